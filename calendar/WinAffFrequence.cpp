@@ -13,6 +13,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
+#include "model/repartition/WinRepar.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 
@@ -142,18 +143,16 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
     for (std::size_t i = 0; i < f.size(); ++i)
       if (!(f[i] == stockees[i])) RestreindreCoursDuType(TypesDesEnsembles[i], f[i]);
     // A course keeps no distribution mode its new weeks no longer allow.
-    if (WinCours::ServicesFormes.ModeRepartitionPossible) {
-      std::vector<std::uint32_t> avecMode;
-      WinCours::Unite().Parcourir(0, [&avecMode] {
-        const TCours& c = *WinCours::Unite().Tampon();
-        if (c.Parente != WinCours::CoursFils && c.ModeRepartition != 0)
-          avecMode.push_back(WinCours::Unite().NumeroCourant());
-        return false;
-      });
-      for (const std::uint32_t c : avecMode)
-        if (WinCours::AllerAuCours(c) && !WinCours::ServicesFormes.ModeRepartitionPossible())
-          WinCours::ModifierModeRepartitionCoursCourant(0);
-    }
+    std::vector<std::uint32_t> avecMode;
+    WinCours::Unite().Parcourir(0, [&avecMode] {
+      const TCours& c = *WinCours::Unite().Tampon();
+      if (c.Parente != WinCours::CoursFils && c.ModeRepartition != 0)
+        avecMode.push_back(WinCours::Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t c : avecMode)
+      if (WinCours::AllerAuCours(c) && !WinRepar::ModeCoursCourantPossible())
+        WinCours::ModifierModeRepartitionCoursCourant(0);
     fait = !journal.ChangementRefuse();
     if (!fait) journal.Annuler();
   }

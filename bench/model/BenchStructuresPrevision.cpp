@@ -15,7 +15,7 @@
 #include "bench/support/TailleBanc.h"
 #include "model/forecast/WinClassePrev.h"
 #include "model/forecast/WinStructurePRV.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "store/NetBase.h"
 #include "tests/generateur/Generateur.h"

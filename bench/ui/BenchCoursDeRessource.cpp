@@ -18,7 +18,7 @@
 #include "ui/resources/classes/WinAffEquipePedagogique.h"
 #include "store/NetBase.h"
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "features/services/impressions/FicImpServiceClasse.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/DefinitionImpression.h"

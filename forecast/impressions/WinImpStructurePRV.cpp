@@ -1,6 +1,6 @@
 #include "forecast/impressions/WinImpStructurePRV.h"
 
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinNiveau.h"

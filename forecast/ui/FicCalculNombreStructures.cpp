@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Traduction.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"

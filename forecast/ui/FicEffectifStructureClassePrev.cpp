@@ -7,7 +7,7 @@
 
 #include "model/forecast/WinClassePrev.h"
 #include "model/forecast/WinServiceClassePrev.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"

@@ -14,7 +14,7 @@
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"

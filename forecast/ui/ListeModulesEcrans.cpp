@@ -29,7 +29,6 @@
 #include "forecast/ui/WinAffPreparationAlignement.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
-#include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinDetailBesoin.h"
 #include "forecast/ui/WinDetailMEF.h"
@@ -51,7 +50,6 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
        WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinAffPreparationService", WinAffPreparationService::Initialiser, nullptr},
       {"WinAffPreparationAlignement", WinAffPreparationAlignement::Initialiser, nullptr},
-      {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},

@@ -4,7 +4,7 @@
 
 #include "model/forecast/WinClassePrev.h"
 #include "model/forecast/WinStructurePRV.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Times.h"

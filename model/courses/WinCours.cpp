@@ -26,6 +26,7 @@
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
@@ -1908,7 +1909,7 @@ bool VerifierFinDeJournee(bool corriger, bool signaler) {
   if (pere != numero && Unite().AllerA(pere)) {
     PlacerCoursCourant(EnEchec, Courant().EstExtrait, AnneeComplete, Courant().Periode,
                        PlacesParSemaine());
-    if (Services.DepersonnaliserRepartition) Services.DepersonnaliserRepartition();
+    WinRepar::DepersonnaliserCoursCourant(0);
   }
   return Unite().AllerA(numero) && FinitDansSaJournee();
 }
@@ -2213,12 +2214,10 @@ void Initialiser() {
           ZEM_CROCHET(TServices, AllerAuConseilDuCoursCourant, "WinConseilDeClasse"),
           ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
           ZEM_CROCHET(TServices, SupprimerConseilDeClasseCourant, "WinConseilDeClasse"),
-          ZEM_CROCHET(TServices, DepersonnaliserRepartition, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionServices),
           ZEM_CROCHET(TServices, PlacementCopieCoursFils, "WinCoursComplexe"),
-          ZEM_CROCHET(TServices, RepartitionInapplicable, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, NumeroEtablissementCourant),
           ZEM_CROCHET_PAR_DEFAUT(TServices, OrigineConstructionEtablissementPrincipal),
           ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementModaliteGEP),

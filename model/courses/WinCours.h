@@ -433,8 +433,6 @@ struct TServices {
   // A new course (the current one) put among the courses in the way of
   // every council session. Absent: the sessions do not see it.
   std::function<void()> AjouterCoursCourantAuxSessions;
-  // The customised distribution of the current course undone.
-  std::function<void()> DepersonnaliserRepartition;
   // A duration in seconds of the current course weighed by its alternation
   // over the weeks of W. Absent: the duration as it is.
   std::function<std::int32_t(std::int32_t secondes, const TypeDomaineHebdomadaire& w)>
@@ -446,9 +444,6 @@ struct TServices {
   // The placement planned for a copy of the current child course over the
   // weeks X. Absent: none (a child is not copied on its own).
   std::function<TPlacementCopie(const TypeDomaineHebdomadaire& x)> PlacementCopieCoursFils;
-  // The distribution mode of the current simple course does not apply to
-  // the weeks given. Absent: it applies.
-  std::function<bool(const TypeDomaineHebdomadaire& semaines)> RepartitionInapplicable;
   // The current establishment, and how the main one was built (2: from the
   // GEP files). Absent: none, and not from the GEP files.
   std::function<std::uint32_t()> NumeroEtablissementCourant;
@@ -713,12 +708,6 @@ struct TServicesFormes {
       PeutPlacerCours;
   // The precisions of the current link removed before the link goes.
   std::function<void()> RetirerPrecisionsRelation;
-  // A resource taken out of the current course over the whole year (no
-  // replacement), the course's family at that place.
-  std::function<void(std::uint8_t genre, std::uint32_t ressource, std::int32_t place)>
-      RemplacerRessourceDuCours;
-  // The distribution mode of the current course still suits its weeks.
-  std::function<bool()> ModeRepartitionPossible;
   // The resources of the current course to be brought up to date, and the
   // course to be evaluated again.
   std::function<void()> MarquerRessourcesDuCours;

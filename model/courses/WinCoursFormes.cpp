@@ -22,6 +22,7 @@
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "store/NetBase.h"
@@ -145,8 +146,7 @@ void SupprimerLien() {
 // What every adapted course ends with.
 void FinCommune(bool marquer, bool reclasser) {
   TCours& c = Cours();
-  if (c.Parente == CoursSimple && c.ModeRepartition != 0 &&
-      ServicesFormes.ModeRepartitionPossible && !ServicesFormes.ModeRepartitionPossible()) {
+  if (c.Parente == CoursSimple && c.ModeRepartition != 0 && !WinRepar::ModeCoursCourantPossible()) {
     c.ModeRepartition = 0;
     Reecrire();
   }
@@ -380,10 +380,7 @@ void RemplacerSemainesPeriodesCoursCourant(const TPeriodes& p) {
     TGardePosition garde(Unite());
     std::int32_t place = Cours().Place;
     if (Cours().Parente == CoursFils) place = Unite().Valeur(Cours().CoursPere, &TCours::Place);
-    if (ServicesFormes.RemplacerRessourceDuCours)
-      ServicesFormes.RemplacerRessourceDuCours(l.GenreRessource, l.Ressource, place);
-    else
-      SupprimerLien();
+    WinRepar::RetirerRessourceSurLAnnee(l.GenreRessource, l.Ressource, place);
   });
 }
 
@@ -939,8 +936,6 @@ void InitialiserFormes() {
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
                          ZEM_CROCHET(TServicesFormes, PeutPlacerCours, "WinAffCoursModification"),
                          ZEM_CROCHET(TServicesFormes, RetirerPrecisionsRelation, "WinPreci"),
-                         ZEM_CROCHET(TServicesFormes, RemplacerRessourceDuCours, "WinRepar"),
-                         ZEM_CROCHET(TServicesFormes, ModeRepartitionPossible, "WinRepar"),
                          ZEM_CROCHET(TServicesFormes, MarquerRessourcesDuCours, "WinMAJRessource"),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),

@@ -17,6 +17,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
@@ -283,9 +284,7 @@ bool CoursHorsPeriodeCoursCourant(std::uint32_t periode) {
   return FamilleRepond([&] {
     const TCours& c = Lu();
     const TypeDomaineHebdomadaire s = SemainesPeriodesCoursCourant(p, false, true);
-    if (c.Parente == CoursSimple && Services.RepartitionInapplicable &&
-        Services.RepartitionInapplicable(s))
-      return true;
+    if (c.Parente == CoursSimple && WinRepar::RepartitionInapplicable(s)) return true;
     if (!PeriodeDansCalendrierCoursCourant(periode) || s.Vide() ||
         WinPeriode::EstPeriodeCloturee(periode) || WinDomaine::NombreSemainesHorsVacances(s) == 0)
       return true;

@@ -89,6 +89,7 @@
 #include "model/forecast/WinCoursPrevisionnel.h"
 #include "model/forecast/WinRelationServiceMatiereMEF.h"
 #include "model/forecast/WinRecuperationClassesPrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "model/forecast/WinRelationDisciplineStructurePRV.h"
 #include "model/forecast/WinRelationStructureMatiereMEF.h"
 #include "model/forecast/WinStructurePRV.h"
@@ -269,6 +270,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationDisciplineStructurePRV", &WinRelationDisciplineStructurePRV::Initialiser, &WinRelationDisciplineStructurePRV::Finaliser},
       {"WinClassePrev", &WinClassePrev::Initialiser, &WinClassePrev::Finaliser},
       {"WinRecuperationClassesPrev", &WinRecuperationClassesPrev::Initialiser, nullptr},
+      {"WinAffStructurePrev", &WinAffStructurePrev::Initialiser, &WinAffStructurePrev::Finaliser},
       {"WinRelationClassePrevMef", &WinRelationClassePrevMef::Initialiser,
        &WinRelationClassePrevMef::Finaliser},
       {"WinServiceClassePrev", &WinServiceClassePrev::Initialiser, &WinServiceClassePrev::Finaliser},

@@ -12,6 +12,7 @@
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinPartieDeClasse.h"
 
 namespace zem::WinCrsCo {
@@ -176,9 +177,9 @@ void RemplirLignesPartitions(std::uint32_t classe) {
                            WinPartieDeClasse::Unite().NumeroCourant());
       return false;
     });
-    if (p.CreeParRepartition && !parties.empty() && Services.EstPartieCreeeParRepartition) {
+    if (p.CreeParRepartition && !parties.empty()) {
       const auto premiere = std::min_element(parties.begin(), parties.end());
-      if (Services.EstPartieCreeeParRepartition(premiere->second)) return false;
+      if (WinRepar::PartieCreeeParDerniereRepartition(premiere->second)) return false;
     }
     LignesPartitions.push_back({true, {0, 1, 0, 0, 1}, partition});
     for (const auto& [nom, partie] : parties)
@@ -208,7 +209,6 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, GenreDeCategorie, "WinCoursComplexe"),
                          ZEM_CROCHET(TServices, AllerAuCoursDeLaSeance, "WinCoursComplexe"),
                          ZEM_CROCHET(TServices, RessourcesDeLaSelection, "WinCoursComplexe"),
-                         ZEM_CROCHET(TServices, EstPartieCreeeParRepartition, "WinRepar"),
                      });
   SeanceEtat = WinCours::NonPlace;
   SeancePlace = WinCours::PlaceNonPlace();

@@ -67,8 +67,6 @@ struct TServices {
   std::function<int(int categorie)> GenreDeCategorie;
   std::function<bool()> AllerAuCoursDeLaSeance;
   std::function<std::vector<std::uint32_t>(int categorie)> RessourcesDeLaSelection;
-  // The part was made by the distribution of services under way (absent: no).
-  std::function<bool(std::uint32_t partie)> EstPartieCreeeParRepartition;
 };
 inline TServices Services;
 

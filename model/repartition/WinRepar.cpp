@@ -9,7 +9,6 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
-#include "model/relations/WinCrsCo.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinGroupe.h"
@@ -365,14 +364,11 @@ std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decala
   return fils;
 }
 
-namespace {
-
-// The current course loses the resource of the link visited over the whole
-// year. A link that keeps no week of its course has nothing to split: it
-// goes with its precisions; otherwise the change goes through the course
-// edits' routine, for that link's rank among the resource's links; when
-// that is refused, the link goes all the same so that no link is left
-// outside its course.
+// A link that keeps no week of its course has nothing to split: it goes
+// with its precisions; otherwise the change goes through the course edits'
+// routine, for that link's rank among the resource's links; when that is
+// refused, the link goes all the same so that no link is left outside its
+// course.
 void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std::int32_t place) {
   const std::uint32_t lien = L::Unite().NumeroCourant();
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
@@ -392,7 +388,13 @@ void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std:
   if (WinCours::ExisteCours(cours)) WinCours::AllerAuCours(cours);
 }
 
-}  // namespace
+bool ModeCoursCourantPossible() { return ModeRepartitionPossible(CoursCourant().ModeRepartition); }
+
+bool RepartitionInapplicable(const TypeDomaineHebdomadaire& semaines) {
+  const std::uint8_t mode = CoursCourant().ModeRepartition;
+  return mode != ModeAucun && mode != ModePersonnalise &&
+         !(SemainesCompatiblesMode(mode, semaines) && ModeCompatibleRessources(mode, semaines));
+}
 
 void ReinitialiserIndicateurs() { IndicateursPersonnalisation.fill(true); }
 
@@ -445,14 +447,14 @@ void ActualiserApresChangementEleves(bool nouvelle, std::uint32_t ressource, std
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinRepar::ServicesPersonnalisation", "zem_services", ServicesPersonnalisation,
+      "WinRepar::ServicesPersonnalisation", "zem_model", ServicesPersonnalisation,
       {
           ZEM_CROCHET(TServicesPersonnalisation, ActualiserFenetrePrecisions, "FicPreci"),
           ZEM_CROCHET(TServicesPersonnalisation, ActualiserVerrouillageSeances,
                       "WinCoursComplexe"),
       });
   ServicesPersonnalisation = {};
-  Crochets::Declarer("WinRepar::ServicesGroupes", "zem_services", ServicesGroupes,
+  Crochets::Declarer("WinRepar::ServicesGroupes", "zem_model", ServicesGroupes,
                      {
                          ZEM_CROCHET(TServicesGroupes, CreerCorrespondances, "WinGroup"),
                          ZEM_CROCHET(TServicesGroupes, AjouterCorrespondance, "WinGroup"),
@@ -463,26 +465,10 @@ void Initialiser() {
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();
-  WinCours::ServicesFormes.RemplacerRessourceDuCours = &RetirerRessourceSurLAnnee;
-  WinCours::ServicesFormes.ModeRepartitionPossible = [] {
-    return ModeRepartitionPossible(CoursCourant().ModeRepartition);
-  };
-  WinCours::Services.DepersonnaliserRepartition = [] { DepersonnaliserCoursCourant(0); };
-  WinCrsCo::Services.EstPartieCreeeParRepartition = &PartieCreeeParDerniereRepartition;
-  WinCours::Services.RepartitionInapplicable = [](const TypeDomaineHebdomadaire& semaines) {
-    const std::uint8_t mode = CoursCourant().ModeRepartition;
-    return mode != ModeAucun && mode != ModePersonnalise &&
-           !(SemainesCompatiblesMode(mode, semaines) && ModeCompatibleRessources(mode, semaines));
-  };
 }
 
 void Finaliser() {
   ServicesPersonnalisation = {};
-  WinCours::ServicesFormes.RemplacerRessourceDuCours = {};
-  WinCours::ServicesFormes.ModeRepartitionPossible = {};
-  WinCours::Services.RepartitionInapplicable = {};
-  WinCours::Services.DepersonnaliserRepartition = {};
-  WinCrsCo::Services.EstPartieCreeeParRepartition = {};
 }
 
 }  // namespace zem::WinRepar

@@ -52,6 +52,14 @@ std::vector<TypeDomaineHebdomadaire> PeriodesDuCoursCourant();
 // The mode suits the current course: its weeks, then its resources over
 // each of its periods.
 bool ModeRepartitionPossible(std::uint8_t mode);
+// The mode of the current course still suits its weeks and resources.
+bool ModeCoursCourantPossible();
+// The mode of the current simple course does not apply to the weeks given
+// (no mode, and a personalised one, apply to any).
+bool RepartitionInapplicable(const TypeDomaineHebdomadaire& semaines);
+// The current course loses the resource of the link visited over the whole
+// year (no replacement), the course's family at that place.
+void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std::int32_t place);
 // Walker action: the current course, not a child, loses a mode it no longer
 // suits (written); answers false so that a walk goes on.
 bool AnnulerModeImpossible();

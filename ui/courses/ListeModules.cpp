@@ -9,6 +9,7 @@
 #include "ui/courses/WinTrans.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
+#include "ui/courses/WinGroup.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/courses/WinTraiterCours.h"
 
@@ -28,6 +29,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
       {"WinEdite", WinEdite::Initialiser, WinEdite::Finaliser},
       {"WinDetailExport", WinDetailExport::Initialiser, nullptr},
+      {"WinGroup", WinGroup::Initialiser, WinGroup::Finaliser},
   };
 }
 

@@ -11,6 +11,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinPeriode.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinAffDomaine.h"
@@ -688,8 +689,8 @@ bool AppliquerFrequenceCoursCourant(std::uint8_t& demande, std::uint8_t choix) {
       C::Unite().AllerA(c);
     }
     ecrire(semaine);
-    if (k.Parente == C::CoursSimple && C::ServicesFormes.ModeRepartitionPossible &&
-        k.ModeRepartition != 0 && !C::ServicesFormes.ModeRepartitionPossible()) {
+    if (k.Parente == C::CoursSimple && k.ModeRepartition != 0 &&
+        !WinRepar::ModeCoursCourantPossible()) {
       C::Unite().AllerA(c);
       Ecrit(C::ModifierModeRepartitionCoursCourant(0));
     }
@@ -1145,7 +1146,7 @@ bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& choix) {
     C::AppliquerAlternanceAutomatiqueCoursCourant();
     C::Unite().AllerA(c);
     if (k.Parente == C::CoursSimple && k.ModeRepartition != 0 &&
-        C::ServicesFormes.ModeRepartitionPossible && !C::ServicesFormes.ModeRepartitionPossible()) {
+        !WinRepar::ModeCoursCourantPossible()) {
       C::Unite().AllerA(c);
       Ecrit(C::ModifierModeRepartitionCoursCourant(0));
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -17,6 +16,7 @@
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::WinDetailExport {
 namespace {
@@ -155,7 +155,9 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
       lignes_.push_back(cours);
       std::sort(lignes_.begin(), lignes_.end());
       lignes_.erase(std::unique(lignes_.begin(), lignes_.end()), lignes_.end());
-      if (Services.IdentifierGroupesDesCours) Services.IdentifierGroupesDesCours(lignes_);
+      // The export to the marks product gathers the classes of the courses
+      // it prepares, both rules on.
+      WinGroup::GenererGroupesDesCours(lignes_, true, true);
       break;
     }
     case TCas::Repartition: {
@@ -172,7 +174,9 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
       });
       std::sort(lignes_.begin(), lignes_.end());
       for (const std::uint32_t f : lignes_) C::ModifierModeRepartitionCours(f, 0);
-      if (Services.IdentifierGroupesDesCours) Services.IdentifierGroupesDesCours(lignes_);
+      // The export to the marks product gathers the classes of the courses
+      // it prepares, both rules on.
+      WinGroup::GenererGroupesDesCours(lignes_, true, true);
       break;
     }
   }
@@ -234,8 +238,6 @@ bool DetailEnCours() { return sessions > 0; }
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   sessions = 0;
-  Crochets::Declarer("WinDetailExport::Services", "zem_ui_courses", Services,
-                     {ZEM_CROCHET(TServices, IdentifierGroupesDesCours, "WinGroup")});
 }
 
 }  // namespace zem::WinDetailExport

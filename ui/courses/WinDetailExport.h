@@ -101,14 +101,6 @@ class TDetailExport {
 // Whether a detail is being shown (the list refuses its edits meanwhile).
 bool DetailEnCours();
 
-// What the preparation asks of the groups, a unit above this one: the
-// classes and parts of each listed course gathered into a group, as the
-// export gathers them (absent: the courses keep their classes as they are).
-struct TServices {
-  std::function<void(const std::vector<std::uint32_t>& cours)> IdentifierGroupesDesCours;
-};
-inline TServices Services;
-
 void Initialiser();
 
 }  // namespace zem::WinDetailExport

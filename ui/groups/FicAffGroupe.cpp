@@ -22,7 +22,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/groups/FicAffEleves.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"

@@ -32,7 +32,7 @@
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffInfosMEFStructurePRV.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinDetailBesoin.h"
 #include "forecast/ui/WinPrevisionTRMD.h"

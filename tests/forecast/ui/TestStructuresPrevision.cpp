@@ -24,7 +24,7 @@
 #include "model/forecast/WinRelationClassePrevMef.h"
 #include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinPreference.h"

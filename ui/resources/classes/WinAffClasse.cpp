@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
+#include "model/forecast/WinAffStructurePrev.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
@@ -497,8 +498,7 @@ void TSourceClasses::Enumerer(std::vector<std::uint32_t>& numeros) {
   }
   if ((options_ & OptionNiveaux) != 0) {
     std::set<std::uint32_t> niveaux;
-    if (Services.NiveauxDesStructures)
-      for (std::uint32_t n : Services.NiveauxDesStructures()) niveaux.insert(n);
+    for (std::uint32_t n : WinAffStructurePrev::NiveauxDesStructures()) niveaux.insert(n);
     for (std::size_t r = 1; r < elements_.size(); ++r)
       if (const TClasse* c = WinClasse::Unite().Vue().Si(elements_[r])) niveaux.insert(c->Niveau);
     for (std::uint32_t n : niveaux) {
@@ -532,7 +532,7 @@ bool TSourceClasses::Construire(std::uint32_t numero, TLigneClasse& l) {
     l.Niveau = l.Partie;
     l.Selectionnable = false;
     const std::uint32_t niveau = l.Partie;
-    l.Besoins = Services.BesoinsNiveau ? Services.BesoinsNiveau(niveau) : 0;
+    l.Besoins = WinAffStructurePrev::BesoinsNiveau(niveau);
     WinMEF::Unite().Parcourir(0, [&] {
       const TMEF* m = WinMEF::Unite().Tampon();
       if (m->Niveau == niveau) l.EffectifMEF += m->EffectifMEF;
@@ -707,8 +707,6 @@ void Initialiser() {
   Crochets::Declarer("WinAffClasse::Services", "zem_ui_resources_classes", Services,
                      {ZEM_CROCHET(TServices, Statistiques, "FicCommandesModification"),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
-                      ZEM_CROCHET(TServices, BesoinsNiveau, "WinAffStructurePrev"),
-                      ZEM_CROCHET(TServices, NiveauxDesStructures, "WinAffStructurePrev"),
                       ZEM_CROCHET(TServices, PreparationServicesAffichee, "FicAffPreparationService"),
                       ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeClasse")});
   Services = {};

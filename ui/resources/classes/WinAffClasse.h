@@ -362,10 +362,6 @@ struct TServices {
   // The occupation rate in percent of a class over the displayed weeks,
   // MaxInt when there is nothing to measure. Absent: MaxInt.
   std::function<std::int32_t(std::uint8_t genre, std::uint32_t numero)> TauxOccupation;
-  // The largest needs of a level's forecast structures, and whether a
-  // forecast structure names the level. Absent: none.
-  std::function<std::int32_t(std::uint32_t niveau)> BesoinsNiveau;
-  std::function<std::vector<std::uint32_t>()> NiveauxDesStructures;
   // The services-preparation display is shown (formations by code). Absent: no.
   std::function<bool()> PreparationServicesAffichee;
   // The warning sound of a refused entry. Absent: none.

@@ -5,7 +5,7 @@
 #include "ui/lists/FicCnfrm.h"
 #include "ui/lists/FicSsGrp.h"
 #include "ui/menu/WinCommandesMenus.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::FicNomGroupe {
 

@@ -37,7 +37,7 @@
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"

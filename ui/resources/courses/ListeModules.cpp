@@ -2,7 +2,6 @@
 
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
 #include "ui/resources/courses/WinFicheCours.h"
-#include "ui/resources/courses/WinGroup.h"
 #include "ui/resources/courses/WinListeCours.h"
 
 namespace zem {
@@ -11,7 +10,6 @@ std::vector<Modules::TModule> ModulesFicheCours() {
   return {
       {"WinListeCours", WinListeCours::Initialiser, WinListeCours::Finaliser},
       {"WinFicheCours", WinFicheCours::Initialiser, WinFicheCours::Finaliser},
-      {"WinGroup", WinGroup::Initialiser, WinGroup::Finaliser},
       {"WinAffCoursDeRessource", WinAffCoursDeRessource::Initialiser, nullptr},
   };
 }

@@ -1,4 +1,4 @@
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +31,6 @@
 #include "store/Xi.h"
 #include "framework/noyau/Patienc2.h"
 #include "framework/noyau/VclDialogue.h"
-#include "ui/courses/WinDetailExport.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinTri.h"
 
@@ -859,7 +858,7 @@ void Finaliser() { LibererCorrespondances(); }
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesGroup);
-  Crochets::Declarer("WinGroup::Services", "zem_ui_resources_courses", Services,
+  Crochets::Declarer("WinGroup::Services", "zem_ui_courses", Services,
                      {ZEM_CROCHET(TServices, SaisirNomGroupe, "FicNomGroupe"),
                       ZEM_CROCHET_PROVISOIRE(TServices, CacherBlocs),
                       ZEM_CROCHET_PROVISOIRE(TServices, RedessinerBlocs),
@@ -883,11 +882,6 @@ void Initialiser() {
     AffecterGroupeAuCours(p);
     Seuil = seuil;
     return DernierGroupeCree;
-  };
-  // The export to the marks product gathers the classes of the courses it
-  // prepares, both rules on.
-  WinDetailExport::Services.IdentifierGroupesDesCours = [](const std::vector<std::uint32_t>& cours) {
-    GenererGroupesDesCours(cours, true, true);
   };
 }
 

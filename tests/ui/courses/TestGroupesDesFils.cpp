@@ -25,7 +25,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::tests {
 namespace {
@@ -109,7 +109,7 @@ std::vector<std::uint32_t> CoursFaits(std::uint8_t genre, std::uint32_t cours) {
 // whole class alone needs none; the runs that leave the groups to the user
 // make none.
 TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted) {
-  using G = std::vector<GroupeLu>;
+  using Groupes = std::vector<GroupeLu>;
   // The students of the course: 6A, 6A and 5B, or the two halves of 6A.
   enum TEleves { Classe6A, DeuxClasses, DeuxDemis };
   const struct {
@@ -117,7 +117,7 @@ TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted)
     std::uint8_t genre, mode;
     bool deuxProfesseurs;
     TEleves eleves;
-    std::vector<G> attendu;  // the groups of each course made, in order
+    std::vector<Groupes> attendu;  // the groups of each course made, in order
   } cas[] = {
       {"mode 1: the teacher's own subject, then the course's", 1, Repar::ModeSimple, true,
        DeuxClasses, {{{"6FRAG1", "FRA", true}}, {{"6MATHSG1", "MATHS", true}}}},
@@ -152,7 +152,7 @@ TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted)
                    L::RelationsDuCours(f, L::PartieDeClasse).empty());
     EXPECT_EQ(GroupesDesFils(CoursFaits(k.genre, c)), k.attendu);
     std::size_t faits = 0;
-    for (const G& g : k.attendu) faits += g.size();
+    for (const Groupes& g : k.attendu) faits += g.size();
     EXPECT_EQ(WinGroupe::NombreDeGroupes(), groupes + faits);
     // The threshold is the generation's own again.
     EXPECT_EQ(WinGroup::Seuil, 2);

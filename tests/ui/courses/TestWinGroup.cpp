@@ -25,7 +25,7 @@
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
-#include "ui/resources/courses/WinGroup.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::tests {
 namespace {

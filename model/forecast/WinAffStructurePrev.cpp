@@ -1,4 +1,4 @@
-#include "forecast/ui/WinAffStructurePrev.h"
+#include "model/forecast/WinAffStructurePrev.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,6 @@
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
-#include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem {
 
@@ -978,8 +977,6 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesAffStructure);
   NiveauAffichePrevision = 1;
   AffichageMatiereParDefaut = 1;
-  WinAffClasse::Services.BesoinsNiveau = &BesoinsNiveau;
-  WinAffClasse::Services.NiveauxDesStructures = &NiveauxDesStructures;
 }
 void Finaliser() {}
 
