@@ -1,5 +1,7 @@
 #include "Environnement.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "framework/Registre.h"
@@ -86,13 +89,37 @@ std::filesystem::path DossierTemporaire() {
   return std::filesystem::temp_directory_path();
 }
 
+// A run stopped by a crash or a broken property leaves its folder (the
+// clean-up at the exit does not run, and a folder in memory holds memory):
+// the folders of the runs no longer alive are removed at the start of the
+// next. A folder's name holds the number of the process of its run.
+void RetirerDossiersAbandonnes(const std::filesystem::path& dossier) {
+  constexpr std::string_view prefixe = "zem-fuzz-";
+  std::error_code erreur;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier, erreur)) {
+    const std::string nom = entree.path().filename().string();
+    if (nom.rfind(prefixe, 0) != 0) continue;
+    const char* debut = nom.data() + prefixe.size();
+    const char* fin = nom.data() + nom.size();
+    pid_t processus = 0;
+    const auto [apres, code] = std::from_chars(debut, fin, processus);
+    if (code != std::errc() || apres == debut || apres == fin || *apres != '-' || processus <= 0)
+      continue;
+    if (kill(processus, 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove_all(entree.path(), erreur);
+  }
+}
+
 // The run's folder (made at the first input, removed when the run ends),
 // which also holds the user's settings and data folders of the run; the
 // program's modules; the variables put back after each input; the state
 // the start left.
 struct TEnvironnement {
   TEnvironnement() {
-    std::string modele = (DossierTemporaire() / "zem-fuzz-XXXXXX").string();
+    const std::filesystem::path temporaire = DossierTemporaire();
+    RetirerDossiersAbandonnes(temporaire);
+    std::string modele =
+        (temporaire / ("zem-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(modele.data())) Echouer("a folder of the run", modele);
     Dossier = modele;
     setenv("XDG_CONFIG_HOME", (Dossier + "/config").c_str(), 1);
