@@ -1,16 +1,24 @@
 #include "Environnement.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "framework/noyau/VclDialogue.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -19,7 +27,6 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
-#include "framework/noyau/VclDialogue.h"
 #include "store/WinOldFichier.h"
 #include "store/Xi.h"
 
@@ -66,13 +73,53 @@ TEmpreinte Empreinte() {
   return e;
 }
 
+// Where the run's folder goes: in memory where the system has such a
+// folder, since every input writes files there (the input itself, the
+// settings file that each start of the settings writes and flushes to disk,
+// a base saved and read again) and removes them, and a disk's flushes and
+// journal took most of a fast reader's time; otherwise (or when the run is
+// given a temporary folder) the temporary folder.
+std::filesystem::path DossierTemporaire() {
+  if (const char* choisi = std::getenv("TMPDIR"); choisi && *choisi)
+    return std::filesystem::temp_directory_path();
+  std::error_code erreur;
+  const std::filesystem::path memoire = "/dev/shm";
+  if (std::filesystem::is_directory(memoire, erreur) && access(memoire.c_str(), W_OK | X_OK) == 0)
+    return memoire;
+  return std::filesystem::temp_directory_path();
+}
+
+// A run stopped by a crash or a broken property leaves its folder (the
+// clean-up at the exit does not run, and a folder in memory holds memory):
+// the folders of the runs no longer alive are removed at the start of the
+// next. A folder's name holds the number of the process of its run.
+void RetirerDossiersAbandonnes(const std::filesystem::path& dossier) {
+  constexpr std::string_view prefixe = "zem-fuzz-";
+  std::error_code erreur;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier, erreur)) {
+    const std::string nom = entree.path().filename().string();
+    if (nom.rfind(prefixe, 0) != 0) continue;
+    const char* debut = nom.data() + prefixe.size();
+    const char* fin = nom.data() + nom.size();
+    pid_t processus = 0;
+    const auto [apres, code] = std::from_chars(debut, fin, processus);
+    if (code != std::errc() || apres == debut || apres == fin || *apres != '-' || processus <= 0)
+      continue;
+    if (kill(processus, 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove_all(entree.path(), erreur);
+  }
+}
+
 // The run's folder (made at the first input, removed when the run ends),
 // which also holds the user's settings and data folders of the run; the
 // program's modules; the variables put back after each input; the state
 // the start left.
 struct TEnvironnement {
   TEnvironnement() {
-    std::string modele = (std::filesystem::temp_directory_path() / "zem-fuzz-XXXXXX").string();
+    const std::filesystem::path temporaire = DossierTemporaire();
+    RetirerDossiersAbandonnes(temporaire);
+    std::string modele =
+        (temporaire / ("zem-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(modele.data())) Echouer("a folder of the run", modele);
     Dossier = modele;
     setenv("XDG_CONFIG_HOME", (Dossier + "/config").c_str(), 1);
@@ -92,6 +139,10 @@ struct TEnvironnement {
   TEmpreinte Depart;
   std::string Dossier;
   std::string ProchainNom;
+  // The settings file as the first start of the settings wrote it, put back
+  // after each input: each start finds it so and writes nothing (a write
+  // locks, reads, writes, flushes and renames the file).
+  std::optional<std::string> ReglagesDepart;
 };
 
 TEnvironnement& TEnvironnement::Environnement() {
@@ -101,10 +152,13 @@ TEnvironnement& TEnvironnement::Environnement() {
 
 TEnvironnement& Environnement() { return TEnvironnement::Environnement(); }
 
+std::string FichierReglages() { return Environnement().Dossier + "/registre.ini"; }
+
 // What the readers touch, put back: every base closed and every slot's
 // tables freed, the slots' parameters and the user's settings of a base,
 // the flags of a reading, the language, the program's settings and the
-// answers, the run's folder emptied.
+// answers, the run's folder emptied but for the settings file as the first
+// start wrote it.
 void Remettre() {
   TEnvironnement& e = Environnement();
   WinFichier::FermerLaBase();
@@ -123,13 +177,16 @@ void Remettre() {
   std::error_code erreur;
   for (const auto& entree : std::filesystem::directory_iterator(e.Dossier, erreur))
     std::filesystem::remove_all(entree.path(), erreur);
+  if (e.ReglagesDepart)
+    std::ofstream(FichierReglages(), std::ios::binary | std::ios::trunc) << *e.ReglagesDepart;
 }
 
-// Each input finds the settings of a program run for the first time, and
-// its messages and dialogs answered.
+// Each input finds the settings of a program run for the first time (the
+// file its start writes, kept from the first input on), and its messages
+// and dialogs answered.
 void Preparer() {
   TEnvironnement& e = Environnement();
-  Registre::DefinirFichierReglages(e.Dossier + "/registre.ini");
+  Registre::DefinirFichierReglages(FichierReglages());
   // An opening remembers its base among the recent ones, which needs the
   // program's key path.
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
@@ -144,6 +201,11 @@ void Preparer() {
     env.ProchainNom.clear();
     return true;
   };
+  if (!e.ReglagesDepart) {
+    std::ifstream fichier(FichierReglages(), std::ios::binary);
+    e.ReglagesDepart.emplace(std::istreambuf_iterator<char>(fichier),
+                             std::istreambuf_iterator<char>());
+  }
 }
 
 // The start, at the first input: the modules, then the variables to put

@@ -3,12 +3,14 @@
 // program's modules, started once for the whole run (starting them for each
 // input made a run hundreds of times slower); before each input, what the
 // readers touch put back as the start left it (every base slot's tables and
-// parameters, the files open, the flags of a reading, the settings file and
-// the run's folder emptied, the answers to messages and dialogs); and after
+// parameters, the files open, the flags of a reading, the run's folder
+// emptied but for the settings file as the first start wrote it, the answers
+// to messages and dialogs); and after
 // each input, a check that nothing else of the program changed (the stores
 // of every slot, the bases registered, the texts of the language...), which
 // fails as a property does. An input found thus reproduces alone, run by
-// itself. A folder of their own for the whole run; the program's messages
+// itself. A folder of their own for the whole run (in memory where the
+// system has one); the program's messages
 // and file dialogs answered without anyone (every message as a closed
 // window, every dialog cancelled unless a name is given); and the failure
 // of a property, which stops the run as a crash does so that the fuzzer
