@@ -610,6 +610,33 @@ class TImportCours final : public TGenreImport {
     }
   }
 
+  // A course may not hold a class and one of its parts: a class that a row
+  // names takes the place of its parts that another row, or a group's
+  // components, brought over the same weeks, as when a class is moved into
+  // a course (the group keeps its component through the class). The rows
+  // no longer name those parts, so no precision ties a teacher to them.
+  void RemplacerPartiesParLeursClasses() {
+    for (auto it = liens_.begin(); it != liens_.end();) {
+      if (it->first.first != PartieDeClasse) {
+        ++it;
+        continue;
+      }
+      std::vector<std::uint32_t>& liens = it->second;
+      liens.erase(std::remove_if(liens.begin(), liens.end(),
+                                 [](std::uint32_t lien) {
+                                   return !RCR::Unite().AllerA(lien) ||
+                                          !RCR::VerifierPartieEtClasseRelationCourante(true, false);
+                                 }),
+                  liens.end());
+      if (!liens.empty()) {
+        ++it;
+        continue;
+      }
+      for (TLigneDuCours& l : lignes_) l.Ressources.erase(it->first);
+      it = liens_.erase(it);
+    }
+  }
+
   // The course made whole: precisions, co-teaching, and its place when it
   // can take it.
   void Terminer() {
@@ -617,6 +644,7 @@ class TImportCours final : public TGenreImport {
       cours_ = 0;
       return;
     }
+    RemplacerPartiesParLeursClasses();
     if (lignes_.size() > 1) Preciser();
     WinCours::AllerAuCours(cours_);
     const TCours c = *WinCours::Unite().Tampon();

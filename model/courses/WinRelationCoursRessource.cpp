@@ -2113,6 +2113,19 @@ bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
   const std::uint32_t numero = Unite().NumeroCourant();
   const TLien groupe = Lien();
   const auto composantes = ComposantesOctets(groupe.Ressource);
+  // A teacher of the group teaches each component; a part the course holds
+  // through its class (the class took its place) is taught through that
+  // class, since a precision names a resource of the course.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> enseignees = composantes;
+  for (auto& [genre, x] : enseignees)
+    if (genre == PartieDeClasse) {
+      TGardePosition garde(Unite());
+      if (!AllerALaRelationDuCours(groupe.Cours, genre, x) &&
+          AllerALaRelationDuCours(groupe.Cours, Classe, ClasseDeLaPartie(x))) {
+        genre = Classe;
+        x = ClasseDeLaPartie(x);
+      }
+    }
   for (int passe = 1; passe <= 2; ++passe) {
     const bool premiere = passe == 1;
     bool incoherent = false;
@@ -2140,7 +2153,7 @@ bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
       for (const std::uint32_t p : d) WinPrecision::SupprimerPrecision(p);
     }
     for (const std::uint32_t t : b)
-      for (const auto& [genre, x] : composantes) {
+      for (const auto& [genre, x] : enseignees) {
         bool presente = false;
         for (const TPrecisionDeLien& p : WinPrecision::PrecisionsDe(groupe.Cours, genre, x))
           presente = presente || p.Relation == t;

@@ -165,6 +165,13 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
       {"a part, and a class named alone and in a group: one link",
        "1;1;;DUPONT;Anglais;<4A> <Langues> Anglais+4B+LV{4B};;;;\n",
        {"Anglais 1h00 | 0:DUPONT 1:LV 2:4B 3:Anglais | | - non placé"}},
+      {"a class takes the place of its part that a group in the same row brought",
+       "1;1;;DUPONT;Anglais;4B+LV{4A+<4B> <Langues> Anglais};;;;\n",
+       {"Anglais 1h00 | 0:DUPONT 1:LV 2:4A 2:4B | | - non placé"}},
+      {"a class takes the place of its part that another row brought",
+       "1;1;;DUPONT;Anglais;LV{4A+<4B> <Langues> Anglais};;;;\n1;1;;MARTIN;Anglais;4B;;;;\n",
+       {"Anglais 1h00 | 0:DUPONT 0:MARTIN 1:LV 2:4A 2:4B | DUPONT>4A DUPONT>4B DUPONT>LV MARTIN>4B | "
+        "- non placé"}},
       {"a teacher of one occurrence on two rows: one link",
        "1;1;;DUPONT;Maths;4A;;;;\n1;1;;DUPONT;Maths;4B;S1;;;\n",
        {"Maths 1h00 | 0:DUPONT 2:4A 2:4B 4:S1 | | - non placé"}},
@@ -192,6 +199,7 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
     ASSERT_EQ(Importer(TdCours, c.fichier, ColonnesCours), 0);
     EXPECT_EQ(Cours(), c.cours);
     EXPECT_EQ(WinClasse::AllerALaClasseDeNom("4A}"), false);
+    EXPECT_TRUE(RCR::VerifierTableRelationCoursRessource(false, false));
     TearDown();
     SetUp();
   }
