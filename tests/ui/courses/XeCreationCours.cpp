@@ -161,11 +161,9 @@ TEST_F(FicheCreation, TheQuestionMarkShowsWhatAFixedAndAVariablePlaceMean) {
     EXPECT_FALSE(aide.ImageF->pixmap().isNull());
     EXPECT_FALSE(aide.ImageV->pixmap().isNull());
   }
+  // The collège has periods: the placement properties are offered.
+  ASSERT_GT(WinPeriode::NombreDePeriodes(), 1);
   TFicheCreation fiche(nullptr, false);
-  if (WinPeriode::NombreDePeriodes() <= 1) {
-    EXPECT_EQ(fiche.BoutonInterrogationCoursFixe, nullptr);
-    return;
-  }
   ASSERT_NE(fiche.BoutonInterrogationCoursFixe, nullptr);
   reponses_.Repondre(mrOk);
   fiche.BoutonInterrogationCoursFixe->click();
