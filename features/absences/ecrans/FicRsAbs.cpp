@@ -166,6 +166,28 @@ std::int32_t LargeurColonne(const std::string& nom, int taille, bool sansMotifs)
   return 0;
 }
 
+std::string BulleCellule(const TLigneResumeAbsence& x, const std::string& nom) {
+  // The names, subjects, classes, reasons and substitutes, where a row
+  // writes them: a detail row always, a cumul row in the column it gathers
+  // by (a second-level row also in the subjects' column when the first
+  // level gathers by subject), never the total row.
+  static const char* const AvecBulle[] = {"ColNomClasse", "ColLibelleMatiere", "ColNomProf",
+                                          "ColNomMotif", "ColRemplacant"};
+  if (std::find_if(std::begin(AvecBulle), std::end(AvecBulle),
+                   [&nom](const char* c) { return nom == c; }) == std::end(AvecBulle))
+    return {};
+  if (R::EstTotal(x)) return {};
+  bool bulle = !R::EstCumul1(x) && !R::EstCumul2(x);
+  if (R::EstCumul1(x)) bulle = R::ColonneTri1() == nom;
+  if (R::EstCumul2(x))
+    bulle = R::ColonneTri2() == nom ||
+            (nom == "ColLibelleMatiere" && R::ColonneTri1() == "ColLibelleMatiere");
+  if (!bulle) return {};
+  for (const TColonne& c : Colonnes)
+    if (nom == c.Nom && c.Texte) return c.Texte(x);
+  return {};
+}
+
 std::int32_t HauteurLigne(int taille) {
   static constexpr std::int32_t Hauteurs[7] = {16, 17, 18, 19, 19, 19, 20};
   return taille >= 1 && taille <= 7 ? Hauteurs[taille - 1] : Hauteurs[6];
@@ -303,6 +325,10 @@ void TFicheResumeAbsence::DefinirColonnes() {
   l.SetColonneTri(1, R::ColonneTri1());
   l.SetColonneTri(2, R::ColonneTri2());
   l.SurTrierColonnes = [this](TXeSkinListe&, int) { ListeResumeAbsenceSurTrierColonnes(); };
+  l.SurAccederHint = [](TXeSkinListe& liste, int colonne, int ligne) -> std::string {
+    const TLigneResumeAbsence* x = LigneResume(ligne - liste.GetFixedRows());
+    return x ? FicRsAbs::BulleCellule(*x, liste.NomColonne(colonne)) : std::string();
+  };
   l.SetAvecBoutonCle(true);
   l.SetBulleBoutonCle(Traduire("FicRsAbsHintConfiguration"));
   l.OnBoutonCleClick = [this](TXeSkinListe&) { PanelTitreResumeAbsConfigurationClick(); };

@@ -12,6 +12,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinResumeAbsence.h"
 #include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 class QLabel;
@@ -87,6 +88,8 @@ std::vector<std::string> ColonnesAffichees();
 // rows' height at that size.
 std::int32_t LargeurColonne(const std::string& nom, int taille, bool sansMotifs);
 std::int32_t HauteurLigne(int taille);
+// The hint of a cell of the row in the named column (empty: none).
+std::string BulleCellule(const TLigneResumeAbsence& ligne, const std::string& nom);
 
 void Initialiser();
 void Finaliser();

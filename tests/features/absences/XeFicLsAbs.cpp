@@ -6,11 +6,13 @@
 #include <QApplication>
 
 #include <cmath>
+#include <string>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinListeAbsences.h"
+#include "features/absences/WinResumeAbsence.h"
 #include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicRsAbs.h"
@@ -113,6 +115,46 @@ TEST(FicheResumeAbsences, TheReasonsShowWhereTheUserMaySeeThemAndTheSiteWithSite
 
 // The statistics' two lists take the columns and rows of the display's
 // size, and the totals scroll with the list.
+// A cell's hint: the teacher's name on a detail row, on a cumul row only in
+// the column it gathers by, never on the total row nor in another column.
+TEST(FicheResumeAbsences, AHintNamesWhatTheRowWritesInItsColumn) {
+  EcoleGrilles e;
+  namespace R = WinResumeAbsence;
+  const std::string tri1 = R::ColonneTri1(), tri2 = R::ColonneTri2();
+  R::ColonneTri1() = "ColNomProf";
+  R::ColonneTri2() = "ColLibelleMatiere";
+  TLigneResumeAbsence detail;
+  detail.Cours = 1;
+  detail.Duree = 1;
+  detail.Professeur = e.Dupont;
+  detail.Matiere = e.Maths;
+  TLigneResumeAbsence cumul1 = detail, cumul2 = detail, total = detail;
+  cumul1.Cours = 0;
+  cumul1.Cle2 = -1;
+  cumul2.Cours = 0;
+  cumul2.Cle2 = 3;
+  total.Cours = 0;
+  total.Cle1 = total.Cle2 = -1;
+  const std::string nom = R::TexteProfesseur(detail), matiere = R::TexteMatiere(detail);
+  ASSERT_FALSE(nom.empty());
+  ASSERT_FALSE(matiere.empty());
+  struct BulleCas {
+    const TLigneResumeAbsence* ligne;
+    const char* colonne;
+    std::string bulle;
+  };
+  const BulleCas cas[] = {
+      {&detail, "ColNomProf", nom},        {&detail, "ColLibelleMatiere", matiere},
+      {&detail, "ColDate", ""},            {&cumul1, "ColNomProf", nom},
+      {&cumul1, "ColLibelleMatiere", ""},  {&cumul2, "ColNomProf", ""},
+      {&cumul2, "ColLibelleMatiere", matiere}, {&total, "ColNomProf", ""},
+  };
+  for (const BulleCas& c : cas)
+    EXPECT_EQ(FicRsAbs::BulleCellule(*c.ligne, c.colonne), c.bulle) << c.colonne;
+  R::ColonneTri1() = tri1;
+  R::ColonneTri2() = tri2;
+}
+
 TEST(FicheStatAbsences, BothListsTakeTheDisplaysSizeAndTheTotalsScrollWithTheList) {
   EcoleGrilles e;
   TFicheStatAbsences f;
