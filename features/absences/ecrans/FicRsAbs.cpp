@@ -369,6 +369,10 @@ void TFicheResumeAbsence::Sortir() {
 void TFicheResumeAbsence::AjusterDates() { PanelCombo.Ajuster(); }
 
 void TFicheResumeAbsence::Actualiser(std::int32_t) {
+  // In consultation the period is chosen by its dates alone.
+  const bool consultation = WinFichier::EnConsultation();
+  PanelCombo.ComboPeriode->setVisible(!consultation);
+  PanelCombo.LabelComboPeriode->setVisible(!consultation);
   // A consultation mode or the sites' setting changed meanwhile.
   if (FicRsAbs::ColonnesAffichees() != colonnes_) {
     DefinirColonnes();

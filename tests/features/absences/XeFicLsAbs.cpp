@@ -97,6 +97,9 @@ TEST(FicheResumeAbsences, TheReasonsShowWhereTheUserMaySeeThemAndTheSiteWithSite
     EXPECT_EQ(a("ColNomSite"), c.sites) << c.sites;
     EXPECT_TRUE(a("ColRemplacant"));
     EXPECT_TRUE(a("ColNomProf"));
+    // In consultation the period is chosen by its dates alone.
+    EXPECT_EQ(fiche.PanelCombo.ComboPeriode->isHidden(), c.consultation);
+    EXPECT_EQ(fiche.PanelCombo.LabelComboPeriode->isHidden(), c.consultation);
     // At the fourth display size: the teacher wider in consultation, the
     // substitute wider without the reasons.
     TypeTailleAffichage taille;
