@@ -503,10 +503,16 @@ void RetirerCoursDeLaGrille() {
   WinGrill::ActualiserCoursDansGrilles(cours, false);
   WinRubri::RetirerCoursDeSelection(cours, true, WinRubri::SelectionCourante(),
                                     DomaineAffichage());
-  C::AllerAuCours(cours);
-  const TCours k = *u.Tampon();
-  C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, WinDomaine::AnneeComplete, k.Periode,
-                        C::PlaceNonPlace());
+  // Its children first, each to the not-placed place, then the course.
+  const auto deplacer = [&u](std::uint32_t c) {
+    if (!C::AllerAuCours(c)) return;
+    const TCours k = *u.Tampon();
+    if (!C::EstPlace(k.Etat)) return;
+    C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, WinDomaine::AnneeComplete, k.Periode,
+                          C::PlaceNonPlace());
+  };
+  for (const std::uint32_t fils : WinRelationCours::CoursFils(cours)) deplacer(fils);
+  deplacer(cours);
   C::AllerAuCours(cours);
 }
 
