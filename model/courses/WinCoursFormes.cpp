@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Crochets.h"
+#include "framework/DateHeure.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -20,6 +21,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/repartition/WinRepar.h"
@@ -69,6 +71,7 @@ void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& sema
   }
   const TSemainesParType base = TSemainesParType::DeLaBase();
   TCours& c = Cours();
+  const TCours avant = c;
   c.Etat = etat;
   c.EstExtrait = extrait;
   c.Periode = periode;
@@ -76,8 +79,15 @@ void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& sema
   c.DomaineCours = EstPlace(etat) ? c.DomainePotentiel * semaines * base.DeType(periode)
                                   : TypeDomaineHebdomadaire{};
   Reecrire();
+  // A course whose placement changed is dated; one written as it stood (an
+  // unplaced course unplaced again, a write-back of what the course held)
+  // keeps its date.
+  if (WinDerniereModifAbsenceCours::Services.DaterCoursCourant &&
+      (avant.Etat != c.Etat || avant.Place != c.Place || avant.Periode != c.Periode ||
+       !(avant.DomaineCours == c.DomaineCours)))
+    WinDerniereModifAbsenceCours::Services.DaterCoursCourant(Now());
   if (c.Parente != CoursPereDeFils) return;
-  const TCours pere = c;
+  const TCours pere = Cours();
   ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&] {
     TCours& f = Cours();
     f.Etat = pere.Etat;
@@ -933,13 +943,13 @@ void InitialiserFormes() {
   Crochets::Declarer("WinCours::ServicesFormes", "zem_model", ServicesFormes,
                      {
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, PlacerCoursCourant),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
+                         ZEM_CROCHET(TServicesFormes, RetirerCoursDeLaGrille, "WinAffCours"),
                          ZEM_CROCHET(TServicesFormes, PeutPlacerCours, "WinAffCoursModification"),
                          ZEM_CROCHET(TServicesFormes, RetirerPrecisionsRelation, "WinPreci"),
                          ZEM_CROCHET(TServicesFormes, MarquerRessourcesDuCours, "WinMAJRessource"),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, InvaliderDureesCours),
+                         ZEM_CROCHET(TServicesFormes, InvaliderDureesCours, "WinAffCours"),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, SuspendreCompactage),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, ReprendreCompactage),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, ScinderCoursCourant),

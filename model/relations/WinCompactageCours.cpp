@@ -362,7 +362,7 @@ void EcrireCoursCourant() {
 void Initialiser() {
   Crochets::Declarer("WinCompactageCours::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, RetirerCoursDeLaGrille),
+                         ZEM_CROCHET(TServices, RetirerCoursDeLaGrille, "WinAffCours"),
                          ZEM_CROCHET(TServices, MarquerRessourcesDuCours, "WinMAJRessource"),
                          ZEM_CROCHET_TARDIF(TServices, TransfererViolations, "ViolationsDeLaBase"),
                      });

@@ -203,6 +203,7 @@ void Initialiser() {
   Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, RessourcesAssociees, "WinPreci"),
+                         ZEM_CROCHET(TServices, DaterCoursCourant, "WinAffCours"),
                      });
   Unite().Reinitialiser();
   Services = TServices{};

@@ -104,6 +104,10 @@ struct TServices {
   std::function<std::vector<std::uint32_t>(std::uint8_t genre, std::uint32_t ressource,
                                            const TypeDomaineHebdomadaire& semaines)>
       RessourcesAssociees;
+  // The current course's last change given the date (written) and its
+  // records here the same date: the course list's, which shows that date.
+  // The placement of a course calls it when it changed the course.
+  std::function<void(TDateTime date)> DaterCoursCourant;
 };
 inline TServices Services;
 

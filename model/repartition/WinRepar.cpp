@@ -462,6 +462,12 @@ void Initialiser() {
                          ZEM_CROCHET(TServicesGroupes, IdentifierGroupesCoursCourant, "WinGroup"),
                      });
   ServicesGroupes = {};
+  Crochets::Declarer("WinRepar::ServicesProgression", "zem_services", ServicesProgression,
+                     {
+                         ZEM_CROCHET(TServicesProgression, ExecuterAvecPatienceRepartition,
+                                     "FicRepa2"),
+                     });
+  ServicesProgression = {};
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();

@@ -159,6 +159,26 @@ void GenererCoursCourant(bool verifierMode);
 // run's results and the courses it could not split.
 bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
                        const std::vector<std::uint32_t>& selection);
+// The progress of a run, one gauge per step, each started with its maximum
+// and advanced one unit at a time; and the user's stop, once confirmed.
+inline constexpr int JaugeGenerationCours = 0, JaugeAnalyseEnseignements = 1,
+                     JaugeAnalysePartitions = 2, JaugeGenerationPartitions = 3;
+class TProgressionRepartition {
+ public:
+  virtual ~TProgressionRepartition() = default;
+  virtual void Commencer(int jauge, std::int32_t maximum) = 0;
+  virtual void Avancer(int jauge) = 0;
+  virtual bool Annule() = 0;
+};
+// The distribution's own progress window, given by its screen: shown for a
+// run of the kind, the steps run under it, then hidden and freed. Absent: a
+// wait window with one gauge and the name of the step under way.
+struct TServicesProgression {
+  std::function<void(std::uint8_t genre,
+                     const std::function<void(TProgressionRepartition& progression)>& etapes)>
+      ExecuterAvecPatienceRepartition;
+};
+inline TServicesProgression ServicesProgression;
 // Only the gathering of such a run over the courses given: the courses it
 // would treat, in number order. Nothing is analysed or split and the last
 // run keeps its undo; but, outside a run of kind 5, a course whose

@@ -433,18 +433,39 @@ std::vector<std::uint32_t> SallesDuFils(std::uint32_t cours, std::uint32_t lien,
   return salles;
 }
 
-void Etape(TFenetrePatience* f, const char* cle) {
-  if (f) f->SetTexteInfoProgression(Traduire(cle));
-}
+// Without the distribution's own window: the program's wait window, its
+// one gauge following the step under way, whose name it shows.
+class TProgressionPatience : public TProgressionRepartition {
+ public:
+  explicit TProgressionPatience(TFenetrePatience& f) : f_(f) {}
+  void Commencer(int jauge, std::int32_t maximum) override {
+    static const char* const Cles[4] = {"FicRepa2GenerationCours", "FicRepa2AnalyseEnseignements",
+                                        "FicRepa2AnalysePartitions",
+                                        "FicRepa2GenerationPartitions"};
+    if (jauge < 0 || jauge > 3) return;
+    f_.SetTexteInfoProgression(Traduire(Cles[jauge]));
+    f_.SetValeur(0);
+    f_.SetValeurMax(maximum);
+  }
+  void Avancer(int) override { f_.Avancer(1); }
+  bool Annule() override {
+    if (!annule_ && f_.EstInterrompu() &&
+        VclDialogue::AfficherMessage(true, Traduire("FicRepa2ConfirmezAnnulation"), {},
+                                     gmConfirmation,
+                                     BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes)
+      annule_ = true;
+    return annule_;
+  }
 
-bool Interrompu(TFenetrePatience* f) {
+ private:
+  TFenetrePatience& f_;
+  bool annule_ = false;
+};
+
+bool Interrompu(TProgressionRepartition* f) {
   if (!f) return Run().Annule;
   Noyau::TraiterMessages();
-  if (f->EstInterrompu() && !Run().Annule &&
-      VclDialogue::AfficherMessage(true, Traduire("FicRepa2ConfirmezAnnulation"), {},
-                                   gmConfirmation,
-                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes)
-    Run().Annule = true;
+  if (!Run().Annule && f->Annule()) Run().Annule = true;
   return Run().Annule;
 }
 
@@ -460,7 +481,7 @@ struct TMatieresDesFils {
   TMatieresDesFils& operator=(const TMatieresDesFils&) = delete;
 };
 
-void Etapes(TFenetrePatience* f) {
+void Etapes(TProgressionRepartition* f) {
   TRun& run = Run();
   const TMatieresDesFils matieres;
   run.Parts.clear();
@@ -482,31 +503,33 @@ void Etapes(TFenetrePatience* f) {
     run.Annule = true;
     return;
   }
-  Etape(f, "FicRepa2AnalyseEnseignements");
-  if (f) f->SetValeurMax(static_cast<std::int32_t>(collectes.size()));
+  if (f) {
+    f->Commencer(JaugeGenerationCours, static_cast<std::int32_t>(run.ATraiter.size()));
+    f->Commencer(JaugeAnalyseEnseignements, static_cast<std::int32_t>(collectes.size()));
+  }
   for (std::uint32_t c : collectes) {
     if (Interrompu(f)) return;
     if (WinCours::ExisteCours(c)) AnalyserCours(c);
-    if (f) f->Avancer(1);
+    if (f) f->Avancer(JaugeAnalyseEnseignements);
   }
   if (GenreRun != 2 && GenreRun != 4) {
-    Etape(f, "FicRepa2AnalysePartitions");
+    if (f) f->Commencer(JaugeAnalysePartitions, 1);
     if (Interrompu(f)) return;
     AnalyserPartitions();
-    Etape(f, "FicRepa2GenerationPartitions");
+    if (f) {
+      f->Avancer(JaugeAnalysePartitions);
+      f->Commencer(JaugeGenerationPartitions, 1);
+    }
     if (Interrompu(f)) return;
     GenererPartitions();
+    if (f) f->Avancer(JaugeGenerationPartitions);
   }
-  Etape(f, "FicRepa2GenerationCours");
   const std::vector<std::uint32_t> restes = run.ATraiter;
-  if (f) {
-    f->SetValeur(0);
-    f->SetValeurMax(static_cast<std::int32_t>(restes.size()));
-  }
+  if (f) f->Commencer(JaugeGenerationCours, static_cast<std::int32_t>(restes.size()));
   for (std::uint32_t c : restes) {
     if (Interrompu(f)) return;
     if (WinCours::AllerAuCours(c)) GenererCoursCourant(false);
-    if (f) f->Avancer(1);
+    if (f) f->Avancer(JaugeGenerationCours);
   }
 }
 
@@ -762,7 +785,10 @@ bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
   run.PartitionsCreees.clear();
   run.GroupesCrees.clear();
   TGardePosition garde(WinCours::Unite());
-  {
+  if (avecPatience && ServicesProgression.ExecuterAvecPatienceRepartition) {
+    ServicesProgression.ExecuterAvecPatienceRepartition(
+        genre, [](TProgressionRepartition& progression) { Etapes(&progression); });
+  } else {
     std::unique_ptr<TFenetrePatience> f;
     if (avecPatience) {
       TXePatienceOptions options;
@@ -772,7 +798,8 @@ bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
     }
     if (f) {
       TAffichagePatience affichage(*f);
-      Etapes(f.get());
+      TProgressionPatience progression(*f);
+      Etapes(&progression);
     } else {
       Etapes(nullptr);
     }

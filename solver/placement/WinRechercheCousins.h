@@ -20,12 +20,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 
 namespace zem {
+
+// The filter a search of cousins keeps a course by (true: kept): the course
+// and the weeks in which it meets the search. The engine's own walks take
+// any callable; the screens hand theirs under this type.
+using TFiltreCousin = std::function<bool(std::uint32_t cours, TSemaines semaines)>;
 
 class TRechercheCousins {
  public:

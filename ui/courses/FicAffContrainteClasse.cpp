@@ -21,6 +21,7 @@
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
+#include "ui/courses/FicSaisieRapideContrainteClasse.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
@@ -500,9 +501,9 @@ void TFicheAffContrainteClasse::SaisieGenerale(int colonne) {
             ? FicCntMa::Services.SaisirRapidement(
                   static_cast<std::uint8_t>(colonne),
                   FicSaisieRapideContrainte::PreChoix(retirer, avecSelection), avecSelection)
-            : FicSaisieRapideContrainte::SaisirRapidement(
-                  "FicSaisieRapideContrainteClasse", titre,
-                  FicSaisieRapideContrainte::PreChoix(retirer, avecSelection), avecSelection);
+            : FicSaisieRapideContrainteClasse::SaisirRapidement(
+                  titre, FicSaisieRapideContrainte::PreChoix(retirer, avecSelection),
+                  avecSelection);
     if (choix < 0 || choix > 3) return;
     valeur = choix < 2 ? 1 : 0;
     surSelection = (choix & 1) != 0;

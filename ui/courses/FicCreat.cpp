@@ -29,6 +29,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/courses/FicAidePlacementCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/grids/WinGrill.h"
@@ -260,6 +261,13 @@ void TFicheCreation::Construire() {
         PanelProprietesPlacement, "RadioButtonPlaceVariable", "FicCreatPlaceVariable");
     RadioButtonPlaceVariable->setGeometry(10, 44, 180, 20);
     RadioButtonPlaceFixe->SetCheckedSansNotification(true);
+    // What a fixed and a variable place mean, on demand.
+    BoutonInterrogationCoursFixe =
+        Nouveau<TXebsSkinButton>(PanelProprietesPlacement, "BoutonInterrogationCoursFixe");
+    BoutonInterrogationCoursFixe->SetCaption("?");
+    BoutonInterrogationCoursFixe->setGeometry(170, 20, 22, 22);
+    connect(BoutonInterrogationCoursFixe, &QAbstractButton::clicked, this,
+            [] { FicAidePlacementCours::AfficherAide(); });
     PanelPeriodes =
         Nouveau<TXeSkinGroupBox>(c, "PanelPeriodes", "FicCreatPeriodeDuCours");
     PanelPeriodes->setGeometry(x, 80, 200, 420);
@@ -278,6 +286,7 @@ void TFicheCreation::Construire() {
   } else {
     PanelProprietesPlacement = PanelPeriodes = nullptr;
     RadioButtonPlaceFixe = RadioButtonPlaceVariable = nullptr;
+    BoutonInterrogationCoursFixe = nullptr;
     ListePeriodesCalendrier1 = ListePeriodesCalendrier2 = nullptr;
   }
 

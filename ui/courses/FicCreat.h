@@ -81,6 +81,7 @@ class TFicheCreation : public TXeSkinFormArrondie {
       *PanelPeriodes, *GroupBoxDisponibilite;
   TXeMultiListes* MultiListesCreation;
   TXeSkinRadioButton *RadioButtonPlaceFixe, *RadioButtonPlaceVariable;
+  TXebsSkinButton* BoutonInterrogationCoursFixe = nullptr;
   QListWidget *ListePeriodesCalendrier1, *ListePeriodesCalendrier2;
   TXeFlatBoutonImage *BtnIndisponibilites, *BtnOptionnelles, *BtnVoeux;
   TGrilleCreation* GrilleCreation;

@@ -27,14 +27,6 @@ const Traduction::TTexte TextesSaisieRapide[] = {
     {"FicSaisieRapideContrainteEnlever", "Enlever"},
     {"FicSaisieRapideContrainteTout", "à toutes les classes"},
     {"FicSaisieRapideContrainteSelection", "aux classes sélectionnées"},
-    {"FicSaisieRapideContrainteClasseSaisieRapide", "Saisie rapide"},
-    {"FicSaisieRapideContrainteClasseIncompatibilites", "Incompatibilités"},
-    {"FicSaisieRapideContrainteClasseBtnValiser", "Valider"},
-    {"FicSaisieRapideContrainteClasseBtnAnnuler", "Annuler"},
-    {"FicSaisieRapideContrainteClasseAffecter", "Affecter"},
-    {"FicSaisieRapideContrainteClasseEnlever", "Enlever"},
-    {"FicSaisieRapideContrainteClasseTout", "à tous les couples de matières"},
-    {"FicSaisieRapideContrainteClasseSelection", "aux couples sélectionnés"},
 };
 
 constexpr int Bord = 8;

@@ -3,9 +3,10 @@
 // to, or taken from, all the rows of a table or only the selected ones, by
 // four radio buttons (assign to all, assign to the selection, remove from
 // all, remove from the selection). The choice for the selection is offered
-// only when rows are selected. The same window serves the table of a pair
-// of subjects over the classes and the constraints of one class; each gives
-// its own texts (their keys share a prefix).
+// only when rows are selected. It serves the table of a pair of subjects
+// over the classes; the constraints of one class have their window derived
+// from it (FicSaisieRapideContrainteClasse), with its own texts (their keys
+// share a prefix).
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ class TFicheSaisieRapideContrainte : public TXeSkinFormArrondie {
 
  public:
   // The prefix of the texts' keys ("FicSaisieRapideContrainte" for the
-  // pair's table, "FicSaisieRapideContrainteClasse" for a class).
+  // pair's table, "FicSaisieRapideContrainteClasse" for a class's window).
   explicit TFicheSaisieRapideContrainte(const std::string& prefixe, QWidget* owner = nullptr);
 
   QLabel* LabelTitre;

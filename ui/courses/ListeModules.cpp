@@ -17,7 +17,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesCommandesCours() {
   return {
-      {"WinAffCours", WinAffCours::Initialiser, nullptr},
+      {"WinAffCours", WinAffCours::Initialiser, WinAffCours::Finaliser},
       {"WinAffCoursCellules", WinAffCoursCellules::Initialiser, nullptr},
       {"WinTraiterCours", WinTraiterCours::Initialiser, nullptr},
       {"WinEtatCours", WinEtatCours::Initialiser, nullptr},

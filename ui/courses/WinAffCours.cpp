@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
@@ -10,8 +11,12 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
+#include "store/Xi.h"
 #include "ui/grids/WinGrill.h"
 
 namespace zem::WinAffCours {
@@ -468,8 +473,65 @@ std::int64_t DureeDesCours(bool extraits) {
   return total;
 }
 
+void DaterCoursCourant(TDateTime date) {
+  auto& u = C::Unite();
+  const std::uint32_t cours = u.NumeroCourant();
+  if (cours == 0) return;
+  u.Tampon()->DerniereModif = date;
+  Xi::Modifier(u.Handle());
+  namespace D = WinDerniereModifAbsenceCours;
+  if (D::Unite().Handle()) {
+    std::vector<std::uint32_t> modifs;
+    {
+      TGardePosition garde(D::Unite());
+      D::ParcourirDernieresModifsAbsenceDuCours(cours, [&] {
+        modifs.push_back(D::Unite().NumeroCourant());
+        return false;
+      });
+    }
+    TGardePosition garde(D::Unite());
+    for (const std::uint32_t m : modifs)
+      if (D::Unite().AllerA(m)) D::ModifierDateModifDerniereModifAbsenceCoursCourante(date);
+  }
+  C::AllerAuCours(cours);
+}
+
+void RetirerCoursDeLaGrille() {
+  auto& u = C::Unite();
+  const std::uint32_t cours = u.NumeroCourant();
+  if (cours == 0 || u.Tampon()->StatutCours == C::ConseilDeClasse) return;
+  WinGrill::ActualiserCoursDansGrilles(cours, false);
+  WinRubri::RetirerCoursDeSelection(cours, true, WinRubri::SelectionCourante(),
+                                    DomaineAffichage());
+  // Its children first, each to the not-placed place, then the course.
+  const auto deplacer = [&u](std::uint32_t c) {
+    if (!C::AllerAuCours(c)) return;
+    const TCours k = *u.Tampon();
+    if (!C::EstPlace(k.Etat)) return;
+    C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, WinDomaine::AnneeComplete, k.Periode,
+                          C::PlaceNonPlace());
+  };
+  for (const std::uint32_t fils : WinRelationCours::CoursFils(cours)) deplacer(fils);
+  deplacer(cours);
+  C::AllerAuCours(cours);
+}
+
+void RetirerEtSupprimerCours(std::uint32_t cours) {
+  WinCompactageCours::SuspendreCompactage();
+  if (C::AllerAuCours(cours)) {
+    RetirerCoursDeLaGrille();
+    for (const std::uint32_t fils : WinRelationCours::CoursFils(cours)) C::SupprimerCours(fils, false);
+    C::SupprimerCours(cours, false);
+  }
+  WinCompactageCours::ReprendreCompactage(false);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinAffCours);
+  WinDerniereModifAbsenceCours::Services.DaterCoursCourant = &DaterCoursCourant;
+  C::ServicesFormes.RetirerCoursDeLaGrille = &RetirerCoursDeLaGrille;
+  C::ServicesFormes.InvaliderDureesCours = &WinAffichage::TCalculDureesCours::Invalider;
+  WinCompactageCours::Services.RetirerCoursDeLaGrille = &RetirerEtSupprimerCours;
   WinAffichage::TCalculDureesCours::DefinirCalcul(&DureeDesCours);
   // The grids' windows (a swap ended, a course placed by moving others)
   // hand their courses to the list: selected there, the list shown again
@@ -480,6 +542,13 @@ void Initialiser() {
     WinAffichage::MenusAActualiser = true;
     WinAffichage::ActualiserAffichage(true, 1, 0, 0);
   };
+}
+
+void Finaliser() {
+  WinDerniereModifAbsenceCours::Services.DaterCoursCourant = {};
+  C::ServicesFormes.RetirerCoursDeLaGrille = {};
+  C::ServicesFormes.InvaliderDureesCours = {};
+  WinCompactageCours::Services.RetirerCoursDeLaGrille = {};
 }
 
 }  // namespace zem::WinAffCours

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 
 namespace zem {
@@ -164,7 +165,22 @@ std::string LibellePeriodesDesCours(const TListeCours& liste);
 // main window's totals.
 std::int64_t DureeDesCours(bool extraits);
 
+// The current course's last change given that date (written), and its
+// records of the absences' last changes the same date; the current course
+// is kept. The placement of a course calls it when the course changed.
+void DaterCoursCourant(TDateTime date);
+
+// The current course (a parent with its children) taken out of the
+// timetable over the whole year: not placed, the grids and the course
+// summary no longer showing it; a class-council session is left. The
+// current course is kept.
+void RetirerCoursDeLaGrille();
+// The course taken out of the timetable, then deleted with its children,
+// compaction suspended meanwhile: the merge of compacted courses.
+void RetirerEtSupprimerCours(std::uint32_t cours);
+
 void Initialiser();
+void Finaliser();
 
 }  // namespace WinAffCours
 }  // namespace zem

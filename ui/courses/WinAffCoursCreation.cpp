@@ -1,6 +1,7 @@
 #include "ui/courses/WinAffCoursCreation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -16,13 +17,16 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/courses/WinEdite.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 
@@ -243,16 +247,26 @@ bool CreerCoursDeSelection(TSelectionCours& selection, TypeDomaineHebdomadaire w
 void RetirerSemainesDesRessourcesCoursCourant(const TypeDomaineHebdomadaire& w) {
   const std::uint32_t cours = C::Unite().NumeroCourant();
   if (cours == 0) return;
-  WinCompactageCours::SuspendreCompactage();
-  C::PlacerCoursCourant(C::NonPlace, C::Unite().Tampon()->EstExtrait, w,
-                        C::Unite().Tampon()->Periode, C::PlaceNonPlace());
-  WinCompactageCours::ReprendreCompactage(false);
-  C::AllerAuCours(cours);
+  // A merge of courses moves the links of a course already out of the grid.
+  if (!WinCompactageCours::FusionEnCours) {
+    WinCompactageCours::SuspendreCompactage();
+    C::PlacerCoursCourant(C::NonPlace, C::Unite().Tampon()->EstExtrait, w,
+                          C::Unite().Tampon()->Periode, C::PlaceNonPlace());
+    WinCompactageCours::ReprendreCompactage(false);
+    C::AllerAuCours(cours);
+  }
+  // The course counts for nothing in its resources while its links change.
+  const std::int32_t duree = C::Unite().Tampon()->Duree;
+  C::Unite().Tampon()->Duree = 0;
+  Xi::Modifier(C::Unite().Handle());
   WinMAJRessource::MarquerRessourcesDuCours();
-  std::vector<std::uint32_t> liens;
+  std::vector<std::uint32_t> liens, salles;
   RCR::ParcourirRessourcesCoursCourant(
-      [&](TInfosRessourceParcourue&) {
+      [&](TInfosRessourceParcourue& infos) {
         liens.push_back(RCR::Unite().NumeroCourant());
+        if (infos.Genre == TGenreRessource::Salle &&
+            std::find(salles.begin(), salles.end(), infos.Numero) == salles.end())
+          salles.push_back(infos.Numero);
         return false;
       },
       nullptr, true, false, false, w);
@@ -266,8 +280,21 @@ void RetirerSemainesDesRessourcesCoursCourant(const TypeDomaineHebdomadaire& w) 
       Xi::Modifier(RCR::Unite().Handle());
     }
   }
+  // The room groups left by the course: their priorities follow.
+  for (const std::uint32_t salle : salles)
+    if (WinRelationSalles::EstGroupeDeSalles(salle))
+      WinPrioriteRessourceGroupeDeSalles::MettreAJourPrioritesDuGroupe(
+          salle, nullptr, nullptr, WinDomaine::AnneeComplete, false);
+  if (C::ServicesFormes.InvaliderDureesCours) C::ServicesFormes.InvaliderDureesCours();
   C::AllerAuCours(cours);
+  C::Unite().Tampon()->Duree = duree;
+  Xi::Modifier(C::Unite().Handle());
   WinMAJRessource::MarquerRessourcesDuCours();
+  // Its correspondence with the imported services no longer holds (the
+  // base keeps no mark of having been built from them, so it always goes).
+  if (WinEdite::Services.SupprimerCorrespondanceGEP)
+    WinEdite::Services.SupprimerCorrespondanceGEP(cours);
+  C::AllerAuCours(cours);
 }
 
 void MettreAJourCoursDeSelection(const TSelectionCours& selection,
@@ -279,7 +306,7 @@ void MettreAJourCoursDeSelection(const TSelectionCours& selection,
   const TypeDomaineHebdomadaire semaines =
       WinPeriode::SemainesDesPeriodesRencontrees(w, calendrier) -
       WinDomaine::SemainesCloturees[rang];
-  RetirerSemainesDesRessourcesCoursCourant(semaines);
+  if (!GarderLiens) RetirerSemainesDesRessourcesCoursCourant(semaines);
   C::AllerAuCours(cours);
   {
     TCours& c = *C::Unite().Tampon();

@@ -44,12 +44,18 @@ bool CreerCoursDeSelection(TSelectionCours& selection, TypeDomaineHebdomadaire w
 std::vector<TRessourceRefusee> AjouterRessourcesSelectionCoursCourant(
     const TSelectionCours& selection, TypeDomaineHebdomadaire w);
 // The current course rebuilt from the selection over the weeks of its
-// calendar's periods met by W: its links over those weeks go, the
-// selection's come.
+// calendar's periods met by W: its links over those weeks go (unless
+// GarderLiens), the selection's come.
 void MettreAJourCoursDeSelection(const TSelectionCours& selection,
                                  const TypeDomaineHebdomadaire& w);
+// Set by the free-room search while it rebuilds a course: the course keeps
+// its links and receives the rooms chosen beside them.
+inline bool GarderLiens = false;
 // W taken away from every link of the current course (a link left without
-// weeks deleted); the course is taken off the grid over W first.
+// weeks deleted, with its precisions); the course is taken off the grid over
+// W first (not during a merge of courses), the priorities of the room groups
+// it leaves computed again, its duration totals made stale and its
+// correspondence with the imported services dropped.
 void RetirerSemainesDesRessourcesCoursCourant(const TypeDomaineHebdomadaire& w);
 
 // The text that names the resources left out ("" for none).

@@ -19,6 +19,7 @@
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"
 
@@ -613,6 +614,10 @@ bool SupprimerCoursDeSelection() {
   WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
   WinGrill::ActualiserCoursDansGrilles(c, false);
   Deplacer(Lire().DomainePotentiel);
+  // Its links go through the course list's removal over all its weeks, so
+  // that their precisions, the priorities of the room groups it leaves and
+  // its imported correspondence follow.
+  A::RetirerSemainesDesRessourcesCoursCourant(Lire().DomainePotentiel);
   if (!Ecrit(C::SupprimerCours(c, false))) return false;
   if (copies.size() == 1 && u.AllerA(copies.front())) return true;
   return false;

@@ -245,12 +245,11 @@ std::vector<std::int32_t> PlacesCoursCousins(const TypeDomaineHebdomadaire& sema
   const TModelePlacement& modele = ModeleDeLaBase::ModelePartage();
   std::vector<std::uint32_t> cousins;
   TRechercheCousins recherche(modele);
-  recherche.ListerCousinsDeRessource(
-      genre, numero, Hebdo::DepuisDomaine(semaines), cousins,
-      [&modele](std::uint32_t cours, TSemaines w) {
-        return WinRechercheCousins::FiltreCoursPlaceDansSemaines(modele, cours, w);
-      },
-      false, false);
+  const TFiltreCousin filtre = [&modele](std::uint32_t cours, TSemaines w) {
+    return WinRechercheCousins::FiltreCoursPlaceDansSemaines(modele, cours, w);
+  };
+  recherche.ListerCousinsDeRessource(genre, numero, Hebdo::DepuisDomaine(semaines), cousins,
+                                     filtre, false, false);
   const bool souples = (drapeaux & SansIndisponibilitesSouples) == 0;
   const TGardePosition garde(WinCours::Unite());
   for (const std::uint32_t cours : cousins) {

@@ -30,7 +30,9 @@
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/FicTrans.h"
+#include "ui/courses/FicAidePlacementCours.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
+#include "ui/courses/FicSaisieRapideContrainteClasse.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -115,6 +117,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                    FicListeCours::Finaliser},
                                   {"FicSaisieRapideContrainte",
                                    FicSaisieRapideContrainte::Initialiser, nullptr},
+                                  {"FicSaisieRapideContrainteClasse",
+                                   FicSaisieRapideContrainteClasse::Initialiser, nullptr},
+                                  {"FicAidePlacementCours", FicAidePlacementCours::Initialiser,
+                                   nullptr},
                                   {"FicPreci", FicPreci::Initialiser, nullptr},
                                   {"FicCreat", FicCreat::Initialiser, FicCreat::Finaliser},
                                   {"FicTrans", FicTrans::Initialiser, nullptr},

@@ -120,13 +120,6 @@ QPixmap Image(const char* nom) {
   return QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom));
 }
 
-// A reason's kind: its letter written on its picture.
-QPixmap ImageLettre(const char* nom, const char* cle) {
-  QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom);
-  if (!image.isNull())
-    Patienc2::EcrireTexteSurGraphique(image, Traduire(cle), "Arial", 7, clWhite, Patienc2::fsBold);
-  return QPixmap::fromImage(image);
-}
 
 constexpr TColor CouleurNiveau = 0xE8E8E8, CouleurSecondaire = 0xF4F4F4, CouleurFondGrille = clWhite;
 
@@ -167,6 +160,17 @@ std::vector<std::uint32_t> MotifsParLibelle() {
 }  // namespace
 
 namespace FicGrAbs {
+
+QPixmap ImageStatutMotif(bool personnel) {
+  QImage image = Patienc2::ChargerGraphiqueRessource(
+      Patienc2::TClasseGraphique::Png,
+      personnel ? "AbsProfMotifPersonnel" : "AbsProfMotifAdministratif");
+  if (!image.isNull())
+    Patienc2::EcrireTexteSurGraphique(
+        image, Traduire(personnel ? "LettreBitmapPersonnel" : "LettreBitmapAdministratif"),
+        "Arial", 7, clWhite, Patienc2::fsBold);
+  return QPixmap::fromImage(image);
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
@@ -277,8 +281,8 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
 
   imageDeployer_ = Image("DeployerPourLigne");
   imageDeployerSelection_ = Image("DeployerPourLigneSelection");
-  imageAdministratif_ = ImageLettre("AbsProfMotifAdministratif", "LettreBitmapAdministratif");
-  imagePersonnel_ = ImageLettre("AbsProfMotifPersonnel", "LettreBitmapPersonnel");
+  imageAdministratif_ = FicGrAbs::ImageStatutMotif(false);
+  imagePersonnel_ = FicGrAbs::ImageStatutMotif(true);
   imageEnvoiCourrier_ = Image("EnvoiCourrier");
   imageEnveloppe_ = Image("Enveloppe");
 

@@ -159,6 +159,10 @@ inline TFicheGrilleAbsences* FicheGrilleAbsences = nullptr;
 // The display is shown.
 inline bool AffichageAbsencesActif = false;
 
+// The picture of a reason's status, administrative or personal, with its
+// letter written on it (the absences' displays show it).
+QPixmap ImageStatutMotif(bool personnel);
+
 void Initialiser();
 void Finaliser();
 

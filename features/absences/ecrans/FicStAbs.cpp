@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/absences/WinAbsen.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/graphpan.h"
 #include "framework/noyau/Patience.h"
 #include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinDateEdit.h"
@@ -57,7 +60,12 @@ const Traduction::TTexte TextesStatAbsences[] = {
     {"FicStAbsHint9", "Heures non assurées hors motif administratif / heures prévues"},
 };
 
-constexpr TColor CouleurCase = 0xF4ECE4, CouleurTaux = 0xDCC8B4;
+// The cells take the list's colours: its secondary colour, and colour 2 of
+// its colour set for the rates.
+TColor CouleurCase(TZemCustomList& liste) { return TXeSkinListe::CouleurSecondaire(&liste); }
+TColor CouleurTaux(TZemCustomList& liste) {
+  return CouleurDuJeu(TXeSkinListe::JeuxCouleursDeListe(&liste), 2);
+}
 constexpr int Largeurs[9] = {105, 90, 85, 85, 85, 85, 85, 85, 85};
 const char* const Titres[9] = {"FicStAbsJour",     "FicStAbsCrsPrevu",    "FicStAbsNonAssures",
                                "FicStAbsTauxAbsence", "FicStAbsRemplace", "FicStAbsTauxRemplace",
@@ -89,6 +97,21 @@ bool EstTaux(int colonne) { return colonne == 4 || colonne == 7 || colonne == 9;
 }  // namespace
 
 namespace FicStAbs {
+
+std::int32_t LargeurColonne(int colonne, int taille) {
+  // By display size 1 to 7; sizes 8 to 10 give no width.
+  static constexpr std::int32_t Date[7] = {50, 70, 90, 105, 122, 139, 156};
+  static constexpr std::int32_t Jours[7] = {80, 80, 85, 90, 90, 90, 90};
+  static constexpr std::int32_t Chiffres[7] = {75, 75, 80, 85, 85, 85, 85};
+  if (taille < 1 || taille > 7 || colonne < 1 || colonne > 9) return 0;
+  const std::int32_t* l = colonne == 1 ? Date : colonne == 2 ? Jours : Chiffres;
+  return l[taille - 1];
+}
+
+std::int32_t HauteurLigne(int taille) {
+  static constexpr std::int32_t Hauteurs[7] = {16, 17, 18, 19, 19, 19, 20};
+  return taille >= 1 && taille <= 7 ? Hauteurs[taille - 1] : Hauteurs[6];
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesStatAbsences);
@@ -184,7 +207,7 @@ void TFicheStatAbsences::DefinirColonnes() {
       c.CouleurPolice = clBlack;
       c.Police.setBold(EstTaux(colonne));
       if (colonne == 1) {
-        c.CouleurPinceau = l.SansAbsence ? CouleurTaux : CouleurCase;
+        c.CouleurPinceau = l.SansAbsence ? CouleurTaux(liste) : CouleurCase(liste);
         c.RemplirRect(r);
         c.EcrireTexteCelluleSansFond(QRect(r.left(), r.top(), 30, r.height()), 3, 2,
                                      St::TexteJour(l), DT_LEFT);
@@ -193,7 +216,7 @@ void TFicheStatAbsences::DefinirColonnes() {
       }
       if (l.SansAbsence && colonne >= 4) {
         // One cell across the rates: the days without absence.
-        c.CouleurPinceau = CouleurTaux;
+        c.CouleurPinceau = CouleurTaux(liste);
         c.RemplirRect(r);
         // One font over the span, whatever the column's own: the parts of
         // the text must meet.
@@ -209,7 +232,7 @@ void TFicheStatAbsences::DefinirColonnes() {
                                      3, 2, St::TexteTauxAbsence(l), DT_LEFT);
         return;
       }
-      c.CouleurPinceau = EstTaux(colonne) ? CouleurTaux : CouleurCase;
+      c.CouleurPinceau = EstTaux(colonne) ? CouleurTaux(liste) : CouleurCase(liste);
       c.EcrireTexteCellule(r, 3, 2, TextesLigne[colonne - 1](l), DT_RIGHT);
     };
   };
@@ -220,7 +243,7 @@ void TFicheStatAbsences::DefinirColonnes() {
       c.PinceauVide = false;
       c.CouleurPolice = clBlack;
       c.Police.setBold(colonne == 9);
-      c.CouleurPinceau = EstTaux(colonne) ? CouleurTaux : CouleurCase;
+      c.CouleurPinceau = EstTaux(colonne) ? CouleurTaux(liste) : CouleurCase(liste);
       if (colonne == 1)
         c.EcrireTexteCellule(r, 0, 2, Traduire("FicStAbsPeriode"), DT_CENTER);
       else
@@ -239,6 +262,29 @@ void TFicheStatAbsences::DefinirColonnes() {
     }
     l->SetRowCount(totaux ? 2 : 1);
     l->SetFixedRows(1);
+  }
+  // The totals follow the columns of the list as it scrolls.
+  ListeStatAbsences->OnTopLeftChanged = [this](TZemCustomList&) {
+    ListeTotalStatAbsences->SetLeftCol(ListeStatAbsences->GetLeftCol());
+  };
+}
+
+void TFicheStatAbsences::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                            const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  AppliquerTailles();
+}
+
+void TFicheStatAbsences::AppliquerTailles() {
+  const int t = static_cast<int>(Taille().IndiceTaille) + 1;
+  for (TXeSkinListe* l : {ListeStatAbsences, ListeTotalStatAbsences}) {
+    for (int k = 1; k <= 9; ++k)
+      l->SetLargeurColonneParNom(std::to_string(k), FicStAbs::LargeurColonne(k, t));
+    l->SetDefaultRowHeight(FicStAbs::HauteurLigne(t));
+    QFont police = l->font();
+    police.setPointSize(std::max(Taille().TaillePolice, 1));
+    l->setFont(police);
+    l->GetCanvas().Police.setPointSize(std::max(Taille().TaillePolice, 1));
   }
 }
 

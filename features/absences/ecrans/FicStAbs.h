@@ -32,6 +32,9 @@ class TFicheStatAbsences : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
+  // Both lists' columns, rows and font at the display's size.
+  void AppliquerTailles();
   // The statistics period and its date entries brought within the bounds of
   // a period (the period kept only while the display is shown).
   void AjusterDates();
@@ -61,6 +64,11 @@ namespace FicStAbs {
 
 inline TFicheStatAbsences* Instance = nullptr;
 inline bool Actif = false;
+
+// The width of a column ("1" to "9") of both lists at a display size (1 to
+// 7; 0 beyond), and the rows' height there.
+std::int32_t LargeurColonne(int colonne, int taille);
+std::int32_t HauteurLigne(int taille);
 
 void Initialiser();
 void Finaliser();

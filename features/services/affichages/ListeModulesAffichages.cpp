@@ -10,6 +10,7 @@
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
 #include "features/services/affichages/FicCalRepartition.h"
+#include "features/services/affichages/FicRepa2.h"
 #include "features/services/affichages/ChoixProfesseurServices.h"
 
 namespace zem {
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesServicesAffichages() {
           {"FicAffRepartitionParProfesseur", &FicAffRepartitionParProfesseur::Initialiser, nullptr},
           {"FicAffCoursServiceRepart", &FicAffCoursServiceRepart::Initialiser, nullptr},
           {"FicCalRepartition", &FicCalRepartition::Initialiser, &FicCalRepartition::Finaliser},
+          {"FicRepa2", &FicRepa2::Initialiser, &FicRepa2::Finaliser},
           {"ChoixProfesseurServices", &FicLstSelection::InitialiserChoixProfesseur, nullptr},
           {"WinServi", &WinServi::Initialiser, &WinServi::Finaliser},
           {"WinAffService", &WinAffService::Initialiser, &WinAffService::Finaliser},

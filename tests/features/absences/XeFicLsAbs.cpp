@@ -6,11 +6,13 @@
 #include <QApplication>
 
 #include <cmath>
+#include <string>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinListeAbsences.h"
+#include "features/absences/WinResumeAbsence.h"
 #include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicRsAbs.h"
@@ -23,7 +25,9 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
+#include "store/ModesConsultation.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -33,6 +37,157 @@ namespace zem::tests {
 namespace {
 
 namespace W = WinAbsen;
+
+// The configuration's boxes, one click each, by the mode before: a click
+// that would leave no kind of row shown switches another kind on.
+TEST(FicheResumeAbsences, EachBoxOfTheConfigurationMovesTheModeAndNeverToNothing) {
+  const std::uint8_t apres[7][3] = {{6, 5, 2}, {5, 6, 2}, {4, 3, 0}, {1, 2, 5},
+                                    {2, 1, 6}, {1, 0, 3}, {0, 1, 4}};
+  for (std::uint8_t mode = 0; mode < 7; ++mode)
+    for (int boite = 0; boite < 3; ++boite)
+      EXPECT_EQ(FicRsAbs::ModeApresCase(mode, boite), apres[mode][boite])
+          << int(mode) << " " << boite;
+  struct BoitesCas {
+    std::uint8_t avant;
+    bool c1, c2, details;
+    std::uint8_t mode;
+  };
+  const BoitesCas cas[] = {
+      {0, true, true, true, 0},     // nothing changed
+      {1, false, false, false, 2},  // the details alone unticked: both cumuls
+      {3, false, false, false, 1},  // the first cumuls alone unticked: the details
+      {4, false, false, false, 1},  // the second cumuls alone unticked: the details
+      {0, true, false, false, 3},   // two boxes unticked
+      {1, true, true, true, 0},     // two boxes ticked
+  };
+  for (const BoitesCas& c : cas)
+    EXPECT_EQ(FicRsAbs::ModeDesCases(c.avant, c.c1, c.c2, c.details), c.mode)
+        << int(c.avant) << c.c1 << c.c2 << c.details;
+}
+
+// The reasons and their status show outside consultation and in a
+// consultation mode that shows absence reasons only; the site only when the
+// base manages sites.
+TEST(FicheResumeAbsences, TheReasonsShowWhereTheUserMaySeeThemAndTheSiteWithSites) {
+  EcoleGrilles e;
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  const TypeFonctionnalitesConsultation fonctionnalites = ModesConsultation::FonctionnalitesSession;
+  const std::uint8_t sites = WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite;
+  struct DroitsCas {
+    bool consultation, motifs, sites;
+    bool motifsVus;
+  };
+  const DroitsCas cas[] = {
+      {false, false, false, true},
+      {true, true, false, true},
+      {true, false, true, false},
+      {false, true, true, true},
+  };
+  TFicheResumeAbsence fiche;
+  for (const DroitsCas& c : cas) {
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    ModesConsultation::FonctionnalitesSession.MotifsAbsence = c.motifs ? 1 : 0;
+    WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite = c.sites ? 1 : 0;
+    fiche.Entrer();
+    const TXeSkinListe& l = *fiche.ListeResumeAbsence;
+    const auto a = [&l](const char* nom) { return l.NumeroColonne(nom) >= 0; };
+    EXPECT_EQ(a("ColNomMotif"), c.motifsVus) << c.consultation << c.motifs;
+    EXPECT_EQ(a("ColStatutMotif"), c.motifsVus) << c.consultation << c.motifs;
+    EXPECT_EQ(a("ColNomSite"), c.sites) << c.sites;
+    EXPECT_TRUE(a("ColRemplacant"));
+    EXPECT_TRUE(a("ColNomProf"));
+    // In consultation the period is chosen by its dates alone.
+    EXPECT_EQ(fiche.PanelCombo.ComboPeriode->isHidden(), c.consultation);
+    EXPECT_EQ(fiche.PanelCombo.LabelComboPeriode->isHidden(), c.consultation);
+    // At the fourth display size: the teacher wider in consultation, the
+    // substitute wider without the reasons.
+    TypeTailleAffichage taille;
+    taille.IndiceLargeur = 4;
+    taille.IndiceTaille = 3;
+    fiche.DefinirEmplacement(taille, TRectAffichage{});
+    EXPECT_EQ(l.LargeurColonneParNom("ColNomProf"), c.consultation ? 120 : 130);
+    EXPECT_EQ(l.LargeurColonneParNom("ColRemplacant"), c.motifsVus ? 90 : 120);
+    EXPECT_EQ(l.LargeurColonneParNom("ColDate"), 70);
+    fiche.Sortir();
+  }
+  WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite = sites;
+  ModesConsultation::FonctionnalitesSession = fonctionnalites;
+  WinFichier::ModeAccesBase = mode;
+}
+
+// The statistics' two lists take the columns and rows of the display's
+// size, and the totals scroll with the list.
+// A cell's hint: the teacher's name on a detail row, on a cumul row only in
+// the column it gathers by, never on the total row nor in another column.
+TEST(FicheResumeAbsences, AHintNamesWhatTheRowWritesInItsColumn) {
+  EcoleGrilles e;
+  namespace R = WinResumeAbsence;
+  const std::string tri1 = R::ColonneTri1(), tri2 = R::ColonneTri2();
+  R::ColonneTri1() = "ColNomProf";
+  R::ColonneTri2() = "ColLibelleMatiere";
+  TLigneResumeAbsence detail;
+  detail.Cours = 1;
+  detail.Duree = 1;
+  detail.Professeur = e.Dupont;
+  detail.Matiere = e.Maths;
+  TLigneResumeAbsence cumul1 = detail, cumul2 = detail, total = detail;
+  cumul1.Cours = 0;
+  cumul1.Cle2 = -1;
+  cumul2.Cours = 0;
+  cumul2.Cle2 = 3;
+  total.Cours = 0;
+  total.Cle1 = total.Cle2 = -1;
+  const std::string nom = R::TexteProfesseur(detail), matiere = R::TexteMatiere(detail);
+  ASSERT_FALSE(nom.empty());
+  ASSERT_FALSE(matiere.empty());
+  struct BulleCas {
+    const TLigneResumeAbsence* ligne;
+    const char* colonne;
+    std::string bulle;
+  };
+  const BulleCas cas[] = {
+      {&detail, "ColNomProf", nom},        {&detail, "ColLibelleMatiere", matiere},
+      {&detail, "ColDate", ""},            {&cumul1, "ColNomProf", nom},
+      {&cumul1, "ColLibelleMatiere", ""},  {&cumul2, "ColNomProf", ""},
+      {&cumul2, "ColLibelleMatiere", matiere}, {&total, "ColNomProf", ""},
+  };
+  for (const BulleCas& c : cas)
+    EXPECT_EQ(FicRsAbs::BulleCellule(*c.ligne, c.colonne), c.bulle) << c.colonne;
+  R::ColonneTri1() = tri1;
+  R::ColonneTri2() = tri2;
+}
+
+TEST(FicheStatAbsences, BothListsTakeTheDisplaysSizeAndTheTotalsScrollWithTheList) {
+  EcoleGrilles e;
+  TFicheStatAbsences f;
+  f.Entrer();
+  struct TailleCas {
+    int taille;
+    std::int32_t date, jours, chiffres, hauteur;
+  };
+  const TailleCas cas[] = {{1, 50, 80, 75, 16}, {4, 105, 90, 85, 19}, {7, 156, 90, 85, 20}};
+  for (const TailleCas& c : cas) {
+    TypeTailleAffichage taille;
+    taille.IndiceLargeur = c.taille;
+    taille.IndiceTaille = static_cast<std::uint8_t>(c.taille - 1);
+    f.DefinirEmplacement(taille, TRectAffichage{});
+    for (TXeSkinListe* l : {f.ListeStatAbsences, f.ListeTotalStatAbsences}) {
+      EXPECT_EQ(l->LargeurColonneParNom("1"), c.date) << c.taille;
+      EXPECT_EQ(l->LargeurColonneParNom("2"), c.jours) << c.taille;
+      for (const char* n : {"3", "6", "9"}) EXPECT_EQ(l->LargeurColonneParNom(n), c.chiffres) << c.taille;
+    }
+  }
+  EXPECT_EQ(FicStAbs::HauteurLigne(4), 19);
+  EXPECT_EQ(FicStAbs::LargeurColonne(1, 8), 0) << "sizes beyond 7 give no width";
+  // The list scrolled to its fourth column: the totals with it.
+  f.ListeStatAbsences->resize(200, 200);
+  f.ListeTotalStatAbsences->resize(200, 60);
+  f.ListeStatAbsences->SetLeftCol(3);
+  ASSERT_GT(f.ListeStatAbsences->GetLeftCol(), 0);
+  EXPECT_EQ(f.ListeTotalStatAbsences->GetLeftCol(), f.ListeStatAbsences->GetLeftCol());
+  f.Sortir();
+}
 
 TEST(FicheListeAbsences, ThePeriodComboAndDateEntriesChooseTheRows) {
   EcoleGrilles e;

@@ -4,6 +4,7 @@
 #include "features/services/WinServi.h"
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
+#include "features/services/affichages/FicRepa2.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
 #include "print/framework/ListeModules.h"
 #include "framework/ListeModules.h"
@@ -36,7 +37,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
         {"WinAffService", WinAffService::Initialiser, WinAffService::Finaliser},
         {"FicAffServiceClasse", FicAffServiceClasse::Initialiser, nullptr},
         {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr},
-        {"WinAffVSProfesseur", WinAffVSProfesseur::Initialiser, WinAffVSProfesseur::Finaliser}},
+        {"WinAffVSProfesseur", WinAffVSProfesseur::Initialiser, WinAffVSProfesseur::Finaliser},
+        {"FicRepa2", FicRepa2::Initialiser, FicRepa2::Finaliser}},
        ModulesImpression(), ModulesServicesImpressions()});
 }
 

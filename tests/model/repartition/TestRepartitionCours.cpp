@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -256,6 +257,54 @@ TEST_F(RepartitionCours, ARunShowsItsProgressWindowAndANothingToTreatRunShowsNoP
   // Nothing left to treat: nothing made.
   EXPECT_FALSE(Repar::LancerRepartition(3, true, true, {c}));
   EXPECT_EQ(FilsDe(c).size(), 2u);
+}
+
+// The distribution's own progress window, when the program gives one: each
+// step's gauge started, the teachings' gauge advanced per course collected,
+// the courses' gauge per course treated; a stop confirmed makes nothing.
+class ProgressionEnregistree : public Repar::TProgressionRepartition {
+ public:
+  void Commencer(int jauge, std::int32_t maximum) override { Maxima[jauge] = maximum; }
+  void Avancer(int jauge) override { ++Avances[jauge]; }
+  bool Annule() override { return Arreter; }
+  std::map<int, std::int32_t> Maxima;
+  std::map<int, int> Avances;
+  bool Arreter = false;
+};
+
+TEST_F(RepartitionCours, ARunUnderTheDistributionsOwnWindowMovesEachStepsGaugeAndStopsWhenAsked) {
+  ProgressionEnregistree progression;
+  std::vector<std::uint8_t> genres;
+  Repar::ServicesProgression.ExecuterAvecPatienceRepartition =
+      [&](std::uint8_t genre,
+          const std::function<void(Repar::TProgressionRepartition&)>& etapes) {
+        genres.push_back(genre);
+        etapes(progression);
+      };
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, true, {c}));
+  EXPECT_EQ(genres, std::vector<std::uint8_t>{3});
+  EXPECT_EQ(progression.Maxima[Repar::JaugeGenerationCours], 1);
+  EXPECT_EQ(progression.Avances[Repar::JaugeGenerationCours], 1);
+  EXPECT_GE(progression.Maxima[Repar::JaugeAnalyseEnseignements], 1);
+  EXPECT_EQ(progression.Avances[Repar::JaugeAnalyseEnseignements],
+            progression.Maxima[Repar::JaugeAnalyseEnseignements]);
+  EXPECT_EQ(progression.Avances[Repar::JaugeAnalysePartitions], 1);
+  EXPECT_EQ(progression.Avances[Repar::JaugeGenerationPartitions], 1);
+  EXPECT_EQ(FilsDe(c).size(), 2u);
+
+  // Another course, the stop asked before the first step: nothing made.
+  ProgressionEnregistree arretee;
+  arretee.Arreter = true;
+  Repar::ServicesProgression.ExecuterAvecPatienceRepartition =
+      [&](std::uint8_t, const std::function<void(Repar::TProgressionRepartition&)>& etapes) {
+        etapes(arretee);
+      };
+  const std::uint32_t d = Cours({dupont_, martin_}, Repar::ModeSimple);
+  Repar::LancerRepartition(3, true, true, {d});
+  EXPECT_TRUE(FilsDe(d).empty());
+  EXPECT_EQ(arretee.Avances[Repar::JaugeAnalyseEnseignements], 0);
+  Repar::ServicesProgression = {};
 }
 
 // Kind 5: the course gives way to independent courses, one per teacher.

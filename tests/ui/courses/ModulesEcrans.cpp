@@ -11,6 +11,7 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
+#include "ui/courses/FicAidePlacementCours.h"
 #include "ui/courses/FicListeCours.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/grids/ListeModules.h"
@@ -28,7 +29,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesControles(), ModulesApp(), ModulesMenu(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
        {{"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser},
-        {"FicPreci", FicPreci::Initialiser, nullptr}}});
+        {"FicPreci", FicPreci::Initialiser, nullptr},
+        {"FicAidePlacementCours", FicAidePlacementCours::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests

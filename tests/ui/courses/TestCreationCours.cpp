@@ -232,6 +232,71 @@ TEST_F(CreationCours, ACourseFromASelectionTakesItsResourcesMarksAndWeekKind) {
   EXPECT_TRUE(reponses.MessagesAffiches().empty());
 }
 
+// A course rebuilt from another selection: its links over the weeks go
+// (kept when the free-room search asks), the selection's come, and it takes
+// the selection's length unplaced; weeks taken from its links leave the
+// others, all of them leave no link but the course its length, and its
+// imported correspondence goes each time.
+TEST_F(CreationCours, ACourseRebuiltOrStrippedOfWeeksFollowsItsSelection) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  std::vector<std::uint32_t> correspondances;
+  const auto gep = WinEdite::Services.SupprimerCorrespondanceGEP;
+  WinEdite::Services.SupprimerCorrespondanceGEP = [&](std::uint32_t c) {
+    correspondances.push_back(c);
+  };
+  const std::uint32_t salle = SalleSimple();
+  for (const bool garder : {false, true}) {
+    W::Reinitialiser();
+    Noeud(R::CategorieMatiere, Matiere());
+    Noeud(R::CategorieProfesseur, Professeur(0));
+    Noeud(R::CategorieClasse, Classe(0));
+    W::Selection().Duree = 1;
+    ASSERT_TRUE(WinAffCours::CreerCoursDeSelection(W::Selection(), WinDomaine::AnneeComplete, 0));
+    const std::uint32_t cours = C::Unite().NumeroCourant();
+    W::Reinitialiser();
+    Noeud(R::CategorieSalle, salle);
+    Noeud(R::CategorieProfesseur, Professeur(1));
+    W::Selection().Duree = 3;
+    correspondances.clear();
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    WinAffCours::GarderLiens = garder;
+    WinAffCours::MettreAJourCoursDeSelection(W::Selection(), WinDomaine::AnneeComplete);
+    WinAffCours::GarderLiens = false;
+    EXPECT_EQ(C::Unite().NumeroCourant(), cours);
+    const TCours k = LireCree(cours);
+    EXPECT_EQ(k.Duree, 3) << garder;
+    EXPECT_EQ(k.Etat, C::NonPlace) << garder;
+    EXPECT_EQ(k.Matiere, Matiere()) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Professeur, Professeur(0)), garder ? 1u : 0u) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Classe, Classe(0)), garder ? 1u : 0u) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Professeur, Professeur(1)), 1u) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Salle, salle), 1u) << garder;
+    EXPECT_EQ(correspondances, garder ? std::vector<std::uint32_t>{}
+                                      : std::vector<std::uint32_t>{cours})
+        << garder;
+
+    // Weeks 1 to 10 taken from its links, then all its weeks.
+    const TypeDomaineHebdomadaire dix = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    WinAffCours::RetirerSemainesDesRessourcesCoursCourant(dix);
+    EXPECT_EQ(RCR::NombreMaxLiensRessourceCours(RCR::Salle, salle, cours, dix, false), 0u);
+    EXPECT_EQ(NombreLiens(cours, RCR::Salle, salle), 1u) << garder;
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    WinAffCours::RetirerSemainesDesRessourcesCoursCourant(WinDomaine::AnneeComplete);
+    for (const std::uint32_t p : {Professeur(0), Professeur(1)})
+      EXPECT_EQ(NombreLiens(cours, RCR::Professeur, p), 0u) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Salle, salle), 0u) << garder;
+    EXPECT_EQ(NombreLiens(cours, RCR::Classe, Classe(0)), 0u) << garder;
+    EXPECT_EQ(LireCree(cours).Duree, 3) << garder;
+    EXPECT_EQ(C::Unite().NumeroCourant(), cours);
+    EXPECT_EQ(std::count(correspondances.begin(), correspondances.end(), cours),
+              garder ? 2 : 3)
+        << garder;
+  }
+  WinEdite::Services.SupprimerCorrespondanceGEP = gep;
+}
+
 TEST_F(CreationCours, AResourceWhoseOccurrencesWouldBeExceededIsNamed) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(mrOk);

@@ -24,6 +24,10 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "framework/DateHeure.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -235,6 +239,91 @@ TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhy) {
   EXPECT_EQ(Lire(echec).Etat, C::NonPlace);
   EXPECT_EQ(Lire(echec).RaisonEchec, 0);
   EXPECT_EQ(Lire(echec).CoursDeposePar, 0u);
+}
+
+// A course whose placement changes is dated, placed or unplaced, and its
+// records of the absences' last changes take the same date; a course
+// written back as it stood keeps its date.
+TEST_F(CollegePlace, APlacementThatChangesACourseDatesIt) {
+  ASSERT_TRUE(WinDerniereModifAbsenceCours::Services.DaterCoursCourant);
+  ASSERT_FALSE(places_.empty());
+  const std::uint32_t cours = places_[0];
+  const TCours place = Lire(cours);
+  namespace D = WinDerniereModifAbsenceCours;
+  TDerniereModifAbsenceCours& m = *D::Unite().Tampon();
+  m = {};
+  m.Cours = cours;
+  m.Professeur = WinProfesseur::NumeroProfesseurParDefaut();
+  m.DateCours = 40000;
+  m.DateModif = 40000.5;
+  ASSERT_TRUE(D::InsererDerniereModifAbsenceCoursCourante());
+  const std::uint32_t modif = D::Unite().NumeroCourant();
+  const auto ancienne = [&] {
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    C::Unite().Tampon()->DerniereModif = 1000;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  };
+  struct PlacementCas {
+    const char* nom;
+    std::uint8_t etat;
+    std::int32_t place;
+    bool date;
+  };
+  const PlacementCas cas[] = {
+      {"unplaced", C::NonPlace, C::PlaceNonPlace(), true},
+      {"unplaced again", C::NonPlace, C::PlaceNonPlace(), false},
+      {"placed again", place.Etat, place.Place, true},
+      {"written as it stands", place.Etat, place.Place, false},
+  };
+  for (const PlacementCas& c : cas) {
+    ancienne();
+    const TDateTime maintenant = Now();
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    C::PlacerCoursCourant(c.etat, place.EstExtrait, place.DomainePotentiel, place.Periode,
+                          c.place);
+    EXPECT_EQ(C::Unite().NumeroCourant(), cours) << c.nom;
+    EXPECT_EQ(Lire(cours).Etat, c.etat) << c.nom;
+    if (c.date) {
+      EXPECT_GE(Lire(cours).DerniereModif, maintenant) << c.nom;
+      EXPECT_EQ(D::Unite().Vue()[modif].DateModif, Lire(cours).DerniereModif) << c.nom;
+    } else {
+      EXPECT_EQ(Lire(cours).DerniereModif, 1000) << c.nom;
+    }
+  }
+}
+
+// A course taken out of the grid leaves the summary and its place, stays
+// current and keeps its record; taken out for a merge, it is gone; a
+// class-council session is left where it is.
+TEST_F(CollegePlace, ACourseTakenOutOfTheGridIsUnplacedOrDeleted) {
+  ASSERT_TRUE(C::ServicesFormes.RetirerCoursDeLaGrille);
+  ASSERT_TRUE(WinCompactageCours::Services.RetirerCoursDeLaGrille);
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t cours = places_[0], autre = places_[1];
+  A::SelectionnerCours({cours});
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  C::ServicesFormes.RetirerCoursDeLaGrille();
+  EXPECT_EQ(C::Unite().NumeroCourant(), cours);
+  EXPECT_EQ(Lire(cours).Etat, C::NonPlace);
+  EXPECT_EQ(Lire(cours).Place, C::PlaceNonPlace());
+  EXPECT_TRUE(Lire(cours).DomaineCours.Vide());
+  EXPECT_EQ(Selection(), std::vector<std::uint32_t>{});
+
+  // The same course made a council session: left as it stands.
+  const TCours avant = Lire(autre);
+  ASSERT_TRUE(C::AllerAuCours(autre));
+  C::Unite().Tampon()->StatutCours = C::ConseilDeClasse;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  C::ServicesFormes.RetirerCoursDeLaGrille();
+  EXPECT_EQ(Lire(autre).Etat, avant.Etat);
+  EXPECT_EQ(Lire(autre).Place, avant.Place);
+  C::Unite().Tampon()->StatutCours = C::Enseignement;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+
+  WinCompactageCours::Services.RetirerCoursDeLaGrille(autre);
+  TCours k{};
+  EXPECT_FALSE(C::Unite().CopierArticle(autre, &k));
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
@@ -28,6 +30,8 @@
 #include "solver/placement/HoteMoteur.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/courses/FicAidePlacementCours.h"
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinCreationCours.h"
@@ -135,6 +139,39 @@ TEST_F(FicheCreation, ACourseFromATeachersRowWithARoomOfTwoAndAPaintedUnavailabi
   EXPECT_TRUE(C::EstPlace(k.Etat));
   EXPECT_GE(k.Place, 4) << "placed over the painted unavailability";
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The question mark of the placement properties: what a fixed and a
+// variable place mean, each with its picture, in a help message the panel
+// is wide enough for.
+TEST_F(FicheCreation, TheQuestionMarkShowsWhatAFixedAndAVariablePlaceMean) {
+  {
+    TFicheAidePlacementCours aide;
+    const std::pair<QLabel*, const char*> textes[] = {
+        {aide.LabelPlaceFixe, "FicAidePlacementCoursPlaceFixe"},
+        {aide.LabelExplicationsPlaceFixe, "FicAidePlacementCoursExplicationsPlaceFixe"},
+        {aide.LabelPlaceVariable, "FicAidePlacementCoursPlaceVariable"},
+        {aide.LabelExplicationsPlaceVariable, "FicAidePlacementCoursExplicationsPlaceVariable"},
+    };
+    for (const auto& [label, cle] : textes) {
+      EXPECT_NE(Traduction::Traduire(cle), cle) << cle;
+      EXPECT_EQ(DepuisQString(label->text()), Traduction::Traduire(cle)) << cle;
+      EXPECT_GE(aide.PanelAidePlacementCours->width(), label->geometry().right() + 20) << cle;
+    }
+    EXPECT_FALSE(aide.ImageF->pixmap().isNull());
+    EXPECT_FALSE(aide.ImageV->pixmap().isNull());
+  }
+  // The collège has periods: the placement properties are offered.
+  ASSERT_GT(WinPeriode::NombreDePeriodes(), 1);
+  TFicheCreation fiche(nullptr, false);
+  ASSERT_NE(fiche.BoutonInterrogationCoursFixe, nullptr);
+  reponses_.Repondre(mrOk);
+  fiche.BoutonInterrogationCoursFixe->click();
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  const MessageRecu m = reponses_.MessagesAffiches()[0];
+  EXPECT_EQ(m.Titre, Traduction::Traduire("FicCreatProprietesDePlacement"));
+  EXPECT_EQ(m.Genre, gmAide);
+  EXPECT_TRUE(m.AvecControle);
 }
 
 TEST_F(FicheCreation, TwoCoursesMergedIntoOne) {

@@ -14,6 +14,7 @@
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
+#include "ui/courses/FicSaisieRapideContrainteClasse.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
@@ -43,6 +44,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
         {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
         {"FicSaisieRapideContrainte", FicSaisieRapideContrainte::Initialiser, nullptr},
+        {"FicSaisieRapideContrainteClasse", FicSaisieRapideContrainteClasse::Initialiser,
+         nullptr},
         {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
          FicAffContrainteClasse::Finaliser}}});
 }

@@ -472,7 +472,11 @@ std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& ch
       C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, r.Semaines, c.Periode, C::PlaceNonPlace());
     }
     C::AllerAuCours(cours);
-    WinAffCours::AjouterRessourcesSelectionCoursCourant(selection, r.Semaines);
+    // The course takes the selection's length and week kind and its rooms
+    // beside the links it has.
+    WinAffCours::GarderLiens = true;
+    WinAffCours::MettreAJourCoursDeSelection(selection, r.Semaines);
+    WinAffCours::GarderLiens = false;
   } else {
     WinPonderation::Unite().AllerA(WinPonderation::NumeroPonderationParDefaut());
     if (!WinAffCours::CreerCoursDeSelection(selection, r.Semaines,

@@ -334,6 +334,11 @@ TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
   EXPECT_EQ(C::Unite().Tampon()->Place, 22);
   EXPECT_EQ(C::Unite().Tampon()->Etat, C::Pose);
   EXPECT_TRUE(L::RessourceDansCours(S, e.laboA, cours, AnneeEntiere, false, true));
+  // Rebuilt from the rooms chosen, it keeps the links it had, and its length.
+  EXPECT_TRUE(L::RessourceDansCours(P, e.Dupont, cours, AnneeEntiere, false, true));
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  EXPECT_EQ(C::Unite().Tampon()->Duree, 2);
+  EXPECT_EQ(C::Unite().Tampon()->Matiere, e.Maths);
   EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.laboA), 0);
   // The course sheet shows it now, with its new room.
   const TSelectionCours& resume = WinRubri::SelectionCourante();
