@@ -22,18 +22,22 @@
 #include "app/noyau/Zem32.h"
 #include "calendar/BarrePeriodes.h"
 #include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
+#include "framework/ArrayOfCardinal.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/vclliste.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -50,6 +54,59 @@ const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriBtnSMS", "SMS"},
     {"EcranPriPeriodes", "Périodes"},
 };
+
+// A row of the resource list on display, as the occupation planning copies
+// it: its rank in the list's order, the resource and its genre.
+struct TLigneListePlanning {
+  std::uint32_t Rang;
+  std::uint32_t Ressource;
+  std::uint8_t Genre;
+};
+// The rows last handed to the planning, kept until the next ones.
+TLigneListePlanning* LignesListePlanning = nullptr;
+
+void LibererLignesListePlanning() {
+  if (LignesListePlanning) Xi::Detruire(LignesListePlanning);
+  LignesListePlanning = nullptr;
+}
+
+// The resource list on display, in its order, for the occupation planning:
+// the resources it shows (the teachers, classes, groups or rooms).
+WinAffPlanning::TListeAffichee ListePourLePlanning() {
+  namespace AP = WinAffPlanning;
+  AP::TListeAffichee liste;
+  const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
+  TGenreRessource genre = TGenreRessource::Professeur;
+  switch (genreListe) {
+    case AP::ListeClasses: genre = TGenreRessource::Classe; break;
+    case AP::ListeGroupes: genre = TGenreRessource::Groupe; break;
+    case AP::ListeSalles: genre = TGenreRessource::Salle; break;
+    default: break;
+  }
+  const std::shared_ptr<IAffichageListe> affichee = WinAffichage::InfosListe(genreListe).Liste;
+  if (!affichee) return liste;
+  TArrayOfCardinal ressources;
+  affichee->RemplirAvecTout(ressources);
+  LibererLignesListePlanning();
+  Xi::Creer(LignesListePlanning, 0, sizeof(TLigneListePlanning), 1);
+  Xi::DefinirIndex(LignesListePlanning, 1, 1, true);
+  Xi::DefinirSegment(LignesListePlanning, 1, 1, &LignesListePlanning->Rang,
+                     sizeof LignesListePlanning->Rang, Comparai::ComparaisonCardinaux);
+  for (int i = 0; i < ressources.NombreElements(); ++i) {
+    *LignesListePlanning = {static_cast<std::uint32_t>(i + 1), ressources.Element(i),
+                            static_cast<std::uint8_t>(genre)};
+    if (!Xi::Inserer(LignesListePlanning)) break;
+  }
+  liste.Lignes = LignesListePlanning;
+  liste.IndexTri = 1;
+  liste.Lire = [](const void* l) {
+    const auto& ligne = *static_cast<const TLigneListePlanning*>(l);
+    // A list's element is its resource: the selections hold the same numbers.
+    return AP::TLigneListe{ligne.Ressource, ligne.Ressource,
+                           static_cast<TGenreRessource>(ligne.Genre)};
+  };
+  return liste;
+}
 
 // The pictures the main window loads when it is made.
 const std::vector<std::string> ImagesEcranPri = {
@@ -117,6 +174,11 @@ TEcranPrincipal::~TEcranPrincipal() {
   WinFichier::Services.AfficherLogoAccueil = nullptr;
   WinAffDomaine::Services.InitialiserChoixPeriodes = nullptr;
   WinAffichage::Services.ActualiserBarrePeriodes = nullptr;
+  WinAffichage::Services.ListesDisposees = nullptr;
+  WinAffPlanning::Services.GenreListeCourante = nullptr;
+  WinAffPlanning::Services.ListeCourante = nullptr;
+  WinAffPlanning::LibererCopieListe();
+  LibererLignesListePlanning();
   if (TApplicationZem* a = Application()) a->ServicesEcrans.ActualiserBarrePeriodes = nullptr;
 }
 
@@ -141,6 +203,11 @@ std::string TEcranPrincipal::Caption() const { return DepuisQString(windowTitle(
 void TEcranPrincipal::RestaurerPlacement() { RestaurerPlacement(EcranPri::ZonesEcrans()); }
 
 void TEcranPrincipal::RestaurerPlacement(const std::vector<QRect>& zones) {
+  // The bounds the settings do not give are the window's own: the whole
+  // available area of the primary screen, which a first start maximizes
+  // (without a window manager a maximization does nothing, and the window
+  // would keep its least size in a corner of a larger screen).
+  if (!zones.empty() && !zones.front().isEmpty()) setGeometry(zones.front());
   TPlacementFenetreQt p(this, zones);
   Registre::RestaurerFenetre(p);
 }
@@ -272,6 +339,18 @@ void TEcranPrincipal::ConstruireBarres() {
     ActualiserBarrePeriodes();
   };
   WinAffichage::Services.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
+  // The columns of every list a display shows as wide as their titles and
+  // values need, the display laid out again when one widens.
+  WinAffichage::Services.ListesDisposees = [](QWidget& panneau) {
+    vclliste::AjusterAuContenu(panneau, [](TZemCustomList&) {
+      WinAffichage::RedisposerCompositionCourante();
+    });
+  };
+  // The occupation planning shows the resources of the list on display.
+  WinAffPlanning::Services.GenreListeCourante = [] {
+    return static_cast<int>(WinAffichage::GenreListeCourante());
+  };
+  WinAffPlanning::Services.ListeCourante = &ListePourLePlanning;
   if (TApplicationZem* a = Application())
     a->ServicesEcrans.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));

@@ -185,12 +185,6 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8
                                                  const TTableElargissementsColonnes* elargissements,
                                                  const TypeTailleAffichage& taille,
                                                  TRectAffichage& rect) {
-  // The columns as wide as their titles and the values shown need (never
-  // under the widths below); the display laid out again when they widen.
-  liste.ListeInterne()->AjusterAuContenu = true;
-  liste.ListeInterne()->SurLargeursAjustees = [](TZemCustomList&) {
-    WinAffichage::RedisposerCompositionCourante();
-  };
   TListeMasquee masquee(liste);
   QFont police = liste.font();
   police.setPointSize(std::max(taille.TaillePolice, 1));
