@@ -22,17 +22,14 @@
 #include "app/noyau/Zem32.h"
 #include "calendar/BarrePeriodes.h"
 #include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
-#include "framework/ArrayOfCardinal.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinAffDomaine.h"
-#include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
-#include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/XeChoixPeriodes.h"
@@ -54,59 +51,6 @@ const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriBtnSMS", "SMS"},
     {"EcranPriPeriodes", "Périodes"},
 };
-
-// A row of the resource list on display, as the occupation planning copies
-// it: its rank in the list's order, the resource and its genre.
-struct TLigneListePlanning {
-  std::uint32_t Rang;
-  std::uint32_t Ressource;
-  std::uint8_t Genre;
-};
-// The rows last handed to the planning, kept until the next ones.
-TLigneListePlanning* LignesListePlanning = nullptr;
-
-void LibererLignesListePlanning() {
-  if (LignesListePlanning) Xi::Detruire(LignesListePlanning);
-  LignesListePlanning = nullptr;
-}
-
-// The resource list on display, in its order, for the occupation planning:
-// the resources it shows (the teachers, classes, groups or rooms).
-WinAffPlanning::TListeAffichee ListePourLePlanning() {
-  namespace AP = WinAffPlanning;
-  AP::TListeAffichee liste;
-  const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
-  TGenreRessource genre = TGenreRessource::Professeur;
-  switch (genreListe) {
-    case AP::ListeClasses: genre = TGenreRessource::Classe; break;
-    case AP::ListeGroupes: genre = TGenreRessource::Groupe; break;
-    case AP::ListeSalles: genre = TGenreRessource::Salle; break;
-    default: break;
-  }
-  const std::shared_ptr<IAffichageListe> affichee = WinAffichage::InfosListe(genreListe).Liste;
-  if (!affichee) return liste;
-  TArrayOfCardinal ressources;
-  affichee->RemplirAvecTout(ressources);
-  LibererLignesListePlanning();
-  Xi::Creer(LignesListePlanning, 0, sizeof(TLigneListePlanning), 1);
-  Xi::DefinirIndex(LignesListePlanning, 1, 1, true);
-  Xi::DefinirSegment(LignesListePlanning, 1, 1, &LignesListePlanning->Rang,
-                     sizeof LignesListePlanning->Rang, Comparai::ComparaisonCardinaux);
-  for (int i = 0; i < ressources.NombreElements(); ++i) {
-    *LignesListePlanning = {static_cast<std::uint32_t>(i + 1), ressources.Element(i),
-                            static_cast<std::uint8_t>(genre)};
-    if (!Xi::Inserer(LignesListePlanning)) break;
-  }
-  liste.Lignes = LignesListePlanning;
-  liste.IndexTri = 1;
-  liste.Lire = [](const void* l) {
-    const auto& ligne = *static_cast<const TLigneListePlanning*>(l);
-    // A list's element is its resource: the selections hold the same numbers.
-    return AP::TLigneListe{ligne.Ressource, ligne.Ressource,
-                           static_cast<TGenreRessource>(ligne.Genre)};
-  };
-  return liste;
-}
 
 // The pictures the main window loads when it is made.
 const std::vector<std::string> ImagesEcranPri = {
@@ -175,10 +119,6 @@ TEcranPrincipal::~TEcranPrincipal() {
   WinAffDomaine::Services.InitialiserChoixPeriodes = nullptr;
   WinAffichage::Services.ActualiserBarrePeriodes = nullptr;
   WinAffichage::Services.ListesDisposees = nullptr;
-  WinAffPlanning::Services.GenreListeCourante = nullptr;
-  WinAffPlanning::Services.ListeCourante = nullptr;
-  WinAffPlanning::LibererCopieListe();
-  LibererLignesListePlanning();
   if (TApplicationZem* a = Application()) a->ServicesEcrans.ActualiserBarrePeriodes = nullptr;
 }
 
@@ -346,11 +286,6 @@ void TEcranPrincipal::ConstruireBarres() {
       WinAffichage::RedisposerCompositionCourante();
     });
   };
-  // The occupation planning shows the resources of the list on display.
-  WinAffPlanning::Services.GenreListeCourante = [] {
-    return static_cast<int>(WinAffichage::GenreListeCourante());
-  };
-  WinAffPlanning::Services.ListeCourante = &ListePourLePlanning;
   if (TApplicationZem* a = Application())
     a->ServicesEcrans.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));
