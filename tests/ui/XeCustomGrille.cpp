@@ -122,8 +122,8 @@ TEST(TCustomGrille, ATitleTooWideKeepsItsStart) {
     EXPECT_EQ(t.Texte == nom, c.entier);
     EXPECT_EQ(t.Options, c.options);
     if (c.coupe) {
-      EXPECT_TRUE(t.Texte.endsWith(QChar(0x2026))) << t.Texte.toStdString();
-      EXPECT_TRUE(nom.startsWith(t.Texte.chopped(1))) << t.Texte.toStdString();
+      EXPECT_TRUE(t.Texte.endsWith(QChar(0x2026))) << DepuisQString(t.Texte);
+      EXPECT_TRUE(nom.startsWith(t.Texte.chopped(1))) << DepuisQString(t.Texte);
       EXPECT_LE(m.horizontalAdvance(t.Texte), c.boite.width());
     }
   }
