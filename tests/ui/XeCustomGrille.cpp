@@ -93,9 +93,10 @@ TEST(TCustomGrille, EmptyTitlesAroundATitle) {
     EXPECT_EQ(vclgrill::TitresVidesAutour(c.titres, c.indice), c.libres) << c.indice;
 }
 
-// A title too wide for its box keeps its start: broken over two lines where
-// the box is tall enough and the title breaks, else cut with an ellipsis.
-TEST(TCustomGrille, ATitleTooWideKeepsItsStart) {
+// A title too wide for its box keeps its start and its end: broken over two
+// lines where the box is tall enough and the title breaks, else cut in its
+// middle with an ellipsis.
+TEST(TCustomGrille, ATitleTooWideKeepsItsStartAndItsEnd) {
   QFont police(QStringLiteral("Arial"));
   police.setPointSize(8);
   police.setBold(true);
@@ -113,8 +114,8 @@ TEST(TCustomGrille, ATitleTooWideKeepsItsStart) {
   } cas[] = {
       {"fits on its line", QSize(large, m.height()), true, false, 0},
       {"broken after its hyphen", QSize(moitie, deuxLignes), true, false, Qt::TextWordWrap},
-      {"one line only: cut at its end", QSize(moitie, m.height()), false, true, 0},
-      {"narrower than its halves: cut at its end", QSize(moitie / 2, deuxLignes), false, true, 0},
+      {"one line only: cut in its middle", QSize(moitie, m.height()), false, true, 0},
+      {"narrower than its halves: cut in its middle", QSize(moitie / 2, deuxLignes), false, true, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -122,8 +123,10 @@ TEST(TCustomGrille, ATitleTooWideKeepsItsStart) {
     EXPECT_EQ(t.Texte == nom, c.entier);
     EXPECT_EQ(t.Options, c.options);
     if (c.coupe) {
-      EXPECT_TRUE(t.Texte.endsWith(QChar(0x2026))) << DepuisQString(t.Texte);
-      EXPECT_TRUE(nom.startsWith(t.Texte.chopped(1))) << DepuisQString(t.Texte);
+      const qsizetype points = t.Texte.indexOf(QChar(0x2026));
+      ASSERT_GE(points, 0) << DepuisQString(t.Texte);
+      EXPECT_TRUE(nom.startsWith(t.Texte.left(points))) << DepuisQString(t.Texte);
+      EXPECT_TRUE(nom.endsWith(t.Texte.mid(points + 1))) << DepuisQString(t.Texte);
       EXPECT_LE(m.horizontalAdvance(t.Texte), c.boite.width());
     }
   }

@@ -474,7 +474,7 @@ TTitreAjuste AjusterTitre(const QFontMetrics& Mesures, const QString& Texte, QSi
       Mesures.boundingRect(QRect(0, 0, Boite.width(), 1 << 16), Qt::TextWordWrap, Texte);
   if (lignes.width() <= Boite.width() && lignes.height() <= Boite.height())
     return {Texte, Qt::TextWordWrap};
-  return {Mesures.elidedText(Texte, Qt::ElideRight, Boite.width()), 0};
+  return {Mesures.elidedText(Texte, Qt::ElideMiddle, Boite.width()), 0};
 }
 
 QRect RectEnglobant(const QRect& A, const QRect& B) {

@@ -220,8 +220,9 @@ QRect RectEnglobant(const QRect& A, const QRect& B);
 int TitresVidesAutour(const std::vector<std::string>& Titres, int Indice);
 // A title as it is written in its box: whole on one line when it fits; else
 // broken over the lines the box holds where it breaks (a space, a hyphen);
-// else cut at its end with an ellipsis, never on both sides. The text and
-// the drawing flags to add.
+// else cut in its middle with an ellipsis, its start and its end kept (names
+// that differ by their end, "Bernard 1" and "Bernard 2", stay told apart),
+// never cut on both sides. The text and the drawing flags to add.
 struct TTitreAjuste {
   QString Texte;
   int Options = 0;
