@@ -34,6 +34,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/vclliste.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -117,6 +118,7 @@ TEcranPrincipal::~TEcranPrincipal() {
   WinFichier::Services.AfficherLogoAccueil = nullptr;
   WinAffDomaine::Services.InitialiserChoixPeriodes = nullptr;
   WinAffichage::Services.ActualiserBarrePeriodes = nullptr;
+  WinAffichage::Services.ListesDisposees = nullptr;
   if (TApplicationZem* a = Application()) a->ServicesEcrans.ActualiserBarrePeriodes = nullptr;
 }
 
@@ -141,6 +143,11 @@ std::string TEcranPrincipal::Caption() const { return DepuisQString(windowTitle(
 void TEcranPrincipal::RestaurerPlacement() { RestaurerPlacement(EcranPri::ZonesEcrans()); }
 
 void TEcranPrincipal::RestaurerPlacement(const std::vector<QRect>& zones) {
+  // The bounds the settings do not give are the window's own: the whole
+  // available area of the primary screen, which a first start maximizes
+  // (without a window manager a maximization does nothing, and the window
+  // would keep its least size in a corner of a larger screen).
+  if (!zones.empty() && !zones.front().isEmpty()) setGeometry(zones.front());
   TPlacementFenetreQt p(this, zones);
   Registre::RestaurerFenetre(p);
 }
@@ -272,6 +279,13 @@ void TEcranPrincipal::ConstruireBarres() {
     ActualiserBarrePeriodes();
   };
   WinAffichage::Services.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
+  // The columns of every list a display shows as wide as their titles and
+  // values need, the display laid out again when one widens.
+  WinAffichage::Services.ListesDisposees = [](QWidget& panneau) {
+    vclliste::AjusterAuContenu(panneau, [](TZemCustomList&) {
+      WinAffichage::RedisposerCompositionCourante();
+    });
+  };
   if (TApplicationZem* a = Application())
     a->ServicesEcrans.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));

@@ -282,6 +282,8 @@ void DisposerComposition(TCompositionAffichage& composition, const TRectAffichag
   }
   if (composition.Fiche)
     composition.Fiche->DefinirEmplacement(taille, {droite, zone.Top, zone.Right, zone.Bottom});
+  // At each layout: a display may have made lists since the last one.
+  if (composition.Panneau && Services.ListesDisposees) Services.ListesDisposees(*composition.Panneau);
 }
 
 void RedisposerCompositionCourante() {
@@ -323,6 +325,7 @@ void Initialiser() {
   Crochets::Declarer("WinAffichage::Services", "zem_app", Services,
                      {
                          ZEM_CROCHET_TARDIF(TServices, ActualiserBarrePeriodes, "EcranPri"),
+                         ZEM_CROCHET_TARDIF(TServices, ListesDisposees, "EcranPri"),
                          ZEM_CROCHET(TServices, AffichageImprimable, "DefinitionImpression"),
                      });
   InitialiserEtat();

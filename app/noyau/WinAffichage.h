@@ -429,6 +429,9 @@ struct TServices {
   std::function<void()> ActualiserBarrePeriodes;
   // The current display has a print form (installed by the print layer).
   std::function<bool()> AffichageImprimable;
+  // The panel of the display just laid out (installed by the main window):
+  // its lists fit their columns to what they show.
+  std::function<void(QWidget& panneau)> ListesDisposees;
 };
 inline TServices Services;
 

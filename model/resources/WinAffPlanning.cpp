@@ -172,8 +172,8 @@ bool LigneCopie(std::uint32_t rang, std::uint32_t& element, std::uint32_t& resso
 void Initialiser() {
   Crochets::Declarer("WinAffPlanning::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, GenreListeCourante),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ListeCourante),
+                         ZEM_CROCHET(TServices, GenreListeCourante, "WinCustomFicheListe"),
+                         ZEM_CROCHET(TServices, ListeCourante, "WinCustomFicheListe"),
                      });
   JoursPlanning = {};
   PageJoursPlanning = 0;

@@ -1,7 +1,7 @@
-// Every display of the program on a generated collège: once shown, no list
-// of the main window that fits its columns to what they show (the lists
-// laid out from the column tables, the councils' lists) cuts the title of
-// one of its columns.
+// Every display of the program on a generated collège: once shown, every
+// list of the display area fits its columns to what they show, whether laid
+// out from the column tables or by its own window, and none cuts the title
+// of one of its columns.
 
 #include <gtest/gtest.h>
 
@@ -60,13 +60,16 @@ TEST_F(ColonnesDesListes, NoFittedListOfAnyDisplayCutsAColumnTitle) {
         if (l->isVisible()) l->viewport()->grab();
       QApplication::processEvents();
     }
-    for (TZemStringList* l : ecran_->findChildren<TZemStringList*>()) {
-      if (!l->isVisible() || !l->AjusterAuContenu) continue;
+    auto* zone = ecran_->findChild<QWidget*>(QStringLiteral("ZoneAffichage"));
+    ASSERT_NE(zone, nullptr);
+    for (TZemStringList* l : zone->findChildren<TZemStringList*>()) {
+      if (!l->isVisible()) continue;
       ++listes;
+      const std::string nom = DepuisQString(l->objectName()) + " in " +
+                              DepuisQString(l->parentWidget()->objectName());
+      EXPECT_TRUE(l->AjusterAuContenu) << nom;
       l->viewport()->grab();
-      EXPECT_EQ(l->TitresCoupes(), std::vector<std::string>{})
-          << DepuisQString(l->objectName()) << " in "
-          << DepuisQString(l->parentWidget()->objectName());
+      EXPECT_EQ(l->TitresCoupes(), std::vector<std::string>{}) << nom;
     }
   }
   EXPECT_GT(listes, 10);

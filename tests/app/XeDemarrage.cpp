@@ -132,6 +132,8 @@ TEST_F(DemarrageTest, MainWindowStandsAndKeepsItsPlacement) {
   EXPECT_NE(e->ZoneAffichage(), nullptr);
   EXPECT_EQ(e->ZoneAffichage()->objectName(), QStringLiteral("ZoneAffichage"));
   EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);  // a first start
+  // Restored, or where nothing maximizes it, it covers the whole screen.
+  EXPECT_EQ(e->normalGeometry(), QRect(0, 0, 1280, 800));
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);   // the wait window is gone
   EXPECT_EQ(VclDialogue::PrefixeTitre(), "ZEM");
   // The base of the command line is open, once the main window stands.

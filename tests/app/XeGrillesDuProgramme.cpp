@@ -27,6 +27,7 @@
 #include "ProgrammeDeTest.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
+#include "framework/ArrayOfCardinal.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "store/Traces.h"
 #include "generateur/Generateur.h"
@@ -593,6 +594,46 @@ TEST_F(GrillesDuProgramme, TheCoursePlanningAddsTheTeachersChosenInThePopUp) {
   // The same teacher again: nothing more.
   PlanningDesProfesseurs({base_.Professeurs[0]});
   EXPECT_EQ(p->Ressources().size(), 2u);
+}
+
+// The planning of the teachers, classes and rooms shows one named column per
+// resource of the list beside it, in the list's order.
+TEST_F(GrillesDuProgramme, TheResourcePlanningShowsTheResourcesOfTheListBesideIt) {
+  const struct {
+    const char* onglet;
+    std::uint8_t genreListe;
+    std::uint8_t genre;
+  } cas[] = {{"PROF", 2, RCR::Professeur}, {"CLA", 3, RCR::Classe}, {"SALLE", 6, RCR::Salle}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.onglet);
+    ASSERT_TRUE(Application().AfficherAffichage("ZEM", c.onglet, 0, "PLANNING"));
+    QApplication::processEvents();
+    TFicheAffPlanning* p = FicAffPlanning::FicheAffPlanning;
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->ModeCours());
+    const std::shared_ptr<IAffichageListe> liste = WinAffichage::InfosListe(c.genreListe).Liste;
+    ASSERT_NE(liste, nullptr);
+    TArrayOfCardinal attendues;
+    liste->RemplirAvecTout(attendues);
+    ASSERT_GT(attendues.NombreElements(), 1);
+    std::vector<std::uint32_t> vues;
+    for (const auto& [genre, numero] : p->Ressources()) {
+      EXPECT_EQ(genre, c.genre);
+      vues.push_back(numero);
+    }
+    std::vector<std::uint32_t> listees;
+    for (int i = 0; i < attendues.NombreElements(); ++i) listees.push_back(attendues.Element(i));
+    EXPECT_EQ(vues, listees);
+    EXPECT_TRUE(p->GrillePlanning->isVisible());
+    // As many columns in view as 60 pixels each of the panel's width allow.
+    const int n = static_cast<int>(listees.size());
+    EXPECT_EQ(p->GrillePlanning->VisibleCol(),
+              n <= 5 ? 6 : std::clamp((p->PanelPlanning->width() - 6) / 60, 1, n));
+    const std::vector<std::string>& titres = p->GrillePlanning->GetTitreColonnes();
+    ASSERT_EQ(titres.size(), listees.size());
+    for (const std::string& t : titres) EXPECT_FALSE(t.empty());
+    Capturer(p->PanelPlanning, (std::string("planning-") + c.onglet).c_str());
+  }
 }
 
 // The course planning lent to the main window lays its grid and buttons out

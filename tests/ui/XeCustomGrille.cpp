@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,45 @@ TEST(TCustomGrille, EmptyTitlesAroundATitle) {
   };
   for (const Cas& c : cas)
     EXPECT_EQ(vclgrill::TitresVidesAutour(c.titres, c.indice), c.libres) << c.indice;
+}
+
+// A title too wide for its box keeps its start and its end: broken over two
+// lines where the box is tall enough and the title breaks, else cut in its
+// middle with an ellipsis.
+TEST(TCustomGrille, ATitleTooWideKeepsItsStartAndItsEnd) {
+  QFont police(QStringLiteral("Arial"));
+  police.setPointSize(8);
+  police.setBold(true);
+  const QFontMetrics m(police);
+  const QString nom = QStringLiteral("Lefèvre-Dupré");
+  const int large = m.horizontalAdvance(nom) + 2;
+  const int moitie = std::max(m.horizontalAdvance(QStringLiteral("Lefèvre-")),
+                              m.horizontalAdvance(QStringLiteral("Dupré"))) + 2;
+  const int deuxLignes = 2 * m.lineSpacing() + 2;
+  struct Cas {
+    const char* quoi;
+    QSize boite;
+    bool entier, coupe;
+    int options;
+  } cas[] = {
+      {"fits on its line", QSize(large, m.height()), true, false, 0},
+      {"broken after its hyphen", QSize(moitie, deuxLignes), true, false, Qt::TextWordWrap},
+      {"one line only: cut in its middle", QSize(moitie, m.height()), false, true, 0},
+      {"narrower than its halves: cut in its middle", QSize(moitie / 2, deuxLignes), false, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const vclgrill::TTitreAjuste t = vclgrill::AjusterTitre(m, nom, c.boite);
+    EXPECT_EQ(t.Texte == nom, c.entier);
+    EXPECT_EQ(t.Options, c.options);
+    if (c.coupe) {
+      const qsizetype points = t.Texte.indexOf(QChar(0x2026));
+      ASSERT_GE(points, 0) << DepuisQString(t.Texte);
+      EXPECT_TRUE(nom.startsWith(t.Texte.left(points))) << DepuisQString(t.Texte);
+      EXPECT_TRUE(nom.endsWith(t.Texte.mid(points + 1))) << DepuisQString(t.Texte);
+      EXPECT_LE(m.horizontalAdvance(t.Texte), c.boite.width());
+    }
+  }
 }
 
 TEST(TCustomGrille, CellsUnderPointsAndZones) {

@@ -358,7 +358,10 @@ void TCustomGrille::PeindreTitres(QPainter& p) {
     police.setBold(choisi);
     p.setFont(police);
     p.setPen(VersQColor(choisi ? clHighlightText : CouleurTexteTitres));
-    p.drawText(r, static_cast<int>(a), VersQString(texte));
+    // Centred and cut by the box, a long name would lose both its ends.
+    const vclgrill::TTitreAjuste t =
+        vclgrill::AjusterTitre(QFontMetrics(police), VersQString(texte), r.size());
+    p.drawText(r, static_cast<int>(a) | t.Options, t.Texte);
   };
   p.save();
   p.setClipRect(bandeColonnes.adjusted(-colWidth_ / 2, 0, colWidth_ / 2, 0));
@@ -463,6 +466,15 @@ int TitresVidesAutour(const std::vector<std::string>& Titres, int Indice) {
   int k = 0;
   while (vide(Indice - k - 1) && vide(Indice + k + 1)) ++k;
   return k;
+}
+
+TTitreAjuste AjusterTitre(const QFontMetrics& Mesures, const QString& Texte, QSize Boite) {
+  if (Mesures.horizontalAdvance(Texte) <= Boite.width()) return {Texte, 0};
+  const QRect lignes =
+      Mesures.boundingRect(QRect(0, 0, Boite.width(), 1 << 16), Qt::TextWordWrap, Texte);
+  if (lignes.width() <= Boite.width() && lignes.height() <= Boite.height())
+    return {Texte, Qt::TextWordWrap};
+  return {Mesures.elidedText(Texte, Qt::ElideMiddle, Boite.width()), 0};
 }
 
 QRect RectEnglobant(const QRect& A, const QRect& B) {

@@ -15,7 +15,9 @@
 // (columns) and VertCadreAdjust (rows), or on the line before their cell
 // (caBarre, one more title than cells).
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -216,6 +218,16 @@ QRect RectEnglobant(const QRect& A, const QRect& B);
 // How many empty titles stand on each side of title `Indice`, as many on
 // both sides (0 when a neighbour has a title or the title is at an end).
 int TitresVidesAutour(const std::vector<std::string>& Titres, int Indice);
+// A title as it is written in its box: whole on one line when it fits; else
+// broken over the lines the box holds where it breaks (a space, a hyphen);
+// else cut in its middle with an ellipsis, its start and its end kept (names
+// that differ by their end, "Bernard 1" and "Bernard 2", stay told apart),
+// never cut on both sides. The text and the drawing flags to add.
+struct TTitreAjuste {
+  QString Texte;
+  int Options = 0;
+};
+TTitreAjuste AjusterTitre(const QFontMetrics& Mesures, const QString& Texte, QSize Boite);
 
 // The first parent of a control that is of the class T, or null.
 template <class T>

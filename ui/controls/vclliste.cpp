@@ -153,6 +153,16 @@ void ContinuerModificationParDefaut(TListCoord, TypeToucheDeValidation ToucheFin
   }
 }
 
+void AjusterAuContenu(QWidget& racine, const TZemCustomList::TEvenement& surAjustees) {
+  QList<TZemStringList*> listes = racine.findChildren<TZemStringList*>();
+  if (auto* l = qobject_cast<TZemStringList*>(&racine)) listes.append(l);
+  for (TZemStringList* l : listes) {
+    if (l->AjusterAuContenu) continue;
+    l->AjusterAuContenu = true;
+    l->SurLargeursAjustees = surAjustees;
+  }
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   for (int genre = 0; genre < 3; ++genre)

@@ -634,6 +634,11 @@ void ContinuerEditionParDefaut(TListCoord Cellule, TypeToucheDeValidation Touche
 void ContinuerModificationParDefaut(TListCoord Cellule, TypeToucheDeValidation ToucheFinale,
                                     TListCoord& OffsetSuivant);
 
+// Every list under the widget (the widget included) fits its columns to what
+// they show (TZemStringList::AjusterAuContenu), telling each widening through
+// the event given; a list already fitted keeps its own event.
+void AjusterAuContenu(QWidget& racine, const TZemCustomList::TEvenement& surAjustees);
+
 // The unit's texts and the pictures of the creation row.
 void Initialiser();
 

@@ -11,8 +11,10 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
+#include "model/resources/WinAffPlanning.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "framework/controles/Saisies.h"
 #include "ui/controls/vclliste.h"
@@ -24,6 +26,60 @@
 namespace zem {
 
 namespace {
+
+// A row of the resource list on display, as the occupation planning copies
+// it: its rank in the list's order, the resource and its genre.
+struct TLigneListePlanning {
+  std::uint32_t Rang;
+  std::uint32_t Ressource;
+  std::uint8_t Genre;
+};
+// The rows last handed to the planning, kept until the next ones.
+TLigneListePlanning* LignesListePlanning = nullptr;
+
+void LibererLignesListePlanning() {
+  if (LignesListePlanning) Xi::Detruire(LignesListePlanning);
+  LignesListePlanning = nullptr;
+}
+
+// The resource list on display, in its order, for the occupation planning:
+// the resources it shows (the teachers, classes, groups or rooms).
+WinAffPlanning::TListeAffichee ListePourLePlanning() {
+  namespace AP = WinAffPlanning;
+  AP::TListeAffichee liste;
+  const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
+  TGenreRessource genre = TGenreRessource::Professeur;
+  switch (genreListe) {
+    case AP::ListeClasses: genre = TGenreRessource::Classe; break;
+    case AP::ListeGroupes: genre = TGenreRessource::Groupe; break;
+    case AP::ListeSalles: genre = TGenreRessource::Salle; break;
+    default: break;
+  }
+  const std::shared_ptr<IAffichageListe> affichee = WinAffichage::InfosListe(genreListe).Liste;
+  if (!affichee) return liste;
+  TArrayOfCardinal ressources;
+  affichee->RemplirAvecTout(ressources);
+  LibererLignesListePlanning();
+  Xi::Creer(LignesListePlanning, 0, sizeof(TLigneListePlanning), 1);
+  Xi::DefinirIndex(LignesListePlanning, 1, 1, true);
+  Xi::DefinirSegment(LignesListePlanning, 1, 1, &LignesListePlanning->Rang,
+                     sizeof LignesListePlanning->Rang, Comparai::ComparaisonCardinaux);
+  for (int i = 0; i < ressources.NombreElements(); ++i) {
+    *LignesListePlanning = {static_cast<std::uint32_t>(i + 1), ressources.Element(i),
+                            static_cast<std::uint8_t>(genre)};
+    if (!Xi::Inserer(LignesListePlanning)) break;
+  }
+  liste.Lignes = LignesListePlanning;
+  liste.IndexTri = 1;
+  liste.Lire = [](const void* l) {
+    const auto& ligne = *static_cast<const TLigneListePlanning*>(l);
+    // A list's element is its resource: the selections hold the same numbers.
+    return AP::TLigneListe{ligne.Ressource, ligne.Ressource,
+                           static_cast<TGenreRessource>(ligne.Genre)};
+  };
+  return liste;
+}
+
 
 // A window's list shown or hidden while it changes, then given back its state.
 class TListeMasquee {
@@ -185,12 +241,6 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8
                                                  const TTableElargissementsColonnes* elargissements,
                                                  const TypeTailleAffichage& taille,
                                                  TRectAffichage& rect) {
-  // The columns as wide as their titles and the values shown need (never
-  // under the widths below); the display laid out again when they widen.
-  liste.ListeInterne()->AjusterAuContenu = true;
-  liste.ListeInterne()->SurLargeursAjustees = [](TZemCustomList&) {
-    WinAffichage::RedisposerCompositionCourante();
-  };
   TListeMasquee masquee(liste);
   QFont police = liste.font();
   police.setPointSize(std::max(taille.TaillePolice, 1));
@@ -423,6 +473,11 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, CurseurSurGrilleZoom, "FicResso"),
                       ZEM_CROCHET(TServices, DeposerSurGrilleZoom, "FicResso"),
                       ZEM_CROCHET(TServices, DeposerClasseDansParties, "FicAffParties")});
+  // The occupation planning shows the resources of the list on display.
+  WinAffPlanning::Services.GenreListeCourante = [] {
+    return static_cast<int>(WinAffichage::GenreListeCourante());
+  };
+  WinAffPlanning::Services.ListeCourante = &ListePourLePlanning;
   // A list kind's window, when it exists, shows or hides a column the rules
   // of availability changed.
   WinColon::Services.AfficherColonneListe = [](std::uint8_t genreListe, std::string_view nom,
@@ -438,6 +493,9 @@ void Initialiser() {
 void Finaliser() {
   Services = {};
   WinColon::Services.AfficherColonneListe = nullptr;
+  WinAffPlanning::Services.GenreListeCourante = nullptr;
+  WinAffPlanning::Services.ListeCourante = nullptr;
+  LibererLignesListePlanning();
 }
 
 }  // namespace WinCustomFicheListe

@@ -375,12 +375,6 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   ListeConseils->SetAvecBoutonCle(false);
   // The councils are added by the button, not by a creation row.
   for (TXeSkinListe* l : {ListeSessions, ListeConseils}) {
-    // The columns as wide as their titles and values need, the display laid
-    // out again when they widen.
-    l->ListeInterne()->AjusterAuContenu = true;
-    l->ListeInterne()->SurLargeursAjustees = [](TZemCustomList&) {
-      WinAffichage::RedisposerCompositionCourante();
-    };
     TZemOptions zem = l->GetZemOptions();
     if (l == ListeConseils) zem.Exclure(AvecCreation);
     if (l == ListeSessions) zem.Exclure(AvecMultiSelec);

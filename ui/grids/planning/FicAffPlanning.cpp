@@ -277,6 +277,18 @@ void TFicheAffPlanning::Disposer() {
                                  hauteurBouton);
   GrillePlanning->setGeometry(1, 23, std::max(largeur - 3, 0),
                               std::max(hauteur - 23 - bas - hauteurBouton - 9, 0));
+  // The resources in view follow the room the panel is given: when the
+  // planning was built the panel may not have had its size yet.
+  if (!modeCours_ && !ressources_.empty()) {
+    const int vues = P::DispositionRessources(static_cast<int>(ressources_.size()),
+                                              PlacesParJour(), largeur - 6)
+                         .VisibleCol;
+    if (vues != GrillePlanning->VisibleCol()) {
+      GrillePlanning->SetVisibleCol(vues);
+      GrillePlanning->MettreEnPage();
+      GrillePlanning->PositionnerTousLesBlocs();
+    }
+  }
 }
 
 void TFicheAffPlanning::Entrer() {
