@@ -15,6 +15,7 @@
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
@@ -151,6 +152,24 @@ TDescriptionTable Description() {
         .Champ(&C::CouleurConseil, 16)
         .Champ(&C::ValeurTri, 20)
         .Champ(&C::EstExtrait, 24);
+  };
+  // The convocations of an old file name their councils by place in it:
+  // from version 10, where the records have the current layout, the place
+  // of each council read stands for it as the places of older files do.
+  t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+    TUniteTable& u = Unite();
+    if (UniteTable::ReferencesParPlaces()) {
+      u.LireAnciennesDispositions(flux, nombre, stocker);
+      return;
+    }
+    for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
+      const std::uint32_t avant = u.Handle() ? u.Nombre() : 0;
+      u.LireAnciennesDispositions(flux, 1, stocker);
+      if (stocker && u.Handle() && u.Nombre() > avant) {
+        WinTranslation::CreerSiAbsent();
+        WinTranslation::MemoriserCorrespondance(u.Handle(), rang, u.NumeroCourant());
+      }
+    }
   };
   t.DispositionAncienFormat(28, AvantVersion(8));
   anciens();
