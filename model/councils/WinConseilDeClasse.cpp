@@ -16,9 +16,12 @@
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
@@ -446,21 +449,19 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   }
   if (nouveau && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee) {
     TDonneesRubriqueConseils d;
-    WinRbCns::ReinitialiserRubrique(d, SessionDuConseilDeClasse(conseil));
-    WinRbCns::AjouterConseilRubrique(conseil, true, d);
+    {
+      TGardePosition garde(Unite());
+      if (AllerAuConseil(conseil)) WinRbCns::AjouterConseilCourantRubrique(false, true, d);
+    }
     const WinRbCns::TPlage plage{c.Place, std::max<std::int32_t>(c.Duree, 1)};
     WinRbCns::DiagnostiquerPlage(plage, d);
     // Over every place of the council, not its first only: a conflict may
     // begin within it.
     std::uint8_t trouve = 0;
-    for (const TLigneParticipant& l : d.Lignes) {
-      if (l.Participant != professeur ||
-          (l.GenreLigne != LigneConseilProfesseurs && l.GenreLigne != LigneConseilProfPrincipal))
-        continue;
+    if (const TLigneParticipant* l = WinRbCns::ChercherLigneRessource(GenreProf, professeur, d))
       for (std::int32_t p = plage.Debut; p < plage.Debut + plage.Nombre; ++p)
-        if (p >= 0 && static_cast<std::size_t>(p) < l.DiagnosticPlaces.size())
-          trouve |= l.DiagnosticPlaces[static_cast<std::size_t>(p)];
-    }
+        if (p >= 0 && static_cast<std::size_t>(p) < l->DiagnosticPlaces.size())
+          trouve |= l->DiagnosticPlaces[static_cast<std::size_t>(p)];
     trouve &= masque;
     if (trouve != 0) {
       ++nombre;
@@ -478,9 +479,9 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   return nouveau;
 }
 
-std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
-                                                           const std::vector<std::uint32_t>& conseils,
-                                                           bool creer, std::uint8_t masque) {
+void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,
+                                            std::uint8_t masque,
+                                            std::vector<std::uint32_t>& conseils) {
   std::vector<std::uint32_t> r;
   for (const std::uint32_t conseil : conseils) {
     std::int32_t nombre = 0;
@@ -488,7 +489,96 @@ std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t profess
     RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, genres, masque);
     if (nombre > 0) r.push_back(conseil);
   }
+  conseils = std::move(r);
+}
+
+namespace {
+
+// The start label of a place of a session's day ("" when none).
+std::string LibelleDebutPlace(std::uint32_t session, std::int32_t placeDansJour) {
+  if (!WinHoraireSession::Unite().Handle()) return {};
+  TGardePosition garde(WinHoraireSession::Unite());
+  if (placeDansJour < 0 ||
+      !WinHoraireSession::AllerAHoraireSession(session, static_cast<std::uint32_t>(placeDansJour), 0))
+    return {};
+  return WinHoraireSession::LibelleHoraireSessionCourant();
+}
+
+// A time label ("17h30", "17:30", "17h") as minutes of the day.
+bool MinutesDuLibelle(const std::string& texte, std::int32_t& minutes) {
+  std::size_t i = 0;
+  std::int32_t h = 0, m = 0;
+  const auto chiffre = [&](std::size_t k) { return k < texte.size() && texte[k] >= '0' && texte[k] <= '9'; };
+  if (!chiffre(0)) return false;
+  while (chiffre(i) && i < 2) h = h * 10 + (texte[i++] - '0');
+  if (i < texte.size() && (texte[i] == 'h' || texte[i] == 'H' || texte[i] == ':')) {
+    ++i;
+    for (std::size_t n = 0; n < 2 && chiffre(i); ++n) m = m * 10 + (texte[i++] - '0');
+  }
+  if (h > 23 || m > 59) return false;
+  minutes = h * 60 + m;
+  return true;
+}
+
+// The councils of a class not held yet: in the sessions that have not
+// ended, latest-ending first; a council placed before now is held.
+std::vector<std::uint32_t> ConseilsDeClasseAVenir(std::uint32_t classe) {
+  std::vector<std::uint32_t> r;
+  const TDateTime maintenant = Now();
+  const TDateTime aujourdhui = std::floor(maintenant);
+  std::vector<std::uint32_t> sessions;
+  WinSessionConseil::ParcourirSessionsConseil(WinSessionConseil::IndexDateFin, [&] {
+    const TSessionConseil& s = *WinSessionConseil::Unite().Tampon();
+    if (std::floor(s.DateFin) < aujourdhui) return true;  // the others ended before
+    sessions.push_back(WinSessionConseil::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t session : sessions) {
+    TSessionConseil s{};
+    if (!WinSessionConseil::CopierSessionConseil(session, s)) continue;
+    for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+      if (ClasseDuConseil(conseil) != classe) continue;
+      TCours c{};
+      if (!CoursDuConseil(conseil, c)) continue;
+      if (WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee && s.DureeParJour > 0) {
+        const TDateTime jour = DateConseil(conseil);
+        if (jour < aujourdhui) continue;
+        if (jour == aujourdhui) {
+          // Today: held once its start time has come (the label of its
+          // first place read as hours and minutes).
+          std::int32_t minutes = 0;
+          if (MinutesDuLibelle(LibelleDebutPlace(session, c.Place % s.DureeParJour), minutes) &&
+              aujourdhui + minutes / 1440.0 <= maintenant)
+            continue;
+        }
+      }
+      r.push_back(conseil);
+    }
+  }
   return r;
+}
+
+}  // namespace
+
+void RendreProfesseurObligatoireDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                                     bool creer, std::int32_t& nombre,
+                                                     std::uint8_t masque) {
+  if (professeur == 0 || professeur == WinProfesseur::NumeroProfesseurParDefaut()) return;
+  std::uint8_t genres = 0;
+  for (const std::uint32_t conseil : ConseilsDeClasseAVenir(classe))
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, false, nombre, genres, masque);
+}
+
+bool ProfesseurSansConflitDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                               bool creer, std::uint8_t& genres,
+                                               std::uint8_t masque) {
+  if (professeur == 0 || professeur == WinProfesseur::NumeroProfesseurParDefaut()) return true;
+  std::int32_t nombre = 0;
+  std::uint8_t trouves = 0;
+  for (const std::uint32_t conseil : ConseilsDeClasseAVenir(classe))
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, trouves, masque);
+  genres |= trouves;
+  return trouves == 0;
 }
 
 void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d) {
@@ -655,6 +745,73 @@ TDateTime DateConseil(std::uint32_t conseil) {
       s.DureeParJour <= 0)
     return 0;
   return WinSessionConseil::DateDuJourDeSession(s, cours.Place / s.DureeParJour);
+}
+
+bool CoursCourantALieuALaDate(TDateTime date) {
+  TSessionConseil s{};
+  if (WinCours::Unite().NumeroCourant() == 0 ||
+      !WinSessionConseil::CopierSessionConseil(WinSessionConseil::SessionConseilCourante(), s))
+    return false;
+  const TDateTime jour = std::floor(date);
+  if (jour < std::floor(s.DateDebut) || jour > std::floor(s.DateFin)) return false;
+  if (WinSessionConseil::JoursOuvresEntre(jour, jour) != 1) return false;
+  if (WinJoursOuvres::IndiceDuJourDeLaDate(jour) !=
+      WinJoursOuvres::IndiceDuJourDeLaPlace(WinCours::PlaceCoursCourant()))
+    return false;
+  const std::int64_t semaine = WinFrequence::NumeroSemaineDeDate(jour);
+  return semaine >= 1 && semaine <= 52 &&
+         WinCours::Unite().Tampon()->DomaineCours.Contient(static_cast<int>(semaine));
+}
+
+bool PlaceDuCoursDansSession(std::uint32_t session, std::int32_t& place, std::int32_t& duree,
+                             TDateTime date) {
+  TGardePosition garde(WinSessionConseil::Unite());
+  TSessionConseil s{};
+  const std::int32_t placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  if (placesParJour <= 0 || !WinSessionConseil::AllerALaSessionConseil(session) ||
+      !WinSessionConseil::CopierSessionConseil(session, s) || !CoursCourantALieuALaDate(date))
+    return false;
+  place = WinCours::PlaceCoursCourant() % placesParJour;
+  duree = WinCours::Unite().Tampon()->Duree;
+  if (!PlaceCoursDansJourneeSession(s, place, duree)) return false;
+  place += (WinSessionConseil::JoursOuvresEntre(s.DateDebut, date) - 1) * s.DureeParJour;
+  return true;
+}
+
+bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours) {
+  TCours c{};
+  if (!CoursDuConseil(conseil, c) || !WinCours::EstPlace(c.Etat) || c.Place >= PlaceNonPlacee)
+    return false;
+  const TDateTime date = DateConseil(conseil);
+  std::int32_t place = 0, duree = 0;
+  {
+    TGardePosition garde(WinCours::Unite());
+    if (date == 0 || !WinCours::AllerAuCours(cours) ||
+        !PlaceDuCoursDansSession(SessionDuConseilDeClasse(conseil), place, duree, date))
+      return false;
+  }
+  if (place + std::max(duree, 1) <= c.Place || place >= c.Place + std::max<std::int32_t>(c.Duree, 1))
+    return false;
+  const std::uint32_t coursConseil = Unite().Vue()[conseil].Cours;
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t l : RCR::RelationsDuCours(coursConseil))
+    if (liens[l].RessourceObligatoire) return true;
+  return false;
+}
+
+bool ExisteConseilEnEchecDansSessionCourante() {
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
+  if (session == 0) return false;
+  for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+    TCours c{};
+    if (CoursDuConseil(conseil, c) && c.Etat == EtatEchec) return true;
+  }
+  return false;
+}
+
+bool ConseilModifieDepuis(std::uint32_t conseil, TDateTime moment) {
+  TCours c{};
+  return CoursDuConseil(conseil, c) && c.DerniereModif > moment;
 }
 
 void Initialiser() {

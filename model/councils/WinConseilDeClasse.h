@@ -140,11 +140,23 @@ bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat);
 bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
                                             bool creer, bool simuler, std::int32_t& nombre,
                                             std::uint8_t& genres, std::uint8_t masque);
-// The councils of the list where making the teacher compulsory would
+// The list kept to the councils where making the teacher compulsory would
 // unplace them (simulated), in their order.
-std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
-                                                           const std::vector<std::uint32_t>& conseils,
-                                                           bool creer, std::uint8_t masque);
+void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,
+                                            std::uint8_t masque,
+                                            std::vector<std::uint32_t>& conseils);
+// The teacher made compulsory in every council of the class not held yet:
+// of a session that has not ended (its last day not before today), not
+// placed, or placed on a later day or later today than now. Nothing for
+// the default teacher. The councils it unplaced counted into `nombre`.
+void RendreProfesseurObligatoireDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                                     bool creer, std::int32_t& nombre,
+                                                     std::uint8_t masque);
+// The same simulated: true when none of those councils would be unplaced
+// (the kinds of conflict found or-ed into `genres`).
+bool ProfesseurSansConflitDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                               bool creer, std::uint8_t& genres,
+                                               std::uint8_t masque);
 
 // A change of its session's dates: the worked days dropped at the start
 // (negative when days are added) and added at the end (negative when days
@@ -176,6 +188,26 @@ bool PlaceCoursDansJourneeSession(const TSessionConseil& session, std::int32_t& 
                                   std::int32_t& duree);
 // The day of a placed council (0 when not placed).
 TDateTime DateConseil(std::uint32_t conseil);
+
+// Whether the current course takes place on a date of the current session:
+// a worked day of the session on the weekday of the course's place, in a
+// week of the course.
+bool CoursCourantALieuALaDate(TDateTime date);
+// The session places the current course takes on a date of a session: its
+// place in the session (from the session's first day) and length; false,
+// when the course does not take place that day or misses the session's
+// window. The current session is kept.
+bool PlaceDuCoursDansSession(std::uint32_t session, std::int32_t& place, std::int32_t& duree,
+                             TDateTime date);
+// A placed council that a course is in the way of: the course, on the
+// council's day, overlaps the council's places, and the council has a
+// compulsory participant.
+bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours);
+
+// A council of the current session whose course is in failure.
+bool ExisteConseilEnEchecDansSessionCourante();
+// Whether a council's course was changed after that moment.
+bool ConseilModifieDepuis(std::uint32_t conseil, TDateTime moment);
 
 void Initialiser();
 void Finaliser();
