@@ -13,6 +13,7 @@
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
@@ -27,6 +28,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 
@@ -246,6 +248,70 @@ std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session) {
   return Unite().NumerosDeLaCle(
       IndexSession, [&](C& c) { c.Session = session; },
       [&](const C& c) { return c.Session == session; });
+}
+
+std::vector<std::uint32_t> ListeConseilsDeSessionCourante() {
+  return ListeConseilsDeSession(WinSessionConseil::SessionConseilCourante());
+}
+
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session) {
+  if (session == 0 || !Unite().Handle()) return {};
+  return Unite().NumerosDeLaCle(
+      IndexExtraits,
+      [session](C& c) {
+        c.Session = session;
+        c.EstExtrait = true;
+        c.ValeurTri = 0;
+      },
+      [session](const C& c) { return c.Session == session && c.EstExtrait; });
+}
+
+std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+    const TCours* c = WinCours::Unite().Vue().Si(Unite().Vue()[conseil].Cours);
+    if (c && WinCours::EstPlace(c->Etat)) r.push_back(conseil);
+  }
+  return r;
+}
+
+namespace {
+
+// The councils of a list walked, each current with its course.
+bool ParcourirConseils(const std::vector<std::uint32_t>& conseils, const std::function<bool()>& action) {
+  TGardePosition gardeConseil(Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  for (const std::uint32_t conseil : conseils) {
+    if (!AllerAuConseil(conseil) || !WinCours::AllerAuCours(Unite().Tampon()->Cours)) continue;
+    if (action()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParcourirConseilsDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsDeSession(session), action);
+}
+
+bool ParcourirConseilsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsDeSession(WinSessionConseil::SessionConseilCourante(), action);
+}
+
+bool ParcourirConseilsExtraitsDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsExtraitsDeSession(session), action);
+}
+
+bool ParcourirConseilsExtraitsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsExtraitsDeSession(WinSessionConseil::SessionConseilCourante(), action);
+}
+
+bool ParcourirConseilsPlacesDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsPlacesDeSession(session), action);
+}
+
+bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsPlacesDeSession(WinSessionConseil::SessionConseilCourante(), action);
 }
 
 std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
@@ -494,29 +560,28 @@ void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer
 
 namespace {
 
-// The start label of a place of a session's day ("" when none).
-std::string LibelleDebutPlace(std::uint32_t session, std::int32_t placeDansJour) {
+// The start (or end) label of a place of a session's day ("" when none).
+std::string LibellePlace(std::uint32_t session, std::int32_t placeDansJour, std::uint8_t position) {
   if (!WinHoraireSession::Unite().Handle()) return {};
   TGardePosition garde(WinHoraireSession::Unite());
   if (placeDansJour < 0 ||
-      !WinHoraireSession::AllerAHoraireSession(session, static_cast<std::uint32_t>(placeDansJour), 0))
+      !WinHoraireSession::AllerAHoraireSession(session, static_cast<std::uint32_t>(placeDansJour),
+                                               position))
     return {};
   return WinHoraireSession::LibelleHoraireSessionCourant();
 }
+std::string LibelleDebutPlace(std::uint32_t session, std::int32_t placeDansJour) {
+  return LibellePlace(session, placeDansJour, WinHoraireSession::DebutDePlace);
+}
 
-// A time label ("17h30", "17:30", "17h") as minutes of the day.
+// A time label as minutes of the day; false when it is none.
 bool MinutesDuLibelle(const std::string& texte, std::int32_t& minutes) {
-  std::size_t i = 0;
-  std::int32_t h = 0, m = 0;
-  const auto chiffre = [&](std::size_t k) { return k < texte.size() && texte[k] >= '0' && texte[k] <= '9'; };
-  if (!chiffre(0)) return false;
-  while (chiffre(i) && i < 2) h = h * 10 + (texte[i++] - '0');
-  if (i < texte.size() && (texte[i] == 'h' || texte[i] == 'H' || texte[i] == ':')) {
-    ++i;
-    for (std::size_t n = 0; n < 2 && chiffre(i); ++n) m = m * 10 + (texte[i++] - '0');
+  if (texte.empty()) return false;
+  try {
+    minutes = TCustomTime::ChaineEnMinutes(texte);
+  } catch (...) {
+    return false;
   }
-  if (h > 23 || m > 59) return false;
-  minutes = h * 60 + m;
   return true;
 }
 
@@ -797,6 +862,81 @@ bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours) {
   for (const std::uint32_t l : RCR::RelationsDuCours(coursConseil))
     if (liens[l].RessourceObligatoire) return true;
   return false;
+}
+
+namespace {
+
+// A placed council's course and session; false otherwise.
+bool ConseilPlace(std::uint32_t conseil, TCours& c, TSessionConseil& s) {
+  return CoursDuConseil(conseil, c) && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee &&
+         c.Place >= 0 && SessionDe(conseil, s) && s.DureeParJour > 0;
+}
+
+std::string DureeEnTexte(std::int64_t places, std::int32_t placesParHeure) {
+  if (placesParHeure <= 0) return {};
+  return TCustomTime::MinutesEnChaine(static_cast<std::int32_t>(places * (60 / placesParHeure)));
+}
+
+}  // namespace
+
+std::string DateConseilEnTexte(std::uint32_t conseil, std::string_view format) {
+  const TDateTime d = DateConseil(conseil);
+  return d > 0 ? FormatDateTime(format, d) : std::string();
+}
+
+std::string HeureDebutConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!ConseilPlace(conseil, c, s)) return {};
+  return LibelleDebutPlace(SessionDuConseilDeClasse(conseil), c.Place % s.DureeParJour);
+}
+
+std::string HeureFinConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!ConseilPlace(conseil, c, s)) return {};
+  const std::uint32_t session = SessionDuConseilDeClasse(conseil);
+  const std::int32_t a = (c.Place + std::max<std::int32_t>(c.Duree, 1) - 1) % s.DureeParJour;
+  if (std::string fin = LibellePlace(session, a, WinHoraireSession::FinDePlace); !fin.empty()) return fin;
+  if (c.Duree < s.DureeParJour) return LibelleDebutPlace(session, a + 1);
+  return {};
+}
+
+std::string DureeConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!CoursDuConseil(conseil, c) || !SessionDe(conseil, s)) return {};
+  return DureeEnTexte(c.Duree, s.PlacesParHeure);
+}
+
+std::string DureeConseilsEnTexte(const std::vector<std::uint32_t>& conseils) {
+  std::int64_t places = 0;
+  std::int32_t parHeure = 0;
+  for (const std::uint32_t conseil : conseils) {
+    TCours c{};
+    TSessionConseil s{};
+    if (!CoursDuConseil(conseil, c) || !SessionDe(conseil, s)) continue;
+    places += c.Duree;
+    parHeure = s.PlacesParHeure;
+  }
+  return DureeEnTexte(places, parHeure);
+}
+
+std::string SallesConseilEnTexte(std::uint32_t conseil) {
+  if (!Unite().Handle() || !Unite().Existe(conseil)) return {};
+  std::string texte;
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t l : RCR::RelationsDuCours(Unite().Vue()[conseil].Cours, RCR::Salle)) {
+    if (!texte.empty()) texte += ", ";
+    texte += WinSalle::NomSalle(liens[l].Ressource);
+  }
+  return texte;
+}
+
+std::string ClotureNotesEnTexte(std::uint32_t conseil) {
+  if (!Unite().Handle() || !Unite().Existe(conseil)) return {};
+  const TDateTime d = Unite().Vue()[conseil].ClotureNotes;
+  return d > 0 ? Date(d) : std::string();
 }
 
 bool ExisteConseilEnEchecDansSessionCourante() {

@@ -16,8 +16,10 @@
 //   ValeurTri 20, EstExtrait 24, kept as read).
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/DateHeure.h"
@@ -74,8 +76,23 @@ bool ChercherConseilDeCours(std::uint32_t cours);
 std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil);
 // A council's course record; false when either is no record.
 bool CoursDuConseil(std::uint32_t conseil, TCours& cours);
-// The councils of a session in the order of their courses.
+// The councils of a session in the order of their courses; of the current
+// session.
 std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session);
+std::vector<std::uint32_t> ListeConseilsDeSessionCourante();
+// The extracted councils of a session in the order of their ValeurTri.
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session);
+// The councils of a session whose course is placed (course order).
+std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session);
+// The same walked: each council made current with its course until an
+// action answers true (the result), both positions kept; an action may
+// delete the council it visits.
+bool ParcourirConseilsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsDeSessionCourante(const std::function<bool()>& action);
+bool ParcourirConseilsExtraitsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsExtraitsDeSessionCourante(const std::function<bool()>& action);
+bool ParcourirConseilsPlacesDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
 
@@ -203,6 +220,20 @@ bool PlaceDuCoursDansSession(std::uint32_t session, std::int32_t& place, std::in
 // council's day, overlaps the council's places, and the council has a
 // compulsory participant.
 bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours);
+
+// A council's texts, empty when it is no record: its day in a date format
+// and its start label ("" when not placed); its end label, or the start
+// label of the place after it when it ends before its day does; its length
+// as durations are written, and that of a list of councils at the places
+// per hour of the last one's session; its rooms joined by ", "; the closing
+// date of its marks in the short date format ("" when none).
+std::string DateConseilEnTexte(std::uint32_t conseil, std::string_view format);
+std::string HeureDebutConseilEnTexte(std::uint32_t conseil);
+std::string HeureFinConseilEnTexte(std::uint32_t conseil);
+std::string DureeConseilEnTexte(std::uint32_t conseil);
+std::string DureeConseilsEnTexte(const std::vector<std::uint32_t>& conseils);
+std::string SallesConseilEnTexte(std::uint32_t conseil);
+std::string ClotureNotesEnTexte(std::uint32_t conseil);
 
 // A council of the current session whose course is in failure.
 bool ExisteConseilEnEchecDansSessionCourante();

@@ -289,7 +289,7 @@ void Initialiser() {
     if (!f || WinFichier::EnConsultation()) return;
     const bool selection = (tag & 1) == 0;
     const std::vector<std::uint32_t> conseils =
-        selection ? AC::ConseilsSelectionnes() : AC::ConseilsAffiches(AS::SessionCourante());
+        selection ? AC::ConseilsSelectionnes() : WinConseilDeClasse::ListeConseilsExtraitsDeSession(AS::SessionCourante());
     if (!AC::ModifierEtatConseils(conseils, selection, tag / 4).empty()) {
       f->RemplirListeConseils(false);
       WinAffichage::ActualiserAffichage(false, 0, 0, 0);
@@ -843,7 +843,7 @@ void TFicheListeSessionsEtConseils::SelectionnerSession() {
 void TFicheListeSessionsEtConseils::RemplirListeConseils(bool select) {
   const std::uint32_t session = AS::SessionCourante();
   BtnCreer->setEnabled(session != 0 && !WinFichier::EnConsultation());
-  conseils_ = AC::ConseilsAffiches(session);
+  conseils_ = WinConseilDeClasse::ListeConseilsExtraitsDeSession(session);
   ListeConseils->InitialiserLignes(static_cast<int>(conseils_.size()), 2);
   ReselectionnerConseils(AC::ConseilsSelectionnes());
   std::string titre;

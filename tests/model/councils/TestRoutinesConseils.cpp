@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinHoraireSession.h"
+#include "model/resources/WinSalle.h"
+#include "framework/Times.h"
 
 namespace zem::tests {
 namespace {
@@ -239,6 +242,122 @@ TEST_F(RoutinesConseils, TheCurrentCouncilJoinsTheRubricAndEachResourceFindsItsR
   WinRbCns::AjouterConseilCourantRubrique(false, true, d);
   EXPECT_EQ(d.ConseilsSelectionnes, (std::vector<std::uint32_t>{conseils_[1]}));
   EXPECT_EQ(WinRbCns::ChercherLigneRessource(2, classes_[0], d), nullptr);
+}
+
+// A council's texts: its day and start label, its end label (or the next
+// place's start label, none at the day's end), its length and that of
+// several councils, its rooms, the closing date of its marks.
+TEST_F(RoutinesConseils, ACouncilsTexts) {
+  namespace HS = WinHoraireSession;
+  const auto etiquette = [&](std::uint32_t place, std::uint8_t position, const char* texte) {
+    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
+    THoraireSession& h = *HS::Unite().Tampon();
+    HS::InitialiserHoraireSession(h);
+    h.SessionConseil = session_;
+    h.PlaceDansJour = place;
+    h.PositionPlage = position;
+    h.Libelle = texte;
+    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
+  };
+  for (std::uint32_t p = 0; p < 4; ++p)
+    for (std::uint8_t position : {HS::DebutDePlace, HS::FinDePlace})
+      while (HS::AllerAHoraireSession(session_, p, position)) HS::SupprimerHoraireSessionCourant(true);
+  etiquette(1, HS::DebutDePlace, "17h30");
+  etiquette(3, HS::DebutDePlace, "18h30");
+  etiquette(1, HS::FinDePlace, "18h00");
+  const auto duree = [](std::uint32_t conseil, std::int32_t d) {
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    WinCours::Unite().Tampon()->Duree = d;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  struct Cas {
+    const char* Nom;
+    std::int32_t Place, Duree;
+    std::uint8_t Etat;
+    const char *Date, *Debut, *Fin;
+  };
+  const Cas cas[] = {
+      {"ending on a place with its end label", 4 + 1, 1, 3, "18/11/25", "17h30", "18h00"},
+      {"ending before a place with its start label", 4 + 1, 2, 3, "18/11/25", "17h30", "18h30"},
+      {"ending at the day's last place without end label", 4 + 2, 2, 1, "18/11/25", "", ""},
+      {"not placed", 4 + 1, 1, CC::EtatNonPlace, "", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Placer(conseils_[0], c.Place, c.Etat);
+    duree(conseils_[0], c.Duree);
+    EXPECT_EQ(CC::DateConseilEnTexte(conseils_[0], "dd/mm/yy"), c.Date);
+    EXPECT_EQ(CC::HeureDebutConseilEnTexte(conseils_[0]), c.Debut);
+    EXPECT_EQ(CC::HeureFinConseilEnTexte(conseils_[0]), c.Fin);
+  }
+  // Two places per hour: one place is half an hour.
+  duree(conseils_[0], 2);
+  duree(conseils_[1], 3);
+  EXPECT_EQ(CC::DureeConseilEnTexte(conseils_[0]), TCustomTime::MinutesEnChaine(60));
+  EXPECT_EQ(CC::DureeConseilsEnTexte({conseils_[0], conseils_[1]}), TCustomTime::MinutesEnChaine(150));
+  EXPECT_EQ(CC::DureeConseilEnTexte(999), "");
+
+  EXPECT_EQ(CC::SallesConseilEnTexte(conseils_[0]), "");
+  for (const char* nom : {"S1", "Labo"}) {
+    ASSERT_TRUE(WinSalle::CreerSalle(nom));
+    ASSERT_TRUE(RCR::CreerRelation(CC::Unite().Vue()[conseils_[0]].Cours, WinSalle::Unite().NumeroCourant(),
+                                   RCR::Salle, WinPeriode::AnneeComplete));
+  }
+  EXPECT_EQ(CC::SallesConseilEnTexte(conseils_[0]), "S1, Labo");
+
+  EXPECT_EQ(CC::ClotureNotesEnTexte(conseils_[0]), "");
+  ASSERT_TRUE(CC::ModifierClotureNotesConseil(conseils_[0], JourConseils(2025, 11, 25)));
+  EXPECT_EQ(CC::ClotureNotesEnTexte(conseils_[0]), "25/11/2025");
+}
+
+// The walks over a session's councils: all of them in course order, the
+// extracted ones in their sort order, the placed ones; each council current
+// with its course, the walk stopping at the first true, the positions
+// kept; the action may delete the council it visits.
+TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], true));
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], true));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[0], 2));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[1], 1));
+  Placer(conseils_[1], 3);
+  const auto vus = [](const std::function<bool(const std::function<bool()>&)>& parcourir,
+                      std::uint32_t arret = 0) {
+    std::vector<std::uint32_t> r;
+    parcourir([&] {
+      const std::uint32_t conseil = CC::Unite().NumeroCourant();
+      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
+      r.push_back(conseil);
+      return conseil == arret;
+    });
+    return r;
+  };
+  const std::vector<std::uint32_t> tous = CC::ListeConseilsDeSession(session_);
+  ASSERT_EQ(tous.size(), 2u);
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }), tous);
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[0]);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[1]);
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }, tous[0]),
+            std::vector<std::uint32_t>{tous[0]});
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsExtraitsDeSession(session_, a); }),
+            (std::vector<std::uint32_t>{conseils_[1], conseils_[0]}));
+  EXPECT_EQ(CC::ListeConseilsPlacesDeSession(session_), std::vector<std::uint32_t>{conseils_[1]});
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsPlacesDeSessionCourante(a); }),
+            std::vector<std::uint32_t>{conseils_[1]});
+  EXPECT_EQ(CC::ListeConseilsDeSessionCourante(), tous);
+  // A council out of the extraction is not walked there; each deleted as
+  // it is visited, the walk goes on.
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], false));
+  EXPECT_EQ(CC::ListeConseilsExtraitsDeSession(session_), std::vector<std::uint32_t>{conseils_[1]});
+  std::int32_t supprimes = 0;
+  CC::ParcourirConseilsDeSessionCourante([&] {
+    supprimes += CC::SupprimerConseilCourant(true) ? 1 : 0;
+    return false;
+  });
+  EXPECT_EQ(supprimes, 2);
+  EXPECT_TRUE(CC::ListeConseilsDeSession(session_).empty());
 }
 
 TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
