@@ -314,6 +314,32 @@ bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& actio
   return ParcourirConseilsPlacesDeSession(WinSessionConseil::SessionConseilCourante(), action);
 }
 
+bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president,
+                                  const std::function<bool()>& action) {
+  std::vector<std::uint32_t> conseils;
+  if (president != 0)
+    for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+      const TCours* c = WinCours::Unite().Vue().Si(Unite().Vue()[conseil].Cours);
+      if (c && c->PresidentConseil == president) conseils.push_back(conseil);
+    }
+  return ParcourirConseils(conseils, action);
+}
+
+bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
+                                 const std::function<bool()>& action) {
+  std::vector<std::uint32_t> conseils;
+  if (session != 0 && WinConvocationConseil::Unite().Handle()) {
+    TGardePosition garde(WinConvocationConseil::Unite());
+    WinConvocationConseil::ParcourirConvocationsDuParticipant(genre, participant, [&] {
+      const std::uint32_t conseil = WinConvocationConseil::Unite().Tampon()->ConseilDeClasse;
+      if (Unite().Existe(conseil) && Unite().Vue()[conseil].Session == session)
+        conseils.push_back(conseil);
+      return false;
+    });
+  }
+  return ParcourirConseils(conseils, action);
+}
+
 std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
   const C* c = Unite().Vue().Si(conseil);
   if (!c) return 0;

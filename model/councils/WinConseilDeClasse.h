@@ -93,6 +93,13 @@ bool ParcourirConseilsExtraitsDeSession(std::uint32_t session, const std::functi
 bool ParcourirConseilsExtraitsDeSessionCourante(const std::function<bool()>& action);
 bool ParcourirConseilsPlacesDeSession(std::uint32_t session, const std::function<bool()>& action);
 bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& action);
+// The councils of a session chaired by a president (course order), those
+// to which a participant of a kind (2 student, 3 parent, 4 other) is
+// convened; walked the same way.
+bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president,
+                                  const std::function<bool()>& action);
+bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
+                                 const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
 

@@ -22,6 +22,9 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/councils/WinConvocationConseil.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Times.h"
 
@@ -347,6 +350,22 @@ TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
   EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsPlacesDeSessionCourante(a); }),
             std::vector<std::uint32_t>{conseils_[1]});
   EXPECT_EQ(CC::ListeConseilsDeSessionCourante(), tous);
+  // A president's and a convened participant's councils of the session.
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Mme Durand"));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[1]].Cours));
+  ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(president));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuPresident(session_, president, a); }),
+            std::vector<std::uint32_t>{conseils_[1]});
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
+  const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseils_[0], 4, autre));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(session_, 4, autre, a); }),
+            std::vector<std::uint32_t>{conseils_[0]});
+  const std::uint32_t autreSession = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  EXPECT_TRUE(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(autreSession, 4, autre, a); })
+                  .empty());
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   // A council out of the extraction is not walked there; each deleted as
   // it is visited, the walk goes on.
   ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], false));
