@@ -75,7 +75,7 @@ void BM_TrierLaListeDesConseils(benchmark::State& state) {
   for (auto _ : state) {
     AC::ColonneTri() = colonne;
     AC::CalculerValeursTri(t.Session.Session);
-    lignes = AC::ConseilsAffiches(t.Session.Session).size();
+    lignes = WinConseilDeClasse::ListeConseilsExtraitsDeSession(t.Session.Session).size();
   }
   AC::ColonneTri().assign(1, '2');  // one character: GCC 12 sees a false overlap in the literal's copy
   if (lignes != t.Conseils.size()) state.SkipWithError("rows missing from the list");

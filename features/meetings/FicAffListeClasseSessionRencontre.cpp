@@ -1,9 +1,5 @@
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
@@ -11,11 +7,13 @@
 #include "features/meetings/WinGenerationRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
@@ -68,32 +66,31 @@ std::string ProfesseursPrincipauxClasses(std::uint32_t classe) {
   return t;
 }
 
-// The chooser of the program's own: the school's classes in name order,
-// several may be chosen.
+// The classes offered, in name order, chosen in the program's selection
+// pop-up (several may be chosen); a text typed goes to the first class
+// whose name is not before it, the last when none.
 std::vector<std::uint32_t> ChoisirDansUneListeClasses(const std::vector<std::uint32_t>& classes,
-                                               const QRect& rectangle) {
-  QDialog d;
-  d.setObjectName(QStringLiteral("ChoixClassesSession"));
-  d.setWindowTitle(VersQString(Traduire("FicAffListeClasseSessionRencontreClasses")));
-  auto* l = new QListWidget(&d);
-  l->setObjectName(QStringLiteral("ListeChoixClasses"));
-  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  for (const std::uint32_t c : classes) {
-    auto* item = new QListWidgetItem(VersQString(WinClasse::Unite().Vue().Si(c)->Nom.str()), l);
-    item->setData(Qt::UserRole, QVariant::fromValue(c));
-  }
-  auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  auto* v = new QVBoxLayout(&d);
-  v->addWidget(l);
-  v->addWidget(b);
-  d.resize(180, 320);
-  if (!rectangle.isEmpty()) d.move(rectangle.bottomLeft());
+                                                      const QRect&) {
+  namespace AR = WinAffRessource;
   std::vector<std::uint32_t> choisies;
-  if (d.exec() != QDialog::Accepted) return choisies;
-  for (const QListWidgetItem* item : l->selectedItems())
-    choisies.push_back(item->data(Qt::UserRole).toUInt());
+  if (classes.empty() || !AR::ServicesModification.ChoisirPlusieurs) return choisies;
+  const auto nom = [&](std::uint32_t ligne) {
+    const TClasse* c = ligne < classes.size() ? WinClasse::Unite().Vue().Si(classes[ligne]) : nullptr;
+    return c ? c->Nom.str() : std::string();
+  };
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire("FicAffListeClasseSessionRencontreClasses");
+  choix.TexteAnnuler = Traduire("FicAffListeClasseSessionRencontreFermer");
+  choix.Colonnes = {{"1", 138}};
+  choix.NombreLignes = static_cast<std::uint32_t>(classes.size());
+  choix.Texte = [&](std::uint32_t ligne, std::size_t) { return nom(ligne); };
+  choix.Parseur = [&](const std::string& texte) -> std::uint32_t {
+    for (std::uint32_t i = 0; i < classes.size(); ++i)
+      if (ComparerTexteLocale(nom(i), texte, true) >= 0) return i + 1;
+    return static_cast<std::uint32_t>(classes.size());
+  };
+  for (const std::uint32_t ligne : AR::ServicesModification.ChoisirPlusieurs(choix))
+    if (ligne >= 1 && ligne <= classes.size()) choisies.push_back(classes[ligne - 1]);
   std::sort(choisies.begin(), choisies.end());
   return choisies;
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
@@ -24,6 +23,7 @@
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclgrill.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/menu/WinCommandesListes.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
@@ -69,7 +69,6 @@ const Traduction::TTexte Textes[] = {
     {"FicExtRencontreEleves", "Élèves"},
     {"FicExtRencontreResponsables", "Parents"},
     {"FicExtRencontreSalles", "Salles"},
-    {"FicExtRencontreValider", "Ajouter"},
 };
 
 const char* const TitresListes[5] = {"FicExtRencontreMatiere", "FicExtRencontreProfesseurs",
@@ -417,13 +416,22 @@ void TFicheExtractionRencontres::BtnPlacesClick() {
 }
 
 void TFicheExtractionRencontres::ChoisirRessources(int liste) {
+  // The list's records in the program's selection pop-up, several chosen.
+  namespace AR = WinAffRessource;
   const std::vector<std::uint32_t> offertes = RessourcesOffertes(liste);
-  if (offertes.empty()) return;
-  TFicheChoixRessourcesRencontre f(Traduire(TitresChoix[liste]), Traduire("FicExtRencontreAnnuler"),
-                                   true, this);
-  f.BtnValider->SetCaption(Traduire("FicExtRencontreValider"));
-  for (const std::uint32_t n : offertes) f.Ajouter(LibelleRessource(liste, n), n);
-  if (f.Choisir()) AjouterRessources(liste, f.Choisis());
+  if (offertes.empty() || !AR::ServicesModification.ChoisirPlusieurs) return;
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire(TitresChoix[liste]);
+  choix.TexteAnnuler = Traduire("FicExtRencontreAnnuler");
+  choix.Colonnes = {{"1", 120}};
+  choix.NombreLignes = static_cast<std::uint32_t>(offertes.size());
+  choix.Texte = [&](std::uint32_t ligne, std::size_t) {
+    return ligne < offertes.size() ? LibelleRessource(liste, offertes[ligne]) : std::string();
+  };
+  std::vector<std::uint32_t> choisies;
+  for (const std::uint32_t ligne : AR::ServicesModification.ChoisirPlusieurs(choix))
+    if (ligne >= 1 && ligne <= offertes.size()) choisies.push_back(offertes[ligne - 1]);
+  if (!choisies.empty()) AjouterRessources(liste, choisies);
 }
 
 void TFicheExtractionRencontres::AjouterRessources(int liste, const std::vector<std::uint32_t>& ressources) {

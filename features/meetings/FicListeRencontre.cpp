@@ -267,7 +267,11 @@ void Finaliser() { CouranteListeRencontre() = nullptr; }
 
 namespace FLR = FicListeRencontre;
 
-TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(parent) {
+TCustomFicheListeRencontres::TCustomFicheListeRencontres(QWidget* parent) : TCustomFicheListe(parent) {}
+
+TCustomFicheListeRencontres::~TCustomFicheListeRencontres() = default;
+
+TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListeRencontres(parent) {
   setObjectName(QStringLiteral("FicheListeRencontre"));
   PanelListeRencontre = new QWidget(this);
   PanelListeRencontre->setObjectName(QStringLiteral("PanelListeRencontre"));
@@ -414,22 +418,22 @@ void TFicheListeRencontre::Masquer() {
   PanelListeRencontre->setParent(this);
 }
 
-void TFicheListeRencontre::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeRencontres::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
-  for (const std::uint32_t n : FLR::RencontresDesLignesSelectionnees(*ListeRencontres))
+  for (const std::uint32_t n : FLR::RencontresDesLignesSelectionnees(*RecupereListe()))
     Traces::InsererTrie(n, liste);
 }
 
-void TFicheListeRencontre::AppliquerSelection(const TListeNumeros& liste) {
-  ListeRencontres->ViderSelection();
+void TCustomFicheListeRencontres::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
   for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
     const std::int64_t rang = ARe::RangDeLaRencontre(liste.Valeur(i));
-    if (rang >= 0) ListeRencontres->SelectionnerLigne(static_cast<int>(rang) + 1);
+    if (rang >= 0) RecupereListe()->SelectionnerLigne(static_cast<int>(rang) + 1);
   }
-  ListeRencontres->Invalider();
+  RecupereListe()->Invalider();
 }
 
-bool TFicheListeRencontre::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TCustomFicheListeRencontres::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                              std::uint32_t& genre, std::uint32_t& numeroElement,
                                              std::uint32_t& genreElement) {
   genre = genreElement = 0;
@@ -442,11 +446,11 @@ bool TFicheListeRencontre::RecupereRessource(std::uint32_t element, std::uint32_
   return true;
 }
 
-void TFicheListeRencontre::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TCustomFicheListeRencontres::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                              std::int32_t& selectionnes) {
   total = static_cast<std::int32_t>(RRE::Unite().Handle() ? RRE::Unite().Nombre() : 0);
   affiches = static_cast<std::int32_t>(ARe::NombreLignesRencontres());
-  selectionnes = ListeRencontres->NombreLignesSelectionnees();
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
 }  // namespace zem

@@ -22,7 +22,26 @@ class TXeSkinPanelTitre;
 class TFIcheChoixSessionRencontre;
 class TPanneauRencontresNonPlacees;
 
-class TFicheListeRencontre : public TCustomFicheListe {
+// What a list window of meetings answers the display framework, its rows
+// being those of the meetings' row store: the meetings of the selected rows
+// (sorted), the rows of a selection of meetings, a meeting as the resource
+// of its row, the counts.
+class TCustomFicheListeRencontres : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TCustomFicheListeRencontres(QWidget* parent = nullptr);
+  ~TCustomFicheListeRencontres() override;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+};
+
+class TFicheListeRencontre : public TCustomFicheListeRencontres {
   Q_OBJECT
 
  public:
@@ -33,14 +52,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   TXeSkinListe* RecupereListe() override { return ListeRencontres; }
   void DefinirColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
 
   QWidget* PanelListeRencontre;
   TXeSkinPanelTitre* PanelTitreRencontre;

@@ -149,8 +149,13 @@ void Finaliser() { CouranteSessions() = nullptr; }
 
 }  // namespace FicListeSessionRencontre
 
+TCustomFicheListeSessionsRencontres::TCustomFicheListeSessionsRencontres(QWidget* parent)
+    : TCustomFicheListe(parent) {}
+
+TCustomFicheListeSessionsRencontres::~TCustomFicheListeSessionsRencontres() = default;
+
 TFicheListeSessionRencontre::TFicheListeSessionRencontre(QWidget* parent)
-    : TCustomFicheListe(parent) {
+    : TCustomFicheListeSessionsRencontres(parent) {
   setObjectName(QStringLiteral("FicheListeSessionRencontre"));
   PanelListeSessionRencontre = new QWidget(this);
   PanelListeSessionRencontre->setObjectName(QStringLiteral("PanelListeSessionRencontre"));
@@ -192,7 +197,7 @@ TFicheListeSessionRencontre::~TFicheListeSessionRencontre() {
   if (CouranteSessions() == this) CouranteSessions() = nullptr;
 }
 
-std::uint32_t TFicheListeSessionRencontre::SessionDeLigne(int rang) const {
+std::uint32_t TCustomFicheListeSessionsRencontres::SessionDeLigne(int rang) const {
   return rang >= 1 && rang <= static_cast<int>(sessions_.size())
              ? sessions_[static_cast<std::size_t>(rang - 1)]
              : 0;
@@ -381,24 +386,24 @@ void TFicheListeSessionRencontre::Masquer() {
   PanelListeSessionRencontre->setParent(this);
 }
 
-void TFicheListeSessionRencontre::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeSessionsRencontres::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
-  for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i)
-    if (const std::uint32_t s = SessionDeLigne(ListeSessions->LigneSelectionnee(i)))
+  for (int i = 1; i <= RecupereListe()->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t s = SessionDeLigne(RecupereListe()->LigneSelectionnee(i)))
       Traces::InsererTrie(s, liste);
 }
 
-void TFicheListeSessionRencontre::AppliquerSelection(const TListeNumeros& liste) {
-  ListeSessions->ViderSelection();
+void TCustomFicheListeSessionsRencontres::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
   for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
     const auto it = std::find(sessions_.begin(), sessions_.end(), liste.Valeur(i));
     if (it != sessions_.end())
-      ListeSessions->SelectionnerLigne(static_cast<int>(it - sessions_.begin()) + 1);
+      RecupereListe()->SelectionnerLigne(static_cast<int>(it - sessions_.begin()) + 1);
   }
   // Without a selection, the first session is the one shown.
-  if (ListeSessions->NombreLignesSelectionnees() == 0 && !sessions_.empty())
-    ListeSessions->SelectionnerLigne(1);
-  ListeSessions->Invalider();
+  if (RecupereListe()->NombreLignesSelectionnees() == 0 && !sessions_.empty())
+    RecupereListe()->SelectionnerLigne(1);
+  RecupereListe()->Invalider();
 }
 
 void TFicheListeSessionRencontre::SelectionnerSessionRencontre(std::uint32_t session) {
@@ -429,7 +434,7 @@ void TFicheListeSessionRencontre::SelectionSessionsChangee(bool actualiser) {
   publication_ = false;
 }
 
-bool TFicheListeSessionRencontre::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TCustomFicheListeSessionsRencontres::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                                     std::uint32_t& genre,
                                                     std::uint32_t& numeroElement,
                                                     std::uint32_t& genreElement) {
@@ -443,14 +448,14 @@ bool TFicheListeSessionRencontre::RecupereRessource(std::uint32_t element, std::
   return true;
 }
 
-void TFicheListeSessionRencontre::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TCustomFicheListeSessionsRencontres::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                                     std::int32_t& selectionnes) {
   total = static_cast<std::int32_t>(RSR::Unite().Handle() ? RSR::Unite().Nombre() : 0);
   affiches = static_cast<std::int32_t>(sessions_.size());
-  selectionnes = ListeSessions->NombreLignesSelectionnees();
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
-std::int32_t TFicheListeSessionRencontre::RemplirAvecTout(TArrayOfCardinal& tableau) {
+std::int32_t TCustomFicheListeSessionsRencontres::RemplirAvecTout(TArrayOfCardinal& tableau) {
   tableau.Vider();
   for (const std::uint32_t s : sessions_) tableau.Ajouter(s);
   return tableau.NombreElements();

@@ -23,7 +23,34 @@ class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TFicheAffListeClasseSessionRencontre;
 
-class TFicheListeSessionRencontre : public TCustomFicheListe {
+// What a list window of meeting sessions answers the display framework:
+// its sessions in row order, their selection (the record numbers of the
+// selected rows, sorted), a session as the resource of a row, the counts.
+class TCustomFicheListeSessionsRencontres : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TCustomFicheListeSessionsRencontres(QWidget* parent = nullptr);
+  ~TCustomFicheListeSessionsRencontres() override;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+
+  // The sessions shown, in row order.
+  const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
+
+ protected:
+  // The session of a row (from 1); 0 for none.
+  std::uint32_t SessionDeLigne(int ligne) const;
+  std::vector<std::uint32_t> sessions_;
+};
+
+class TFicheListeSessionRencontre : public TCustomFicheListeSessionsRencontres {
   Q_OBJECT
 
  public:
@@ -34,15 +61,8 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   TXeSkinListe* RecupereListe() override { return ListeSessions; }
   void DefinirColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
 
   QWidget* PanelListeSessionRencontre;
   TXeSkinPanelTitre* PanelTitreListeSessionRencontre;
@@ -50,8 +70,6 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   QWidget* PanelClasses;
   TFicheAffListeClasseSessionRencontre* ListeClasses;
 
-  // The sessions shown, in row order.
-  const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
   // Makes the session current and selects its row.
   void SelectionnerSessionRencontre(std::uint32_t session);
   // The selection changed: the current session follows, the classes list
@@ -67,9 +85,7 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   void PanelPreResize();
   void Remplir();
   TProcEditionColonne Edition(int colonne);
-  std::uint32_t SessionDeLigne(int ligne) const;
 
-  std::vector<std::uint32_t> sessions_;
   std::uint16_t options_ = 0;
   bool publication_ = false;
 };

@@ -248,20 +248,6 @@ void CalculerValeursTri(std::uint32_t session) {
   }
 }
 
-std::vector<std::uint32_t> ConseilsAffiches(std::uint32_t session) {
-  std::vector<std::uint32_t> conseils;
-  if (session == 0 || !CC::Unite().Handle()) return conseils;
-  conseils = CC::Unite().NumerosDeLaCle(
-      CC::IndexExtraits,
-      [session](TConseilDeClasse& c) {
-        c.Session = session;
-        c.EstExtrait = true;
-        c.ValeurTri = 0;
-      },
-      [session](const TConseilDeClasse& c) { return c.Session == session && c.EstExtrait; });
-  return conseils;
-}
-
 std::int32_t NombreConseilsDeSession(std::uint32_t session) {
   return static_cast<std::int32_t>(CC::ListeConseilsDeSession(session).size());
 }
@@ -282,10 +268,7 @@ std::string TexteClasses(std::uint32_t conseil) {
   return texte;
 }
 
-std::string TexteDate(std::uint32_t conseil) {
-  const TDateTime d = CC::DateConseil(conseil);
-  return d > 0 ? Date(d) : std::string();
-}
+std::string TexteDate(std::uint32_t conseil) { return CC::DateConseilEnTexte(conseil, "dd/mm/yy"); }
 
 std::string TexteHeure(std::uint32_t conseil) {
   TConseilDeClasse c{};
@@ -298,15 +281,7 @@ std::string TexteHeure(std::uint32_t conseil) {
   return LibelleDebut(c.Session, place);
 }
 
-std::string TexteDuree(std::uint32_t conseil) {
-  TConseilDeClasse c{};
-  TCours cours{};
-  TSessionConseil s{};
-  if (!Conseil(conseil, c) || !CC::CoursDuConseil(conseil, cours) ||
-      !SC::CopierSessionConseil(c.Session, s) || s.PlacesParHeure <= 0)
-    return {};
-  return TCustomTime::MinutesEnChaine(cours.Duree * (60 / s.PlacesParHeure));
-}
+std::string TexteDuree(std::uint32_t conseil) { return CC::DureeConseilEnTexte(conseil); }
 
 std::string TexteCloture(std::uint32_t conseil) {
   TConseilDeClasse c{};
@@ -323,16 +298,7 @@ std::string TextePresident(std::uint32_t conseil) {
   return WinPresidentConseil::NomPresidentConseil(cours.PresidentConseil);
 }
 
-std::string TexteSalles(std::uint32_t conseil) {
-  TConseilDeClasse c{};
-  if (!Conseil(conseil, c)) return {};
-  std::string texte;
-  for (const std::uint32_t salle : RessourcesDuCours(c.Cours, RCR::Salle)) {
-    if (!texte.empty()) texte += ", ";
-    texte += WinSalle::NomSalle(salle);
-  }
-  return texte;
-}
+std::string TexteSalles(std::uint32_t conseil) { return CC::SallesConseilEnTexte(conseil); }
 
 std::uint8_t EtatConseil(std::uint32_t conseil) {
   TCours cours{};
@@ -577,7 +543,7 @@ void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
 
 bool ExtraireSiAucunExtrait(std::uint32_t session) {
   const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session);
-  if (conseils.empty() || !ConseilsAffiches(session).empty()) return false;
+  if (conseils.empty() || !CC::ListeConseilsExtraitsDeSession(session).empty()) return false;
   DefinirExtractionConseilsDeSession(session, true);
   return true;
 }

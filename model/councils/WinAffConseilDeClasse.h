@@ -22,8 +22,8 @@ std::string& ColonneTri();
 std::uint32_t ValeurTriConseil(std::uint32_t conseil, std::string_view colonne);
 // Every council of the session gets its key for the sort column.
 void CalculerValeursTri(std::uint32_t session);
-// The rows: the extracted councils of the session, in key order.
-std::vector<std::uint32_t> ConseilsAffiches(std::uint32_t session);
+// The rows are the extracted councils of the session in key order
+// (WinConseilDeClasse::ListeConseilsExtraitsDeSession).
 std::int32_t NombreConseilsDeSession(std::uint32_t session);
 
 // The councils selected in the list (what every council display follows).

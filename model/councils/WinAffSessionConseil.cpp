@@ -696,26 +696,9 @@ std::vector<std::string> ChoixDureeSession() {
 
 namespace {
 
-// The session places where a teaching course takes place in a session.
-std::vector<std::pair<std::int32_t, std::int32_t>> OccurrencesDansSession(std::uint32_t session,
-                                                                          std::uint32_t cours) {
-  std::vector<std::pair<std::int32_t, std::int32_t>> r;
-  TGardePosition gardeSession(SC::Unite());
-  TGardePosition gardeCours(WinCours::Unite());
-  if (!SC::AllerALaSessionConseil(session) || !WinCours::AllerAuCours(cours)) return r;
-  WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
-      [&](std::int32_t place, std::int32_t duree) {
-        r.emplace_back(place, std::max(duree, 1));
-        return false;
-      });
-  return r;
-}
-
 // A placed council of the session, sharing one of the course's resources,
-// overlaps one of its occurrences.
+// that the course is in the way of.
 bool ConseilChevaucheCours(std::uint32_t session, std::uint32_t cours) {
-  const auto occurrences = OccurrencesDansSession(session, cours);
-  if (occurrences.empty()) return false;
   std::vector<std::uint32_t> conseils;
   for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
     WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
@@ -724,11 +707,8 @@ bool ConseilChevaucheCours(std::uint32_t session, std::uint32_t cours) {
   conseils.erase(std::unique(conseils.begin(), conseils.end()), conseils.end());
   TGardePosition garde(CC::Unite());
   for (const std::uint32_t k : conseils) {
-    const TCours* c = WinCours::Unite().Vue().Si(k);
-    if (!c || !WinCalCn::EstPlace(c->Etat) || !CC::ChercherConseil(session, k)) continue;
-    const std::int32_t debut = c->Place, fin = c->Place + std::max(c->Duree, 1) - 1;
-    for (const auto& [place, duree] : occurrences)
-      if (place <= fin && place + duree - 1 >= debut) return true;
+    if (!CC::ChercherConseil(session, k)) continue;
+    if (CC::ConseilPlaceGeneParCours(CC::Unite().NumeroCourant(), cours)) return true;
   }
   return false;
 }

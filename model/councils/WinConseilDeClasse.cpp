@@ -13,16 +13,22 @@
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 
@@ -152,6 +158,24 @@ TDescriptionTable Description() {
         .Champ(&C::ValeurTri, 20)
         .Champ(&C::EstExtrait, 24);
   };
+  // The convocations of an old file name their councils by place in it:
+  // from version 10, where the records have the current layout, the place
+  // of each council read stands for it as the places of older files do.
+  t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+    TUniteTable& u = Unite();
+    if (UniteTable::ReferencesParPlaces()) {
+      u.LireAnciennesDispositions(flux, nombre, stocker);
+      return;
+    }
+    for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
+      const std::uint32_t avant = u.Handle() ? u.Nombre() : 0;
+      u.LireAnciennesDispositions(flux, 1, stocker);
+      if (stocker && u.Handle() && u.Nombre() > avant) {
+        WinTranslation::CreerSiAbsent();
+        WinTranslation::MemoriserCorrespondance(u.Handle(), rang, u.NumeroCourant());
+      }
+    }
+  };
   t.DispositionAncienFormat(28, AvantVersion(8));
   anciens();
   t.DispositionAncienFormat(32, AvantVersion(10));
@@ -224,6 +248,96 @@ std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session) {
   return Unite().NumerosDeLaCle(
       IndexSession, [&](C& c) { c.Session = session; },
       [&](const C& c) { return c.Session == session; });
+}
+
+std::vector<std::uint32_t> ListeConseilsDeSessionCourante() {
+  return ListeConseilsDeSession(WinSessionConseil::SessionConseilCourante());
+}
+
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session) {
+  if (session == 0 || !Unite().Handle()) return {};
+  return Unite().NumerosDeLaCle(
+      IndexExtraits,
+      [session](C& c) {
+        c.Session = session;
+        c.EstExtrait = true;
+        c.ValeurTri = 0;
+      },
+      [session](const C& c) { return c.Session == session && c.EstExtrait; });
+}
+
+std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+    const TCours* c = WinCours::Unite().Vue().Si(Unite().Vue()[conseil].Cours);
+    if (c && WinCours::EstPlace(c->Etat)) r.push_back(conseil);
+  }
+  return r;
+}
+
+namespace {
+
+// The councils of a list walked, each current with its course.
+bool ParcourirConseils(const std::vector<std::uint32_t>& conseils, const std::function<bool()>& action) {
+  TGardePosition gardeConseil(Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  for (const std::uint32_t conseil : conseils) {
+    if (!AllerAuConseil(conseil) || !WinCours::AllerAuCours(Unite().Tampon()->Cours)) continue;
+    if (action()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParcourirConseilsDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsDeSession(session), action);
+}
+
+bool ParcourirConseilsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsDeSession(WinSessionConseil::SessionConseilCourante(), action);
+}
+
+bool ParcourirConseilsExtraitsDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsExtraitsDeSession(session), action);
+}
+
+bool ParcourirConseilsExtraitsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsExtraitsDeSession(WinSessionConseil::SessionConseilCourante(), action);
+}
+
+bool ParcourirConseilsPlacesDeSession(std::uint32_t session, const std::function<bool()>& action) {
+  return ParcourirConseils(ListeConseilsPlacesDeSession(session), action);
+}
+
+bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirConseilsPlacesDeSession(WinSessionConseil::SessionConseilCourante(), action);
+}
+
+bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president,
+                                  const std::function<bool()>& action) {
+  std::vector<std::uint32_t> conseils;
+  if (president != 0)
+    for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+      const TCours* c = WinCours::Unite().Vue().Si(Unite().Vue()[conseil].Cours);
+      if (c && c->PresidentConseil == president) conseils.push_back(conseil);
+    }
+  return ParcourirConseils(conseils, action);
+}
+
+bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
+                                 const std::function<bool()>& action) {
+  std::vector<std::uint32_t> conseils;
+  if (session != 0 && WinConvocationConseil::Unite().Handle()) {
+    TGardePosition garde(WinConvocationConseil::Unite());
+    WinConvocationConseil::ParcourirConvocationsDuParticipant(genre, participant, [&] {
+      const std::uint32_t conseil = WinConvocationConseil::Unite().Tampon()->ConseilDeClasse;
+      if (Unite().Existe(conseil) && Unite().Vue()[conseil].Session == session)
+        conseils.push_back(conseil);
+      return false;
+    });
+  }
+  return ParcourirConseils(conseils, action);
 }
 
 std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
@@ -427,21 +541,19 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   }
   if (nouveau && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee) {
     TDonneesRubriqueConseils d;
-    WinRbCns::ReinitialiserRubrique(d, SessionDuConseilDeClasse(conseil));
-    WinRbCns::AjouterConseilRubrique(conseil, true, d);
+    {
+      TGardePosition garde(Unite());
+      if (AllerAuConseil(conseil)) WinRbCns::AjouterConseilCourantRubrique(false, true, d);
+    }
     const WinRbCns::TPlage plage{c.Place, std::max<std::int32_t>(c.Duree, 1)};
     WinRbCns::DiagnostiquerPlage(plage, d);
     // Over every place of the council, not its first only: a conflict may
     // begin within it.
     std::uint8_t trouve = 0;
-    for (const TLigneParticipant& l : d.Lignes) {
-      if (l.Participant != professeur ||
-          (l.GenreLigne != LigneConseilProfesseurs && l.GenreLigne != LigneConseilProfPrincipal))
-        continue;
+    if (const TLigneParticipant* l = WinRbCns::ChercherLigneRessource(GenreProf, professeur, d))
       for (std::int32_t p = plage.Debut; p < plage.Debut + plage.Nombre; ++p)
-        if (p >= 0 && static_cast<std::size_t>(p) < l.DiagnosticPlaces.size())
-          trouve |= l.DiagnosticPlaces[static_cast<std::size_t>(p)];
-    }
+        if (p >= 0 && static_cast<std::size_t>(p) < l->DiagnosticPlaces.size())
+          trouve |= l->DiagnosticPlaces[static_cast<std::size_t>(p)];
     trouve &= masque;
     if (trouve != 0) {
       ++nombre;
@@ -459,9 +571,9 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   return nouveau;
 }
 
-std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
-                                                           const std::vector<std::uint32_t>& conseils,
-                                                           bool creer, std::uint8_t masque) {
+void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,
+                                            std::uint8_t masque,
+                                            std::vector<std::uint32_t>& conseils) {
   std::vector<std::uint32_t> r;
   for (const std::uint32_t conseil : conseils) {
     std::int32_t nombre = 0;
@@ -469,7 +581,95 @@ std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t profess
     RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, genres, masque);
     if (nombre > 0) r.push_back(conseil);
   }
+  conseils = std::move(r);
+}
+
+namespace {
+
+// The start (or end) label of a place of a session's day ("" when none).
+std::string LibellePlace(std::uint32_t session, std::int32_t placeDansJour, std::uint8_t position) {
+  if (!WinHoraireSession::Unite().Handle()) return {};
+  TGardePosition garde(WinHoraireSession::Unite());
+  if (placeDansJour < 0 ||
+      !WinHoraireSession::AllerAHoraireSession(session, static_cast<std::uint32_t>(placeDansJour),
+                                               position))
+    return {};
+  return WinHoraireSession::LibelleHoraireSessionCourant();
+}
+std::string LibelleDebutPlace(std::uint32_t session, std::int32_t placeDansJour) {
+  return LibellePlace(session, placeDansJour, WinHoraireSession::DebutDePlace);
+}
+
+// A time label as minutes of the day; false when it is none.
+bool MinutesDuLibelle(const std::string& texte, std::int32_t& minutes) {
+  if (texte.empty()) return false;
+  try {
+    minutes = TCustomTime::ChaineEnMinutes(texte);
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+// The councils of a class not held yet: in the sessions that have not
+// ended, latest-ending first; a council placed before now is held.
+std::vector<std::uint32_t> ConseilsDeClasseAVenir(std::uint32_t classe) {
+  std::vector<std::uint32_t> r;
+  const TDateTime maintenant = Now();
+  const TDateTime aujourdhui = std::floor(maintenant);
+  std::vector<std::uint32_t> sessions;
+  WinSessionConseil::ParcourirSessionsConseil(WinSessionConseil::IndexDateFin, [&] {
+    const TSessionConseil& s = *WinSessionConseil::Unite().Tampon();
+    if (std::floor(s.DateFin) < aujourdhui) return true;  // the others ended before
+    sessions.push_back(WinSessionConseil::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t session : sessions) {
+    TSessionConseil s{};
+    if (!WinSessionConseil::CopierSessionConseil(session, s)) continue;
+    for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+      if (ClasseDuConseil(conseil) != classe) continue;
+      TCours c{};
+      if (!CoursDuConseil(conseil, c)) continue;
+      if (WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee && s.DureeParJour > 0) {
+        const TDateTime jour = DateConseil(conseil);
+        if (jour < aujourdhui) continue;
+        if (jour == aujourdhui) {
+          // Today: held once its start time has come (the label of its
+          // first place read as hours and minutes).
+          std::int32_t minutes = 0;
+          if (MinutesDuLibelle(LibelleDebutPlace(session, c.Place % s.DureeParJour), minutes) &&
+              aujourdhui + minutes / 1440.0 <= maintenant)
+            continue;
+        }
+      }
+      r.push_back(conseil);
+    }
+  }
   return r;
+}
+
+}  // namespace
+
+void RendreProfesseurObligatoireDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                                     bool creer, std::int32_t& nombre,
+                                                     std::uint8_t masque) {
+  if (professeur == 0 || professeur == WinProfesseur::NumeroProfesseurParDefaut()) return;
+  std::uint8_t genres = 0;
+  for (const std::uint32_t conseil : ConseilsDeClasseAVenir(classe))
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, false, nombre, genres, masque);
+}
+
+bool ProfesseurSansConflitDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                               bool creer, std::uint8_t& genres,
+                                               std::uint8_t masque) {
+  if (professeur == 0 || professeur == WinProfesseur::NumeroProfesseurParDefaut()) return true;
+  std::int32_t nombre = 0;
+  std::uint8_t trouves = 0;
+  for (const std::uint32_t conseil : ConseilsDeClasseAVenir(classe))
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, trouves, masque);
+  genres |= trouves;
+  return trouves == 0;
 }
 
 void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d) {
@@ -636,6 +836,148 @@ TDateTime DateConseil(std::uint32_t conseil) {
       s.DureeParJour <= 0)
     return 0;
   return WinSessionConseil::DateDuJourDeSession(s, cours.Place / s.DureeParJour);
+}
+
+bool CoursCourantALieuALaDate(TDateTime date) {
+  TSessionConseil s{};
+  if (WinCours::Unite().NumeroCourant() == 0 ||
+      !WinSessionConseil::CopierSessionConseil(WinSessionConseil::SessionConseilCourante(), s))
+    return false;
+  const TDateTime jour = std::floor(date);
+  if (jour < std::floor(s.DateDebut) || jour > std::floor(s.DateFin)) return false;
+  if (WinSessionConseil::JoursOuvresEntre(jour, jour) != 1) return false;
+  if (WinJoursOuvres::IndiceDuJourDeLaDate(jour) !=
+      WinJoursOuvres::IndiceDuJourDeLaPlace(WinCours::PlaceCoursCourant()))
+    return false;
+  const std::int64_t semaine = WinFrequence::NumeroSemaineDeDate(jour);
+  return semaine >= 1 && semaine <= 52 &&
+         WinCours::Unite().Tampon()->DomaineCours.Contient(static_cast<int>(semaine));
+}
+
+bool PlaceDuCoursDansSession(std::uint32_t session, std::int32_t& place, std::int32_t& duree,
+                             TDateTime date) {
+  TGardePosition garde(WinSessionConseil::Unite());
+  TSessionConseil s{};
+  const std::int32_t placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  if (placesParJour <= 0 || !WinSessionConseil::AllerALaSessionConseil(session) ||
+      !WinSessionConseil::CopierSessionConseil(session, s) || !CoursCourantALieuALaDate(date))
+    return false;
+  place = WinCours::PlaceCoursCourant() % placesParJour;
+  duree = WinCours::Unite().Tampon()->Duree;
+  if (!PlaceCoursDansJourneeSession(s, place, duree)) return false;
+  place += (WinSessionConseil::JoursOuvresEntre(s.DateDebut, date) - 1) * s.DureeParJour;
+  return true;
+}
+
+bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours) {
+  TCours c{};
+  if (!CoursDuConseil(conseil, c) || !WinCours::EstPlace(c.Etat) || c.Place >= PlaceNonPlacee)
+    return false;
+  const TDateTime date = DateConseil(conseil);
+  std::int32_t place = 0, duree = 0;
+  {
+    TGardePosition garde(WinCours::Unite());
+    if (date == 0 || !WinCours::AllerAuCours(cours) ||
+        !PlaceDuCoursDansSession(SessionDuConseilDeClasse(conseil), place, duree, date))
+      return false;
+  }
+  if (place + std::max(duree, 1) <= c.Place || place >= c.Place + std::max<std::int32_t>(c.Duree, 1))
+    return false;
+  const std::uint32_t coursConseil = Unite().Vue()[conseil].Cours;
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t l : RCR::RelationsDuCours(coursConseil))
+    if (liens[l].RessourceObligatoire) return true;
+  return false;
+}
+
+namespace {
+
+// A placed council's course and session; false otherwise.
+bool ConseilPlace(std::uint32_t conseil, TCours& c, TSessionConseil& s) {
+  return CoursDuConseil(conseil, c) && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee &&
+         c.Place >= 0 && SessionDe(conseil, s) && s.DureeParJour > 0;
+}
+
+std::string DureeEnTexte(std::int64_t places, std::int32_t placesParHeure) {
+  if (placesParHeure <= 0) return {};
+  return TCustomTime::MinutesEnChaine(static_cast<std::int32_t>(places * (60 / placesParHeure)));
+}
+
+}  // namespace
+
+std::string DateConseilEnTexte(std::uint32_t conseil, std::string_view format) {
+  const TDateTime d = DateConseil(conseil);
+  return d > 0 ? FormatDateTime(format, d) : std::string();
+}
+
+std::string HeureDebutConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!ConseilPlace(conseil, c, s)) return {};
+  return LibelleDebutPlace(SessionDuConseilDeClasse(conseil), c.Place % s.DureeParJour);
+}
+
+std::string HeureFinConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!ConseilPlace(conseil, c, s)) return {};
+  const std::uint32_t session = SessionDuConseilDeClasse(conseil);
+  const std::int32_t a = (c.Place + std::max<std::int32_t>(c.Duree, 1) - 1) % s.DureeParJour;
+  if (std::string fin = LibellePlace(session, a, WinHoraireSession::FinDePlace); !fin.empty()) return fin;
+  if (c.Duree < s.DureeParJour) return LibelleDebutPlace(session, a + 1);
+  return {};
+}
+
+std::string DureeConseilEnTexte(std::uint32_t conseil) {
+  TCours c{};
+  TSessionConseil s{};
+  if (!CoursDuConseil(conseil, c) || !SessionDe(conseil, s)) return {};
+  return DureeEnTexte(c.Duree, s.PlacesParHeure);
+}
+
+std::string DureeConseilsEnTexte(const std::vector<std::uint32_t>& conseils) {
+  std::int64_t places = 0;
+  std::int32_t parHeure = 0;
+  for (const std::uint32_t conseil : conseils) {
+    TCours c{};
+    TSessionConseil s{};
+    if (!CoursDuConseil(conseil, c) || !SessionDe(conseil, s)) continue;
+    places += c.Duree;
+    parHeure = s.PlacesParHeure;
+  }
+  return DureeEnTexte(places, parHeure);
+}
+
+std::string SallesConseilEnTexte(std::uint32_t conseil) {
+  if (!Unite().Handle() || !Unite().Existe(conseil)) return {};
+  std::string texte;
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t l : RCR::RelationsDuCours(Unite().Vue()[conseil].Cours, RCR::Salle)) {
+    if (!texte.empty()) texte += ", ";
+    texte += WinSalle::NomSalle(liens[l].Ressource);
+  }
+  return texte;
+}
+
+std::string ClotureNotesEnTexte(std::uint32_t conseil) {
+  if (!Unite().Handle() || !Unite().Existe(conseil)) return {};
+  const TDateTime d = Unite().Vue()[conseil].ClotureNotes;
+  return d > 0 ? Date(d) : std::string();
+}
+
+bool ExisteConseilEnEchecDansSessionCourante() {
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
+  if (session == 0) return false;
+  for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
+    TCours c{};
+    if (CoursDuConseil(conseil, c) && c.Etat == EtatEchec) return true;
+  }
+  return false;
+}
+
+bool ConseilModifieDepuis(std::uint32_t conseil, TDateTime moment) {
+  TCours c{};
+  return CoursDuConseil(conseil, c) && c.DerniereModif > moment;
 }
 
 void Initialiser() {

@@ -16,8 +16,10 @@
 //   ValeurTri 20, EstExtrait 24, kept as read).
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/DateHeure.h"
@@ -74,8 +76,30 @@ bool ChercherConseilDeCours(std::uint32_t cours);
 std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil);
 // A council's course record; false when either is no record.
 bool CoursDuConseil(std::uint32_t conseil, TCours& cours);
-// The councils of a session in the order of their courses.
+// The councils of a session in the order of their courses; of the current
+// session.
 std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session);
+std::vector<std::uint32_t> ListeConseilsDeSessionCourante();
+// The extracted councils of a session in the order of their ValeurTri.
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session);
+// The councils of a session whose course is placed (course order).
+std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session);
+// The same walked: each council made current with its course until an
+// action answers true (the result), both positions kept; an action may
+// delete the council it visits.
+bool ParcourirConseilsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsDeSessionCourante(const std::function<bool()>& action);
+bool ParcourirConseilsExtraitsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsExtraitsDeSessionCourante(const std::function<bool()>& action);
+bool ParcourirConseilsPlacesDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirConseilsPlacesDeSessionCourante(const std::function<bool()>& action);
+// The councils of a session chaired by a president (course order), those
+// to which a participant of a kind (2 student, 3 parent, 4 other) is
+// convened; walked the same way.
+bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president,
+                                  const std::function<bool()>& action);
+bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
+                                 const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
 
@@ -140,11 +164,23 @@ bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat);
 bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
                                             bool creer, bool simuler, std::int32_t& nombre,
                                             std::uint8_t& genres, std::uint8_t masque);
-// The councils of the list where making the teacher compulsory would
+// The list kept to the councils where making the teacher compulsory would
 // unplace them (simulated), in their order.
-std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
-                                                           const std::vector<std::uint32_t>& conseils,
-                                                           bool creer, std::uint8_t masque);
+void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,
+                                            std::uint8_t masque,
+                                            std::vector<std::uint32_t>& conseils);
+// The teacher made compulsory in every council of the class not held yet:
+// of a session that has not ended (its last day not before today), not
+// placed, or placed on a later day or later today than now. Nothing for
+// the default teacher. The councils it unplaced counted into `nombre`.
+void RendreProfesseurObligatoireDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                                     bool creer, std::int32_t& nombre,
+                                                     std::uint8_t masque);
+// The same simulated: true when none of those councils would be unplaced
+// (the kinds of conflict found or-ed into `genres`).
+bool ProfesseurSansConflitDansConseilsDeClasse(std::uint32_t professeur, std::uint32_t classe,
+                                               bool creer, std::uint8_t& genres,
+                                               std::uint8_t masque);
 
 // A change of its session's dates: the worked days dropped at the start
 // (negative when days are added) and added at the end (negative when days
@@ -176,6 +212,40 @@ bool PlaceCoursDansJourneeSession(const TSessionConseil& session, std::int32_t& 
                                   std::int32_t& duree);
 // The day of a placed council (0 when not placed).
 TDateTime DateConseil(std::uint32_t conseil);
+
+// Whether the current course takes place on a date of the current session:
+// a worked day of the session on the weekday of the course's place, in a
+// week of the course.
+bool CoursCourantALieuALaDate(TDateTime date);
+// The session places the current course takes on a date of a session: its
+// place in the session (from the session's first day) and length; false,
+// when the course does not take place that day or misses the session's
+// window. The current session is kept.
+bool PlaceDuCoursDansSession(std::uint32_t session, std::int32_t& place, std::int32_t& duree,
+                             TDateTime date);
+// A placed council that a course is in the way of: the course, on the
+// council's day, overlaps the council's places, and the council has a
+// compulsory participant.
+bool ConseilPlaceGeneParCours(std::uint32_t conseil, std::uint32_t cours);
+
+// A council's texts, empty when it is no record: its day in a date format
+// and its start label ("" when not placed); its end label, or the start
+// label of the place after it when it ends before its day does; its length
+// as durations are written, and that of a list of councils at the places
+// per hour of the last one's session; its rooms joined by ", "; the closing
+// date of its marks in the short date format ("" when none).
+std::string DateConseilEnTexte(std::uint32_t conseil, std::string_view format);
+std::string HeureDebutConseilEnTexte(std::uint32_t conseil);
+std::string HeureFinConseilEnTexte(std::uint32_t conseil);
+std::string DureeConseilEnTexte(std::uint32_t conseil);
+std::string DureeConseilsEnTexte(const std::vector<std::uint32_t>& conseils);
+std::string SallesConseilEnTexte(std::uint32_t conseil);
+std::string ClotureNotesEnTexte(std::uint32_t conseil);
+
+// A council of the current session whose course is in failure.
+bool ExisteConseilEnEchecDansSessionCourante();
+// Whether a council's course was changed after that moment.
+bool ConseilModifieDepuis(std::uint32_t conseil, TDateTime moment);
 
 void Initialiser();
 void Finaliser();

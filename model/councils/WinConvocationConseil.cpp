@@ -1,11 +1,18 @@
 #include "model/councils/WinConvocationConseil.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "framework/Exceptions.h"
+#include "framework/Traduction.h"
 #include "model/councils/WinEleveConseil.h"
 #include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
 #include "model/resources/WinParticipantConseil.h"
+#include "store/FluxFichier.h"
+#include "store/OctetsFichier.h"
+#include "store/Xi.h"
 
 namespace zem::WinConvocationConseil {
 
@@ -123,6 +130,34 @@ void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe) {
   });
   for (const std::uint32_t e : delegues)
     CreerConvocation(conseil, WinParticipantConseil::GenreEleve, e);
+}
+
+void LireConvocationsAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
+                                  const std::vector<std::uint8_t>& genres, bool stocker) {
+  std::array<std::uint8_t, 8> f{};
+  for (std::uint32_t i = 1; i <= nombre; ++i) {
+    if (!flux.Lire(f.data(), f.size()))
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", NomTable));
+    if (!stocker || !Unite().Handle()) continue;
+    const std::uint32_t rang = OctetsFichier::Lire32(&f[0]);
+    if (rang == 0 || rang > genres.size()) continue;
+    const std::uint8_t genre = genres[rang - 1];
+    if (genre < 2 || genre > 4) continue;
+    TUniteTable* participants = WinParticipantConseil::UniteParticipantConseil(genre);
+    if (!participants) continue;
+    std::uint32_t participant = rang;
+    if (!WinTranslation::TraduireReference(participant, participants->Handle())) continue;
+    const std::uint32_t conseil =
+        UniteTable::CopieDans(NomTableConseils, OctetsFichier::Lire32(&f[4]), 0);
+    if (conseil == 0) continue;
+    V& v = *Unite().Tampon();
+    InitialiserConvocationConseil(v);
+    v.ConseilDeClasse = conseil;
+    v.GenreConvoque = genre;
+    v.RessourceConvoquee = participant;
+    if (!InsererConvocationConseilCourante()) Xi::Statut = -2;
+    UniteTable::VerifierLecture();
+  }
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

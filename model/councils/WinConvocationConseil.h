@@ -6,11 +6,18 @@
 //
 //   File record, 16 bytes: Ident 0, the council's Ident 4, GenreConvoque
 //   8, 9-11 unused, the participant's Ident in the table of its kind 12.
+//   Old-format files: 8 bytes, the participant's place in the old
+//   participants section 0, the council's place in the old file 4.
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "model/UniteTable.h"
+
+namespace zem {
+class TFluxFichier;
+}
 
 namespace zem {
 
@@ -50,6 +57,15 @@ bool ParcourirConvocationsDuParticipant(std::uint8_t genre, std::uint32_t partic
                                         const std::function<bool()>& action);
 // The student delegates of a class convened to a council.
 void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe);
+
+// Reads an old-format file's convocations (each kept when `stocker` is
+// set). `genres` gives, by place in the old participants section, the kind
+// each participant became; the participant and the council are translated
+// through the correspondences of their tables. A convocation whose place
+// names no participant, a president, or a record the file did not give is
+// passed over; one that cannot be inserted stops the reading.
+void LireConvocationsAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
+                                  const std::vector<std::uint8_t>& genres, bool stocker);
 
 void Initialiser();
 void Finaliser();

@@ -8,7 +8,6 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinFrequence.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -203,22 +202,17 @@ bool ParcourirOccurrencesDuCoursCourantDansSession(
     TGardePosition garde(Unite());
     if (!ChercherCoursGenantSession(session, numero)) return false;
   }
-  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
-  if (base.PlacesParJour <= 0 || s.DureeParJour <= 0) return false;
-  const std::int32_t placeSemaine = WinCours::PlaceCoursCourant();
-  std::int32_t place = placeSemaine % base.PlacesParJour;
-  std::int32_t duree = c.Duree;
-  if (!WinConseilDeClasse::PlaceCoursDansJourneeSession(s, place, duree)) return false;
-  // The course's weekday: the index of the worked day of its place.
-  const int jour = WinJoursOuvres::IndiceDuJourDeLaPlace(placeSemaine);
+  if (WinPreference::InfosBaseCourante().PlacesParJour <= 0 || s.DureeParJour <= 0) return false;
+  // The dates of the course's weekday (the index of the worked day of its
+  // place) in the session, each where the course takes place.
+  const int jour = WinJoursOuvres::IndiceDuJourDeLaPlace(WinCours::PlaceCoursCourant());
   const TDateTime debut = std::floor(s.DateDebut), fin = std::floor(s.DateFin);
   TDateTime date = debut + (jour - WinJoursOuvres::IndiceDuJourDeLaDate(debut));
   if (date < debut) date += 7;
   for (; date <= fin; date += 7) {
-    const std::int64_t semaine = WinFrequence::NumeroSemaineDeDate(date);
-    if (semaine < 1 || semaine > 52 || !c.DomaineCours.Contient(static_cast<int>(semaine))) continue;
-    const std::int32_t rang = WinSessionConseil::JoursOuvresEntre(debut, date) - 1;
-    if (action(rang * s.DureeParJour + place, duree)) return true;
+    std::int32_t place = 0, duree = 0;
+    if (!WinConseilDeClasse::PlaceDuCoursDansSession(session, place, duree, date)) continue;
+    if (action(place, duree)) return true;
   }
   return false;
 }

@@ -490,8 +490,8 @@ bool DemanderOuiNon(const std::string& titre, const std::string& texte) {
 bool RendreProfesseurObligatoire(std::uint32_t professeur, const std::vector<std::uint32_t>& conseils,
                                  TResultat& r) {
   std::vector<std::uint32_t> gardes = conseils;
-  const std::vector<std::uint32_t> aDepositionner =
-      CC::ConseilsEnConflitAvecProfesseur(professeur, conseils, false, MasqueDepositionnement);
+  std::vector<std::uint32_t> aDepositionner = conseils;
+  CC::FiltrerConseilsEnConflitAvecProfesseur(professeur, false, MasqueDepositionnement, aDepositionner);
   const std::size_t a = conseils.size(), u = aDepositionner.size();
   const std::string titre = WinProfesseur::LibelleProfesseur(professeur, 2);
   if (u > 0 && a == 1) {

@@ -159,15 +159,11 @@ bool JourFerie(std::uint32_t session, std::int32_t jour) {
          WinJourFerie::EstJourFerie(SC::DateDuJourDeSession(s, jour));
 }
 
-std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_t jour) {
+namespace {
+
+// The councils' blocks of a day structure (its councils in stable columns).
+std::vector<TBlocConseil> BlocsDeLaJournee(std::uint32_t session, const TZemJourneeSession& j) {
   std::vector<TBlocConseil> blocs;
-  TSessionConseil s{};
-  if (!Session(session, s) || jour < 0 || jour >= s.JoursDansSession) return blocs;
-  // The day's structure: its councils in stable columns, the longer lower.
-  TZemJourneeSession j;
-  j.SetNumeroSession(session);
-  j.SetDate(SC::DateDuJourDeSession(s, jour));
-  j.RangerConseilsEnColonnes();
   for (const TBlocJournee& bloc : j.Blocs())
     for (const std::uint32_t cours : bloc.Cours) {
       TGardePosition garde(CC::Unite());
@@ -190,6 +186,127 @@ std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_
     return a.Conseil < b.Conseil;
   });
   return blocs;
+}
+
+}  // namespace
+
+std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_t jour) {
+  TSessionConseil s{};
+  if (!Session(session, s) || jour < 0 || jour >= s.JoursDansSession) return {};
+  TZemJourneeSession j;
+  j.SetNumeroSession(session);
+  j.SetDate(SC::DateDuJourDeSession(s, jour));
+  j.RangerConseilsEnColonnes();
+  return BlocsDeLaJournee(session, j);
+}
+
+TJourneesPlanning::~TJourneesPlanning() {
+  for (auto& j : jours_) j->Grille = nullptr;
+}
+
+void TJourneesPlanning::SetNumeroSession(std::uint32_t session) {
+  for (auto& j : jours_) j->Grille = nullptr;
+  jours_.clear();
+  blocs_.clear();
+  aRefaire_.clear();
+  connus_.clear();
+  session_ = 0;
+  placesParJour_ = 0;
+  TSessionConseil s{};
+  if (!Session(session, s) || s.DureeParJour <= 0) return;
+  session_ = session;
+  placesParJour_ = s.DureeParJour;
+  debut_ = s.DateDebut;
+  for (std::int32_t k = 0; k < std::max(s.JoursDansSession, 0); ++k) {
+    auto j = std::make_unique<TZemJourneeSession>();
+    j->SetNumeroSession(session);
+    j->SetDate(SC::DateDuJourDeSession(s, k));
+    j->RangerConseilsEnColonnes();
+    j->Grille = this;
+    jours_.push_back(std::move(j));
+  }
+  blocs_.assign(jours_.size(), {});
+  aRefaire_.assign(jours_.size(), true);
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session_)) {
+    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
+    connus_[cours] = EtatDe(cours);
+  }
+}
+
+TJourneesPlanning::TEtatConseil TJourneesPlanning::EtatDe(std::uint32_t cours) const {
+  TEtatConseil e;
+  const TCours* c = WinCours::Unite().Vue().Si(cours);
+  if (!c) return e;
+  e.Etat = c->Etat;
+  e.Duree = c->Duree;
+  e.Place = c->Place;
+  if (WinCalCn::EstPlace(c->Etat) && placesParJour_ > 0 && c->Place >= 0 &&
+      c->Place / placesParJour_ < static_cast<std::int32_t>(jours_.size()))
+    e.Jour = c->Place / placesParJour_;
+  return e;
+}
+
+bool TJourneesPlanning::Synchroniser() {
+  if (session_ == 0) return false;
+  TSessionConseil s{};
+  if (!Session(session_, s) || s.DureeParJour != placesParJour_ || s.DateDebut != debut_ ||
+      s.JoursDansSession != NombreJours()) {
+    SetNumeroSession(session_);
+    return true;
+  }
+  std::map<std::uint32_t, TEtatConseil> maintenant;
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session_)) {
+    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
+    maintenant[cours] = EtatDe(cours);
+  }
+  // A council gone counts as one unplaced.
+  for (const auto& [cours, avant] : connus_)
+    if (!maintenant.count(cours) && avant.Jour >= 0) maintenant[cours] = TEtatConseil{};
+  std::vector<bool> touches(jours_.size(), false);
+  bool change = false;
+  for (const auto& [cours, apres] : maintenant) {
+    const auto i = connus_.find(cours);
+    const TEtatConseil avant = i == connus_.end() ? TEtatConseil{} : i->second;
+    if (avant == apres) continue;
+    change = true;
+    if (avant.Jour >= 0) {
+      jours_[static_cast<std::size_t>(avant.Jour)]->RetirerConseil(cours);
+      touches[static_cast<std::size_t>(avant.Jour)] = true;
+    }
+    if (apres.Jour >= 0) {
+      jours_[static_cast<std::size_t>(apres.Jour)]->AjouterConseil(cours);
+      touches[static_cast<std::size_t>(apres.Jour)] = true;
+    }
+  }
+  for (std::size_t k = 0; k < jours_.size(); ++k)
+    if (touches[k]) {
+      jours_[k]->RangerConseilsEnColonnes();
+      aRefaire_[k] = true;
+    }
+  std::erase_if(maintenant, [](const auto& e) { return e.second == TEtatConseil{}; });
+  connus_ = std::move(maintenant);
+  return change;
+}
+
+const TZemJourneeSession* TJourneesPlanning::Journee(std::int32_t jour) const {
+  return jour >= 0 && jour < NombreJours() ? jours_[static_cast<std::size_t>(jour)].get() : nullptr;
+}
+
+std::vector<TBlocConseil> TJourneesPlanning::Blocs() const {
+  std::vector<TBlocConseil> r;
+  for (std::size_t k = 0; k < jours_.size(); ++k) {
+    if (aRefaire_[k]) {
+      blocs_[k] = BlocsDeLaJournee(session_, *jours_[k]);
+      aRefaire_[k] = false;
+    }
+    r.insert(r.end(), blocs_[k].begin(), blocs_[k].end());
+  }
+  return r;
+}
+
+void TJourneesPlanning::JourneeChangee(const TJourneeBlocs& journee, bool) {
+  for (std::size_t k = 0; k < jours_.size(); ++k)
+    if (jours_[k].get() == &journee) aRefaire_[k] = true;
 }
 
 std::vector<TCoursGenant> CoursGenantsDuConseil(std::uint32_t conseil, std::uint8_t filtre) {
@@ -254,8 +371,12 @@ bool CompteursProfesseurs(std::int32_t place, const TDonneesRubriqueConseils& d,
 }
 
 void ChoisirConseil(std::uint32_t conseil, TDonneesRubriqueConseils& d) {
-  WinRbCns::ReinitialiserRubrique(d, CC::SessionDuConseilDeClasse(conseil));
-  if (conseil != 0) WinRbCns::AjouterConseilRubrique(conseil, true, d);
+  TGardePosition garde(CC::Unite());
+  if (conseil == 0 || !CC::AllerAuConseil(conseil)) {
+    WinRbCns::ReinitialiserRubrique(d, CC::SessionDuConseilDeClasse(conseil));
+    return;
+  }
+  WinRbCns::AjouterConseilCourantRubrique(false, true, d);
 }
 
 TResultatDepot DeplacerConseil(std::uint32_t conseil, std::int32_t place, TDonneesRubriqueConseils& d) {

@@ -8,9 +8,12 @@
 // compulsory people sit in there; stretching it asks too.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinRbCns.h"
 
 namespace zem::WinPlCns {
@@ -41,6 +44,50 @@ struct TBlocConseil {
 };
 // The placed councils of a session day, longer councils in lower columns.
 std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_t jour);
+
+// The day structures of a session's day columns, kept while the session is
+// shown: a council placed, moved, stretched or unplaced since the last look
+// is taken out of the day it was on and put into the day it is on now, so
+// that only the blocks of the places it touched are built again, and only
+// the days told of a change give their blocks again.
+class TJourneesPlanning : public IGrilleJournee {
+ public:
+  TJourneesPlanning() = default;
+  ~TJourneesPlanning() override;
+  TJourneesPlanning(const TJourneesPlanning&) = delete;
+  TJourneesPlanning& operator=(const TJourneesPlanning&) = delete;
+
+  std::uint32_t NumeroSession() const { return session_; }
+  // One day structure per worked day of the session (none for 0).
+  void SetNumeroSession(std::uint32_t session);
+  // The councils that changed since the last look told to their days;
+  // true when one did. A session whose days or places per day changed
+  // gets its days anew.
+  bool Synchroniser();
+  std::int32_t NombreJours() const { return static_cast<std::int32_t>(jours_.size()); }
+  const TZemJourneeSession* Journee(std::int32_t jour) const;
+  // Every day's blocks, day after day.
+  std::vector<TBlocConseil> Blocs() const;
+
+  void JourneeChangee(const TJourneeBlocs& journee, bool valide) override;
+
+ private:
+  struct TEtatConseil {
+    std::int32_t Jour = -1;  // the day it lies on, -1 when not placed
+    std::int32_t Place = 0, Duree = 0;
+    std::uint8_t Etat = 0;
+    bool operator==(const TEtatConseil&) const = default;
+  };
+  TEtatConseil EtatDe(std::uint32_t cours) const;
+  std::uint32_t session_ = 0;
+  std::int32_t placesParJour_ = 0;
+  TDateTime debut_ = 0;
+  std::vector<std::unique_ptr<TZemJourneeSession>> jours_;
+  // By day, given again once the day was told of a change.
+  mutable std::vector<std::vector<TBlocConseil>> blocs_;
+  mutable std::vector<bool> aRefaire_;
+  std::map<std::uint32_t, TEtatConseil> connus_;  // by council course
+};
 
 // A teaching course in the way of a council, at one session place.
 struct TCoursGenant {

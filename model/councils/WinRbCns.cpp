@@ -415,6 +415,12 @@ void AjouterConseilRubrique(std::uint32_t conseil, bool recalculer, TDonneesRubr
   if (recalculer) RecalculerRubrique(d);
 }
 
+void AjouterConseilCourantRubrique(bool garder, bool recalculer, TDonneesRubriqueConseils& d) {
+  const std::uint32_t conseil = CC::Unite().Handle() ? CC::Unite().NumeroCourant() : 0;
+  if (!garder) ReinitialiserRubrique(d, CC::SessionDuConseilDeClasse(conseil));
+  if (conseil != 0) AjouterConseilRubrique(conseil, recalculer, d);
+}
+
 void RetirerConseilRubrique(std::uint32_t conseil, bool recalculer, TDonneesRubriqueConseils& d) {
   const auto i = std::lower_bound(d.ConseilsSelectionnes.begin(), d.ConseilsSelectionnes.end(), conseil);
   if (i == d.ConseilsSelectionnes.end() || *i != conseil) return;
@@ -614,8 +620,11 @@ std::int32_t LongueurMaxConseil(std::uint32_t conseil, TSens sens, bool active,
   // The places from the council outwards to the end (or start) of its day,
   // each row free until its first place that is not.
   TDonneesRubriqueConseils d;
-  ReinitialiserRubrique(d, CC::SessionDuConseilDeClasse(conseil));
-  AjouterConseilRubrique(conseil, true, d);
+  {
+    TGardePosition garde(CC::Unite());
+    if (!CC::AllerAuConseil(conseil)) return c.Duree;
+    AjouterConseilCourantRubrique(false, true, d);
+  }
   const std::vector<TConseilPlace> places = ConseilsPlacesDeSession(d.SessionRubrique);
   std::int32_t longueur = suivant ? finJour - (c.Place + c.Duree) : c.Place - debutJour;
   for (const TLigneParticipant& l : d.Lignes) {
@@ -641,6 +650,19 @@ const TLigneParticipant* LigneDeListe(std::int32_t position, std::uint8_t genre,
   return rang >= 1 && rang <= static_cast<std::int32_t>(d.Lignes.size())
              ? &d.Lignes[static_cast<std::size_t>(rang - 1)]
              : nullptr;
+}
+
+const TLigneParticipant* ChercherLigneRessource(std::uint8_t genre, std::uint32_t ressource,
+                                                const TDonneesRubriqueConseils& d) {
+  for (const TLigneParticipant& l : d.Lignes) {
+    if (l.Participant != ressource || ressource == 0) continue;
+    const bool trouve = genre == 0   ? l.GenreLigne == LigneConseilProfPrincipal ||
+                                           l.GenreLigne == LigneConseilProfesseurs
+                        : genre == 2 ? l.GenreLigne == LigneConseilClasse
+                                     : l.GenreLigne == LigneConseilSalle;
+    if (trouve) return &l;
+  }
+  return nullptr;
 }
 
 std::uint8_t GenreDeLaLigneDeRang(std::int32_t rang, bool& entete, const TDonneesRubriqueConseils& d) {

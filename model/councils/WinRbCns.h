@@ -84,6 +84,9 @@ TDonneesRubriqueConseils& RubriqueConseils();
 void ReinitialiserRubrique(TDonneesRubriqueConseils& d, std::uint32_t session);
 void AjouterConseilRubrique(std::uint32_t conseil, bool recalculer, TDonneesRubriqueConseils& d);
 void RetirerConseilRubrique(std::uint32_t conseil, bool recalculer, TDonneesRubriqueConseils& d);
+// The current council added, the rubric first reset on its session unless
+// `garder` (the councils already selected kept).
+void AjouterConseilCourantRubrique(bool garder, bool recalculer, TDonneesRubriqueConseils& d);
 void RecalculerRubrique(TDonneesRubriqueConseils& d);
 // The diagnostic of every row over a tried range (one council selected).
 void DiagnostiquerPlage(const TPlage& plage, TDonneesRubriqueConseils& d);
@@ -119,6 +122,11 @@ std::int32_t LongueurMaxConseil(std::uint32_t conseil, TSens sens, bool active,
 // The row of a 1-based position within a kind's list (0 is its header).
 const TLigneParticipant* LigneDeListe(std::int32_t position, std::uint8_t genre,
                                       const TDonneesRubriqueConseils& d);
+// The row of a resource: a teacher's (principal teacher or teacher), the
+// class's or a room's, by its resource genre (0 teacher, 2 class, another
+// a room); none when the resource takes no part in the selected councils.
+const TLigneParticipant* ChercherLigneRessource(std::uint8_t genre, std::uint32_t ressource,
+                                                const TDonneesRubriqueConseils& d);
 // The kind of a 1-based rank over all rows, and whether it is a header.
 std::uint8_t GenreDeLaLigneDeRang(std::int32_t rang, bool& entete, const TDonneesRubriqueConseils& d);
 

@@ -9,6 +9,7 @@
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "model/WinTraitement.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinParticipantConseil.h"
@@ -457,6 +458,59 @@ void DecalerSessionsConseil(bool conserver, bool depositionner, std::int32_t jou
       WinConseilDeClasse::RamenerConseilDansSession(c, places, depositionner, traites);
   }
 }
+
+bool ParcourirSessionsConseilDePeriode(std::uint32_t periode, const std::function<bool()>& action) {
+  return Unite().ParcourirDe(&S::PeriodeSessionConseil, periode, action);
+}
+
+bool ParcourirSessionsConseilDePeriodeCourante(const std::function<bool()>& action) {
+  if (!WinPeriodeSessionConseil::Unite().Handle()) return false;
+  return ParcourirSessionsConseilDePeriode(WinPeriodeSessionConseil::Unite().NumeroCourant(), action);
+}
+
+namespace {
+
+// A text of the current session; "" without one.
+std::string TexteCourant(const std::function<std::string(const S&)>& texte) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return {};
+  return texte(*Unite().Tampon());
+}
+
+std::string EntierCourant(std::int32_t S::*champ) {
+  return TexteCourant([champ](const S& s) { return std::to_string(s.*champ); });
+}
+
+}  // namespace
+
+std::string DateDebutSessionConseilEnTexte() {
+  return TexteCourant([](const S& s) { return Date(s.DateDebut); });
+}
+
+std::string DateFinSessionConseilEnTexte() {
+  return TexteCourant([](const S& s) { return Date(s.DateFin); });
+}
+
+std::string LibellePeriodeDeLaSessionConseilCourante() {
+  return TexteCourant([](const S& s) {
+    return WinPeriodeSessionConseil::LibellePeriodeSessionConseil(s.PeriodeSessionConseil);
+  });
+}
+
+std::string LibellePremierHoraireSessionConseil() {
+  const std::uint32_t session = SessionConseilCourante();
+  if (session == 0 || !WinHoraireSession::Unite().Handle()) return {};
+  TGardePosition garde(WinHoraireSession::Unite());
+  if (!WinHoraireSession::AllerAHoraireSession(session, 0, 0)) return {};
+  return WinHoraireSession::LibelleHoraireSessionCourant();
+}
+
+std::string PlaceRelativeAZemSessionConseilEnTexte() { return EntierCourant(&S::PlaceRelativeAZem); }
+std::string PlacesParHeureSessionConseilEnTexte() { return EntierCourant(&S::PlacesParHeure); }
+std::string DureeParJourSessionConseilEnTexte() { return EntierCourant(&S::DureeParJour); }
+std::string JoursDansSessionSessionConseilEnTexte() { return EntierCourant(&S::JoursDansSession); }
+std::string PlacesDansSessionSessionConseilEnTexte() { return EntierCourant(&S::PlacesDansSession); }
+std::string DureeParDefautSessionConseilEnTexte() { return EntierCourant(&S::DureeParDefaut); }
+std::string NbMaxConseilsSessionConseilEnTexte() { return EntierCourant(&S::NbMaxConseils); }
 
 void Initialiser() { Unite().Reinitialiser(); }
 

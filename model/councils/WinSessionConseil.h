@@ -122,6 +122,26 @@ enum class TModeDates { ToutRetirer = 1, GarderImposes = 2 };
 void ChangerDatesSessionConseilCourante(TDateTime debut, TDateTime fin, TModeDates mode,
                                         std::vector<std::uint32_t>* imposes = nullptr);
 
+// The sessions of a period, of the current period, each made current
+// until an action answers true (the result); position kept.
+bool ParcourirSessionsConseilDePeriode(std::uint32_t periode, const std::function<bool()>& action);
+bool ParcourirSessionsConseilDePeriodeCourante(const std::function<bool()>& action);
+
+// The current session's texts: its dates in the short date format, its
+// period's name, the start label of the first place of its day ("" when
+// none), its numbers in decimals; "" without a current session.
+std::string DateDebutSessionConseilEnTexte();
+std::string DateFinSessionConseilEnTexte();
+std::string LibellePeriodeDeLaSessionConseilCourante();
+std::string LibellePremierHoraireSessionConseil();
+std::string PlaceRelativeAZemSessionConseilEnTexte();
+std::string PlacesParHeureSessionConseilEnTexte();
+std::string DureeParJourSessionConseilEnTexte();
+std::string JoursDansSessionSessionConseilEnTexte();
+std::string PlacesDansSessionSessionConseilEnTexte();
+std::string DureeParDefautSessionConseilEnTexte();
+std::string NbMaxConseilsSessionConseilEnTexte();
+
 // School-year changes. A session wholly outside [premier, dernier], or that
 // straddles one of its bounds.
 bool ExisteSessionConseilHorsDates(TDateTime premier, TDateTime dernier);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinCoursGenantSession.h"
 #include "model/councils/WinEleveConseil.h"
 #include "framework/Codage.h"
@@ -49,6 +50,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/FluxFichier.h"
@@ -711,6 +713,13 @@ TLire Table(std::string nom) {
   };
 }
 
+// The kind each record of the old participants section became, by its
+// place there: the convocations, read later, name their participants so.
+std::vector<std::uint8_t>& GenresParticipantsAnciens() {
+  static std::vector<std::uint8_t> genres;
+  return genres;
+}
+
 struct TSection {
   std::int32_t Etape;
   const char* Nom;  // a table's name, or the key of the section's name
@@ -790,14 +799,25 @@ void DefinirSections() {
       {21, "RELATIONGROUPEMATIERE", 18, {}},
       {22, "RELATIONNOMENCLATURENIVEAU", 19, {}},
       {23, "JOURFERIE", 22, {}},
-      {24, "WinOldSections/ParticipantsConseils", 24, placeholder, false},
+      {24, "WinOldSections/ParticipantsConseils", 24,
+       [](TLectureAncienne& l, std::uint32_t n) {
+         GenresParticipantsAnciens().clear();
+         WinParticipantConseil::LireParticipantsConseilAncienFormat(
+             *l.Flux, n, &GenresParticipantsAnciens(), true);
+       },
+       false},
       {25, "PERIODESESSIONCONSEIL", 32, {}},
       {26, "SESSIONCONSEIL", 25, {}},
       {27, "HORAIRESESSION", 26, {}},
       {28, "CONSEILDECLASSE", 27, {}},
       {29, "INDISPONIBILITECONSEIL", 28, {}},
       {30, "INDISPONIBILITEPARTICIPANTCONSEIL", 29, {}},
-      {31, "WinOldSections/Convocations", 30, placeholder, false},
+      {31, "WinOldSections/Convocations", 30,
+       [](TLectureAncienne& l, std::uint32_t n) {
+         WinConvocationConseil::LireConvocationsAncienFormat(*l.Flux, n,
+                                                             GenresParticipantsAnciens(), true);
+       },
+       false},
       {32, "COURSGENANTSESSION", 31, {}},
       {33, "RELATIONMATIEREMEF", 33, {}},
       {34, "RELATIONCLASSEMEF", 34, {}},

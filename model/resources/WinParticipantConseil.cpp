@@ -296,7 +296,7 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
     else
       Xi::Statut = -2;
     UniteTable::VerifierLecture();
-    if (genres && genre != GenrePresident) genres->push_back(genre);
+    if (genres) genres->push_back(genre);
   }
 }
 

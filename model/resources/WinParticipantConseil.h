@@ -118,8 +118,11 @@ struct TParticipantAncien {
 };
 // Reads the section (each record kept when `stocker` is set): the record of
 // the new genre made, its place (from 1) recorded as its correspondence in
-// the genre's table, the read checked; the new genres appended to `genres`
-// when given (presidents are not). Each genre's record is made by its
+// the genre's table, the read checked; the new genre of every record
+// appended to `genres` when given, a president's too, so that the place of
+// a record names the same record there and in the correspondences (the
+// convocations of the file name their participants by that place, and no
+// president is convened). Each genre's record is made by its
 // table: the record inserted, or, when that fails and `homonyme` is set, the
 // record of the same name made current (a student delegate's class
 // translated now, its student once the students are read).

@@ -41,7 +41,9 @@ std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nomb
 // A section of an old file given by hand: its table (or "RESSOURCE", the
 // single resource table of old files: each record followed by its two
 // arrays of one cell per place of the week; "PAIRES1" and "PAIRES2", the two
-// blocks of pairs among the forecast services' sections), its records' bytes
+// blocks of pairs among the forecast services' sections; "PARTICIPANTS" and
+// "CONVOCATIONS", the class councils' participants and convocations of old
+// files), its records' bytes
 // and their number.
 struct SectionDonnee {
   const char* table;

@@ -70,6 +70,13 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinSalle.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -815,6 +822,64 @@ TEST_F(BaseAncienFormat, TheBlocksOfPairsAreReadAtTheirSizeAndAPairHeldTwiceIsCo
     EXPECT_EQ(doublons, cas[k].doublons);
     ASSERT_TRUE(WinFichier::FermerBaseCourante());
   }
+}
+
+// The class councils' participants of an old file are kept in one section
+// (a president, a parent delegate, another participant), and the
+// convocations name their participant by its place there and their council
+// by its place in the file. A convocation naming the president, a place
+// beyond the section or a council the file does not hold is passed over.
+TEST_F(BaseAncienFormat, TheCouncilsParticipantsAndTheirConvocationsAreRead) {
+  bases_.Nouvelle();
+  WinPreference::InfosBaseCourante().GererEleves = 0;
+  const TDateTime debut = WinPreference::InfosBaseCourante().DateDebutAnnee + 14;
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("Trimestre 1", debut, debut + 7));
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
+  const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
+  ASSERT_NE(cours, 0u);
+  ASSERT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
+  std::vector<SectionDonnee> sections;
+  for (const char* table : {"PERIODESESSIONCONSEIL", "SESSIONCONSEIL", "COURS", "CONSEILDECLASSE"}) {
+    std::uint32_t n = 0;
+    std::vector<std::uint8_t> octets = Enregistrements(table, n);
+    sections.push_back({table, std::move(octets), n});
+  }
+  Ecriture participants;
+  const auto participant = [&](std::uint8_t genre, const char* nom, const char* fonction) {
+    participants.u8(genre).zeros(3).u32(0).texte(nom, 16).texte(fonction, 16).zeros(2).u32(0).u32(0);
+  };
+  participant(2, "Durand", "");
+  participant(0, "Martin", "");
+  participant(5, "Bernard", "CPE");
+  sections.push_back({"PARTICIPANTS", participants.o, 3});
+  Ecriture convocations;
+  for (const auto& [rang, conseil] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+           {1, 1}, {2, 1}, {3, 1}, {7, 1}, {1, 4}})
+    convocations.u32(rang).u32(conseil);
+  sections.push_back({"CONVOCATIONS", convocations.o, 5});
+  EcrireFichier(Fichier("Convocations.ZEM"), BaseAncienneAvec(V(12, 0, 9, 1), sections));
+  bases_.Liberer(0);
+
+  choix_ = {"ConvocationsConverti.ZEM"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Convocations.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  ASSERT_EQ(WinConseilDeClasse::NombreDeConseils(), 1u);
+  std::uint32_t conseil = 0;
+  WinConseilDeClasse::ParcourirConseils(0, [&] {
+    conseil = WinConseilDeClasse::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_TRUE(WinParentDEleveConseil::ChercherParentDEleveConseil("Durand", 0));
+  const std::uint32_t parent = WinParentDEleveConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinAutreParticipantConseil::AllerALAutreParticipantConseilDeNom("Bernard"));
+  const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Martin"));
+  EXPECT_EQ(WinConvocationConseil::NombreDeConvocationsConseil(), 2u);
+  EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreParent,
+                                                         parent, conseil));
+  EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreAutre, autre,
+                                                         conseil));
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
 }
 
 // A file from version 10 holds its courses in the layout of their version,

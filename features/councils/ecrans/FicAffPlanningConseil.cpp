@@ -133,6 +133,7 @@ void TPlanningConseils::SetNumeroSession(std::uint32_t session) {
   }
   feries_.assign(static_cast<std::size_t>(std::max(jours_, 0)), false);
   for (std::int32_t j = 0; j < jours_; ++j) feries_[static_cast<std::size_t>(j)] = WinPlCns::JourFerie(session_, j);
+  journees_.SetNumeroSession(session_);
   Recharger();
 }
 
@@ -152,8 +153,10 @@ void TPlanningConseils::Recharger() {
   blocs_.clear();
   genants_.clear();
   meilleure_ = -1;
-  for (std::int32_t j = 0; j < jours_; ++j)
-    for (const WinPlCns::TBlocConseil& b : WinPlCns::BlocsConseilsDuJour(session_, j)) blocs_.push_back(b);
+  // The days told of the councils that changed since the last look; each
+  // gives its blocks again only when it was told.
+  journees_.Synchroniser();
+  blocs_ = journees_.Blocs();
   if (conseil_ != 0) {
     genants_ = WinPlCns::CoursGenantsDuConseil(conseil_, filtre_);
     TCours c{};

@@ -46,6 +46,8 @@ class TPlanningConseils : public TXeCustomGrille {
   // The rectangle of a run of places of one day on the cells' panel.
   QRect RectPlaces(std::int32_t place, std::int32_t duree) const;
   const std::vector<WinPlCns::TBlocConseil>& Blocs() const { return blocs_; }
+  // The day structures of the columns, kept while the session is shown.
+  const WinPlCns::TJourneesPlanning& Journees() const { return journees_; }
   const std::vector<WinPlCns::TCoursGenant>& CoursGenants() const { return genants_; }
   // The place the dragged council is tried at (-1 when no drag).
   std::int32_t PlaceEssai() const { return diagnostic_ ? placeEssai_ : -1; }
@@ -71,6 +73,7 @@ class TPlanningConseils : public TXeCustomGrille {
   std::int32_t placesParJour_ = 0, jours_ = 0;
   std::uint8_t filtre_ = 0;
   bool diagnostic_ = false;
+  WinPlCns::TJourneesPlanning journees_;
   std::vector<WinPlCns::TBlocConseil> blocs_;
   std::vector<WinPlCns::TCoursGenant> genants_;
   std::vector<bool> feries_;

@@ -289,7 +289,7 @@ void Initialiser() {
     if (!f || WinFichier::EnConsultation()) return;
     const bool selection = (tag & 1) == 0;
     const std::vector<std::uint32_t> conseils =
-        selection ? AC::ConseilsSelectionnes() : AC::ConseilsAffiches(AS::SessionCourante());
+        selection ? AC::ConseilsSelectionnes() : WinConseilDeClasse::ListeConseilsExtraitsDeSession(AS::SessionCourante());
     if (!AC::ModifierEtatConseils(conseils, selection, tag / 4).empty()) {
       f->RemplirListeConseils(false);
       WinAffichage::ActualiserAffichage(false, 0, 0, 0);
@@ -318,8 +318,13 @@ void Finaliser() { CouranteListe() = nullptr; }
 
 }  // namespace FicListeSessionEtConseil
 
+TCustomFicheListeSessionsConseils::TCustomFicheListeSessionsConseils(QWidget* parent)
+    : TCustomFicheListe(parent) {}
+
+TCustomFicheListeSessionsConseils::~TCustomFicheListeSessionsConseils() = default;
+
 TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
-    : TCustomFicheListe(parent) {
+    : TCustomFicheListeSessionsConseils(parent) {
   setObjectName(QStringLiteral("FicheListeSessionsEtConseils"));
   PanelFenetreSessionsEtConseils = new QWidget(this);
   PanelFenetreSessionsEtConseils->setObjectName(QStringLiteral("PanelFenetreSessionsEtConseils"));
@@ -413,7 +418,7 @@ TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils() {
   if (CouranteListe() == this) CouranteListe() = nullptr;
 }
 
-std::uint32_t TFicheListeSessionsEtConseils::SessionDeLigne(int rang) const {
+std::uint32_t TCustomFicheListeSessionsConseils::SessionDeLigne(int rang) const {
   return rang >= 1 && rang <= static_cast<int>(sessions_.size())
              ? sessions_[static_cast<std::size_t>(rang - 1)]
              : 0;
@@ -786,26 +791,26 @@ void TFicheListeSessionsEtConseils::Masquer() {
   PanelFenetreSessionsEtConseils->setParent(this);
 }
 
-void TFicheListeSessionsEtConseils::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeSessionsConseils::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
-  for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i)
-    if (const std::uint32_t s = SessionDeLigne(ListeSessions->LigneSelectionnee(i)))
+  for (int i = 1; i <= RecupereListe()->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t s = SessionDeLigne(RecupereListe()->LigneSelectionnee(i)))
       Traces::InsererTrie(s, liste);
 }
 
-void TFicheListeSessionsEtConseils::AppliquerSelection(const TListeNumeros& liste) {
-  ListeSessions->ViderSelection();
+void TCustomFicheListeSessionsConseils::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
   for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
     const auto it = std::find(sessions_.begin(), sessions_.end(), liste.Valeur(i));
     if (it != sessions_.end()) {
-      ListeSessions->SelectionnerLigne(static_cast<int>(it - sessions_.begin()) + 1);
+      RecupereListe()->SelectionnerLigne(static_cast<int>(it - sessions_.begin()) + 1);
       break;
     }
   }
   // Without a selection, the first session is the one shown.
-  if (ListeSessions->NombreLignesSelectionnees() == 0 && !sessions_.empty())
-    ListeSessions->SelectionnerLigne(1);
-  ListeSessions->Invalider();
+  if (RecupereListe()->NombreLignesSelectionnees() == 0 && !sessions_.empty())
+    RecupereListe()->SelectionnerLigne(1);
+  RecupereListe()->Invalider();
 }
 
 void TFicheListeSessionsEtConseils::SelectionnerSession() {
@@ -832,7 +837,7 @@ void TFicheListeSessionsEtConseils::SelectionnerSession() {
 void TFicheListeSessionsEtConseils::RemplirListeConseils(bool select) {
   const std::uint32_t session = AS::SessionCourante();
   BtnCreer->setEnabled(session != 0 && !WinFichier::EnConsultation());
-  conseils_ = AC::ConseilsAffiches(session);
+  conseils_ = WinConseilDeClasse::ListeConseilsExtraitsDeSession(session);
   ListeConseils->InitialiserLignes(static_cast<int>(conseils_.size()), 2);
   ReselectionnerConseils(AC::ConseilsSelectionnes());
   std::string titre;
@@ -1039,7 +1044,7 @@ void TFicheListeSessionsEtConseils::ChoisirPeriodeSession() {
   Actualiser(0);
 }
 
-bool TFicheListeSessionsEtConseils::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TCustomFicheListeSessionsConseils::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                                       std::uint32_t& genre,
                                                       std::uint32_t& numeroElement,
                                                       std::uint32_t& genreElement) {
@@ -1053,14 +1058,14 @@ bool TFicheListeSessionsEtConseils::RecupereRessource(std::uint32_t element, std
   return true;
 }
 
-void TFicheListeSessionsEtConseils::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TCustomFicheListeSessionsConseils::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                                       std::int32_t& selectionnes) {
   total = static_cast<std::int32_t>(SC::Unite().Handle() ? SC::Unite().Nombre() : 0);
   affiches = static_cast<std::int32_t>(sessions_.size());
-  selectionnes = ListeSessions->NombreLignesSelectionnees();
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
-std::int32_t TFicheListeSessionsEtConseils::RemplirAvecTout(TArrayOfCardinal& tableau) {
+std::int32_t TCustomFicheListeSessionsConseils::RemplirAvecTout(TArrayOfCardinal& tableau) {
   tableau.Vider();
   for (const std::uint32_t s : sessions_) tableau.Ajouter(s);
   return tableau.NombreElements();

@@ -28,7 +28,34 @@ namespace WinAffSessionConseil {
 struct TDispositionBoutonsSession;
 }
 
-class TFicheListeSessionsEtConseils : public TCustomFicheListe {
+// What a list window of council sessions answers the display framework:
+// its sessions in row order (name order), their selection (the record
+// numbers of the selected rows, sorted; the first applied selects its row,
+// the first row when none), a session as the resource of a row, the counts.
+class TCustomFicheListeSessionsConseils : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TCustomFicheListeSessionsConseils(QWidget* parent = nullptr);
+  ~TCustomFicheListeSessionsConseils() override;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+
+  const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
+
+ protected:
+  // The session of a row (from 1); 0 for none.
+  std::uint32_t SessionDeLigne(int rang) const;
+  std::vector<std::uint32_t> sessions_;
+};
+
+class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
   Q_OBJECT
 
  public:
@@ -39,15 +66,8 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   TXeSkinListe* RecupereListe() override { return ListeSessions; }
   void DefinirColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
 
   QWidget* PanelFenetreSessionsEtConseils;
   QWidget* PanelFenetreSessions;
@@ -65,7 +85,6 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   QWidget* ZemPanel1;
   bool ParticipantsAffiches() const { return participants_; }
 
-  const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
   const std::vector<std::uint32_t>& Conseils() const { return conseils_; }
   // The sessions list's selection changed: the current session follows.
   void SelectionnerSession();
@@ -101,7 +120,6 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   void DisposerBoutons(const WinAffSessionConseil::TDispositionBoutonsSession& d);
   void DisposerBoutons(std::size_t indiceTaille);
   void RemplirSessions();
-  std::uint32_t SessionDeLigne(int rang) const;
   std::uint32_t ConseilDeLigne(int rang) const;
   TProcEditionColonne EditionSession(int colonne);
   TProcEditionColonne EditionConseil(int colonne);
@@ -111,7 +129,7 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   void AfficherParticipants(bool afficher);
   void ActualiserParticipants();
 
-  std::vector<std::uint32_t> sessions_, conseils_;
+  std::vector<std::uint32_t> conseils_;
   bool publication_ = false;
   bool participants_ = false;
 };

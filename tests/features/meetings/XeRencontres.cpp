@@ -48,6 +48,7 @@
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "features/meetings/FicListeRencontre.h"
 #include "ui/skin/XebsSkinPageControl.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/skin/XebsSkinDateEdit.h"
@@ -66,6 +67,8 @@
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
+#include "framework/TexteLocale.h"
+#include "model/resources/WinClasse.h"
 #include "framework/Traduction.h"
 #include "support/DossierTemporaire.h"
 #include "generateur/ProgrammeDeBase.h"
@@ -1299,6 +1302,89 @@ TEST_F(EcransRencontres, TheExtractionDialogsMarkedResource) {
   std::sort(restent.begin(), restent.end());
   EXPECT_EQ(noms(), restent);
   EXPECT_FALSE(f.ElementMarque().has_value());
+}
+
+// The classes of a session and the resources of an extraction are chosen
+// in the program's selection pop-up: the classes not taking part yet in
+// name order (a text typed going to the first class not before it), the
+// teachers but the default ones; the rows chosen are linked to the session
+// with their meetings, or added to the extraction; a pop-up cancelled adds
+// nothing.
+TEST_F(EcransRencontres, ASessionsClassesAndTheExtractionsResourcesAreChosenInTheSelectionPopUp) {
+  namespace AR = WinAffRessource;
+  ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
+                                         WinPreference::InfosBaseCourante().DateDebutAnnee + 31, 10,
+                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+  const std::uint32_t session = RSR::Unite().NumeroCourant();
+  RSR::SessionRencontreCourante() = session;
+  ASSERT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(ecole_.c5B, session));
+  struct Vu {
+    std::string Titre, Annuler;
+    std::vector<std::pair<std::string, int>> Colonnes;
+    std::vector<std::string> Lignes;
+    std::uint32_t Tape = 0;
+  } vu;
+  std::function<std::vector<std::uint32_t>(const Vu&)> repondre;
+  const auto ancien = AR::ServicesModification.ChoisirPlusieurs;
+  AR::ServicesModification.ChoisirPlusieurs = [&](const AR::TChoixParametre& c) {
+    vu = Vu{c.Titre, c.TexteAnnuler, c.Colonnes, {}, 0};
+    for (std::uint32_t i = 0; i < c.NombreLignes; ++i) vu.Lignes.push_back(c.Texte(i, 0));
+    if (c.Parseur) vu.Tape = c.Parseur("6");
+    return repondre(vu);
+  };
+  struct Garde {
+    std::function<std::vector<std::uint32_t>(const AR::TChoixParametre&)> a;
+    ~Garde() { AR::ServicesModification.ChoisirPlusieurs = a; }
+  } garde{ancien};
+  const auto rang = [](const Vu& v, const std::string& texte) -> std::uint32_t {
+    for (std::size_t i = 0; i < v.Lignes.size(); ++i)
+      if (v.Lignes[i] == texte) return static_cast<std::uint32_t>(i + 1);
+    return 0;
+  };
+
+  QWidget hote;
+  TFicheAffListeClasseSessionRencontre liste(&hote);
+  repondre = [](const Vu&) { return std::vector<std::uint32_t>{}; };
+  EXPECT_FALSE(liste.AjouterClassesSession(QRect()));
+  EXPECT_FALSE(WinRelationClasseSessionRencontre::ClasseDansSessionRencontre(ecole_.c6A, session));
+  const std::string nom6A = WinClasse::Unite().Vue().Si(ecole_.c6A)->Nom.str();
+  const std::string nom5B = WinClasse::Unite().Vue().Si(ecole_.c5B)->Nom.str();
+  repondre = [&](const Vu& v) { return std::vector<std::uint32_t>{rang(v, nom6A)}; };
+  EXPECT_TRUE(liste.AjouterClassesSession(QRect()));
+  EXPECT_EQ(vu.Titre, Traduction::Traduire("FicAffListeClasseSessionRencontreClasses"));
+  EXPECT_EQ(vu.Annuler, Traduction::Traduire("FicAffListeClasseSessionRencontreFermer"));
+  EXPECT_EQ(vu.Colonnes, (std::vector<std::pair<std::string, int>>{{"1", 138}}));
+  EXPECT_EQ(rang(vu, nom5B), 0u);
+  ASSERT_NE(rang(vu, nom6A), 0u);
+  EXPECT_TRUE(std::is_sorted(vu.Lignes.begin(), vu.Lignes.end(), [](const std::string& a, const std::string& b) {
+    return ComparerTexteLocale(a, b, true) < 0;
+  }));
+  ASSERT_GE(vu.Tape, 1u);
+  EXPECT_GE(ComparerTexteLocale(vu.Lignes[vu.Tape - 1], "6", true), 0);
+  if (vu.Tape > 1) {
+    EXPECT_LT(ComparerTexteLocale(vu.Lignes[vu.Tape - 2], "6", true), 0);
+  }
+  EXPECT_TRUE(WinRelationClasseSessionRencontre::ClasseDansSessionRencontre(ecole_.c6A, session));
+  EXPECT_GT(RRE::NombreDeRencontresDeLaSession(session), 0u);
+
+  TFicheExtractionRencontres f;
+  const std::string dupont = WinProfesseur::LibelleProfesseur(ecole_.Dupont, 2);
+  const std::string martin = WinProfesseur::LibelleProfesseur(ecole_.Martin, 2);
+  repondre = [&](const Vu& v) { return std::vector<std::uint32_t>{rang(v, dupont), rang(v, martin)}; };
+  f.BtnAjouterRessource[ResumeProfesseur]->click();
+  EXPECT_EQ(vu.Titre, Traduction::Traduire("FicExtRencontreProfesseurs"));
+  EXPECT_EQ(vu.Colonnes, (std::vector<std::pair<std::string, int>>{{"1", 120}}));
+  EXPECT_EQ(rang(vu, WinProfesseur::LibelleProfesseur(WinProfesseur::NumeroProfesseurParDefaut(), 2)), 0u);
+  QListWidget* profs = f.Listes[ResumeProfesseur];
+  std::vector<std::uint32_t> ajoutes;
+  for (int i = 0; i < profs->count(); ++i) ajoutes.push_back(profs->item(i)->data(Qt::UserRole).toUInt());
+  std::sort(ajoutes.begin(), ajoutes.end());
+  std::vector<std::uint32_t> attendus{ecole_.Dupont, ecole_.Martin};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(ajoutes, attendus);
+  repondre = [](const Vu&) { return std::vector<std::uint32_t>{}; };
+  f.BtnAjouterRessource[ResumeSalle]->click();
+  EXPECT_EQ(f.Listes[ResumeSalle]->count(), 0);
 }
 
 // The unavailability display beside the teachers list shows and paints the

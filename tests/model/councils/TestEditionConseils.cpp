@@ -365,11 +365,14 @@ class ObligationConseils : public EditionConseils {
 TEST_F(ObligationConseils, TheSimulationFindsTheCouncilsToUnplaceAndChangesNothing) {
   Preparer(true);
   const std::uint32_t avant = RCR::Unite().Nombre();
-  EXPECT_EQ(CC::ConseilsEnConflitAvecProfesseur(curie_, {a_, b_, c_}, false, ED::MasqueDepositionnement),
-            (std::vector<std::uint32_t>{a_, c_}));
+  std::vector<std::uint32_t> conseils = {a_, b_, c_};
+  CC::FiltrerConseilsEnConflitAvecProfesseur(curie_, false, ED::MasqueDepositionnement, conseils);
+  EXPECT_EQ(conseils, (std::vector<std::uint32_t>{a_, c_}));
   // Perrin, made a participant of C for the simulation only, is busy
   // nowhere as compulsory; the link made to try is gone again.
-  EXPECT_TRUE(CC::ConseilsEnConflitAvecProfesseur(profs_[1], {c_}, true, ED::MasqueDepositionnement).empty());
+  conseils = {c_};
+  CC::FiltrerConseilsEnConflitAvecProfesseur(profs_[1], true, ED::MasqueDepositionnement, conseils);
+  EXPECT_TRUE(conseils.empty());
   EXPECT_EQ(RCR::Unite().Nombre(), avant);
   EXPECT_FALSE(Obligatoire(a_));
   EXPECT_FALSE(Obligatoire(c_));

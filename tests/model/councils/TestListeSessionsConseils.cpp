@@ -380,19 +380,19 @@ TEST_F(ListeSessionsConseils, TheSortKeysOfEachColumn) {
   // The list's rows follow the sort column.
   AC::ColonneTri() = "7";
   AC::CalculerValeursTri(session_);
-  EXPECT_EQ(AC::ConseilsAffiches(session_), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(WinConseilDeClasse::ListeConseilsExtraitsDeSession(session_), (std::vector<std::uint32_t>{a, b}));
   AC::ColonneTri() = "2";
   AC::CalculerValeursTri(session_);
-  EXPECT_EQ(AC::ConseilsAffiches(session_), (std::vector<std::uint32_t>{b, a}));
+  EXPECT_EQ(WinConseilDeClasse::ListeConseilsExtraitsDeSession(session_), (std::vector<std::uint32_t>{b, a}));
   // An unextracted council leaves the rows; a session with none extracted
   // shows them all again.
   AC::DefinirExtractionConseilsDeSession(session_, false);
-  EXPECT_TRUE(AC::ConseilsAffiches(session_).empty());
+  EXPECT_TRUE(WinConseilDeClasse::ListeConseilsExtraitsDeSession(session_).empty());
   EXPECT_TRUE(AC::ExtraireSiAucunExtrait(session_));
-  EXPECT_EQ(AC::ConseilsAffiches(session_).size(), 2u);
+  EXPECT_EQ(WinConseilDeClasse::ListeConseilsExtraitsDeSession(session_).size(), 2u);
   ASSERT_TRUE(CC::ModifierEstExtraitConseil(a, false));
   EXPECT_FALSE(AC::ExtraireSiAucunExtrait(session_));
-  EXPECT_EQ(AC::ConseilsAffiches(session_), (std::vector<std::uint32_t>{b}));
+  EXPECT_EQ(WinConseilDeClasse::ListeConseilsExtraitsDeSession(session_), (std::vector<std::uint32_t>{b}));
   EXPECT_EQ(AC::TexteClasses(b), "5B");
   EXPECT_EQ(AC::TexteCloture(a), "10/12/25");
   EXPECT_EQ(AC::TexteDate(b), "18/11/25");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/councils/WinAffBilanSession.h"
 #include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinAffIndispoConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinCalCn.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
@@ -248,6 +250,77 @@ TEST_F(PlanningConseils, ADaysCouncilsStandSideBySideLongestFirst) {
   ASSERT_TRUE(WinJourFerie::CreerJourFerie(DateCn(2025, 11, 18), DateCn(2025, 11, 18)));
   EXPECT_TRUE(WinPlCns::JourFerie(session_, 1));
   EXPECT_FALSE(WinPlCns::JourFerie(session_, 0));
+}
+
+// The planning keeps one day structure per column and tells it of each
+// council that changed: after every change its blocks are those a day built
+// afresh gives, the structures stay the same objects, and a look that finds
+// nothing changed changes nothing.
+TEST_F(PlanningConseils, TheKeptDaysFollowEachChangeAsDaysBuiltAfreshWould) {
+  const std::uint32_t court = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t long_ = ConseilDe(1, {{1, true}}, 4);
+  const std::uint32_t seul = ConseilDe(2, {{2, true}}, 1);
+  PlacerConseil(court, 8 + 2);
+  WinPlCns::TJourneesPlanning jours;
+  jours.SetNumeroSession(session_);
+  ASSERT_EQ(jours.NombreJours(), 2);
+  const TZemJourneeSession* lundi = jours.Journee(0);
+  const TZemJourneeSession* mardi = jours.Journee(1);
+  const auto frais = [&] {
+    std::vector<WinPlCns::TBlocConseil> r;
+    for (std::int32_t j = 0; j < 2; ++j)
+      for (const WinPlCns::TBlocConseil& b : WinPlCns::BlocsConseilsDuJour(session_, j)) r.push_back(b);
+    return r;
+  };
+  const auto memes = [](const std::vector<WinPlCns::TBlocConseil>& a,
+                        const std::vector<WinPlCns::TBlocConseil>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].Conseil != b[i].Conseil || a[i].Place != b[i].Place || a[i].Duree != b[i].Duree ||
+          a[i].Etat != b[i].Etat || a[i].Colonne != b[i].Colonne || a[i].Colonnes != b[i].Colonnes)
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(memes(jours.Blocs(), frais()));
+  EXPECT_FALSE(jours.Synchroniser());
+
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Changer;
+  };
+  const auto duree = [](std::uint32_t conseil, std::int32_t d) {
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    WinCours::Unite().Tampon()->Duree = d;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  const Etape etapes[] = {
+      {"a council placed beside another", [&] { PlacerConseil(long_, 8 + 2); }},
+      {"a council placed on the other day", [&] { PlacerConseil(seul, 3); }},
+      {"a council moved to the other day", [&] { PlacerConseil(court, 1); }},
+      {"a council stretched", [&] { duree(long_, 6); }},
+      {"a council locked where it is", [&] { PlacerConseil(long_, 8 + 2, WinCours::Impose); }},
+      {"a council unplaced", [&] { ASSERT_TRUE(CC::RetirerConseil(seul)); }},
+      {"a council deleted", [&] {
+         ASSERT_TRUE(CC::AllerAuConseil(court));
+         ASSERT_TRUE(CC::SupprimerConseilCourant(true));
+       }},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.Nom);
+    e.Changer();
+    EXPECT_TRUE(jours.Synchroniser());
+    EXPECT_TRUE(memes(jours.Blocs(), frais()));
+    EXPECT_EQ(jours.Journee(0), lundi);
+    EXPECT_EQ(jours.Journee(1), mardi);
+    EXPECT_FALSE(jours.Synchroniser());
+  }
+  // A session whose days change gets its days anew.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  SC::ChangerDatesSessionConseilCourante(DateCn(2025, 11, 17), DateCn(2025, 11, 17),
+                                         SC::TModeDates::ToutRetirer);
+  EXPECT_TRUE(jours.Synchroniser());
+  EXPECT_EQ(jours.NombreJours(), 1);
+  EXPECT_TRUE(memes(jours.Blocs(), WinPlCns::BlocsConseilsDuJour(session_, 0)));
 }
 
 TEST_F(PlanningConseils, TheFilterOfCoursesInTheWayKeepsAllThePriorityOnesOrNone) {

@@ -1,0 +1,446 @@
+// What the councils' code asks of a council, a course and a session: where
+// a teaching course falls in a session and whether it is in the way of a
+// placed council; the councils of a class still to be held, where a
+// teacher made compulsory would be in conflict; a session's failures and
+// changes; the rubric of the current council and the row of a resource;
+// the texts and walks of a session.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/councils/ConseilsDeTest.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinFrequence.h"
+#include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/resources/WinSalle.h"
+#include "framework/Times.h"
+
+namespace zem::tests {
+namespace {
+
+namespace CC = WinConseilDeClasse;
+namespace SC = WinSessionConseil;
+namespace RCR = WinRelationCoursRessource;
+
+class RoutinesConseils : public EcoleConseilsDeTest {
+ protected:
+  // The session's window from the start of the timetable's day, both grids
+  // of two places per hour; Curie's course placed on a day of the week of
+  // 17 November 2025 at a place of the day, every week.
+  void FenetreDuMatin() {
+    WinPreference::InfosBaseCourante().PlacesParHeure = 2;
+    ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+    SC::Unite().Tampon()->PlaceRelativeAZem = 0;
+    ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+  }
+  void PlacerCours(TDateTime jour, std::int32_t placeDansJour, std::int32_t duree) {
+    const std::int32_t rang =
+        WinJoursOuvres::RangDuJourOuvre(0, WinJoursOuvres::IndiceDuJourDeLaDate(jour));
+    ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Place = rang * WinPreference::InfosBaseCourante().PlacesParJour + placeDansJour;
+    c.Duree = duree;
+    c.Etat = 3;
+    c.DomaineCours = WinPeriode::AnneeComplete;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  void Obligatoires(std::uint32_t conseil, bool obligatoire) {
+    for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[conseil].Cours)) {
+      ASSERT_TRUE(RCR::AllerALaRelation(l));
+      RCR::ModifierRessourceObligatoireRelationCourante(obligatoire);
+    }
+  }
+};
+
+TEST_F(RoutinesConseils, ACourseTakesPlaceOnItsWeekdayWithinTheSessionAndItsWeeks) {
+  FenetreDuMatin();
+  PlacerCours(JourConseils(2025, 11, 18), 1, 2);  // a Tuesday, second place, one hour
+  struct Cas {
+    const char* Nom;
+    TDateTime Date;
+    bool AuxSemaines;
+    bool ALieu;
+    std::int32_t Place, Duree;
+  };
+  const Cas cas[] = {
+      {"its Tuesday", JourConseils(2025, 11, 18), true, true, 1 * 4 + 1, 2},
+      {"its Tuesday at noon", JourConseils(2025, 11, 18) + 0.5, true, true, 1 * 4 + 1, 2},
+      {"a Monday", JourConseils(2025, 11, 17), true, false, 0, 0},
+      {"a Tuesday after the session", JourConseils(2025, 11, 25), true, false, 0, 0},
+      {"its Tuesday outside its weeks", JourConseils(2025, 11, 18), false, false, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+    if (!c.AuxSemaines) {
+      WinCours::Unite().Tampon()->DomaineCours = TypeDomaineHebdomadaire{
+          static_cast<int>(WinFrequence::NumeroSemaineDeDate(c.Date) + 1)};
+      ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    }
+    ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+    EXPECT_EQ(CC::CoursCourantALieuALaDate(c.Date), c.ALieu);
+    std::int32_t place = 0, duree = 0;
+    EXPECT_EQ(CC::PlaceDuCoursDansSession(session_, place, duree, c.Date), c.ALieu);
+    if (c.ALieu) {
+      EXPECT_EQ(place, c.Place);
+      EXPECT_EQ(duree, c.Duree);
+    }
+    // The walk over the course's occurrences agrees.
+    std::vector<std::int32_t> occurrences;
+    WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
+        [&](std::int32_t p, std::int32_t) {
+          occurrences.push_back(p);
+          return false;
+        });
+    EXPECT_EQ(occurrences.size(), c.AuxSemaines ? 1u : 0u);
+  }
+}
+
+TEST_F(RoutinesConseils, ACourseIsInTheWayOfACouncilItOverlapsOnItsDayWhenTheCouncilHasACompulsoryParticipant) {
+  FenetreDuMatin();
+  PlacerCours(JourConseils(2025, 11, 18), 1, 2);  // session places 5 and 6
+  struct Cas {
+    const char* Nom;
+    std::int32_t PlaceConseil, DureeConseil;
+    bool Obligatoire;
+    bool Gene;
+  };
+  const Cas cas[] = {
+      {"over the course", 5, 1, true, true},
+      {"ending on its first place", 4, 2, true, true},
+      {"just before it", 3, 2, true, false},
+      {"just after it", 7, 1, true, false},
+      {"on its places another day", 1, 2, true, false},
+      {"over it without a compulsory participant", 5, 2, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Placer(conseils_[0], c.PlaceConseil);
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[0]].Cours));
+    WinCours::Unite().Tampon()->Duree = c.DureeConseil;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    Obligatoires(conseils_[0], c.Obligatoire);
+    EXPECT_EQ(CC::ConseilPlaceGeneParCours(conseils_[0], cours_[0]), c.Gene);
+  }
+  // An unplaced council is in nobody's way.
+  Placer(conseils_[0], 5, CC::EtatNonPlace);
+  Obligatoires(conseils_[0], true);
+  EXPECT_FALSE(CC::ConseilPlaceGeneParCours(conseils_[0], cours_[0]));
+}
+
+TEST_F(RoutinesConseils, OnlyTheClasssCouncilsStillToBeHeldAreTriedAndMadeCompulsory) {
+  // A second session from today for two weeks, the 6A council placed three
+  // worked days on; Perrin, who does not teach 6A, unavailable over it there
+  // and over the 6A council of the session already over.
+  const TDateTime aujourdhui = std::floor(Now());
+  const std::uint32_t suivante = Session("T2", aujourdhui, aujourdhui + 13);
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(suivante, p));
+  const std::uint32_t aVenir = p.ConseilsCrees.front();
+  Placer(aVenir, 3 * 4 + 1);
+  Placer(conseils_[0], 1);
+  const std::uint32_t perrin = profs_[1];
+  namespace IP = WinIndisponibiliteParticipantConseil;
+  IP::AjouterIndisponibiliteParticipant(suivante, 0, perrin, 3 * 4, 3 * 4 + 3);
+  IP::AjouterIndisponibiliteParticipant(session_, 0, perrin, 0, 3);
+  const std::uint32_t liens = RCR::Unite().Nombre();
+
+  std::uint8_t genres = 0;
+  EXPECT_FALSE(CC::ProfesseurSansConflitDansConseilsDeClasse(perrin, classes_[0], true, genres,
+                                                             DiagIndisponible));
+  EXPECT_EQ(genres, DiagIndisponible);
+  EXPECT_EQ(RCR::Unite().Nombre(), liens);  // nothing made nor changed
+  EXPECT_TRUE(WinCours::EstPlace(CoursDe(aVenir).Etat));
+  // Perrin is free for 5B's councils; the default teacher is never tried.
+  genres = 0;
+  EXPECT_TRUE(CC::ProfesseurSansConflitDansConseilsDeClasse(perrin, classes_[1], true, genres,
+                                                            DiagIndisponible));
+  EXPECT_TRUE(CC::ProfesseurSansConflitDansConseilsDeClasse(
+      WinProfesseur::NumeroProfesseurParDefaut(), classes_[0], true, genres, DiagIndisponible));
+
+  std::int32_t nombre = 0;
+  CC::RendreProfesseurObligatoireDansConseilsDeClasse(perrin, classes_[0], true, nombre,
+                                                      DiagIndisponible);
+  EXPECT_EQ(nombre, 1);
+  EXPECT_EQ(CoursDe(aVenir).Etat, CC::EtatNonPlace);
+  EXPECT_TRUE(WinCours::EstPlace(CoursDe(conseils_[0]).Etat));
+  bool obligatoire = false;
+  for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[aVenir].Cours, RCR::Professeur))
+    obligatoire |= RCR::Unite().Vue()[l].Ressource == perrin && RCR::Unite().Vue()[l].RessourceObligatoire;
+  EXPECT_TRUE(obligatoire);
+  for (const std::uint32_t l :
+       RCR::RelationsDuCours(CC::Unite().Vue()[conseils_[0]].Cours, RCR::Professeur))
+    EXPECT_NE(RCR::Unite().Vue()[l].Ressource, perrin);
+}
+
+TEST_F(RoutinesConseils, ASessionsFailuresAndACouncilsChangeSinceAMoment) {
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_FALSE(CC::ExisteConseilEnEchecDansSessionCourante());
+  Placer(conseils_[1], 2, CC::EtatEchec);
+  EXPECT_TRUE(CC::ExisteConseilEnEchecDansSessionCourante());
+  // Another session has none.
+  const std::uint32_t autre = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  ASSERT_TRUE(SC::AllerALaSessionConseil(autre));
+  EXPECT_FALSE(CC::ExisteConseilEnEchecDansSessionCourante());
+
+  ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[0]].Cours));
+  WinCours::Unite().Tampon()->DerniereModif = JourConseils(2025, 11, 10) + 0.5;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  EXPECT_TRUE(CC::ConseilModifieDepuis(conseils_[0], JourConseils(2025, 11, 10)));
+  EXPECT_FALSE(CC::ConseilModifieDepuis(conseils_[0], JourConseils(2025, 11, 10) + 0.5));
+  EXPECT_FALSE(CC::ConseilModifieDepuis(999, 0));
+}
+
+TEST_F(RoutinesConseils, TheCurrentCouncilJoinsTheRubricAndEachResourceFindsItsRow) {
+  TDonneesRubriqueConseils d;
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  WinRbCns::AjouterConseilCourantRubrique(false, true, d);
+  EXPECT_EQ(d.SessionRubrique, session_);
+  EXPECT_EQ(d.ConseilsSelectionnes, (std::vector<std::uint32_t>{conseils_[0]}));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[1]));
+  WinRbCns::AjouterConseilCourantRubrique(true, false, d);
+  EXPECT_EQ(d.ConseilsSelectionnes, (std::vector<std::uint32_t>{conseils_[0], conseils_[1]}));
+
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", ""));
+  const std::uint32_t absent = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    bool Trouvee;
+    std::uint8_t GenreLigne;
+  };
+  const Cas cas[] = {
+      {"a teacher", 0, profs_[0], true, LigneConseilProfesseurs},
+      {"a class", 2, classes_[1], true, LigneConseilClasse},
+      {"a teacher of no council", 0, absent, false, 0},
+      {"a class's number as a room", 4, classes_[1], false, 0},
+      {"nobody", 0, 0, false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TLigneParticipant* l = WinRbCns::ChercherLigneRessource(c.Genre, c.Ressource, d);
+    ASSERT_EQ(l != nullptr, c.Trouvee);
+    if (l) {
+      EXPECT_EQ(l->Participant, c.Ressource);
+      EXPECT_EQ(l->GenreLigne, c.GenreLigne);
+    }
+  }
+  // Reset on its own: the second council alone.
+  WinRbCns::AjouterConseilCourantRubrique(false, true, d);
+  EXPECT_EQ(d.ConseilsSelectionnes, (std::vector<std::uint32_t>{conseils_[1]}));
+  EXPECT_EQ(WinRbCns::ChercherLigneRessource(2, classes_[0], d), nullptr);
+}
+
+// A council's texts: its day and start label, its end label (or the next
+// place's start label, none at the day's end), its length and that of
+// several councils, its rooms, the closing date of its marks.
+TEST_F(RoutinesConseils, ACouncilsTexts) {
+  namespace HS = WinHoraireSession;
+  const auto etiquette = [&](std::uint32_t place, std::uint8_t position, const char* texte) {
+    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
+    THoraireSession& h = *HS::Unite().Tampon();
+    HS::InitialiserHoraireSession(h);
+    h.SessionConseil = session_;
+    h.PlaceDansJour = place;
+    h.PositionPlage = position;
+    h.Libelle = texte;
+    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
+  };
+  for (std::uint32_t p = 0; p < 4; ++p)
+    for (std::uint8_t position : {HS::DebutDePlace, HS::FinDePlace})
+      while (HS::AllerAHoraireSession(session_, p, position)) HS::SupprimerHoraireSessionCourant(true);
+  etiquette(1, HS::DebutDePlace, "17h30");
+  etiquette(3, HS::DebutDePlace, "18h30");
+  etiquette(1, HS::FinDePlace, "18h00");
+  const auto duree = [](std::uint32_t conseil, std::int32_t d) {
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    WinCours::Unite().Tampon()->Duree = d;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  struct Cas {
+    const char* Nom;
+    std::int32_t Place, Duree;
+    std::uint8_t Etat;
+    const char *Date, *Debut, *Fin;
+  };
+  const Cas cas[] = {
+      {"ending on a place with its end label", 4 + 1, 1, 3, "18/11/25", "17h30", "18h00"},
+      {"ending before a place with its start label", 4 + 1, 2, 3, "18/11/25", "17h30", "18h30"},
+      {"ending at the day's last place without end label", 4 + 2, 2, 1, "18/11/25", "", ""},
+      {"not placed", 4 + 1, 1, CC::EtatNonPlace, "", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Placer(conseils_[0], c.Place, c.Etat);
+    duree(conseils_[0], c.Duree);
+    EXPECT_EQ(CC::DateConseilEnTexte(conseils_[0], "dd/mm/yy"), c.Date);
+    EXPECT_EQ(CC::HeureDebutConseilEnTexte(conseils_[0]), c.Debut);
+    EXPECT_EQ(CC::HeureFinConseilEnTexte(conseils_[0]), c.Fin);
+  }
+  // Two places per hour: one place is half an hour.
+  duree(conseils_[0], 2);
+  duree(conseils_[1], 3);
+  EXPECT_EQ(CC::DureeConseilEnTexte(conseils_[0]), TCustomTime::MinutesEnChaine(60));
+  EXPECT_EQ(CC::DureeConseilsEnTexte({conseils_[0], conseils_[1]}), TCustomTime::MinutesEnChaine(150));
+  EXPECT_EQ(CC::DureeConseilEnTexte(999), "");
+
+  EXPECT_EQ(CC::SallesConseilEnTexte(conseils_[0]), "");
+  for (const char* nom : {"S1", "Labo"}) {
+    ASSERT_TRUE(WinSalle::CreerSalle(nom));
+    ASSERT_TRUE(RCR::CreerRelation(CC::Unite().Vue()[conseils_[0]].Cours, WinSalle::Unite().NumeroCourant(),
+                                   RCR::Salle, WinPeriode::AnneeComplete));
+  }
+  EXPECT_EQ(CC::SallesConseilEnTexte(conseils_[0]), "S1, Labo");
+
+  EXPECT_EQ(CC::ClotureNotesEnTexte(conseils_[0]), "");
+  ASSERT_TRUE(CC::ModifierClotureNotesConseil(conseils_[0], JourConseils(2025, 11, 25)));
+  EXPECT_EQ(CC::ClotureNotesEnTexte(conseils_[0]), "25/11/2025");
+}
+
+// The walks over a session's councils: all of them in course order, the
+// extracted ones in their sort order, the placed ones; each council current
+// with its course, the walk stopping at the first true, the positions
+// kept; the action may delete the council it visits.
+TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], true));
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], true));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[0], 2));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[1], 1));
+  Placer(conseils_[1], 3);
+  const auto vus = [](const std::function<bool(const std::function<bool()>&)>& parcourir,
+                      std::uint32_t arret = 0) {
+    std::vector<std::uint32_t> r;
+    parcourir([&] {
+      const std::uint32_t conseil = CC::Unite().NumeroCourant();
+      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
+      r.push_back(conseil);
+      return conseil == arret;
+    });
+    return r;
+  };
+  const std::vector<std::uint32_t> tous = CC::ListeConseilsDeSession(session_);
+  ASSERT_EQ(tous.size(), 2u);
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }), tous);
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[0]);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[1]);
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }, tous[0]),
+            std::vector<std::uint32_t>{tous[0]});
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsExtraitsDeSession(session_, a); }),
+            (std::vector<std::uint32_t>{conseils_[1], conseils_[0]}));
+  EXPECT_EQ(CC::ListeConseilsPlacesDeSession(session_), std::vector<std::uint32_t>{conseils_[1]});
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsPlacesDeSessionCourante(a); }),
+            std::vector<std::uint32_t>{conseils_[1]});
+  EXPECT_EQ(CC::ListeConseilsDeSessionCourante(), tous);
+  // A president's and a convened participant's councils of the session.
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Mme Durand"));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[1]].Cours));
+  ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(president));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuPresident(session_, president, a); }),
+            std::vector<std::uint32_t>{conseils_[1]});
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
+  const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseils_[0], 4, autre));
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(session_, 4, autre, a); }),
+            std::vector<std::uint32_t>{conseils_[0]});
+  const std::uint32_t autreSession = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  EXPECT_TRUE(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(autreSession, 4, autre, a); })
+                  .empty());
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  // A council out of the extraction is not walked there; each deleted as
+  // it is visited, the walk goes on.
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], false));
+  EXPECT_EQ(CC::ListeConseilsExtraitsDeSession(session_), std::vector<std::uint32_t>{conseils_[1]});
+  std::int32_t supprimes = 0;
+  CC::ParcourirConseilsDeSessionCourante([&] {
+    supprimes += CC::SupprimerConseilCourant(true) ? 1 : 0;
+    return false;
+  });
+  EXPECT_EQ(supprimes, 2);
+  EXPECT_TRUE(CC::ListeConseilsDeSession(session_).empty());
+}
+
+TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  TSessionConseil& s = *SC::Unite().Tampon();
+  s.NbMaxConseils = 12;
+  s.DureeParDefaut = 3;
+  ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+  EXPECT_EQ(SC::DateDebutSessionConseilEnTexte(), "17/11/2025");
+  EXPECT_EQ(SC::DateFinSessionConseilEnTexte(), "21/11/2025");
+  EXPECT_EQ(SC::LibellePeriodeDeLaSessionConseilCourante(), "Contrôle continu");
+  EXPECT_EQ(SC::NbMaxConseilsSessionConseilEnTexte(), "12");
+  EXPECT_EQ(SC::DureeParDefautSessionConseilEnTexte(), "3");
+  EXPECT_EQ(SC::DureeParJourSessionConseilEnTexte(), "4");
+  EXPECT_EQ(SC::JoursDansSessionSessionConseilEnTexte(), "5");
+  EXPECT_EQ(SC::PlacesDansSessionSessionConseilEnTexte(), "20");
+  // The start label of the day's first place: none, then one given (a
+  // label of another place or an end label does not count).
+  namespace HS = WinHoraireSession;
+  const auto etiquette = [&](std::uint32_t place, std::uint8_t position, const char* texte) {
+    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
+    THoraireSession& h = *HS::Unite().Tampon();
+    HS::InitialiserHoraireSession(h);
+    h.SessionConseil = session_;
+    h.PlaceDansJour = place;
+    h.PositionPlage = position;
+    h.Libelle = texte;
+    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
+  };
+  while (HS::AllerAHoraireSession(session_, 0, 0)) HS::SupprimerHoraireSessionCourant(true);
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "");
+  etiquette(1, 0, "17h30");
+  etiquette(0, 1, "17h30");
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "");
+  etiquette(0, 0, "17h00");
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "17h00");
+
+  // The sessions of the continuous assessment, of a period of the user's.
+  ASSERT_TRUE(WinPeriodeSessionConseil::CreerPeriodeSessionConseil("Bilan"));
+  const std::uint32_t bilan = WinPeriodeSessionConseil::Unite().NumeroCourant();
+  const std::uint32_t autre = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  ASSERT_TRUE(SC::ModifierPeriodeSessionConseilCourante(bilan));
+  const auto sessions = [](std::uint32_t periode) {
+    std::vector<std::uint32_t> r;
+    SC::ParcourirSessionsConseilDePeriode(periode, [&] {
+      r.push_back(SC::Unite().NumeroCourant());
+      return false;
+    });
+    return r;
+  };
+  EXPECT_EQ(sessions(WinPeriodeSessionConseil::NumeroPeriodeSessionConseilParDefaut()),
+            (std::vector<std::uint32_t>{session_}));
+  EXPECT_EQ(sessions(bilan), (std::vector<std::uint32_t>{autre}));
+  ASSERT_TRUE(WinPeriodeSessionConseil::AllerALaPeriodeSessionConseil(bilan));
+  std::uint32_t vue = 0;
+  SC::ParcourirSessionsConseilDePeriodeCourante([&] {
+    vue = SC::Unite().NumeroCourant();
+    return true;
+  });
+  EXPECT_EQ(vue, autre);
+}
+
+}  // namespace
+}  // namespace zem::tests
