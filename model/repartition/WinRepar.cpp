@@ -462,7 +462,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServicesGroupes, IdentifierGroupesCoursCourant, "WinGroup"),
                      });
   ServicesGroupes = {};
-  Crochets::Declarer("WinRepar::ServicesProgression", "zem_services", ServicesProgression,
+  Crochets::Declarer("WinRepar::ServicesProgression", "zem_model", ServicesProgression,
                      {
                          ZEM_CROCHET(TServicesProgression, ExecuterAvecPatienceRepartition,
                                      "FicRepa2"),
