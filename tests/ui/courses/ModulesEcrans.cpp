@@ -16,6 +16,7 @@
 #include "ui/courses/FicPreci.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/menu/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
@@ -30,7 +31,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesHabillageEcrans(), ModulesListesEcrans(),
        {{"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser},
         {"FicPreci", FicPreci::Initialiser, nullptr},
-        {"FicAidePlacementCours", FicAidePlacementCours::Initialiser, nullptr}}});
+        {"FicAidePlacementCours", FicAidePlacementCours::Initialiser, nullptr},
+        // The precisions' choosers open the program's selection pop-up: its
+        // module lets it go before the application ends.
+        {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser}}});
 }
 
 }  // namespace zem::tests
