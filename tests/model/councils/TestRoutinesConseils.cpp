@@ -57,6 +57,19 @@ class RoutinesConseils : public EcoleConseilsDeTest {
     c.DomaineCours = WinPeriode::AnneeComplete;
     ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   }
+  // The session's label of a place of the day at a position (start or
+  // end), in place of the one it had.
+  void Etiquette(std::uint32_t place, std::uint8_t position, const char* texte) {
+    namespace HS = WinHoraireSession;
+    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
+    THoraireSession& h = *HS::Unite().Tampon();
+    HS::InitialiserHoraireSession(h);
+    h.SessionConseil = session_;
+    h.PlaceDansJour = place;
+    h.PositionPlage = position;
+    h.Libelle = texte;
+    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
+  }
   void Obligatoires(std::uint32_t conseil, bool obligatoire) {
     for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[conseil].Cours)) {
       ASSERT_TRUE(RCR::AllerALaRelation(l));
@@ -252,22 +265,12 @@ TEST_F(RoutinesConseils, TheCurrentCouncilJoinsTheRubricAndEachResourceFindsItsR
 // several councils, its rooms, the closing date of its marks.
 TEST_F(RoutinesConseils, ACouncilsTexts) {
   namespace HS = WinHoraireSession;
-  const auto etiquette = [&](std::uint32_t place, std::uint8_t position, const char* texte) {
-    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
-    THoraireSession& h = *HS::Unite().Tampon();
-    HS::InitialiserHoraireSession(h);
-    h.SessionConseil = session_;
-    h.PlaceDansJour = place;
-    h.PositionPlage = position;
-    h.Libelle = texte;
-    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
-  };
   for (std::uint32_t p = 0; p < 4; ++p)
     for (std::uint8_t position : {HS::DebutDePlace, HS::FinDePlace})
       while (HS::AllerAHoraireSession(session_, p, position)) HS::SupprimerHoraireSessionCourant(true);
-  etiquette(1, HS::DebutDePlace, "17h30");
-  etiquette(3, HS::DebutDePlace, "18h30");
-  etiquette(1, HS::FinDePlace, "18h00");
+  Etiquette(1, HS::DebutDePlace, "17h30");
+  Etiquette(3, HS::DebutDePlace, "18h30");
+  Etiquette(1, HS::FinDePlace, "18h00");
   const auto duree = [](std::uint32_t conseil, std::int32_t d) {
     ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
     WinCours::Unite().Tampon()->Duree = d;
@@ -396,24 +399,14 @@ TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
   // The start label of the day's first place: none, then one given (a
   // label of another place or an end label does not count).
   namespace HS = WinHoraireSession;
-  const auto etiquette = [&](std::uint32_t place, std::uint8_t position, const char* texte) {
-    while (HS::AllerAHoraireSession(session_, place, position)) HS::SupprimerHoraireSessionCourant(true);
-    THoraireSession& h = *HS::Unite().Tampon();
-    HS::InitialiserHoraireSession(h);
-    h.SessionConseil = session_;
-    h.PlaceDansJour = place;
-    h.PositionPlage = position;
-    h.Libelle = texte;
-    ASSERT_TRUE(HS::InsererHoraireSessionCourant());
-  };
   while (HS::AllerAHoraireSession(session_, 0, 0)) HS::SupprimerHoraireSessionCourant(true);
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "");
-  etiquette(1, 0, "17h30");
-  etiquette(0, 1, "17h30");
+  Etiquette(1, 0, "17h30");
+  Etiquette(0, 1, "17h30");
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "");
-  etiquette(0, 0, "17h00");
+  Etiquette(0, 0, "17h00");
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   EXPECT_EQ(SC::LibellePremierHoraireSessionConseil(), "17h00");
 
