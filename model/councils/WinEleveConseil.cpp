@@ -155,6 +155,12 @@ void SupprimerTousLesElevesConseil() {
 
 std::string NomEleveConseilEnTexte() { return NomEleveConseilCourant(); }
 
+bool ClasseAncienneTraduite(std::uint32_t classeAncienne) {
+  TUniteTable* classes = UniteTable::Trouver(NomTableClasses);
+  return classes && classeAncienne != 0 &&
+         WinTranslation::TraduireReference(classeAncienne, classes->Handle());
+}
+
 std::uint32_t CreerEleveConseilAncien(std::string_view nom, std::uint32_t classeAncienne,
                                       std::uint32_t eleveAncien, bool homonyme) {
   TUniteTable* classes = UniteTable::Trouver(NomTableClasses);

@@ -79,6 +79,9 @@ std::string NomEleveConseilEnTexte();
 // the student as the old file numbers them (the class translated now, the
 // student once the students are read, by CorrigerElevesConseilAncienFormat).
 // The record's number, 0 when it could not be made.
+// ClasseAncienneTraduite says whether the file's class of a delegate is one
+// of the classes read: a delegate whose class is not is left out.
+bool ClasseAncienneTraduite(std::uint32_t classeAncienne);
 std::uint32_t CreerEleveConseilAncien(std::string_view nom, std::uint32_t classeAncienne,
                                       std::uint32_t eleveAncien, bool homonyme);
 // Once the students of an old-format file are read: each delegate's student

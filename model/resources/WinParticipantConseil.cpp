@@ -286,6 +286,14 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
     } else if (genre == GenrePresident) {
       numero = WinPresidentConseil::CreerPresidentAncien(p, homonyme);
     } else if (genre == GenreEleve) {
+      // A delegate whose class the file does not hold is left out and the
+      // reading goes on; the row keeps its kind, so that the convocations,
+      // which name participants by their row, still find the others (none
+      // finds this one).
+      if (!WinEleveConseil::ClasseAncienneTraduite(p.Classe)) {
+        if (genres) genres->push_back(genre);
+        continue;
+      }
       numero = WinEleveConseil::CreerEleveConseilAncien(p.Nom, p.Classe, p.Eleve, homonyme);
     } else {
       numero = WinParentDEleveConseil::CreerParentAncien(p.Nom, p.Civilite, homonyme);

@@ -19,6 +19,7 @@
 #include "framework/Exceptions.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/councils/WinEleveConseil.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
@@ -257,8 +258,10 @@ TEST_F(ParticipantsConseil, TheOldFormatSectionMakesPresidentsAndOtherParticipan
   WinTranslation::Liberer();
 }
 
-TEST_F(ParticipantsConseil, AStudentOrAParentOfAnOldFormatSectionStopsTheReading) {
-  // Version 9 (52-byte records); the same name twice is not taken.
+TEST_F(ParticipantsConseil, AnOldFormatDelegateWithoutClassIsLeftOutAndANameTakenTwiceStops) {
+  // Version 9 (52-byte records): a delegate whose class the file does not
+  // hold is left out, his row keeping its kind; the same name twice is not
+  // taken and stops the reading.
   std::vector<std::uint8_t> genres;
   const auto lire = [&](const std::vector<OctetsArticle>& anciens) {
     LireAncienFormat(dossier_.fichier("Participants.dat"), V(9, 0, 0, 0), anciens,
@@ -268,7 +271,12 @@ TEST_F(ParticipantsConseil, AStudentOrAParentOfAnOldFormatSectionStopsTheReading
   };
   lire({ParticipantAncien(52, 4, 0, "Martin", "")});
   EXPECT_EQ(genres, (std::vector<std::uint8_t>{PCS::GenreAutre}));
-  EXPECT_THROW(lire({ParticipantAncien(52, 1, 0, "Curie", "")}), EReadZemError);
+  genres.clear();
+  const std::uint32_t delegues = WinEleveConseil::NombreDElevesConseil();
+  EXPECT_NO_THROW(lire({ParticipantAncien(52, 1, 0, "Curie", ""),
+                        ParticipantAncien(52, 4, 0, "Durand", "")}));
+  EXPECT_EQ(WinEleveConseil::NombreDElevesConseil(), delegues);
+  EXPECT_EQ(genres, (std::vector<std::uint8_t>{PCS::GenreEleve, PCS::GenreAutre}));
   EXPECT_THROW(lire({ParticipantAncien(52, 4, 0, "martin", "")}), EReadZemError);
   WinTranslation::Liberer();
 }
