@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -91,6 +92,19 @@ void Initialiser() {
   };
 }
 
+int LargeurColonne(int colonne, int taille) {
+  // By display size 1 to 7: the teacher and substitute, the dates, the
+  // reason, the status, then each column of hours.
+  static const int largeurs[5][7] = {{70, 80, 90, 105, 184, 184, 215},
+                                     {80, 80, 180, 215, 215, 215, 215},
+                                     {80, 80, 180, 195, 195, 195, 195},
+                                     {25, 30, 30, 30, 30, 30, 30},
+                                     {43, 48, 48, 48, 48, 48, 48}};
+  if (taille < 1 || taille > 7 || colonne < 1 || colonne > 8) return 0;
+  static const int lignes[8] = {0, 1, 2, 3, 4, 4, 4, 0};
+  return largeurs[lignes[colonne - 1]][taille - 1];
+}
+
 void Finaliser() {
   delete Instance;
   Instance = nullptr;
@@ -121,12 +135,13 @@ TFicheListeAbsences::TFicheListeAbsences(QWidget* parent) : TFormAffichageZEM(pa
   ListeServicesAbsences = new TXeSkinListe(fond);
   ListeServicesAbsences->setObjectName(QStringLiteral("ListeServicesAbsences"));
   ListeServicesAbsences->SetDefaultRowHeight(19);
-  colonne->addWidget(ListeServicesAbsences, 1);
+  colonne->addWidget(ListeServicesAbsences, 0, Qt::AlignLeft);
   ListeTotauxAbsences = new TXeSkinListe(fond);
   ListeTotauxAbsences->setObjectName(QStringLiteral("ListeTotauxAbsences"));
   ListeTotauxAbsences->SetDefaultRowHeight(19);
   ListeTotauxAbsences->setFixedHeight(24);
-  colonne->addWidget(ListeTotauxAbsences);
+  colonne->addWidget(ListeTotauxAbsences, 0, Qt::AlignLeft);
+  colonne->addStretch(1);
   DefinirColonnes();
 }
 
@@ -140,6 +155,33 @@ std::int32_t TFicheListeAbsences::GetTailleNecessaire(const TypeTailleAffichage&
   static const std::int32_t largeurs[10] = {0, 345, 465, 685, 805, 880, 1000, 1150, 0, 0};
   const int s = static_cast<int>(taille.IndiceTaille) + 1;
   return s >= 1 && s <= 9 ? largeurs[s] : 0;
+}
+
+void TFicheListeAbsences::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                             const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  AppliquerTailles();
+}
+
+void TFicheListeAbsences::AppliquerTailles() {
+  const int t = static_cast<int>(Taille().IndiceTaille) + 1;
+  for (TXeSkinListe* l : {ListeServicesAbsences, ListeTotauxAbsences})
+    for (int k = 1; k <= 8; ++k)
+      l->SetLargeurColonneParNom(std::to_string(k), FicLsAbs::LargeurColonne(k, t));
+  DisposerListes();
+}
+
+void TFicheListeAbsences::DisposerListes() {
+  QWidget* fond = ListeServicesAbsences->parentWidget();
+  const int disponible = std::max(0, fond->width() - 4);
+  const int largeur = std::min(ListeServicesAbsences->LargeurNecessaire(), disponible);
+  ListeServicesAbsences->setFixedWidth(largeur);
+  ListeTotauxAbsences->setFixedWidth(largeur);
+  // The rows' height, within what the title, the period and the totals leave.
+  const int pris = PanelTitreListeAbsences->height() + PanelCombo.PanelDates->height() +
+                   ListeTotauxAbsences->height() + 3 * 3 + 5;
+  ListeServicesAbsences->setFixedHeight(
+      std::max(0, std::min(ListeServicesAbsences->HauteurNecessaire(), fond->height() - pris)));
 }
 
 void TFicheListeAbsences::DefinirColonnes() {
@@ -333,6 +375,7 @@ void TFicheListeAbsences::RafraichirListes() {
   ListeTotauxAbsences->InitialiserLignes(1, 2, 0);
   ListeServicesAbsences->update();
   ListeTotauxAbsences->update();
+  DisposerListes();
 }
 
 void TFicheListeAbsences::ListeServicesAbsencesSurTrierColonnes() {

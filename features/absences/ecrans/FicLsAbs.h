@@ -32,6 +32,7 @@ class TFicheListeAbsences : public TFormAffichageZEM {
   // The period and its date entries brought within the bounds of a period.
   void AjusterDates();
   std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
   std::string TitreAffichage() const override;
 
   void RafraichirListes();
@@ -54,9 +55,18 @@ class TFicheListeAbsences : public TFormAffichageZEM {
  private:
   void DefinirColonnes();
   void Calculer();
+  // Both lists take the column widths of the display size, as wide as
+  // their columns need and as high as their rows need, the totals right
+  // under the rows.
+  void AppliquerTailles();
+  void DisposerListes();
 };
 
 namespace FicLsAbs {
+
+// The width of a column ("1" to "8") of both lists at a display size (1 to
+// 9); sizes beyond 7 give no width.
+int LargeurColonne(int colonne, int taille);
 
 inline TFicheListeAbsences* Instance = nullptr;
 inline bool AffichageEntre = false;

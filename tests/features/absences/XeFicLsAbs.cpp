@@ -189,6 +189,47 @@ TEST(FicheStatAbsences, BothListsTakeTheDisplaysSizeAndTheTotalsScrollWithTheLis
   f.Sortir();
 }
 
+// The absences list takes the column widths of the display size, no wider
+// than its columns: the room it leaves goes to nothing, and the totals stand
+// right under its rows.
+TEST(FicheListeAbsences, BothListsTakeTheDisplaysSizeAndNoMoreRoomThanTheirColumns) {
+  EcoleGrilles e;
+  TFicheListeAbsences f;
+  f.resize(1000, 700);
+  f.Entrer();
+  struct TailleCas {
+    int taille;
+    int nom, dates, motif, statut, heures;
+  };
+  const TailleCas cas[] = {{1, 70, 80, 80, 25, 43}, {3, 90, 180, 180, 30, 48},
+                           {6, 184, 215, 195, 30, 48}, {7, 215, 215, 195, 30, 48}};
+  for (const TailleCas& c : cas) {
+    TypeTailleAffichage taille;
+    taille.IndiceLargeur = c.taille;
+    taille.IndiceTaille = static_cast<std::uint8_t>(c.taille - 1);
+    f.DefinirEmplacement(taille, TRectAffichage{0, 0, 1000, 700});
+    QApplication::processEvents();
+    for (TXeSkinListe* l : {f.ListeServicesAbsences, f.ListeTotauxAbsences}) {
+      EXPECT_EQ(l->LargeurColonneParNom("1"), c.nom) << c.taille;
+      EXPECT_EQ(l->LargeurColonneParNom("8"), c.nom) << c.taille;
+      EXPECT_EQ(l->LargeurColonneParNom("2"), c.dates) << c.taille;
+      EXPECT_EQ(l->LargeurColonneParNom("3"), c.motif) << c.taille;
+      EXPECT_EQ(l->LargeurColonneParNom("4"), c.statut) << c.taille;
+      for (const char* n : {"5", "6", "7"}) EXPECT_EQ(l->LargeurColonneParNom(n), c.heures) << c.taille;
+    }
+    EXPECT_EQ(f.ListeServicesAbsences->width(),
+              std::min(f.ListeServicesAbsences->LargeurNecessaire(),
+                       f.ListeServicesAbsences->parentWidget()->width() - 4))
+        << c.taille;
+    EXPECT_EQ(f.ListeTotauxAbsences->width(), f.ListeServicesAbsences->width()) << c.taille;
+    EXPECT_LE(f.ListeServicesAbsences->height(), f.ListeServicesAbsences->HauteurNecessaire());
+    EXPECT_LE(f.ListeTotauxAbsences->y() - f.ListeServicesAbsences->geometry().bottom(), 5)
+        << "the totals right under the rows";
+  }
+  EXPECT_EQ(FicLsAbs::LargeurColonne(1, 8), 0) << "sizes beyond 7 give no width";
+  f.Sortir();
+}
+
 TEST(FicheListeAbsences, ThePeriodComboAndDateEntriesChooseTheRows) {
   EcoleGrilles e;
   e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
