@@ -173,7 +173,8 @@ bool SessionDeRencontres() {
   const zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
   zem::TDateTime jeudi = static_cast<double>(static_cast<std::int64_t>(infos.DateDebutAnnee) + 70);
   while (zem::DayOfWeek(jeudi) != 5 || zem::WinJourFerie::EstJourFerie(jeudi)) jeudi += 1;
-  if (!RSR::CreerSessionRencontre("Rencontres parents-professeurs", 17 * 60, 180, jeudi, 5,
+  // A session's name holds 25 characters: the sample's fits whole.
+  if (!RSR::CreerSessionRencontre("Rencontres parents-profs", 17 * 60, 180, jeudi, 5,
                                   zem::WinPeriode::NumeroPeriodeAnneeComplete()))
     return false;
   const std::uint32_t session = RSR::Unite().NumeroCourant();
