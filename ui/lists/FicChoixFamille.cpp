@@ -218,7 +218,7 @@ void TFicheChoixFamille::Preparer() {
     l.SetLeftCol(static_cast<int>(WinFamille::RangFamilleDansSonGenre(affichee)));
   // Wide enough for its caption too.
   const int largeur = std::max(std::max(colonnes, 1) * (Largeur + 1) + 17 + (coupeeH ? 0 : 2),
-                               fontMetrics().horizontalAdvance(VersQString(titre)) + 60);
+                               PanelTitre()->LargeurNecessaire() - 2);
   const int hauteur = (Hauteur + 1) * (1 + rangs) + (coupeeV ? 17 : 2) + (coupeeH ? 17 : 0);
   l.setGeometry(1, 0, largeur, hauteur);
   const int hb = BtnValider->sizeHint().height();

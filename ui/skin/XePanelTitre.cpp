@@ -87,6 +87,14 @@ int TXeCustomPanelTitre::LargeurTitre() const {
   return QFontMetrics(LabelTitre->font()).horizontalAdvance(LabelTitre->text()) + GaucheTitre + 4;
 }
 
+int TXeCustomPanelTitre::LargeurNecessaire() const {
+  int largeur = LargeurTitre() + 4;
+  for (const TXeFlatBoutonImage* b :
+       {BoutonFermer, BoutonAide, BoutonConfiguration, BoutonCoursSelection, BoutonCoursTous})
+    if (b && !b->isHidden()) largeur += TailleBouton + 2;
+  return largeur;
+}
+
 void TXeCustomPanelTitre::SetTypeTitre(TypeTitre t) {
   type_ = t;
   setFixedHeight(t == TT_Principal ? 28 : 24);

@@ -32,6 +32,8 @@ class TXeCustomPanelTitre : public QFrame, public TXeCustomSkinnable {
   std::string GetCaption() const;
   // The width the title needs: its text, its left margin and 4 pixels.
   int LargeurTitre() const;
+  // The width that shows the whole caption beside the buttons shown.
+  int LargeurNecessaire() const;
   void SetTypeTitre(TypeTitre t);
   TypeTitre GetTypeTitre() const { return type_; }
 

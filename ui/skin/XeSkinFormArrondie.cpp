@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinData.h"
@@ -69,6 +71,9 @@ const TXebsSkinData* TXeCustomFormArrondie::SkinParent(const QWidget* w) {
 }
 
 void TXeCustomFormArrondie::SetClientSize(int largeur, int hauteur) {
+  // Never narrower than its title: a caption longer than the controls below
+  // it widens the window rather than being cut.
+  if (!titre_->isHidden()) largeur = std::max(largeur, titre_->LargeurNecessaire());
   resize(largeur + 2 * Bordure, hauteur + HauteurTitre() + 2 * Bordure);
   Disposer();  // a hidden window gets its resize event only when shown
 }

@@ -474,17 +474,20 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
 
   // Laid out: the half-day rule, the guaranteed free periods (teachers
   // only), the half-days worked, the buttons under them.
-  const int largeur = 360;
+  // At least 360 pixels; wider when a row's texts need it.
   CheckBoxTravailMouAM->move(10, 8);
   int y = 40;
-  Rangee(10, 20, {{LabelGarantir, 8}, {ComboJournees, 5}, {LabelJournees, 15}, {ComboDemiJours, 5},
-                  {LabelDemiJours, 0}});
+  const int finPlages = Rangee(10, 20, {{LabelGarantir, 8}, {ComboJournees, 5}, {LabelJournees, 15},
+                                        {ComboDemiJours, 5}, {LabelDemiJours, 0}});
+  const int finTravail = Rangee(
+      10, 20, {{CheckBoxMTravail, 2}, {ComboMTravail, 15}, {CheckBoxAMTravail, 2}, {ComboAMTravail, 0}});
+  const int largeur = std::max({360, finTravail + 20, classes ? 0 : finPlages + 20,
+                                CheckBoxTravailMouAM->x() + CheckBoxTravailMouAM->width() + 10});
   GroupBoxPlagesGaranties->setGeometry(5, y, largeur - 10, 52);
   if (classes)
     GroupBoxPlagesGaranties->hide();
   else
     y += 52 + 8;
-  Rangee(10, 20, {{CheckBoxMTravail, 2}, {ComboMTravail, 15}, {CheckBoxAMTravail, 2}, {ComboAMTravail, 0}});
   GroupBoxDemiJourTravail->setGeometry(5, y, largeur - 10, 52);
   y += 52 + 10;
   BtnAnnuler->setGeometry(largeur - 110, y, 100, 25);
