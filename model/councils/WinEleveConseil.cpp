@@ -135,6 +135,30 @@ bool ParcourirElevesConseilDEleve(std::uint32_t eleve, const std::function<bool(
       action);
 }
 
+bool EleveAUneParticipation(std::uint32_t eleve) {
+  if (eleve == 0) return false;
+  TGardePosition garde(Unite());
+  return ParcourirElevesConseilDEleve(eleve, [] { return true; });
+}
+
+std::uint32_t NombreDElevesConseilReels() {
+  std::uint32_t n = 0;
+  TGardePosition garde(Unite());
+  ParcourirElevesConseil(0, [&] {
+    if (!EstEleveConseilParDefaut()) ++n;
+    return false;
+  });
+  return n;
+}
+
+void DetacherTousLesElevesConseil() {
+  TGardePosition garde(Unite());
+  ParcourirElevesConseil(0, [] {
+    if (Unite().Tampon()->Eleve != 0) ModifierEleveEleveConseilCourant(0);
+    return false;
+  });
+}
+
 bool EstEleveConseilUtilise() {
   return UtilisationsEleveConseilCourant((1u << BitConvocations) | (1u << BitIndisponibilites)) !=
          0;

@@ -67,6 +67,12 @@ bool RetablirEleveEleveConseilCourant();
 // current until an action answers true; position kept.
 bool ParcourirElevesConseilDeClasse(std::uint32_t classe, const std::function<bool()>& action);
 bool ParcourirElevesConseilDEleve(std::uint32_t eleve, const std::function<bool()>& action);
+// Whether a student is a delegate (false for 0); position kept.
+bool EleveAUneParticipation(std::uint32_t eleve);
+// The delegates, the default record left out.
+std::uint32_t NombreDElevesConseilReels();
+// Every delegate tied to a student is untied from him and kept.
+void DetacherTousLesElevesConseil();
 // Convened or unavailable in the current session (usage bits 1 and 2).
 bool EstEleveConseilUtilise();
 // Every delegate deleted under 0x80240302, then the (empty) default records.

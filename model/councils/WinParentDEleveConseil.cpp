@@ -200,6 +200,24 @@ bool EstParentUtilise() {
 
 bool SupprimerParentCourant(bool forcer) { return SupprimerParentDEleveConseilCourant(forcer); }
 
+std::uint32_t NombreDeParentsDEleveConseilReels() {
+  std::uint32_t n = 0;
+  TGardePosition garde(Unite());
+  ParcourirParentsDEleveConseil(0, [&] {
+    if (!EstParentDEleveConseilParDefaut()) ++n;
+    return false;
+  });
+  return n;
+}
+
+void DetacherTousLesParents() {
+  TGardePosition garde(Unite());
+  ParcourirParentsDEleveConseil(0, [] {
+    if (Unite().Tampon()->Responsable != 0) ModifierResponsableParentCourant(0);
+    return false;
+  });
+}
+
 void SupprimerTousLesParents() {
   {
     WinTraitement::TCommandeEnCours commande(Unite().Code(3, 2));

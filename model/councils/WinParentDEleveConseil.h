@@ -70,6 +70,10 @@ bool ModifierResponsableParentCourant(std::uint32_t responsable);
 // The delegates tied to a guardian, each made current until an action
 // answers true; position kept.
 bool ParcourirParentsDeResponsable(std::uint32_t responsable, const std::function<bool()>& action);
+// The parent delegates, the default record left out.
+std::uint32_t NombreDeParentsDEleveConseilReels();
+// Every delegate tied to a guardian is untied from him and kept.
+void DetacherTousLesParents();
 // Convened or unavailable in the current session (usage bits 1 and 2).
 bool EstParentUtilise();
 bool SupprimerParentCourant(bool forcer);

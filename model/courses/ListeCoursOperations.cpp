@@ -55,12 +55,13 @@ TCours Lire(std::uint32_t cours) {
 
 }  // namespace
 
-void ModifierDureeCours(std::uint32_t cours, std::int32_t duree) {
+bool ModifierDureeCours(std::uint32_t cours, std::int32_t duree) {
+  if (Services.ModifierDureeCours) return Services.ModifierDureeCours(cours, duree);
   TGardePosition garde(C::Unite());
   const TCours c = Lire(cours);
   if (duree < 1 || c.Parente == C::CoursFils || c.StatutCours != C::Enseignement)
     Refuser("ListeCoursOperations_DureeImpossible");
-  if (c.Duree == duree) return;
+  if (c.Duree == duree) return false;
   if (c.Parente == C::CoursPereDeFils) {
     bool depasse = false;
     C::ParcourirCoursFilsParIndex(cours, [&] {
@@ -93,15 +94,18 @@ void ModifierDureeCours(std::uint32_t cours, std::int32_t duree) {
       Refuser("ListeCoursOperations_DureeImpossible");
   });
   UniteTable::SignalerBaseModifiee();
+  return true;
 }
 
-void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
+bool ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
                             std::uint8_t choixSemaine) {
+  if (Services.ModifierFrequenceCours)
+    return Services.ModifierFrequenceCours(cours, periode, choixSemaine);
   TGardePosition garde(C::Unite());
   const TCours c = Lire(cours);
   if (c.Parente == C::CoursFils || (c.Etat != C::EnEchec && c.Etat != C::NonPlace))
     Refuser("ListeCoursOperations_FrequenceImpossible");
-  if (c.Periode == periode && c.ChoixSemaine == choixSemaine) return;
+  if (c.Periode == periode && c.ChoixSemaine == choixSemaine) return false;
   DansUnJournal([&] {
     if (c.Periode != periode && !C::ModifierPeriodeCoursCourant(periode))
       Refuser("ListeCoursOperations_DureeImpossible");
@@ -113,6 +117,7 @@ void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
     }
   });
   UniteTable::SignalerBaseModifiee();
+  return true;
 }
 
 std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cours) {
@@ -146,7 +151,9 @@ std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cour
 void Initialiser() {
   Traduction::AjouterTextes(TextesListeCoursOperations);
   Crochets::Declarer("ListeCoursOperations::Services", "zem_model", Services,
-                     {ZEM_CROCHET(TServices, SupprimerCours, "WinEtatCours")});
+                     {ZEM_CROCHET(TServices, SupprimerCours, "WinEtatCours"),
+                      ZEM_CROCHET(TServices, ModifierDureeCours, "WinAffCoursModification"),
+                      ZEM_CROCHET(TServices, ModifierFrequenceCours, "WinAffCoursModification")});
 }
 
 }  // namespace zem::ListeCoursOperations

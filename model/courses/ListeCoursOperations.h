@@ -1,13 +1,11 @@
 #pragma once
 // The course list's changes of a course that other windows hand over to it:
-// a new duration, a new frequency, the deletion of courses. Each goes through
-// the course table's setters inside one journal, so that an undo takes it
-// back whole and a step that fails leaves every table as it was; a refusal
-// raises EZem with the message to show.
-//
-// They stand in for the course list's own operations (its checks of the
-// resources at the lengthened places, its selection and its messages) until
-// that list is built.
+// a new duration, a new frequency, the deletion of courses. The course list
+// gives its own operations over the course selected (its checks, questions
+// and messages). Without it (a program that does not start the course list)
+// each goes through the course table's setters inside one journal, so that
+// an undo takes it back whole and a step that fails leaves every table as
+// it was; a refusal raises EZem with the message to show.
 
 #include <cstdint>
 #include <functional>
@@ -20,11 +18,13 @@ namespace zem::ListeCoursOperations {
 // weeks: refused when it would then pass the end of its day. A parent is
 // refused a duration that would leave one of its children beyond its end; a
 // child's duration is its parent's business (refused).
-void ModifierDureeCours(std::uint32_t cours, std::int32_t duree);
+// True when the course changed.
+bool ModifierDureeCours(std::uint32_t cours, std::int32_t duree);
 
 // The course's week kind and fortnight choice (WinFrequence): only for a
-// course in failure or not placed that is not a child.
-void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine);
+// course in failure or not placed that is not a child. True when the course
+// changed.
+bool ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine);
 
 // The courses given deleted, as the course list deletes its selection (with
 // its refusals and question): those deleted. Without the course list, child
@@ -38,6 +38,11 @@ struct TServices {
   // The courses selected, then the selection deleted as the list does it;
   // the courses deleted.
   std::function<std::vector<std::uint32_t>(const std::vector<std::uint32_t>& cours)> SupprimerCours;
+  // The course selected, then the list's change of duration, or of week
+  // kind and fortnight choice, on the selection; whether it changed.
+  std::function<bool(std::uint32_t cours, std::int32_t duree)> ModifierDureeCours;
+  std::function<bool(std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine)>
+      ModifierFrequenceCours;
 };
 inline TServices Services;
 

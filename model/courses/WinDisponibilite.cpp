@@ -1645,6 +1645,14 @@ void ApresChangementCalendrierClasse() {
       nullptr, true, AnneeComplete);
 }
 
+bool DisponibilitesSupprimeesParCalendrier(std::uint32_t classe, std::uint32_t calendrier) {
+  TGardePosition garde(Unite());
+  return ParcourirDe(
+      GA_Classe, classe, TousLesGenres,
+      [calendrier](void*) { return AuxSemainesPartielles(calendrier); }, nullptr, true,
+      AnneeComplete);
+}
+
 namespace {
 
 TServices ServicesParDefaut() {

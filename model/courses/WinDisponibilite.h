@@ -321,6 +321,10 @@ void ApresCreationClasse();
 // the calendar rules out deleted (its teaching courses and those of its
 // parts are then given the calendar through the resource layer).
 void ApresChangementCalendrierClasse();
+// Whether giving the class that calendar would delete some of its
+// availabilities (those ApresChangementCalendrierClasse deletes). Positions
+// kept.
+bool DisponibilitesSupprimeesParCalendrier(std::uint32_t classe, std::uint32_t calendrier);
 
 void Initialiser();
 void Finaliser();

@@ -874,6 +874,26 @@ bool ParcourirServicesAlignesEntreClasses(std::uint32_t c1, std::uint32_t c2,
       true);
 }
 
+void RompreAlignement(std::uint32_t classe, std::uint32_t autre) {
+  if (classe == autre) return;
+  std::vector<std::uint32_t> services;
+  ParcourirServicesAlignesEntreClasses(classe, autre, [&] {
+    services.push_back(SP::Unite().NumeroCourant());
+    return false;
+  });
+  TGardePosition garde(SP::Unite());
+  // Taking one service out may dissolve an alignment of two, which frees the
+  // next: only those still aligned with the other class go.
+  for (const std::uint32_t s : services) {
+    bool encore = false;
+    ParcourirServicesAlignesEntreClasses(classe, autre, [&] {
+      encore = SP::Unite().NumeroCourant() == s;
+      return encore;
+    });
+    if (encore && SP::Unite().AllerA(s)) DesalignerServicePrevisionnelCourant();
+  }
+}
+
 bool ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant(
     const std::function<bool()>& action) {
   const std::uint32_t sujet = WinAlignementMatierePrevisionnel::Unite().NumeroCourant();

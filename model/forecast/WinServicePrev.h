@@ -188,6 +188,10 @@ bool ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant(
 // The classes sharing an alignment with a service of the class (the class
 // itself included), in their names' order, each made current.
 bool ParcourirClassesAligneesAvecLaClasse(std::uint32_t classe, const std::function<bool()>& action);
+// The alignments between two classes broken: each service of the class
+// aligned with a service of the other taken out of its alignment
+// (DesalignerServicePrevisionnelCourant). Positions kept.
+void RompreAlignement(std::uint32_t classe, std::uint32_t autre);
 
 // ---- The two blocks of pairs of an old-format file
 // Among the sections of the forecast services an old-format file holds two

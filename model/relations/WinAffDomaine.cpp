@@ -417,7 +417,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, EstEnGroupeCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServices, CopierServicesGEP),
                          ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerClesTriCoursCourant),
+                         ZEM_CROCHET(TServices, CalculerClesTriCoursCourant, "WinTri"),
                          ZEM_CROCHET_TARDIF(TServices, DupliquerViolations, "ViolationsDeLaBase"),
                          ZEM_CROCHET_TARDIF(TServices, RetirerViolationsSemaines,
                                             "ViolationsDeLaBase"),

@@ -32,6 +32,7 @@
 #include "solver/placement/WinAnalyseSuperposition.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/courses/ListeCoursOperations.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"
@@ -1367,10 +1368,24 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours"),
                       ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours"),
                       ZEM_CROCHET(TServices, ChoisirModalite, "FicListeCours")});
+  // The coherence checker's changes of a course's duration and week kind
+  // are the list's, on that course selected.
+  ListeCoursOperations::Services.ModifierDureeCours = [](std::uint32_t cours, std::int32_t duree) {
+    if (duree < 1) return false;
+    WinAffCours::SelectionnerCours(TListeCours{cours});
+    return AppliquerModification(TMembre::Duree, static_cast<std::uint32_t>(duree)) > 0;
+  };
+  ListeCoursOperations::Services.ModifierFrequenceCours =
+      [](std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine) {
+        WinAffCours::SelectionnerCours(TListeCours{cours});
+        return ModifierFrequenceCours(periode, choixSemaine) > 0;
+      };
 }
 
 void Finaliser() {
   C::ServicesFormes.PeutPlacerCours = {};
+  ListeCoursOperations::Services.ModifierDureeCours = {};
+  ListeCoursOperations::Services.ModifierFrequenceCours = {};
   Services = {};
 }
 

@@ -11,6 +11,8 @@
 #include "framework/Traduction.h"
 #include "exchange/text/WinImpor.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
@@ -364,10 +366,21 @@ namespace WinAffEleve {
 
 // ---- Switching on and off
 
+namespace {
+
+// Students and parents out of the base while management is off: their
+// council places stay, naming nobody.
+void DetacherParticipationsConseil() {
+  WinEleveConseil::DetacherTousLesElevesConseil();
+  WinParentDEleveConseil::DetacherTousLesParents();
+}
+
+}  // namespace
+
 bool ActiverGestionEleves(bool remplacer) {
   using Traduction::Traduire;
-  const std::uint32_t delegues =
-      Services.NombreParticipationsConseil ? Services.NombreParticipationsConseil() : 0;
+  const std::uint32_t delegues = WinEleveConseil::NombreDElevesConseilReels() +
+                                 WinParentDEleveConseil::NombreDeParentsDEleveConseilReels();
   if (delegues > 0 && OuiNon(true, Traduire("WinConseilSupprimerDelegues") + "\n\n" +
                                        Traduire("WinConseilConfirmerSupprimerDelegues")) != mrYes)
     return false;
@@ -390,8 +403,10 @@ bool ActiverGestionEleves(bool remplacer) {
   } else {
     FicPartieElevesEnCommun::RendreLiensObligatoires();
   }
-  if (delegues > 0 && Services.SupprimerParticipationsConseil)
-    Services.SupprimerParticipationsConseil();
+  if (delegues > 0) {
+    WinEleveConseil::SupprimerTousLesElevesConseil();
+    WinParentDEleveConseil::SupprimerTousLesParents();
+  }
   const std::string question =
       remplacer ? Traduire("WinEleveConfirmerRemplacementEffectifSaisi") + " " + "GEP" + " ?"
                 : Traduire("WinEleveConfirmerSuppressionEffectifSaisi");
@@ -454,7 +469,7 @@ bool DesactiverGestionEleves() {
     return true;
   }
   LiensNonObligatoires();
-  if (Services.DetacherParticipationsConseil) Services.DetacherParticipationsConseil();
+  DetacherParticipationsConseil();
   return true;
 }
 
@@ -469,7 +484,7 @@ bool ChangerGestionEleves(bool gerer) {
 
 void OublierLiensEtDelegues() {
   LiensNonObligatoires();
-  if (Services.DetacherParticipationsConseil) Services.DetacherParticipationsConseil();
+  DetacherParticipationsConseil();
 }
 
 void InitialiserReglagesEleves() {
@@ -540,7 +555,7 @@ bool RetirerEleveDeSaClasse(std::uint32_t eleve) {
   using Traduction::Traduire;
   if (RE::ClasseDeLEleve(eleve) == 0) return false;
   std::string texte = Traduire("WinEleveSupprimerEleveDeSaClasse");
-  if (Services.EleveDelegue && Services.EleveDelegue(eleve))
+  if (WinEleveConseil::EleveAUneParticipation(eleve))
     texte = Traduire("WinEleveSupprimerDelegues") + " " + texte;
   if (OuiNon(true, texte) != mrYes) return false;
   TGardePosition garde(WinEleve::Unite());
@@ -584,10 +599,6 @@ void Initialiser() {
           ZEM_CROCHET(TServices, ExecuterPartieElevesEnCommun, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, ConfirmerAvecCase, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, InformerAvecCase, "FicPartieElevesEnCommun"),
-          ZEM_CROCHET_PROVISOIRE(TServices, NombreParticipationsConseil),
-          ZEM_CROCHET_PROVISOIRE(TServices, SupprimerParticipationsConseil),
-          ZEM_CROCHET_PROVISOIRE(TServices, DetacherParticipationsConseil),
-          ZEM_CROCHET_PROVISOIRE(TServices, EleveDelegue),
           ZEM_CROCHET(TServices, AfficherOnglet, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, ActualiserListe, "FicListeEleve"),
           ZEM_CROCHET(TServices, ChangerDeClasse, "FicAffChangementClasse"),

@@ -117,13 +117,6 @@ struct TServices {
   // information alone, unticked.
   std::function<bool(const std::string& message, const std::string& libelleCase)>
       InformerAvecCase;
-  // The council places of students and of parents: their count, all
-  // deleted, or left without student or parent.
-  std::function<std::uint32_t()> NombreParticipationsConseil;
-  std::function<void()> SupprimerParticipationsConseil;
-  std::function<void()> DetacherParticipationsConseil;
-  // Whether a student holds a council place.
-  std::function<bool(std::uint32_t eleve)> EleveDelegue;
   // The main window brought to a tab of the "ZEM" work group.
   std::function<void(const std::string& onglet)> AfficherOnglet;
   // The students list refreshed (true: rebuilt).

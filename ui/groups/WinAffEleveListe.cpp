@@ -11,6 +11,7 @@
 #include "store/NetBase.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinEleveConseil.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRegime.h"
@@ -408,7 +409,7 @@ std::string OptionsEleve(std::uint32_t eleve) {
 }
 
 std::string DelegueEleve(std::uint32_t eleve) {
-  return Services.EleveDelegue && Services.EleveDelegue(eleve)
+  return WinEleveConseil::EleveAUneParticipation(eleve)
              ? Traduction::Traduire("WinAffEleveDelegue")
              : std::string();
 }

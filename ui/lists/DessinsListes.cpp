@@ -11,11 +11,13 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinModalite.h"
+#include "model/resources/WinNiveau.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinPrApp.h"
 
 namespace zem {
 
@@ -123,16 +125,16 @@ void DeclarerServicesDessins() {
   Crochets::Declarer("WinAffRessource::ServicesDessins", "zem_ui_lists_ecrans", ServicesDessins,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesDessins, NomEnCreation),
-                         ZEM_CROCHET_PROVISOIRE(TServicesDessins, LibelleNiveau),
                      });
 }
 
+std::string TexteNiveau(std::uint32_t niveau) {
+  if (niveau == 0) return Traduction::Traduire("WinAffRessourceNiveauParDefaut");
+  return WinNiveau::LibelleNiveau(WinPrApp::ChercherNiveauParNumero(niveau));
+}
+
 void DessinerNiveau(TCanevas& canevas, const QRect& rect, std::uint32_t niveau) {
-  const std::string texte =
-      niveau == 0 ? Traduction::Traduire("WinAffRessourceNiveauParDefaut")
-                  : (ServicesDessins.LibelleNiveau ? ServicesDessins.LibelleNiveau(niveau)
-                                                   : std::string());
-  Ecrire(canevas, rect, 27, 0, texte, 0);
+  Ecrire(canevas, rect, 27, 0, TexteNiveau(niveau), 0);
 }
 
 }  // namespace WinAffRessource

@@ -28,6 +28,9 @@ void DessinerCreationModifier(TZemCustomList& liste, int col, int ligne, TListZe
                               const QRect& rect);
 // A row of a level choice: the row's datum is a default level's number.
 void DessinerNiveau(TCanevas& canevas, const QRect& rect, std::uint32_t niveau);
+// Its text: the label of the level the levels list gives that number, the
+// default level's text for 0.
+std::string TexteNiveau(std::uint32_t niveau);
 
 // What those procedures ask of the lists not built yet.
 struct TServicesDessins {
@@ -35,8 +38,6 @@ struct TServicesDessins {
   // classes' (genre 2) list; whether a creation is being entered. Absent:
   // none.
   std::function<bool(std::uint8_t genre, std::string& nom)> NomEnCreation;
-  // The label of the level a default level's number stands for. Absent: empty.
-  std::function<std::string(std::uint32_t niveau)> LibelleNiveau;
 };
 inline TServicesDessins ServicesDessins;
 void DeclarerServicesDessins();

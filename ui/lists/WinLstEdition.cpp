@@ -18,6 +18,7 @@
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinStatut.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinProfesseur.h"
 #include "framework/PagesDeCode.h"
@@ -287,10 +288,11 @@ std::function<bool(std::uint32_t, const std::string&)> EcrireMEF(ShortString<N> 
   };
 }
 
+// The formations list's own test of a formation held by a class.
 bool MEFDUneClasse() {
-  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
-  return WinRelationClasseMEF::Unite().Parcourir(
-      0, [mef] { return WinRelationClasseMEF::Unite().Tampon()->MEF == mef; });
+  TGardePosition garde(WinClasse::Unite());
+  return WinRelationClasseMEF::ParcourirClassesDuMEF(WinMEF::Unite().NumeroCourant(),
+                                                     [] { return true; });
 }
 
 

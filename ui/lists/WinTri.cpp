@@ -39,6 +39,7 @@
 #include "store/Xi.h"
 #include "framework/noyau/Patience.h"
 #include "ui/lists/TableTri.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinSousFamille.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -912,9 +913,13 @@ void Initialiser() {
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri,
                                           {&LireSection, &EcrireSection, &InitialiserTris});
   WinImpor::Services.TrierListe = &TrierApresImport;
+  // A course split off another takes its own keys, not those of the record
+  // it was copied from.
+  WinAffDomaine::Services.CalculerClesTriCoursCourant = [] { CalculerClesTriCours(2 | 4); };
 }
 
 void Finaliser() {
+  WinAffDomaine::Services.CalculerClesTriCoursCourant = nullptr;
   WinImpor::Services.TrierListe = nullptr;
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri, {});
   Services = {};

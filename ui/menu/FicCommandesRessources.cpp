@@ -18,9 +18,17 @@ namespace zem::FicCommandesRessources {
 
 namespace {
 
-// The window run on the current list's selection, then the list refreshed.
-void OuvrirSurSelection(int (*fenetre)(const std::vector<WinJoursGarantis::TRessource>&)) {
+// The window run on the current list's selection, the list sorted again
+// when sorted on the column of what changed (teachers, classes: 0 for
+// none), then refreshed.
+void OuvrirSurSelection(int (*fenetre)(const std::vector<WinJoursGarantis::TRessource>&),
+                        std::uint8_t colonneProfesseurs, std::uint8_t colonneClasses) {
   fenetre(WinTraceDispo::RessourcesSelectionnees(WinAffichage::GenreListeCourante()));
+  const std::uint8_t genre = WinAffichage::GenreRessourceAffichee;
+  namespace S = WinSaisieRessources;
+  if (genre == 0 && colonneProfesseurs != 0)
+    S::TrierSiTrieSur(TGenreRessource::Professeur, colonneProfesseurs);
+  if (genre == 2 && colonneClasses != 0) S::TrierSiTrieSur(TGenreRessource::Classe, colonneClasses);
   WinAffichage::ActualiserAffichage(true, 1, 0, 0);
 }
 
@@ -66,10 +74,10 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",
                                       [](std::int32_t) { ModifierCouleurMatieres(); });
   WinCommandesMenus::DefinirOperation("FicMaxHeures.AffecterMaxHeures", [](std::int32_t) {
-    OuvrirSurSelection(&FicJoursGarantis::AfficherMaxHeures);
+    OuvrirSurSelection(&FicJoursGarantis::AfficherMaxHeures, 20, 7);
   });
   WinCommandesMenus::DefinirOperation("FicJoursGarantis.GarantirJoursLibres", [](std::int32_t) {
-    OuvrirSurSelection(&FicJoursGarantis::AfficherJoursGarantis);
+    OuvrirSurSelection(&FicJoursGarantis::AfficherJoursGarantis, 21, 0);
   });
 }
 

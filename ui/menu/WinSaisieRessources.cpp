@@ -2,6 +2,7 @@
 
 #include "ui/lists/WinAffMatiere.h"
 #include <algorithm>
+#include <array>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
@@ -15,6 +16,7 @@
 #include "store/Traces.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinTri.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinSaisieRessources {
@@ -93,6 +95,29 @@ int LongueurMaximale(std::uint8_t genre) {
   return genre == SaisieInformation ? 40 : genre == SaisieAbreviation ? 5 : 0;
 }
 
+void TrierSiTrieSur(TGenreRessource genre, std::uint8_t colonne) {
+  WinTri::TEtatTri& e = WinTri::Etat();
+  const auto trieSur = [colonne](const std::array<std::uint8_t, 3>& colonnes, std::uint8_t v) {
+    return colonnes[std::min<std::uint8_t>(v, 2)] == colonne;
+  };
+  switch (genre) {
+    case TGenreRessource::Professeur:
+      if (trieSur(e.Reglages.Professeurs, e.VarianteProfesseurs))
+        WinTri::TrierProfesseurs(e.VarianteProfesseurs, false, false);
+      break;
+    case TGenreRessource::Classe:
+      if (trieSur(e.Reglages.Classes, e.VarianteClasses))
+        WinTri::TrierClasses(e.VarianteClasses, false, false);
+      break;
+    case TGenreRessource::Salle:
+      if (trieSur(e.Reglages.Salles, e.VarianteSalles))
+        WinTri::TrierSalles(e.VarianteSalles, false, false);
+      break;
+    default:
+      break;
+  }
+}
+
 bool AppliquerRenseignement(std::uint8_t genre, const std::string& texte) {
   if (genre != SaisieInformation && genre != SaisieAbreviation) return false;
   if (!ConfirmerSiPlusieurs(genre == SaisieAbreviation
@@ -121,6 +146,13 @@ bool AppliquerRenseignement(std::uint8_t genre, const std::string& texte) {
     fait = WinClasse::ModifierInfosClasses(liste.Liste(), t);
   else
     fait = WinSalle::ModifierInfosSalles(liste.Liste(), t);
+  // The catalogue columns of the abbreviation and of each list's information.
+  if (fait) {
+    if (genre == SaisieAbreviation)
+      TrierSiTrieSur(g, 5);
+    else
+      TrierSiTrieSur(g, g == TGenreRessource::Professeur ? 27 : g == TGenreRessource::Classe ? 19 : 6);
+  }
   ActualiserListeCourante();
   return fait;
 }

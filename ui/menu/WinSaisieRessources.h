@@ -45,6 +45,10 @@ int LongueurMaximale(std::uint8_t genre);
 // genre of the last item. False when nothing was changed (declined, nothing
 // selected that takes it).
 bool AppliquerRenseignement(std::uint8_t genre, const std::string& texte);
+// The teachers', classes' or rooms' list sorted again (no wait window, the
+// display left to its refresh) when it is sorted on that catalogue column,
+// after a change of the selected resources touched it.
+void TrierSiTrieSur(TGenreRessource genre, std::uint8_t colonne);
 
 // --- Capacity and number of rooms ---------------------------------------------------
 

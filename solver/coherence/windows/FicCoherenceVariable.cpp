@@ -1114,7 +1114,9 @@ bool TFormCoherenceVariable::ModifierDureeLigne(int ligne, std::int32_t duree) {
   const std::uint32_t cours = listeCours_[static_cast<std::size_t>(ligne - 1)];
   if (WinCours::Unite().Valeur(cours, &TCours::Duree) == duree) return false;
   WinGrill::ActualiserCoursDansGrilles(cours, false);
-  const bool fait = Appliquer([&] { ListeCoursOperations::ModifierDureeCours(cours, duree); });
+  bool change = false;
+  const bool fait =
+      Appliquer([&] { change = ListeCoursOperations::ModifierDureeCours(cours, duree); }) && change;
   WinGrill::ActualiserCoursDansGrilles(cours, true);
   SkinListeCours->Invalider();
   if (cours == coursDuree_) AfficherDureeCours();
@@ -1125,8 +1127,10 @@ bool TFormCoherenceVariable::ModifierFrequenceLigne(int ligne, std::uint8_t peri
                                                     std::uint8_t choixSemaine) {
   if (ligne < 1 || ligne > static_cast<int>(listeCours_.size())) return false;
   const std::uint32_t cours = listeCours_[static_cast<std::size_t>(ligne - 1)];
-  const bool fait = Appliquer(
-      [&] { ListeCoursOperations::ModifierFrequenceCours(cours, periode, choixSemaine); });
+  bool change = false;
+  const bool fait = Appliquer([&] {
+    change = ListeCoursOperations::ModifierFrequenceCours(cours, periode, choixSemaine);
+  }) && change;
   SkinListeCours->Invalider();
   return fait;
 }

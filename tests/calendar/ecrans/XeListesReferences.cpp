@@ -21,11 +21,14 @@
 #include "framework/Times.h"
 #include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinGrade.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
@@ -158,6 +161,28 @@ TEST_F(XeListesReferences, DefaultRecordsAreProtectedAndUsedOnesRefuseTheirDelet
   vs.ListeEdition->BtnSupprimerClick();
   EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionRefEtablissementVSParProfesseur"));
   EXPECT_TRUE(WinEtablissementVS::ExisteEtablissementVS(hugo));
+}
+
+// A formation a class holds is refused with its own message; once the
+// class lets it go, the formation goes after the question.
+TEST_F(XeListesReferences, AFormationHeldByAClassRefusesItsDeletion) {
+  ASSERT_TRUE(WinMEF::CreerMEF("10010", "012", "", "2nde générale", true));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::CreerMEF("10110", "012", "", "1ère générale", true));
+  const std::uint32_t libre = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("2A"));
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(WinClasse::Unite().NumeroCourant(), mef));
+  TFicheListeEdition formations(nullptr, E::gleFormations);
+  TFicheSaisieParametresEnListe* page = formations.ListeEdition;
+  page->ListePreferences->setCurrentCell(LigneDe(page, "10010"), 0);
+  page->BtnSupprimerClick();
+  EXPECT_EQ(DernierTexte(), Traduire("FicListeMEFImpossibleClasse"));
+  EXPECT_TRUE(WinMEF::ExisteMEF(mef));
+  reponses_.Repondre(mrYes);
+  page->ListePreferences->setCurrentCell(LigneDe(page, "10110"), 0);
+  page->BtnSupprimerClick();
+  EXPECT_FALSE(WinMEF::ExisteMEF(libre));
+  EXPECT_TRUE(WinMEF::ExisteMEF(mef));
 }
 
 TEST_F(XeListesReferences, AStatusStateGoesRoundButADefaultStatusNeverChanges) {

@@ -28,6 +28,7 @@
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
@@ -38,6 +39,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem::tests {
 namespace {
@@ -850,6 +852,38 @@ TEST_F(AlignementsDesFormations, TheWalksOverAlignmentsAndTeachers) {
   });
   std::sort(classesMaths.begin(), classesMaths.end());
   EXPECT_EQ(classesMaths, (std::vector<std::uint32_t>{std::min(c2A_, c2B_), std::max(c2A_, c2B_)}));
+}
+
+// 2A's maths and French aligned with 2B's maths: a new calendar for 2B
+// takes 2A along as its forecast partner; once the alignments between the
+// two classes are broken, neither class's services are aligned with the
+// other's and 2B changes alone.
+TEST_F(AlignementsDesFormations, BreakingTheAlignmentsOfTwoClassesFreesEachFromTheOther) {
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB, francaisA},
+                                               WinAlignementPrevisionnel::SansCouleur));
+  std::uint32_t semestres = WinCalendrier::NumeroCalendrierDeRang(2);
+  if (semestres == 0) {
+    ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", 1, 2));
+    semestres = WinCalendrier::Unite().NumeroCourant();
+  }
+  for (const std::uint32_t c : {c2A_, c2B_})
+    ASSERT_NE(WinClasse::Unite().Valeur(c, &TClasse::Calendrier), semestres);
+  const auto partenaires = [&] {
+    WinAffClasse::TImpactCalendrier i;
+    WinAffClasse::CalculerImpactCalendrier(semestres, c2B_, i);
+    return i.ClassesServiceEntrainees;
+  };
+  EXPECT_EQ(partenaires(), std::vector<std::uint32_t>{c2A_});
+  const auto entre = [](std::uint32_t c1, std::uint32_t c2) {
+    std::uint32_t n = 0;
+    SV::ParcourirServicesAlignesEntreClasses(c1, c2, [&] { return ++n, false; });
+    return n;
+  };
+  SV::RompreAlignement(c2A_, c2B_);
+  EXPECT_EQ(entre(c2A_, c2B_), 0u);
+  EXPECT_EQ(entre(c2B_, c2A_), 0u);
+  EXPECT_TRUE(partenaires().empty());
+  EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
+#include "model/courses/ListeCoursOperations.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
@@ -244,6 +245,30 @@ TEST(ModificationCours, ADurationIsChangedInPlaceOrRefusedAndCounted) {
   // Every course already holding the value: nothing asked, nothing shown.
   A::SelectionnerCours({e.X});
   EXPECT_EQ(M::AppliquerModification(M::TMembre::Duree, 4), 0);
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+}
+
+// The coherence checker hands its duration changes to the list: the course
+// is selected and changed with the list's own checks, so that a length
+// meeting the imposed course of its class is refused with the list's
+// message rather than written over it.
+TEST(ModificationCours, TheCoherenceCheckersDurationChangeIsTheLists) {
+  EcoleModif e;
+  ReponsesScriptees reponses;
+  A::SelectionnerCours({});
+  EXPECT_TRUE(ListeCoursOperations::ModifierDureeCours(e.X, 4));
+  EXPECT_EQ(LireCours(e.X).Duree, 4);
+  EXPECT_EQ(LireCours(e.X).Place, 0);
+  EXPECT_EQ(A::CopierSelectionCours(), std::vector<std::uint32_t>{e.X});
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  reponses.Repondre(mrOk);
+  EXPECT_FALSE(ListeCoursOperations::ModifierDureeCours(e.X, 5));
+  EXPECT_EQ(LireCours(e.X).Duree, 4);
+  EXPECT_EQ(LireCours(e.X).Etat, C::Pose);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduire("WinAffCoursAucunCoursModifie"));
+  // The duration it has: nothing changed, nothing shown.
+  EXPECT_FALSE(ListeCoursOperations::ModifierDureeCours(e.X, 4));
   EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
 }
 

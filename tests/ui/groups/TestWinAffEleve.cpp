@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/CoursDeLEcoleDeTest.h"
+#include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
@@ -20,10 +22,13 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
+#include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
@@ -71,6 +76,32 @@ class GestionEleves : public CoursDeLEcoleDeTest {
     Fixer(c, &TCours::DomaineCours, Semaines(1, 52));
     return c;
   }
+  // A council delegate of 6A tied to the student, and a parent delegate tied
+  // to a guardian of his; their numbers.
+  std::pair<std::uint32_t, std::uint32_t> Delegues(std::uint32_t eleve) {
+    EXPECT_TRUE(WinEleveConseil::CreerEleveConseil("Délégué", e_.c6A));
+    const std::uint32_t d = WinEleveConseil::Unite().NumeroCourant();
+    EXPECT_TRUE(WinEleveConseil::ModifierEleveEleveConseilCourant(eleve));
+    EXPECT_TRUE(WinResponsable::CreerResponsable("Parent", "Paul", "",
+                                                 WinCivilite::NumeroCiviliteParDefaut()));
+    const std::uint32_t r = WinResponsable::Unite().NumeroCourant();
+    EXPECT_TRUE(WinParentDEleveConseil::CreerParentDEleveConseil("Parent Paul"));
+    const std::uint32_t p = WinParentDEleveConseil::Unite().NumeroCourant();
+    EXPECT_TRUE(WinParentDEleveConseil::ModifierResponsableParentCourant(r));
+    responsable_ = r;
+    return {d, p};
+  }
+  static std::uint32_t EleveDuDelegue(std::uint32_t d) {
+    TEleveConseil e{};
+    WinEleveConseil::Unite().CopierArticle(d, &e);
+    return e.Eleve;
+  }
+  static std::uint32_t ResponsableDuParent(std::uint32_t p) {
+    TParentDEleveConseil e{};
+    WinParentDEleveConseil::Unite().CopierArticle(p, &e);
+    return e.Responsable;
+  }
+  std::uint32_t responsable_ = 0;
   static bool Place(std::uint32_t cours) {
     TCours c{};
     WinCours::Unite().CopierArticle(cours, &c);
@@ -240,18 +271,35 @@ TEST_F(GestionEleves, LinkedPartsThatShareAStudentGetACompulsoryLinkWithoutTheWi
 }
 
 TEST_F(GestionEleves, RefusingTheDelegatesQuestionChangesNothing) {
-  Eleve("Deux", {e_.anglais, e_.allemand});
-  bool supprimes = false;
-  E::Services.NombreParticipationsConseil = [] { return 2u; };
-  E::Services.SupprimerParticipationsConseil = [&] { supprimes = true; };
+  const std::uint32_t eleve = Eleve("Deux", {e_.anglais, e_.allemand});
+  const auto [delegue, parent] = Delegues(eleve);
   E::Services.ExecuterPartieElevesEnCommun = [](TElevesEnCommun&) -> bool {
     ADD_FAILURE() << "window shown";
     return true;
   };
   reponses_.Repondre(mrNo);
   EXPECT_FALSE(E::ActiverGestionEleves(false));
-  EXPECT_FALSE(supprimes);
+  EXPECT_TRUE(WinEleveConseil::ExisteEleveConseil(delegue));
+  EXPECT_TRUE(WinParentDEleveConseil::ExisteParentDEleveConseil(parent));
   EXPECT_FALSE(Lien(e_.anglais, e_.allemand));
+  ASSERT_FALSE(Textes().empty());
+  EXPECT_NE(Textes()[0].find(Traduction::Traduire("WinConseilSupprimerDelegues")),
+            std::string::npos);
+}
+
+TEST_F(GestionEleves, AcceptingTheDelegatesQuestionDeletesEveryCouncilPlaceOfStudentsAndParents) {
+  const std::uint32_t eleve = Eleve("Un", {e_.anglais, e_.g1});
+  const auto [delegue, parent] = Delegues(eleve);
+  // A delegate named by hand, tied to nobody, goes too.
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("Autre", e_.c6A));
+  const std::uint32_t autre = WinEleveConseil::Unite().NumeroCourant();
+  reponses_.Repondre(mrYes).Repondre(mrNo);
+  ASSERT_TRUE(E::ActiverGestionEleves(false));
+  EXPECT_FALSE(WinEleveConseil::ExisteEleveConseil(delegue));
+  EXPECT_FALSE(WinEleveConseil::ExisteEleveConseil(autre));
+  EXPECT_FALSE(WinParentDEleveConseil::ExisteParentDEleveConseil(parent));
+  EXPECT_TRUE(WinResponsable::ExisteResponsable(responsable_));
+  EXPECT_TRUE(WinEleve::ExisteEleve(eleve));
 }
 
 TEST_F(GestionEleves, RestoringALinkTakesThePartOutOfCommonGroupsAndCoursesAndUnplacesConflicts) {
@@ -356,8 +404,7 @@ TEST_P(Desactivation, KeepsOrDeletesTheStudents) {
     coche = c.coche;
     return c.reponse;
   };
-  bool detaches = false;
-  E::Services.DetacherParticipationsConseil = [&] { detaches = true; };
+  const auto [delegue, parent] = Delegues(eleve);
   if (c.seconde) reponses_.Repondre(c.seconde);
   EXPECT_EQ(E::DesactiverGestionEleves(), c.resultat);
   EXPECT_EQ(WinEleve::ExisteEleve(eleve), c.elevesGardes);
@@ -367,7 +414,13 @@ TEST_P(Desactivation, KeepsOrDeletesTheStudents) {
   bool obligatoire = false;
   ASSERT_TRUE(Lien(e_.anglais, e_.g1, &obligatoire));
   EXPECT_EQ(obligatoire, c.lienObligatoire);
-  EXPECT_EQ(detaches, c.resultat && c.elevesGardes);
+  // Students kept out of management: the council places stay, naming
+  // nobody; a deleted student leaves his place by the deletion itself.
+  const bool detaches = c.resultat && c.elevesGardes;
+  ASSERT_TRUE(WinEleveConseil::ExisteEleveConseil(delegue));
+  EXPECT_EQ(EleveDuDelegue(delegue), c.elevesGardes && !detaches ? eleve : 0u);
+  ASSERT_TRUE(WinParentDEleveConseil::ExisteParentDEleveConseil(parent));
+  EXPECT_EQ(ResponsableDuParent(parent), detaches ? 0u : responsable_);
 }
 
 const CasDesactivation CasDesactivations[] = {
@@ -395,6 +448,21 @@ TEST_F(GestionEleves, RemovalsAskAndAnswerNoKeepsTheMembership) {
   EXPECT_TRUE(E::RetirerEleveDeSaClasse(eleve));
   EXPECT_EQ(RE::ClasseDeLEleve(eleve), 0u);
   WinAffRelationRessourceEleve::ReponseLiens = -1;
+}
+
+TEST_F(GestionEleves, TakingADelegateOutOfHisClassSaysHeIsADelegate) {
+  const std::uint32_t delegue = Eleve("Un", {});
+  const std::uint32_t autre = Eleve("Deux", {});
+  Delegues(delegue);
+  reponses_.Repondre(mrNo).Repondre(mrNo);
+  EXPECT_FALSE(E::RetirerEleveDeSaClasse(delegue));
+  EXPECT_FALSE(E::RetirerEleveDeSaClasse(autre));
+  const std::string avertissement = Traduction::Traduire("WinEleveSupprimerDelegues");
+  const std::string question = Traduction::Traduire("WinEleveSupprimerEleveDeSaClasse");
+  ASSERT_EQ(Textes().size(), 2u);
+  EXPECT_EQ(Textes()[0], avertissement + " " + question);
+  EXPECT_EQ(Textes()[1], question);
+  EXPECT_EQ(RE::ClasseDeLEleve(delegue), e_.c6A);
 }
 
 // ---- The teachers of a student

@@ -18,6 +18,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -25,7 +26,10 @@
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "framework/Traduction.h"
+#include "ui/lists/DessinsListes.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinAffRessource.h"
 
 namespace zem::tests {
@@ -290,6 +294,31 @@ TEST(TextesCours, AlternationsByMode) {
   ASSERT_TRUE(C::AllerAuCours(c));
   EXPECT_EQ(M::TexteAlternanceCours(0, true, Annee),
             std::to_string(C::NombreSemainesCoursCourant(Annee)));
+}
+
+// A level choice's row: a number of the levels list shows the label of the
+// level the list puts there; 0 the default level's text; a number past the
+// list nothing.
+TEST(LibellesRessources, ALevelChoicesRowShowsTheLabelOfTheLevelAtItsNumber) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinNiveau::CreerNiveau("BTS 1"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  std::uint32_t numero = 1;
+  while (WinPrApp::ChercherNiveauParNumero(numero) != 0 &&
+         WinPrApp::ChercherNiveauParNumero(numero) != niveau)
+    ++numero;
+  ASSERT_EQ(WinPrApp::ChercherNiveauParNumero(numero), niveau);
+  EXPECT_EQ(R::TexteNiveau(numero), "BTS 1");
+  EXPECT_EQ(R::TexteNiveau(0), Traduction::Traduire("WinAffRessourceNiveauParDefaut"));
+  std::uint32_t fin = numero;
+  while (WinPrApp::ChercherNiveauParNumero(fin) != 0) ++fin;
+  EXPECT_EQ(R::TexteNiveau(fin), "");
+  // Another level's row names that level, not the new one.
+  const std::uint32_t autre = numero == 1 ? 2 : 1;
+  ASSERT_NE(WinPrApp::ChercherNiveauParNumero(autre), 0u);
+  EXPECT_EQ(R::TexteNiveau(autre),
+            WinNiveau::LibelleNiveau(WinPrApp::ChercherNiveauParNumero(autre)));
+  EXPECT_NE(R::TexteNiveau(autre), "BTS 1");
 }
 
 }  // namespace

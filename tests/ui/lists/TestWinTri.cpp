@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinAffDomaine.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinRelationFamille.h"
@@ -179,6 +181,27 @@ TEST(ClesTriCours, AParentAndItsChildrenShareTheirKeys) {
   T::Etat().ColonnesCours = {1, 1};
   T::CalculerClesTriCours(6);
   EXPECT_EQ(cles(f2), fils);
+}
+
+// A course split off another by the displayed period (a copy of its record)
+// is given the keys of its own values through the split's hook, not those
+// of the record it was copied from.
+TEST(ClesTriCours, ASplitCoursesCopyTakesItsOwnKeys) {
+  EcoleTri e;
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}});
+  T::Etat().ColonnesCours = {1, 11};
+  ASSERT_TRUE(C::AllerAuCours(c));
+  C::Unite().Tampon()->ValeurTri1 = C::Unite().Tampon()->ValeurTri2 = 12345;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ASSERT_TRUE(WinAffDomaine::Services.CalculerClesTriCoursCourant);
+  ASSERT_TRUE(C::AllerAuCours(c));
+  WinAffDomaine::Services.CalculerClesTriCoursCourant();
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(c, &k));
+  EXPECT_EQ(k.ValeurTri1, T::ValeurTriColonneCours(T::Contexte(), c, 1));
+  EXPECT_EQ(k.ValeurTri2, T::ValeurTriColonneCours(T::Contexte(), c, 11));
+  EXPECT_NE(k.ValeurTri1, 12345);
+  EXPECT_NE(k.ValeurTri2, 12345);
 }
 
 TEST(ClesTriCours, NothingIsDoneWhenNothingIsAsked) {

@@ -22,6 +22,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/lists/WinTri.h"
 #include "ui/menu/WinSaisieRessources.h"
 
 namespace zem {
@@ -109,6 +110,56 @@ TEST_F(SaisieRessources, TheTextGoesToTheSelectionWithinItsLimitAndIsConfirmedFr
   }
   EXPECT_EQ(S::LongueurMaximale(S::SaisieInformation), 40);
   EXPECT_EQ(S::LongueurMaximale(S::SaisieAbreviation), 5);
+}
+
+// A text given to the selection sorts its list again when the list is
+// sorted on the column it changed (the abbreviation 5, the information 27,
+// 19 and 6 of the teachers, classes and rooms), and only then.
+TEST_F(SaisieRessources, AListSortedOnTheColumnChangedIsSortedAgain) {
+  namespace T = WinTri;
+  std::vector<std::pair<char, std::uint8_t>> tris;
+  T::Services.TrierListeProfesseurs = [&](std::uint8_t c) { tris.emplace_back('P', c); };
+  T::Services.TrierListeClasses = [&](std::uint8_t c) { tris.emplace_back('C', c); };
+  T::Services.TrierListeSalles = [&](std::uint8_t c) { tris.emplace_back('S', c); };
+  struct Garde {
+    T::TEtatTri avant = T::Etat();
+    ~Garde() {
+      T::Etat() = avant;
+      T::Services.TrierListeProfesseurs = nullptr;
+      T::Services.TrierListeClasses = nullptr;
+      T::Services.TrierListeSalles = nullptr;
+    }
+  } garde;
+  struct Cas {
+    const char* nom;
+    std::uint8_t liste;
+    std::uint32_t element;
+    std::uint8_t genre;
+    std::uint8_t colonne;  // the column the list of the element is sorted on
+    std::vector<std::pair<char, std::uint8_t>> attendus;
+  };
+  const Cas cas[] = {
+      {"teachers by abbreviation", 2, base_.Professeurs[0], S::SaisieAbreviation, 5, {{'P', 5}}},
+      {"teachers by name, abbreviation changed", 2, base_.Professeurs[0], S::SaisieAbreviation, 2,
+       {}},
+      {"teachers by information", 2, base_.Professeurs[0], S::SaisieInformation, 27, {{'P', 27}}},
+      {"teachers by abbreviation, information changed", 2, base_.Professeurs[0],
+       S::SaisieInformation, 5, {}},
+      {"classes by information", 3, base_.Classes[0], S::SaisieInformation, 19, {{'C', 19}}},
+      {"classes by name", 3, base_.Classes[0], S::SaisieInformation, 1, {}},
+      {"rooms by information", 6, base_.Salles[0], S::SaisieInformation, 6, {{'S', 6}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    T::Etat().VarianteProfesseurs = T::Etat().VarianteClasses = T::Etat().VarianteSalles = 1;
+    T::Etat().Reglages.Professeurs = {2, c.liste == 2 ? c.colonne : std::uint8_t{2}, 2};
+    T::Etat().Reglages.Classes = {1, c.liste == 3 ? c.colonne : std::uint8_t{1}, 1};
+    T::Etat().Reglages.Salles = {1, c.liste == 6 ? c.colonne : std::uint8_t{1}, 1};
+    tris.clear();
+    Selectionner(c.liste, {c.element});
+    EXPECT_TRUE(S::AppliquerRenseignement(c.genre, "AB"));
+    EXPECT_EQ(tris, c.attendus);
+  }
 }
 
 TEST_F(SaisieRessources, TheRoomValueStartsFromTheFirstRoomAndRefusalsAreNamed) {

@@ -330,18 +330,20 @@ std::vector<std::uint32_t> ClassesImpacteesParCalendrierDeRang1(std::uint32_t cl
 // The change applied with no question (old bases converted).
 void AppliquerCalendrierSansConfirmation(std::uint32_t classe, std::uint32_t calendrier);
 
-// What the edits ask of the parts not built yet.
+// What the edits ask of the screens and of other parts; a test may stand in
+// for any of them.
 struct TServicesEdition {
   // The classes aligned with a class by forecast services, and the
-  // alignments between two classes broken. Absent: none, nothing.
+  // alignments between two classes broken. Absent: the forecast services'
+  // own walk and break.
   std::function<std::vector<std::uint32_t>(std::uint32_t classe)> ClassesAlignees;
   std::function<void(std::uint32_t a, std::uint32_t b)> RompreAlignement;
   // The class has availabilities that the change of calendar would remove.
-  // Absent: none.
+  // Absent: the availabilities' own test.
   std::function<bool(std::uint32_t classe, std::uint32_t calendrier)> DisponibilitesSupprimees;
   // Whether naming a principal teacher needs the class's councils unplaced
   // (problems bits 4 and 0x20), and the naming in the councils (the
-  // councils unplaced). Absent: nothing needed, nothing unplaced.
+  // councils unplaced). Absent: the class councils' own test and naming.
   std::function<bool(std::uint32_t professeur, std::uint32_t classe, std::uint8_t& problemes)>
       TesterNomination;
   std::function<std::int32_t(std::uint32_t professeur, std::uint32_t classe, std::uint8_t role,

@@ -13,7 +13,10 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
+#include "model/forecast/WinServicePrev.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
@@ -433,16 +436,27 @@ void TChoixProfesseursPrincipaux::Basculer(std::uint32_t ligne) {
 
 bool NommerProfesseurPrincipal(std::uint32_t professeur, std::uint32_t classe,
                                std::int32_t& depositionnes) {
+  // The councils of the class still to be held: a principal teacher sits
+  // on them as a compulsory participant, which may clash with the councils
+  // he already sits on (0x04) or his courses there (0x20).
   std::uint8_t problemes = 0;
-  const bool libre = !ServicesEdition.TesterNomination ||
-                     ServicesEdition.TesterNomination(professeur, classe, problemes);
+  const bool libre = ServicesEdition.TesterNomination
+                         ? ServicesEdition.TesterNomination(professeur, classe, problemes)
+                         : WinConseilDeClasse::ProfesseurSansConflitDansConseilsDeClasse(
+                               professeur, classe, true, problemes, 0x24);
   std::uint8_t traitement = 0x24;
   if (!libre && (problemes & 0x24) != 0) {
     if (!Confirmer(Traduire("WinAffClasseConseilsDeClasseDepositionnes"))) return false;
     traitement = static_cast<std::uint8_t>(problemes & 0x24);
   }
-  if (ServicesEdition.NommerDansConseils)
+  if (ServicesEdition.NommerDansConseils) {
     depositionnes += ServicesEdition.NommerDansConseils(professeur, classe, 1, traitement);
+  } else {
+    std::int32_t nombre = 0;
+    WinConseilDeClasse::RendreProfesseurObligatoireDansConseilsDeClasse(professeur, classe, true,
+                                                                        nombre, traitement);
+    depositionnes += nombre;
+  }
   return true;
 }
 
@@ -810,8 +824,9 @@ bool Incompatible(std::uint32_t classe, std::uint32_t calendrier) {
 }
 
 bool DisponibilitesSupprimees(std::uint32_t classe, std::uint32_t calendrier) {
-  return ServicesEdition.DisponibilitesSupprimees &&
-         ServicesEdition.DisponibilitesSupprimees(classe, calendrier);
+  return ServicesEdition.DisponibilitesSupprimees
+             ? ServicesEdition.DisponibilitesSupprimees(classe, calendrier)
+             : WinDisponibilite::DisponibilitesSupprimeesParCalendrier(classe, calendrier);
 }
 
 // The classes of the groups that hold the class or one of its parts.
@@ -846,9 +861,23 @@ TListe ClassesDesCoursCommuns(const TListe& classes) {
 
 TListe Alignees(std::uint32_t classe) {
   TListe v;
-  if (ServicesEdition.ClassesAlignees)
+  if (ServicesEdition.ClassesAlignees) {
     for (std::uint32_t c : ServicesEdition.ClassesAlignees(classe)) Inserer(v, c);
+  } else {
+    TGardePosition garde(WinClasse::Unite());
+    WinServicePrev::ParcourirClassesAligneesAvecLaClasse(classe, [&] {
+      Inserer(v, WinClasse::Unite().NumeroCourant());
+      return false;
+    });
+  }
   return v;
+}
+
+void RompreAlignement(std::uint32_t classe, std::uint32_t autre) {
+  if (ServicesEdition.RompreAlignement)
+    ServicesEdition.RompreAlignement(classe, autre);
+  else
+    WinServicePrev::RompreAlignement(classe, autre);
 }
 
 // The classes a set drags through its groups and its shared courses, less
@@ -999,11 +1028,10 @@ bool ConfirmerChangementCalendrier(std::uint32_t classe, const TImpactCalendrier
 
 void AppliquerChangementCalendrier(std::uint32_t calendrier, std::uint32_t classe,
                                    const TImpactCalendrier& i) {
-  if (ServicesEdition.RompreAlignement)
-    for (std::uint32_t b : i.ClassesServiceBloquees) {
-      ServicesEdition.RompreAlignement(classe, b);
-      for (std::uint32_t e : i.ClassesEntrainees) ServicesEdition.RompreAlignement(e, b);
-    }
+  for (std::uint32_t b : i.ClassesServiceBloquees) {
+    RompreAlignement(classe, b);
+    for (std::uint32_t e : i.ClassesEntrainees) RompreAlignement(e, b);
+  }
   if (!WinCalendrier::Unite().Vue().Si(calendrier)) return;
   TListe classes = i.ClassesEntrainees;
   Inserer(classes, classe);
@@ -1141,15 +1169,14 @@ bool ModifierCalendrierClasses(std::uint32_t rangCalendrier) {
     confirme = true;
   }
   if (confirme) {
-    if (ServicesEdition.RompreAlignement)
-      for (std::uint32_t b : B) {
-        TImpactCalendrier i;
-        CalculerImpactCalendrier(calendrier, b, i);
-        for (std::uint32_t x : i.ClassesServiceBloquees) {
-          ServicesEdition.RompreAlignement(b, x);
-          for (std::uint32_t e : i.ClassesEntrainees) ServicesEdition.RompreAlignement(e, x);
-        }
+    for (std::uint32_t b : B) {
+      TImpactCalendrier i;
+      CalculerImpactCalendrier(calendrier, b, i);
+      for (std::uint32_t x : i.ClassesServiceBloquees) {
+        RompreAlignement(b, x);
+        for (std::uint32_t e : i.ClassesEntrainees) RompreAlignement(e, x);
       }
+    }
     TListeTemporaire liste(C);
     WinClasse::ModifierCalendrierClasses(liste.L, calendrier);
   }
@@ -1172,11 +1199,11 @@ void AppliquerCalendrierSansConfirmation(std::uint32_t classe, std::uint32_t cal
 void InitialiserTextesEdition() {
   Traduction::AjouterTextes(TextesEdition);
   Crochets::Declarer("WinAffClasse::ServicesEdition", "zem_ui_resources_classes", ServicesEdition,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesEdition, ClassesAlignees),
-                      ZEM_CROCHET_PROVISOIRE(TServicesEdition, RompreAlignement),
-                      ZEM_CROCHET_PROVISOIRE(TServicesEdition, DisponibilitesSupprimees),
-                      ZEM_CROCHET_PROVISOIRE(TServicesEdition, TesterNomination),
-                      ZEM_CROCHET_PROVISOIRE(TServicesEdition, NommerDansConseils),
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesEdition, ClassesAlignees),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesEdition, RompreAlignement),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesEdition, DisponibilitesSupprimees),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesEdition, TesterNomination),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesEdition, NommerDansConseils),
                       ZEM_CROCHET_TARDIF(TServicesEdition, ChoisirEtablissement, "FicListeClasse")});
   ServicesEdition = {};
 }

@@ -27,6 +27,7 @@
 #include "model/resources/WinMEF.h"
 #include "store/Xi.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -471,6 +472,34 @@ TEST(ChangementCalendrier, TheClassesAChangeDragsAlongAndThoseThatForbidIt) {
     EXPECT_EQ(AC::TexteImpactCalendrier(i, classe), c.texte(e));
     AC::ServicesEdition.ClassesAlignees = nullptr;
   }
+}
+
+// The impact of a new calendar tells that availabilities would go exactly
+// when the class holds one the change deletes: one over some weeks only of
+// the year, not one over the whole year, nor another class's.
+TEST(ChangementCalendrier, TheImpactForeseesTheAvailabilitiesTheChangeDeletes) {
+  EcoleClasses e;
+  namespace D = WinDisponibilite;
+  for (std::uint32_t k : {e.c6A, e.c5B, e.c4C, e.c3D})
+    ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(k, e.trimestres));
+  const auto supprime = [&](std::uint32_t classe) {
+    AC::TImpactCalendrier i;
+    AC::CalculerImpactCalendrier(e.semestres, classe, i);
+    return i.SuppressionDisponibilites;
+  };
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Classe, e.c6A, 2, 0, 5,
+                                    TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t annee = D::Unite().NumeroCourant();
+  EXPECT_FALSE(supprime(e.c6A));
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Classe, e.c6A, 2, 10, 12,
+                                    TypeDomaineHebdomadaire::Intervalle(3, 4)));
+  const std::uint32_t partielle = D::Unite().NumeroCourant();
+  EXPECT_TRUE(supprime(e.c6A));
+  EXPECT_FALSE(supprime(e.c4C));
+  AC::AppliquerCalendrierSansConfirmation(e.c6A, e.semestres);
+  EXPECT_TRUE(D::Unite().Vue().Si(annee));
+  EXPECT_FALSE(D::Unite().Vue().Si(partielle));
+  EXPECT_FALSE(supprime(e.c6A));
 }
 
 TEST(ChangementCalendrier, TheToggleChangesTheLinkedClassesAfterOneQuestion) {

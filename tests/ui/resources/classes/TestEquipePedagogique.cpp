@@ -253,5 +253,41 @@ TEST(EquipePedagogique, RemovingAPrincipalWithoutCoursesOffersToDropHisCouncilPl
   EXPECT_TRUE(reponses.MessagesAffiches().empty());
 }
 
+// Martin, named principal teacher of 6A, takes a compulsory seat on the
+// class's council still to come, not on the one already held; nothing is
+// asked when that seat clashes with nothing.
+TEST(EquipePedagogique, NamingAPrincipalSeatsHimCompulsorilyOnTheCouncilsToCome) {
+  namespace RCR = WinRelationCoursRessource;
+  EcoleEquipe e;
+  const auto conseil = [&](const char* nom, TDateTime debut) {
+    EXPECT_TRUE(WinSessionConseil::CreerSessionConseil(nom, debut, debut + 4));
+    const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
+    EXPECT_NE(cours, 0u);
+    EXPECT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
+    EXPECT_TRUE(RCR::CreerRelation(cours, e.c6A, RCR::Classe, WinPeriode::AnneeComplete));
+    return cours;
+  };
+  const std::uint32_t avenir = conseil("T1", std::trunc(Date()) + 1);
+  const std::uint32_t passe = conseil("T0", std::trunc(Date()) - 30);
+  // The teacher's seats on a council course, each with its compulsory mark.
+  const auto sieges = [&](std::uint32_t cours) {
+    std::vector<bool> v;
+    for (const std::uint32_t r : RCR::RelationsDuCours(cours, RCR::Professeur)) {
+      TRelationCoursRessource l{};
+      RCR::Unite().CopierArticle(r, &l);
+      if (l.Ressource == e.Martin) v.push_back(l.RessourceObligatoire);
+    }
+    return v;
+  };
+  ReponsesScriptees reponses;
+  TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(e.Martin)), EP::Nomme);
+  EXPECT_EQ(e.Principal(e.c6A), e.Martin);
+  EXPECT_EQ(sieges(avenir), std::vector<bool>{true});
+  EXPECT_TRUE(sieges(passe).empty());
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+}
+
 }  // namespace
 }  // namespace zem::tests
