@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,22 +128,21 @@ enum class TLecture { Absent, Lu, Illisible };
 // The bytes of the file.
 TLecture LireOctets(const std::string& fichier, std::string& octets) {
   octets.clear();
-  const std::string systeme = PagesDeCode::AnsiVersUtf8(fichier);
-  struct stat st;
-  if (stat(systeme.c_str(), &st) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? TLecture::Absent : TLecture::Illisible;
-  const int fd = open(systeme.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return TLecture::Illisible;
+  const int fd = open(PagesDeCode::AnsiVersUtf8(fichier).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? TLecture::Absent : TLecture::Illisible;
   bool ok = true;
-  char tampon[16384];
+  std::size_t lus = 0;
+  octets.resize(4096);
   for (;;) {
-    const ssize_t n = read(fd, tampon, sizeof tampon);
+    if (lus == octets.size()) octets.resize(2 * octets.size());
+    const ssize_t n = read(fd, octets.data() + lus, octets.size() - lus);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
-    octets.append(tampon, static_cast<std::size_t>(n));
+    lus += static_cast<std::size_t>(n);
   }
   close(fd);
+  octets.resize(lus);
   return ok ? TLecture::Lu : TLecture::Illisible;
 }
 
