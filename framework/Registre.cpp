@@ -2,16 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <string_view>
 
 #include "framework/Assertion.h"
 #include "framework/FIO.h"
@@ -31,48 +29,49 @@ struct TValeurReglage {
   std::string Valeur;
 };
 
+// A name as the lookups compare it: whatever its letter case.
+std::string CleDe(std::string_view nom) { return MajusculesAnsi(nom); }
+
 struct TSectionReglages {
   std::string Chemin;
   std::vector<TValeurReglage> Valeurs;
+  // The place of each value in Valeurs, by its name's key: a file of many
+  // values is read in one pass rather than each line compared with all
+  // those before it.
+  std::map<std::string, std::size_t, std::less<>> Places;
 };
 
 // The settings file in memory, in the order of the file.
 struct TContenuReglages {
   std::vector<TSectionReglages> Sections;
+  std::map<std::string, std::size_t, std::less<>> Places;
 
-  TSectionReglages* Section(std::string_view chemin);
+  const TSectionReglages* Section(std::string_view chemin) const;
   TSectionReglages& SectionCreee(std::string_view chemin);
 };
 
-bool MemeNom(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && MajusculesAnsi(a) == MajusculesAnsi(b);
-}
-
-TSectionReglages* TContenuReglages::Section(std::string_view chemin) {
-  for (TSectionReglages& s : Sections)
-    if (MemeNom(s.Chemin, chemin)) return &s;
-  return nullptr;
+const TSectionReglages* TContenuReglages::Section(std::string_view chemin) const {
+  const auto it = Places.find(CleDe(chemin));
+  return it == Places.end() ? nullptr : &Sections[it->second];
 }
 
 TSectionReglages& TContenuReglages::SectionCreee(std::string_view chemin) {
-  if (TSectionReglages* s = Section(chemin)) return *s;
-  Sections.push_back(TSectionReglages{std::string(chemin), {}});
-  return Sections.back();
+  const auto [it, nouvelle] = Places.try_emplace(CleDe(chemin), Sections.size());
+  if (nouvelle) Sections.push_back(TSectionReglages{std::string(chemin), {}, {}});
+  return Sections[it->second];
 }
 
 const TValeurReglage* Chercher(const TSectionReglages& s, std::string_view nom) {
-  for (const TValeurReglage& v : s.Valeurs)
-    if (MemeNom(v.Nom, nom)) return &v;
-  return nullptr;
+  const auto it = s.Places.find(CleDe(nom));
+  return it == s.Places.end() ? nullptr : &s.Valeurs[it->second];
 }
 
 void Fixer(TSectionReglages& s, std::string_view nom, std::string_view valeur) {
-  for (TValeurReglage& v : s.Valeurs)
-    if (MemeNom(v.Nom, nom)) {
-      v.Valeur = valeur;
-      return;
-    }
-  s.Valeurs.push_back(TValeurReglage{std::string(nom), std::string(valeur)});
+  const auto [it, nouvelle] = s.Places.try_emplace(CleDe(nom), s.Valeurs.size());
+  if (nouvelle)
+    s.Valeurs.push_back(TValeurReglage{std::string(nom), std::string(valeur)});
+  else
+    s.Valeurs[it->second].Valeur = valeur;
 }
 
 // Escapes: a backslash, the line ends and NUL in names and values; in names
@@ -126,32 +125,45 @@ std::string Desechapper(std::string_view ligne, std::size_t* fin) {
 
 enum class TLecture { Absent, Lu, Illisible };
 
-TLecture Charger(const std::string& fichier, TContenuReglages& contenu) {
-  contenu.Sections.clear();
-  struct stat st;
-  if (stat(PagesDeCode::AnsiVersUtf8(fichier).c_str(), &st) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? TLecture::Absent : TLecture::Illisible;
-  std::ifstream flux(FIO::VersChemin(fichier), std::ios::binary);
-  if (!flux.is_open()) return TLecture::Illisible;
-  std::stringstream tout;
-  tout << flux.rdbuf();
-  if (flux.bad()) return TLecture::Illisible;
-  std::string texte = tout.str();
+// The bytes of the file.
+TLecture LireOctets(const std::string& fichier, std::string& octets) {
+  octets.clear();
+  const int fd = open(PagesDeCode::AnsiVersUtf8(fichier).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? TLecture::Absent : TLecture::Illisible;
+  bool ok = true;
+  std::size_t lus = 0;
+  octets.resize(4096);
+  for (;;) {
+    if (lus == octets.size()) octets.resize(2 * octets.size());
+    const ssize_t n = read(fd, octets.data() + lus, octets.size() - lus);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    lus += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  octets.resize(lus);
+  return ok ? TLecture::Lu : TLecture::Illisible;
+}
+
+void Analyser(std::string_view texte, TContenuReglages& contenu) {
+  contenu = TContenuReglages();
   if (texte.rfind("\xEF\xBB\xBF", 0) == 0)
-    texte.erase(0, 3);  // a byte-order mark left by an editor
+    texte.remove_prefix(3);  // a byte-order mark left by an editor
 
   TSectionReglages* courante = nullptr;
-  std::istringstream lignes(texte);
-  std::string utf8;
-  while (std::getline(lignes, utf8)) {
-    if (!utf8.empty() && utf8.back() == '\r') utf8.pop_back();
+  while (!texte.empty()) {
+    const std::size_t fin = texte.find('\n');
+    std::string_view utf8 = texte.substr(0, fin);
+    texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+    if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
     const std::string ligne = PagesDeCode::Utf8VersAnsi(utf8);
     if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
     if (ligne[0] == '[') {
-      const auto fin = ligne.rfind(']');
-      courante = fin == std::string::npos || fin == 0
+      const auto fermante = ligne.rfind(']');
+      courante = fermante == std::string::npos || fermante == 0
                      ? nullptr
-                     : &contenu.SectionCreee(ligne.substr(1, fin - 1));
+                     : &contenu.SectionCreee(ligne.substr(1, fermante - 1));
       continue;
     }
     if (!courante) continue;
@@ -160,6 +172,42 @@ TLecture Charger(const std::string& fichier, TContenuReglages& contenu) {
     if (apres == std::string_view::npos) continue;  // not a "name=value" line
     Fixer(*courante, nom, Desechapper(std::string_view(ligne).substr(apres), nullptr));
   }
+}
+
+// The last file read, its bytes and what they gave. Every read of a value
+// reads the file again, since another process of the program or an editor
+// may have replaced it; only when its bytes differ from the last ones is
+// it analysed again. The bytes decide, not the file's times: a file
+// rewritten within the time step of the file system keeps its times.
+// Guarded by VerrouProcessus.
+struct TDerniereLecture {
+  std::string Fichier;
+  std::string Octets;
+  TContenuReglages Contenu;
+  bool Valide = false;
+};
+
+TDerniereLecture& DerniereLecture() {
+  static TDerniereLecture d;
+  return d;
+}
+
+// The content of the file (nil unless it was read), valid until the next
+// call; the caller holds VerrouProcessus.
+TLecture Charger(const std::string& fichier, const TContenuReglages*& contenu) {
+  contenu = nullptr;
+  TDerniereLecture& d = DerniereLecture();
+  std::string octets;
+  const TLecture lecture = LireOctets(fichier, octets);
+  if (lecture != TLecture::Lu) return lecture;
+  if (!d.Valide || d.Fichier != fichier || d.Octets != octets) {
+    d.Valide = false;
+    Analyser(octets, d.Contenu);
+    d.Fichier = fichier;
+    d.Octets = std::move(octets);
+    d.Valide = true;
+  }
+  contenu = &d.Contenu;
   return TLecture::Lu;
 }
 
@@ -274,8 +322,9 @@ void TRegistre::EcrireValeurs(std::string_view cheminCle,
   if (!FIO::CreerRepertoires(FIO::Dossier(fichier))) return;
   TVerrouReglages verrou(fichier);
   if (!verrou.Tenu()) return;
-  TContenuReglages contenu;
-  if (Charger(fichier, contenu) == TLecture::Illisible) return;
+  const TContenuReglages* lu = nullptr;
+  if (Charger(fichier, lu) == TLecture::Illisible) return;
+  TContenuReglages contenu = lu ? *lu : TContenuReglages();
   TSectionReglages& section = contenu.SectionCreee(cheminCle);
   for (const auto& [nom, valeur] : valeurs) Fixer(section, nom, valeur);
   if (!Enregistrer(fichier, contenu)) {
@@ -296,13 +345,11 @@ void TRegistre::LireValeur(std::string_view cheminCle, std::string_view nomValeu
                            std::string& valeur) {
   valeur.clear();
   Erreur = true;
-  TContenuReglages contenu;
   const std::string fichier = Registre::FichierReglages();
+  std::lock_guard<std::mutex> verrouProcessus(VerrouProcessus());
+  const TContenuReglages* contenu = nullptr;
   const TSectionReglages* section = nullptr;
-  {
-    std::lock_guard<std::mutex> verrouProcessus(VerrouProcessus());
-    if (Charger(fichier, contenu) == TLecture::Lu) section = contenu.Section(cheminCle);
-  }
+  if (Charger(fichier, contenu) == TLecture::Lu) section = contenu->Section(cheminCle);
   if (!section) {
     TexteErreur = "OpenKey failed for path " + Guillemets(cheminCle);
     return;

@@ -10,6 +10,9 @@
 // Every write replaces the whole file at once (a temporary file written,
 // flushed to disk, then renamed over it, under a lock), so that a crash leaves
 // either the old settings or the new ones, never a mix.
+// Every read reads the file again, since another process of the program or
+// an editor may have replaced it; its text is analysed again only when its
+// bytes differ from those of the last read.
 //
 // The file is "$XDG_CONFIG_HOME/corvane/registre.ini" ("~/.config/..."
 // without that variable, the home folder taken from the password database

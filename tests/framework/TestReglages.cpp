@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,6 +251,39 @@ TEST_F(Reglages, AProcessKilledWhileWritingLeavesWholeSettings) {
     ++verifies;
   }
   EXPECT_EQ(verifies, 8);
+}
+
+// Each read finds the file as it is now, even one rewritten behind the
+// program's back with the same size and the same times (a rewrite within the
+// file system's time step), and a read of another file finds that file.
+TEST_F(Reglages, AReadFindsTheFileAsItIsNow) {
+  Ecrire(Session(), "Base 1", "a.ZEM");
+  EXPECT_EQ(Registre::LireBaseRecente(1), "a.ZEM");
+  struct stat avant {};
+  ASSERT_EQ(stat(fichier_.c_str(), &avant), 0);
+  std::string texte = Lire(fichier_);
+  texte.replace(texte.find("a.ZEM"), 5, "b.ZEM");
+  std::ofstream(fichier_, std::ios::binary | std::ios::trunc) << texte;
+  const timespec temps[2] = {avant.st_atim, avant.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, fichier_.c_str(), temps, 0), 0);
+  struct stat apres {};
+  ASSERT_EQ(stat(fichier_.c_str(), &apres), 0);
+  ASSERT_EQ(apres.st_size, avant.st_size);
+  EXPECT_EQ(Registre::LireBaseRecente(1), "b.ZEM");
+  // A write keeps what the other writer wrote.
+  Registre::EcrireSession("Autre", "x");
+  EXPECT_EQ(Registre::LireBaseRecente(1), "b.ZEM");
+
+  // Another file, then the first one again.
+  const fs::path autre = dossier_.chemin() / "autre.ini";
+  std::ofstream(autre, std::ios::binary) << "[" << Session() << "]\nBase 1=c.ZEM\n";
+  Registre::DefinirFichierReglages(FIO::DepuisChemin(autre));
+  EXPECT_EQ(Registre::LireBaseRecente(1), "c.ZEM");
+  Registre::DefinirFichierReglages(FIO::DepuisChemin(fichier_));
+  EXPECT_EQ(Registre::LireBaseRecente(1), "b.ZEM");
+  // The file gone, nothing is read.
+  fs::remove(fichier_);
+  EXPECT_EQ(Registre::LireBaseRecente(1), "");
 }
 
 TEST_F(Reglages, HandEditedFiles) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Environnement.h"
-#include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/FluxFichier.h"
 #include "store/NetXi.h"
@@ -18,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
   const fuzz::TEntree entree;
-  generateur::NouvelleBase(0);
+  fuzz::NouvelleBase();
   const std::string fichier = fuzz::EcrireFichier("Base.CFG", donnees, taille);
   {
     TFluxFichier flux;

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include <signal.h>
 #include <unistd.h>
@@ -70,6 +72,14 @@ TEmpreinte Empreinte() {
       if (const void* stock = u->HandleDe(b))
         e[u->Nom() + " de la base " + std::to_string(b)] =
             std::to_string(Xi::NombreArticles(stock)) + " articles";
+  // The user's settings of a base, as the program would write them: a value
+  // one input read must not reach the next.
+  std::ostringstream parametres;
+  WinParametreUtilisateur::EcrireParametresUtilisateur(parametres);
+  const std::string texte = parametres.str();
+  e["paramètres de l'utilisateur"] =
+      std::to_string(texte.size()) + " octets, empreinte " +
+      std::to_string(std::hash<std::string>{}(texte));
   return e;
 }
 
@@ -110,6 +120,121 @@ void RetirerDossiersAbandonnes(const std::filesystem::path& dossier) {
   }
 }
 
+// The new base of slot 0 as generateur::NouvelleBase made it, kept for the
+// whole run by the targets that read into a new base: making and freeing a
+// base's tables for each input (their blocks zero-filled then freed under
+// the sanitizers) took most of such a target's time. After each input only
+// what the input changed is put back: a table whose store the input changed
+// (its records, its current record or its buffer) gets a copy of the store
+// as made; the others keep theirs. The base's parameters, the tables'
+// counters of the slot and the slot's working data (freed and made again as
+// a destruction and a making of its tables do) go back as made too. The
+// first input already finds the base so put back, so that an input finds
+// the same base run alone or in a run. An input that read or saved a file
+// into the slot, or replaced its base, leaves nothing to put back: the base
+// is freed and made again at the next input.
+struct TBaseNeuve {
+  struct TTable {
+    TNetXi* Table = nullptr;
+    void* Copie = nullptr;  // the store as made, never a table's
+    void* Handle = nullptr;  // the table's store after the last putting back
+    std::uint64_t Modification = 0;
+    std::uint32_t Numero = 0;
+    std::vector<std::uint8_t> Tampon;
+  };
+  struct TCompteurs {
+    TUniteTable* Unite = nullptr;
+    std::uint32_t DernierIdent = 0;
+    std::vector<std::uint32_t> Autres;
+  };
+  TNetBase* Base = nullptr;
+  std::vector<TTable> Tables;
+  std::vector<TCompteurs> Compteurs;
+  TypeInfosBase Infos{};
+  std::string FichierHTML;
+
+  ~TBaseNeuve() {
+    for (TTable& t : Tables) Xi::Detruire(t.Copie);
+  }
+
+  // The store's state that a putting back restores: its records (by its
+  // change counter), its current record and its buffer.
+  static void Noter(TTable& t) {
+    t.Handle = t.Table->Handle();
+    t.Modification = Xi::Modification(t.Handle);
+    t.Numero = t.Handle ? Xi::NumeroCourant(t.Handle) : 0;
+    const auto* tampon = static_cast<const std::uint8_t*>(t.Handle);
+    t.Tampon.assign(tampon, tampon ? tampon + Xi::Entete(t.Handle)->TailleArticle : tampon);
+  }
+  static bool Inchangee(const TTable& t) {
+    void* h = t.Table->Handle();
+    if (!t.Copie) return !h;
+    if (!h || h != t.Handle || Xi::Modification(h) != t.Modification ||
+        Xi::NumeroCourant(h) != t.Numero)
+      return false;
+    const auto* tampon = static_cast<const std::uint8_t*>(h);
+    return std::equal(t.Tampon.begin(), t.Tampon.end(), tampon);
+  }
+
+  // The base of slot 0, just made, taken as the one to put back.
+  explicit TBaseNeuve(TNetBase& base) : Base(&base) {
+    for (std::int32_t i = 1; i <= base.NombreTables(); ++i) {
+      TTable t;
+      t.Table = base.Table(i);
+      Xi::Copier(t.Table->Handle(), t.Copie);
+      Noter(t);
+      Tables.push_back(std::move(t));
+    }
+    for (TUniteTable* u : UniteTable::Unites()) {
+      TCompteurs c;
+      c.Unite = u;
+      c.DernierIdent = u->DernierIdent();
+      for (std::size_t n = 1; n <= u->Description().CompteursSupplementaires; ++n)
+        c.Autres.push_back(u->Compteur(n));
+      Compteurs.push_back(std::move(c));
+    }
+    Infos = WinPreference::InfosBase(0);
+    FichierHTML = WinPreference::FichierHTML(0);
+  }
+
+  // Whether the base of slot 0 is still this one, with the same tables and
+  // no file read or saved into it.
+  bool Intacte() const {
+    TNetBase* base = NetBase::Bases[0].get();
+    if (base != Base || base->NombreTables() != static_cast<std::int32_t>(Tables.size()) ||
+        !base->NomFichier().empty() || base->AInstantane() || !base->PertesLecture().empty())
+      return false;
+    for (std::size_t i = 0; i < Tables.size(); ++i)
+      if (base->Table(static_cast<std::int32_t>(i + 1)) != Tables[i].Table) return false;
+    return true;
+  }
+
+  // The base put back as made (slot 0 current).
+  void Remettre() {
+    NetBase::BaseCourante = 0;
+    TNetBase& base = *Base;
+    if (base.AvantDestructionTables) base.AvantDestructionTables(base);
+    WinPreference::InfosBase(0) = Infos;
+    WinPreference::FichierHTML(0) = FichierHTML;
+    for (TTable& t : Tables) {
+      if (Inchangee(t)) continue;
+      t.Table->DetruireStock();
+      if (t.Copie) {
+        void* copie = nullptr;
+        Xi::Copier(t.Copie, copie);
+        if (!copie) Echouer("the tables of the new base are put back", t.Table->Nom());
+        t.Table->DefinirHandle(copie);
+      }
+      Noter(t);
+    }
+    for (const TCompteurs& c : Compteurs) {
+      c.Unite->FixerDernierIdent(c.DernierIdent);
+      for (std::size_t n = 1; n <= c.Autres.size(); ++n) c.Unite->FixerCompteur(n, c.Autres[n - 1]);
+    }
+    if (base.ApresRecreationTables) base.ApresRecreationTables(base);
+  }
+};
+
 // The run's folder (made at the first input, removed when the run ends),
 // which also holds the user's settings and data folders of the run; the
 // program's modules; the variables put back after each input; the state
@@ -137,12 +262,16 @@ struct TEnvironnement {
   std::unique_ptr<generateur::TProgrammeDeBase> Programme;
   std::vector<TVariable> Variables;
   TEmpreinte Depart;
+  // The state the start left, before any new base was kept.
+  TEmpreinte DepartSansBase;
   std::string Dossier;
   std::string ProchainNom;
   // The settings file as the first start of the settings wrote it, put back
   // after each input: each start finds it so and writes nothing (a write
   // locks, reads, writes, flushes and renames the file).
   std::optional<std::string> ReglagesDepart;
+  // The new base of slot 0, for the targets that ask for one.
+  std::unique_ptr<TBaseNeuve> BaseNeuve;
 };
 
 TEnvironnement& TEnvironnement::Environnement() {
@@ -154,6 +283,15 @@ TEnvironnement& Environnement() { return TEnvironnement::Environnement(); }
 
 std::string FichierReglages() { return Environnement().Dossier + "/registre.ini"; }
 
+// The new base given up (its slot freed): the check expects again the state
+// the start left.
+void OublierBaseNeuve() {
+  TEnvironnement& e = Environnement();
+  generateur::LibererBase(0);
+  e.BaseNeuve.reset();
+  e.Depart = e.DepartSansBase;
+}
+
 // What the readers touch, put back: every base closed and every slot's
 // tables freed, the slots' parameters and the user's settings of a base,
 // the flags of a reading, the language, the program's settings and the
@@ -163,9 +301,14 @@ void Remettre() {
   TEnvironnement& e = Environnement();
   WinFichier::FermerLaBase();
   MultiFichier::FichiersZEM().Vider();
-  for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) generateur::LibererBase(b);
+  if (e.BaseNeuve && !e.BaseNeuve->Intacte()) OublierBaseNeuve();
+  for (std::int32_t b = e.BaseNeuve ? 1 : 0; b < NetBase::NombreBases; ++b)
+    generateur::LibererBase(b);
   NetBase::BaseCourante = 0;
   WinPreference::InitialiserToutesInfosBase();
+  // The user's settings of a base go back to their defaults with the new
+  // base in place, as they do at the first input that asks for it.
+  if (e.BaseNeuve) e.BaseNeuve->Remettre();
   WinParametreUtilisateur::LireParametresUtilisateur(nullptr);
   for (const TVariable& v : e.Variables) v.Remettre();
   Traduction::RevenirAuFrancais();
@@ -227,9 +370,13 @@ void Demarrer(std::vector<Modules::TModule> autres) {
                  TVariable(WinOldFichier::EchecLecture),
                  TVariable(WinOldFichier::SectionsEnCours),
                  TVariable(WinOldFichier::LectureTolerante),
-                 TVariable(WinOldFichier::EnregistrerSousNouveauNom)};
+                 TVariable(WinOldFichier::EnregistrerSousNouveauNom),
+                 // A reading of a base's settings keeps these periods (they
+                 // are the user's, not the base's): one input's would reach
+                 // the next.
+                 TVariable(WinParametreUtilisateur::Parametres().PeriodesStatistiquesAbsences)};
   Remettre();
-  e.Depart = Empreinte();
+  e.Depart = e.DepartSansBase = Empreinte();
 }
 
 }  // namespace
@@ -256,9 +403,25 @@ TEntree::~TEntree() {
 void Arreter() {
   TEnvironnement& e = Environnement();
   if (!e.Programme) return;
+  if (e.BaseNeuve) OublierBaseNeuve();
   Remettre();
   e.Variables.clear();
   e.Programme.reset();
+}
+
+void NouvelleBase() {
+  TEnvironnement& e = Environnement();
+  if (!e.BaseNeuve) {
+    generateur::NouvelleBase(0);
+    e.BaseNeuve = std::make_unique<TBaseNeuve>(*NetBase::Bases[0]);
+    // The first input finds what the others will: everything put back with
+    // the new base in place.
+    Remettre();
+    e.Depart = Empreinte();
+    Preparer();
+  }
+  NetBase::BaseCourante = 0;
+  NetBases::LectureEnCours = false;
 }
 
 std::string Chemin(std::string_view nom) {

@@ -48,6 +48,13 @@ class TEntree {
 // exit has already destroyed.
 void Arreter();
 
+// A new base in slot 0, made current, as generateur::NouvelleBase makes it:
+// made at the first input that asks for it, then put back as made after
+// each input (only the tables an input changed copied again). Called at the
+// start of an input, before its files are written: the first call puts back
+// everything as between two inputs.
+void NouvelleBase();
+
 // The path of a file of the run's folder, the input written into it.
 std::string EcrireFichier(std::string_view nom, const std::uint8_t* donnees, std::size_t taille);
 std::string Chemin(std::string_view nom);
