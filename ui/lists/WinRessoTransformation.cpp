@@ -28,6 +28,7 @@
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinResso.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinResso {
 namespace {
@@ -267,6 +268,8 @@ std::uint32_t PartieEnClasse(std::uint32_t q) {
   // The new class and the old one, each with its parts.
   WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, n, false);
   WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, classeDeLaPartie, false);
+  // The new class takes its place in the classes list's order.
+  WinTri::TrierClasses(0, true, false);
   UniteTable::SignalerBaseModifiee();
   return n;
 }

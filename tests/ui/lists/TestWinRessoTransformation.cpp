@@ -33,6 +33,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/ChangementClasse.h"
 #include "ui/lists/WinResso.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests {
 namespace {
@@ -131,9 +132,18 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
   EXPECT_TRUE(TablesCorrectes());
   WinMAJRessource::InitialiserMarques();
 
-  // And back: the part becomes a class again, with the same.
+  // And back: the part becomes a class again, with the same; the classes
+  // list is sorted again on its first column, the new class among them.
+  std::vector<std::uint8_t> tris;
+  const auto ancien = WinTri::Services.TrierListeClasses;
+  WinTri::Services.TrierListeClasses = [&](std::uint8_t colonne) {
+    EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+    tris.push_back(colonne);
+  };
   reponses.Repondre(mrYes);
   ASSERT_TRUE(R::TransformerPartieEnClasse(q));
+  WinTri::Services.TrierListeClasses = ancien;
+  EXPECT_EQ(tris.size(), 1u);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
   EXPECT_EQ(WinClasse::Unite().Vue()[n].Effectif, 12);
