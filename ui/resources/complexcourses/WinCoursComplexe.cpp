@@ -345,7 +345,15 @@ bool TEditeurSeances::RemplacerDansSeance(std::uint32_t seance, std::uint8_t gen
   else
     fait = true;
   Remettre(seance, e);
-  if (genre == L::Salle) WinRepar::IndicateursPersonnalisation[2] = false;
+  if (genre == L::Salle) {
+    WinRepar::IndicateursPersonnalisation[2] = false;
+    // Where the parent gives its rooms through precisions, the séance's
+    // teacher takes the room given, or loses the room taken out.
+    WinCours::AllerAuCours(seance);
+    const std::uint32_t salle = nouvelle != 0 ? nouvelle : ancienne;
+    if (fait && WinPreci::PrecisionSalleConcernee(salle, nouvelle != 0))
+      WinPreci::EcrirePrecisionSalle(salle, nouvelle != 0);
+  }
   if (genre >= L::Groupe && genre <= L::PartieDeClasse)
     WinRepar::IndicateursPersonnalisation[1] = false;
   if (ancienne != 0) WinMAJRessource::MarquerRessource(genre, ancienne);
