@@ -468,6 +468,11 @@ void Initialiser() {
                                      "FicRepa2"),
                      });
   ServicesProgression = {};
+  Crochets::Declarer("WinRepar::ServicesGrilles", "zem_model", ServicesGrilles,
+                     {
+                         ZEM_CROCHET(TServicesGrilles, ActualiserCoursDansGrilles, "WinGrill"),
+                     });
+  ServicesGrilles = {};
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();
