@@ -699,18 +699,11 @@ namespace {
 // A placed council of the session, sharing one of the course's resources,
 // that the course is in the way of.
 bool ConseilChevaucheCours(std::uint32_t session, std::uint32_t cours) {
-  std::vector<std::uint32_t> conseils;
-  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
-    WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
-                                 [&](std::uint32_t autre, bool) { conseils.push_back(autre); });
-  std::sort(conseils.begin(), conseils.end());
-  conseils.erase(std::unique(conseils.begin(), conseils.end()), conseils.end());
-  TGardePosition garde(CC::Unite());
-  for (const std::uint32_t k : conseils) {
-    if (!CC::ChercherConseil(session, k)) continue;
-    if (CC::ConseilPlaceGeneParCours(CC::Unite().NumeroCourant(), cours)) return true;
-  }
-  return false;
+  TGardePosition gardeSession(SC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!SC::AllerALaSessionConseil(session) || !WinCours::AllerAuCours(cours)) return false;
+  return CC::ParcourirConseilsDesRessourcesDuCoursCourant(
+      [&] { return CC::ConseilPlaceGeneParCours(CC::Unite().NumeroCourant(), cours); });
 }
 
 }  // namespace

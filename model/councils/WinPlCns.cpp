@@ -315,30 +315,21 @@ std::vector<TCoursGenant> CoursGenantsDuConseil(std::uint32_t conseil, std::uint
   const std::uint32_t session = CC::SessionDuConseilDeClasse(conseil);
   TSessionConseil s{};
   if (!Session(session, s)) return r;
-  const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
-  std::vector<std::uint32_t> genants;
-  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
-    WinCalCn::ParcourirCoursLies(l, WinCours::Enseignement,
-                                 [&](std::uint32_t autre, bool) { genants.push_back(autre); });
-  std::sort(genants.begin(), genants.end());
-  genants.erase(std::unique(genants.begin(), genants.end()), genants.end());
   TGardePosition gardeSession(SC::Unite());
-  TGardePosition gardeCours(WinCours::Unite());
   TGardePosition gardeGenants(WinCoursGenantSession::Unite());
   SC::AllerALaSessionConseil(session);
-  for (const std::uint32_t c : genants) {
-    const TCours* k = WinCours::Unite().Vue().Si(c);
-    if (!k || k->Parente == WinCours::CoursPereDeFils || !WinCalCn::EstPlace(k->Etat)) continue;
+  WinCoursGenantSession::ParcourirCoursGenantsDuConseil(conseil, filtre == 1, [&] {
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    if (!WinCalCn::EstPlace(WinCours::Unite().Tampon()->Etat)) return false;
     const bool prioritaire = WinCoursGenantSession::ChercherCoursGenantSession(session, c) &&
                              WinCoursGenantSession::Unite().Tampon()->EstGenant;
-    if (filtre == 1 && !prioritaire) continue;
-    if (!WinCours::AllerAuCours(c)) continue;
     WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
         [&](std::int32_t place, std::int32_t duree) {
           r.push_back({c, place, std::max(duree, 1), prioritaire});
           return false;
         });
-  }
+    return false;
+  });
   return r;
 }
 
