@@ -21,6 +21,7 @@
 #include "model/councils/WinRbCns.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinFrequence.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
@@ -437,6 +438,7 @@ TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
   EXPECT_EQ(vue, autre);
 }
 
+
 // The walks over the councils of a resource, of the resources of a course
 // and related to a council, and over the courses in the way of a council
 // and the sessions of a course in the way.
@@ -544,6 +546,44 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   EXPECT_EQ(sessions(cours_[0]), V{session_});
   const std::uint32_t t2 = Session("T2", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
   EXPECT_EQ(sessions(cours_[0]), (V{session_, t2}));
+}
+
+
+// While the councils list shows, the main window displays the weeks of the
+// current session, which follow the session chosen; once the list is left
+// the period displayed before comes back.
+TEST_F(RoutinesConseils, WhileTheCouncilsListShowsTheMainWindowDisplaysTheSessionsWeeks) {
+  namespace AS = WinAffSessionConseil;
+  using W = TypeDomaineHebdomadaire;
+  const auto semaine = [](int a, int m, int j) {
+    return static_cast<int>(WinFrequence::NumeroSemaineDeDate(JourConseils(a, m, j)));
+  };
+  const W t1 = W::Intervalle(semaine(2025, 11, 17), semaine(2025, 11, 21));
+  ASSERT_EQ(t1.Cardinal(), 1);
+  const std::uint32_t t2 = Session("T2", JourConseils(2025, 11, 24), JourConseils(2025, 12, 5));
+  const W deux = W::Intervalle(semaine(2025, 11, 24), semaine(2025, 12, 5));
+  ASSERT_EQ(deux.Cardinal(), 2);
+  WinDomaine::PeriodeSelectionnee = 0;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+
+  // Chosen while the list is not shown: the main window keeps its weeks.
+  AS::ChoisirSession(session_);
+  EXPECT_EQ(AS::DomaineSession(), t1);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+  AS::AfficherDomaineSession();
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, t1);
+  for (const W& w : WinDomaine::DomainesCourants) EXPECT_EQ(w, t1);
+  AS::ChoisirSession(t2);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, deux);
+  AS::ChoisirSession(0);
+  EXPECT_TRUE(WinDomaine::SemainesSelectionnees.Vide());
+  AS::RestaurerDomaineAffiche();
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+  EXPECT_EQ(WinDomaine::DomainesCourants[0], WinDomaine::AnneeComplete);
+  // Left once, the list no longer drives the main window's weeks.
+  AS::ChoisirSession(session_);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
 }
 
 }  // namespace
