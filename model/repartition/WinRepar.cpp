@@ -472,7 +472,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET(TServicesGrilles, ActualiserCoursDansGrilles, "WinGrill"),
                      });
-  ServicesGrilles = {};
+  // Installed and taken back by the grids' module, whichever starts first.
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();
