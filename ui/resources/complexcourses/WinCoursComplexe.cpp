@@ -35,6 +35,7 @@
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "solver/placement/WinCoursVolatils.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -358,13 +359,17 @@ bool TEditeurSeances::RemplacerDansSeance(std::uint32_t seance, std::uint8_t gen
     WinRepar::IndicateursPersonnalisation[1] = false;
   if (ancienne != 0) WinMAJRessource::MarquerRessource(genre, ancienne);
   if (nouvelle != 0) WinMAJRessource::MarquerRessource(genre, nouvelle);
+  // The distribution follows under a wait message: it may try several
+  // previews of the course.
   if (genre >= L::Groupe && genre <= L::PartieDeClasse) {
     // The séance's students changed: the distribution follows them.
     const std::vector<std::uint32_t> professeurs = RessourcesDe(seance, L::Professeur, w);
-    WinRepar::ActualiserApresChangementEleves(nouvelle != 0, nouvelle != 0 ? nouvelle : ancienne,
-                                              genre, professeurs.empty() ? 0 : professeurs.front());
+    Patience::ExecuterEnPatientant(Traduire("WinReparTraitementEnCours"), [&] {
+      WinRepar::ActualiserApresChangementEleves(nouvelle != 0, nouvelle != 0 ? nouvelle : ancienne,
+                                                genre, professeurs.empty() ? 0 : professeurs.front());
+    });
   } else {
-    Reevaluer();
+    Patience::ExecuterEnPatientant(Traduire("WinReparTraitementEnCours"), [this] { Reevaluer(); });
   }
   WinCours::AllerAuCours(seance);
   return fait;

@@ -769,6 +769,24 @@ TEST_F(EditeurDeTest, EveryChangeOfTheSeancesRefreshesThePrecisionsWindow) {
   }
 }
 
+// A séance's students or room changed, the distribution follows under the
+// wait message of its processing.
+TEST_F(EditeurDeTest, TheDistributionFollowsAResourceChangedUnderAWaitMessage) {
+  auto e = Ouvrir(P);
+  const std::vector<std::pair<const char*, std::function<bool()>>> cas = {
+      {"a class added", [&] { return e->AjouterRessource(S2, L::Classe, c5B); }},
+      {"a room added", [&] { return e->AjouterRessource(S3, L::Salle, s101); }},
+  };
+  for (const auto& [quoi, changer] : cas) {
+    SCOPED_TRACE(quoi);
+    PatiencesScriptees patiences;
+    ASSERT_TRUE(changer());
+    EXPECT_EQ(std::count(patiences.Messages().begin(), patiences.Messages().end(),
+                         Traduction::Traduire("WinReparTraitementEnCours")),
+              1);
+  }
+}
+
 TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsedAndBreaksAreMarked) {
   {
     // Not placed: the time elapsed from the start, one title more than places.
