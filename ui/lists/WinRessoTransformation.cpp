@@ -17,6 +17,7 @@
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -156,8 +157,10 @@ bool Informer(TRefusTransformation r) {
   return true;
 }
 
+// Asked as the user chose to be asked for confirmations.
 bool Confirmer(const char* cle) {
-  return VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), {}, gmConfirmation,
+  return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                      Traduction::Traduire(cle), {}, gmConfirmation,
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
 }
 
