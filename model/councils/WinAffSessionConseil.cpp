@@ -18,7 +18,11 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -94,7 +98,26 @@ bool Ouvre(TDateTime date) {
 
 // The session's dates changed from a row, then the displays follow.
 bool ChangerDatesDeLigne(std::uint32_t session, TDateTime debut, TDateTime fin) {
-  return ChangerDatesSession(session, false, true, fin, debut);
+  if (!ChangerDatesSession(session, false, true, fin, debut)) return false;
+  if (session == Courante()) CalculerDomaineSession(debut, fin);
+  return true;
+}
+
+// The session's weeks, and whether the councils list shows them with the
+// period it displayed before.
+struct TDomaineSession {
+  TypeDomaineHebdomadaire Semaines;
+  bool Affiche = false;
+  std::uint32_t PeriodeRetenue = 0;
+};
+TDomaineSession& Domaine() {
+  static TDomaineSession d;
+  return d;
+}
+
+void AfficherSemaines(const TypeDomaineHebdomadaire& w) {
+  WinDomaine::SemainesSelectionnees = w;
+  WinDomaine::DomainesCourants.fill(w);
 }
 
 // A new session from the creation record.
@@ -117,6 +140,7 @@ bool CreerDepuisEnCreation() {
   WinCoursGenantSession::AjouterCoursGenantsDeLaSessionCourante();
   UniteTable::SignalerBaseModifiee();
   Courante() = nouvelle;
+  CalculerDomaineSession(e.DateDebut, e.DateFin);
   ReinitialiserSessionEnCreation();
   return true;
 }
@@ -175,10 +199,55 @@ void ChoisirSession(std::uint32_t session) {
   if (session != 0 && SC::Unite().Handle() && SC::Unite().CopierArticle(session, &s)) {
     Courante() = session;
     SessionEnCreation() = s;
+    CalculerDomaineSession(s.DateDebut, s.DateFin);
   } else {
     Courante() = 0;
+    ViderDomaineSession();
     ReinitialiserSessionEnCreation();
   }
+}
+
+const TypeDomaineHebdomadaire& DomaineSession() { return Domaine().Semaines; }
+
+void CalculerDomaineSession(TDateTime debut, TDateTime fin) {
+  const auto semaine = [](TDateTime date) {
+    return static_cast<int>(std::clamp<std::int64_t>(WinFrequence::NumeroSemaineDeDate(date), 1, 52));
+  };
+  TDomaineSession& d = Domaine();
+  d.Semaines = fin < debut ? TypeDomaineHebdomadaire{}
+                           : TypeDomaineHebdomadaire::Intervalle(semaine(debut), semaine(fin));
+  if (d.Affiche) AfficherSemaines(d.Semaines);
+}
+
+void ViderDomaineSession() {
+  TDomaineSession& d = Domaine();
+  d.Semaines = {};
+  if (d.Affiche) AfficherSemaines(d.Semaines);
+}
+
+void AfficherDomaineSession() {
+  TDomaineSession& d = Domaine();
+  if (!d.Affiche) d.PeriodeRetenue = WinDomaine::PeriodeSelectionnee;
+  d.Affiche = true;
+  AfficherSemaines(d.Semaines);
+}
+
+void RestaurerDomaineAffiche() {
+  TDomaineSession& d = Domaine();
+  if (!d.Affiche) return;
+  d.Affiche = false;
+  std::uint32_t periode = d.PeriodeRetenue;
+  const std::uint32_t annee = WinPeriode::Unite().Handle() ? WinPeriode::NumeroPeriodeAnneeComplete() : 0;
+  if (periode == 0 || !WinPeriode::Unite().Handle() || !WinPeriode::ExistePeriode(periode))
+    periode = annee;
+  WinDomaine::PeriodeSelectionnee = periode;
+  WinDomaine::SemainesSelectionnees = periode == 0 || periode == annee
+                                          ? WinDomaine::AnneeComplete
+                                          : WinPeriode::DomaineDeLaPeriode(periode);
+  if (WinAffDomaine::Services.CalculerDomainesCourants)
+    WinAffDomaine::Services.CalculerDomainesCourants();
+  else
+    WinDomaine::DomainesCourants.fill(WinDomaine::SemainesSelectionnees);
 }
 
 std::vector<std::uint32_t> SessionsDansLOrdre() { return SC::Unite().NumerosDansLOrdre(SC::IndexLibelle); }
@@ -699,18 +768,11 @@ namespace {
 // A placed council of the session, sharing one of the course's resources,
 // that the course is in the way of.
 bool ConseilChevaucheCours(std::uint32_t session, std::uint32_t cours) {
-  std::vector<std::uint32_t> conseils;
-  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
-    WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
-                                 [&](std::uint32_t autre, bool) { conseils.push_back(autre); });
-  std::sort(conseils.begin(), conseils.end());
-  conseils.erase(std::unique(conseils.begin(), conseils.end()), conseils.end());
-  TGardePosition garde(CC::Unite());
-  for (const std::uint32_t k : conseils) {
-    if (!CC::ChercherConseil(session, k)) continue;
-    if (CC::ConseilPlaceGeneParCours(CC::Unite().NumeroCourant(), cours)) return true;
-  }
-  return false;
+  TGardePosition gardeSession(SC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!SC::AllerALaSessionConseil(session) || !WinCours::AllerAuCours(cours)) return false;
+  return CC::ParcourirConseilsDesRessourcesDuCoursCourant(
+      [&] { return CC::ConseilPlaceGeneParCours(CC::Unite().NumeroCourant(), cours); });
 }
 
 }  // namespace
@@ -770,6 +832,7 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Courante() = 0;
   SessionEnCreation() = TSessionConseil{};
+  Domaine() = TDomaineSession{};
 }
 
 }  // namespace zem::WinAffSessionConseil

@@ -28,6 +28,17 @@ std::uint32_t SessionCourante();
 // A session made current (0 or no session: none): the creation row takes a
 // copy of its record, or the defaults.
 void ChoisirSession(std::uint32_t session);
+// The weeks of the school year that the current session's dates span
+// (none without a session), worked out again as the session changes or
+// its dates do. While the councils list shows, the main window displays
+// them: the period displayed when it was shown is remembered, and
+// displayed again (the whole year when it no longer exists) when it is
+// left.
+const TypeDomaineHebdomadaire& DomaineSession();
+void CalculerDomaineSession(TDateTime debut, TDateTime fin);
+void ViderDomaineSession();
+void AfficherDomaineSession();
+void RestaurerDomaineAffiche();
 // What the creation row shows and edits.
 TSessionConseil& SessionEnCreation();
 void ReinitialiserSessionEnCreation();

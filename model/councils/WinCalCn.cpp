@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
@@ -224,13 +223,19 @@ void TContexteConseils::Preparer(std::uint32_t cours) {
   // The related councils: same president, then those holding one of its
   // compulsory resources by a compulsory link; and those to score again
   // when it moves: same president, then those of its own resources.
-  d.Lies = d.MemePresident;
   d.AReevaluer = d.MemePresident;
-  for (const TLien& l : liens) {
-    if (l.Obligatoire)
-      ParcourirCoursLies(l, WinCours::ConseilDeClasse, [&](std::uint32_t autre, bool obligatoire) {
-        if (obligatoire && Conseils_.count(autre)) d.Lies.push_back(autre);
+  {
+    TGardePosition gardeSession(WinSessionConseil::Unite());
+    TGardePosition gardeConseil(WinConseilDeClasse::Unite());
+    if (WinSessionConseil::AllerALaSessionConseil(Session_) &&
+        WinConseilDeClasse::AllerAuConseil(d.Conseil))
+      WinConseilDeClasse::ParcourirConseilsLiesAuConseilCourant([&] {
+        const std::uint32_t autre = WinCours::Unite().NumeroCourant();
+        if (Conseils_.count(autre)) d.Lies.push_back(autre);
+        return false;
       });
+  }
+  for (const TLien& l : liens) {
     TGardePosition gardeCours(WinCours::Unite());
     TGardePosition gardeLiens(RCR::Unite());
     RCR::ParcourirCoursDeRessource(
@@ -244,13 +249,6 @@ void TContexteConseils::Preparer(std::uint32_t cours) {
         },
         nullptr, false, false, false, WinPeriode::AnneeComplete);
   }
-  // A council met through several of the compulsory participants is one
-  // related council, kept where first met: the search walks this list for
-  // every place it tries.
-  std::unordered_set<std::uint32_t> vus;
-  d.Lies.erase(std::remove_if(d.Lies.begin(), d.Lies.end(),
-                              [&](std::uint32_t x) { return !vus.insert(x).second; }),
-               d.Lies.end());
 }
 
 TContexteConseils* Contexte() { return contexte_; }

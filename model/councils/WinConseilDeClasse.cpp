@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "model/councils/WinCalCn.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinIndisponibiliteParticipantConseil.h"
 #include "model/councils/WinRbCns.h"
@@ -28,6 +29,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
@@ -289,6 +291,82 @@ bool ParcourirConseils(const std::vector<std::uint32_t>& conseils, const std::fu
 }
 
 }  // namespace
+
+namespace {
+
+// The councils of a session that the council courses given have, each once
+// in the order first met.
+std::vector<std::uint32_t> ConseilsDesCours(std::uint32_t session,
+                                            const std::vector<std::uint32_t>& cours) {
+  std::vector<std::uint32_t> conseils;
+  TGardePosition garde(Unite());
+  for (const std::uint32_t c : cours)
+    if (ChercherConseil(session, c) &&
+        std::find(conseils.begin(), conseils.end(), Unite().NumeroCourant()) == conseils.end())
+      conseils.push_back(Unite().NumeroCourant());
+  return conseils;
+}
+
+}  // namespace
+
+bool ParcourirConseilsDeRessource(std::uint32_t session, std::uint8_t genre, std::uint32_t ressource,
+                                  const std::function<bool()>& action) {
+  namespace RCR = WinRelationCoursRessource;
+  std::vector<std::uint32_t> cours;
+  {
+    TGardePosition gardeCours(WinCours::Unite());
+    TGardePosition gardeLiens(RCR::Unite());
+    RCR::ParcourirCoursDeRessource(
+        genre, ressource, WinCours::ConseilDeClasse,
+        [&](void*) {
+          cours.push_back(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, false, false, WinPeriode::AnneeComplete);
+  }
+  std::sort(cours.begin(), cours.end());
+  return ParcourirConseils(ConseilsDesCours(session, cours), action);
+}
+
+bool ParcourirConseilsDeRessourceCourante(std::uint8_t genre, const std::function<bool()>& action) {
+  const TUniteTable* u = WinRessource::UniteRessource(TGenreRessource(genre));
+  if (!u || u->NumeroCourant() == 0) return false;
+  return ParcourirConseilsDeRessource(WinSessionConseil::SessionConseilCourante(), genre,
+                                      u->NumeroCourant(), action);
+}
+
+bool ParcourirConseilsDesRessourcesDuCoursCourant(const std::function<bool()>& action) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0) return false;
+  std::vector<std::uint32_t> conseils;
+  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
+    WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
+                                 [&](std::uint32_t autre, bool) { conseils.push_back(autre); });
+  return ParcourirConseils(ConseilsDesCours(WinSessionConseil::SessionConseilCourante(), conseils),
+                           action);
+}
+
+bool ParcourirConseilsLiesAuConseilCourant(const std::function<bool()>& action) {
+  const std::uint32_t conseil = Unite().NumeroCourant();
+  if (conseil == 0) return false;
+  const TConseilDeClasse k = *Unite().Tampon();
+  const TCours* c = WinCours::Unite().Vue().Si(k.Cours);
+  if (!c) return false;
+  std::vector<std::uint32_t> cours;
+  if (c->PresidentConseil != 0)
+    for (const std::uint32_t autre : ListeConseilsDeSession(k.Session)) {
+      const TCours* a = WinCours::Unite().Vue().Si(Unite().Vue()[autre].Cours);
+      if (autre != conseil && a && a->PresidentConseil == c->PresidentConseil)
+        cours.push_back(Unite().Vue()[autre].Cours);
+    }
+  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(k.Cours))
+    if (l.Obligatoire)
+      WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
+                                   [&](std::uint32_t autre, bool obligatoire) {
+                                     if (obligatoire) cours.push_back(autre);
+                                   });
+  return ParcourirConseils(ConseilsDesCours(k.Session, cours), action);
+}
 
 bool ParcourirConseilsDeSession(std::uint32_t session, const std::function<bool()>& action) {
   return ParcourirConseils(ListeConseilsDeSession(session), action);

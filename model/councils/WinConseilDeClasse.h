@@ -100,6 +100,25 @@ bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president
                                   const std::function<bool()>& action);
 bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
                                  const std::function<bool()>& action);
+// The councils of a session of a resource (genre 0 teacher, 2 class, and
+// the other genres of the course links): every council course linked to it
+// over the year that has a council in the session, in course order; of the
+// resource current in its table and the current session. Walked the same
+// way.
+bool ParcourirConseilsDeRessource(std::uint32_t session, std::uint8_t genre, std::uint32_t ressource,
+                                  const std::function<bool()>& action);
+bool ParcourirConseilsDeRessourceCourante(std::uint8_t genre, const std::function<bool()>& action);
+// The councils of the current session that share a resource with the
+// current course (any course): for each resource of the course and each
+// resource linked to it (a class's parts, a part's class; a room alone),
+// its councils, each once where first met.
+bool ParcourirConseilsDesRessourcesDuCoursCourant(const std::function<bool()>& action);
+// The councils related to the current council, each once where first met:
+// the other councils of its session with the same president, then, for
+// each resource its course holds by a compulsory link and each resource
+// linked to it, the councils of the session holding that resource by a
+// compulsory link (the council itself among them).
+bool ParcourirConseilsLiesAuConseilCourant(const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
 

@@ -1,9 +1,11 @@
 #include "model/councils/WinCoursGenantSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "model/councils/WinCalCn.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/WinTraitement.h"
@@ -146,16 +148,50 @@ void AjouterTousLesCoursGenants() {
   }
 }
 
+bool ParcourirSessionsDuCoursGenant(std::uint32_t cours, const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexCours, [&](G& g) { g.Cours = cours; }, [&](const G& g) { return g.Cours == cours; },
+      action);
+}
+
+bool ParcourirSessionsDuCoursGenantCourant(const std::function<bool()>& action) {
+  return ParcourirSessionsDuCoursGenant(WinCours::Unite().NumeroCourant(), action);
+}
+
+bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPrioritaires,
+                                    const std::function<bool()>& action, TDateTime date) {
+  TConseilDeClasse k{};
+  if (!WinConseilDeClasse::Unite().CopierArticle(conseil, &k)) return false;
+  TGardePosition gardeConseil(WinConseilDeClasse::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  std::vector<std::uint32_t> cours;
+  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(k.Cours))
+    WinCalCn::ParcourirCoursLies(l, WinCours::Enseignement,
+                                 [&](std::uint32_t autre, bool) { cours.push_back(autre); });
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  for (const std::uint32_t c : cours) {
+    const TCours* t = WinCours::Unite().Vue().Si(c);
+    if (!t || t->Parente == WinCours::CoursPereDeFils) continue;
+    if (seulementPrioritaires) {
+      TGardePosition gardeGenants(Unite());
+      if (!ChercherCoursGenantSession(k.Session, c) || !Unite().Tampon()->EstGenant) continue;
+    }
+    if (!WinCours::AllerAuCours(c)) continue;
+    if (date != 0 && !WinConseilDeClasse::CoursCourantALieuALaDate(date)) continue;
+    if (action()) return true;
+  }
+  return false;
+}
+
 void SupprimerCoursGenantsDuCoursCourant() {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (cours == 0) return;
   for (const std::uint32_t c : CoursConcernes(cours))
-    Unite().ParcourirLaCle(
-        IndexCours, [&](G& g) { g.Cours = c; }, [&](const G& g) { return g.Cours == c; },
-        [] {
-          SupprimerCoursGenantCourant(true);
-          return false;
-        });
+    ParcourirSessionsDuCoursGenant(c, [] {
+      SupprimerCoursGenantCourant(true);
+      return false;
+    });
 }
 
 std::uint32_t NombreCoursGenants(std::uint32_t session) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/DateHeure.h"
 #include "model/UniteTable.h"
 
 namespace zem {
@@ -63,6 +64,20 @@ std::uint32_t NombreCoursGenants(std::uint32_t session);
 std::uint32_t NombreCoursGenantsMarques(std::uint32_t session);
 // The records of a session in course order, each made current.
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action);
+// The records of a course, one per session (of the current course), each
+// made current until the action answers true; an action may delete the
+// record it visits.
+bool ParcourirSessionsDuCoursGenant(std::uint32_t cours, const std::function<bool()>& action);
+bool ParcourirSessionsDuCoursGenantCourant(const std::function<bool()>& action);
+// The teaching courses in the way of a council: those of every resource
+// of its course and of the resources linked to it (a class's parts, a
+// part's class; a room alone), over the year, parents left out, each once
+// in number order; only those marked priority for the council's session
+// when asked; with a date, only those taking place that day in the current
+// session. Each made current until the action answers true; the current
+// council and course are kept.
+bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPrioritaires,
+                                    const std::function<bool()>& action, TDateTime date = 0);
 
 // The session places the current course takes in the current session: for
 // each occurrence, its first place and its length (a council course: its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinAffSessionConseil.h"
@@ -206,6 +207,9 @@ TJourneesPlanning::~TJourneesPlanning() {
 
 void TJourneesPlanning::SetNumeroSession(std::uint32_t session) {
   for (auto& j : jours_) j->Grille = nullptr;
+  for (auto& j : genants_) j->Grille = nullptr;
+  genants_.clear();
+  genantsConnus_.clear();
   jours_.clear();
   blocs_.clear();
   aRefaire_.clear();
@@ -231,6 +235,113 @@ void TJourneesPlanning::SetNumeroSession(std::uint32_t session) {
     const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
     connus_[cours] = EtatDe(cours);
   }
+  ConstruireGenants();
+}
+
+void TJourneesPlanning::SetConseil(std::uint32_t conseil, std::uint8_t filtre) {
+  if (conseil != 0 && CC::SessionDuConseilDeClasse(conseil) != session_) conseil = 0;
+  if (conseil == conseil_ && filtre == filtre_) return;
+  conseil_ = conseil;
+  filtre_ = filtre;
+  ConstruireGenants();
+}
+
+void TJourneesPlanning::ConstruireGenants() {
+  for (auto& j : genants_) j->Grille = nullptr;
+  genants_.clear();
+  genantsConnus_.clear();
+  if (conseil_ == 0 || session_ == 0 || !CC::Unite().Existe(conseil_) ||
+      CC::SessionDuConseilDeClasse(conseil_) != session_) {
+    conseil_ = 0;
+    return;
+  }
+  TSessionConseil s{};
+  if (!Session(session_, s)) return;
+  for (std::size_t k = 0; k < jours_.size(); ++k) {
+    auto j = std::make_unique<TZemJourneeOccGenante>();
+    j->SetMode(filtre_);
+    j->SetNumeroConseil(conseil_);
+    j->SetDate(SC::DateDuJourDeSession(s, static_cast<std::int32_t>(k)));
+    genants_.push_back(std::move(j));
+  }
+  genantsConnus_ = EtatsGenants();
+}
+
+std::map<std::uint32_t, TJourneesPlanning::TEtatGenant> TJourneesPlanning::EtatsGenants() const {
+  std::map<std::uint32_t, TEtatGenant> r;
+  if (conseil_ == 0) return r;
+  TGardePosition gardeGenants(WinCoursGenantSession::Unite());
+  WinCoursGenantSession::ParcourirCoursGenantsDuConseil(conseil_, false, [&] {
+    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+    const TCours& c = *WinCours::Unite().Tampon();
+    TEtatGenant e{c.Etat, c.Place, c.Duree, c.DomaineCours, false};
+    e.Prioritaire = WinCoursGenantSession::ChercherCoursGenantSession(session_, cours) &&
+                    WinCoursGenantSession::Unite().Tampon()->EstGenant;
+    r[cours] = e;
+    return false;
+  });
+  return r;
+}
+
+bool TJourneesPlanning::SynchroniserGenants() {
+  if (conseil_ != 0 && (!CC::Unite().Existe(conseil_) || CC::SessionDuConseilDeClasse(conseil_) != session_)) {
+    ConstruireGenants();
+    return true;
+  }
+  if (conseil_ == 0) return false;
+  std::map<std::uint32_t, TEtatGenant> maintenant = EtatsGenants();
+  std::vector<std::uint32_t> changes;
+  for (const auto& [cours, e] : maintenant) {
+    const auto i = genantsConnus_.find(cours);
+    if (i == genantsConnus_.end() || !(i->second == e)) changes.push_back(cours);
+  }
+  for (const auto& [cours, e] : genantsConnus_)
+    if (!maintenant.count(cours)) changes.push_back(cours);
+  for (const std::uint32_t cours : changes)
+    for (auto& j : genants_) {
+      j->RetirerCoursGenant(cours);
+      if (maintenant.count(cours)) j->AjouterCoursGenant(cours);
+    }
+  genantsConnus_ = std::move(maintenant);
+  return !changes.empty();
+}
+
+const TZemJourneeOccGenante* TJourneesPlanning::JourneeGenante(std::int32_t jour) const {
+  return jour >= 0 && jour < static_cast<std::int32_t>(genants_.size())
+             ? genants_[static_cast<std::size_t>(jour)].get()
+             : nullptr;
+}
+
+std::vector<TCoursGenant> TJourneesPlanning::CoursGenants() const {
+  std::vector<TCoursGenant> r;
+  for (const auto& j : genants_) {
+    // Each course's run of places on the day is one of its occurrences.
+    std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> ouverts;  // first, last
+    const auto fermer = [&](std::uint32_t cours, std::pair<std::int32_t, std::int32_t> p) {
+      const auto e = genantsConnus_.find(cours);
+      r.push_back({cours, j->PremierePlace() + p.first, p.second - p.first + 1,
+                   e != genantsConnus_.end() && e->second.Prioritaire});
+    };
+    for (std::int32_t q = 0; q <= j->NombrePlaces(); ++q) {
+      const std::vector<std::uint32_t>* l = q < j->NombrePlaces() ? j->ListeDeLaPlace(q) : nullptr;
+      for (auto it = ouverts.begin(); it != ouverts.end();) {
+        if (!l || std::find(l->begin(), l->end(), it->first) == l->end()) {
+          fermer(it->first, it->second);
+          it = ouverts.erase(it);
+        } else {
+          it->second.second = q;
+          ++it;
+        }
+      }
+      if (l)
+        for (const std::uint32_t cours : *l)
+          if (!ouverts.count(cours)) ouverts[cours] = {q, q};
+    }
+  }
+  std::sort(r.begin(), r.end(), [](const TCoursGenant& a, const TCoursGenant& b) {
+    return std::tie(a.Cours, a.Place) < std::tie(b.Cours, b.Place);
+  });
+  return r;
 }
 
 TJourneesPlanning::TEtatConseil TJourneesPlanning::EtatDe(std::uint32_t cours) const {
@@ -285,6 +396,7 @@ bool TJourneesPlanning::Synchroniser() {
     }
   std::erase_if(maintenant, [](const auto& e) { return e.second == TEtatConseil{}; });
   connus_ = std::move(maintenant);
+  if (SynchroniserGenants()) change = true;
   return change;
 }
 
@@ -315,30 +427,21 @@ std::vector<TCoursGenant> CoursGenantsDuConseil(std::uint32_t conseil, std::uint
   const std::uint32_t session = CC::SessionDuConseilDeClasse(conseil);
   TSessionConseil s{};
   if (!Session(session, s)) return r;
-  const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
-  std::vector<std::uint32_t> genants;
-  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
-    WinCalCn::ParcourirCoursLies(l, WinCours::Enseignement,
-                                 [&](std::uint32_t autre, bool) { genants.push_back(autre); });
-  std::sort(genants.begin(), genants.end());
-  genants.erase(std::unique(genants.begin(), genants.end()), genants.end());
   TGardePosition gardeSession(SC::Unite());
-  TGardePosition gardeCours(WinCours::Unite());
   TGardePosition gardeGenants(WinCoursGenantSession::Unite());
   SC::AllerALaSessionConseil(session);
-  for (const std::uint32_t c : genants) {
-    const TCours* k = WinCours::Unite().Vue().Si(c);
-    if (!k || k->Parente == WinCours::CoursPereDeFils || !WinCalCn::EstPlace(k->Etat)) continue;
+  WinCoursGenantSession::ParcourirCoursGenantsDuConseil(conseil, filtre == 1, [&] {
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    if (!WinCalCn::EstPlace(WinCours::Unite().Tampon()->Etat)) return false;
     const bool prioritaire = WinCoursGenantSession::ChercherCoursGenantSession(session, c) &&
                              WinCoursGenantSession::Unite().Tampon()->EstGenant;
-    if (filtre == 1 && !prioritaire) continue;
-    if (!WinCours::AllerAuCours(c)) continue;
     WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
         [&](std::int32_t place, std::int32_t duree) {
           r.push_back({c, place, std::max(duree, 1), prioritaire});
           return false;
         });
-  }
+    return false;
+  });
   return r;
 }
 

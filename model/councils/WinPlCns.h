@@ -50,6 +50,14 @@ std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_
 // is taken out of the day it was on and put into the day it is on now, so
 // that only the blocks of the places it touched are built again, and only
 // the days told of a change give their blocks again.
+// A teaching course in the way of a council, at one session place.
+struct TCoursGenant {
+  std::uint32_t Cours = 0;
+  std::int32_t Place = 0;
+  std::int32_t Duree = 1;
+  bool Prioritaire = false;
+};
+
 class TJourneesPlanning : public IGrilleJournee {
  public:
   TJourneesPlanning() = default;
@@ -71,7 +79,34 @@ class TJourneesPlanning : public IGrilleJournee {
 
   void JourneeChangee(const TJourneeBlocs& journee, bool valide) override;
 
+  // The courses in the way of one council of the session kept the same
+  // way, one day structure per day column, for a filter (0 all, 1 the
+  // priority ones, 2 none): each look tells the days only of the courses
+  // whose place, length, weeks or priority changed, or that came into or
+  // went out of the council's way.
+  void SetConseil(std::uint32_t conseil, std::uint8_t filtre);
+  std::uint32_t NumeroConseil() const { return conseil_; }
+  const TZemJourneeOccGenante* JourneeGenante(std::int32_t jour) const;
+  // Read off the kept days: each course at each of its places, by course
+  // and place.
+  std::vector<TCoursGenant> CoursGenants() const;
+
  private:
+  struct TEtatGenant {
+    std::uint8_t Etat = 0;
+    std::int32_t Place = 0, Duree = 0;
+    TypeDomaineHebdomadaire Semaines;
+    bool Prioritaire = false;
+    bool operator==(const TEtatGenant&) const = default;
+  };
+  std::map<std::uint32_t, TEtatGenant> EtatsGenants() const;
+  void ConstruireGenants();
+  bool SynchroniserGenants();
+  std::uint32_t conseil_ = 0;
+  std::uint8_t filtre_ = 2;
+  std::vector<std::unique_ptr<TZemJourneeOccGenante>> genants_;
+  std::map<std::uint32_t, TEtatGenant> genantsConnus_;  // by course
+
   struct TEtatConseil {
     std::int32_t Jour = -1;  // the day it lies on, -1 when not placed
     std::int32_t Place = 0, Duree = 0;
@@ -89,13 +124,6 @@ class TJourneesPlanning : public IGrilleJournee {
   std::map<std::uint32_t, TEtatConseil> connus_;  // by council course
 };
 
-// A teaching course in the way of a council, at one session place.
-struct TCoursGenant {
-  std::uint32_t Cours = 0;
-  std::int32_t Place = 0;
-  std::int32_t Duree = 1;
-  bool Prioritaire = false;
-};
 // The courses in the way of a council over its session: filter 0 all, 1
 // the priority ones only, 2 none.
 std::vector<TCoursGenant> CoursGenantsDuConseil(std::uint32_t conseil, std::uint8_t filtre);

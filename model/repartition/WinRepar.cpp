@@ -468,6 +468,11 @@ void Initialiser() {
                                      "FicRepa2"),
                      });
   ServicesProgression = {};
+  Crochets::Declarer("WinRepar::ServicesGrilles", "zem_model", ServicesGrilles,
+                     {
+                         ZEM_CROCHET(TServicesGrilles, ActualiserCoursDansGrilles, "WinGrill"),
+                     });
+  // Installed and taken back by the grids' module, whichever starts first.
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();

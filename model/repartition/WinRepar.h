@@ -179,6 +179,15 @@ struct TServicesProgression {
       ExecuterAvecPatienceRepartition;
 };
 inline TServicesProgression ServicesProgression;
+// The open timetable grids told of a course the run takes out of them
+// (false) or draws again (true); given by the grids' unit (absent: no grid
+// to tell).
+struct TServicesGrilles {
+  std::function<void(std::uint32_t cours, bool afficher)> ActualiserCoursDansGrilles;
+};
+inline TServicesGrilles ServicesGrilles;
+// The grids told of that course, when there are grids.
+void ActualiserCoursDansGrilles(std::uint32_t cours, bool afficher);
 // Only the gathering of such a run over the courses given: the courses it
 // would treat, in number order. Nothing is analysed or split and the last
 // run keeps its undo; but, outside a run of kind 5, a course whose

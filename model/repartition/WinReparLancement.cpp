@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -302,12 +303,103 @@ void AnalyserCours(std::uint32_t cours) {
   }
 }
 
-// The reuse of what earlier runs made: within a block of one partition name
-// and class, a teacher whose shares already point at one part gives it to
-// his shares without part.
-void AnalyserPartitions() {
+// The shares that carry a group name, by group name, class and course,
+// equal keys in record order.
+std::vector<std::size_t> PartsParNomGroupe() {
+  const std::vector<TPart>& parts = Run().Parts;
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (!parts[i].NomGroupe.empty()) ordre.push_back(i);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    return std::tie(parts[a].NomGroupe, parts[a].Classe, parts[a].Cours) <
+           std::tie(parts[b].NomGroupe, parts[b].Classe, parts[b].Cours);
+  });
+  return ordre;
+}
+
+bool MemeNomGroupeEtClasse(const TPart& a, const TPart& b) {
+  return a.NomGroupe == b.NomGroupe && a.Classe == b.Classe;
+}
+
+// A gauge moved once per share visited, when there is a window.
+void Avancer(TProgressionRepartition* f, int jauge) {
+  if (f) f->Avancer(jauge);
+}
+
+// The shares of one group name in one class are the students of one group:
+// what earlier runs made for them is reused when they agree on it. Shares
+// of such a block pointing at two partitions agree on nothing: their
+// courses start again from no partition and no part.
+void AnalyserPartitionsParNomGroupe(TProgressionRepartition* f) {
   std::vector<TPart>& parts = Run().Parts;
+  const std::vector<std::size_t> ordre = PartsParNomGroupe();
+  std::vector<std::uint32_t> reinitialises;
+  for (std::size_t debut = 0; debut < ordre.size();) {
+    std::size_t fin = debut;
+    while (fin < ordre.size() && MemeNomGroupeEtClasse(parts[ordre[fin]], parts[ordre[debut]])) ++fin;
+    std::vector<std::size_t> bloc;
+    std::vector<std::uint32_t> partitions, cours;
+    for (std::size_t i = debut; i < fin; ++i) {
+      Avancer(f, JaugeAnalysePartitions);
+      const TPart& p = parts[ordre[i]];
+      if (Contient(reinitialises, p.Cours)) continue;
+      bloc.push_back(ordre[i]);
+      if (p.Partition != 0) Ajouter(partitions, p.Partition);
+      Ajouter(cours, p.Cours);
+    }
+    debut = fin;
+    if (partitions.size() > 1) {
+      for (std::uint32_t c : cours) {
+        for (TPart& p : parts)
+          if (p.Cours == c) p.Partition = p.Partie = 0;
+        Ajouter(reinitialises, c);
+      }
+      continue;
+    }
+    if (partitions.size() == 1)
+      for (std::size_t j : bloc) RegleP(j, partitions.front());
+    std::vector<std::uint32_t> donnees;
+    const auto donner = [&](std::uint32_t partie) {
+      for (std::size_t j : bloc)
+        if (parts[j].Partie == 0) RegleQ(j, partie);
+      donnees.push_back(partie);
+    };
+    for (std::uint32_t c : cours) {
+      std::vector<std::uint32_t> sesPartitions, sesParties;
+      for (std::size_t j : bloc) {
+        if (parts[j].Cours != c) continue;
+        if (parts[j].Partition != 0) Ajouter(sesPartitions, parts[j].Partition);
+        if (parts[j].Partie != 0 && !Contient(sesParties, parts[j].Partie))
+          sesParties.push_back(parts[j].Partie);
+      }
+      if (sesPartitions.size() != 1 && sesParties.empty()) continue;
+      if (sesParties.size() > 1) {
+        for (std::uint32_t partie : sesParties)
+          if (!Contient(donnees, partie)) {
+            donner(partie);
+            break;
+          }
+      } else if (sesParties.size() == 1) {
+        donner(sesParties.front());
+      } else {
+        for (std::size_t j : bloc)
+          if (parts[j].Cours == c) RegleP(j, sesPartitions.front());
+      }
+    }
+  }
+}
+
+// The reuse of what earlier runs made: first by group name, then within a
+// block of one partition name and class, a teacher whose shares already
+// point at one part gives it to his shares without part.
+void AnalyserPartitions(TProgressionRepartition* f) {
+  std::vector<TPart>& parts = Run().Parts;
+  if (f) f->Commencer(JaugeAnalysePartitions, static_cast<std::int32_t>(2 * parts.size()));
+  AnalyserPartitionsParNomGroupe(f);
+  for (std::size_t k = parts.size() - PartsParNomGroupe().size(); k > 0; --k)
+    Avancer(f, JaugeAnalysePartitions);
   for (std::size_t i = 0; i < parts.size(); ++i) {
+    Avancer(f, JaugeAnalysePartitions);
     if (parts[i].Professeur == 0 || parts[i].Classe == 0 || parts[i].Partie != 0) continue;
     std::vector<std::uint32_t> donnees;
     for (const TPart& p : parts)
@@ -328,11 +420,73 @@ void AnalyserPartitions() {
   }
 }
 
+// The students of one group name in one class, in courses to treat, get one
+// part of class of their own: in the one partition they point at, else in
+// a new one (named "PARTITION" when they disagree on the name). A course
+// without mode that gets a new partition becomes simple, so that it is
+// split onto that part.
+void GenererPartitionsParNomGroupe(TProgressionRepartition* f) {
+  std::vector<TPart>& parts = Run().Parts;
+  for (std::size_t i : PartsParNomGroupe()) {
+    Avancer(f, JaugeGenerationPartitions);
+    const TPart s = parts[i];
+    if (s.Professeur == 0 || s.Classe == 0 || s.Partie != 0 || !Contient(Run().ATraiter, s.Cours))
+      continue;
+    std::string nom = s.NomPartition;
+    std::uint32_t rencontree = 0;
+    bool conflit = false;
+    std::vector<std::uint32_t> cours;
+    for (const TPart& p : parts) {
+      if (!MemeNomGroupeEtClasse(p, s) || p.Partie != 0 || !Contient(Run().ATraiter, p.Cours))
+        continue;
+      Ajouter(cours, p.Cours);
+      if (p.Partition == 0) {
+        if (p.NomPartition != s.NomPartition) nom = "PARTITION";
+        continue;
+      }
+      if (Couper(WinPartition::Unite().Valeur(p.Partition, &TPartition::Nom), 6) != Couper(nom, 6))
+        nom = "PARTITION";
+      if (rencontree == 0)
+        rencontree = p.Partition;
+      else if (rencontree != p.Partition)
+        conflit = true;
+    }
+    if (cours.size() <= 1 && (rencontree == 0 || conflit)) continue;
+    std::uint32_t partition = rencontree;
+    if (rencontree == 0 || conflit) {
+      partition = CreerPartition(nom, s.Classe);
+      if (partition == 0 && WinPartition::AllerALaPartitionDeNom(s.Classe, nom))
+        partition = WinPartition::Unite().NumeroCourant();
+      if (partition == 0) {
+        for (std::uint32_t c : cours) NePasRepartir(c);
+        continue;
+      }
+      for (std::uint32_t c : cours)
+        if (WinCours::AllerAuCours(c) && Cours().ModeRepartition == ModeAucun) {
+          Cours().ModeRepartition = ModeSimple;
+          WinCompactageCours::EcrireCoursCourant();
+        }
+      for (std::size_t j = 0; j < parts.size(); ++j)
+        if (Contient(cours, parts[j].Cours) && parts[j].Classe == s.Classe) RegleP(j, partition);
+    }
+    // A part refused leaves the shares on their class.
+    const std::uint32_t partie = CreerPartie(NomPartieGeneree(s.Classe), true, s.Classe, partition);
+    if (partie == 0) continue;
+    for (std::size_t j = 0; j < parts.size(); ++j)
+      if (MemeNomGroupeEtClasse(parts[j], s) && parts[j].Partie == 0) RegleQ(j, partie);
+  }
+}
+
 // What the reuse left: per block of one partition name and class, a
 // partition (the one met, or a new one) and a part per teacher.
-void GenererPartitions() {
+void GenererPartitions(TProgressionRepartition* f) {
   std::vector<TPart>& parts = Run().Parts;
+  if (f) f->Commencer(JaugeGenerationPartitions, static_cast<std::int32_t>(2 * parts.size()));
+  GenererPartitionsParNomGroupe(f);
+  for (std::size_t k = parts.size() - PartsParNomGroupe().size(); k > 0; --k)
+    Avancer(f, JaugeGenerationPartitions);
   for (std::size_t i = 0; i < parts.size(); ++i) {
+    Avancer(f, JaugeGenerationPartitions);
     const TPart s = parts[i];
     if (s.Professeur == 0 || s.Classe == 0 || s.Partie != 0 || !Contient(Run().ATraiter, s.Cours))
       continue;
@@ -513,23 +667,29 @@ void Etapes(TProgressionRepartition* f) {
     if (f) f->Avancer(JaugeAnalyseEnseignements);
   }
   if (GenreRun != 2 && GenreRun != 4) {
-    if (f) f->Commencer(JaugeAnalysePartitions, 1);
     if (Interrompu(f)) return;
-    AnalyserPartitions();
-    if (f) {
-      f->Avancer(JaugeAnalysePartitions);
-      f->Commencer(JaugeGenerationPartitions, 1);
-    }
+    AnalyserPartitions(f);
     if (Interrompu(f)) return;
-    GenererPartitions();
-    if (f) f->Avancer(JaugeGenerationPartitions);
+    GenererPartitions(f);
   }
   const std::vector<std::uint32_t> restes = run.ATraiter;
   if (f) f->Commencer(JaugeGenerationCours, static_cast<std::int32_t>(restes.size()));
+  // The runs that change the timetable take the courses out of the grids
+  // while they are split, and draw what they made once done, even after a
+  // stop.
+  const bool grilles = GenreRun > 2;
+  if (grilles)
+    for (std::uint32_t c : restes) ActualiserCoursDansGrilles(c, false);
   for (std::uint32_t c : restes) {
-    if (Interrompu(f)) return;
+    if (Interrompu(f)) break;
     if (WinCours::AllerAuCours(c)) GenererCoursCourant(false);
     if (f) f->Avancer(JaugeGenerationCours);
+  }
+  if (grilles) {
+    for (std::uint32_t c : restes)
+      if (!Contient(run.Resultats, c) && WinCours::ExisteCours(c)) ActualiserCoursDansGrilles(c, true);
+    for (std::uint32_t r : run.Resultats)
+      if (WinCours::ExisteCours(r)) ActualiserCoursDansGrilles(r, true);
   }
 }
 
@@ -574,6 +734,13 @@ const Traduction::TTexte TextesRepar[] = {
 }  // namespace
 
 void AjouterTextesRepar() { Traduction::AjouterTextes(TextesRepar); }
+
+void ActualiserCoursDansGrilles(std::uint32_t cours, bool afficher) {
+  if (!ServicesGrilles.ActualiserCoursDansGrilles) return;
+  // The grids read courses: the run's current course stays current.
+  TGardePosition garde(WinCours::Unite());
+  ServicesGrilles.ActualiserCoursDansGrilles(cours, afficher);
+}
 
 std::string NomPartieGeneree(std::uint32_t classe) {
   std::string nom;
@@ -1219,6 +1386,7 @@ void PlacerCoursGeneres() {
     });
   }
   for (std::uint32_t pere : peres) {
+    ActualiserCoursDansGrilles(pere, false);
     if (!WinCours::AllerAuCours(pere)) continue;
     const TCours p = Cours();
     WinCours::PlacerCoursCourant(WinCours::NonPlace, p.EstExtrait, p.DomainePotentiel, p.Periode,
@@ -1241,6 +1409,7 @@ void PlacerCoursGeneres() {
         WinCours::PlacerCoursCourant(p.Etat, true, WinCours::DomaineAttenduCoursCourant(), f.Periode,
                                      std::min(p.Place + f.Place, WinCours::PlaceNonPlace()));
       Ajouter(run.Resultats, fils);
+      ActualiserCoursDansGrilles(fils, true);
     }
     WinCours::SupprimerCours(pere, true);
   }

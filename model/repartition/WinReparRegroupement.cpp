@@ -143,6 +143,14 @@ bool DepersonnaliserCoursCourant(std::uint8_t mode) {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (cours == 0 || CoursEnCours().Parente != WinCours::CoursPereDeFils) return false;
   const TCours note = CoursEnCours();
+  // Out of the grids while it changes; back in them whatever the outcome.
+  ActualiserCoursDansGrilles(cours, false);
+  struct TRetourGrilles {
+    std::uint32_t cours;
+    ~TRetourGrilles() {
+      if (WinCours::ExisteCours(cours)) ActualiserCoursDansGrilles(cours, true);
+    }
+  } retour{cours};
   // The course as one holds every resource of its children at once over
   // its whole length: it must find them free where it stands.
   if (WinCours::EstPlace(note.Etat)) {

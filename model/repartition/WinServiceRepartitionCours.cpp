@@ -416,6 +416,8 @@ TRemplacement RemplacerRessourceDuCours(std::uint8_t genre, std::uint32_t ancien
     WinCours::AllerAuCours(cours);
   }
   w = PeriodesEntieresDuCours(w * Cours().DomainePotentiel);
+  // Out of the open grids while its resources change, drawn again after.
+  WinRepar::ActualiserCoursDansGrilles(cours, false);
 
   TRemplacement r{true, TRefusRemplacement::Aucun, 0};
   const bool remplacementProfesseur = genre == L::Professeur && remplacement;
@@ -466,6 +468,8 @@ TRemplacement RemplacerRessourceDuCours(std::uint8_t genre, std::uint32_t ancien
   ReclasserCoursCourant();
   WinCours::CalculerInfoRepartitionCoursCourant(false);
   WinCompactageCours::EcrireCoursCourant();
+  WinRepar::ActualiserCoursDansGrilles(cours, true);
+  WinCours::AllerAuCours(cours);
   if (genre == L::Professeur) AnnulerModeImpossible();
   WinCompactageCours::CompacterCoursCourant();
   UniteTable::SignalerBaseModifiee();

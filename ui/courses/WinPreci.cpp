@@ -932,7 +932,61 @@ void ReporterSurLeCoursPere(TValeurSeance v) {
   }
 }
 
+// The parent's links of the current séance's teachers (none for a course
+// that is no séance), with the parent.
+std::vector<std::uint32_t> LiensDesProfesseursDansLePere(std::uint32_t& pere) {
+  const std::uint32_t seance = C::Unite().NumeroCourant();
+  TCours s{};
+  pere = 0;
+  if (seance == 0 || !C::Unite().CopierArticle(seance, &s) || s.Parente != C::CoursFils) return {};
+  pere = s.CoursPere;
+  std::vector<std::uint32_t> professeurs;
+  for (std::uint32_t n : RCR::RelationsDuCours(seance, GProfesseur))
+    professeurs.push_back(RCR::Unite().Valeur(n, &TRelationCoursRessource::Ressource));
+  std::vector<std::uint32_t> liens;
+  for (std::uint32_t n : RCR::RelationsDuCours(pere, GProfesseur))
+    if (std::find(professeurs.begin(), professeurs.end(),
+                  RCR::Unite().Valeur(n, &TRelationCoursRessource::Ressource)) != professeurs.end())
+      liens.push_back(n);
+  return liens;
+}
+
 }  // namespace
+
+bool PrecisionSalleConcernee(std::uint32_t salle, bool ajout) {
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite()),
+      gardePrecisions(WinPrecision::Unite());
+  std::uint32_t pere = 0;
+  const std::vector<std::uint32_t> liens = LiensDesProfesseursDansLePere(pere);
+  if (pere == 0 || salle == 0) return false;
+  if (!ajout) {
+    for (std::uint32_t lien : liens)
+      if (WinPrecision::ExistePrecision(lien, GSalle, salle)) return true;
+    return false;
+  }
+  for (std::uint32_t n : RCR::RelationsDuCours(pere, GSalle))
+    if (!WinPrecision::PrecisionsDe(pere, GSalle, RCR::Unite().Valeur(n, &TRelationCoursRessource::Ressource))
+             .empty())
+      return true;
+  return false;
+}
+
+void EcrirePrecisionSalle(std::uint32_t salle, bool ajout) {
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  std::uint32_t pere = 0;
+  const std::vector<std::uint32_t> liens = LiensDesProfesseursDansLePere(pere);
+  if (pere == 0 || salle == 0) return;
+  bool change = false;
+  for (std::uint32_t lien : liens) {
+    const bool existe = WinPrecision::ExistePrecision(lien, GSalle, salle);
+    if (ajout && !existe)
+      change |= WinPrecision::CreerPrecision(
+          lien, pere, RCR::Unite().Valeur(lien, &TRelationCoursRessource::Ressource), salle, GSalle);
+    else if (!ajout && existe)
+      change |= WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant());
+  }
+  if (change) UniteTable::SignalerBaseModifiee();
+}
 
 bool MatieresDesSeancesDifferent() { return ValeursDesSeancesDifferent(TValeurSeance::Matiere); }
 bool AlternancesDesSeancesDifferent() {

@@ -132,6 +132,15 @@ bool PonderationsDesSeancesDifferent();
 void ReporterMatiereSurLeCoursPere();
 void ReporterAlternanceSurLeCoursPere();
 void ReporterPonderationSurLeCoursPere();
+// The room precisions of the current séance's teachers in its parent follow
+// a room of the séance. A room given to the séance concerns them when the
+// parent gives its rooms to its teachers through precisions; a room taken
+// out, when one of those teachers' links in the parent names it. False for
+// a course that is no séance.
+bool PrecisionSalleConcernee(std::uint32_t salle, bool ajout);
+// The room written (ajout) or removed in the precisions of the séance's
+// teachers' links in the parent. The current course is kept.
+void EcrirePrecisionSalle(std::uint32_t salle, bool ajout);
 
 // Some teacher of the parent course's séances (each séance counted with
 // its first teacher over the year) has séances that differ in subject or

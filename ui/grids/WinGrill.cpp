@@ -15,6 +15,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinParcoursRessource.h"
@@ -860,12 +861,14 @@ void Initialiser() {
   GenreAffichageInfos = 0;
   Ouvertes().clear();
   WinParametreUtilisateur::Services.AffichageBlocsParDefaut = &OrdreInfosBlocsParDefaut;
+  WinRepar::ServicesGrilles.ActualiserCoursDansGrilles = &ActualiserCoursDansGrilles;
   InitialiserOrdreInfosBlocs();
 }
 
 void Finaliser() {
   Services = {};
   WinParametreUtilisateur::Services.AffichageBlocsParDefaut = {};
+  WinRepar::ServicesGrilles.ActualiserCoursDansGrilles = {};
   Ouvertes().clear();
 }
 

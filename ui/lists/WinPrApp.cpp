@@ -277,7 +277,9 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
                 DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
   g.CleRefusCreation = "FicPrAppNomDejaDansListe";
   g.ApresSuppression = [genre](std::uint32_t n) { WinAffFamille::OublierFamille(n, genre); };
-  // Always asked, and told first when the family is given to anything.
+  // Asked as the user chose to be asked, and told first when the family is
+  // given to anything.
+  g.QuestionSelonPreference = true;
   g.Question = [] {
     if (WinFamille::EstFamilleUtilisee())
       return Traduire("FicPrAppAttentionFamilleUtilisees") + "\r\n" +
@@ -778,8 +780,10 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
     Informer(Traduire(obstacle), genre.CleTitreObstacle);
     return false;
   }
+  const bool afficher =
+      !genre.QuestionSelonPreference || WinParametreUtilisateur::Parametres().Confirmer;
   if (genre.Question &&
-      VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+      VclDialogue::AfficherMessage(afficher, question, "", gmConfirmation,
                                    BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
     return false;
   if (!unite.Supprimer(numero, false)) {

@@ -81,6 +81,9 @@ struct TGenreListe {
   // The question asked before the deletion of the current record (none:
   // deleted without one).
   std::function<std::string()> Question = {};
+  // The question follows the user's choice of being asked for
+  // confirmations (false: it is always asked).
+  bool QuestionSelonPreference = false;
   // What a deletion brings along beyond the record, given its number
   // (none: nothing).
   std::function<void(std::uint32_t numero)> ApresSuppression = {};

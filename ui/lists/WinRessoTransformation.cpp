@@ -17,6 +17,7 @@
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -28,6 +29,7 @@
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinResso.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinResso {
 namespace {
@@ -155,8 +157,10 @@ bool Informer(TRefusTransformation r) {
   return true;
 }
 
+// Asked as the user chose to be asked for confirmations.
 bool Confirmer(const char* cle) {
-  return VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), {}, gmConfirmation,
+  return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                      Traduction::Traduire(cle), {}, gmConfirmation,
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
 }
 
@@ -267,6 +271,8 @@ std::uint32_t PartieEnClasse(std::uint32_t q) {
   // The new class and the old one, each with its parts.
   WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, n, false);
   WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, classeDeLaPartie, false);
+  // The new class takes its place in the classes list's order.
+  WinTri::TrierClasses(0, true, false);
   UniteTable::SignalerBaseModifiee();
   return n;
 }

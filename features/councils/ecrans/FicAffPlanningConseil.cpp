@@ -155,10 +155,12 @@ void TPlanningConseils::Recharger() {
   meilleure_ = -1;
   // The days told of the councils that changed since the last look; each
   // gives its blocks again only when it was told.
+  journees_.SetConseil(conseil_, filtre_);
   journees_.Synchroniser();
   blocs_ = journees_.Blocs();
   if (conseil_ != 0) {
-    genants_ = WinPlCns::CoursGenantsDuConseil(conseil_, filtre_);
+    // The courses in the way, kept by day column as the councils are.
+    genants_ = journees_.CoursGenants();
     TCours c{};
     if (CC::CoursDuConseil(conseil_, c) && c.MeilleurePlace >= 0 &&
         c.MeilleurePlace < placesParJour_ * jours_ && c.MeilleurePlace != c.Place)

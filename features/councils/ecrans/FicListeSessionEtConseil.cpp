@@ -649,6 +649,8 @@ void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t opti
   const TCompositionAffichage* c = WinAffichage::CompositionCourante();
   AfficherParticipants(c && c->Affichage && c->Affichage->NumeroAffichage == 4);
   SelectionnerSession();
+  // The main window shows the session's weeks while the list shows.
+  AS::AfficherDomaineSession();
 }
 
 void TFicheListeSessionsEtConseils::AfficherParticipants(bool afficher) {
@@ -781,6 +783,8 @@ void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
 }
 
 void TFicheListeSessionsEtConseils::Masquer() {
+  // The period displayed before comes back whenever the list goes.
+  AS::RestaurerDomaineAffiche();
   if (WinAffichage::GenreListeCourante() != GenreListeConseils) return;
   sessions_.clear();
   conseils_.clear();

@@ -34,6 +34,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
@@ -503,6 +504,45 @@ TEST_F(XeListesParametres, UneFamilleSupprimeeNEstPlusMontreeParAucuneListe) {
   for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
   ASSERT_TRUE(page->Creer("Arts"));
   for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
+}
+
+// A family's deletion is asked as the user chose to be asked for
+// confirmations: without them a family goes without a question, even one
+// given to a teacher; the other lists always ask.
+TEST_F(XeListesParametres, AFamilysDeletionIsAskedAsTheUserChose) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "FAM", "FAMPROF");
+  ASSERT_NE(page, nullptr);
+  const bool avant = WinParametreUtilisateur::Parametres().Confirmer;
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "Anne"));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    const char* titre;
+    bool confirmer, utilisee;
+    std::size_t questions;
+  };
+  const Cas cas[] = {
+      {"asked, unused", true, false, 1},
+      {"asked, used", true, true, 1},
+      {"not asked, used", false, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    WinParametreUtilisateur::Parametres().Confirmer = c.confirmer;
+    ASSERT_TRUE(page->Creer("Sciences"));
+    const std::uint32_t famille = DeTexte(page, "Sciences");
+    if (c.utilisee) {
+      ASSERT_TRUE(WinSousFamille::CreerSousFamille("Physique", famille));
+      ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), prof));
+    }
+    const std::size_t messages = reponses_.MessagesAffiches().size();
+    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    if (c.questions != 0) reponses_.Repondre(mrYes);
+    page->BtnSupprimerClick();
+    EXPECT_FALSE(WinFamille::ExisteFamille(famille));
+    EXPECT_EQ(reponses_.MessagesAffiches().size() - messages, c.questions);
+  }
+  WinParametreUtilisateur::Parametres().Confirmer = avant;
 }
 
 // The choosers the other windows open: the discipline, alternation and

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -321,6 +322,72 @@ TEST_F(PlanningConseils, TheKeptDaysFollowEachChangeAsDaysBuiltAfreshWould) {
   EXPECT_TRUE(jours.Synchroniser());
   EXPECT_EQ(jours.NombreJours(), 1);
   EXPECT_TRUE(memes(jours.Blocs(), WinPlCns::BlocsConseilsDuJour(session_, 0)));
+}
+
+// The courses in a council's way are kept by day column too: after each
+// change the kept days give what a reading over the session gives, with
+// the same day objects.
+TEST_F(PlanningConseils, TheKeptCoursesInTheWayFollowEachChangeAsAReadingOverTheSessionWould) {
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t b = ConseilDe(1, {{1, true}}, 2);
+  const std::uint32_t lundi = Enseignement(0, 0, 2, 2, true);
+  const std::uint32_t mardi = Enseignement(0, 1, 0, 1, false);
+  Enseignement(1, 0, 4, 2, true);  // Martin's: in b's way only
+  WinPlCns::TJourneesPlanning jours;
+  jours.SetNumeroSession(session_);
+  const auto lu = [](const std::vector<WinPlCns::TCoursGenant>& v) {
+    std::vector<std::tuple<std::uint32_t, std::int32_t, std::int32_t, bool>> r;
+    for (const WinPlCns::TCoursGenant& g : v) r.emplace_back(g.Cours, g.Place, g.Duree, g.Prioritaire);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::uint32_t conseil = a;
+  std::uint8_t filtre = 0;
+  const auto verifier = [&] { EXPECT_EQ(lu(jours.CoursGenants()), lu(WinPlCns::CoursGenantsDuConseil(conseil, filtre))); };
+  jours.SetConseil(a, 0);
+  ASSERT_EQ(lu(jours.CoursGenants()).size(), 2u);
+  verifier();
+  EXPECT_FALSE(jours.Synchroniser());
+  const TZemJourneeOccGenante* j0 = jours.JourneeGenante(0);
+  const TZemJourneeOccGenante* j1 = jours.JourneeGenante(1);
+  const auto prioritaire = [&](std::uint32_t cours, bool p) {
+    ASSERT_TRUE(WinCoursGenantSession::ChercherCoursGenantSession(session_, cours));
+    WinCoursGenantSession::Unite().Tampon()->EstGenant = p;
+    ASSERT_TRUE(Xi::Modifier(WinCoursGenantSession::Unite().Handle()));
+  };
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Changer;
+  };
+  const Etape etapes[] = {
+      {"a course made priority", [&] { prioritaire(mardi, true); }},
+      {"a course moved to the other day", [&] { Placer(lundi, parJour + 4); }},
+      {"a course stretched", [&] { Ecrire(mardi, [](TCours& c) { c.Duree = 3; }); }},
+      {"a course unplaced", [&] { Placer(mardi, WinCours::PlaceNonPlace(), WinCours::NonPlace); }},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.Nom);
+    e.Changer();
+    EXPECT_TRUE(jours.Synchroniser());
+    verifier();
+    EXPECT_EQ(jours.JourneeGenante(0), j0);
+    EXPECT_EQ(jours.JourneeGenante(1), j1);
+    EXPECT_FALSE(jours.Synchroniser());
+  }
+  // The priority ones only, then another council, then none.
+  Placer(mardi, parJour, WinCours::Pose);
+  prioritaire(mardi, false);
+  filtre = 1;
+  jours.SetConseil(a, 1);
+  verifier();
+  ASSERT_EQ(lu(jours.CoursGenants()).size(), 1u);
+  conseil = b;
+  filtre = 0;
+  jours.SetConseil(b, 0);
+  verifier();
+  jours.SetConseil(0, 0);
+  EXPECT_TRUE(jours.CoursGenants().empty());
 }
 
 TEST_F(PlanningConseils, TheFilterOfCoursesInTheWayKeepsAllThePriorityOnesOrNone) {

@@ -21,10 +21,13 @@
 #include "model/councils/WinRbCns.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinFrequence.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Times.h"
 
@@ -433,6 +436,154 @@ TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
     return true;
   });
   EXPECT_EQ(vue, autre);
+}
+
+
+// The walks over the councils of a resource, of the resources of a course
+// and related to a council, and over the courses in the way of a council
+// and the sessions of a course in the way.
+TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndTheCoursesInTheirWay) {
+  const auto vus = [](const std::function<bool(const std::function<bool()>&)>& parcourir,
+                      std::uint32_t arret = 0) {
+    std::vector<std::uint32_t> r;
+    parcourir([&] {
+      const std::uint32_t conseil = CC::Unite().NumeroCourant();
+      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
+      r.push_back(conseil);
+      return conseil == arret;
+    });
+    return r;
+  };
+  const std::uint32_t c0 = conseils_[0], c1 = conseils_[1];
+  const std::uint32_t k0 = CC::Unite().Vue()[c0].Cours, k1 = CC::Unite().Vue()[c1].Cours;
+  using V = std::vector<std::uint32_t>;
+  // Of a resource: by its number, or current in its table.
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 2, classes_[0], a); }),
+            V{c0});
+  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 0, profs_[1], a); }),
+            V{c1});
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[1]));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDeRessourceCourante(2, a); }), V{c1});
+
+  // Of the resources of a course: Perrin joins Curie's course in 6A.
+  ASSERT_TRUE(RCR::CreerRelation(cours_[0], profs_[1], 0, WinPeriode::AnneeComplete));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }),
+            (V{c0, c1}));
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[0]);
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }, c0),
+            V{c0});
+
+  // Related: none without a president or a compulsory link; one president;
+  // Curie convened to both councils, compulsory.
+  Obligatoires(c0, false);
+  Obligatoires(c1, false);
+  ASSERT_TRUE(CC::AllerAuConseil(c0));
+  EXPECT_TRUE(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
+  for (const std::uint32_t k : {k0, k1}) {
+    ASSERT_TRUE(WinCours::AllerAuCours(k));
+    WinCours::Unite().Tampon()->PresidentConseil = 7;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  ASSERT_TRUE(CC::AllerAuConseil(c0));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), V{c1});
+  ASSERT_TRUE(WinCours::AllerAuCours(k0));
+  WinCours::Unite().Tampon()->PresidentConseil = 0;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  bool curieDansC1 = false;
+  for (const std::uint32_t l : RCR::RelationsDuCours(k1, 0))
+    curieDansC1 = curieDansC1 || RCR::RessourceRelation(l) == profs_[0];
+  if (!curieDansC1) {
+    ASSERT_TRUE(RCR::CreerRelation(k1, profs_[0], 0, WinPeriode::AnneeComplete));
+  }
+  ASSERT_TRUE(CC::AllerAuConseil(c0));
+  EXPECT_TRUE(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
+  Obligatoires(c0, true);
+  Obligatoires(c1, true);
+  ASSERT_TRUE(CC::AllerAuConseil(c0));
+  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), (V{c0, c1}));
+
+  // The courses in the way of the 6A council: the teaching courses of its
+  // resources, Curie's course in 6A; once marked priority; on its Tuesday
+  // and not on the Monday.
+  FenetreDuMatin();
+  PlacerCours(JourConseils(2025, 11, 18), 1, 2);
+  const auto genants = [&](bool prioritaires, TDateTime date) {
+    V r;
+    WinCoursGenantSession::ParcourirCoursGenantsDuConseil(
+        c0, prioritaires,
+        [&] {
+          r.push_back(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        date);
+    return r;
+  };
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  const auto prioritaire = [&](bool genant) {
+    ASSERT_TRUE(WinCoursGenantSession::ChercherCoursGenantSession(session_, cours_[0]));
+    WinCoursGenantSession::Unite().Tampon()->EstGenant = genant;
+    ASSERT_TRUE(Xi::Modifier(WinCoursGenantSession::Unite().Handle()));
+  };
+  prioritaire(false);
+  EXPECT_EQ(genants(false, 0), V{cours_[0]});
+  EXPECT_TRUE(genants(true, 0).empty());
+  prioritaire(true);
+  EXPECT_EQ(genants(true, 0), V{cours_[0]});
+  EXPECT_EQ(genants(false, JourConseils(2025, 11, 18)), V{cours_[0]});
+  EXPECT_TRUE(genants(false, JourConseils(2025, 11, 17)).empty());
+
+  // The records of a course in the way, one per session.
+  const auto sessions = [](std::uint32_t cours) {
+    V r;
+    WinCoursGenantSession::ParcourirSessionsDuCoursGenant(cours, [&] {
+      r.push_back(WinCoursGenantSession::Unite().Tampon()->SessionConseil);
+      return false;
+    });
+    return r;
+  };
+  EXPECT_EQ(sessions(cours_[0]), V{session_});
+  const std::uint32_t t2 = Session("T2", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  EXPECT_EQ(sessions(cours_[0]), (V{session_, t2}));
+}
+
+
+// While the councils list shows, the main window displays the weeks of the
+// current session, which follow the session chosen; once the list is left
+// the period displayed before comes back.
+TEST_F(RoutinesConseils, WhileTheCouncilsListShowsTheMainWindowDisplaysTheSessionsWeeks) {
+  namespace AS = WinAffSessionConseil;
+  using W = TypeDomaineHebdomadaire;
+  const auto semaine = [](int a, int m, int j) {
+    return static_cast<int>(WinFrequence::NumeroSemaineDeDate(JourConseils(a, m, j)));
+  };
+  const W t1 = W::Intervalle(semaine(2025, 11, 17), semaine(2025, 11, 21));
+  ASSERT_EQ(t1.Cardinal(), 1);
+  const std::uint32_t t2 = Session("T2", JourConseils(2025, 11, 24), JourConseils(2025, 12, 5));
+  const W deux = W::Intervalle(semaine(2025, 11, 24), semaine(2025, 12, 5));
+  ASSERT_EQ(deux.Cardinal(), 2);
+  WinDomaine::PeriodeSelectionnee = 0;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+
+  // Chosen while the list is not shown: the main window keeps its weeks.
+  AS::ChoisirSession(session_);
+  EXPECT_EQ(AS::DomaineSession(), t1);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+  AS::AfficherDomaineSession();
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, t1);
+  for (const W& w : WinDomaine::DomainesCourants) EXPECT_EQ(w, t1);
+  AS::ChoisirSession(t2);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, deux);
+  AS::ChoisirSession(0);
+  EXPECT_TRUE(WinDomaine::SemainesSelectionnees.Vide());
+  AS::RestaurerDomaineAffiche();
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+  EXPECT_EQ(WinDomaine::DomainesCourants[0], WinDomaine::AnneeComplete);
+  // Left once, the list no longer drives the main window's weeks.
+  AS::ChoisirSession(session_);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/repartition/CoursRepartisDeTest.h"
+#include "model/repartition/WinRepar.h"
 #include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -142,6 +143,21 @@ TEST_F(RemplacerRessource, ATeacherReplacedOverSomeWeeksSplitsTheCourseAndIsJoin
   EXPECT_EQ(Liens(un).count({L::Professeur, martin_}), 1u);
   EXPECT_EQ(Liens(un).count({L::Professeur, dupont_}), 0u);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The open grids are told of the course taken out before its resources
+// change, and drawn again after.
+TEST_F(RemplacerRessource, TheGridsTakeTheCourseOutAndDrawItAgain) {
+  const std::uint32_t c = CoursDe6A();
+  std::vector<std::pair<std::uint32_t, bool>> dits;
+  WinRepar::ServicesGrilles.ActualiserCoursDansGrilles = [&](std::uint32_t cours, bool afficher) {
+    // Told out before the change, back in after it.
+    EXPECT_EQ(Liens(c).count({L::Professeur, martin_}), afficher ? 1u : 0u);
+    dits.emplace_back(cours, afficher);
+  };
+  ASSERT_TRUE(Remplacer(c, L::Professeur, dupont_, martin_, Semaines(1, 52)).Fait);
+  WinRepar::ServicesGrilles = {};
+  EXPECT_EQ(dits, (std::vector<std::pair<std::uint32_t, bool>>{{c, false}, {c, true}}));
 }
 
 // The precisions of a replaced teacher's link follow the new teacher; those

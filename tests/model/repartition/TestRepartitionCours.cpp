@@ -289,8 +289,11 @@ TEST_F(RepartitionCours, ARunUnderTheDistributionsOwnWindowMovesEachStepsGaugeAn
   EXPECT_GE(progression.Maxima[Repar::JaugeAnalyseEnseignements], 1);
   EXPECT_EQ(progression.Avances[Repar::JaugeAnalyseEnseignements],
             progression.Maxima[Repar::JaugeAnalyseEnseignements]);
-  EXPECT_EQ(progression.Avances[Repar::JaugeAnalysePartitions], 1);
-  EXPECT_EQ(progression.Avances[Repar::JaugeGenerationPartitions], 1);
+  // The partitions' gauges run twice over the shares: one per teacher here.
+  EXPECT_EQ(progression.Maxima[Repar::JaugeAnalysePartitions], 4);
+  EXPECT_EQ(progression.Avances[Repar::JaugeAnalysePartitions], 4);
+  EXPECT_EQ(progression.Maxima[Repar::JaugeGenerationPartitions], 4);
+  EXPECT_EQ(progression.Avances[Repar::JaugeGenerationPartitions], 4);
   EXPECT_EQ(FilsDe(c).size(), 2u);
 
   // Another course, the stop asked before the first step: nothing made.
@@ -305,6 +308,79 @@ TEST_F(RepartitionCours, ARunUnderTheDistributionsOwnWindowMovesEachStepsGaugeAn
   EXPECT_TRUE(FilsDe(d).empty());
   EXPECT_EQ(arretee.Avances[Repar::JaugeAnalyseEnseignements], 0);
   Repar::ServicesProgression = {};
+}
+
+// Teacher links carrying one group name in one class teach the same
+// students: their courses share one part of class, in the partition they
+// agree on or a new one, and a course without mode is made simple so that
+// it is split onto it. Shares of one group name pointing at two partitions
+// forget them: the new partition is then named "PARTITION".
+TEST_F(RepartitionCours, TheSharesOfOneGroupNameTakeOnePartOfClass) {
+  const auto nommer = [](std::uint32_t cours, std::uint32_t professeur, const char* nom) {
+    ASSERT_TRUE(L::AllerALaRelation(L::Professeur, professeur, cours));
+    ASSERT_TRUE(L::ModifierNomGroupeRelationCourante(nom));
+  };
+  struct Cas {
+    const char* titre;
+    std::vector<std::uint32_t> parties;  // empty: the course takes class 6A
+    std::vector<std::string> partitions;
+  };
+  const Cas cas[] = {
+      {"classe", {}, {"Langues", "Demi", "MA"}},
+      {"deux partitions", {e_.anglais, e_.g1}, {"Langues", "Demi", "PARTITION"}},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.titre);
+    std::vector<std::uint32_t> cours;
+    for (std::uint32_t i = 0; i < 2; ++i) {
+      const std::uint32_t c = NouveauCours();
+      if (x.parties.empty())
+        Lier(c, e_.c6A, L::Classe);
+      else
+        Lier(c, x.parties[i], L::PartieDeClasse);
+      Lier(c, i == 0 ? dupont_ : martin_, L::Professeur);
+      Fixer(c, &TCours::EstExtrait, true);
+      nommer(c, i == 0 ? dupont_ : martin_, "Gr A");
+      cours.push_back(c);
+    }
+    ASSERT_TRUE(Repar::LancerRepartition(3, true, false, cours));
+    EXPECT_EQ(PartitionsDe(e_.c6A), x.partitions);
+    for (std::uint32_t c : cours)
+      EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), Repar::ModeSimple);
+    EXPECT_EQ(FilsDe(cours[0]), (std::vector<Fils>{{dupont_, {"P1"}, 0, 2}}));
+    EXPECT_EQ(FilsDe(cours[1]), (std::vector<Fils>{{martin_, {"P1"}, 0, 2}}));
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    for (std::uint32_t c : cours) WinCours::SupprimerCours(c, true);
+    Repar::AnnulerDerniereRepartition();
+    for (const char* nom : {"MA", "PARTITION"})
+      if (WinPartition::AllerALaPartitionDeNom(e_.c6A, nom))
+        WinPartition::SupprimerPartition(WinPartition::Unite().NumeroCourant(), true);
+  }
+}
+
+// A run that changes the timetable takes its courses out of the open grids
+// while it splits them and draws what it made; a preview tells no grid.
+TEST_F(RepartitionCours, TheGridsAreToldOfTheCoursesTakenOutAndOfThoseMade) {
+  std::vector<std::pair<std::uint32_t, bool>> dits;
+  Repar::ServicesGrilles.ActualiserCoursDansGrilles = [&](std::uint32_t cours, bool afficher) {
+    dits.emplace_back(cours, afficher);
+  };
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  EXPECT_EQ(dits, (std::vector<std::pair<std::uint32_t, bool>>{{c, false}, {c, true}}));
+
+  dits.clear();
+  const std::uint32_t d = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(5, true, false, {d}));
+  const std::vector<std::uint32_t> r = Repar::ResultatsRepartition();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(dits, (std::vector<std::pair<std::uint32_t, bool>>{{d, false}, {r[0], true}, {r[1], true}}));
+
+  dits.clear();
+  const std::uint32_t e = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {e}));
+  EXPECT_TRUE(dits.empty());
+  Repar::ServicesGrilles = {};
 }
 
 // Kind 5: the course gives way to independent courses, one per teacher.

@@ -20,6 +20,7 @@
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinEleve.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -33,6 +34,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/ChangementClasse.h"
 #include "ui/lists/WinResso.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests {
 namespace {
@@ -131,9 +133,18 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
   EXPECT_TRUE(TablesCorrectes());
   WinMAJRessource::InitialiserMarques();
 
-  // And back: the part becomes a class again, with the same.
+  // And back: the part becomes a class again, with the same; the classes
+  // list is sorted again on its first column, the new class among them.
+  std::vector<std::uint8_t> tris;
+  const auto ancien = WinTri::Services.TrierListeClasses;
+  WinTri::Services.TrierListeClasses = [&](std::uint8_t colonne) {
+    EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+    tris.push_back(colonne);
+  };
   reponses.Repondre(mrYes);
   ASSERT_TRUE(R::TransformerPartieEnClasse(q));
+  WinTri::Services.TrierListeClasses = ancien;
+  EXPECT_EQ(tris.size(), 1u);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
   EXPECT_EQ(WinClasse::Unite().Vue()[n].Effectif, 12);
@@ -149,6 +160,28 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
   EXPECT_TRUE(WinMAJRessource::EstMarquee(TGenreRessource::Classe, n));
   EXPECT_TRUE(WinMAJRessource::EstMarquee(TGenreRessource::Classe, c6A));
   EXPECT_TRUE(WinMAJRessource::EstMarquee(TGenreRessource::PartieDeClasse, g1));
+  EXPECT_TRUE(TablesCorrectes());
+}
+
+// Both transformations ask their question as the user chose to be asked
+// for confirmations: without them they go ahead at once.
+TEST_F(Transformation, TheQuestionFollowsTheUsersConfirmationPreference) {
+  const bool avant = WinParametreUtilisateur::Parametres().Confirmer;
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  ReponsesScriptees reponses;
+  ASSERT_TRUE(R::TransformerClasseEnPartie(c4C, c6A, demi));
+  ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasseDeNom(demi, "4C"));
+  ASSERT_TRUE(R::TransformerPartieEnClasse(WinPartieDeClasse::Unite().NumeroCourant()));
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  // Asked, and answered no: nothing changes.
+  WinParametreUtilisateur::Parametres().Confirmer = true;
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+  const std::uint32_t c = WinClasse::Unite().NumeroCourant();
+  reponses.Repondre(mrNo);
+  EXPECT_FALSE(R::TransformerClasseEnPartie(c, c6A, demi));
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+  WinParametreUtilisateur::Parametres().Confirmer = avant;
   EXPECT_TRUE(TablesCorrectes());
 }
 

@@ -35,6 +35,7 @@
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "solver/placement/WinCoursVolatils.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -345,18 +346,30 @@ bool TEditeurSeances::RemplacerDansSeance(std::uint32_t seance, std::uint8_t gen
   else
     fait = true;
   Remettre(seance, e);
-  if (genre == L::Salle) WinRepar::IndicateursPersonnalisation[2] = false;
+  if (genre == L::Salle) {
+    WinRepar::IndicateursPersonnalisation[2] = false;
+    // Where the parent gives its rooms through precisions, the séance's
+    // teacher takes the room given, or loses the room taken out.
+    WinCours::AllerAuCours(seance);
+    const std::uint32_t salle = nouvelle != 0 ? nouvelle : ancienne;
+    if (fait && WinPreci::PrecisionSalleConcernee(salle, nouvelle != 0))
+      WinPreci::EcrirePrecisionSalle(salle, nouvelle != 0);
+  }
   if (genre >= L::Groupe && genre <= L::PartieDeClasse)
     WinRepar::IndicateursPersonnalisation[1] = false;
   if (ancienne != 0) WinMAJRessource::MarquerRessource(genre, ancienne);
   if (nouvelle != 0) WinMAJRessource::MarquerRessource(genre, nouvelle);
+  // The distribution follows under a wait message: it may try several
+  // previews of the course.
   if (genre >= L::Groupe && genre <= L::PartieDeClasse) {
     // The séance's students changed: the distribution follows them.
     const std::vector<std::uint32_t> professeurs = RessourcesDe(seance, L::Professeur, w);
-    WinRepar::ActualiserApresChangementEleves(nouvelle != 0, nouvelle != 0 ? nouvelle : ancienne,
-                                              genre, professeurs.empty() ? 0 : professeurs.front());
+    Patience::ExecuterEnPatientant(Traduire("WinReparTraitementEnCours"), [&] {
+      WinRepar::ActualiserApresChangementEleves(nouvelle != 0, nouvelle != 0 ? nouvelle : ancienne,
+                                                genre, professeurs.empty() ? 0 : professeurs.front());
+    });
   } else {
-    Reevaluer();
+    Patience::ExecuterEnPatientant(Traduire("WinReparTraitementEnCours"), [this] { Reevaluer(); });
   }
   WinCours::AllerAuCours(seance);
   return fait;

@@ -24,6 +24,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -705,6 +706,40 @@ TEST_F(EditeurDeTest, ASeancesAlternationWeightingAndSubjectReachTheParentsTeach
   EXPECT_EQ(e->TexteCellule(S2, 6), WinAlternance::CodeAlternance(q1));
 }
 
+// Where the parent gives its rooms to its teachers through precisions, a
+// room given to a séance is written in its teacher's precisions in the
+// parent, and a room taken out of the séance leaves them; a parent without
+// room precisions gets none.
+TEST_F(EditeurDeTest, ARoomOfASeanceReachesItsTeachersRoomPrecisionsInTheParent) {
+  ASSERT_TRUE(L::CreerRelation(P, s102, L::Salle, AnneeEntiere));
+  const auto lien = [&](std::uint32_t professeur) {
+    for (std::uint32_t n : L::RelationsDuCours(P, L::Professeur))
+      if (L::Unite().Valeur(n, &TRelationCoursRessource::Ressource) == professeur) return n;
+    return 0u;
+  };
+  const auto salles = [&](std::uint32_t professeur) {
+    std::vector<std::uint32_t> r;
+    for (std::uint32_t salle : {s101, s102})
+      if (WinPrecision::ExistePrecision(lien(professeur), L::Salle, salle)) r.push_back(salle);
+    return r;
+  };
+  auto e = Ouvrir(P);
+  e->SelectionnerSeance(S2);
+  ASSERT_TRUE(e->AjouterOuRemplacer(L::Salle, 0, s101));
+  EXPECT_TRUE(salles(Martin).empty());
+
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lien(Dupont), P, Dupont, s101, L::Salle));
+  e->SelectionnerSeance(S3);
+  ASSERT_TRUE(e->AjouterOuRemplacer(L::Salle, 0, s102));
+  EXPECT_EQ(salles(Bernard), std::vector<std::uint32_t>{s102});
+  ASSERT_TRUE(e->SupprimerRessource(S3, L::Salle, s102, false));
+  EXPECT_TRUE(salles(Bernard).empty());
+  // Martin's room taken out: he had no precision, none is made.
+  ASSERT_TRUE(e->SupprimerRessource(S2, L::Salle, s101, false));
+  EXPECT_TRUE(salles(Martin).empty());
+  EXPECT_EQ(salles(Dupont), std::vector<std::uint32_t>{s101});
+}
+
 // Every change the editor makes reaches the open precisions window, those
 // of a séance's students through the distribution's update.
 TEST_F(EditeurDeTest, EveryChangeOfTheSeancesRefreshesThePrecisionsWindow) {
@@ -731,6 +766,24 @@ TEST_F(EditeurDeTest, EveryChangeOfTheSeancesRefreshesThePrecisionsWindow) {
     rafraichissements = 0;
     ASSERT_TRUE(c.changer());
     EXPECT_GE(rafraichissements, 1);
+  }
+}
+
+// A séance's students or room changed, the distribution follows under the
+// wait message of its processing.
+TEST_F(EditeurDeTest, TheDistributionFollowsAResourceChangedUnderAWaitMessage) {
+  auto e = Ouvrir(P);
+  const std::vector<std::pair<const char*, std::function<bool()>>> cas = {
+      {"a class added", [&] { return e->AjouterRessource(S2, L::Classe, c5B); }},
+      {"a room added", [&] { return e->AjouterRessource(S3, L::Salle, s101); }},
+  };
+  for (const auto& [quoi, changer] : cas) {
+    SCOPED_TRACE(quoi);
+    PatiencesScriptees patiences;
+    ASSERT_TRUE(changer());
+    EXPECT_EQ(std::count(patiences.Messages().begin(), patiences.Messages().end(),
+                         Traduction::Traduire("WinReparTraitementEnCours")),
+              1);
   }
 }
 
