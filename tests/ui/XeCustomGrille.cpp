@@ -132,6 +132,32 @@ TEST(TCustomGrille, ATitleTooWideKeepsItsStartAndItsEnd) {
   }
 }
 
+// An hour a little wider than its row's box takes the whole band of the row
+// titles rather than being cut to "0…0"; a title wider than the band is
+// still cut there.
+TEST(TCustomGrille, ARowTitleTakesTheWholeBandBeforeBeingCut) {
+  QFont police(QStringLiteral("Arial"));
+  police.setPointSize(8);
+  const QFontMetrics m(police);
+  const QString heure = QStringLiteral("08h00");
+  const int large = m.horizontalAdvance(heure);
+  const int gauche = 2, epaisseur = large + 4;
+  const QRect etroite(gauche + 2, 50, large - 2, 20);
+  const QRect bande(gauche, 50, epaisseur - 1, 20);
+  EXPECT_EQ(vclgrill::BoiteTitreLigne(m, heure, etroite, gauche, epaisseur), bande);
+  const QRect assez(gauche + 2, 50, large + 1, 20);
+  EXPECT_EQ(vclgrill::BoiteTitreLigne(m, heure, assez, gauche, epaisseur), assez);
+  EXPECT_EQ(vclgrill::BoiteTitreLigne(m, heure, QRect(), gauche, epaisseur), QRect())
+      << "a row out of view stays out";
+  // In the band the hour is whole; a longer title is cut in its middle there.
+  EXPECT_EQ(vclgrill::AjusterTitre(m, heure, bande.size()).Texte, heure);
+  const QString longue = QStringLiteral("Séquence 10");
+  EXPECT_NE(vclgrill::AjusterTitre(
+                m, longue, vclgrill::BoiteTitreLigne(m, longue, etroite, gauche, epaisseur).size())
+                .Texte,
+            longue);
+}
+
 TEST(TCustomGrille, CellsUnderPointsAndZones) {
   GrilleAffichee a;
   TCustomGrille& g = *a.G;

@@ -376,9 +376,18 @@ void TCustomGrille::PeindreTitres(QPainter& p) {
   p.restore();
   p.save();
   p.setClipRect(bandeLignes.adjusted(0, -rowHeight_ / 2, 0, rowHeight_ / 2));
-  for (int r = coin_.Y; r < static_cast<int>(titreLignes_.size()); ++r)
-    ecrire(RectTitreLigne(r), titreLignes_[static_cast<std::size_t>(r)],
-           ligneSelectionnee_ == r + 1, alignement(vertCadreAdjust_, false));
+  for (int r = coin_.Y; r < static_cast<int>(titreLignes_.size()); ++r) {
+    // A row's title (an hour, mostly) may take the band's whole width before
+    // being cut: a few pixels of margin lost read better than "0…0".
+    const std::string& texte = titreLignes_[static_cast<std::size_t>(r)];
+    const QRect boite = RectTitreLigne(r);
+    if (boite.isEmpty()) continue;
+    QFont police = font();
+    police.setBold(ligneSelectionnee_ == r + 1);
+    ecrire(vclgrill::BoiteTitreLigne(QFontMetrics(police), VersQString(texte), boite, f,
+                                     epaisseurTitreLignes_),
+           texte, ligneSelectionnee_ == r + 1, alignement(vertCadreAdjust_, false));
+  }
   p.restore();
 }
 
@@ -475,6 +484,12 @@ TTitreAjuste AjusterTitre(const QFontMetrics& Mesures, const QString& Texte, QSi
   if (lignes.width() <= Boite.width() && lignes.height() <= Boite.height())
     return {Texte, Qt::TextWordWrap};
   return {Mesures.elidedText(Texte, Qt::ElideMiddle, Boite.width()), 0};
+}
+
+QRect BoiteTitreLigne(const QFontMetrics& Mesures, const QString& Texte, const QRect& Boite,
+                      int Gauche, int Epaisseur) {
+  if (Boite.isEmpty() || Mesures.horizontalAdvance(Texte) <= Boite.width()) return Boite;
+  return QRect(Gauche, Boite.top(), std::max(Epaisseur - 1, 0), Boite.height());
 }
 
 QRect RectEnglobant(const QRect& A, const QRect& B) {

@@ -229,6 +229,13 @@ struct TTitreAjuste {
 };
 TTitreAjuste AjusterTitre(const QFontMetrics& Mesures, const QString& Texte, QSize Boite);
 
+// The box a row's title is written in: its own box when the text fits,
+// else the whole band of the row titles (from Gauche, Epaisseur wide), so
+// that a short title such as an hour is cut only when even the band is too
+// narrow for it.
+QRect BoiteTitreLigne(const QFontMetrics& Mesures, const QString& Texte, const QRect& Boite,
+                      int Gauche, int Epaisseur);
+
 // The first parent of a control that is of the class T, or null.
 template <class T>
 T* ParentDeClasse(const QWidget* Controle) {
