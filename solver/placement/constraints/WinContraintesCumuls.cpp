@@ -91,17 +91,10 @@ void TSemainesParCours::Vider() {
   }
 }
 
-TSemaines& TSemainesParCours::Entree(std::uint32_t cours, std::size_t taille) {
-  if (cours >= Semaines_.size()) {
-    const std::size_t n = std::max<std::size_t>(cours + 1, taille);
-    Semaines_.resize(n, 0);
-    Generations_.resize(n, 0);
-  }
-  if (Generations_[cours] != Generation_) {
-    Generations_[cours] = Generation_;
-    Semaines_[cours] = 0;
-  }
-  return Semaines_[cours];
+void TSemainesParCours::Agrandir(std::uint32_t cours, std::size_t taille) {
+  const std::size_t n = std::max<std::size_t>(cours + 1, taille);
+  Semaines_.resize(n, 0);
+  Generations_.resize(n, 0);
 }
 
 void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,

@@ -27,12 +27,23 @@ class TSemainesParCours {
  public:
   void Vider();
   // The course's entry, the table grown to hold taille courses at least.
-  TSemaines& Entree(std::uint32_t cours, std::size_t taille);
+  // Asked for every linked course of every evaluation, so inline; the
+  // table grows seldom.
+  TSemaines& Entree(std::uint32_t cours, std::size_t taille) {
+    if (cours >= Semaines_.size()) Agrandir(cours, taille);
+    if (Generations_[cours] != Generation_) {
+      Generations_[cours] = Generation_;
+      Semaines_[cours] = 0;
+    }
+    return Semaines_[cours];
+  }
   TSemaines Lire(std::uint32_t cours) const {
     return cours < Semaines_.size() && Generations_[cours] == Generation_ ? Semaines_[cours] : 0;
   }
 
  private:
+  void Agrandir(std::uint32_t cours, std::size_t taille);
+
   std::vector<TSemaines> Semaines_;
   std::vector<std::uint32_t> Generations_;
   std::uint32_t Generation_ = 0;
