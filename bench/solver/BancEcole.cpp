@@ -4,6 +4,8 @@
 // The line splits the wall time ("split"): the modules started, the base
 // made, the files brought in, the engine's model read, the calculation, its
 // placements written into the tables, the timetable written out.
+// "evaluation_us" gives the median and the 90th and 99th percentiles of the
+// time of one evaluation of a course, one evaluation in eight timed.
 //
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]

@@ -1,6 +1,9 @@
 #include "solver/placement/WinEvaluation.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
+#include <optional>
 
 #include "framework/Mathematique.h"
 #include "solver/placement/ValeurPlace.h"
@@ -20,6 +23,26 @@ std::int32_t Difference(std::int32_t a, std::int32_t b) {
   const std::int64_t d = std::int64_t{a} - std::int64_t{b};
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, M::MoinsInfini, M::PlusInfini));
 }
+
+// The time of one evaluation, whichever way it ends, noted when it ends.
+class TChronoEchantillon {
+ public:
+  explicit TChronoEchantillon(std::vector<std::uint32_t>& durees)
+      : Durees_(durees), Debut_(std::chrono::steady_clock::now()) {}
+  ~TChronoEchantillon() {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now() - Debut_)
+                        .count();
+    Durees_.push_back(static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(ns, 0, std::numeric_limits<std::uint32_t>::max())));
+  }
+  TChronoEchantillon(const TChronoEchantillon&) = delete;
+  TChronoEchantillon& operator=(const TChronoEchantillon&) = delete;
+
+ private:
+  std::vector<std::uint32_t>& Durees_;
+  std::chrono::steady_clock::time_point Debut_;
+};
 
 }  // namespace
 
@@ -268,6 +291,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   TModelePlacement& m = Modele_;
   if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0) return false;
   ++NombreEvaluations;
+  std::optional<TChronoEchantillon> chrono;
+  if (DureesEchantillon != nullptr && PasEchantillon > 0 &&
+      NombreEvaluations % PasEchantillon == 0)
+    chrono.emplace(*DureesEchantillon);
   const TGeometrie& g = m.Geometrie;
   const std::int32_t ppj = g.PlacesParJour;
   const std::int32_t aucune = g.PlacesParSemaine;

@@ -138,6 +138,11 @@ class TEvaluation {
   // place (work done, to compare runs).
   std::uint64_t NombreEvaluations = 0;
   std::uint64_t NombreEvaluationsPlace = 0;
+  // When given, the time of one evaluation of a course in every
+  // PasEchantillon, in nanoseconds (a bench's spread of the cost of one
+  // evaluation on a whole run, cheap enough not to weigh on the run).
+  std::vector<std::uint32_t>* DureesEchantillon = nullptr;
+  std::uint32_t PasEchantillon = 8;
 
   // Called before the rules evaluate a course, which weigh the days of its
   // teachers and classes in a full evaluation (the run brings the occupation

@@ -511,8 +511,13 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
   calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
   calcul.Calcul().Options.BudgetEvaluations = options.BudgetEvaluations;
+  std::vector<std::uint32_t> durees;
+  durees.reserve(1 << 16);
+  calcul.Calcul().Evaluation().DureesEchantillon = &durees;
   r.Durees.Modele = Tour(tour);
   calcul.Lancer();
+  calcul.Calcul().Evaluation().DureesEchantillon = nullptr;
+  r.DureeEvaluation = RepartitionDurees(std::move(durees));
   r.Secondes = Tour(tour);
   r.Durees.Ecriture = calcul.SecondesEcriture();
   r.Durees.Calcul = r.Secondes - r.Durees.Ecriture;
@@ -556,6 +561,22 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   return r;
 }
 
+TResultat::TDureeEvaluation RepartitionDurees(std::vector<std::uint32_t> durees) {
+  TResultat::TDureeEvaluation d;
+  d.Mesurees = durees.size();
+  if (durees.empty()) return d;
+  std::sort(durees.begin(), durees.end());
+  const auto rang = [&](std::size_t centiemes) {
+    // The smallest time that at least that share of the times does not pass.
+    const std::size_t k = (centiemes * durees.size() + 99) / 100;
+    return durees[std::max<std::size_t>(k, 1) - 1] / 1000.0;
+  };
+  d.Mediane = rang(50);
+  d.P90 = rang(90);
+  d.P99 = rang(99);
+  return d;
+}
+
 std::string JsonBilan(const TBilanBudget& b) {
   static constexpr const char* Etapes[NombreEtapesCalcul] = {
       "placement", "reevaluation", "resolution", "chains", "optimisation"};
@@ -587,6 +608,11 @@ std::string Json(const TResultat& r) {
     std::snprintf(texte, sizeof texte, "%.3f", s);
     return std::string(texte);
   };
+  const auto microsecondes = [](double us) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.1f", us);
+    return std::string(texte);
+  };
   const TResultat::TDurees& d = r.Durees;
   const std::string split =
       "{\"start\":" + secondes(d.Demarrage) + ",\"base\":" + secondes(d.Base) + ",\"import\":" +
@@ -596,7 +622,11 @@ std::string Json(const TResultat& r) {
   return "{\"courses\":" + std::to_string(r.Cours) + ",\"placed\":" + std::to_string(r.Places) +
          ",\"failed\":" + std::to_string(r.Echecs) + ",\"not_placed\":" +
          std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes(r.Secondes) +
-         ",\"evaluations\":" + std::to_string(r.Evaluations) + ",\"split\":" + split +
+         ",\"evaluations\":" + std::to_string(r.Evaluations) + ",\"evaluation_us\":{\"sampled\":" +
+         std::to_string(r.DureeEvaluation.Mesurees) + ",\"median\":" +
+         microsecondes(r.DureeEvaluation.Mediane) + ",\"p90\":" +
+         microsecondes(r.DureeEvaluation.P90) + ",\"p99\":" +
+         microsecondes(r.DureeEvaluation.P99) + "},\"split\":" + split +
          ",\"statistics\":{\"teachers\":" + liste(r.StatistiquesProfesseurs) +
          ",\"classes\":" + liste(r.StatistiquesClasses) + "},\"budget\":" + JsonBilan(r.Bilan) +
          "}";

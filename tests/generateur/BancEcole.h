@@ -90,6 +90,13 @@ struct TResultat {
     double Base = 0, Import = 0, Modele = 0, Calcul = 0, Ecriture = 0, Solution = 0;
   } Durees;
   std::uint64_t Evaluations = 0;
+  // The spread of the time of one evaluation of a course over the run, from
+  // one evaluation in eight timed: how many were, and their median, 90th
+  // and 99th percentiles in microseconds.
+  struct TDureeEvaluation {
+    std::size_t Mesurees = 0;
+    double Mediane = 0, P90 = 0, P99 = 0;
+  } DureeEvaluation;
   // How the run spent its budget of work, step by step.
   TBilanBudget Bilan;
   // The statistics' counters over the teachers and over the classes with
@@ -107,6 +114,10 @@ struct TResultat {
 // "HHhMM" that leaves the day within 24 hours, half-days closed on days of
 // the grid.
 TResultat Executer(const std::string& dossier, const TOptions& options);
+
+// The median and percentiles (nearest rank) of times in nanoseconds, in
+// microseconds; all 0 for none.
+TResultat::TDureeEvaluation RepartitionDurees(std::vector<std::uint32_t> durees);
 
 // The result as one line of JSON (courses, placed, failed, not placed,
 // seconds, evaluations, the split of the wall time, statistics, and the

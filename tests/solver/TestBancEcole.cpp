@@ -121,6 +121,7 @@ TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {
   // The wall time split by step: the launch is the calculation and its
   // writing, each step measured once.
   EXPECT_NE(json.find(",\"split\":{\"start\":"), std::string::npos) << json;
+  EXPECT_NE(json.find(",\"evaluation_us\":{\"sampled\":"), std::string::npos) << json;
   const BancEcole::TResultat::TDurees& d = r.Durees;
   for (const double s : {d.Base, d.Import, d.Modele, d.Calcul, d.Ecriture, d.Solution})
     EXPECT_GE(s, 0.0);
@@ -130,6 +131,31 @@ TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {
   // The base saved opens again.
   generateur::LibererBase(0);
   ASSERT_TRUE(generateur::ChargerBase(o.FichierBase, 0));
+}
+
+// The spread of one evaluation's time: nearest rank, in microseconds,
+// whatever the order the times came in.
+TEST(BancEcoleRepartition, TheMedianAndPercentilesAreTakenByNearestRank) {
+  std::vector<std::uint32_t> cent;
+  for (std::uint32_t k = 100; k >= 1; --k) cent.push_back(k * 1000);
+  struct TCas {
+    std::vector<std::uint32_t> Durees;
+    std::size_t Mesurees;
+    double Mediane, P90, P99;
+  };
+  const std::vector<TCas> cas = {
+      {{}, 0, 0, 0, 0},
+      {{2500}, 1, 2.5, 2.5, 2.5},
+      {{9000, 1000, 5000, 3000}, 4, 3, 9, 9},
+      {cent, 100, 50, 90, 99},
+  };
+  for (const TCas& c : cas) {
+    const auto d = BancEcole::RepartitionDurees(c.Durees);
+    EXPECT_EQ(d.Mesurees, c.Mesurees);
+    EXPECT_DOUBLE_EQ(d.Mediane, c.Mediane) << c.Mesurees;
+    EXPECT_DOUBLE_EQ(d.P90, c.P90) << c.Mesurees;
+    EXPECT_DOUBLE_EQ(d.P99, c.P99) << c.Mesurees;
+  }
 }
 
 TEST_F(BancEcoleTest, ADamagedFolderGivesItsMessagesAndStillRuns) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BancRegles.h"
@@ -94,6 +95,43 @@ TEST(TContrainteMaxHeureRessource, NoMoreHoursThanTheLimits) {
     b.Preparer();
     b.Evaluer(cours);
     b.Verifier(c.attendus, c.nom);
+  }
+}
+
+// A course held by two classes is weighed against each class's own limit,
+// and again against a limit changed between two evaluations: what one
+// class's allowance was worked out to never stands for another's.
+TEST(TContrainteMaxHeureRessource, EachClassOfACourseHasItsOwnLimit) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  b.m.DefinirLimitesHoraires(GenreClasse, 2, {.MaxHeuresParJour = 5});
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+  // Class 1 holds two places on day 1, class 2 two on day 2.
+  for (const auto& [classe, place] : {std::pair{1u, 12}, {1u, 13}, {2u, 22}, {2u, 23}}) {
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreClasse, classe, Hebdo::Annee);
+  }
+  b.Preparer();
+  for (const std::uint32_t premiere : {1u, 2u}) {
+    // Both orders of the classes' links give the same answer.
+    if (premiere == 2) {
+      b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 5});
+      b.m.DefinirLimitesHoraires(GenreClasse, 2, {.MaxHeuresParJour = 3});
+    }
+    b.Evaluer(cours);
+    const int serree = premiere == 1 ? 15 : 25;
+    const int large = premiere == 1 ? 25 : 15;
+    for (int semaine : {1, 2}) {
+      EXPECT_FALSE(b.valeurs->EstSemainePossible(semaine, serree)) << premiere << " " << semaine;
+      EXPECT_EQ(b.valeurs->Raisons(serree, Hebdo::Seule(semaine)), R({8})) << premiere;
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(semaine, large)) << premiere << " " << semaine;
+    }
   }
 }
 

@@ -91,17 +91,10 @@ void TSemainesParCours::Vider() {
   }
 }
 
-TSemaines& TSemainesParCours::Entree(std::uint32_t cours, std::size_t taille) {
-  if (cours >= Semaines_.size()) {
-    const std::size_t n = std::max<std::size_t>(cours + 1, taille);
-    Semaines_.resize(n, 0);
-    Generations_.resize(n, 0);
-  }
-  if (Generations_[cours] != Generation_) {
-    Generations_[cours] = Generation_;
-    Semaines_[cours] = 0;
-  }
-  return Semaines_[cours];
+void TSemainesParCours::Agrandir(std::uint32_t cours, std::size_t taille) {
+  const std::size_t n = std::max<std::size_t>(cours + 1, taille);
+  Semaines_.resize(n, 0);
+  Generations_.resize(n, 0);
 }
 
 void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
@@ -322,42 +315,68 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     // The values of each start are those of every day of the same half-day
     // bounds that keeps no split of its own: worked out once for them.
     bool valeursCommunes = false;
+    // The half-day bounds the values of the starts are those of.
+    std::int32_t finValeurs = 0;
+    std::int32_t debutValeurs = 0;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
       const bool propres = !info.RepartitionsDemiJournees.empty();
-      if (!valeursCommunes || propres || info.FinMatin != finMatin ||
-          info.DebutApresMidi != debutApresMidi) {
-        if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
-            !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
-          reparti = true;
-          finMatin = info.FinMatin;
-          debutApresMidi = info.DebutApresMidi;
-          RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
-          for (std::int32_t o = 0; o < debuts; ++o)
-            RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+      if (!valeursCommunes || propres || info.FinMatin != finValeurs ||
+          info.DebutApresMidi != debutValeurs) {
+        const TParametresRegles& p = c.Modele().Parametres;
+        const TCleDebuts cle{limiteMatin,
+                             limiteApresMidi,
+                             limiteJour,
+                             deuxFois,
+                             c.Parente != CoursParent,
+                             cours.Vide,
+                             cours.Premier,
+                             cours.Dernier,
+                             cours.Occupes,
+                             info.FinMatin,
+                             info.DebutApresMidi,
+                             debuts,
+                             p.DebutDemiPension,
+                             p.FinDemiPension};
+        const bool memorisable = !propres && ContributionEstRepartition();
+        finValeurs = info.FinMatin;
+        debutValeurs = info.DebutApresMidi;
+        valeursCommunes = !propres;
+        if (memorisable && DebutsConnus_ && CleDebuts_ == cle) {
+          // The values of the last preparation stand.
+        } else {
+          if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
+              !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
+            reparti = true;
+            finMatin = info.FinMatin;
+            debutApresMidi = info.DebutApresMidi;
+            RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
+            for (std::int32_t o = 0; o < debuts; ++o)
+              RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+          }
+          for (std::vector<std::int32_t>& valeurs : ValeursDebuts_)
+            valeurs.resize(static_cast<std::size_t>(debuts));
+          for (std::int32_t o = 0; o < debuts; ++o) {
+            const auto rang = static_cast<std::size_t>(o);
+            TRepartitionDemiJournees a = ContributionCours(
+                rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
+                                                            : RepartitionsJour_[rang],
+                w);
+            if (deuxFois)
+              for (int k :
+                   {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
+                a[k] *= 2;
+            ValeursDebuts_[TableMatin][rang] = limiteMatin - a[RDJ::PartieMatin] + 1;
+            ValeursDebuts_[TableApresMidi][rang] = limiteApresMidi - a[RDJ::PartieApresMidi] + 1;
+            ValeursDebuts_[TableMatinOuSoir][rang] = (limiteMatin - a[RDJ::PartieMatin]) +
+                                                     (limiteApresMidi - a[RDJ::PartieApresMidi]) -
+                                                     a[RDJ::PartieEntre] + 1;
+            ValeursDebuts_[TableJournee][rang] = limiteJour - a[RDJ::PartieTout] + 1;
+          }
+          DebutsConnus_ = memorisable;
+          if (memorisable) CleDebuts_ = cle;
         }
-        for (std::vector<std::int32_t>& valeurs : ValeursDebuts_)
-          valeurs.resize(static_cast<std::size_t>(debuts));
-        for (std::int32_t o = 0; o < debuts; ++o) {
-          const auto rang = static_cast<std::size_t>(o);
-          TRepartitionDemiJournees a = ContributionCours(
-              rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
-                                                          : RepartitionsJour_[rang],
-              w);
-          if (deuxFois)
-            for (int k :
-                 {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
-              a[k] *= 2;
-          ValeursDebuts_[TableMatin][rang] = limiteMatin - a[RDJ::PartieMatin] + 1;
-          ValeursDebuts_[TableApresMidi][rang] = limiteApresMidi - a[RDJ::PartieApresMidi] + 1;
-          ValeursDebuts_[TableMatinOuSoir][rang] = (limiteMatin - a[RDJ::PartieMatin]) +
-                                                   (limiteApresMidi - a[RDJ::PartieApresMidi]) -
-                                                   a[RDJ::PartieEntre] + 1;
-          ValeursDebuts_[TableJournee][rang] = limiteJour - a[RDJ::PartieTout] + 1;
-        }
-        valeursCommunes = !propres && reparti && info.FinMatin == finMatin &&
-                          info.DebutApresMidi == debutApresMidi;
       }
       for (std::size_t t = 0; t < tables.size(); ++t)
         if (tables[t] != nullptr)
@@ -480,16 +499,16 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           const bool coupure = fm < da;
           if (LimiteMatin_ != 0 && r[RDJ::PartieMatin] != 0 && ls != 0) {
             DefinirPorteeViolation(s0, s0 + ls - 1, le, ls, PlageMatin);
-            const std::int32_t montant =
-                Cumul(CumulMatin, w, s) + (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
-                (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
+            const std::int32_t montant = Cumul(CumulMatin, w, s) +
+                                         (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
+                                         (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
             matin->AppliquerDecompte(w, s, source, true, true, rMatin, montant);
           }
           if (LimiteApresMidi_ != 0 && r[RDJ::PartieApresMidi] != 0 && s0 + le <= s1) {
             DefinirPorteeViolation(s0 + le, s1, le, ls, PlageApresMidi);
-            const std::int32_t montant =
-                Cumul(CumulApresMidi, w, s) + (le < da ? Cumul(CumulEntre, w, s) : 0) +
-                (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
+            const std::int32_t montant = Cumul(CumulApresMidi, w, s) +
+                                         (le < da ? Cumul(CumulEntre, w, s) : 0) +
+                                         (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
             apresMidi->AppliquerDecompte(w, s, source, true, true, rApresMidi, montant);
           }
           if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && r[RDJ::PartieEntre] != 0) {
@@ -501,8 +520,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
                 Cumul(CumulMatin, w, s) + Cumul(CumulApresMidi, w, s) + entre);
           }
         }
-        if (diagnostic)
-          valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
+        if (diagnostic) valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
       }
       if (LimiteJour_ != 0) {
         DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
@@ -594,9 +612,9 @@ void TContraintePoidsPedagogiques::PrendreValeursIntermediaires(TValeursPlaces& 
   const TContexteContraintesCours& c = ContexteCours();
   const TParametresRegles& p = c.Modele().Parametres;
   // At each offset, the weight of the course the mask places there.
-  Poids_.assign(static_cast<std::size_t>(c.Index().Nombre()) *
-                    static_cast<std::size_t>(std::max(c.Duree, 0)),
-                0);
+  Poids_.assign(
+      static_cast<std::size_t>(c.Index().Nombre()) * static_cast<std::size_t>(std::max(c.Duree, 0)),
+      0);
   c.Index().PourChaque(semaines, [&](int w, int k) {
     for (std::int32_t j = 0; j < c.Duree; ++j) {
       const std::uint32_t cours =

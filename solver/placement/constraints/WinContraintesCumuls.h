@@ -27,12 +27,23 @@ class TSemainesParCours {
  public:
   void Vider();
   // The course's entry, the table grown to hold taille courses at least.
-  TSemaines& Entree(std::uint32_t cours, std::size_t taille);
+  // Asked for every linked course of every evaluation, so inline; the
+  // table grows seldom.
+  TSemaines& Entree(std::uint32_t cours, std::size_t taille) {
+    if (cours >= Semaines_.size()) Agrandir(cours, taille);
+    if (Generations_[cours] != Generation_) {
+      Generations_[cours] = Generation_;
+      Semaines_[cours] = 0;
+    }
+    return Semaines_[cours];
+  }
   TSemaines Lire(std::uint32_t cours) const {
     return cours < Semaines_.size() && Generations_[cours] == Generation_ ? Semaines_[cours] : 0;
   }
 
  private:
+  void Agrandir(std::uint32_t cours, std::size_t taille);
+
   std::vector<TSemaines> Semaines_;
   std::vector<std::uint32_t> Generations_;
   std::uint32_t Generation_ = 0;
@@ -90,6 +101,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                                                         int /*semaine*/, int /*jour*/) {
     return r;
   }
+  // Whether ContributionCours gives the split itself, whatever the
+  // resource: the values of the starts then depend on the course's places,
+  // the half-day bounds and the limits only, and are kept from one
+  // preparation to the next.
+  virtual bool ContributionEstRepartition() const { return false; }
   std::int32_t LimiteMatin() const { return LimiteMatin_; }
   std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
   std::int32_t LimiteJour() const { return LimiteJour_; }
@@ -146,6 +162,29 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // For each of the four tables (morning, afternoon, morning or afternoon,
   // day), its value at each start of a day.
   std::array<std::vector<std::int32_t>, 4> ValeursDebuts_;
+  // What the values of the starts were worked out from, when nothing else
+  // went into them: a course held by several classes prepares the rule
+  // for each with the same places and, most often, the same limits.
+  struct TCleDebuts {
+    std::int32_t LimiteMatin = 0;
+    std::int32_t LimiteApresMidi = 0;
+    std::int32_t LimiteJour = 0;
+    bool DeuxFois = false;
+    bool Bloc = false;
+    bool Vide = false;
+    std::int32_t Premier = 0;
+    std::int32_t Dernier = 0;
+    TEnsemble256 Occupes;
+    std::int32_t FinMatin = 0;
+    std::int32_t DebutApresMidi = 0;
+    std::int32_t Debuts = 0;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    friend bool operator==(const TCleDebuts&, const TCleDebuts&) = default;
+  };
+  // Valid while ValeursDebuts_ hold the values of CleDebuts_.
+  bool DebutsConnus_ = false;
+  TCleDebuts CleDebuts_;
   // The weeks of each course's links to the current resource itself (a
   // child's given to its parent too): read from the resource's links at the
   // first question after the preparation.
@@ -172,6 +211,7 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 
  protected:
   bool CompteCoursTenus() const override { return true; }
+  bool ContributionEstRepartition() const override { return true; }
 };
 
 }  // namespace zem

@@ -105,17 +105,20 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
   Compteurs_.fill(0);
   auto semaine = [](int w) { return static_cast<std::size_t>(w); };
   auto traiter = [&](std::uint32_t cours) {
-    for (std::uint32_t lien : m.LiensDuCours(cours)) {
+    const auto liens = m.LiensDuCours(cours);
+    for (const std::uint32_t lien : liens) {
       const std::uint8_t genre = m.LienGenre[lien];
       const std::uint32_t r = m.LienRessource[lien];
       if (!EstClasseOuPartie(genre) || (m.LienSemaines[lien] & semaines) == 0) continue;
-      // A resource linked twice is counted once.
+      // A resource linked twice is counted once, at its first link.
       bool deja = false;
-      for (std::uint32_t autre : m.LiensDuCours(cours)) {
+      for (const std::uint32_t autre : liens) {
         if (autre == lien) break;
         if (m.LienGenre[autre] == genre && m.LienRessource[autre] == r &&
-            (m.LienSemaines[autre] & semaines) != 0)
+            (m.LienSemaines[autre] & semaines) != 0) {
           deja = true;
+          break;
+        }
       }
       if (deja) continue;
       // The places the resource holds week by week, with the resources
