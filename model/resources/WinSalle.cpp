@@ -10,10 +10,13 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -61,6 +64,32 @@ void PropagerSite() {
 
 std::string TexteCapacite(std::int32_t capacite) {
   return capacite == 0 ? std::string("-") : IntToStr(capacite);
+}
+
+// The room taken off each of its teaching courses over the weeks of its
+// link, as the course screens take a resource off a course (a course split
+// on those weeks, its children and precisions following, its sort keys
+// computed again), before the links left go with the room.
+void RetirerDeSesCours(std::uint32_t salle) {
+  namespace L = WinRelationCoursRessource;
+  using TLien = TRelationCoursRessource;
+  const std::vector<std::uint32_t> liens = L::Unite().NumerosDeLaCle(
+      L::IndexRessource,
+      [&](TLien& l) {
+        l.GenreRessource = L::Salle;
+        l.Ressource = salle;
+        l.Cours = 0;
+      },
+      [&](const TLien& l) { return l.GenreRessource == L::Salle && l.Ressource == salle; });
+  for (std::uint32_t n : liens) {
+    TLien l{};
+    // A link an earlier removal took (a child's, a course's second one).
+    if (!L::Unite().CopierArticle(n, &l)) continue;
+    if (!WinCours::AllerAuCours(l.Cours) ||
+        WinCours::Unite().Tampon()->StatutCours != WinCours::Enseignement)
+      continue;
+    WinServiceRepartition::RetirerRessourceDuCoursAvecGroupes({l.DomaineRelation, L::Salle, salle});
+  }
 }
 
 TDescriptionTable Description() {
@@ -133,12 +162,13 @@ TDescriptionTable Description() {
   t.EnregistrementParDefaut("la Salle par défaut");
   // The deletion of a room, in its order: the memberships of the group it is
   // (its members move to the enclosing group, or become free rooms), then its
-  // own membership; then its links to courses; last, the violations that
-  // name it. (The priorities, the removal from the courses by the course
-  // screens, the precisions, meeting links and availabilities that name a
-  // room take their steps at their places as their tables are built.)
+  // own membership; then it leaves its teaching courses as the course screens
+  // take it off, and its links left to courses go; its precisions,
+  // availabilities, a group's priorities, meeting links; last, the
+  // violations that name it.
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
+      .Cascade(&RetirerDeSesCours)
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
@@ -141,6 +143,31 @@ TEST_F(RemplacerRessource, ATeacherReplacedOverSomeWeeksSplitsTheCourseAndIsJoin
   ASSERT_EQ(TousLesCours(), std::vector<std::uint32_t>{un});
   EXPECT_EQ(Liens(un).count({L::Professeur, martin_}), 1u);
   EXPECT_EQ(Liens(un).count({L::Professeur, dupont_}), 0u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A room deleted leaves each of its teaching courses as the course screens
+// take a resource off: each course it leaves has its sort keys computed
+// again, and nothing but the room goes.
+TEST_F(RemplacerRessource, ADeletedRoomLeavesItsCoursesAsTheScreensTakeItOff) {
+  const std::uint32_t c = CoursDe6A();
+  const std::uint32_t d = NouveauCours();
+  Lier(d, e_.c5B, L::Classe);
+  Lier(d, s1_, L::Salle, Semaines(1, 10));
+  std::vector<std::uint32_t> cles;
+  const auto avant = WinAffDomaine::Services.CalculerClesTriCoursCourant;
+  WinAffDomaine::Services.CalculerClesTriCoursCourant = [&] {
+    cles.push_back(WinCours::Unite().NumeroCourant());
+  };
+  const bool supprimee = WinSalle::SupprimerSalle(s1_, false);
+  WinAffDomaine::Services.CalculerClesTriCoursCourant = avant;
+  ASSERT_TRUE(supprimee);
+  EXPECT_EQ(SemainesDe(L::Salle, s1_), TSemaines{});
+  EXPECT_NE(std::find(cles.begin(), cles.end(), c), cles.end());
+  EXPECT_NE(std::find(cles.begin(), cles.end(), d), cles.end());
+  EXPECT_EQ(SemainesDe(L::Classe, e_.c6A), annee_);
+  EXPECT_EQ(SemainesDe(L::Professeur, dupont_), annee_);
+  EXPECT_EQ(SemainesDe(L::Classe, e_.c5B), annee_);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
