@@ -10,7 +10,6 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "model/WinTranslation.h"
-#include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
@@ -64,32 +63,6 @@ void PropagerSite() {
 
 std::string TexteCapacite(std::int32_t capacite) {
   return capacite == 0 ? std::string("-") : IntToStr(capacite);
-}
-
-// The room taken off each of its teaching courses over the weeks of its
-// link, as the course screens take a resource off a course (a course split
-// on those weeks, its children and precisions following, its sort keys
-// computed again), before the links left go with the room.
-void RetirerDeSesCours(std::uint32_t salle) {
-  namespace L = WinRelationCoursRessource;
-  using TLien = TRelationCoursRessource;
-  const std::vector<std::uint32_t> liens = L::Unite().NumerosDeLaCle(
-      L::IndexRessource,
-      [&](TLien& l) {
-        l.GenreRessource = L::Salle;
-        l.Ressource = salle;
-        l.Cours = 0;
-      },
-      [&](const TLien& l) { return l.GenreRessource == L::Salle && l.Ressource == salle; });
-  for (std::uint32_t n : liens) {
-    TLien l{};
-    // A link an earlier removal took (a child's, a course's second one).
-    if (!L::Unite().CopierArticle(n, &l)) continue;
-    if (!WinCours::AllerAuCours(l.Cours) ||
-        WinCours::Unite().Tampon()->StatutCours != WinCours::Enseignement)
-      continue;
-    WinServiceRepartition::RetirerRessourceDuCoursAvecGroupes({l.DomaineRelation, L::Salle, salle});
-  }
 }
 
 TDescriptionTable Description() {
@@ -168,7 +141,9 @@ TDescriptionTable Description() {
   // violations that name it.
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
-      .Cascade(&RetirerDeSesCours)
+      .Cascade([](std::uint32_t salle) {
+        WinServiceRepartition::RetirerRessourceDeSesCours(WinRelationCoursRessource::Salle, salle);
+      })
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 
@@ -146,29 +148,46 @@ TEST_F(RemplacerRessource, ATeacherReplacedOverSomeWeeksSplitsTheCourseAndIsJoin
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
-// A room deleted leaves each of its teaching courses as the course screens
-// take a resource off: each course it leaves has its sort keys computed
-// again, and nothing but the room goes.
-TEST_F(RemplacerRessource, ADeletedRoomLeavesItsCoursesAsTheScreensTakeItOff) {
-  const std::uint32_t c = CoursDe6A();
-  const std::uint32_t d = NouveauCours();
-  Lier(d, e_.c5B, L::Classe);
-  Lier(d, s1_, L::Salle, Semaines(1, 10));
-  std::vector<std::uint32_t> cles;
-  const auto avant = WinAffDomaine::Services.CalculerClesTriCoursCourant;
-  WinAffDomaine::Services.CalculerClesTriCoursCourant = [&] {
-    cles.push_back(WinCours::Unite().NumeroCourant());
+// A room, a part or a class deleted leaves each of its teaching courses as
+// the course screens take a resource off: each course it leaves has its
+// sort keys computed again, and nothing but the resource goes.
+TEST_F(RemplacerRessource, ADeletedResourceLeavesItsCoursesAsTheScreensTakeItOff) {
+  const struct {
+    const char* cas;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    std::function<bool(std::uint32_t)> supprimer;
+  } cas[] = {
+      {"room", L::Salle, s1_, [](std::uint32_t n) { return WinSalle::SupprimerSalle(n, false); }},
+      {"part", L::PartieDeClasse, e_.anglais,
+       [](std::uint32_t n) { return WinPartieDeClasse::SupprimerPartieDeClasse(n, false); }},
+      {"class", L::Classe, e_.c6A,
+       [](std::uint32_t n) { return WinClasse::SupprimerClasse(n, false); }},
   };
-  const bool supprimee = WinSalle::SupprimerSalle(s1_, false);
-  WinAffDomaine::Services.CalculerClesTriCoursCourant = avant;
-  ASSERT_TRUE(supprimee);
-  EXPECT_EQ(SemainesDe(L::Salle, s1_), TSemaines{});
-  EXPECT_NE(std::find(cles.begin(), cles.end(), c), cles.end());
-  EXPECT_NE(std::find(cles.begin(), cles.end(), d), cles.end());
-  EXPECT_EQ(SemainesDe(L::Classe, e_.c6A), annee_);
-  EXPECT_EQ(SemainesDe(L::Professeur, dupont_), annee_);
-  EXPECT_EQ(SemainesDe(L::Classe, e_.c5B), annee_);
-  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  const auto avant = WinAffDomaine::Services.CalculerClesTriCoursCourant;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.cas);
+    // Over the year, and over some weeks of a course of Dupont.
+    const std::uint32_t c = NouveauCours();
+    Lier(c, dupont_, L::Professeur);
+    Lier(c, k.ressource, k.genre);
+    const std::uint32_t d = NouveauCours();
+    Lier(d, dupont_, L::Professeur);
+    Lier(d, k.ressource, k.genre, Semaines(1, 10));
+    std::vector<std::uint32_t> cles;
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = [&] {
+      cles.push_back(WinCours::Unite().NumeroCourant());
+    };
+    const bool supprimee = k.supprimer(k.ressource);
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = avant;
+    ASSERT_TRUE(supprimee);
+    EXPECT_EQ(SemainesDe(k.genre, k.ressource), TSemaines{});
+    EXPECT_NE(std::find(cles.begin(), cles.end(), c), cles.end());
+    EXPECT_NE(std::find(cles.begin(), cles.end(), d), cles.end());
+    EXPECT_EQ(Liens(c).count({L::Professeur, dupont_}), 1u);
+    EXPECT_EQ(Liens(d).count({L::Professeur, dupont_}), 1u);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
 }
 
 // The precisions of a replaced teacher's link follow the new teacher; those
