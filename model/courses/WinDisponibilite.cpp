@@ -507,6 +507,9 @@ TDescriptionTable DescriptionTable() {
   professeur.Cible = "PROFESSEUR";
   professeur.Bit = 5;
   t.EffetSuppression(&TDispo::NumeroArticle, std::move(professeur));
+  // A room's too (bit 0x2 of its mask).
+  t.EffetSuppression(&TDispo::NumeroArticle,
+                     UniteTable::EffetUtilisation("SALLE", WinSalle::BitDisponibilites));
   t.Disposition(TailleFichier)
       .Champ(&TDispo::Ident, 0)
       .Champ(&TDispo::GenreArticle, 4)

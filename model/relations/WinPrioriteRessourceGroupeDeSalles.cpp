@@ -89,8 +89,11 @@ TDescriptionTable Description() {
                             "PrioriteRessourceGroupeDeSalles",
                             "la PrioriteRessourceGroupeDeSalles");
   t.Modificateur(ChampPriorite, &TPriorite::Priorite);
+  // A group's lists are a use of the group (bit 0x200 of its mask).
   t.Reference(&TPriorite::GroupeDeSalles, "NumeroGroupeDeSalles", NomSalle,
-              {.NonVerifiee = true, .Suppression = TSuppression::Supprimer});
+              {.NonVerifiee = true,
+               .Suppression = TSuppression::Supprimer,
+               .Utilisation = WinSalle::BitPriorites});
   // Only teachers and classes are listed.
   t.ReferenceSelonGenre(&TPriorite::Ressource, "NumeroRessource", &TPriorite::GenreRessource,
                         {{GenreProfesseur, "PROFESSEUR"}, {GenreClasse, "CLASSE"}},

@@ -364,6 +364,27 @@ bool RetirerRessourceCouranteDuCoursAction() {
   return RetirerRessourceDuCoursAvecGroupes({l.DomaineRelation, l.GenreRessource, l.Ressource});
 }
 
+void RetirerRessourceDeSesCours(std::uint8_t genre, std::uint32_t ressource) {
+  const std::vector<std::uint32_t> liens = L::Unite().NumerosDeLaCle(
+      L::IndexRessource,
+      [&](TRelationCoursRessource& l) {
+        l.GenreRessource = genre;
+        l.Ressource = ressource;
+        l.Cours = 0;
+      },
+      [&](const TRelationCoursRessource& l) {
+        return l.GenreRessource == genre && l.Ressource == ressource;
+      });
+  for (std::uint32_t n : liens) {
+    TRelationCoursRessource l{};
+    // A link an earlier removal took (a child's, a course's second one).
+    if (!L::Unite().CopierArticle(n, &l)) continue;
+    if (!WinCours::AllerAuCours(l.Cours) || Cours().StatutCours != WinCours::Enseignement) continue;
+    RetirerRessourceDuCoursAvecGroupes({l.DomaineRelation, genre, ressource});
+  }
+  if (TUniteTable* u = L::UniteDuGenre(genre)) u->AllerA(ressource);
+}
+
 bool RestreindreSemainesRelationAction(std::uint32_t calendrier) {
   const TSemaines s = WinPeriode::SemainesDesPeriodesRencontrees(Lien().DomaineRelation, calendrier);
   if (!s.Vide() && !(s == Lien().DomaineRelation)) L::ModifierDomaineRelationCourante(s);

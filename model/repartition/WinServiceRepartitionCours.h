@@ -80,6 +80,11 @@ bool RetirerRessourceDuCoursAvecGroupes(const TRessourceSemaines& r);
 // Over the links of a course (the current link): its resource taken out of
 // its course with its groups over the link's weeks.
 bool RetirerRessourceCouranteDuCoursAction();
+// A resource leaving the base: taken off each of its teaching courses over
+// the weeks of each link, as the course screens take a resource off (the
+// course split on those weeks, its children and precisions following, its
+// sort keys computed again); the resource's table back on it.
+void RetirerRessourceDeSesCours(std::uint8_t genre, std::uint32_t ressource);
 // Over the links of a course: the current link's weeks become the weeks of
 // the calendar's periods they meet.
 bool RestreindreSemainesRelationAction(std::uint32_t calendrier);

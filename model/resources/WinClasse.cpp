@@ -13,7 +13,9 @@
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinOldSections.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -341,9 +343,10 @@ TDescriptionTable Description() {
   // subjects, its memberships of groups, its links to courses, its
   // meetings and meeting sessions, the violations that name it. (Its links
   // to forecast structures, availabilities,
-  // subjects, formations, students, precisions, the removal from its courses
-  // by the course screens, councils, services and priorities take their
-  // steps at their places as their tables are built.)
+  // subjects, formations, students, precisions, councils, services and
+  // priorities take their steps at their places as their tables are built;
+  // once its precisions are gone, it leaves its teaching courses as the
+  // course screens take it off, before its links left go.)
   t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
@@ -354,6 +357,9 @@ TDescriptionTable Description() {
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("ELEVECONSEIL.NumeroClasse")
       .Cascade("PRECISION.NumeroRessource")
+      .Cascade([](std::uint32_t classe) {
+        WinServiceRepartition::RetirerRessourceDeSesCours(WinRelationCoursRessource::Classe, classe);
+      })
       .Cascade("RELATIONSERVICEREPARTCLASSE.NumeroClasse")
       .Cascade([](std::uint32_t classe) {
         if (Services.SupprimerConseilsDeClasse) Services.SupprimerConseilsDeClasse(classe);

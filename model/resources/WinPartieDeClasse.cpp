@@ -7,8 +7,10 @@
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -159,13 +161,18 @@ TDescriptionTable Description() {
   };
   // The deletion of a part, in its order: its memberships of groups, its
   // links to courses, its links with the other parts (where it is the
-  // first, then the second). (Its precisions, students' links, the removal
-  // from its courses by the course screens and violations take their steps
-  // at their places as their tables are built.) Then, once it is gone, the
-  // colours of its class when its partition has no part left.
+  // first, then the second). (Its precisions, students' links and
+  // violations take their steps at their places as their tables are built;
+  // once its students' links are gone, it leaves its teaching courses as the
+  // course screens take it off, before its links left go.) Then, once it is
+  // gone, the colours of its class when its partition has no part left.
   t.Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposantePartie")
       .Cascade("RELATIONRESSOURCEELEVE.RessourcePartie")
+      .Cascade([](std::uint32_t partie) {
+        WinServiceRepartition::RetirerRessourceDeSesCours(WinRelationCoursRessource::PartieDeClasse,
+                                                          partie);
+      })
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie1")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie2")

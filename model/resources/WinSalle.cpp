@@ -11,9 +11,11 @@
 #include "framework/Format.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinDispo.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -133,12 +135,15 @@ TDescriptionTable Description() {
   t.EnregistrementParDefaut("la Salle par défaut");
   // The deletion of a room, in its order: the memberships of the group it is
   // (its members move to the enclosing group, or become free rooms), then its
-  // own membership; then its links to courses; last, the violations that
-  // name it. (The priorities, the removal from the courses by the course
-  // screens, the precisions, meeting links and availabilities that name a
-  // room take their steps at their places as their tables are built.)
+  // own membership; then it leaves its teaching courses as the course screens
+  // take it off, and its links left to courses go; its precisions,
+  // availabilities, a group's priorities, meeting links; last, the
+  // violations that name it.
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
+      .Cascade([](std::uint32_t salle) {
+        WinServiceRepartition::RetirerRessourceDeSesCours(WinRelationCoursRessource::Salle, salle);
+      })
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -52,8 +52,9 @@ inline constexpr int DecrireNom = 3, DecrireNombreDOccurences = 4, DecrireCapaci
                      DecrireSite = 6, DecrireSalleGEP = 7, DecrireEstExtraite = 9,
                      DecrireInfos = 10;
 // Usage bits of the table's own (the others are those the referring tables
-// declare: 0x20 the memberships of room groups).
-inline constexpr int BitParDefaut = 0, BitGroupe = 5;
+// declare: 0x2 availabilities, 0x20 the memberships of room groups, 0x200
+// the resources' priorities of a room group).
+inline constexpr int BitParDefaut = 0, BitDisponibilites = 1, BitGroupe = 5, BitPriorites = 9;
 
 // The nature of a room (NatureSalle): bit 1 one occurrence, 2 several, 4
 // member of a group, 8 member of a group that is itself a member. The values

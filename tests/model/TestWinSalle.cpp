@@ -17,8 +17,11 @@
 #include "framework/Associations.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinSite.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -297,6 +300,43 @@ TEST_F(Salles, TheMembershipsOfRoomGroupsCountAmongTheUsesOfARoom) {
   EXPECT_EQ(utilisations(vide), 0u);  // a group without members
   EXPECT_EQ(utilisations(S::NumeroSalleParDefaut()), 1u);
   EXPECT_EQ(S::Unite().DernieresUtilisations(), 1u);
+}
+
+// Availabilities and a group's priority lists keep a room from going as
+// its memberships do; each is its own bit, and goes with the record.
+TEST_F(Salles, TheAvailabilitiesAndPrioritiesOfARoomCountAmongItsUses) {
+  const std::uint32_t a = NouvelleSalle("A"), g = NouvelleSalle("G", 2);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT", "Jean"));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Salle, a, 0, 1, 2,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 2)));
+  const std::uint32_t dispo = WinDisponibilite::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrioriteRessourceGroupeDeSalles::CreerPriorite(g, prof, 0, 1));
+  const std::uint32_t priorite = WinPrioriteRessourceGroupeDeSalles::Unite().NumeroCourant();
+  const auto utilisations = [](std::uint32_t s, std::uint32_t masque) {
+    std::uint32_t u = 0;
+    S::Unite().AppliquerA(s, [&] {
+      u = S::UtilisationsSalleCourante(masque);
+      return true;
+    });
+    return u;
+  };
+  const struct {
+    const char* cas;
+    std::uint32_t salle, masque, attendu;
+  } cas[] = {
+      {"availabilities", a, 0xFFFF, 0x2},
+      {"availabilities not asked", a, 0xFFFF & ~0x2u, 0},
+      {"priorities", g, 0xFFFF, 0x200},
+      {"priorities not asked", g, 0x1FF, 0},
+  };
+  for (const auto& c : cas) EXPECT_EQ(utilisations(c.salle, c.masque), c.attendu) << c.cas;
+  ASSERT_TRUE(WinDisponibilite::Unite().AllerA(dispo));
+  ASSERT_TRUE(WinDisponibilite::SupprimerDisponibiliteCourante(true));
+  ASSERT_TRUE(WinPrioriteRessourceGroupeDeSalles::Unite().AllerA(priorite));
+  ASSERT_TRUE(WinPrioriteRessourceGroupeDeSalles::SupprimerPrioriteCourante(true));
+  EXPECT_EQ(utilisations(a, 0xFFFF), 0u);
+  EXPECT_EQ(utilisations(g, 0xFFFF), 0u);
 }
 
 TEST_F(Salles, TextsNaturesAndTheDumpOfARoom) {

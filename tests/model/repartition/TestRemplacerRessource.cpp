@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,11 +21,13 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 
@@ -158,6 +162,48 @@ TEST_F(RemplacerRessource, TheGridsTakeTheCourseOutAndDrawItAgain) {
   ASSERT_TRUE(Remplacer(c, L::Professeur, dupont_, martin_, Semaines(1, 52)).Fait);
   WinRepar::ServicesGrilles = {};
   EXPECT_EQ(dits, (std::vector<std::pair<std::uint32_t, bool>>{{c, false}, {c, true}}));
+}
+
+// A room, a part or a class deleted leaves each of its teaching courses as
+// the course screens take a resource off: each course it leaves has its
+// sort keys computed again, and nothing but the resource goes.
+TEST_F(RemplacerRessource, ADeletedResourceLeavesItsCoursesAsTheScreensTakeItOff) {
+  const struct {
+    const char* cas;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    std::function<bool(std::uint32_t)> supprimer;
+  } cas[] = {
+      {"room", L::Salle, s1_, [](std::uint32_t n) { return WinSalle::SupprimerSalle(n, false); }},
+      {"part", L::PartieDeClasse, e_.anglais,
+       [](std::uint32_t n) { return WinPartieDeClasse::SupprimerPartieDeClasse(n, false); }},
+      {"class", L::Classe, e_.c6A,
+       [](std::uint32_t n) { return WinClasse::SupprimerClasse(n, false); }},
+  };
+  const auto avant = WinAffDomaine::Services.CalculerClesTriCoursCourant;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.cas);
+    // Over the year, and over some weeks of a course of Dupont.
+    const std::uint32_t c = NouveauCours();
+    Lier(c, dupont_, L::Professeur);
+    Lier(c, k.ressource, k.genre);
+    const std::uint32_t d = NouveauCours();
+    Lier(d, dupont_, L::Professeur);
+    Lier(d, k.ressource, k.genre, Semaines(1, 10));
+    std::vector<std::uint32_t> cles;
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = [&] {
+      cles.push_back(WinCours::Unite().NumeroCourant());
+    };
+    const bool supprimee = k.supprimer(k.ressource);
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = avant;
+    ASSERT_TRUE(supprimee);
+    EXPECT_EQ(SemainesDe(k.genre, k.ressource), TSemaines{});
+    EXPECT_NE(std::find(cles.begin(), cles.end(), c), cles.end());
+    EXPECT_NE(std::find(cles.begin(), cles.end(), d), cles.end());
+    EXPECT_EQ(Liens(c).count({L::Professeur, dupont_}), 1u);
+    EXPECT_EQ(Liens(d).count({L::Professeur, dupont_}), 1u);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
 }
 
 // The precisions of a replaced teacher's link follow the new teacher; those
