@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 
 namespace zem {
 namespace {
@@ -69,6 +72,34 @@ class CalculCollegeExemple : public ::testing::Test {
          CalculDeLaBase::CausesDesEchecs(m, SemainesEvaluees::DeLaBase().SemainesEvaluees))
       noms.push_back(std::to_string(c.Genre) + ":" + std::to_string(c.Numero));
     return noms;
+  }
+
+  // The courses "Tous" counts in the calculation window: the teaching
+  // courses that are not children, as the tables hold them.
+  static std::int32_t CoursComptes() {
+    std::int32_t n = 0;
+    WinCours::Unite().Parcourir(0, [&n] {
+      const TCours& c = *WinCours::Unite().Tampon();
+      if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++n;
+      return false;
+    });
+    return n;
+  }
+  // The collège whose classes hold all their drawn courses, run from the
+  // calculation window, each question answered Ok; the courses counted
+  // before the run given back in Avant.
+  std::unique_ptr<TFicheCalcul> LancerDansLaFenetre(tests::ReponsesScriptees& reponses,
+                                                    std::int32_t* avant = nullptr) {
+    tests::ApplicationEcrans();
+    Generer(0);
+    if (avant) *avant = CoursComptes();
+    reponses.Repondre(mrOk);
+    FicCalcu::ArretPremierEchec = false;
+    FicCalcu::ProfondeurResolution = 0;
+    auto fiche = std::make_unique<TFicheCalcul>();
+    fiche->show();
+    fiche->BoutonLancerCalculClick();
+    return fiche;
   }
 
   generateur::TTablesDeclarees tables_;
@@ -118,15 +149,8 @@ TEST_F(CalculCollegeExemple, TheSampleGivesEveryResourceRoomAndIsPlacedWhole) {
 }
 
 TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy) {
-  tests::ApplicationEcrans();
-  Generer(0);
   tests::ReponsesScriptees reponses;
-  reponses.Repondre(mrOk);
-  FicCalcu::ArretPremierEchec = false;
-  FicCalcu::ProfondeurResolution = 0;
-  auto fiche = std::make_unique<TFicheCalcul>();
-  fiche->show();
-  fiche->BoutonLancerCalculClick();
+  auto fiche = LancerDansLaFenetre(reponses);
   const TCalcul& k = fiche->Calcul()->Calcul();
   ASSERT_GT(k.NbExtraitsParEtat[EnEchec], 0);
   EXPECT_EQ(k.NbExtraitsParEtat[NonPlace], 0);
@@ -153,6 +177,24 @@ TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy
                             " a plus d'heures de cours que de places dans sa semaine."),
               lignes.end())
         << classe << "\n" << m.Texte;
+  fiche.reset();
+}
+
+// This collège's run places some courses differently in its periods and
+// makes a course of each part: the window's information tells how many more
+// courses the base holds, as "Tous" will count them at the next run.
+TEST_F(CalculCollegeExemple, ARunThatSplitsCoursesByPeriodSaysHowManyMoreTheBaseHolds) {
+  tests::ReponsesScriptees reponses;
+  std::int32_t avant = 0;
+  auto fiche = LancerDansLaFenetre(reponses, &avant);
+  const std::int32_t plus = CoursComptes() - avant;
+  ASSERT_GT(plus, 0) << "the run splits courses";
+  const std::string info = DepuisQString(fiche->MemoInfo->toPlainText());
+  EXPECT_NE(info.find("\nLe calcul a placé des cours différemment selon les périodes et en a fait "
+                      "un cours par période : la base compte " +
+                      std::to_string(plus) + " cours de plus, que le prochain calcul comptera.\n"),
+            std::string::npos)
+      << info;
   fiche.reset();
 }
 
