@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Affichages.h"
 #include "CollegeOuvert.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
@@ -31,25 +32,9 @@ class ColonnesDesListes : public tests::CollegeOuvert {
   }
 };
 
-// The paths of every display of the work groups.
-std::vector<std::string> Chemins() {
-  std::vector<std::string> chemins;
-  const TGroupesDeTravailZEM* groupes = TApplicationZem::Instance()->GroupesDeTravail();
-  for (int g = 0; g < groupes->Nombre(); ++g) {
-    auto* groupe = dynamic_cast<TGroupeDeTravail*>(groupes->Element(g));
-    for (int o = 0; o < groupe->Onglets().Nombre(); ++o) {
-      auto* onglet = dynamic_cast<TOnglet*>(groupe->Onglets().Element(o));
-      for (int a = 0; a < onglet->Affichages().Nombre(); ++a)
-        chemins.push_back(
-            dynamic_cast<TAffichageZEM*>(onglet->Affichages().Element(a))->Chemin());
-    }
-  }
-  return chemins;
-}
-
 TEST_F(ColonnesDesListes, NoFittedListOfAnyDisplayCutsAColumnTitle) {
   int listes = 0;
-  for (const std::string& chemin : Chemins()) {
+  for (const auto& [chemin, type] : tests::Affichages()) {
     if (!TApplicationZem::Instance()->AfficherChemin(chemin, 0)) continue;
     SCOPED_TRACE(chemin);
     TApplicationQt::TourInactif();

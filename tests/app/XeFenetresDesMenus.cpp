@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Affichages.h"
 #include "CollegeOuvert.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
@@ -106,25 +107,10 @@ void Examiner(QWidget* fenetre, const std::string& commande, std::set<std::strin
   }
 }
 
-std::vector<std::string> Affichages() {
-  std::vector<std::string> chemins;
-  const TGroupesDeTravailZEM* groupes = TApplicationZem::Instance()->GroupesDeTravail();
-  for (int g = 0; g < groupes->Nombre(); ++g) {
-    auto* groupe = dynamic_cast<TGroupeDeTravail*>(groupes->Element(g));
-    for (int o = 0; o < groupe->Onglets().Nombre(); ++o) {
-      auto* onglet = dynamic_cast<TOnglet*>(groupe->Onglets().Element(o));
-      for (int a = 0; a < onglet->Affichages().Nombre(); ++a)
-        chemins.push_back(
-            dynamic_cast<TAffichageZEM*>(onglet->Affichages().Element(a))->Chemin());
-    }
-  }
-  return chemins;
-}
-
 TEST_F(FenetresDesMenus, NoWindowAMenuOpensCutsATextOrHasAControlOutsideIt) {
   std::set<std::string> vues, faites;
   std::vector<std::string> defauts;
-  for (const std::string& affichage : Affichages()) {
+  for (const auto& [affichage, type] : tests::Affichages()) {
     if (!TApplicationZem::Instance()->AfficherChemin(affichage, 0)) continue;
     TApplicationQt::TourInactif();
     bool termine = false;

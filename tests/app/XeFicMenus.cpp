@@ -35,6 +35,7 @@
 #include "model/relations/WinDomaine.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "Affichages.h"
 #include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
@@ -168,31 +169,13 @@ class FicheVide : public IFicheAffichage {
   bool AvecBarrePeriodes() override { return true; }
 };
 
-// Every display of the work groups, by path, with its kind of display
-// ('E' timetables, 'P' plannings...).
-std::vector<std::pair<std::string, std::string>> Affichages() {
-  std::vector<std::pair<std::string, std::string>> chemins;
-  const TGroupesDeTravailZEM* groupes = TApplicationZem::Instance()->GroupesDeTravail();
-  for (int g = 0; g < groupes->Nombre(); ++g) {
-    auto* groupe = dynamic_cast<TGroupeDeTravail*>(groupes->Element(g));
-    for (int o = 0; o < groupe->Onglets().Nombre(); ++o) {
-      auto* onglet = dynamic_cast<TOnglet*>(groupe->Onglets().Element(o));
-      for (int a = 0; a < onglet->Affichages().Nombre(); ++a) {
-        auto* affichage = dynamic_cast<TAffichageZEM*>(onglet->Affichages().Element(a));
-        chemins.emplace_back(affichage->Chemin(), affichage->Type ? affichage->Type->Nom : "");
-      }
-    }
-  }
-  return chemins;
-}
-
 // Over every display, as it is shown alone, with its timetable or planning
 // shown, with a selection in every list, and in consultation: no internal
 // caption is shown, no two items the user sees on the bar share a
 // shortcut, the Edit menu fits the smallest screen the program accepts, and
 // an item whose command is not built stays disabled.
 TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
-  for (const auto& [chemin, type] : Affichages()) {
+  for (const auto& [chemin, type] : tests::Affichages()) {
     std::string g, o, a;
     TGroupesDeTravail::DecouperChemin(chemin, g, o, a);
     WinArborescenceZEM::EnregistrerFiche(g, o, a, {"FicheVide", [] { return new FicheVide; }});
@@ -215,7 +198,7 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
   std::string plusHaut;
   int affichages = 0;
   std::set<std::string> cles;
-  for (const auto& [chemin, type] : Affichages()) {
+  for (const auto& [chemin, type] : tests::Affichages()) {
     for (int variante = 0; variante < 4; ++variante) {
       WinAffichage::EtatAffichages = {};
       WinAffichage::SelectionCours = {};

@@ -74,17 +74,6 @@ class CalculCollegeExemple : public ::testing::Test {
     return noms;
   }
 
-  // The courses "Tous" counts in the calculation window: the teaching
-  // courses that are not children, as the tables hold them.
-  static std::int32_t CoursComptes() {
-    std::int32_t n = 0;
-    WinCours::Unite().Parcourir(0, [&n] {
-      const TCours& c = *WinCours::Unite().Tampon();
-      if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++n;
-      return false;
-    });
-    return n;
-  }
   // The collège whose classes hold all their drawn courses, run from the
   // calculation window, each question answered Ok; the courses counted
   // before the run given back in Avant.
@@ -92,7 +81,7 @@ class CalculCollegeExemple : public ::testing::Test {
                                                     std::int32_t* avant = nullptr) {
     tests::ApplicationEcrans();
     Generer(0);
-    if (avant) *avant = CoursComptes();
+    if (avant) *avant = FicCalcu::NombreCours();
     reponses.Repondre(mrOk);
     FicCalcu::ArretPremierEchec = false;
     FicCalcu::ProfondeurResolution = 0;
@@ -187,7 +176,7 @@ TEST_F(CalculCollegeExemple, ARunThatSplitsCoursesByPeriodSaysHowManyMoreTheBase
   tests::ReponsesScriptees reponses;
   std::int32_t avant = 0;
   auto fiche = LancerDansLaFenetre(reponses, &avant);
-  const std::int32_t plus = CoursComptes() - avant;
+  const std::int32_t plus = FicCalcu::NombreCours() - avant;
   ASSERT_GT(plus, 0) << "the run splits courses";
   const std::string info = DepuisQString(fiche->MemoInfo->toPlainText());
   EXPECT_NE(info.find("\nLe calcul a placé des cours différemment selon les périodes et en a fait "

@@ -216,18 +216,6 @@ QPointer<TFicheCalcul>& FicheOuverte() {
   return fiche;
 }
 
-// The courses the counters of "Tous" count, as the tables hold them (the
-// courses a run split are in the tables, not in the run's own counts).
-std::int32_t NombreCours() {
-  std::int32_t n = 0;
-  WinCours::Unite().Parcourir(0, [&n] {
-    const TCours& c = *WinCours::Unite().Tampon();
-    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++n;
-    return false;
-  });
-  return n;
-}
-
 }  // namespace
 
 TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
@@ -544,7 +532,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   Interrompre = false;
   ArretDemande = false;
   arretConfirme_ = false;
-  coursAvant_ = NombreCours();
+  coursAvant_ = FicCalcu::NombreCours();
   // The window comes back to rest whatever ends the run.
   auto terminer = [this] {
     if (EtatFiche == EtatResolution) PasseResoluteur(false);
@@ -599,7 +587,7 @@ void TFicheCalcul::AfficherTravail() {
   // g++ 12 at -O3 warns falsely on that.
   if (b.Epuise) (texte += '\n') += Traduire("FicCalcuTravailEpuise");
   // The counts of "Tous" before and after the run differ by the courses split.
-  if (const std::int32_t decoupes = NombreCours() - coursAvant_; decoupes > 0)
+  if (const std::int32_t decoupes = FicCalcu::NombreCours() - coursAvant_; decoupes > 0)
     (texte += '\n') += TraduireFormat("FicCalcuCoursDecoupes", decoupes);
   (texte += '\n') += TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
   static constexpr const char* Etapes[NombreEtapesCalcul] = {
@@ -759,6 +747,16 @@ void TFicheCalcul::CommencerPasse(TPasseCalcul passe) {
 }
 
 namespace FicCalcu {
+
+std::int32_t NombreCours() {
+  std::int32_t n = 0;
+  WinCours::Unite().Parcourir(0, [&n] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++n;
+    return false;
+  });
+  return n;
+}
 
 void AfficherCalcul() {
   if (FicheOuverte()) return;

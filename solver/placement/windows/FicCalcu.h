@@ -188,6 +188,11 @@ inline constexpr std::int32_t DureeResolution = 300000;
 // The window shown modally (the launch command of the main menu).
 void AfficherCalcul();
 
+// The courses the counters of "Tous" count, as the tables hold them: the
+// teaching courses that are not children (the courses a run split are in
+// the tables, not in the run's own counts).
+std::int32_t NombreCours();
+
 void Initialiser();
 void Finaliser();
 
