@@ -73,6 +73,19 @@ class RoutinesConseils : public EcoleConseilsDeTest {
     h.Libelle = texte;
     ASSERT_TRUE(HS::InsererHoraireSessionCourant());
   }
+  // The councils a walk visits, in its order, each with its course current;
+  // the walk stopped at the council Arret (0: none).
+  static std::vector<std::uint32_t> Vus(
+      const std::function<bool(const std::function<bool()>&)>& parcourir, std::uint32_t arret = 0) {
+    std::vector<std::uint32_t> r;
+    parcourir([&] {
+      const std::uint32_t conseil = CC::Unite().NumeroCourant();
+      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
+      r.push_back(conseil);
+      return conseil == arret;
+    });
+    return r;
+  }
   void Obligatoires(std::uint32_t conseil, bool obligatoire) {
     for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[conseil].Cours)) {
       ASSERT_TRUE(RCR::AllerALaRelation(l));
@@ -329,31 +342,20 @@ TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
   ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[0], 2));
   ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[1], 1));
   Placer(conseils_[1], 3);
-  const auto vus = [](const std::function<bool(const std::function<bool()>&)>& parcourir,
-                      std::uint32_t arret = 0) {
-    std::vector<std::uint32_t> r;
-    parcourir([&] {
-      const std::uint32_t conseil = CC::Unite().NumeroCourant();
-      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
-      r.push_back(conseil);
-      return conseil == arret;
-    });
-    return r;
-  };
   const std::vector<std::uint32_t> tous = CC::ListeConseilsDeSession(session_);
   ASSERT_EQ(tous.size(), 2u);
   ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
   ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }), tous);
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }), tous);
   EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[0]);
   EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[1]);
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }, tous[0]),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDeSession(session_, a); }, tous[0]),
             std::vector<std::uint32_t>{tous[0]});
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsExtraitsDeSession(session_, a); }),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsExtraitsDeSession(session_, a); }),
             (std::vector<std::uint32_t>{conseils_[1], conseils_[0]}));
   EXPECT_EQ(CC::ListeConseilsPlacesDeSession(session_), std::vector<std::uint32_t>{conseils_[1]});
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsPlacesDeSessionCourante(a); }),
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsPlacesDeSessionCourante(a); }),
             std::vector<std::uint32_t>{conseils_[1]});
   EXPECT_EQ(CC::ListeConseilsDeSessionCourante(), tous);
   // A president's and a convened participant's councils of the session.
@@ -361,15 +363,15 @@ TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
   const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
   ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[1]].Cours));
   ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(president));
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuPresident(session_, president, a); }),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDuPresident(session_, president, a); }),
             std::vector<std::uint32_t>{conseils_[1]});
   ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
   const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
   ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseils_[0], 4, autre));
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(session_, 4, autre, a); }),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(session_, 4, autre, a); }),
             std::vector<std::uint32_t>{conseils_[0]});
   const std::uint32_t autreSession = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
-  EXPECT_TRUE(vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(autreSession, 4, autre, a); })
+  EXPECT_TRUE(Vus([&](const auto& a) { return CC::ParcourirConseilsDuConvoque(autreSession, 4, autre, a); })
                   .empty());
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   // A council out of the extraction is not walked there; each deleted as
@@ -443,36 +445,25 @@ TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
 // and related to a council, and over the courses in the way of a council
 // and the sessions of a course in the way.
 TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndTheCoursesInTheirWay) {
-  const auto vus = [](const std::function<bool(const std::function<bool()>&)>& parcourir,
-                      std::uint32_t arret = 0) {
-    std::vector<std::uint32_t> r;
-    parcourir([&] {
-      const std::uint32_t conseil = CC::Unite().NumeroCourant();
-      EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseil].Cours);
-      r.push_back(conseil);
-      return conseil == arret;
-    });
-    return r;
-  };
   const std::uint32_t c0 = conseils_[0], c1 = conseils_[1];
   const std::uint32_t k0 = CC::Unite().Vue()[c0].Cours, k1 = CC::Unite().Vue()[c1].Cours;
   using V = std::vector<std::uint32_t>;
   // Of a resource: by its number, or current in its table.
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 2, classes_[0], a); }),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 2, classes_[0], a); }),
             V{c0});
-  EXPECT_EQ(vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 0, profs_[1], a); }),
+  EXPECT_EQ(Vus([&](const auto& a) { return CC::ParcourirConseilsDeRessource(session_, 0, profs_[1], a); }),
             V{c1});
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[1]));
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDeRessourceCourante(2, a); }), V{c1});
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsDeRessourceCourante(2, a); }), V{c1});
 
   // Of the resources of a course: Perrin joins Curie's course in 6A.
   ASSERT_TRUE(RCR::CreerRelation(cours_[0], profs_[1], 0, WinPeriode::AnneeComplete));
   ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }),
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }),
             (V{c0, c1}));
   EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[0]);
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }, c0),
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsDesRessourcesDuCoursCourant(a); }, c0),
             V{c0});
 
   // Related: none without a president or a compulsory link; one president;
@@ -480,14 +471,14 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   Obligatoires(c0, false);
   Obligatoires(c1, false);
   ASSERT_TRUE(CC::AllerAuConseil(c0));
-  EXPECT_TRUE(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
+  EXPECT_TRUE(Vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
   for (const std::uint32_t k : {k0, k1}) {
     ASSERT_TRUE(WinCours::AllerAuCours(k));
     WinCours::Unite().Tampon()->PresidentConseil = 7;
     ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   }
   ASSERT_TRUE(CC::AllerAuConseil(c0));
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), V{c1});
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), V{c1});
   ASSERT_TRUE(WinCours::AllerAuCours(k0));
   WinCours::Unite().Tampon()->PresidentConseil = 0;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
@@ -498,11 +489,11 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
     ASSERT_TRUE(RCR::CreerRelation(k1, profs_[0], 0, WinPeriode::AnneeComplete));
   }
   ASSERT_TRUE(CC::AllerAuConseil(c0));
-  EXPECT_TRUE(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
+  EXPECT_TRUE(Vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }).empty());
   Obligatoires(c0, true);
   Obligatoires(c1, true);
   ASSERT_TRUE(CC::AllerAuConseil(c0));
-  EXPECT_EQ(vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), (V{c0, c1}));
+  EXPECT_EQ(Vus([](const auto& a) { return CC::ParcourirConseilsLiesAuConseilCourant(a); }), (V{c0, c1}));
 
   // The courses in the way of the 6A council: the teaching courses of its
   // resources, Curie's course in 6A; once marked priority; on its Tuesday

@@ -58,6 +58,18 @@ struct EcoleEquipe : EcoleClasses {
     const TClasse* k = WinClasse::Unite().Vue().Si(classe);
     return second ? k->ProfPrincipal2 : k->ProfPrincipal;
   }
+  // A session of four days from its start, and 6A's council in it: the
+  // council's course.
+  std::uint32_t ConseilDe6A(const char* session, TDateTime debut) const {
+    EXPECT_TRUE(WinSessionConseil::CreerSessionConseil(session, debut, debut + 4));
+    const std::uint32_t numero = WinSessionConseil::Unite().NumeroCourant();
+    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
+    EXPECT_NE(cours, 0u);
+    EXPECT_TRUE(WinConseilDeClasse::CreerConseil(numero, cours));
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, c6A, WinRelationCoursRessource::Classe,
+                                                         WinPeriode::AnneeComplete));
+    return cours;
+  }
   const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();
 };
 
@@ -214,12 +226,7 @@ TEST(EquipePedagogique, RemovingAPrincipalWithoutCoursesOffersToDropHisCouncilPl
   namespace RCR = WinRelationCoursRessource;
   EcoleEquipe e;
   const auto conseil = [&](const char* nom, TDateTime debut) {
-    EXPECT_TRUE(WinSessionConseil::CreerSessionConseil(nom, debut, debut + 4));
-    const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
-    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
-    EXPECT_NE(cours, 0u);
-    EXPECT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
-    EXPECT_TRUE(RCR::CreerRelation(cours, e.c6A, RCR::Classe, WinPeriode::AnneeComplete));
+    const std::uint32_t cours = e.ConseilDe6A(nom, debut);
     EXPECT_TRUE(RCR::CreerRelation(cours, e.Bernard, RCR::Professeur, WinPeriode::AnneeComplete));
     return cours;
   };
@@ -259,15 +266,7 @@ TEST(EquipePedagogique, RemovingAPrincipalWithoutCoursesOffersToDropHisCouncilPl
 TEST(EquipePedagogique, NamingAPrincipalSeatsHimCompulsorilyOnTheCouncilsToCome) {
   namespace RCR = WinRelationCoursRessource;
   EcoleEquipe e;
-  const auto conseil = [&](const char* nom, TDateTime debut) {
-    EXPECT_TRUE(WinSessionConseil::CreerSessionConseil(nom, debut, debut + 4));
-    const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
-    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
-    EXPECT_NE(cours, 0u);
-    EXPECT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
-    EXPECT_TRUE(RCR::CreerRelation(cours, e.c6A, RCR::Classe, WinPeriode::AnneeComplete));
-    return cours;
-  };
+  const auto conseil = [&](const char* nom, TDateTime debut) { return e.ConseilDe6A(nom, debut); };
   const std::uint32_t avenir = conseil("T1", std::trunc(Date()) + 1);
   const std::uint32_t passe = conseil("T0", std::trunc(Date()) - 30);
   // The teacher's seats on a council course, each with its compulsory mark.
