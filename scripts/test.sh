@@ -29,7 +29,11 @@ cmake -S . -B "$build" -G Ninja \
   -DZEM_TESTS=ON -DZEM_BENCH=ON
 cmake --build "$build" -j "$taches"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+# LeakSanitizer's tracer can crash at a program's exit on a stale record of
+# the dynamic thread-local storage of a library loaded on the way (seen with
+# one order of the menus' screens tests: "Tracer caught signal 11" after
+# every test passed): those blocks are left untracked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
