@@ -135,13 +135,12 @@ TFicheListeAbsences::TFicheListeAbsences(QWidget* parent) : TFormAffichageZEM(pa
   ListeServicesAbsences = new TXeSkinListe(fond);
   ListeServicesAbsences->setObjectName(QStringLiteral("ListeServicesAbsences"));
   ListeServicesAbsences->SetDefaultRowHeight(19);
-  colonne->addWidget(ListeServicesAbsences, 0, Qt::AlignLeft);
+  colonne->addWidget(ListeServicesAbsences, 1, Qt::AlignLeft);
   ListeTotauxAbsences = new TXeSkinListe(fond);
   ListeTotauxAbsences->setObjectName(QStringLiteral("ListeTotauxAbsences"));
   ListeTotauxAbsences->SetDefaultRowHeight(19);
   ListeTotauxAbsences->setFixedHeight(24);
   colonne->addWidget(ListeTotauxAbsences, 0, Qt::AlignLeft);
-  colonne->addStretch(1);
   DefinirColonnes();
 }
 
@@ -154,7 +153,10 @@ std::string TFicheListeAbsences::TitreAffichage() const { return Traduire("FicLs
 std::int32_t TFicheListeAbsences::GetTailleNecessaire(const TypeTailleAffichage& taille) {
   static const std::int32_t largeurs[10] = {0, 345, 465, 685, 805, 880, 1000, 1150, 0, 0};
   const int s = static_cast<int>(taille.IndiceTaille) + 1;
-  return s >= 1 && s <= 9 ? largeurs[s] : 0;
+  const std::int32_t table = s >= 1 && s <= 9 ? largeurs[s] : 0;
+  // A column widened to show its title whole takes its room from the list
+  // beside rather than hiding the last column behind a scroll bar.
+  return table == 0 ? 0 : std::max(table, ListeServicesAbsences->LargeurNecessaire() + 4);
 }
 
 void TFicheListeAbsences::DefinirEmplacement(const TypeTailleAffichage& taille,
@@ -177,11 +179,6 @@ void TFicheListeAbsences::DisposerListes() {
   const int largeur = std::min(ListeServicesAbsences->LargeurNecessaire(), disponible);
   ListeServicesAbsences->setFixedWidth(largeur);
   ListeTotauxAbsences->setFixedWidth(largeur);
-  // The rows' height, within what the title, the period and the totals leave.
-  const int pris = PanelTitreListeAbsences->height() + PanelCombo.PanelDates->height() +
-                   ListeTotauxAbsences->height() + 3 * 3 + 5;
-  ListeServicesAbsences->setFixedHeight(
-      std::max(0, std::min(ListeServicesAbsences->HauteurNecessaire(), fond->height() - pris)));
 }
 
 void TFicheListeAbsences::DefinirColonnes() {

@@ -55,9 +55,8 @@ class TFicheListeAbsences : public TFormAffichageZEM {
  private:
   void DefinirColonnes();
   void Calculer();
-  // Both lists take the column widths of the display size, as wide as
-  // their columns need and as high as their rows need, the totals right
-  // under the rows.
+  // Both lists take the column widths of the display size and are as wide
+  // as their columns need; the rows take the height the totals leave.
   void AppliquerTailles();
   void DisposerListes();
 };

@@ -189,9 +189,8 @@ TEST(FicheStatAbsences, BothListsTakeTheDisplaysSizeAndTheTotalsScrollWithTheLis
   f.Sortir();
 }
 
-// The absences list takes the column widths of the display size, no wider
-// than its columns: the room it leaves goes to nothing, and the totals stand
-// right under its rows.
+// The absences list takes the column widths of the display size and is no
+// wider than its columns, the totals as wide under it.
 TEST(FicheListeAbsences, BothListsTakeTheDisplaysSizeAndNoMoreRoomThanTheirColumns) {
   EcoleGrilles e;
   TFicheListeAbsences f;
@@ -222,9 +221,6 @@ TEST(FicheListeAbsences, BothListsTakeTheDisplaysSizeAndNoMoreRoomThanTheirColum
                        f.ListeServicesAbsences->parentWidget()->width() - 4))
         << c.taille;
     EXPECT_EQ(f.ListeTotauxAbsences->width(), f.ListeServicesAbsences->width()) << c.taille;
-    EXPECT_LE(f.ListeServicesAbsences->height(), f.ListeServicesAbsences->HauteurNecessaire());
-    EXPECT_LE(f.ListeTotauxAbsences->y() - f.ListeServicesAbsences->geometry().bottom(), 5)
-        << "the totals right under the rows";
   }
   EXPECT_EQ(FicLsAbs::LargeurColonne(1, 8), 0) << "sizes beyond 7 give no width";
   f.Sortir();
