@@ -919,11 +919,11 @@ void TFicheListeSessionsEtConseils::ListeConseilsSurSelection() {
     f->AfficherRubrique(true);
 }
 
+// Every row selected as a user would: the councils rubric and window follow.
 void TFicheListeSessionsEtConseils::ToutSelectionner() {
-  AC::ConseilsSelectionnes() = conseils_;
   ReselectionnerConseils(conseils_);
   ListeConseils->Invalider();
-  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  ListeConseilsSurSelection();
 }
 
 void TFicheListeSessionsEtConseils::TrierConseils(const std::string& colonne) {

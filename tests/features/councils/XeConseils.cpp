@@ -54,7 +54,9 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/menu/WinCommandesListes.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinMenus.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -426,6 +428,52 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 2);
   EXPECT_EQ(trie(WinRbCns::RubriqueConseils().ConseilsSelectionnes), choisis);
   EXPECT_TRUE(fenetre->isVisible());
+}
+
+// The Edit menu's select-all and delete over the councils list run what the
+// list installed under the names the menu asks for: every council selected,
+// in the councils window too; then the session deleted after the question.
+TEST_F(EcransConseils, TheEditMenusSelectAllAndDeleteOverTheCouncilsListAreTheLists) {
+  QWidget hote;
+  hote.resize(700, 800);
+  TFicheConseils* fenetre = FicRbCns::Creer(&hote);
+  hote.show();
+  TFicheListeSessionsEtConseils liste;
+  liste.Afficher(&hote, 0);
+  ASSERT_EQ(liste.Conseils().size(), 3u);
+  TContexteMiseAJourMenus contexte;
+  contexte.Groupe = 7;
+  contexte.GenreListe = 10;
+  contexte.Categorie = 6;
+  contexte.CheminOnglet = "CONS.CONS";
+  contexte.NumeroAffichage = 1;
+  const char* toutSelectionner = WinCommandesListes::OperationToutSelectionner(contexte);
+  const char* supprimer = WinCommandesListes::OperationSupprimerSelection(contexte);
+  ASSERT_NE(toutSelectionner, nullptr);
+  ASSERT_NE(supprimer, nullptr);
+  TEtatsMenus etats;
+  etats["CmdToutSelectionner"].Actif = true;
+  etats["CmdSupprimerSelection"].Actif = true;
+  WinCommandesListes::DesactiverSansOperation(contexte, etats);
+  EXPECT_TRUE(*etats["CmdToutSelectionner"].Actif);
+  EXPECT_TRUE(*etats["CmdSupprimerSelection"].Actif);
+
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation(toutSelectionner, 0));
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 3);
+  std::vector<std::uint32_t> attendus = liste.Conseils(), rubrique =
+      WinRbCns::RubriqueConseils().ConseilsSelectionnes, choisis = AC::ConseilsSelectionnes();
+  std::sort(attendus.begin(), attendus.end());
+  std::sort(rubrique.begin(), rubrique.end());
+  std::sort(choisis.begin(), choisis.end());
+  EXPECT_EQ(rubrique, attendus);
+  EXPECT_EQ(choisis, attendus);
+  EXPECT_TRUE(fenetre->isVisible());
+
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation(supprimer, 0));
+  EXPECT_FALSE(SC::Unite().Existe(source_));
+  EXPECT_TRUE(liste.Sessions().empty());
+  EXPECT_TRUE(liste.Conseils().empty());
 }
 
 TEST_F(EcransConseils, TheCompositionOffersThePeriodsOfTheCalendarTheClassesShare) {
