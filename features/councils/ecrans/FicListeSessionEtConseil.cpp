@@ -848,7 +848,11 @@ void TFicheListeSessionsEtConseils::SelectionnerSession() {
   BtnCreer->setEnabled(session != 0 && !WinFichier::EnConsultation());
   BtnModifier->setEnabled(session != 0);
   BtnDupliquer->setEnabled(session != 0);
+  // No council stays selected: the councils window would show councils
+  // that no longer are.
   AC::ConseilsSelectionnes().clear();
+  FicRbCns::Masquer();
+  WinRbCns::ReinitialiserRubrique(WinRbCns::RubriqueConseils(), session);
   AC::ExtraireSiAucunExtrait(session);
   AC::CalculerValeursTri(session);
   RemplirListeConseils(false);

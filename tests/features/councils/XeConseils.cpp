@@ -343,7 +343,8 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
 // about them but the session's summary and the participants'
 // unavailabilities; the other displays reach the list through what it
 // lends while shown. A change made from the councils window's rows keeps
-// the list's selection, and the window comes back.
+// the list's selection, and the window comes back; a session chosen again
+// empties both.
 TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   QWidget hote;
   hote.resize(700, 800);
@@ -428,6 +429,14 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 2);
   EXPECT_EQ(trie(WinRbCns::RubriqueConseils().ConseilsSelectionnes), choisis);
   EXPECT_TRUE(fenetre->isVisible());
+
+  // A session chosen again (as a display shown beside the list does): no
+  // council stays selected, nor in the window, which goes.
+  liste.SelectionnerSession();
+  EXPECT_TRUE(AC::ConseilsSelectionnes().empty());
+  EXPECT_TRUE(WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty());
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 0);
+  EXPECT_FALSE(fenetre->isVisible());
 }
 
 // The Edit menu's select-all and delete over the councils list run what the
