@@ -667,7 +667,7 @@ void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t opti
   // the councils tab.
   const TCompositionAffichage* c = WinAffichage::CompositionCourante();
   AfficherParticipants(c && c->Affichage && c->Affichage->NumeroAffichage == 4);
-  SelectionnerSession();
+  SelectionnerSession(true);
   // The main window shows the session's weeks while the list shows.
   AS::AfficherDomaineSession();
 }
@@ -837,22 +837,30 @@ void TCustomFicheListeSessionsConseils::AppliquerSelection(const TListeNumeros& 
   RecupereListe()->Invalider();
 }
 
-void TFicheListeSessionsEtConseils::SelectionnerSession() {
+void TFicheListeSessionsEtConseils::SelectionnerSession(bool garderConseils) {
   if (publication_) return;
   publication_ = true;
   TypeInfosListe& infos = WinAffichage::InfosListe(GenreListeConseils);
   RecupereSelection(infos.Selection);
   const std::uint32_t session = infos.Selection.Nombre != 0 ? infos.Selection.Valeur(1) : 0;
+  garderConseils = garderConseils && session != 0 && session == AS::SessionCourante();
   AS::ChoisirSession(session);
   WinAffichage::EtatAffichages.SessionConseil = session != 0;
   BtnCreer->setEnabled(session != 0 && !WinFichier::EnConsultation());
   BtnModifier->setEnabled(session != 0);
   BtnDupliquer->setEnabled(session != 0);
-  // No council stays selected: the councils window would show councils
-  // that no longer are.
-  AC::ConseilsSelectionnes().clear();
+  // Another session: no council stays selected, and the councils window
+  // would show councils that no longer are. The same session shown again
+  // keeps them; the display beside shows the window when it is about them.
   FicRbCns::Masquer();
-  WinRbCns::ReinitialiserRubrique(WinRbCns::RubriqueConseils(), session);
+  if (garderConseils) {
+    std::erase_if(AC::ConseilsSelectionnes(), [session](std::uint32_t c) {
+      return !CC::Unite().Existe(c) || CC::SessionDuConseilDeClasse(c) != session;
+    });
+  } else {
+    AC::ConseilsSelectionnes().clear();
+    WinRbCns::ReinitialiserRubrique(WinRbCns::RubriqueConseils(), session);
+  }
   AC::ExtraireSiAucunExtrait(session);
   AC::CalculerValeursTri(session);
   RemplirListeConseils(false);

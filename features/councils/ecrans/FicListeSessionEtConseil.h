@@ -116,8 +116,10 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
   TAffichageListeConseils* AffichageListeConseils() const { return affichage_.get(); }
 
   const std::vector<std::uint32_t>& Conseils() const { return conseils_; }
-  // The sessions list's selection changed: the current session follows.
-  void SelectionnerSession();
+  // The sessions list's selection changed: the current session follows,
+  // with no council selected (with `garderConseils`, those of the same
+  // session stay, as when the list is shown again beside another display).
+  void SelectionnerSession(bool garderConseils = false);
   // The councils of the current session again, their selection kept.
   void RemplirListeConseils(bool select);
   void ReselectionnerConseils(const std::vector<std::uint32_t>& conseils);

@@ -343,7 +343,8 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
 // about them but the session's summary and the participants'
 // unavailabilities; the other displays reach the list through what it
 // lends while shown. A change made from the councils window's rows keeps
-// the list's selection, and the window comes back; a session chosen again
+// the list's selection, and the window comes back; the list shown again
+// beside another display keeps the councils, a session chosen again
 // empties both.
 TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   QWidget hote;
@@ -430,8 +431,17 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_EQ(trie(WinRbCns::RubriqueConseils().ConseilsSelectionnes), choisis);
   EXPECT_TRUE(fenetre->isVisible());
 
-  // A session chosen again (as a display shown beside the list does): no
-  // council stays selected, nor in the window, which goes.
+  // The list shown again beside another display keeps the councils chosen
+  // (the window goes until that display shows it).
+  liste.Afficher(&hote, 0);
+  EXPECT_EQ(trie(AC::ConseilsSelectionnes()), choisis);
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 2);
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_NE(FicListeSessionEtConseil::AffichageListeConseils(), nullptr);
+
+  // A session chosen again: no council stays selected, nor in the window.
+  liste.ListeConseilsSurSelection();
+  EXPECT_TRUE(fenetre->isVisible());
   liste.SelectionnerSession();
   EXPECT_TRUE(AC::ConseilsSelectionnes().empty());
   EXPECT_TRUE(WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty());
