@@ -14,8 +14,6 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
-#include "model/resources/WinClasse.h"
-#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
@@ -24,7 +22,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/DessinsContraintes.h"
-#include "ui/courses/FicSaisieRapideContrainte.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XePanelTitre.h"
@@ -56,24 +54,6 @@ const Traduction::TTexte Textes[] = {
     {"FicCntMatHint3", "Libellé de la matière"},
     {"WinMatieVVSupprimerContraintesSelectionnees",
      "Supprimer toutes les contraintes entre ces deux matières ?"},
-    {"FicContrainteMatiereClasseIC", "Contraintes par classe"},
-    {"FicContrainteMatiereClasseClasse", "Classe"},
-    {"FicContrainteMatiereClasseDemiJ", "½ J"},
-    {"FicContrainteMatiereClasseJ", "J"},
-    {"FicContrainteMatiereClasse2J", "2 J"},
-    {"FicContrainteMatiereClasse12", "A>B"},
-    {"FicContrainteMatiereClasse21", "B>A"},
-    {"FicContrainteMatiereClasseMaxDemiJ", "Max ½ J"},
-    {"FicContrainteMatiereClasseMaxJ", "Max J"},
-    {"FicContrainteMatiereClasseAucun", "Aucun"},
-    {"FicContrainteMatiereClasseBoutonAnnuler", "Annuler"},
-    {"FicContrainteMatiereClasseMaxHeures", "Maximum d'heures"},
-    {"FicContrainteMatiereClasseCntMemeDemiJournee1", "Pas dans la même demi-journée"},
-    {"FicContrainteMatiereClasseCntMemeJournee1", "Pas le même jour"},
-    {"FicContrainteMatiereClasseCntDeuxJours1", "Pas à moins de deux jours"},
-    {"FicContrainteMatiereClasseCntSuccessionInterdite1", "Succession interdite"},
-    {"FicContrainteMatiereClasseMaxHoraireDemiJournee1", "Maximum d'heures par demi-journée"},
-    {"FicContrainteMatiereClasseMaxHoraireJournee1", "Maximum d'heures par jour"},
 };
 
 }  // namespace FicCntMa
@@ -106,22 +86,7 @@ void MultiSelectionMatieres(bool oui) {
 }
 
 using DessinsContraintes::Consultation;
-using DessinsContraintes::DessinerImageCentree;
 using DessinsContraintes::Ecrire;
-
-const char* const TitresColonnes[CM::NombreColonnes] = {
-    "FicContrainteMatiereClasseDemiJ", "FicContrainteMatiereClasseJ",
-    "FicContrainteMatiereClasse2J",    "FicContrainteMatiereClasse12",
-    "FicContrainteMatiereClasse21",    "FicContrainteMatiereClasseMaxDemiJ",
-    "FicContrainteMatiereClasseMaxJ"};
-const char* const BullesColonnes[CM::NombreColonnes] = {
-    "FicContrainteMatiereClasseCntMemeDemiJournee1",
-    "FicContrainteMatiereClasseCntMemeJournee1",
-    "FicContrainteMatiereClasseCntDeuxJours1",
-    "FicContrainteMatiereClasseCntSuccessionInterdite1",
-    "FicContrainteMatiereClasseCntSuccessionInterdite1",
-    "FicContrainteMatiereClasseMaxHoraireDemiJournee1",
-    "FicContrainteMatiereClasseMaxHoraireJournee1"};
 
 }  // namespace
 
@@ -135,6 +100,12 @@ TFicheContraintesMatiere::TFicheContraintesMatiere(QWidget* parent) : TFormAffic
 }
 
 TFicheContraintesMatiere::~TFicheContraintesMatiere() {
+  // The pair's table's panel goes back to its own form before this one's
+  // children go.
+  if (FicContrainteMatiereClasse::EstIncorpore() &&
+      FicContrainteMatiereClasse::FicheContrainteMatiereClasse->PanelContrainteMatiereClasse
+              ->parentWidget() == PanelContraintesMatiere)
+    FicContrainteMatiereClasse::Detacher();
   if (FicCntMa::FicheContraintesMatiere == this) FicCntMa::FicheContraintesMatiere = nullptr;
 }
 
@@ -234,100 +205,7 @@ void TFicheContraintesMatiere::Construire() {
     const std::uint32_t m = matiereDe(li, r);
     return m ? std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Libelle)) : std::string();
   };
-  ConstruireTableau();
   PanelFenetreContraintesMatiere->hide();
-  PanelContrainteMatiereClasse->hide();
-}
-
-void TFicheContraintesMatiere::ConstruireTableau() {
-  PanelContrainteMatiereClasse = new QWidget(PanelContraintesMatiere);
-  PanelContrainteMatiereClasse->setObjectName(QStringLiteral("PanelContrainteMatiereClasse"));
-  TitreContrainteMatiereClasse = new TXeSkinPanelTitre(PanelContrainteMatiereClasse);
-  TitreContrainteMatiereClasse->setObjectName(QStringLiteral("TitreContrainteMatiereClasse"));
-  TitreContrainteMatiereClasse->SetTypeTitre(TT_Principal);
-  TitreContrainteMatiereClasse->SetBoutonFermer(false);
-  const bool consultation = Consultation();
-  // A title row, then (unless in consultation) the general-entry row.
-  auto* l = DessinsContraintes::CreerListe(PanelContrainteMatiereClasse,
-                                           {.Nom = "ListeContrainteMatiereClasse",
-                                            .MultiSelection = true,
-                                            .Creation = false,
-                                            .CreationCourt = {},
-                                            .CreationLong = {},
-                                            .LignesFixes = consultation ? 1 : 2,
-                                            .Plage = true});
-  ListeContrainteMatiereClasse = l;
-  for (int c = 0; c <= CM::NombreColonnes; ++c) {
-    const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
-    std::string nom = std::to_string(c);
-    nom.insert(nom.begin(), 'C');
-    l->AjouterColonne(
-        nom, c == 0 ? 100 : (c >= 6 ? 64 : 42),
-        [titre, c](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
-          if (r == 0) Ecrire(li, rect, Traduire(titre), c == 0 ? DT_LEFT : DT_CENTER, true);
-          // The general-entry row's pencil.
-          if (r == 1 && c > 0) DessinerImageCentree(li, rect, "crayon");
-        },
-        nullptr,
-        [this, c, consultation](TZemCustomList& li, int, int ligne, TListZemDrawState,
-                                const QRect& r) {
-          const int rang = ligne - li.FixedRows() + 1;
-          if (rang < 1) return;
-          if (c == 0 && (ligne & 1) == 0 && !consultation && !li.EstSelectionnee(rang))
-            li.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
-          const std::string texte = TexteCellule(rang, c);
-          if (c > 0 && c < 6) {
-            li.Canvas().RemplirRect(r);
-            if (!texte.empty()) DessinerImageCentree(li, r, "CocheCroixRouge");
-          } else {
-            Ecrire(li, r, texte, c == 0 ? DT_LEFT : DT_CENTER);
-          }
-        },
-        nullptr, Traduire(c == 0 ? "FicContrainteMatiereClasseClasse" : BullesColonnes[c - 1]));
-  }
-  l->SetNombreTris(1);
-  l->SetColonneTri(1, "C0");
-  l->SurTrierColonnes = [this](TXeSkinListe& sender, int) {
-    const std::string nom = sender.GetColonneTri(1);
-    colonneTri_ = nom.size() > 1 ? std::stoi(nom.substr(1)) - 1 : -1;
-    RemplirTableau();
-  };
-  if (!consultation)
-    l->OnMouseDown = [this](TZemCustomList& li, Qt::MouseButton bouton, TShiftState, int x, int y) {
-      if (bouton != Qt::LeftButton) return;
-      // The cell under the mouse, in the list's own coordinates.
-      int colonne = -1, ligne = -1;
-      li.MouseToCell(x, y, colonne, ligne);
-      if (colonne < 1 || ligne < 1) return;
-      const std::string nom = ListeContrainteMatiereClasse->NomColonneAffichee(colonne + 1);
-      if (nom.size() < 2) return;
-      const int c = std::stoi(nom.substr(1)) - 1;
-      if (c < 0) return;
-      CliquerCellule(ligne - li.FixedRows() + 1, c);
-    };
-}
-
-std::vector<std::uint32_t> TFicheContraintesMatiere::ClassesSelectionnees() const {
-  std::vector<std::uint32_t> choisies;
-  TXeSkinListe& l = *ListeContrainteMatiereClasse;
-  for (int i = 1; i <= l.NombreLignesSelectionnees(); ++i) {
-    const int rang = l.LigneSelectionnee(i);
-    if (rang >= 1 && static_cast<std::size_t>(rang) <= classes_.size())
-      choisies.push_back(classes_[static_cast<std::size_t>(rang - 1)]);
-  }
-  return choisies;
-}
-
-std::string TFicheContraintesMatiere::TexteCellule(int rang, int colonne) const {
-  if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return {};
-  const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
-  if (colonne == 0) return std::string(WinClasse::Unite().Valeur(classe, &TClasse::Nom));
-  const auto c = static_cast<std::uint8_t>(colonne - 1);
-  if (CM::ColonneMaximum(c)) {
-    const std::int32_t m = CM::Maximum(classe, matiereA_, FicCntMa::MatiereB, c);
-    return m > 0 ? WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * m), false) : "-";
-  }
-  return CM::Contrainte(classe, matiereA_, FicCntMa::MatiereB, c) ? "X" : "";
 }
 
 void TFicheContraintesMatiere::Entrer() {
@@ -339,7 +217,7 @@ void TFicheContraintesMatiere::Entrer() {
 void TFicheContraintesMatiere::Sortir() {
   MultiSelectionMatieres(true);
   matieresB_.clear();
-  classes_.clear();
+  FicContrainteMatiereClasse::Detacher();
   actif_ = false;
 }
 
@@ -349,10 +227,11 @@ void TFicheContraintesMatiere::Actualiser(std::int32_t) {
     PanelMessage->setText(VersQString(Traduire("FicCntMaChoisirMatiereA")));
     PanelMessage->show();
     PanelFenetreContraintesMatiere->hide();
-    PanelContrainteMatiereClasse->hide();
+    FicContrainteMatiereClasse::Detacher();
     return;
   }
   PanelMessage->setText(VersQString(Traduire("FicCntMaChoisirMatiereB")));
+  FicContrainteMatiereClasse::Incorporer(PanelContraintesMatiere);
   Reconstruire();
   PanelMessage->hide();
   PanelFenetreContraintesMatiere->show();
@@ -378,34 +257,7 @@ void TFicheContraintesMatiere::Reconstruire() {
 }
 
 void TFicheContraintesMatiere::RemplirTableau() {
-  TXeSkinListe& l = *ListeContrainteMatiereClasse;
-  const std::vector<std::uint32_t> gardees = ClassesSelectionnees();
-  const std::uint32_t b = FicCntMa::MatiereB;
-  if (matiereA_ == 0 || b == 0) {
-    classes_.clear();
-    l.SetRowCount(l.GetFixedRows());
-    PanelContrainteMatiereClasse->hide();
-    return;
-  }
-  classes_ = CM::ClassesDuTableau();
-  std::vector<std::pair<std::int64_t, std::uint32_t>> cles;
-  for (std::size_t i = 0; i < classes_.size(); ++i)
-    cles.emplace_back(
-        CM::CleTri(classes_[i], static_cast<std::int32_t>(i), matiereA_, b, colonneTri_),
-        classes_[i]);
-  std::stable_sort(cles.begin(), cles.end());
-  for (std::size_t i = 0; i < cles.size(); ++i) classes_[i] = cles[i].second;
-  l.ViderSelection();
-  l.SetRowCount(l.GetFixedRows() + static_cast<int>(classes_.size()));
-  for (std::size_t i = 0; i < classes_.size(); ++i)
-    if (std::find(gardees.begin(), gardees.end(), classes_[i]) != gardees.end())
-      l.SelectionnerLigne(static_cast<int>(i) + 1);
-  TitreContrainteMatiereClasse->SetCaption(
-      std::string(WinMatiere::Unite().Valeur(matiereA_, &TMatiere::Code)) + " / " +
-      std::string(WinMatiere::Unite().Valeur(b, &TMatiere::Code)) + " - " +
-      Traduire("FicContrainteMatiereClasseIC"));
-  PanelContrainteMatiereClasse->show();
-  l.Invalider();
+  FicContrainteMatiereClasse::Actualiser();
   ListeContraintesMatiere->Invalider();
 }
 
@@ -434,81 +286,14 @@ void TFicheContraintesMatiere::SupprimerMatiereB() {
   Disposer();
 }
 
-std::string TFicheContraintesMatiere::TitreSaisieRapide(std::uint8_t colonne) const {
-  std::string genre;
-  WinContrainteMatiereClasse::TexteIncompatibilite(CM::GenreColonne(colonne), genre);
-  if (CM::GenreColonne(colonne) != WinContrainteMatiereClasse::SuccessionInterdite) {
-    std::string titre = Traduire("FicSaisieRapideContrainteTitre");
-    titre += genre;
-    return titre;
-  }
-  std::string a(WinMatiere::Unite().Valeur(matiereA_, &TMatiere::Code));
-  std::string b(WinMatiere::Unite().Valeur(FicCntMa::MatiereB, &TMatiere::Code));
-  if (colonne == CM::ColSuccession21) std::swap(a, b);
-  genre += " : ";
-  genre += a;
-  genre += " - ";
-  genre += b;
-  return genre;
-}
-
-void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
-  const std::uint32_t b = FicCntMa::MatiereB;
-  if (matiereA_ == 0 || b == 0 || colonne < 0 || colonne >= CM::NombreColonnes || Consultation())
-    return;
-  const auto c = static_cast<std::uint8_t>(colonne);
-  if (rang == 0) {
-    // The general entry, over every class or the selected ones.
-    const std::vector<std::uint32_t> choisies = ClassesSelectionnees();
-    const std::vector<std::uint32_t> toutes = CM::ClassesDuTableau();
-    if (CM::ColonneMaximum(c)) {
-      bool surSelection = !choisies.empty();
-      const std::int32_t m = FicCntMa::ChoisirMaximum({.DemiJournee = c == CM::ColMaxDemiJournee,
-                                                       .SurSelection = &surSelection,
-                                                       .SelectionActive = !choisies.empty()});
-      if (m < 0) return;
-      for (const std::uint32_t classe : surSelection ? choisies : toutes)
-        CM::DefinirMaximum(classe, matiereA_, b, c, m);
-    } else {
-      const int pre =
-          CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
-      const int choix = FicCntMa::Services.SaisirRapidement
-                            ? FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty())
-                            : FicSaisieRapideContrainte::SaisirRapidement(
-                                  "FicSaisieRapideContrainte", TitreSaisieRapide(c),
-                                  FicSaisieRapideContrainte::PreChoix(pre != 0, !choisies.empty()),
-                                  !choisies.empty());
-      if (choix < 0 || choix > 3) return;
-      CM::SaisirRapidement((choix & 1) ? choisies : toutes, matiereA_, b, c, choix < 2);
-    }
-  } else {
-    if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return;
-    const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
-    if (CM::ColonneMaximum(c)) {
-      const std::int32_t m = FicCntMa::ChoisirMaximum({.DemiJournee = c == CM::ColMaxDemiJournee});
-      // None chosen where there is none changes nothing.
-      if (m < 0 || (m == 0 && CM::Maximum(classe, matiereA_, b, c) == 0)) return;
-      CM::DefinirMaximum(classe, matiereA_, b, c, m);
-    } else {
-      CM::Basculer(classe, matiereA_, b, c);
-    }
-  }
-  WinFichier::SignalerBaseModifiee();
-  // A rule with the school may have come with the class's rule.
-  Reconstruire();
-}
-
 namespace {
 
 // Column widths by display width (1 to 7): the subjects B's colour, code
-// and label; the pair's table's class, rule and maximum columns.
+// and label.
 constexpr std::array<int, 7> LargeursCouleurB = {18, 22, 22, 30, 34, 38, 42};
 constexpr std::array<int, 7> LargeursCodeB = {62, 72, 72, 80, 84, 88, 92};
 constexpr std::array<int, 7> LargeursLibelleB = {95, 105, 95, 130, 160, 170, 170};
-constexpr std::array<int, 7> LargeursClassePaire = {120, 120, 100, 175, 100, 100, 100};
-constexpr std::array<int, 7> LargeursReglePaire = {25, 25, 30, 35, 35, 35, 50};
-constexpr std::array<int, 7> LargeursMaximumPaire = {32, 36, 42, 50, 50, 50, 71};
-// The lists' vertical scroll bar.
+// The list's vertical scroll bar.
 constexpr int LargeurAscenseurPaire = 24;
 
 std::size_t IndiceLargeurPaire(const TypeTailleAffichage& taille) {
@@ -517,10 +302,6 @@ std::size_t IndiceLargeurPaire(const TypeTailleAffichage& taille) {
 
 int LargeurListeB(std::size_t w) {
   return LargeursCouleurB[w] + LargeursCodeB[w] + LargeursLibelleB[w] + LargeurAscenseurPaire;
-}
-
-int LargeurTableau(std::size_t w) {
-  return LargeursClassePaire[w] + 5 * LargeursReglePaire[w] + 2 * LargeursMaximumPaire[w] + LargeurAscenseurPaire;
 }
 
 void AppliquerPolicePaire(TXeSkinListe& l, const TypeTailleAffichage& taille) {
@@ -535,31 +316,22 @@ void AppliquerPolicePaire(TXeSkinListe& l, const TypeTailleAffichage& taille) {
 
 std::int32_t TFicheContraintesMatiere::GetTailleNecessaire(const TypeTailleAffichage& taille) {
   const std::size_t w = IndiceLargeurPaire(taille);
-  return LargeurListeB(w) + 5 + LargeurTableau(w);
+  return LargeurListeB(w) + 5 + FicContrainteMatiereClasse::LargeurNecessaire(taille);
 }
 
 void TFicheContraintesMatiere::DefinirEmplacement(const TypeTailleAffichage& taille,
                                                   const TRectAffichage& rect) {
   const std::size_t w = IndiceLargeurPaire(taille);
   TXeSkinListe& b = *ListeContraintesMatiere;
-  TXeSkinListe& t = *ListeContrainteMatiereClasse;
   b.hide();
-  t.hide();
   b.SetLargeurColonneParNom("1", LargeursCouleurB[w]);
   b.SetLargeurColonneParNom("2", LargeursCodeB[w]);
   b.SetLargeurColonneParNom("3", LargeursLibelleB[w]);
-  t.SetLargeurColonneParNom("C0", LargeursClassePaire[w]);
-  for (int c = 1; c <= CM::NombreColonnes; ++c) {
-    std::string nom = std::to_string(c);
-    nom.insert(nom.begin(), 'C');
-    t.SetLargeurColonneParNom(nom, c >= 6 ? LargeursMaximumPaire[w] : LargeursReglePaire[w]);
-  }
   AppliquerPolicePaire(b, taille);
-  AppliquerPolicePaire(t, taille);
+  FicContrainteMatiereClasse::LargeurNecessaire(taille);
   largeurListeB_ = LargeurListeB(w);
   TFormAffichageZEM::DefinirEmplacement(taille, rect);
   b.show();
-  t.show();
   Disposer();
 }
 
@@ -578,11 +350,12 @@ void TFicheContraintesMatiere::Disposer() {
   TitreListeContraintesMatiere->setGeometry(0, 0, gauche, 22);
   SousTitreListeCntMatiere->setGeometry(0, 22, gauche, 18);
   ListeContraintesMatiere->setGeometry(0, 42, gauche, std::max(hauteur - 42, 0));
-  const int x = gauche + 5;
-  const int w = std::max(largeur - x, 0);
-  PanelContrainteMatiereClasse->setGeometry(x, 0, w, hauteur);
-  TitreContrainteMatiereClasse->setGeometry(0, 0, w, 22);
-  ListeContrainteMatiereClasse->setGeometry(0, 27, w, std::max(hauteur - 27, 0));
+  // The pair's table 5 pixels to the right of the subjects B.
+  if (FicContrainteMatiereClasse::EstIncorpore()) {
+    const int x = gauche + 5;
+    FicContrainteMatiereClasse::FicheContrainteMatiereClasse->PanelContrainteMatiereClasse
+        ->setGeometry(x, 0, std::max(largeur - x, 0), hauteur);
+  }
 }
 
 namespace FicCntMa {

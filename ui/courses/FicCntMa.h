@@ -2,11 +2,9 @@
 // The constraints-between-subjects display of the subjects tab, beside the
 // subjects list: for the one subject selected there (subject A), the
 // subjects B it has a whole-school rule with (added through the creation
-// row, taken away with Delete), and, for the pair A / B, the table of every
-// class with its seven cells (the incompatibilities, the succession in each
-// order, the maxima per half-day and per day). A click sets or removes a
-// cell; in the general-entry row it gives the cell's rule to, or takes it
-// from, every class or the selected ones.
+// row, taken away with Delete), and beside them the pair's table of every
+// class, a form of its own (FicContrainteMatiereClasse) whose panel this
+// display holds while it shows a subject A.
 
 #include <cstdint>
 #include <functional>
@@ -43,43 +41,25 @@ class TFicheContraintesMatiere : public TFormAffichageZEM {
   TXeSkinPanelTitre* TitreListeContraintesMatiere;
   QLabel* SousTitreListeCntMatiere;
   TXeSkinListe* ListeContraintesMatiere;
-  QWidget* PanelContrainteMatiereClasse;
-  TXeSkinPanelTitre* TitreContrainteMatiereClasse;
-  TXeSkinListe* ListeContrainteMatiereClasse;
 
   std::uint32_t MatiereA() const { return matiereA_; }
   const std::vector<std::uint32_t>& MatieresB() const { return matieresB_; }
-  const std::vector<std::uint32_t>& Classes() const { return classes_; }
-  // The classes selected in the pair's table.
-  std::vector<std::uint32_t> ClassesSelectionnees() const;
-  // What a cell of the pair's table shows (column 0: the class name; a tick
-  // "X" for a rule set; a maximum's duration or "-").
-  std::string TexteCellule(int rang, int colonne) const;
   // The list of subjects B and the pair's table made again.
   void Reconstruire();
   // The subjects chosen added as B (the creation row).
   void AjouterMatieresB(const std::vector<std::uint32_t>& matieres);
   // The subject B of the selected row taken away after the question.
   void SupprimerMatiereB();
-  // A click on a cell of the pair's table: row from 1 (0: the general-entry
-  // row), constraint column 0 to 6.
-  void CliquerCellule(int rang, int colonne);
-  // The quick entry's title for a column: the kind, and for a succession
-  // the pair in the column's order.
-  std::string TitreSaisieRapide(std::uint8_t colonne) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Construire();
-  void ConstruireTableau();
   void Disposer();
   void RemplirTableau();
   std::uint32_t matiereA_ = 0;
   std::vector<std::uint32_t> matieresB_;
-  std::vector<std::uint32_t> classes_;
-  int colonneTri_ = -1;
   bool actif_ = false;
   // The subjects B's list's width at the display's size.
   int largeurListeB_ = 30 + 96 + 140 + 24;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDuree.h"

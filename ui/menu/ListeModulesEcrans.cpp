@@ -26,6 +26,7 @@
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
 #include "ui/courses/FicListeCours.h"
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
@@ -113,6 +114,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+                                  {"FicContrainteMatiereClasse", FicContrainteMatiereClasse::Initialiser,
+                                   FicContrainteMatiereClasse::Finaliser},
                                   {"FicListeCours", FicListeCours::Initialiser,
                                    FicListeCours::Finaliser},
                                   {"FicSaisieRapideContrainte",

@@ -370,7 +370,7 @@ void TPlanningConseils::BasculerDansSelection(std::uint32_t conseil) {
 }
 
 void TPlanningConseils::SelectionChangee() {
-  if (TFicheListeSessionsEtConseils* l = FicListeSessionEtConseil::FenetreCourante())
+  if (TAffichageListeConseils* l = FicListeSessionEtConseil::AffichageListeConseils())
     l->ReselectionnerConseils(AC::ConseilsSelectionnes());
   Recharger();
   if (TFicheConseils* f = FenetreConseils()) f->AfficherRubrique(true);

@@ -159,7 +159,7 @@ bool NettoyerRessourcesConvoquees() {
   if (!AP::NettoyerRessourcesConvoquees()) return false;
   if (TFicheListeParticipantConseil* f = Instance()) f->ActualiserAffichageRessourceConvoquee(true);
   WinAffConseilDeClasse::ConseilsSelectionnes() = conseils;
-  if (TFicheListeSessionsEtConseils* l = FicListeSessionEtConseil::FenetreCourante())
+  if (TAffichageListeConseils* l = FicListeSessionEtConseil::AffichageListeConseils())
     l->ReselectionnerConseils(conseils);
   TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
   const std::uint32_t session = d.SessionRubrique;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -19,12 +20,14 @@
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinRbCns.h"
 #include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
 #include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicPerCns.h"
+#include "features/councils/ecrans/FicRbCns.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
@@ -244,6 +247,21 @@ TProcDessinColonne Titre(const char* cle) {
 namespace FicListeSessionEtConseil {
 
 TFicheListeSessionsEtConseils* FenetreCourante() { return CouranteListe(); }
+
+TAffichageListeConseils* AffichageListeConseils() {
+  return CouranteListe() ? CouranteListe()->AffichageListeConseils() : nullptr;
+}
+
+bool FenetreConseilsPourLaSelection() {
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  if (!c) return true;
+  if (c->Fiche &&
+      std::string_view(c->Fiche->ClasseFiche()) == "TFicheAffichageConseilAutreParticipant")
+    return false;
+  // The councils tab's session summary (2) and participants' unavailabilities (4).
+  return !(c->Affichage &&
+           (c->Affichage->NumeroAffichage == 2 || c->Affichage->NumeroAffichage == 4));
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesListe);
@@ -636,6 +654,7 @@ TProcEditionColonne TFicheListeSessionsEtConseils::EditionConseil(int colonne) {
 }
 
 void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t options) {
+  affichage_ = std::make_unique<TAffichageListeConseils>(*this);
   PanelFenetreSessionsEtConseils->hide();
   DefinirColonnes();
   PanelFenetreSessionsEtConseils->setParent(parent);
@@ -648,7 +667,7 @@ void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t opti
   // the councils tab.
   const TCompositionAffichage* c = WinAffichage::CompositionCourante();
   AfficherParticipants(c && c->Affichage && c->Affichage->NumeroAffichage == 4);
-  SelectionnerSession();
+  SelectionnerSession(true);
   // The main window shows the session's weeks while the list shows.
   AS::AfficherDomaineSession();
 }
@@ -786,6 +805,7 @@ void TFicheListeSessionsEtConseils::Masquer() {
   // The period displayed before comes back whenever the list goes.
   AS::RestaurerDomaineAffiche();
   if (WinAffichage::GenreListeCourante() != GenreListeConseils) return;
+  affichage_.reset();
   sessions_.clear();
   conseils_.clear();
   WinAffichage::EtatAffichages.ConseilsSelectionnes = false;
@@ -817,18 +837,30 @@ void TCustomFicheListeSessionsConseils::AppliquerSelection(const TListeNumeros& 
   RecupereListe()->Invalider();
 }
 
-void TFicheListeSessionsEtConseils::SelectionnerSession() {
+void TFicheListeSessionsEtConseils::SelectionnerSession(bool garderConseils) {
   if (publication_) return;
   publication_ = true;
   TypeInfosListe& infos = WinAffichage::InfosListe(GenreListeConseils);
   RecupereSelection(infos.Selection);
   const std::uint32_t session = infos.Selection.Nombre != 0 ? infos.Selection.Valeur(1) : 0;
+  garderConseils = garderConseils && session != 0 && session == AS::SessionCourante();
   AS::ChoisirSession(session);
   WinAffichage::EtatAffichages.SessionConseil = session != 0;
   BtnCreer->setEnabled(session != 0 && !WinFichier::EnConsultation());
   BtnModifier->setEnabled(session != 0);
   BtnDupliquer->setEnabled(session != 0);
-  AC::ConseilsSelectionnes().clear();
+  // Another session: no council stays selected, and the councils window
+  // would show councils that no longer are. The same session shown again
+  // keeps them; the display beside shows the window when it is about them.
+  FicRbCns::Masquer();
+  if (garderConseils) {
+    std::erase_if(AC::ConseilsSelectionnes(), [session](std::uint32_t c) {
+      return !CC::Unite().Existe(c) || CC::SessionDuConseilDeClasse(c) != session;
+    });
+  } else {
+    AC::ConseilsSelectionnes().clear();
+    WinRbCns::ReinitialiserRubrique(WinRbCns::RubriqueConseils(), session);
+  }
   AC::ExtraireSiAucunExtrait(session);
   AC::CalculerValeursTri(session);
   RemplirListeConseils(false);
@@ -878,21 +910,32 @@ void TFicheListeSessionsEtConseils::PublierSelectionConseils() {
       selectionnes < static_cast<int>(conseils_.size());
 }
 
+// The councils selected make the councils rubric afresh, which the councils
+// window shows beside every display that is about them.
 void TFicheListeSessionsEtConseils::ListeConseilsSurSelection() {
+  FicRbCns::Masquer();
   std::vector<std::uint32_t>& selection = AC::ConseilsSelectionnes();
   selection.clear();
   for (int i = 1; i <= ListeConseils->NombreLignesSelectionnees(); ++i)
     if (const std::uint32_t c = ConseilDeLigne(ListeConseils->LigneSelectionnee(i)))
       selection.push_back(c);
+  TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+  WinRbCns::ReinitialiserRubrique(d, AS::SessionCourante());
+  for (const std::uint32_t c : selection) WinRbCns::AjouterConseilRubrique(c, false, d);
+  WinRbCns::RecalculerRubrique(d);
+  if (!selection.empty()) CC::AllerAuConseil(selection.front());
   PublierSelectionConseils();
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  if (TFicheConseils* f = FicRbCns::Fiche();
+      f && FicListeSessionEtConseil::FenetreConseilsPourLaSelection())
+    f->AfficherRubrique(true);
 }
 
+// Every row selected as a user would: the councils rubric and window follow.
 void TFicheListeSessionsEtConseils::ToutSelectionner() {
-  AC::ConseilsSelectionnes() = conseils_;
   ReselectionnerConseils(conseils_);
   ListeConseils->Invalider();
-  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  ListeConseilsSurSelection();
 }
 
 void TFicheListeSessionsEtConseils::TrierConseils(const std::string& colonne) {
@@ -1047,6 +1090,47 @@ void TFicheListeSessionsEtConseils::ChoisirPeriodeSession() {
   FicPerCns::ChoisirPeriodeSessionCourante();
   Actualiser(0);
 }
+
+std::int32_t TAffichageListeConseils::RemplirTableauConseilsExtraits(
+    TArrayOfCardinal& tableau) const {
+  tableau.Vider();
+  for (const std::uint32_t c :
+       WinConseilDeClasse::ListeConseilsExtraitsDeSession(AS::SessionCourante()))
+    tableau.Ajouter(c);
+  return tableau.NombreElements();
+}
+
+std::int32_t TAffichageListeConseils::RemplirTableauConseils(TArrayOfCardinal& tableau) const {
+  tableau.Vider();
+  for (const std::uint32_t c : CC::ListeConseilsDeSession(AS::SessionCourante()))
+    tableau.Ajouter(c);
+  return tableau.NombreElements();
+}
+
+std::int32_t TAffichageListeConseils::RemplirTableauSelection(TArrayOfCardinal& tableau) const {
+  tableau.Vider();
+  for (const std::uint32_t c : WinRbCns::RubriqueConseils().ConseilsSelectionnes)
+    tableau.Ajouter(c);
+  return tableau.NombreElements();
+}
+
+TXeSkinListe* TAffichageListeConseils::ListeConseils() const { return fiche_.ListeConseils; }
+
+std::vector<std::uint32_t> TAffichageListeConseils::SelectionRubrique() const {
+  return WinRbCns::RubriqueConseils().ConseilsSelectionnes;
+}
+
+void TAffichageListeConseils::ReselectionnerConseils(const std::vector<std::uint32_t>& conseils) {
+  fiche_.ReselectionnerConseils(conseils);
+}
+
+void TAffichageListeConseils::RemplirListeConseils() { fiche_.RemplirListeConseils(false); }
+
+void TAffichageListeConseils::BtnCreerClick() { fiche_.BtnCreerClick(); }
+
+void TAffichageListeConseils::BtnDupliquerClick() { fiche_.BtnDupliquerClick(); }
+
+void TAffichageListeConseils::ChangerCouleurConseils() { fiche_.ChangerCouleurConseils(); }
 
 bool TCustomFicheListeSessionsConseils::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                                       std::uint32_t& genre,

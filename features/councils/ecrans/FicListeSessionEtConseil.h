@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@
 
 namespace zem {
 
+class TArrayOfCardinal;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
+class TFicheListeSessionsEtConseils;
 namespace WinAffSessionConseil {
 struct TDispositionBoutonsSession;
 }
@@ -55,6 +58,31 @@ class TCustomFicheListeSessionsConseils : public TCustomFicheListe {
   std::vector<std::uint32_t> sessions_;
 };
 
+// What the other council displays (the planning, the councils window, the
+// participants) reach of the councils list while it is shown.
+class TAffichageListeConseils {
+ public:
+  explicit TAffichageListeConseils(TFicheListeSessionsEtConseils& fiche) : fiche_(fiche) {}
+
+  // The extracted councils of the current session, all its councils, or
+  // the councils selected in the councils rubric: the count.
+  std::int32_t RemplirTableauConseilsExtraits(TArrayOfCardinal& tableau) const;
+  std::int32_t RemplirTableauConseils(TArrayOfCardinal& tableau) const;
+  std::int32_t RemplirTableauSelection(TArrayOfCardinal& tableau) const;
+  TXeSkinListe* ListeConseils() const;
+  // A copy of the councils rubric's selected councils.
+  std::vector<std::uint32_t> SelectionRubrique() const;
+  void ReselectionnerConseils(const std::vector<std::uint32_t>& conseils);
+  // The councils list filled again, its selection kept.
+  void RemplirListeConseils();
+  void BtnCreerClick();
+  void BtnDupliquerClick();
+  void ChangerCouleurConseils();
+
+ private:
+  TFicheListeSessionsEtConseils& fiche_;
+};
+
 class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
   Q_OBJECT
 
@@ -84,10 +112,14 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
   TXeSkinPanelTitre* PanelTitreParticipants;
   QWidget* ZemPanel1;
   bool ParticipantsAffiches() const { return participants_; }
+  // What the other council displays reach of the list while it is shown.
+  TAffichageListeConseils* AffichageListeConseils() const { return affichage_.get(); }
 
   const std::vector<std::uint32_t>& Conseils() const { return conseils_; }
-  // The sessions list's selection changed: the current session follows.
-  void SelectionnerSession();
+  // The sessions list's selection changed: the current session follows,
+  // with no council selected (with `garderConseils`, those of the same
+  // session stay, as when the list is shown again beside another display).
+  void SelectionnerSession(bool garderConseils = false);
   // The councils of the current session again, their selection kept.
   void RemplirListeConseils(bool select);
   void ReselectionnerConseils(const std::vector<std::uint32_t>& conseils);
@@ -132,12 +164,21 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
   std::vector<std::uint32_t> conseils_;
   bool publication_ = false;
   bool participants_ = false;
+  // While the list is shown.
+  std::unique_ptr<TAffichageListeConseils> affichage_;
 };
 
 namespace FicListeSessionEtConseil {
 
 // The window shown (null when none).
 TFicheListeSessionsEtConseils* FenetreCourante();
+// What the other council displays reach of the councils list while it is
+// shown (null otherwise).
+TAffichageListeConseils* AffichageListeConseils();
+// Whether the display beside the list shows the councils window for the
+// councils selected: not the session's summary, the participants'
+// unavailabilities nor the other participants.
+bool FenetreConseilsPourLaSelection();
 void Initialiser();
 void Finaliser();
 

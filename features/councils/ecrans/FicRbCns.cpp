@@ -17,6 +17,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicEdPrs.h"
+#include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinEdCns.h"
@@ -411,6 +412,14 @@ void TFicheConseils::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() & Qt::LeftButton) move(pos() + e->position().toPoint() - prise_);
 }
 
+namespace {
+// The councils list's selection while the councils window changes councils.
+std::vector<std::uint32_t>& SelectionGardee() {
+  static std::vector<std::uint32_t> s;
+  return s;
+}
+}  // namespace
+
 namespace FicRbCns {
 
 TFicheConseils* Fiche() { return InstanceFenetreConseils(); }
@@ -503,13 +512,21 @@ void Initialiser() {
                                          const std::string& faux, bool& depositionner) {
     return ConfirmerChoixVraiFaux(titre, message, {}, question, vrai, faux, true, depositionner) == mrYes;
   };
+  // The councils list's selection is kept across the change: what the change
+  // does to the rubric (a council left out of it) is not the user's choice
+  // of councils. The planning draws its blocks from its kept days, told of
+  // every council changed at its next look, so no block is left behind.
   WinEdCns::Services.AvantModification = [] {
+    SelectionGardee() = WinAffConseilDeClasse::ConseilsSelectionnes();
     if (TFicheConseils* f = InstanceFenetreConseils()) f->hide();
   };
   WinEdCns::Services.ApresModification = [] {
+    WinAffConseilDeClasse::ConseilsSelectionnes() = SelectionGardee();
     WinRbCns::RecalculerRubrique(WinRbCns::RubriqueConseils());
     // The councils list (its selection kept), then the display beside it.
     WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+    if (TAffichageListeConseils* l = FicListeSessionEtConseil::AffichageListeConseils())
+      l->RemplirListeConseils();
     WinAffichage::ActualiserAffichage(false, 0, 0, 0);
     if (TFicheConseils* f = InstanceFenetreConseils()) f->AfficherRubrique(false);
     // The question asked before the change gave the focus back to the main

@@ -36,8 +36,13 @@
 #include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicPerCns.h"
+#include "features/councils/ecrans/FicRbCns.h"
 #include "features/councils/ecrans/FicSessi.h"
+#include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
+#include "RubriqueDeTest.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "model/councils/WinRbCns.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -49,7 +54,9 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/menu/WinCommandesListes.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinMenus.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -329,6 +336,163 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
   ASSERT_EQ(liste.Conseils().size(), 1u);
   EXPECT_EQ(AC::TexteClasses(liste.Conseils()[0]), "6A");
   EXPECT_EQ(CC::ListeConseilsDeSession(source_).size(), 3u);
+}
+
+// Councils selected in the list make the councils rubric afresh, the first
+// of them current, and the councils window shows them beside every display
+// about them but the session's summary and the participants'
+// unavailabilities; the other displays reach the list through what it
+// lends while shown. A change made from the councils window's rows keeps
+// the list's selection, and the window comes back; the list shown again
+// beside another display keeps the councils, a session chosen again
+// empties both.
+TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
+  QWidget hote;
+  hote.resize(700, 800);
+  TFicheConseils* fenetre = FicRbCns::Creer(&hote);
+  hote.show();
+  TFicheListeSessionsEtConseils liste;
+  EXPECT_EQ(FicListeSessionEtConseil::AffichageListeConseils(), nullptr);
+  liste.Afficher(&hote, 0);
+  TAffichageListeConseils* a = FicListeSessionEtConseil::AffichageListeConseils();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->ListeConseils(), liste.ListeConseils);
+  ASSERT_EQ(liste.Conseils().size(), 3u);
+  EXPECT_FALSE(fenetre->isVisible());
+  const auto trie = [](std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+
+  liste.ListeConseils->ViderSelection();
+  liste.ListeConseils->SelectionnerLigne(1);
+  liste.ListeConseils->SelectionnerLigne(3);
+  liste.ListeConseilsSurSelection();
+  const std::vector<std::uint32_t> choisis = trie({liste.Conseils()[0], liste.Conseils()[2]});
+  EXPECT_EQ(trie(WinRbCns::RubriqueConseils().ConseilsSelectionnes), choisis);
+  EXPECT_EQ(trie(a->SelectionRubrique()), choisis);
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(CC::Unite().NumeroCourant(), liste.Conseils()[0]);
+  TArrayOfCardinal t;
+  EXPECT_EQ(a->RemplirTableauSelection(t), 2);
+  EXPECT_EQ(a->RemplirTableauConseils(t), 3);
+  EXPECT_EQ(a->RemplirTableauConseilsExtraits(t), 3);
+
+  // One council: the rubric follows, the window stays for it.
+  liste.ListeConseils->ViderSelection();
+  liste.ListeConseils->SelectionnerLigne(2);
+  liste.ListeConseilsSurSelection();
+  EXPECT_EQ(WinRbCns::RubriqueConseils().ConseilsSelectionnes,
+            std::vector<std::uint32_t>{liste.Conseils()[1]});
+  EXPECT_TRUE(fenetre->isVisible());
+
+  // By the display beside the list (its number in the councils tab).
+  TCollectionAffichage collection;
+  TAffichageZEM affichage(collection, "CONS");
+  TCompositionAffichage composition;
+  composition.Affichage = &affichage;
+  struct Garde {
+    ~Garde() { WinAffichage::DefinirCompositionCourante(nullptr); }
+  } garde;
+  const struct {
+    std::uint8_t numero;
+    bool montree;
+  } cas[] = {{1, true}, {2, false}, {3, true}, {4, false}, {5, true}, {6, true}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(static_cast<int>(k.numero));
+    affichage.NumeroAffichage = k.numero;
+    WinAffichage::DefinirCompositionCourante(&composition);
+    liste.ListeConseilsSurSelection();
+    EXPECT_EQ(fenetre->isVisible(), k.montree);
+    EXPECT_EQ(WinRbCns::RubriqueConseils().ConseilsSelectionnes.size(), 1u);
+  }
+  WinAffichage::DefinirCompositionCourante(nullptr);
+
+  // A teacher of the two councils made optional from his row: the list's
+  // selection stays, the window comes back.
+  liste.ListeConseils->ViderSelection();
+  liste.ListeConseils->SelectionnerLigne(1);
+  liste.ListeConseils->SelectionnerLigne(3);
+  liste.ListeConseilsSurSelection();
+  const std::uint32_t conseil6A =
+      AC::TexteClasses(liste.Conseils()[2]) == "6A" ? liste.Conseils()[2] : liste.Conseils()[0];
+  const std::vector<std::uint32_t> profs = Professeurs(conseil6A);
+  ASSERT_FALSE(profs.empty());
+  const int rang = RangDansRubrique(LigneConseilProfesseurs, profs[0]);
+  ASSERT_GE(rang, 0);
+  const auto indispensable = [rang] {
+    return WinRbCns::RubriqueConseils().Lignes[static_cast<std::size_t>(rang)].NombreIndispensable;
+  };
+  const int avant = indispensable();
+  FicRbCns::ActiverLigneConseils(rang);
+  EXPECT_NE(indispensable(), avant);
+  EXPECT_EQ(trie(AC::ConseilsSelectionnes()), choisis);
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 2);
+  EXPECT_EQ(trie(WinRbCns::RubriqueConseils().ConseilsSelectionnes), choisis);
+  EXPECT_TRUE(fenetre->isVisible());
+
+  // The list shown again beside another display keeps the councils chosen
+  // (the window goes until that display shows it).
+  liste.Afficher(&hote, 0);
+  EXPECT_EQ(trie(AC::ConseilsSelectionnes()), choisis);
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 2);
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_NE(FicListeSessionEtConseil::AffichageListeConseils(), nullptr);
+
+  // A session chosen again: no council stays selected, nor in the window.
+  liste.ListeConseilsSurSelection();
+  EXPECT_TRUE(fenetre->isVisible());
+  liste.SelectionnerSession();
+  EXPECT_TRUE(AC::ConseilsSelectionnes().empty());
+  EXPECT_TRUE(WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty());
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 0);
+  EXPECT_FALSE(fenetre->isVisible());
+}
+
+// The Edit menu's select-all and delete over the councils list run what the
+// list installed under the names the menu asks for: every council selected,
+// in the councils window too; then the session deleted after the question.
+TEST_F(EcransConseils, TheEditMenusSelectAllAndDeleteOverTheCouncilsListAreTheLists) {
+  QWidget hote;
+  hote.resize(700, 800);
+  TFicheConseils* fenetre = FicRbCns::Creer(&hote);
+  hote.show();
+  TFicheListeSessionsEtConseils liste;
+  liste.Afficher(&hote, 0);
+  ASSERT_EQ(liste.Conseils().size(), 3u);
+  TContexteMiseAJourMenus contexte;
+  contexte.Groupe = 7;
+  contexte.GenreListe = 10;
+  contexte.Categorie = 6;
+  contexte.CheminOnglet = "CONS.CONS";
+  contexte.NumeroAffichage = 1;
+  const char* toutSelectionner = WinCommandesListes::OperationToutSelectionner(contexte);
+  const char* supprimer = WinCommandesListes::OperationSupprimerSelection(contexte);
+  ASSERT_NE(toutSelectionner, nullptr);
+  ASSERT_NE(supprimer, nullptr);
+  TEtatsMenus etats;
+  etats["CmdToutSelectionner"].Actif = true;
+  etats["CmdSupprimerSelection"].Actif = true;
+  WinCommandesListes::DesactiverSansOperation(contexte, etats);
+  EXPECT_TRUE(*etats["CmdToutSelectionner"].Actif);
+  EXPECT_TRUE(*etats["CmdSupprimerSelection"].Actif);
+
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation(toutSelectionner, 0));
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 3);
+  std::vector<std::uint32_t> attendus = liste.Conseils(), rubrique =
+      WinRbCns::RubriqueConseils().ConseilsSelectionnes, choisis = AC::ConseilsSelectionnes();
+  std::sort(attendus.begin(), attendus.end());
+  std::sort(rubrique.begin(), rubrique.end());
+  std::sort(choisis.begin(), choisis.end());
+  EXPECT_EQ(rubrique, attendus);
+  EXPECT_EQ(choisis, attendus);
+  EXPECT_TRUE(fenetre->isVisible());
+
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation(supprimer, 0));
+  EXPECT_FALSE(SC::Unite().Existe(source_));
+  EXPECT_TRUE(liste.Sessions().empty());
+  EXPECT_TRUE(liste.Conseils().empty());
 }
 
 TEST_F(EcransConseils, TheCompositionOffersThePeriodsOfTheCalendarTheClassesShare) {

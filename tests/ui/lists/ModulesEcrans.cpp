@@ -13,6 +13,7 @@
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/FicSaisieRapideContrainteClasse.h"
 #include "ui/courses/WinCntMatiere.h"
@@ -43,6 +44,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesListesEcrans(),
        {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
         {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+        {"FicContrainteMatiereClasse", FicContrainteMatiereClasse::Initialiser,
+         FicContrainteMatiereClasse::Finaliser},
         {"FicSaisieRapideContrainte", FicSaisieRapideContrainte::Initialiser, nullptr},
         {"FicSaisieRapideContrainteClasse", FicSaisieRapideContrainteClasse::Initialiser,
          nullptr},

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <set>
@@ -32,6 +33,7 @@
 #include "store/Traces.h"
 #include "support/DossierTemporaire.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffRessource.h"
@@ -185,9 +187,15 @@ struct AffichageContraintes : ReglesMatieres {
     delete Fiche;
     WinAffichage::ViderSelectionsListes();
   }
+  // The pair's table the display holds.
+  static TFicheContrainteMatiereClasse& Table() {
+    TFicheContrainteMatiereClasse* f = FicContrainteMatiereClasse::FicheContrainteMatiereClasse;
+    EXPECT_NE(f, nullptr);
+    return *f;
+  }
   // A left click in a cell of the pair's table, in the list's coordinates.
   void Cliquer(int colonne, int ligne) {
-    TXeSkinListe& l = *Fiche->ListeContrainteMatiereClasse;
+    TXeSkinListe& l = *Table().ListeContrainteMatiereClasse;
     QWidget* w = l.ListeInterne()->viewport();
     const QPointF p = QRectF(l.ListeInterne()->CellRect(colonne, ligne)).center();
     QMouseEvent e(QEvent::MouseButtonPress, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
@@ -208,16 +216,16 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
   Fiche->AjouterMatieresB({Maths});
   ASSERT_EQ(Fiche->MatieresB(), std::vector<std::uint32_t>{Maths});
   EXPECT_EQ(FicCntMa::MatiereB, Maths);
-  ASSERT_EQ(Fiche->Classes().size(), 2u);
-  EXPECT_TRUE(Fiche->PanelContrainteMatiereClasse->isVisible());
-  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
-  const std::uint32_t premiere = Fiche->Classes()[0], seconde = Fiche->Classes()[1];
-  EXPECT_EQ(Fiche->TexteCellule(1, 2), "X");
+  ASSERT_EQ(Table().Classes().size(), 2u);
+  EXPECT_TRUE(Table().PanelContrainteMatiereClasse->isVisible());
+  const int fixes = Table().ListeContrainteMatiereClasse->GetFixedRows();
+  const std::uint32_t premiere = Table().Classes()[0], seconde = Table().Classes()[1];
+  EXPECT_EQ(Table().TexteCellule(1, 2), "X");
   Recalculs.clear();
   Cliquer(1, fixes);  // half-day of the first class
   EXPECT_EQ(Genres(premiere, Francais, Maths), std::set<int>{0});
-  EXPECT_EQ(Fiche->TexteCellule(1, 1), "X");
-  EXPECT_EQ(Fiche->TexteCellule(1, 2), "");
+  EXPECT_EQ(Table().TexteCellule(1, 1), "X");
+  EXPECT_EQ(Table().TexteCellule(1, 2), "");
   // B then A of the second class: its same-day rule, ruled out, goes.
   Cliquer(5, fixes + 1);
   EXPECT_EQ(Genres(seconde, Maths, Francais), std::set<int>{3});
@@ -323,8 +331,8 @@ TEST_F(AffichageContraintes, ASubjectItsFamilyAndItsRuleForTwoClassesReachTheEng
   // Beside Mathematics, Latin itself: its rule with itself.
   ASSERT_EQ(Fiche->MatieresB(), (std::vector<std::uint32_t>{latin, Maths}));
   EXPECT_EQ(FicCntMa::MatiereB, Maths);
-  ASSERT_EQ(Fiche->Classes().size(), 2u);
-  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
+  ASSERT_EQ(Table().Classes().size(), 2u);
+  const int fixes = Table().ListeContrainteMatiereClasse->GetFixedRows();
   // The same day: taken from every class (no class selected), then given
   // to the two classes selected.
   std::vector<int> reponses = {2, 1};
@@ -333,10 +341,10 @@ TEST_F(AffichageContraintes, ASubjectItsFamilyAndItsRuleForTwoClassesReachTheEng
     reponses.erase(reponses.begin());
     return r;
   };
-  TXeSkinListe& t = *Fiche->ListeContrainteMatiereClasse;
+  TXeSkinListe& t = *Table().ListeContrainteMatiereClasse;
   t.ViderSelection();
   Cliquer(2, fixes - 1);
-  for (const std::uint32_t c : Fiche->Classes())
+  for (const std::uint32_t c : Table().Classes())
     EXPECT_EQ(CM::Contrainte(c, latin, Maths, CM::ColMemeJournee), 0u);
   ASSERT_TRUE(t.SelectionnerLigne(1));
   ASSERT_TRUE(t.SelectionnerLigne(2));
@@ -381,10 +389,10 @@ TEST_F(AffichageContraintes, ASubjectItsFamilyAndItsRuleForTwoClassesReachTheEng
 // ones, the selected ones pre-chosen and offered only when some are.
 TEST_F(AffichageContraintes, AMaximumIsChosenForAClassThenForAllOrTheSelectedClasses) {
   Fiche->AjouterMatieresB({Maths});
-  ASSERT_EQ(Fiche->Classes().size(), 2u);
-  const std::uint32_t premiere = Fiche->Classes()[0], seconde = Fiche->Classes()[1];
-  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
-  TXeSkinListe& l = *Fiche->ListeContrainteMatiereClasse;
+  ASSERT_EQ(Table().Classes().size(), 2u);
+  const std::uint32_t premiere = Table().Classes()[0], seconde = Table().Classes()[1];
+  const int fixes = Table().ListeContrainteMatiereClasse->GetFixedRows();
+  TXeSkinListe& l = *Table().ListeContrainteMatiereClasse;
   struct Demande {
     std::string Titre, Aucun, Ligne3;
     std::uint32_t Lignes;
@@ -410,7 +418,7 @@ TEST_F(AffichageContraintes, AMaximumIsChosenForAClassThenForAllOrTheSelectedCla
   reponse = 4;  // three places a day for the first class
   Cliquer(7, fixes);
   EXPECT_EQ(maximum(premiere, CM::ColMaxJournee), 3);
-  EXPECT_EQ(Fiche->TexteCellule(1, 7), "1h30");
+  EXPECT_EQ(Table().TexteCellule(1, 7), "1h30");
   ASSERT_EQ(demandes.size(), 1u);
   EXPECT_EQ(demandes[0].Titre, "Maximum d'heures : J");
   EXPECT_EQ(demandes[0].Aucun, "Aucun");
@@ -420,7 +428,7 @@ TEST_F(AffichageContraintes, AMaximumIsChosenForAClassThenForAllOrTheSelectedCla
   reponse = 1;  // "Aucun" takes it away
   Cliquer(7, fixes);
   EXPECT_EQ(maximum(premiere, CM::ColMaxJournee), 0);
-  EXPECT_EQ(Fiche->TexteCellule(1, 7), "-");
+  EXPECT_EQ(Table().TexteCellule(1, 7), "-");
   Recalculs.clear();
   Cliquer(7, fixes);  // "Aucun" where there is none: nothing
   EXPECT_TRUE(Recalculs.empty());
@@ -485,6 +493,63 @@ TEST_F(AffichageContraintes, AClickOnTheCreationRowAddsTheSubjectsChosen) {
   FicCntMa::Services.ChoisirMatieres = nullptr;
   EXPECT_EQ(demandes, 1);
   EXPECT_EQ(Fiche->MatieresB(), std::vector<std::uint32_t>{Maths});
+}
+
+// The pair's table is a form of its own: its panel sits inside the display
+// while a subject A is shown, 5 pixels right of the subjects B, titled with
+// the pair; the subject gone, the panel goes back to its form, which is
+// freed at the event loop's next turn (or at once when a subject comes back
+// first), and the next subject A gets a new form showing the pair again.
+// Its width is the same whether the form exists or not.
+TEST_F(AffichageContraintes, ThePairsTableIsHeldWhileASubjectAIsShownAndFreedOnceItGoes) {
+  ASSERT_TRUE(FicContrainteMatiereClasse::EstIncorpore());
+  QPointer<TFicheContrainteMatiereClasse> premiere = &Table();
+  EXPECT_EQ(premiere->PanelContrainteMatiereClasse->parentWidget(), Fiche->PanelContraintesMatiere);
+  EXPECT_FALSE(premiere->PanelContrainteMatiereClasse->isVisible());  // no subject B yet
+  Fiche->AjouterMatieresB({Maths});
+  EXPECT_TRUE(premiere->PanelContrainteMatiereClasse->isVisible());
+  EXPECT_EQ(premiere->TitreContrainteMatiereClasse->GetCaption(),
+            "FRA / MATHS - Contraintes par classe");
+  EXPECT_EQ(premiere->PanelContrainteMatiereClasse->x(),
+            Fiche->PanelFenetreContraintesMatiere->width() + 5);
+
+  std::vector<std::int32_t> largeurs;
+  for (std::int32_t w = 1; w <= 7; ++w)
+    largeurs.push_back(FicContrainteMatiereClasse::LargeurNecessaire({.IndiceLargeur = w}));
+
+  // No subject A: the panel given back, the form freed at the next turn.
+  WinAffichage::ViderSelectionsListes();
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(FicContrainteMatiereClasse::EstIncorpore());
+  ASSERT_FALSE(premiere.isNull());
+  EXPECT_EQ(premiere->PanelContrainteMatiereClasse->parentWidget(), premiere.data());
+  EXPECT_TRUE(premiere->Classes().empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(premiere.isNull());
+  EXPECT_EQ(FicContrainteMatiereClasse::FicheContrainteMatiereClasse, nullptr);
+  for (std::int32_t w = 1; w <= 7; ++w)
+    EXPECT_EQ(FicContrainteMatiereClasse::LargeurNecessaire({.IndiceLargeur = w}),
+              largeurs[static_cast<std::size_t>(w - 1)]);
+
+  // The subject back: a new form with the pair's rows.
+  Traces::InsererTrie(Francais, WinAffichage::InfosListe(1).Selection);
+  Fiche->Actualiser(0);
+  ASSERT_TRUE(FicContrainteMatiereClasse::EstIncorpore());
+  QPointer<TFicheContrainteMatiereClasse> seconde = &Table();
+  EXPECT_EQ(Table().Classes().size(), 2u);
+  EXPECT_TRUE(Table().PanelContrainteMatiereClasse->isVisible());
+  EXPECT_EQ(Table().TexteCellule(1, 2), "X");
+
+  // Left and entered again before the loop turns: the waiting form goes at
+  // once and only once.
+  Fiche->Sortir();
+  EXPECT_FALSE(seconde.isNull());
+  Fiche->Entrer();
+  EXPECT_TRUE(seconde.isNull());
+  EXPECT_TRUE(FicContrainteMatiereClasse::EstIncorpore());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(FicContrainteMatiereClasse::FicheContrainteMatiereClasse, nullptr);
+  EXPECT_EQ(Table().Classes().size(), 2u);
 }
 
 }  // namespace
