@@ -1,0 +1,15 @@
+#include "print/framework/ListeModulesDessin.h"
+
+#include "print/framework/VclCanva.h"
+#include "print/framework/vclprint.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesDessin() {
+  return {
+      {"vclprint", vclprint::Initialiser, vclprint::Finaliser},
+      {"VclCanva", VclCanva::Initialiser, VclCanva::Finaliser},
+  };
+}
+
+}  // namespace zem
