@@ -1,5 +1,6 @@
 #include "print/framework/ListeModulesDessin.h"
 
+#include "print/framework/PatieImp.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/vclprint.h"
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesDessin() {
   return {
       {"vclprint", vclprint::Initialiser, vclprint::Finaliser},
       {"VclCanva", VclCanva::Initialiser, VclCanva::Finaliser},
+      {"PatieImp", PatieImp::Initialiser, nullptr},
   };
 }
 

@@ -165,10 +165,8 @@ void TZemCanvasDestination::Actualiser() {
   }
   if (a != image_->width() || c != image_->height() || image_->isNull())
     *image_ = QImage(std::max(a, 1), std::max(c, 1), QImage::Format_RGB32);
-  const TZemPrinterCanvas& canevas = imprimante.GetCanvas();
-  image_->fill(QColor(static_cast<int>(canevas.BrushColor & 0xFF),
-                      static_cast<int>((canevas.BrushColor >> 8) & 0xFF),
-                      static_cast<int>((canevas.BrushColor >> 16) & 0xFF)));
+  // The picture's own canvas brush: a blank sheet.
+  image_->fill(Qt::white);
 }
 
 template <class F>

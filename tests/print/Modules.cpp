@@ -1,5 +1,6 @@
 #include "framework/ListeModules.h"
 #include "print/framework/ListeModulesDessin.h"
+#include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
 #include "support/ApplicationEcrans.h"
@@ -16,7 +17,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesControlesEcrans(), ModulesDessin(),
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
                                 nullptr},
-                               {"VclPrStp", VclPrStp::Initialiser, nullptr}}});
+                               {"VclPrStp", VclPrStp::Initialiser, nullptr},
+                               {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
 }
 
 }  // namespace zem::tests
