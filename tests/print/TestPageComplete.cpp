@@ -10,15 +10,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/PagesDeCode.h"
+#include "framework/Version.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "print/ImprimantesDeTest.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "support/DossierTemporaire.h"
 #include "support/TexteDore.h"
+#include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
 namespace {
@@ -145,6 +150,39 @@ TEST(PageComplete, ThePdfHoldsEveryTextAndLooksLikeThePreview) {
     }
   EXPECT_LT(ecart / (a.width() * a.height()), 4);
   EXPECT_LT(differents, a.width() * a.height() / 200);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The settings file of an open base keeps the printers' settings: written,
+// the program started again, read back.
+void VersionDuProgramme(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+
+TEST(PageComplete, ABaseReopenedKeepsItsPrintersSettings) {
+  BaseDesGrilles base;
+  // The file's layout is that of the program's version.
+  Version::Services.FournisseurVersion = &VersionDuProgramme;
+  InstallerImprimantesDeTest();
+  ZemPrinter().SetCopies(3);
+  ZemPrinter().SetOrientation(1);
+  ZemPrinter().SelectionnerImprimante(IndiceImprimante("Jet"));
+  ZemPrinter().SetCopies(2);
+  std::ostringstream o;
+  ASSERT_TRUE(WinParametreUtilisateur::EcrireParametresUtilisateur(o));
+  InstallerImprimantesDeTest();
+  std::istringstream i(o.str());
+  EXPECT_TRUE(WinParametreUtilisateur::LireParametresUtilisateur(&i));
+
+  // At start-up the default printer, with the settings it was saved with.
+  EXPECT_EQ(ZemPrinter().GetPrinterIndex(), IndiceImprimante("Laser"));
+  EXPECT_EQ(ZemPrinter().GetCopies(), 3);
+  EXPECT_EQ(ZemPrinter().GetOrientation(), 1);
+  ZemPrinter().SetPrinterIndex(IndiceImprimante("Jet"));
+  EXPECT_EQ(ZemPrinter().GetCopies(), 2);
 }
 
 }  // namespace
