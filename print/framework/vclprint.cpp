@@ -234,7 +234,7 @@ void Ecrire16(TModeImprimante& m, std::size_t pos, std::uint16_t v) {
 }
 void Ecrire32(TModeImprimante& m, std::size_t pos, std::uint32_t v) {
   if (pos + 4 > m.size()) return;
-  for (int i = 0; i < 4; ++i) m[pos + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+  for (std::size_t i = 0; i < 4; ++i) m[pos + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 std::string LireTexte(const TModeImprimante& m, std::size_t pos, std::size_t taille) {
   std::string s;
@@ -304,7 +304,8 @@ void AppliquerMiseEnPage(TModeImprimante& mode, const QPageLayout& page) {
 
 std::string NomPapier(int numero) {
   if (numero == 256) return "Personnalisé";
-  if (numero >= 1 && numero < static_cast<int>(NomsPapiers.size())) return NomsPapiers[numero];
+  if (numero >= 1 && numero < static_cast<int>(NomsPapiers.size()))
+    return NomsPapiers[static_cast<std::size_t>(numero)];
   return {};
 }
 
