@@ -161,8 +161,11 @@ class TZemPrinter;
 // running job. Drawing on it outside a job is refused.
 class TZemPrinterCanvas {
  public:
-  explicit TZemPrinterCanvas(TZemPrinter& imprimante) : imprimante_(imprimante) {}
-  QFont Font;  // its pixel size is the font height in device pixels
+  explicit TZemPrinterCanvas(TZemPrinter& imprimante)
+      : Font(QStringLiteral("Arial")), imprimante_(imprimante) {}
+  // Its pixel size is the font height in device pixels. Arial by default,
+  // whose metrics every machine has (or a face of the same metrics).
+  QFont Font;
   std::uint32_t FontColor = 0;      // 0x00BBGGRR
   std::uint32_t BrushColor = 0xFFFFFF;
   bool BrushClear = false;
