@@ -302,6 +302,13 @@ void AppliquerMiseEnPage(TModeImprimante& mode, const QPageLayout& page) {
   Ecrire16(mode, PosOrientation, page.orientation() == QPageLayout::Portrait ? 1 : 2);
 }
 
+void ImprimerBitmap(QPainter& contexte, int gauche, int haut, int largeur, int hauteur,
+                    const QImage& image) {
+  // Plain copy of the whole picture, whatever the device's colours: the
+  // painter converts them.
+  contexte.drawImage(QRect(gauche, haut, largeur, hauteur), image);
+}
+
 std::string NomPapier(int numero) {
   if (numero == 256) return "Personnalisé";
   if (numero >= 1 && numero < static_cast<int>(NomsPapiers.size()))

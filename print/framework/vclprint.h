@@ -12,6 +12,7 @@
 // copies, duplex, the form name at 70.
 
 #include <QFont>
+#include <QImage>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPainter>
@@ -74,6 +75,11 @@ QPageLayout MiseEnPage(const TModeImprimante& mode);
 // The other way: paper number, sizes and orientation taken from a page
 // layout, the rest of the mode kept.
 void AppliquerMiseEnPage(TModeImprimante& mode, const QPageLayout& page);
+
+// A picture (a logo) stretched to the rectangle on a printer's page, in the
+// device's units.
+void ImprimerBitmap(QPainter& contexte, int gauche, int haut, int largeur, int hauteur,
+                    const QImage& image);
 
 // The paper's name of a number ("" outside the table) and default sizes in
 // tenths of a millimetre.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdlib>
 #include <filesystem>
@@ -376,6 +378,24 @@ TEST(vclprint, TheSettingsFileHoldsThePrintersSection) {
   ASSERT_TRUE(WinParametreUtilisateur::EcrireParametresUtilisateur(sans));
   EXPECT_EQ(sans.str().find(section), std::string::npos);
   vclprint::Initialiser();
+}
+
+TEST(vclprint, APictureIsStretchedToItsRectangle) {
+  QImage page(100, 100, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QImage logo(2, 2, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  {
+    QPainter p(&page);
+    vclprint::ImprimerBitmap(p, 10, 20, 30, 40, logo);
+  }
+  struct Cas {
+    int x, y;
+    QColor couleur;
+  };
+  for (const Cas& c : {Cas{10, 20, Qt::red}, Cas{39, 59, Qt::red}, Cas{25, 40, Qt::red},
+                       Cas{9, 20, Qt::white}, Cas{40, 40, Qt::white}, Cas{25, 60, Qt::white}})
+    EXPECT_EQ(page.pixelColor(c.x, c.y), c.couleur) << c.x << "," << c.y;
 }
 
 TEST(vclprint, APdfJobGoesIntoTheFolderWithoutAsking) {
