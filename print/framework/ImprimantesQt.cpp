@@ -44,8 +44,12 @@ class TPiloteQt : public vclprint::TPiloteImprimante {
     return true;
   }
   int Resolution() const override {
-    QPrinter p(info_, QPrinter::HighResolution);
-    return p.resolution();
+    // Asked at every measure: the driver is asked once.
+    if (resolution_ == 0) {
+      QPrinter p(info_, QPrinter::HighResolution);
+      resolution_ = p.resolution();
+    }
+    return resolution_;
   }
   QMargins Marges(const TModeImprimante* mode) const override {
     QPrinter p(info_, QPrinter::HighResolution);
@@ -63,6 +67,7 @@ class TPiloteQt : public vclprint::TPiloteImprimante {
 
  private:
   QPrinterInfo info_;
+  mutable int resolution_ = 0;
 };
 
 vclprint::TImprimantesSysteme ImprimantesSysteme() {
