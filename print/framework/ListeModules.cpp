@@ -1,17 +1,28 @@
 #include "print/framework/ListeModules.h"
 
 #include "print/framework/DefinitionImpression.h"
+#include "print/framework/ImprimantesQt.h"
 #include "print/framework/LignesImpression.h"
+#include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModulesPages.h"
+#include "print/framework/PatienceZEM.h"
+#include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesImpression() {
-  return {
-      {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
-      {"LignesImpression", LignesImpression::Initialiser, nullptr},
-      {"DefinitionImpression", DefinitionImpression::Initialiser, DefinitionImpression::Finaliser},
-  };
+  return Modules::Concatener(
+      {ModulesDessin(), ModulesPages(),
+       {
+           {"ImprimantesQt", ImprimantesQt::Initialiser, ImprimantesQt::Finaliser},
+           {"VclPrStp", VclPrStp::Initialiser, nullptr},
+           {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
+           {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
+           {"LignesImpression", LignesImpression::Initialiser, nullptr},
+           {"DefinitionImpression", DefinitionImpression::Initialiser,
+            DefinitionImpression::Finaliser},
+       }});
 }
 
 }  // namespace zem

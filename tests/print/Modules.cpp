@@ -1,4 +1,7 @@
 #include "framework/ListeModules.h"
+#include "print/framework/ListeModulesDessin.h"
+#include "print/framework/PatienceZEM.h"
+#include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -11,9 +14,11 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
-                              ModulesControlesEcrans(),
+                              ModulesControlesEcrans(), ModulesDessin(),
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
-                                nullptr}}});
+                                nullptr},
+                               {"VclPrStp", VclPrStp::Initialiser, nullptr},
+                               {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
 }
 
 }  // namespace zem::tests

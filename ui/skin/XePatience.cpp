@@ -51,7 +51,10 @@ TXeCustomPatience::TXeCustomPatience(QWidget* owner, const std::string& Message,
     BoutonInterrompre->setObjectName(QStringLiteral("BoutonInterrompre"));
     BoutonInterrompre->SetCaption(Traduction::Traduire("XePatienceInterrompre"));
     BoutonInterrompre->setGeometry(120, 86, 100, 25);
-    connect(BoutonInterrompre, &QAbstractButton::clicked, this, [this] { interrompu_ = true; });
+    connect(BoutonInterrompre, &QAbstractButton::clicked, this, [this] {
+      if (interrompu_ || (ConfirmerInterruption && !ConfirmerInterruption())) return;
+      interrompu_ = true;
+    });
     hauteur = 118;
   }
   SetClientSize(340, hauteur);
@@ -156,9 +159,11 @@ void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
       TXePatienceOptions{XePOChiffreProgression, XePODecroissant}, Habillage(1));
   fenetre->SetValeurMax(Nombre);
   TAffichagePatience affichage(*fenetre);
-  for (std::int32_t i = 0; i < Nombre; ++i) {
+  // The window counts down: its value is the runs done, its figure those
+  // left, refreshed every ten runs only.
+  for (std::int32_t reste = Nombre; reste >= 1; --reste) {
+    if (reste % 10 == 0) fenetre->SetValeur(Nombre - reste);
     Procedure();
-    fenetre->Avancer(1);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <functional>
 #include <string>
 
 #include "framework/noyau/Patience.h"
@@ -40,6 +41,10 @@ class TXeCustomPatience : public TXeSkinFormArrondie, public TFenetrePatience {
 
   TXePatienceOptions Options() const { return options_; }
 
+  // Asked when the interrupt button is pressed: false leaves the work going
+  // on. Once interrupted, the button asks nothing more.
+  std::function<bool()> ConfirmerInterruption;
+
   QLabel* LabelMessage;
   QLabel* LabelInfoProgression;
   QProgressBar* Jauge;
@@ -67,7 +72,8 @@ namespace XePatience {
 // Runs the work under a skinned wait window showing the message (endless
 // gauge); the window is hidden and freed on every path.
 void Patienter(const std::string& Message, const std::function<void()>& Travail);
-// Runs the procedure Nombre times under a counting wait window.
+// Runs the procedure Nombre times under a counting wait window, which shows
+// the number of runs left at the start and at each multiple of 10.
 void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
                      const std::function<void()>& Procedure);
 // Installs the skinned wait windows in every wait procedure of the core.

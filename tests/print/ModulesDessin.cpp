@@ -1,20 +1,22 @@
 #include "framework/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
+#include "print/framework/ListeModulesDessin.h"
 #include "store/ListeModules.h"
+#include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "framework/noyau/ListeModulesNoyau.h"
-#include "ui/grids/ListeModules.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
+  ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGrilles()});
+                              ModulesRelations(), ModulesDessin()});
 }
 
 }  // namespace zem::tests

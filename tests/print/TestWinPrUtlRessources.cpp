@@ -17,7 +17,7 @@
 #include "model/resources/WinSalle.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
-#include "ui/resources/print/WinPrUtl.h"
+#include "print/framework/WinPrUtl.h"
 
 namespace zem::tests {
 namespace {

@@ -1,0 +1,13 @@
+#include "print/framework/ListeModulesPages.h"
+
+#include "print/framework/WinPrUtl.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesPages() {
+  return {
+      {"WinPrUtl", WinPrUtl::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

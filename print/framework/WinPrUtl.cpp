@@ -1,0 +1,369 @@
+#include "print/framework/WinPrUtl.h"
+
+#include <algorithm>
+#include <set>
+
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+#include "framework/Traduction.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/vclprint.h"
+#include "store/Xi.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
+
+namespace zem::WinPrUtl {
+
+namespace {
+
+// Site colours apply to the kind printed: teachers, groups, classes (and
+// their parts) by the user's choice; rooms never.
+bool CouleursDesSites(std::uint8_t genre) {
+  const auto& choix = WinChoixAffichagePlanning::CouleursParSite;
+  switch (genre) {
+    case GenreProfesseur: return choix[0];
+    case GenreGroupe: return choix[1];
+    case GenreClasse: case GenrePartie: return choix[2];
+    default: return false;
+  }
+}
+
+std::uint32_t CouleurSite(std::uint32_t site) {
+  TSite s{};
+  return WinSite::Unite().CopierArticle(site, &s) ? s.Couleur : 0;
+}
+
+const Traduction::TTexte Textes[] = {
+    {"WinPrUtlPiedFixe", "Édité avec ZEM"},
+};
+
+TZemCanvasDestination& D() { return ZemCanvasDestination(); }
+TZemPrinterCanvas& Canevas() { return ZemPrinter().GetCanvas(); }
+
+std::int32_t X(std::int32_t x) { return x + MargeGauche + DecalageHorizontal; }
+std::int32_t Y(std::int32_t y) { return y + MargeHaut; }
+
+// A font height in the program's units to device pixels: the points the
+// user chose keep their size on any sheet (the printer canvas's font keeps
+// the screen's 96 pixels per inch).
+std::int32_t Hauteur(std::int32_t valeur, std::int64_t hauteurPage, std::int64_t d) {
+  constexpr std::int64_t pixelsParPoucePolice = 96;
+  return static_cast<std::int32_t>(valeur * 52 * hauteurPage / d * 96 / pixelsParPoucePolice);
+}
+
+// Millimetres to device pixels at the printer's resolution, whatever the
+// sheet.
+std::int32_t Millimetres(std::int32_t mm, std::int32_t resolution) {
+  return static_cast<std::int32_t>(std::int64_t{mm} * resolution * 10 / 254);
+}
+
+// The frame of a label: the four sides of its box, in page coordinates.
+void Cadre(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  DeplacerA(x1, y1);
+  TracerLigneVers(x2, y1);
+  TracerLigneVers(x2, y2);
+  TracerLigneVers(x1, y2);
+  TracerLigneVers(x1, y1);
+}
+
+// The box (page coordinates) filled, the text written at its top left, the
+// box framed.
+void Etiquette(const std::string& texte, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2, std::int32_t xTexte, std::int32_t yTexte, bool remplir) {
+  RectangleEtiquette = RectanglePage(x1, y1, x2, y2);
+  if (remplir) D().FillRect(RectangleEtiquette);
+  EcrireTexte(xTexte, yTexte, texte);
+  Cadre(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  MargeGauche = MargeHaut = MargeDroite = MargeBas = 0;
+  DecalageHorizontal = 0;
+  HauteurTexte = HauteurTexteMin = 0;
+  LargeurNoms = HauteurNoms = HauteurNomsMin = HauteurTitre = 0;
+  ReductionParMoitie = true;
+  ZoomApercu = 100;
+  SansEtiquettes = false;
+  RectangleEtiquette = QRect();
+  GenreImprime = GenreProfesseur;
+  TypeImpression = 0;
+  RessourceImprimee = EleveImprime = 0;
+  SemaineActualisee = RegenerationWeb = false;
+  Disposition = 0;
+  PremierJour = DernierJour = PremierePlace = FinPlaces = NombrePlaces = 0;
+  NombreX = NombreY = LargeurZone = HauteurZone = YTitre = 0;
+  XLibellesLignes = YLibellesColonnes = 0;
+  GaucheGrille = HautGrille = DroiteGrille = BasGrille = LargeurCase = HauteurCase = 0;
+  ContinuerApercu = ZoomApercuInterdit = ApercuARedessiner = false;
+  LancerImpressionDemandee = ModeHTML = GenerationHTML = false;
+  NombreCopies = 1;
+}
+
+void ConvertirMesuresPage(bool Noms) {
+  TZemPrinter& p = ZemPrinter();
+  const std::int64_t h = p.GetPageHeight();
+  const std::int32_t resolution = p.Resolution();
+  const std::int64_t d = p.GetOrientation() == 1 ? 23760 : 33840;
+  MargeGauche = Millimetres(MargeGauche, resolution);
+  MargeDroite = Millimetres(MargeDroite, resolution);
+  MargeHaut = Millimetres(MargeHaut, resolution);
+  MargeBas = Millimetres(MargeBas, resolution);
+  HauteurTexte = Hauteur(HauteurTexte, h, d);
+  HauteurTexteMin = Hauteur(HauteurTexteMin, h, d);
+  if (Noms) {
+    LargeurNoms = Millimetres(LargeurNoms, resolution);
+    HauteurNoms = Hauteur(HauteurNoms, h, d);
+    HauteurNomsMin = Hauteur(HauteurNomsMin, h, d);
+  }
+}
+
+void DefinirHauteurPolice(std::int32_t Hauteur) { Canevas().SetFontHeight(Hauteur); }
+void FixerHauteurPolice(std::int32_t Hauteur) { Canevas().SetFontHeight(Hauteur); }
+
+void EcrireTexte(std::int32_t x, std::int32_t y, const std::string& Texte) {
+  D().TextOut(PositifOuNul(X(x)), PositifOuNul(Y(y)), Texte);
+}
+
+void EcrireTexteRect(const QRect& Rect, std::int32_t x, std::int32_t y, const std::string& Texte,
+                     std::uint16_t Format, std::int32_t Angle) {
+  const std::int32_t gauche = Rect.left() + MargeGauche;
+  const std::int32_t droite = Rect.left() + Rect.width() - MargeGauche;
+  const std::int32_t haut = Rect.top() + MargeHaut;
+  const std::int32_t bas = Rect.top() + Rect.height() - MargeHaut;
+  QRect r(gauche, haut, droite - gauche, bas - haut);
+  D().TexteRect(r, x + gauche, bas - y, Angle, Format, Texte);
+}
+
+void TracerRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  D().Rectangle(X(x1), Y(y1), X(x2), Y(y2));
+}
+
+QRect RectanglePage(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return QRect(X(x1), Y(y1), x2 - x1, y2 - y1);
+}
+
+QRect RectanglePageVertical(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return QRect(x1, Y(y1), x2 - x1, y2 - y1);
+}
+
+void TracerCadre(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  DeplacerA(x1, y1);
+  TracerLigneVers(x1, y2);
+  DeplacerA(x1, y2);
+  TracerLigneVers(x2, y2);
+  DeplacerA(x2, y2);
+  TracerLigneVers(x2, y1);
+  DeplacerA(x2, y1);
+  TracerLigneVers(x1, y1);
+}
+
+void DeplacerA(std::int32_t x, std::int32_t y) { D().MoveTo(X(x), Y(y)); }
+void TracerLigneVers(std::int32_t x, std::int32_t y) { D().LineTo(X(x), Y(y)); }
+
+void PreparerCanevas() {
+  TZemPrinterCanvas& c = Canevas();
+  c.PenWidth = 1;
+  c.Font.setFixedPitch(false);
+  c.SetFontHeight(HauteurTexte);
+  c.FontColor = 0;
+  c.BrushColor = 0xFFFFFF;
+  c.BrushClear = true;
+  c.PenColor = 0;
+}
+
+std::uint32_t CouleurTexteContrastee(std::uint32_t Couleur) {
+  // In thousandths, so that a luminance of exactly 100 is exactly that.
+  const std::int64_t rouge = Couleur & 0xFF, vert = (Couleur >> 8) & 0xFF,
+                     bleu = (Couleur >> 16) & 0xFF;
+  const std::int64_t luminance = 299 * rouge + 587 * vert + 114 * bleu;
+  return luminance > 100000 ? 0u : 0xFFFFFFu;
+}
+
+void TronquerALaLargeur(std::string& Texte, std::int32_t Largeur) {
+  while (!Texte.empty() && D().TextWidth(Texte) > Largeur) Texte.pop_back();
+}
+
+std::int32_t PositifOuNul(std::int32_t Valeur) { return Valeur < 0 ? 0 : Valeur; }
+
+void ExtraireLigne(std::string& Texte, std::string& Ligne) {
+  const std::size_t cr = Texte.find('\r');
+  if (cr == std::string::npos) {
+    Ligne = Texte;
+    Texte.clear();
+    return;
+  }
+  Ligne = Texte.substr(0, cr);
+  Texte.erase(0, std::min(cr + 2, Texte.size()));
+}
+
+std::int32_t HauteurPiedDePage(std::int32_t Largeur, const std::string& Texte) {
+  const std::int32_t avant = HauteurTexte;
+  HauteurTexte = HauteurTitre;
+  DefinirHauteurPolice(HauteurTexte);
+  std::int32_t resultat = HauteurTitre;
+  std::string reste = Texte, ligne;
+  int lues = 0, comptees = 0;
+  while (!reste.empty() && lues < 5 && comptees < 5) {
+    ExtraireLigne(reste, ligne);
+    ++lues;
+    const std::int32_t l = D().TextWidth(ligne);
+    if (l == 0) continue;
+    const std::int32_t h = D().TextHeight(ligne);
+    const int n = l < Largeur ? 1 : (l < 2 * Largeur ? 2 : 3);
+    resultat += n * h;
+    comptees += n;
+  }
+  HauteurTexte = avant;
+  DefinirHauteurPolice(HauteurTexte);
+  return resultat;
+}
+
+void ReduirePoliceALaLargeur(const std::string& Texte, std::int32_t Largeur) {
+  std::int32_t h = Canevas().FontHeight();
+  while (D().TextWidth(Texte) > Largeur && h > 1) DefinirHauteurPolice(--h);
+}
+
+void LimiterPoliceALaHauteur(const std::string& Texte, std::int32_t Limite) {
+  if (D().TextHeight(Texte) > Limite) DefinirHauteurPolice(Limite);
+}
+
+bool ReduirePoliceTitre(std::int32_t Largeur, const std::string& Texte, std::int32_t& Hauteur) {
+  while (D().TextWidth(Texte) > Largeur && Hauteur > HauteurTexteMin) DefinirHauteurPolice(--Hauteur);
+  return Largeur >= D().TextWidth(Texte);
+}
+
+bool ReduireHauteurTexte(std::int32_t Largeur, const std::string& Texte) {
+  DefinirHauteurPolice(HauteurTexte);
+  while (D().TextWidth(Texte) > Largeur && HauteurTexte > HauteurTexteMin) {
+    if (HauteurTexte == HauteurTexteMin + 1)
+      HauteurTexte = HauteurTexteMin;
+    else if (ReductionParMoitie)
+      HauteurTexte -= (HauteurTexte - HauteurTexteMin) / 2;
+    else
+      HauteurTexte = std::max(HauteurTexte - 2, HauteurTexteMin);
+    DefinirHauteurPolice(HauteurTexte);
+  }
+  DefinirHauteurPolice(HauteurTexte);
+  return D().TextWidth(Texte) <= Largeur;
+}
+
+void EcrireEtiquette(const std::string& Texte, std::int32_t x, std::int32_t y) {
+  if (!SansEtiquettes) {
+    const std::int32_t l = D().TextWidth(Texte), h = D().TextHeight(Texte);
+    Etiquette(Texte, x, y, x + l, y + h, x, y, true);
+  }
+  DefinirHauteurPolice(HauteurTexte);
+}
+
+void EcrireEtiquetteCentree(std::string& Texte, std::int32_t x1, std::int32_t x2, std::int32_t y,
+                            const std::string& Marque) {
+  if (SansEtiquettes) return;
+  const std::int32_t avant = HauteurTexte;
+  const std::int32_t l = x2 - x1;
+  ReduireHauteurTexte(l, Texte);
+  const std::int32_t largeur = D().TextWidth(Texte), hauteur = D().TextHeight(Texte);
+  if (largeur > l) {
+    // Shortened with its mark; a mark wider than the box leaves the mark
+    // alone rather than searching for ever.
+    std::string t = Texte;
+    while (!t.empty() && D().TextWidth(t + Marque) >= l) t.pop_back();
+    Texte = t + Marque;
+  }
+  const std::int32_t x = largeur + x1 < x2 ? x1 + (l - largeur) / 2 : x1;
+  const std::int32_t yTexte = y + (hauteur - D().TextHeight(Texte)) / 2;
+  Etiquette(Texte, x1, y, x2, y + hauteur, x, yTexte, true);
+  HauteurTexte = avant;
+  DefinirHauteurPolice(HauteurTexte);
+}
+
+void EcrireEtiquetteAuDessus(const std::string& Texte, std::int32_t x, std::int32_t y) {
+  if (!SansEtiquettes) {
+    const std::int32_t l = D().TextWidth(Texte), h = D().TextHeight(Texte);
+    if (y < h) {
+      RectangleEtiquette = RectanglePage(x, 0, x + l, y);
+      D().FillRect(RectangleEtiquette);
+    } else {
+      Etiquette(Texte, x, y - h, x + l, y, x, y - h, true);
+    }
+  }
+  DefinirHauteurPolice(HauteurTexte);
+}
+
+namespace {
+void AGauche(const std::string& texte, std::int32_t x, std::int32_t y, bool remplir) {
+  const std::int32_t l = D().TextWidth(texte), h = D().TextHeight(texte);
+  if (x < l) {
+    if (remplir) {
+      RectangleEtiquette = RectanglePage(0, y, x, y + h);
+      D().FillRect(RectangleEtiquette);
+    }
+  } else {
+    Etiquette(texte, x - l, y, x, y + h, x - l, y, remplir);
+  }
+  DefinirHauteurPolice(HauteurTexte);
+}
+}  // namespace
+
+void EcrireEtiquetteAGauche(const std::string& Texte, std::int32_t x, std::int32_t y) {
+  if (SansEtiquettes) {
+    DefinirHauteurPolice(HauteurTexte);
+    return;
+  }
+  AGauche(Texte, x, y, true);
+}
+
+void EcrireEtiquetteAGaucheToujours(const std::string& Texte, std::int32_t x, std::int32_t y) {
+  AGauche(Texte, x, y, !SansEtiquettes);
+}
+
+void EcrirePiedFixe(std::int32_t& HauteurARestaurer) {
+  TZemPrinter& p = ZemPrinter();
+  const std::int32_t w = p.GetPageWidth(), h = p.GetPageHeight();
+  const std::int32_t hauteur = p.GetOrientation() == 1 ? h / 122 : h / 180;
+  DefinirHauteurPolice(hauteur);
+  const std::string texte = Traduction::Traduire("WinPrUtlPiedFixe") + "  ";
+  D().TextOut(w - D().TextWidth(texte), h - hauteur, texte);
+  DefinirHauteurPolice(HauteurARestaurer);
+}
+
+bool AllerALaRessourceDeRang(std::uint8_t genre, std::int32_t rang) {
+  if (genre > GenreSalle) return false;
+  const auto g = static_cast<TGenreRessource>(genre);
+  void* table = WinRessource::TableRessource(g);
+  if (!table) return false;
+  return Xi::AllerAuRang(table, WinRessource::IndexDesNomsRessource(g),
+                         rang < 0 ? 0 : static_cast<std::uint32_t>(rang));
+}
+
+std::uint32_t CouleurCoursCourant() {
+  const TMatiere* matiere = WinMatiere::Unite().Tampon();
+  const std::uint32_t couleurMatiere =
+      matiere ? static_cast<std::uint32_t>(matiere->CouleurMatiere) : 0;
+  if (WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite == 0 ||
+      !CouleursDesSites(GenreImprime))
+    return couleurMatiere;
+  const TCours* cours = WinCours::Unite().Tampon();
+  if (!cours) return couleurMatiere;
+  if (cours->Site != 0) return CouleurSite(cours->Site);
+  // The smallest site among the course's rooms during the weeks shown.
+  std::set<std::uint32_t> sites;
+  WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
+      GenreSalle,
+      [&sites](TInfosRessourceParcourue& infos) {
+        TSalle s{};
+        if (WinSalle::Unite().CopierArticle(infos.Numero, &s) && s.Site != 0) sites.insert(s.Site);
+        return false;
+      },
+      nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+  return sites.empty() ? WinSite::CouleurParDefaut : CouleurSite(*sites.begin());
+}
+
+}  // namespace zem::WinPrUtl
