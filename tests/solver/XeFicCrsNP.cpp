@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -102,6 +104,7 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_FALSE(f.BtnManuel->isEnabled());
   f.show();
   tests::CapturerFenetre(&f, "cours-non-places.png");
+  tests::TrierListeCoursSurEtat();
 
   f.BtnCalculerClick();
   // What could be placed was, the others stay listed in failure, and the
@@ -120,6 +123,8 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_TRUE(Extrait(autre));
   for (const std::uint32_t c : avant) EXPECT_TRUE(Extrait(c)) << c;
   EXPECT_TRUE(f.BtnCalculer->isEnabled());
+  // The course list ordered by the state follows the run.
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
   tests::CapturerFenetre(&f, "cours-non-places-apres.png");
 
   // In consultation nothing is placed nor placed by hand.
@@ -186,6 +191,75 @@ TEST_F(FicheCrsNonPlaces, AFailureTellsItsReasonOverItsColumnFour) {
   const int colonne4 = f.ListeCrsNP->PositionDansOrdreParNom("4") - 1;
   EXPECT_EQ(f.InfoFantome(colonne4, rang), FicCrsNP::TexteRaisonEchec(7));
   EXPECT_EQ(f.InfoFantome(colonne4 - 1, rang), "");
+}
+
+// The course columns are drawn by the course list's rules, each by its own
+// column of the course list (column "4" the number of places the course can
+// take), for the course of its row; the titles of the resource columns are
+// the course list's, those of the first columns the window's own.
+TEST_F(FicheCrsNonPlaces, ItsColumnsAreDrawnByTheCourseListsOwnColumns) {
+  std::set<std::pair<std::string, std::uint32_t>> cellules;
+  std::set<std::string> titres;
+  struct TCrochets {
+    FicCrsNP::TServices Avant = FicCrsNP::Services;
+    ~TCrochets() { FicCrsNP::Services = Avant; }
+  } crochets;
+  FicCrsNP::Services.DessinerCelluleCours = [&](TZemCustomList&, const char* colonne,
+                                                std::uint32_t cours, TListZemDrawState,
+                                                const QRect&) {
+    cellules.emplace(colonne, cours);
+  };
+  FicCrsNP::Services.DessinerTitreCours = [&](TZemCustomList&, const char* colonne, int,
+                                              const QRect&) { titres.insert(colonne); };
+  TFicheCrsNonPlaces& f = *fiche_;
+  f.Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
+  ASSERT_FALSE(f.CoursListes.empty());
+  f.show();
+  f.ListeCrsNP->grab();
+  const std::vector<std::string> colonnes = {"ColCoursDuree",  "ColCoursFrequence",
+                                             "ColCoursNbPlacesPossibles", "ColCoursProf",
+                                             "ColCoursMatiere", "ColCoursClasse",
+                                             "ColCoursSalle"};
+  // The rows painted (the list may scroll past some): each a listed
+  // course, the first among them, every column drawn for each.
+  std::set<std::uint32_t> vus;
+  for (const auto& [colonne, cours] : cellules) vus.insert(cours);
+  EXPECT_TRUE(vus.count(f.CoursListes.front()));
+  std::set<std::pair<std::string, std::uint32_t>> attendues;
+  for (const std::uint32_t c : vus) {
+    EXPECT_TRUE(std::binary_search(f.CoursListes.begin(), f.CoursListes.end(), c)) << c;
+    for (const std::string& colonne : colonnes) attendues.emplace(colonne, c);
+  }
+  EXPECT_EQ(cellules, attendues);
+  EXPECT_EQ(titres, (std::set<std::string>{"ColCoursProf", "ColCoursMatiere", "ColCoursClasse",
+                                           "ColCoursSalle"}));
+}
+
+// "Placement manuel du cours sélectionné": the dialog closes on the course
+// chosen, which the course list then selects alone.
+TEST_F(FicheCrsNonPlaces, APlacementByHandSelectsTheCourseInTheCourseList) {
+  std::vector<std::vector<std::uint32_t>> selections;
+  struct TListeDesCours {
+    decltype(WinGrill::Services.SelectionnerCoursDansListe) Avant =
+        WinGrill::Services.SelectionnerCoursDansListe;
+    ~TListeDesCours() { WinGrill::Services.SelectionnerCoursDansListe = Avant; }
+  } listeDesCours;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    selections.push_back(c);
+  };
+  TFicheCrsNonPlaces& f = *fiche_;
+  const std::uint32_t prof = RessourceDuCours(base_.Cours[0], GenreProfesseur);
+  f.Definir(GenreProfesseur, prof);
+  ASSERT_GE(f.CoursListes.size(), 2u);
+  f.ListeCrsNP->SelectionnerLigne(2);
+  f.ListeCrsNP->ListeInterne()->NotifierSelection();
+  ASSERT_TRUE(f.BtnManuel->isEnabled());
+  f.BtnManuelClick();
+  EXPECT_EQ(f.CoursAPlacer, f.CoursListes[1]);
+  EXPECT_EQ(f.ModalResult(), mrCancel);
+  EXPECT_TRUE(selections.empty());
+  FicCrsNP::PlacerALaMain(GenreProfesseur, prof, f.CoursAPlacer);
+  EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f.CoursListes[1]}}));
 }
 
 TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogButtons) {

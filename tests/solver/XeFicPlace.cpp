@@ -230,5 +230,24 @@ TEST_F(FichePlacerEtAmenager, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {
   EXPECT_EQ(tests::PlacementsDeLaBase(), avant);
 }
 
+// While a search runs, the window painted brings back the main window it
+// stands over when it was minimised; idle, it leaves it minimised.
+TEST_F(FichePlacerEtAmenager, ASearchInProgressBringsBackAMinimisedMainWindow) {
+  for (const bool enCours : {true, false}) {
+    SCOPED_TRACE(enCours);
+    QWidget principale;
+    principale.show();
+    TFichePlacerEtAmenager f(&principale);
+    f.Cours = base_.Cours[0];
+    f.show();
+    principale.showMinimized();
+    ASSERT_TRUE(principale.isMinimized());
+    f.PlacementEnCours = enCours;
+    f.grab();
+    EXPECT_EQ(principale.isMinimized(), !enCours);
+    f.PlacementEnCours = false;
+  }
+}
+
 }  // namespace
 }  // namespace zem

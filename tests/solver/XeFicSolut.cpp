@@ -35,6 +35,7 @@
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
@@ -235,6 +236,31 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
 // violations: a search switches them on or off before it starts (they are
 // then written with its placements), and so does the window's closing,
 // without a search.
+// While the window is shown the searches tolerate a wide loss of quality;
+// the loss the user set for the optimisation comes back at the close.
+TEST_F(FicheSolutioneur, TheToleratedLossIsWideWhileShownAndTheUsersComesBack) {
+  FicOptim::PerteQualiteToleree = 7;
+  TFicheSolutioneur& f = Ouvrir();
+  EXPECT_EQ(FicOptim::PerteQualiteToleree, FicSolut::ToleranceRecherche);
+  f.BtnFermerClick();
+  EXPECT_EQ(FicOptim::PerteQualiteToleree, 7);
+  FicOptim::PerteQualiteToleree = 0;
+}
+
+// The course list ordered by the state follows a search as soon as it
+// ends, and again when the window hides.
+TEST_F(FicheSolutioneur, TheCourseListOrderedByTheStateIsSortedAgainAfterASearchAndAtTheClose) {
+  Placer();
+  TFicheSolutioneur& f = Ouvrir();
+  tests::TrierListeCoursSurEtat();
+  f.BtnLancerClick(false);
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
+  tests::TrierListeCoursSurEtat();
+  f.BtnFermerClick();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
+}
+
 TEST_F(FicheSolutioneur, TheBaseKeepsItsViolationsExactlyWhenTheWindowsSettingsRelaxItsRules) {
   Placer();
   if (HasFatalFailure()) return;

@@ -137,6 +137,11 @@ void TFichePlacerEtAmenager::closeEvent(QCloseEvent* e) {
   e->ignore();
 }
 
+void TFichePlacerEtAmenager::paintEvent(QPaintEvent* e) {
+  TXeSkinFormArrondie::paintEvent(e);
+  if (PlacementEnCours) FicSolut::GarderEnVue(*this);
+}
+
 void TFichePlacerEtAmenager::FormShow() {
   montree_ = true;
   int x = 0, y = 0;

@@ -77,6 +77,7 @@ class TFichePlacerEtAmenager : public TXeSkinFormArrondie, public THoteProgramme
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void ActiverOptions(bool actives);

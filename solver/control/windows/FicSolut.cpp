@@ -21,6 +21,7 @@
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/MultiFichier.h"
@@ -29,6 +30,7 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinTri.h"
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/VclDialogue.h"
@@ -262,6 +264,11 @@ void TFicheSolutioneur::hideEvent(QHideEvent* e) {
   if (montree_) FormHide();
 }
 
+void TFicheSolutioneur::paintEvent(QPaintEvent* e) {
+  TXeSkinFormArrondie::paintEvent(e);
+  if (RechercheEnCours) FicSolut::GarderEnVue(*this);
+}
+
 void TFicheSolutioneur::closeEvent(QCloseEvent* e) {
   if (FormCloseQuery()) {
     TXeSkinFormArrondie::closeEvent(e);
@@ -320,6 +327,8 @@ void TFicheSolutioneur::FormShow() {
   ficheCoursMontree_ = WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y);
   WinRubri::MasquerFicheCours();
   RechercheEnCours = false;
+  toleranceSauvee_ = FicOptim::PerteQualiteToleree;
+  FicOptim::PerteQualiteToleree = FicSolut::ToleranceRecherche;
   Label1->clear();
   Label1->hide();
   Label2->clear();
@@ -385,6 +394,7 @@ void TFicheSolutioneur::FormHide() {
   montree_ = false;
   Minuterie.stop();
   desactivees_.Reactiver();
+  FicOptim::PerteQualiteToleree = toleranceSauvee_;
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
   const bool assouplissements = FicheAssouplissements != nullptr;
@@ -406,6 +416,9 @@ void TFicheSolutioneur::FormHide() {
     ficheCoursMontree_ = false;
     WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
   }
+  // The course list ordered by the courses' state follows what the searches
+  // placed.
+  if (!ModeConseils) WinTri::TrierCoursSelonEtat();
   if (LibererAuMasquage) deleteLater();
 }
 
@@ -560,6 +573,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
   if (!calcul_->Ecrit())
     VclDialogue::AfficherMessage(true, Traduire("FicSolutPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));
+  WinTri::TrierCoursSelonEtat();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
@@ -741,6 +755,12 @@ void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons) {
   cocher(cases.Classes, RaisonClasses);
   cocher(cases.Professeurs, RaisonProfesseurs);
   cocher(cases.Salles, RaisonSalles);
+}
+
+void GarderEnVue(QWidget& fiche) {
+  if (QWidget* principale = fiche.parentWidget() ? fiche.parentWidget()->window() : nullptr)
+    if (principale->isMinimized()) principale->showNormal();
+  fiche.raise();
 }
 
 void AfficherSolutioneur() {

@@ -147,6 +147,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void EcrireOptions();
@@ -163,6 +164,9 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   bool montree_ = false;
   // The course sheet was on screen when the window put it aside.
   bool ficheCoursMontree_ = false;
+  // The optimisation's tolerated loss of quality the user had set, given
+  // back when the window hides (the searches take a wide one meanwhile).
+  std::int32_t toleranceSauvee_ = 0;
 };
 
 namespace FicSolut {
@@ -175,6 +179,8 @@ inline bool MethodeAvancee = false;
 inline std::int32_t NiveauMethodeAvancee = 0;
 inline TRaisons RaisonsIgnorees = 0;
 inline bool DeplacerCoursFixes = false;
+// The optimisation's tolerated loss of quality while the window is shown.
+inline constexpr std::int32_t ToleranceRecherche = 200;
 // The resolution levels outlive the window: a raise of the last search is
 // resumed at the next opening (within seven days).
 TNiveauDeResolutionOptimisation& Niveaux();
@@ -189,6 +195,11 @@ void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons);
 // The window, shown from the menu; it requires the base saved to a file
 // that is not read-only.
 void AfficherSolutioneur();
+
+// A window painted while its search runs stays in sight: the main window it
+// stands over, minimised, is put back to its normal state, and the window
+// comes to the front. The engine's windows share it.
+void GarderEnVue(QWidget& fiche);
 
 void Initialiser();
 void Finaliser();

@@ -11,10 +11,9 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "calendar/SemainesEvaluees.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinRubri.h"
-#include "model/relations/WinDomaine.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -24,10 +23,12 @@
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Noyau.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -90,19 +91,25 @@ const std::vector<std::vector<const char*>> ClesRaisons = {
     {"FicCrsNPCCoursPlaceEmploi", "FicCrsNPCDuTemps", "FicCrsNPCExplorees"},
 };
 
-// The columns: name, width, title key, and for the resources the genre of
-// the links they show (-1 for the course's own fields).
+// The columns: name, width, title key, for the resources the genre of the
+// links they show (-1 for the course's own fields), the course list's column
+// that draws it, and whether its title is the window's own.
 struct TColonneCrsNP {
   const char* Nom;
   int Largeur;
   const char* Cle;
   int Genre;
+  const char* ColonneCours;
+  bool TitrePropre;
 };
 constexpr TColonneCrsNP ColonnesCrsNP[] = {
-    {"1", 45, "FicCrsNPDuree", -1},      {"3", 20, "FicCrsNPF", -1},
-    {"4", 23, "FicCrsNPPL", -1},         {"5", 101, "FicCrsNPProfesseurs", GenreProfesseur},
-    {"6", 101, "FicCrsNPMatieres", -2},  {"7", 101, "FicCrsNPClasses", GenreClasse},
-    {"8", 101, "FicCrsNPSalles", GenreSalle},
+    {"1", 45, "FicCrsNPDuree", -1, "ColCoursDuree", true},
+    {"3", 20, "FicCrsNPF", -1, "ColCoursFrequence", true},
+    {"4", 23, "FicCrsNPPL", -1, "ColCoursNbPlacesPossibles", true},
+    {"5", 101, "FicCrsNPProfesseurs", GenreProfesseur, "ColCoursProf", false},
+    {"6", 101, "FicCrsNPMatieres", -2, "ColCoursMatiere", false},
+    {"7", 101, "FicCrsNPClasses", GenreClasse, "ColCoursClasse", false},
+    {"8", 101, "FicCrsNPSalles", GenreSalle, "ColCoursSalle", false},
 };
 
 QPointer<TFicheCrsNonPlaces>& FicheOuverte() {
@@ -163,22 +170,34 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TXeSkinFormArrondie(own
     const N::TColonneCrsNP& k = N::ColonnesCrsNP[colonne];
     const std::string titre = Traduire(k.Cle);
     const int genre = k.Genre;
+    const char* colonneCours = k.ColonneCours;
+    const bool titrePropre = k.TitrePropre;
     ListeCrsNP->AjouterColonne(
         k.Nom, k.Largeur,
-        [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        [titre, colonneCours, titrePropre](TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                           const QRect& r) {
+          if (!titrePropre && FicCrsNP::Services.DessinerTitreCours) {
+            FicCrsNP::Services.DessinerTitreCours(l, colonneCours, ligne, r);
+            return;
+          }
           TCanevas& canevas = l.Canvas();
           canevas.Police.setBold(true);
           canevas.EcrireTexteCellule(r, 2, 1, titre, DT_CENTER | DT_VCENTER);
           canevas.Police.setBold(false);
         },
         nullptr,
-        [this, genre, colonne](TZemCustomList& l, int, int ligne, TListZemDrawState,
-                               const QRect& r) {
+        [this, genre, colonne, colonneCours](TZemCustomList& l, int, int ligne,
+                                             TListZemDrawState etat, const QRect& r) {
           const int rang = ligne - l.FixedRows() + 1;
-          if (rang < 1 || static_cast<std::size_t>(rang) > textes_.size()) return;
-          l.Canvas().EcrireTexteCellule(
-              r, 3, 1, textes_[static_cast<std::size_t>(rang - 1)][colonne],
-              genre == -1 ? DT_CENTER : DT_LEFT);
+          if (rang < 1 || static_cast<std::size_t>(rang) > CoursListes.size()) return;
+          const std::size_t i = static_cast<std::size_t>(rang - 1);
+          if (FicCrsNP::Services.DessinerCelluleCours) {
+            FicCrsNP::Services.DessinerCelluleCours(l, colonneCours, CoursListes[i], etat, r);
+            return;
+          }
+          if (i >= textes_.size()) return;
+          l.Canvas().EcrireTexteCellule(r, 3, 1, textes_[i][colonne],
+                                        genre == -1 ? DT_CENTER : DT_LEFT);
         },
         nullptr, "");
   }
@@ -361,6 +380,9 @@ void TFicheCrsNonPlaces::BtnCalculerClick() {
     throw;
   }
   terminer();
+  // The course list ordered by the courses' state follows what the run
+  // placed.
+  WinTri::TrierCoursSelonEtat();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   // The timetable beside the list shows the new places too.
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
@@ -440,12 +462,10 @@ void AfficherModal(std::uint8_t genre, std::uint32_t numero) {
 
 void PlacerALaMain(std::uint8_t genre, std::uint32_t numero, std::uint32_t cours) {
   if (cours == 0) return;
-  // The course alone in the program's selection, the resource the window
-  // lists the program's current one, and the timetable grids of the list on
-  // display brought up.
-  TSelectionCours& selection = WinRubri::SelectionCourante();
-  WinRubri::ReinitialiserSelection(selection);
-  WinRubri::AjouterCoursASelection(cours, false, selection, WinDomaine::SemainesSelectionnees);
+  // The course alone in the program's selection and selected in the course
+  // list, the resource the window lists the program's current one, and the
+  // timetable grids of the list on display brought up.
+  WinGrill::SelectionnerCoursDansListe({cours});
   if (numero != 0 && genre < NombreGenresRessource) {
     WinAffichage::GenreRessourceCourante = genre;
     WinAffichage::NumeroRessourceCourante = numero;
@@ -487,6 +507,11 @@ void Retirer() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicCrsNP::Services", "zem_solver_placement_ecrans", Services,
+                     {
+                         ZEM_CROCHET(TServices, DessinerCelluleCours, "FicListeCours"),
+                         ZEM_CROCHET(TServices, DessinerTitreCours, "FicListeCours"),
+                     });
   Traduction::AjouterTextes(N::TextesFicCrsNP);
   N::EstIncorpore() = false;
 }
