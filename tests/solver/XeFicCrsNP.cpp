@@ -21,6 +21,7 @@
 #include "CollegeAPlacer.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCrsNP.h"
@@ -216,10 +217,14 @@ TEST_F(FicheCrsNonPlaces, ItsColumnsAreDrawnByTheCourseListsOwnColumns) {
   ASSERT_FALSE(f.CoursListes.empty());
   f.show();
   f.ListeCrsNP->grab();
-  const std::vector<std::string> colonnes = {"ColCoursDuree",  "ColCoursFrequence",
-                                             "ColCoursNbPlacesPossibles", "ColCoursProf",
-                                             "ColCoursMatiere", "ColCoursClasse",
-                                             "ColCoursSalle"};
+  std::vector<std::string> colonnes = {"ColCoursDuree",  "ColCoursFrequence",
+                                       "ColCoursNbPlacesPossibles", "ColCoursProf",
+                                       "ColCoursMatiere", "ColCoursClasse",
+                                       "ColCoursSalle"};
+  // The periods are shown where the base has calendars.
+  const bool calendriers = WinCalendrier::NombreDeCalendriers() > 0;
+  EXPECT_EQ(f.ListeCrsNP->ColonneAfficheeParNom("2"), calendriers);
+  if (calendriers) colonnes.push_back("ColCoursPeriodes");
   // The rows painted (the list may scroll past some): each a listed
   // course, the first among them, every column drawn for each.
   std::set<std::uint32_t> vus;
@@ -260,6 +265,33 @@ TEST_F(FicheCrsNonPlaces, APlacementByHandSelectsTheCourseInTheCourseList) {
   EXPECT_TRUE(selections.empty());
   FicCrsNP::PlacerALaMain(GenreProfesseur, prof, f.CoursAPlacer);
   EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f.CoursListes[1]}}));
+}
+
+// Docked under a list, a row chosen is placed by hand at once: the course
+// list selects its course; in consultation nothing is.
+TEST_F(FicheCrsNonPlaces, DockedARowChosenIsPlacedByHandAtOnce) {
+  std::vector<std::vector<std::uint32_t>> selections;
+  struct TListeDesCours {
+    decltype(WinGrill::Services.SelectionnerCoursDansListe) Avant =
+        WinGrill::Services.SelectionnerCoursDansListe;
+    ~TListeDesCours() { WinGrill::Services.SelectionnerCoursDansListe = Avant; }
+  } listeDesCours;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    selections.push_back(c);
+  };
+  QWidget feuille;
+  TFicheCrsNonPlaces* f = FicCrsNP::Incorporer(&feuille);
+  f->Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
+  ASSERT_GE(f->CoursListes.size(), 2u);
+  f->ListeCrsNP->SelectionnerLigne(2);
+  f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f->CoursListes[1]}}));
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f->Remplir();
+  f->ListeCrsNP->SelectionnerLigne(1);
+  f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  EXPECT_EQ(selections.size(), 1u);
+  FicCrsNP::Retirer();
 }
 
 TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogButtons) {

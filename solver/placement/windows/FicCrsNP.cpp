@@ -14,6 +14,7 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -104,6 +105,7 @@ struct TColonneCrsNP {
 };
 constexpr TColonneCrsNP ColonnesCrsNP[] = {
     {"1", 45, "FicCrsNPDuree", -1, "ColCoursDuree", true},
+    {"2", 60, "FicCrsNPP", -1, "ColCoursPeriodes", true},
     {"3", 20, "FicCrsNPF", -1, "ColCoursFrequence", true},
     {"4", 23, "FicCrsNPPL", -1, "ColCoursNbPlacesPossibles", true},
     {"5", 101, "FicCrsNPProfesseurs", GenreProfesseur, "ColCoursProf", false},
@@ -121,14 +123,14 @@ bool& EstIncorpore() {
   return incorpore;
 }
 
-// The texts of a course's row, column by column: its duration, its week
-// choice, its failure mark, then the names of its teachers, subjects,
-// classes and rooms (its children's too).
+// The texts of a course's row, column by column: its duration, no periods,
+// its week choice, its failure mark, then the names of its teachers,
+// subjects, classes and rooms (its children's too).
 std::vector<std::string> TextesCours(const TModelePlacement& m, std::uint32_t c) {
   std::vector<std::string> t(std::size(ColonnesCrsNP));
   t[0] = WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * m.Duree[c]), false);
-  t[1] = std::to_string(m.ChoixSemaine[c]);
-  t[2] = m.Etat[c] == EnEchec ? "!" : "";
+  t[2] = std::to_string(m.ChoixSemaine[c]);
+  t[3] = m.Etat[c] == EnEchec ? "!" : "";
   auto ajouter = [](std::string& texte, const std::string& nom) {
     if (nom.empty() || texte.find(nom) != std::string::npos) return;
     if (!texte.empty()) texte += ", ";
@@ -137,9 +139,9 @@ std::vector<std::string> TextesCours(const TModelePlacement& m, std::uint32_t c)
   for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
     if (!m.EstCours(k) || m.CoursPere[k] != c) continue;
     if (m.Matiere[k] != 0)
-      ajouter(t[4], WinMatiere::Unite().Valeur(m.Matiere[k], &TMatiere::Libelle));
+      ajouter(t[5], WinMatiere::Unite().Valeur(m.Matiere[k], &TMatiere::Libelle));
     for (const std::uint32_t l : m.LiensDuCours(k))
-      for (std::size_t i = 3; i < t.size(); ++i)
+      for (std::size_t i = 4; i < t.size(); ++i)
         if (ColonnesCrsNP[i].Genre == m.LienGenre[l] ||
             (ColonnesCrsNP[i].Genre == GenreClasse && m.LienGenre[l] == GenrePartieDeClasse))
           ajouter(t[i], WinMulti::NomRessource(m.LienGenre[l], m.LienRessource[l]));
@@ -211,7 +213,13 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TXeSkinFormArrondie(own
     fond = 0xFFFF;
     forme = 0;
   };
-  ListeCrsNP->SurSelection = [this](TZemCustomList&) { ActiverBoutons(); };
+  ListeCrsNP->SurSelection = [this](TZemCustomList&) {
+    ActiverBoutons();
+    // Docked under a list, choosing a course is placing it by hand (where
+    // the base may change).
+    if (N::EstIncorpore() && FicCrsNP::Fiche() == this && BtnManuel->isEnabled())
+      BtnManuelClick();
+  };
   ListeCrsNP->SetScrollBars(TScrollStyle::ssVertical);
   ListeCrsNP->SetDefaultRowHeight(18);
   ListeCrsNP->SetRowCount(1);
@@ -281,6 +289,9 @@ void TFicheCrsNonPlaces::Remplir() {
     CoursListes = CoursNonPlaces(m, dansPeriode, GenreRessource, Ressource);
     for (const std::uint32_t c : CoursListes) textes_.push_back(N::TextesCours(m, c));
   }
+  // The periods, where the base has calendars that give them.
+  ListeCrsNP->AfficherColonneParNom(
+      "2", WinCalendrier::Unite().Handle() && WinCalendrier::NombreDeCalendriers() > 0);
   if (ModeModal) PanelTitreMultiSelection->hide();
   if (PanelTitreMultiSelection->isVisibleTo(this) && Ressource != 0)
     PanelTitre->setText(VersQString(WinMulti::NomRessource(GenreRessource, Ressource)));
