@@ -27,6 +27,7 @@
 #include "app/noyau/Zem32.h"
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -71,7 +72,7 @@ class FicheSolutioneur : public ::testing::Test {
     tests::ApplicationEcrans();
     tests::PreparerCollegeAPlacer(base_, 40, SansPlace);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    FicSolut::RaisonsIgnorees = 0;
+    FicSolut::DefinirRaisonsIgnorees(0);
     FicSolut::Niveaux().ReinitialiserTout();
     autre_ = std::make_unique<QWidget>();
     autre_->show();
@@ -377,7 +378,7 @@ TEST_F(FicheSolutioneur, ResumingGoesOnAtTheDepthReachedAndLaunchingStartsAgain)
 TEST_F(FicheSolutioneur, TheOptionsTickedAreAllTheSearchIgnores) {
   Placer();
   // Whatever the set held before, only the boxes ticked stay.
-  FicSolut::RaisonsIgnorees = RaisonSeule(3) | RaisonSeule(29);
+  FicSolut::DefinirRaisonsIgnorees(RaisonSeule(3) | RaisonSeule(29));
   TFicheSolutioneur& f = Ouvrir();
   EXPECT_TRUE(f.CheckSurIndispClasse->Checked());
   const struct {
@@ -390,9 +391,20 @@ TEST_F(FicheSolutioneur, TheOptionsTickedAreAllTheSearchIgnores) {
   for (const auto& c : cases) {
     for (const auto& d : cases) d.boite->SetChecked(d.boite == c.boite);
     f.BtnFermerClick();
-    EXPECT_EQ(FicSolut::RaisonsIgnorees, RaisonSeule(c.raison)) << c.raison;
+    EXPECT_EQ(FicSolut::RaisonsIgnorees(), RaisonSeule(c.raison)) << c.raison;
+    // The base's calculation options hold them, to be saved with it.
+    const TypeOptionsCalcul& options = WinPreference::InfosBaseCourante().OptionsCalcul;
+    for (const auto& d : cases) EXPECT_EQ(options.Contient(d.raison), d.raison == c.raison);
     f.show();
   }
+  // The options the base was read with are those the window shows.
+  f.BtnFermerClick();
+  WinPreference::InfosBaseCourante().OptionsCalcul = TypeOptionsCalcul{31, 32};
+  f.show();
+  EXPECT_FALSE(f.CheckSurIndispClasse->Checked());
+  EXPECT_FALSE(f.CheckSurIndispProf->Checked());
+  EXPECT_TRUE(f.CheckSurIndispRessource->Checked());
+  EXPECT_TRUE(f.CheckSurIndispCours->Checked());
 }
 
 // The window puts the course sheet aside while it is open; on its close the

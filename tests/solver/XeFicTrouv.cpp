@@ -89,7 +89,7 @@ class FicheTrouverSolution : public ::testing::Test {
     tests::ApplicationEcrans();
     tests::PreparerCollegeAPlacer(base_, 40);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    FicSolut::RaisonsIgnorees = 0;
+    FicSolut::DefinirRaisonsIgnorees(0);
     tests::PlacerCollege();
   }
   void TearDown() override {

@@ -149,7 +149,7 @@ void TFichePlacerEtAmenager::FormShow() {
   WinRubri::MasquerFicheCours();
   desactivees_.Desactiver(this);
   WinArchivageEtSauvegarde::SuspendreMinuteries();
-  FicSolut::CocherRaisons(CasesIndisponibilites(), FicPlace::IndispOptionnellesAutorisees);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees());
   // The fixed courses matter only when the year has periods.
   CheckBoxDeplacerCoursFixe->setVisible(WinPeriode::Unite().Nombre() > 1);
   CheckBoxDeplacerCoursFixe->SetCheckedSansNotification(FicPlace::DeplacerCoursFixesPlacement);
@@ -192,7 +192,7 @@ void TFichePlacerEtAmenager::ActiverOptions(bool actives) {
 void TFichePlacerEtAmenager::BtnLancerClick() {
   if (PlacementEnCours || !BtnLancer->isEnabled()) return;
   const TRaisons r = FicSolut::RaisonsCochees(CasesIndisponibilites());
-  FicPlace::IndispOptionnellesAutorisees = r;
+  FicSolut::DefinirRaisonsIgnorees(r);
   FicPlace::ReinitialiserFamilleDeplaces = CheckInit->Checked();
   FicPlace::DeplacerCoursFixesPlacement = CheckBoxDeplacerCoursFixe->Checked();
   BtnAnnuler->SetCaption(Traduire("FicPlaceInterrompre"));

@@ -11,12 +11,14 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/SemainesEvaluees.h"
+#include "model/UniteTable.h"
 #include "model/councils/WinCalCn.h"
 #include "model/councils/WinOptCn.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -386,7 +388,7 @@ void TFicheSolutioneur::FormShow() {
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   FicSolut::NiveauMethodeAvancee = 0;
   ComboBoxNiveauMethodeAvancee->setCurrentIndex(0);
-  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees());
   if (BtnLancer->isEnabled()) BtnLancer->setFocus();
 }
 
@@ -429,7 +431,7 @@ FicSolut::TCasesIndisponibilites TFicheSolutioneur::CasesIndisponibilites() cons
 void TFicheSolutioneur::EcrireOptions() {
   // Only the four options of the window are kept: whatever else the set
   // held goes.
-  FicSolut::RaisonsIgnorees = FicSolut::RaisonsCochees(CasesIndisponibilites());
+  FicSolut::DefinirRaisonsIgnorees(FicSolut::RaisonsCochees(CasesIndisponibilites()));
 }
 
 void TFicheSolutioneur::AfficherCompteurs(std::int32_t initial, std::int32_t actuels,
@@ -516,7 +518,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     r.Niveaux = niveaux;
     r.Options.MethodeAvancee = FicSolut::MethodeAvancee;
     r.Options.NiveauMethodeAvancee = FicSolut::NiveauMethodeAvancee;
-    r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees;
+    r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees();
     r.Options.AutoriserCoursFixes = FicSolut::DeplacerCoursFixes;
     r.InitialiserResolution(false);
     calcul_->Calcul().Options.ReinitialiserFamilleDeplaces = FicCalcu::ReinitialiserFamilleDeplaces;
@@ -755,6 +757,24 @@ void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons) {
   cocher(cases.Classes, RaisonClasses);
   cocher(cases.Professeurs, RaisonProfesseurs);
   cocher(cases.Salles, RaisonSalles);
+}
+
+TRaisons RaisonsIgnorees() {
+  const TypeOptionsCalcul& options = WinPreference::InfosBaseCourante().OptionsCalcul;
+  TRaisons raisons = 0;
+  for (int n = 0; n <= 55; ++n)
+    if (options.Contient(n)) raisons |= RaisonSeule(n);
+  return raisons;
+}
+
+void DefinirRaisonsIgnorees(TRaisons raisons) {
+  TypeOptionsCalcul options{};
+  for (int n = 0; n <= 55; ++n)
+    if ((raisons & RaisonSeule(n)) != 0) options.Inclure(n);
+  TypeOptionsCalcul& base = WinPreference::InfosBaseCourante().OptionsCalcul;
+  if (options == base) return;
+  base = options;
+  UniteTable::SignalerBaseModifiee();
 }
 
 void GarderEnVue(QWidget& fiche) {

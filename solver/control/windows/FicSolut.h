@@ -172,13 +172,17 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
 namespace FicSolut {
 
 // The choices the window keeps from one opening to the next: the method,
-// its depth, the reasons of impossibility the search ignores (the optional
-// unavailabilities of classes 29, teachers 30, rooms 31 and courses 32),
-// and whether fixed courses may move on the active period.
+// its depth, and whether fixed courses may move on the active period.
 inline bool MethodeAvancee = false;
 inline std::int32_t NiveauMethodeAvancee = 0;
-inline TRaisons RaisonsIgnorees = 0;
 inline bool DeplacerCoursFixes = false;
+// The reasons of impossibility the searches ignore (the optional
+// unavailabilities of classes 29, teachers 30, rooms 31 and courses 32),
+// kept in the current base's calculation options and saved with it: the
+// resolution, the place-and-arrange search and the search by moves share
+// them. A change marks the base modified.
+TRaisons RaisonsIgnorees();
+void DefinirRaisonsIgnorees(TRaisons raisons);
 // The optimisation's tolerated loss of quality while the window is shown.
 inline constexpr std::int32_t ToleranceRecherche = 200;
 // The resolution levels outlive the window: a raise of the last search is

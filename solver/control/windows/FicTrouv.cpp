@@ -406,7 +406,7 @@ namespace FicTrouv {
 
 bool ChercherPlaceEnCoups(std::uint32_t cours, int coups) {
   static THoteProgramme hote;
-  auto travail = std::make_unique<TPlaceEnCoups>(hote, FicSolut::RaisonsIgnorees);
+  auto travail = std::make_unique<TPlaceEnCoups>(hote, FicSolut::RaisonsIgnorees());
   bool trouve = false;
   Patience::ExecuterEnPatientant(Traduire("FicTrouvTraitementEnCours"),
                                  [&] { trouve = travail->Chercher(cours, coups); });
@@ -422,12 +422,12 @@ void CommandeChercherPlaceEnCoups(int coups) {
   if (coups == 3) question = Traduire("FicMenusRechercheLongue") + "\n";
   question += Traduire("FicMenusConfirmerChercherDeposition") + " " + std::to_string(coups) + " " +
               Traduire("FicMenusCoursCours") + " " + Traduire("FicMenusMenuPointInter");
-  bool permettre = FicSolut::RaisonsIgnorees != 0;
+  bool permettre = FicSolut::RaisonsIgnorees() != 0;
   if (ConfirmerAvecCaseACocher(question, Traduire("FicMenusPermettreLePlacement"), true,
                                permettre) != mrYes)
     return;
   // The choice stays for the searches and the resolution that follow.
-  FicSolut::RaisonsIgnorees = permettre ? FicSolut::RaisonsIndisponibilitesOptionnelles : 0;
+  FicSolut::DefinirRaisonsIgnorees(permettre ? FicSolut::RaisonsIndisponibilitesOptionnelles : 0);
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (!ChercherPlaceEnCoups(cours, coups))
     VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneSolutionTrouvee"), "",
