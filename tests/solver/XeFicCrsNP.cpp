@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -285,11 +286,15 @@ TEST_F(FicheCrsNonPlaces, DockedARowChosenIsPlacedByHandAtOnce) {
   ASSERT_GE(f->CoursListes.size(), 2u);
   f->ListeCrsNP->SelectionnerLigne(2);
   f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  // Once the list is done with the click.
+  EXPECT_TRUE(selections.empty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f->CoursListes[1]}}));
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
   f->Remplir();
   f->ListeCrsNP->SelectionnerLigne(1);
   f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  QCoreApplication::processEvents();
   EXPECT_EQ(selections.size(), 1u);
   FicCrsNP::Retirer();
 }

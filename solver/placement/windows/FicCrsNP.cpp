@@ -216,9 +216,19 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TXeSkinFormArrondie(own
   ListeCrsNP->SurSelection = [this](TZemCustomList&) {
     ActiverBoutons();
     // Docked under a list, choosing a course is placing it by hand (where
-    // the base may change).
-    if (N::EstIncorpore() && FicCrsNP::Fiche() == this && BtnManuel->isEnabled())
-      BtnManuelClick();
+    // the base may change), once the list is done with its click: the
+    // displays brought up may dock the window elsewhere, or free it.
+    if (!N::EstIncorpore() || FicCrsNP::Fiche() != this || !BtnManuel->isEnabled()) return;
+    const int rang = ListeCrsNP->LigneSelectionnee(1);
+    if (rang < 1 || static_cast<std::size_t>(rang) > CoursListes.size()) return;
+    const std::uint32_t cours = CoursListes[static_cast<std::size_t>(rang - 1)];
+    QMetaObject::invokeMethod(
+        qApp,
+        [genre = GenreRessource, numero = Ressource, cours] {
+          if (WinCours::Unite().Handle() && WinCours::Unite().AllerA(cours))
+            FicCrsNP::PlacerALaMain(genre, numero, cours);
+        },
+        Qt::QueuedConnection);
   };
   ListeCrsNP->SetScrollBars(TScrollStyle::ssVertical);
   ListeCrsNP->SetDefaultRowHeight(18);
