@@ -308,6 +308,22 @@ TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogBu
   EXPECT_TRUE(f->BtnManuel->isHidden());
   f->Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
   EXPECT_FALSE(f->CoursListes.empty());
+  // It fills its sheet, whatever its width: every column within the list,
+  // the run's button against the right edge.
+  feuille.show();
+  for (const int largeur : {420, 500, 760}) {
+    SCOPED_TRACE(largeur);
+    feuille.resize(largeur, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->PanelPere->geometry(), QRect(0, 0, largeur, 300));
+    EXPECT_EQ(f->ListeCrsNP->width(), largeur);
+    EXPECT_LE(f->ListeCrsNP->LargeurNecessaire(), largeur);
+    EXPECT_GE(f->ListeCrsNP->LargeurNecessaire(), largeur - 4);
+    EXPECT_EQ(f->BtnCalculer->geometry().right(), largeur - 1);
+    EXPECT_LE(f->BtnCalculer->geometry().bottom(), 299);
+    EXPECT_TRUE(f->BtnCalculer->isVisibleTo(&feuille));
+    EXPECT_LT(f->BtnArreter->geometry().right(), f->BtnCalculer->geometry().left());
+  }
   FicCrsNP::Retirer();
   EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
   EXPECT_TRUE(feuille.findChildren<QWidget*>(QStringLiteral("PanelPere")).isEmpty());

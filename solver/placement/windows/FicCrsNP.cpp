@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <iterator>
@@ -324,7 +325,53 @@ void TFicheCrsNonPlaces::ActiverBoutons() {
   JaugeCalcul->SetValue(0);
 }
 
+bool TFicheCrsNonPlaces::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::Resize && N::EstIncorpore() && FicCrsNP::Fiche() == this &&
+      objet == PanelPere->parentWidget())
+    DisposerDansFeuille(static_cast<QResizeEvent*>(evenement)->size());
+  return TXeSkinFormArrondie::eventFilter(objet, evenement);
+}
+
+void TFicheCrsNonPlaces::DisposerDansFeuille(QSize taille) {
+  const int largeur = std::max(taille.width(), 0);
+  const int hauteur = std::max(taille.height(), 0);
+  PanelPere->setGeometry(0, 0, largeur, hauteur);
+  int y = 0;
+  if (PanelTitreMultiSelection->isVisibleTo(PanelPere)) {
+    PanelTitreMultiSelection->setGeometry(0, 0, largeur, 22);
+    y = 22;
+  }
+  const int yBoutons = std::max(hauteur - 28, y);
+  const int yJauge = std::max(yBoutons - 20, y);
+  ListeCrsNP->setGeometry(0, y, largeur, std::max(yJauge - 4 - y, 0));
+  JaugeCalcul->setGeometry(0, yJauge, largeur, 16);
+  BtnCalculer->setGeometry(largeur - 110, yBoutons, 110, 26);
+  BtnArreter->setGeometry(largeur - 224, yBoutons, 110, 26);
+  // The resource columns share the width the list's frame and its other
+  // columns leave, the last taking what the division leaves.
+  std::vector<std::string> ressources;
+  int largeurRessources = 0;
+  for (const N::TColonneCrsNP& k : N::ColonnesCrsNP)
+    if (k.Genre != -1 && ListeCrsNP->ColonneAfficheeParNom(k.Nom)) {
+      ressources.emplace_back(k.Nom);
+      largeurRessources += ListeCrsNP->LargeurColonneParNom(k.Nom);
+    }
+  if (ressources.empty()) return;
+  const int reste = largeur - (ListeCrsNP->LargeurNecessaire() - largeurRessources);
+  const int n = static_cast<int>(ressources.size());
+  const int part = std::max(reste / n, 20);
+  for (int i = 0; i < n; ++i)
+    ListeCrsNP->SetLargeurColonneParNom(ressources[static_cast<std::size_t>(i)],
+                                        i + 1 < n ? part : std::max(reste - part * (n - 1), 20));
+}
+
 void TFicheCrsNonPlaces::AjusterHauteur() {
+  // Docked, the window follows its tab sheet.
+  if (N::EstIncorpore() && FicCrsNP::Fiche() == this && PanelPere->parentWidget() &&
+      PanelPere->parentWidget() != Client()) {
+    DisposerDansFeuille(PanelPere->parentWidget()->size());
+    return;
+  }
   const int n = static_cast<int>(CoursListes.size());
   const int h = ListeCrsNP->GetDefaultRowHeight();
   int hauteurListe = 0;
@@ -514,12 +561,17 @@ TFicheCrsNonPlaces* Incorporer(QWidget* feuille) {
   fiche->PanelPere->setParent(feuille);
   fiche->PanelPere->move(0, 0);
   fiche->PanelPere->show();
+  if (feuille) {
+    feuille->installEventFilter(fiche);
+    fiche->DisposerDansFeuille(feuille->size());
+  }
   return fiche;
 }
 
 void Retirer() {
   TFicheCrsNonPlaces* fiche = N::FicheOuverte();
   if (!N::EstIncorpore() || fiche == nullptr) return;
+  if (QWidget* feuille = fiche->PanelPere->parentWidget()) feuille->removeEventFilter(fiche);
   fiche->PanelPere->hide();
   fiche->PanelPere->setParent(fiche->Client());
   N::EstIncorpore() = false;

@@ -20,6 +20,7 @@
 
 class QLabel;
 class QRect;
+class QSize;
 
 namespace zem {
 
@@ -80,12 +81,18 @@ class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
                                                    const std::vector<std::uint8_t>& dansPeriode,
                                                    std::uint8_t genre, std::uint32_t numero);
 
+  // Docked, the window fills the tab sheet it is in: the list takes its
+  // width, its resource columns sharing what the others leave, the gauge
+  // and the run's buttons at the bottom, against the right edge.
+  void DisposerDansFeuille(QSize taille);
+
   // The engine's host while the courses are placed.
   bool InterruptionDemandee() override;
   int Confirmer(const char* cle) override;
   void AfficherProgression(const TProgressionCalcul& progression) override;
 
  private:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   void ActiverBoutons();
   void AjusterHauteur();
   // The texts of the rows, column by column.
