@@ -21,6 +21,7 @@
 #include "solver/placement/WinOptio.h"
 #include "model/courses/WinCours.h"
 #include "store/Xi.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests {
 
@@ -64,6 +65,32 @@ inline std::string PlacementsDeLaBase() {
     const TCours& t = *WinCours::Unite().Tampon();
     s += std::to_string(c) + ":" + std::to_string(t.Place) + "/" + std::to_string(t.Periode) +
          "/" + std::to_string(t.Etat) + " ";
+  }
+  return s;
+}
+
+// The course list ordered by the courses' state through its first column,
+// and every course's sort keys set to a value no column gives: a window
+// that sorts the list again after its run gives them back.
+inline constexpr std::int32_t CleTriPerimee = 123456;
+inline void TrierListeCoursSurEtat() {
+  WinTri::Etat().ColonnesCours = {WinTri::ColonneTriEtat, 11};
+  for (std::uint32_t c = 1; c <= WinCours::Unite().Nombre(); ++c) {
+    if (!WinCours::AllerAuCours(c)) continue;
+    WinCours::Unite().Tampon()->ValeurTri1 = CleTriPerimee;
+    WinCours::Unite().Tampon()->ValeurTri2 = CleTriPerimee;
+    Xi::Modifier(WinCours::Unite().Handle());
+  }
+}
+// The courses whose first key is not their state (children are left to
+// their fathers' keys), and whose second key was touched.
+inline std::string ClesTriNonSuivies() {
+  std::string s;
+  for (std::uint32_t c = 1; c <= WinCours::Unite().Nombre(); ++c) {
+    if (!WinCours::AllerAuCours(c)) continue;
+    const TCours& t = *WinCours::Unite().Tampon();
+    if (t.Parente == WinCours::CoursFils) continue;
+    if (t.ValeurTri1 != t.Etat || t.ValeurTri2 != CleTriPerimee) s += std::to_string(c) + " ";
   }
   return s;
 }

@@ -24,6 +24,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
@@ -183,6 +184,28 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
+}
+
+// The course sheet is put aside when the window shows, when a run starts
+// and once the run's end has refreshed the displays.
+TEST_F(FicheCalcul, TheCourseSheetIsHiddenAtTheShowingAndAroundARun) {
+  struct TFiche {
+    ~TFiche() { WinRubri::Fiche = {}; }
+  } fiche;
+  int masquages = 0;
+  int masquagesPendantLeCalcul = -1;
+  WinRubri::Fiche.Masquer = [&] { ++masquages; };
+  fiche_->hide();
+  fiche_->show();
+  EXPECT_EQ(masquages, 1);
+  PendantLeCalcul([&](int n) {
+    if (n == 1) masquagesPendantLeCalcul = masquages;
+  });
+  // The run's summary, once it ends.
+  reponses_.Repondre(mrOk);
+  fiche_->BoutonLancerCalculClick();
+  EXPECT_EQ(masquagesPendantLeCalcul, 2);
+  EXPECT_EQ(masquages, 3);
 }
 
 TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {

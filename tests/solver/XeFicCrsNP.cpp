@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "CollegeAPlacer.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCrsNP.h"
@@ -29,6 +32,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -102,6 +106,7 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_FALSE(f.BtnManuel->isEnabled());
   f.show();
   tests::CapturerFenetre(&f, "cours-non-places.png");
+  tests::TrierListeCoursSurEtat();
 
   f.BtnCalculerClick();
   // What could be placed was, the others stay listed in failure, and the
@@ -120,6 +125,8 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_TRUE(Extrait(autre));
   for (const std::uint32_t c : avant) EXPECT_TRUE(Extrait(c)) << c;
   EXPECT_TRUE(f.BtnCalculer->isEnabled());
+  // The course list ordered by the state follows the run.
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
   tests::CapturerFenetre(&f, "cours-non-places-apres.png");
 
   // In consultation nothing is placed nor placed by hand.
@@ -188,6 +195,110 @@ TEST_F(FicheCrsNonPlaces, AFailureTellsItsReasonOverItsColumnFour) {
   EXPECT_EQ(f.InfoFantome(colonne4 - 1, rang), "");
 }
 
+// The course columns are drawn by the course list's rules, each by its own
+// column of the course list (column "4" the number of places the course can
+// take), for the course of its row; the titles of the resource columns are
+// the course list's, those of the first columns the window's own.
+TEST_F(FicheCrsNonPlaces, ItsColumnsAreDrawnByTheCourseListsOwnColumns) {
+  std::set<std::pair<std::string, std::uint32_t>> cellules;
+  std::set<std::string> titres;
+  struct TCrochets {
+    FicCrsNP::TServices Avant = FicCrsNP::Services;
+    ~TCrochets() { FicCrsNP::Services = Avant; }
+  } crochets;
+  FicCrsNP::Services.DessinerCelluleCours = [&](TZemCustomList&, const char* colonne,
+                                                std::uint32_t cours, TListZemDrawState,
+                                                const QRect&) {
+    cellules.emplace(colonne, cours);
+  };
+  FicCrsNP::Services.DessinerTitreCours = [&](TZemCustomList&, const char* colonne, int,
+                                              const QRect&) { titres.insert(colonne); };
+  TFicheCrsNonPlaces& f = *fiche_;
+  f.Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
+  ASSERT_FALSE(f.CoursListes.empty());
+  f.show();
+  f.ListeCrsNP->grab();
+  std::vector<std::string> colonnes = {"ColCoursDuree",  "ColCoursFrequence",
+                                       "ColCoursNbPlacesPossibles", "ColCoursProf",
+                                       "ColCoursMatiere", "ColCoursClasse",
+                                       "ColCoursSalle"};
+  // The periods are shown where the base has calendars.
+  const bool calendriers = WinCalendrier::NombreDeCalendriers() > 0;
+  EXPECT_EQ(f.ListeCrsNP->ColonneAfficheeParNom("2"), calendriers);
+  if (calendriers) colonnes.push_back("ColCoursPeriodes");
+  // The rows painted (the list may scroll past some): each a listed
+  // course, the first among them, every column drawn for each.
+  std::set<std::uint32_t> vus;
+  for (const auto& [colonne, cours] : cellules) vus.insert(cours);
+  EXPECT_TRUE(vus.count(f.CoursListes.front()));
+  std::set<std::pair<std::string, std::uint32_t>> attendues;
+  for (const std::uint32_t c : vus) {
+    EXPECT_TRUE(std::binary_search(f.CoursListes.begin(), f.CoursListes.end(), c)) << c;
+    for (const std::string& colonne : colonnes) attendues.emplace(colonne, c);
+  }
+  EXPECT_EQ(cellules, attendues);
+  EXPECT_EQ(titres, (std::set<std::string>{"ColCoursProf", "ColCoursMatiere", "ColCoursClasse",
+                                           "ColCoursSalle"}));
+}
+
+// "Placement manuel du cours sélectionné": the dialog closes on the course
+// chosen, which the course list then selects alone.
+TEST_F(FicheCrsNonPlaces, APlacementByHandSelectsTheCourseInTheCourseList) {
+  std::vector<std::vector<std::uint32_t>> selections;
+  struct TListeDesCours {
+    decltype(WinGrill::Services.SelectionnerCoursDansListe) Avant =
+        WinGrill::Services.SelectionnerCoursDansListe;
+    ~TListeDesCours() { WinGrill::Services.SelectionnerCoursDansListe = Avant; }
+  } listeDesCours;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    selections.push_back(c);
+  };
+  TFicheCrsNonPlaces& f = *fiche_;
+  const std::uint32_t prof = RessourceDuCours(base_.Cours[0], GenreProfesseur);
+  f.Definir(GenreProfesseur, prof);
+  ASSERT_GE(f.CoursListes.size(), 2u);
+  f.ListeCrsNP->SelectionnerLigne(2);
+  f.ListeCrsNP->ListeInterne()->NotifierSelection();
+  ASSERT_TRUE(f.BtnManuel->isEnabled());
+  f.BtnManuelClick();
+  EXPECT_EQ(f.CoursAPlacer, f.CoursListes[1]);
+  EXPECT_EQ(f.ModalResult(), mrCancel);
+  EXPECT_TRUE(selections.empty());
+  FicCrsNP::PlacerALaMain(GenreProfesseur, prof, f.CoursAPlacer);
+  EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f.CoursListes[1]}}));
+}
+
+// Docked under a list, a row chosen is placed by hand at once: the course
+// list selects its course; in consultation nothing is.
+TEST_F(FicheCrsNonPlaces, DockedARowChosenIsPlacedByHandAtOnce) {
+  std::vector<std::vector<std::uint32_t>> selections;
+  struct TListeDesCours {
+    decltype(WinGrill::Services.SelectionnerCoursDansListe) Avant =
+        WinGrill::Services.SelectionnerCoursDansListe;
+    ~TListeDesCours() { WinGrill::Services.SelectionnerCoursDansListe = Avant; }
+  } listeDesCours;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    selections.push_back(c);
+  };
+  QWidget feuille;
+  TFicheCrsNonPlaces* f = FicCrsNP::Incorporer(&feuille);
+  f->Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
+  ASSERT_GE(f->CoursListes.size(), 2u);
+  f->ListeCrsNP->SelectionnerLigne(2);
+  f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  // Once the list is done with the click.
+  EXPECT_TRUE(selections.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{f->CoursListes[1]}}));
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f->Remplir();
+  f->ListeCrsNP->SelectionnerLigne(1);
+  f->ListeCrsNP->ListeInterne()->NotifierSelection();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(selections.size(), 1u);
+  FicCrsNP::Retirer();
+}
+
 TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogButtons) {
   QWidget feuille;
   TFicheCrsNonPlaces* f = FicCrsNP::Incorporer(&feuille);
@@ -197,6 +308,22 @@ TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogBu
   EXPECT_TRUE(f->BtnManuel->isHidden());
   f->Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
   EXPECT_FALSE(f->CoursListes.empty());
+  // It fills its sheet, whatever its width: every column within the list,
+  // the run's button against the right edge.
+  feuille.show();
+  for (const int largeur : {420, 500, 760}) {
+    SCOPED_TRACE(largeur);
+    feuille.resize(largeur, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->PanelPere->geometry(), QRect(0, 0, largeur, 300));
+    EXPECT_EQ(f->ListeCrsNP->width(), largeur);
+    EXPECT_LE(f->ListeCrsNP->LargeurNecessaire(), largeur);
+    EXPECT_GE(f->ListeCrsNP->LargeurNecessaire(), largeur - 4);
+    EXPECT_EQ(f->BtnCalculer->geometry().right(), largeur - 1);
+    EXPECT_LE(f->BtnCalculer->geometry().bottom(), 299);
+    EXPECT_TRUE(f->BtnCalculer->isVisibleTo(&feuille));
+    EXPECT_LT(f->BtnArreter->geometry().right(), f->BtnCalculer->geometry().left());
+  }
   FicCrsNP::Retirer();
   EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
   EXPECT_TRUE(feuille.findChildren<QWidget*>(QStringLiteral("PanelPere")).isEmpty());

@@ -268,6 +268,16 @@ TEST_F(FicheOptimisation, SpreadingTheCoursesHidesTheHalfDaysAndPutsThemFirstAtL
   EXPECT_TRUE(f.GrapheDJLibres->isVisible());
 }
 
+// The course list ordered by the state is sorted again when the window
+// hides, whatever the runs left placed.
+TEST_F(FicheOptimisation, HidingSortsTheCourseListOrderedByTheStateAgain) {
+  tests::TrierListeCoursSurEtat();
+  EXPECT_NE(tests::ClesTriNonSuivies(), "");
+  fiche_->BtnFermerClick();
+  EXPECT_FALSE(fiche_->isVisible());
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
+}
+
 TEST(FicheOptimisationRegles, HalfDaysComeFirstWhenTheCoursesAreSpread) {
   const struct {
     std::array<std::uint8_t, 3> Avant, Apres;

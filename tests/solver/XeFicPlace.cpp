@@ -26,6 +26,7 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/control/windows/FicPlace.h"
+#include "solver/control/windows/FicSolut.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/placement/HoteMoteur.h"
 #include "store/WinArchivageEtSauvegarde.h"
@@ -48,7 +49,7 @@ class FichePlacerEtAmenager : public ::testing::Test {
     tests::ApplicationEcrans();
     tests::PreparerCollegeAPlacer(base_, 40, 1);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    FicPlace::IndispOptionnellesAutorisees = 0;
+    FicSolut::DefinirRaisonsIgnorees(0);
     tests::PlacerCollege();
     autre_ = std::make_unique<QWidget>();
     autre_->show();
@@ -113,7 +114,7 @@ TEST_F(FichePlacerEtAmenager, ACourseTakesThePlaceAskedAndTheCourseInTheWayMoves
   std::uint32_t cours = 0, gene = 0;
   std::int32_t place = 0;
   ASSERT_TRUE(CoursEtPlaceOccupee(cours, place, gene));
-  FicPlace::IndispOptionnellesAutorisees = RaisonSeule(30);
+  FicSolut::DefinirRaisonsIgnorees(RaisonSeule(30));
   ficheVisible_ = false;
   TFichePlacerEtAmenager& f = Ouvrir(cours, place, SemaineAB);
   EXPECT_EQ(f.Caption(), "Placer et aménager");
@@ -141,7 +142,7 @@ TEST_F(FichePlacerEtAmenager, ACourseTakesThePlaceAskedAndTheCourseInTheWayMoves
   });
   f.BtnLancerClick();
   EXPECT_TRUE(vu);
-  EXPECT_EQ(FicPlace::IndispOptionnellesAutorisees, RaisonSeule(29));
+  EXPECT_EQ(FicSolut::RaisonsIgnorees(), RaisonSeule(29));
   ASSERT_TRUE(FicPlace::PlacementEffectue);
   EXPECT_FALSE(f.PlacementEnCours);
   EXPECT_FALSE(f.BtnLancer->isEnabled());
@@ -191,7 +192,7 @@ TEST_F(FichePlacerEtAmenager, APlaceWhereTheCourseRunsPastTheDayIsRefusedAndNoth
   EXPECT_EQ(f.Jauge1->Value(), 0);
   EXPECT_EQ(tests::PlacementsDeLaBase(), avant);
   // No option ticked: every optional unavailability is respected.
-  EXPECT_EQ(FicPlace::IndispOptionnellesAutorisees, 0u);
+  EXPECT_EQ(FicSolut::RaisonsIgnorees(), 0u);
   // Closed without placing: the sheet comes back as it was, shown or not.
   f.BtnAnnulerClick();
   EXPECT_TRUE(ficheVisible_);
@@ -228,6 +229,25 @@ TEST_F(FichePlacerEtAmenager, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {
             "\nLa recherche a été interrompue : aucun cours n'a été déplacé.");
   EXPECT_TRUE(f.BtnLancer->isEnabled());
   EXPECT_EQ(tests::PlacementsDeLaBase(), avant);
+}
+
+// While a search runs, the window painted brings back the main window it
+// stands over when it was minimised; idle, it leaves it minimised.
+TEST_F(FichePlacerEtAmenager, ASearchInProgressBringsBackAMinimisedMainWindow) {
+  for (const bool enCours : {true, false}) {
+    SCOPED_TRACE(enCours);
+    QWidget principale;
+    principale.show();
+    TFichePlacerEtAmenager f(&principale);
+    f.Cours = base_.Cours[0];
+    f.show();
+    principale.showMinimized();
+    ASSERT_TRUE(principale.isMinimized());
+    f.PlacementEnCours = enCours;
+    f.grab();
+    EXPECT_EQ(principale.isMinimized(), !enCours);
+    f.PlacementEnCours = false;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/noyau/Zem32.h"
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -35,6 +36,7 @@
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
@@ -70,7 +72,7 @@ class FicheSolutioneur : public ::testing::Test {
     tests::ApplicationEcrans();
     tests::PreparerCollegeAPlacer(base_, 40, SansPlace);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    FicSolut::RaisonsIgnorees = 0;
+    FicSolut::DefinirRaisonsIgnorees(0);
     FicSolut::Niveaux().ReinitialiserTout();
     autre_ = std::make_unique<QWidget>();
     autre_->show();
@@ -235,6 +237,31 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
 // violations: a search switches them on or off before it starts (they are
 // then written with its placements), and so does the window's closing,
 // without a search.
+// While the window is shown the searches tolerate a wide loss of quality;
+// the loss the user set for the optimisation comes back at the close.
+TEST_F(FicheSolutioneur, TheToleratedLossIsWideWhileShownAndTheUsersComesBack) {
+  FicOptim::PerteQualiteToleree = 7;
+  TFicheSolutioneur& f = Ouvrir();
+  EXPECT_EQ(FicOptim::PerteQualiteToleree, FicSolut::ToleranceRecherche);
+  f.BtnFermerClick();
+  EXPECT_EQ(FicOptim::PerteQualiteToleree, 7);
+  FicOptim::PerteQualiteToleree = 0;
+}
+
+// The course list ordered by the state follows a search as soon as it
+// ends, and again when the window hides.
+TEST_F(FicheSolutioneur, TheCourseListOrderedByTheStateIsSortedAgainAfterASearchAndAtTheClose) {
+  Placer();
+  TFicheSolutioneur& f = Ouvrir();
+  tests::TrierListeCoursSurEtat();
+  f.BtnLancerClick(false);
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
+  tests::TrierListeCoursSurEtat();
+  f.BtnFermerClick();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(tests::ClesTriNonSuivies(), "");
+}
+
 TEST_F(FicheSolutioneur, TheBaseKeepsItsViolationsExactlyWhenTheWindowsSettingsRelaxItsRules) {
   Placer();
   if (HasFatalFailure()) return;
@@ -351,7 +378,7 @@ TEST_F(FicheSolutioneur, ResumingGoesOnAtTheDepthReachedAndLaunchingStartsAgain)
 TEST_F(FicheSolutioneur, TheOptionsTickedAreAllTheSearchIgnores) {
   Placer();
   // Whatever the set held before, only the boxes ticked stay.
-  FicSolut::RaisonsIgnorees = RaisonSeule(3) | RaisonSeule(29);
+  FicSolut::DefinirRaisonsIgnorees(RaisonSeule(3) | RaisonSeule(29));
   TFicheSolutioneur& f = Ouvrir();
   EXPECT_TRUE(f.CheckSurIndispClasse->Checked());
   const struct {
@@ -364,9 +391,20 @@ TEST_F(FicheSolutioneur, TheOptionsTickedAreAllTheSearchIgnores) {
   for (const auto& c : cases) {
     for (const auto& d : cases) d.boite->SetChecked(d.boite == c.boite);
     f.BtnFermerClick();
-    EXPECT_EQ(FicSolut::RaisonsIgnorees, RaisonSeule(c.raison)) << c.raison;
+    EXPECT_EQ(FicSolut::RaisonsIgnorees(), RaisonSeule(c.raison)) << c.raison;
+    // The base's calculation options hold them, to be saved with it.
+    const TypeOptionsCalcul& options = WinPreference::InfosBaseCourante().OptionsCalcul;
+    for (const auto& d : cases) EXPECT_EQ(options.Contient(d.raison), d.raison == c.raison);
     f.show();
   }
+  // The options the base was read with are those the window shows.
+  f.BtnFermerClick();
+  WinPreference::InfosBaseCourante().OptionsCalcul = TypeOptionsCalcul{31, 32};
+  f.show();
+  EXPECT_FALSE(f.CheckSurIndispClasse->Checked());
+  EXPECT_FALSE(f.CheckSurIndispProf->Checked());
+  EXPECT_TRUE(f.CheckSurIndispRessource->Checked());
+  EXPECT_TRUE(f.CheckSurIndispCours->Checked());
 }
 
 // The window puts the course sheet aside while it is open; on its close the

@@ -33,6 +33,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -88,7 +89,7 @@ class FicheTrouverSolution : public ::testing::Test {
     tests::ApplicationEcrans();
     tests::PreparerCollegeAPlacer(base_, 40);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    FicSolut::RaisonsIgnorees = 0;
+    FicSolut::DefinirRaisonsIgnorees(0);
     tests::PlacerCollege();
   }
   void TearDown() override {
@@ -388,6 +389,46 @@ TEST_F(FicheTrouverSolution, ClosingInTheMiddleLeavesTheLiftedCourseNotPlacedAnd
   EXPECT_TRUE(WinCours::Unite().Tampon()->EstExtrait);
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
   EXPECT_EQ(WinCours::Unite().Tampon()->Place, place);
+}
+
+// Placing and stepping back run under their wait windows, and once hidden
+// the window hands the course the user asked a place for to the course list
+// as its selection, whatever was selected before.
+TEST_F(FicheTrouverSolution, HiddenItSelectsTheFirstCourseInTheCourseList) {
+  const std::uint32_t cours = CoursALeverPourUnCoup();
+  ASSERT_NE(cours, 0u);
+  std::vector<std::vector<std::uint32_t>> selections;
+  struct TListeDesCours {
+    decltype(WinGrill::Services.SelectionnerCoursDansListe) Avant =
+        WinGrill::Services.SelectionnerCoursDansListe;
+    ~TListeDesCours() { WinGrill::Services.SelectionnerCoursDansListe = Avant; }
+  } listeDesCours;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    selections.push_back(c);
+  };
+  tests::PatiencesScriptees patiences;
+  ASSERT_TRUE(Ouvrir(cours));
+  TFicheTrouverSolution& f = *fiche_;
+  TPlaceEnCoups& t = f.Travail();
+  std::uint8_t demi = 0;
+  std::int32_t place = 0;
+  ASSERT_TRUE(PremierePlace(t, demi, place));
+  const std::uint32_t leve = t.Liste(t.DemiDuChoix(demi), place)[0];
+  f.GrilleSolutionChoix(demi, place, true);
+  f.BtnValiderClick();
+  ASSERT_EQ(t.EtapeCourante(), 1);
+  ASSERT_EQ(t.CoursCourant(), leve);
+  f.BtnAnnulerClick();
+  ASSERT_EQ(t.EtapeCourante(), 0);
+  EXPECT_EQ(patiences.Messages(),
+            (std::vector<std::string>{"Traitement en cours...", "Annulation en cours..."}));
+  f.GrilleSolutionChoix(demi, place, true);
+  f.BtnValiderClick();
+  ASSERT_EQ(t.EtapeCourante(), 1);
+  EXPECT_TRUE(selections.empty());
+  f.hide();
+  EXPECT_TRUE(f.Ecrit());
+  EXPECT_EQ(selections, (std::vector<std::vector<std::uint32_t>>{{cours}}));
 }
 
 TEST_F(FicheTrouverSolution, ACourseUnknownOrAMoveCountOutOfRangeFindsNothing) {

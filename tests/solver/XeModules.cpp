@@ -22,6 +22,7 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests {
 
@@ -34,7 +35,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans(),
        ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans(),
        {{"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}, ModulesPoidsEcrans(),
-       ModulesControleAffichages()});
+       ModulesControleAffichages(),
+       // The windows sort the course list again after their runs.
+       {{"WinTri", WinTri::Initialiser, WinTri::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -29,6 +29,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
 #include "ui/controls/VclForme.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "model/courses/WinRubri.h"
@@ -578,12 +579,25 @@ void Initialiser() {
   WinAffCoursModification::Services.ChoisirModalite = &ChoisirModalite;
   WinAffCoursModification::Services.ConfirmerChoixVraiFaux = &ConfirmerChoixVraiFaux;
   WinAffCoursModification::Services.ChoisirPeriodes = &ChoisirPeriodes;
+  // The window of a resource's courses not placed draws its course columns
+  // as the list does, its cells by the rules of that window's list.
+  FicCrsNP::Services.DessinerCelluleCours = [](TZemCustomList& l, const char* colonne,
+                                               std::uint32_t cours, TListZemDrawState etat,
+                                               const QRect& r) {
+    K::TContexte x = Contexte();
+    x.ListeNonPlaces = true;
+    DessinerCelluleCours(l, colonne, cours, etat, r, x);
+  };
+  FicCrsNP::Services.DessinerTitreCours = &DessinerTitreCours;
   const TClasseFenetreListe classe{"TFicheListeCours",
                                    [] { return std::make_shared<TFicheListeCours>(); }};
   WinArborescenceZEM::EnregistrerFenetreListe("ZEM", "COURS", "", classe);
 }
 
-void Finaliser() { images.reset(); }
+void Finaliser() {
+  images.reset();
+  FicCrsNP::Services = {};
+}
 
 }  // namespace FicListeCours
 

@@ -664,6 +664,14 @@ void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonn
     if (const auto liste = WinAffichage::InfosListe(7).Liste) liste->Actualiser(0);
 }
 
+void TrierCoursSelonEtat() {
+  const std::array<std::uint8_t, 2> colonnes = etat.ColonnesCours;
+  std::uint8_t afaire = 0;
+  if (colonnes[0] == ColonneTriEtat) afaire |= 2;
+  if (colonnes[1] == ColonneTriEtat) afaire |= 4;
+  TrierCours(afaire, colonnes[0], colonnes[1], true, true, true);
+}
+
 // ---- Subjects
 
 std::int32_t CalculerCleTriMatiere(std::uint32_t matiere, std::uint8_t critere) {

@@ -142,6 +142,14 @@ void DemanderTriCoursSelonColonnes(std::initializer_list<std::uint8_t> colonnes)
 // Every course's keys (nothing when AFaire is 0, which it becomes).
 void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonne2,
                 bool avecAttente, bool garderSelection, bool actualiser);
+// The course catalogue's column of the courses' state.
+inline constexpr std::uint8_t ColonneTriEtat = 7;
+// A run placed or took off courses: every course's keys of the course
+// order's columns that read the state computed again (bit 2 the first, bit
+// 4 the second; both when both read it), under the wait message, the list
+// showing the same courses selected in their new order and refreshed.
+// Nothing when neither column reads the state.
+void TrierCoursSelonEtat();
 
 // ---- Subjects
 

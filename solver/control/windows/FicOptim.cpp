@@ -19,8 +19,10 @@
 #include "model/resources/WinAbsence.h"
 #include "solver/base/OptimisationDeLaBase.h"
 #include "solver/control/WinOptim.h"
+#include "solver/control/windows/FicSolut.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinTri.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
@@ -337,11 +339,7 @@ void TFicheOptimisation::closeEvent(QCloseEvent* e) {
 
 void TFicheOptimisation::paintEvent(QPaintEvent* e) {
   TXeSkinFormArrondie::paintEvent(e);
-  if (!FicOptim::OptimisationEnCours) return;
-  // A run in progress stays in sight.
-  if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr)
-    if (principale->isMinimized()) principale->showNormal();
-  raise();
+  if (FicOptim::OptimisationEnCours) FicSolut::GarderEnVue(*this);
 }
 
 std::uint8_t TFicheOptimisation::Niveau() const {
@@ -427,6 +425,9 @@ void TFicheOptimisation::FormHide() {
   optimisation_.reset();
   desactivees_.Reactiver();
   if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
+  // The course list ordered by the courses' state follows what the runs
+  // placed.
+  WinTri::TrierCoursSelonEtat();
 }
 
 // Until the engine has returned, even after a stop was asked, the run still

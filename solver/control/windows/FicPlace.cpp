@@ -137,6 +137,11 @@ void TFichePlacerEtAmenager::closeEvent(QCloseEvent* e) {
   e->ignore();
 }
 
+void TFichePlacerEtAmenager::paintEvent(QPaintEvent* e) {
+  TXeSkinFormArrondie::paintEvent(e);
+  if (PlacementEnCours) FicSolut::GarderEnVue(*this);
+}
+
 void TFichePlacerEtAmenager::FormShow() {
   montree_ = true;
   int x = 0, y = 0;
@@ -144,7 +149,7 @@ void TFichePlacerEtAmenager::FormShow() {
   WinRubri::MasquerFicheCours();
   desactivees_.Desactiver(this);
   WinArchivageEtSauvegarde::SuspendreMinuteries();
-  FicSolut::CocherRaisons(CasesIndisponibilites(), FicPlace::IndispOptionnellesAutorisees);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees());
   // The fixed courses matter only when the year has periods.
   CheckBoxDeplacerCoursFixe->setVisible(WinPeriode::Unite().Nombre() > 1);
   CheckBoxDeplacerCoursFixe->SetCheckedSansNotification(FicPlace::DeplacerCoursFixesPlacement);
@@ -187,7 +192,7 @@ void TFichePlacerEtAmenager::ActiverOptions(bool actives) {
 void TFichePlacerEtAmenager::BtnLancerClick() {
   if (PlacementEnCours || !BtnLancer->isEnabled()) return;
   const TRaisons r = FicSolut::RaisonsCochees(CasesIndisponibilites());
-  FicPlace::IndispOptionnellesAutorisees = r;
+  FicSolut::DefinirRaisonsIgnorees(r);
   FicPlace::ReinitialiserFamilleDeplaces = CheckInit->Checked();
   FicPlace::DeplacerCoursFixesPlacement = CheckBoxDeplacerCoursFixe->Checked();
   BtnAnnuler->SetCaption(Traduire("FicPlaceInterrompre"));

@@ -77,6 +77,7 @@ class TFichePlacerEtAmenager : public TXeSkinFormArrondie, public THoteProgramme
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void ActiverOptions(bool actives);
@@ -88,10 +89,9 @@ class TFichePlacerEtAmenager : public TXeSkinFormArrondie, public THoteProgramme
 
 namespace FicPlace {
 
-// The optional unavailabilities the search may ignore (classes 29,
-// teachers 30, rooms 31, courses 32), and whether fixed courses may move,
-// kept for the session; the flag of the family of moved courses.
-inline TRaisons IndispOptionnellesAutorisees = 0;
+// Whether fixed courses may move, kept for the session (the optional
+// unavailabilities the search may ignore are the base's, FicSolut's
+// RaisonsIgnorees); the flag of the family of moved courses.
 inline bool DeplacerCoursFixesPlacement = false;
 inline bool ReinitialiserFamilleDeplaces = false;
 // The last search placed its course.

@@ -11,16 +11,19 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/SemainesEvaluees.h"
+#include "model/UniteTable.h"
 #include "model/councils/WinCalCn.h"
 #include "model/councils/WinOptCn.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/MultiFichier.h"
@@ -29,6 +32,7 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinTri.h"
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/VclDialogue.h"
@@ -262,6 +266,11 @@ void TFicheSolutioneur::hideEvent(QHideEvent* e) {
   if (montree_) FormHide();
 }
 
+void TFicheSolutioneur::paintEvent(QPaintEvent* e) {
+  TXeSkinFormArrondie::paintEvent(e);
+  if (RechercheEnCours) FicSolut::GarderEnVue(*this);
+}
+
 void TFicheSolutioneur::closeEvent(QCloseEvent* e) {
   if (FormCloseQuery()) {
     TXeSkinFormArrondie::closeEvent(e);
@@ -320,6 +329,8 @@ void TFicheSolutioneur::FormShow() {
   ficheCoursMontree_ = WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y);
   WinRubri::MasquerFicheCours();
   RechercheEnCours = false;
+  toleranceSauvee_ = FicOptim::PerteQualiteToleree;
+  FicOptim::PerteQualiteToleree = FicSolut::ToleranceRecherche;
   Label1->clear();
   Label1->hide();
   Label2->clear();
@@ -377,7 +388,7 @@ void TFicheSolutioneur::FormShow() {
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   FicSolut::NiveauMethodeAvancee = 0;
   ComboBoxNiveauMethodeAvancee->setCurrentIndex(0);
-  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees());
   if (BtnLancer->isEnabled()) BtnLancer->setFocus();
 }
 
@@ -385,6 +396,7 @@ void TFicheSolutioneur::FormHide() {
   montree_ = false;
   Minuterie.stop();
   desactivees_.Reactiver();
+  FicOptim::PerteQualiteToleree = toleranceSauvee_;
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
   const bool assouplissements = FicheAssouplissements != nullptr;
@@ -406,6 +418,9 @@ void TFicheSolutioneur::FormHide() {
     ficheCoursMontree_ = false;
     WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
   }
+  // The course list ordered by the courses' state follows what the searches
+  // placed.
+  if (!ModeConseils) WinTri::TrierCoursSelonEtat();
   if (LibererAuMasquage) deleteLater();
 }
 
@@ -416,7 +431,7 @@ FicSolut::TCasesIndisponibilites TFicheSolutioneur::CasesIndisponibilites() cons
 void TFicheSolutioneur::EcrireOptions() {
   // Only the four options of the window are kept: whatever else the set
   // held goes.
-  FicSolut::RaisonsIgnorees = FicSolut::RaisonsCochees(CasesIndisponibilites());
+  FicSolut::DefinirRaisonsIgnorees(FicSolut::RaisonsCochees(CasesIndisponibilites()));
 }
 
 void TFicheSolutioneur::AfficherCompteurs(std::int32_t initial, std::int32_t actuels,
@@ -503,7 +518,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     r.Niveaux = niveaux;
     r.Options.MethodeAvancee = FicSolut::MethodeAvancee;
     r.Options.NiveauMethodeAvancee = FicSolut::NiveauMethodeAvancee;
-    r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees;
+    r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees();
     r.Options.AutoriserCoursFixes = FicSolut::DeplacerCoursFixes;
     r.InitialiserResolution(false);
     calcul_->Calcul().Options.ReinitialiserFamilleDeplaces = FicCalcu::ReinitialiserFamilleDeplaces;
@@ -560,6 +575,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
   if (!calcul_->Ecrit())
     VclDialogue::AfficherMessage(true, Traduire("FicSolutPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));
+  WinTri::TrierCoursSelonEtat();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
@@ -741,6 +757,30 @@ void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons) {
   cocher(cases.Classes, RaisonClasses);
   cocher(cases.Professeurs, RaisonProfesseurs);
   cocher(cases.Salles, RaisonSalles);
+}
+
+TRaisons RaisonsIgnorees() {
+  const TypeOptionsCalcul& options = WinPreference::InfosBaseCourante().OptionsCalcul;
+  TRaisons raisons = 0;
+  for (int n = 0; n <= 55; ++n)
+    if (options.Contient(n)) raisons |= RaisonSeule(n);
+  return raisons;
+}
+
+void DefinirRaisonsIgnorees(TRaisons raisons) {
+  TypeOptionsCalcul options{};
+  for (int n = 0; n <= 55; ++n)
+    if ((raisons & RaisonSeule(n)) != 0) options.Inclure(n);
+  TypeOptionsCalcul& base = WinPreference::InfosBaseCourante().OptionsCalcul;
+  if (options == base) return;
+  base = options;
+  UniteTable::SignalerBaseModifiee();
+}
+
+void GarderEnVue(QWidget& fiche) {
+  if (QWidget* principale = fiche.parentWidget() ? fiche.parentWidget()->window() : nullptr)
+    if (principale->isMinimized()) principale->showNormal();
+  fiche.raise();
 }
 
 void AfficherSolutioneur() {

@@ -147,6 +147,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void EcrireOptions();
@@ -163,18 +164,27 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   bool montree_ = false;
   // The course sheet was on screen when the window put it aside.
   bool ficheCoursMontree_ = false;
+  // The optimisation's tolerated loss of quality the user had set, given
+  // back when the window hides (the searches take a wide one meanwhile).
+  std::int32_t toleranceSauvee_ = 0;
 };
 
 namespace FicSolut {
 
 // The choices the window keeps from one opening to the next: the method,
-// its depth, the reasons of impossibility the search ignores (the optional
-// unavailabilities of classes 29, teachers 30, rooms 31 and courses 32),
-// and whether fixed courses may move on the active period.
+// its depth, and whether fixed courses may move on the active period.
 inline bool MethodeAvancee = false;
 inline std::int32_t NiveauMethodeAvancee = 0;
-inline TRaisons RaisonsIgnorees = 0;
 inline bool DeplacerCoursFixes = false;
+// The reasons of impossibility the searches ignore (the optional
+// unavailabilities of classes 29, teachers 30, rooms 31 and courses 32),
+// kept in the current base's calculation options and saved with it: the
+// resolution, the place-and-arrange search and the search by moves share
+// them. A change marks the base modified.
+TRaisons RaisonsIgnorees();
+void DefinirRaisonsIgnorees(TRaisons raisons);
+// The optimisation's tolerated loss of quality while the window is shown.
+inline constexpr std::int32_t ToleranceRecherche = 200;
 // The resolution levels outlive the window: a raise of the last search is
 // resumed at the next opening (within seven days).
 TNiveauDeResolutionOptimisation& Niveaux();
@@ -189,6 +199,11 @@ void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons);
 // The window, shown from the menu; it requires the base saved to a file
 // that is not read-only.
 void AfficherSolutioneur();
+
+// A window painted while its search runs stays in sight: the main window it
+// stands over, minimised, is put back to its normal state, and the window
+// comes to the front. The engine's windows share it.
+void GarderEnVue(QWidget& fiche);
 
 void Initialiser();
 void Finaliser();

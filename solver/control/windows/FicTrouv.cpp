@@ -22,7 +22,9 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XeCBRB.h"
@@ -35,6 +37,8 @@ namespace {
 
 const Traduction::TTexte TextesFicTrouv[] = {
     {"FicTrouvCoursAPlacer", "Cours à placer"},
+    {"FicTrouvTraitementEnCours", "Traitement en cours..."},
+    {"FicTrouvAnnulationEnCours", "Annulation en cours..."},
     {"FicTrouvPlacesPossibles", "Places possibles"},
     {"FicTrouvPlacesLibre", "Places libres"},
     {"FicTrouvCheckInit", "Réinitialiser la famille des cours déplacés"},
@@ -237,6 +241,7 @@ void TFicheTrouverSolution::FormShow() {
 
 void TFicheTrouverSolution::FormHide() {
   montree_ = false;
+  const std::uint32_t premier = travail_->Etape(0).Cours;
   // The timers come back once the placements are written, or fail to be.
   try {
     ecrit_ = travail_->Terminer();
@@ -245,6 +250,10 @@ void TFicheTrouverSolution::FormHide() {
     throw;
   }
   minuteries_.reset();
+  // The course the user asked a place for is the course list's selection
+  // again, and the grids show where the courses now stand.
+  if (premier != 0) WinGrill::SelectionnerCoursDansListe({premier});
+  WinGrill::ActualiserToutesLesGrilles();
   if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
   if (!ecrit_)
     VclDialogue::AfficherMessage(true, Traduire("FicTrouvPlacementsNonEcrits"), "", gmMessage,
@@ -368,7 +377,11 @@ void TFicheTrouverSolution::BtnValiderClick() {
   FicTrouv::ReinitialiserFamille = CheckInit->Checked();
   CheckInit->SetCheckedSansNotification(false);
   travail_->ReinitialiserFamilleDeplaces = FicTrouv::ReinitialiserFamille;
-  const bool pose = travail_->Placer(GrilleSolution->DemiChoisi, place);
+  bool pose = false;
+  // Placing searches the places of the next course lifted.
+  Patience::ExecuterEnPatientant(Traduire("FicTrouvTraitementEnCours"), [&] {
+    pose = travail_->Placer(GrilleSolution->DemiChoisi, place);
+  });
   // A request no placement took waits for the next one.
   FicTrouv::ReinitialiserFamille = travail_->ReinitialiserFamilleDeplaces;
   if (!pose) return;
@@ -384,7 +397,8 @@ void TFicheTrouverSolution::BtnAnnulerClick() {
     Fermer(mrCancel);
     return;
   }
-  travail_->Annuler();
+  Patience::ExecuterEnPatientant(Traduire("FicTrouvAnnulationEnCours"),
+                                 [this] { travail_->Annuler(); });
   ActualiserBoutons();
 }
 
@@ -392,10 +406,10 @@ namespace FicTrouv {
 
 bool ChercherPlaceEnCoups(std::uint32_t cours, int coups) {
   static THoteProgramme hote;
-  auto travail = std::make_unique<TPlaceEnCoups>(hote, FicSolut::RaisonsIgnorees);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool trouve = travail->Chercher(cours, coups);
-  QApplication::restoreOverrideCursor();
+  auto travail = std::make_unique<TPlaceEnCoups>(hote, FicSolut::RaisonsIgnorees());
+  bool trouve = false;
+  Patience::ExecuterEnPatientant(Traduire("FicTrouvTraitementEnCours"),
+                                 [&] { trouve = travail->Chercher(cours, coups); });
   if (!trouve) return false;
   TFicheTrouverSolution fiche(std::move(travail), QApplication::activeWindow());
   fiche.ShowModal();
@@ -408,12 +422,12 @@ void CommandeChercherPlaceEnCoups(int coups) {
   if (coups == 3) question = Traduire("FicMenusRechercheLongue") + "\n";
   question += Traduire("FicMenusConfirmerChercherDeposition") + " " + std::to_string(coups) + " " +
               Traduire("FicMenusCoursCours") + " " + Traduire("FicMenusMenuPointInter");
-  bool permettre = FicSolut::RaisonsIgnorees != 0;
+  bool permettre = FicSolut::RaisonsIgnorees() != 0;
   if (ConfirmerAvecCaseACocher(question, Traduire("FicMenusPermettreLePlacement"), true,
                                permettre) != mrYes)
     return;
   // The choice stays for the searches and the resolution that follow.
-  FicSolut::RaisonsIgnorees = permettre ? FicSolut::RaisonsIndisponibilitesOptionnelles : 0;
+  FicSolut::DefinirRaisonsIgnorees(permettre ? FicSolut::RaisonsIndisponibilitesOptionnelles : 0);
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (!ChercherPlaceEnCoups(cours, coups))
     VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneSolutionTrouvee"), "",

@@ -14,6 +14,7 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -397,6 +398,8 @@ void TFicheCalcul::closeEvent(QCloseEvent* e) {
 void TFicheCalcul::FormShow() {
   montree_ = true;
   minuteries_.emplace();
+  // The course sheet would show places the run is changing.
+  WinRubri::MasquerFicheCours();
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
   const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
@@ -526,6 +529,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   if (EstActive() || !calcul_) return;
   BoutonLancerCalcul->setEnabled(false);
   BoutonAnnuler->SetCaption(Traduire("FicCalcuInterrompre"));
+  WinRubri::MasquerFicheCours();
   FicCalcu::ReinitialiserFamilleDeplaces = CheckBoxFamilleCoursDeplaces->Checked();
   CheckBoxFamilleCoursDeplaces->SetCheckedSansNotification(false);
   ActiverControles(true);
@@ -573,6 +577,8 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   // The refresh of the list leaves the timetable beside it as it was: it
   // shows the new places too.
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  // The refreshes may have brought the course sheet back.
+  WinRubri::MasquerFicheCours();
 }
 
 void TFicheCalcul::AfficherTravail() {

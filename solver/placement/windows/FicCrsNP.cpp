@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <iterator>
@@ -11,10 +12,10 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "calendar/SemainesEvaluees.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinRubri.h"
-#include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -24,10 +25,12 @@
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Noyau.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -90,19 +93,26 @@ const std::vector<std::vector<const char*>> ClesRaisons = {
     {"FicCrsNPCCoursPlaceEmploi", "FicCrsNPCDuTemps", "FicCrsNPCExplorees"},
 };
 
-// The columns: name, width, title key, and for the resources the genre of
-// the links they show (-1 for the course's own fields).
+// The columns: name, width, title key, for the resources the genre of the
+// links they show (-1 for the course's own fields), the course list's column
+// that draws it, and whether its title is the window's own.
 struct TColonneCrsNP {
   const char* Nom;
   int Largeur;
   const char* Cle;
   int Genre;
+  const char* ColonneCours;
+  bool TitrePropre;
 };
 constexpr TColonneCrsNP ColonnesCrsNP[] = {
-    {"1", 45, "FicCrsNPDuree", -1},      {"3", 20, "FicCrsNPF", -1},
-    {"4", 23, "FicCrsNPPL", -1},         {"5", 101, "FicCrsNPProfesseurs", GenreProfesseur},
-    {"6", 101, "FicCrsNPMatieres", -2},  {"7", 101, "FicCrsNPClasses", GenreClasse},
-    {"8", 101, "FicCrsNPSalles", GenreSalle},
+    {"1", 45, "FicCrsNPDuree", -1, "ColCoursDuree", true},
+    {"2", 60, "FicCrsNPP", -1, "ColCoursPeriodes", true},
+    {"3", 20, "FicCrsNPF", -1, "ColCoursFrequence", true},
+    {"4", 23, "FicCrsNPPL", -1, "ColCoursNbPlacesPossibles", true},
+    {"5", 101, "FicCrsNPProfesseurs", GenreProfesseur, "ColCoursProf", false},
+    {"6", 101, "FicCrsNPMatieres", -2, "ColCoursMatiere", false},
+    {"7", 101, "FicCrsNPClasses", GenreClasse, "ColCoursClasse", false},
+    {"8", 101, "FicCrsNPSalles", GenreSalle, "ColCoursSalle", false},
 };
 
 QPointer<TFicheCrsNonPlaces>& FicheOuverte() {
@@ -114,14 +124,14 @@ bool& EstIncorpore() {
   return incorpore;
 }
 
-// The texts of a course's row, column by column: its duration, its week
-// choice, its failure mark, then the names of its teachers, subjects,
-// classes and rooms (its children's too).
+// The texts of a course's row, column by column: its duration, no periods,
+// its week choice, its failure mark, then the names of its teachers,
+// subjects, classes and rooms (its children's too).
 std::vector<std::string> TextesCours(const TModelePlacement& m, std::uint32_t c) {
   std::vector<std::string> t(std::size(ColonnesCrsNP));
   t[0] = WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * m.Duree[c]), false);
-  t[1] = std::to_string(m.ChoixSemaine[c]);
-  t[2] = m.Etat[c] == EnEchec ? "!" : "";
+  t[2] = std::to_string(m.ChoixSemaine[c]);
+  t[3] = m.Etat[c] == EnEchec ? "!" : "";
   auto ajouter = [](std::string& texte, const std::string& nom) {
     if (nom.empty() || texte.find(nom) != std::string::npos) return;
     if (!texte.empty()) texte += ", ";
@@ -130,9 +140,9 @@ std::vector<std::string> TextesCours(const TModelePlacement& m, std::uint32_t c)
   for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
     if (!m.EstCours(k) || m.CoursPere[k] != c) continue;
     if (m.Matiere[k] != 0)
-      ajouter(t[4], WinMatiere::Unite().Valeur(m.Matiere[k], &TMatiere::Libelle));
+      ajouter(t[5], WinMatiere::Unite().Valeur(m.Matiere[k], &TMatiere::Libelle));
     for (const std::uint32_t l : m.LiensDuCours(k))
-      for (std::size_t i = 3; i < t.size(); ++i)
+      for (std::size_t i = 4; i < t.size(); ++i)
         if (ColonnesCrsNP[i].Genre == m.LienGenre[l] ||
             (ColonnesCrsNP[i].Genre == GenreClasse && m.LienGenre[l] == GenrePartieDeClasse))
           ajouter(t[i], WinMulti::NomRessource(m.LienGenre[l], m.LienRessource[l]));
@@ -163,22 +173,34 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TXeSkinFormArrondie(own
     const N::TColonneCrsNP& k = N::ColonnesCrsNP[colonne];
     const std::string titre = Traduire(k.Cle);
     const int genre = k.Genre;
+    const char* colonneCours = k.ColonneCours;
+    const bool titrePropre = k.TitrePropre;
     ListeCrsNP->AjouterColonne(
         k.Nom, k.Largeur,
-        [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        [titre, colonneCours, titrePropre](TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                           const QRect& r) {
+          if (!titrePropre && FicCrsNP::Services.DessinerTitreCours) {
+            FicCrsNP::Services.DessinerTitreCours(l, colonneCours, ligne, r);
+            return;
+          }
           TCanevas& canevas = l.Canvas();
           canevas.Police.setBold(true);
           canevas.EcrireTexteCellule(r, 2, 1, titre, DT_CENTER | DT_VCENTER);
           canevas.Police.setBold(false);
         },
         nullptr,
-        [this, genre, colonne](TZemCustomList& l, int, int ligne, TListZemDrawState,
-                               const QRect& r) {
+        [this, genre, colonne, colonneCours](TZemCustomList& l, int, int ligne,
+                                             TListZemDrawState etat, const QRect& r) {
           const int rang = ligne - l.FixedRows() + 1;
-          if (rang < 1 || static_cast<std::size_t>(rang) > textes_.size()) return;
-          l.Canvas().EcrireTexteCellule(
-              r, 3, 1, textes_[static_cast<std::size_t>(rang - 1)][colonne],
-              genre == -1 ? DT_CENTER : DT_LEFT);
+          if (rang < 1 || static_cast<std::size_t>(rang) > CoursListes.size()) return;
+          const std::size_t i = static_cast<std::size_t>(rang - 1);
+          if (FicCrsNP::Services.DessinerCelluleCours) {
+            FicCrsNP::Services.DessinerCelluleCours(l, colonneCours, CoursListes[i], etat, r);
+            return;
+          }
+          if (i >= textes_.size()) return;
+          l.Canvas().EcrireTexteCellule(r, 3, 1, textes_[i][colonne],
+                                        genre == -1 ? DT_CENTER : DT_LEFT);
         },
         nullptr, "");
   }
@@ -192,7 +214,23 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TXeSkinFormArrondie(own
     fond = 0xFFFF;
     forme = 0;
   };
-  ListeCrsNP->SurSelection = [this](TZemCustomList&) { ActiverBoutons(); };
+  ListeCrsNP->SurSelection = [this](TZemCustomList&) {
+    ActiverBoutons();
+    // Docked under a list, choosing a course is placing it by hand (where
+    // the base may change), once the list is done with its click: the
+    // displays brought up may dock the window elsewhere, or free it.
+    if (!N::EstIncorpore() || FicCrsNP::Fiche() != this || !BtnManuel->isEnabled()) return;
+    const int rang = ListeCrsNP->LigneSelectionnee(1);
+    if (rang < 1 || static_cast<std::size_t>(rang) > CoursListes.size()) return;
+    const std::uint32_t cours = CoursListes[static_cast<std::size_t>(rang - 1)];
+    QMetaObject::invokeMethod(
+        qApp,
+        [genre = GenreRessource, numero = Ressource, cours] {
+          if (WinCours::Unite().Handle() && WinCours::Unite().AllerA(cours))
+            FicCrsNP::PlacerALaMain(genre, numero, cours);
+        },
+        Qt::QueuedConnection);
+  };
   ListeCrsNP->SetScrollBars(TScrollStyle::ssVertical);
   ListeCrsNP->SetDefaultRowHeight(18);
   ListeCrsNP->SetRowCount(1);
@@ -262,6 +300,9 @@ void TFicheCrsNonPlaces::Remplir() {
     CoursListes = CoursNonPlaces(m, dansPeriode, GenreRessource, Ressource);
     for (const std::uint32_t c : CoursListes) textes_.push_back(N::TextesCours(m, c));
   }
+  // The periods, where the base has calendars that give them.
+  ListeCrsNP->AfficherColonneParNom(
+      "2", WinCalendrier::Unite().Handle() && WinCalendrier::NombreDeCalendriers() > 0);
   if (ModeModal) PanelTitreMultiSelection->hide();
   if (PanelTitreMultiSelection->isVisibleTo(this) && Ressource != 0)
     PanelTitre->setText(VersQString(WinMulti::NomRessource(GenreRessource, Ressource)));
@@ -284,7 +325,53 @@ void TFicheCrsNonPlaces::ActiverBoutons() {
   JaugeCalcul->SetValue(0);
 }
 
+bool TFicheCrsNonPlaces::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::Resize && N::EstIncorpore() && FicCrsNP::Fiche() == this &&
+      objet == PanelPere->parentWidget())
+    DisposerDansFeuille(static_cast<QResizeEvent*>(evenement)->size());
+  return TXeSkinFormArrondie::eventFilter(objet, evenement);
+}
+
+void TFicheCrsNonPlaces::DisposerDansFeuille(QSize taille) {
+  const int largeur = std::max(taille.width(), 0);
+  const int hauteur = std::max(taille.height(), 0);
+  PanelPere->setGeometry(0, 0, largeur, hauteur);
+  int y = 0;
+  if (PanelTitreMultiSelection->isVisibleTo(PanelPere)) {
+    PanelTitreMultiSelection->setGeometry(0, 0, largeur, 22);
+    y = 22;
+  }
+  const int yBoutons = std::max(hauteur - 28, y);
+  const int yJauge = std::max(yBoutons - 20, y);
+  ListeCrsNP->setGeometry(0, y, largeur, std::max(yJauge - 4 - y, 0));
+  JaugeCalcul->setGeometry(0, yJauge, largeur, 16);
+  BtnCalculer->setGeometry(largeur - 110, yBoutons, 110, 26);
+  BtnArreter->setGeometry(largeur - 224, yBoutons, 110, 26);
+  // The resource columns share the width the list's frame and its other
+  // columns leave, the last taking what the division leaves.
+  std::vector<std::string> ressources;
+  int largeurRessources = 0;
+  for (const N::TColonneCrsNP& k : N::ColonnesCrsNP)
+    if (k.Genre != -1 && ListeCrsNP->ColonneAfficheeParNom(k.Nom)) {
+      ressources.emplace_back(k.Nom);
+      largeurRessources += ListeCrsNP->LargeurColonneParNom(k.Nom);
+    }
+  if (ressources.empty()) return;
+  const int reste = largeur - (ListeCrsNP->LargeurNecessaire() - largeurRessources);
+  const int n = static_cast<int>(ressources.size());
+  const int part = std::max(reste / n, 20);
+  for (int i = 0; i < n; ++i)
+    ListeCrsNP->SetLargeurColonneParNom(ressources[static_cast<std::size_t>(i)],
+                                        i + 1 < n ? part : std::max(reste - part * (n - 1), 20));
+}
+
 void TFicheCrsNonPlaces::AjusterHauteur() {
+  // Docked, the window follows its tab sheet.
+  if (N::EstIncorpore() && FicCrsNP::Fiche() == this && PanelPere->parentWidget() &&
+      PanelPere->parentWidget() != Client()) {
+    DisposerDansFeuille(PanelPere->parentWidget()->size());
+    return;
+  }
   const int n = static_cast<int>(CoursListes.size());
   const int h = ListeCrsNP->GetDefaultRowHeight();
   int hauteurListe = 0;
@@ -361,6 +448,9 @@ void TFicheCrsNonPlaces::BtnCalculerClick() {
     throw;
   }
   terminer();
+  // The course list ordered by the courses' state follows what the run
+  // placed.
+  WinTri::TrierCoursSelonEtat();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   // The timetable beside the list shows the new places too.
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
@@ -440,12 +530,10 @@ void AfficherModal(std::uint8_t genre, std::uint32_t numero) {
 
 void PlacerALaMain(std::uint8_t genre, std::uint32_t numero, std::uint32_t cours) {
   if (cours == 0) return;
-  // The course alone in the program's selection, the resource the window
-  // lists the program's current one, and the timetable grids of the list on
-  // display brought up.
-  TSelectionCours& selection = WinRubri::SelectionCourante();
-  WinRubri::ReinitialiserSelection(selection);
-  WinRubri::AjouterCoursASelection(cours, false, selection, WinDomaine::SemainesSelectionnees);
+  // The course alone in the program's selection and selected in the course
+  // list, the resource the window lists the program's current one, and the
+  // timetable grids of the list on display brought up.
+  WinGrill::SelectionnerCoursDansListe({cours});
   if (numero != 0 && genre < NombreGenresRessource) {
     WinAffichage::GenreRessourceCourante = genre;
     WinAffichage::NumeroRessourceCourante = numero;
@@ -473,12 +561,17 @@ TFicheCrsNonPlaces* Incorporer(QWidget* feuille) {
   fiche->PanelPere->setParent(feuille);
   fiche->PanelPere->move(0, 0);
   fiche->PanelPere->show();
+  if (feuille) {
+    feuille->installEventFilter(fiche);
+    fiche->DisposerDansFeuille(feuille->size());
+  }
   return fiche;
 }
 
 void Retirer() {
   TFicheCrsNonPlaces* fiche = N::FicheOuverte();
   if (!N::EstIncorpore() || fiche == nullptr) return;
+  if (QWidget* feuille = fiche->PanelPere->parentWidget()) feuille->removeEventFilter(fiche);
   fiche->PanelPere->hide();
   fiche->PanelPere->setParent(fiche->Client());
   N::EstIncorpore() = false;
@@ -487,6 +580,11 @@ void Retirer() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicCrsNP::Services", "zem_solver_placement_ecrans", Services,
+                     {
+                         ZEM_CROCHET(TServices, DessinerCelluleCours, "FicListeCours"),
+                         ZEM_CROCHET(TServices, DessinerTitreCours, "FicListeCours"),
+                     });
   Traduction::AjouterTextes(N::TextesFicCrsNP);
   N::EstIncorpore() = false;
 }

@@ -15,9 +15,12 @@
 
 #include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
+#include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
+class QRect;
+class QSize;
 
 namespace zem {
 
@@ -78,12 +81,18 @@ class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
                                                    const std::vector<std::uint8_t>& dansPeriode,
                                                    std::uint8_t genre, std::uint32_t numero);
 
+  // Docked, the window fills the tab sheet it is in: the list takes its
+  // width, its resource columns sharing what the others leave, the gauge
+  // and the run's buttons at the bottom, against the right edge.
+  void DisposerDansFeuille(QSize taille);
+
   // The engine's host while the courses are placed.
   bool InterruptionDemandee() override;
   int Confirmer(const char* cle) override;
   void AfficherProgression(const TProgressionCalcul& progression) override;
 
  private:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   void ActiverBoutons();
   void AjusterHauteur();
   // The texts of the rows, column by column.
@@ -93,6 +102,23 @@ class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
 };
 
 namespace FicCrsNP {
+
+// What the window asks of the course list, which installs it when it
+// starts. Absent (a program without the course list), the window writes
+// the course's duration, week choice, a failure mark and the names of its
+// resources itself, under its own titles.
+struct TServices {
+  // A course's cell of a course column (its catalogue name), drawn by the
+  // course list's rules for the list of the courses not placed (the number
+  // of places the course can take, or the mark of its failure's reason).
+  std::function<void(TZemCustomList& l, const char* colonne, std::uint32_t cours,
+                     TListZemDrawState etat, const QRect& r)>
+      DessinerCelluleCours;
+  // The title of a course column, as the course list draws it.
+  std::function<void(TZemCustomList& l, const char* colonne, int ligne, const QRect& r)>
+      DessinerTitreCours;
+};
+inline TServices Services;
 
 // The text of a course's failure reason (empty for a reason it does not
 // know).

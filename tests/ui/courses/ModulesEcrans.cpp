@@ -19,6 +19,7 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
+#include "solver/placement/windows/FicCrsNP.h"
 
 namespace zem::tests {
 
@@ -29,7 +30,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
        ModulesControles(), ModulesApp(), ModulesMenu(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
-       {{"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser},
+       {// The window of the courses not placed draws its columns through
+        // the course list.
+        {"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser},
+        {"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser},
         {"FicPreci", FicPreci::Initialiser, nullptr},
         {"FicAidePlacementCours", FicAidePlacementCours::Initialiser, nullptr},
         // The precisions' choosers open the program's selection pop-up: its

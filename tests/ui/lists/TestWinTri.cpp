@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -222,6 +223,43 @@ TEST(ClesTriCours, NothingIsDoneWhenNothingIsAsked) {
   ASSERT_TRUE(C::Unite().CopierArticle(e.Y, &k));
   EXPECT_EQ(k.ValeurTri1, 3);
   EXPECT_EQ(k.ValeurTri2, MaxInt);
+}
+
+// A run that placed courses sorts the course list again on the state, in
+// the key of whichever sort column reads it, and leaves the other key and
+// a list not sorted on the state alone.
+TEST(ClesTriCours, AfterARunTheKeysOfTheStateColumnAreComputedAgain) {
+  struct Cas {
+    std::array<std::uint8_t, 2> colonnes;
+    bool cle1, cle2;
+  };
+  const Cas cas[] = {
+      {{T::ColonneTriEtat, 11}, true, false},
+      {{11, T::ColonneTriEtat}, false, true},
+      {{T::ColonneTriEtat, T::ColonneTriEtat}, true, true},
+      {{1, 11}, false, false},
+  };
+  constexpr std::int32_t Ancienne = 12345;
+  for (const Cas& k : cas) {
+    EcoleTri e;
+    T::Etat().ColonnesCours = k.colonnes;
+    for (const std::uint32_t c : {e.X, e.Y}) {
+      ASSERT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->ValeurTri1 = C::Unite().Tampon()->ValeurTri2 = Ancienne;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    T::TrierCoursSelonEtat();
+    for (const std::uint32_t c : {e.X, e.Y}) {
+      TCours r{};
+      ASSERT_TRUE(C::Unite().CopierArticle(c, &r));
+      EXPECT_EQ(r.ValeurTri1, k.cle1 ? std::int32_t{r.Etat} : Ancienne)
+          << int(k.colonnes[0]) << " " << int(k.colonnes[1]) << " " << c;
+      EXPECT_EQ(r.ValeurTri2, k.cle2 ? std::int32_t{r.Etat} : Ancienne)
+          << int(k.colonnes[0]) << " " << int(k.colonnes[1]) << " " << c;
+    }
+    EXPECT_EQ(T::Etat().CoursAFaire, 0);
+    EXPECT_EQ(T::Etat().ColonnesCours, k.colonnes);
+  }
 }
 
 TEST(ClesTriCours, TheDateOfChangeSortsTheLatestFirstOverTheYears) {

@@ -41,6 +41,7 @@
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"
+#include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
@@ -535,6 +536,18 @@ void Initialiser() {
   Glissement::Services.ActualiserFicheCours = [] {
     if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
   };
+  // A failed course under the pointer on the constraint grid: the sheet
+  // shows it held at that place, its constraints evaluated over the year
+  // (why each resource refuses the place); the pointer gone, nothing held.
+  FicAffDonneeGrilleZem::Services.MontrerApercuCours =
+      [](const TFormAffGrilleZem::TApercu& apercu) {
+        Glissement::BlocTenu = apercu.Actif ? Glissement::TBlocTenu{apercu.Cours, apercu.Place,
+                                                                    apercu.Semaine}
+                                            : Glissement::TBlocTenu{};
+        if (apercu.Actif && WinCours::AllerAuCours(apercu.Cours))
+          WinGrill::EvaluerCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 52));
+        if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
+      };
   // The sheet tells of the courses of the main base: it goes with them, and
   // no other base opened after shows it over its grids.
   WinBase::AjouterEtape(WinBase::TMomentBase::AvantDestructionTables, 0, "FicRubri",

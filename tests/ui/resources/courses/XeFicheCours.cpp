@@ -37,6 +37,7 @@
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/menu/WinSelec.h"
+#include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
 #include "ui/resources/courses/FicRubri.h"
 #include "ui/skin/XeMultiListes.h"
 #include "ui/skin/XeSkinListe.h"
@@ -191,6 +192,39 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   EXPECT_EQ(indice(2, "2"), "");
   WinGrill::OublierEvaluation();
   WinGrill::Affichages.GrilleZoomActive = zoom;
+}
+
+// A failed course previewed under the pointer on the constraint grid is
+// held on the sheet at that place, evaluated there (the teacher's locked
+// course in the way), and let go when the pointer leaves the grid.
+TEST(FicheCoursEcran, ACoursePreviewedOnTheConstraintGridIsHeldOnTheSheet) {
+  EcoleFicheEcran e;
+  e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}}, 30, C::Impose);
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  WinGrill::OublierEvaluation();
+  TAffichageDiagnostic* professeur = f.Badge(2, 1);
+  ASSERT_NE(professeur, nullptr);
+  EXPECT_EQ(professeur->Modele().Lettres(), 0);
+  ASSERT_TRUE(FicAffDonneeGrilleZem::Services.MontrerApercuCours);
+  FicAffDonneeGrilleZem::Services.MontrerApercuCours({true, e.X, 30, AB});
+  EXPECT_EQ(Glissement::BlocTenu.Cours, e.X);
+  EXPECT_EQ(Glissement::BlocTenu.Place, 30);
+  EXPECT_EQ(Glissement::BlocTenu.Semaine, AB);
+  EXPECT_EQ(WinGrill::CoursEvalue(), e.X);
+  EXPECT_NE(WinGrill::RaisonsALaPlace(e.X, L::Professeur, e.Dupont, 30, AB) &
+                (RaisonSeule(48) | RaisonSeule(49)),
+            0u);
+  professeur = f.Badge(2, 1);
+  ASSERT_NE(professeur, nullptr);
+  EXPECT_EQ(professeur->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  FicAffDonneeGrilleZem::Services.MontrerApercuCours({});
+  EXPECT_EQ(Glissement::BlocTenu.Cours, 0u);
+  professeur = f.Badge(2, 1);
+  ASSERT_NE(professeur, nullptr);
+  EXPECT_EQ(professeur->Modele().Lettres(), 0);
+  WinGrill::OublierEvaluation();
 }
 
 // A held block right before a maths course of its class, under a

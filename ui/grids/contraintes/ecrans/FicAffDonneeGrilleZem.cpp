@@ -648,7 +648,7 @@ int TaillePoliceComptage(int placesParHeure) {
 
 void Initialiser() {
   Crochets::Declarer("FicAffDonneeGrilleZem::Services", "zem_ui_grids_contraintes_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, MontrerApercuCours)});
+                     {ZEM_CROCHET(TServices, MontrerApercuCours, "FicRubri")});
   Services = {};
   Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
   // The constraint displays of the resources' and courses' tabs.
