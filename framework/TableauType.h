@@ -240,6 +240,11 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     VerifierIndice(indice);
     return Val(indice);
   }
+  // The cell itself, without a copy of its value.
+  const TypeElement& CelluleRef(int indice) const {
+    VerifierIndice(indice);
+    return Val(indice);
+  }
   // Writes a cell, growing the cells to hold it; it becomes occupied. When
   // the array is kept sorted and the write leaves a free cell below an
   // occupied one, sorting is switched off.

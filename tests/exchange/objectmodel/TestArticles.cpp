@@ -1,0 +1,183 @@
+// Articles, transient copies, article lists and visitors, and the
+// collection of what the tables hand out.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassesDeTest.h"
+#include "exchange/objectmodel/ListeArticles.h"
+#include "exchange/objectmodel/TablesTransitoires.h"
+#include "framework/ApplicationCorvane.h"
+
+namespace zem::tests {
+namespace {
+
+
+TEST(TArticle, BlankCopiesCreationAndModification) {
+  Eleves e;
+  auto* blanc = static_cast<TEleveTest*>(ClasseTEleveTest.ArticleTransitoire(nullptr, AucuneLigne));
+  EXPECT_EQ(blanc->Numero(), AucuneLigne);
+  EXPECT_TRUE(EstReferenceNulle(blanc->Reference()));
+  blanc->SetNom("Martin");
+  blanc->SetAge(12);
+  ASSERT_EQ(blanc->Creer(e.table), nullptr);
+  EXPECT_EQ(blanc->Numero(), 1u);  // its origin is the new row
+  EXPECT_EQ(blanc->TableReelle(), e.table);
+  blanc->Liberer();
+  // A recycled article comes back blank.
+  auto* encore = static_cast<TEleveTest*>(ClasseTEleveTest.ArticleTransitoire(nullptr, AucuneLigne));
+  EXPECT_EQ(encore, blanc);
+  EXPECT_EQ(encore->Nom(), "");
+  EXPECT_EQ(encore->Age(), 0);
+  // Two copies at once are two objects and two rows.
+  TArticle* autre = ClasseTEleveTest.ArticleTransitoire(e.table, 1);
+  EXPECT_NE(autre, encore);
+  EXPECT_NE(autre->Ligne, encore->Ligne);
+  EXPECT_EQ(static_cast<TEleveTest*>(autre)->Nom(), "Martin");
+  // The row goes: the copy's origin is forgotten and writing it back fails.
+  ASSERT_TRUE(e.table->Supprimer(1));
+  EXPECT_EQ(autre->Numero(), AucuneLigne);
+  const std::unique_ptr<TErreur> erreur = autre->Modifier();
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message, "TEleveTest.Creer : Impossible de modifier l'article");
+  ASSERT_EQ(erreur->Count(), 1);
+  EXPECT_EQ(static_cast<TCustomReponse*>(erreur->Items(0))->Message,
+            "TableDeTransitoires : Pas d'article original");
+  // Deleting a copy without origin does nothing and answers no error.
+  EXPECT_EQ(autre->Supprimer(), nullptr);
+  autre->Liberer();
+  encore->Liberer();
+}
+
+TEST(TArticle, TableArticlesAreCollectedAtTheIdleTurn) {
+  Eleves e;
+  e.Ajouter("Martin");
+  TArticle* a = e.table->Article(1);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(e.table->Article(1), a);
+  const std::int32_t numero = a->NumeroInstance;
+  TApplicationCorvane::PurgerObjets();
+  TArticle* b = e.table->Article(1);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b->NumeroInstance, numero);
+  EXPECT_EQ(static_cast<TEleveTest*>(b)->Nom(), "Martin");
+  // A deleted row's article stands for nothing.
+  ASSERT_TRUE(e.table->Supprimer(1));
+  EXPECT_FALSE(b->EstValide());
+  EXPECT_EQ(e.table->Article(1), nullptr);
+}
+
+TEST(TTableDeTransitoires, EmptyTransientTablesAreCollected) {
+  TArticle* a = ClasseTExterneTest.ArticleTransitoire(nullptr, AucuneLigne);
+  ASSERT_NE(TGestionnaireTablesTransitoires::TableExistante(ClasseTExterneTest), nullptr);
+  a->Liberer();
+  TApplicationCorvane::PurgerObjets();
+  EXPECT_EQ(TGestionnaireTablesTransitoires::TableExistante(ClasseTExterneTest), nullptr);
+  TArticle* b = ClasseTExterneTest.ArticleTransitoire(nullptr, AucuneLigne);
+  EXPECT_NE(b, nullptr);
+  EXPECT_NE(TGestionnaireTablesTransitoires::TableExistante(ClasseTExterneTest), nullptr);
+  b->Liberer();
+}
+
+TEST(TArticlePersistant, IdentsAndPositions) {
+  TBase base;
+  TTablePersistante table(ClasseTArticlePersistant, &base);
+  auto nouveau = [&](std::int32_t position, std::uint32_t ident) {
+    auto* a = static_cast<TArticlePersistant*>(
+        ClasseTArticlePersistant.ArticleTransitoire(nullptr, AucuneLigne));
+    a->SetPosition(position);
+    a->SetIdent(ident);
+    std::unique_ptr<TErreur> erreur = a->Creer(&table);
+    const std::uint32_t resultat = erreur ? AucuneLigne : a->Numero();
+    a->Liberer();
+    return resultat;
+  };
+  auto ident = [&](std::uint32_t numero) {
+    return static_cast<TArticlePersistant*>(table.Article(numero))->Ident();
+  };
+  const std::uint32_t a = nouveau(0, 77);
+  const std::uint32_t b = nouveau(0, 77);
+  ASSERT_NE(a, AucuneLigne);
+  ASSERT_NE(b, AucuneLigne);  // zero positions never clash
+  EXPECT_EQ(ident(a), 1u);
+  EXPECT_EQ(ident(b), 2u);
+  EXPECT_NE(nouveau(5, 0), AucuneLigne);
+  EXPECT_EQ(nouveau(5, 0), AucuneLigne);
+  table.SetEtat(EI_EnChargement);
+  const std::uint32_t c = nouveau(0, 40);
+  EXPECT_EQ(ident(c), 40u);  // a table being loaded keeps the identity
+  EXPECT_EQ(table.DernierIdent, 3u);
+}
+
+struct Compteur : TCustomTraiterArticle {
+  std::vector<std::string> vus;
+  std::function<void(TArticle*)> action;
+  bool Traiter(TListeArticles&) override {
+    TArticle* a = ArticleCourant();
+    vus.push_back(static_cast<TEleveTest*>(a)->Nom());
+    if (action) action(a);
+    return false;
+  }
+};
+
+TEST(TListeArticles, WalksSurviveDeletions) {
+  Eleves e;
+  for (const char* nom : {"a", "b", "c", "d"}) e.Ajouter(nom);
+  // Every row deleted after the list was taken: nothing visited, list emptied.
+  {
+    std::unique_ptr<TListeArticles> liste(e.table->ListeArticles(e.table->NumeroIndex0));
+    liste->RetirerDesObjetsAPurger();
+    ASSERT_EQ(liste->NombreElements(), 4);
+    Compteur rien;
+    // The visitor deletes the rows after its own as it goes.
+    rien.action = [&](TArticle*) {
+      for (std::uint32_t n = 2; n <= 4; ++n) e.table->Supprimer(n);
+    };
+    liste->Parcourir(rien);
+    EXPECT_EQ(rien.vus, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(liste->NombreElements(), 1);
+  }
+  for (const char* nom : {"b", "c", "d"}) e.Ajouter(nom);
+  // A visitor that deletes every row it meets.
+  {
+    std::unique_ptr<TListeArticles> liste(e.table->ListeArticles(1));
+    liste->RetirerDesObjetsAPurger();
+    TSupprimerArticle suppression;
+    EXPECT_FALSE(liste->Parcourir(suppression));
+    EXPECT_EQ(liste->NombreElements(), 0);
+    EXPECT_EQ(e.table->NombreArticles, 0);
+  }
+}
+
+TEST(TListeArticles, ElementsArticlesAndRepeatedReferences) {
+  Eleves e;
+  for (const char* nom : {"a", "b"}) e.Ajouter(nom);
+  TListeArticles liste;
+  liste.AjouterArticle(e.table->Article(1));
+  liste.AjouterArticle(e.table->Article(1));
+  liste.AjouterArticle(e.table->Article(2));
+  TArticle* detache = e.table->Article(2);
+  Compteur deux;
+  liste.Parcourir(deux);
+  EXPECT_EQ(deux.vus, (std::vector<std::string>{"a", "a", "b"}));
+  ASSERT_TRUE(e.table->Supprimer(2));
+  liste.AjouterArticle(detache);  // detached: nothing added
+  EXPECT_EQ(liste.NombreElements(), 3);
+  EXPECT_EQ(liste.Article(2), nullptr);
+  EXPECT_EQ(liste.Article(7), nullptr);
+  TArticle* premier = liste.Article(0);
+  ASSERT_NE(premier, nullptr);
+  EXPECT_EQ(static_cast<TEleveTest*>(premier)->Nom(), "a");
+  premier->Liberer();
+  TListeArticles copie(liste, false);
+  EXPECT_EQ(copie.NombreElements(), 3);
+  TListeArticles fin;
+  fin.CopierDepuis(liste, 2);
+  EXPECT_EQ(fin.NombreElements(), 1);
+}
+
+}  // namespace
+}  // namespace zem::tests
