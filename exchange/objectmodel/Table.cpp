@@ -17,8 +17,11 @@ namespace zem {
 
 // --- Factory -------------------------------------------------------------------------
 
-TFabriqueArticles::TFabriqueArticles(TCustomTable* table)
-    : TCustomCollectable(false), Table(table), Articles(1024, false), ArticlesDetaches(32, true) {
+TFabriqueArticles::TFabriqueArticles(TCustomTable* table, int pageArticles)
+    : TCustomCollectable(false),
+      Table(table),
+      Articles(pageArticles, false),
+      ArticlesDetaches(32, true) {
   TApplicationCorvane::EnregistrerCollectable(this);
 }
 

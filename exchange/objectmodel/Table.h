@@ -41,7 +41,8 @@ using TChangements = EnsembleOctets;
 // the collection pass of the next idle turn.
 class TFabriqueArticles : public TCustomCollectable {
  public:
-  explicit TFabriqueArticles(TCustomTable* table);
+  // pageArticles: the growth step of the array of articles by row.
+  explicit TFabriqueArticles(TCustomTable* table, int pageArticles = 1024);
   ~TFabriqueArticles() override;
   const char* NomClasse() const override { return "TFabriqueArticles"; }
 

@@ -87,10 +87,10 @@ bool TTableauIndices::SupprimerA(int position) {
   std::move(debut + position, debut + nombre_, debut + position - 1);
   cellules_[static_cast<std::size_t>(nombre_ - 1)] = 0;
   --nombre_;
-  if (nombre_ <= NombreMaxElements() - taillePage_) {
+  // The capacity drops by a page; the memory stays for the next growth, so
+  // that a set emptied and filled again at each turn allocates nothing.
+  if (nombre_ <= NombreMaxElements() - taillePage_)
     cellules_.resize(cellules_.size() - static_cast<std::size_t>(taillePage_));
-    if (cellules_.empty()) std::vector<std::uint32_t>().swap(cellules_);
-  }
   return true;
 }
 

@@ -54,7 +54,8 @@ void TGestionnaireTablesTransitoires::Finaliser() { Registre().reset(); }
 
 // --- Factory -------------------------------------------------------------------------------
 
-TFabriqueTransitoires::TFabriqueTransitoires(TCustomTable* table) : TFabriqueArticles(table) {
+TFabriqueTransitoires::TFabriqueTransitoires(TCustomTable* table)
+    : TFabriqueArticles(table, 32) {
   // Not a pass of its own: the table's collection runs it.
   TApplicationCorvane::RetirerCollectable(this);
   Articles.SetParametreComparaison1(1);
