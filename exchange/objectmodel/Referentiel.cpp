@@ -157,9 +157,11 @@ std::vector<TCustomTable*> TNoeudReferentiel::ListeTables(TBase* base) {
 void TNoeudReferentiel::CopierTablesDeBase(TBase* source, TBase* destination) {
   const TypeBaseEtTable* p = Paire(source);
   if (!p) return;
-  if (p->Table) {
+  // A copy of the pair: registering the new table moves the node's pairs.
+  const TypeBaseEtTable paire = *p;
+  if (paire.Table) {
     auto* copie = new TTable(*Classe, destination);
-    copie->Assigner(*p->Table, source, destination);
+    copie->Assigner(*paire.Table, source, destination);
     return;
   }
   for (int i = 0; i < NombreFils(); ++i) Fils(i)->CopierTablesDeBase(source, destination);

@@ -11,6 +11,7 @@
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/objectmodel/TablesTransitoires.h"
 #include "framework/ApplicationCorvane.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem::tests {
 namespace {
@@ -177,6 +178,91 @@ TEST(TListeArticles, ElementsArticlesAndRepeatedReferences) {
   TListeArticles fin;
   fin.CopierDepuis(liste, 2);
   EXPECT_EQ(fin.NombreElements(), 1);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TArticle, CursorsOverAnIndex) {
+  Eleves e;
+  for (const char* nom : {"c", "a", "b"}) e.Ajouter(nom);
+  auto* curseur = static_cast<TEleveTest*>(ClasseTEleveTest.ArticleTransitoire(nullptr, AucuneLigne));
+  EXPECT_EQ(curseur->Premier(e.table, 1), 0);
+  EXPECT_EQ(curseur->Nom(), "a");
+  EXPECT_EQ(curseur->Suivant(1), 0);
+  EXPECT_EQ(curseur->Nom(), "b");
+  EXPECT_EQ(curseur->Suivant(1), 0);
+  EXPECT_EQ(curseur->Nom(), "c");
+  // Past the last rank: 2, and the article stays on the last row.
+  EXPECT_EQ(curseur->Suivant(1), 2);
+  EXPECT_EQ(curseur->Nom(), "c");
+  EXPECT_EQ(curseur->Numero(), 1u);
+  curseur->SetNom("bb");
+  EXPECT_EQ(curseur->Positionner(e.table, 1), 1);  // on the next greater key
+  EXPECT_EQ(curseur->Nom(), "c");
+  curseur->Liberer();
+  // Two articles of the same row: nothing to copy.
+  TArticle* a = e.table->Article(1);
+  TArticle* b = e.table->Article(1);
+  EXPECT_TRUE(a->Assigner(b));
+}
+
+TEST(TBase, ACopyOfABaseHoldsCopiesOfItsTables) {
+  Eleves e;
+  for (const char* nom : {"a", "b"}) e.Ajouter(nom);
+  TBase copie;
+  copie.Assigner(&e.base);
+  TTable* t = copie.Table(ClasseTEleveTest);
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t, e.table);
+  EXPECT_EQ(t->NombreArticles, 2);
+  EXPECT_EQ(static_cast<TEleveTest*>(t->Article(2))->Nom(), "b");
+  // The copy keeps its unique index.
+  auto* doublon = static_cast<TEleveTest*>(ClasseTEleveTest.ArticleTransitoire(nullptr, AucuneLigne));
+  doublon->SetNom("A");
+  EXPECT_NE(doublon->Creer(t), nullptr);
+  doublon->Liberer();
+  EXPECT_EQ(e.table->NombreArticles, 2);
+}
+
+// A visitor that lets the messages be processed in the middle of the walk,
+// as a long import does under its wait window.
+struct PompeMessages : TCustomTraiterArticle {
+  std::vector<std::int32_t> instances;
+  TArticle* garde = nullptr;
+  bool Traiter(TListeArticles&) override {
+    TArticle* a = ArticleCourant();
+    if (!garde) garde = ActuelTable->Article(a->Numero());
+    Noyau::TraiterMessages();
+    instances.push_back(garde->NumeroInstance);
+    EXPECT_TRUE(garde->EstValide());
+    return false;
+  }
+  TTable* ActuelTable = nullptr;
+};
+
+TEST(TArticle, AnArticleHeldAcrossAPumpOfMessagesIsNotCollected) {
+  Eleves e;
+  for (const char* nom : {"a", "b", "c"}) e.Ajouter(nom);
+  int tours = 0;
+  // The inner turn of a modal loop drains nothing; only the outer one does.
+  const Noyau::TProcedure avant = Noyau::DefinirTraitementMessages([&tours] { ++tours; });
+  {
+    PompeMessages visiteur;
+    visiteur.ActuelTable = e.table;
+    e.table->Parcourir(e.table->NumeroIndex0, visiteur);
+    EXPECT_EQ(tours, 3);
+    ASSERT_EQ(visiteur.instances.size(), 3u);
+    EXPECT_EQ(visiteur.instances[0], visiteur.instances[2]);
+  }
+  Noyau::DefinirTraitementMessages(avant);
+  TArticle* a = e.table->Article(1);
+  const std::int32_t numero = a->NumeroInstance;
+  TApplicationCorvane::PurgerObjets();
+  EXPECT_NE(e.table->Article(1)->NumeroInstance, numero);
 }
 
 }  // namespace
