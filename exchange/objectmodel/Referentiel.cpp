@@ -48,12 +48,8 @@ bool TNoeudReferentiel::Retirer(TCustomArbre* noeud) {
 }
 
 void TNoeudReferentiel::Renumeroter() {
-  for (int i = 0; i < NombreFils(); ++i) {
-    TNoeudReferentiel* f = Fils(i);
-    f->Niveau = Niveau + 1;
-    f->Numero = i;
-    f->Renumeroter();
-  }
+  TTraiterAdressageNoeud adressage(Niveau + 1);
+  for (int i = 0; i < NombreFils(); ++i) adressage.Traiter(Fils(i));
 }
 
 TNoeudReferentiel* TNoeudReferentiel::ChercherNoeud(const TClasseArticle* classe) {
@@ -146,12 +142,9 @@ int TNoeudReferentiel::NombreTables(TBase* base) {
 }
 
 std::vector<TCustomTable*> TNoeudReferentiel::ListeTables(TBase* base) {
-  std::vector<TCustomTable*> r;
-  TraiterTables([&r](TCustomTable& t) {
-    r.push_back(&t);
-    return false;
-  }, base);
-  return r;
+  TTrouverTables trouver(base);
+  TraiterTables(trouver, base);
+  return trouver.Liste;
 }
 
 void TNoeudReferentiel::CopierTablesDeBase(TBase* source, TBase* destination) {
@@ -306,7 +299,9 @@ std::vector<TCustomTable*> TReferentiel::TablesDeClasse(const TClasseArticle* cl
 }
 
 bool TReferentiel::SupprimerTables(TBase* base) {
-  for (TCustomTable* t : Racine()->ListeTables(base)) delete t;
+  // Listed first: freeing a table changes the pairs being walked.
+  TSupprimerTable supprimer;
+  for (TCustomTable* t : Racine()->ListeTables(base)) supprimer.Traiter(t);
   return true;
 }
 
@@ -318,51 +313,114 @@ void TReferentiel::CopierBase(TBase* source, TBase* destination) {
 
 std::unique_ptr<TErreur> TReferentiel::Verifier() {
   if (!Etat().racine) return nullptr;
-  std::unique_ptr<TErreur> erreurs;
-  Etat().racine->TraiterNoeuds(
-      [&erreurs](TNoeudReferentiel& noeud) {
-        TNoeudReferentiel* pere = noeud.Pere();
-        if (pere && noeud.Classe->Parent != pere->Classe)
+  TVerifierNoeud verifier;
+  Etat().racine->TraiterNoeuds(verifier, nullptr);
+  return std::move(verifier.Erreurs);
+}
+
+// --- Walks -------------------------------------------------------------------------------
+
+bool TVerifierPresenceBase::Traiter(TObject* instance) {
+  auto* noeud = dynamic_cast<TNoeudReferentiel*>(instance);
+  const bool trouve = noeud && noeud->Paire(Base);
+  return Inverse ? !trouve : trouve;
+}
+
+bool TVerifierNoeud::Traiter(TObject* instance) {
+  auto* n = dynamic_cast<TNoeudReferentiel*>(instance);
+  if (!n) return false;
+  TNoeudReferentiel& noeud = *n;
+  TNoeudReferentiel* pere = noeud.Pere();
+  if (pere && noeud.Classe->Parent != pere->Classe)
+    TErreur::CreerDans(
+        Format("La classe du noeud parent (%s) n'est pas un ancêtre de la classe du noeud (%s)",
+               pere->Classe->Nom, NomDeClasse(noeud.Classe->Parent)),
+        Erreurs);
+  for (const TypeBaseEtTable& p : noeud.BasesEtTables.Elements()) {
+    if (p.Base && pere && !pere->Paire(p.Base))
+      TErreur::CreerDans(
+          Format("Le père du noeud devrait avoir la même base : %s", noeud.Resume()), Erreurs);
+    if (p.Base && p.Table) {
+      for (int i = 0; i < noeud.NombreFils(); ++i) {
+        if (noeud.Fils(i)->Paire(p.Base)) {
           TErreur::CreerDans(
-              Format("La classe du noeud parent (%s) n'est pas un ancêtre de la classe du noeud (%s)",
-                     pere->Classe->Nom, NomDeClasse(noeud.Classe->Parent)),
-              erreurs);
-        for (const TypeBaseEtTable& p : noeud.BasesEtTables.Elements()) {
-          if (p.Base && pere && !pere->Paire(p.Base))
-            TErreur::CreerDans(
-                Format("Le père du noeud devrait avoir la même base : %s", noeud.Resume()), erreurs);
-          if (p.Base && p.Table) {
-            for (int i = 0; i < noeud.NombreFils(); ++i) {
-              if (noeud.Fils(i)->Paire(p.Base)) {
-                TErreur::CreerDans(
-                    Format("Un fils du noeud ne doit pas avoir la même base : %s", noeud.Resume()),
-                    erreurs);
-                break;
-              }
-            }
-          }
-          if (!p.Base && !p.Table)
-            TErreur::CreerDans(Format("Table et Base à NIL pour le noeud : %s", noeud.Resume()),
-                               erreurs);
-          if (p.Table) {
-            for (int i = 0; i < p.Table->NombreChamps(); ++i) {
-              auto* ref = dynamic_cast<TChampReference*>(p.Table->Champ(i));
-              if (!ref || !ref->ClasseReferencee) continue;
-              TNoeudReferentiel* autre = Racine()->ChercherNoeud(ref->ClasseReferencee);
-              if (autre && TNoeudReferentiel::Comparer(&noeud, autre) > 0) {
-                TErreur::CreerDans(
-                    Format("Erreur d'ordonnancement des tables dans le référentiel : %s --> %s",
-                           noeud.Classe->Nom, ref->ClasseReferencee->Nom),
-                    erreurs);
-                break;
-              }
-            }
-          }
+              Format("Un fils du noeud ne doit pas avoir la même base : %s", noeud.Resume()),
+              Erreurs);
+          break;
         }
-        return false;
-      },
-      nullptr, true);
-  return erreurs;
+      }
+    }
+    if (!p.Base && !p.Table)
+      TErreur::CreerDans(Format("Table et Base à NIL pour le noeud : %s", noeud.Resume()), Erreurs);
+    if (p.Table) {
+      for (int i = 0; i < p.Table->NombreChamps(); ++i) {
+        auto* ref = dynamic_cast<TChampReference*>(p.Table->Champ(i));
+        if (!ref || !ref->ClasseReferencee) continue;
+        TNoeudReferentiel* autre = TReferentiel::Racine()->ChercherNoeud(ref->ClasseReferencee);
+        if (autre && TNoeudReferentiel::Comparer(&noeud, autre) > 0) {
+          TErreur::CreerDans(
+              Format("Erreur d'ordonnancement des tables dans le référentiel : %s --> %s",
+                     noeud.Classe->Nom, ref->ClasseReferencee->Nom),
+              Erreurs);
+          break;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool TTraiterAdressageNoeud::Traiter(TObject* instance) {
+  auto* noeud = dynamic_cast<TNoeudReferentiel*>(instance);
+  if (!noeud) return false;
+  noeud->Niveau = Niveau;
+  noeud->Numero = NumeroSuivant++;
+  if (noeud->NombreFils() > 0) {
+    TTraiterAdressageNoeud fils(Niveau + 1);
+    for (int i = 0; i < noeud->NombreFils(); ++i) fils.Traiter(noeud->Fils(i));
+  }
+  return false;
+}
+
+bool TTrouverTables::Traiter(TObject* instance) {
+  if (auto* t = dynamic_cast<TCustomTable*>(instance)) Liste.push_back(t);
+  return false;
+}
+
+bool TSupprimerTable::Traiter(TObject* instance) {
+  auto* t = dynamic_cast<TCustomTable*>(instance);
+  if (t && TReferentiel::RetirerTable(t)) delete t;
+  return false;
+}
+
+TGetListesBasesEtTables::TGetListesBasesEtTables() {
+  Bases.SetAvecDoublons(false);
+  TablesSansBase.SetAvecDoublons(false);
+  ClassesDesBases.SetAvecDoublons(false);
+  ClassesDesTables.SetAvecDoublons(false);
+}
+
+bool TGetListesBasesEtTables::Traiter(TObject* instance) {
+  auto* t = dynamic_cast<TCustomTable*>(instance);
+  if (!t) return false;
+  if (t->Base) {
+    Bases.Ajouter(t->Base);
+    ClassesDesBases.Ajouter(t->Base->ClasseBase());
+  } else {
+    TablesSansBase.Ajouter(t);
+    ClassesDesTables.Ajouter(t->ClasseArticle);
+  }
+  return false;
+}
+
+bool TSetEtatTable::Traiter(TObject* instance) {
+  if (auto* t = dynamic_cast<TTable*>(instance)) t->SetEtat(Etat);
+  return false;
+}
+
+bool TCreerArticlesParDefaut::Traiter(TObject* instance) {
+  if (auto* t = dynamic_cast<TTable*>(instance)) t->CreerArticlesParDefaut();
+  return false;
 }
 
 // --- Bases -----------------------------------------------------------------------------
@@ -377,8 +435,8 @@ TBase::~TBase() {
 TTable* TBase::CreerTable(const TClasseArticle& classe) { return new TTable(classe, this); }
 
 void TBase::CreerArticlesParDefaut() {
-  for (TCustomTable* t : TReferentiel::Racine()->ListeTables(this))
-    if (auto* table = dynamic_cast<TTable*>(t)) table->CreerArticlesParDefaut();
+  TCreerArticlesParDefaut creer;
+  for (TCustomTable* t : TReferentiel::Racine()->ListeTables(this)) creer.Traiter(t);
 }
 
 TTable* TBase::Table(const TClasseArticle& classe) {
@@ -393,8 +451,8 @@ int TBase::NombreTables() {
 void TBase::SetEtat(TEtatInstance etat) {
   if (etat == etat_) return;
   etat_ = etat;
-  for (TCustomTable* t : TReferentiel::Racine()->ListeTables(this))
-    if (auto* table = dynamic_cast<TTable*>(t)) table->SetEtat(etat);
+  TSetEtatTable changer(etat);
+  for (TCustomTable* t : TReferentiel::Racine()->ListeTables(this)) changer.Traiter(t);
 }
 
 bool TBase::TraiterTables(TCustomTraiterInstance& visiteur) {

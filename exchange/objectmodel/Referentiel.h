@@ -18,6 +18,7 @@
 
 #include "exchange/objectmodel/Table.h"
 #include "framework/Arbre.h"
+#include "framework/ArrayOfObject.h"
 #include "framework/ArrayOfBaseEtTable.h"
 #include "framework/ArrayOfClasses.h"
 #include "framework/TraiterInstance.h"
@@ -53,8 +54,15 @@ class TNoeudReferentiel : public TCustomArbre {
   // Visits the nodes holding the base (every node for none), this one first.
   bool TraiterNoeuds(const std::function<bool(TNoeudReferentiel&)>& visiteur, TBase* base,
                      bool tousLesNoeuds);
+  bool TraiterNoeuds(TCustomTraiterInstance& visiteur, TBase* base) {
+    return TraiterNoeuds([&visiteur](TNoeudReferentiel& n) { return visiteur.Traiter(&n); }, base,
+                         base == nullptr);
+  }
   // Visits the base's tables of this subtree.
   bool TraiterTables(const std::function<bool(TCustomTable&)>& visiteur, TBase* base);
+  bool TraiterTables(TCustomTraiterInstance& visiteur, TBase* base) {
+    return TraiterTables([&visiteur](TCustomTable& t) { return visiteur.Traiter(&t); }, base);
+  }
   int NombreTables(TBase* base);
   std::vector<TCustomTable*> ListeTables(TBase* base);
   void CopierTablesDeBase(TBase* source, TBase* destination);
@@ -79,6 +87,82 @@ class TNoeudReferentiel : public TCustomArbre {
 
  private:
   void Renumeroter();
+};
+
+// --- The walks of the referentiel's nodes and of a base's tables ------------------
+// Each answers false to go on; the node or table is the instance visited.
+
+// Whether a node holds a pair for the base (answers found; not found when inverted).
+class TVerifierPresenceBase : public TCustomTraiterInstance {
+ public:
+  explicit TVerifierPresenceBase(TBase* base, bool inverse = true) : Base(base), Inverse(inverse) {}
+  const char* NomClasse() const override { return "TVerifierPresenceBase"; }
+  bool Traiter(TObject* instance) override;
+  TBase* Base;
+  bool Inverse;
+};
+
+// The rules of the referentiel, one error per rule a node breaks.
+class TVerifierNoeud : public TCustomTraiterInstance {
+ public:
+  const char* NomClasse() const override { return "TVerifierNoeud"; }
+  bool Traiter(TObject* instance) override;
+  std::unique_ptr<TErreur> Erreurs;
+};
+
+// Gives the nodes their level and their number among their siblings.
+class TTraiterAdressageNoeud : public TCustomTraiterInstance {
+ public:
+  explicit TTraiterAdressageNoeud(std::int32_t niveau) : Niveau(niveau) {}
+  const char* NomClasse() const override { return "TTraiterAdressageNoeud"; }
+  bool Traiter(TObject* instance) override;
+  std::int32_t Niveau;
+  std::int32_t NumeroSuivant = 0;
+};
+
+// Lists the tables visited.
+class TTrouverTables : public TCustomTraiterInstance {
+ public:
+  explicit TTrouverTables(TBase* base = nullptr) : Base(base) {}
+  const char* NomClasse() const override { return "TTrouverTables"; }
+  bool Traiter(TObject* instance) override;
+  TBase* Base;
+  std::vector<TCustomTable*> Liste;
+};
+
+// Unregisters each table and frees it when it was registered.
+class TSupprimerTable : public TCustomTraiterInstance {
+ public:
+  const char* NomClasse() const override { return "TSupprimerTable"; }
+  bool Traiter(TObject* instance) override;
+};
+
+// The bases and the base-less tables met, with their classes.
+class TGetListesBasesEtTables : public TCustomTraiterInstance {
+ public:
+  TGetListesBasesEtTables();
+  const char* NomClasse() const override { return "TGetListesBasesEtTables"; }
+  bool Traiter(TObject* instance) override;
+  TArrayOfTObject Bases{32, true};
+  TArrayOfTObject TablesSansBase{32, true};
+  TArrayOfClasses ClassesDesBases{32, true};
+  TArrayOfClasses ClassesDesTables{32, true};
+};
+
+// Sets each table's state.
+class TSetEtatTable : public TCustomTraiterInstance {
+ public:
+  explicit TSetEtatTable(TEtatInstance etat) : Etat(etat) {}
+  const char* NomClasse() const override { return "TSetEtatTable"; }
+  bool Traiter(TObject* instance) override;
+  TEtatInstance Etat;
+};
+
+// Has each table create its class's default rows.
+class TCreerArticlesParDefaut : public TCustomTraiterInstance {
+ public:
+  const char* NomClasse() const override { return "TCreerArticlesParDefaut"; }
+  bool Traiter(TObject* instance) override;
 };
 
 // The referentiel's class operations.

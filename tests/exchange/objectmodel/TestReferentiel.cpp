@@ -201,3 +201,36 @@ TEST(TReferentiel, VerificationReportsEachBrokenRule) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TReferentiel, WalksOfNodesAndTables) {
+  TBase base;
+  base.CreerTable(ClasseTInterneTest);
+  base.CreerTable(ClasseTVideTest);
+  TGetListesBasesEtTables listes;
+  EXPECT_FALSE(base.TraiterTables(listes));
+  EXPECT_EQ(listes.Bases.Elements(), (std::vector<TObject*>{&base}));
+  EXPECT_EQ(listes.TablesSansBase.NombreElements(), 0);
+  TTrouverTables trouver(&base);
+  base.TraiterTables(trouver);
+  EXPECT_EQ(trouver.Liste.size(), 2u);
+
+  // A walk of the nodes holding the base stops at the first that holds it
+  // (the presence test not inverted), and never at one when inverted.
+  TVerifierPresenceBase present(&base, false);
+  EXPECT_TRUE(TReferentiel::Racine()->TraiterNoeuds(present, &base));
+  TVerifierPresenceBase absent(&base, true);
+  EXPECT_FALSE(TReferentiel::Racine()->TraiterNoeuds(absent, &base));
+
+  TSetEtatTable charger(EI_EnChargement);
+  base.TraiterTables(charger);
+  EXPECT_EQ(base.Table(ClasseTInterneTest)->Etat(), EI_EnChargement);
+  base.SetEtat(EI_EnChargement);
+  base.SetEtat(EI_Valide);
+  EXPECT_EQ(base.Table(ClasseTInterneTest)->Etat(), EI_Valide);
+}
+
+}  // namespace
+}  // namespace zem::tests
