@@ -13,6 +13,7 @@
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/objectmodel/Referentiel.h"
 #include "exchange/objectmodel/TablesTransitoires.h"
+#include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/MethodesChaine.h"
 
@@ -83,6 +84,10 @@ std::unique_ptr<TArticle> TClasseArticle::Creer(TCustomTable* table, std::uint8_
                                                 std::uint32_t numero,
                                                 TFabriqueArticles* fabrique) const {
   std::unique_ptr<TArticle> a = Instancier();
+  // A C++ class that does not answer its own class object would put its
+  // rows in the columns of another class.
+  if (&a->ClasseArticle() != this)
+    throw EZem(Format("La classe %s ne répond pas de sa propre classe d'articles", Nom));
   a->NumeroInstance = ++compteurInstances;
   a->Etat = EI_Valide;
   a->Genre = genre;
