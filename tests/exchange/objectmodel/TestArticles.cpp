@@ -12,6 +12,7 @@
 #include "exchange/objectmodel/TablesTransitoires.h"
 #include "framework/ApplicationCorvane.h"
 #include "framework/noyau/Noyau.h"
+#include "framework/Traceur.h"
 
 namespace zem::tests {
 namespace {
@@ -263,6 +264,63 @@ TEST(TArticle, AnArticleHeldAcrossAPumpOfMessagesIsNotCollected) {
   const std::int32_t numero = a->NumeroInstance;
   TApplicationCorvane::PurgerObjets();
   EXPECT_NE(e.table->Article(1)->NumeroInstance, numero);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TArticle, ATransientArticleNotGivenBackIsCollectedWithAWarning) {
+  Eleves e;
+  e.Ajouter("Martin");
+  TArticle* oublie = ClasseTEleveTest.ArticleTransitoire(e.table, 1);
+  const std::string attendu = "Attention : Collecter d'une instance valide : Class = TEleveTest; Handle = " +
+                              std::to_string(oublie->NumeroInstance);
+  const std::size_t avant = TraceurParDefaut()->TexteMemoire().size();
+  TApplicationCorvane::PurgerObjets();
+  const std::string apres = TraceurParDefaut()->TexteMemoire().substr(avant);
+  EXPECT_NE(apres.find(attendu), std::string::npos) << apres;
+  // Given back, it is collected without a word.
+  ClasseTEleveTest.ArticleTransitoire(e.table, 1)->Liberer();
+  const std::size_t ensuite = TraceurParDefaut()->TexteMemoire().size();
+  TApplicationCorvane::PurgerObjets();
+  EXPECT_EQ(TraceurParDefaut()->TexteMemoire().size(), ensuite);
+}
+
+TEST(TListeArticles, DeletableArticlesAndTracesOfATable) {
+  Eleves e;
+  e.Ajouter("a", 10);
+  e.Ajouter("b", 16);
+  e.Ajouter("c", 12);
+  std::unique_ptr<TListeArticles> tous(e.table->ListeArticles(e.table->NumeroIndex0));
+  tous->RetirerDesObjetsAPurger();
+  struct Supprimables : TCustomTraiterArticle {
+    std::vector<std::string> noms;
+    bool Traiter(TListeArticles&) override {
+      TArticle* a = ArticleCourant();
+      if (static_cast<TEleveTest*>(a)->Age() <= 15) noms.push_back(static_cast<TEleveTest*>(a)->Nom());
+      return false;
+    }
+  } supprimables;
+  tous->Parcourir(supprimables);
+  EXPECT_EQ(supprimables.noms, (std::vector<std::string>{"a", "c"}));
+  // Every article of a plain class may go.
+  TArticle* a = e.table->Article(1);
+  std::unique_ptr<TListeArticles> liste(a->ListerSupprimables(*tous));
+  liste->RetirerDesObjetsAPurger();
+  EXPECT_EQ(liste->NombreElements(), 3);
+  EXPECT_EQ(e.table->Resume(), "a | 10 | False | 0,00 | 30/12/1899 | 0\r\n"
+                               "b | 16 | False | 0,00 | 30/12/1899 | 0\r\n"
+                               "c | 12 | False | 0,00 | 30/12/1899 | 0");
+  TTraceurTexte traceur;
+  const std::string trace = e.table->TracerContenu(1, &traceur);
+  EXPECT_NE(trace.find("TTable (TEleveTest)"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Nom = b"), std::string::npos) << trace;
+  std::unique_ptr<TErreur> erreurs;
+  e.table->Verifier(false, erreurs);
+  EXPECT_EQ(erreurs, nullptr);
 }
 
 }  // namespace
