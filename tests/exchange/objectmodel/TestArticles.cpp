@@ -325,3 +325,38 @@ TEST(TListeArticles, DeletableArticlesAndTracesOfATable) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// An article in use (Age above 15) may not be deleted.
+class TOccupeTest : public TArticle {
+ public:
+  const TClasseArticle& ClasseArticle() const override;
+  bool EstUtilise() const override { return LireEntier(0) > 15; }
+};
+const TInfoPropriete ProprietesOccupe[] = {{"Age", "Integer", tkInteger, nullptr, 0}};
+const TClasseArticleDe<TOccupeTest> ClasseTOccupeTest{"TOccupeTest", &ClasseTArticle,
+                                                      ProprietesOccupe, 1};
+const TClasseArticle& TOccupeTest::ClasseArticle() const { return ClasseTOccupeTest; }
+
+TEST(TListeArticles, OnlyArticlesNotInUseAreListedAsDeletable) {
+  TBase base;
+  TTable* table = base.CreerTable(ClasseTOccupeTest);
+  for (int age : {10, 16, 12, 30}) {
+    TArticle* a = ClasseTOccupeTest.ArticleTransitoire(nullptr, AucuneLigne);
+    a->EcrireEntier(0, age);
+    ASSERT_EQ(a->Creer(table), nullptr);
+    a->Liberer();
+  }
+  std::unique_ptr<TListeArticles> tous(table->ListeArticles(table->NumeroIndex0));
+  tous->RetirerDesObjetsAPurger();
+  std::unique_ptr<TListeArticles> liste(table->Article(1)->ListerSupprimables(*tous));
+  liste->RetirerDesObjetsAPurger();
+  std::vector<std::uint32_t> lignes;
+  for (const TypeReferenceArticle& r : liste->Elements()) lignes.push_back(r.IndiceArticle);
+  EXPECT_EQ(lignes, (std::vector<std::uint32_t>{0, 2}));
+}
+
+}  // namespace
+}  // namespace zem::tests
