@@ -30,8 +30,30 @@ namespace Champ {
 TCustomChamp* ChampDeTable(TCustomTable* table, int numero);
 }  // namespace Champ
 
+// The typed access to a column: its values read and written as T, whatever
+// the column class (the operations of the column itself, in this order).
+template <class T>
+class IAccesChamp {
+ public:
+  virtual int NombreValeurs() const = 0;
+  virtual T Valeur(std::uint32_t ligne) const = 0;
+  virtual void SetValeur(std::uint32_t ligne, const T& valeur) = 0;
+  virtual void Assigner(const TCustomChamp& source, TParametreAssignationChamp* parametre) = 0;
+  virtual void Vider() = 0;
+  virtual std::uint32_t Ajouter(const T& valeur) = 0;
+  virtual bool LibererLigne(std::uint32_t ligne) = 0;
+  virtual bool EstNulle(std::uint32_t ligne) const = 0;
+  virtual int ComparerAvecLigne(const T& valeur, std::uint32_t ligne, int p1, int p2) const = 0;
+  virtual bool Chercher(const T& valeur, std::uint32_t depart, std::uint32_t& position) const = 0;
+  virtual bool ChercherDepuisFin(const T& valeur, std::uint32_t depart,
+                                 std::uint32_t& position) const = 0;
+
+ protected:
+  ~IAccesChamp() = default;
+};
+
 template <class Traits>
-class TChamp : public TCustomChamp {
+class TChamp : public TCustomChamp, public IAccesChamp<typename Traits::Methodes::Element> {
  public:
   using M = typename Traits::Methodes;
   using T = typename M::Element;
@@ -100,7 +122,7 @@ class TChamp : public TCustomChamp {
   // --- Typed operations -------------------------------------------------------
   // The value at the row, or, for a column with an access path, the value at
   // the end of the path (zero when a reference on the way is null).
-  T Valeur(std::uint32_t ligne) const {
+  T Valeur(std::uint32_t ligne) const override {
     if (!InfosAcces) return Cellule(ligne);
     const std::vector<int>& etapes = InfosAcces->Etapes;
     if (etapes.empty()) return T{};
@@ -118,10 +140,12 @@ class TChamp : public TCustomChamp {
     return fin ? fin->Cellule(l) : T{};
   }
   // Stores the value; the row's cell becomes used.
-  void SetValeur(std::uint32_t ligne, const T& valeur) { store_->EcrireCellule(valeur, Indice(ligne)); }
+  void SetValeur(std::uint32_t ligne, const T& valeur) override {
+    store_->EcrireCellule(valeur, Indice(ligne));
+  }
   // The value against the row's: -1, 0, 1 (negated when the store sorts in
   // reverse), 254 for a free row.
-  int ComparerAvecLigne(const T& valeur, std::uint32_t ligne, int p1, int p2) const {
+  int ComparerAvecLigne(const T& valeur, std::uint32_t ligne, int p1, int p2) const override {
     if (EstLibre(ligne)) return 254;
     int r = M::Comparer(valeur, Cellule(ligne), p1, p2);
     if (store_->TriInverse()) r = -r;
@@ -129,14 +153,15 @@ class TChamp : public TCustomChamp {
   }
   // Searches forward (from the first for AucuneLigne) for an equal value;
   // position counts used cells; AucuneLigne when nothing is found.
-  bool Chercher(const T& valeur, std::uint32_t depart, std::uint32_t& position) const {
+  bool Chercher(const T& valeur, std::uint32_t depart, std::uint32_t& position) const override {
     int rang = -1;
     const int d = depart == AucuneLigne ? DepartRecherche : static_cast<int>(depart) - 1;
     const bool trouve = store_->Chercher(valeur, rang, d);
     position = trouve || store_->ToujoursTrie() ? static_cast<std::uint32_t>(rang) : AucuneLigne;
     return trouve;
   }
-  bool ChercherDepuisFin(const T& valeur, std::uint32_t depart, std::uint32_t& position) const {
+  bool ChercherDepuisFin(const T& valeur, std::uint32_t depart,
+                         std::uint32_t& position) const override {
     int rang = -1;
     const int d = depart == AucuneLigne ? DepartRecherche : static_cast<int>(depart) + 1;
     const bool trouve = store_->ChercherDepuisLaFin(valeur, rang, d);
@@ -144,7 +169,7 @@ class TChamp : public TCustomChamp {
     return trouve;
   }
   // Stores the value in the first free row and answers that row.
-  std::uint32_t Ajouter(const T& valeur) {
+  std::uint32_t Ajouter(const T& valeur) override {
     const std::uint32_t ligne = PremiereLigneLibre();
     SetValeur(ligne, valeur);
     return ligne;

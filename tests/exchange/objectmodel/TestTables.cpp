@@ -9,6 +9,7 @@
 #include "ClassesDeTest.h"
 #include "exchange/objectmodel/ChampBooleen.h"
 #include "exchange/objectmodel/ChampDouble.h"
+#include "exchange/objectmodel/Champ.h"
 #include "exchange/objectmodel/ChampInteger.h"
 #include "exchange/objectmodel/ChampReference.h"
 #include "exchange/objectmodel/ChampString.h"
@@ -280,6 +281,43 @@ TEST(TIndex, ARuleAddedOverDuplicatesPlacesTheRowsBeforeTheSecond) {
   EXPECT_NE(z.Ajouter("d", 0), AucuneLigne);
   EXPECT_NE(z.Ajouter("e", 7), AucuneLigne);
   EXPECT_EQ(z.Ajouter("f", 7), AucuneLigne);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The same use of a column through its typed access, whatever its class.
+template <class T>
+std::vector<T> Utiliser(IAccesChamp<T>& champ, const std::vector<T>& valeurs) {
+  champ.Vider();
+  for (const T& v : valeurs) champ.Ajouter(v);
+  std::vector<T> lus;
+  for (int l = 0; l < champ.NombreValeurs(); ++l) lus.push_back(champ.Valeur(static_cast<std::uint32_t>(l)));
+  return lus;
+}
+
+TEST(TChamp, TypedAccessReachesEachColumnsValues) {
+  TBase base;
+  TTable* table = base.CreerTable(ClasseTEleveTest);
+  auto& noms = static_cast<TChampString&>(*table->Champ(0));
+  auto& ages = static_cast<TChampInteger&>(*table->Champ(1));
+  EXPECT_EQ(Utiliser<std::string>(noms, {"b", "a"}), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(Utiliser<std::int32_t>(ages, {3, -4, 3}), (std::vector<std::int32_t>{3, -4, 3}));
+  IAccesChamp<std::int32_t>& acces = ages;
+  std::uint32_t position = 0;
+  EXPECT_TRUE(acces.ChercherDepuisFin(3, AucuneLigne, position));
+  EXPECT_EQ(position, 2u);
+  EXPECT_TRUE(acces.Chercher(3, AucuneLigne, position));
+  EXPECT_EQ(position, 0u);
+  EXPECT_TRUE(acces.LibererLigne(0));
+  EXPECT_FALSE(acces.LibererLigne(0));
+  EXPECT_EQ(acces.ComparerAvecLigne(3, 0, 0, 0), 254);
+  EXPECT_EQ(acces.ComparerAvecLigne(-5, 1, 0, 0), -1);
+  EXPECT_EQ(acces.Ajouter(9), 0u);  // the first free row
+  EXPECT_FALSE(acces.EstNulle(0));
 }
 
 }  // namespace
