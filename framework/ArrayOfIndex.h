@@ -1,7 +1,10 @@
 #pragma once
 // Arrays of the indexes of the object data model's tables, written here once
-// over the index class, which names its instance TArrayOfIndex. An index
-// offers Nom and a copy of itself through an assignment context (CopierIndex).
+// over the index class, which names its instance TArrayOfIndex. The model
+// gives, beside its index class, NomIndex(index) and CopierIndex(index,
+// context), a copy with the same definition (found by argument lookup, so
+// that an array of indexes can be declared where the index class is not
+// complete).
 // Indexes are ordered by name, case ignored; they trace nothing as elements.
 
 #include <cstdint>
@@ -20,11 +23,11 @@ struct TMethodesIndexDe {
 
   // A new index with the source's definition (the copy's owner frees it).
   static void Copier(const Element& e, Element& copie, TCustomParametre* parametre) {
-    copie = e ? e->CopierIndex(parametre) : nullptr;
+    copie = e ? CopierIndex(e, parametre) : nullptr;
   }
   static std::int8_t Comparer(const Element& a, const Element& b, int, int) {
     if (!a || !b) return static_cast<std::int8_t>(a == b ? 0 : (a ? 1 : -1));
-    return static_cast<std::int8_t>(ComparerTexteLocale(a->Nom, b->Nom, true));
+    return static_cast<std::int8_t>(ComparerTexteLocale(NomIndex(a), NomIndex(b), true));
   }
   static void Tracer(const Element&, std::uint8_t, std::string& texte, TCustomTraceur*) {
     texte.clear();

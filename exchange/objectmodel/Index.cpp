@@ -40,6 +40,11 @@ TIndex::TIndex(const TIndex& source, TCustomTable* table)
 
 TIndex::~TIndex() { Etat = EI_Detruite; }
 
+const std::string& NomIndex(const TIndex* index) { return index->Nom; }
+TIndex* CopierIndex(const TIndex* index, TCustomParametre* parametre) {
+  return index->CopierIndex(parametre);
+}
+
 TIndex* TIndex::CopierIndex(TCustomParametre* parametre) const {
   auto* p = dynamic_cast<TParametreAssignationIndex*>(parametre);
   if (dynamic_cast<const TIndexReferences*>(this))

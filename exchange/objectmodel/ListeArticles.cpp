@@ -1,5 +1,6 @@
 #include "exchange/objectmodel/ListeArticles.h"
 
+#include "exchange/objectmodel/Referentiel.h"
 #include "exchange/objectmodel/TablesTransitoires.h"
 #include "framework/ApplicationCorvane.h"
 

@@ -31,6 +31,9 @@ class TListeArticles;
 class TCustomTraiterArticle;
 
 using TArrayOfArticle = TArrayOfArticleDe<TArticle>;
+// What the array of indexes asks of an index (Index.cpp).
+const std::string& NomIndex(const TIndex* index);
+TIndex* CopierIndex(const TIndex* index, TCustomParametre* parametre);
 using TArrayOfIndex = TArrayOfIndexDe<TIndex>;
 
 // The most columns a table keeps: a change is a set of column numbers 0 to 255.

@@ -187,8 +187,11 @@ TEST(ArraysOfModelObjects, ArticlesByValueOrCreation) {
 
 struct IndexFactice {
   std::string Nom;
-  IndexFactice* CopierIndex(TCustomParametre*) { return new IndexFactice{Nom + "'"}; }
 };
+const std::string& NomIndex(const IndexFactice* i) { return i->Nom; }
+IndexFactice* CopierIndex(const IndexFactice* i, TCustomParametre*) {
+  return new IndexFactice{i->Nom + "'"};
+}
 
 TEST(ArraysOfModelObjects, IndexesByNameWithoutCase) {
   IndexFactice a{"Index0"}, b{"ParNom"}, c{"INDEX0"};
