@@ -322,3 +322,51 @@ TEST(TChamp, TypedAccessReachesEachColumnsValues) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A reference kept in an index that refuses the null reference.
+class TRenvoiTest : public TArticle {
+ public:
+  const TClasseArticle& ClasseArticle() const override;
+};
+const TInfoPropriete ProprietesRenvoi[] = {{"Cible", "TEleveTest", tkClass, &ClasseTEleveTest, 0}};
+class TClasseRenvoiTest : public TClasseArticleDe<TRenvoiTest> {
+ public:
+  using TClasseArticleDe::TClasseArticleDe;
+  std::unique_ptr<TListeChampsPublies> ListeChampsPublies() const override {
+    auto liste = TClasseArticleDe::ListeChampsPublies();
+    liste->Champ(0)->ReferenceIndexee = true;
+    return liste;
+  }
+};
+const TClasseRenvoiTest ClasseTRenvoiTest{"TRenvoiTest", &ClasseTArticle, ProprietesRenvoi, 1};
+const TClasseArticle& TRenvoiTest::ClasseArticle() const { return ClasseTRenvoiTest; }
+
+TEST(TChampReference, AColumnRefusingNullReferencesKeepsThemOutOfItsIndex) {
+  Eleves e;
+  const std::uint32_t martin = e.Ajouter("Martin");
+  TTable* renvois = e.base.CreerTable(ClasseTRenvoiTest);
+  auto* cible = static_cast<TChampReference*>(renvois->Champ(0));
+  ASSERT_NE(cible->Index(), nullptr);
+  EXPECT_FALSE(cible->ReferenceNulle);
+  std::uint32_t l0, l1;
+  renvois->CreerLigne(l0);
+  renvois->CreerLigne(l1);
+  cible->SetReference(l0, martin - 1, e.table);
+  cible->SetReference(l1, AucuneLigne, nullptr);
+  EXPECT_TRUE(cible->ApresModification(l0));
+  EXPECT_FALSE(cible->ApresModification(l1));
+  std::uint32_t rang = 0;
+  bool trouve = true;
+  cible->Index()->ChercherReference(ReferenceArticleNulle, rang, trouve);
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(cible->Index()->LignesTriees.NombreElements(), 1);
+  cible->Index()->ChercherReference({martin - 1, e.table}, rang, trouve);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(cible->Index()->LigneAuRang(rang), l0);
+}
+
+}  // namespace
+}  // namespace zem::tests
