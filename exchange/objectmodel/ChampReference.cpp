@@ -61,6 +61,10 @@ bool TChampReference::ApresModification(std::uint32_t ligne) {
 }
 
 void TChampReference::Ecrire(std::uint32_t ligne, const TypeReferenceArticle& valeur) {
+  // The same reference again: the row stays where it is in the index.
+  if (!EstLibre(ligne) && Cellule(ligne) == valeur &&
+      (!Index() || ReferenceNulle || !EstReferenceNulle(valeur)))
+    return;
   AvantModification(ligne, true);
   SetValeur(ligne, valeur);
   ApresModification(ligne);
