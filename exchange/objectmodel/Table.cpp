@@ -303,6 +303,9 @@ TTable::TTable(const TClasseArticle& classe, TBase* base, bool indexParDefaut, i
 
 TTable::~TTable() {
   etat_ = EI_Detruite;
+  // Copies of its rows would otherwise write into a table that is gone.
+  if (TTableDeTransitoires* t = TGestionnaireTablesTransitoires::TableExistante(*ClasseArticle))
+    t->OublierTable(this);
   Fabrique.reset();
   LibererIndex();
 }

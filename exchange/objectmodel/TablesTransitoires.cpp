@@ -244,6 +244,16 @@ void TTableDeTransitoires::OublierOrigine(std::uint32_t ligneSource, TCustomTabl
   origine_->EffacerReferences({ligneSource, tableSource});
 }
 
+void TTableDeTransitoires::OublierTable(TCustomTable* tableSource) {
+  if (!origine_ || !tableSource) return;
+  for (std::uint32_t ligne = 0, vus = 0;
+       vus < static_cast<std::uint32_t>(NombreArticles) && ligne < AucuneLigne; ++ligne) {
+    if (!LigneExiste(ligne)) continue;
+    ++vus;
+    if (Origine(ligne).Table == tableSource) DefinirOrigine(AucuneLigne, nullptr, ligne, false);
+  }
+}
+
 void TTableDeTransitoires::Collecter() {
   std::unique_ptr<TErreur> erreur;
   Fabrique->Collecter(TOptionsPasse{}, erreur);

@@ -67,6 +67,8 @@ class TTableDeTransitoires : public TCustomTable {
   void Reinitialiser(std::uint32_t ligne);
   // Every copy of that row forgets its origin.
   void OublierOrigine(std::uint32_t ligneSource, TCustomTable* tableSource);
+  // Every copy of a row of that table forgets its origin (the table goes).
+  void OublierTable(TCustomTable* tableSource);
   // The collection of the idle turn: the articles handed out are freed, then
   // a table left without rows is freed.
   void Collecter();

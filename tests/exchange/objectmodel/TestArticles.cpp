@@ -360,3 +360,25 @@ TEST(TListeArticles, OnlyArticlesNotInUseAreListedAsDeletable) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TArticle, CopiesOfARowForgetItWhenItsTableGoes) {
+  auto e = std::make_unique<Eleves>();
+  e->Ajouter("Martin");
+  TArticle* copie = ClasseTEleveTest.ArticleTransitoire(e->table, 1);
+  EXPECT_EQ(copie->Numero(), 1u);
+  e.reset();
+  EXPECT_EQ(copie->Numero(), AucuneLigne);
+  EXPECT_EQ(copie->TableReelle(), nullptr);
+  const std::unique_ptr<TErreur> erreur = copie->Modifier();
+  ASSERT_NE(erreur, nullptr);
+  ASSERT_EQ(erreur->Count(), 1);
+  EXPECT_EQ(static_cast<TCustomReponse*>(erreur->Items(0))->Message,
+            "TableDeTransitoires : Pas d'article original");
+  copie->Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
