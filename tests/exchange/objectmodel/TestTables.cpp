@@ -370,3 +370,25 @@ TEST(TChampReference, AColumnRefusingNullReferencesKeepsThemOutOfItsIndex) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TListeArticles, ReferencesSortedByAColumnOfTheirRows) {
+  Eleves e;
+  for (auto [nom, age] : std::vector<std::pair<const char*, int>>{{"a", 14}, {"b", 11}, {"c", 12}})
+    e.Ajouter(nom, age);
+  TArrayOfReferenceArticle refs(32, true);
+  for (std::uint32_t l = 0; l < 3; ++l) refs.Ajouter({l, e.table});
+  refs.SetParametreComparaison2(1);  // Age
+  refs.SetToujoursTrie(true);
+  std::vector<std::uint32_t> lignes;
+  for (const auto& r : refs.Elements()) lignes.push_back(r.IndiceArticle);
+  EXPECT_EQ(lignes, (std::vector<std::uint32_t>{1, 2, 0}));
+  std::string texte;
+  TMethodesReferenceArticle::Texte({1, e.table}, texte);
+  EXPECT_EQ(texte.rfind("b | 11", 0), 0u) << texte;
+}
+
+}  // namespace
+}  // namespace zem::tests
