@@ -8,4 +8,6 @@ TCustomChamp* ChampDeTable(TCustomTable* table, int numero) {
   return table ? table->Champ(numero) : nullptr;
 }
 
+bool TableExiste(const TCustomTable* table) { return TCustomTable::Existe(table); }
+
 }  // namespace zem::Champ

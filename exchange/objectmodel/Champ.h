@@ -28,6 +28,7 @@ namespace Champ {
 // The column of a number in a table, and the reference it holds at a row
 // (for the access paths, which follow references from table to table).
 TCustomChamp* ChampDeTable(TCustomTable* table, int numero);
+bool TableExiste(const TCustomTable* table);
 }  // namespace Champ
 
 // The typed access to a column: its values read and written as T, whatever
@@ -132,7 +133,7 @@ class TChamp : public TCustomChamp, public IAccesChamp<typename Traits::Methodes
       TCustomChamp* c = Champ::ChampDeTable(table, etapes[e]);
       if (!c) return T{};
       const TypeReferenceArticle r = c->Reference(l);
-      if (EstReferenceNulle(r)) return T{};
+      if (EstReferenceNulle(r) || !Champ::TableExiste(r.Table)) return T{};
       table = r.Table;
       l = r.IndiceArticle;
     }

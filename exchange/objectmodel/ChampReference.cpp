@@ -11,7 +11,7 @@ const TClasseChampDe<TChampReference> ClasseTChampReference{"TChampReference",
 const TClasseChamp& TTraitsChampReference::Classe() { return ClasseTChampReference; }
 
 std::string TTraitsChampReference::Texte(const Methodes::Element& v) {
-  if (EstReferenceNulle(v)) return {};
+  if (EstReferenceNulle(v) || !TCustomTable::Existe(v.Table)) return {};
   return v.Table->ResumeLigne(v.IndiceArticle);
 }
 

@@ -44,7 +44,7 @@ void TListeArticles::AjouterArticle(TArticle* article) {
 TArticle* TListeArticles::Article(int position) {
   if (position < 0 || position >= NombreElements()) return nullptr;
   const TypeReferenceArticle r = Element(position);
-  auto* table = dynamic_cast<TTable*>(r.Table);
+  auto* table = TCustomTable::Existe(r.Table) ? dynamic_cast<TTable*>(r.Table) : nullptr;
   if (!table || !table->LigneExiste(r.IndiceArticle)) return nullptr;
   return table->ClasseArticle->ArticleTransitoire(table, r.IndiceArticle + 1);
 }
@@ -53,7 +53,7 @@ bool TListeArticles::Parcourir(TCustomTraiterArticle& visiteur, int depart) {
   int p = depart < 0 ? 0 : depart;
   while (p < NombreElements()) {
     const TypeReferenceArticle r = Element(p);
-    auto* table = dynamic_cast<TTable*>(r.Table);
+    auto* table = TCustomTable::Existe(r.Table) ? dynamic_cast<TTable*>(r.Table) : nullptr;
     if (!table || !table->LigneExiste(r.IndiceArticle)) {
       SupprimerEtDecaler(p, false);
       continue;
@@ -61,7 +61,8 @@ bool TListeArticles::Parcourir(TCustomTraiterArticle& visiteur, int depart) {
     visiteur.Rang = p;
     visiteur.DefinirCourant(r);
     const bool arret = visiteur.Traiter(*this);
-    if (p < NombreElements() && table->LigneExiste(r.IndiceArticle) && Element(p) == r)
+    if (p < NombreElements() && TCustomTable::Existe(table) && table->LigneExiste(r.IndiceArticle) &&
+        Element(p) == r)
       ++p;
     else if (p < NombreElements() && Element(p) == r)
       SupprimerEtDecaler(p, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "exchange/objectmodel/ChampReference.h"
 #include "exchange/objectmodel/Index.h"
@@ -86,14 +87,33 @@ void TFabriqueArticles::Collecter(TOptionsPasse, std::unique_ptr<TErreur>&) {
 
 // --- Tables --------------------------------------------------------------------------
 
+namespace {
+std::unordered_set<const TCustomTable*>& TablesVivantes() {
+  static std::unordered_set<const TCustomTable*> tables;
+  return tables;
+}
+}  // namespace
+
+bool TCustomTable::Existe(const TCustomTable* table) {
+  return table && TablesVivantes().count(table) != 0;
+}
+
 TCustomTable::TCustomTable(const TClasseArticle& classe, TBase* base, int capacite)
     : ClasseArticle(&classe), Base(base) {
+  TablesVivantes().insert(this);
   TReferentiel::EnregistrerClasse(classe);
   ConstruireChamps(capacite);
   enregistree_ = TReferentiel::EnregistrerTable(this);
 }
 
 void TCustomTable::ConstruireChamps(int capacite) {
+  struct Retrait {
+    TCustomTable* table;
+    bool fait = false;
+    ~Retrait() {
+      if (!fait) TablesVivantes().erase(table);
+    }
+  } retrait{this};
   std::unique_ptr<TListeChampsPublies> champs = TReferentiel::ChampsPublies(ClasseArticle);
   if (champs->NombreElements() > NombreMaxChamps)
     throw EZem(Format("Table : la classe %s déclare %d champs, plus que les %d qu'une table tient",
@@ -125,6 +145,7 @@ void TCustomTable::ConstruireChamps(int capacite) {
     if (!PremierChamp) PremierChamp = colonne.get();
     colonne.release();
   }
+  retrait.fait = true;
 }
 
 void TCustomTable::LibererChamps() {
@@ -135,6 +156,7 @@ void TCustomTable::LibererChamps() {
 }
 
 TCustomTable::~TCustomTable() {
+  TablesVivantes().erase(this);
   Fabrique.reset();
   if (enregistree_) TReferentiel::RetirerTable(this);
   LibererChamps();

@@ -73,6 +73,9 @@ class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
   // (a type without column class, more than 256 fields).
   TCustomTable(const TClasseArticle& classe, TBase* base, int capacite = 1024);
   ~TCustomTable() override;
+  // Whether a table address names a table that lives (references and lists
+  // may outlive the table they designate).
+  static bool Existe(const TCustomTable* table);
   const char* NomClasse() const override { return "TCustomTable"; }
   std::string NomClasseArticle() const { return ClasseArticle->Nom; }
 

@@ -382,3 +382,23 @@ TEST(TArticle, CopiesOfARowForgetItWhenItsTableGoes) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TListeArticles, AListOfAFreedTablesRowsVisitsNothing) {
+  auto e = std::make_unique<Eleves>();
+  e->Ajouter("a");
+  e->Ajouter("b");
+  std::unique_ptr<TListeArticles> liste(e->table->ListeArticles(e->table->NumeroIndex0));
+  liste->RetirerDesObjetsAPurger();
+  e.reset();
+  EXPECT_EQ(liste->Article(0), nullptr);
+  Compteur rien;
+  EXPECT_FALSE(liste->Parcourir(rien));
+  EXPECT_TRUE(rien.vus.empty());
+  EXPECT_EQ(liste->NombreElements(), 0);
+}
+
+}  // namespace
+}  // namespace zem::tests
