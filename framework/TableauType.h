@@ -147,7 +147,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     if (valeur == toujoursTrie_) return;
     toujoursTrie_ = valeur;
     if (valeur && nombreElements_ > 0) {
-      Compacter();
+      TTableauType::Compacter();
       Trier();
     }
   }
@@ -314,19 +314,19 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   // is refused as a duplicate.
   int Ajouter(const TypeElement& valeur) override {
     int r;
-    if (!avecDoublons_ && Chercher(valeur, r, DepartRecherche)) return -1;
+    if (!avecDoublons_ && TTableauType::Chercher(valeur, r, DepartRecherche)) return -1;
     const int p = PositionDInsertion(valeur);
     if (CelluleLibre(p))
       EcrireCellule(valeur, p);
     else
-      Inserer(valeur, p, true);
+      TTableauType::Inserer(valeur, p, true);
     return p;
   }
   // Removes one element equal to the value; true when one was found.
   bool Supprimer(const TypeElement& valeur) override {
     int r;
-    if (!Chercher(valeur, r, DepartRecherche)) return false;
-    Liberer(IndiceDuRang(r), true);
+    if (!TTableauType::Chercher(valeur, r, DepartRecherche)) return false;
+    TTableauType::Liberer(IndiceDuRang(r), true);
     return true;
   }
   // Inserts before the position, shifting the later cells up. A rank equal
@@ -335,7 +335,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   void Inserer(const TypeElement& valeur, int position, bool estIndice) override {
     if (!estIndice) {
       if (nombreElements_ == 0 || position < 0) {
-        Ajouter(valeur);
+        TTableauType::Ajouter(valeur);
         return;
       }
       if (position > nombreElements_) ErreurPosition(position);
@@ -405,9 +405,9 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     VerifierIndice(arrivee);
     const TypeElement v = Val(depart);
     const bool occupee = !CelluleLibre(depart);
-    SupprimerEtDecaler(depart, true);
+    TTableauType::SupprimerEtDecaler(depart, true);
     if (arrivee > depart) --arrivee;
-    Inserer(v, arrivee, true);
+    TTableauType::Inserer(v, arrivee, true);
     if (!occupee) LibererIndice(arrivee);
   }
   // Closes every hole: the occupied cells become a prefix in their order and
@@ -416,7 +416,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     int i = DernierIndiceOccupe();
     while (i >= 0) {
       if (i < nombreTotalElements_ && CelluleLibre(i)) {
-        SupprimerEtDecaler(i, true);
+        TTableauType::SupprimerEtDecaler(i, true);
         const int l = DernierIndiceOccupe();
         i = i > l ? l : i - 1;
       } else {
@@ -471,7 +471,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   // As Chercher, walking backwards from the rank before depart
   // (DepartRecherche: from the last); a sorted array searches as Chercher.
   bool ChercherDepuisLaFin(const TypeElement& valeur, int& rang, int depart) const override {
-    if (toujoursTrie_) return Chercher(valeur, rang, DepartRecherche);
+    if (toujoursTrie_) return TTableauType::Chercher(valeur, rang, DepartRecherche);
     rang = -1;
     int r = (depart == DepartRecherche || depart > nombreElements_) ? nombreElements_ : depart;
     --r;
@@ -488,17 +488,17 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   }
   bool Contient(const TypeElement& valeur) const override {
     int r;
-    return Chercher(valeur, r, DepartRecherche);
+    return TTableauType::Chercher(valeur, r, DepartRecherche);
   }
 
   // Adds, then removes, each element of another array, in its rank order.
   void AjouterTableau(const TTableauType& autre) {
     const std::vector<TypeElement> valeurs = autre.Elements();
-    for (const TypeElement& v : valeurs) Ajouter(v);
+    for (const TypeElement& v : valeurs) TTableauType::Ajouter(v);
   }
   void SupprimerTableau(const TTableauType& autre) {
     const std::vector<TypeElement> valeurs = autre.Elements();
-    for (const TypeElement& v : valeurs) Supprimer(v);
+    for (const TypeElement& v : valeurs) TTableauType::Supprimer(v);
   }
 
   // Copies another array of the same element class: its flags (not
@@ -535,7 +535,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   {
     const int n = std::min(nombreElements_, autre.nombreElements_);
     for (int i = 0; i < n; ++i) {
-      int r = autre.Comparer(Element(i), i, false);
+      int r = autre.Comparer(TTableauType::Element(i), i, false);
       if (autre.triInverse_) r = -r;
       if (r != 0) return r;
     }
@@ -647,7 +647,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     if (!toujoursTrie_) return PremiereCelluleLibre();
     if (nombreElements_ == 0) return 0;
     int rang;
-    Chercher(valeur, rang, DepartRecherche);
+    TTableauType::Chercher(valeur, rang, DepartRecherche);
     return rang >= nombreElements_ ? DernierIndiceOccupe() + 1 : IndiceDuRang(rang);
   }
   bool ContientDoublons() const {
