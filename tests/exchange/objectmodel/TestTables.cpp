@@ -14,6 +14,7 @@
 #include "exchange/objectmodel/ChampReference.h"
 #include "exchange/objectmodel/ChampString.h"
 #include "exchange/objectmodel/ChampTDateTime.h"
+#include "exchange/objectmodel/ChampWideString.h"
 #include "exchange/objectmodel/TablesTransitoires.h"
 #include "framework/DateHeure.h"
 #include "framework/Exceptions.h"
@@ -388,6 +389,63 @@ TEST(TListeArticles, ReferencesSortedByAColumnOfTheirRows) {
   std::string texte;
   TMethodesReferenceArticle::Texte({1, e.table}, texte);
   EXPECT_EQ(texte.rfind("b | 11", 0), 0u) << texte;
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Columns of wide texts, counted references, objects and identities.
+class TDiversTest : public TArticle {
+ public:
+  const TClasseArticle& ClasseArticle() const override;
+};
+const TInfoPropriete ProprietesDivers[] = {
+    {"Titre", "WideString", tkWString, nullptr, 0},
+    {"Lien", "IInterface", tkInterface, nullptr, 1},
+    {"Objet", "TObject", tkClass, &ClasseTObject, 2},
+    {"Ident", "TypeNumeroIdent", tkInteger, nullptr, 3},
+};
+const TClasseArticleDe<TDiversTest> ClasseTDiversTest{"TDiversTest", &ClasseTArticle,
+                                                      ProprietesDivers, 4};
+const TClasseArticle& TDiversTest::ClasseArticle() const { return ClasseTDiversTest; }
+
+TEST(TChamp, ColumnsChosenByKindAndTypeName) {
+  TBase base;
+  TTable* table = base.CreerTable(ClasseTDiversTest);
+  ASSERT_EQ(table->NombreChamps(), 4);
+  struct Cas {
+    int champ;
+    const char* classe;
+    const char* type;
+  };
+  const Cas cas[] = {{0, "TChampWideString", "WideString"},
+                     {1, "TChampInterface", "IInterface"},
+                     {2, "TChampObject", "TOBJECT"},
+                     {3, "TChampIdent", "CARDINAL"}};
+  std::uint32_t l;
+  ASSERT_TRUE(table->CreerLigne(l));
+  for (const Cas& c : cas) {
+    EXPECT_STREQ(table->Champ(c.champ)->NomClasse(), c.classe);
+    EXPECT_EQ(table->Champ(c.champ)->NomType(), c.type);
+    EXPECT_TRUE(table->Champ(c.champ)->EstNulle(l)) << c.classe;
+  }
+  TArticle* a = table->Article(l + 1);
+  auto& titre = static_cast<TChampWideString&>(*table->Champ(0));
+  titre.SetValeur(l, u"Été");
+  EXPECT_EQ(titre.ValeurTexte(l), "Été");
+  EXPECT_EQ(titre.ComparerAvecLigne(u"ÉTÉ", l, 0, 0), 0);
+  EXPECT_EQ(table->Champ(1)->ValeurTexte(l), "IInterface");
+  TObject objet;
+  a->EcrireObjet(2, &objet);
+  EXPECT_EQ(a->LireObjet(2), &objet);
+  EXPECT_EQ(table->Champ(2)->ValeurTexte(l), "objet");
+  a->EcrireIdent(3, 4000000000u);
+  EXPECT_EQ(table->Champ(3)->ValeurTexte(l), "4000000000");
+  // A field read through an accessor of another type reads the zero value.
+  EXPECT_EQ(a->LireEntier(3), 0);
 }
 
 }  // namespace
