@@ -1,5 +1,8 @@
 #include "framework/ApplicationCorvane.h"
 
+#include "framework/Collectable.h"
+#include "framework/Erreur.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -71,7 +74,39 @@ void TApplicationCorvane::PurgerTout() {
   while (!pool_.empty()) Purger(std::numeric_limits<std::uint64_t>::max());
 }
 
+namespace {
+
+std::vector<ICollectable*>& Collectables() {
+  static std::vector<ICollectable*> collectables;
+  return collectables;
+}
+
+}  // namespace
+
+void TApplicationCorvane::EnregistrerCollectable(ICollectable* objet) {
+  auto& c = Collectables();
+  if (objet && std::find(c.begin(), c.end(), objet) == c.end()) c.push_back(objet);
+}
+
+void TApplicationCorvane::RetirerCollectable(ICollectable* objet) {
+  auto& c = Collectables();
+  c.erase(std::remove(c.begin(), c.end(), objet), c.end());
+}
+
+void TApplicationCorvane::Collecter() {
+  // A copy: collecting one object may take others out of the pass.
+  const std::vector<ICollectable*> tous = Collectables();
+  for (ICollectable* objet : tous) {
+    const auto& c = Collectables();
+    if (std::find(c.begin(), c.end(), objet) == c.end()) continue;
+    if (!objet->GetCollecteActive()) continue;
+    std::unique_ptr<TErreur> erreur;
+    objet->Collecter(objet->GetOptions(), erreur);
+  }
+}
+
 int TApplicationCorvane::PurgerObjets() {
+  Collecter();
   if (instance_ == nullptr) return 0;
   return instance_->Purger(instance_->prochainNumero_);
 }

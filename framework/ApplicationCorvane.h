@@ -32,6 +32,8 @@
 
 namespace zem {
 
+class ICollectable;
+
 class TApplicationCorvane : public TObjetInterfacable {
  public:
   using TFabrique = std::unique_ptr<TApplicationCorvane> (*)();
@@ -62,7 +64,15 @@ class TApplicationCorvane : public TObjetInterfacable {
   static bool RetirerObjetAPurger(TObject* objet);
   // Frees the objects that were in the pool when the drain started; objects
   // put in while it runs wait for the next drain. Returns how many were freed.
+  // Runs the collection pass (below), then frees those objects.
   static int PurgerObjets();
+
+  // The collection pass: objects that free, at each drain of the pool, what
+  // they handed out during the turn (the data model's article factories).
+  // An object stays in the pass until it takes itself out (before it goes).
+  static void EnregistrerCollectable(ICollectable* objet);
+  static void RetirerCollectable(ICollectable* objet);
+  static void Collecter();
   static int NombreObjetsAPurger();
 
  protected:

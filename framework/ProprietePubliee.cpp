@@ -42,19 +42,30 @@ TListeProprietesPubliees::TListeProprietesPubliees(TObject* article,
       article_(article),
       classeElement_(classeElement ? classeElement : ClasseProprieteDe<TProprietePubliee>()) {
   const auto* publie = dynamic_cast<const IProprietesPubliees*>(article);
-  if (!publie) return;
+  if (publie) Remplir(publie->ClassePubliee());
+}
+
+TListeProprietesPubliees::TListeProprietesPubliees(TClass classe,
+                                                   const TClasseProprietePubliee* classeElement)
+    : TArrayOfTObject(32, true),
+      article_(nullptr),
+      classeElement_(classeElement ? classeElement : ClasseProprieteDe<TProprietePubliee>()) {
+  if (classe) Remplir(classe);
+}
+
+void TListeProprietesPubliees::Remplir(TClass classe) {
   // The classes from the root down, so that inherited properties come first.
   std::vector<TClass> lignee;
-  for (TClass c = publie->ClassePubliee(); c; c = c->Parent) lignee.insert(lignee.begin(), c);
+  for (TClass c = classe; c; c = c->Parent) lignee.insert(lignee.begin(), c);
   int position = 0;
   for (TClass c : lignee) {
     for (int k = 0; k < c->NombreProprietes; ++k) {
       const TInfoPropriete& info = c->Proprietes[k];
       if (info.Index != TInfoPropriete::SansIndex) {
         for (; position < info.Index; ++position)
-          AjouterDescripteur(classeElement_->Creer(article, "", "", tkRecord, &ClasseTObject));
+          AjouterDescripteur(classeElement_->Creer(article_, "", "", tkRecord, &ClasseTObject));
       }
-      AjouterDescripteur(classeElement_->CreerDepuis(article, info));
+      AjouterDescripteur(classeElement_->CreerDepuis(article_, info));
       ++position;
     }
   }
@@ -64,6 +75,19 @@ void TListeProprietesPubliees::AjouterDescripteur(std::unique_ptr<TProprietePubl
   std::shared_ptr<TProprietePubliee> tenu(std::move(propriete));
   TArrayOfTObject::Ajouter(tenu.get());
   descripteurs_.push_back(std::move(tenu));
+}
+
+std::shared_ptr<TProprietePubliee> TListeProprietesPubliees::Partager(int rang) const {
+  TProprietePubliee* p = Propriete(rang);
+  for (const auto& d : descripteurs_)
+    if (d.get() == p) return d;
+  return nullptr;
+}
+
+void TListeProprietesPubliees::AjouterPartage(std::shared_ptr<TProprietePubliee> propriete) {
+  if (!propriete) return;
+  TArrayOfTObject::Ajouter(propriete.get());
+  descripteurs_.push_back(std::move(propriete));
 }
 
 void TListeProprietesPubliees::AjouterTableau(const TListeProprietesPubliees& autre) {

@@ -122,6 +122,8 @@ class TListeProprietesPubliees : public TArrayOfTObject {
   // No element class means TProprietePubliee; no article gives an empty list.
   TListeProprietesPubliees(TObject* article,
                            const TClasseProprietePubliee* classeElement = nullptr);
+  // The properties a class publishes, without an instance of it.
+  TListeProprietesPubliees(TClass classe, const TClasseProprietePubliee* classeElement);
   const char* NomClasse() const override { return "TListeProprietesPubliees"; }
 
   TObject* Article() const { return article_; }
@@ -131,8 +133,12 @@ class TListeProprietesPubliees : public TArrayOfTObject {
   }
   // Appends the descriptors of another list, sharing them.
   void AjouterTableau(const TListeProprietesPubliees& autre);
+  // The descriptor of a rank, to be shared with another list; appends one so shared.
+  std::shared_ptr<TProprietePubliee> Partager(int rang) const;
+  void AjouterPartage(std::shared_ptr<TProprietePubliee> propriete);
 
  private:
+  void Remplir(TClass classe);
   void AjouterDescripteur(std::unique_ptr<TProprietePubliee> propriete);
 
   TObject* article_;

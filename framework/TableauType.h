@@ -72,8 +72,50 @@ std::string TracerElementObjet(const char* nomType, TObject* objet, std::uint8_t
 
 }  // namespace TableauType
 
+// The array interface: the operations every typed array offers over its
+// element type, reached from any array by converting a reference to it (no
+// query), so that code can handle arrays of one element type whatever their
+// class. The operations are the array's own, in this order.
+template <class E>
+class IArray {
+ public:
+  virtual int NombreElements() const = 0;
+  virtual E Element(int rang) const = 0;
+  virtual void SetElement(int rang, const E& valeur) = 0;
+  virtual bool AvecDoublons() const = 0;
+  virtual void SetAvecDoublons(bool valeur) = 0;
+  virtual bool ToujoursTrie() const = 0;
+  virtual void SetToujoursTrie(bool valeur) = 0;
+  virtual bool TriInverse() const = 0;
+  virtual void SetTriInverse(bool valeur) = 0;
+  virtual int ParametreComparaison1() const = 0;
+  virtual void SetParametreComparaison1(int valeur) = 0;
+  virtual int ParametreComparaison2() const = 0;
+  virtual void SetParametreComparaison2(int valeur) = 0;
+  virtual int ParametreLibre() const = 0;
+  virtual void SetParametreLibre(int valeur) = 0;
+  virtual void Assigner(const TObject* source, TCustomParametre* parametre) = 0;
+  virtual void Vider() = 0;
+  virtual int Ajouter(const E& valeur) = 0;
+  virtual bool Supprimer(const E& valeur) = 0;
+  virtual void Inserer(const E& valeur, int position, bool estIndice) = 0;
+  virtual bool SupprimerEtDecaler(int position, bool estIndice) = 0;
+  virtual void Liberer(int position, bool estIndice) = 0;
+  virtual void Echanger(int p1, int p2, bool estIndice) = 0;
+  virtual void Deplacer(int depart, int arrivee, bool estIndice) = 0;
+  virtual void Compacter() = 0;
+  virtual int Comparer(const E& valeur, int position, bool estIndice) const = 0;
+  virtual bool Chercher(const E& valeur, int& rang, int depart) const = 0;
+  virtual bool ChercherDepuisLaFin(const E& valeur, int& rang, int depart) const = 0;
+  virtual bool Contient(const E& valeur) const = 0;
+
+ protected:
+  ~IArray() = default;
+};
+
 template <class Traits>
-class TTableauType : public TDelegueTracable<TObjetInterfacable> {
+class TTableauType : public TDelegueTracable<TObjetInterfacable>,
+                     public IArray<typename Traits::Element> {
  public:
   using TypeElement = typename Traits::Element;
   using TMethodes = Traits;
@@ -88,48 +130,48 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
 
   int ElementsParPage() const { return elementsParPage_; }
   bool Dynamique() const { return dynamique_; }
-  bool AvecDoublons() const { return avecDoublons_; }
-  bool ToujoursTrie() const { return toujoursTrie_; }
-  bool TriInverse() const { return triInverse_; }
-  int ParametreComparaison1() const { return parametreComparaison1_; }
-  int ParametreComparaison2() const { return parametreComparaison2_; }
-  int ParametreLibre() const { return parametreLibre_; }
+  bool AvecDoublons() const override { return avecDoublons_; }
+  bool ToujoursTrie() const override { return toujoursTrie_; }
+  bool TriInverse() const override { return triInverse_; }
+  int ParametreComparaison1() const override { return parametreComparaison1_; }
+  int ParametreComparaison2() const override { return parametreComparaison2_; }
+  int ParametreLibre() const override { return parametreLibre_; }
 
   // Duplicates cannot be forbidden while equal elements are present.
-  void SetAvecDoublons(bool valeur) {
+  void SetAvecDoublons(bool valeur) override {
     if (valeur == avecDoublons_) return;
     avecDoublons_ = valeur || ContientDoublons();
   }
   // Switching sorting on compacts the cells and sorts them.
-  void SetToujoursTrie(bool valeur) {
+  void SetToujoursTrie(bool valeur) override {
     if (valeur == toujoursTrie_) return;
     toujoursTrie_ = valeur;
     if (valeur && nombreElements_ > 0) {
-      Compacter();
+      TTableauType::Compacter();
       Trier();
     }
   }
-  void SetTriInverse(bool valeur) {
+  void SetTriInverse(bool valeur) override {
     if (valeur == triInverse_) return;
     triInverse_ = valeur;
     if (toujoursTrie_) Trier();
   }
-  void SetParametreComparaison1(int valeur) {
+  void SetParametreComparaison1(int valeur) override {
     if (valeur == parametreComparaison1_) return;
     parametreComparaison1_ = valeur;
     if (toujoursTrie_) Trier();
   }
-  void SetParametreComparaison2(int valeur) {
+  void SetParametreComparaison2(int valeur) override {
     if (valeur == parametreComparaison2_) return;
     parametreComparaison2_ = valeur;
     if (toujoursTrie_) Trier();
   }
-  void SetParametreLibre(int valeur) { parametreLibre_ = valeur; }
+  void SetParametreLibre(int valeur) override { parametreLibre_ = valeur; }
 
   // --- Cells ------------------------------------------------------------------
 
   int NombreTotalElements() const { return nombreTotalElements_; }
-  int NombreElements() const { return nombreElements_; }
+  int NombreElements() const override { return nombreElements_; }
 
   // Resizes to n cells rounded up to a multiple of ElementsParPage: the cells
   // below keep their values, new ones are zero, those beyond are dropped.
@@ -198,6 +240,11 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     VerifierIndice(indice);
     return Val(indice);
   }
+  // The cell itself, without a copy of its value.
+  const TypeElement& CelluleRef(int indice) const {
+    VerifierIndice(indice);
+    return Val(indice);
+  }
   // Writes a cell, growing the cells to hold it; it becomes occupied. When
   // the array is kept sorted and the write leaves a free cell below an
   // occupied one, sorting is switched off.
@@ -252,43 +299,43 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     return true;
   }
   // No cells, nothing occupied.
-  virtual void Vider() { SetNombreTotalElements(0); }
+  void Vider() override { SetNombreTotalElements(0); }
 
   // --- Elements ---------------------------------------------------------------
 
   // The element of a rank (0 to NombreElements() - 1).
-  TypeElement Element(int rang) const { return Val(IndiceVerifie(rang)); }
-  void SetElement(int rang, const TypeElement& valeur) {
+  TypeElement Element(int rang) const override { return Val(IndiceVerifie(rang)); }
+  void SetElement(int rang, const TypeElement& valeur) override {
     EcrireCellule(valeur, static_cast<int>(IndiceVerifie(rang)));
   }
 
   // Adds a value: in its place by order when the array is kept sorted,
   // otherwise in the first free cell. The index written, or -1 when the value
   // is refused as a duplicate.
-  int Ajouter(const TypeElement& valeur) {
+  int Ajouter(const TypeElement& valeur) override {
     int r;
-    if (!avecDoublons_ && Chercher(valeur, r, DepartRecherche)) return -1;
+    if (!avecDoublons_ && TTableauType::Chercher(valeur, r, DepartRecherche)) return -1;
     const int p = PositionDInsertion(valeur);
     if (CelluleLibre(p))
       EcrireCellule(valeur, p);
     else
-      Inserer(valeur, p, true);
+      TTableauType::Inserer(valeur, p, true);
     return p;
   }
   // Removes one element equal to the value; true when one was found.
-  bool Supprimer(const TypeElement& valeur) {
+  bool Supprimer(const TypeElement& valeur) override {
     int r;
-    if (!Chercher(valeur, r, DepartRecherche)) return false;
-    Liberer(IndiceDuRang(r), true);
+    if (!TTableauType::Chercher(valeur, r, DepartRecherche)) return false;
+    TTableauType::Liberer(IndiceDuRang(r), true);
     return true;
   }
   // Inserts before the position, shifting the later cells up. A rank equal
   // to NombreElements() inserts after the last element; on an empty array,
   // or for a negative rank, the value is added.
-  void Inserer(const TypeElement& valeur, int position, bool estIndice) {
+  void Inserer(const TypeElement& valeur, int position, bool estIndice) override {
     if (!estIndice) {
       if (nombreElements_ == 0 || position < 0) {
-        Ajouter(valeur);
+        TTableauType::Ajouter(valeur);
         return;
       }
       if (position > nombreElements_) ErreurPosition(position);
@@ -302,7 +349,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   }
   // Removes the cell and shifts the later ones down. Index form: true when
   // the removed cell was occupied. Rank form: always false.
-  bool SupprimerEtDecaler(int position, bool estIndice) {
+  bool SupprimerEtDecaler(int position, bool estIndice) override {
     if (estIndice) {
       if (position == std::numeric_limits<int>::max()) return false;
       return RetirerCellule(position + 1);
@@ -314,7 +361,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   // Frees a cell (shrinking the cells when Dynamique). In an array kept
   // sorted the later cells are shifted down instead, so that no hole is left
   // among its elements. A negative rank, or any rank of an empty array, does nothing.
-  void Liberer(int position, bool estIndice) {
+  void Liberer(int position, bool estIndice) override {
     int i = position;
     if (!estIndice) {
       if (position < 0 || nombreElements_ == 0) return;
@@ -328,7 +375,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     }
   }
   // Exchanges the values and the occupancy of two cells.
-  void Echanger(int p1, int p2, bool estIndice) {
+  void Echanger(int p1, int p2, bool estIndice) override {
     if (!estIndice) {
       p1 = static_cast<int>(IndiceVerifie(p1));
       p2 = static_cast<int>(IndiceVerifie(p2));
@@ -348,7 +395,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   }
   // Moves the cell at depart to arrivee, the cells between shifting by one;
   // moving a free cell moves a hole.
-  void Deplacer(int depart, int arrivee, bool estIndice) {
+  void Deplacer(int depart, int arrivee, bool estIndice) override {
     if (depart == arrivee) return;
     if (!estIndice) {
       depart = static_cast<int>(IndiceVerifie(depart));
@@ -358,18 +405,18 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     VerifierIndice(arrivee);
     const TypeElement v = Val(depart);
     const bool occupee = !CelluleLibre(depart);
-    SupprimerEtDecaler(depart, true);
+    TTableauType::SupprimerEtDecaler(depart, true);
     if (arrivee > depart) --arrivee;
-    Inserer(v, arrivee, true);
+    TTableauType::Inserer(v, arrivee, true);
     if (!occupee) LibererIndice(arrivee);
   }
   // Closes every hole: the occupied cells become a prefix in their order and
   // the cells shrink to fit.
-  void Compacter() {
+  void Compacter() override {
     int i = DernierIndiceOccupe();
     while (i >= 0) {
       if (i < nombreTotalElements_ && CelluleLibre(i)) {
-        SupprimerEtDecaler(i, true);
+        TTableauType::SupprimerEtDecaler(i, true);
         const int l = DernierIndiceOccupe();
         i = i > l ? l : i - 1;
       } else {
@@ -379,7 +426,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   }
   // The value compared with a cell: -1, 0 or +1 (reversed under TriInverse);
   // -2 for a free cell in the index form.
-  int Comparer(const TypeElement& valeur, int position, bool estIndice) const {
+  int Comparer(const TypeElement& valeur, int position, bool estIndice) const override {
     std::size_t i;
     if (estIndice) {
       if (CelluleLibre(position)) return -2;
@@ -393,7 +440,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   // rank where it belongs (the number of elements ordering before it).
   // Otherwise a linear search from the rank after depart (DepartRecherche:
   // from the first), rang -1 when absent.
-  bool Chercher(const TypeElement& valeur, int& rang, int depart) const {
+  bool Chercher(const TypeElement& valeur, int& rang, int depart) const override {
     rang = -1;
     if (toujoursTrie_) {
       int lo = 0, hi = nombreElements_ + 1, c = -1;
@@ -423,8 +470,8 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   }
   // As Chercher, walking backwards from the rank before depart
   // (DepartRecherche: from the last); a sorted array searches as Chercher.
-  bool ChercherDepuisLaFin(const TypeElement& valeur, int& rang, int depart) const {
-    if (toujoursTrie_) return Chercher(valeur, rang, DepartRecherche);
+  bool ChercherDepuisLaFin(const TypeElement& valeur, int& rang, int depart) const override {
+    if (toujoursTrie_) return TTableauType::Chercher(valeur, rang, DepartRecherche);
     rang = -1;
     int r = (depart == DepartRecherche || depart > nombreElements_) ? nombreElements_ : depart;
     --r;
@@ -439,19 +486,19 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     }
     return false;
   }
-  bool Contient(const TypeElement& valeur) const {
+  bool Contient(const TypeElement& valeur) const override {
     int r;
-    return Chercher(valeur, r, DepartRecherche);
+    return TTableauType::Chercher(valeur, r, DepartRecherche);
   }
 
   // Adds, then removes, each element of another array, in its rank order.
   void AjouterTableau(const TTableauType& autre) {
     const std::vector<TypeElement> valeurs = autre.Elements();
-    for (const TypeElement& v : valeurs) Ajouter(v);
+    for (const TypeElement& v : valeurs) TTableauType::Ajouter(v);
   }
   void SupprimerTableau(const TTableauType& autre) {
     const std::vector<TypeElement> valeurs = autre.Elements();
-    for (const TypeElement& v : valeurs) Supprimer(v);
+    for (const TypeElement& v : valeurs) TTableauType::Supprimer(v);
   }
 
   // Copies another array of the same element class: its flags (not
@@ -459,7 +506,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   // through the element Copier (parametre, when given, learns the index being
   // copied); a cell free in the source keeps what this array held. Raises
   // EInvalidCast, changing nothing, for any other object.
-  void Assigner(const TObject* source, TCustomParametre* parametre) {
+  void Assigner(const TObject* source, TCustomParametre* parametre) override {
     auto* s = dynamic_cast<const TTableauType*>(source);
     if (!s) throw EInvalidCast();
     if (s == this) return;
@@ -488,7 +535,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   {
     const int n = std::min(nombreElements_, autre.nombreElements_);
     for (int i = 0; i < n; ++i) {
-      int r = autre.Comparer(Element(i), i, false);
+      int r = autre.Comparer(TTableauType::Element(i), i, false);
       if (autre.triInverse_) r = -r;
       if (r != 0) return r;
     }
@@ -600,7 +647,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     if (!toujoursTrie_) return PremiereCelluleLibre();
     if (nombreElements_ == 0) return 0;
     int rang;
-    Chercher(valeur, rang, DepartRecherche);
+    TTableauType::Chercher(valeur, rang, DepartRecherche);
     return rang >= nombreElements_ ? DernierIndiceOccupe() + 1 : IndiceDuRang(rang);
   }
   bool ContientDoublons() const {
