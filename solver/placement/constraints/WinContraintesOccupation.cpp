@@ -77,13 +77,11 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   // the starts depend on the weeks, the span, the two reasons and the mask
   // only, fewer weeks marking fewer of them; a start once impossible stays
   // so, with its reasons, until the values are reset.
-  const bool rapide = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
-  if (!rapide) {
+  const bool valables = MarquesValables(valeurs, c);
+  if (!Rapide_ || lie >= Marques_.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
-  const bool valables = MarquesValables(valeurs);
-  if (lie >= Marques_.size()) Marques_.resize(std::max<std::size_t>(lie + 1, c.Modele().Duree.size()));
   TMarque& marque = Marques_[lie];
   const bool memes = valables && marque.Generation == Generation_ && marque.Premiere == d &&
                      marque.Derniere == f && marque.Raison == r && marque.AutreRaison == occupe;
@@ -96,8 +94,11 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   marque = TMarque{Generation_, memes ? marque.Semaines | v : v, d, f, r, occupe};
 }
 
-bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs) {
-  const TContexteContraintesCours& c = ContexteCours();
+bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,
+                                                          const TContexteContraintesCours& c) {
+  // Set with the values (their diagnostics are given as they are reset).
+  Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
+  if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
   bool valables = &valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
                   c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_;
   for (int i = 0; valables && c.Masque != nullptr && i < c.Duree; ++i)

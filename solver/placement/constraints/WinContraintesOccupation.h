@@ -55,21 +55,23 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   };
   // Whether the marks noted stand for the values and the mask; else they
   // are all forgotten.
-  bool MarquesValables(const TValeursPlaces& valeurs) {
-    const TMasqueCours* masque = ContexteCours().Masque;
+  bool MarquesValables(const TValeursPlaces& valeurs, const TContexteContraintesCours& c) {
     return (&valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
-            ContexteCours().Duree == DureeMarquee_ && (masque != nullptr) == AvecMasque_ &&
-            (masque != nullptr ? masque->Construction() : 0) == ConstructionMarquee_) ||
-           ComparerMarques(valeurs);
+            c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_ &&
+            (c.Masque != nullptr ? c.Masque->Construction() : 0) == ConstructionMarquee_) ||
+           ComparerMarques(valeurs, c);
   }
   // The same, the mask compared by its contents; the state of the marks
   // brought up to date.
-  bool ComparerMarques(const TValeursPlaces& valeurs);
+  bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c);
   std::vector<TMarque> Marques_;
   std::uint32_t Generation_ = 1;
   const TValeursPlaces* ValeursMarquees_ = nullptr;
   std::uint64_t RemiseMarquee_ = 0;
   std::uint64_t ConstructionMarquee_ = 0;
+  // Whether the values mark the starts by their plain walk (no diagnostics,
+  // no marks of their own); else nothing is noted nor left out.
+  bool Rapide_ = false;
   int DureeMarquee_ = -1;
   bool AvecMasque_ = false;
   std::vector<TSemaines> MasqueMarque_;
