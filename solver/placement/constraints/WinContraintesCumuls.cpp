@@ -149,10 +149,11 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
     SommesJours_.swap(partage.Sommes);
     c.OublierSommesJours();
 #ifdef ZEM_INVARIANTS
-    std::vector<std::int64_t> repris;
-    repris.swap(SommesJours_);
+    // Kept from one check to the next, as the sums: an evaluation checked
+    // allocates nothing once grown.
+    SommesReprises_ = SommesJours_;
     SommerCoursTenus(semaines);
-    ZEM_ASSERT_MSG(repris == SommesJours_,
+    ZEM_ASSERT_MSG(SommesReprises_ == SommesJours_,
                    "the day sums taken from the rule before are those the rule counts");
 #endif
   } else {

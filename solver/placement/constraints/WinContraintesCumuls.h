@@ -204,6 +204,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The counters read from the resource's links, while the walk's are
   // checked against them.
   std::vector<std::int32_t> Verification_;
+  // The sums taken from the rule before, while they are checked against a
+  // count of the rule's own.
+  std::vector<std::int64_t> SommesReprises_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
