@@ -12,6 +12,7 @@
 
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 
