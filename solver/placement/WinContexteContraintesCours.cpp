@@ -51,6 +51,7 @@ TContexteContraintesCours::TContexteContraintesCours(const TGeometrie& geometrie
 
 void TContexteContraintesCours::DefinirIndex(const TIndexSemaines& index) {
   Index_ = index;
+  OublierSommesJours();
   // One record per day of the grid (a week of up to seven days at least),
   // so that no grid reads past them.
   JoursInfos_ = std::max(WinContexteContraintesCours::JoursMaximum, Geometrie.NombreJours);
@@ -184,6 +185,8 @@ void TContexteContraintesCours::ViderInfosDP() {
 
 void TContexteContraintesCours::Copier(const TContexteContraintes& autre) {
   TContexteContraintes::Copier(autre);
+  // The sums of another walk are not this context's.
+  OublierSommesJours();
   const auto* cours = dynamic_cast<const TContexteContraintesCours*>(&autre);
   if (cours == nullptr) return;
   Modele_ = cours->Modele_;

@@ -169,6 +169,33 @@ class TContexteContraintesCours : public TContexteContraintes {
   std::vector<std::uint32_t> Matieres;
   std::int32_t MaxLiens = 0;
 
+  // The day sums of the courses holding the current resource, as one rule
+  // of the daily maximum counted them in the walk of that resource, for the
+  // next rule that would count the same (the maximum of each week alone and
+  // that of two weeks together count alike when no two evaluated weeks are
+  // paired). Kept for one walk of one resource only: the walk forgets them
+  // at its start and its end (OublierSommesJours), and nothing in a walk
+  // changes the placements.
+  struct TSommesJours {
+    struct TCle {
+      std::uint8_t Genre = 0;
+      std::uint32_t Ressource = 0;
+      std::uint32_t Cours = 0;
+      TSemaines Semaines = 0;
+      bool UnePlace = false;
+      std::int32_t JourEvalue = 0;
+      bool Matin = false;
+      bool ApresMidi = false;
+      bool Journee = false;
+      friend bool operator==(const TCle&, const TCle&) = default;
+    };
+    bool Valides = false;
+    TCle Cle;
+    std::vector<std::int64_t> Sommes;
+  };
+  TSommesJours SommesJours;
+  void OublierSommesJours() { SommesJours.Valides = false; }
+
  private:
   std::size_t Cellule(int jour, int semaine) const;
   bool MemeFamille(std::uint32_t a, std::uint32_t b) const;

@@ -618,6 +618,14 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   const bool remplacement = Drapeau(RemplacementRessource);
+  // The sums a rule kept for the next are those of one walk: a walk begun
+  // inside another (or after it, the placements changed since) counts its
+  // own.
+  c.OublierSommesJours();
+  struct TFinDeParcours {
+    TContexteContraintesCours& Contexte;
+    ~TFinDeParcours() { Contexte.OublierSommesJours(); }
+  } finDeParcours{c};
   c.Genre = genre;
   c.Ressource = ressource;
   c.MaxLiens = m.NombreMaxLiens(c.Cours, genre, ressource, semaines);

@@ -194,6 +194,40 @@ void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,
 BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
                                             int jour, const TEnsemble256& V,
                                             const TEnsemble256& U) const {
+  std::uint64_t ailleurs = 0;
+  for (const TEnsemble256* e : {&O, &P, &V, &U})
+    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
+  if (ailleurs != 0) return CalculerJour(O, P, jour, V, U);
+  // The settings CalculerJour reads, as it reads them.
+  const TParametresRegles& p = Modele_->Parametres;
+  TCleJour cle{O.Mots[0], P.Mots[0], V.Mots[0], U.Mots[0], jour};
+  cle.Midi = p.RegrouperMiJournee;
+  if (cle.Midi) {
+    const auto d = static_cast<std::size_t>(std::clamp(jour, 0, 6));
+    cle.DebutMidi = Parametres_->BornesDemiPensionJour[d];
+    cle.FinMidi = Parametres_->BornesDemiPensionJour[7 + d];
+    if (p.DemiPension)
+      cle.Service = p.ServicesDemiPension[0].FinService - p.ServicesDemiPension[0].DebutService;
+  }
+  cle.DemiJourneeMaximale = DemiJourneeMaximale;
+  cle.PlacesParJour = Geometrie_.PlacesParJour;
+  cle.PlacesParHeure = Geometrie_.PlacesParHeure;
+  constexpr std::size_t taille = 256;
+  if (JoursMemorises_.empty()) JoursMemorises_.resize(taille);
+  std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;
+  for (const std::uint64_t mot : {cle.Occupees, cle.Appariees, cle.Voeux, cle.Indisponibles})
+    h = (h ^ mot) * 0x100000001B3ull;
+  TJourMemorise& j = JoursMemorises_[(h ^ (h >> 29)) & (taille - 1)];
+  if (j.Valide && j.Cle == cle) return j.Bilan;
+  j.Bilan = CalculerJour(O, P, jour, V, U);
+  j.Cle = cle;
+  j.Valide = true;
+  return j.Bilan;
+}
+
+BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsemble256& P,
+                                             int jour, const TEnsemble256& V,
+                                             const TEnsemble256& U) const {
   const TParametresRegles& p = Modele_->Parametres;
   const int n = Geometrie_.PlacesParJour;
   const int pph = Geometrie_.PlacesParHeure;

@@ -105,7 +105,10 @@ class TEvaluationRessource {
   const JourEvaluation& Jour(int semaine, int jour) const;
 
   // A day's counters from its occupied places, the occupied places of the
-  // paired week, its wishes and its unavailable places.
+  // paired week, its wishes and its unavailable places. The same inputs
+  // (and lunch settings, and longest hole) give the same counters: the days
+  // worked out last are kept by their inputs, a course's starts and its
+  // resources' days coming back from one evaluation to the next.
   BilanJour EvaluerJour(const TEnsemble256& occupees, const TEnsemble256& appariees, int jour,
                         const TEnsemble256& voeux, const TEnsemble256& indisponibles) const;
   // The resource's value of the course starting at the place in the week:
@@ -189,6 +192,33 @@ class TEvaluationRessource {
   BilanJour BilanSansCours_;
   std::uint64_t CalculsSansCours_ = 0;
   std::unique_ptr<TMasqueCours> Masque_;
+
+  BilanJour CalculerJour(const TEnsemble256& O, const TEnsemble256& P, int jour,
+                         const TEnsemble256& V, const TEnsemble256& U) const;
+  // Everything a day's counters are worked out from.
+  // Kept for days whose places all lie in the first word of the sets (a
+  // day of 64 places at most): the word of each set.
+  struct TCleJour {
+    std::uint64_t Occupees = 0;
+    std::uint64_t Appariees = 0;
+    std::uint64_t Voeux = 0;
+    std::uint64_t Indisponibles = 0;
+    std::int32_t Jour = -1;
+    std::int32_t DebutMidi = 0;
+    std::int32_t FinMidi = 0;
+    std::int32_t Service = 0;
+    bool Midi = false;
+    std::uint32_t DemiJourneeMaximale = 0;
+    std::int32_t PlacesParJour = 0;
+    std::int32_t PlacesParHeure = 0;
+    friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
+  };
+  struct TJourMemorise {
+    bool Valide = false;
+    TCleJour Cle;
+    BilanJour Bilan;
+  };
+  mutable std::vector<TJourMemorise> JoursMemorises_;
 };
 
 }  // namespace zem

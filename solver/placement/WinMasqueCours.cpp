@@ -1,6 +1,7 @@
 #include "solver/placement/WinMasqueCours.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "solver/placement/ValeurPlace.h"
 
@@ -26,6 +27,8 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
                               std::uint32_t cours, TSemaines semaines, bool decalageUnique,
                               std::uint8_t genreCompte, std::uint32_t ressourceComptee,
                               std::uint8_t genreRetenu, std::uint32_t ressourceRetenue) {
+  static std::atomic<std::uint64_t> derniere{0};
+  Construction_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
   CoursMasque_ = cours;
   GenreFiltre_ = genreCompte;
   GenreRetenu_ = genreRetenu;

@@ -51,6 +51,9 @@ class TMasqueCours {
   std::uint32_t RessourceComptee() const { return RessourceComptee_; }
   std::uint8_t GenreFiltre() const { return GenreFiltre_; }
   std::uint8_t GenreRetenu() const { return GenreRetenu_; }
+  // Given anew at each Construire, never the same for two constructions (a
+  // copy keeps it with the contents): equal, two masks hold the same.
+  std::uint64_t Construction() const { return Construction_; }
   std::int32_t NombreDecalages() const { return NombreDecalages_; }
   bool EstPere() const { return EstPere_; }
   bool PereHebdomadaire() const { return PereHebdomadaire_; }
@@ -98,6 +101,7 @@ class TMasqueCours {
   std::uint32_t RessourceComptee_ = 0;
   std::uint8_t GenreFiltre_ = 0;
   std::uint8_t GenreRetenu_ = 0;
+  std::uint64_t Construction_ = 0;
   std::int32_t NombreDecalages_ = 0;
   TSemaines Semaines_ = 0;
   bool EstPere_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 
 #include "framework/Assertion.h"
@@ -25,11 +26,19 @@ constexpr int RaisonFinDeJournee = 53;
 
 // TValeursHebdoParPlace
 
+void TValeursHebdoParPlace::NoterRemise() {
+  // Shared by every table, so that a table made where another was freed
+  // never takes up its values.
+  static std::atomic<std::uint64_t> derniere{0};
+  Remise_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 TValeursHebdoParPlace::TValeursHebdoParPlace(int nombrePlaces, const TIndexSemaines& index) {
   Dimensionner(nombrePlaces, index);
 }
 
 void TValeursHebdoParPlace::Dimensionner(int nombrePlaces, const TIndexSemaines& index) {
+  NoterRemise();
   NombrePlaces_ = nombrePlaces > 0 ? nombrePlaces : 0;
   Index_ = index;
   Valeurs_.assign(
@@ -37,6 +46,7 @@ void TValeursHebdoParPlace::Dimensionner(int nombrePlaces, const TIndexSemaines&
 }
 
 void TValeursHebdoParPlace::EcrireSemaines(TSemaines semaines, int place, std::int32_t valeur) {
+  if (valeur != ValeurPlace::Impossible) NoterRemise();
   std::int32_t* ligne = Ligne(place);
   Index_.PourChaque(semaines, [&](int, int k) { ligne[k] = valeur; });
 }
@@ -49,6 +59,7 @@ void TValeursHebdoParPlace::AffecterToutesPlaces(std::int32_t valeur, TSemaines 
   // Every evaluated week: the whole table in one pass.
   const TSemaines index = Index_.Semaines();
   if ((semaines & index) == index) {
+    if (valeur != ValeurPlace::Impossible) NoterRemise();
     std::fill(Valeurs_.begin(),
               Valeurs_.begin() + static_cast<std::ptrdiff_t>(NombrePlaces_) * Index_.Nombre(),
               valeur);
@@ -57,7 +68,10 @@ void TValeursHebdoParPlace::AffecterToutesPlaces(std::int32_t valeur, TSemaines 
   for (int p = 0; p < NombrePlaces_; ++p) EcrireSemaines(semaines, p, valeur);
 }
 
-void TValeursHebdoParPlace::Vider() { std::fill(Valeurs_.begin(), Valeurs_.end(), 0); }
+void TValeursHebdoParPlace::Vider() {
+  NoterRemise();
+  std::fill(Valeurs_.begin(), Valeurs_.end(), 0);
+}
 
 std::int32_t TValeursHebdoParPlace::Maximum(TSemaines semaines, int place) const {
   const std::int32_t* ligne = Ligne(place);
@@ -124,6 +138,7 @@ std::unique_ptr<TValeursPlaces> TValeursPlaces::CreerDepuis(const TValeursPlaces
 }
 
 void TValeursPlaces::DimensionnerTables() {
+  NoterRemise();
   const auto n = static_cast<std::size_t>(NombrePlaces_);
   DomaineImpossible_.assign(n, 0);
   DomaineImpossibleOuAssoupli_.assign(n, 0);
@@ -222,6 +237,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
     Dimensionner(autre.NombrePlaces_, autre.Index_);
     DimensionnerTables();
   }
+  NoterRemise();
   Geometrie_ = autre.Geometrie_;
   Valeurs_ = autre.Valeurs_;
   DomaineImpossible_ = autre.DomaineImpossible_;
@@ -247,6 +263,7 @@ void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeur
 }
 
 void TValeursPlaces::ReprendrePlace(const TValeursPlaces& autre, TSemaines semaines, int place) {
+  NoterRemise();
   EcrireSemaines(semaines, place, autre.Minimum(semaines, place));
   const std::size_t c = Case(place);
   DomaineImpossible_[c] = (DomaineImpossible_[c] & ~semaines) |
@@ -335,6 +352,29 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
         return w;
       },
       {}, masque, duree, derniere);
+}
+
+bool TValeursPlaces::CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison,
+                                                int autreRaison, const TMasqueCours* masque,
+                                                int duree, int derniere) const {
+  const auto bit = [](int r) {
+    return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
+  };
+  const TRaisons raisons = bit(raison) | bit(autreRaison);
+  bool marquees = true;
+  ParcourirDebutsSemaines(
+      semaines, premiere,
+      [&](TSemaines w, int s) {
+        Index_.PourChaque(w, [&](int semaine, int) {
+          marquees = marquees && Valeur(semaine, s) == ValeurPlace::Impossible &&
+                     (Raisons(s, Hebdo::Seule(semaine)) & raisons) == raisons;
+        });
+        marquees = marquees && (SemainesImpossibles(s) & w & Index_.Semaines()) ==
+                                   (w & Index_.Semaines());
+        return TSemaines{0};
+      },
+      {}, masque, duree, derniere);
+  return marquees;
 }
 
 bool TValeursPlaces::AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,

@@ -75,7 +75,13 @@ class TValeursHebdoParPlace {
   void Affecter(int semaine, int place, std::int32_t valeur) {
     const int k = Index_.Rang(semaine);
     if (k >= 0) Ligne(place)[k] = valeur;
+    if (valeur != ValeurPlace::Impossible) NoterRemise();
   }
+  // Changes as a value is written that may bring a place back from
+  // impossible (any write but of the impossible marker, the table emptied,
+  // sized or copied): a value of it no other table ever had. While it holds,
+  // every place and week marked impossible stays so.
+  std::uint64_t Remise() const { return Remise_; }
   // AffecterSemaines at every place.
   void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
   void Vider();
@@ -131,6 +137,11 @@ class TValeursHebdoParPlace {
   int NombrePlaces_ = 0;
   TIndexSemaines Index_;
   std::vector<std::int32_t> Valeurs_;
+
+  void NoterRemise();
+
+ private:
+  std::uint64_t Remise_ = 0;
 };
 
 class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
@@ -304,6 +315,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TSemaines InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere, int raison,
                                                  int autreRaison, const TMasqueCours* masque,
                                                  int duree, int derniere);
+  // Whether every start the same call would mark is impossible in its weeks
+  // with both reasons already.
+  bool CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison, int autreRaison,
+                                  const TMasqueCours* masque, int duree, int derniere) const;
   // Adds the amount at every start covering the range, noting the reason.
   bool AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
                        std::span<const TSemaines> table, std::int32_t montant,

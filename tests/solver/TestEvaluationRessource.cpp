@@ -91,6 +91,59 @@ TEST(EvaluationRessource, UnJourDonneSesCompteurs) {
   }
 }
 
+// One picture asked the same days again as the settings change between
+// the questions: each answer is that of a picture made for the settings of
+// the moment, never one worked out under others.
+TEST(EvaluationRessource, ADayAskedAgainFollowsTheSettingsOfTheMoment) {
+  struct Etape {
+    std::string nom;
+    bool regrouper;
+    std::int32_t debutMidi;
+    std::uint32_t plusLongTrou;
+  };
+  const std::vector<Etape> etapes{
+      {"plain", false, 4, 5},
+      {"midday grouped", true, 4, 5},
+      {"the lunch range begins earlier", true, 2, 5},
+      {"a shorter longest hole", true, 2, 3},
+      {"plain again", false, 4, 5},
+  };
+  const std::vector<std::array<TEnsemble256, 3>> jours{
+      // Occupied, unavailable, paired week's.
+      {TEnsemble256{}, TEnsemble256{}, TEnsemble256{}},
+      {E({0, 8, 9}), TEnsemble256{}, TEnsemble256{}},
+      {E({0, 1, 6, 7}), De(2, 3), TEnsemble256{}},
+      {De(2, 3), E({8}), De(6, 8)},
+  };
+  TModelePlacement m = ModeleDemiHeures();
+  TParametresEvaluation p;
+  p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+  TEvaluationRessource e(m, p, S({1}));
+  std::vector<BilanJour> precedents;
+  bool changes = false;
+  for (const Etape& etape : etapes) {
+    m.Parametres.RegrouperMiJournee = etape.regrouper;
+    p.BornesDemiPensionJour[0] = etape.debutMidi;
+    e.DemiJourneeMaximale = etape.plusLongTrou;
+    TEvaluationRessource neuve(m, p, S({1}));
+    neuve.DemiJourneeMaximale = etape.plusLongTrou;
+    for (std::size_t i = 0; i < jours.size(); ++i) {
+      const auto& [occupees, indisponibles, appariees] = jours[i];
+      const BilanJour attendu = neuve.EvaluerJour(occupees, appariees, 0, De(3, 5), indisponibles);
+      EXPECT_EQ(e.EvaluerJour(occupees, appariees, 0, De(3, 5), indisponibles), attendu)
+          << etape.nom << ", day " << i;
+      if (precedents.size() > i) {
+        changes = changes || !(precedents[i] == attendu);
+        precedents[i] = attendu;
+      } else {
+        precedents.push_back(attendu);
+      }
+    }
+  }
+  // The settings changed the answers: the test asks something.
+  EXPECT_TRUE(changes);
+}
+
 // A school of one class, one teacher and one room, and the course of two
 // places to place (week 1 evaluated).
 struct EcoleJours {

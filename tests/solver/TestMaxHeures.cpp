@@ -161,6 +161,51 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
+// Weeks facing none: the maximum of each week alone and that of two weeks
+// together weigh the same courses, the second against twice the limit, and
+// the courses are those placed at each evaluation, however the class's day
+// changed since the last.
+TEST(TContrainteMaxHeureRessource, BothMaximaWeighTheDayAsItIsAtEachEvaluation) {
+  struct Etape {
+    std::string nom;
+    // How many of the class's courses of one place (at 10, 11, ...) are placed.
+    int places;
+    TRaisons raisons;
+  };
+  const std::vector<Etape> etapes{
+      {"a day of 3 holding 2 takes a third place", 2, 0},
+      {"holding 3 it takes none", 3, R({8})},
+      {"holding 6 it passes twice the limit too", 6, R({4, 8})},
+      {"holding 4 again only the week's limit", 4, R({8})},
+      {"empty", 0, 0},
+  };
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  std::vector<std::uint32_t> autres;
+  for (std::int32_t place = 10; place < 16; ++place) {
+    autres.push_back(b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = NonPlace, .DomaineCours = Hebdo::Annee}));
+    b.m.AjouterLien(autres.back(), GenreClasse, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  for (const Etape& e : etapes) {
+    for (std::size_t i = 0; i < autres.size(); ++i)
+      b.m.Etat[autres[i]] = static_cast<int>(i) < e.places ? Pose : NonPlace;
+    b.Evaluer(cours);
+    for (int semaine : {1, 2}) {
+      EXPECT_EQ(b.valeurs->Raisons(17, Hebdo::Seule(semaine)), e.raisons) << e.nom;
+      EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 17), e.raisons == 0) << e.nom;
+      // The next day holds none.
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(semaine, 27)) << e.nom;
+    }
+  }
+}
+
 // Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its
 // course of one place to evaluate.
 std::uint32_t PreparerClasseSurQuinzaine(BancRegles& b) {

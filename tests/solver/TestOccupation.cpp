@@ -121,6 +121,50 @@ TEST(TContrainteNonSimultaneiteRessource, AResourceOfOneOccurrenceHoldsOneCourse
   Jouer(cas);
 }
 
+// A course of two classes and a teacher meets a course they share through
+// each of them, and is kept off it at every evaluation, however the shared
+// course moved or changed state since the last.
+TEST(TContrainteNonSimultaneiteRessource, ACourseSharedThroughSeveralResourcesIsKeptOffEachTime) {
+  struct Etape {
+    std::string nom;
+    std::int32_t place;
+    std::uint8_t etat;
+    // The second class's link to the shared course.
+    TSemaines semainesClasse2;
+    std::vector<Attendu> attendus;
+  };
+  const TRaisons pose = R({45, 47});
+  const std::vector<Etape> etapes{
+      {"placed at 23", 23, Pose, Hebdo::Annee,
+       {{1, 21, 0}, {1, 22, Imp, pose}, {2, 23, Imp, pose}, {2, 24, Imp, pose}, {2, 25, 0}}},
+      {"the same again", 23, Pose, Hebdo::Annee, {{1, 22, Imp, pose}, {2, 24, Imp, pose}}},
+      {"imposed there", 23, Impose, Hebdo::Annee,
+       {{1, 22, Imp, R({45, 49})}, {2, 24, Imp, R({45, 49})}}},
+      {"moved to 33", 33, Pose, Hebdo::Annee,
+       {{1, 23, 0}, {2, 23, 0}, {1, 32, Imp, pose}, {2, 34, Imp, pose}}},
+      {"the second class holding it in week 1 only", 33, Pose, S({1}),
+       {{1, 32, Imp, pose}, {2, 34, Imp, pose}, {2, 35, 0}}},
+      {"not placed", 33, NonPlace, Hebdo::Annee, {{1, 33, 0}, {2, 33, 0}}},
+  };
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+  const std::uint32_t commun = b.m.AjouterCours({.Duree = 2, .DomaineCours = S({1, 2})});
+  for (const std::uint32_t c : {cours, commun}) {
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  }
+  b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+  const std::uint32_t lienClasse2 = b.m.AjouterLien(commun, GenreClasse, 2, Hebdo::Annee);
+  b.Preparer();
+  for (const Etape& e : etapes) {
+    b.m.Place[commun] = e.place;
+    b.m.Etat[commun] = e.etat;
+    b.m.LienSemaines[lienClasse2] = e.semainesClasse2;
+    b.Evaluer(cours);
+    b.Verifier(e.attendus, e.nom);
+  }
+}
+
 TEST(TContrainteNonSimultaneiteRessource, APlacedCourseThatMayBeMovedOnlyCosts) {
   // Evaluated with urgency 0 and 2 places; the other placed course (2
   // places) with urgency -40 may be displaced: a penalty of its urgency.

@@ -123,6 +123,77 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
 }
 
 void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
+  TContexteContraintesCours& c = ContexteCours();
+  const std::size_t jours = static_cast<std::size_t>(std::max(c.Geometrie.NombreJours, 0));
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  // The sums depend on the resource's courses, the course evaluated, the
+  // weeks and days evaluated, and which limits are set; the two weeks of a
+  // fortnight counted together count them otherwise only where two
+  // evaluated weeks are paired. The rule that counted them last in this
+  // walk of the resource leaves them to the next (the maximum of each week
+  // alone to that of two weeks together), which takes them instead of
+  // counting again.
+  TContexteContraintesCours::TSommesJours& partage = c.SommesJours;
+  const bool partageable = ContributionEstRepartition() && !PairesEvaluees(semaines);
+  const TContexteContraintesCours::TSommesJours::TCle cle{c.Genre,
+                                                         c.Ressource,
+                                                         c.Cours,
+                                                         semaines,
+                                                         c.EstEvaluationUnePlace(),
+                                                         c.JourEvalue,
+                                                         LimiteMatin_ != 0,
+                                                         LimiteApresMidi_ != 0,
+                                                         LimiteJour_ != 0};
+  if (partageable && partage.Valides && partage.Cle == cle &&
+      partage.Sommes.size() == Cumuls_.size() * cellules) {
+    SommesJours_.swap(partage.Sommes);
+    c.OublierSommesJours();
+#ifdef ZEM_INVARIANTS
+    // Kept from one check to the next, as the sums: an evaluation checked
+    // allocates nothing once grown.
+    SommesReprises_ = SommesJours_;
+    SommerCoursTenus(semaines);
+    ZEM_ASSERT_MSG(SommesReprises_ == SommesJours_,
+                   "the day sums taken from the rule before are those the rule counts");
+#endif
+  } else {
+    SommerCoursTenus(semaines);
+    if (partageable) {
+      partage.Cle = cle;
+      partage.Sommes = SommesJours_;
+      partage.Valides = true;
+    } else {
+      c.OublierSommesJours();
+    }
+  }
+  c.Index().PourChaque(c.Index().Semaines(), [&](int w, int rang) {
+    for (std::size_t k = 0; k < Cumuls_.size(); ++k)
+      for (std::size_t jour = 0; jour < jours; ++jour) {
+        const std::int64_t somme =
+            SommesJours_[k * cellules + static_cast<std::size_t>(rang) * jours + jour];
+        if (somme != 0)
+          Cumuls_[k]->AjouterJour(
+              w, static_cast<int>(jour),
+              static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)),
+              {});
+      }
+  });
+}
+
+bool TContrainteCumulDemiJournee::PairesEvaluees(TSemaines semaines) const {
+  if (Variante_ != 1) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  // As AjouterCoursLie takes a week with its pair.
+  bool paires = false;
+  c.Index().PourChaque(semaines, [&](int w, int) {
+    const int paire = SemaineAppariee(w);
+    paires = paires ||
+             (paire != w && Hebdo::Contient(semaines, paire) && c.Index().Rang(paire) >= 0);
+  });
+  return paires;
+}
+
+void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
@@ -155,18 +226,6 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   CoursLie = 0;
   LienLie = 0;
   ParJour_ = false;
-  c.Index().PourChaque(c.Index().Semaines(), [&](int w, int rang) {
-    for (std::size_t k = 0; k < Cumuls_.size(); ++k)
-      for (std::size_t jour = 0; jour < jours; ++jour) {
-        const std::int64_t somme =
-            SommesJours_[k * cellules + static_cast<std::size_t>(rang) * jours + jour];
-        if (somme != 0)
-          Cumuls_[k]->AjouterJour(
-              w, static_cast<int>(jour),
-              static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)),
-              {});
-      }
-  });
 }
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,

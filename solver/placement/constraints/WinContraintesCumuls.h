@@ -137,8 +137,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
   // The courses holding the resource, read from its own links: the weeks
-  // each would be counted in by the walk, added by day.
+  // each would be counted in by the walk, added by day, then to the
+  // counters.
   void CompterCoursTenus(TSemaines semaines);
+  // Their sums by counter, evaluated week and day (SommesJours_).
+  void SommerCoursTenus(TSemaines semaines);
+  // Whether two of the weeks are paired and counted together (then a
+  // course of every week counts twice in each).
+  bool PairesEvaluees(TSemaines semaines) const;
   // The amount added at once to every place of the day in the week.
   void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                      std::span<const TSemaines> table);
@@ -198,6 +204,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The counters read from the resource's links, while the walk's are
   // checked against them.
   std::vector<std::int32_t> Verification_;
+  // The sums taken from the rule before, while they are checked against a
+  // count of the rule's own.
+  std::vector<std::int64_t> SommesReprises_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
+
 #include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
@@ -71,7 +73,50 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
     return;
   }
   if (!c.EstPlaceDuJourEvalue(d)) return;
+  // Marked by the values' own walk (no diagnostics, no marks of their own),
+  // the starts depend on the weeks, the span, the two reasons and the mask
+  // only, fewer weeks marking fewer of them; a start once impossible stays
+  // so, with its reasons, until the values are reset.
+  const bool valables = MarquesValables(valeurs, c);
+  if (!Rapide_ || lie >= Marques_.size()) {
+    valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
+    return;
+  }
+  TMarque& marque = Marques_[lie];
+  const bool memes = valables && marque.Generation == Generation_ && marque.Premiere == d &&
+                     marque.Derniere == f && marque.Raison == r && marque.AutreRaison == occupe;
+  if (memes && (v & ~marque.Semaines) == 0) {
+    ZEM_ASSERT_MSG(valeurs.CouvrantSemainesInterdites(v, d, r, occupe, c.Masque, c.Duree, f),
+                   "a linked course met again finds its starts marked impossible");
+    return;
+  }
   valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
+  marque = TMarque{Generation_, memes ? marque.Semaines | v : v, d, f, r, occupe};
+}
+
+bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,
+                                                          const TContexteContraintesCours& c) {
+  // Set with the values (their diagnostics are given as they are reset).
+  Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
+  if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
+  bool valables = &valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
+                  c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_;
+  for (int i = 0; valables && c.Masque != nullptr && i < c.Duree; ++i)
+    valables = c.Masque->Semaines(i) == MasqueMarque_[static_cast<std::size_t>(i)];
+  ConstructionMarquee_ = c.Masque != nullptr ? c.Masque->Construction() : 0;
+  if (valables) return true;
+  if (++Generation_ == 0) {
+    // The generations have gone round: every mark is forgotten.
+    std::fill(Marques_.begin(), Marques_.end(), TMarque{});
+    Generation_ = 1;
+  }
+  ValeursMarquees_ = &valeurs;
+  RemiseMarquee_ = valeurs.Remise();
+  DureeMarquee_ = c.Duree;
+  AvecMasque_ = c.Masque != nullptr;
+  MasqueMarque_.clear();
+  for (int i = 0; AvecMasque_ && i < c.Duree; ++i) MasqueMarque_.push_back(c.Masque->Semaines(i));
+  return false;
 }
 
 // A resource of several occurrences, or a room group

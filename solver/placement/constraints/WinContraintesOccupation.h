@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 
@@ -35,6 +37,45 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // A class, a part of a class, or a teacher or room of one occurrence.
   bool EstActive(TSemaines semaines) const override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ private:
+  // A course held by several classes meets most of its linked courses once
+  // per class, and would mark the same starts impossible again with the
+  // same reasons. What was marked is noted by linked course (its weeks, its
+  // span and the two reasons) for as long as nothing can bring a start
+  // back (the values' Remise), and for the evaluated course's mask as it
+  // was (each resource has its own): a linked course met again marks only
+  // if it would mark more.
+  struct TMarque {
+    std::uint32_t Generation = 0;
+    TSemaines Semaines = 0;
+    std::int32_t Premiere = 0;
+    std::int32_t Derniere = 0;
+    int Raison = 0;
+    int AutreRaison = 0;
+  };
+  // Whether the marks noted stand for the values and the mask; else they
+  // are all forgotten.
+  bool MarquesValables(const TValeursPlaces& valeurs, const TContexteContraintesCours& c) {
+    return (&valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
+            c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_ &&
+            (c.Masque != nullptr ? c.Masque->Construction() : 0) == ConstructionMarquee_) ||
+           ComparerMarques(valeurs, c);
+  }
+  // The same, the mask compared by its contents; the state of the marks
+  // brought up to date.
+  bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c);
+  std::vector<TMarque> Marques_;
+  std::uint32_t Generation_ = 1;
+  const TValeursPlaces* ValeursMarquees_ = nullptr;
+  std::uint64_t RemiseMarquee_ = 0;
+  std::uint64_t ConstructionMarquee_ = 0;
+  // Whether the values mark the starts by their plain walk (no diagnostics,
+  // no marks of their own); else nothing is noted nor left out.
+  bool Rapide_ = false;
+  int DureeMarquee_ = -1;
+  bool AvecMasque_ = false;
+  std::vector<TSemaines> MasqueMarque_;
 };
 
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {

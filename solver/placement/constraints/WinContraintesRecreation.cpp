@@ -98,7 +98,10 @@ bool TContrainteRepartitionSemaine::EstActive(TSemaines semaines) const {
 
 void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   TContrainteCours::Appliquer(valeurs, semaines);
-  if (semaines == 0) return;
+  // One week is the lightest of its own: it gets no bonus (a school of
+  // weekly courses counts its resources' weeks for nothing, at every
+  // resource of every evaluation).
+  if ((semaines & (semaines - 1)) == 0) return;
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
