@@ -192,6 +192,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     else
       occupation_->SetTaille(m);
     nombreElements_ = m == 0 ? 0 : occupation_->NombreBitsArmes(DepartRecherche, DepartRecherche);
+    prefixe_ = -1;
   }
 
   // The index of the occupied cell of that rank; -1 for an empty array or a
@@ -200,6 +201,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   int IndiceDuRang(int rang) const {
     if (nombreElements_ == 0 || rang < 0) return -1;
     if (rang >= nombreElements_) return occupation_->Taille();
+    if (rang < Prefixe()) return rang;
     return occupation_->PositionNiemeBitArme(rang + 1);
   }
   // The rank of an occupied cell; for a free one, the rank of the previous occupied cell.
@@ -216,6 +218,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     if (occupation_->Bit(indice)) {
       occupation_->SetBit(indice, false);
       --nombreElements_;
+      if (indice < prefixe_) prefixe_ = indice;
     }
   }
   // True for a free cell, and for an index outside the cells.
@@ -257,9 +260,12 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     if (!occupation_->Bit(indice)) {
       occupation_->SetBit(indice, true);
       ++nombreElements_;
+      // Filling the first free cell lengthens the run of occupied cells by
+      // an unknown amount; a cell above it leaves the run as it was.
+      if (indice == prefixe_) prefixe_ = -1;
     }
     Val(indice) = valeur;
-    if (toujoursTrie_ && PremiereCelluleLibre() < nombreElements_) toujoursTrie_ = false;
+    if (toujoursTrie_ && Prefixe() < nombreElements_) toujoursTrie_ = false;
   }
   // Removes cell numero - 1 and shifts the later ones down; true when the
   // removed cell was occupied. Refused (false) outside the cells or past the
@@ -276,6 +282,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
       std::move(debut + a + 1, debut + d + 1, debut + a);
       cellules_[static_cast<std::size_t>(d)] = Cellule{};
       occupation_->SupprimerBit(a);
+      prefixe_ = -1;
       if (occupee) --nombreElements_;
       Ajuster();
     } else {
@@ -294,6 +301,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
       std::move_backward(debut + indice, debut + d + 1, debut + d + 2);
       cellules_[static_cast<std::size_t>(indice)] = Cellule{};
       occupation_->InsererBit(indice);
+      prefixe_ = -1;
       nombreElements_ = occupation_->NombreBitsArmes(DepartRecherche, DepartRecherche);
     }
     return true;
@@ -603,6 +611,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     }
     nombreTotalElements_ = n;
     nombreElements_ = n;
+    prefixe_ = -1;
   }
   // Only the number of cells becomes 0; the cells are released with the object.
   void OublierCellules() { nombreTotalElements_ = 0; }
@@ -620,11 +629,13 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   // The index of a rank that must name an element.
   std::size_t IndiceVerifie(int rang) const {
     if (rang < 0 || rang >= nombreElements_) ErreurPosition(rang);
+    if (rang < Prefixe()) return static_cast<std::size_t>(rang);
     return static_cast<std::size_t>(occupation_->PositionNiemeBitArme(rang + 1));
   }
   int DernierIndiceOccupe() const { return occupation_ ? occupation_->DernierBitArme() : -1; }
   void EffacerBit(int i) {
     if (occupation_ && i < occupation_->Taille()) occupation_->SetBit(i, false);
+    prefixe_ = -1;
   }
   // The index form of Liberer as cells see it: free the cell, shrink when Dynamique.
   void LibererIndice(int indice) {
@@ -632,7 +643,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
     if (dynamique_) Ajuster();
   }
   // The occupied cells form an unbroken prefix: ranks are indexes.
-  bool EstPrefixe() const { return DernierIndiceOccupe() == nombreElements_ - 1; }
+  bool EstPrefixe() const { return Prefixe() >= nombreElements_; }
   std::size_t IndiceInterne(int rang, bool prefixe) const {
     return static_cast<std::size_t>(prefixe ? rang : occupation_->PositionNiemeBitArme(rang + 1));
   }
@@ -709,6 +720,15 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable>,
   bool triInverse_ = false;
   bool dynamique_;
   int nombreElements_ = 0;
+  // How many cells from the first are all occupied, so that a rank below it
+  // is its own index: walking an array by rank would otherwise count the
+  // occupancy bits from the start at every element. -1 when not known since
+  // the last change of the occupancy.
+  mutable int prefixe_ = -1;
+  int Prefixe() const {
+    if (prefixe_ < 0) prefixe_ = PremiereCelluleLibre();
+    return prefixe_;
+  }
   std::unique_ptr<TArrayOfBit> occupation_;
   std::vector<Cellule> cellules_;
 };

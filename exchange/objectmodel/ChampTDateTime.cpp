@@ -13,7 +13,11 @@ std::string TexteDateHeure(TDateTime v) {
   std::string texte = FormatDateTime(reg.FormatDateCourt, v);
   int h, m, s, ms;
   DecodeTime(v, h, m, s, ms);
-  if (h != 0 || m != 0 || s != 0 || ms != 0) texte += " " + FormatDateTime(reg.FormatHeureLong, v);
+  if (h != 0 || m != 0 || s != 0 || ms != 0) {
+    // Appended in two steps: GCC 12 at -O3 warns falsely on " " + a temporary.
+    texte += ' ';
+    texte += FormatDateTime(reg.FormatHeureLong, v);
+  }
   return texte;
 }
 

@@ -644,8 +644,10 @@ void Comparer(const TArrayOfCardinal& t, const ModeleTableau& m, const std::stri
   }
   ASSERT_TRUE(t.CelluleLibre(m.Total())) << etape;
   const auto indices = m.Indices();
-  for (int r = 0; r < static_cast<int>(indices.size()); ++r)
+  for (int r = 0; r < static_cast<int>(indices.size()); ++r) {
     ASSERT_EQ(t.IndiceDuRang(r), indices[r]) << etape;
+    ASSERT_EQ(t.Element(r), m.valeurs[static_cast<std::size_t>(indices[r])]) << etape << " rank " << r;
+  }
   if (m.trie) {
     const auto e = t.Elements();
     for (std::size_t k = 1; k < e.size(); ++k) ASSERT_LE(m.Cmp(e[k - 1], e[k]), 0) << etape;
