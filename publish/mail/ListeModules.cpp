@@ -1,0 +1,13 @@
+#include "publish/mail/ListeModules.h"
+
+#include "publish/mail/ParametresInternet.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesMail() {
+  return {
+      {"ParametresInternet", &ParametresInternet::Initialiser, &ParametresInternet::Finaliser},
+  };
+}
+
+}  // namespace zem
