@@ -201,7 +201,7 @@ bool RecupererInfosInternet(TypeInfosInternet& Infos, bool, bool) {
 void Initialiser() {
   Crochets::Declarer("ParametresInternet::Services", "zem_publish_mail", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, EditerParametres),
+                         ZEM_CROCHET(TServices, EditerParametres, "XeParametresInternet"),
                      });
 }
 

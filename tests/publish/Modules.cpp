@@ -1,12 +1,19 @@
 #include "framework/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
-#include "publish/mail/ListeModules.h"
+#include "publish/mail/ListeModulesEcrans.h"
+#include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesMail()});
+  ApplicationEcrans();
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
+                              ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesMailEcrans()});
 }
 
 }  // namespace zem::tests

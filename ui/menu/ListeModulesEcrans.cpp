@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/mail/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -102,6 +103,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
                               ModulesImpression(),
+                              ModulesMailEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
