@@ -198,6 +198,62 @@ bool RecupererInfosInternet(TypeInfosInternet& Infos, bool, bool) {
   return InfosInternetNonVide(Infos);
 }
 
+namespace {
+
+std::uint16_t LireConstante(TRegistre& registre, std::string_view nom, std::uint16_t defaut) {
+  const std::string texte = Lire(registre, nom);
+  if (texte.empty() || texte.size() > 5) return defaut;
+  std::uint32_t v = 0;
+  for (char ch : texte) {
+    if (ch < '0' || ch > '9') return defaut;
+    v = v * 10 + static_cast<std::uint32_t>(ch - '0');
+  }
+  return v > 0xFFFF ? defaut : static_cast<std::uint16_t>(v);
+}
+
+// One routine both ways: only which byte feeds the key differs.
+std::string Brouiller(std::string_view texte, const TReglagesPasserelle& r, bool versLeReseau) {
+  std::string sortie(texte.size(), '\0');
+  std::uint16_t cle = r.Graine;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto entree = static_cast<std::uint8_t>(texte[i]);
+    const auto octet = static_cast<std::uint8_t>(entree ^ (cle >> 8));
+    sortie[i] = static_cast<char>(octet);
+    const std::uint32_t c = versLeReseau ? octet : entree;
+    cle = static_cast<std::uint16_t>(r.ConstanteA - (static_cast<std::uint32_t>(cle) + c) * r.ConstanteB);
+  }
+  return sortie;
+}
+
+}  // namespace
+
+TReglagesPasserelle LireReglagesPasserelle() {
+  TRegistre registre;
+  TReglagesPasserelle r;
+  r.Hote = Lire(registre, "PasserelleSMS");
+  r.Graine = LireConstante(registre, "GraineSMS", r.Graine);
+  r.ConstanteA = LireConstante(registre, "ConstanteASMS", r.ConstanteA);
+  r.ConstanteB = LireConstante(registre, "ConstanteBSMS", r.ConstanteB);
+  return r;
+}
+
+bool EcrireReglagesPasserelle(const TReglagesPasserelle& reglages) {
+  TRegistre registre;
+  registre.EcrireValeurs(CleInternet, {{"PasserelleSMS", Couper(reglages.Hote)},
+                                       {"GraineSMS", std::to_string(reglages.Graine)},
+                                       {"ConstanteASMS", std::to_string(reglages.ConstanteA)},
+                                       {"ConstanteBSMS", std::to_string(reglages.ConstanteB)}});
+  return !registre.Erreur;
+}
+
+std::string CrypterSMS(std::string_view texte, const TReglagesPasserelle& reglages) {
+  return Brouiller(texte, reglages, true);
+}
+
+std::string DecrypterSMS(std::string_view texte, const TReglagesPasserelle& reglages) {
+  return Brouiller(texte, reglages, false);
+}
+
 void Initialiser() {
   Crochets::Declarer("ParametresInternet::Services", "zem_publish_mail", Services,
                      {

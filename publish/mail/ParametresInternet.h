@@ -18,6 +18,7 @@
 // "25" for the port of the mail server. No desktop mail client is read.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -105,6 +106,28 @@ bool RecupererInfosInternetComplet(zem::TypeInfosInternet& Infos, bool Forcer, b
 // The same over the reduced record, for the SMS gateway, which never shows
 // the dialog: the values are read, completed and written back.
 bool RecupererInfosInternet(TypeInfosInternet& Infos, bool Forcer, bool Silencieux);
+
+// The gateway of the SMS: its host and the seed and constants of the
+// scrambling of its exchanges, which come from the maker of the gateway and
+// are settings ("PasserelleSMS", "GraineSMS", "ConstanteASMS",
+// "ConstanteBSMS" beside the values above). Without a host no SMS is sent.
+// The scrambling is framing the gateway expects, not a protection.
+struct TReglagesPasserelle {
+  std::string Hote;
+  std::uint16_t Graine = 0x5A3C;
+  std::uint16_t ConstanteA = 0x3A71;
+  std::uint16_t ConstanteB = 0x2B1D;
+};
+// The stored settings; a value that is not a number from 0 to 65535 keeps
+// its default.
+TReglagesPasserelle LireReglagesPasserelle();
+bool EcrireReglagesPasserelle(const TReglagesPasserelle& reglages);
+
+// Each byte combined with the high byte of a running key, which then becomes
+// (A - (key + c) * B) mod 65536, c being the byte as it travels. The same key
+// sequence both ways; the text keeps its length.
+std::string CrypterSMS(std::string_view texte, const TReglagesPasserelle& reglages);
+std::string DecrypterSMS(std::string_view texte, const TReglagesPasserelle& reglages);
 
 struct TServices {
   // Shows the settings dialog over the values, which it changes to those

@@ -2,6 +2,7 @@
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "publish/mail/ListeModulesEcrans.h"
+#include "publish/sms/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
@@ -13,7 +14,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans()});
+                              ModulesMailEcrans(), ModulesSMS()});
 }
 
 }  // namespace zem::tests
