@@ -1,6 +1,7 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
 #include "publish/mail/ListeModulesEcrans.h"
+#include "publish/sms/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -104,6 +105,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesRemplacementsEcrans(),
                               ModulesImpression(),
                               ModulesMailEcrans(),
+                              ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
