@@ -47,6 +47,27 @@ void BM_TexteVersHtmlAscii(benchmark::State& state) {
 }
 BENCHMARK(BM_TexteVersHtmlAscii)->Unit(benchmark::kMillisecond);
 
+// A gateway's reply of 10,000 SMS elements scrambled on the wire, then
+// unscrambled, as an update of every message of a year goes.
+void BM_BrouillageReponseSMS(benchmark::State& state) {
+  std::string reponse = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<QSMS VERSION=\"2.0\">";
+  for (int i = 0; i < 10000; ++i)
+    reponse += "<SMS PNSMID=\"261218130405" + std::to_string(100 + i % 900) +
+               "\" TEL=\"0612345678\" STATUT=\"0\" ERREUR=\"\" COUT=\"0,07\">Réunion parents-"
+               "professeurs le jeudi 12 à 17 h en salle 104.</SMS>";
+  reponse += "<REPONSE>0</REPONSE></QSMS>";
+  const zem::ParametresInternet::TReglagesPasserelle reglages;
+  bool egal = true;
+  for (auto _ : state) {
+    const std::string fil = zem::ParametresInternet::CrypterSMS(reponse, reglages);
+    egal = zem::ParametresInternet::DecrypterSMS(fil, reglages) == reponse;
+    benchmark::DoNotOptimize(egal);
+  }
+  if (!egal) state.SkipWithError("the reply does not come back whole");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reponse.size() * 2));
+}
+BENCHMARK(BM_BrouillageReponseSMS)->Unit(benchmark::kMillisecond);
+
 // A mail server that accepts everything, on loopback, one connection at a time.
 class TPuitsSmtp {
  public:
