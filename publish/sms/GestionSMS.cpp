@@ -1,7 +1,5 @@
 #include "publish/sms/GestionSMS.h"
 
-#include <cmath>
-
 #include "framework/Traduction.h"
 
 namespace zem::GestionSMS {
