@@ -3,6 +3,7 @@
 #include "framework/ChaineUnicode.h"
 #include "framework/DisqueVolumeInformations.h"
 #include "framework/Domaine.h"
+#include "framework/EntiteHtml.h"
 #include "framework/Erreur.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesFramework() {
       {"Traduction", nullptr, &Traduction::Finaliser},
       {"Erreur", nullptr, &Erreur::Finaliser},
       {"ChaineUnicode", &ChaineUnicode::Initialiser, &ChaineUnicode::Finaliser},
+      {"EntiteHtml", &EntiteHtml::Initialiser, nullptr},
       {"Version", &Version::Initialiser, nullptr},
       {"FIO", &FIO::Initialiser, nullptr},
       {"Times", &Times::Initialiser, nullptr},

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
+#include "framework/EntiteHtml.h"
 #include "framework/Modules.h"
 #include "framework/PagesDeCode.h"
 
@@ -16,6 +18,10 @@ struct TEtat {
   std::map<std::string, std::string, std::less<>> langue;
   std::set<std::string> conflits;
   std::set<std::string, std::less<>> manquantes;
+  // The HTML forms of the entries asked for, made on first need, over the
+  // dictionary's own table of references.
+  std::unique_ptr<TEntitesHtml> entites;
+  std::map<std::string, std::unique_ptr<TFragmentHtml>, std::less<>> fragments;
 };
 
 TEtat& Etat() {
@@ -162,10 +168,27 @@ TRapportLangue ChargerLangue(const std::filesystem::path& fichier) {
 
 void RevenirAuFrancais() { Etat().langue.clear(); }
 
+std::string TraduireEnHtml(std::string_view Cle, int CodePage) {
+  const std::string texte = Traduire(Cle);
+  if (texte.empty()) return std::string();
+  TEtat& e = Etat();
+  if (!e.entites) e.entites = std::make_unique<TEntitesHtml>();
+  auto it = e.fragments.find(Cle);
+  if (it == e.fragments.end())
+    it = e.fragments.emplace(std::string(Cle), std::make_unique<TFragmentHtml>(e.entites.get()))
+             .first;
+  // The entry's text may have changed since (another language): the
+  // fragment converts again only then.
+  it->second->SetUTF8(PagesDeCode::AnsiVersUtf8(texte));
+  return it->second->GetChaineCodePage(CodePage);
+}
+
 void Finaliser() {
   TEtat& e = Etat();
   e.langue.clear();
   e.manquantes.clear();
+  e.fragments.clear();
+  e.entites.reset();
 }
 
 }  // namespace zem::Traduction

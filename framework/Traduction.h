@@ -49,6 +49,12 @@ std::string TraduireFormat(std::string_view Cle, const A&... arguments) {
   return Format(Traduire(Cle), arguments...);
 }
 
+// The text of a key as HTML in a code page (0: the program's own): what the
+// page cannot hold as a reference (code page 20127 gives pure ASCII); an
+// empty text for a key the dictionary does not know. Raises EConvertError for
+// a code page the program does not convert.
+std::string TraduireEnHtml(std::string_view Cle, int CodePage);
+
 // The built-in French text of a key (empty when unknown).
 std::string TexteFrancais(std::string_view Cle);
 // Every key of the built-in French texts, in order.

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libicu-dev
   libxml2-dev libxslt1-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev openssl python3-aiosmtpd
   libzip-dev zlib1g-dev
   libjpeg-dev libgif-dev
   libhunspell-dev hunspell-fr

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "publish/mail/XeParametresInternet.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
@@ -322,6 +323,8 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicPoidsMa.ToutSelectionnerPoidsMatieres", [](std::int32_t) {
     if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->SelectionnerToutesClasses();
   });
+  WinCommandesMenus::DefinirOperation("XeParametresInternet.EditerParametres",
+                                      [](std::int32_t) { XeParametresInternet::EditerParametres(); });
   WinCommandesMenus::DefinirOperation("Ficcolon.OuvrirEditionDesListes",
                                       [](std::int32_t) { Ficcolon::OuvrirEditionDesListes(); });
   // The rooms list's deletion of its selected rooms and groups.

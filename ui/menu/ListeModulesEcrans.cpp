@@ -1,5 +1,7 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/mail/ListeModulesEcrans.h"
+#include "publish/sms/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -102,6 +104,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
                               ModulesImpression(),
+                              ModulesMailEcrans(),
+                              ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

@@ -1,0 +1,15 @@
+#include "publish/mail/ListeModulesEcrans.h"
+
+#include "publish/mail/ListeModules.h"
+#include "publish/mail/XeParametresInternet.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesMailEcrans() {
+  return Modules::Concatener(
+      {ModulesMail(),
+       {{"XeParametresInternet", &XeParametresInternet::Initialiser,
+         &XeParametresInternet::Finaliser}}});
+}
+
+}  // namespace zem
