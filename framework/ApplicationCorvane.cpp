@@ -83,10 +83,12 @@ struct TInscrits {
   bool enCours = false;
 };
 
+// Never destroyed: an object freed among the statics at program end still
+// takes itself out of its pass.
 template <class Traits>
 TInscrits<Traits>& Inscrits() {
-  static TInscrits<Traits> inscrits;
-  return inscrits;
+  static auto* inscrits = new TInscrits<Traits>;
+  return *inscrits;
 }
 
 template <class Traits>
