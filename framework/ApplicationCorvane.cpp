@@ -2,6 +2,7 @@
 
 #include "framework/Collectable.h"
 #include "framework/Erreur.h"
+#include "framework/Verifiable.h"
 
 #include <algorithm>
 #include <limits>
@@ -76,34 +77,80 @@ void TApplicationCorvane::PurgerTout() {
 
 namespace {
 
-std::vector<ICollectable*>& Collectables() {
-  static std::vector<ICollectable*> collectables;
-  return collectables;
+template <class Traits>
+struct TInscrits {
+  std::vector<typename Traits::Interface*> objets;
+  bool enCours = false;
+};
+
+// Never destroyed: an object freed among the statics at program end still
+// takes itself out of its pass.
+template <class Traits>
+TInscrits<Traits>& Inscrits() {
+  static auto* inscrits = new TInscrits<Traits>;
+  return *inscrits;
+}
+
+template <class Traits>
+void Inscrire(typename Traits::Interface* objet) {
+  auto& o = Inscrits<Traits>().objets;
+  if (objet && std::find(o.begin(), o.end(), objet) == o.end()) o.push_back(objet);
+}
+
+template <class Traits>
+void Desinscrire(typename Traits::Interface* objet) {
+  auto& o = Inscrits<Traits>().objets;
+  o.erase(std::remove(o.begin(), o.end(), objet), o.end());
+}
+
+// One pass of either kind over its registered objects.
+template <class Traits>
+void Passer(const char* nomRacine) {
+  auto& inscrits = Inscrits<Traits>();
+  if (inscrits.enCours) return;
+  inscrits.enCours = true;
+  struct Fin {
+    bool& enCours;
+    ~Fin() { enCours = false; }
+  } fin{inscrits.enCours};
+  // A copy: one object's pass may take others out (or free them, which
+  // takes them out).
+  const std::vector<typename Traits::Interface*> tous = inscrits.objets;
+  std::unique_ptr<TErreur> racine;
+  for (auto* objet : tous) {
+    const auto& o = inscrits.objets;
+    if (std::find(o.begin(), o.end(), objet) == o.end()) continue;
+    if (!Traits::Actif(*objet)) continue;
+    std::unique_ptr<TErreur> retour;
+    Traits::Passer(*objet, objet->GetOptions(), retour);
+    if (retour) TErreur::AttacherA(std::move(retour), racine);
+  }
+  if (!racine) return;
+  racine->Message = nomRacine;
+  if (instance_ != nullptr && instance_->SurErreurs) instance_->SurErreurs(*racine);
 }
 
 }  // namespace
 
 void TApplicationCorvane::EnregistrerCollectable(ICollectable* objet) {
-  auto& c = Collectables();
-  if (objet && std::find(c.begin(), c.end(), objet) == c.end()) c.push_back(objet);
+  Inscrire<TTraitsCollecte>(objet);
 }
 
 void TApplicationCorvane::RetirerCollectable(ICollectable* objet) {
-  auto& c = Collectables();
-  c.erase(std::remove(c.begin(), c.end(), objet), c.end());
+  Desinscrire<TTraitsCollecte>(objet);
 }
 
-void TApplicationCorvane::Collecter() {
-  // A copy: collecting one object may take others out of the pass.
-  const std::vector<ICollectable*> tous = Collectables();
-  for (ICollectable* objet : tous) {
-    const auto& c = Collectables();
-    if (std::find(c.begin(), c.end(), objet) == c.end()) continue;
-    if (!objet->GetCollecteActive()) continue;
-    std::unique_ptr<TErreur> erreur;
-    objet->Collecter(objet->GetOptions(), erreur);
-  }
+void TApplicationCorvane::Collecter() { Passer<TTraitsCollecte>("TApplicationCorvane.Collecter"); }
+
+void TApplicationCorvane::AjouterVerifiable(IVerifiable* objet) {
+  Inscrire<TTraitsVerification>(objet);
 }
+
+void TApplicationCorvane::RetirerVerifiable(IVerifiable* objet) {
+  Desinscrire<TTraitsVerification>(objet);
+}
+
+void TApplicationCorvane::Verifier() { Passer<TTraitsVerification>("TApplicationCorvane.Verifier"); }
 
 int TApplicationCorvane::PurgerObjets() {
   Collecter();

@@ -22,6 +22,7 @@
 // held in a std::unique_ptr are never in the pool.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -33,6 +34,8 @@
 namespace zem {
 
 class ICollectable;
+class IVerifiable;
+class TErreur;
 
 class TApplicationCorvane : public TObjetInterfacable {
  public:
@@ -74,6 +77,21 @@ class TApplicationCorvane : public TObjetInterfacable {
   static void RetirerCollectable(ICollectable* objet);
   static void Collecter();
   static int NombreObjetsAPurger();
+
+  // The verification pass: objects that check their own coherence at each
+  // idle turn of the outer loop (the data model's referentiel and tables).
+  // An object stays in the pass until it takes itself out (before it goes).
+  static void AjouterVerifiable(IVerifiable* objet);
+  static void RetirerVerifiable(IVerifiable* objet);
+  static void Verifier();
+
+  // Each pass walks its registered objects that are switched on, in the order
+  // they came, each with its own options, and gathers the error trees they
+  // answer under one root ("TApplicationCorvane.Collecter" or
+  // "TApplicationCorvane.Verifier"), told to this event. A pass asked for
+  // while one of the same kind runs does nothing.
+  using TSurErreurs = std::function<void(TErreur& erreur)>;
+  TSurErreurs SurErreurs;
 
  protected:
   TApplicationCorvane() = default;

@@ -29,6 +29,7 @@ struct TTraitsCollecte {
                                                  "OC_AvecMessage"};
   static constexpr const char* NomRacine = "TCustomCollectable.Collecter";
   static constexpr const char* NomInterrupteur = "CollecteActive";
+  static bool Actif(const ICollectable& objet) { return objet.GetCollecteActive(); }
   static void Passer(ICollectable& objet, TOptionsPasse options, std::unique_ptr<TErreur>& erreur) {
     objet.Collecter(options, erreur);
   }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/ApplicationCorvane.h"
 #include "framework/Passe.h"
 
 namespace zem {
@@ -28,6 +29,7 @@ struct TTraitsVerification {
                                                  "OV_AvecMessage"};
   static constexpr const char* NomRacine = "TCustomVerifiable.Verifier";
   static constexpr const char* NomInterrupteur = "VerificationActive";
+  static bool Actif(const IVerifiable& objet) { return objet.GetVerificationActive(); }
   static void Passer(IVerifiable& objet, TOptionsPasse options, std::unique_ptr<TErreur>& erreur) {
     objet.Verifier(options, erreur);
   }
@@ -47,6 +49,34 @@ class TCustomVerifiable : public TCustomPasse<TTraitsVerification> {
   void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override {
     PasseDeBase(options, erreur);
   }
+};
+
+// The verifiable side of an object that cannot derive TCustomVerifiable (the
+// data model's tables): its check is the owner's Verifier(correct, errors),
+// correction asked by the option "OV_AvecCorrection"; then the base pass over
+// the delegate's own items. The delegate goes with its owner and leaves the
+// application's verification pass when it goes, so that no pass visits an
+// object that no longer exists.
+template <class Proprietaire>
+class TDelegueVerifiable : public TCustomVerifiable {
+ public:
+  static constexpr int OV_AvecCorrection = 1;
+
+  explicit TDelegueVerifiable(Proprietaire& proprietaire)
+      : TCustomVerifiable(false), proprietaire_(proprietaire) {}
+  ~TDelegueVerifiable() override { TApplicationCorvane::RetirerVerifiable(this); }
+  const char* NomClasse() const override { return "TDelegueVerifiable"; }
+
+  void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override {
+    if (!GetVerificationActive()) return;
+    const TOptionsPasse communes = options * GetOptions();
+    if (communes.Vide()) return;
+    proprietaire_.Verifier(communes.Contient(OV_AvecCorrection), erreur);
+    TCustomVerifiable::Verifier(communes, erreur);
+  }
+
+ private:
+  Proprietaire& proprietaire_;
 };
 
 }  // namespace zem

@@ -45,7 +45,10 @@ bool TApplicationZem::RetirerTache(TCustomTache* tache) {
 }
 
 bool TApplicationZem::TourInactif(bool BoucleExterieure) {
-  if (BoucleExterieure) TApplicationCorvane::PurgerObjets();
+  if (BoucleExterieure) {
+    TApplicationCorvane::PurgerObjets();
+    TApplicationCorvane::Verifier();
+  }
   // While a long piece of work runs, the tasks wait (they could change the base).
   if (!taches_.empty() && !Patience::TraitementEnCours()) {
     const TEntreeTache e = taches_.front();

@@ -7,11 +7,12 @@
 // (app/ApplicationQt.h) drives it and installs what it needs of the screen.
 //
 // One turn of the loop, once no message waits (TourInactif): the purge pool
-// is drained when the turn is the outermost one (never inside a modal window,
-// whose callers may still hold what they put in); then, unless a long piece
-// of work runs under a wait window (Patience::TraitementEnCours), the first
-// queued idle task runs, queued again when it asks to be repeated, otherwise
-// freed when the queue owns it; then the idle event fires.
+// is drained and the verification pass runs when the turn is the outermost
+// one (never inside a modal window, whose callers may still hold what they
+// put in); then, unless a long piece of work runs under a wait window
+// (Patience::TraitementEnCours), the first queued idle task runs, queued
+// again when it asks to be repeated, otherwise freed when the queue owns it;
+// then the idle event fires.
 //
 // The application holds the work groups of the main window (made by the main
 // window) and shows their displays by their codes; it reaches the skins, the

@@ -14,6 +14,7 @@ struct TEtatReferentiel {
   std::unique_ptr<TNoeudReferentiel> racine;
   // The classes being registered, to refuse a cycle of references.
   std::vector<const TClasseArticle*> enCours;
+  bool aVerifier = false;
 };
 
 TEtatReferentiel& Etat() {
@@ -32,11 +33,15 @@ TNoeudReferentiel::TNoeudReferentiel(const TClasseArticle& classe) : Classe(&cla
   BasesEtTables.SetAvecDoublons(false);
 }
 
-TNoeudReferentiel::~TNoeudReferentiel() { EnDestruction = true; }
+TNoeudReferentiel::~TNoeudReferentiel() {
+  EnDestruction = true;
+  verificateur_.reset();
+}
 
 int TNoeudReferentiel::Ajouter(TCustomArbre* noeud) {
   const int indice = TCustomArbre::Ajouter(noeud);
   Renumeroter();
+  Etat().aVerifier = true;
   return indice;
 }
 
@@ -44,7 +49,57 @@ bool TNoeudReferentiel::Retirer(TCustomArbre* noeud) {
   TCustomArbre* pere = noeud ? noeud->Parent() : nullptr;
   const bool retire = TCustomArbre::Retirer(noeud);
   if (retire && pere) static_cast<TNoeudReferentiel*>(pere)->Renumeroter();
+  if (!EnDestruction) Etat().aVerifier = true;
   return retire;
+}
+
+TVerifierReferentiel* TNoeudReferentiel::Verificateur() const {
+  if (!verificateur_ && !EnDestruction) verificateur_ = std::make_unique<TVerifierReferentiel>();
+  return verificateur_.get();
+}
+
+TOptionsPasse TNoeudReferentiel::GetOptions() const {
+  const TVerifierReferentiel* v = Verificateur();
+  return v ? v->GetOptions() : TOptionsPasse{};
+}
+
+void TNoeudReferentiel::SetOptions(TOptionsPasse options) {
+  if (TVerifierReferentiel* v = Verificateur()) v->SetOptions(options);
+}
+
+bool TNoeudReferentiel::GetVerificationActive() const {
+  const TVerifierReferentiel* v = Verificateur();
+  return v && v->GetVerificationActive();
+}
+
+void TNoeudReferentiel::SetVerificationActive(bool valeur) {
+  if (TVerifierReferentiel* v = Verificateur()) v->SetVerificationActive(valeur);
+}
+
+void TNoeudReferentiel::AjouterOptions(TOptionsPasse options) {
+  if (TVerifierReferentiel* v = Verificateur()) v->AjouterOptions(options);
+}
+
+void TNoeudReferentiel::RetirerOptions(TOptionsPasse options) {
+  if (TVerifierReferentiel* v = Verificateur()) v->RetirerOptions(options);
+}
+
+void TNoeudReferentiel::Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) {
+  if (TVerifierReferentiel* v = Verificateur()) v->Verifier(options, erreur);
+}
+
+TVerifierReferentiel::~TVerifierReferentiel() { TApplicationCorvane::RetirerVerifiable(this); }
+
+void TVerifierReferentiel::Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) {
+  if (!GetVerificationActive() || (options * GetOptions()).Vide()) return;
+  std::unique_ptr<TErreur> regles = TReferentiel::Verifier();
+  if (regles) {
+    if (!erreur)
+      erreur = std::move(regles);
+    else
+      TErreur::AttacherA(std::move(regles), erreur);
+  }
+  TCustomVerifiable::Verifier(options, erreur);
 }
 
 void TNoeudReferentiel::Renumeroter() {
@@ -103,6 +158,7 @@ bool TNoeudReferentiel::RetirerTable(TCustomTable* table) {
 void TNoeudReferentiel::AjouterReference(TCustomChamp* champ) {
   if (!References) References = std::make_unique<TArrayOfChamp>(32, true);
   References->Ajouter(champ);
+  Etat().aVerifier = true;
 }
 
 void TNoeudReferentiel::RetirerReference(TCustomChamp* champ) {
@@ -110,6 +166,7 @@ void TNoeudReferentiel::RetirerReference(TCustomChamp* champ) {
   References->SetParametreComparaison1(1);  // the column itself, not its name
   References->Supprimer(champ);
   References->SetParametreComparaison1(0);
+  Etat().aVerifier = true;
 }
 
 bool TNoeudReferentiel::TraiterNoeuds(const std::function<bool(TNoeudReferentiel&)>& visiteur,
@@ -211,13 +268,22 @@ std::string TNoeudReferentiel::Resume() {
 
 TNoeudReferentiel* TReferentiel::Racine() {
   auto& etat = Etat();
-  if (!etat.racine) etat.racine = std::make_unique<TNoeudReferentiel>(ClasseTArticle);
+  if (!etat.racine) {
+    etat.racine = std::make_unique<TNoeudReferentiel>(ClasseTArticle);
+    TVerifierReferentiel* verificateur = etat.racine->Verificateur();
+    verificateur->SurErreurs = [](IVerifiable&, TErreur& erreur) {
+      erreur.Tracer(1, TraceurParDefaut());
+    };
+    TApplicationCorvane::AjouterVerifiable(verificateur);
+  }
   return etat.racine.get();
 }
 
 void TReferentiel::Finaliser() {
   auto& etat = Etat();
+  if (etat.racine) TApplicationCorvane::RetirerVerifiable(etat.racine->Verificateur());
   etat.racine.reset();
+  etat.aVerifier = false;
   etat.enCours.clear();
 }
 
@@ -315,8 +381,11 @@ std::unique_ptr<TErreur> TReferentiel::Verifier() {
   if (!Etat().racine) return nullptr;
   TVerifierNoeud verifier;
   Etat().racine->TraiterNoeuds(verifier, nullptr);
+  Etat().aVerifier = false;
   return std::move(verifier.Erreurs);
 }
+
+bool TReferentiel::AVerifier() { return Etat().aVerifier; }
 
 // --- Walks -------------------------------------------------------------------------------
 

@@ -22,13 +22,27 @@
 #include "framework/ArrayOfBaseEtTable.h"
 #include "framework/ArrayOfClasses.h"
 #include "framework/TraiterInstance.h"
+#include "framework/Verifiable.h"
 
 namespace zem {
 
 class TBase;
 using TArrayOfBaseEtTable = TArrayOfBaseEtTableDe<TBase, TCustomTable>;
 
-class TNoeudReferentiel : public TCustomArbre {
+// The referentiel's check in the application's verification pass: the rules
+// of the whole tree (TReferentiel::Verifier), whose error tree becomes the
+// result, then the base pass over its items. It leaves the pass when it goes.
+class TVerifierReferentiel : public TCustomVerifiable {
+ public:
+  TVerifierReferentiel() : TCustomVerifiable(false) {}
+  ~TVerifierReferentiel() override;
+  const char* NomClasse() const override { return "TVerifierReferentiel"; }
+  void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override;
+};
+
+// A node is verifiable through its verifier, made on first use (never while
+// the node is being destroyed: the node then answers as switched off).
+class TNoeudReferentiel : public TCustomArbre, public IVerifiable {
  public:
   explicit TNoeudReferentiel(const TClasseArticle& classe);
   ~TNoeudReferentiel() override;
@@ -76,6 +90,15 @@ class TNoeudReferentiel : public TCustomArbre {
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string Resume() override;
 
+  TVerifierReferentiel* Verificateur() const;
+  TOptionsPasse GetOptions() const override;
+  void SetOptions(TOptionsPasse options) override;
+  bool GetVerificationActive() const override;
+  void SetVerificationActive(bool valeur) override;
+  void AjouterOptions(TOptionsPasse options) override;
+  void RetirerOptions(TOptionsPasse options) override;
+  void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override;
+
   const TClasseArticle* Classe;
   TListeChampsPublies ChampsPublies;
   TArrayOfClasses ClassesDeBase{32, true};
@@ -87,6 +110,7 @@ class TNoeudReferentiel : public TCustomArbre {
 
  private:
   void Renumeroter();
+  mutable std::unique_ptr<TVerifierReferentiel> verificateur_;
 };
 
 // --- The walks of the referentiel's nodes and of a base's tables ------------------
@@ -169,6 +193,9 @@ class TCreerArticlesParDefaut : public TCustomTraiterInstance {
 struct TReferentiel {
   TReferentiel() = delete;
 
+  // The root node; its first call makes it and registers the root's verifier
+  // with the application's verification pass (errors traced in full to the
+  // default trace sink).
   static TNoeudReferentiel* Racine();
   // True when the class has a node afterwards (false for a class in a cycle).
   static bool EnregistrerClasse(const TClasseArticle& classe);
@@ -186,9 +213,12 @@ struct TReferentiel {
   static std::vector<TCustomTable*> TablesDeClasse(const TClasseArticle* classe, TBase* base);
   static bool SupprimerTables(TBase* base);
   static void CopierBase(TBase* source, TBase* destination);
-  // The verification pass: one error per broken rule and node; none when sound.
+  // The rules of the tree: one error per broken rule and node; none when
+  // sound. Clears the mark below.
   static std::unique_ptr<TErreur> Verifier();
-  // Frees the tree (module end).
+  // Whether a child node or a reference column came or went since the last check.
+  static bool AVerifier();
+  // Takes the root's verifier out of the verification pass and frees the tree (module end).
   static void Finaliser();
 };
 

@@ -159,7 +159,13 @@ TCustomTable::~TCustomTable() {
   TablesVivantes().erase(this);
   Fabrique.reset();
   if (enregistree_) TReferentiel::RetirerTable(this);
+  verifiable_.reset();  // out of the verification pass
   LibererChamps();
+}
+
+IVerifiable* TCustomTable::Verifiable() {
+  if (!verifiable_) verifiable_ = std::make_unique<TDelegueVerifiable<TCustomTable>>(*this);
+  return verifiable_.get();
 }
 
 TCustomChamp* TCustomTable::Champ(int numero) const {

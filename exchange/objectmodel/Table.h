@@ -20,6 +20,7 @@
 #include "exchange/objectmodel/CustomChamp.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/ArrayOfIndex.h"
+#include "framework/Verifiable.h"
 #include "framework/Collectable.h"
 #include "framework/Ensemble.h"
 
@@ -106,6 +107,13 @@ class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
   // A copy of another table's columns, free rows and count.
   virtual void Assigner(const TCustomTable& source, TBase* baseSource, TBase* baseDestination);
   virtual std::string MessageErreur() const;
+  // The table's own check, run by the verification pass through the table's
+  // verifiable side; a bare table checks nothing.
+  virtual void Verifier(bool /*corriger*/, std::unique_ptr<TErreur>& /*erreurs*/) {}
+  // The table's verifiable side, made on first use: what its holder registers
+  // with the application's verification pass. It leaves the pass when the
+  // table goes, whatever the table's class.
+  IVerifiable* Verifiable();
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string Resume() override;
@@ -124,6 +132,7 @@ class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
   void ConstruireChamps(int capacite);
   void LibererChamps();
   bool enregistree_ = false;
+  std::unique_ptr<TDelegueVerifiable<TCustomTable>> verifiable_;
 };
 
 // A uniqueness rule of an index.
@@ -157,7 +166,8 @@ class TTable : public TCustomTable {
   // Genre 1: a transient copy of the row, given back by the caller; any other
   // genre: the factory's article; none when the row does not exist.
   TArticle* Article(std::uint32_t numero, std::uint8_t genre = 0);
-  void Verifier(bool corriger, std::unique_ptr<TErreur>& erreurs);
+  // Each article's own check, rows in "Index0" order.
+  void Verifier(bool corriger, std::unique_ptr<TErreur>& erreurs) override;
 
   // --- Indexes ---------------------------------------------------------------
   // Segments as values read three by three (column, descending, mode).
@@ -199,6 +209,8 @@ class TTable : public TCustomTable {
   TEtatInstance etat_ = EI_Valide;
 };
 
+// A table of identified articles. Like every table, it leaves the
+// application's verification pass when it goes (its verifiable side does).
 class TTablePersistante : public TTable {
  public:
   using TTable::TTable;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "framework/ObjetAPurger.h"
 #include "framework/Collectable.h"
 #include "framework/TraiterInstance.h"
+#include "framework/Verifiable.h"
 
 namespace zem {
 namespace {
@@ -172,6 +174,193 @@ TEST(Application, InstanceOfTheRegisteredClassFreedAtProgramEnd) {
 
   TApplicationCorvane::EnregistrerClasse(nullptr);
   EXPECT_STREQ(TApplicationCorvane::Instance()->NomClasse(), "TApplicationCorvane");
+}
+
+// --- The verification pass ------------------------------------------------------
+
+std::vector<std::string>& Visites() {
+  static std::vector<std::string> visites;
+  return visites;
+}
+
+// A verifiable that notes its visit and answers one error when told to.
+class VerifiableEssai : public TCustomVerifiable {
+ public:
+  VerifiableEssai(std::string nom, bool actif, bool enErreur)
+      : TCustomVerifiable(false), nom_(std::move(nom)), enErreur_(enErreur) {
+    SetVerificationActive(actif);
+  }
+  ~VerifiableEssai() override { TApplicationCorvane::RetirerVerifiable(this); }
+  void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override {
+    Visites().push_back(nom_);
+    if (enErreur_) TErreur::CreerDans(nom_, erreur);
+    if (pendant) pendant();
+    TCustomVerifiable::Verifier(options, erreur);
+  }
+  std::function<void()> pendant;
+
+ private:
+  std::string nom_;
+  bool enErreur_;
+};
+
+std::vector<std::string> MessagesFils(const TErreur& racine) {
+  std::vector<std::string> messages;
+  for (int i = 0; i < racine.Count(); ++i) {
+    const auto* fils = static_cast<const TErreur*>(racine.Enfant(i));
+    // Each gathered tree is the verifiable's own root; its first child holds the text.
+    messages.push_back(fils->Count() > 0 ? static_cast<const TErreur*>(fils->Enfant(0))->Message
+                                         : fils->Message);
+  }
+  return messages;
+}
+
+class PasseVerification : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Visites().clear();
+    TApplicationCorvane::Instance()->SurErreurs = [this](TErreur& racine) {
+      ++rapports;
+      racineMessage = racine.Message;
+      fils = MessagesFils(racine);
+    };
+  }
+  void TearDown() override { TApplicationCorvane::Instance()->SurErreurs = nullptr; }
+  int rapports = 0;
+  std::string racineMessage;
+  std::vector<std::string> fils;
+};
+
+TEST_F(PasseVerification, GathersTheErrorsOfTheObjectsSwitchedOnUnderOneRoot) {
+  struct Objet {
+    const char* nom;
+    bool actif;
+    bool enErreur;
+  };
+  struct Cas {
+    std::vector<Objet> objets;
+    std::vector<std::string> visites;
+    std::vector<std::string> erreurs;  // empty: the event is not called
+  };
+  const std::vector<Cas> cas = {
+      {{}, {}, {}},
+      {{{"a", true, false}, {"b", true, false}}, {"a", "b"}, {}},
+      {{{"a", true, true}, {"b", true, false}, {"c", true, true}}, {"a", "b", "c"}, {"a", "c"}},
+      {{{"a", false, true}, {"b", true, true}}, {"b"}, {"b"}},
+      {{{"a", false, true}, {"b", false, false}}, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    Visites().clear();
+    rapports = 0;
+    fils.clear();
+    std::vector<std::unique_ptr<VerifiableEssai>> objets;
+    for (const Objet& o : c.objets) {
+      objets.push_back(std::make_unique<VerifiableEssai>(o.nom, o.actif, o.enErreur));
+      TApplicationCorvane::AjouterVerifiable(objets.back().get());
+      TApplicationCorvane::AjouterVerifiable(objets.back().get());  // once is enough
+    }
+    TApplicationCorvane::Verifier();
+    EXPECT_EQ(Visites(), c.visites);
+    EXPECT_EQ(rapports, c.erreurs.empty() ? 0 : 1);
+    if (!c.erreurs.empty()) {
+      EXPECT_EQ(racineMessage, "TApplicationCorvane.Verifier");
+      EXPECT_EQ(fils, c.erreurs);
+    }
+  }
+  // The objects left the pass when they went.
+  Visites().clear();
+  TApplicationCorvane::Verifier();
+  EXPECT_TRUE(Visites().empty());
+}
+
+TEST_F(PasseVerification, AnObjectTakenOutOrFreedDuringThePassIsNotVisited) {
+  auto a = std::make_unique<VerifiableEssai>("a", true, false);
+  auto b = std::make_unique<VerifiableEssai>("b", true, true);
+  auto c = std::make_unique<VerifiableEssai>("c", true, true);
+  for (auto* o : {a.get(), b.get(), c.get()}) TApplicationCorvane::AjouterVerifiable(o);
+  a->pendant = [&] {
+    b.reset();  // freed: leaves the pass
+    TApplicationCorvane::RetirerVerifiable(c.get());
+    // A pass asked for during a pass does nothing.
+    TApplicationCorvane::Verifier();
+  };
+  TApplicationCorvane::Verifier();
+  EXPECT_EQ(Visites(), std::vector<std::string>{"a"});
+  EXPECT_EQ(rapports, 0);
+
+  // Still registered: the next pass visits it again, and the guard is down.
+  a->pendant = nullptr;
+  Visites().clear();
+  TApplicationCorvane::AjouterVerifiable(c.get());
+  TApplicationCorvane::Verifier();
+  EXPECT_EQ(Visites(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(fils, std::vector<std::string>{"c"});
+}
+
+// An owner that cannot derive the verifiable class: its check through a delegate.
+struct ProprietaireEssai {
+  void Verifier(bool corriger, std::unique_ptr<TErreur>& erreurs) {
+    corrections.push_back(corriger);
+    TErreur::CreerDans("propriétaire", erreurs);
+  }
+  std::vector<bool> corrections;
+};
+
+TEST_F(PasseVerification, ADelegateForwardsToItsOwnerAndLeavesThePassWithIt) {
+  ProprietaireEssai proprietaire;
+  auto delegue = std::make_unique<TDelegueVerifiable<ProprietaireEssai>>(proprietaire);
+  TApplicationCorvane::AjouterVerifiable(delegue.get());
+  struct Cas {
+    TOptionsPasse options;
+    int appels;  // calls of the owner's check
+    bool correction;
+  };
+  const std::vector<Cas> cas = {
+      {TCustomVerifiable::OptionsParDefaut, 1, false},
+      {TOptionsPasse{0, 1}, 1, true},
+      {TOptionsPasse{1}, 1, true},
+      {TOptionsPasse{}, 0, false},
+  };
+  for (const Cas& c : cas) {
+    proprietaire.corrections.clear();
+    rapports = 0;
+    delegue->SetOptions(c.options);
+    TApplicationCorvane::Verifier();
+    ASSERT_EQ(static_cast<int>(proprietaire.corrections.size()), c.appels);
+    EXPECT_EQ(rapports, c.appels);
+    if (c.appels > 0) {
+      EXPECT_EQ(proprietaire.corrections[0], c.correction);
+    }
+  }
+  delegue->SetOptions(TCustomVerifiable::OptionsParDefaut);
+  delegue->SetVerificationActive(false);
+  proprietaire.corrections.clear();
+  TApplicationCorvane::Verifier();
+  EXPECT_TRUE(proprietaire.corrections.empty());
+
+  delegue->SetVerificationActive(true);
+  delegue.reset();
+  TApplicationCorvane::Verifier();  // would read the freed delegate
+  EXPECT_TRUE(proprietaire.corrections.empty());
+  EXPECT_EQ(rapports, 0);
+}
+
+TEST_F(PasseVerification, TheCollectionPassReportsItsErrorsTheSameWay) {
+  class CollectableEnErreur : public TCustomCollectable {
+   public:
+    CollectableEnErreur() : TCustomCollectable(false) {}
+    void Collecter(TOptionsPasse, std::unique_ptr<TErreur>& erreur) override {
+      TErreur::CreerDans("collecte", erreur);
+    }
+  } collectable;
+  TApplicationCorvane::EnregistrerCollectable(&collectable);
+  TApplicationCorvane::Collecter();
+  TApplicationCorvane::RetirerCollectable(&collectable);
+  EXPECT_EQ(rapports, 1);
+  EXPECT_EQ(racineMessage, "TApplicationCorvane.Collecter");
+  EXPECT_EQ(fils, std::vector<std::string>{"collecte"});
+  TApplicationCorvane::Collecter();
+  EXPECT_EQ(rapports, 1);
 }
 
 }  // namespace

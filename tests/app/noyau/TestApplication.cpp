@@ -9,6 +9,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/Zem32.h"
 #include "framework/Exceptions.h"
+#include "framework/Verifiable.h"
 #include "framework/noyau/Patience.h"
 
 namespace zem {
@@ -78,6 +79,20 @@ TEST(ApplicationZem, PurgePoolDrainedOnlyAtTheOutermostTurn) {
   EXPECT_FALSE(libre);
   TApplicationZem::Instance()->TourInactif(true);
   EXPECT_TRUE(libre);
+}
+
+TEST(ApplicationZem, VerificationPassRunsOnlyAtTheOutermostTurn) {
+  struct Verifiable : TCustomVerifiable {
+    int passes = 0;
+    Verifiable() : TCustomVerifiable(false) {}
+    ~Verifiable() override { TApplicationCorvane::RetirerVerifiable(this); }
+    void Verifier(TOptionsPasse, std::unique_ptr<TErreur>&) override { ++passes; }
+  } verifiable;
+  TApplicationCorvane::AjouterVerifiable(&verifiable);
+  TApplicationZem::Instance()->TourInactif(false);
+  EXPECT_EQ(verifiable.passes, 0);
+  TApplicationZem::Instance()->TourInactif(true);
+  EXPECT_EQ(verifiable.passes, 1);
 }
 
 TEST(ApplicationZem, CommandLine) {

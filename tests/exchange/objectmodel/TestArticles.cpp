@@ -402,3 +402,84 @@ TEST(TListeArticles, AListOfAFreedTablesRowsVisitsNothing) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+std::vector<bool>& Corrections() {
+  static std::vector<bool> corrections;
+  return corrections;
+}
+
+// An article whose own check fails on a negative age; it notes whether
+// correction was asked.
+class TControleTest : public TArticle {
+ public:
+  const TClasseArticle& ClasseArticle() const override;
+  void Verifier(bool corriger, std::unique_ptr<TErreur>& erreurs) override {
+    Corrections().push_back(corriger);
+    if (LireEntier(0) < 0) TErreur::CreerDans("Age hors limites : " + std::to_string(LireEntier(0)), erreurs);
+  }
+};
+const TInfoPropriete ProprietesControle[] = {{"Age", "Integer", tkInteger, nullptr, 0}};
+const TClasseArticleDe<TControleTest> ClasseTControleTest{"TControleTest", &ClasseTArticle,
+                                                          ProprietesControle, 1};
+const TClasseArticle& TControleTest::ClasseArticle() const { return ClasseTControleTest; }
+
+void Feuilles(const TCustomReponse& r, std::vector<std::string>& messages) {
+  if (r.Count() == 0) messages.push_back(r.Message);
+  for (int i = 0; i < r.Count(); ++i) Feuilles(*static_cast<TCustomReponse*>(r.Items(i)), messages);
+}
+
+TEST(TTable, TheVerificationPassChecksTheRegisteredTablesUntilTheyGo) {
+  TBase a;
+  TBase b;
+  auto persistante = std::make_unique<TTablePersistante>(ClasseTControleTest, &a);
+  TTable* simple = b.CreerTable(ClasseTControleTest);
+  for (auto [table, age] : {std::pair<TTable*, int>{persistante.get(), -1}, {persistante.get(), 5},
+                            {simple, -2}}) {
+    TArticle* article = ClasseTControleTest.ArticleTransitoire(nullptr, AucuneLigne);
+    article->EcrireEntier(0, age);
+    ASSERT_EQ(article->Creer(table), nullptr);
+    article->Liberer();
+  }
+  std::vector<std::string> messages;
+  TApplicationCorvane::Instance()->SurErreurs = [&](TErreur& r) { Feuilles(r, messages); };
+  TApplicationCorvane::AjouterVerifiable(persistante->Verifiable());
+  TApplicationCorvane::AjouterVerifiable(simple->Verifiable());
+
+  struct Cas {
+    TOptionsPasse options;  // of both tables' verifiable sides
+    std::vector<std::string> messages;
+    std::vector<bool> corrections;  // one per row checked
+  };
+  const std::vector<Cas> cas = {
+      {TCustomVerifiable::OptionsParDefaut,
+       {"Age hors limites : -1", "Age hors limites : -2"},
+       {false, false, false}},
+      {TOptionsPasse{1}, {"Age hors limites : -1", "Age hors limites : -2"}, {true, true, true}},
+      {TOptionsPasse{}, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    persistante->Verifiable()->SetOptions(c.options);
+    simple->Verifiable()->SetOptions(c.options);
+    messages.clear();
+    Corrections().clear();
+    TApplicationCorvane::Verifier();
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(Corrections(), c.corrections);
+  }
+  simple->Verifiable()->SetOptions(TCustomVerifiable::OptionsParDefaut);
+
+  // A table freed leaves the pass: the next pass checks only the other one.
+  persistante.reset();
+  messages.clear();
+  Corrections().clear();
+  TApplicationCorvane::Verifier();
+  EXPECT_EQ(messages, std::vector<std::string>{"Age hors limites : -2"});
+  EXPECT_EQ(Corrections().size(), 1u);
+  TApplicationCorvane::Instance()->SurErreurs = nullptr;
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -9,6 +9,7 @@
 
 #include "ClassesDeTest.h"
 #include "exchange/objectmodel/ChampReference.h"
+#include "framework/ApplicationCorvane.h"
 
 namespace zem::tests {
 namespace {
@@ -197,6 +198,78 @@ TEST(TReferentiel, VerificationReportsEachBrokenRule) {
     c.reparer();
     EXPECT_EQ(TReferentiel::Verifier(), nullptr) << c.attendu;
   }
+}
+
+// The rules again, as the application's verification pass reports them: the
+// referentiel's verifier is in the pass from the root's making on.
+TEST(TReferentiel, TheApplicationsVerificationPassReportsABrokenRule) {
+  TReferentiel::EnregistrerClasse(ClasseTInterneTest);
+  TNoeudReferentiel* racine = TReferentiel::Racine();
+  TNoeudReferentiel* interne = racine->ChercherNoeud(&ClasseTInterneTest);
+  TBase base;
+  std::vector<std::vector<std::string>> rapports;
+  TApplicationCorvane::Instance()->SurErreurs = [&](TErreur& r) {
+    ASSERT_EQ(r.Message, "TApplicationCorvane.Verifier");
+    ASSERT_EQ(r.Count(), 1);
+    const auto* verificateur = static_cast<const TErreur*>(r.Items(0));
+    EXPECT_EQ(verificateur->Message, "TCustomVerifiable.Verifier");
+    rapports.push_back(Messages(verificateur));
+  };
+  struct Cas {
+    const char* attendu;  // none: nothing reported
+    std::function<void()> casser;
+    std::function<void()> reparer;
+    bool marque;  // the referentiel is marked for verification after the break
+  };
+  TNoeudReferentiel* intrus = nullptr;
+  const Cas cas[] = {
+      {nullptr, [] {}, [] {}, false},
+      {"Table et Base à NIL pour le noeud",
+       [&] { interne->BasesEtTables.Ajouter({nullptr, nullptr}); },
+       [&] { interne->BasesEtTables.Supprimer({nullptr, nullptr}); }, false},
+      {"Le père du noeud devrait avoir la même base",
+       [&] { interne->BasesEtTables.Ajouter({&base, nullptr}); },
+       [&] { interne->BasesEtTables.Supprimer({&base, nullptr}); }, false},
+      {"La classe du noeud parent",
+       [&] {
+         intrus = new TNoeudReferentiel(ClasseTExterneTest);
+         interne->Ajouter(intrus);
+       },
+       [&] {
+         interne->Retirer(intrus);
+         delete intrus;
+       },
+       true},
+  };
+  for (const Cas& c : cas) {
+    TReferentiel::Verifier();
+    EXPECT_FALSE(TReferentiel::AVerifier());
+    rapports.clear();
+    c.casser();
+    EXPECT_EQ(TReferentiel::AVerifier(), c.marque);
+    TApplicationCorvane::Verifier();
+    EXPECT_FALSE(TReferentiel::AVerifier());  // the pass checked it
+    if (c.attendu == nullptr) {
+      EXPECT_TRUE(rapports.empty());
+    } else {
+      ASSERT_EQ(rapports.size(), 1u) << c.attendu;
+      EXPECT_TRUE(Contient(rapports[0], c.attendu)) << c.attendu;
+    }
+    c.reparer();
+    rapports.clear();
+    TApplicationCorvane::Verifier();
+    EXPECT_TRUE(rapports.empty()) << (c.attendu ? c.attendu : "");
+  }
+  // Switched off through the root's verifiable side, it reports nothing.
+  interne->BasesEtTables.Ajouter({nullptr, nullptr});
+  static_cast<IVerifiable*>(racine)->SetVerificationActive(false);
+  TApplicationCorvane::Verifier();
+  EXPECT_TRUE(rapports.empty());
+  static_cast<IVerifiable*>(racine)->SetVerificationActive(true);
+  TApplicationCorvane::Verifier();
+  EXPECT_EQ(rapports.size(), 1u);
+  interne->BasesEtTables.Supprimer({nullptr, nullptr});
+  TApplicationCorvane::Instance()->SurErreurs = nullptr;
 }
 
 }  // namespace
