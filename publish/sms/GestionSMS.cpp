@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 #include "framework/Format.h"
@@ -221,9 +222,16 @@ std::size_t Ecrire(char* donnees, std::size_t taille, std::size_t nombre, void* 
   return n;
 }
 
-// While the exchange waits, the windows keep painting.
-int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  Noyau::TraiterMessages();
+// While the exchange waits, the windows keep painting. What they raise must
+// not cross the network library: it ends the exchange and is raised again
+// once the library has returned.
+int Progression(void* exception, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  try {
+    Noyau::TraiterMessages();
+  } catch (...) {
+    *static_cast<std::exception_ptr*>(exception) = std::current_exception();
+    return 1;
+  }
   return 0;
 }
 
@@ -444,13 +452,16 @@ bool TFicheSMS::EnvoyerRequete(TRequeteSMS Requete) {
     curl_easy_setopt(http, CURLOPT_TIMEOUT_MS, DelaisPasserelle.Connexion + DelaisPasserelle.Reponse);
     curl_easy_setopt(http, CURLOPT_WRITEFUNCTION, &Ecrire);
     curl_easy_setopt(http, CURLOPT_WRITEDATA, &ecriture);
+    std::exception_ptr exception;
     curl_easy_setopt(http, CURLOPT_XFERINFOFUNCTION, &Progression);
+    curl_easy_setopt(http, CURLOPT_XFERINFODATA, &exception);
     curl_easy_setopt(http, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(http, CURLOPT_ERRORBUFFER, erreur);
     const CURLcode code = curl_easy_perform(http);
     curl_easy_setopt(http, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(http, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(entetes);
+    if (exception) std::rethrow_exception(exception);
     // An oversized reply was a reply: it is not understood.
     if (ecriture.TropGrande) return true;
     if (code != CURLE_OK) detail = erreur[0] != 0 ? erreur : curl_easy_strerror(code);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -568,6 +569,27 @@ TEST_F(PasserelleSMSServeur, ASecondOperationIsRefusedWhileOneWaits) {
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
             "Une opération avec le serveur SMS est déjà en cours : attendez qu'elle se termine.");
   EXPECT_EQ(p->NombreRequetes(), 1);
+}
+
+TEST_F(PasserelleSMSServeur, WhatTheWindowsRaiseWhileARequestWaitsReachesTheCaller) {
+  auto p = Demarrer("lent");
+  G::DelaisPasserelle.Reponse = 10000;
+  auto precedent =
+      Noyau::DefinirTraitementMessages([] { throw std::runtime_error("fenêtre fermée"); });
+  G::TypeTabSMS t = Messages(1);
+  std::size_t nombre = 1;
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_THROW(G::EnvoyerSMS(Entete, nombre, t), std::runtime_error);
+  Noyau::DefinirTraitementMessages(precedent);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(3));
+  // The operation is over: the next one may start (here it finds no host).
+  ASSERT_TRUE(ParametresInternet::EcrireReglagesPasserelle({}));
+  G::TypeTabSMS u = Messages(1);
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  EXPECT_FALSE(G::MiseAJourGlobaleSMS(Entete, nombre, u, 0, 0));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("absente ou invalide"), std::string::npos);
 }
 
 }  // namespace
