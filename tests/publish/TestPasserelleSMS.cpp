@@ -2,9 +2,6 @@
 // the exchanges with a stand-in gateway started on loopback by the tests.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,7 +11,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/DateHeure.h"
@@ -22,9 +18,8 @@
 #include "framework/noyau/Noyau.h"
 #include "publish/mail/ParametresInternet.h"
 #include "publish/sms/GestionSMS.h"
+#include "ServeurPython.h"
 #include "support/ReponsesScriptees.h"
-
-extern char** environ;
 
 namespace zem {
 namespace {
@@ -246,46 +241,14 @@ class TPasserelle {
  public:
   TPasserelle(const std::filesystem::path& dossier, const ParametresInternet::TReglagesPasserelle& r,
               const std::string& mode)
-      : dossier_(dossier) {
-    std::filesystem::create_directories(dossier);
-    int entree[2], sortie[2];
-    if (pipe(entree) != 0 || pipe(sortie) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, entree[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
-    posix_spawn_file_actions_addclose(&actions, entree[1]);
-    posix_spawn_file_actions_addclose(&actions, sortie[0]);
-    std::vector<std::string> args = {"/usr/bin/python3", ZEM_PASSERELLE_SMS, dossier.string(),
-                                      std::to_string(r.Graine), std::to_string(r.ConstanteA),
-                                      std::to_string(r.ConstanteB), mode};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, "/usr/bin/python3", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(entree[0]);
-    close(sortie[1]);
-    entree_ = entree[1];
-    char ch;
-    while (read(sortie[0], &ch, 1) == 1 && ch != '\n') port_ += ch;
-    close(sortie[0]);
-  }
-  ~TPasserelle() {
-    if (entree_ >= 0) close(entree_);
-    if (pid_ > 0) {
-      int statut = 0;
-      for (int i = 0; i < 50 && waitpid(pid_, &statut, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (waitpid(pid_, &statut, WNOHANG) == 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &statut, 0);
-      }
-    }
-  }
+      : dossier_(dossier),
+        serveur_((std::filesystem::create_directories(dossier),
+                  std::vector<std::string>{ZEM_PASSERELLE_SMS, dossier.string(),
+                                           std::to_string(r.Graine), std::to_string(r.ConstanteA),
+                                           std::to_string(r.ConstanteB), mode})) {}
   TPasserelle(const TPasserelle&) = delete;
   TPasserelle& operator=(const TPasserelle&) = delete;
-  const std::string& Port() const { return port_; }
+  const std::string& Port() const { return serveur_.Port(); }
   int NombreRequetes() const {
     int n = 0;
     while (std::filesystem::exists(Fichier(n + 1))) ++n;
@@ -314,9 +277,7 @@ class TPasserelle {
     return dossier_ / nom;
   }
   std::filesystem::path dossier_;
-  pid_t pid_ = 0;
-  int entree_ = -1;
-  std::string port_;
+  tests::TServeurPython serveur_;
 };
 
 std::size_t Compter(const std::string& texte, const std::string& motif) {
