@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "framework/Traduction.h"
 #include "publish/mail/CourrierHTML.h"
 #include "publish/mail/ParametresInternet.h"
+#include "publish/sms/GestionSMS.h"
 
 namespace {
 
@@ -67,6 +69,66 @@ void BM_BrouillageReponseSMS(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reponse.size() * 2));
 }
 BENCHMARK(BM_BrouillageReponseSMS)->Unit(benchmark::kMillisecond);
+
+// Sending 10,000 SMS: their 100 request bodies built and scrambled; then the
+// update of all of them: a reply of 10,000 SMS elements unscrambled, checked
+// and read into the list.
+void BM_EnvoiEtReponseSMS(benchmark::State& state) {
+  const std::size_t nombre = zem::Banc::Taille<std::size_t>(10000, 300);
+  std::string modele = (std::filesystem::temp_directory_path() / "zem-bench-sms-XXXXXX").string();
+  if (!mkdtemp(modele.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path dossier = modele;
+  zem::Registre::DefinirFichierReglages((dossier / "registre.ini").string());
+  zem::GestionSMS::Initialiser();
+  const zem::GestionSMS::TypeEnteteSMS entete{"C0042", "0750001A", "ZEM", "12", "0", "9", "2"};
+  zem::GestionSMS::TypeTabSMS liste(nombre);
+  std::string reponse = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<QSMS VERSION=\"2.0\">";
+  for (std::size_t i = 0; i < nombre; ++i) {
+    liste[i].PNSMID = "261218130405" + std::to_string(100 + i % 900);
+    liste[i].Telephone = "0612345678";
+    liste[i].Texte = "Réunion parents-professeurs le jeudi 12 à 17 h en salle 104 : merci de "
+                     "confirmer votre présence auprès du secrétariat.";
+    reponse += "<SMS PNSMID=\"" + liste[i].PNSMID +
+               "\" TEL=\"0612345678\" STATUT=\"0\" ERREUR=\"\" COUT=\"0,07\">Réunion parents-"
+               "professeurs le jeudi 12 à 17 h en salle 104.</SMS>";
+  }
+  reponse += "<REPONSE>0</REPONSE></QSMS>";
+  std::size_t octetsEnvoyes = 0, lues = 0, corps = 0;
+  bool erreur = false;
+  {
+    zem::GestionSMS::TFicheSMS fiche;
+    const std::string fil = zem::ParametresInternet::CrypterSMS(reponse, fiche.Reglages());
+    for (auto _ : state) {
+      octetsEnvoyes = corps = 0;
+      for (std::size_t premier = 0; premier < nombre; premier += zem::GestionSMS::TailleLotEnvoi) {
+        fiche.CreerEntete(entete);
+        fiche.AjouterSMS(premier, std::min(zem::GestionSMS::TailleLotEnvoi, nombre - premier), liste);
+        const std::string envoi =
+            "xml=" + zem::ParametresInternet::CrypterSMS(fiche.TexteRequete(), fiche.Reglages());
+        octetsEnvoyes += envoi.size();
+        ++corps;
+        benchmark::DoNotOptimize(envoi.data());
+      }
+      zem::GestionSMS::TypeTabSMS recues;
+      lues = 0;
+      if (!fiche.ChargerReponse(zem::ParametresInternet::DecrypterSMS(fil, fiche.Reglages())) ||
+          !fiche.AnalyserReponse() || !fiche.LireReponses(lues, recues))
+        erreur = true;
+    }
+  }
+  if (erreur || lues != nombre || corps != (nombre + 99) / 100)
+    state.SkipWithError("the bodies or the reply are not whole");
+  state.counters["corps"] = static_cast<double>(corps);
+  state.counters["octets_envoyes"] = static_cast<double>(octetsEnvoyes);
+  state.counters["sms_lus"] = static_cast<double>(lues);
+  zem::Registre::DefinirFichierReglages("");
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
+}
+BENCHMARK(BM_EnvoiEtReponseSMS)->Unit(benchmark::kMillisecond);
 
 // A mail server that accepts everything, on loopback, one connection at a time.
 class TPuitsSmtp {

@@ -5,28 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "publish/mail/CourrierHTML.h"
 #include "publish/mail/ParametresInternet.h"
+#include "ServeurPython.h"
 #include "support/ReponsesScriptees.h"
-
-extern char** environ;
 
 namespace zem {
 namespace {
@@ -107,45 +102,14 @@ class TServeurSmtp {
                                  (dossier / "cle.pem").string() + "' -out '" +
                                  (dossier / "certificat.pem").string() + "' 2>/dev/null";
     if (std::system(commande.c_str()) != 0) return;
-    int entree[2], sortie[2];
-    if (pipe(entree) != 0 || pipe(sortie) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, entree[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
-    posix_spawn_file_actions_addclose(&actions, entree[1]);
-    posix_spawn_file_actions_addclose(&actions, sortie[0]);
-    const std::string script = ZEM_SERVEUR_SMTP, d = dossier.string(),
-                      cert = (dossier / "certificat.pem").string(), cle = (dossier / "cle.pem").string();
-    std::vector<char*> args = {const_cast<char*>("/usr/bin/python3"), const_cast<char*>(script.c_str()),
-                               const_cast<char*>(d.c_str()), const_cast<char*>(cert.c_str()),
-                               const_cast<char*>(cle.c_str()), const_cast<char*>(mode.c_str()),
-                               const_cast<char*>("vie.scolaire"), const_cast<char*>("bon-mot-de-passe"),
-                               nullptr};
-    if (posix_spawn(&pid_, "/usr/bin/python3", &actions, nullptr, args.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(entree[0]);
-    close(sortie[1]);
-    entree_ = entree[1];
-    std::string ligne;
-    char ch;
-    while (read(sortie[0], &ch, 1) == 1 && ch != '\n') ligne += ch;
-    close(sortie[0]);
-    port_ = ligne;
+    const std::string cert = (dossier / "certificat.pem").string(), cle = (dossier / "cle.pem").string();
+    serveur_ = std::make_unique<tests::TServeurPython>(std::vector<std::string>{
+        ZEM_SERVEUR_SMTP, dossier.string(), cert, cle, mode, "vie.scolaire", "bon-mot-de-passe"});
   }
-  ~TServeurSmtp() {
-    if (entree_ >= 0) close(entree_);
-    if (pid_ > 0) {
-      int statut = 0;
-      for (int i = 0; i < 50 && waitpid(pid_, &statut, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (waitpid(pid_, &statut, WNOHANG) == 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &statut, 0);
-      }
-    }
+  const std::string& Port() const {
+    static const std::string aucun;
+    return serveur_ ? serveur_->Port() : aucun;
   }
-  const std::string& Port() const { return port_; }
   std::filesystem::path Certificat() const { return dossier_ / "certificat.pem"; }
   // The n-th message received (1 first), as "name" -> values.
   std::multimap<std::string, std::string> Message(int n) const {
@@ -172,9 +136,7 @@ class TServeurSmtp {
 
  private:
   std::filesystem::path dossier_;
-  pid_t pid_ = 0;
-  int entree_ = -1;
-  std::string port_;
+  std::unique_ptr<tests::TServeurPython> serveur_;
 };
 
 std::string DepuisHex(const std::string& hex) {
