@@ -11,7 +11,11 @@
 namespace zem::PatienceZEM {
 
 using XePatience::Patienter;
+using XePatience::PatienterAvecDonnee;
+using XePatience::PatienterAvecParametre;
 using XePatience::PatienterBoucle;
+using XePatience::PatienterBoucleAvecParametre;
+using XePatience::PatienterFiche;
 using PatieImp::PatienceCourante;
 
 // The printing hook's skinned routine: the message with a gauge (endless

@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QProgressBar>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -224,6 +226,83 @@ TEST(PatieImp, APrintThatRaisesGivesTheDefaultWindowsBack) {
   EXPECT_FALSE(Patience::TraitementEnCours());
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_EQ(dynamic_cast<TPatienterImp*>(w), nullptr);
+}
+
+// The skinned window showing, if any.
+TXeCustomPatience* FenetreSkinneeVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<TXeCustomPatience*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+TEST(PatienceZEM, EveryEntryPointOfTheCoreRunsUnderTheSkinnedWindow) {
+  PatiencesSkinnees p;
+  struct Cas {
+    const char* nom;
+    // Runs the work through the entry point; the work records the value
+    // it was handed.
+    std::function<void(const std::function<void(std::int32_t)>& travail)> lancer;
+    std::int32_t attendue;
+    int tours;
+    bool compte;
+  };
+  static std::function<void(std::int32_t)> travailDonnee;
+  const Cas cas[] = {
+      {"Patienc2::ExecuterAvecPatience",
+       [](const auto& t) { Patienc2::ExecuterAvecPatience("Attente", [&] { t(0); }); }, 0, 1,
+       false},
+      {"Patienc2::ExecuterAvecPatienceDonnee",
+       [](const auto& t) {
+         static std::int32_t donnee = 0;
+         donnee = 17;
+         travailDonnee = t;
+         Patienc2::ExecuterAvecPatienceDonnee(
+             "Attente", [](void* d) { travailDonnee(*static_cast<std::int32_t*>(d)); }, &donnee);
+       },
+       17, 1, false},
+      {"Patienc2::ExecuterMethodeAvecPatience",
+       [](const auto& t) { Patienc2::ExecuterMethodeAvecPatience("Attente", [&] { t(5); }); }, 5,
+       1, false},
+      {"Patienc2::ExecuterMethodeAvecPatienceValeur",
+       [](const auto& t) { Patienc2::ExecuterMethodeAvecPatienceValeur("Attente", 42, t); }, 42,
+       1, false},
+      {"Patience::ExecuterEnPatientantParametre",
+       [](const auto& t) { Patience::ExecuterEnPatientantParametre("Attente", t, 9); }, 9, 1,
+       false},
+      {"PatienceZEM::PatienterBoucleAvecParametre",
+       [](const auto& t) { PatienceZEM::PatienterBoucleAvecParametre("Attente", 12, t, 3); }, 3,
+       12, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    int tours = 0;
+    std::int32_t recue = -1;
+    TXePatienceOptions options;
+    c.lancer([&](std::int32_t v) {
+      ++tours;
+      recue = v;
+      TXeCustomPatience* f = FenetreSkinneeVisible();
+      ASSERT_NE(f, nullptr);
+      EXPECT_NE(dynamic_cast<TXeSkinPatience*>(f), nullptr);
+      options = f->Options();
+    });
+    EXPECT_EQ(tours, c.tours);
+    EXPECT_EQ(recue, c.attendue);
+    EXPECT_EQ(options.Contient(XePOInfinie), !c.compte);
+    EXPECT_EQ(options.Contient(XePOChiffreProgression), c.compte);
+    EXPECT_EQ(options.Contient(XePODecroissant), c.compte);
+    EXPECT_EQ(FenetreSkinneeVisible(), nullptr);
+  }
+  travailDonnee = nullptr;
+}
+
+TEST(PatienceZEM, AWorkThatRaisesLeavesNoSkinnedWindow) {
+  PatiencesSkinnees p;
+  EXPECT_THROW(Patienc2::ExecuterMethodeAvecPatienceValeur(
+                   "Attente", 1, [](std::int32_t) { throw std::runtime_error("travail"); }),
+               std::runtime_error);
+  EXPECT_EQ(FenetreSkinneeVisible(), nullptr);
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST(PatienceZEM, TheCountingLoopShowsTheRunsLeftEveryTen) {
