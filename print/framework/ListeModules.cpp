@@ -5,6 +5,7 @@
 #include "print/framework/LignesImpression.h"
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
+#include "print/framework/PatieImpFenetre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesImpression() {
        {
            {"ImprimantesQt", ImprimantesQt::Initialiser, ImprimantesQt::Finaliser},
            {"VclPrStp", VclPrStp::Initialiser, nullptr},
+           {"PatieImpFenetre", PatieImpFenetre::Initialiser, PatieImpFenetre::Finaliser},
            {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
            {"LignesImpression", LignesImpression::Initialiser, nullptr},

@@ -15,27 +15,24 @@ const Traduction::TTexte TextesPatieImp[] = {
 
 TFenetrePatience* courante = nullptr;
 
-// Publishes the window for the time of the procedure, whatever ends it.
-class TPublication {
- public:
-  explicit TPublication(TFenetrePatience& f) : precedente_(courante) { courante = &f; }
-  ~TPublication() { courante = precedente_; }
-  TPublication(const TPublication&) = delete;
-  TPublication& operator=(const TPublication&) = delete;
-
- private:
-  TFenetrePatience* precedente_;
-};
-
 }  // namespace
+
+TPublication::TPublication(TFenetrePatience& fenetre) : precedente_(courante) {
+  courante = &fenetre;
+}
+
+TPublication::~TPublication() { courante = precedente_; }
 
 void PatienterImpression(const std::string& Message, const TProcedure& Procedure, bool AvecJauge,
                          bool AvecInterruption) {
+  if (Services.PatienterImpression) {
+    Services.PatienterImpression(Message, Procedure, AvecJauge, AvecInterruption);
+    return;
+  }
   TXePatienceOptions options;
   if (!AvecJauge) options.Inclure(XePOInfinie);
   if (AvecInterruption) options.Inclure(XePOAvecInterruption);
   std::unique_ptr<TFenetrePatience> fenetre = Patience::CreerFenetrePatience(Message, options);
-  if (Services.PreparerFenetre) Services.PreparerFenetre(*fenetre);
   Patience::TTraitementEnCours traitement;
   TAffichagePatience affichage(*fenetre);
   TPublication publication(*fenetre);
@@ -47,7 +44,8 @@ TFenetrePatience* PatienceCourante() { return courante; }
 void Initialiser() {
   Traduction::AjouterTextes(TextesPatieImp);
   Crochets::Declarer("PatieImp::Services", "zem_print_dessin", Services,
-                     {ZEM_CROCHET(TServicesPatieImp, PreparerFenetre, "PatienceZEM")});
+                     {ZEM_CROCHET(TServicesPatieImp, PatienterImpression, "PatieImpFenetre",
+                                  "PatienceZEM")});
   Services = TServicesPatieImp{};
   courante = nullptr;
 }

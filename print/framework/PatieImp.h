@@ -13,19 +13,36 @@
 namespace zem::PatieImp {
 
 using TProcedure = std::function<void()>;
+using TProcPatienterImpression =
+    std::function<void(const std::string& Message, const TProcedure& Procedure, bool AvecJauge,
+                       bool AvecInterruption)>;
 
 // Runs the procedure under a wait window showing the message: a gauge with
 // AvecJauge (else an endless one), an interrupt button with
-// AvecInterruption.
+// AvecInterruption. Through the printing hook; without one (no screen), under
+// the core's wait window.
 void PatienterImpression(const std::string& Message, const TProcedure& Procedure, bool AvecJauge,
                          bool AvecInterruption);
 // The window of the running print; none outside one.
 TFenetrePatience* PatienceCourante();
 
+// Publishes a window as the running print's for its lifetime, whatever ends
+// the procedure.
+class TPublication {
+ public:
+  explicit TPublication(TFenetrePatience& fenetre);
+  ~TPublication();
+  TPublication(const TPublication&) = delete;
+  TPublication& operator=(const TPublication&) = delete;
+
+ private:
+  TFenetrePatience* precedente_;
+};
+
 struct TServicesPatieImp {
-  // Made the window of a print: the skinned window asks the user to confirm
-  // an interruption.
-  std::function<void(TFenetrePatience& fenetre)> PreparerFenetre;
+  // The printing wait routine: the default print window, then the skinned
+  // one.
+  TProcPatienterImpression PatienterImpression;
 };
 inline TServicesPatieImp Services;
 

@@ -1,5 +1,6 @@
 #include "framework/ListeModules.h"
 #include "print/framework/ListeModulesDessin.h"
+#include "print/framework/PatieImpFenetre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
@@ -18,6 +19,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
                                 nullptr},
                                {"VclPrStp", VclPrStp::Initialiser, nullptr},
+                               {"PatieImpFenetre", PatieImpFenetre::Initialiser,
+                                PatieImpFenetre::Finaliser},
                                {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
 }
 

@@ -152,6 +152,20 @@ void Patienter(const std::string& Message, const std::function<void()>& Travail)
   Travail();
 }
 
+void PatienterAvecDonnee(const std::string& Message, Patienc2::TProcedureDonnee Procedure,
+                         void* Donnee) {
+  Patienter(Message, [&] { Procedure(Donnee); });
+}
+
+void PatienterAvecParametre(const std::string& Message, const std::function<void()>& Methode) {
+  Patienter(Message, Methode);
+}
+
+void PatienterFiche(const std::string& Message, std::int32_t Valeur,
+                    const Patienc2::TMethodeValeur& Methode) {
+  Patienter(Message, [&] { Methode(Valeur); });
+}
+
 void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
                      const std::function<void()>& Procedure) {
   auto fenetre = std::make_unique<TXeSkinPatience>(
@@ -167,13 +181,22 @@ void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
   }
 }
 
+void PatienterBoucleAvecParametre(const std::string& Message, std::int32_t Nombre,
+                                  const std::function<void(std::int32_t)>& Procedure,
+                                  std::int32_t Parametre) {
+  PatienterBoucle(Message, Nombre, [&] { Procedure(Parametre); });
+}
+
 void Installer() {
   Patience::DefinirProcPatience(Patienter);
   Patience::DefinirProcCreerFenetrePatience(
       [](const std::string& m, TXePatienceOptions o) -> std::unique_ptr<TFenetrePatience> {
         return std::make_unique<TXeSkinPatience>(FenetreDeRattachement(), m, o, Habillage(1));
       });
-  Patienc2::DefinirProcedures(Patienter);
+  Patienc2::DefinirProcPatience(Patienter);
+  Patienc2::DefinirProcPatienceDonnee(PatienterAvecDonnee);
+  Patienc2::DefinirProcPatienceMethode(PatienterAvecParametre);
+  Patienc2::DefinirProcPatienceMethodeValeur(PatienterFiche);
   Patienc3::DefinirProcBoucle(PatienterBoucle);
 }
 

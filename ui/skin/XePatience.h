@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/noyau/Patienc2.h"
 #include "framework/noyau/Patience.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -72,10 +73,22 @@ namespace XePatience {
 // Runs the work under a skinned wait window showing the message (endless
 // gauge); the window is hidden and freed on every path.
 void Patienter(const std::string& Message, const std::function<void()>& Travail);
+// The same window for each shape of the work the core's hooks hand over: a
+// procedure with its datum, a method (its parameter bound in the call), a
+// form's method with a value.
+void PatienterAvecDonnee(const std::string& Message, Patienc2::TProcedureDonnee Procedure,
+                         void* Donnee);
+void PatienterAvecParametre(const std::string& Message, const std::function<void()>& Methode);
+void PatienterFiche(const std::string& Message, std::int32_t Valeur,
+                    const Patienc2::TMethodeValeur& Methode);
 // Runs the procedure Nombre times under a counting wait window, which shows
 // the number of runs left at the start and at each multiple of 10.
 void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
                      const std::function<void()>& Procedure);
+// The same loop, the procedure given its parameter at each run.
+void PatienterBoucleAvecParametre(const std::string& Message, std::int32_t Nombre,
+                                  const std::function<void(std::int32_t)>& Procedure,
+                                  std::int32_t Parametre);
 // Installs the skinned wait windows in every wait procedure of the core.
 void Installer();
 // The unit's texts.
