@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
+#include "publish/mail/EchangeReseau.h"
 #include "publish/mail/ParametresInternet.h"
 
 namespace zem {
@@ -129,9 +131,14 @@ bool Ouvrir(TConnexion& c, std::string& erreur) {
   curl_easy_setopt(c.Poignee, CURLOPT_UPLOAD, 0L);
   curl_easy_setopt(c.Poignee, CURLOPT_CUSTOMREQUEST, "NOOP");
   curl_easy_setopt(c.Poignee, CURLOPT_NOBODY, 1L);
-  const CURLcode code = curl_easy_perform(c.Poignee);
+  std::exception_ptr exception;
+  const CURLcode code = EchangeReseau::Executer(c.Poignee, exception);
   curl_easy_setopt(c.Poignee, CURLOPT_CUSTOMREQUEST, nullptr);
   curl_easy_setopt(c.Poignee, CURLOPT_NOBODY, 0L);
+  if (exception) {
+    c.Connecte = false;
+    std::rethrow_exception(exception);
+  }
   c.Connecte = code == CURLE_OK;
   if (!c.Connecte) erreur = TexteErreur(c, code);
   return c.Connecte;
@@ -393,11 +400,17 @@ bool TCourrierHTML::Envoyer() {
   curl_easy_setopt(h, CURLOPT_MAIL_RCPT, m.Destinataires);
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, m.Entetes);
   curl_easy_setopt(h, CURLOPT_MIMEPOST, m.Mime);
-  const CURLcode code = curl_easy_perform(h);
+  std::exception_ptr exception;
+  const CURLcode code = EchangeReseau::Executer(h, exception);
   // Nothing of this message stays on the handle once it is freed.
   curl_easy_setopt(h, CURLOPT_MAIL_RCPT, nullptr);
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
   curl_easy_setopt(h, CURLOPT_MIMEPOST, nullptr);
+  if (exception) {
+    // The conversation was cut in the middle: the next message opens another.
+    c.Connecte = false;
+    std::rethrow_exception(exception);
+  }
   if (code != CURLE_OK) {
     DernierMessageErreur = TexteErreur(c, code);
     // A broken connection is opened again by the next message.

@@ -16,6 +16,7 @@
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "publish/mail/EchangeReseau.h"
 
 namespace zem::GestionSMS {
 
@@ -220,19 +221,6 @@ std::size_t Ecrire(char* donnees, std::size_t taille, std::size_t nombre, void* 
   }
   e->Reponse->append(donnees, n);
   return n;
-}
-
-// While the exchange waits, the windows keep painting. What they raise must
-// not cross the network library: it ends the exchange and is raised again
-// once the library has returned.
-int Progression(void* exception, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  try {
-    Noyau::TraiterMessages();
-  } catch (...) {
-    *static_cast<std::exception_ptr*>(exception) = std::current_exception();
-    return 1;
-  }
-  return 0;
 }
 
 // A host name or address, with a port or not: nothing that could change the
@@ -452,12 +440,9 @@ bool TFicheSMS::EnvoyerRequete(TRequeteSMS Requete) {
     curl_easy_setopt(http, CURLOPT_TIMEOUT_MS, DelaisPasserelle.Connexion + DelaisPasserelle.Reponse);
     curl_easy_setopt(http, CURLOPT_WRITEFUNCTION, &Ecrire);
     curl_easy_setopt(http, CURLOPT_WRITEDATA, &ecriture);
-    std::exception_ptr exception;
-    curl_easy_setopt(http, CURLOPT_XFERINFOFUNCTION, &Progression);
-    curl_easy_setopt(http, CURLOPT_XFERINFODATA, &exception);
-    curl_easy_setopt(http, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(http, CURLOPT_ERRORBUFFER, erreur);
-    const CURLcode code = curl_easy_perform(http);
+    std::exception_ptr exception;
+    const CURLcode code = EchangeReseau::Executer(http, exception);
     curl_easy_setopt(http, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(http, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(entetes);

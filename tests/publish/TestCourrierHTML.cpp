@@ -13,11 +13,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
+#include "framework/noyau/Noyau.h"
 #include "publish/mail/CourrierHTML.h"
 #include "publish/mail/ParametresInternet.h"
 #include "ServeurPython.h"
@@ -297,6 +299,31 @@ TEST_F(CourrierHTMLServeur, AServerThatIsNotThereFailsEveryMessageOfAList) {
   for (int i = 0; i < 3; ++i) liste.Ajouter().AdresseDestinataire = "parent@famille.fr";
   EXPECT_FALSE(liste.Envoyer());
   EXPECT_EQ(reponses.MessagesAffiches().size(), 3u);
+}
+
+TEST_F(CourrierHTMLServeur, TheWindowsKeepPaintingWhileAMessageGoesAndWhatTheyRaiseReachesTheSender) {
+  TServeurSmtp serveur(racine_ / "serveur", "tls");
+  ASSERT_FALSE(serveur.Port().empty());
+  C::DefinirCertificatsSupplementaires(serveur.Certificat().string());
+  Regler(serveur.Port(), false, "");
+  int tours = 0;
+  const Noyau::TProcedure avant = Noyau::DefinirAvantTraiterMessages([&] { ++tours; });
+  TCourrierHTML m;
+  m.AdresseDestinataire = "parent@famille.fr";
+  m.Sujet = "Emploi du temps";
+  m.Lignes = {"<p>Bonjour</p>"};
+  EXPECT_TRUE(m.Envoyer()) << m.DernierMessageErreur;
+  EXPECT_GT(tours, 0);
+  // A window raising while the next message goes: the message stops and the
+  // sender gets the raise; the message after it goes over a new conversation.
+  Noyau::DefinirAvantTraiterMessages([] { throw std::runtime_error("fenêtre"); });
+  m.AdresseDestinataire = "autre@famille.fr";
+  EXPECT_THROW(m.Envoyer(), std::runtime_error);
+  Noyau::DefinirAvantTraiterMessages(avant);
+  m.AdresseDestinataire = "troisieme@famille.fr";
+  EXPECT_TRUE(m.Envoyer()) << m.DernierMessageErreur;
+  EXPECT_EQ(serveur.NombreMessages(), 2);
+  EXPECT_EQ(serveur.Message(2).find("RCPT")->second, "troisieme@famille.fr");
 }
 
 TEST_F(CourrierHTMLServeur, IncompleteSettingsSendNothingAndSayNothing) {
