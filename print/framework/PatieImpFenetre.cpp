@@ -62,8 +62,14 @@ TPatienterImp::TPatienterImp(QWidget* owner, const std::string& Message)
   Jauge->setValue(0);
   Jauge->setTextVisible(false);
 
-  Interrompre->setText(VersQString("  " + Traduction::Traduire("PatieImpInterrompre")));
-  LabelGeneration->setText(VersQString(" " + Traduction::Traduire("patieimpG")));
+  // Each caption built by appending to its margin: GCC 12 at -O3 warns
+  // falsely on a literal + a temporary string.
+  std::string texte = "  ";
+  texte += Traduction::Traduire("PatieImpInterrompre");
+  Interrompre->setText(VersQString(texte));
+  texte = " ";
+  texte += Traduction::Traduire("patieimpG");
+  LabelGeneration->setText(VersQString(texte));
   QPalette pal = Jauge->palette();
   pal.setColor(QPalette::Highlight, Qt::red);
   Jauge->setPalette(pal);
