@@ -802,8 +802,11 @@ void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
 }
 
 void TFicheListeSessionsEtConseils::Masquer() {
-  // The period displayed before comes back whenever the list goes.
+  // The period displayed before comes back whenever the list goes, and the
+  // councils window its selection showed goes with it (leaving the councils
+  // for another tab must not leave it floating over the other displays).
   AS::RestaurerDomaineAffiche();
+  FicRbCns::Masquer();
   if (WinAffichage::GenreListeCourante() != GenreListeConseils) return;
   affichage_.reset();
   sessions_.clear();

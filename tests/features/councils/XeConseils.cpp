@@ -447,6 +447,13 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_TRUE(WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty());
   EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 0);
   EXPECT_FALSE(fenetre->isVisible());
+
+  // The list leaving (another tab chosen) takes the window it showed away.
+  liste.ListeConseils->SelectionnerLigne(1);
+  liste.ListeConseilsSurSelection();
+  EXPECT_TRUE(fenetre->isVisible());
+  liste.Masquer();
+  EXPECT_FALSE(fenetre->isVisible());
 }
 
 // The Edit menu's select-all and delete over the councils list run what the
