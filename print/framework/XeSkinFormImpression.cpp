@@ -1,5 +1,6 @@
 #include "print/framework/XeSkinFormImpression.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,10 +12,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
-#include "print/framework/QRVCLReport.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "print/framework/VclQrReport.h"
+#include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
 
@@ -151,11 +157,16 @@ std::uint8_t TXeSkinImprimante::Choix() const {
 bool TXeSkinImprimante::NoirEtBlanc() const { return CheckNoirEtBlanc->isChecked(); }
 
 void TXeSkinImprimante::CopierDans(TQRVCLReport& report) const {
-  report.NoirEtBlanc = NoirEtBlanc();
+  report.Couleur = !NoirEtBlanc();
+  // The size the panel offers first.
+  report.TaillePolice = 8;
   report.Portrait = !parametres_.Paysage();
-  report.TextePied = TextePied;
-  report.AfficherEntete = AfficherEntete;
-  report.AfficherPied = AfficherPied;
+  report.PiedPage = TextePied;
+  report.ImprimeEnteteDePage = AfficherEntete;
+  report.ImprimePiedDePage = AfficherPied;
+  // The program-wide setting asks for the base's name in every header.
+  report.ImprimeNomBaseEnTete = WinParametreUtilisateur::Parametres().ImprimerNomBase;
+  report.NomBase = FIO::NomSeul(NetBases::FichierCourant);
 }
 
 void TXeSkinImprimante::Afficher() {
@@ -202,7 +213,7 @@ bool TXeSkinFormImpression::PreparerReport(TQRVCLReport& report) {
   Imprimante->CopierDans(report);
   const int lignes = Construire ? Construire(report) : 0;
   if (lignes < 0) return false;
-  return report.Preparer(lignes);
+  return report.Preparer(static_cast<std::uint32_t>(lignes), true);
 }
 
 bool TXeSkinFormImpression::ExecuterEtLancer() {
@@ -212,7 +223,7 @@ bool TXeSkinFormImpression::ExecuterEtLancer() {
   TQRVCLReport report;
   bool imprime = false;
   if (PreparerReport(report))
-    imprime = XeSkinFormImpression::Lancer(report, boutonDemande_ == 1, parentWidget());
+    imprime = report.Lancer(boutonDemande_ == 1);
   report.LibererBandes();
   return imprime;
 }
@@ -242,6 +253,7 @@ bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
 bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(report.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  printer.setCopyCount(std::max(1, report.Copies));
   if (apercu) {
     QPrintPreviewDialog d(&printer, parent);
     d.setObjectName(QStringLiteral("FichePrevoir"));
@@ -258,7 +270,10 @@ bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesXeSkinImprimante);
-  QRVCLReport::Initialiser();
+  VclQrReport::Initialiser();
+  VclQrReport::Services().Lancer = [](TQRVCLReport& report, bool apercu) {
+    return Lancer(report, apercu, QApplication::activeWindow());
+  };
 }
 
 }  // namespace XeSkinFormImpression

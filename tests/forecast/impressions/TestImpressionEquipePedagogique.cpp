@@ -23,7 +23,7 @@
 #include "model/resources/WinMatiere.h"
 #include "framework/Times.h"
 #include "print/framework/ParametresImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -187,10 +187,10 @@ TEST_F(ImpressionEquipePedagogique, TheFirstPageMatchesItsGoldenRecord) {
   for (const bool noirEtBlanc : {false, true}) {
     SCOPED_TRACE(noirEtBlanc);
     TQRVCLReport report;
-    report.NoirEtBlanc = noirEtBlanc;
+    report.Couleur = !noirEtBlanc;
     ASSERT_TRUE(report.Preparer(
         FicImpRepartitionEquipePedagogique::PreparerLignes(report, {c6A, c5B}, 1, false)));
-    EXPECT_EQ(report.NombrePages(), 1);
+    EXPECT_EQ(static_cast<int>(report.NombrePages), 1);
     ComparerAuTexteDore(report.EnregistrementPage(1), noirEtBlanc
                                                           ? "equipes-pedagogiques-nb.txt"
                                                           : "equipes-pedagogiques.txt");
