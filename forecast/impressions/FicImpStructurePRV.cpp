@@ -237,7 +237,7 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* parent) : TXeSkinFormImpre
   Regler("FicheImpStructurePRV", "FicStructurePRVImpressionPrevisionParMatiere", 553, 354,
          W::NumeroImpression, false);
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  Imprimante->Parametres().DefinirPaysage(true);
+  Imprimante->SetSelectionPortrait(false);
   ParClasse = WinPreference::InfosBaseCourante().PrevisionParClasses != 0;
   if (ParClasse)
     InfosStructure = std::make_unique<TInfosAffichageStructureClassePrev>();

@@ -493,8 +493,8 @@ TEST(ParametresImpression, ARecordRoundTripsByPrintNumber) {
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
   EXPECT_FALSE(ParametresImpression::Lire(4020200).has_value());
   TParametresImpression p;
-  p.DefinirChoix(2);
-  p.DefinirNoirEtBlanc(true);
+  p.Octets[0] = 2;
+  p.Octets[4] = 1;
   p.Octets[TParametresImpression::DebutOptions + 10] = 1;
   p.Octets[TParametresImpression::Taille - 1] = 0xAB;
   ASSERT_TRUE(ParametresImpression::Ecrire(4020200, p));

@@ -180,7 +180,7 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   if (WinResumeAbsence::Ordre().empty())
     MessageAucuneDonnee = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  Imprimante->Parametres().DefinirPaysage(true);
+  Imprimante->SetSelectionPortrait(false);
   ZemSelectionListe = new TXeSkinTransfert(this);
   ZemSelectionListe->setObjectName(QStringLiteral("ZemSelectionListe"));
   ZemSelectionListe->setMinimumHeight(220);

@@ -145,9 +145,12 @@ TEST_F(ImpressionEquipePedagogique, TheOptionIsKeptAndTheSelectionNarrowsTheClas
     TFicheImpRepartitionEquipePedagogique f;
     EXPECT_FALSE(f.CheckBoxClasseParPage->isChecked());
     // "Tout" can never be chosen.
-    EXPECT_FALSE(f.Imprimante->RadioTout->isEnabled());
+    EXPECT_FALSE(f.Imprimante->ChoixTout->isEnabled());
+    // At first use the panel starts on "Sélection".
+    EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B}));
+    f.Imprimante->ChoixExtraction->setChecked(true);
     EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B, c6A}));
-    f.Imprimante->RadioSelection->setChecked(true);
+    f.Imprimante->ChoixSelection->setChecked(true);
     EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B}));
     f.CheckBoxClasseParPage->setChecked(true);
   }

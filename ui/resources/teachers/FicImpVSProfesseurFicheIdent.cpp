@@ -316,7 +316,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
     if (WinEtablissement::AllerALEtablissementPrincipal()) e = *WinEtablissement::Unite().Tampon();
   }
   Imprimante->TextePied = e.Nom.str();
-  Imprimante->ClickButton = [this](int bouton) {
+  Imprimante->OnClickButton = [this](int bouton) {
     if (bouton == 3) {
       EnregistrerOptions();
       accept();
