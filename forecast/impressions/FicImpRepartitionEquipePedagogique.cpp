@@ -182,7 +182,7 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
          447, WEq::NumeroImpression, true);
   // The default class is no class of the school's.
   if (WinClasse::NombreDeClasses() <= (WinClasse::NumeroClasseParDefaut() != 0 ? 1u : 0u))
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(ACEq::ClassesDeLaSelection().size()));
   Imprimante->DefinirNombreExtraction(static_cast<std::int32_t>(ClassesDeLaListe().size()));

@@ -256,7 +256,7 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* parent) : TXeSkinFormImpre
     d.Deploye = FicStructurePRV::DeployeParDefaut;
   }
   d.DefinirNiveau(WinAffStructurePrev::NiveauAffichePrevision);
-  if (d.Lignes().empty()) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (d.Lignes().empty()) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Construire = [this](TQRVCLReport& report) {
     return FicImpStructurePRV::PreparerLignes(report, *InfosStructure);
   };

@@ -365,7 +365,7 @@ std::string TQRVCLReport::EnregistrementPage(std::uint32_t page) {
 }
 
 bool TQRVCLReport::EcrirePdf(const std::string& chemin) {
-  QPdfWriter pdf(QString::fromStdU16String(PagesDeCode::Utf8VersUtf16(chemin)));
+  QPdfWriter pdf(EnQString(chemin));
   pdf.setResolution(254);
   pdf.setCreator(QStringLiteral("ZEM"));
   pdf.setTitle(EnQString(TitrePage));

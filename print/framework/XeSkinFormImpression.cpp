@@ -20,6 +20,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "print/framework/VclQrReport.h"
+#include "print/framework/vclprint.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
@@ -80,8 +81,9 @@ bool TXeSkinFormImpression::ExecuterEtLancer() {
 }
 
 int TXeSkinFormImpression::Executer() {
-  if (!MessageAucuneDonnee.empty()) {
-    VclDialogue::AfficherMessage(true, MessageAucuneDonnee, "", gmInformation,
+  if (!MessageImpossible.empty()) {
+    VclDialogue::AfficherMessage(true, MessageImpossible, Traduire("WinImpressionImpressionImpossible"),
+                                 gmInformation,
                                  {mdbOk});
     return QDialog::Rejected;
   }
@@ -114,6 +116,9 @@ bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
     d.resize(900, 1000);
     return d.exec() == QDialog::Accepted;
   }
+  // With the PDF folder set, the job is written there without a dialog.
+  const std::string pdf = vclprint::FichierPdfAutomatique(report.TitrePage.empty() ? "Impression" : report.TitrePage);
+  if (!pdf.empty()) return report.EcrirePdf(pdf);
   QPrintDialog d(&printer, parent);
   if (d.exec() != QDialog::Accepted) return false;
   return Imprimer(report, printer);

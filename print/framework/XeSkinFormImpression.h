@@ -31,7 +31,10 @@ class TXeSkinFormImpression : public QDialog {
   explicit TXeSkinFormImpression(QWidget* parent = nullptr);
   // Shown modally, or its no-data message shown instead when it has one.
   int Executer();
-  std::string MessageAucuneDonnee;
+  // The message shown instead of the form when there is nothing to print.
+  std::string MessageImpossible;
+  // What the opener gives the form to print; the opener owns it.
+  void* DonneesImpression = nullptr;
   TXeSkinImprimante* Imprimante;
 
   // The form's name, caption (its key), size and print number; its panel

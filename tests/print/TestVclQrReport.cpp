@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "framework/Registre.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
+#include "print/framework/XeSkinFormImpression.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
 #include "support/ReponsesScriptees.h"
@@ -485,6 +487,20 @@ TEST(VclQrReport, ThePdfHoldsEveryPageWithItsHeaderAndFooter) {
   std::size_t pages = 0;
   for (const char c : texte) pages += c == '\f';
   EXPECT_EQ(pages, 3u);
+}
+
+TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
+  DossierTemporaire dossier;
+  ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", dossier.chemin().string().c_str(), 1), 0);
+  ReportDeTest t;
+  t.report.TitrePage = "Liste";
+  ASSERT_TRUE(t.Preparer(4, 3));
+  EXPECT_TRUE(XeSkinFormImpression::Lancer(t.report, false, nullptr));
+  unsetenv("ZEM_DOSSIER_PDF");
+  std::ifstream f(dossier.fichier("Liste-1.pdf"), std::ios::binary);
+  std::string debut(5, ' ');
+  f.read(debut.data(), 5);
+  EXPECT_EQ(debut, "%PDF-");
 }
 
 TEST(ParametresImpression, ARecordRoundTripsByPrintNumber) {

@@ -178,7 +178,7 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   Regler("FicheImpAbsencesCoursNonAssures", "FicImpAbsencesCoursNonAssuresTitreFenetre", 553, 389,
          WinImpAbsencesCoursNonAssures::NumeroImpression, false);
   if (WinResumeAbsence::Ordre().empty())
-    MessageAucuneDonnee = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Imprimante->SetSelectionPortrait(false);
   ZemSelectionListe = new TXeSkinTransfert(this);

@@ -176,7 +176,7 @@ TFicheImpRepartitionConsommationDiscipline::TFicheImpRepartitionConsommationDisc
   Regler("FicheImpRepartitionConsommationDiscipline", "FicImpRepartitionConsommationDisciplineImpression",
          553, 353, WinImpRepartition::NumeroImpressionParDiscipline, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionConsommationDiscipline::PreparerLignes(report, lignes_);
   };

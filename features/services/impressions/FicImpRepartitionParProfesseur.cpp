@@ -206,7 +206,7 @@ TFicheImpRepartitionParProfesseur::TFicheImpRepartitionParProfesseur(
   Regler("FicheImpRepartitionParProfesseur", "FicImpRepartitionParProfesseurImpression", 553, 353,
          WinImpRepartition::NumeroImpressionParProfesseur, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionParProfesseur::PreparerLignes(report, grille_);
   };

@@ -210,7 +210,7 @@ TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* parent) : TXeSkinFormImp
   Regler("FicheImpServiceClasse", "FicImpServiceClasseImpressionServiceDesClasses", 553, 438,
          W::NumeroImpressionClasses, false);
   if (WinServi::NombreLignesVisibles() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   const W::TOptionsClasses o = W::TOptionsClasses::DeOctets(
       FicImpServiceClasse::LireOptions<6>(*Imprimante, W::TOptionsClasses{}.Octets()));

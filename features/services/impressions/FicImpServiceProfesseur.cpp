@@ -187,7 +187,7 @@ TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* parent)
   Regler("FicheImpServiceProfesseur", "FicImpServiceProfesseurImpressionServiceDesProfesseurs", 553,
          480, W::NumeroImpressionProfesseurs, false);
   if (WinServi::NombreLignesVisibles() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   W::TOptionsProfesseurs o = W::TOptionsProfesseurs::DeOctets(
       C::LireOptions<11>(*Imprimante, W::TOptionsProfesseurs{}.Octets()));

@@ -148,7 +148,7 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
   Imprimante->DefinirNombreTout(tout);
   Imprimante->DefinirNombreExtraction(compte(1));
   Imprimante->DefinirNombreSelection(compte(2));
-  if (tout == 0) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
 
   GroupBoxZoneImprimee =

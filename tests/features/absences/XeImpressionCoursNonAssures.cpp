@@ -111,7 +111,7 @@ TEST(ImpressionCoursNonAssures, AnEmptySummaryIsNotPrinted) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(1);
   TFicheImpAbsencesCoursNonAssures f;
-  EXPECT_EQ(f.MessageAucuneDonnee, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+  EXPECT_EQ(f.MessageImpossible, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
   EXPECT_EQ(f.Executer(), 0);
   EXPECT_EQ(reponses.Messages().size(), 1u);
 }

@@ -349,6 +349,7 @@ TEST_F(ImpressionsServices, WithNoRowTheFormSaysWhyElseItsPagesGoToAPdfFile) {
     ASSERT_FALSE(reponses_.MessagesAffiches().empty());
     EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
               Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Impression impossible");
   }
   Calculer(true, 3);
   DossierTemporaire dossier;

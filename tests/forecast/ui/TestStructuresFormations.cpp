@@ -642,7 +642,7 @@ TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
   Fiche->BasculerDeploiement();
   {
     TFicheImpStructurePRV f;
-    EXPECT_TRUE(f.MessageAucuneDonnee.empty());
+    EXPECT_TRUE(f.MessageImpossible.empty());
     EXPECT_EQ(f.InfosStructure->Niveau, niveau_);
     EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), Fiche->Donnees().NombreLignesVisibles());
     EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), 4u);
@@ -661,7 +661,7 @@ TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
   });
   WinAffStructurePrev::NiveauAffichePrevision = autre;
   TFicheImpStructurePRV vide;
-  EXPECT_FALSE(vide.MessageAucuneDonnee.empty());
+  EXPECT_FALSE(vide.MessageImpossible.empty());
 }
 
 // A subject total shows its modality at the right of the subject's cell,

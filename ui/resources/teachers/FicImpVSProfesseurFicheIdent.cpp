@@ -293,7 +293,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
   Imprimante->DefinirNombreTout(tout);
   Imprimante->DefinirNombreExtraction(compte(AP::OptionExtraits));
   Imprimante->DefinirNombreSelection(compte(AP::OptionSelection));
-  if (tout == 0) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   std::string contenu = " ";
   contenu += Traduire("WinImpressionContenu");
   contenu += " ";
