@@ -5,9 +5,14 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
@@ -62,11 +67,111 @@ QPaintDevice& DeviceMesure() {
 
 void Initialiser() { Traduction::AjouterTextes(TextesVclQrReport); }
 
+namespace {
+
+std::string CheminSysteme(const std::string& ansi) { return PagesDeCode::AnsiVersUtf8(ansi); }
+
+// The palette of a picture: its own colours when there are 256 at most,
+// else a fixed cube of 6 x 7 x 6 colours; each pixel takes the nearest.
+bool EcrireGif(const QImage& source, const std::string& fichier) {
+  const QImage image = source.convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> index;
+  std::vector<QRgb> palette;
+  for (int y = 0; y < image.height() && palette.size() <= 256; ++y) {
+    const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = ligne[x] | 0xFF000000u;
+      if (index.emplace(c, static_cast<int>(palette.size())).second) palette.push_back(c);
+      if (palette.size() > 256) break;
+    }
+  }
+  const bool exacte = palette.size() <= 256;
+  if (!exacte) {
+    palette.clear();
+    for (int r = 0; r < 6; ++r)
+      for (int g = 0; g < 7; ++g)
+        for (int b = 0; b < 6; ++b) palette.push_back(qRgb(r * 51, g * 255 / 6, b * 51));
+  }
+  const auto plusProche = [&palette](QRgb c) {
+    int meilleur = 0;
+    long ecart = -1;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+      const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]),
+                 db = qBlue(c) - qBlue(palette[i]);
+      const long e = dr * dr + dg * dg + db * db;
+      if (ecart < 0 || e < ecart) ecart = e, meilleur = static_cast<int>(i);
+    }
+    return meilleur;
+  };
+  std::vector<GifColorType> couleurs(256, GifColorType{0, 0, 0});
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    couleurs[i] = GifColorType{static_cast<GifByteType>(qRed(palette[i])),
+                               static_cast<GifByteType>(qGreen(palette[i])),
+                               static_cast<GifByteType>(qBlue(palette[i]))};
+  ColorMapObject* carte = GifMakeMapObject(256, couleurs.data());
+  if (!carte) return false;
+  int erreur = 0;
+  GifFileType* gif = EGifOpenFileName(CheminSysteme(fichier).c_str(), false, &erreur);
+  bool ok = gif != nullptr;
+  if (ok) {
+    EGifSetGifVersion(gif, true);
+    ok = EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, carte) == GIF_OK &&
+         EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> ligneGif(static_cast<std::size_t>(image.width()));
+    std::map<QRgb, int> proches;
+    for (int y = 0; ok && y < image.height(); ++y) {
+      const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = ligne[x] | 0xFF000000u;
+        int i;
+        if (exacte) {
+          i = index[c];
+        } else {
+          const auto p = proches.find(c);
+          i = p != proches.end() ? p->second : (proches[c] = plusProche(c));
+        }
+        ligneGif[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(i);
+      }
+      ok = EGifPutLine(gif, ligneGif.data(), image.width()) == GIF_OK;
+    }
+    if (EGifCloseFile(gif, &erreur) != GIF_OK) ok = false;
+  }
+  GifFreeMapObject(carte);
+  return ok;
+}
+
+}  // namespace
+
+QImage LireGif(const std::string& fichier) {
+  return QImage(QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(fichier)), "GIF");
+}
+
+bool ImageEnGif(const QImage& image, const std::string& fichier, int page) {
+  std::error_code e;
+  if (page > 1 && std::filesystem::exists(CheminSysteme(fichier), e)) {
+    const QImage premiere = LireGif(fichier);
+    if (!premiere.isNull() && image.width() > 0) {
+      // The new picture under the first, stretched to its width.
+      const int hauteur = static_cast<int>(
+          std::lround(static_cast<double>(image.height()) * premiere.width() / image.width()));
+      QImage pile(premiere.width(), premiere.height() + hauteur, QImage::Format_RGB32);
+      pile.fill(Qt::white);
+      QPainter p(&pile);
+      p.drawImage(0, 0, premiere);
+      p.drawImage(QRect(0, premiere.height(), premiere.width(), hauteur), image);
+      p.end();
+      EcrireGif(pile, fichier);
+      return false;
+    }
+  }
+  return EcrireGif(image, fichier);
+}
+
 }  // namespace VclQrReport
 
 TQRVCLReport::TQRVCLReport() = default;
 
-TQRVCLReport::~TQRVCLReport() = default;
+TQRVCLReport::~TQRVCLReport() { SupprimerImagesTemporaires(); }
 
 double TQRVCLReport::LargeurPage() const {
   const QSizeF s = QPageSize(Papier).size(QPageSize::Millimeter);
@@ -336,18 +441,7 @@ bool TQRVCLReport::Imprimer(QPagedPaintDevice& device) {
 }
 
 QImage TQRVCLReport::PageEnImage(std::uint32_t page, double dpi) {
-  const double echelle = dpi / 254;
-  QImage image(static_cast<int>(std::lround(LargeurPage() * echelle)),
-               static_cast<int>(std::lround(HauteurPage() * echelle)), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  if (page < 1 || page > Pages.size()) return image;
-  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
-  image.setDotsPerMeterX(dpm);
-  image.setDotsPerMeterY(dpm);
-  QPainter p(&image);
-  p.scale(echelle, echelle);
-  DessinerPage(p, page);
-  return image;
+  return DessinerEnImage(page, dpi, true);
 }
 
 std::string TQRVCLReport::EnregistrementPage(std::uint32_t page) {
@@ -370,6 +464,111 @@ bool TQRVCLReport::EcrirePdf(const std::string& chemin) {
   pdf.setCreator(QStringLiteral("ZEM"));
   pdf.setTitle(EnQString(TitrePage));
   return Imprimer(pdf);
+}
+
+bool TQRVCLReport::PagePourMail(const std::string& adresse) const {
+  return ModeMail == 1 && !adresse.empty();
+}
+
+bool TQRVCLReport::PagePourImprimante(const std::string& adresse) const {
+  return ModeMail == 0 || (ModeMail == 2 && adresse.empty());
+}
+
+bool TQRVCLReport::PageAProduire(const std::string& adresse) const {
+  return PagePourMail(adresse) || PagePourImprimante(adresse);
+}
+
+std::string TQRVCLReport::FichierPage(std::uint32_t page) const {
+  if (!dossier_) return {};
+  return PagesDeCode::Utf16VersAnsi(dossier_->path().toStdU16String()) + "/" +
+         Format("REPORT%.3d.gif", static_cast<int>(page));
+}
+
+void TQRVCLReport::AjouterMail(const std::string& sujet, const std::string& adresse,
+                               const std::string& nom, std::uint32_t page) {
+  TCourrierHTML& c = Mails.Ajouter();
+  c.AdresseDestinataire = adresse;
+  std::string n = nom;
+  n.erase(0, n.find_first_not_of(' '));
+  n.erase(n.find_last_not_of(' ') + 1);
+  c.NomDestinataire = n;
+  c.Sujet = sujet;
+  AjouterPieceJointe(page);
+}
+
+void TQRVCLReport::AjouterPieceJointe(std::uint32_t page) {
+  // No mail yet: the page belongs to nobody's mail.
+  if (Mails.Courriers().empty()) return;
+  const std::string f = FichierPage(page);
+  if (!f.empty()) Mails.AjouterPieceJointe(f);
+}
+
+bool TQRVCLReport::EnvoyerMails() {
+  const auto& envoyer = VclQrReport::Services().EnvoyerMails;
+  const bool ok = envoyer ? envoyer(Mails) : Mails.Envoyer();
+  Mails.Courriers().clear();
+  return ok;
+}
+
+QImage TQRVCLReport::DessinerEnImage(std::uint32_t page, double dpi, bool lisse) {
+  const double echelle = dpi / 254;
+  QImage image(static_cast<int>(std::lround(LargeurPage() * echelle)),
+               static_cast<int>(std::lround(HauteurPage() * echelle)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (page < 1 || page > Pages.size()) return image;
+  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dpm);
+  image.setDotsPerMeterY(dpm);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, lisse);
+  p.setRenderHint(QPainter::TextAntialiasing, lisse);
+  p.scale(echelle, echelle);
+  DessinerPage(p, page);
+  return image;
+}
+
+bool TQRVCLReport::ExporterPagesEnImages() {
+  SupprimerImagesTemporaires();
+  // A folder of this run, readable by its owner only.
+  dossier_ = std::make_unique<QTemporaryDir>();
+  if (!dossier_->isValid()) {
+    dossier_.reset();
+    return false;
+  }
+  PagesExportees = 0;
+  LigneCourante = 0;
+  bool ok = true;
+  for (std::uint32_t page = 1; page <= Pages.size(); ++page) {
+    const QImage image = DessinerEnImage(page, 100, false);
+    VclQrReport::ImageEnGif(image, FichierPage(page), 1);
+    std::error_code e;
+    if (!std::filesystem::exists(PagesDeCode::AnsiVersUtf8(FichierPage(page)), e)) ok = false;
+    PagesExportees = page;
+  }
+  return ok;
+}
+
+void TQRVCLReport::SupprimerImagesTemporaires() {
+  dossier_.reset();  // the folder and every picture in it
+  PagesExportees = 0;
+}
+
+bool TQRVCLReport::EnvoyerParMail() {
+  ModeMail = 1;
+  Mails.Courriers().clear();
+  struct TNettoyage {
+    TQRVCLReport& r;
+    ~TNettoyage() { r.SupprimerImagesTemporaires(); }
+  } nettoyage{*this};
+  if (!ExporterPagesEnImages()) return false;
+  return EnvoyerMails();
+}
+
+bool TQRVCLReport::ImprimerSansMail() {
+  ModeMail = 2;
+  LigneCourante = 0;
+  const auto& lancer = VclQrReport::Services().Lancer;
+  return lancer ? lancer(*this, false) : false;
 }
 
 void TQRVCLReport::CarreCentre(QRect& r, double proportion) {

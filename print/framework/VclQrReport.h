@@ -25,8 +25,10 @@
 #include <vector>
 
 #include "print/framework/VclQrBande.h"
+#include "publish/mail/CourrierHTML.h"
 
 class QPagedPaintDevice;
+class QTemporaryDir;
 class QPainter;
 
 namespace zem {
@@ -151,6 +153,33 @@ class TQRVCLReport {
   // The report's font at a size (points), bold or italic.
   QFont Police(double taille, bool gras = false, bool italique = false) const;
 
+  // The e-mail road: 0 print, 1 pages e-mailed, 2 pages without an
+  // address printed. The pages become GIF pictures in a folder of this run
+  // that only its owner can read, removed afterwards on every path.
+  int ModeMail = 0;
+  TListeMails Mails;
+  std::uint32_t PagesExportees = 0;
+  // ModeMail 1; the pages exported, the mails sent, the pictures removed;
+  // true when every mail went.
+  bool EnvoyerParMail();
+  // ModeMail 2; the pages printed (no preview).
+  bool ImprimerSansMail();
+  // A mail to that recipient, with that page's picture attached.
+  void AjouterMail(const std::string& sujet, const std::string& adresse, const std::string& nom,
+                   std::uint32_t page);
+  // That page's picture attached to the last mail (none: nothing).
+  void AjouterPieceJointe(std::uint32_t page);
+  bool EnvoyerMails();
+  // Every page drawn (texts without smoothing) and written as a GIF
+  // picture; false when the folder or a picture cannot be written.
+  bool ExporterPagesEnImages();
+  void SupprimerImagesTemporaires();
+  // The picture file of a page (empty outside an export).
+  std::string FichierPage(std::uint32_t page) const;
+  bool PagePourMail(const std::string& adresse) const;
+  bool PagePourImprimante(const std::string& adresse) const;
+  bool PageAProduire(const std::string& adresse) const;
+
  private:
   friend class TQRVCLBande;
   void DessinerPage(QPainter& p, std::uint32_t page);
@@ -158,7 +187,9 @@ class TQRVCLReport {
   std::string TexteEtiquette(const TEtiquetteBande& e, std::uint32_t page) const;
   void LibererEtiquettes();
   bool Refuser(const char* cle);
+  QImage DessinerEnImage(std::uint32_t page, double dpi, bool lisse);
   bool enregistrement_ = false;
+  std::unique_ptr<QTemporaryDir> dossier_;
 };
 
 namespace VclQrReport {
@@ -170,7 +201,18 @@ inline constexpr const char* CleImpressionImpossible = "VclQrReportImpressionImp
 // the print; true when printed.
 struct TServices {
   std::function<bool(TQRVCLReport&, bool apercu)> Lancer;
+  // Sends the report's mails (the mail layer by default).
+  std::function<bool(TListeMails&)> EnvoyerMails;
 };
+
+// A picture written as a GIF file (exact palette up to 256 colours, else
+// the nearest colours of a fixed palette, no dithering). When the file
+// exists and `page` is over 1, the picture is stacked under the file's first
+// picture, stretched to its width, and false is answered; else true.
+// Raises nothing: a file that cannot be written answers false too.
+bool ImageEnGif(const QImage& image, const std::string& fichier, int page);
+// The colours of a picture as a GIF palette would hold them (for checks).
+QImage LireGif(const std::string& fichier);
 TServices& Services();
 
 // The device every text is measured on: one pixel a tenth of a millimetre.
