@@ -273,7 +273,8 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
     auto* e = new QLineEdit(marges);
     e->setObjectName(VersQString(noms[c]));
     e->setInputMask(QStringLiteral("9,99"));
-    e->setMaximumWidth(50);
+    e->setMinimumWidth(60);
+    e->setMaximumWidth(70);
     Marges[static_cast<std::size_t>(c)] = e;
     g->addWidget(new QLabel(TexteCle(cles[c]), marges), c / 2, 2 * (c % 2));
     g->addWidget(e, c / 2, 2 * (c % 2) + 1);
@@ -546,6 +547,7 @@ void TXeSkinImprimante::DefinirNombreSelection(std::uint32_t n, bool avecNombre)
         ->setChecked(true);
   // Its own caption and the latest count, however often it is given.
   if (avecNombre) ChoixSelection->setText(VersQString(libelles_[0] + " (" + std::to_string(n) + ")"));
+  ChoixPossible();
 }
 
 void TXeSkinImprimante::DefinirNombreExtraction(std::uint32_t n, bool avecNombre) {
@@ -556,12 +558,29 @@ void TXeSkinImprimante::DefinirNombreExtraction(std::uint32_t n, bool avecNombre
   if (avecNombre) ChoixExtraction->setText(VersQString(libelles_[1] + " (" + std::to_string(n) + ")"));
   if (!ChoixSelection->isChecked() && !ChoixExtraction->isChecked() && !ChoixTout->isChecked())
     ChoixSelection->setChecked(true);
+  ChoixPossible();
+}
+
+void TXeSkinImprimante::ChoixPossible() {
+  // A choice that cannot be made is never the one checked: the first that
+  // can, extraction first.
+  QRadioButton* coche = ChoixSelection->isChecked()    ? ChoixSelection
+                        : ChoixExtraction->isChecked() ? ChoixExtraction
+                        : ChoixTout->isChecked()       ? ChoixTout
+                                                       : nullptr;
+  if (coche && coche->isEnabled()) return;
+  for (QRadioButton* b : {ChoixExtraction, ChoixTout, ChoixSelection})
+    if (b->isEnabled() && !b->isHidden()) {
+      b->setChecked(true);
+      return;
+    }
 }
 
 void TXeSkinImprimante::DefinirNombreTout(std::uint32_t n, bool avecNombre) {
   ChoixTout->setEnabled(n != 0 && toutAutorise_);
   if (n == 0) ChoixTout->setChecked(true);
   if (avecNombre) ChoixTout->setText(VersQString(libelles_[2] + " (" + std::to_string(n) + ")"));
+  if (n != 0) ChoixPossible();
 }
 
 void TXeSkinImprimante::AutoriserTout(bool autoriser) {
@@ -569,6 +588,7 @@ void TXeSkinImprimante::AutoriserTout(bool autoriser) {
   ChoixTout->setEnabled(autoriser);
   if (!autoriser && ChoixTout->isChecked())
     (ChoixExtraction->isEnabled() ? ChoixExtraction : ChoixSelection)->setChecked(true);
+  ChoixPossible();
 }
 
 void TXeSkinImprimante::AfficherChoixRessources(bool afficher) {
@@ -608,6 +628,8 @@ void TXeSkinImprimante::ParametresParDefaut() {
   CheckNoirEtBlanc->setChecked(false);
   CheckDate->setChecked(true);
   CheckNumeroPage->setChecked(true);
+  // A first use starts on "Sélection"; the counts move it when it is empty.
+  ChoixSelection->setChecked(true);
   RemplirTailles();
   XeSkinImprimante::MargesPortrait = {"100", "200", "100", "100"};
   XeSkinImprimante::MargesPaysage = {"100", "100", "100", "200"};

@@ -178,6 +178,7 @@ class TXeSkinImprimante : public QWidget {
   void SortieMarge(int cote);
   void Bouton(int bouton);
   void ChoixClique();
+  void ChoixPossible();
   void RemplirTailles();
   void Changement();
   QRadioButton* ChoixDe(int n) const;

@@ -219,6 +219,16 @@ TEST_F(Panneau, TheChoiceRestoredAndItsCounts) {
     EXPECT_TRUE((panneau.*c.attendu)->isChecked());
   }
   EXPECT_EQ(DepuisQString(panneau.ChoixSelection->text()), "Sélection (0)");
+  // A first use with no selection and "Tout" not allowed: on "Extraction",
+  // never on a choice that cannot be made.
+  TXeSkinImprimante q;
+  q.DefinirNumeroImpression(7004);
+  EXPECT_TRUE(q.ChoixSelection->isChecked());
+  q.DefinirNombreSelection(0);
+  q.DefinirNombreExtraction(300);
+  q.AutoriserTout(false);
+  EXPECT_TRUE(q.ChoixExtraction->isChecked());
+  EXPECT_FALSE(q.ChoixSelection->isEnabled());
 }
 
 TEST_F(Panneau, ClosingLeavesThePanelDeaf) {
