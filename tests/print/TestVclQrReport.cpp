@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -390,6 +391,25 @@ TEST(VclQrReport, CellHelpers) {
   EXPECT_DOUBLE_EQ(colonnes.width(), 500);
   EXPECT_DOUBLE_EQ(lignes.top(), y0 + 2 * h);  // the third row of the page
   EXPECT_DOUBLE_EQ(lignes.height(), h);
+}
+
+TEST(VclQrReport, TheTrialRunMeasuresTheTextItIsGiven) {
+  TQRVCLReport r;
+  r.OnDefinirColonne = [](TQRVCLReport&, TQRVCLBande& b) { b.AjouterColonne(0, 255, 100, nullptr); };
+  r.TexteAMesurer = std::string(200, 'W');
+  r.StyleTexteAMesurer = 1;
+  r.CalculerLignesParPage();
+  ASSERT_GT(r.LargeurImprimable, 0);
+  EXPECT_GT(r.LargeurTexteMesure, r.LargeurImprimable);
+  EXPECT_EQ(r.LignesTexteMesure,
+            static_cast<int>(std::lround(r.LargeurTexteMesure) / std::lround(r.LargeurImprimable)) + 1);
+  EXPECT_GT(r.LargeurCaractere, r.LargeurChiffre);
+  EXPECT_GT(r.LignesParPage, 0u);
+  // No printable width: no count of lines rather than a division by nothing.
+  r.MargeGauche = r.MargeDroite = 120;
+  r.CalculerLignesParPage();
+  EXPECT_LE(r.LargeurImprimable, 0);
+  EXPECT_EQ(r.LignesTexteMesure, 0);
 }
 
 TEST(VclQrReport, HatchingRisesToTheRightAcrossTheRectangle) {
