@@ -194,6 +194,12 @@ void Initialiser() {
       return m;
     };
   if (!s.Polices) s.Polices = [] { return ZemPrinter().GetFonts(); };
+  // The printer's own set-up (paper, orientation) for the current printer.
+  if (!s.Configurer)
+    s.Configurer = [] {
+      ZemPrinter().ProprietesImprimante();
+      return true;
+    };
 }
 
 }  // namespace XeSkinImprimante
