@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/ui/LyceeDesListes.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/resources/teachers/FicImpVSProfesseurFicheIdent.h"
 #include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -42,10 +42,11 @@ void BM_FicheEnseignementDUnProfesseur(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheEnseignementDUnProfesseur)->Unit(benchmark::kMillisecond);
 
-W::TContexte Contexte(const TQRVCLReport& report) {
+W::TContexte Contexte(TQRVCLReport& report) {
   W::TContexte c;
   c.Options = W::TOptions::DeOctets({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-  c.LignesParPage = report.CalculerLignesParPage();
+  report.CalculerLignesParPage();
+  c.LignesParPage = report.LignesParPage;
   return c;
 }
 
@@ -74,7 +75,7 @@ void BM_EtatsDeServiceEnPdf(benchmark::State& state) {
   for (auto _ : state) {
     FicImpVSProfesseurFicheIdent::PreparerReport(report, lignes, Contexte(report).Options);
     report.Preparer(static_cast<int>(lignes.size()));
-    pages = report.NombrePages();
+    pages = static_cast<int>(report.NombrePages);
     if (!report.EcrirePdf(pdf)) state.SkipWithError("PDF");
   }
   std::remove(pdf.c_str());

@@ -13,7 +13,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Patience.h"
 #include "ui/resources/classes/FicListeClasse.h"
@@ -86,7 +86,7 @@ void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpress
   }
   // A team line. In black and white a subject of several services is told
   // by italics, in colour by its white cells.
-  const bool italique = b.Report().NoirEtBlanc && l->PlusieursServices;
+  const bool italique = !b.Report().Couleur && l->PlusieursServices;
   const QColor fond = l->PlusieursServices ? QColor(Qt::white) : CEq::Couleur(jeu.Couleurs[2]);
   switch (colonne) {
     case 1:
@@ -128,11 +128,12 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& class
                    bool uneClasseParPage) {
   auto impression = std::make_shared<TImpressionEquipe>();
   CEq::ReglerPage(report);
-  report.Titre = Traduire("FicImpRepartitionEquipePedagogique");
+  report.TitrePage = Traduire("FicImpRepartitionEquipePedagogique");
   report.LignesFixes = 1;
-  report.TexteReference = "9999H99";
-  report.ReferenceGras = true;
-  impression->Lignes = WEq::TLignesEquipe(report.CalculerLignesParPage());
+  report.TexteAMesurer = "9999H99";
+  report.StyleTexteAMesurer = 1;
+  report.CalculerLignesParPage();
+  impression->Lignes = WEq::TLignesEquipe(static_cast<int>(report.LignesParPage));
   bool construit = false;
   Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
     construit = WEq::ConstruireLignes(classes, colonneTri, uneClasseParPage, impression->Lignes);
@@ -141,19 +142,22 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& class
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
   const TJeuxCouleurs jeu = CEq::JeuImpression();
-  report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, jeu, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     // The hours column holds the reference text; the four text columns
     // share what it leaves (630 units).
-    const double h = std::floor(report.LargeurReference()) + 1;
-    const double unite = std::max(0.0, report.LargeurUtile() - h) / 630;
-    const auto dessin = [impression, jeu](TQRVCLBande& b, int colonne, const QRectF& r) {
+    const double h = std::floor(report.LargeurTexteMesure) + 1;
+    const double unite = std::max(0.0, report.LargeurImprimable - h) / 630;
+    const auto dessin = [impression, jeu](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
       DessinerEquipe(b, colonne, r, *impression, jeu);
     };
-    for (const int u : {200, 30, 200, 200}) bande.AjouterColonneMethode(dessin, u * unite);
-    bande.AjouterColonneMethode(dessin, h);
+    for (const int u : {200, 30, 200, 200}) bande.AjouterColonneMethode(0, 255, u * unite, dessin, bande.RecupereNombreColonnes() + 1);
+    bande.AjouterColonneMethode(0, 255, h, dessin, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -178,7 +182,7 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
          447, WEq::NumeroImpression, true);
   // The default class is no class of the school's.
   if (WinClasse::NombreDeClasses() <= (WinClasse::NumeroClasseParDefaut() != 0 ? 1u : 0u))
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(ACEq::ClassesDeLaSelection().size()));
   Imprimante->DefinirNombreExtraction(static_cast<std::int32_t>(ClassesDeLaListe().size()));

@@ -12,7 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem {
@@ -98,12 +98,12 @@ void MatiereStructure(TQRVCLBande& b, const QRectF& r, const W::TLigneStructure&
     b.DefinirPolice(Qt::black, l.EstGras(1));
     b.EcrireTexte(QRectF(r.right() - cinquieme, r.top(), cinquieme, r.height()), SDroite, l.Modalite);
     b.EcrireTexte(QRectF(r.left(), r.top(), r.width() - cinquieme, r.height()), SGauche, l.Matiere);
-    b.TracerBordures(r, Qt::black);
+    b.TracerBordures(r, Cotes::Tous);
     return;
   }
   if (!l.Indentee) {
     if (debut) enSuite(r);
-    b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Droite | bas);
+    b.TracerBordures(r, Cotes::Gauche | Cotes::Droite | bas);
     return;
   }
   const double dixieme = std::trunc(0.1 * r.width());
@@ -113,18 +113,18 @@ void MatiereStructure(TQRVCLBande& b, const QRectF& r, const W::TLigneStructure&
     b.RemplirFond(r, fond);
     b.DefinirPolice(Qt::black, l.EstGras(1));
     b.EcrireTexte(droite, SGauche, l.Matiere);
-    b.TracerBordures(gauche, Qt::black, Cotes::Haut | Cotes::Gauche | bas);
-    b.TracerBordures(droite, Qt::black, Cotes::Haut | Cotes::Droite | Cotes::Bas);
+    b.TracerBordures(gauche, Cotes::Haut | Cotes::Gauche | bas);
+    b.TracerBordures(droite, Cotes::Haut | Cotes::Droite | Cotes::Bas);
     return;
   }
   b.RemplirFond(gauche, Couleur(imp.Jeu.Couleurs[imp.ParClasse ? 4 : 2]));
   if (debut) {
     enSuite(droite);
-    b.TracerBordures(gauche, Qt::black, Cotes::Haut | Cotes::Droite | Cotes::Gauche | bas);
+    b.TracerBordures(gauche, Cotes::Haut | Cotes::Droite | Cotes::Gauche | bas);
   } else {
-    b.TracerBordures(gauche, Qt::black, Cotes::Gauche | Cotes::Droite | bas);
+    b.TracerBordures(gauche, Cotes::Gauche | Cotes::Droite | bas);
   }
-  if (bas) b.TracerBordures(droite, Qt::black, Cotes::Bas);
+  if (bas) b.TracerBordures(droite, Cotes::Bas);
 }
 
 void DessinerStructure(TQRVCLBande& b, int c, const QRectF& r, const TImpressionStructure& imp) {
@@ -149,9 +149,9 @@ void DessinerStructure(TQRVCLBande& b, int c, const QRectF& r, const TImpression
       MatiereStructure(b, r, *l, imp.Lignes.DebutDePage(ligne), imp.Lignes.FinDePage(ligne), imp);
       break;
     case 2:
-      if (b.Report().NoirEtBlanc && l->Regroupee) {
+      if (!b.Report().Couleur && l->Regroupee) {
         b.RemplirFond(r, fond);
-        b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Droite);
+        b.TracerBordures(r, Cotes::Gauche | Cotes::Droite);
       } else {
         b.DessinerCellule(r, fond, Qt::black, l->EstGras(2), false, SGauche, l->Discipline);
       }
@@ -194,27 +194,31 @@ int PreparerLignes(TQRVCLReport& report, TInfosAffichageStructurePrev& d) {
   report.MargeHaut = 6.2;
   report.MargeBas = 6.2;
   report.TaillePolice = 10;
-  report.CoefficientHauteurLigne = 1.2;
-  report.Titre = Traduire("FicImpStructurePRVPrevisionParMatiere");
+  report.CoeffHauteurLigne = 1.2;
+  report.TitrePage = Traduire("FicImpStructurePRVPrevisionParMatiere");
   report.LignesFixes = 4;
-  impression->Lignes = W::TLignesStructure(report.CalculerLignesParPage());
+  report.CalculerLignesParPage();
+  impression->Lignes = W::TLignesStructure(static_cast<int>(report.LignesParPage));
   if (!W::ConstruireLignes(d, impression->Jeu, impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
   const bool ponderes = d.AvecPonderation;
-  report.DefinirColonne = [impression, ponderes, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, ponderes, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     // The weighted needs only where the display shows them.
     std::vector<int> poids = {200, 150, 150, 70, 70, 70, 70, 70, 70, 90};
     if (ponderes) poids.push_back(90);
     const int somme = std::accumulate(poids.begin(), poids.end(), 0);
-    const double echelle = somme > 0 ? report.LargeurUtile() / somme : 1;
-    const auto dessin = [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+    const double echelle = somme > 0 ? report.LargeurImprimable / somme : 1;
+    const auto dessin = [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
       DessinerStructure(b, colonne, r, *impression);
     };
-    for (const int p : poids) bande.AjouterColonneMethode(dessin, p * echelle);
+    for (const int p : poids) bande.AjouterColonneMethode(0, 255, p * echelle, dessin, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -233,7 +237,7 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* parent) : TXeSkinFormImpre
   Regler("FicheImpStructurePRV", "FicStructurePRVImpressionPrevisionParMatiere", 553, 354,
          W::NumeroImpression, false);
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  Imprimante->Parametres().DefinirPaysage(true);
+  Imprimante->SetSelectionPortrait(false);
   ParClasse = WinPreference::InfosBaseCourante().PrevisionParClasses != 0;
   if (ParClasse)
     InfosStructure = std::make_unique<TInfosAffichageStructureClassePrev>();
@@ -252,7 +256,7 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* parent) : TXeSkinFormImpre
     d.Deploye = FicStructurePRV::DeployeParDefaut;
   }
   d.DefinirNiveau(WinAffStructurePrev::NiveauAffichePrevision);
-  if (d.Lignes().empty()) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (d.Lignes().empty()) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Construire = [this](TQRVCLReport& report) {
     return FicImpStructurePRV::PreparerLignes(report, *InfosStructure);
   };

@@ -1,35 +1,51 @@
 #pragma once
-// The settings of each print, by its print number: a record of 2004 bytes
-// whose first bytes hold the printer panel's choices (the resources to print,
-// black and white, the orientation) and whose bytes from 1004 belong to the
-// print itself (its content options). A print that was never set has no
-// record: it takes its own defaults.
+// The settings of each print, by its print number: a record of 2004 bytes.
+// Bytes 0 to 604 hold the settings panel's choices (the layout below);
+// bytes from 1004 belong to the print itself (its content options); the
+// panel never writes past byte 604. A print that was never set has no
+// record: it takes its defaults.
 //
-// The records are kept in the program's settings, one key per print number
-// ("Impression\<number>"), as hexadecimal text.
+// Until the base's print settings file holds them, the records are kept in
+// the program's settings, one key per print number, as hexadecimal text.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace zem {
 
 struct TParametresImpression {
   static constexpr std::size_t Taille = 2004;
   static constexpr std::size_t DebutOptions = 1004;
+  static constexpr std::size_t FinPanneau = 605;
   std::array<std::uint8_t, Taille> Octets{};
+};
 
-  // The resources printed: 0 all, 1 the extracted ones, 2 the selected ones.
-  std::uint8_t Choix() const { return Octets[0]; }
-  void DefinirChoix(std::uint8_t choix) { Octets[0] = choix; }
-  bool NoirEtBlanc() const { return Octets[1] != 0; }
-  void DefinirNoirEtBlanc(bool nb) { Octets[1] = nb ? 1 : 0; }
-  bool Paysage() const { return Octets[2] != 0; }
-  void DefinirPaysage(bool paysage) { Octets[2] = paysage ? 1 : 0; }
+// The panel's choices as its record holds them. Margins are tenths of a
+// millimetre, in the order top, bottom, left, right.
+struct TReglagesImprimante {
+  std::uint32_t Numero = 0;
+  bool NoirEtBlanc = false;
+  std::string Police;           // at most 50 characters
+  std::int32_t IndexTaille = 0;  // the item of the size list, not the size
+  bool Portrait = true;
+  std::array<std::int32_t, 4> MargesPortrait{}, MargesPaysage{};
+  bool Entete = false;
+  std::string TitrePage;  // at most 250 characters
+  bool Pied = false;
+  std::string PiedPage;  // at most 250 characters
+  bool TraitSeparation = false, Selection = false, Extraction = false, Tout = false,
+       Date = true, Encadre = false, TraitSeparationColonne = false, NumeroPage = true;
 };
 
 namespace ParametresImpression {
+
+// The panel's bytes 0 to 604 written into the record (the texts cut to
+// their capacity), or read from it.
+void EcrireReglages(TParametresImpression& p, const TReglagesImprimante& r);
+TReglagesImprimante LireReglages(const TParametresImpression& p);
 
 // The record of a print number; none when it was never saved (or its text
 // is not a record of this size).

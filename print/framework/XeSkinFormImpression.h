@@ -1,10 +1,8 @@
 #pragma once
-// The base of every print form, and the printer panel it holds: which
-// resources to print (all, the extracted ones or the selected ones, with
-// their counts), black and white, the print's own options, and the buttons
-// "Aperçu" (1), "Imprimer" (2) and "Fermer" (3). The panel's choices are kept
-// in the settings of the print's number. A form with nothing to print shows
-// its no-data message instead of itself.
+// The base of every print form, which holds the settings panel
+// (XeSkinImprimante) whose buttons "Aperçu" (1), "Imprimer" (2) and
+// "Fermer" (3) close it. A form with nothing to print shows its no-data
+// message instead of itself.
 //
 // Launching a report: the preview shows every page and can print them; the
 // print goes to a printer chosen in the toolkit's print dialog, which also
@@ -18,69 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "print/framework/ParametresImpression.h"
+#include "print/framework/XeSkinImprimante.h"
 
-class QCheckBox;
-class QRadioButton;
-class QVBoxLayout;
 class QPrinter;
 
 namespace zem {
 
 class TQRVCLReport;
-
-class TXeSkinImprimante : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TXeSkinImprimante(QWidget* parent = nullptr);
-
-  // The settings of that print number loaded (or the defaults).
-  void DefinirNumeroImpression(std::int32_t numero);
-  std::int32_t NumeroImpression() const { return numero_; }
-  void DefinirNombreTout(std::int32_t n);
-  void DefinirNombreExtraction(std::int32_t n);
-  void DefinirNombreSelection(std::int32_t n);
-  void AjouterGroupeOptions(QWidget* groupe);
-  // The choice of the resources shown or hidden (a print of what its
-  // display shows has none).
-  void AfficherChoixRessources(bool afficher);
-  // "Tout" allowed or not; when not, its check goes to the extraction.
-  void AutoriserTout(bool autoriser);
-  // The choices saved with the print's own bytes.
-  void EnregistrerParametres();
-  // The print's own options, from byte 1004: those saved, else the
-  // defaults (one byte each); saved with the panel's choices.
-  std::vector<std::uint8_t> LireOptions(const std::vector<std::uint8_t>& defauts) const;
-  void EnregistrerOptions(const std::vector<std::uint8_t>& options);
-  TParametresImpression& Parametres() { return parametres_; }
-
-  // 0 all, 1 extracted, 2 selected.
-  std::uint8_t Choix() const;
-  bool NoirEtBlanc() const;
-  // What the panel gives the report (orientation, black and white, footer).
-  void CopierDans(TQRVCLReport& report) const;
-  std::string TextePied;
-  bool AfficherEntete = false, AfficherPied = false;
-
-  // A button pressed (1 preview, 2 print, 3 close).
-  std::function<void(int bouton)> ClickButton;
-
-  QRadioButton* RadioTout;
-  QRadioButton* RadioExtraction;
-  QRadioButton* RadioSelection;
-  QCheckBox* CheckNoirEtBlanc;
-  QVBoxLayout* ZoneOptions;
-  QWidget* GroupeRessources;
-
- private:
-  void Afficher();
-  bool toutAutorise_ = true;
-  std::int32_t numero_ = 0;
-  TParametresImpression parametres_;
-  bool enregistres_ = false;
-  std::int32_t tout_ = 0, extraction_ = 0, selection_ = 0;
-};
 
 class TXeSkinFormImpression : public QDialog {
   Q_OBJECT
@@ -89,7 +31,10 @@ class TXeSkinFormImpression : public QDialog {
   explicit TXeSkinFormImpression(QWidget* parent = nullptr);
   // Shown modally, or its no-data message shown instead when it has one.
   int Executer();
-  std::string MessageAucuneDonnee;
+  // The message shown instead of the form when there is nothing to print.
+  std::string MessageImpossible;
+  // What the opener gives the form to print; the opener owns it.
+  void* DonneesImpression = nullptr;
   TXeSkinImprimante* Imprimante;
 
   // The form's name, caption (its key), size and print number; its panel

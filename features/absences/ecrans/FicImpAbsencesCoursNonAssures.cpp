@@ -10,7 +10,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
@@ -57,7 +57,7 @@ Qt::Alignment AlignementDe(W::TAlignement a) {
 void DessinerCoEnseignement(TQRVCLBande& b, const QRectF& carre) {
   static const QImage image =
       Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CoursCoEnseignement");
-  b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), image);
+  b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), QColor(), image);
 }
 
 // The status mark: a square of the status's colour with its letter, grey
@@ -76,11 +76,11 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& r, const TImpres
   TQRVCLReport& report = b.Report();
   // The period above the first line of every page, over all the columns.
   if (b.Position() == 1 && colonne == 1) {
-    const QRectF p = b.RectColonnes(r, 1, b.NombreColonnes()).translated(0, -1.5 * r.height());
+    const QRectF p = b.RectColonnes(r, 1, b.RecupereNombreColonnes()).translated(0, -1.5 * r.height());
     b.RemplirFond(p, Qt::white);
     b.DefinirPolice(Qt::black, true);
     b.EcrireTexte(p, Qt::AlignCenter, W::TextePeriode());
-    b.TracerBordures(p, Qt::black);
+    b.TracerBordures(p, Cotes::Tous);
   }
   const TLigneImpressionAbsence* l = imp.Courante;
   if (!l || l->Genre > 1) return;
@@ -92,7 +92,7 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& r, const TImpres
   QRectF zone = r;
   if (c.Nom == "ColAbsCouleur") {
     if (titre)
-      report.DessinerImage(b, TQRVCLReport::CarreCentre(r, 0.8),
+      report.DessinerImage(b, TQRVCLReport::CarreCentre(r, 0.8), QColor(),
                            Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png,
                                                                "PaletteDesCouleurs"));
     else
@@ -106,17 +106,17 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& r, const TImpres
       zone = l->IconeAGauche ? r.adjusted(h, 0, 0, 0) : r.adjusted(0, 0, -h, 0);
     }
     b.EcrireTexte(zone, alignement, *texte);
-  } else if (c.Nom == "ColAbsMotif" && !titre && l->AvecCarreMotif && !report.NoirEtBlanc) {
+  } else if (c.Nom == "ColAbsMotif" && !titre && l->AvecCarreMotif && !!report.Couleur) {
     const QRectF dedans = r.adjusted(2, 2, -2, -2);
     b.RemplirFond(QRectF(dedans.left(), dedans.top(), dedans.height(), dedans.height()),
                   VersQColor(l->CouleurMotif));
     b.EcrireTexte(r.adjusted(dedans.height() + 2, 0, 0, 0), alignement, *texte);
-  } else if (c.Nom == "ColAbsStatut" && !titre && l->AvecImageStatut && !report.NoirEtBlanc) {
+  } else if (c.Nom == "ColAbsStatut" && !titre && l->AvecImageStatut && !!report.Couleur) {
     DessinerStatut(b, r, *texte);
   } else if (texte) {
     b.EcrireTexte(r, alignement, *texte);
   }
-  b.TracerBordures(r, Qt::black);
+  b.TracerBordures(r, Cotes::Tous);
 }
 
 }  // namespace ImpressionCoursNonAssures
@@ -127,13 +127,14 @@ namespace FicImpAbsencesCoursNonAssures {
 int PreparerLignes(TQRVCLReport& report) {
   auto impression = std::make_shared<ImpressionCoursNonAssures::TImpression>();
   report.Portrait = false;
-  report.CoefficientHauteurLigne = 1.2;
-  report.AfficherEntete = true;
-  report.AfficherPied = false;
-  report.Titre = Traduction::Traduire("FicImpAbsencesCoursNonAssuresTitreImpression");
+  report.CoeffHauteurLigne = 1.2;
+  report.ImprimeEnteteDePage = true;
+  report.ImprimePiedDePage = false;
+  report.TitrePage = Traduction::Traduire("FicImpAbsencesCoursNonAssuresTitreImpression");
   report.LignesFixes = 0;
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  const int parPage = report.CalculerLignesParPage();
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
+  report.CalculerLignesParPage();
+  const int parPage = static_cast<int>(report.LignesParPage);
   if (parPage < 2) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
@@ -143,18 +144,20 @@ int PreparerLignes(TQRVCLReport& report) {
     WinImpAbsencesCoursNonAssures::ConstruireLignes(impression->Lignes, ImpressionCoursNonAssures::JeuImpression());
   });
   auto colonnes = std::make_shared<std::vector<const TColonneImpressionAbsence*>>(
-      WinImpAbsencesCoursNonAssures::ColonnesImprimees(report.NoirEtBlanc));
-  report.DefinirColonne = [impression, colonnes, &report](TQRVCLBande& bande) {
+      WinImpAbsencesCoursNonAssures::ColonnesImprimees(!report.Couleur));
+  report.OnDefinirColonne = [impression, colonnes, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     std::int64_t somme = 0;
     for (const TColonneImpressionAbsence* c : *colonnes) somme += c->Largeur;
-    const double w = report.LargeurUtile();
+    const double w = report.LargeurImprimable;
     for (const TColonneImpressionAbsence* c : *colonnes)
-      bande.AjouterColonneMethode(
-          [impression, colonnes](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, somme > 0 ? c->Largeur * w / static_cast<double>(somme) : w,
+          [impression, colonnes](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             ImpressionCoursNonAssures::DessinerCellule(b, colonne, r, *impression, *colonnes);
-          },
-          somme > 0 ? c->Largeur * w / static_cast<double>(somme) : w);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -175,9 +178,9 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   Regler("FicheImpAbsencesCoursNonAssures", "FicImpAbsencesCoursNonAssuresTitreFenetre", 553, 389,
          WinImpAbsencesCoursNonAssures::NumeroImpression, false);
   if (WinResumeAbsence::Ordre().empty())
-    MessageAucuneDonnee = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  Imprimante->Parametres().DefinirPaysage(true);
+  Imprimante->SetSelectionPortrait(false);
   ZemSelectionListe = new TXeSkinTransfert(this);
   ZemSelectionListe->setObjectName(QStringLiteral("ZemSelectionListe"));
   ZemSelectionListe->setMinimumHeight(220);

@@ -9,7 +9,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
 namespace zem {
@@ -100,7 +100,7 @@ void DessinerConso(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressi
         b.DefinirPolice(GrisConso, false);
         b.DefinirItalique(true);
         b.EcrireTexte(r, CGauche, l->Discipline);
-        b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Droite | (fin ? Cotes::Bas : 0));
+        b.TracerBordures(r, Cotes::Gauche | Cotes::Droite | (fin ? Cotes::Bas : 0));
       } else if (colonne == 2) {
         b.DessinerCellule(r, Qt::white, Qt::black, false, l->SansProfesseur, CGauche, l->Enseignant);
       } else {
@@ -109,7 +109,7 @@ void DessinerConso(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressi
       break;
     default:
       if (colonne == 1)
-        b.TracerBordures(r, Qt::black, Cotes::Haut);
+        b.TracerBordures(r, Cotes::Haut);
       else if (colonne == 2)
         b.DessinerCellule(r, c5, Qt::white, true, false, Qt::AlignCenter, l->Enseignant);
       else
@@ -125,29 +125,33 @@ namespace FicImpRepartitionConsommationDiscipline {
 int PreparerLignes(TQRVCLReport& report, const WinAffRepartitionParDiscipline::TLignesDisciplines& d) {
   auto impression = std::make_shared<TImpressionConso>();
   C::ReglerPage(report);
-  report.Titre = Traduire("WinPrAffectationParDiscipline");
+  report.TitrePage = Traduire("WinPrAffectationParDiscipline");
   report.LignesFixes = 2;
-  report.TexteReference = "9999H99";
-  report.ReferenceGras = true;
-  impression->Lignes = WC::TLignesConsommation(report.CalculerLignesParPage());
+  report.TexteAMesurer = "9999H99";
+  report.StyleTexteAMesurer = 1;
+  report.CalculerLignesParPage();
+  impression->Lignes = WC::TLignesConsommation(static_cast<int>(report.LignesParPage));
   if (!WC::ConstruireLignesParDiscipline(d, impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
   const TJeuxCouleurs jeu = C::JeuImpression();
-  report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, jeu, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     // The reference text's width weighs each time column against the 800
     // units of the two text columns.
-    const double h = std::floor(report.LargeurReference()) + 1;
-    const double unite = report.LargeurUtile() / (6 * h + 800);
-    const auto dessin = [impression, jeu](TQRVCLBande& b, int colonne, const QRectF& r) {
+    const double h = std::floor(report.LargeurTexteMesure) + 1;
+    const double unite = report.LargeurImprimable / (6 * h + 800);
+    const auto dessin = [impression, jeu](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
       DessinerConso(b, colonne, r, *impression, jeu);
     };
-    bande.AjouterColonneMethode(dessin, 300 * unite);
-    bande.AjouterColonneMethode(dessin, 500 * unite);
-    for (int i = 0; i < 6; ++i) bande.AjouterColonneMethode(dessin, h * unite);
+    bande.AjouterColonneMethode(0, 255, 300 * unite, dessin, bande.RecupereNombreColonnes() + 1);
+    bande.AjouterColonneMethode(0, 255, 500 * unite, dessin, bande.RecupereNombreColonnes() + 1);
+    for (int i = 0; i < 6; ++i) bande.AjouterColonneMethode(0, 255, h * unite, dessin, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -172,7 +176,7 @@ TFicheImpRepartitionConsommationDiscipline::TFicheImpRepartitionConsommationDisc
   Regler("FicheImpRepartitionConsommationDiscipline", "FicImpRepartitionConsommationDisciplineImpression",
          553, 353, WinImpRepartition::NumeroImpressionParDiscipline, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionConsommationDiscipline::PreparerLignes(report, lignes_);
   };

@@ -11,7 +11,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
 namespace zem {
@@ -47,12 +47,12 @@ enum class TMarqueProf { Coche, Verrou, Info };
 
 void DessinerMarqueProf(TQRVCLBande& b, const QRectF& cellule, TMarqueProf m) {
   const QRectF r = TQRVCLReport::CarreCentre(cellule, 0.9);
-  b.Report().DessinerImage(b, r, QImage());
+  b.Report().DessinerImage(b, r, QColor(), QImage());
   QPainter& p = b.Peintre();
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor vert = b.Report().CouleurImprimee(QColor(0, 0x80, 0)),
-               rouge = b.Report().CouleurImprimee(QColor(0xC0, 0, 0));
+  const QColor vert = b.Report().CouleurImage(QColor(0, 0x80, 0)),
+               rouge = b.Report().CouleurImage(QColor(0xC0, 0, 0));
   QPen pen(m == TMarqueProf::Verrou ? rouge : vert);
   pen.setWidthF(r.width() / 8);
   p.setPen(pen);
@@ -97,7 +97,7 @@ void DessinerProf(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressio
     if (colonne == 8) {
       b.RemplirFond(r, ArgentProf);
       DessinerMarqueProf(b, r, TMarqueProf::Verrou);
-      b.TracerBordures(r, Qt::black);
+      b.TracerBordures(r, Cotes::Tous);
     } else {
       b.DessinerCellule(r, ArgentProf, Qt::black, true, false, Qt::AlignCenter,
                         Traduire(TitresProf[colonne - 1]));
@@ -107,7 +107,7 @@ void DessinerProf(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressio
   const WP::TLigneRepartition* l = imp.Courante;
   if (!l || l->Genre == 3) return;
   if (l->Genre == 2) {
-    if (colonne == 1) b.TracerBordures(r, Qt::black, Cotes::Haut);
+    if (colonne == 1) b.TracerBordures(r, Cotes::Haut);
     return;
   }
   if (l->Genre == 0) {
@@ -122,25 +122,25 @@ void DessinerProf(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressio
     } else {
       b.EcrireTexte(tout, RGauche, l->Titre);
     }
-    b.TracerBordures(tout, Qt::black);
+    b.TracerBordures(tout, Cotes::Tous);
     return;
   }
   switch (colonne) {
     case 1: {
       const bool fin = imp.Lignes.FinDePage(static_cast<std::uint32_t>(b.Ligne()));
-      b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Droite | (fin ? Cotes::Bas : 0));
+      b.TracerBordures(r, Cotes::Gauche | Cotes::Droite | (fin ? Cotes::Bas : 0));
       const QRectF dedans = r.adjusted(r.width() / 10, 0, 0, 0);
       b.DessinerCellule(dedans, Qt::white, Qt::black, false, false, RGauche, l->Discipline);
       break;
     }
     case 2:
       if (!l->SansProfDeLaDiscipline) DessinerMarqueProf(b, r, TMarqueProf::Coche);
-      b.TracerBordures(r, Qt::black);
+      b.TracerBordures(r, Cotes::Tous);
       break;
     case 8:
       if (l->Etat == 2) DessinerMarqueProf(b, r, TMarqueProf::Verrou);
       if (l->Etat == 3) DessinerMarqueProf(b, r, TMarqueProf::Info);
-      b.TracerBordures(r, Qt::black);
+      b.TracerBordures(r, Cotes::Tous);
       break;
     default:
       b.DessinerCellule(r, Qt::white, Qt::black, false, false,
@@ -157,27 +157,31 @@ namespace FicImpRepartitionParProfesseur {
 int PreparerLignes(TQRVCLReport& report, const WinAffRepartition::TGrille& grille) {
   auto impression = std::make_shared<TImpressionProf>();
   C::ReglerPage(report);
-  report.Titre = Traduire("FicImpRepartitionParProfesseur");
+  report.TitrePage = Traduire("FicImpRepartitionParProfesseur");
   report.LignesFixes = 1;
-  impression->Lignes = WP::TLignesRepartition(report.CalculerLignesParPage());
+  report.CalculerLignesParPage();
+  impression->Lignes = WP::TLignesRepartition(static_cast<int>(report.LignesParPage));
   if (!WP::ConstruireLignesParProfesseur(grille, impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
   const TJeuxCouleurs jeu = C::JeuImpression();
-  report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, jeu, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
-    const double image = 1.2 * report.HauteurLigne();
-    const double unite = (report.LargeurUtile() - 2 * image) / 550;
-    const auto dessin = [impression, jeu](TQRVCLBande& b, int colonne, const QRectF& r) {
+    const double image = 1.2 * report.HauteurLigne;
+    const double unite = (report.LargeurImprimable - 2 * image) / 550;
+    const auto dessin = [impression, jeu](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
       DessinerProf(b, colonne, r, *impression, jeu);
     };
     static constexpr int Unites[6] = {100, 50, 100, 100, 100, 100};
-    bande.AjouterColonneMethode(dessin, Unites[0] * unite);
-    bande.AjouterColonneMethode(dessin, image);
-    for (int i = 1; i < 6; ++i) bande.AjouterColonneMethode(dessin, Unites[i] * unite);
-    bande.AjouterColonneMethode(dessin, image);
+    bande.AjouterColonneMethode(0, 255, Unites[0] * unite, dessin, bande.RecupereNombreColonnes() + 1);
+    bande.AjouterColonneMethode(0, 255, image, dessin, bande.RecupereNombreColonnes() + 1);
+    for (int i = 1; i < 6; ++i) bande.AjouterColonneMethode(0, 255, Unites[i] * unite, dessin, bande.RecupereNombreColonnes() + 1);
+    bande.AjouterColonneMethode(0, 255, image, dessin, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -202,7 +206,7 @@ TFicheImpRepartitionParProfesseur::TFicheImpRepartitionParProfesseur(
   Regler("FicheImpRepartitionParProfesseur", "FicImpRepartitionParProfesseurImpression", 553, 353,
          WinImpRepartition::NumeroImpressionParProfesseur, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionParProfesseur::PreparerLignes(report, grille_);
   };

@@ -11,7 +11,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 
@@ -99,7 +99,7 @@ void DessinerClasses(TQRVCLBande& b, int colonne, const QRectF& r, const TImpres
         b.DefinirPolice(QColor(0x80, 0x80, 0x80), l->EstGras(5));
         b.DefinirItalique(l->EstItalique(5));
         b.EcrireTexte(r, AGauche, l->Texte(5));
-        b.TracerBordures(r, Qt::black);
+        b.TracerBordures(r, Cotes::Tous);
       } else {
         CelluleLigne(b, r, *l, 5, AGauche);
       }
@@ -151,7 +151,7 @@ void DessinerCoEnseignement(TQRVCLBande& b, const QRectF& cellule) {
       Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CoursCoEnseignement");
   const double h = cellule.height();
   const QRectF carre(cellule.right() - h, cellule.top(), h, h);
-  b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), image);
+  b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), QColor(), image);
 }
 
 void ReglerPage(TQRVCLReport& report) {
@@ -160,35 +160,38 @@ void ReglerPage(TQRVCLReport& report) {
   report.MargeBas = 6.2;
   report.MargeGauche = 6.3;
   report.MargeDroite = 5.9;
-  report.CoefficientHauteurLigne = 1.2;
-  report.AfficherEntete = true;
-  report.AfficherPied = false;
+  report.CoeffHauteurLigne = 1.2;
+  report.ImprimeEnteteDePage = true;
+  report.ImprimePiedDePage = false;
 }
 
 
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsClasses& options) {
   auto impression = std::make_shared<TImpression>();
   ReglerPage(report);
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  report.Titre = Traduire("FicImpServiceClasseServicesDesClasses");
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
+  report.TitrePage = Traduire("FicImpServiceClasseServicesDesClasses");
   report.LignesFixes = 1;
-  impression->Lignes = W::TLignesService(report.CalculerLignesParPage());
+  report.CalculerLignesParPage();
+  impression->Lignes = W::TLignesService(static_cast<int>(report.LignesParPage));
   if (!W::ConstruireLignesClasses(options, JeuImpression(), impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
   impression->Colonnes = W::ColonnesClasses(options);
-  report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     int total = 0;
     for (const W::TColonne& c : impression->Colonnes) total += c.Largeur;
-    const double unite = report.LargeurUtile() / total;
+    const double unite = report.LargeurImprimable / total;
     for (const W::TColonne& c : impression->Colonnes)
-      bande.AjouterColonneMethode(
-          [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, c.Largeur * unite,
+          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             DessinerClasses(b, colonne, r, *impression);
-          },
-          c.Largeur * unite);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -207,7 +210,7 @@ TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* parent) : TXeSkinFormImp
   Regler("FicheImpServiceClasse", "FicImpServiceClasseImpressionServiceDesClasses", 553, 438,
          W::NumeroImpressionClasses, false);
   if (WinServi::NombreLignesVisibles() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   const W::TOptionsClasses o = W::TOptionsClasses::DeOctets(
       FicImpServiceClasse::LireOptions<6>(*Imprimante, W::TOptionsClasses{}.Octets()));

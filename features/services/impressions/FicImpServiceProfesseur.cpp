@@ -11,7 +11,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
 namespace zem {
@@ -80,7 +80,7 @@ void Titres(TQRVCLBande& b, int colonne, const QRectF& r, int cellule, bool beso
     b.RemplirFond(rr, Argent);
     b.DefinirPolice(Qt::black, true, besoinsTRMD ? 0 : -1);
     b.EcrireTexte(rr, Qt::AlignCenter, Traduire("FicAffServiceProfesseurBesoins"));
-    b.TracerBordures(rr, Qt::black);
+    b.TracerBordures(rr, Cotes::Tous);
     return;
   }
   b.DessinerCellule(r, Argent, Qt::black, true, false, Qt::AlignCenter,
@@ -142,28 +142,31 @@ namespace FicImpServiceProfesseur {
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsProfesseurs& options) {
   auto impression = std::make_shared<TImpression>();
   C::ReglerPage(report);
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  report.Titre = Traduire("FicImpServiceProfesseurServiceDesProfesseurs");
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
+  report.TitrePage = Traduire("FicImpServiceProfesseurServiceDesProfesseurs");
   report.LignesFixes = 2;
-  impression->Lignes = W::TLignesService(report.CalculerLignesParPage());
-  if (!W::ConstruireLignesProfesseurs(options, report.NoirEtBlanc, C::JeuImpression(),
+  report.CalculerLignesParPage();
+  impression->Lignes = W::TLignesService(static_cast<int>(report.LignesParPage));
+  if (!W::ConstruireLignesProfesseurs(options, !report.Couleur, C::JeuImpression(),
                                       impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
   const bool trmd = WinAffService::AvecBesoinsTRMD;
   impression->Colonnes = W::ColonnesProfesseurs(options, trmd);
-  report.DefinirColonne = [impression, trmd, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, trmd, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     int total = 0;
     for (const W::TColonne& c : impression->Colonnes) total += c.Largeur;
-    const double unite = report.LargeurUtile() / total;
+    const double unite = report.LargeurImprimable / total;
     for (const W::TColonne& c : impression->Colonnes)
-      bande.AjouterColonneMethode(
-          [impression, trmd](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, c.Largeur * unite,
+          [impression, trmd](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             DessinerProfesseurs(b, colonne, r, *impression, trmd);
-          },
-          c.Largeur * unite);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -184,7 +187,7 @@ TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* parent)
   Regler("FicheImpServiceProfesseur", "FicImpServiceProfesseurImpressionServiceDesProfesseurs", 553,
          480, W::NumeroImpressionProfesseurs, false);
   if (WinServi::NombreLignesVisibles() == 0)
-    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   W::TOptionsProfesseurs o = W::TOptionsProfesseurs::DeOctets(
       C::LireOptions<11>(*Imprimante, W::TOptionsProfesseurs{}.Octets()));

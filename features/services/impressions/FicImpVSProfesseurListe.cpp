@@ -13,7 +13,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -101,23 +101,26 @@ namespace FicImpVSProfesseurListe {
 
 int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& professeurs) {
   auto impression = std::make_shared<TImpressionListeVS>();
-  report.Titre = Traduire("FicImpVSProfesseurListeTitre");
-  report.AfficherEntete = true;
-  report.AfficherPied = false;
-  report.CoefficientHauteurLigne = 1.2;
+  report.TitrePage = Traduire("FicImpVSProfesseurListeTitre");
+  report.ImprimeEnteteDePage = true;
+  report.ImprimePiedDePage = false;
+  report.CoeffHauteurLigne = 1.2;
   report.LignesFixes = 2;
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  impression->Lignes = VSL::TLignesVSProfesseur(report.CalculerLignesParPage());
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
+  report.CalculerLignesParPage();
+  impression->Lignes = VSL::TLignesVSProfesseur(static_cast<int>(report.LignesParPage));
   VSL::ConstruireLignes(professeurs, impression->Lignes);
-  impression->Colonnes = VSL::ColonnesImprimees(report.LargeurUtile());
-  report.DefinirColonne = [impression](TQRVCLBande& bande) {
+  impression->Colonnes = VSL::ColonnesImprimees(report.LargeurImprimable);
+  report.OnDefinirColonne = [impression](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     for (const VSL::TColonneImprimee& c : impression->Colonnes)
-      bande.AjouterColonneMethode(
-          [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, c.Largeur,
+          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             DessinerCelluleVS(b, colonne, r, *impression);
-          },
-          c.Largeur);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }
@@ -145,7 +148,7 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
   Imprimante->DefinirNombreTout(tout);
   Imprimante->DefinirNombreExtraction(compte(1));
   Imprimante->DefinirNombreSelection(compte(2));
-  if (tout == 0) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
 
   GroupBoxZoneImprimee =

@@ -16,7 +16,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -81,13 +81,13 @@ TEST(ImpressionCoursNonAssures, EveryPageOfThePdfBeginsWithThePeriodAndTheColumn
   TFicheImpAbsencesCoursNonAssures f;
   TQRVCLReport report;
   ASSERT_TRUE(f.PreparerReport(report));
-  ASSERT_GE(report.NombrePages(), 2);
+  ASSERT_GE(static_cast<int>(report.NombrePages), 2);
   EXPECT_FALSE(report.Portrait);
   DossierTemporaire dossier;
   const std::string pdf = dossier.fichier("cours.pdf");
   ASSERT_TRUE(report.EcrirePdf(pdf));
   const std::string du = Traduction::Traduire("FicRsAbsLabelDu") + " ";
-  for (int page = 1; page <= report.NombrePages(); ++page) {
+  for (int page = 1; page <= static_cast<int>(report.NombrePages); ++page) {
     SCOPED_TRACE(page);
     const std::string t = PageDuPdf(pdf, page);
     ASSERT_FALSE(t.empty());
@@ -111,7 +111,7 @@ TEST(ImpressionCoursNonAssures, AnEmptySummaryIsNotPrinted) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(1);
   TFicheImpAbsencesCoursNonAssures f;
-  EXPECT_EQ(f.MessageAucuneDonnee, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+  EXPECT_EQ(f.MessageImpossible, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
   EXPECT_EQ(f.Executer(), 0);
   EXPECT_EQ(reponses.Messages().size(), 1u);
 }

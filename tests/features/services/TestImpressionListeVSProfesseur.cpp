@@ -22,7 +22,7 @@
 #include "features/services/impressions/WinImpVSProfesseurListe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"

@@ -19,7 +19,7 @@
 #include "features/services/impressions/WinImpRepartition.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinDiscipline.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"

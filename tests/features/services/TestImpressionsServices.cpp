@@ -29,7 +29,7 @@
 #include "framework/Version.h"
 #include "print/framework/LignesImpression.h"
 #include "print/framework/ParametresImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -349,6 +349,7 @@ TEST_F(ImpressionsServices, WithNoRowTheFormSaysWhyElseItsPagesGoToAPdfFile) {
     ASSERT_FALSE(reponses_.MessagesAffiches().empty());
     EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
               Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Impression impossible");
   }
   Calculer(true, 3);
   DossierTemporaire dossier;
@@ -356,7 +357,7 @@ TEST_F(ImpressionsServices, WithNoRowTheFormSaysWhyElseItsPagesGoToAPdfFile) {
   parClasse.UnePageParClasse = true;
   TQRVCLReport report;
   ASSERT_TRUE(report.Preparer(FicImpServiceClasse::PreparerLignes(report, parClasse)));
-  EXPECT_EQ(report.NombrePages(), 2);
+  EXPECT_EQ(static_cast<int>(report.NombrePages), 2);
   const std::string pdf = dossier.fichier("services.pdf");
   ASSERT_TRUE(report.EcrirePdf(pdf));
   std::ifstream lu(pdf, std::ios::binary);

@@ -23,7 +23,7 @@
 #include "model/resources/WinMatiere.h"
 #include "framework/Times.h"
 #include "print/framework/ParametresImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -145,9 +145,12 @@ TEST_F(ImpressionEquipePedagogique, TheOptionIsKeptAndTheSelectionNarrowsTheClas
     TFicheImpRepartitionEquipePedagogique f;
     EXPECT_FALSE(f.CheckBoxClasseParPage->isChecked());
     // "Tout" can never be chosen.
-    EXPECT_FALSE(f.Imprimante->RadioTout->isEnabled());
+    EXPECT_FALSE(f.Imprimante->ChoixTout->isEnabled());
+    // At first use the panel starts on "Sélection".
+    EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B}));
+    f.Imprimante->ChoixExtraction->setChecked(true);
     EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B, c6A}));
-    f.Imprimante->RadioSelection->setChecked(true);
+    f.Imprimante->ChoixSelection->setChecked(true);
     EXPECT_EQ(f.ClassesAImprimer(), (std::vector<std::uint32_t>{c5B}));
     f.CheckBoxClasseParPage->setChecked(true);
   }
@@ -187,10 +190,10 @@ TEST_F(ImpressionEquipePedagogique, TheFirstPageMatchesItsGoldenRecord) {
   for (const bool noirEtBlanc : {false, true}) {
     SCOPED_TRACE(noirEtBlanc);
     TQRVCLReport report;
-    report.NoirEtBlanc = noirEtBlanc;
+    report.Couleur = !noirEtBlanc;
     ASSERT_TRUE(report.Preparer(
         FicImpRepartitionEquipePedagogique::PreparerLignes(report, {c6A, c5B}, 1, false)));
-    EXPECT_EQ(report.NombrePages(), 1);
+    EXPECT_EQ(static_cast<int>(report.NombrePages), 1);
     ComparerAuTexteDore(report.EnregistrementPage(1), noirEtBlanc
                                                           ? "equipes-pedagogiques-nb.txt"
                                                           : "equipes-pedagogiques.txt");

@@ -46,7 +46,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -464,7 +464,7 @@ TEST_F(StructuresFormations, ThePrintCarriesASubjectOverAPage) {
   const int n = FicImpStructurePRV::PreparerLignes(report, d);
   ASSERT_GT(n, 0);
   ASSERT_TRUE(report.Preparer(n));
-  ASSERT_GE(report.NombrePages(), 2);
+  ASSERT_GE(static_cast<int>(report.NombrePages), 2);
   const std::string page1 = report.EnregistrementPage(1), page2 = report.EnregistrementPage(2);
   const std::string titre = "Niveau Seconde  (selon les effectifs des formations)";
   EXPECT_NE(page1.find(" " + titre + "\n"), std::string::npos) << page1;
@@ -642,7 +642,7 @@ TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
   Fiche->BasculerDeploiement();
   {
     TFicheImpStructurePRV f;
-    EXPECT_TRUE(f.MessageAucuneDonnee.empty());
+    EXPECT_TRUE(f.MessageImpossible.empty());
     EXPECT_EQ(f.InfosStructure->Niveau, niveau_);
     EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), Fiche->Donnees().NombreLignesVisibles());
     EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), 4u);
@@ -661,7 +661,7 @@ TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
   });
   WinAffStructurePrev::NiveauAffichePrevision = autre;
   TFicheImpStructurePRV vide;
-  EXPECT_FALSE(vide.MessageAucuneDonnee.empty());
+  EXPECT_FALSE(vide.MessageImpossible.empty());
 }
 
 // A subject total shows its modality at the right of the subject's cell,

@@ -35,7 +35,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -247,7 +247,7 @@ TEST_F(StructuresPrevision, ThePrintLinesOfPlannedClassMode) {
   const int n = FicImpStructurePRV::PreparerLignes(report, d);
   ASSERT_EQ(n, 11);
   ASSERT_TRUE(report.Preparer(n));
-  EXPECT_EQ(report.NombrePages(), 1);
+  EXPECT_EQ(static_cast<int>(report.NombrePages), 1);
   ComparerAuTexteDore(report.EnregistrementPage(1), "structure-classes.txt");
 }
 

@@ -11,7 +11,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -48,7 +48,7 @@ TEST_F(ImpressionsEleves, TheFirstSheetMatchesItsGoldenRecord) {
   const int n = FicImpInfosEleveIdent::PreparerLignes(report, {adam, zola}, EncodeDate(2026, 12, 16));
   ASSERT_GT(n, 0);
   ASSERT_TRUE(report.Preparer(n));
-  EXPECT_EQ(report.NombrePages(), 2);
+  EXPECT_EQ(static_cast<int>(report.NombrePages), 2);
   ComparerAuTexteDore(report.EnregistrementPage(1), "fiche-eleve.txt");
 }
 

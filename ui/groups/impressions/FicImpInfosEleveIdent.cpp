@@ -5,7 +5,7 @@
 
 #include "framework/Traduction.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/WinAffEleve.h"
 
@@ -51,29 +51,30 @@ void DessinerFiche(TQRVCLBande& b, int colonne, const QRectF& r, const TLigneFic
     return std::any_of(genres.begin(), genres.end(), [&g](const char* x) { return g == x; });
   };
   const auto sur = [&](int premiere, int derniere) { return b.RectColonnes(r, premiere, derniere); };
+  const int j = b.Position() - 1;
   switch (colonne) {
     case 1:
       if (g == "TITREPAGE") {
         b.DefinirPolice(Qt::black, true, 6);
-        b.EcrireTexte(b.RectLignes(sur(1, 7), 0, 2), Qt::AlignCenter, l.Cellule(1));
+        b.EcrireTexte(b.RectLignes(sur(1, 7), j, j + 2), Qt::AlignCenter, l.Cellule(1));
       } else if (g == "TITRE") {
-        const QRectF t = b.RectLignes(sur(1, 7), 0, 1);
+        const QRectF t = b.RectLignes(sur(1, 7), j, j + 1);
         b.DefinirPolice(Qt::black, true, 4);
         b.EcrireTexte(t, FGauche, l.Cellule(1));
         // The rule that opens the block from the end of its title.
         const double x = t.left() + 1.6 * b.LargeurTexte(l.Cellule(1));
         b.TracerBordures(QRectF(x, t.top() + t.height() / 3, std::max(0.0, t.right() - x),
                                 t.height() * 2 / 3),
-                         Qt::black, Cotes::Haut | Cotes::Droite);
+                         Cotes::Haut | Cotes::Droite);
       }
       break;
     case 2:
       // The block's left side, down every line of the block (the value lines
       // too, so that the frame stays closed).
       if (g == "DerniereLigneBloc")
-        b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Bas);
+        b.TracerBordures(r, Cotes::Gauche | Cotes::Bas);
       else if (g != "TITREPAGE" && g != "TITRE")
-        b.TracerBordures(r, Qt::black, Cotes::Gauche);
+        b.TracerBordures(r, Cotes::Gauche);
       break;
     case 3:
       if (g == "INTITULE") TexteFiche(b, sur(3, 4), TStyleFiche::Libelle, l.Cellule(3));
@@ -89,40 +90,40 @@ void DessinerFiche(TQRVCLBande& b, int colonne, const QRectF& r, const TLigneFic
       } else if (g == "Regime") {
         TexteFiche(b, sur(3, 7), TStyleFiche::Valeur, l.Cellule(3));
         b.TracerBordures(sur(3, 7), Qt::black, Cotes::Droite);
-      } else if (g == "DerniereLigneBloc") b.TracerBordures(r, Qt::black, Cotes::Bas);
+      } else if (g == "DerniereLigneBloc") b.TracerBordures(r, Cotes::Bas);
       break;
     case 4:
       if (g == "IdentNaissance") TexteFiche(b, r, TStyleFiche::Valeur, l.Cellule(4));
       else if (g == "INTITULE2") TexteFiche(b, r, TStyleFiche::Libelle, l.Cellule(4));
-      else if (g == "DerniereLigneBloc") b.TracerBordures(r, Qt::black, Cotes::Bas);
+      else if (g == "DerniereLigneBloc") b.TracerBordures(r, Cotes::Bas);
       break;
     case 5:
       if (est({"INTITULE", "INTITULE2"})) TexteFiche(b, sur(5, 6), TStyleFiche::Libelle, l.Cellule(5));
       else if (est({"IdentNom", "IdentNaissance"})) TexteFiche(b, sur(5, 6), TStyleFiche::Valeur, l.Cellule(5));
-      else if (g == "DerniereLigneBloc") b.TracerBordures(r, Qt::black, Cotes::Bas);
+      else if (g == "DerniereLigneBloc") b.TracerBordures(r, Cotes::Bas);
       break;
     case 6:
       if (g == "INTITULEbis" || est({"Scolarite", "ScolaritePortable"})) {
         const QRectF z = sur(6, 7);
         TexteFiche(b, z, g == "INTITULEbis" ? TStyleFiche::Libelle : TStyleFiche::Valeur, l.Cellule(6));
-        b.TracerBordures(z, Qt::black, Cotes::Droite);
+        b.TracerBordures(z, Cotes::Droite);
         if (g == "ScolaritePortable" && !l.Cellule(6).empty())
           CaseSMS(b, z, z.left() + z.width() / 3, l.SMS2);
-      } else if (g == "DerniereLigneBloc") b.TracerBordures(r, Qt::black, Cotes::Bas);
+      } else if (g == "DerniereLigneBloc") b.TracerBordures(r, Cotes::Bas);
       break;
     default:
       if (est({"INTITULE", "INTITULE2", "INTITULE3"})) {
         TexteFiche(b, r, TStyleFiche::Libelle, l.Cellule(7));
-        b.TracerBordures(r, Qt::black, Cotes::Droite);
+        b.TracerBordures(r, Cotes::Droite);
       } else if (est({"IdentNom", "IdentNaissance"})) {
         TexteFiche(b, r, TStyleFiche::Valeur, l.Cellule(7));
-        b.TracerBordures(r, Qt::black, Cotes::Droite);
+        b.TracerBordures(r, Cotes::Droite);
       } else if (g == "IdentEMailEtTel") {
         if (!l.Cellule(7).empty()) CaseSMS(b, r, r.center().x(), l.SMS1);
         TexteFiche(b, r, TStyleFiche::Valeur, l.Cellule(7));
-        b.TracerBordures(r, Qt::black, Cotes::Droite);
+        b.TracerBordures(r, Cotes::Droite);
       } else if (g == "DerniereLigneBloc") {
-        b.TracerBordures(r, Qt::black, Cotes::Droite | Cotes::Bas);
+        b.TracerBordures(r, Cotes::Droite | Cotes::Bas);
       }
       break;
   }
@@ -136,25 +137,28 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& eleve
                    TDateTime maintenant) {
   auto impression = std::make_shared<TImpressionFiche>();
   report.Portrait = true;
-  report.AfficherEntete = false;
-  report.AfficherPied = false;
+  report.ImprimeEnteteDePage = false;
+  report.ImprimePiedDePage = false;
   report.LignesFixes = 0;
-  impression->Lignes = WF::TLignesFiche(report.CalculerLignesParPage());
+  report.CalculerLignesParPage();
+  impression->Lignes = WF::TLignesFiche(static_cast<int>(report.LignesParPage));
   if (!WF::ConstruireLignes(eleves, maintenant, impression->Lignes)) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(ligne); };
+  report.OnDefinirColonne = [impression, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     static constexpr double Largeurs[7] = {50, 50, 400, 300, 180, 430, 490};
-    const double unite = report.LargeurUtile() / 1900;
+    const double unite = report.LargeurImprimable / 1900;
     for (const double l : Largeurs)
-      bande.AjouterColonneMethode(
-          [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, l * unite,
+          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             if (impression->Courante) DessinerFiche(b, colonne, r, *impression->Courante);
-          },
-          l * unite);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }

@@ -7,7 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "print/framework/DefinitionImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/groups/WinPermanenceEleve.h"
@@ -64,30 +64,34 @@ namespace FicImpPermanenceEleve {
 int PreparerLignes(TQRVCLReport& report, const TInfosElevesPermanence& infos) {
   auto impression = std::make_shared<TImpressionPermanence>();
   impression->Lignes = WPe::ConstruireLignes(infos);
-  report.Titre = Traduire("FicImpPermanenceEleveTitrePage");
-  report.AfficherEntete = true;
-  report.AfficherPied = false;
+  report.TitrePage = Traduire("FicImpPermanenceEleveTitrePage");
+  report.ImprimeEnteteDePage = true;
+  report.ImprimePiedDePage = false;
   report.LignesFixes = 1;
-  report.CoefficientHauteurLigne = 1.2;
-  report.Lire = [impression](int ligne) {
+  report.CoeffHauteurLigne = 1.2;
+  // The width of an "n" sizes the columns.
+  report.TexteAMesurer.assign(1, 'n');
+  report.CalculerLignesParPage();
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) {
     const auto i = static_cast<std::size_t>(ligne - 1);
     impression->Courante = i < impression->Lignes.Lignes.size() ? &impression->Lignes.Lignes[i] : nullptr;
   };
-  report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
+  report.OnDefinirColonne = [impression, &report](TQRVCLReport&, TQRVCLBande& bande) {
     bande.ViderColonnes();
     // The widths the texts need, narrowed together when the page is too
     // narrow for them.
-    report.TexteReference.assign(1, 'n');
-    const double caractere = report.LargeurReference();
+    const double caractere = report.LargeurTexteMesure;
     double somme = 0;
     for (const std::size_t c : impression->Lignes.Caracteres) somme += std::floor(static_cast<double>(c) * caractere);
-    const double echelle = somme <= report.LargeurUtile() ? 1 : report.LargeurUtile() / somme;
+    const double echelle = somme <= report.LargeurImprimable ? 1 : report.LargeurImprimable / somme;
     for (const std::size_t c : impression->Lignes.Caracteres)
-      bande.AjouterColonneMethode(
-          [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+      bande.AjouterColonneMethode(0, 255, std::floor(static_cast<double>(c) * caractere) * echelle,
+          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             DessinerPermanence(b, colonne, r, *impression);
-          },
-          std::floor(static_cast<double>(c) * caractere) * echelle);
+          }, bande.RecupereNombreColonnes() + 1);
   };
   return static_cast<int>(impression->Lignes.Lignes.size());
 }

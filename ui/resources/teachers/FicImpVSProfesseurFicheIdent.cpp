@@ -13,7 +13,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/ParametresImpression.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
@@ -164,9 +164,10 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& cellule, const T
   if (l.Genre == W::GenreBlanc) return;
   for (const TPortee& t : Portees(l, o)) {
     if (t.Premiere != colonne) continue;
-    QRectF r = b.RectLignes(b.RectColonnes(cellule, t.Premiere, t.Derniere), 0, t.Lignes - 1);
+    const int j = b.Position() - 1;
+    QRectF r = b.RectLignes(b.RectColonnes(cellule, t.Premiere, t.Derniere), j, j + t.Lignes - 1);
     if (t.CadreSeul) {
-      b.TracerBordures(r, Qt::black);
+      b.TracerBordures(r, Cotes::Tous);
       continue;
     }
     const bool cadre = l.Genre >= 4 && l.Genre <= 30;
@@ -180,7 +181,7 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& cellule, const T
     b.RemplirFond(r, Couleur(l.CouleurFond));
     b.DefinirPolice(blanc ? QColor(Qt::white) : QColor(Qt::black), gras, ecart);
     b.EcrireTexte(r, t.Alignement, l.Cellule(colonne));
-    if (t.Bordure) b.TracerBordures(r, Qt::black);
+    if (t.Bordure) b.TracerBordures(r, Cotes::Tous);
     // The SMS box beside the mobile number.
     if (l.Genre == 22 && colonne == 15 && o.Telephone2 && !l.Cellule(15).empty()) {
       b.CaseACocher(r, r.center().x(), l.AccepteSMS, Traduire("FicAffInfosProfesseurSMS"), gras,
@@ -205,20 +206,22 @@ void PreparerReport(TQRVCLReport& report, const std::vector<TLigneEtatService>& 
   auto impression = std::make_shared<TImpression>();
   impression->Lignes = lignes;
   impression->Options = options;
-  report.Lire = [impression](int ligne) {
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) {
     const auto i = static_cast<std::size_t>(ligne - 1);
     impression->Courante = i < impression->Lignes.size() ? &impression->Lignes[i] : nullptr;
   };
-  report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
-    const double echelle = report.LargeurUtile() / 1850.0;
+  report.OnDefinirColonne = [impression, &report](TQRVCLReport&, TQRVCLBande& bande) {
+    const double echelle = report.LargeurImprimable / 1850.0;
     for (int c = 1; c <= W::NombreColonnes; ++c) {
       const double largeur = (c == 1 ? 50 : c == 2 ? 40 : 110) * echelle;
-      bande.AjouterColonneMethode(
-          [impression](TQRVCLBande& b, int colonne, const QRectF& cellule) {
+      bande.AjouterColonneMethode(0, 255, largeur,
+          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& cellule,
+              std::intptr_t donnee) {
+            if (etat.EstLigneDonnee && !etat.LigneLue) return;
+            const int colonne = static_cast<int>(donnee);
             if (impression->Courante)
               DessinerCellule(b, colonne, cellule, *impression->Courante, impression->Options);
-          },
-          largeur);
+          }, bande.RecupereNombreColonnes() + 1);
     }
   };
 }
@@ -290,7 +293,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
   Imprimante->DefinirNombreTout(tout);
   Imprimante->DefinirNombreExtraction(compte(AP::OptionExtraits));
   Imprimante->DefinirNombreSelection(compte(AP::OptionSelection));
-  if (tout == 0) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   std::string contenu = " ";
   contenu += Traduire("WinImpressionContenu");
   contenu += " ";
@@ -313,7 +316,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
     if (WinEtablissement::AllerALEtablissementPrincipal()) e = *WinEtablissement::Unite().Tampon();
   }
   Imprimante->TextePied = e.Nom.str();
-  Imprimante->ClickButton = [this](int bouton) {
+  Imprimante->OnClickButton = [this](int bouton) {
     if (bouton == 3) {
       EnregistrerOptions();
       accept();
@@ -356,11 +359,12 @@ std::vector<std::uint32_t> TFicheimpVSProfesseurFicheIdent::ProfesseursAImprimer
 bool TFicheimpVSProfesseurFicheIdent::PreparerImpression(TQRVCLReport& report) {
   EnregistrerOptions();
   Imprimante->CopierDans(report);
-  report.Titre = Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf");
+  report.TitrePage = Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf");
   W::TContexte contexte;
   contexte.Options = Options();
-  contexte.LignesParPage = report.CalculerLignesParPage();
-  contexte.NoirEtBlanc = report.NoirEtBlanc;
+  report.CalculerLignesParPage();
+  contexte.LignesParPage = report.LignesParPage;
+  contexte.NoirEtBlanc = !report.Couleur;
   std::vector<TLigneEtatService> lignes;
   // Under the wait window: the form is closed by now, so that the wait
   // window is the only modal window while the teachers are computed.

@@ -17,7 +17,7 @@
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/QRVCLReport.h"
+#include "print/framework/VclQrReport.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "framework/noyau/Patience.h"
@@ -105,12 +105,13 @@ TEST(EtatService, TwoStatementsDrawnOnTwoPages) {
   TQRVCLReport report;
   W::TContexte contexte;
   contexte.Options = Toutes(true);
-  contexte.LignesParPage = report.CalculerLignesParPage();
+  report.CalculerLignesParPage();
+  contexte.LignesParPage = report.LignesParPage;
   std::vector<W::TLigneEtatService> lignes;
   ASSERT_TRUE(W::ConstruireLignes({e.Dupont, e.Martin}, contexte, lignes));
   FicImpVSProfesseurFicheIdent::PreparerReport(report, lignes, contexte.Options);
   ASSERT_TRUE(report.Preparer(static_cast<int>(lignes.size())));
-  ASSERT_EQ(report.NombrePages(), 2);
+  ASSERT_EQ(static_cast<int>(report.NombrePages), 2);
   for (int page = 1; page <= 2; ++page) {
     SCOPED_TRACE(page);
     const QImage image = report.PageEnImage(page, 100);
@@ -167,7 +168,7 @@ TEST(EtatService, TheStatementsAreBuiltUnderTheWaitWindow) {
     TQRVCLReport report;
     ASSERT_TRUE(f.PreparerImpression(report));
     EXPECT_EQ(messages, std::vector<std::string>{"Traitement en cours..."});
-    EXPECT_EQ(report.NombrePages(), static_cast<int>(professeurs));
+    EXPECT_EQ(static_cast<int>(report.NombrePages), static_cast<int>(professeurs));
     report.LibererBandes();
     travailler = false;
     ReponsesScriptees reponses;

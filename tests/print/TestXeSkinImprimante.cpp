@@ -1,0 +1,279 @@
+// The settings panel of the list prints: minimum margins from the printer,
+// a margin set per orientation, the first use's defaults, the saved record's
+// bytes, the data choice and its counts, the busy guard, the size lists.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+
+#include "framework/Registre.h"
+#include "print/framework/ParametresImpression.h"
+#include "print/framework/VclQrReport.h"
+#include "print/framework/XeSkinImprimante.h"
+#include "support/DossierTemporaire.h"
+#include "ui/controls/ChaineQt.h"
+
+namespace zem::tests {
+namespace {
+
+namespace X = XeSkinImprimante;
+
+// A 600 dpi printer's A4 sheet with the given offsets (pixels) on each side.
+TMesuresImprimante Feuille(int gauche, int droite, int haut, int bas) {
+  TMesuresImprimante m;
+  m.LargeurPhysique = 4961, m.HauteurPhysique = 7016;
+  m.DecalageX = gauche, m.DecalageY = haut;
+  m.LargeurPixels = 4961 - gauche - droite, m.HauteurPixels = 7016 - haut - bas;
+  m.LargeurMm = m.LargeurPixels * 25.4 / 600, m.HauteurMm = m.HauteurPixels * 25.4 / 600;
+  return m;
+}
+
+class Panneau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+    ancien_ = X::Services();
+    X::Services().NomImprimante = [] { return std::string("Imprimante de test"); };
+    X::Services().NomPapier = [] { return std::string("A4"); };
+    X::Services().Mesures = [this] { return mesures_; };
+    X::Services().Polices = [] { return std::vector<std::string>{"Courier", "Arial"}; };
+  }
+  void TearDown() override {
+    X::Services() = ancien_;
+    Registre::Finaliser();
+    Registre::DefinirFichierReglages("");
+  }
+  static std::string Texte(const QLineEdit* e) { return DepuisQString(e->text()); }
+  // A margin typed in its edit and left.
+  static void Saisir(TXeSkinImprimante& p, int cote, const char* texte) {
+    p.Marges[static_cast<std::size_t>(cote)]->setText(VersQString(texte));
+    emit p.Marges[static_cast<std::size_t>(cote)]->editingFinished();
+  }
+  DossierTemporaire dossier_;
+  X::TServices ancien_;
+  TMesuresImprimante mesures_ = Feuille(0, 0, 0, 0);
+};
+
+TEST_F(Panneau, MinimumMarginsFromThePrintersOffsets) {
+  struct Cas {
+    const char* nom;
+    TMesuresImprimante m;
+    bool portrait;
+    std::string gauche, droite, haut, bas;
+  };
+  // At 600 dpi 100 pixels are 4.23 mm, 76 pixels 3.22 mm: 1 mm more, cut
+  // to a tenth.
+  const Cas cas[] = {
+      {"no offset", Feuille(0, 0, 0, 0), true, "10", "10", "10", "10"},
+      {"portrait", Feuille(100, 0, 76, 100), true, "52", "10", "42", "52"},
+      {"landscape turns the sides", Feuille(100, 0, 76, 100), false, "42", "52", "10", "52"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const X::TMargesMinimales m = X::CalculerMargesMinimales(c.m, c.portrait);
+    EXPECT_EQ(m.TexteGauche, c.gauche);
+    EXPECT_EQ(m.TexteDroite, c.droite);
+    EXPECT_EQ(m.TexteHaut, c.haut);
+    EXPECT_EQ(m.TexteBas, c.bas);
+  }
+  EXPECT_DOUBLE_EQ(X::CalculerMargesMinimales(Feuille(0, 0, 0, 0), true).Gauche, 1.0);
+  EXPECT_DOUBLE_EQ(X::CalculerMargesMinimales(Feuille(0, 0, 76, 0), true).Haut, 4.2);
+}
+
+TEST_F(Panneau, AMarginBelowThePrintersMinimumTakesTheMinimum) {
+  mesures_ = Feuille(0, 0, 76, 0);  // a top strip of 4.2 mm
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7001);
+  Saisir(p, 0, "0,05");  // 0.5 mm
+  EXPECT_EQ(Texte(p.Marges[0]), "0,42");
+  EXPECT_EQ(X::MargesPortrait[0], "42");
+  EXPECT_DOUBLE_EQ(report.MargeHaut, 4.2);
+  // Above it, kept as typed.
+  Saisir(p, 0, "2,00");
+  EXPECT_EQ(X::MargesPortrait[0], "200");
+  EXPECT_DOUBLE_EQ(report.MargeHaut, 20);
+}
+
+TEST_F(Panneau, EachOrientationKeepsItsOwnMargins) {
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7002);
+  // A first use: 10/20/10/10 mm in portrait, 10/10/10/20 in landscape.
+  EXPECT_EQ(X::MargesPortrait, (std::array<std::string, 4>{"100", "200", "100", "100"}));
+  EXPECT_EQ(X::MargesPaysage, (std::array<std::string, 4>{"100", "100", "100", "200"}));
+  EXPECT_EQ(Texte(p.Marges[1]), "2,00");
+  EXPECT_DOUBLE_EQ(report.MargeBas, 20);
+  // Nothing saved before a change.
+  EXPECT_FALSE(ParametresImpression::Lire(7002).has_value());
+  Saisir(p, 2, "1,50");
+  p.RadioPaysage->click();
+  EXPECT_FALSE(report.Portrait);
+  EXPECT_EQ(Texte(p.Marges[2]), "1,00");
+  EXPECT_EQ(Texte(p.Marges[3]), "2,00");
+  EXPECT_DOUBLE_EQ(report.MargeDroite, 20);
+  Saisir(p, 0, "3,00");
+  p.RadioPortrait->click();
+  EXPECT_TRUE(report.Portrait);
+  EXPECT_EQ(X::MargesPortrait, (std::array<std::string, 4>{"100", "200", "150", "100"}));
+  EXPECT_EQ(Texte(p.Marges[0]), "1,00");
+  EXPECT_EQ(Texte(p.Marges[2]), "1,50");
+  // The record holds both sets, in tenths, and comes back.
+  const auto lu = ParametresImpression::Lire(7002);
+  ASSERT_TRUE(lu.has_value());
+  const TReglagesImprimante r = ParametresImpression::LireReglages(*lu);
+  EXPECT_EQ(r.MargesPortrait, (std::array<std::int32_t, 4>{100, 200, 150, 100}));
+  EXPECT_EQ(r.MargesPaysage, (std::array<std::int32_t, 4>{300, 100, 100, 200}));
+  X::MargesPortrait = {"1", "1", "1", "1"};
+  TXeSkinImprimante q;
+  q.DefinirNumeroImpression(7002);
+  EXPECT_EQ(X::MargesPortrait, (std::array<std::string, 4>{"100", "200", "150", "100"}));
+}
+
+TEST_F(Panneau, TheRecordsBytesZeroTo604) {
+  TParametresImpression p;
+  p.Octets.fill(0xEE);
+  TReglagesImprimante r;
+  r.Numero = 0x01020304;
+  r.NoirEtBlanc = true;
+  r.Police = std::string(60, 'P');
+  r.IndexTaille = 7;
+  r.Portrait = false;
+  r.MargesPortrait = {11, 12, 13, 14};
+  r.MargesPaysage = {21, 22, 23, 24};
+  r.Entete = true;
+  r.TitrePage = std::string(300, 'T');
+  r.Pied = true;
+  r.PiedPage = "Pied";
+  r.TraitSeparation = true, r.Selection = false, r.Extraction = true, r.Tout = false;
+  r.Date = true, r.Encadre = false, r.TraitSeparationColonne = true, r.NumeroPage = false;
+  ParametresImpression::EcrireReglages(p, r);
+  const auto& o = p.Octets;
+  struct Champ {
+    std::size_t offset;
+    int valeur;
+  };
+  for (const Champ c : {Champ{0, 4}, Champ{1, 3}, Champ{2, 2}, Champ{3, 1}, Champ{4, 1}, Champ{5, 50},
+                        Champ{6, 'P'}, Champ{55, 'P'}, Champ{56, 7}, Champ{60, 0}, Champ{61, 11},
+                        Champ{65, 21}, Champ{69, 12}, Champ{73, 22}, Champ{77, 13}, Champ{81, 23},
+                        Champ{85, 14}, Champ{89, 24}, Champ{93, 1}, Champ{94, 250}, Champ{95, 'T'},
+                        Champ{344, 'T'}, Champ{345, 1}, Champ{346, 4}, Champ{347, 'P'}, Champ{351, 0},
+                        Champ{597, 1}, Champ{598, 0}, Champ{599, 1}, Champ{600, 0}, Champ{601, 1},
+                        Champ{602, 0}, Champ{603, 1}, Champ{604, 0}}) {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(o[c.offset], c.valeur);
+  }
+  for (std::size_t i = TParametresImpression::FinPanneau; i < TParametresImpression::Taille; ++i)
+    ASSERT_EQ(o[i], 0xEE) << i;
+  const TReglagesImprimante lu = ParametresImpression::LireReglages(p);
+  EXPECT_EQ(lu.TitrePage, std::string(250, 'T'));
+  EXPECT_EQ(lu.Police, std::string(50, 'P'));
+  EXPECT_EQ(lu.MargesPaysage, r.MargesPaysage);
+  EXPECT_EQ(lu.Numero, r.Numero);
+}
+
+TEST_F(Panneau, TheChoiceRestoredAndItsCounts) {
+  // A record whose three choice bytes are 0 restores on "Tout"; a size
+  // index outside the list takes the default size.
+  TParametresImpression p;
+  TReglagesImprimante r;
+  r.Numero = 7003;
+  r.IndexTaille = 99;
+  r.Police = "Courier";
+  ParametresImpression::EcrireReglages(p, r);
+  p.Octets[TParametresImpression::DebutOptions] = 5;
+  ASSERT_TRUE(ParametresImpression::Ecrire(7003, p));
+  TXeSkinImprimante panneau;
+  panneau.DefinirNumeroImpression(7003);
+  EXPECT_TRUE(panneau.ChoixTout->isChecked());
+  EXPECT_EQ(panneau.TaillePolice(), 8);
+  EXPECT_EQ(panneau.ListePolices->currentText(), QStringLiteral("Courier"));
+  EXPECT_EQ(panneau.LireOptions({0, 0}), (std::vector<std::uint8_t>{5, 0}));
+  // Counts: the caption is the choice's own with the latest count.
+  panneau.DefinirNombreTout(160);
+  panneau.DefinirNombreExtraction(5);
+  panneau.DefinirNombreExtraction(5);
+  EXPECT_EQ(DepuisQString(panneau.ChoixExtraction->text()), "Extraction (5)");
+  EXPECT_EQ(DepuisQString(panneau.ChoixTout->text()), "Tout (160)");
+  // "Sélection" checked and its count 0: to "Extraction" when it can be
+  // chosen, else to "Tout".
+  struct Cas {
+    std::uint32_t extraction;
+    QRadioButton* TXeSkinImprimante::*attendu;
+  };
+  for (const Cas c : {Cas{5, &TXeSkinImprimante::ChoixExtraction}, Cas{0, &TXeSkinImprimante::ChoixTout}}) {
+    panneau.DefinirNombreSelection(3);
+    panneau.DefinirNombreExtraction(c.extraction);
+    panneau.ChoixSelection->setChecked(true);
+    panneau.DefinirNombreSelection(0);
+    EXPECT_FALSE(panneau.ChoixSelection->isEnabled());
+    EXPECT_TRUE((panneau.*c.attendu)->isChecked());
+  }
+  EXPECT_EQ(DepuisQString(panneau.ChoixSelection->text()), "Sélection (0)");
+  // A first use with no selection and "Tout" not allowed: on "Extraction",
+  // never on a choice that cannot be made.
+  TXeSkinImprimante q;
+  q.DefinirNumeroImpression(7004);
+  EXPECT_TRUE(q.ChoixSelection->isChecked());
+  q.DefinirNombreSelection(0);
+  q.DefinirNombreExtraction(300);
+  q.AutoriserTout(false);
+  EXPECT_TRUE(q.ChoixExtraction->isChecked());
+  EXPECT_FALSE(q.ChoixSelection->isEnabled());
+}
+
+TEST_F(Panneau, ClosingLeavesThePanelDeaf) {
+  TXeSkinImprimante p;
+  p.DefinirNumeroImpression(0);
+  std::vector<int> boutons;
+  p.OnClickButton = [&](int b) {
+    boutons.push_back(b);
+    // A click during the owner's event is ignored.
+    if (b == 1) p.Boutons[2]->click();
+  };
+  p.Boutons[1]->click();  // Aperçu
+  p.Boutons[0]->click();  // Fermer
+  p.Boutons[2]->click();  // Imprimer
+  EXPECT_EQ(boutons, (std::vector<int>{1, 3}));
+  // Without a print number nothing is saved.
+  EXPECT_FALSE(ParametresImpression::Lire(0).has_value());
+}
+
+TEST_F(Panneau, SizeLists) {
+  struct Cas {
+    int min, max;
+    std::string choisie;
+  };
+  for (const Cas& c : {Cas{10, 20, "10"}, Cas{1, 40, "8"}, Cas{2, 6, "2"}, Cas{8, 8, "8"}}) {
+    TXeSkinImprimante p;
+    p.SetTailleFontMax(39);
+    p.SetTailleFontMin(c.min);
+    p.SetTailleFontMax(c.max == 40 ? 39 : c.max);
+    if (c.max == 40) {
+      TXeSkinImprimante q;  // the first range, 1 to 40
+      EXPECT_EQ(DepuisQString(q.ListeTailles->currentText()), c.choisie);
+      EXPECT_EQ(q.TailleFontMax(), 40);
+      q.SetTailleFontMax(20);
+      q.SetTailleFontMax(40);  // cannot be written back
+      EXPECT_EQ(q.TailleFontMax(), 20);
+      continue;
+    }
+    EXPECT_EQ(DepuisQString(p.ListeTailles->currentText()), c.choisie) << c.min << "-" << c.max;
+  }
+  TXeSkinImprimante p;
+  p.SetTailleFontMax(12);
+  p.SetTailleFontMin(30);
+  EXPECT_EQ(p.TailleFontMin(), 12);
+}
+
+}  // namespace
+}  // namespace zem::tests
