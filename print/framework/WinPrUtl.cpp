@@ -11,7 +11,13 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "framework/Crochets.h"
+#include "framework/DateHeure.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinEtablissement.h"
+#include "store/MultiFichier.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/vclprint.h"
 #include "store/Xi.h"
@@ -40,6 +46,7 @@ std::uint32_t CouleurSite(std::uint32_t site) {
 
 const Traduction::TTexte Textes[] = {
     {"WinPrUtlPiedFixe", "Édité avec ZEM"},
+    {"WinPrUtlPage", "Page"},
 };
 
 TZemCanvasDestination& D() { return ZemCanvasDestination(); }
@@ -105,6 +112,22 @@ void Initialiser() {
   ContinuerApercu = ZoomApercuInterdit = ApercuARedessiner = false;
   LancerImpressionDemandee = ModeHTML = GenerationHTML = false;
   NombreCopies = 1;
+  ContinuerApercu = true;
+  DernierePageNumerotee = 0;
+  AvecDate = AvecNumeroPage = AvecNomFichier = false;
+  HauteurMaxEntete = YEntete = RetraitCommentaire = 0;
+  HauteurZoneInitiale = HauteurAnnexeProfesseur = HauteurAnnexeClasse = 0;
+  SansAnnexe = SansAnnexeClasse = ImpressionPlanningsSpeciaux = true;
+  JoursEnchaines = AvecListeRenvois = false;
+  NumeroRenvoi = 0;
+  ExporterPages = false;
+  TailleImagePage = QSize();
+  Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CreerApercu),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant)});
+  Services = TServicesWinPrUtl{};
 }
 
 void ConvertirMesuresPage(bool Noms) {
@@ -364,6 +387,258 @@ std::uint32_t CouleurCoursCourant() {
       },
       nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
   return sites.empty() ? WinSite::CouleurParDefaut : CouleurSite(*sites.begin());
+}
+
+namespace {
+
+// The picture of a page that no window shows: a page exported, or a
+// preview without screens.
+class TImageSeule final : public TApercuPage {
+ public:
+  explicit TImageSeule(QSize taille) {
+    if (!taille.isEmpty()) image_ = QImage(taille, QImage::Format_RGB32);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const TEtatApercu&) override {}
+
+ private:
+  QImage image_;
+};
+
+std::unique_ptr<TApercuPage> apercu;
+
+bool Exportation() { return ExporterPages || D().SurEmail(); }
+
+std::unique_ptr<TApercuPage> NouvelApercu() {
+  if (Exportation()) {
+    QSize taille = TailleImagePage;
+    if (taille.isEmpty()) taille = QSize(ZemPrinter().GetPageWidth(), ZemPrinter().GetPageHeight());
+    return std::make_unique<TImageSeule>(taille);
+  }
+  if (Services.CreerApercu)
+    if (auto fenetre = Services.CreerApercu()) return fenetre;
+  return std::make_unique<TImageSeule>(QSize(1, 1));
+}
+
+// The window freed once the destination no longer draws into its picture.
+void LibererApercu() {
+  if (D().Image() && apercu && D().Image() == &apercu->Image()) D().SetImage(nullptr);
+  apercu.reset();
+}
+
+// The destination pointed at the preview window's picture and box.
+void PointerSurApercu() {
+  TZemCanvasDestination& d = D();
+  d.SetSurImprimante(false);
+  d.SetZoom(static_cast<unsigned>(ZoomApercu));
+  std::int32_t l = 0, h = 0;
+  if (apercu && apercu->Boite(l, h)) {
+    TBoiteApercu b;
+    b.Largeur = l;
+    b.Hauteur = h;
+    d.SetBoite(b);
+  } else {
+    d.SetBoite(std::nullopt);
+  }
+  d.SetImage(apercu ? &apercu->Image() : nullptr);
+}
+
+void PiedFixe() {
+  std::int32_t h = HauteurTexte;
+  EcrirePiedFixe(h);
+  HauteurTexte = h;
+}
+
+}  // namespace
+
+TApercuPage* ApercuCourant() { return apercu.get(); }
+
+void DebuterImpression() {
+  DernierePageNumerotee = 0;
+  if (D().SurImprimante()) {
+    ZemPrinter().BeginDoc();
+    return;
+  }
+  LibererApercu();
+  apercu = NouvelApercu();
+  PointerSurApercu();
+}
+
+void PageSuivante(std::int32_t& NumeroPage, bool DernierePage) {
+  PiedFixe();
+  DefinirHauteurPolice(HauteurTexte);
+  if (D().SurImprimante()) {
+    if (!DernierePage) ZemPrinter().NewPage();
+    return;
+  }
+  if (Exportation()) {
+    if (apercu && Services.EnregistrerImagePage) {
+      TPageExportee page;
+      page.Genre = GenreImprime;
+      page.Ressource = RessourceImprimee;
+      page.Eleve = EleveImprime;
+      page.Page = NumeroPage;
+      Services.EnregistrerImagePage(apercu->Image(), page);
+    }
+    // The whole picture, whatever its size: nothing of this page may show
+    // through the next one.
+    if (apercu) apercu->Image().fill(Qt::white);
+  } else if (ContinuerApercu) {
+    AfficherApercu(DernierePage);
+    LibererApercu();
+    apercu = NouvelApercu();
+  }
+  PointerSurApercu();
+}
+
+void TerminerImpression(bool PageDessinee, bool AvecPiedFixe) {
+  TZemCanvasDestination& d = D();
+  if (!d.SurImprimante()) {
+    if (PageDessinee) PiedFixe();
+  } else {
+    TZemPrinter& p = ZemPrinter();
+    if (PageDessinee) {
+      if (AvecPiedFixe) PiedFixe();
+      p.EndDoc();
+    } else {
+      p.FinirDocument();
+    }
+  }
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  LibererApercu();
+}
+
+TEtatApercu EtatApercu(bool DernierePage) {
+  TEtatApercu e;
+  e.DernierePage = DernierePage;
+  const bool planning = Services.PlanningCourant && Services.PlanningCourant();
+  e.ZoomVisible = !(ZoomApercuInterdit || (NombreX == 1 && NombreY == 1 && NumeroRenvoi != 0 &&
+                                            AvecListeRenvois && !planning));
+  e.DiminuerActif = D().Zoom() > 10;
+  e.GrandirActif = D().Zoom() < 200;
+  return e;
+}
+
+void AfficherApercu(bool DernierePage) {
+  if (apercu) apercu->Afficher(EtatApercu(DernierePage));
+}
+
+std::int32_t NumeroFeuille(std::int32_t NumeroPage) {
+  const std::int32_t parFeuille = NombreX * NombreY;
+  if ((NombreX != 1 || NombreY != 1) && TypeImpression == 0 && parFeuille > 0)
+    return (NumeroPage + parFeuille - 1) / parFeuille;
+  return NumeroPage;
+}
+
+std::vector<std::string> LignesPiedDePage(std::string Texte, std::int32_t Largeur) {
+  constexpr int LignesMax = 5;
+  std::vector<std::string> lignes;
+  std::string enAttente;
+  while (static_cast<int>(lignes.size()) < LignesMax && !(Texte.empty() && enAttente.empty())) {
+    if (enAttente.empty()) ExtraireLigne(Texte, enAttente);
+    std::string ligne;
+    std::int32_t largeurLigne = 0;
+    while (!enAttente.empty()) {
+      const std::size_t blanc = enAttente.find(' ');
+      const std::size_t n = blanc == std::string::npos ? enAttente.size() : blanc + 1;
+      const std::string mot = enAttente.substr(0, n);
+      const std::int32_t l = D().TextWidth(mot);
+      if (largeurLigne + l < Largeur) {
+        ligne += mot;
+        largeurLigne += l;
+        enAttente.erase(0, n);
+      } else {
+        if (ligne.empty()) {
+          // A word wider than the line would stop the footer there: it is
+          // written alone, cut to fit.
+          std::string coupe = mot;
+          while (!coupe.empty() && D().TextWidth(coupe) >= Largeur) coupe.pop_back();
+          ligne = coupe;
+          enAttente.erase(0, n);
+        }
+        break;
+      }
+    }
+    lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+void EcrireEntetePage(std::int32_t& NumeroPage) {
+  TZemPrinterCanvas& c = Canevas();
+  c.Font.setFixedPitch(false);
+  c.Font.setBold(false);
+  c.Font.setItalic(false);
+  c.Font.setUnderline(false);
+  DefinirHauteurPolice(HauteurTexte);
+  ++NumeroPage;
+  const std::int32_t feuille = NumeroFeuille(NumeroPage);
+  const auto limiter = [](const std::string& t) {
+    // A limit of 0 would leave the line unreadable: none is set then.
+    if (HauteurMaxEntete > 0) LimiterPoliceALaHauteur(t, HauteurMaxEntete);
+  };
+  const std::string page = Traduction::Traduire("WinPrUtlPage") + " " + IntToStr(feuille);
+  std::string textePage;
+  const std::string date = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
+  if (AvecDate && AvecNumeroPage)
+    textePage = date + "    " + page;
+  else if (AvecDate)
+    textePage = date;
+  else if (AvecNumeroPage)
+    textePage = page;
+  limiter(textePage);
+  std::string etablissement;
+  {
+    TGardePosition g(WinEtablissement::Unite());
+    if (WinEtablissement::AllerALEtablissementPrincipal())
+      etablissement = WinEtablissement::Unite().Tampon()->Nom.str();
+  }
+  limiter(etablissement);
+  std::string fichier;
+  if (AvecNomFichier) {
+    const TMultiFichier& f = MultiFichier::FichiersZEM();
+    fichier = f.NomFichierBase(f.IndiceBaseCourante());
+    const std::size_t sep = fichier.find_last_of("/\\");
+    if (sep != std::string::npos) fichier.erase(0, sep + 1);
+  }
+  limiter(fichier);
+  if (feuille != DernierePageNumerotee || TypeImpression != 0) {
+    const std::string ligne = etablissement + "  " + fichier + "  " + textePage;
+    const std::int32_t f = ZemPrinter().GetPageWidth() - MargeGauche - MargeDroite;
+    if (D().TextWidth(ligne) > f) {
+      ReduirePoliceALaLargeur(ligne, f);
+      EcrireTexte(0, YEntete, ligne);
+    } else {
+      EcrireTexte(0, YEntete, etablissement);
+      EcrireTexte((f - D().TextWidth(fichier)) / 2, YEntete, fichier);
+      EcrireTexte(f - D().TextWidth(textePage), YEntete, textePage);
+    }
+    DernierePageNumerotee = feuille;
+  }
+  DefinirHauteurPolice(HauteurTexte);
+  const std::string pied = Services.PiedDePage ? Services.PiedDePage() : std::string();
+  if (pied.empty()) return;
+  std::int32_t base;
+  if (TypeImpression == 0)
+    base = (GenreImprime == GenreGroupe ? HauteurZone : HauteurZoneInitiale) * NombreY;
+  else
+    base = HauteurZone * NombreY +
+           (JoursEnchaines && Disposition == 0 ? (7 - NombreY) * HauteurTexte : 0);
+  if (TypeImpression == 0 && NombreX == 1 && NombreY == 1) {
+    if (GenreImprime == GenreProfesseur) {
+      base += HauteurAnnexeProfesseur;
+    } else if (GenreImprime == GenreClasse || GenreImprime == GenrePartie) {
+      base += HauteurTexte;
+      if (!(SansAnnexe && SansAnnexeClasse)) base += HauteurAnnexeClasse;
+    }
+  }
+  const std::vector<std::string> lignes =
+      LignesPiedDePage(pied, DroiteGrille - RetraitCommentaire);
+  for (std::size_t s = 0; s < lignes.size(); ++s)
+    if (!lignes[s].empty())
+      EcrireTexte(0, base + static_cast<std::int32_t>(s + 1) * HauteurTexte, lignes[s]);
 }
 
 }  // namespace zem::WinPrUtl
