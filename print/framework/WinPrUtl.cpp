@@ -123,7 +123,7 @@ void Initialiser() {
   ExporterPages = false;
   TailleImagePage = QSize();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CreerApercu),
+                     {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant)});

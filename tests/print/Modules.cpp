@@ -1,5 +1,7 @@
 #include "framework/ListeModules.h"
+#include "print/framework/FicPrPre.h"
 #include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModulesPages.h"
 #include "print/framework/PatieImpFenetre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
@@ -15,10 +17,11 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
-                              ModulesControlesEcrans(), ModulesDessin(),
+                              ModulesControlesEcrans(), ModulesDessin(), ModulesPages(),
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
                                 nullptr},
                                {"VclPrStp", VclPrStp::Initialiser, nullptr},
+                               {"FicPrPre", FicPrPre::Initialiser, nullptr},
                                {"PatieImpFenetre", PatieImpFenetre::Initialiser,
                                 PatieImpFenetre::Finaliser},
                                {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
