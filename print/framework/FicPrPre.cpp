@@ -62,7 +62,7 @@ TFichePrevoir::TFichePrevoir(QWidget* parent) : QDialog(parent) {
   for (int i = 1; i <= 20; ++i) BtnPercentage->addItem(QString::number(i * 10) + QLatin1Char('%'));
   const auto bouton = [this](const char* nom, const QString& texte) {
     auto* b = new QPushButton(texte, PanelPrevoir);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(VersQString(nom));
     b->setAutoDefault(false);
     return b;
   };
@@ -229,12 +229,16 @@ void TFichePrevoir::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void FicPrPre::Initialiser() {
+namespace FicPrPre {
+
+void Initialiser() {
   Traduction::AjouterTextes(TextesApercu);
   IndiceZoom = 9;
   WinPrUtl::Services.CreerApercu = []() -> std::unique_ptr<WinPrUtl::TApercuPage> {
     return std::make_unique<TFichePrevoir>();
   };
 }
+
+}  // namespace FicPrPre
 
 }  // namespace zem
