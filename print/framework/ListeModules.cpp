@@ -6,6 +6,7 @@
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
 #include "print/framework/PatieImpFenetre.h"
+#include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicPrPre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
@@ -20,6 +21,7 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"ImprimantesQt", ImprimantesQt::Initialiser, ImprimantesQt::Finaliser},
            {"VclPrStp", VclPrStp::Initialiser, nullptr},
            {"FicPrPre", FicPrPre::Initialiser, nullptr},
+           {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser, nullptr},
            {"PatieImpFenetre", PatieImpFenetre::Initialiser, PatieImpFenetre::Finaliser},
            {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},

@@ -1,4 +1,5 @@
 #include "framework/ListeModules.h"
+#include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicPrPre.h"
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
@@ -22,6 +23,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                                 nullptr},
                                {"VclPrStp", VclPrStp::Initialiser, nullptr},
                                {"FicPrPre", FicPrPre::Initialiser, nullptr},
+                               {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser,
+                                nullptr},
                                {"PatieImpFenetre", PatieImpFenetre::Initialiser,
                                 PatieImpFenetre::Finaliser},
                                {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
