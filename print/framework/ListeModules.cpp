@@ -10,6 +10,7 @@
 #include "print/framework/FicPrPre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 namespace zem {
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"VclPrStp", VclPrStp::Initialiser, nullptr},
            {"FicPrPre", FicPrPre::Initialiser, nullptr},
            {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser, nullptr},
+           {"VclPrevi", VclPrevi::Initialiser, VclPrevi::Finaliser},
            {"PatieImpFenetre", PatieImpFenetre::Initialiser, PatieImpFenetre::Finaliser},
            {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},

@@ -2,7 +2,6 @@
 
 #include "print/framework/PatieImp.h"
 #include "print/framework/VclCanva.h"
-#include "print/framework/VclPrevi.h"
 #include "print/framework/vclprint.h"
 
 namespace zem {
@@ -12,7 +11,6 @@ std::vector<Modules::TModule> ModulesDessin() {
       {"vclprint", vclprint::Initialiser, vclprint::Finaliser},
       {"VclCanva", VclCanva::Initialiser, VclCanva::Finaliser},
       {"PatieImp", PatieImp::Initialiser, nullptr},
-      {"VclPrevi", VclPrevi::Initialiser, VclPrevi::Finaliser},
   };
 }
 

@@ -6,6 +6,7 @@
 #include "print/framework/PatieImpFenetre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/XeSkinFormImpression.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -25,6 +26,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                                {"FicPrPre", FicPrPre::Initialiser, nullptr},
                                {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser,
                                 nullptr},
+                               {"VclPrevi", VclPrevi::Initialiser, VclPrevi::Finaliser},
                                {"PatieImpFenetre", PatieImpFenetre::Initialiser,
                                 PatieImpFenetre::Finaliser},
                                {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});
