@@ -8,7 +8,13 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Crochets.h"
@@ -126,7 +132,8 @@ void Initialiser() {
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
-                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant)});
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees)});
   Services = TServicesWinPrUtl{};
 }
 
@@ -639,6 +646,46 @@ void EcrireEntetePage(std::int32_t& NumeroPage) {
   for (std::size_t s = 0; s < lignes.size(); ++s)
     if (!lignes[s].empty())
       EcrireTexte(0, base + static_cast<std::int32_t>(s + 1) * HauteurTexte, lignes[s]);
+}
+
+std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
+  if (Choix == ChoixSelection)
+    return static_cast<std::int32_t>(
+        WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes());
+  if (Genre > GenreSalle) return 0;
+  void* table = WinRessource::TableRessource(static_cast<TGenreRessource>(Genre));
+  if (!table) return 0;
+  const bool extraction = Choix == ChoixExtraction;
+  const bool composantes = Services.ComposantesAffichees && Services.ComposantesAffichees(Genre);
+  const std::uint32_t nonDesigne =
+      Genre == GenreProfesseur ? WinProfesseur::NumeroProfesseurNonDesigne() : 0;
+  // One rule a genre: whether the record counts, and for how many.
+  const auto compte = [&](std::uint32_t numero, const void* article) -> std::int32_t {
+    switch (Genre) {
+      case GenreProfesseur:
+        if (numero == nonDesigne) return 0;
+        return !extraction || static_cast<const TProfesseur*>(article)->EstExtrait ? 1 : 0;
+      case GenreGroupe:
+        if (extraction && !static_cast<const TGroupe*>(article)->EstExtrait) return 0;
+        return 1 + (composantes ? static_cast<std::int32_t>(
+                                      WinRelationGroupeComposante::NombreDeComposantesDuGroupe(numero))
+                                : 0);
+      case GenreClasse:
+        if (extraction && !static_cast<const TClasse*>(article)->EstExtraite) return 0;
+        return 1 + (composantes ? static_cast<std::int32_t>(
+                                      WinPartieDeClasse::NombreDePartiesDeLaClasse(numero))
+                                : 0);
+      case GenrePartie: return 1;
+      default: return !extraction || static_cast<const TSalle*>(article)->EstExtraite ? 1 : 0;
+    }
+  };
+  std::int32_t n = 0;
+  // Index 0 is the order of the record numbers.
+  for (std::uint32_t rang = 1; rang <= Xi::NombreArticles(table); ++rang) {
+    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
+    if (const void* article = Xi::ArticleSi(table, numero)) n += compte(numero, article);
+  }
+  return n;
 }
 
 }  // namespace zem::WinPrUtl

@@ -115,6 +115,9 @@ struct TServicesWinPrUtl {
   std::function<std::string()> PiedDePage;
   // Whether the planning display is the main window's current display.
   std::function<bool()> PlanningCourant;
+  // Whether the lists of a genre show the components of groups or the
+  // parts of classes.
+  std::function<bool(std::uint8_t Genre)> ComposantesAffichees;
 };
 inline TServicesWinPrUtl Services;
 
@@ -135,6 +138,17 @@ std::int32_t NumeroFeuille(std::int32_t NumeroPage);
 std::vector<std::string> LignesPiedDePage(std::string Texte, std::int32_t Largeur);
 // The preview window of the run (none outside a preview run).
 TApercuPage* ApercuCourant();
+
+// What a print goes through: 0 the selection of the current list, 1 the
+// extracted resources, 2 all of them; kept from one print to the next.
+inline constexpr std::uint8_t ChoixSelection = 0, ChoixExtraction = 1, ChoixTout = 2;
+inline std::uint8_t ChoixRessourcesImprimees = ChoixSelection;
+// The resources of a genre the choice prints: for the selection, the
+// selected count of the current list; otherwise every record (extracted
+// ones for the extraction): never the undesignated teacher; a group with its
+// components and a class with its parts when the display shows them; parts
+// of classes whether extracted or not.
+std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre);
 
 // Converts the page state to device pixels for the current printer and
 // orientation (once per run); with Noms, the names' settings too.

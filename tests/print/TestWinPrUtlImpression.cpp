@@ -14,12 +14,21 @@
 
 #include "framework/DateHeure.h"
 #include "model/UniteTable.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "store/MultiFichier.h"
+#include "store/Xi.h"
 #include "support/HorlogeFixe.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -214,6 +223,86 @@ TEST(WinPrUtlImpression, TheFooterIsWrittenUnderTheGridOfTheSheet) {
     EXPECT_NE(pied[0].find(y1), std::string::npos) << pied[0];
     EXPECT_NE(pied[1].find(y5), std::string::npos) << pied[1];
   }
+}
+
+// A record's flag written through its table, as the extraction does.
+template <class Rec>
+void Extraire(std::uint8_t genre, std::uint32_t numero, bool Rec::*champ, bool valeur) {
+  void* t = WinRessource::TableRessource(static_cast<TGenreRessource>(genre));
+  ASSERT_TRUE(Xi::AllerA(t, numero));
+  static_cast<Rec*>(t)->*champ = valeur;
+  ASSERT_TRUE(Xi::Modifier(t));
+}
+
+TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
+  EcoleGrilles e;
+  if (WinProfesseur::NumeroProfesseurNonDesigne() == 0) {
+    ASSERT_TRUE(WinProfesseur::CreerProfesseurNonDesigne());
+  }
+  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+  ASSERT_NE(nonDesigne, 0u);
+  // Extracted: Dupont and the undesignated teacher, class 5B, room 101;
+  // nothing else.
+  const auto toutes = [](std::uint8_t genre) {
+    return Xi::NombreArticles(WinRessource::TableRessource(static_cast<TGenreRessource>(genre)));
+  };
+  for (std::uint32_t r = 1; r <= toutes(U::GenreProfesseur); ++r) {
+    const std::uint32_t n = Xi::NumeroAuRang(
+        WinRessource::TableRessource(TGenreRessource::Professeur), r, 0);
+    Extraire<TProfesseur>(U::GenreProfesseur, n, &TProfesseur::EstExtrait,
+                          n == e.Dupont || n == nonDesigne);
+  }
+  Extraire<TClasse>(U::GenreClasse, e.c6A, &TClasse::EstExtraite, false);
+  Extraire<TClasse>(U::GenreClasse, e.c5B, &TClasse::EstExtraite, true);
+  Extraire<TGroupe>(U::GenreGroupe, e.groupe, &TGroupe::EstExtrait, false);
+  Extraire<TSalle>(U::GenreSalle, e.s101, &TSalle::EstExtraite, true);
+  Extraire<TSalle>(U::GenreSalle, e.s102, &TSalle::EstExtraite, false);
+  const std::int32_t profs = static_cast<std::int32_t>(toutes(U::GenreProfesseur));
+  const std::int32_t classes = static_cast<std::int32_t>(toutes(U::GenreClasse));
+  const std::int32_t parties = static_cast<std::int32_t>(toutes(U::GenrePartie));
+  const std::int32_t groupes = static_cast<std::int32_t>(toutes(U::GenreGroupe));
+  const std::int32_t partiesDe6A =
+      static_cast<std::int32_t>(WinPartieDeClasse::NombreDePartiesDeLaClasse(e.c6A));
+  const std::int32_t partiesDe5B =
+      static_cast<std::int32_t>(WinPartieDeClasse::NombreDePartiesDeLaClasse(e.c5B));
+  ASSERT_EQ(partiesDe6A, 2);
+  const std::int32_t composantes = static_cast<std::int32_t>(
+      WinRelationGroupeComposante::NombreDeComposantesDuGroupe(e.groupe));
+  struct Cas {
+    const char* nom;
+    std::uint8_t choix, genre;
+    bool composantes;
+    std::int32_t nombre;
+  };
+  const Cas cas[] = {
+      {"all teachers, never the undesignated one", U::ChoixTout, U::GenreProfesseur, false,
+       profs - 1},
+      {"extracted teachers, never the undesignated one", U::ChoixExtraction, U::GenreProfesseur,
+       false, 1},
+      {"all classes", U::ChoixTout, U::GenreClasse, false, classes},
+      {"all classes with their parts", U::ChoixTout, U::GenreClasse, true,
+       classes + partiesDe6A + partiesDe5B},
+      {"extracted classes with their parts", U::ChoixExtraction, U::GenreClasse, true,
+       1 + partiesDe5B},
+      {"parts under the extraction, extracted or not", U::ChoixExtraction, U::GenrePartie, false,
+       parties},
+      {"all groups with their components", U::ChoixTout, U::GenreGroupe, true,
+       groupes + composantes},
+      {"no extracted group", U::ChoixExtraction, U::GenreGroupe, true, 0},
+      {"extracted rooms", U::ChoixExtraction, U::GenreSalle, false, 1},
+      {"no genre", U::ChoixTout, 9, false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const bool avec = c.composantes;
+    U::Services.ComposantesAffichees = [avec](std::uint8_t) { return avec; };
+    EXPECT_EQ(U::NombreRessourcesDuGenre(c.choix, c.genre), c.nombre);
+  }
+  // The selection is the selected count of the current list.
+  EXPECT_EQ(U::NombreRessourcesDuGenre(U::ChoixSelection, U::GenreClasse),
+            static_cast<std::int32_t>(
+                WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes()));
+  U::Services.ComposantesAffichees = nullptr;
 }
 
 TEST(WinPrUtlImpression, ThePreviewWindowsButtons) {
