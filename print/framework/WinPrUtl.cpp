@@ -118,6 +118,7 @@ void Initialiser() {
   ContinuerApercu = ZoomApercuInterdit = ApercuARedessiner = false;
   LancerImpressionDemandee = ModeHTML = GenerationHTML = false;
   NombreCopies = 1;
+  ChoixRessourcesImprimees = ChoixSelection;
   ContinuerApercu = true;
   DernierePageNumerotee = 0;
   AvecDate = AvecNumeroPage = AvecNomFichier = false;
@@ -686,6 +687,82 @@ std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
     if (const void* article = Xi::ArticleSi(table, numero)) n += compte(numero, article);
   }
   return n;
+}
+
+namespace {
+
+constexpr std::uint8_t ListeMatieres = 1;
+constexpr std::uint8_t NumeroGroupeConseils = 7;
+
+// The genre of the resource list the current display shows (teachers,
+// classes, groups or rooms); false for any other display.
+bool GenreListeDeRessources(std::uint8_t& genre) {
+  switch (WinAffichage::GenreListeCourante()) {
+    case 2: case 3: case 5: case 6:
+      genre = WinAffichage::GenreRessourceAffichee;
+      return genre <= GenreSalle;
+    default: return false;
+  }
+}
+
+std::uint32_t SelectionnesListeCourante() {
+  return WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes();
+}
+
+// The subjects but the default one, all or the extracted ones.
+std::int32_t NombreMatieres(bool extraites) {
+  void* table = WinMatiere::Unite().Handle();
+  if (!table) return 0;
+  const std::uint32_t n = Xi::NombreArticles(table);
+  if (!extraites) return n > 0 ? static_cast<std::int32_t>(n - 1) : 0;
+  std::int32_t r = 0;
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
+    if (const auto* m = static_cast<const TMatiere*>(Xi::ArticleSi(table, numero)))
+      if (m->EstExtraite) ++r;
+  }
+  return r;
+}
+
+// The first choice that prints something, given what is selected and what
+// is extracted.
+std::uint8_t PremierChoix(bool selection, bool extraction) {
+  if (selection) return ChoixSelection;
+  return extraction ? ChoixExtraction : ChoixTout;
+}
+
+}  // namespace
+
+std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix) {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres)
+    return Choix == ChoixSelection ? static_cast<std::int32_t>(SelectionnesListeCourante())
+                                   : NombreMatieres(Choix == ChoixExtraction);
+  if (GenreListeDeRessources(genre)) return NombreRessourcesDuGenre(Choix, genre);
+  return 0;
+}
+
+bool RienAImprimer() {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres) return NombreMatieres(false) == 0;
+  if (GenreListeDeRessources(genre)) {
+    if (ChoixRessourcesImprimees == ChoixSelection) return SelectionnesListeCourante() == 0;
+    return NombreRessourcesDuGenre(ChoixRessourcesImprimees, genre) == 0;
+  }
+  return false;
+}
+
+void ChoisirSelectionParDefaut() {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres) {
+    ChoixRessourcesImprimees =
+        PremierChoix(SelectionnesListeCourante() > 0, NombreMatieres(true) > 0);
+  } else if (GenreListeDeRessources(genre)) {
+    ChoixRessourcesImprimees = PremierChoix(
+        SelectionnesListeCourante() > 0, NombreRessourcesDuGenre(ChoixExtraction, genre) > 0);
+  } else if (WinAffichage::GroupeDeTravailCourant == NumeroGroupeConseils) {
+    ChoixRessourcesImprimees = ChoixTout;
+  }
 }
 
 }  // namespace zem::WinPrUtl

@@ -149,6 +149,17 @@ inline std::uint8_t ChoixRessourcesImprimees = ChoixSelection;
 // components and a class with its parts when the display shows them; parts
 // of classes whether extracted or not.
 std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre);
+// What the choice would print on the current display: the subjects list
+// (all: every subject but the default one), a resource list of teachers,
+// classes, groups or rooms; 0 on any other display.
+std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix);
+// Whether ChoixRessourcesImprimees would print nothing on the current
+// display (false where it cannot tell).
+bool RienAImprimer();
+// ChoixRessourcesImprimees set to the first choice that prints something:
+// the selection, else the extraction, else everything; the councils always
+// print everything; unchanged on another display.
+void ChoisirSelectionParDefaut();
 
 // Converts the page state to device pixels for the current printer and
 // orientation (once per run); with Noms, the names' settings too.

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -227,11 +230,15 @@ TEST(WinPrUtlImpression, TheFooterIsWrittenUnderTheGridOfTheSheet) {
 
 // A record's flag written through its table, as the extraction does.
 template <class Rec>
-void Extraire(std::uint8_t genre, std::uint32_t numero, bool Rec::*champ, bool valeur) {
-  void* t = WinRessource::TableRessource(static_cast<TGenreRessource>(genre));
+void ExtraireDans(void* t, std::uint32_t numero, bool Rec::*champ, bool valeur) {
   ASSERT_TRUE(Xi::AllerA(t, numero));
   static_cast<Rec*>(t)->*champ = valeur;
   ASSERT_TRUE(Xi::Modifier(t));
+}
+template <class Rec>
+void Extraire(std::uint8_t genre, std::uint32_t numero, bool Rec::*champ, bool valeur) {
+  ExtraireDans(WinRessource::TableRessource(static_cast<TGenreRessource>(genre)), numero, champ,
+               valeur);
 }
 
 TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
@@ -303,6 +310,102 @@ TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
             static_cast<std::int32_t>(
                 WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes()));
   U::Services.ComposantesAffichees = nullptr;
+}
+
+// The current display for the time of a test: its list kind, the genre of
+// its tab, its work group, and the selected items of its list.
+class Affichage {
+ public:
+  Affichage(std::uint8_t genreListe, std::uint8_t genre, std::uint8_t groupe,
+            std::uint32_t selectionnes)
+      : genreListe_(genreListe), ancienne_(WinAffichage::CompositionCourante()) {
+    composition_.GenreListe = genreListe;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    WinAffichage::GenreRessourceAffichee = genre;
+    WinAffichage::GroupeDeTravailCourant = groupe;
+    TListeNumeros& s = WinAffichage::InfosListe(genreListe).Selection;
+    Traces::ViderListe(s);
+    for (std::uint32_t i = 1; i <= selectionnes; ++i) Traces::AjouterEnFin(i, s);
+  }
+  ~Affichage() {
+    Traces::ViderListe(WinAffichage::InfosListe(genreListe_).Selection);
+    WinAffichage::DefinirCompositionCourante(ancienne_);
+    WinAffichage::GenreRessourceAffichee = 255;
+    WinAffichage::GroupeDeTravailCourant = 0;
+  }
+
+ private:
+  std::uint8_t genreListe_;
+  TCompositionAffichage composition_;
+  TCompositionAffichage* ancienne_;
+};
+
+TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
+  EcoleGrilles e;
+  // Extracted: room 101 only; no subject.
+  Extraire<TSalle>(U::GenreSalle, e.s101, &TSalle::EstExtraite, true);
+  Extraire<TSalle>(U::GenreSalle, e.s102, &TSalle::EstExtraite, false);
+  void* matieres = WinMatiere::Unite().Handle();
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(matieres); ++r)
+    ExtraireDans<TMatiere>(matieres, Xi::NumeroAuRang(matieres, r, 0), &TMatiere::EstExtraite,
+                           false);
+  const std::int32_t sallesTotal = static_cast<std::int32_t>(
+      Xi::NombreArticles(WinRessource::TableRessource(TGenreRessource::Salle)));
+  const std::int32_t matieresSaufDefaut =
+      static_cast<std::int32_t>(Xi::NombreArticles(matieres)) - 1;
+  ASSERT_GT(matieresSaufDefaut, 0);
+  struct Cas {
+    const char* nom;
+    std::uint8_t genreListe, genre, groupe;
+    std::uint32_t selectionnes;
+    std::array<std::int32_t, 3> nombres;  // selection, extraction, all
+    std::uint8_t choixDepart, choixParDefaut;
+    std::array<bool, 3> rien;
+  };
+  const Cas cas[] = {
+      {"rooms, nothing selected, one extracted: the extraction", 6, U::GenreSalle, 3, 0,
+       {0, 1, sallesTotal}, U::ChoixTout, U::ChoixExtraction, {true, false, false}},
+      {"rooms, two selected: the selection", 6, U::GenreSalle, 3, 2, {2, 1, sallesTotal},
+       U::ChoixTout, U::ChoixSelection, {false, false, false}},
+      {"subjects, none selected nor extracted: all but the default", 1, 255, 3, 0,
+       {0, 0, matieresSaufDefaut}, U::ChoixSelection, U::ChoixTout, {false, false, false}},
+      {"the councils print everything", 0, 255, 7, 0, {0, 0, 0}, U::ChoixSelection, U::ChoixTout,
+       {false, false, false}},
+      {"another display: unchanged, nothing counted", 0, 255, 3, 0, {0, 0, 0},
+       U::ChoixExtraction, U::ChoixExtraction, {false, false, false}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Affichage a(c.genreListe, c.genre, c.groupe, c.selectionnes);
+    for (std::uint8_t choix = 0; choix < 3; ++choix) {
+      EXPECT_EQ(U::NombreRessourcesAImprimer(choix), c.nombres[choix]) << int(choix);
+      U::ChoixRessourcesImprimees = choix;
+      EXPECT_EQ(U::RienAImprimer(), c.rien[choix]) << int(choix);
+    }
+    U::ChoixRessourcesImprimees = c.choixDepart;
+    U::ChoisirSelectionParDefaut();
+    EXPECT_EQ(U::ChoixRessourcesImprimees, c.choixParDefaut);
+  }
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
+}
+
+TEST(WinPrUtlImpression, ASubjectsTableOfTheDefaultSubjectAloneHasNothingToPrint) {
+  EcoleGrilles e;
+  void* matieres = WinMatiere::Unite().Handle();
+  // Every subject but the first (the default one) deleted.
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(matieres); ++r)
+    numeros.push_back(Xi::NumeroAuRang(matieres, r, 0));
+  ASSERT_GE(numeros.size(), 2u);
+  for (std::size_t i = 1; i < numeros.size(); ++i) {
+    ASSERT_TRUE(Xi::AllerA(matieres, numeros[i]));
+    ASSERT_TRUE(Xi::Supprimer(matieres));
+  }
+  Affichage a(1, 255, 3, 0);
+  EXPECT_EQ(U::NombreRessourcesAImprimer(U::ChoixTout), 0);
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  EXPECT_TRUE(U::RienAImprimer());
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
 }
 
 TEST(WinPrUtlImpression, ThePreviewWindowsButtons) {
