@@ -3,7 +3,9 @@
 // rectangles, lines, a logo) through the destination, to a PDF file at 600
 // dpi (under 1.5 s) and into preview pictures at 100 % (under 3 s); the
 // printers list with the default printer (under 50 ms); the printers'
-// section of the settings file written and read back (under 1 ms).
+// section of the settings file written and read back (under 1 ms); a run
+// of 100 pages with their information and footer lines to PDF (under 2 s);
+// one preview page redrawn at 200 % (under 300 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -123,6 +125,80 @@ void BM_ImpressionApercu(benchmark::State& state) {
   state.counters["pages"] = Pages;
 }
 BENCHMARK(BM_ImpressionApercu)->Unit(benchmark::kMillisecond);
+
+// A run of 100 pages through DebuterImpression, EcrireEntetePage and
+// PageSuivante to a PDF file: each page its primitives, the information
+// line and five footer lines (under 2 s).
+const int PagesRun = Banc::Taille(100, 3);
+
+void BM_RunPdfAvecEntetes(benchmark::State& state) {
+  Demarrer();
+  QTemporaryDir dossier;
+  setenv("ZEM_DOSSIER_PDF", QFile::encodeName(dossier.path()).constData(), 1);
+  TZemPrinter& p = ZemPrinter();
+  p.SetPrinterIndex(static_cast<int>(p.GetPrinters().size()) - 1);
+  ZemCanvasDestination().SetSurImprimante(true);
+  QImage logo(300, 150, QImage::Format_RGB32);
+  logo.fill(Qt::darkBlue);
+  U::MargeGauche = U::MargeHaut = U::MargeDroite = 10;
+  U::ConvertirMesuresPage(false);
+  U::Services.PiedDePage = [] {
+    return std::string("Collège Jean Moulin\r\nAnnée scolaire 2026-2027\r\n"
+                       "Emplois du temps valables à partir du lundi 7 septembre\r\n"
+                       "Toute modification sera affichée en salle des professeurs\r\n"
+                       "Vie scolaire : 01 23 45 67 89");
+  };
+  U::AvecDate = U::AvecNumeroPage = U::AvecNomFichier = true;
+  U::HauteurZone = U::HauteurZoneInitiale = 5800;
+  U::DroiteGrille = 4400;
+  U::NombreX = U::NombreY = 1;
+  U::YEntete = 0;
+  int lignesPied = 0;
+  for (auto _ : state) {
+    p.Title = "Emplois du temps avec entetes";
+    U::DebuterImpression();
+    std::int32_t numero = 0;
+    for (int page = 1; page <= PagesRun; ++page) {
+      DessinerPage(page, logo);
+      U::EcrireEntetePage(numero);
+      U::PageSuivante(numero, page == PagesRun);
+    }
+    U::TerminerImpression(true, false);
+    lignesPied = static_cast<int>(U::LignesPiedDePage(U::Services.PiedDePage(), U::DroiteGrille).size());
+  }
+  if (lignesPied != 5) state.SkipWithError("the footer does not take five lines");
+  U::Services.PiedDePage = nullptr;
+  ZemCanvasDestination().SetSurImprimante(false);
+  unsetenv("ZEM_DOSSIER_PDF");
+  state.counters["pages"] = PagesRun;
+}
+BENCHMARK(BM_RunPdfAvecEntetes)->Unit(benchmark::kMillisecond);
+
+// One preview page redrawn at 200 % into its picture (under 300 ms).
+void BM_ApercuPage200(benchmark::State& state) {
+  Demarrer();
+  TZemPrinter& p = ZemPrinter();
+  p.SetPrinterIndex(static_cast<int>(p.GetPrinters().size()) - 1);
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  QImage image;
+  d.SetAvecZoom(true);
+  d.SetBoite(TBoiteApercu{800, 600});
+  d.SetImage(&image);
+  d.SetZoom(200);
+  QImage logo(300, 150, QImage::Format_RGB32);
+  logo.fill(Qt::darkBlue);
+  for (auto _ : state) {
+    d.Actualiser();
+    DessinerPage(1, logo);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  if (image.width() != 1442 && image.width() != 1443)
+    state.SkipWithError("the preview picture is not the A4 page at 200 %");
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  d.SetZoom(100);
+}
+BENCHMARK(BM_ApercuPage200)->Unit(benchmark::kMillisecond);
 
 // The printers list made and the default printer chosen, from a printer
 // object afresh.

@@ -6,8 +6,11 @@
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
 #include "print/framework/PatieImpFenetre.h"
+#include "print/framework/FicDialoguePublipostage.h"
+#include "print/framework/FicPrPre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 namespace zem {
@@ -18,6 +21,9 @@ std::vector<Modules::TModule> ModulesImpression() {
        {
            {"ImprimantesQt", ImprimantesQt::Initialiser, ImprimantesQt::Finaliser},
            {"VclPrStp", VclPrStp::Initialiser, nullptr},
+           {"FicPrPre", FicPrPre::Initialiser, nullptr},
+           {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser, nullptr},
+           {"VclPrevi", VclPrevi::Initialiser, VclPrevi::Finaliser},
            {"PatieImpFenetre", PatieImpFenetre::Initialiser, PatieImpFenetre::Finaliser},
            {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},

@@ -8,10 +8,22 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "framework/Crochets.h"
+#include "framework/DateHeure.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinEtablissement.h"
+#include "store/MultiFichier.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/vclprint.h"
 #include "store/Xi.h"
@@ -40,6 +52,7 @@ std::uint32_t CouleurSite(std::uint32_t site) {
 
 const Traduction::TTexte Textes[] = {
     {"WinPrUtlPiedFixe", "Édité avec ZEM"},
+    {"WinPrUtlPage", "Page"},
 };
 
 TZemCanvasDestination& D() { return ZemCanvasDestination(); }
@@ -105,6 +118,24 @@ void Initialiser() {
   ContinuerApercu = ZoomApercuInterdit = ApercuARedessiner = false;
   LancerImpressionDemandee = ModeHTML = GenerationHTML = false;
   NombreCopies = 1;
+  ChoixRessourcesImprimees = ChoixSelection;
+  ContinuerApercu = true;
+  DernierePageNumerotee = 0;
+  AvecDate = AvecNumeroPage = AvecNomFichier = false;
+  HauteurMaxEntete = YEntete = RetraitCommentaire = 0;
+  HauteurZoneInitiale = HauteurAnnexeProfesseur = HauteurAnnexeClasse = 0;
+  SansAnnexe = SansAnnexeClasse = ImpressionPlanningsSpeciaux = true;
+  JoursEnchaines = AvecListeRenvois = false;
+  NumeroRenvoi = 0;
+  ExporterPages = false;
+  TailleImagePage = QSize();
+  Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
+                     {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees)});
+  Services = TServicesWinPrUtl{};
 }
 
 void ConvertirMesuresPage(bool Noms) {
@@ -364,6 +395,374 @@ std::uint32_t CouleurCoursCourant() {
       },
       nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
   return sites.empty() ? WinSite::CouleurParDefaut : CouleurSite(*sites.begin());
+}
+
+namespace {
+
+// The picture of a page that no window shows: a page exported, or a
+// preview without screens.
+class TImageSeule final : public TApercuPage {
+ public:
+  explicit TImageSeule(QSize taille) {
+    if (!taille.isEmpty()) image_ = QImage(taille, QImage::Format_RGB32);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const TEtatApercu&) override {}
+
+ private:
+  QImage image_;
+};
+
+std::unique_ptr<TApercuPage> apercu;
+
+bool Exportation() { return ExporterPages || D().SurEmail(); }
+
+std::unique_ptr<TApercuPage> NouvelApercu() {
+  if (Exportation()) {
+    QSize taille = TailleImagePage;
+    if (taille.isEmpty()) taille = QSize(ZemPrinter().GetPageWidth(), ZemPrinter().GetPageHeight());
+    return std::make_unique<TImageSeule>(taille);
+  }
+  if (Services.CreerApercu)
+    if (auto fenetre = Services.CreerApercu()) return fenetre;
+  return std::make_unique<TImageSeule>(QSize(1, 1));
+}
+
+// The window freed once the destination no longer draws into its picture.
+void LibererApercu() {
+  if (D().Image() && apercu && D().Image() == &apercu->Image()) D().SetImage(nullptr);
+  apercu.reset();
+}
+
+// The destination pointed at the preview window's picture and box.
+void PointerSurApercu() {
+  TZemCanvasDestination& d = D();
+  d.SetSurImprimante(false);
+  d.SetZoom(static_cast<unsigned>(ZoomApercu));
+  std::int32_t l = 0, h = 0;
+  if (apercu && apercu->Boite(l, h)) {
+    TBoiteApercu b;
+    b.Largeur = l;
+    b.Hauteur = h;
+    d.SetBoite(b);
+  } else {
+    d.SetBoite(std::nullopt);
+  }
+  d.SetImage(apercu ? &apercu->Image() : nullptr);
+}
+
+void PiedFixe() {
+  std::int32_t h = HauteurTexte;
+  EcrirePiedFixe(h);
+  HauteurTexte = h;
+}
+
+}  // namespace
+
+TApercuPage* ApercuCourant() { return apercu.get(); }
+
+void DebuterImpression() {
+  DernierePageNumerotee = 0;
+  if (D().SurImprimante()) {
+    ZemPrinter().BeginDoc();
+    return;
+  }
+  LibererApercu();
+  apercu = NouvelApercu();
+  PointerSurApercu();
+}
+
+void PageSuivante(std::int32_t& NumeroPage, bool DernierePage) {
+  PiedFixe();
+  DefinirHauteurPolice(HauteurTexte);
+  if (D().SurImprimante()) {
+    if (!DernierePage) ZemPrinter().NewPage();
+    return;
+  }
+  if (Exportation()) {
+    if (apercu && Services.EnregistrerImagePage) {
+      TPageExportee page;
+      page.Genre = GenreImprime;
+      page.Ressource = RessourceImprimee;
+      page.Eleve = EleveImprime;
+      page.Page = NumeroPage;
+      Services.EnregistrerImagePage(apercu->Image(), page);
+    }
+    // The whole picture, whatever its size: nothing of this page may show
+    // through the next one.
+    if (apercu) apercu->Image().fill(Qt::white);
+  } else if (ContinuerApercu) {
+    AfficherApercu(DernierePage);
+    LibererApercu();
+    apercu = NouvelApercu();
+  }
+  PointerSurApercu();
+}
+
+void TerminerImpression(bool PageDessinee, bool AvecPiedFixe) {
+  TZemCanvasDestination& d = D();
+  if (!d.SurImprimante()) {
+    if (PageDessinee) PiedFixe();
+  } else {
+    TZemPrinter& p = ZemPrinter();
+    if (PageDessinee) {
+      if (AvecPiedFixe) PiedFixe();
+      p.EndDoc();
+    } else {
+      p.FinirDocument();
+    }
+  }
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  LibererApercu();
+}
+
+TEtatApercu EtatApercu(bool DernierePage) {
+  TEtatApercu e;
+  e.DernierePage = DernierePage;
+  const bool planning = Services.PlanningCourant && Services.PlanningCourant();
+  e.ZoomVisible = !(ZoomApercuInterdit || (NombreX == 1 && NombreY == 1 && NumeroRenvoi != 0 &&
+                                            AvecListeRenvois && !planning));
+  e.DiminuerActif = D().Zoom() > 10;
+  e.GrandirActif = D().Zoom() < 200;
+  return e;
+}
+
+void AfficherApercu(bool DernierePage) {
+  if (apercu) apercu->Afficher(EtatApercu(DernierePage));
+}
+
+std::int32_t NumeroFeuille(std::int32_t NumeroPage) {
+  const std::int32_t parFeuille = NombreX * NombreY;
+  if ((NombreX != 1 || NombreY != 1) && TypeImpression == 0 && parFeuille > 0)
+    return (NumeroPage + parFeuille - 1) / parFeuille;
+  return NumeroPage;
+}
+
+std::vector<std::string> LignesPiedDePage(std::string Texte, std::int32_t Largeur) {
+  constexpr int LignesMax = 5;
+  std::vector<std::string> lignes;
+  std::string enAttente;
+  while (static_cast<int>(lignes.size()) < LignesMax && !(Texte.empty() && enAttente.empty())) {
+    if (enAttente.empty()) ExtraireLigne(Texte, enAttente);
+    std::string ligne;
+    std::int32_t largeurLigne = 0;
+    while (!enAttente.empty()) {
+      const std::size_t blanc = enAttente.find(' ');
+      const std::size_t n = blanc == std::string::npos ? enAttente.size() : blanc + 1;
+      const std::string mot = enAttente.substr(0, n);
+      const std::int32_t l = D().TextWidth(mot);
+      if (largeurLigne + l < Largeur) {
+        ligne += mot;
+        largeurLigne += l;
+        enAttente.erase(0, n);
+      } else {
+        if (ligne.empty()) {
+          // A word wider than the line would stop the footer there: it is
+          // written alone, cut to fit.
+          std::string coupe = mot;
+          while (!coupe.empty() && D().TextWidth(coupe) >= Largeur) coupe.pop_back();
+          ligne = coupe;
+          enAttente.erase(0, n);
+        }
+        break;
+      }
+    }
+    lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+void EcrireEntetePage(std::int32_t& NumeroPage) {
+  TZemPrinterCanvas& c = Canevas();
+  c.Font.setFixedPitch(false);
+  c.Font.setBold(false);
+  c.Font.setItalic(false);
+  c.Font.setUnderline(false);
+  DefinirHauteurPolice(HauteurTexte);
+  ++NumeroPage;
+  const std::int32_t feuille = NumeroFeuille(NumeroPage);
+  const auto limiter = [](const std::string& t) {
+    // A limit of 0 would leave the line unreadable: none is set then.
+    if (HauteurMaxEntete > 0) LimiterPoliceALaHauteur(t, HauteurMaxEntete);
+  };
+  const std::string page = Traduction::Traduire("WinPrUtlPage") + " " + IntToStr(feuille);
+  std::string textePage;
+  const std::string date = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
+  if (AvecDate && AvecNumeroPage)
+    textePage = date + "    " + page;
+  else if (AvecDate)
+    textePage = date;
+  else if (AvecNumeroPage)
+    textePage = page;
+  limiter(textePage);
+  std::string etablissement;
+  {
+    TGardePosition g(WinEtablissement::Unite());
+    if (WinEtablissement::AllerALEtablissementPrincipal())
+      etablissement = WinEtablissement::Unite().Tampon()->Nom.str();
+  }
+  limiter(etablissement);
+  std::string fichier;
+  if (AvecNomFichier) {
+    const TMultiFichier& f = MultiFichier::FichiersZEM();
+    fichier = f.NomFichierBase(f.IndiceBaseCourante());
+    const std::size_t sep = fichier.find_last_of("/\\");
+    if (sep != std::string::npos) fichier.erase(0, sep + 1);
+  }
+  limiter(fichier);
+  if (feuille != DernierePageNumerotee || TypeImpression != 0) {
+    const std::string ligne = etablissement + "  " + fichier + "  " + textePage;
+    const std::int32_t f = ZemPrinter().GetPageWidth() - MargeGauche - MargeDroite;
+    if (D().TextWidth(ligne) > f) {
+      ReduirePoliceALaLargeur(ligne, f);
+      EcrireTexte(0, YEntete, ligne);
+    } else {
+      EcrireTexte(0, YEntete, etablissement);
+      EcrireTexte((f - D().TextWidth(fichier)) / 2, YEntete, fichier);
+      EcrireTexte(f - D().TextWidth(textePage), YEntete, textePage);
+    }
+    DernierePageNumerotee = feuille;
+  }
+  DefinirHauteurPolice(HauteurTexte);
+  const std::string pied = Services.PiedDePage ? Services.PiedDePage() : std::string();
+  if (pied.empty()) return;
+  std::int32_t base;
+  if (TypeImpression == 0)
+    base = (GenreImprime == GenreGroupe ? HauteurZone : HauteurZoneInitiale) * NombreY;
+  else
+    base = HauteurZone * NombreY +
+           (JoursEnchaines && Disposition == 0 ? (7 - NombreY) * HauteurTexte : 0);
+  if (TypeImpression == 0 && NombreX == 1 && NombreY == 1) {
+    if (GenreImprime == GenreProfesseur) {
+      base += HauteurAnnexeProfesseur;
+    } else if (GenreImprime == GenreClasse || GenreImprime == GenrePartie) {
+      base += HauteurTexte;
+      if (!(SansAnnexe && SansAnnexeClasse)) base += HauteurAnnexeClasse;
+    }
+  }
+  const std::vector<std::string> lignes =
+      LignesPiedDePage(pied, DroiteGrille - RetraitCommentaire);
+  for (std::size_t s = 0; s < lignes.size(); ++s)
+    if (!lignes[s].empty())
+      EcrireTexte(0, base + static_cast<std::int32_t>(s + 1) * HauteurTexte, lignes[s]);
+}
+
+std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
+  if (Choix == ChoixSelection)
+    return static_cast<std::int32_t>(
+        WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes());
+  if (Genre > GenreSalle) return 0;
+  void* table = WinRessource::TableRessource(static_cast<TGenreRessource>(Genre));
+  if (!table) return 0;
+  const bool extraction = Choix == ChoixExtraction;
+  const bool composantes = Services.ComposantesAffichees && Services.ComposantesAffichees(Genre);
+  const std::uint32_t nonDesigne =
+      Genre == GenreProfesseur ? WinProfesseur::NumeroProfesseurNonDesigne() : 0;
+  // One rule a genre: whether the record counts, and for how many.
+  const auto compte = [&](std::uint32_t numero, const void* article) -> std::int32_t {
+    switch (Genre) {
+      case GenreProfesseur:
+        if (numero == nonDesigne) return 0;
+        return !extraction || static_cast<const TProfesseur*>(article)->EstExtrait ? 1 : 0;
+      case GenreGroupe:
+        if (extraction && !static_cast<const TGroupe*>(article)->EstExtrait) return 0;
+        return 1 + (composantes ? static_cast<std::int32_t>(
+                                      WinRelationGroupeComposante::NombreDeComposantesDuGroupe(numero))
+                                : 0);
+      case GenreClasse:
+        if (extraction && !static_cast<const TClasse*>(article)->EstExtraite) return 0;
+        return 1 + (composantes ? static_cast<std::int32_t>(
+                                      WinPartieDeClasse::NombreDePartiesDeLaClasse(numero))
+                                : 0);
+      case GenrePartie: return 1;
+      default: return !extraction || static_cast<const TSalle*>(article)->EstExtraite ? 1 : 0;
+    }
+  };
+  std::int32_t n = 0;
+  // Index 0 is the order of the record numbers.
+  for (std::uint32_t rang = 1; rang <= Xi::NombreArticles(table); ++rang) {
+    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
+    if (const void* article = Xi::ArticleSi(table, numero)) n += compte(numero, article);
+  }
+  return n;
+}
+
+namespace {
+
+constexpr std::uint8_t ListeMatieres = 1;
+constexpr std::uint8_t NumeroGroupeConseils = 7;
+
+// The genre of the resource list the current display shows (teachers,
+// classes, groups or rooms); false for any other display.
+bool GenreListeDeRessources(std::uint8_t& genre) {
+  switch (WinAffichage::GenreListeCourante()) {
+    case 2: case 3: case 5: case 6:
+      genre = WinAffichage::GenreRessourceAffichee;
+      return genre <= GenreSalle;
+    default: return false;
+  }
+}
+
+std::uint32_t SelectionnesListeCourante() {
+  return WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes();
+}
+
+// The subjects but the default one, all or the extracted ones.
+std::int32_t NombreMatieres(bool extraites) {
+  void* table = WinMatiere::Unite().Handle();
+  if (!table) return 0;
+  const std::uint32_t n = Xi::NombreArticles(table);
+  if (!extraites) return n > 0 ? static_cast<std::int32_t>(n - 1) : 0;
+  std::int32_t r = 0;
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
+    if (const auto* m = static_cast<const TMatiere*>(Xi::ArticleSi(table, numero)))
+      if (m->EstExtraite) ++r;
+  }
+  return r;
+}
+
+// The first choice that prints something, given what is selected and what
+// is extracted.
+std::uint8_t PremierChoix(bool selection, bool extraction) {
+  if (selection) return ChoixSelection;
+  return extraction ? ChoixExtraction : ChoixTout;
+}
+
+}  // namespace
+
+std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix) {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres)
+    return Choix == ChoixSelection ? static_cast<std::int32_t>(SelectionnesListeCourante())
+                                   : NombreMatieres(Choix == ChoixExtraction);
+  if (GenreListeDeRessources(genre)) return NombreRessourcesDuGenre(Choix, genre);
+  return 0;
+}
+
+bool RienAImprimer() {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres) return NombreMatieres(false) == 0;
+  if (GenreListeDeRessources(genre)) {
+    if (ChoixRessourcesImprimees == ChoixSelection) return SelectionnesListeCourante() == 0;
+    return NombreRessourcesDuGenre(ChoixRessourcesImprimees, genre) == 0;
+  }
+  return false;
+}
+
+void ChoisirSelectionParDefaut() {
+  std::uint8_t genre = 0;
+  if (WinAffichage::GenreListeCourante() == ListeMatieres) {
+    ChoixRessourcesImprimees =
+        PremierChoix(SelectionnesListeCourante() > 0, NombreMatieres(true) > 0);
+  } else if (GenreListeDeRessources(genre)) {
+    ChoixRessourcesImprimees = PremierChoix(
+        SelectionnesListeCourante() > 0, NombreRessourcesDuGenre(ChoixExtraction, genre) > 0);
+  } else if (WinAffichage::GroupeDeTravailCourant == NumeroGroupeConseils) {
+    ChoixRessourcesImprimees = ChoixTout;
+  }
 }
 
 }  // namespace zem::WinPrUtl

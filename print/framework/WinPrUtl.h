@@ -11,10 +11,15 @@
 // cell, its subject's, or its site's when the base manages sites and the
 // user chose site colours for the kind of resource printed.
 
+#include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zem::WinPrUtl {
 
@@ -57,6 +62,104 @@ inline std::int32_t PremierJour = 0, DernierJour = 0, PremierePlace = 0, FinPlac
 inline bool ContinuerApercu = false, ZoomApercuInterdit = false, ApercuARedessiner = false,
             LancerImpressionDemandee = false, ModeHTML = false, GenerationHTML = false;
 inline std::int32_t NombreCopies = 1;
+
+// The information line (establishment, base file, date, page number) and the
+// footer lines every page of a run carries.
+inline std::int32_t DernierePageNumerotee = 0;  // sheet whose line was written last
+inline bool AvecDate = false, AvecNumeroPage = false, AvecNomFichier = false;
+inline std::int32_t HauteurMaxEntete = 0, YEntete = 0, RetraitCommentaire = 0;
+inline std::int32_t HauteurZoneInitiale = 0, HauteurAnnexeProfesseur = 0,
+                    HauteurAnnexeClasse = 0;
+inline bool SansAnnexe = true, SansAnnexeClasse = true, ImpressionPlanningsSpeciaux = true;
+// The days of a planning chained on one grid; the reference number of a
+// numbered list and whether the list of references is printed.
+inline bool JoursEnchaines = false, AvecListeRenvois = false;
+inline std::int32_t NumeroRenvoi = 0;
+// The pages become pictures (web pages) rather than paper or preview; the
+// size of those pictures, drawn 1:1 in the printer's units (empty: the
+// page's).
+inline bool ExporterPages = false;
+inline QSize TailleImagePage;
+
+// The window in which one page of a run is previewed (the screens build it):
+// its picture, the box that shows it, and the modal showing of the page.
+struct TEtatApercu {
+  bool DernierePage = false;
+  bool ZoomVisible = true;
+  bool DiminuerActif = true, GrandirActif = true;
+};
+class TApercuPage {
+ public:
+  virtual ~TApercuPage() = default;
+  virtual QImage& Image() = 0;
+  // Width and height of the box's client area; none: drawn 1:1.
+  virtual bool Boite(std::int32_t& Largeur, std::int32_t& Hauteur) const = 0;
+  // Shown modally; its buttons only set the flags of the run.
+  virtual void Afficher(const TEtatApercu& Etat) = 0;
+};
+
+// What the run hands over with a page picture.
+struct TPageExportee {
+  std::uint8_t Genre = 0;
+  std::int32_t Ressource = 0, Eleve = 0;
+  std::int32_t Page = 0;
+};
+
+struct TServicesWinPrUtl {
+  // A new preview window; none: the page is drawn into a picture no one
+  // sees.
+  std::function<std::unique_ptr<TApercuPage>()> CreerApercu;
+  // A finished page's picture, for the web publication or an e-mail.
+  std::function<void(const QImage& Image, const TPageExportee& Page)> EnregistrerImagePage;
+  // The footer text of the print settings in force for TypeImpression.
+  std::function<std::string()> PiedDePage;
+  // Whether the planning display is the main window's current display.
+  std::function<bool()> PlanningCourant;
+  // Whether the lists of a genre show the components of groups or the
+  // parts of classes.
+  std::function<bool(std::uint8_t Genre)> ComposantesAffichees;
+};
+inline TServicesWinPrUtl Services;
+
+// The run: DebuterImpression; for every page its drawing, EcrireEntetePage,
+// PageSuivante (DernierePage on the last one); TerminerImpression.
+void DebuterImpression();
+void PageSuivante(std::int32_t& NumeroPage, bool DernierePage);
+void TerminerImpression(bool PageDessinee, bool AvecPiedFixe);
+// What the preview window shows for the page just drawn.
+TEtatApercu EtatApercu(bool DernierePage);
+void AfficherApercu(bool DernierePage);
+// Counts the page and writes its information line and footer lines.
+void EcrireEntetePage(std::int32_t& NumeroPage);
+// The sheet of a page: several timetables a sheet share its number.
+std::int32_t NumeroFeuille(std::int32_t NumeroPage);
+// The footer text cut into at most five lines narrower than the width; a
+// word wider than a line is written alone, cut to fit.
+std::vector<std::string> LignesPiedDePage(std::string Texte, std::int32_t Largeur);
+// The preview window of the run (none outside a preview run).
+TApercuPage* ApercuCourant();
+
+// What a print goes through: 0 the selection of the current list, 1 the
+// extracted resources, 2 all of them; kept from one print to the next.
+inline constexpr std::uint8_t ChoixSelection = 0, ChoixExtraction = 1, ChoixTout = 2;
+inline std::uint8_t ChoixRessourcesImprimees = ChoixSelection;
+// The resources of a genre the choice prints: for the selection, the
+// selected count of the current list; otherwise every record (extracted
+// ones for the extraction): never the undesignated teacher; a group with its
+// components and a class with its parts when the display shows them; parts
+// of classes whether extracted or not.
+std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre);
+// What the choice would print on the current display: the subjects list
+// (all: every subject but the default one), a resource list of teachers,
+// classes, groups or rooms; 0 on any other display.
+std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix);
+// Whether ChoixRessourcesImprimees would print nothing on the current
+// display (false where it cannot tell).
+bool RienAImprimer();
+// ChoixRessourcesImprimees set to the first choice that prints something:
+// the selection, else the extraction, else everything; the councils always
+// print everything; unchanged on another display.
+void ChoisirSelectionParDefaut();
 
 // Converts the page state to device pixels for the current printer and
 // orientation (once per run); with Noms, the names' settings too.

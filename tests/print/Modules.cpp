@@ -1,8 +1,12 @@
 #include "framework/ListeModules.h"
+#include "print/framework/FicDialoguePublipostage.h"
+#include "print/framework/FicPrPre.h"
 #include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModulesPages.h"
 #include "print/framework/PatieImpFenetre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/XeSkinFormImpression.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -15,10 +19,14 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
-                              ModulesControlesEcrans(), ModulesDessin(),
+                              ModulesControlesEcrans(), ModulesDessin(), ModulesPages(),
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
                                 nullptr},
                                {"VclPrStp", VclPrStp::Initialiser, nullptr},
+                               {"FicPrPre", FicPrPre::Initialiser, nullptr},
+                               {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser,
+                                nullptr},
+                               {"VclPrevi", VclPrevi::Initialiser, VclPrevi::Finaliser},
                                {"PatieImpFenetre", PatieImpFenetre::Initialiser,
                                 PatieImpFenetre::Finaliser},
                                {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser}}});

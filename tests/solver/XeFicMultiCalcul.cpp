@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@
 #include "framework/Registre.h"
 #include "framework/Version.h"
 #include "model/relations/WinPreference.h"
+#include "print/ImprimantesDeTest.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/vclprint.h"
 #include "solver/base/WinBoucl.h"
 #include "solver/base/WinResul.h"
 #include "solver/placement/windows/FicMCalc.h"
@@ -455,6 +459,100 @@ TEST_F(FicheMultiCalcul, TheResultsSortDeleteAndSaveTheirSelection) {
   r.Selectionner({});
   r.Sauvegarderlaselection1Click();
   EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Aucune ligne n'est sélectionnée.");
+}
+
+// The texts of a print's record, line by line (same y), each line's texts
+// from left to right.
+std::vector<std::vector<std::string>> LignesImprimees(const std::vector<std::string>& record) {
+  std::map<int, std::map<int, std::string>> parY;
+  for (const std::string& l : record) {
+    if (l.rfind("TextOut (", 0) != 0) continue;
+    const std::size_t virgule = l.find(',');
+    const std::size_t fin = l.find(')');
+    const int x = std::stoi(l.substr(9, virgule - 9));
+    const int y = std::stoi(l.substr(virgule + 1, fin - virgule - 1));
+    const std::size_t d = l.find('"');
+    const std::size_t f = l.find("\" h=");
+    parY[y][x] = l.substr(d + 1, f - d - 1);
+  }
+  std::vector<std::vector<std::string>> r;
+  for (const auto& [y, textes] : parY) {
+    r.emplace_back();
+    for (const auto& [x, t] : textes) r.back().push_back(t);
+  }
+  return r;
+}
+
+TEST_F(FicheMultiCalcul, TheResultsPrintTheFileOrTheSelectionOneLineARun) {
+  tests::InstallerImprimantesDeTest();
+  TFicheResultatCalcul r;
+  r.show();
+  TEnteteResultats e;
+  e.CheminBase = "C:\\Bases\\College.ZEM";
+  e.PlacesParJour = 18;
+  for (std::size_t k = 0; k < 9; ++k) {
+    const auto n = static_cast<std::int32_t>(k + 1);
+    e.Bornes[k] = {n, 10 * n, n + 1};
+  }
+  const std::string chemin = dossier_.fichier("imprime.RES");
+  ASSERT_EQ(WinResul::EcrireFichierResultats(chemin, e, CinqResultats()), "");
+  ASSERT_TRUE(r.ChargerFichier(chemin));
+  ASSERT_TRUE(r.Imprimer1->isEnabled());
+  std::vector<std::string> record;
+  ZemCanvasDestination().DefinirEnregistrement(&record);
+  struct Garde {
+    ~Garde() { ZemCanvasDestination().DefinirEnregistrement(nullptr); }
+  } garde;
+
+  r.Imprimerlefichier1->trigger();
+  EXPECT_FALSE(ZemPrinter().Printing);
+  std::vector<std::vector<std::string>> l = LignesImprimees(record);
+  // Title, criteria heading and seven rows, statistics heading and eleven
+  // legends, the column heading, five runs.
+  ASSERT_EQ(l.size(), 1u + 8u + 12u + 1u + 5u);
+  EXPECT_EQ(l[0], (std::vector<std::string>{
+                      "Fichier résultat d'un multi-calcul (C:\\Bases\\College.ZEM)"}));
+  EXPECT_EQ(l[1], (std::vector<std::string>{"CRITERES", "DEBUT", "FIN", "PAS"}));
+  const int criteres[] = {1, 2, 3, 5, 6, 7, 9};
+  for (int i = 0; i < 7; ++i) {
+    const int k = criteres[i];
+    EXPECT_EQ(l[static_cast<std::size_t>(2 + i)],
+              (std::vector<std::string>{
+                  std::to_string(i + 1) + " : " +
+                      WinBoucl::Criteres[static_cast<std::size_t>(k - 1)].Libelle,
+                  std::to_string(k), std::to_string(10 * k), std::to_string(k + 1)}));
+  }
+  EXPECT_EQ(l[9], (std::vector<std::string>{"STATISTIQUES"}));
+  for (int i = 0; i < 11; ++i) {
+    ASSERT_EQ(l[static_cast<std::size_t>(10 + i)].size(), 1u);
+    EXPECT_EQ(l[static_cast<std::size_t>(10 + i)][0].substr(0, 4),
+              std::string(1, static_cast<char>('A' + i)) + " : ");
+  }
+  EXPECT_EQ(l[21], (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                                             "K", "1", "2", "3", "4", "5", "6", "7"}));
+  // The runs in the order of the rows, with the values the window shows:
+  // the free half-days halved.
+  EXPECT_EQ(l[22], (std::vector<std::string>{"0", "0", "0", "3", "0", "0", "0", "0", "2", "0",
+                                             "0", "40", "20", "30", "50", "60", "70", "90"}));
+  std::vector<std::string> premiers;
+  for (std::size_t i = 22; i < 27; ++i) premiers.push_back(l[i][11]);
+  EXPECT_EQ(premiers, (std::vector<std::string>{"40", "20", "30", "10", "50"}));
+
+  // Two rows selected: those two only.
+  record.clear();
+  r.Selectionner({2, 5});
+  r.Imprimerlaselection1->trigger();
+  l = LignesImprimees(record);
+  ASSERT_EQ(l.size(), 1u + 8u + 12u + 1u + 2u);
+  EXPECT_EQ(l[22][11], "20");
+  EXPECT_EQ(l[23][11], "50");
+
+  // None selected: nothing printed, the user told.
+  record.clear();
+  r.Selectionner({});
+  r.Imprimerlaselection1->trigger();
+  EXPECT_TRUE(record.empty());
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Aucune donnée à imprimer.");
 }
 
 TEST_F(FicheMultiCalcul, OneRunOfTheSameBaseIsLaunchedAgainWithItsCriteria) {

@@ -14,6 +14,8 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
+#include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModulesPages.h"
 #include "store/ListeModules.h"
 #include "ui/store/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
@@ -36,6 +38,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans(),
        {{"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}, ModulesPoidsEcrans(),
        ModulesControleAffichages(),
+       // The results window prints its runs.
+       ModulesDessin(), ModulesPages(),
        // The windows sort the course list again after their runs.
        {{"WinTri", WinTri::Initialiser, WinTri::Finaliser}}});
 }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,9 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
 #include "solver/base/WinBoucl.h"
 #include "solver/base/WinResul.h"
 #include "solver/placement/windows/FicCalcu.h"
@@ -39,6 +44,27 @@ namespace FicResCaPrive {
 namespace {
 
 const Traduction::TTexte TextesFicResCa[] = {
+    {"WinPrlstImpressionFichierResultat", "Fichier résultat"},
+    {"WinPrlstLeFichierResultat", "Fichier résultat d'un multi-calcul"},
+    {"WinPrlstCRITERES", "CRITERES"},
+    {"WinPrlstDEBUT", "DEBUT"},
+    {"WinPrlstFIN", "FIN"},
+    {"WinPrlstPAS", "PAS"},
+    {"WinPrlstSTATISTIQUES", "STATISTIQUES"},
+    {"WinPrlStCNombreEchecsTotaux", "A : nombre d'échecs totaux"},
+    {"WinPrLstANombreDechecs", "B : nombre d'échecs de cours simples"},
+    {"WinPrlstBNombreEchecsComplexes", "C : nombre d'échecs de cours complexes"},
+    {"WinPrlStDNombreTrousProfesseurs", "D : nombre de trous des professeurs"},
+    {"WinPrlstENombreTrousdemiHeure", "E : nombre de trous d'une demi-heure des professeurs"},
+    {"WinPrlstFNombreTrousheureProfesseurs", "F : nombre de trous d'une heure des professeurs"},
+    {"WinPrlstGNombreTrousInfHeureProfesseurs",
+     "G : nombre de trous de plus d'une heure des professeurs"},
+    {"WinPrlstHNombreCoursIsolesProfesseurs", "H : nombre de cours isolés des professeurs"},
+    {"WinPrlstINombreDemiJourneesProfesseurs",
+     "I : nombre de demi-journées libres des professeurs"},
+    {"WinPrlstJNombreTrousClasses", "J : nombre de trous des classes"},
+    {"WinPrlstKNombreCoursIsolesClasses", "K : nombre de cours isolés des classes"},
+    {"WinPrLstAucuneDonnee", "Aucune donnée à imprimer."},
     {"FicrescaResultatsUnMulticalcul", "Résultats d'un multi-calcul"},
     {"FicrescaFichierOrigineZem", "Base d'origine :"},
     {"FicrescaFichierResultats", "Fichier de résultats :"},
@@ -199,12 +225,10 @@ TFicheResultatCalcul::TFicheResultatCalcul(QWidget* owner) : TForme(owner) {
                              &TFicheResultatCalcul::Toutselectionner1Click);
   Imprimer1 = MainMenu1->AjouterMenu(Traduire("FicrescaImprimer"));
   Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
-  // The prints wait for the program's printing (docs/placeholders.md).
-  Imprimerlefichier1 = action(Imprimer1, "Imprimerlefichier1", "FicrescaImprimerFichier", nullptr);
-  Imprimerlaselection1 =
-      action(Imprimer1, "Imprimerlaselection1", "FicrescaImprimerSelection", nullptr);
-  Imprimerlefichier1->setEnabled(false);
-  Imprimerlaselection1->setEnabled(false);
+  Imprimerlefichier1 = action(Imprimer1, "Imprimerlefichier1", "FicrescaImprimerFichier",
+                              &TFicheResultatCalcul::Imprimerlefichier1Click);
+  Imprimerlaselection1 = action(Imprimer1, "Imprimerlaselection1", "FicrescaImprimerSelection",
+                                &TFicheResultatCalcul::Imprimerlaselection1Click);
 
   Panel1 = new TXeSkinPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -653,6 +677,115 @@ void TFicheResultatCalcul::LancerCalculClick() {
 }
 
 void TFicheResultatCalcul::ButtonFermerClick() { SetModalResult(mrOk); }
+
+// The results drawn on the printer, one line a run; the page turns when
+// the next line would not fit.
+void TFicheResultatCalcul::ImprimerLignes(const std::vector<int>& lignes) {
+  TZemPrinter& imprimante = ZemPrinter();
+  // A print in progress is waited for with the windows still answering.
+  while (imprimante.Printing) {
+    QEventLoop boucle;
+    QTimer::singleShot(50, &boucle, &QEventLoop::quit);
+    boucle.exec();
+  }
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  const bool surImprimante = d.SurImprimante();
+  d.SetSurImprimante(true);
+  imprimante.Title = Traduire("WinPrlstImpressionFichierResultat");
+  imprimante.SetOrientation(0);
+  WinPrUtl::MargeGauche = WinPrUtl::MargeHaut = WinPrUtl::MargeDroite = WinPrUtl::MargeBas = 0;
+  WinPrUtl::DecalageHorizontal = 0;
+  const int w = imprimante.GetPageWidth(), h = imprimante.GetPageHeight();
+  const int u = w / 20, x0 = u / 2, dd = (h / 30) / 2;
+  TZemPrinterCanvas& c = imprimante.GetCanvas();
+  const auto police = [&c](int hauteur, bool gras) {
+    c.Font.setBold(gras);
+    c.SetFontHeight(hauteur);
+  };
+  WinPrUtl::PreparerCanevas();
+  WinPrUtl::DebuterImpression();
+  const auto ecrire = [](int x, int y, const std::string& t) { WinPrUtl::EcrireTexte(x, y, t); };
+  police(w / 30, true);
+  const std::string titre = Traduire("WinPrlstLeFichierResultat") + " (" +
+                            WinResul::Table.Entete.CheminBase + ")";
+  ecrire((w - d.TextWidth(titre)) / 2, h / 30, titre);
+  police(w / 50, true);
+  int y = (h / 30) * 5 / 2;
+  ecrire(x0, y, Traduire("WinPrlstCRITERES"));
+  ecrire(x0 + 12 * u, y, Traduire("WinPrlstDEBUT"));
+  ecrire(x0 + 14 * u, y, Traduire("WinPrlstFIN"));
+  ecrire(x0 + 16 * u, y, Traduire("WinPrlstPAS"));
+  static constexpr int CriteresImprimes[] = {1, 2, 3, 5, 6, 7, 9};
+  y += 3 * dd / 2;
+  for (int i = 0; i < 7; ++i, y += dd) {
+    const int k = CriteresImprimes[i];
+    const TBornesCritere& b = WinResul::Table.Entete.Bornes[static_cast<std::size_t>(k - 1)];
+    ecrire(x0, y,
+           std::to_string(i + 1) + " : " + WinBoucl::Criteres[static_cast<std::size_t>(k - 1)].Libelle);
+    ecrire(x0 + 12 * u, y, std::to_string(b.Debut));
+    ecrire(x0 + 14 * u, y, std::to_string(b.Fin));
+    ecrire(x0 + 16 * u, y, std::to_string(b.Pas));
+  }
+  y += 2 * dd - dd;
+  ecrire(x0, y, Traduire("WinPrlstSTATISTIQUES"));
+  static constexpr const char* Legendes[] = {
+      "WinPrlStCNombreEchecsTotaux",          "WinPrLstANombreDechecs",
+      "WinPrlstBNombreEchecsComplexes",       "WinPrlStDNombreTrousProfesseurs",
+      "WinPrlstENombreTrousdemiHeure",        "WinPrlstFNombreTrousheureProfesseurs",
+      "WinPrlstGNombreTrousInfHeureProfesseurs", "WinPrlstHNombreCoursIsolesProfesseurs",
+      "WinPrlstINombreDemiJourneesProfesseurs", "WinPrlstJNombreTrousClasses",
+      "WinPrlstKNombreCoursIsolesClasses"};
+  y += 3 * dd / 2;
+  for (const char* cle : Legendes) {
+    ecrire(x0, y, Traduire(cle));
+    y += dd;
+  }
+  y += 3 * dd - dd;
+  const auto entete = [&](int yy) {
+    police(w / 50, true);
+    for (int i = 0; i < WinResul::NombreColonnes; ++i)
+      ecrire(x0 + i * u, yy, std::string(1, static_cast<char>('A' + i)));
+    for (int i = 0; i < 7; ++i) ecrire(x0 + (12 + i) * u, yy, std::to_string(i + 1));
+    police(w / 50, false);
+  };
+  entete(y);
+  y += dd;
+  std::int32_t page = 0;
+  for (const int ligne : lignes) {
+    if (y + 2 * dd >= h) {
+      WinPrUtl::PageSuivante(page, false);
+      ++page;
+      entete(dd);
+      y = 2 * dd;
+    }
+    const TResultatCalcul& r = WinResul::Table.Ligne(ligne);
+    for (int i = 0; i < WinResul::NombreColonnes; ++i)
+      ecrire(x0 + i * u, y, std::to_string(WinResul::ValeurAffichee(r, i)));
+    for (int i = 0; i < 7; ++i)
+      ecrire(x0 + (12 + i) * u, y,
+             std::to_string(
+                 r.Valeurs[static_cast<std::size_t>(ResultatPremierCritere + CriteresImprimes[i] - 1)]));
+    y += dd;
+  }
+  WinPrUtl::TerminerImpression(true, false);
+  c.Font.setBold(false);
+  d.SetSurImprimante(surImprimante);
+}
+
+void TFicheResultatCalcul::Imprimerlefichier1Click() {
+  std::vector<int> toutes;
+  for (int l = 1; l <= static_cast<int>(WinResul::Table.Nombre()); ++l) toutes.push_back(l);
+  ImprimerLignes(toutes);
+}
+
+void TFicheResultatCalcul::Imprimerlaselection1Click() {
+  const std::vector<int> lignes = LignesSelectionnees();
+  if (lignes.empty()) {
+    P::Information(Traduire("WinPrLstAucuneDonnee"));
+    return;
+  }
+  ImprimerLignes(lignes);
+}
 
 namespace FicResCa {
 

@@ -75,6 +75,10 @@ class TFicheResultatCalcul : public TForme {
   void Supprimerlaselection1Click();
   void Supprimerleslignesselectionnes1Click();
   void Toutselectionner1Click();
+  // All the rows in row order, or the selected ones ("WinPrLstAucuneDonnee"
+  // when none is).
+  void Imprimerlefichier1Click();
+  void Imprimerlaselection1Click();
   void LancerCalculClick();
   void ButtonFermerClick();
   void GrilleResultatsSurSelection();
@@ -101,6 +105,7 @@ class TFicheResultatCalcul : public TForme {
   void ApresSauvegardeSous();
   bool SupprimerSelection();
   bool SupprimerNonSelectionnes();
+  void ImprimerLignes(const std::vector<int>& lignes);
   void DessinerTitre(TZemCustomList& liste, int colonne, int ligne, const QRect& r);
   bool montree_ = false;
   bool unePlaceParHeure_ = false;
