@@ -4,6 +4,7 @@
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/XeSkinFormImpression.h"
+#include "publish/mail/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
@@ -15,7 +16,7 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
-                              ModulesControlesEcrans(), ModulesDessin(),
+                              ModulesControlesEcrans(), ModulesMail(), ModulesDessin(),
                               {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
                                 nullptr},
                                {"VclPrStp", VclPrStp::Initialiser, nullptr},
