@@ -7,8 +7,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,13 +20,14 @@
 #include "framework/noyau/Noyau.h"
 #include "publish/mail/CourrierHTML.h"
 #include "publish/mail/ParametresInternet.h"
-#include "ServeurPython.h"
+#include "ServeurSmtp.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem {
 namespace {
 
 namespace C = CourrierHTML;
+using tests::TServeurSmtp;
 
 TEST(CourrierHTML, HeadersCannotBeAddedThroughANameOrASubject) {
   struct TCas {
@@ -93,53 +92,6 @@ TEST(CourrierHTML, AnAttachmentIsAddedOnceAndTheErrorTextOnlyWhenThereIsOne) {
   m.MessageErreur(texte);
   EXPECT_EQ(texte, "Échec.\r\n\r\nMessage renvoyé par votre serveur SMTP : \r\n535 refusé");
 }
-
-// A mail server on loopback, started and stopped by the test.
-class TServeurSmtp {
- public:
-  TServeurSmtp(const std::filesystem::path& dossier, const std::string& mode) : dossier_(dossier) {
-    std::filesystem::create_directories(dossier);
-    const std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-                                 " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
-                                 (dossier / "cle.pem").string() + "' -out '" +
-                                 (dossier / "certificat.pem").string() + "' 2>/dev/null";
-    if (std::system(commande.c_str()) != 0) return;
-    const std::string cert = (dossier / "certificat.pem").string(), cle = (dossier / "cle.pem").string();
-    serveur_ = std::make_unique<tests::TServeurPython>(std::vector<std::string>{
-        ZEM_SERVEUR_SMTP, dossier.string(), cert, cle, mode, "vie.scolaire", "bon-mot-de-passe"});
-  }
-  const std::string& Port() const {
-    static const std::string aucun;
-    return serveur_ ? serveur_->Port() : aucun;
-  }
-  std::filesystem::path Certificat() const { return dossier_ / "certificat.pem"; }
-  // The n-th message received (1 first), as "name" -> values.
-  std::multimap<std::string, std::string> Message(int n) const {
-    std::multimap<std::string, std::string> m;
-    char nom[32];
-    std::snprintf(nom, sizeof nom, "message-%03d.txt", n);
-    std::ifstream f(dossier_ / nom);
-    std::string ligne;
-    while (std::getline(f, ligne)) {
-      const std::size_t sep = ligne.find_first_of(": ");
-      if (sep == std::string::npos) continue;
-      std::size_t valeur = sep + 1;
-      while (valeur < ligne.size() && ligne[valeur] == ' ') ++valeur;
-      m.emplace(ligne.substr(0, sep), PagesDeCode::Utf8VersAnsi(ligne.substr(valeur)));
-    }
-    return m;
-  }
-  int NombreMessages() const {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dossier_))
-      if (e.path().extension() == ".txt") ++n;
-    return n;
-  }
-
- private:
-  std::filesystem::path dossier_;
-  std::unique_ptr<tests::TServeurPython> serveur_;
-};
 
 std::string DepuisHex(const std::string& hex) {
   std::string r;

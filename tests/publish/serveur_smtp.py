@@ -7,11 +7,13 @@ mode "tls": STARTTLS offered, authentication only after it;
 mode "clair": no TLS at all, authentication offered in the clear.
 Prints its port, then keeps each message it accepts as a file of the folder:
 the envelope, the headers decoded, the HTML body decoded (hexadecimal of its
-bytes) and the attachments. Stops when its standard input closes.
+bytes) and the attachments (name, size and encoding; name and SHA-256
+digest). Stops when its standard input closes.
 """
 import email
 import email.header
 import email.policy
+import hashlib
 import os
 import socket
 import ssl
@@ -51,6 +53,8 @@ class Gestionnaire:
             else:
                 lignes.append("Attachment: %s %d %s" % (partie.get_filename(), len(donnees),
                                                         partie["Content-Transfer-Encoding"]))
+                lignes.append("AttachmentSha256: %s %s" % (partie.get_filename(),
+                                                           hashlib.sha256(donnees).hexdigest()))
         chemin = os.path.join(dossier, "message-%03d.txt" % self.numero)
         with open(chemin + ".tmp", "w", encoding="utf-8") as f:
             f.write("\n".join(lignes) + "\n")
