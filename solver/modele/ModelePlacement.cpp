@@ -452,16 +452,6 @@ std::span<const std::uint32_t> TModelePlacement::LiensDuCours(std::uint32_t cour
       .subspan(DebutLiens[cours], DebutLiens[cours + 1] - DebutLiens[cours]);
 }
 
-std::int32_t TModelePlacement::PlaceCours(std::uint32_t cours) const {
-  const std::int32_t aucune = Geometrie.PlacesParSemaine;
-  if (!EstCours(cours)) return aucune;
-  if (Parente[cours] != CoursFils) return Place[cours] < aucune ? Place[cours] : aucune;
-  const std::uint32_t pere = CoursPere[cours];
-  if (!EstCours(pere) || Place[pere] >= aucune) return aucune;
-  const std::int32_t place = Place[pere] + Place[cours];
-  return place >= 0 && place < aucune ? place : aucune;
-}
-
 TSemaines TModelePlacement::DomaineDeSemaine(std::uint8_t periode) const {
   if (periode == SemaineA) return SemainesFrequences[1];
   if (periode == SemaineB) return SemainesFrequences[2];
