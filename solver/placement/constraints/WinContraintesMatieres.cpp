@@ -353,6 +353,11 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCours(
   return a;
 }
 
+bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
+  // PartiesMatieres gives the split itself to a course that is not a parent.
+  return ContexteCours().Parente != CoursParent;
+}
+
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
   LieMatiere1_ = Couple_.CoursLieEnseigne(Couple_.Matiere1());
   LieMatiere2_ = Couple_.CoursLieEnseigne(Couple_.Matiere2());

@@ -69,6 +69,10 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
                                              int semaine) const override;
   TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
                                                 int jour) override;
+  // A course that is not a parent weighs the presences of its split, whatever
+  // the pair: a course held by several classes prepares the pair of each
+  // with the same values of its starts.
+  bool ContributionSelonRepartition() const override;
 
  private:
   bool LieMatiere1_ = false;
