@@ -286,7 +286,15 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   c.Modele().MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
-  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+  // Every rule of a pair passes a linked course that teaches neither of its
+  // subjects, having only told the values which rule is applied, which
+  // matters to values that mark their own way alone: most linked courses
+  // teach no subject of the class's pairs.
+  bool concerne = valeurs.MarqueSesPlaces();
+  for (std::size_t k = 0; k < NombreCouples_ && !concerne; ++k)
+    concerne = Contient(MatieresCoursLie_, Couples_[k]->Matiere1()) ||
+               Contient(MatieresCoursLie_, Couples_[k]->Matiere2());
+  for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     couple.Violable.Initialiser(valeurs, semaines);
     couple.DefinirCoursLie(CoursLie, LienLie);
