@@ -199,6 +199,9 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
   const TModelePlacement& m = c.Modele();
   const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
       JeuCours().LiensPrepares(liens);
+  // Only values that mark their own way read the violation record (the
+  // relaxations): the others leave it as the walk's start made it.
+  const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
     // found once for all the rules.
@@ -208,7 +211,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       c.PositionnerLien(p.Rang);
       const TSemaines v = semaines & p.Semaines;
       if (v == 0) continue;
-      Violable.Initialiser(valeurs, semaines);
+      if (violations) Violable.Initialiser(valeurs, semaines);
       CoursLie = p.Cours;
       LienLie = liens[i];
       Appliquer(valeurs, v);
