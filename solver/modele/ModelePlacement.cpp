@@ -440,6 +440,23 @@ void TModelePlacement::MatieresPourRessource(std::uint32_t cours, std::uint8_t g
       if (RessourceDansCours(fils, genre, ressource, semaines, false)) deCours(fils);
 }
 
+bool TModelePlacement::EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre,
+                                          std::uint32_t ressource,
+                                          std::span<const std::uint32_t> matieres) const {
+  if (!EstCours(cours)) return false;
+  const auto parmi = [&](std::uint32_t matiere) {
+    return matiere != 0 && std::find(matieres.begin(), matieres.end(), matiere) != matieres.end();
+  };
+  if (parmi(Matiere[cours])) return true;
+  for (auto it = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
+                                  TLigneMatiere{cours, genre, ressource, 0});
+       it != LignesMatieres.end() && it->Cours == cours && it->Genre == genre &&
+       it->Ressource == ressource;
+       ++it)
+    if (parmi(it->Matiere)) return true;
+  return false;
+}
+
 std::span<const std::uint32_t> TModelePlacement::Enfants(std::uint32_t cours) const {
   if (cours + 1 >= DebutEnfants.size()) return {};
   return std::span<const std::uint32_t>(ListeEnfants)

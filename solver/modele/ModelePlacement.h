@@ -612,6 +612,10 @@ struct TModelePlacement {
   void MatieresPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                              std::vector<std::uint32_t>& matieres,
                              TSemaines semaines = Hebdo::Annee) const;
+  // Whether one of the subjects MatieresPourRessource gives the course (not
+  // a parent) for the resource is among those given, without listing them.
+  bool EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                          std::span<const std::uint32_t> matieres) const;
 
  private:
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,48 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
     b.Evaluer(pere);
     b.Verifier({{1, 3, Imp, R({16})}, {1, 4, Imp, R({16})}, {1, 5, 4}, {1, 6, 4}, {1, 12, -10}},
                "a parent");
+  }
+}
+
+// Whether a course teaches one of some subjects to a resource answers as the
+// list of its subjects for that resource does: its own subject, and those
+// of its resource lines for that resource only.
+TEST(TModelePlacement, ACourseTeachesOneOfTheSubjectsAsItsListSays) {
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Francais});
+  const std::uint32_t sansMatiere = b.m.AjouterCours({.Duree = 1});
+  b.m.AjouterLigneMatiere(cours, GenreClasse, 1, Maths);
+  b.m.AjouterLigneMatiere(cours, GenreClasse, 2, Physique);
+  b.m.AjouterLigneMatiere(sansMatiere, GenreClasse, 1, Physique);
+  b.m.Indexer();
+  struct Cas {
+    std::uint32_t cours;
+    std::uint32_t classe;
+    std::vector<std::uint32_t> matieres;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {cours, 1, {Francais}, true},            // its own subject
+      {cours, 1, {Maths}, true},               // a line for the class
+      {cours, 1, {Physique}, false},           // a line for another class
+      {cours, 2, {Physique, 7}, true},
+      {cours, 2, {Maths}, false},
+      {cours, 3, {Maths, Physique}, false},    // no line for the class
+      {cours, 1, {}, false},
+      {sansMatiere, 1, {0}, false},            // no subject is not a subject
+      {sansMatiere, 1, {Physique}, true},
+      {sansMatiere, 2, {Physique}, false},
+      {99, 1, {Francais}, false},              // not a course
+  };
+  std::vector<std::uint32_t> liste;
+  for (const Cas& c : cas) {
+    EXPECT_EQ(b.m.EnseigneUneMatiere(c.cours, GenreClasse, c.classe, c.matieres), c.attendu)
+        << c.cours << " " << c.classe;
+    b.m.MatieresPourRessource(c.cours, GenreClasse, c.classe, liste);
+    bool dansLaListe = false;
+    for (std::uint32_t x : c.matieres)
+      dansLaListe = dansLaListe || std::find(liste.begin(), liste.end(), x) != liste.end();
+    EXPECT_EQ(dansLaListe, c.attendu) << c.cours << " " << c.classe;
   }
 }
 

@@ -202,6 +202,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
   std::vector<std::uint32_t> MatieresCoursLie_;
+  // The two subjects of each pair of the evaluation.
+  std::vector<std::uint32_t> MatieresCouples_;
 };
 
 }  // namespace zem
