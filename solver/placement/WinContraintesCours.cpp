@@ -815,13 +815,17 @@ void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   Prepares_.resize(LiensRessource_.size());
+  // Without records in the table of linked courses, no link has one (the
+  // search would say so link by link).
+  const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;
+  if (!table && !LiensRessource_.empty()) c.PositionnerLien(-1);
   for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
     const std::uint32_t lien = LiensRessource_[i];
     TLienPrepare& p = Prepares_[i];
     p = TLienPrepare{};
     if (lien == 0 || lien >= m.LienCours.size() || !m.EstCours(m.LienCours[lien])) continue;
     p.Cours = m.LienCours[lien];
-    p.Rang = c.ChercherLien(lien) ? c.LienCourant() : -1;
+    p.Rang = table && c.ChercherLien(lien) ? c.LienCourant() : -1;
     p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
   }
 }
