@@ -440,6 +440,23 @@ void TModelePlacement::MatieresPourRessource(std::uint32_t cours, std::uint8_t g
       if (RessourceDansCours(fils, genre, ressource, semaines, false)) deCours(fils);
 }
 
+bool TModelePlacement::EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre,
+                                          std::uint32_t ressource,
+                                          std::span<const std::uint32_t> matieres) const {
+  if (!EstCours(cours)) return false;
+  const auto parmi = [&](std::uint32_t matiere) {
+    return matiere != 0 && std::find(matieres.begin(), matieres.end(), matiere) != matieres.end();
+  };
+  if (parmi(Matiere[cours])) return true;
+  for (auto it = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
+                                  TLigneMatiere{cours, genre, ressource, 0});
+       it != LignesMatieres.end() && it->Cours == cours && it->Genre == genre &&
+       it->Ressource == ressource;
+       ++it)
+    if (parmi(it->Matiere)) return true;
+  return false;
+}
+
 std::span<const std::uint32_t> TModelePlacement::Enfants(std::uint32_t cours) const {
   if (cours + 1 >= DebutEnfants.size()) return {};
   return std::span<const std::uint32_t>(ListeEnfants)
@@ -450,16 +467,6 @@ std::span<const std::uint32_t> TModelePlacement::LiensDuCours(std::uint32_t cour
   if (cours + 1 >= DebutLiens.size()) return {};
   return std::span<const std::uint32_t>(ListeLiens)
       .subspan(DebutLiens[cours], DebutLiens[cours + 1] - DebutLiens[cours]);
-}
-
-std::int32_t TModelePlacement::PlaceCours(std::uint32_t cours) const {
-  const std::int32_t aucune = Geometrie.PlacesParSemaine;
-  if (!EstCours(cours)) return aucune;
-  if (Parente[cours] != CoursFils) return Place[cours] < aucune ? Place[cours] : aucune;
-  const std::uint32_t pere = CoursPere[cours];
-  if (!EstCours(pere) || Place[pere] >= aucune) return aucune;
-  const std::int32_t place = Place[pere] + Place[cours];
-  return place >= 0 && place < aucune ? place : aucune;
 }
 
 TSemaines TModelePlacement::DomaineDeSemaine(std::uint8_t periode) const {

@@ -511,7 +511,16 @@ struct TModelePlacement {
   std::span<const std::uint32_t> LiensDuCours(std::uint32_t cours) const;
   // The place of a course in the grid: a child's offset added to its parent's
   // place; the places of the week when it is not placed.
-  std::int32_t PlaceCours(std::uint32_t cours) const;
+  // Inline: every rule asks it for every linked course of every evaluation.
+  std::int32_t PlaceCours(std::uint32_t cours) const {
+    const std::int32_t aucune = Geometrie.PlacesParSemaine;
+    if (!EstCours(cours)) return aucune;
+    if (Parente[cours] != CoursFils) return Place[cours] < aucune ? Place[cours] : aucune;
+    const std::uint32_t pere = CoursPere[cours];
+    if (!EstCours(pere) || Place[pere] >= aucune) return aucune;
+    const std::int32_t place = Place[pere] + Place[cours];
+    return place >= 0 && place < aucune ? place : aucune;
+  }
   // The weeks of a kind of weeks: A the weeks A, B the weeks B, any other every week.
   TSemaines DomaineDeSemaine(std::uint8_t periode) const;
   // The class of a part of a class; 0 when unknown.
@@ -603,6 +612,10 @@ struct TModelePlacement {
   void MatieresPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                              std::vector<std::uint32_t>& matieres,
                              TSemaines semaines = Hebdo::Annee) const;
+  // Whether one of the subjects MatieresPourRessource gives the course (not
+  // a parent) for the resource is among those given, without listing them.
+  bool EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                          std::span<const std::uint32_t> matieres) const;
 
  private:
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;

@@ -160,16 +160,6 @@ std::span<const TSemaines> TContexteContraintesCours::SemainesLien() const {
   return std::as_const(*TableLiens_).Semaines(LienCourant_);
 }
 
-std::int32_t TContexteContraintesCours::PlaceCours(std::uint32_t cours) const {
-  if (!Modele_->EstCours(cours)) return Geometrie.PlacesParSemaine;
-  return ParentNonPlace ? Modele_->Place[cours] : Modele_->PlaceCours(cours);
-}
-
-TSemaines TContexteContraintesCours::DomaineCoursCourant(std::uint32_t cours) const {
-  if (!Modele_->EstCours(cours)) return 0;
-  return ParentNonPlace ? Modele_->DomainePotentiel[cours] : Modele_->DomaineCours[cours];
-}
-
 void TContexteContraintesCours::ViderInfosDJ() {
   for (TypeInfoDJ& info : InfosDJ_) {
     info.FinMatin = 0;

@@ -129,10 +129,17 @@ class TContexteContraintesCours : public TContexteContraintes {
 
   // The place of a course: its own place while the evaluated course's parent
   // is not placed, else its place in the grid.
-  std::int32_t PlaceCours(std::uint32_t cours) const;
+  // Both inline: the rules ask them for every linked course.
+  std::int32_t PlaceCours(std::uint32_t cours) const {
+    if (!Modele_->EstCours(cours)) return Geometrie.PlacesParSemaine;
+    return ParentNonPlace ? Modele_->Place[cours] : Modele_->PlaceCours(cours);
+  }
   // Its potential weeks while the evaluated course's parent is not placed,
   // else its weeks.
-  TSemaines DomaineCoursCourant(std::uint32_t cours) const;
+  TSemaines DomaineCoursCourant(std::uint32_t cours) const {
+    if (!Modele_->EstCours(cours)) return 0;
+    return ParentNonPlace ? Modele_->DomainePotentiel[cours] : Modele_->DomaineCours[cours];
+  }
   // False only in a single-place evaluation, for another place, another day,
   // or a place of another day.
   bool EstPlaceEvaluee(std::int32_t place) const {

@@ -199,6 +199,9 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
   const TModelePlacement& m = c.Modele();
   const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
       JeuCours().LiensPrepares(liens);
+  // Only values that mark their own way read the violation record (the
+  // relaxations): the others leave it as the walk's start made it.
+  const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
     // found once for all the rules.
@@ -208,7 +211,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       c.PositionnerLien(p.Rang);
       const TSemaines v = semaines & p.Semaines;
       if (v == 0) continue;
-      Violable.Initialiser(valeurs, semaines);
+      if (violations) Violable.Initialiser(valeurs, semaines);
       CoursLie = p.Cours;
       LienLie = liens[i];
       Appliquer(valeurs, v);
@@ -762,35 +765,67 @@ void TJeuDeContraintesCours::EvaluerJours() {
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
                                                 std::uint32_t ressource) {
   LiensRessource_.clear();
-  CoursDeLaClasse_.clear();
   ClasseCourante_ =
       Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
           ? ressource
           : 0;
+  // A child whose parent is not placed meets no cousin of the class.
+  const TContexteContraintesCours& c = ContexteCours();
+  ParcoursCousins_ = {semaines, genre, ressource, c.ParentNonPlace ? 0 : ClasseCourante_,
+                      c.Cours, SallesDuGroupe};
+  CoursDeLaClasse_.clear();
+  CoursDeLaClasseConnus_ = ParcoursCousins_.Classe == 0;
   Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
                                           [&](std::uint32_t lien, TSemaines w) {
                                             RetenirCoursLie(lien, w);
                                             return false;
                                           });
-  // Both lists in increasing order, each number once: sorted once gathered.
-  for (std::vector<std::uint32_t>* liste : {&LiensRessource_, &CoursDeLaClasse_}) {
-    std::sort(liste->begin(), liste->end());
-    liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
-  }
+  // In increasing order, each number once: sorted once gathered.
+  std::sort(LiensRessource_.begin(), LiensRessource_.end());
+  LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
+                        LiensRessource_.end());
   PreparerLiens();
+}
+
+const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() const {
+  if (CoursDeLaClasseConnus_) return CoursDeLaClasse_;
+  const TModelePlacement& m = Modele();
+  const TParcoursCousins& p = ParcoursCousins_;
+  // The courses the walk retained before looking at their places: teaching
+  // courses, no parent, neither the evaluated course nor one of its children.
+  if (!RechercheClasse_) RechercheClasse_ = std::make_unique<TRechercheCousins>(m);
+  RechercheClasse_->RechercherCousinsDeRessource(
+      p.Genre, p.Ressource, p.Semaines, p.SallesDuGroupe, [&](std::uint32_t lien, TSemaines w) {
+        const std::uint32_t cours = m.LienCours[lien];
+        if (m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent) return false;
+        if (cours == p.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == p.Cours))
+          return false;
+        if ((w & m.LienSemaines[lien] & m.DomainePotentiel[cours]) != 0)
+          CoursDeLaClasse_.push_back(cours);
+        return false;
+      });
+  std::sort(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end());
+  CoursDeLaClasse_.erase(std::unique(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end()),
+                         CoursDeLaClasse_.end());
+  CoursDeLaClasseConnus_ = true;
+  return CoursDeLaClasse_;
 }
 
 void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   Prepares_.resize(LiensRessource_.size());
+  // Without records in the table of linked courses, no link has one (the
+  // search would say so link by link).
+  const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;
+  if (!table && !LiensRessource_.empty()) c.PositionnerLien(-1);
   for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
     const std::uint32_t lien = LiensRessource_[i];
     TLienPrepare& p = Prepares_[i];
     p = TLienPrepare{};
     if (lien == 0 || lien >= m.LienCours.size() || !m.EstCours(m.LienCours[lien])) continue;
     p.Cours = m.LienCours[lien];
-    p.Rang = c.ChercherLien(lien) ? c.LienCourant() : -1;
+    p.Rang = table && c.ChercherLien(lien) ? c.LienCourant() : -1;
     p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
   }
 }
@@ -805,11 +840,7 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
     return;
   v &= m.LienSemaines[lien];
   const bool place = m.Etat[cours] >= Impose && m.Etat[cours] <= Pose;
-  if (!c.ParentNonPlace) {
-    if (ClasseCourante_ != 0 && (v & m.DomainePotentiel[cours]) != 0)
-      CoursDeLaClasse_.push_back(cours);
-    if (!place) return;
-  }
+  if (!c.ParentNonPlace && !place) return;
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
   LiensRessource_.push_back(lien);

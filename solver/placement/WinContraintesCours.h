@@ -308,8 +308,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     return Prepares_;
   }
   // Cousins met through a class or part of a class in a full evaluation
-  // whose potential weeks meet the link's weeks.
-  const std::vector<std::uint32_t>& CoursDeLaClasse() const { return CoursDeLaClasse_; }
+  // whose potential weeks meet the link's weeks, by the last walk of a
+  // resource's cousins (sorted, each once). No rule reads them on the way:
+  // they are worked out at the first question after the walk, from what the
+  // walk was given, the model being as it was then.
+  const std::vector<std::uint32_t>& CoursDeLaClasse() const;
   // 1 while the resource would be brought by a replacement; else 0.
   std::int32_t RessourceAjoutee() const { return RessourceAjoutee_; }
   // While the classes and parts linked to a resource given to the course run
@@ -383,7 +386,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> LiensRessource_;
   std::vector<TLienPrepare> Prepares_;
   std::vector<std::uint32_t> PartiesDesFils_;
-  std::vector<std::uint32_t> CoursDeLaClasse_;
+  // What the last walk of cousins was given, for CoursDeLaClasse (no class:
+  // none met).
+  struct TParcoursCousins {
+    TSemaines Semaines = 0;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint32_t Classe = 0;
+    std::uint32_t Cours = 0;
+    bool SallesDuGroupe = false;
+  };
+  TParcoursCousins ParcoursCousins_;
+  mutable bool CoursDeLaClasseConnus_ = true;
+  mutable std::vector<std::uint32_t> CoursDeLaClasse_;
+  mutable std::unique_ptr<TRechercheCousins> RechercheClasse_;
   // The linked courses a subject pair met in the full evaluation under way.
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;

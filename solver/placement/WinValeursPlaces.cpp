@@ -650,6 +650,16 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   // refused, so a counter refuses its week when it falls under 1.
   IgnorerDomaine = Proprietaire_->IgnorerDomaine;
   const int k = Index_.Rang(semaine);
+  if (k >= 0) {
+    // A range the cumul adds nothing to, every counter of it still at 1 or
+    // more, stays as it is and refuses nothing: most days of a subject
+    // pair's class hold no course of the other subject. Only the step is
+    // left where it was, and each reader of a step starts its own.
+    bool inchange = true;
+    for (int s = premiere; s <= derniere && inchange; ++s)
+      inchange = cumul.Valeur(semaine, s) == 0 && Ligne(s)[k] >= 1;
+    if (inchange) return false;
+  }
   bool r = false;
   for (int s = premiere; s <= derniere; ++s) {
     Proprietaire_->ReinitialiserEtape();

@@ -197,6 +197,61 @@ TEST(TJeuDeContraintesCours, AParentWithPartsIsEvaluatedThroughThePartsItsChildr
   }
 }
 
+// The cousins a full evaluation meets through a class: those of the class,
+// its parts and the groups holding them whose potential weeks meet the
+// evaluated ones, placed or not, each once; neither parents, councils, the
+// course's own children, nor courses of other resources.
+TEST(TJeuDeContraintesCours, TheCoursesOfTheClassAreThoseTheWalkMet) {
+  BancRegles b;
+  b.m.DefinirPartie(1, 1);
+  b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
+  const std::uint32_t evalue = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  const std::uint32_t sien =
+      b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = evalue, .Place = 0});
+  b.m.AjouterLien(evalue, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterLien(sien, GenreClasse, 1, Hebdo::Annee);
+  auto cours = [&](TCoursModele champs, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t x = b.m.AjouterCours(champs);
+    b.m.AjouterLien(x, genre, ressource, Hebdo::Annee);
+    return x;
+  };
+  const std::uint32_t place =
+      cours({.Place = 14, .Etat = Pose, .DomaineCours = S({1, 2})}, GenreClasse, 1);
+  const std::uint32_t libre = cours({}, GenreClasse, 1);
+  const std::uint32_t ailleurs = cours({.DomainePotentiel = S({3})}, GenreClasse, 1);
+  const std::uint32_t conseil = cours({.StatutCours = 1}, GenreClasse, 1);
+  const std::uint32_t parent = cours({.Duree = 2, .Parente = CoursParent}, GenreClasse, 1);
+  const std::uint32_t enfant =
+      cours({.Parente = CoursFils, .CoursPere = parent}, GenrePartieDeClasse, 1);
+  const std::uint32_t deGroupe =
+      cours({.Place = 30, .Etat = Pose, .DomaineCours = S({1})}, GenreGroupe, 1);
+  // Met twice: through the class and its part.
+  const std::uint32_t deux = cours({}, GenreClasse, 1);
+  b.m.AjouterLien(deux, GenrePartieDeClasse, 1, Hebdo::Annee);
+  cours({.Place = 5, .Etat = Pose, .DomaineCours = S({1, 2})}, GenreProfesseur, 1);
+  static_cast<void>(ailleurs);
+  static_cast<void>(conseil);
+  b.Preparer();
+  b.Evaluer(evalue);
+  EXPECT_EQ(b.jeu->CoursDeLaClasse(),
+            (std::vector<std::uint32_t>{place, libre, enfant, deGroupe, deux}));
+  // Asked again: the same.
+  EXPECT_EQ(b.jeu->CoursDeLaClasse(),
+            (std::vector<std::uint32_t>{place, libre, enfant, deGroupe, deux}));
+  // An evaluation that is not full meets none through its class.
+  b.Evaluer(evalue, ModeEvaluationSeule);
+  EXPECT_TRUE(b.jeu->CoursDeLaClasse().empty());
+  // Nor does a walk of a teacher.
+  const std::uint32_t duProfesseur = cours({}, GenreProfesseur, 1);
+  b.Preparer();
+  b.Evaluer(duProfesseur);
+  EXPECT_TRUE(b.jeu->CoursDeLaClasse().empty());
+  // A course of the class evaluated anew: its own list.
+  b.Evaluer(libre);
+  EXPECT_EQ(b.jeu->CoursDeLaClasse(),
+            (std::vector<std::uint32_t>{evalue + 1, place, enfant, deGroupe, deux}));
+}
+
 TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
   BancRegles b;
   const std::uint32_t pere =

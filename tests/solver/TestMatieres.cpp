@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,104 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
     b.Evaluer(pere);
     b.Verifier({{1, 3, Imp, R({16})}, {1, 4, Imp, R({16})}, {1, 5, 4}, {1, 6, 4}, {1, 12, -10}},
                "a parent");
+  }
+}
+
+// Whether a course teaches one of some subjects to a resource answers as the
+// list of its subjects for that resource does: its own subject, and those
+// of its resource lines for that resource only.
+TEST(TModelePlacement, ACourseTeachesOneOfTheSubjectsAsItsListSays) {
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Francais});
+  const std::uint32_t sansMatiere = b.m.AjouterCours({.Duree = 1});
+  b.m.AjouterLigneMatiere(cours, GenreClasse, 1, Maths);
+  b.m.AjouterLigneMatiere(cours, GenreClasse, 2, Physique);
+  b.m.AjouterLigneMatiere(sansMatiere, GenreClasse, 1, Physique);
+  b.m.Indexer();
+  struct Cas {
+    std::uint32_t cours;
+    std::uint32_t classe;
+    std::vector<std::uint32_t> matieres;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {cours, 1, {Francais}, true},            // its own subject
+      {cours, 1, {Maths}, true},               // a line for the class
+      {cours, 1, {Physique}, false},           // a line for another class
+      {cours, 2, {Physique, 7}, true},
+      {cours, 2, {Maths}, false},
+      {cours, 3, {Maths, Physique}, false},    // no line for the class
+      {cours, 1, {}, false},
+      {sansMatiere, 1, {0}, false},            // no subject is not a subject
+      {sansMatiere, 1, {Physique}, true},
+      {sansMatiere, 2, {Physique}, false},
+      {99, 1, {Francais}, false},              // not a course
+  };
+  std::vector<std::uint32_t> liste;
+  for (const Cas& c : cas) {
+    EXPECT_EQ(b.m.EnseigneUneMatiere(c.cours, GenreClasse, c.classe, c.matieres), c.attendu)
+        << c.cours << " " << c.classe;
+    b.m.MatieresPourRessource(c.cours, GenreClasse, c.classe, liste);
+    bool dansLaListe = false;
+    for (std::uint32_t x : c.matieres)
+      dansLaListe = dansLaListe || std::find(liste.begin(), liste.end(), x) != liste.end();
+    EXPECT_EQ(dansLaListe, c.attendu) << c.cours << " " << c.classe;
+  }
+}
+
+// A course of two classes meets each class's own pair of the same subjects:
+// one class's French keeps Maths off its whole day, the other's only off its
+// half-day, in either order of the classes' records.
+TEST(TContraintesMatieres, EachClassOfACourseWeighsItsOwnPair) {
+  for (const bool journeeDAbord : {true, false}) {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    const std::uint8_t premier = journeeDAbord ? MatieresMemeJournee : MatieresMemeDemiJournee;
+    const std::uint8_t second = journeeDAbord ? MatieresMemeDemiJournee : MatieresMemeJournee;
+    for (const auto& [classe, type] : {std::pair<std::uint32_t, std::uint8_t>{1, premier},
+                                       {2, second}}) {
+      for (const auto& [m1, m2] : {std::pair{Francais, Maths}, {Maths, Francais}})
+        b.m.AjouterContrainteMatiere(
+            {.Classe = classe, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = type});
+    }
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Maths});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+    // French of two places on Monday morning for class 1, on Wednesday
+    // morning for class 2.
+    for (const auto& [classe, place] : {std::pair{1u, 0}, {2u, 20}}) {
+      const std::uint32_t francais = b.m.AjouterCours(
+          {.Duree = 2, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+           .Matiere = Francais});
+      b.m.AjouterLien(francais, GenreClasse, classe, Hebdo::Annee);
+    }
+    b.Preparer();
+    // Evaluated twice on the same rules: the second finds what the first kept.
+    for (int fois = 0; fois < 2; ++fois) {
+      b.Evaluer(cours);
+      const std::string nom = std::string(journeeDAbord ? "day first" : "half-day first") +
+                              (fois == 0 ? "" : ", again");
+      // The class whose pair is of the day: every place of its French day
+      // (its French places themselves are also held by the class).
+      const int jour = journeeDAbord ? 0 : 20;
+      const int demiJournee = journeeDAbord ? 20 : 0;
+      for (int semaine : {1, 2}) {
+        for (int o : {2, 3, 7, 9}) {
+          EXPECT_FALSE(b.valeurs->EstSemainePossible(semaine, jour + o)) << nom << " " << o;
+          EXPECT_EQ(b.valeurs->Raisons(jour + o, Hebdo::Seule(semaine)), R({15})) << nom << " " << o;
+        }
+        // The class whose pair is of the half-day: its French morning only.
+        for (int o : {2, 3, 5}) {
+          EXPECT_FALSE(b.valeurs->EstSemainePossible(semaine, demiJournee + o)) << nom << " " << o;
+          EXPECT_EQ(b.valeurs->Raisons(demiJournee + o, Hebdo::Seule(semaine)), R({16}))
+              << nom << " " << o;
+        }
+        for (int o : {6, 9})
+          EXPECT_TRUE(b.valeurs->EstSemainePossible(semaine, demiJournee + o)) << nom << " " << o;
+        EXPECT_TRUE(b.valeurs->EstSemainePossible(semaine, 43)) << nom;
+      }
+    }
   }
 }
 

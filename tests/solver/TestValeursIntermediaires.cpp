@@ -227,6 +227,49 @@ TEST(TValeursIntermediaires, EntriesNoteTheStepToTheOwnersDiagnostics) {
   EXPECT_EQ(diagnostics.LireRaisons(S({1}), 12, TDiagnostics::EntreeGenerale), R({45}));
 }
 
+// A day's sums counted down place by place: each place refuses its week
+// when its counter falls under 1, whether or not the day's sum moved it, and
+// a counter keeps what is left for the next count.
+TEST(TValeursIntermediaires, DaySumsCountedDownAtEachPlace) {
+  struct Cas {
+    const char* nom;
+    std::int32_t somme;     // added to day 2 of week 3 (places 20 to 29)
+    std::int32_t valeur;    // every counter of the day
+    int basse;              // a place whose counter is 0 (-1: none)
+    bool refus;             // answer of the count
+    TSemaines a20, a25;     // weeks refused at 20 and 25
+    std::int32_t reste25;   // counter left at 25
+  };
+  const Cas cas[] = {
+      {"nothing added, every counter above", 0, 2, -1, false, 0, 0, 2},
+      {"nothing added, one counter already under", 0, 2, 25, true, 0, S({3}), 0},
+      {"nothing added, every counter at 1", 0, 1, -1, false, 0, 0, 1},
+      {"added within the limit", 1, 2, -1, false, 0, 0, 1},
+      {"added past the limit", 2, 2, -1, true, S({3}), S({3}), 0},
+      {"added within, one counter already under", 1, 2, 20, true, S({3}), 0, 1},
+  };
+  for (const Cas& c : cas) {
+    BancCompteurs b;
+    TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+    v.AffecterToutesPlaces(c.valeur, b.index.Semaines());
+    if (c.basse >= 0) v.Affecter(3, c.basse, 0);
+    TReserveCumuls cumuls;
+    std::unique_ptr<TCumulParPlace> cumul = cumuls.Prendre(GrilleDeTest(), b.index);
+    if (c.somme != 0) cumul->AjouterJour(3, 2, c.somme, {});
+    EXPECT_EQ(v.AppliquerDecomptesCumul(3, 20, 29, {}, false, 9, *cumul), c.refus) << c.nom;
+    EXPECT_EQ(b.valeurs.SemainesImpossibles(20), c.a20) << c.nom;
+    EXPECT_EQ(b.valeurs.SemainesImpossibles(25), c.a25) << c.nom;
+    EXPECT_EQ(b.valeurs.SemainesImpossibles(19), 0u) << c.nom;
+    EXPECT_EQ(b.valeurs.SemainesImpossibles(30), 0u) << c.nom;
+    EXPECT_EQ(v.Valeur(3, 25), c.reste25) << c.nom;
+    // The other weeks are not counted.
+    EXPECT_EQ(v.Valeur(2, 25), c.valeur) << c.nom;
+    // A week outside the index counts nothing and refuses nothing.
+    EXPECT_FALSE(v.AppliquerDecomptesCumul(9, 20, 29, {}, false, 9, *cumul)) << c.nom;
+    cumuls.Rendre(cumul);
+  }
+}
+
 TEST(TReserveCumuls, LentOutOfThePoolAndGivenBackZeroed) {
   TReserveCumuls cumuls;
   const TIndexSemaines index(S({1, 2}));

@@ -398,7 +398,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
                              debuts,
                              p.DebutDemiPension,
                              p.FinDemiPension};
-        const bool memorisable = !propres && ContributionEstRepartition();
+        const bool memorisable = !propres && ContributionSelonRepartition();
         finValeurs = info.FinMatin;
         debutValeurs = info.DebutApresMidi;
         valeursCommunes = !propres;

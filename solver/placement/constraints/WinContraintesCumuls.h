@@ -106,6 +106,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // the half-day bounds and the limits only, and are kept from one
   // preparation to the next.
   virtual bool ContributionEstRepartition() const { return false; }
+  // Whether ContributionCours is a function of the split alone, the same at
+  // every preparation of the rule: the values of the starts are then kept
+  // as above.
+  virtual bool ContributionSelonRepartition() const { return ContributionEstRepartition(); }
   std::int32_t LimiteMatin() const { return LimiteMatin_; }
   std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
   std::int32_t LimiteJour() const { return LimiteJour_; }

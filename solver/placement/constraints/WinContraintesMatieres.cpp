@@ -275,6 +275,11 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
+  MatieresCouples_.clear();
+  for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
+    MatieresCouples_.push_back(liste[r.second].Matiere1);
+    MatieresCouples_.push_back(liste[r.second].Matiere2);
+  }
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     couple.Definir(liste[Retenues_[k].second], liste);
@@ -285,8 +290,18 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
-  c.Modele().MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
-  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+  const TModelePlacement& m = c.Modele();
+  // Every rule of a pair passes a linked course that teaches neither of its
+  // subjects, having only told the values which rule is applied, which
+  // matters to values that mark their own way alone: most linked courses
+  // teach no subject of the class's pairs, which is found without listing
+  // their subjects (a linked course is never a parent; one would be listed).
+  const bool concerne = valeurs.MarqueSesPlaces() || !m.EstCours(CoursLie) ||
+                        m.Parente[CoursLie] == CoursParent ||
+                        m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_);
+  if (concerne)
+    m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+  for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     couple.Violable.Initialiser(valeurs, semaines);
     couple.DefinirCoursLie(CoursLie, LienLie);
@@ -351,6 +366,11 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCours(
   TRepartitionDemiJournees a = Couple_.PartiesMatieres(semaine, r);
   EnPresences(a);
   return a;
+}
+
+bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
+  // PartiesMatieres gives the split itself to a course that is not a parent.
+  return ContexteCours().Parente != CoursParent;
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {

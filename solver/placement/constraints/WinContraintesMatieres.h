@@ -69,6 +69,10 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
                                              int semaine) const override;
   TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
                                                 int jour) override;
+  // A course that is not a parent weighs the presences of its split, whatever
+  // the pair: a course held by several classes prepares the pair of each
+  // with the same values of its starts.
+  bool ContributionSelonRepartition() const override;
 
  private:
   bool LieMatiere1_ = false;
@@ -198,6 +202,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
   std::vector<std::uint32_t> MatieresCoursLie_;
+  // The two subjects of each pair of the evaluation.
+  std::vector<std::uint32_t> MatieresCouples_;
 };
 
 }  // namespace zem
