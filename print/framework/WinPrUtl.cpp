@@ -4,6 +4,9 @@
 #include <set>
 
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
+#include "store/Comparai.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -763,6 +766,136 @@ void ChoisirSelectionParDefaut() {
   } else if (WinAffichage::GroupeDeTravailCourant == NumeroGroupeConseils) {
     ChoixRessourcesImprimees = ChoixTout;
   }
+}
+
+// ---- The periods a print covers
+
+namespace {
+
+// The calendar of the current record of the genre's table: a class's own, a
+// part's class's; the other genres have none.
+std::uint32_t CalendrierRessourceCourante(std::uint8_t genre) {
+  if (genre == GenreClasse && WinClasse::Unite().NumeroCourant() != 0)
+    return WinClasse::CalendrierClasseCourante();
+  if (genre == GenrePartie && WinPartieDeClasse::Unite().NumeroCourant() != 0)
+    return WinClasse::CalendrierClasse(
+        WinPartieDeClasse::Unite().ValeurCourante(&TPartieDeClasse::Classe));
+  return 0;
+}
+
+bool AnneeAffichee() { return WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete; }
+
+}  // namespace
+
+void CreerPeriodesImprimees() {
+  LibererPeriodesImprimees();
+  Xi::Creer(TablePeriodesImprimees, 0, static_cast<std::uint32_t>(sizeof(TPeriodeImprimee)), 2);
+  if (!TablePeriodesImprimees) return;
+  TPeriodeImprimee* e = TablePeriodesImprimees;
+  const std::uint32_t libelle = static_cast<std::uint32_t>(sizeof(e->Libelle));
+  Xi::DefinirIndex(TablePeriodesImprimees, IndexPeriodeUnique, 2, true);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPeriodeUnique, 1, &e->Semaines, 7,
+                     Comparai::ComparaisonDomaines);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPeriodeUnique, 2, &e->Libelle, libelle,
+                     Comparai::ComparaisonString);
+  Xi::DefinirIndex(TablePeriodesImprimees, IndexPagesPeriodes, 4, false);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 1, &e->GroupeRang, 4,
+                     Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 2, &e->PeriodeAffichee, 4,
+                     Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 3, &e->Semaines, 7,
+                     Comparai::ComparaisonDomaines);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 4, &e->Libelle, libelle,
+                     Comparai::ComparaisonString);
+}
+
+void LibererPeriodesImprimees() {
+  if (!TablePeriodesImprimees) return;
+  Xi::Detruire(TablePeriodesImprimees);
+  TablePeriodesImprimees = nullptr;
+}
+
+void RemplirPeriodesImprimees(std::uint8_t Genre, std::uint32_t Ressource) {
+  if (!TablePeriodesImprimees) CreerPeriodesImprimees();
+  if (!TablePeriodesImprimees) return;
+  const std::uint32_t calendrier = Ressource != 0 ? CalendrierRessourceCourante(Genre) : 0;
+  const bool annee = AnneeAffichee();
+  const std::uint32_t affichee = WinDomaine::PeriodeSelectionnee;
+  const std::uint32_t anneeComplete = WinPeriode::NumeroPeriodeAnneeComplete();
+  // Outside the whole year (or for the web pages of one period) only the
+  // period shown is printed.
+  const bool seulementAffichee =
+      affichee != 0 && (!annee || (RegenerationWeb && affichee != anneeComplete));
+  TGardePosition garde(WinPeriode::Unite());
+  WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaineEtLibelle, [&] {
+    const std::uint32_t periode =
+        seulementAffichee ? affichee : WinPeriode::Unite().NumeroCourant();
+    std::uint32_t groupe = 1;
+    if (Ressource != 0 && calendrier != 0 && WinPeriode::PeriodeDansCalendrier(periode, calendrier))
+      groupe = Genre == GenreClasse ? WinCalendrier::RangCalendrier(calendrier) : 0;
+    else if (Ressource != 0 && Genre == GenreClasse && calendrier != 0)
+      return false;  // not a period of the class's calendar
+    TPeriodeImprimee p{};
+    p.Semaines = WinPeriode::DomaineDeLaPeriode(periode);
+    p.Libelle = WinPeriode::LibellePeriode(periode);
+    p.Abreviation = periode == anneeComplete
+                        ? Traduction::Traduire("WinPeriodeAbreviationAnneeComplete")
+                        : WinPeriode::Unite().Valeur(periode, &TPeriode::Abreviation);
+    p.GroupeRang = groupe;
+    p.Periode = periode;
+    p.PeriodeAffichee = affichee;
+    if (annee && RegenerationWeb && affichee == anneeComplete && calendrier != 0)
+      p.PeriodeAffichee = WinPeriode::RangPeriodeDansCalendrier(calendrier, periode);
+    *TablePeriodesImprimees = p;
+    Xi::Inserer(TablePeriodesImprimees);  // the same period twice is refused
+    return false;
+  });
+}
+
+std::uint32_t NombrePeriodesImprimees() { return Xi::NombreArticles(TablePeriodesImprimees); }
+
+bool AllerALaPeriodeImprimee(std::int32_t Rang) {
+  return TablePeriodesImprimees && Rang >= 1 &&
+         Xi::AllerAuRang(TablePeriodesImprimees, IndexPagesPeriodes,
+                         static_cast<std::uint32_t>(Rang));
+}
+
+std::uint8_t AlternanceAImprimer(std::uint8_t Genre) {
+  constexpr std::uint8_t ToutesLesSemaines = 2;
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire& a = base.SemainesQ1;
+  const TypeDomaineHebdomadaire& b = base.SemainesQ2;
+  if (SemaineActualisee) {
+    if (Genre == ToutesLesSemaines) return ToutesLesSemaines;
+    // The week of the chosen week's first day decides.
+    const TypeDomaineHebdomadaire& choisies = WinDomaine::SemainesSelectionnees;
+    int semaine = 0;
+    for (int s = 1; s <= 52 && semaine == 0; ++s)
+      if (choisies.Contient(s)) semaine = s;
+    if (Genre == 0) return semaine != 0 && a.Contient(semaine) ? ToutesLesSemaines : 0;
+    if (Genre == 1) return semaine != 0 && b.Contient(semaine) ? ToutesLesSemaines : 0;
+    return 0;
+  }
+  if (Genre == ToutesLesSemaines || WinPeriode::NombreDePeriodes() <= 1) return Genre;
+  TypeDomaineHebdomadaire w{};
+  if (TablePeriodesImprimees && Xi::NumeroCourant(TablePeriodesImprimees) != 0)
+    w = TablePeriodesImprimees->Semaines;
+  if (((w * a).Vide() && w.Inclus(b)) || ((w * b).Vide() && w.Inclus(a))) return ToutesLesSemaines;
+  return Genre;
+}
+
+bool CoursSurToutesPeriodes(std::int32_t n) {
+  if (!TablePeriodesImprimees) return true;
+  const TypeDomaineHebdomadaire potentiel = WinCours::DomainePotentielCoursCourant();
+  Xi::SauverPosition(TablePeriodesImprimees);
+  bool toutes = true;
+  for (std::int32_t r = 2; r <= n && toutes; ++r) {
+    if (!AllerALaPeriodeImprimee(r)) break;
+    const TypeDomaineHebdomadaire semaines = TablePeriodesImprimees->Semaines;
+    toutes = (semaines * potentiel) == semaines;
+  }
+  Xi::RestaurerPosition(TablePeriodesImprimees);
+  return toutes;
 }
 
 }  // namespace zem::WinPrUtl

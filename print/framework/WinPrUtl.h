@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ensemble.h"
+#include "framework/ShortString.h"
+
 namespace zem::WinPrUtl {
 
 // The kinds of resource a print draws.
@@ -160,6 +163,55 @@ bool RienAImprimer();
 // the selection, else the extraction, else everything; the councils always
 // print everything; unchanged on another display.
 void ChoisirSelectionParDefaut();
+
+// ---- The periods a print covers
+//
+// When the whole year is shown a print may give a page per period of the
+// resource's calendar; when one period is shown the print is for it alone.
+// The pages take the periods in the store's page order, the first at rank 1.
+
+// The rank in page order of the period of the page being drawn; one page a
+// period when the whole year is shown; one page for the whole year.
+inline std::int32_t PeriodeImprimee = 2;
+inline bool ParPeriode = false, AnneeEntiere = true;
+
+struct TPeriodeImprimee {
+  TypeDomaineHebdomadaire Semaines;
+  ShortString<255> Abreviation;
+  ShortString<255> Libelle;
+  // 1, the rank of a class's calendar, or 0 for another genre's calendar.
+  std::uint32_t GroupeRang;
+  // The period the main window shows, or the period's rank in the
+  // resource's calendar for a regenerated web page.
+  std::uint32_t PeriodeAffichee;
+  std::uint32_t Periode;  // record of the period table
+};
+// Index 1: (Semaines, Libelle), unique; index 2: the page order (GroupeRang,
+// PeriodeAffichee, Semaines, Libelle).
+inline constexpr std::uint32_t IndexPeriodeUnique = 1, IndexPagesPeriodes = 2;
+// The store of the periods printed (nil outside a print); its buffer is the
+// current period.
+inline TPeriodeImprimee* TablePeriodesImprimees = nullptr;
+
+// The store created empty (an existing one destroyed first); destroyed.
+void CreerPeriodesImprimees();
+void LibererPeriodesImprimees();
+// The store filled with the periods the print of the resource covers: the
+// current record of the genre's table, whose calendar decides (Ressource 0:
+// no resource, every period); only the period shown when the main window
+// does not show the whole year.
+void RemplirPeriodesImprimees(std::uint8_t Genre, std::uint32_t Ressource);
+std::uint32_t NombrePeriodesImprimees();
+// The period at that rank (from 1) in page order made current.
+bool AllerALaPeriodeImprimee(std::int32_t Rang);
+// The week kind (0 A, 1 B, 2 every week, 3 fortnight) under which a course
+// shows for the current period: every week when the period is made of weeks
+// of one kind only. For the actualised week: 2 when the course is on in the
+// chosen week, else 0.
+std::uint8_t AlternanceAImprimer(std::uint8_t Genre);
+// Whether the current course's potential weeks hold every period of ranks
+// 2 to n of the store entirely; the store's position kept.
+bool CoursSurToutesPeriodes(std::int32_t n);
 
 // Converts the page state to device pixels for the current printer and
 // orientation (once per run); with Noms, the names' settings too.

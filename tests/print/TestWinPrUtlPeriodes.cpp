@@ -1,0 +1,260 @@
+// The periods a print covers: the store of a class's calendar over the
+// whole year, the one period shown, the same period never twice; the week
+// kind a course shows under for a period and for the actualised week; a
+// course's potential weeks against every printed period.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "print/framework/WinPrUtl.h"
+#include "store/Xi.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace U = WinPrUtl;
+
+// The base of the grids with a half-yearly calendar of rank 1 and a
+// quarterly one of rank 2 given to 6A, the main window showing the whole
+// year; the print state given back.
+struct Trimestres : EcoleGrilles {
+  std::uint32_t calendrier = 0, annee = 0;
+  std::vector<std::uint32_t> trimestres;  // in week order
+  TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+
+  Trimestres() {
+    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Semestriel", WinCalendrier::ModeleSemestriel, 1));
+    EXPECT_TRUE(WinPeriode::CreerPeriodesSemestrielles(WinCalendrier::Unite().NumeroCourant()));
+    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 2));
+    calendrier = WinCalendrier::Unite().NumeroCourant();
+    EXPECT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
+    annee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaine, [&] {
+      const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+      if (p != annee && WinPeriode::PeriodeDansCalendrier(p, calendrier)) trimestres.push_back(p);
+      return false;
+    });
+    EXPECT_TRUE(WinClasse::AllerALaClasse(c6A));
+    EXPECT_TRUE(WinClasse::ModifierCalendrierClasseCourante(calendrier));
+    Montrer(AnneeEntiere, annee);
+  }
+  ~Trimestres() {
+    U::LibererPeriodesImprimees();
+    U::SemaineActualisee = false;
+    U::RegenerationWeb = false;
+    WinDomaine::SemainesSelectionnees = semaines;
+    WinDomaine::PeriodeSelectionnee = periode;
+  }
+  static void Montrer(const TypeDomaineHebdomadaire& s, std::uint32_t p) {
+    WinDomaine::SemainesSelectionnees = s;
+    WinDomaine::PeriodeSelectionnee = p;
+  }
+  // The periods of the store in page order.
+  static std::vector<std::uint32_t> Pages() {
+    std::vector<std::uint32_t> r;
+    for (std::int32_t rang = 1; U::AllerALaPeriodeImprimee(rang); ++rang)
+      r.push_back(U::TablePeriodesImprimees->Periode);
+    return r;
+  }
+};
+
+TEST(WinPrUtlPeriodes, TheStoreHoldsThePeriodsOfTheResourceOnce) {
+  Trimestres t;
+  ASSERT_EQ(t.trimestres.size(), 3u);
+  const std::uint32_t toutes = WinPeriode::NombreDePeriodes();
+  struct Cas {
+    const char* nom;
+    bool uneSeule;        // the first quarter shown instead of the year
+    std::uint32_t ressource;
+    std::uint8_t genre;
+    std::uint32_t nombre;
+  };
+  const Cas cas[] = {
+      {"no resource: every period", false, 0, U::GenreClasse, toutes},
+      {"a teacher has no calendar: every period", false, t.Dupont, U::GenreProfesseur, toutes},
+      {"6A: its calendar's periods only", false, t.c6A, U::GenreClasse, 0},
+      {"a part of 6A: its class's calendar", false, t.g1, U::GenrePartie, 0},
+      {"one period shown: that one alone", true, t.c6A, U::GenreClasse, 1},
+      {"one period shown, no resource", true, 0, U::GenreClasse, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::uint32_t t1 = t.trimestres[0];
+    if (c.uneSeule)
+      t.Montrer(WinPeriode::DomaineDeLaPeriode(t1), t1);
+    else
+      t.Montrer(AnneeEntiere, t.annee);
+    ASSERT_TRUE(WinClasse::AllerALaClasse(t.c6A));
+    ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(t.g1));
+    U::CreerPeriodesImprimees();
+    U::RemplirPeriodesImprimees(c.genre, c.ressource);
+    const std::vector<std::uint32_t> pages = t.Pages();
+    if (c.uneSeule) {
+      EXPECT_EQ(pages, std::vector<std::uint32_t>{t1});
+    } else if (c.ressource == t.c6A) {
+      // Every quarter once, in the group of the class's calendar rank; no
+      // half-year.
+      for (std::uint32_t p : t.trimestres)
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), p), 1);
+      for (std::uint32_t p : pages) EXPECT_TRUE(WinPeriode::PeriodeDansCalendrier(p, t.calendrier));
+      EXPECT_LT(pages.size(), toutes);
+      for (std::int32_t r = 1; U::AllerALaPeriodeImprimee(r); ++r)
+        EXPECT_EQ(U::TablePeriodesImprimees->GroupeRang, 2u);
+    } else if (c.genre == U::GenrePartie) {
+      // A part prints every period: those of its class's calendar first
+      // (group 0), the others after (group 1).
+      EXPECT_EQ(pages.size(), toutes);
+      bool autres = false;
+      for (std::int32_t r = 1; U::AllerALaPeriodeImprimee(r); ++r) {
+        const bool dedans =
+            WinPeriode::PeriodeDansCalendrier(U::TablePeriodesImprimees->Periode, t.calendrier);
+        EXPECT_EQ(U::TablePeriodesImprimees->GroupeRang, dedans ? 0u : 1u);
+        if (!dedans) autres = true;
+        EXPECT_FALSE(dedans && autres) << "a period of the calendar after the others";
+      }
+      EXPECT_TRUE(autres);
+    } else {
+      EXPECT_EQ(pages.size(), c.nombre);
+      EXPECT_EQ(std::set<std::uint32_t>(pages.begin(), pages.end()).size(), pages.size());
+    }
+    // Filling again inserts no period a second time.
+    const std::uint32_t n = U::NombrePeriodesImprimees();
+    U::RemplirPeriodesImprimees(c.genre, c.ressource);
+    EXPECT_EQ(U::NombrePeriodesImprimees(), n);
+  }
+  // The whole year's labels are the program's own.
+  t.Montrer(AnneeEntiere, t.annee);
+  U::CreerPeriodesImprimees();
+  U::RemplirPeriodesImprimees(U::GenreClasse, 0);
+  bool vue = false;
+  for (std::int32_t r = 1; U::AllerALaPeriodeImprimee(r); ++r)
+    if (U::TablePeriodesImprimees->Periode == t.annee) {
+      vue = true;
+      EXPECT_EQ(U::TablePeriodesImprimees->Libelle.str(), "Année complète");
+      EXPECT_EQ(U::TablePeriodesImprimees->Abreviation.str(), "AC");
+      EXPECT_EQ(U::TablePeriodesImprimees->Semaines, AnneeEntiere);
+    }
+  EXPECT_TRUE(vue);
+  U::LibererPeriodesImprimees();
+  EXPECT_EQ(U::TablePeriodesImprimees, nullptr);
+  EXPECT_FALSE(U::AllerALaPeriodeImprimee(1));
+}
+
+// A store of one period of the weeks given, made current.
+void PeriodeDe(const TypeDomaineHebdomadaire& semaines) {
+  U::CreerPeriodesImprimees();
+  U::TPeriodeImprimee p{};
+  p.Semaines = semaines;
+  p.Libelle = "P";
+  p.GroupeRang = 1;
+  *U::TablePeriodesImprimees = p;
+  ASSERT_TRUE(Xi::Inserer(U::TablePeriodesImprimees));
+  ASSERT_TRUE(U::AllerALaPeriodeImprimee(1));
+}
+
+TEST(WinPrUtlPeriodes, TheWeekKindACourseShowsUnder) {
+  Trimestres t;
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  // Two weeks of each kind, taken from the base's own alternation.
+  std::vector<int> a, b;
+  for (int s = 1; s <= 52; ++s) {
+    if (base.SemainesQ1.Contient(s) && !base.SemainesQ2.Contient(s) && a.size() < 2) a.push_back(s);
+    if (base.SemainesQ2.Contient(s) && !base.SemainesQ1.Contient(s) && b.size() < 2) b.push_back(s);
+  }
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  const auto de = [](std::initializer_list<int> l) {
+    TypeDomaineHebdomadaire d{};
+    for (int s : l) d.Inclure(s);
+    return d;
+  };
+  const TypeDomaineHebdomadaire seulementA = de({a[0], a[1]}), seulementB = de({b[0], b[1]}),
+                                melange = de({a[0], b[0]}), vide{};
+  struct Cas {
+    const char* nom;
+    TypeDomaineHebdomadaire semaines;
+    std::uint8_t genre, attendu;
+  };
+  const Cas cas[] = {
+      {"week A course on a period of weeks A: every week", seulementA, 0, 2},
+      {"week B course on a period of weeks A: every week", seulementA, 1, 2},
+      {"week B course on a period of weeks B: every week", seulementB, 1, 2},
+      {"fortnight course on a period of weeks B: every week", seulementB, 3, 2},
+      {"week A course on weeks of both kinds: week A", melange, 0, 0},
+      {"week B course on weeks of both kinds: week B", melange, 1, 1},
+      {"fortnight on weeks of both kinds: fortnight", melange, 3, 3},
+      {"every week stays every week", melange, 2, 2},
+      {"an empty period: every week", vide, 0, 2},
+  };
+  ASSERT_GT(WinPeriode::NombreDePeriodes(), 1u);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PeriodeDe(c.semaines);
+    EXPECT_EQ(U::AlternanceAImprimer(c.genre), c.attendu);
+  }
+  // The actualised week: kept (2) only when the course is on that week.
+  U::SemaineActualisee = true;
+  struct Actualisee {
+    const char* nom;
+    int semaine;
+    std::uint8_t genre, attendu;
+  };
+  const Actualisee actualisees[] = {
+      {"week A course in a week A", a[0], 0, 2},  {"week B course in a week A", a[0], 1, 0},
+      {"week B course in a week B", b[0], 1, 2},  {"week A course in a week B", b[0], 0, 0},
+      {"every week in a week B", b[0], 2, 2},     {"fortnight in a week A", a[0], 3, 0},
+  };
+  for (const Actualisee& c : actualisees) {
+    SCOPED_TRACE(c.nom);
+    t.Montrer(de({c.semaine}), 0);
+    EXPECT_EQ(U::AlternanceAImprimer(c.genre), c.attendu);
+  }
+}
+
+TEST(WinPrUtlPeriodes, ACourseOverEveryPrintedPeriod) {
+  Trimestres t;
+  ASSERT_EQ(t.trimestres.size(), 3u);
+  const std::uint32_t cours = t.Cours(t.Francais, 2, AB, {{U::GenreClasse, t.c6A}});
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinClasse::AllerALaClasse(t.c6A));
+  U::CreerPeriodesImprimees();
+  U::RemplirPeriodesImprimees(U::GenreClasse, t.c6A);
+  const std::int32_t n = static_cast<std::int32_t>(U::NombrePeriodesImprimees());
+  ASSERT_GE(n, 3);
+  // The store's current period is kept.
+  ASSERT_TRUE(U::AllerALaPeriodeImprimee(1));
+  const std::uint32_t premiere = U::TablePeriodesImprimees->Periode;
+  EXPECT_TRUE(U::CoursSurToutesPeriodes(n));
+  EXPECT_EQ(U::TablePeriodesImprimees->Periode, premiere);
+  // Potential weeks that leave one week of a period out.
+  std::vector<std::uint32_t> pages = t.Pages();
+  const TypeDomaineHebdomadaire derniere = WinPeriode::DomaineDeLaPeriode(pages.back());
+  int semaine = 0;
+  for (int s = 52; s >= 1 && semaine == 0; --s)
+    if (derniere.Contient(s)) semaine = s;
+  ASSERT_NE(semaine, 0);
+  TypeDomaineHebdomadaire potentiel = AnneeEntiere;
+  potentiel.Exclure(semaine);
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinCours::ModifierDomainePotentielCoursCourant(potentiel));
+  EXPECT_FALSE(U::CoursSurToutesPeriodes(n));
+  // Up to the rank before that period it still holds them all.
+  EXPECT_TRUE(U::CoursSurToutesPeriodes(n - 1));
+}
+
+}  // namespace
+}  // namespace zem::tests
