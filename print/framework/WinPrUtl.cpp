@@ -1,10 +1,12 @@
 #include "print/framework/WinPrUtl.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "ui/grids/AffichagesGrilles.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/Comparai.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -132,12 +134,16 @@ void Initialiser() {
   NumeroRenvoi = 0;
   ExporterPages = false;
   TailleImagePage = QSize();
+  PeriodeImprimee = 2;
+  ParPeriode = false;
+  AnneeEntiere = true;
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
-                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees)});
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences)});
   Services = TServicesWinPrUtl{};
 }
 
@@ -896,6 +902,74 @@ bool CoursSurToutesPeriodes(std::int32_t n) {
   }
   Xi::RestaurerPosition(TablePeriodesImprimees);
   return toutes;
+}
+
+namespace {
+
+using TTestSemaines = std::function<bool(const TypeDomaineHebdomadaire& semaines)>;
+
+// The current resource of the genre is in the course: its own link passes
+// `direct`; for a class or a part, the link through which its grids show
+// the course passes `indirect`.
+bool RessourceDansCours(std::uint8_t genre, std::uint32_t cours, const TTestSemaines& direct,
+                        const TTestSemaines& indirect) {
+  namespace R = WinRelationCoursRessource;
+  void* table = genre <= GenreSalle ? WinRessource::TableRessource(static_cast<TGenreRessource>(genre))
+                                    : nullptr;
+  const std::uint32_t ressource = table ? Xi::NumeroCourant(table) : 0;
+  if (ressource == 0 || cours == 0) return false;
+  TGardePosition gardeCours(WinCours::Unite());
+  WinCours::AllerAuCours(cours);
+  // The weeks of the first link of the course to a resource of genre g that
+  // `retenue` keeps.
+  const auto lien = [&](std::uint8_t g, const std::function<bool(std::uint32_t)>& retenue)
+      -> std::optional<TypeDomaineHebdomadaire> {
+    for (std::uint32_t n : R::RelationsDuCours(cours, g)) {
+      TRelationCoursRessource r{};
+      if (R::Unite().CopierArticle(n, &r) && retenue(r.Ressource)) return r.DomaineRelation;
+    }
+    return std::nullopt;
+  };
+  if (const auto propre = lien(genre, [&](std::uint32_t r) { return r == ressource; }))
+    return direct(*propre);
+  std::optional<TypeDomaineHebdomadaire> autre;
+  if (genre == GenreClasse && WinGrill::AfficherPartiesDansClasses) {
+    autre = lien(GenrePartie, [&](std::uint32_t partie) {
+      return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe) == ressource;
+    });
+  } else if (genre == GenrePartie && WinGrill::AfficherClassesDansParties) {
+    const std::uint32_t classe =
+        WinPartieDeClasse::Unite().Valeur(ressource, &TPartieDeClasse::Classe);
+    autre = lien(GenreClasse, [&](std::uint32_t c) { return c == classe; });
+    if (!autre)
+      autre = lien(GenreGroupe, [&](std::uint32_t groupe) {
+        return WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, GenrePartie,
+                                                                     ressource);
+      });
+  }
+  return autre && indirect(*autre);
+}
+
+}  // namespace
+
+bool RessourceConcerneeSurPeriode(std::uint8_t Genre, std::uint32_t Cours,
+                                  const TypeDomaineHebdomadaire& Semaines) {
+  TypeDomaineHebdomadaire w = Semaines;
+  TypeDomaineHebdomadaire planning{};
+  if (Services.SemainesPlanningAbsences && Services.SemainesPlanningAbsences(planning))
+    w = planning;
+  else if (SemaineActualisee)
+    w = WinDomaine::SemainesSelectionnees;
+  return RessourceDansCours(
+      Genre, Cours, [&](const TypeDomaineHebdomadaire& lien) { return !(lien * w).Vide(); },
+      [&](const TypeDomaineHebdomadaire&) { return !w.Vide(); });
+}
+
+bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours) {
+  const TTestSemaines annee = [](const TypeDomaineHebdomadaire& lien) {
+    return lien == WinDomaine::AnneeComplete;
+  };
+  return RessourceDansCours(Genre, Cours, annee, annee);
 }
 
 }  // namespace zem::WinPrUtl

@@ -121,6 +121,9 @@ struct TServicesWinPrUtl {
   // Whether the lists of a genre show the components of groups or the
   // parts of classes.
   std::function<bool(std::uint8_t Genre)> ComposantesAffichees;
+  // While the absences work group shows its planning tab: the weeks chosen
+  // in that planning (false otherwise).
+  std::function<bool(TypeDomaineHebdomadaire& Semaines)> SemainesPlanningAbsences;
 };
 inline TServicesWinPrUtl Services;
 
@@ -209,6 +212,17 @@ bool AllerALaPeriodeImprimee(std::int32_t Rang);
 // of one kind only. For the actualised week: 2 when the course is on in the
 // chosen week, else 0.
 std::uint8_t AlternanceAImprimer(std::uint8_t Genre);
+// Whether the current resource of the genre takes part in the course during
+// the weeks: through its own link (the link's weeks meet them); for a class
+// whose grids show its parts' courses, through a part's link; for a part
+// whose grids show its class's courses, through its class's link or a link
+// of a group it belongs to (then any week given counts). The absence
+// planning's weeks and the actualised week stand for the weeks given when
+// they are shown. The course table's position kept.
+bool RessourceConcerneeSurPeriode(std::uint8_t Genre, std::uint32_t Cours,
+                                  const TypeDomaineHebdomadaire& Semaines);
+// The same three ways, the link covering the whole year.
+bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours);
 // Whether the current course's potential weeks hold every period of ranks
 // 2 to n of the store entirely; the store's position kept.
 bool CoursSurToutesPeriodes(std::int32_t n);

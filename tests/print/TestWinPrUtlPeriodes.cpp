@@ -13,6 +13,10 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinRessource.h"
+#include "ui/grids/AffichagesGrilles.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
@@ -254,6 +258,94 @@ TEST(WinPrUtlPeriodes, ACourseOverEveryPrintedPeriod) {
   EXPECT_FALSE(U::CoursSurToutesPeriodes(n));
   // Up to the rank before that period it still holds them all.
   EXPECT_TRUE(U::CoursSurToutesPeriodes(n - 1));
+}
+
+// The weeks of a resource's link to a course changed in place.
+void SemainesDuLien(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                    const TypeDomaineHebdomadaire& semaines) {
+  namespace R = WinRelationCoursRessource;
+  ASSERT_TRUE(R::AllerALaRelationDuCours(cours, genre, ressource));
+  R::Unite().Tampon()->DomaineRelation = semaines;
+  ASSERT_TRUE(Xi::Modifier(R::Unite().Handle()));
+}
+
+TEST(WinPrUtlPeriodes, TheThreeWaysAResourceTakesPartInACourse) {
+  EcoleGrilles e;
+  const TypeDomaineHebdomadaire debut = TypeDomaineHebdomadaire::Intervalle(1, 10),
+                                fin = TypeDomaineHebdomadaire::Intervalle(40, 52), aucune{};
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.g1,
+                                                                         U::GenrePartie));
+  // Dupont in weeks 1-10 with 6A all year; the half G1 alone; 5B alone with
+  // 6A in weeks 1-10; the group of G1.
+  const std::uint32_t commun =
+      e.Cours(e.Francais, 2, AB, {{U::GenreProfesseur, e.Dupont}, {U::GenreClasse, e.c6A}});
+  SemainesDuLien(U::GenreProfesseur, e.Dupont, commun, debut);
+  const std::uint32_t demi = e.Cours(e.Maths, 2, AB, {{U::GenrePartie, e.g1}});
+  const std::uint32_t deux =
+      e.Cours(e.Maths, 2, AB, {{U::GenreClasse, e.c5B}, {U::GenreClasse, e.c6A}});
+  SemainesDuLien(U::GenreClasse, e.c6A, deux, debut);
+  const std::uint32_t latin = e.Cours(e.Francais, 2, AB, {{U::GenreGroupe, e.groupe}});
+  struct Cas {
+    const char* nom;
+    std::uint8_t genre;
+    std::uint32_t ressource, cours;
+    TypeDomaineHebdomadaire semaines;
+    bool partiesDansClasses, classesDansParties;
+    bool periode, annee;
+  };
+  const Cas cas[] = {
+      {"own link meeting the weeks", U::GenreProfesseur, e.Dupont, commun, debut, true, true,
+       true, false},
+      {"own link outside the weeks", U::GenreProfesseur, e.Dupont, commun, fin, true, true, false,
+       false},
+      {"no link", U::GenreProfesseur, e.Martin, commun, debut, true, true, false, false},
+      {"own link all year", U::GenreClasse, e.c6A, commun, fin, true, true, true, true},
+      {"a class through its half", U::GenreClasse, e.c6A, demi, fin, true, true, true, true},
+      {"a class through its half, parts not shown", U::GenreClasse, e.c6A, demi, fin, false,
+       true, false, false},
+      {"a class through its half, no week", U::GenreClasse, e.c6A, demi, aucune, true, true,
+       false, true},
+      {"another class's half", U::GenreClasse, e.c5B, demi, fin, true, true, false, false},
+      {"a half through its class", U::GenrePartie, e.g2, deux, fin, true, true, true, false},
+      {"a half through its class, classes not shown", U::GenrePartie, e.g2, deux, fin, true,
+       false, false, false},
+      {"a half through its class all year", U::GenrePartie, e.g2, commun, fin, true, true, true,
+       true},
+      {"a half through its group", U::GenrePartie, e.g1, latin, fin, true, true, true, true},
+      {"a half outside the group", U::GenrePartie, e.g2, latin, fin, true, true, false, false},
+      {"a half's own link first", U::GenrePartie, e.g1, demi, debut, true, false, true, true},
+  };
+  const bool parties = WinGrill::AfficherPartiesDansClasses,
+             classes = WinGrill::AfficherClassesDansParties;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinGrill::AfficherPartiesDansClasses = c.partiesDansClasses;
+    WinGrill::AfficherClassesDansParties = c.classesDansParties;
+    ASSERT_TRUE(Xi::AllerA(WinRessource::TableRessource(static_cast<TGenreRessource>(c.genre)),
+                           c.ressource));
+    ASSERT_TRUE(WinCours::AllerAuCours(latin));
+    EXPECT_EQ(U::RessourceConcerneeSurPeriode(c.genre, c.cours, c.semaines), c.periode);
+    EXPECT_EQ(U::RessourceSurAnneeComplete(c.genre, c.cours), c.annee);
+    // The course table's position is kept.
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), latin);
+  }
+  WinGrill::AfficherPartiesDansClasses = parties;
+  WinGrill::AfficherClassesDansParties = classes;
+  // The absence planning's weeks, while shown, stand for the weeks given.
+  ASSERT_TRUE(Xi::AllerA(WinRessource::TableRessource(TGenreRessource::Professeur), e.Dupont));
+  U::Services.SemainesPlanningAbsences = [&](TypeDomaineHebdomadaire& s) {
+    s = debut;
+    return true;
+  };
+  EXPECT_TRUE(U::RessourceConcerneeSurPeriode(U::GenreProfesseur, commun, fin));
+  U::Services.SemainesPlanningAbsences = nullptr;
+  // The actualised week stands for them too.
+  const TypeDomaineHebdomadaire affichees = WinDomaine::SemainesSelectionnees;
+  U::SemaineActualisee = true;
+  WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  EXPECT_TRUE(U::RessourceConcerneeSurPeriode(U::GenreProfesseur, commun, fin));
+  U::SemaineActualisee = false;
+  WinDomaine::SemainesSelectionnees = affichees;
 }
 
 }  // namespace
