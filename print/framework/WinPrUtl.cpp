@@ -143,8 +143,19 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
-                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences)});
-  Services = TServicesWinPrUtl{};
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeGroupes, "WinAffGroupe"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeClasses, "WinAffClasse"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeSalles, "WinAffSalle")});
+  // The lists' logic units start before the prints' and have installed
+  // their initialisers by now: only those are kept.
+  TServicesWinPrUtl services{};
+  services.InitialiserListeProfesseurs = std::move(Services.InitialiserListeProfesseurs);
+  services.InitialiserListeGroupes = std::move(Services.InitialiserListeGroupes);
+  services.InitialiserListeClasses = std::move(Services.InitialiserListeClasses);
+  services.InitialiserListeSalles = std::move(Services.InitialiserListeSalles);
+  Services = std::move(services);
 }
 
 void ConvertirMesuresPage(bool Noms) {
@@ -756,6 +767,7 @@ bool RienAImprimer() {
   if (WinAffichage::GenreListeCourante() == ListeMatieres) return NombreMatieres(false) == 0;
   if (GenreListeDeRessources(genre)) {
     if (ChoixRessourcesImprimees == ChoixSelection) return SelectionnesListeCourante() == 0;
+    if (ChoixRessourcesImprimees == ChoixTout) return RessourcesSansPage(genre);
     return NombreRessourcesDuGenre(ChoixRessourcesImprimees, genre) == 0;
   }
   return false;
@@ -970,6 +982,140 @@ bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours) {
     return lien == WinDomaine::AnneeComplete;
   };
   return RessourceDansCours(Genre, Cours, annee, annee);
+}
+
+// ---- The resources a print goes through
+
+TCodesListe CodesListeAImprimer(std::uint8_t Genre) {
+  switch (Genre) {
+    case GenreProfesseur: return {8, 16, 1};
+    case GenreGroupe: return {164, 168, 129};
+    case GenreClasse: return {292, 296, 257};
+    case GenreSalle: return {20, 24, 1};
+    default: return {};
+  }
+}
+
+TCodesListe CodesListeSelonChoix(std::uint8_t Genre) {
+  switch (Genre) {
+    case GenreProfesseur: return {8, 16, 1};
+    case GenreGroupe: case GenreClasse: return {36, 40, 1};
+    case GenreSalle: return {20, 24, 1};
+    default: return {};
+  }
+}
+
+std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t Code) {
+  using TInitialiseur = std::function<std::vector<TLigneListeImprimee>(std::uint16_t)>;
+  TInitialiseur TServicesWinPrUtl::*initialiseur = nullptr;
+  switch (Genre) {
+    case GenreProfesseur: initialiseur = &TServicesWinPrUtl::InitialiserListeProfesseurs; break;
+    case GenreGroupe: initialiseur = &TServicesWinPrUtl::InitialiserListeGroupes; break;
+    case GenreClasse: initialiseur = &TServicesWinPrUtl::InitialiserListeClasses; break;
+    case GenreSalle: initialiseur = &TServicesWinPrUtl::InitialiserListeSalles; break;
+    default: return {};
+  }
+  const TInitialiseur& f = Services.*initialiseur;
+  return f ? f(Code) : std::vector<TLigneListeImprimee>{};
+}
+
+std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe) {
+  const TListeNumeros& s = WinAffichage::InfosListe(GenreListe).Selection;
+  std::vector<std::uint32_t> v;
+  for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+  return v;
+}
+
+namespace {
+
+std::uint16_t CodeDuChoix(const TCodesListe& codes) {
+  switch (ChoixRessourcesImprimees) {
+    case ChoixTout: return codes.Tout;
+    case ChoixExtraction: return codes.Extraction;
+    default: return codes.Selection;
+  }
+}
+
+// The calendar of a resource of a genre, by number (a class's, a part's
+// class's).
+std::uint32_t CalendrierDeLaRessource(std::uint8_t genre, std::uint32_t numero) {
+  if (genre == GenreClasse) return WinClasse::CalendrierClasse(numero);
+  if (genre == GenrePartie)
+    return WinClasse::CalendrierClasse(
+        WinPartieDeClasse::Unite().Valeur(numero, &TPartieDeClasse::Classe));
+  return 0;
+}
+
+bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre) {
+  if (filtre == FiltreAucun || genre != GenreProfesseur) return true;
+  const bool avec = !WinProfesseur::EMailProfesseur(numero).empty();
+  return filtre == FiltreAvecEMail ? avec : !avec;
+}
+
+}  // namespace
+
+void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
+                         std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre) {
+  std::uint32_t n = NombrePeriodesImprimees();
+  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie)) {
+    // The periods of its calendar, the whole year counted; without a
+    // calendar, the whole year alone.
+    const std::uint32_t calendrier = CalendrierDeLaRessource(Genre, Ressource);
+    const std::vector<std::uint32_t> periodes =
+        calendrier != 0 ? LiensPeriodes::PeriodesDuCalendrier(calendrier)
+                        : std::vector<std::uint32_t>{};
+    const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+    n = static_cast<std::uint32_t>(periodes.size()) +
+        (std::find(periodes.begin(), periodes.end(), annee) == periodes.end() ? 1u : 0u);
+  }
+  const std::uint32_t fois =
+      n <= 1 || AnneeEntiere || !ParPeriode || !AnneeAffichee() ? 1 : n - 1;
+  for (std::uint32_t i = 0; i < fois; ++i) {
+    Ressources.push_back(Ressource);
+    Valeurs.push_back(Valeur);
+  }
+}
+
+bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
+                              std::uint8_t Filtre) {
+  for (const TLigneListeImprimee& l : LignesDeListe(Genre, CodeDuChoix(CodesListeAImprimer(Genre))))
+    if (GardeParEMail(l.Genre, l.Ressource, Filtre))
+      AjouterAvecPeriodes(Ressources, Valeurs, l.Ressource, l.Genre, l.Genre);
+  return !Ressources.empty();
+}
+
+bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
+                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
+  for (const TLigneListeImprimee& l :
+       LignesDeListe(Genre, CodeDuChoix(CodesListeSelonChoix(Genre)))) {
+    Ressources.push_back(l.Ressource);
+    Valeurs.push_back(Genre == GenreProfesseur ? 0u : Genre == GenreSalle ? 4u : l.Valeur);
+  }
+  return !Ressources.empty();
+}
+
+bool RessourcesSansPage(std::uint8_t Genre) { return RessourcesSansPageFiltre(Genre, FiltreAucun); }
+
+bool RessourcesSansPageFiltre(std::uint8_t Genre, std::uint8_t Filtre) {
+  const std::int32_t premierJour = PremierJour, dernierJour = DernierJour,
+                     premierePlace = PremierePlace, finPlaces = FinPlaces;
+  const std::int32_t periodeImprimee = PeriodeImprimee;
+  // The store of the print under way is kept aside, not lost.
+  TPeriodeImprimee* store = TablePeriodesImprimees;
+  TablePeriodesImprimees = nullptr;
+  CreerPeriodesImprimees();
+  RemplirPeriodesImprimees(Genre, 0);
+  std::vector<std::uint32_t> ressources, valeurs;
+  const bool vide = !ListeRessourcesAImprimer(ressources, valeurs, Genre, Filtre);
+  LibererPeriodesImprimees();
+  TablePeriodesImprimees = store;
+  PremierJour = premierJour;
+  DernierJour = dernierJour;
+  PremierePlace = premierePlace;
+  FinPlaces = finPlaces;
+  PeriodeImprimee = periodeImprimee;
+  return vide;
 }
 
 }  // namespace zem::WinPrUtl

@@ -108,6 +108,13 @@ struct TPageExportee {
   std::int32_t Page = 0;
 };
 
+// A row of a list window as a print goes through it.
+struct TLigneListeImprimee {
+  std::uint32_t Ressource = 0;
+  std::uint8_t Genre = 0;
+  std::uint32_t Valeur = 0;
+};
+
 struct TServicesWinPrUtl {
   // A new preview window; none: the page is drawn into a picture no one
   // sees.
@@ -124,6 +131,13 @@ struct TServicesWinPrUtl {
   // While the absences work group shows its planning tab: the weeks chosen
   // in that planning (false otherwise).
   std::function<bool(TypeDomaineHebdomadaire& Semaines)> SemainesPlanningAbsences;
+  // The list windows' initialisers: the rows of a genre's list for a choice
+  // code (the list's own option word), in the order the list is sorted by;
+  // each row's resource, its genre and the second number the row gives.
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeProfesseurs;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeGroupes;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeClasses;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeSalles;
 };
 inline TServicesWinPrUtl Services;
 
@@ -223,6 +237,45 @@ bool RessourceConcerneeSurPeriode(std::uint8_t Genre, std::uint32_t Cours,
                                   const TypeDomaineHebdomadaire& Semaines);
 // The same three ways, the link covering the whole year.
 bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours);
+// ---- The resources a print goes through
+
+// The e-mail filters of a print: none, only those with an address, only
+// those without one.
+inline constexpr std::uint8_t FiltreAucun = 0, FiltreAvecEMail = 1, FiltreSansEMail = 2;
+// The choice codes of the list windows' initialisers for all, the extracted
+// ones and the selection, by genre (teachers, groups, classes, parts, rooms).
+struct TCodesListe {
+  std::uint16_t Tout = 0, Extraction = 0, Selection = 0;
+};
+TCodesListe CodesListeAImprimer(std::uint8_t Genre);
+TCodesListe CodesListeSelonChoix(std::uint8_t Genre);
+// The rows of the genre's list window for a choice code (none when no
+// window of that genre gave its initialiser).
+std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t Code);
+// The kept selection of a list kind, for the initialisers of its rows.
+std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe);
+// A resource appended once, or once a page of a period (every period
+// counted but one) when the whole year is shown and printed period by
+// period: the store's periods, or for a class or a part those of its
+// calendar with the whole year (the whole year alone without a calendar).
+void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
+                         std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre);
+// The resources of the genre that ChoixRessourcesImprimees prints, one entry
+// a page, each with its genre; the e-mail filter applies to teachers. True
+// when not empty.
+bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
+                              std::uint8_t Filtre);
+// The resources of the genre for ChoixRessourcesImprimees, once each: the
+// value is 0 for teachers, 4 for rooms, the row's second number for groups
+// and classes.
+bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
+                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre);
+// Whether the print of the genre would go through no resource (with the
+// e-mail filter); the page state and the period store as they were.
+bool RessourcesSansPage(std::uint8_t Genre);
+bool RessourcesSansPageFiltre(std::uint8_t Genre, std::uint8_t Filtre);
+
 // Whether the current course's potential weeks hold every period of ranks
 // 2 to n of the store entirely; the store's position kept.
 bool CoursSurToutesPeriodes(std::int32_t n);

@@ -1,11 +1,17 @@
 // The periods a print covers: the store of a class's calendar over the
 // whole year, the one period shown, the same period never twice; the week
 // kind a course shows under for a period and for the actualised week; a
-// course's potential weeks against every printed period.
+// course's potential weeks against every printed period; the three ways a
+// resource takes part in a course. The resources a print goes through: the
+// list windows' rows for each choice, a page a period, the e-mail filters,
+// and whether a print would have no page.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -22,6 +28,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -346,6 +353,198 @@ TEST(WinPrUtlPeriodes, TheThreeWaysAResourceTakesPartInACourse) {
   EXPECT_TRUE(U::RessourceConcerneeSurPeriode(U::GenreProfesseur, commun, fin));
   U::SemaineActualisee = false;
   WinDomaine::SemainesSelectionnees = affichees;
+}
+
+// The list windows' initialisers for the time of a test: each genre's rows
+// are the resources given, in that order; the codes asked are kept.
+struct Listes {
+  U::TServicesWinPrUtl servicesAvant = U::Services;
+  std::vector<std::pair<std::uint8_t, std::uint16_t>> codes;
+  std::array<std::vector<U::TLigneListeImprimee>, 5> lignes;
+
+  Listes() {
+    const auto initialiseur = [this](std::uint8_t genre) {
+      return [this, genre](std::uint16_t code) {
+        codes.emplace_back(genre, code);
+        return lignes[genre];
+      };
+    };
+    U::Services.InitialiserListeProfesseurs = initialiseur(U::GenreProfesseur);
+    U::Services.InitialiserListeGroupes = initialiseur(U::GenreGroupe);
+    U::Services.InitialiserListeClasses = initialiseur(U::GenreClasse);
+    U::Services.InitialiserListeSalles = initialiseur(U::GenreSalle);
+  }
+  ~Listes() {
+    U::Services = servicesAvant;
+    U::ChoixRessourcesImprimees = U::ChoixSelection;
+    U::ParPeriode = false;
+    U::AnneeEntiere = true;
+  }
+};
+
+TEST(WinPrUtlPeriodes, EachChoiceAsksTheListWindowsForItsCode) {
+  EcoleGrilles e;
+  Listes l;
+  l.lignes[U::GenreProfesseur] = {{e.Martin, U::GenreProfesseur, 7}, {e.Dupont, U::GenreProfesseur, 7}};
+  l.lignes[U::GenreClasse] = {{e.c6A, U::GenreClasse, 0}, {e.g1, U::GenrePartie, 11}};
+  l.lignes[U::GenreGroupe] = {{e.groupe, U::GenreGroupe, 12}};
+  l.lignes[U::GenreSalle] = {{e.s102, U::GenreSalle, 0}};
+  struct Cas {
+    std::uint8_t genre;
+    std::array<std::uint16_t, 3> imprimer, selonChoix;  // selection, extraction, all
+  };
+  const Cas cas[] = {
+      {U::GenreProfesseur, {1, 16, 8}, {1, 16, 8}},
+      {U::GenreGroupe, {129, 168, 164}, {1, 40, 36}},
+      {U::GenreClasse, {257, 296, 292}, {1, 40, 36}},
+      {U::GenreSalle, {1, 24, 20}, {1, 24, 20}},
+  };
+  for (const Cas& c : cas) {
+    for (std::uint8_t choix = 0; choix < 3; ++choix) {
+      SCOPED_TRACE(testing::Message() << "genre " << int(c.genre) << " choice " << int(choix));
+      U::ChoixRessourcesImprimees = choix;
+      l.codes.clear();
+      std::vector<std::uint32_t> r, v;
+      EXPECT_TRUE(U::ListeRessourcesAImprimer(r, v, c.genre, U::FiltreAucun));
+      std::vector<std::uint32_t> attendues, genres;
+      for (const U::TLigneListeImprimee& ligne : l.lignes[c.genre]) {
+        attendues.push_back(ligne.Ressource);
+        genres.push_back(ligne.Genre);
+      }
+      // In the list's order, each with its genre.
+      EXPECT_EQ(r, attendues);
+      EXPECT_EQ(v, genres);
+      r.clear();
+      v.clear();
+      EXPECT_TRUE(U::ListeRessourcesSelonChoix(r, v, c.genre));
+      EXPECT_EQ(r, attendues);
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::uint32_t valeur = c.genre == U::GenreProfesseur ? 0u
+                                     : c.genre == U::GenreSalle    ? 4u
+                                                                   : l.lignes[c.genre][i].Valeur;
+        EXPECT_EQ(v[i], valeur);
+      }
+      const std::vector<std::pair<std::uint8_t, std::uint16_t>> demandes = {
+          {c.genre, c.imprimer[choix]}, {c.genre, c.selonChoix[choix]}};
+      EXPECT_EQ(l.codes, demandes);
+    }
+  }
+  // Parts and unknown genres have no list of their own.
+  std::vector<std::uint32_t> r, v;
+  EXPECT_FALSE(U::ListeRessourcesAImprimer(r, v, U::GenrePartie, U::FiltreAucun));
+  EXPECT_FALSE(U::ListeRessourcesAImprimer(r, v, 9, U::FiltreAucun));
+}
+
+TEST(WinPrUtlPeriodes, TheEMailFilters) {
+  EcoleGrilles e;
+  Listes l;
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Dupont));
+  ASSERT_TRUE(WinProfesseur::ModifierEMailProfesseurCourant("dupont@exemple.fr"));
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Martin));
+  ASSERT_TRUE(WinProfesseur::ModifierEMailProfesseurCourant(""));
+  l.lignes[U::GenreProfesseur] = {{e.Martin, U::GenreProfesseur, 0},
+                                  {e.Dupont, U::GenreProfesseur, 0}};
+  l.lignes[U::GenreSalle] = {{e.s101, U::GenreSalle, 0}};
+  struct Cas {
+    const char* nom;
+    std::uint8_t genre, filtre;
+    std::vector<std::uint32_t> attendues;
+  };
+  const Cas cas[] = {
+      {"no filter", U::GenreProfesseur, U::FiltreAucun, {e.Martin, e.Dupont}},
+      {"with an address: Martin dropped", U::GenreProfesseur, U::FiltreAvecEMail, {e.Dupont}},
+      {"without an address: Martin kept", U::GenreProfesseur, U::FiltreSansEMail, {e.Martin}},
+      {"rooms have no address to filter on", U::GenreSalle, U::FiltreAvecEMail, {e.s101}},
+  };
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::uint32_t> r, v;
+    EXPECT_EQ(U::ListeRessourcesAImprimer(r, v, c.genre, c.filtre), !c.attendues.empty());
+    EXPECT_EQ(r, c.attendues);
+    EXPECT_EQ(U::RessourcesSansPageFiltre(c.genre, c.filtre), c.attendues.empty());
+  }
+  // Nobody left by the filter: no page.
+  l.lignes[U::GenreProfesseur] = {{e.Martin, U::GenreProfesseur, 0}};
+  EXPECT_TRUE(U::RessourcesSansPageFiltre(U::GenreProfesseur, U::FiltreAvecEMail));
+  EXPECT_FALSE(U::RessourcesSansPage(U::GenreProfesseur));
+  l.lignes[U::GenreProfesseur].clear();
+  EXPECT_TRUE(U::RessourcesSansPage(U::GenreProfesseur));
+}
+
+TEST(WinPrUtlPeriodes, APageAPeriodOfTheResourcesCalendar) {
+  Trimestres t;
+  Listes l;
+  l.lignes[U::GenreClasse] = {{t.c6A, U::GenreClasse, 0}, {t.c5B, U::GenreClasse, 0},
+                              {t.g1, U::GenrePartie, 0}};
+  l.lignes[U::GenreProfesseur] = {{t.Dupont, U::GenreProfesseur, 0}};
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  const std::uint32_t t1 = t.trimestres[0];
+  struct Cas {
+    const char* nom;
+    bool unePeriode, parPeriode, anneeEntiere;
+    std::uint32_t fois6A, fois5B, foisG1;
+  };
+  // 6A (and its half) follow the quarters: three pages; 5B has no calendar:
+  // the whole year alone.
+  const Cas cas[] = {
+      {"the whole year by period", false, true, false, 3, 1, 3},
+      {"the whole year on one page", false, true, true, 1, 1, 1},
+      {"not by period", false, false, false, 1, 1, 1},
+      {"one period shown", true, true, false, 1, 1, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.unePeriode)
+      t.Montrer(WinPeriode::DomaineDeLaPeriode(t1), t1);
+    else
+      t.Montrer(AnneeEntiere, t.annee);
+    U::ParPeriode = c.parPeriode;
+    U::AnneeEntiere = c.anneeEntiere;
+    U::CreerPeriodesImprimees();
+    U::RemplirPeriodesImprimees(U::GenreClasse, 0);
+    std::vector<std::uint32_t> r, v;
+    ASSERT_TRUE(U::ListeRessourcesAImprimer(r, v, U::GenreClasse, U::FiltreAucun));
+    EXPECT_EQ(std::count(r.begin(), r.end(), t.c6A), c.fois6A);
+    EXPECT_EQ(std::count(r.begin(), r.end(), t.c5B), c.fois5B);
+    EXPECT_EQ(std::count(r.begin(), r.end(), t.g1), c.foisG1);
+    // A teacher's pages are the store's periods but one.
+    std::vector<std::uint32_t> p, w;
+    ASSERT_TRUE(U::ListeRessourcesAImprimer(p, w, U::GenreProfesseur, U::FiltreAucun));
+    const std::uint32_t n = U::NombrePeriodesImprimees();
+    EXPECT_EQ(p.size(), c.fois6A == 1 || n == 1 ? 1u : n - 1);
+  }
+}
+
+TEST(WinPrUtlPeriodes, NoPageLeavesThePrintUnderWayAsItWas) {
+  Trimestres t;
+  Listes l;
+  l.lignes[U::GenreSalle] = {{t.s101, U::GenreSalle, 0}};
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  // A print under way: its store of one period, its page state.
+  const std::uint32_t t1 = t.trimestres[0];
+  t.Montrer(WinPeriode::DomaineDeLaPeriode(t1), t1);
+  U::CreerPeriodesImprimees();
+  U::RemplirPeriodesImprimees(U::GenreClasse, 0);
+  ASSERT_EQ(U::NombrePeriodesImprimees(), 1u);
+  U::TPeriodeImprimee* store = U::TablePeriodesImprimees;
+  t.Montrer(AnneeEntiere, t.annee);
+  U::PremierJour = 1;
+  U::DernierJour = 4;
+  U::PremierePlace = 3;
+  U::FinPlaces = 9;
+  U::PeriodeImprimee = 5;
+  EXPECT_FALSE(U::RessourcesSansPage(U::GenreSalle));
+  l.lignes[U::GenreSalle].clear();
+  EXPECT_TRUE(U::RessourcesSansPage(U::GenreSalle));
+  EXPECT_EQ(U::TablePeriodesImprimees, store);
+  EXPECT_EQ(U::NombrePeriodesImprimees(), 1u);
+  EXPECT_EQ(U::PremierJour, 1);
+  EXPECT_EQ(U::DernierJour, 4);
+  EXPECT_EQ(U::PremierePlace, 3);
+  EXPECT_EQ(U::FinPlaces, 9);
+  EXPECT_EQ(U::PeriodeImprimee, 5);
+  U::PeriodeImprimee = 2;
 }
 
 }  // namespace
