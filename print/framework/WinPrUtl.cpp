@@ -1076,6 +1076,16 @@ void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std
   }
 }
 
+bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
+  if (Genre == GenreProfesseur || Genre == GenreClasse || Genre == GenreSalle) {
+    const std::uint32_t numero =
+        Xi::NumeroCourant(WinRessource::TableRessource(static_cast<TGenreRessource>(Genre)));
+    if (numero != 0) AjouterAvecPeriodes(Ressources, Valeurs, numero, Genre, Genre);
+  }
+  return !Ressources.empty();
+}
+
 bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
                               std::uint8_t Filtre) {

@@ -260,6 +260,11 @@ std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe);
 // calendar with the whole year (the whole year alone without a calendar).
 void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
                          std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre);
+// A teacher, a class or a room: the current record of the genre's table
+// appended as AjouterAvecPeriodes does, its genre as value; a group or a
+// part appends nothing. True when the list is not empty.
+bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre);
 // The resources of the genre that ChoixRessourcesImprimees prints, one entry
 // a page, each with its genre; the e-mail filter applies to teachers. True
 // when not empty.

@@ -27,6 +27,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/WinPrUtl.h"
@@ -508,6 +509,16 @@ TEST(WinPrUtlPeriodes, APageAPeriodOfTheResourcesCalendar) {
     EXPECT_EQ(std::count(r.begin(), r.end(), t.c6A), c.fois6A);
     EXPECT_EQ(std::count(r.begin(), r.end(), t.c5B), c.fois5B);
     EXPECT_EQ(std::count(r.begin(), r.end(), t.g1), c.foisG1);
+    // The current class appended alone, as many times as in the list; a
+    // group appends nothing.
+    std::vector<std::uint32_t> seule, genres;
+    ASSERT_TRUE(WinClasse::AllerALaClasse(t.c6A));
+    EXPECT_TRUE(U::AjouterRessourceCourante(seule, genres, U::GenreClasse));
+    EXPECT_EQ(seule, std::vector<std::uint32_t>(c.fois6A, t.c6A));
+    EXPECT_EQ(genres, std::vector<std::uint32_t>(c.fois6A, U::GenreClasse));
+    std::vector<std::uint32_t> aucune, rien;
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(t.groupe));
+    EXPECT_FALSE(U::AjouterRessourceCourante(aucune, rien, U::GenreGroupe));
     // A teacher's pages are the store's periods but one.
     std::vector<std::uint32_t> p, w;
     ASSERT_TRUE(U::ListeRessourcesAImprimer(p, w, U::GenreProfesseur, U::FiltreAucun));
