@@ -6,7 +6,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesPages() {
   return {
-      {"WinPrUtl", WinPrUtl::Initialiser, nullptr},
+      {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
   };
 }
 

@@ -1,9 +1,14 @@
 #include "print/framework/WinPrUtl.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "model/resources/WinCalendrier.h"
+#include "store/Comparai.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -129,13 +134,28 @@ void Initialiser() {
   NumeroRenvoi = 0;
   ExporterPages = false;
   TailleImagePage = QSize();
+  PeriodeImprimee = 2;
+  ParPeriode = false;
+  AnneeEntiere = true;
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
-                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees)});
-  Services = TServicesWinPrUtl{};
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeGroupes, "WinAffGroupe"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeClasses, "WinAffClasse"),
+                      ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeSalles, "WinAffSalle")});
+  // The lists' logic units start before the prints' and have installed
+  // their initialisers by now: only those are kept.
+  TServicesWinPrUtl services{};
+  services.InitialiserListeProfesseurs = std::move(Services.InitialiserListeProfesseurs);
+  services.InitialiserListeGroupes = std::move(Services.InitialiserListeGroupes);
+  services.InitialiserListeClasses = std::move(Services.InitialiserListeClasses);
+  services.InitialiserListeSalles = std::move(Services.InitialiserListeSalles);
+  Services = std::move(services);
 }
 
 void ConvertirMesuresPage(bool Noms) {
@@ -747,6 +767,7 @@ bool RienAImprimer() {
   if (WinAffichage::GenreListeCourante() == ListeMatieres) return NombreMatieres(false) == 0;
   if (GenreListeDeRessources(genre)) {
     if (ChoixRessourcesImprimees == ChoixSelection) return SelectionnesListeCourante() == 0;
+    if (ChoixRessourcesImprimees == ChoixTout) return RessourcesSansPage(genre);
     return NombreRessourcesDuGenre(ChoixRessourcesImprimees, genre) == 0;
   }
   return false;
@@ -763,6 +784,348 @@ void ChoisirSelectionParDefaut() {
   } else if (WinAffichage::GroupeDeTravailCourant == NumeroGroupeConseils) {
     ChoixRessourcesImprimees = ChoixTout;
   }
+}
+
+// ---- The periods a print covers
+
+namespace {
+
+// The calendar of the current record of the genre's table: a class's own, a
+// part's class's; the other genres have none.
+std::uint32_t CalendrierRessourceCourante(std::uint8_t genre) {
+  if (genre == GenreClasse && WinClasse::Unite().NumeroCourant() != 0)
+    return WinClasse::CalendrierClasseCourante();
+  if (genre == GenrePartie && WinPartieDeClasse::Unite().NumeroCourant() != 0)
+    return WinClasse::CalendrierClasse(
+        WinPartieDeClasse::Unite().ValeurCourante(&TPartieDeClasse::Classe));
+  return 0;
+}
+
+bool AnneeAffichee() { return WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete; }
+
+}  // namespace
+
+void CreerPeriodesImprimees() {
+  LibererPeriodesImprimees();
+  Xi::Creer(TablePeriodesImprimees, 0, static_cast<std::uint32_t>(sizeof(TPeriodeImprimee)), 2);
+  if (!TablePeriodesImprimees) return;
+  TPeriodeImprimee* e = TablePeriodesImprimees;
+  const std::uint32_t libelle = static_cast<std::uint32_t>(sizeof(e->Libelle));
+  Xi::DefinirIndex(TablePeriodesImprimees, IndexPeriodeUnique, 2, true);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPeriodeUnique, 1, &e->Semaines, 7,
+                     Comparai::ComparaisonDomaines);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPeriodeUnique, 2, &e->Libelle, libelle,
+                     Comparai::ComparaisonString);
+  Xi::DefinirIndex(TablePeriodesImprimees, IndexPagesPeriodes, 4, false);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 1, &e->GroupeRang, 4,
+                     Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 2, &e->PeriodeAffichee, 4,
+                     Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 3, &e->Semaines, 7,
+                     Comparai::ComparaisonDomaines);
+  Xi::DefinirSegment(TablePeriodesImprimees, IndexPagesPeriodes, 4, &e->Libelle, libelle,
+                     Comparai::ComparaisonString);
+}
+
+void LibererPeriodesImprimees() {
+  if (!TablePeriodesImprimees) return;
+  Xi::Detruire(TablePeriodesImprimees);
+  TablePeriodesImprimees = nullptr;
+}
+
+void RemplirPeriodesImprimees(std::uint8_t Genre, std::uint32_t Ressource) {
+  if (!TablePeriodesImprimees) CreerPeriodesImprimees();
+  if (!TablePeriodesImprimees) return;
+  const std::uint32_t calendrier = Ressource != 0 ? CalendrierRessourceCourante(Genre) : 0;
+  const bool annee = AnneeAffichee();
+  const std::uint32_t affichee = WinDomaine::PeriodeSelectionnee;
+  const std::uint32_t anneeComplete = WinPeriode::NumeroPeriodeAnneeComplete();
+  // Outside the whole year (or for the web pages of one period) only the
+  // period shown is printed.
+  const bool seulementAffichee =
+      affichee != 0 && (!annee || (RegenerationWeb && affichee != anneeComplete));
+  TGardePosition garde(WinPeriode::Unite());
+  WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaineEtLibelle, [&] {
+    const std::uint32_t periode =
+        seulementAffichee ? affichee : WinPeriode::Unite().NumeroCourant();
+    std::uint32_t groupe = 1;
+    if (Ressource != 0 && calendrier != 0 && WinPeriode::PeriodeDansCalendrier(periode, calendrier))
+      groupe = Genre == GenreClasse ? WinCalendrier::RangCalendrier(calendrier) : 0;
+    else if (Ressource != 0 && Genre == GenreClasse && calendrier != 0)
+      return false;  // not a period of the class's calendar
+    TPeriodeImprimee p{};
+    p.Semaines = WinPeriode::DomaineDeLaPeriode(periode);
+    p.Libelle = WinPeriode::LibellePeriode(periode);
+    p.Abreviation = periode == anneeComplete
+                        ? Traduction::Traduire("WinPeriodeAbreviationAnneeComplete")
+                        : WinPeriode::Unite().Valeur(periode, &TPeriode::Abreviation);
+    p.GroupeRang = groupe;
+    p.Periode = periode;
+    p.PeriodeAffichee = affichee;
+    if (annee && RegenerationWeb && affichee == anneeComplete && calendrier != 0)
+      p.PeriodeAffichee = WinPeriode::RangPeriodeDansCalendrier(calendrier, periode);
+    *TablePeriodesImprimees = p;
+    Xi::Inserer(TablePeriodesImprimees);  // the same period twice is refused
+    return false;
+  });
+}
+
+std::uint32_t NombrePeriodesImprimees() { return Xi::NombreArticles(TablePeriodesImprimees); }
+
+bool AllerALaPeriodeImprimee(std::int32_t Rang) {
+  return TablePeriodesImprimees && Rang >= 1 &&
+         Xi::AllerAuRang(TablePeriodesImprimees, IndexPagesPeriodes,
+                         static_cast<std::uint32_t>(Rang));
+}
+
+std::uint8_t AlternanceAImprimer(std::uint8_t Genre) {
+  constexpr std::uint8_t ToutesLesSemaines = 2;
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire& a = base.SemainesQ1;
+  const TypeDomaineHebdomadaire& b = base.SemainesQ2;
+  if (SemaineActualisee) {
+    if (Genre == ToutesLesSemaines) return ToutesLesSemaines;
+    // The week of the chosen week's first day decides.
+    const TypeDomaineHebdomadaire& choisies = WinDomaine::SemainesSelectionnees;
+    int semaine = 0;
+    for (int s = 1; s <= 52 && semaine == 0; ++s)
+      if (choisies.Contient(s)) semaine = s;
+    if (Genre == 0) return semaine != 0 && a.Contient(semaine) ? ToutesLesSemaines : 0;
+    if (Genre == 1) return semaine != 0 && b.Contient(semaine) ? ToutesLesSemaines : 0;
+    return 0;
+  }
+  if (Genre == ToutesLesSemaines || WinPeriode::NombreDePeriodes() <= 1) return Genre;
+  TypeDomaineHebdomadaire w{};
+  if (TablePeriodesImprimees && Xi::NumeroCourant(TablePeriodesImprimees) != 0)
+    w = TablePeriodesImprimees->Semaines;
+  if (((w * a).Vide() && w.Inclus(b)) || ((w * b).Vide() && w.Inclus(a))) return ToutesLesSemaines;
+  return Genre;
+}
+
+bool CoursSurToutesPeriodes(std::int32_t n) {
+  if (!TablePeriodesImprimees) return true;
+  const TypeDomaineHebdomadaire potentiel = WinCours::DomainePotentielCoursCourant();
+  Xi::SauverPosition(TablePeriodesImprimees);
+  bool toutes = true;
+  for (std::int32_t r = 2; r <= n && toutes; ++r) {
+    if (!AllerALaPeriodeImprimee(r)) break;
+    const TypeDomaineHebdomadaire semaines = TablePeriodesImprimees->Semaines;
+    toutes = (semaines * potentiel) == semaines;
+  }
+  Xi::RestaurerPosition(TablePeriodesImprimees);
+  return toutes;
+}
+
+namespace {
+
+using TTestSemaines = std::function<bool(const TypeDomaineHebdomadaire& semaines)>;
+
+// The current resource of the genre is in the course: its own link passes
+// `direct`; for a class or a part, the link through which its grids show
+// the course passes `indirect`.
+bool RessourceDansCours(std::uint8_t genre, std::uint32_t cours, const TTestSemaines& direct,
+                        const TTestSemaines& indirect) {
+  namespace R = WinRelationCoursRessource;
+  void* table = genre <= GenreSalle ? WinRessource::TableRessource(static_cast<TGenreRessource>(genre))
+                                    : nullptr;
+  const std::uint32_t ressource = table ? Xi::NumeroCourant(table) : 0;
+  if (ressource == 0 || cours == 0) return false;
+  TGardePosition gardeCours(WinCours::Unite());
+  WinCours::AllerAuCours(cours);
+  // The weeks of the first link of the course to a resource of genre g that
+  // `retenue` keeps.
+  const auto lien = [&](std::uint8_t g, const std::function<bool(std::uint32_t)>& retenue)
+      -> std::optional<TypeDomaineHebdomadaire> {
+    for (std::uint32_t n : R::RelationsDuCours(cours, g)) {
+      TRelationCoursRessource r{};
+      if (R::Unite().CopierArticle(n, &r) && retenue(r.Ressource)) return r.DomaineRelation;
+    }
+    return std::nullopt;
+  };
+  if (const auto propre = lien(genre, [&](std::uint32_t r) { return r == ressource; }))
+    return direct(*propre);
+  std::optional<TypeDomaineHebdomadaire> autre;
+  if (genre == GenreClasse && WinGrill::AfficherPartiesDansClasses) {
+    autre = lien(GenrePartie, [&](std::uint32_t partie) {
+      return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe) == ressource;
+    });
+  } else if (genre == GenrePartie && WinGrill::AfficherClassesDansParties) {
+    const std::uint32_t classe =
+        WinPartieDeClasse::Unite().Valeur(ressource, &TPartieDeClasse::Classe);
+    autre = lien(GenreClasse, [&](std::uint32_t c) { return c == classe; });
+    if (!autre)
+      autre = lien(GenreGroupe, [&](std::uint32_t groupe) {
+        return WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, GenrePartie,
+                                                                     ressource);
+      });
+  }
+  return autre && indirect(*autre);
+}
+
+}  // namespace
+
+bool RessourceConcerneeSurPeriode(std::uint8_t Genre, std::uint32_t Cours,
+                                  const TypeDomaineHebdomadaire& Semaines) {
+  TypeDomaineHebdomadaire w = Semaines;
+  TypeDomaineHebdomadaire planning{};
+  if (Services.SemainesPlanningAbsences && Services.SemainesPlanningAbsences(planning))
+    w = planning;
+  else if (SemaineActualisee)
+    w = WinDomaine::SemainesSelectionnees;
+  return RessourceDansCours(
+      Genre, Cours, [&](const TypeDomaineHebdomadaire& lien) { return !(lien * w).Vide(); },
+      [&](const TypeDomaineHebdomadaire&) { return !w.Vide(); });
+}
+
+bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours) {
+  const TTestSemaines annee = [](const TypeDomaineHebdomadaire& lien) {
+    return lien == WinDomaine::AnneeComplete;
+  };
+  return RessourceDansCours(Genre, Cours, annee, annee);
+}
+
+// ---- The resources a print goes through
+
+TCodesListe CodesListeAImprimer(std::uint8_t Genre) {
+  switch (Genre) {
+    case GenreProfesseur: return {8, 16, 1};
+    case GenreGroupe: return {164, 168, 129};
+    case GenreClasse: return {292, 296, 257};
+    case GenreSalle: return {20, 24, 1};
+    default: return {};
+  }
+}
+
+TCodesListe CodesListeSelonChoix(std::uint8_t Genre) {
+  switch (Genre) {
+    case GenreProfesseur: return {8, 16, 1};
+    case GenreGroupe: case GenreClasse: return {36, 40, 1};
+    case GenreSalle: return {20, 24, 1};
+    default: return {};
+  }
+}
+
+std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t Code) {
+  using TInitialiseur = std::function<std::vector<TLigneListeImprimee>(std::uint16_t)>;
+  TInitialiseur TServicesWinPrUtl::*initialiseur = nullptr;
+  switch (Genre) {
+    case GenreProfesseur: initialiseur = &TServicesWinPrUtl::InitialiserListeProfesseurs; break;
+    case GenreGroupe: initialiseur = &TServicesWinPrUtl::InitialiserListeGroupes; break;
+    case GenreClasse: initialiseur = &TServicesWinPrUtl::InitialiserListeClasses; break;
+    case GenreSalle: initialiseur = &TServicesWinPrUtl::InitialiserListeSalles; break;
+    default: return {};
+  }
+  const TInitialiseur& f = Services.*initialiseur;
+  return f ? f(Code) : std::vector<TLigneListeImprimee>{};
+}
+
+std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe) {
+  const TListeNumeros& s = WinAffichage::InfosListe(GenreListe).Selection;
+  std::vector<std::uint32_t> v;
+  for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+  return v;
+}
+
+namespace {
+
+std::uint16_t CodeDuChoix(const TCodesListe& codes) {
+  switch (ChoixRessourcesImprimees) {
+    case ChoixTout: return codes.Tout;
+    case ChoixExtraction: return codes.Extraction;
+    default: return codes.Selection;
+  }
+}
+
+// The calendar of a resource of a genre, by number (a class's, a part's
+// class's).
+std::uint32_t CalendrierDeLaRessource(std::uint8_t genre, std::uint32_t numero) {
+  if (genre == GenreClasse) return WinClasse::CalendrierClasse(numero);
+  if (genre == GenrePartie)
+    return WinClasse::CalendrierClasse(
+        WinPartieDeClasse::Unite().Valeur(numero, &TPartieDeClasse::Classe));
+  return 0;
+}
+
+bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre) {
+  if (filtre == FiltreAucun || genre != GenreProfesseur) return true;
+  const bool avec = !WinProfesseur::EMailProfesseur(numero).empty();
+  return filtre == FiltreAvecEMail ? avec : !avec;
+}
+
+}  // namespace
+
+void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
+                         std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre) {
+  std::uint32_t n = NombrePeriodesImprimees();
+  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie)) {
+    // The periods of its calendar, the whole year counted; without a
+    // calendar, the whole year alone.
+    const std::uint32_t calendrier = CalendrierDeLaRessource(Genre, Ressource);
+    const std::vector<std::uint32_t> periodes =
+        calendrier != 0 ? LiensPeriodes::PeriodesDuCalendrier(calendrier)
+                        : std::vector<std::uint32_t>{};
+    const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+    n = static_cast<std::uint32_t>(periodes.size()) +
+        (std::find(periodes.begin(), periodes.end(), annee) == periodes.end() ? 1u : 0u);
+  }
+  const std::uint32_t fois =
+      n <= 1 || AnneeEntiere || !ParPeriode || !AnneeAffichee() ? 1 : n - 1;
+  for (std::uint32_t i = 0; i < fois; ++i) {
+    Ressources.push_back(Ressource);
+    Valeurs.push_back(Valeur);
+  }
+}
+
+bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
+  if (Genre == GenreProfesseur || Genre == GenreClasse || Genre == GenreSalle) {
+    const std::uint32_t numero =
+        Xi::NumeroCourant(WinRessource::TableRessource(static_cast<TGenreRessource>(Genre)));
+    if (numero != 0) AjouterAvecPeriodes(Ressources, Valeurs, numero, Genre, Genre);
+  }
+  return !Ressources.empty();
+}
+
+bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
+                              std::uint8_t Filtre) {
+  for (const TLigneListeImprimee& l : LignesDeListe(Genre, CodeDuChoix(CodesListeAImprimer(Genre))))
+    if (GardeParEMail(l.Genre, l.Ressource, Filtre))
+      AjouterAvecPeriodes(Ressources, Valeurs, l.Ressource, l.Genre, l.Genre);
+  return !Ressources.empty();
+}
+
+bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
+                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
+  for (const TLigneListeImprimee& l :
+       LignesDeListe(Genre, CodeDuChoix(CodesListeSelonChoix(Genre)))) {
+    Ressources.push_back(l.Ressource);
+    Valeurs.push_back(Genre == GenreProfesseur ? 0u : Genre == GenreSalle ? 4u : l.Valeur);
+  }
+  return !Ressources.empty();
+}
+
+bool RessourcesSansPage(std::uint8_t Genre) { return RessourcesSansPageFiltre(Genre, FiltreAucun); }
+
+bool RessourcesSansPageFiltre(std::uint8_t Genre, std::uint8_t Filtre) {
+  const std::int32_t premierJour = PremierJour, dernierJour = DernierJour,
+                     premierePlace = PremierePlace, finPlaces = FinPlaces;
+  const std::int32_t periodeImprimee = PeriodeImprimee;
+  // The store of the print under way is kept aside, not lost.
+  TPeriodeImprimee* store = TablePeriodesImprimees;
+  TablePeriodesImprimees = nullptr;
+  CreerPeriodesImprimees();
+  RemplirPeriodesImprimees(Genre, 0);
+  std::vector<std::uint32_t> ressources, valeurs;
+  const bool vide = !ListeRessourcesAImprimer(ressources, valeurs, Genre, Filtre);
+  LibererPeriodesImprimees();
+  TablePeriodesImprimees = store;
+  PremierJour = premierJour;
+  DernierJour = dernierJour;
+  PremierePlace = premierePlace;
+  FinPlaces = finPlaces;
+  PeriodeImprimee = periodeImprimee;
+  return vide;
 }
 
 }  // namespace zem::WinPrUtl

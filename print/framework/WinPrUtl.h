@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ensemble.h"
+#include "framework/ShortString.h"
+
 namespace zem::WinPrUtl {
 
 // The kinds of resource a print draws.
@@ -105,6 +108,13 @@ struct TPageExportee {
   std::int32_t Page = 0;
 };
 
+// A row of a list window as a print goes through it.
+struct TLigneListeImprimee {
+  std::uint32_t Ressource = 0;
+  std::uint8_t Genre = 0;
+  std::uint32_t Valeur = 0;
+};
+
 struct TServicesWinPrUtl {
   // A new preview window; none: the page is drawn into a picture no one
   // sees.
@@ -118,6 +128,16 @@ struct TServicesWinPrUtl {
   // Whether the lists of a genre show the components of groups or the
   // parts of classes.
   std::function<bool(std::uint8_t Genre)> ComposantesAffichees;
+  // While the absences work group shows its planning tab: the weeks chosen
+  // in that planning (false otherwise).
+  std::function<bool(TypeDomaineHebdomadaire& Semaines)> SemainesPlanningAbsences;
+  // The list windows' initialisers: the rows of a genre's list for a choice
+  // code (the list's own option word), in the order the list is sorted by;
+  // each row's resource, its genre and the second number the row gives.
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeProfesseurs;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeGroupes;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeClasses;
+  std::function<std::vector<TLigneListeImprimee>(std::uint16_t Code)> InitialiserListeSalles;
 };
 inline TServicesWinPrUtl Services;
 
@@ -160,6 +180,110 @@ bool RienAImprimer();
 // the selection, else the extraction, else everything; the councils always
 // print everything; unchanged on another display.
 void ChoisirSelectionParDefaut();
+
+// ---- The periods a print covers
+//
+// When the whole year is shown a print may give a page per period of the
+// resource's calendar; when one period is shown the print is for it alone.
+// The pages take the periods in the store's page order, the first at rank 1.
+
+// The rank in page order of the period of the page being drawn; one page a
+// period when the whole year is shown; one page for the whole year.
+inline std::int32_t PeriodeImprimee = 2;
+inline bool ParPeriode = false, AnneeEntiere = true;
+
+struct TPeriodeImprimee {
+  TypeDomaineHebdomadaire Semaines;
+  ShortString<255> Abreviation;
+  ShortString<255> Libelle;
+  // 1, the rank of a class's calendar, or 0 for another genre's calendar.
+  std::uint32_t GroupeRang;
+  // The period the main window shows, or the period's rank in the
+  // resource's calendar for a regenerated web page.
+  std::uint32_t PeriodeAffichee;
+  std::uint32_t Periode;  // record of the period table
+};
+// Index 1: (Semaines, Libelle), unique; index 2: the page order (GroupeRang,
+// PeriodeAffichee, Semaines, Libelle).
+inline constexpr std::uint32_t IndexPeriodeUnique = 1, IndexPagesPeriodes = 2;
+// The store of the periods printed (nil outside a print); its buffer is the
+// current period.
+inline TPeriodeImprimee* TablePeriodesImprimees = nullptr;
+
+// The store created empty (an existing one destroyed first); destroyed.
+void CreerPeriodesImprimees();
+void LibererPeriodesImprimees();
+// The store filled with the periods the print of the resource covers: the
+// current record of the genre's table, whose calendar decides (Ressource 0:
+// no resource, every period); only the period shown when the main window
+// does not show the whole year.
+void RemplirPeriodesImprimees(std::uint8_t Genre, std::uint32_t Ressource);
+std::uint32_t NombrePeriodesImprimees();
+// The period at that rank (from 1) in page order made current.
+bool AllerALaPeriodeImprimee(std::int32_t Rang);
+// The week kind (0 A, 1 B, 2 every week, 3 fortnight) under which a course
+// shows for the current period: every week when the period is made of weeks
+// of one kind only. For the actualised week: 2 when the course is on in the
+// chosen week, else 0.
+std::uint8_t AlternanceAImprimer(std::uint8_t Genre);
+// Whether the current resource of the genre takes part in the course during
+// the weeks: through its own link (the link's weeks meet them); for a class
+// whose grids show its parts' courses, through a part's link; for a part
+// whose grids show its class's courses, through its class's link or a link
+// of a group it belongs to (then any week given counts). The absence
+// planning's weeks and the actualised week stand for the weeks given when
+// they are shown. The course table's position kept.
+bool RessourceConcerneeSurPeriode(std::uint8_t Genre, std::uint32_t Cours,
+                                  const TypeDomaineHebdomadaire& Semaines);
+// The same three ways, the link covering the whole year.
+bool RessourceSurAnneeComplete(std::uint8_t Genre, std::uint32_t Cours);
+// ---- The resources a print goes through
+
+// The e-mail filters of a print: none, only those with an address, only
+// those without one.
+inline constexpr std::uint8_t FiltreAucun = 0, FiltreAvecEMail = 1, FiltreSansEMail = 2;
+// The choice codes of the list windows' initialisers for all, the extracted
+// ones and the selection, by genre (teachers, groups, classes, parts, rooms).
+struct TCodesListe {
+  std::uint16_t Tout = 0, Extraction = 0, Selection = 0;
+};
+TCodesListe CodesListeAImprimer(std::uint8_t Genre);
+TCodesListe CodesListeSelonChoix(std::uint8_t Genre);
+// The rows of the genre's list window for a choice code (none when no
+// window of that genre gave its initialiser).
+std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t Code);
+// The kept selection of a list kind, for the initialisers of its rows.
+std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe);
+// A resource appended once, or once a page of a period (every period
+// counted but one) when the whole year is shown and printed period by
+// period: the store's periods, or for a class or a part those of its
+// calendar with the whole year (the whole year alone without a calendar).
+void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
+                         std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre);
+// A teacher, a class or a room: the current record of the genre's table
+// appended as AjouterAvecPeriodes does, its genre as value; a group or a
+// part appends nothing. True when the list is not empty.
+bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre);
+// The resources of the genre that ChoixRessourcesImprimees prints, one entry
+// a page, each with its genre; the e-mail filter applies to teachers. True
+// when not empty.
+bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
+                              std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
+                              std::uint8_t Filtre);
+// The resources of the genre for ChoixRessourcesImprimees, once each: the
+// value is 0 for teachers, 4 for rooms, the row's second number for groups
+// and classes.
+bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
+                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre);
+// Whether the print of the genre would go through no resource (with the
+// e-mail filter); the page state and the period store as they were.
+bool RessourcesSansPage(std::uint8_t Genre);
+bool RessourcesSansPageFiltre(std::uint8_t Genre, std::uint8_t Filtre);
+
+// Whether the current course's potential weeks hold every period of ranks
+// 2 to n of the store entirely; the store's position kept.
+bool CoursSurToutesPeriodes(std::int32_t n);
 
 // Converts the page state to device pixels for the current printer and
 // orientation (once per run); with Noms, the names' settings too.

@@ -93,8 +93,10 @@ struct Preparation {
   ~Preparation() {
     ZemCanvasDestination().SetImage(nullptr);
     ZemCanvasDestination().SetAvecZoom(false);
-    U::Services = U::TServicesWinPrUtl{};
+    U::Services = servicesAvant;
   }
+  // The hooks the modules installed, given back at the end.
+  U::TServicesWinPrUtl servicesAvant = U::Services;
 };
 
 const TAction Suivant = [](TFichePrevoir& f) { f.BtnSuivant->click(); };

@@ -51,8 +51,10 @@ struct Travail {
   ~Travail() {
     ZemCanvasDestination().DefinirEnregistrement(nullptr);
     ZemCanvasDestination().SetImage(nullptr);
-    U::Services = U::TServicesWinPrUtl{};
+    U::Services = servicesAvant;
   }
+  // The hooks the modules installed, given back at the end.
+  U::TServicesWinPrUtl servicesAvant = U::Services;
   void Enregistrer() { ZemCanvasDestination().DefinirEnregistrement(&lignes); }
   std::vector<std::string> Textes() const {
     std::vector<std::string> r;
@@ -374,6 +376,15 @@ TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
       {"another display: unchanged, nothing counted", 0, 255, 3, 0, {0, 0, 0},
        U::ChoixExtraction, U::ChoixExtraction, {false, false, false}},
   };
+  // "Tout" asks the rooms list for its rows: every room.
+  const auto listeSalles = U::Services.InitialiserListeSalles;
+  U::Services.InitialiserListeSalles = [](std::uint16_t) {
+    std::vector<U::TLigneListeImprimee> lignes;
+    void* salles = WinRessource::TableRessource(TGenreRessource::Salle);
+    for (std::uint32_t r = 1; r <= Xi::NombreArticles(salles); ++r)
+      lignes.push_back({Xi::NumeroAuRang(salles, r, 0), U::GenreSalle, 0});
+    return lignes;
+  };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Affichage a(c.genreListe, c.genre, c.groupe, c.selectionnes);
@@ -387,6 +398,7 @@ TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
     EXPECT_EQ(U::ChoixRessourcesImprimees, c.choixParDefaut);
   }
   U::ChoixRessourcesImprimees = U::ChoixSelection;
+  U::Services.InitialiserListeSalles = listeSalles;
 }
 
 TEST(WinPrUtlImpression, ASubjectsTableOfTheDefaultSubjectAloneHasNothingToPrint) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Format.h"
@@ -443,6 +444,31 @@ void Initialiser() {
     std::uint32_t identifiant = 0;
     IdentifiantDeRessource(numero, genre, numero, genre, identifiant);
     return identifiant;
+  };
+  // A print goes through the groups (and their components, which give
+  // their group as second number) as the list sorts them.
+  WinPrUtl::Services.InitialiserListeGroupes = [](std::uint16_t code) {
+    const WinTri::TEtatTri& etat = WinTri::Etat();
+    const std::uint8_t tri = etat.Reglages.Groupes[etat.VarianteGroupes < 3 ? etat.VarianteGroupes : 0];
+    ListeGroupes::TContexte contexte;
+    contexte.Identifiants = WinPrUtl::SelectionDeLaListe(5);
+    contexte.PreferenceComposantes = WinPrUtl::Services.ComposantesAffichees &&
+                                     WinPrUtl::Services.ComposantesAffichees(WinPrUtl::GenreGroupe);
+    contexte.Periode = WinDomaine::PeriodeSelectionnee;
+    ListeGroupes::TListe liste;
+    liste.Construire(tri >= 1 && tri < ListeGroupes::NombreColonnes ? tri
+                                                                    : std::uint8_t{ListeGroupes::ColNom},
+                     code, contexte);
+    std::vector<WinPrUtl::TLigneListeImprimee> lignes;
+    for (const ListeGroupes::TLigne& l : liste.Lignes()) {
+      if (l.Genre == 0)
+        lignes.push_back({l.Groupe, WinPrUtl::GenreGroupe, 0});
+      else if (l.Genre == 1)
+        lignes.push_back({l.Classe, WinPrUtl::GenreClasse, l.Groupe});
+      else
+        lignes.push_back({l.Partie, WinPrUtl::GenrePartie, l.Groupe});
+    }
+    return lignes;
   };
 }
 

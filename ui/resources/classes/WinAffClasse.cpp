@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "print/framework/WinPrUtl.h"
+#include "ui/lists/WinTri.h"
 #include "app/noyau/WinAffichage.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
@@ -724,6 +726,23 @@ void Initialiser() {
       return p ? p->Classe + (numero << 16) : 0;
     }
     return 0;
+  };
+  // A print goes through the classes (and their parts) as the list sorts
+  // them; a part's row gives its class as second number.
+  WinPrUtl::Services.InitialiserListeClasses = [](std::uint16_t code) {
+    const WinTri::TEtatTri& etat = WinTri::Etat();
+    const std::uint8_t tri = etat.Reglages.Classes[etat.VarianteClasses < 3 ? etat.VarianteClasses : 0];
+    TSourceClasses source(tri >= 1 && tri < NombreColonnes ? tri : std::uint8_t{ColNom}, code);
+    source.Actualiser();
+    std::vector<WinPrUtl::TLigneListeImprimee> lignes;
+    for (std::uint32_t r = 1; r <= source.Nombre(); ++r) {
+      const TLigneClasse& l = *source.Ligne(r);
+      if (l.GenreLigne == LigneClasse)
+        lignes.push_back({l.Classe, WinPrUtl::GenreClasse, 0});
+      else if (l.GenreLigne == LignePartie)
+        lignes.push_back({l.Partie, WinPrUtl::GenrePartie, l.Classe});
+    }
+    return lignes;
   };
 }
 

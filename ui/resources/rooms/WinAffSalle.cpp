@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/lists/WinTri.h"
+#include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -317,6 +319,17 @@ void Initialiser() {
     std::uint32_t element = 0;
     ElementDeRessourceSalle(numero, genre, element);
     return element;
+  };
+  // A print goes through the rooms as the list sorts them.
+  WinPrUtl::Services.InitialiserListeSalles = [](std::uint16_t code) {
+    const std::uint8_t tri = WinTri::Etat().Reglages.Salles[0];
+    TSourceSalles source(tri >= 1 && tri < NombreColonnes ? tri : ColonneNom,
+                         static_cast<std::uint8_t>(code));
+    source.Actualiser();
+    std::vector<WinPrUtl::TLigneListeImprimee> lignes;
+    for (std::uint32_t r = 1; r <= source.Nombre(); ++r)
+      lignes.push_back({source.Ligne(r)->Salle, WinPrUtl::GenreSalle, 0});
+    return lignes;
   };
 }
 

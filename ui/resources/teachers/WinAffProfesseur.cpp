@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/lists/WinTri.h"
+#include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -767,6 +769,18 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, SaisirApport, "FicListeProfesseur")});
   InitialiserTextesEdition();
   Colonnes();
+  // A print goes through the teachers as the list sorts them.
+  WinPrUtl::Services.InitialiserListeProfesseurs = [](std::uint16_t code) {
+    const WinTri::TEtatTri& etat = WinTri::Etat();
+    const std::uint8_t tri =
+        etat.Reglages.Professeurs[etat.VarianteProfesseurs < 3 ? etat.VarianteProfesseurs : 0];
+    TSourceProfesseurs source(tri >= 1 && tri < NombreColonnes ? tri : std::uint8_t{ColProfNom},
+                              static_cast<std::uint8_t>(code), [] { return WinPrUtl::SelectionDeLaListe(2); });
+    source.Actualiser();
+    std::vector<WinPrUtl::TLigneListeImprimee> lignes;
+    for (std::uint32_t n : source.Ordre()) lignes.push_back({n, WinPrUtl::GenreProfesseur, 0});
+    return lignes;
+  };
 }
 
 }  // namespace zem::WinAffProfesseur

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EcoleClasses.h"
+#include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Version.h"
 #include "model/courses/WinPeriode.h"
@@ -337,6 +338,45 @@ TEST(ListeClasses, TheExtractionCommandsByMode) {
   EXPECT_EQ(extraites(), (std::vector<std::uint32_t>{e.c4C, e.c3D}));
   // The default class keeps its flag.
   EXPECT_FALSE(AC::DefinirExtractionClasseDe(WinClasse::Unite().NumeroParDefaut(), true));
+}
+
+// A print asks the classes list for its rows by the print's codes: every
+// class but the default one, the extracted ones, the selection, with the
+// parts under their class when the list is deployed, a part giving its
+// class as second number.
+TEST(ListeClasses, APrintGoesThroughTheClassesOfItsChoiceInTheListsOrder) {
+  EcoleClasses e;
+  namespace U = WinPrUtl;
+  ASSERT_TRUE(U::Services.InitialiserListeClasses);
+  ASSERT_TRUE(AC::DefinirExtractionClasseDe(e.c3D, false));
+  Selection s({e.c5B});
+  struct Cas {
+    const char* nom;
+    std::uint8_t choix;
+    bool deployee;
+    std::vector<std::uint32_t> ressources, genres;
+  };
+  const Cas cas[] = {
+      {"all", U::ChoixTout, false, {e.c3D, e.c4C, e.c5B, e.c6A}, {2, 2, 2, 2}},
+      {"all, deployed", U::ChoixTout, true, {e.c3D, e.c4C, e.c5B, e.c6A, e.g1, e.g2},
+       {2, 2, 2, 2, 3, 3}},
+      {"the extracted ones", U::ChoixExtraction, false, {e.c4C, e.c5B, e.c6A}, {2, 2, 2}},
+      {"the selection", U::ChoixSelection, false, {e.c5B}, {2}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Deploiement d(c.deployee);
+    U::ChoixRessourcesImprimees = c.choix;
+    std::vector<std::uint32_t> r, v;
+    EXPECT_TRUE(U::ListeRessourcesAImprimer(r, v, U::GenreClasse, U::FiltreAucun));
+    EXPECT_EQ(r, c.ressources);
+    EXPECT_EQ(v, c.genres);
+  }
+  Deploiement d(true);
+  const std::vector<U::TLigneListeImprimee> lignes = U::LignesDeListe(U::GenreClasse, 292);
+  ASSERT_EQ(lignes.size(), 6u);
+  EXPECT_EQ(lignes[4].Valeur, e.c6A);
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
 }
 
 }  // namespace

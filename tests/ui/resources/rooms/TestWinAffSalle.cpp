@@ -12,6 +12,7 @@
 
 #include "EcoleSalles.h"
 #include "model/relations/WinTauxOccupation.h"
+#include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -239,6 +240,49 @@ TEST(LignesSalles, TheSelectionsRoomsAloneOrWithTheirGroups) {
   EXPECT_EQ(AS::OptionsExclusives(0), AS::OptionExtraites);
   EXPECT_EQ(AS::OptionsExclusives(AS::OptionSecondeListe | AS::OptionExtraites | 0x10),
             AS::OptionSecondeListe);
+}
+
+// A print asks the rooms list for its rows by the print's codes: every room
+// (groups of rooms and the rooms inside them too), the extracted ones, the
+// selection of the rooms' list kind, each in the list's order.
+TEST(LignesSalles, APrintGoesThroughTheRoomsOfItsChoiceInTheListsOrder) {
+  EcoleSalles e;
+  namespace U = WinPrUtl;
+  ASSERT_TRUE(U::Services.InitialiserListeSalles);
+  // S101 alone extracted.
+  for (std::uint32_t salle : {e.a20, e.b12, e.s101, e.s102, e.sciences, e.amphi, e.labos, e.laboA,
+                              e.laboB, e.laboC}) {
+    ASSERT_TRUE(WinSalle::AllerALaSalle(salle));
+    WinSalle::Unite().Tampon()->EstExtraite = salle == e.s101;
+    ASSERT_TRUE(Xi::Modifier(WinSalle::Unite().Handle()));
+  }
+  TListeNumeros& selection = WinAffichage::InfosListe(6).Selection;
+  Traces::ViderListe(selection);
+  Traces::AjouterEnFin(e.s102, selection);
+  Traces::AjouterEnFin(e.a20, selection);
+  struct Cas {
+    std::uint8_t choix;
+    std::vector<std::uint32_t> attendues;
+  };
+  const Cas cas[] = {
+      {U::ChoixTout,
+       {e.a20, e.b12, e.s101, e.s102, e.sciences, e.amphi, e.labos, e.laboA, e.laboB, e.laboC}},
+      {U::ChoixExtraction, {e.s101}},
+      {U::ChoixSelection, {e.a20, e.s102}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.choix));
+    U::ChoixRessourcesImprimees = c.choix;
+    std::vector<std::uint32_t> r, v;
+    EXPECT_TRUE(U::ListeRessourcesAImprimer(r, v, U::GenreSalle, U::FiltreAucun));
+    EXPECT_EQ(r, c.attendues);
+    r.clear();
+    v.clear();
+    EXPECT_TRUE(U::ListeRessourcesSelonChoix(r, v, U::GenreSalle));
+    EXPECT_EQ(r, c.attendues);
+  }
+  Traces::ViderListe(selection);
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
 }
 
 }  // namespace

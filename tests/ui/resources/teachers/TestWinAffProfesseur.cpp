@@ -14,6 +14,9 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "app/noyau/WinAffichage.h"
+#include "print/framework/WinPrUtl.h"
+#include "store/Traces.h"
 #include "store/NetBase.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -201,6 +204,40 @@ TEST(ListeProfesseurs, ExtractionModesAndTheDefaultTeachersKeepTheirFlag) {
       EXPECT_EQ(P::Unite().Valeur(profs[i], &TProfesseur::EstExtrait), c.apres[i]) << i;
   }
   EXPECT_FALSE(AP::DefinirExtractionProfesseurDe(P::NumeroProfesseurParDefaut(), true));
+}
+
+// A print asks the teachers list for its rows by the print's codes: all,
+// the extracted ones, the selection of the teachers' list kind, each in
+// the list's name order.
+TEST(ListeProfesseurs, APrintGoesThroughTheTeachersOfItsChoiceInTheListsOrder) {
+  EcoleProfesseurs e;
+  namespace U = WinPrUtl;
+  ASSERT_TRUE(U::Services.InitialiserListeProfesseurs);
+  AP::DefinirExtractionProfesseurDe(e.Martin, false);
+  TListeNumeros& selection = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(selection);
+  Traces::AjouterEnFin(e.Martin, selection);
+  Traces::AjouterEnFin(e.Bernard, selection);
+  struct Cas {
+    std::uint8_t choix;
+    std::vector<std::uint32_t> attendus;
+  };
+  const Cas cas[] = {
+      {U::ChoixTout, {e.Bernard, e.Dupont, e.Martin}},
+      {U::ChoixExtraction, {e.Bernard, e.Dupont}},
+      {U::ChoixSelection, {e.Bernard, e.Martin}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.choix));
+    U::ChoixRessourcesImprimees = c.choix;
+    std::vector<std::uint32_t> r, v;
+    EXPECT_EQ(U::ListeRessourcesAImprimer(r, v, U::GenreProfesseur, U::FiltreAucun),
+              !c.attendus.empty());
+    EXPECT_EQ(r, c.attendus);
+    EXPECT_EQ(v, std::vector<std::uint32_t>(c.attendus.size(), U::GenreProfesseur));
+  }
+  Traces::ViderListe(selection);
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// What a print dialog works out on the generated lycée before it prints:
+// the counts of the three choices on each resource list display (under
+// 5 ms), and the period store with the page list of the classes, one page
+// a period of their calendars (under 20 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "bench/support/TailleBanc.h"
+#include "model/relations/WinDomaine.h"
+#include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModulesPages.h"
+#include "print/framework/WinPrUtl.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/lists/ListeModules.h"
+#include "ui/resources/classes/ListeModules.h"
+
+namespace {
+
+using namespace zem;
+namespace U = WinPrUtl;
+
+struct Lycee {
+  generateur::TProgrammeDeBase Programme{
+      Modules::Concatener({ModulesDessin(), ModulesPages(), ModulesListes(), ModulesClasses()})};
+  generateur::TBaseGeneree Base;
+
+  Lycee() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                             &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    if (!U::Services.InitialiserListeClasses)
+      throw std::runtime_error("the classes list gives a print no rows");
+    // The classes lists show their parts.
+    U::Services.ComposantesAffichees = [](std::uint8_t) { return true; };
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee lycee;
+  return lycee;
+}
+
+// The three choices counted on the teachers, classes, groups and rooms
+// lists.
+void BM_NombresDesChoix(benchmark::State& state) {
+  LeLycee();
+  TCompositionAffichage composition;
+  TCompositionAffichage* ancienne = WinAffichage::CompositionCourante();
+  WinAffichage::DefinirCompositionCourante(&composition);
+  const std::pair<std::uint8_t, std::uint8_t> listes[] = {
+      {2, U::GenreProfesseur}, {3, U::GenreClasse}, {5, U::GenreGroupe}, {6, U::GenreSalle}};
+  std::int64_t total = 0;
+  for (auto _ : state)
+    for (const auto& [liste, genre] : listes) {
+      composition.GenreListe = liste;
+      WinAffichage::GenreRessourceAffichee = genre;
+      for (std::uint8_t choix = 0; choix < 3; ++choix) total += U::NombreRessourcesAImprimer(choix);
+    }
+  benchmark::DoNotOptimize(total);
+  WinAffichage::DefinirCompositionCourante(ancienne);
+}
+BENCHMARK(BM_NombresDesChoix)->Unit(benchmark::kMillisecond);
+
+// The whole year shown, printed period by period: the store of every
+// period and every class once a period of its calendar.
+void BM_PeriodesEtPagesDesClasses(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  U::ParPeriode = true;
+  U::AnneeEntiere = false;
+  std::size_t pages = 0;
+  for (auto _ : state) {
+    U::CreerPeriodesImprimees();
+    U::RemplirPeriodesImprimees(U::GenreClasse, 0);
+    std::vector<std::uint32_t> ressources, valeurs;
+    U::ListeRessourcesAImprimer(ressources, valeurs, U::GenreClasse, U::FiltreAucun);
+    pages = ressources.size();
+  }
+  U::LibererPeriodesImprimees();
+  state.counters["classes"] = static_cast<double>(l.Base.Classes.size());
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_PeriodesEtPagesDesClasses)->Unit(benchmark::kMillisecond);
+
+}  // namespace
