@@ -39,6 +39,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicLstSelectionEleves.h"
 #include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinColon.h"
@@ -479,7 +480,7 @@ void TFicheListeClasses::DefinirColonnes() {
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLC::GenreColonnes(), nom, r);
         },
-        nullptr,
+        indice == AC::ColNom ? TProcDessinColonne(&WinAffRessource::DessinerCreationNom) : nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerCellule(l, ligne, indice, r);
         },
