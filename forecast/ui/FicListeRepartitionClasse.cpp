@@ -245,12 +245,16 @@ void TFicheListeRepartitionClasses::Actualiser(std::uint8_t mode) {
 }
 
 void TFicheListeRepartitionClasses::MettreAJourSelectionClasses(bool rafraichir) {
+  // The Edit menu's select-all stays offered while rows are left unselected.
+  WinAffichage::EtatAffichages.EquipeNonSelectionnes =
+      lignes_ && ListeRepartitionClasses->NombreLignesSelectionnees() < static_cast<int>(lignes_->Nombre());
   PublierClasses(rafraichir && !ListeRepartitionClasses->ListeInterne()->EditionEnCours());
 }
 
 void TFicheListeRepartitionClasses::Masquer() {
   if (WinAffichage::GenreListeCourante() != 3) return;
   lignes_.reset();
+  WinAffichage::EtatAffichages.EquipeNonSelectionnes = false;
   PanelFenetreRepartitionClasses->hide();
   PanelFenetreRepartitionClasses->setParent(this);
 }

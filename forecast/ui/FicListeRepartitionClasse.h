@@ -36,8 +36,9 @@ class TFicheListeRepartitionClasses : public TCustomFicheListeClasses {
   QWidget* PanelListeRepartitionClasse;
   TXeSkinListe* ListeRepartitionClasses;
 
-  // The display's selected classes taken from the list's selection; the
-  // display refreshed when asked.
+  // The display's selected classes taken from the list's selection (the
+  // menus told whether rows are left unselected); the display refreshed
+  // when asked.
   void MettreAJourSelectionClasses(bool rafraichir);
 
  private:

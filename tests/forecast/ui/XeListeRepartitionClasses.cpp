@@ -3,7 +3,8 @@
 // team (name, level and head count, read-only), a class chosen in it giving
 // its team, two chosen hiding the team with their count in the title, a
 // click on a title sorting the classes as the program's class sort with the
-// selection kept, and the list given back when the display is left.
+// selection kept, the Edit menu told whether rows are left unselected, and
+// the list given back when the display is left.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,7 @@ TEST_F(ListeRepartitionClasses, AClassChosenBesideTheTeachingTeamShowsItsTeam) {
   // services) under the list's selection.
   Choisir(*f, {c6A});
   ASSERT_EQ(WinAffichage::InfosListe(3).Selection.Nombre, 1u);
+  EXPECT_TRUE(WinAffichage::EtatAffichages.EquipeNonSelectionnes);
   EXPECT_TRUE(equipe->PanelListeInfosClasse->isVisibleTo(&hote_));
   ASSERT_EQ(equipe->Equipe().Lignes().size(), 3u);
   EXPECT_EQ(equipe->Equipe().Total(), 450);
@@ -148,6 +150,13 @@ TEST_F(ListeRepartitionClasses, AClassChosenBesideTheTeachingTeamShowsItsTeam) {
   EXPECT_FALSE(equipe->PanelListeInfosClasse->isVisibleTo(&hote_));
   EXPECT_NE(equipe->PanelTitreListeEquipePedagogique->GetCaption().find('2'), std::string::npos)
       << equipe->PanelTitreListeEquipePedagogique->GetCaption();
+  // Every row chosen: the Edit menu's select-all has nothing left to do.
+  Choisir(*f, {c4C_, c5B, c6A});
+  EXPECT_FALSE(WinAffichage::EtatAffichages.EquipeNonSelectionnes);
+  Choisir(*f, {c4C_});
+  EXPECT_TRUE(WinAffichage::EtatAffichages.EquipeNonSelectionnes);
+  g_.QuitterAffichage();
+  EXPECT_FALSE(WinAffichage::EtatAffichages.EquipeNonSelectionnes);
 }
 
 // The sort cursor put on a column orders the rows by it, becomes the
