@@ -44,7 +44,8 @@ struct TColonne {
   const char* Titre;
 };
 const TColonne Colonnes[] = {
-    {AC::ColNom, "ColClasseNom", 80, "FicListeRepartitionClasseHintLibelle", "FicAffectationParClasseNom"},
+    {AC::ColNom, "ColClasseNom", 80, "FicListeRepartitionClasseHintLibelle",
+     "FicAffectationParClasseNom"},
     {AC::ColNiv, "ColClasseNiv", 50, "FicListeRepartitionClasseHintNiveau",
      "FicAffectationParClasseNiveauClasse"},
     {AC::ColEff, "ColClasseEff", 50, "FicListeRepartitionClasseHintEffectif",
@@ -75,8 +76,9 @@ std::uint8_t ColonneTri() {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   WinArborescenceZEM::EnregistrerFenetreListe(
-      "ZEM", "REPAR", "LIBRE",
-      {"TFicheListeRepartitionClasses", [] { return std::make_shared<TFicheListeRepartitionClasses>(); }});
+      "ZEM", "REPAR", "LIBRE", {"TFicheListeRepartitionClasses", [] {
+                                  return std::make_shared<TFicheListeRepartitionClasses>();
+                                }});
 }
 
 }  // namespace FicListeRepartitionClasse
@@ -114,7 +116,9 @@ TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
     options.Inclure(o);
   ListeRepartitionClasses->SetOptions(options);
   ListeRepartitionClasses->ShowHint = true;
-  ListeRepartitionClasses->SurSelection = [this](TZemCustomList&) { MettreAJourSelectionClasses(true); };
+  ListeRepartitionClasses->SurSelection = [this](TZemCustomList&) {
+    MettreAJourSelectionClasses(true);
+  };
   ListeRepartitionClasses->SurTrierColonnes = [this](TXeSkinListe&, int) {
     ListeRepartitionClassesSurTrierColonnes();
   };
@@ -181,7 +185,8 @@ void TFicheListeRepartitionClasses::DefinirColonnes() {
   auto infos = l.SurAfficherInfos;
   l.SurAfficherInfos = [this, infos](TZemCustomList& liste) {
     if (infos) infos(liste);
-    PanelTitreRepartitionClasses->SetCaption(Traduction::Traduire("FicListeRepartitionClasseTitre"));
+    PanelTitreRepartitionClasses->SetCaption(
+        Traduction::Traduire("FicListeRepartitionClasseTitre"));
   };
   lignes_ = std::make_unique<AC::TSourceClasses>(FLRC::ColonneTri(), AC::OptionsListeClasses);
   RestaurerColonnes();
@@ -195,12 +200,14 @@ void TFicheListeRepartitionClasses::RestaurerColonnes() {
   // The cursor on the column of the class sort while that column can be
   // shown here, else on the name.
   const std::string colonne = tri < catalogue.size() ? catalogue[tri] : "";
-  l.SetColonneTri(1, !colonne.empty() && l.NumeroColonne(colonne) > 0 && l.ColonneAffichableParNom(colonne)
-                         ? colonne
-                         : std::string("ColClasseNom"));
+  l.SetColonneTri(
+      1, !colonne.empty() && l.NumeroColonne(colonne) > 0 && l.ColonneAffichableParNom(colonne)
+             ? colonne
+             : std::string("ColClasseNom"));
 }
 
-void TFicheListeRepartitionClasses::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+void TFicheListeRepartitionClasses::Redimensionner(TypeTailleAffichage& taille,
+                                                   TRectAffichage& rect) {
   AppliquerTaillesColonnes(*ListeRepartitionClasses, FLRC::GenreColonnes(), nullptr, taille, rect);
   PanelFenetreRepartitionClasses->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   PanelFenetreRepartitionClassesPreResize();
@@ -247,7 +254,8 @@ void TFicheListeRepartitionClasses::Actualiser(std::uint8_t mode) {
 void TFicheListeRepartitionClasses::MettreAJourSelectionClasses(bool rafraichir) {
   // The Edit menu's select-all stays offered while rows are left unselected.
   WinAffichage::EtatAffichages.EquipeNonSelectionnes =
-      lignes_ && ListeRepartitionClasses->NombreLignesSelectionnees() < static_cast<int>(lignes_->Nombre());
+      lignes_ &&
+      ListeRepartitionClasses->NombreLignesSelectionnees() < static_cast<int>(lignes_->Nombre());
   PublierClasses(rafraichir && !ListeRepartitionClasses->ListeInterne()->EditionEnCours());
 }
 

@@ -69,7 +69,8 @@ class ListeRepartitionClasses : public ::testing::Test, public EcoleGrilles {
     WinClasse::Unite().Tampon()->EstExtraite = true;
     ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
   }
-  void Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t prof, std::int32_t centiemes) {
+  void Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t prof,
+               std::int32_t centiemes) {
     ASSERT_TRUE(WinServiceRepartition::CreerServiceRepartition(true, 0, matiere));
     const std::uint32_t n = WinServiceRepartition::Unite().NumeroCourant();
     TServiceRepartition& s = *WinServiceRepartition::Unite().Tampon();
@@ -88,12 +89,14 @@ class ListeRepartitionClasses : public ::testing::Test, public EcoleGrilles {
   static std::vector<std::uint32_t> Classes(const TFicheListeRepartitionClasses& f) {
     std::vector<std::uint32_t> v;
     for (std::uint32_t r = 1; f.Lignes() && r <= f.Lignes()->Nombre(); ++r)
-      if (f.Lignes()->Ligne(r)->GenreLigne == AC::LigneClasse) v.push_back(f.Lignes()->Ligne(r)->Classe);
+      if (f.Lignes()->Ligne(r)->GenreLigne == AC::LigneClasse)
+        v.push_back(f.Lignes()->Ligne(r)->Classe);
     return v;
   }
   static int Rang(const TFicheListeRepartitionClasses& f, std::uint32_t classe) {
     for (std::uint32_t r = 1; f.Lignes() && r <= f.Lignes()->Nombre(); ++r)
-      if (f.Lignes()->Ligne(r)->GenreLigne == AC::LigneClasse && f.Lignes()->Ligne(r)->Classe == classe)
+      if (f.Lignes()->Ligne(r)->GenreLigne == AC::LigneClasse &&
+          f.Lignes()->Ligne(r)->Classe == classe)
         return static_cast<int>(r);
     return 0;
   }
