@@ -294,6 +294,24 @@ const TDefAffichage DefAffichages[] = {
      "Modèles de SMS"},
 };
 
+// The displays whose forms show tabs (the students' and the teachers'
+// sheets): each keeps its own tab shown last.
+struct TCheminAffichage {
+  std::string_view Groupe, Onglet, Code;
+};
+constexpr TCheminAffichage AffichagesAOnglets[] = {
+    {"ZEM", "ELEVE", "FICHE"},
+    {"SERV", "PROF", "FICHE"},
+    {"RENC", "PARELE", "FICHE"},
+};
+
+bool AOnglets(const TDefAffichage& da) {
+  return std::any_of(std::begin(AffichagesAOnglets), std::end(AffichagesAOnglets),
+                     [&](const TCheminAffichage& c) {
+                       return c.Groupe == da.Groupe && c.Onglet == da.Onglet && c.Code == da.Code;
+                     });
+}
+
 const TTypeAffichage TypesAffichage[] = {
     {"AffichageListe"},          {"AffichageEmploiDuTemps"},
     {"AffichagePlanning"},       {"AffichageContrainteRessource"},
@@ -399,6 +417,11 @@ bool TAffichageZEM::UtiliseBarrePeriodes(std::int32_t calendriers, std::int32_t 
   return ModePeriodes == 2 && (calendriers > 1 || (calendriers == 1 && periodes > 1));
 }
 
+TAffichageZEMTabs* TAffichageZEMTabs::Courant() {
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  return c ? dynamic_cast<TAffichageZEMTabs*>(c->Affichage) : nullptr;
+}
+
 void TAffichageZEM::SurActivation() {
   if (const TOnglet* o = Onglet())
     WinAffichage::DefinirAffichageCourantOnglet(CodeGroupe(), o->Code(), NumeroAffichage);
@@ -480,7 +503,8 @@ void TGroupesDeTravailZEM::Construire() {
       o.NumeroOnglet = numeroOnglet++;
       for (const TDefAffichage& da : DefAffichages) {
         if (g.Code() != da.Groupe || o.Code() != da.Onglet) continue;
-        TAffichageZEM& a = o.Affichages().Ajouter<TAffichageZEM>(da.Code);
+        TAffichageZEM& a = AOnglets(da) ? o.Affichages().Ajouter<TAffichageZEMTabs>(da.Code)
+                                        : o.Affichages().Ajouter<TAffichageZEM>(da.Code);
         a.CleTitre = da.Cle;
         a.Titre = a.TitreCourt = Titre(da.Cle, g.Titre);
         if (da.CleDescription) {

@@ -100,6 +100,19 @@ class TAffichageZEM : public TAffichage {
   void SurActivation() override;
 };
 
+// A display whose form shows tabs: the tab shown last, kept while the
+// program runs, so that the display shows it again when it comes back.
+class TAffichageZEMTabs : public TAffichageZEM {
+ public:
+  using TAffichageZEM::TAffichageZEM;
+
+  int OngletActif = 0;
+
+  // The record of the display being shown; null when none is shown or the
+  // one shown has no tabs.
+  static TAffichageZEMTabs* Courant();
+};
+
 class TOngletZEM : public TOnglet {
  public:
   TOngletZEM(TCollectionAffichage& onglets, std::string code) : TOnglet(onglets, std::move(code)) {}

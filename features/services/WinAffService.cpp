@@ -11,8 +11,12 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinStructureClassePrev.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -436,14 +440,73 @@ bool BasculerDeploiementLigne(std::uint32_t n) {
   return true;
 }
 
-std::int32_t BesoinsTRMDLigne(std::uint32_t) {
-  // The forecast structures are still kept as bytes: no needs come from
-  // them yet.
-  return 0;
+namespace {
+
+namespace SCP = WinStructureClassePrev;
+namespace RDS = WinRelationDisciplineStructurePRV;
+
+bool PrevisionParClasses() { return WinPreference::InfosBaseCourante().PrevisionParClasses != 0; }
+
+// The forecast structure holds something outside the default discipline:
+// a structure of planned classes when the forecast works by planned
+// classes, a discipline link of the structures otherwise.
+bool StructureHorsDisciplineParDefaut() {
+  const std::uint32_t defaut = WinDiscipline::NumeroDisciplineParDefaut();
+  if (PrevisionParClasses()) {
+    if (!SCP::Unite().Handle()) return false;
+    return SCP::Unite().Parcourir(SCP::IndexDiscipline,
+                                  [defaut] { return SCP::Unite().Tampon()->Discipline != defaut; });
+  }
+  if (!RDS::Unite().Handle()) return false;
+  return RDS::Unite().Parcourir(RDS::IndexDiscipline,
+                                [defaut] { return RDS::Unite().Tampon()->Discipline != defaut; });
+}
+
+// The row's AHE (thousandths of a place) in minutes.
+std::int64_t MinutesAHE(const S::TLigneService& l) {
+  const std::int64_t places = std::max<std::int32_t>(WinPreference::InfosBaseCourante().PlacesParHeure, 1);
+  return static_cast<std::int64_t>(l.AHE) * 60 / places / 1000;
+}
+
+}  // namespace
+
+std::int32_t BesoinsTRMDLigne(std::uint32_t n) {
+  if (!Valide(n)) return 0;
+  const S::TLigneService& l = Ligne(n);
+  if (l.Discipline == 0 || l.Discipline > S::Disciplines().Nombre()) return 0;
+  // The row's discipline by its code in the base.
+  TGardePosition gardeDiscipline(WinDiscipline::Unite());
+  if (!WinDiscipline::AllerALaDisciplineDeNom(S::Disciplines()[l.Discipline].Nom.str())) return 0;
+  std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
+  std::int64_t besoins = 0;
+  if (PrevisionParClasses()) {
+    if (SCP::Unite().Handle()) {
+      TGardePosition garde(SCP::Unite());
+      SCP::ParcourirStructuresClassePrevDeDiscipline(discipline, [&besoins] {
+        besoins += static_cast<std::int64_t>(SCP::DureePondereeStructureClassePrevCourante()) *
+                   SCP::Unite().Tampon()->NombreStructures;
+        return false;
+      });
+    }
+  } else {
+    if (discipline == 1) discipline = WinDiscipline::NumeroDisciplineParDefaut();
+    if (RDS::Unite().Handle() && WinStructurePRV::Unite().Handle()) {
+      TGardePosition garde(RDS::Unite());
+      RDS::ParcourirRelationsDisciplineStructurePRVDeLaDiscipline(discipline, [&besoins] {
+        const TStructurePRV* st = WinStructurePRV::Unite().Vue().Si(RDS::Unite().Tampon()->StructurePRV);
+        if (st)
+          besoins += WinPonderation::AppliquerPonderation(static_cast<std::int32_t>(st->DureeMEF),
+                                                          WinPonderation::ValeurPonderation(st->Ponderation));
+        return false;
+      });
+    }
+  }
+  besoins += MinutesAHE(l);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(besoins, INT32_MIN, INT32_MAX));
 }
 
 bool ExisteBesoinsTRMD() {
-  return Services.StructureHorsDisciplineParDefaut && Services.StructureHorsDisciplineParDefaut() &&
+  return StructureHorsDisciplineParDefaut() && RDS::Unite().Handle() && RDS::Unite().Nombre() != 0 &&
          WinCours::TousCoursExtraitsDansDomaine();
 }
 
@@ -459,10 +522,8 @@ bool ParametrerListe() {
 
 void Initialiser() {
   Crochets::Declarer("WinAffService::Services", "zem_services_lignes", Services,
-                     {ZEM_CROCHET(TServices, DemanderCase, "FicAffServiceProfesseur"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, StructureHorsDisciplineParDefaut)});
+                     {ZEM_CROCHET(TServices, DemanderCase, "FicAffServiceProfesseur")});
   Services.DemanderCase = {};
-  Services.StructureHorsDisciplineParDefaut = {};
   Traduction::AjouterTextes(TextesWinAffService);
   ChoixPonderation = 0;
   AvecBesoinsTRMD = false;

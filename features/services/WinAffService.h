@@ -80,12 +80,17 @@ bool CoursFilsPersonnalise(std::uint32_t ligne);
 bool BasculerDeploiementLigne(std::uint32_t ligne);
 
 // The forecast needs can be shown: the forecast structure has disciplines
-// other than the default one, and every simple or parent teaching course is
-// extracted and in the displayed period. Asked again on every entry of the
+// other than the default one (structures of planned classes when the
+// forecast works by them, else links of disciplines with the structures),
+// some discipline is linked to a structure, and every simple or parent
+// teaching course is extracted and in the displayed period. Asked again on every entry of the
 // teachers' display, since an extraction changes it.
 bool ExisteBesoinsTRMD();
 
-// The forecast needs of the row's discipline, in minutes.
+// The forecast needs of the row's discipline, in minutes: what its
+// structures of planned classes teach (weighted, times their number) when
+// the forecast works by planned classes, else the weighted durations of its
+// links with the forecast structures; plus the row's other activities.
 std::int32_t BesoinsTRMDLigne(std::uint32_t ligne);
 
 // ---- Settings of the services lists
@@ -94,10 +99,6 @@ std::int32_t BesoinsTRMDLigne(std::uint32_t ligne);
 struct TServices {
   std::function<bool(const std::string& titre, const std::string& texte, bool& coche)>
       DemanderCase;
-  // The forecast structure has a discipline other than the default one
-  // (structures of planned classes, or links of disciplines with the
-  // structure). Absent: none.
-  std::function<bool()> StructureHorsDisciplineParDefaut;
 };
 inline TServices Services;
 // The zero weightings kept or not; true when confirmed.

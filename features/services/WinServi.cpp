@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
@@ -406,6 +408,30 @@ void AgregerProfesseurs() {
   }
 }
 
+// Every teaching course extracted, each discipline of the forecast
+// structure that no course reached gets its empty discipline row (its needs
+// are shown there), and the rows their disciplines' ranks again.
+void AjouterDisciplinesDeLaStructure() {
+  namespace RDS = WinRelationDisciplineStructurePRV;
+  if (!RDS::Unite().Handle() || RDS::Unite().Nombre() == 0 || !WinCours::TousCoursExtraitsDansDomaine())
+    return;
+  std::set<std::uint32_t> presentes;
+  for (const TLigneService& l : lignes_)
+    if (l.Niveau() == 1) presentes.insert(l.Discipline);
+  RDS::Unite().Parcourir(RDS::IndexDiscipline, [&presentes] {
+    const std::uint32_t d = LigneDeDiscipline(RDS::Unite().Tampon()->Discipline);
+    if (d != 0 && presentes.insert(d).second) {
+      TLigneService a;
+      a.Visible = true;
+      a.Discipline = d;
+      a.Base = NetBase::BaseCourante;
+      NouvelleLigne(std::move(a));
+    }
+    return false;
+  });
+  for (TLigneService& l : lignes_) l.RangDiscipline = disciplines_.Rang(l.Discipline);
+}
+
 // ---- Classes' mode
 
 void LignesCoursClasses(TCalcul& calcul, std::uint32_t cours) {
@@ -665,8 +691,7 @@ void CalculerServices() {
     AgregerClasses();
   else
     AgregerProfesseurs();
-  // The rows of disciplines that the forecast structure has and the courses
-  // not wait for the forecast structure's tables.
+  if (!ModeClasses) AjouterDisciplinesDeLaStructure();
   TrierArborescence();
   ActualiserOrdreAffichage();
 }

@@ -11,7 +11,6 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
-#include "ui/resources/classes/FicListeClasse.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -166,9 +165,10 @@ void TFicheRepartitionEquipePedagogique::Actualiser(std::int32_t) { ActualiserEq
 void TFicheRepartitionEquipePedagogique::ActualiserEquipe(bool complet) {
   PanelListeInfosClasse->hide();
   const std::vector<std::uint32_t> classes = WinAffPreparationService::ClassesSelectionnees();
-  std::string nom;
+  // Several classes: the title tells how many (the count stands for the name).
+  std::string nom = classes.empty() ? std::string()
+                                    : std::string(WinClasse::Unite().Valeur(classes.front(), &TClasse::Nom));
   if (classes.size() == 1) {
-    nom = WinClasse::Unite().Valeur(classes.front(), &TClasse::Nom);
     if (complet) {
       equipe_.Remplir(classes.front());
       PanelTotal->setText(VersQString(Traduire("FicAffRepartitionEquipePedagogiqueTotal") +
@@ -211,9 +211,6 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "REPAR", "LIBRE",
       {"TFicheRepartitionEquipePedagogique", [] { return new TFicheRepartitionEquipePedagogique; }});
-  WinArborescenceZEM::EnregistrerFenetreListe(
-      "ZEM", "REPAR", "LIBRE",
-      {"TFicheListeClasses", [] { return std::make_shared<TFicheListeClasses>(); }});
 }
 
 }  // namespace FicAffRepartitionEquipePedagogique

@@ -6,6 +6,7 @@
 #include "forecast/ui/FicAffPreparationAlignement.h"
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "forecast/ui/FicListeRepartitionClasse.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
 #include "forecast/ui/FicConfiPartition.h"
@@ -70,6 +71,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicConfiPartition", FicConfiPartition::Initialiser, nullptr},
       {"FicAffPreparationAlignement", FicAffPreparationAlignement::Initialiser, nullptr},
       {"FicAffRepartitionEquipePedagogique", FicAffRepartitionEquipePedagogique::Initialiser, nullptr},
+      {"FicListeRepartitionClasse", FicListeRepartitionClasse::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},

@@ -18,6 +18,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPrecision.h"
@@ -1106,6 +1107,10 @@ TBilanCreation CreerCours(const std::vector<std::uint32_t>& classes, std::uint32
   }
   // 3. The forecast courses turned into courses.
   for (const std::uint32_t n : coursPrev) CreerCoursDuCoursPrevisionnel(c, n);
+  // 4. The pedagogical weights of the classes reach the subjects the new
+  // courses teach them.
+  WinInfoPoids::MettreAJourRelationsDesCours(WinInfoPoids::TNumeros(c.Crees.begin(), c.Crees.end()), false,
+                                             nullptr);
   return c.Bilan;
 }
 

@@ -1219,7 +1219,9 @@ std::uint16_t AnomaliesCoursCourant() {
     a |= 0x200;
   if (!c.CoEnseignement && c.ModeRepartition == 0 && professeurs.Max >= 2)
     a |= professeurs.Min >= 2 ? 0x01 : 0x02;
-  if (Services.RepartitionIncompatible && Services.RepartitionIncompatible())
+  // Teachers sharing the whole course together split nothing: a
+  // co-teaching course needs no precisions.
+  if (!c.CoEnseignement && WinRepar::RessourcesSansPrecision(true))
     a |= c.Parente == CoursPereDeFils ? 0x04 : 0x08;
   const std::uint32_t calendrier = c.DomainePotentiel == AnneeComplete ? 0 : c.Calendrier;
   if (CoursHorsPeriodesEntieresCoursCourant(calendrier)) a |= 0x400;
@@ -2201,7 +2203,6 @@ void Initialiser() {
           ZEM_CROCHET(TServices, RelationAvecValeursPropres, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RelationHorsPeriodes, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ProfesseursDisjoints, "WinRelationCoursRessource"),
-          ZEM_CROCHET_PROVISOIRE(TServices, RepartitionIncompatible),
           ZEM_CROCHET(TServices, ClassesHorsGroupeUnique, "WinGroup"),
           ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilitesCoursDOccupation),
           ZEM_CROCHET(TServices, VerifierGroupesProfesseursCoursCourant,

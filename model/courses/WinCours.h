@@ -388,7 +388,7 @@ struct TPlacementCopie {
 
 // What the course needs of its links, of the distribution of services and
 // of the groups, given by those units when they start (nothing until then:
-// no link, no incompatibility).
+// no link).
 struct TServices {
   // The links of a genre of the current course meeting W, kept separate.
   std::function<std::uint32_t(std::uint8_t genre, const TypeDomaineHebdomadaire& w)>
@@ -402,8 +402,6 @@ struct TServices {
   std::function<bool(std::uint32_t calendrier)> RelationHorsPeriodes;
   // The teacher links of the current course never share a week within W.
   std::function<bool(const TypeDomaineHebdomadaire& w)> ProfesseursDisjoints;
-  // The distribution test of the current course reports an incompatibility.
-  std::function<bool()> RepartitionIncompatible;
   // In some period the classes and parts of the course are not exactly the
   // components of a single group of the course.
   std::function<bool()> ClassesHorsGroupeUnique;

@@ -150,6 +150,16 @@ std::string NomPartieGeneree(std::uint32_t classe);
 // The precisions of the current course suit a split (every group, part
 // and room given); completed when asked.
 bool PrecisionsCompletes(bool creer);
+// A resource of the current course that its split does not settle. For a
+// parent course: a room held by fewer of its children than the parent's
+// links to it, any other resource no child concerns. For another course: a
+// room whose room precisions are not as many as its most links in one week,
+// a class left to no teacher, a group or part left to no teacher or, when
+// strict, to more than one.
+bool RessourceSansPrecision(std::uint8_t genre, std::uint32_t ressource, bool strict);
+// Some group, class, part or room of the current course is not settled
+// (never for a course of fewer than two teachers).
+bool RessourcesSansPrecision(bool strict);
 // The current course is to be split by the run under way.
 bool CoursARepartir();
 // The current course split into its children, from the shares recorded.

@@ -782,6 +782,44 @@ bool PrecisionsCompletes(bool creer) {
   return true;
 }
 
+bool RessourceSansPrecision(std::uint8_t genre, std::uint32_t ressource, bool strict) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || ressource == 0) return false;
+  if (Cours().Parente == WinCours::CoursPereDeFils)
+    return RessourceIncompletementRepartie(genre, ressource);
+  bool sans = false;
+  if (genre == L::Salle) {
+    std::int32_t precisions = 0;
+    for (const auto& p : WinPrecision::PrecisionsDe(cours, L::Salle, ressource))
+      precisions += std::max(WinPrecision::Unite().Valeur(p.Numero, &TPrecision::NbRessources), 1);
+    sans = precisions != static_cast<std::int32_t>(L::NombreMaxLiensRessourceCoursCourant(
+                             L::Salle, ressource, WinPeriode::AnneeComplete, false));
+  } else {
+    const std::uint32_t restants = ProfesseursRestants(cours, genre, ressource);
+    sans = restants == 0 || (strict && genre != L::Classe && restants != 1);
+  }
+  WinCours::AllerAuCours(cours);
+  return sans;
+}
+
+bool RessourcesSansPrecision(bool strict) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || LiensProfesseurs(cours).size() < 2) return false;
+  bool sans = false;
+  for (const std::uint8_t genre : {L::Groupe, L::Classe, L::PartieDeClasse, L::Salle}) {
+    for (const std::uint32_t n : L::RelationsDuCours(cours, genre)) {
+      WinCours::AllerAuCours(cours);
+      if (RessourceSansPrecision(genre, LienNumero(n).Ressource, strict)) {
+        sans = true;
+        break;
+      }
+    }
+    if (sans) break;
+  }
+  WinCours::AllerAuCours(cours);
+  return sans;
+}
+
 bool CoursARepartir() {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   const TCours c = Cours();

@@ -17,6 +17,7 @@
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -27,6 +28,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinRessource.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCreation.h"
@@ -579,6 +581,16 @@ std::vector<std::uint32_t> Valider(const TValidation& v) {
     WinTri::CalculerClesTriCours(6);
     faits.push_back(cours);
   }
+  // The classes the merged courses reached, whose weights may lose a subject.
+  WinInfoPoids::TNumeros classesFusionnees;
+  if (v.Fusion && !faits.empty())
+    for (const std::uint32_t c : v.Fusionnes) {
+      TListeNumeros l{};
+      Traces::InitialiserListe(l);
+      WinRessource::AjouterClassesDuCours(c, l);
+      for (std::uint32_t i = 1; i <= l.Nombre; ++i) classesFusionnees.insert(l.Valeur(i));
+      Traces::LibererListe(l);
+    }
   // The merged courses go only once a course has taken their place.
   if (v.Fusion && !faits.empty()) {
     for (std::uint32_t c : v.Fusionnes) {
@@ -593,7 +605,14 @@ std::vector<std::uint32_t> Valider(const TValidation& v) {
       C::SupprimerCours(c, false);
     }
   }
-  if (!faits.empty()) UniteTable::SignalerBaseModifiee();
+  if (!faits.empty()) {
+    // The classes' pedagogical weights reach the subjects the new courses
+    // teach them; after a merge, those of the merged courses' classes that
+    // no course teaches any more go.
+    WinInfoPoids::MettreAJourRelationsDesCours(WinInfoPoids::TNumeros(faits.begin(), faits.end()), false,
+                                               v.Fusion ? &classesFusionnees : nullptr);
+    UniteTable::SignalerBaseModifiee();
+  }
   return faits;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/courses/WinEtatCours.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinEtatCours {
 
@@ -536,6 +538,19 @@ void ScinderSurSemainesOuvertes() {
   if (WinAffDomaine::EstCoursCourantScindable(w)) WinAffDomaine::ScinderCoursCourant(w);
 }
 
+// The course list ordered by its state column: the keys that read it are
+// computed again for the course changed (its children take them).
+void CalculerClesEtat() {
+  const std::array<std::uint8_t, 2> colonnes = WinTri::Etat().ColonnesCours;
+  std::uint8_t cles = 0;
+  if (colonnes[0] == WinTri::ColonneTriEtat) cles |= 2;
+  if (colonnes[1] == WinTri::ColonneTriEtat) cles |= 4;
+  if (cles == 0) return;
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  WinTri::CalculerClesTriCours(cles);
+  C::Unite().AllerA(c);
+}
+
 void Compacter() {
   const std::uint32_t c = C::Unite().NumeroCourant();
   WinCompactageCours::CompacterCoursCourant();
@@ -644,6 +659,7 @@ bool DepositionnerCoursCourant() {
   const TCours apres = Lire();
   if (apres.Periode == WinFrequence::SemaineA || apres.Periode == WinFrequence::SemaineB)
     Ecrit(C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ));
+  CalculerClesEtat();
   Compacter();
   return true;
 }
@@ -654,6 +670,7 @@ std::function<bool()> ChangerEtat(std::uint8_t depuis1, std::uint8_t depuis2, st
     if (!Modifiable(k) || (k.Etat != depuis1 && k.Etat != depuis2)) return false;
     ScinderSurSemainesOuvertes();
     DonnerEtat(vers);
+    CalculerClesEtat();
     Compacter();
     return true;
   };

@@ -9,6 +9,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinInfoPoids.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "framework/noyau/Patienc2.h"
 #include "ui/courses/WinAffCours.h"
@@ -117,6 +118,9 @@ bool ParcourirCoursOuFils(const std::function<bool()>& action) {
 
 void ActualiserGrillesPourCours(const TListeCours& liste) {
   WinGrill::ActualiserListeCoursDansGrilles(liste, true);
+  // The classes' pedagogical weights reach the subjects the courses now
+  // teach them.
+  WinInfoPoids::MettreAJourRelationsDesCours(WinInfoPoids::TNumeros(liste.begin(), liste.end()), false, nullptr);
   WinAffichage::TCalculDureesCours::Invalider();
   WinAffichage::EcranAActualiser = true;
   WinAffichage::MenusAActualiser = true;

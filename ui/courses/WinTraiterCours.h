@@ -65,8 +65,8 @@ TListeCours FiltrerCours(bool surListe, const TListeCours& liste,
 // true when an action answered true.
 bool ParcourirCoursOuFils(const std::function<bool()>& action);
 
-// The grids, lists and counters brought up to date after the courses of the
-// list changed.
+// The grids, lists and counters, and the classes' pedagogical weights of the
+// subjects taught, brought up to date after the courses of the list changed.
 void ActualiserGrillesPourCours(const TListeCours& liste);
 
 void Initialiser();

@@ -94,9 +94,8 @@ TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() {
 void TFicheAffichageInfosEleve::Attacher(QWidget* hote) {
   TFormAffichageZEM::Attacher(hote);
   // The tab shown last, and its sheet lent.
-  const int onglet = FicAffInfosEleve::OngletCourant < OngletInfosEleve->PageCount()
-                         ? FicAffInfosEleve::OngletCourant
-                         : 0;
+  const int garde = onglets_ ? onglets_->OngletActif : 0;
+  const int onglet = garde >= 0 && garde < OngletInfosEleve->PageCount() ? garde : 0;
   OngletInfosEleve->SetTabIndex(onglet);
   OngletInfosEleveChange();
 }
@@ -110,16 +109,18 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     FicAffInfosEleveResp::Attacher(PanelResponsable);
   else
     FicAffInfosEleveIdent::Attacher(PanelIdentiteEleve);
-  FicAffInfosEleve::OngletCourant = std::max(onglet, 0);
+  if (onglets_) onglets_->OngletActif = std::max(onglet, 0);
 }
 
 void TFicheAffichageInfosEleve::Entrer() {
   FicAffInfosEleve::Entre = true;
+  onglets_ = TAffichageZEMTabs::Courant();
   Actualiser(0);
 }
 
 void TFicheAffichageInfosEleve::Sortir() {
   FicAffInfosEleve::Entre = false;
+  onglets_ = nullptr;
   FicAffInfosEleveIdent::Detacher();
   FicAffInfosEleveResp::Detacher();
 }

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace zem {
 
+class TAffichageZEMTabs;
 class TXebsSkinPageControl;
 class TXebsSkinTabSheet;
 class TXeSkinPanelTitre;
@@ -48,6 +49,9 @@ class TFicheAffichageInfosEleve : public TFormAffichageZEM {
 
  private:
   bool rencontres_;
+  // The tab record of the display entered (the tab shown last is kept
+  // there); null while none is entered or it keeps no tab.
+  TAffichageZEMTabs* onglets_ = nullptr;
 };
 
 namespace FicAffInfosEleve {
@@ -56,8 +60,6 @@ inline TFicheAffichageInfosEleve* Fiche = nullptr;
 inline TFicheAffichageInfosEleve* FicheRencontres = nullptr;
 // True while a student sheet display is entered.
 inline bool Entre = false;
-// The tab shown last (kept while the program runs).
-inline int OngletCourant = 0;
 
 void Initialiser();
 void Finaliser();

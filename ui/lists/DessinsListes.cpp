@@ -124,7 +124,7 @@ void DessinerCreationModifier(TZemCustomList& liste, int, int, TListZemDrawState
 void DeclarerServicesDessins() {
   Crochets::Declarer("WinAffRessource::ServicesDessins", "zem_ui_lists_ecrans", ServicesDessins,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesDessins, NomEnCreation),
+                         ZEM_CROCHET(TServicesDessins, NomEnCreation, "FicListeProfesseur"),
                      });
 }
 

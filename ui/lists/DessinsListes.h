@@ -32,10 +32,12 @@ void DessinerNiveau(TCanevas& canevas, const QRect& rect, std::uint32_t niveau);
 // default level's text for 0.
 std::string TexteNiveau(std::uint32_t niveau);
 
-// What those procedures ask of the lists not built yet.
+// What those procedures ask of the resource lists above them.
 struct TServicesDessins {
   // The name typed so far in the creation row of the teachers' (genre 0) or
-  // classes' (genre 2) list; whether a creation is being entered. Absent:
+  // classes' (genre 2) list; whether a creation is being entered (the
+  // teachers' list answers: its creation asks the name, then the first name
+  // that makes the teacher; a class is made from its name alone). Absent:
   // none.
   std::function<bool(std::uint8_t genre, std::string& nom)> NomEnCreation;
 };

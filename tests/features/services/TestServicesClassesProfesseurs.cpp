@@ -17,8 +17,14 @@
 #include "model/CoursDeTest.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinServiceClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationStructureServiceClassePrev.h"
+#include "model/relations/WinStructureClassePrev.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinGroupe.h"
@@ -35,6 +41,7 @@ namespace {
 
 namespace Servi = WinServi;
 namespace AffServ = WinAffService;
+namespace RDS = WinRelationDisciplineStructurePRV;
 
 class ServicesAffiches : public EcoleAvecCours {
  protected:
@@ -124,6 +131,25 @@ class ServicesAffiches : public EcoleAvecCours {
           (matiere.empty() || AffServ::TexteMatiere(n) == matiere))
         return n;
     return 0;
+  }
+
+  // The discipline row of a discipline code (0 when none).
+  static std::uint32_t LigneDeDiscipline(const std::string& code) {
+    for (std::uint32_t n = 1; n <= Servi::NombreLignes(); ++n)
+      if (Servi::Ligne(n).Niveau() == 1 && Servi::Disciplines()[Servi::Ligne(n).Discipline].Nom.str() == code)
+        return n;
+    return 0;
+  }
+  // A forecast structure of French taught `minutes` a week, weighted, whose
+  // `classes` classes are each linked to the discipline.
+  void StructurePRV(std::uint32_t discipline, std::uint32_t minutes, std::int32_t valeur,
+                    std::uint32_t classes) {
+    ASSERT_TRUE(WinStructurePRV::CreerStructurePRV(0, francais_, francais_, discipline, Ponderation(valeur),
+                                                   minutes, 0, 0));
+    const std::uint32_t s = WinStructurePRV::Unite().NumeroCourant();
+    for (std::uint32_t i = 1; i <= classes; ++i)
+      ASSERT_TRUE(RDS::CreerRelationDisciplineStructurePRV(s, i, discipline, RDS::GenreClasse,
+                                                           WinClasse::Unite().NumeroParDefaut()));
   }
 
   std::uint32_t lettres_ = 0, francais_ = 0;
@@ -655,15 +681,96 @@ TEST_F(ServicesDesCoursGEP, ACourseWithoutAlternationIsCountedOnlyInAnOperationO
 // ---- The forecast needs' column is decided on each entry
 
 TEST_F(ServicesAffiches, TheForecastNeedsFollowTheExtractionOfEveryCourse) {
-  AffServ::Services.StructureHorsDisciplineParDefaut = [] { return true; };
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 0;
+  StructurePRV(lettres_, 180, 1000, 1);
   const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
   const std::uint32_t c = CoursDe(2, maths_, {{GProf, p}, {GClasse, e_.c6A}});
   Drapeaux(c, false);
   EXPECT_FALSE(AffServ::ExisteBesoinsTRMD());
   for (const std::uint32_t k : {c, c1_, c2_}) Drapeaux(k, true);
   EXPECT_TRUE(AffServ::ExisteBesoinsTRMD());
-  AffServ::Services.StructureHorsDisciplineParDefaut = {};
+  // The structure's classes all of the default discipline: nothing to show.
+  ASSERT_TRUE(RDS::Unite().AllerA(1));
+  ASSERT_TRUE(RDS::ModifierDisciplineRelationDisciplineStructurePRVCourante(
+      WinDiscipline::NumeroDisciplineParDefaut()));
   EXPECT_FALSE(AffServ::ExisteBesoinsTRMD());
+}
+
+// By the links of the disciplines with the forecast structures: each link
+// brings its structure's weekly duration weighted by the structure's
+// weighting; the row's other activities are added. A discipline of the
+// structure that no course reaches gets its own row, with its needs.
+TEST_F(ServicesAffiches, TheForecastNeedsOfADisciplineAreItsStructuresLinksWeightedAndItsOtherActivities) {
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 0;
+  const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(p));
+  WinProfesseur::Unite().Tampon()->AHE = 60;  // one hour, in minutes
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  CoursDe(2, francais_, {{GProf, p}, {GClasse, e_.c6A}});
+  for (const std::uint32_t k : {c1_, c2_}) Drapeaux(k, true);
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0422"));
+  const std::uint32_t histoire = WinDiscipline::Unite().NumeroCourant();
+  StructurePRV(lettres_, 180, 1000, 2);                                  // 2 x 180
+  StructurePRV(lettres_, 60, 1500, 1);                                   // 90
+  StructurePRV(WinDiscipline::NumeroDisciplineParDefaut(), 300, 1000, 1);  // another discipline
+  StructurePRV(histoire, 120, 1000, 1);
+  ASSERT_TRUE(AffServ::ExisteBesoinsTRMD());
+  Calculer(false, 1);
+  struct Cas {
+    const char* discipline;
+    std::int32_t besoins;  // minutes
+    bool avecProfesseur;
+  };
+  for (const Cas& c : {Cas{"L1300", 360 + 90 + 60, true}, Cas{"L0422", 120, false}}) {
+    const std::uint32_t n = LigneDeDiscipline(c.discipline);
+    ASSERT_NE(n, 0u) << c.discipline;
+    EXPECT_TRUE(Servi::Ligne(n).Visible) << c.discipline;
+    EXPECT_EQ(AffServ::BesoinsTRMDLigne(n), c.besoins) << c.discipline;
+    EXPECT_EQ(Servi::Ligne(n).Apport != 0, c.avecProfesseur) << c.discipline;
+  }
+  // The row added takes its place in the disciplines' order.
+  EXPECT_LT(Servi::RangDeLigne(LigneDeDiscipline("L0422")), Servi::RangDeLigne(LigneDeDiscipline("L1300")));
+  // While a course is not extracted, no row is made for a discipline no
+  // course reaches.
+  Drapeaux(c1_, false);
+  Calculer(false, 1);
+  EXPECT_EQ(LigneDeDiscipline("L0422"), 0u);
+}
+
+// By the structures of planned classes: each structure of the discipline
+// brings what its first service teaches, weighted, times the number of
+// such structures; the row's other activities are added.
+TEST_F(ServicesAffiches, TheForecastNeedsByPlannedClassesAreTheirStructuresWeightedTimesTheirNumber) {
+  namespace SCP = WinStructureClassePrev;
+  namespace Liens = WinRelationStructureServiceClassePrev;
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 1;
+  const Liens::TServicesClassePrev avant = Liens::ServicesClassePrev;
+  Liens::ServicesClassePrev.Lire = [](std::uint32_t) {
+    Liens::TServiceClassePrevLu l;
+    l.Durees[0] = 120;
+    return l;
+  };
+  // Weighted by one and a half.
+  Liens::ServicesClassePrev.Ponderer = [](std::int32_t duree, std::uint32_t) { return duree * 3 / 2; };
+  const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(p));
+  WinProfesseur::Unite().Tampon()->AHE = 30;  // half an hour, in minutes
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  CoursDe(2, francais_, {{GProf, p}, {GClasse, e_.c6A}});
+  ASSERT_TRUE(WinClassePrev::CreerClassePrev("2nde A"));
+  ASSERT_TRUE(WinServiceClassePrev::CreerServiceClassePrev(0, WinClassePrev::Unite().NumeroCourant(), francais_, 0));
+  const std::uint32_t service = WinServiceClassePrev::Unite().NumeroCourant();
+  ASSERT_TRUE(SCP::CreerStructureClassePrev(lettres_, SCP::GenreClasse, 3));
+  ASSERT_TRUE(Liens::CreerRelationStructureServiceClassePrev(SCP::Unite().NumeroCourant(), service));
+  // A structure of the default discipline counts for no one here.
+  ASSERT_TRUE(SCP::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(), SCP::GenreClasse, 5));
+  ASSERT_TRUE(Liens::CreerRelationStructureServiceClassePrev(SCP::Unite().NumeroCourant(), service));
+  Calculer(false, 1);
+  const std::uint32_t n = LigneDeDiscipline("L1300");
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(AffServ::BesoinsTRMDLigne(n), 180 * 3 + 30);
+  Liens::ServicesClassePrev = avant;
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 0;
 }
 
 }  // namespace

@@ -18,6 +18,12 @@
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
 #include "model/courses/WinRubri.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -54,7 +60,6 @@ class EcransServices : public ::testing::Test {
     reponses_.ReponseParDefaut(mrOk);
     S::NiveauxDeploiement = {1, 1};
   }
-  void TearDown() override { A::Services.StructureHorsDisciplineParDefaut = {}; }
   // The data rows of a list.
   static int Lignes(TXeSkinListe& l) { return l.GetRowCount() - l.GetFixedRows(); }
   static void Niveau(TXeSkinListe& l, int n) {
@@ -143,7 +148,15 @@ TEST_F(EcransServices, ScrollingTheTotalsScrollsTheListAndMovesTheWeightingChoic
 }
 
 TEST_F(EcransServices, TheForecastNeedsColumnIsDecidedAtEveryEntry) {
-  A::Services.StructureHorsDisciplineParDefaut = [] { return true; };
+  // A forecast structure whose class is taught by a discipline of its own.
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 0;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L1300"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinStructurePRV::CreerStructurePRV(0, ecole_.Francais, ecole_.Francais, lettres,
+                                                 WinPonderation::Unite().NumeroParDefaut(), 240, 0, 0));
+  ASSERT_TRUE(WinRelationDisciplineStructurePRV::CreerRelationDisciplineStructurePRV(
+      WinStructurePRV::Unite().NumeroCourant(), 1, lettres, WinRelationDisciplineStructurePRV::GenreClasse,
+      WinClasse::Unite().NumeroParDefaut()));
   EcoleServices::Extraire(ecole_.c3, false);
   QWidget hote;
   hote.resize(1100, 700);

@@ -23,6 +23,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -269,6 +270,29 @@ TEST_F(Alignements, CoursesMadeTwiceGiveTheSameCountAndTheUsersOwnStayUnplaced) 
     EXPECT_EQ(n, 1u) << nom;
   }
   (void)b;
+}
+
+// The courses made give the classes their pedagogical weights' pairs with
+// the subjects they teach them, and only those.
+TEST_F(Alignements, TheCoursesMadeGiveTheirClassesTheWeightsOfTheirSubjects) {
+  namespace RCM = WinRelationClasseMatiere;
+  Service(c6A, Maths, 120);
+  Service(c5B, Francais, 90);
+  struct Paire {
+    std::uint32_t classe, matiere;
+    bool attendue;
+  };
+  const Paire paires[] = {{c6A, Maths, true}, {c5B, Francais, true}, {c6A, Francais, false}, {c5B, Maths, false}};
+  for (const Paire& p : paires) {
+    if (RCM::AllerALaRelationClasseMatiere(p.classe, p.matiere)) {
+      ASSERT_TRUE(RCM::Unite().SupprimerCourant(true));
+    }
+  }
+  PA::TBilanCreation bilan = PA::CreerCours({}, 0, 0);
+  ASSERT_GT(bilan.CoursCrees, 0u);
+  for (const Paire& p : paires)
+    EXPECT_EQ(RCM::AllerALaRelationClasseMatiere(p.classe, p.matiere), p.attendue)
+        << WinClasse::Unite().Libelle(p.classe) << " " << WinMatiere::Unite().Libelle(p.matiere);
 }
 
 TEST_F(Alignements, ASlotUnderOnePlaceMakesAOnePlaceCourseAndIsReported) {

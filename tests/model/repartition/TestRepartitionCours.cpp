@@ -228,6 +228,65 @@ TEST_F(RepartitionCours, APrecisionWithdrawsAClassFromATeacher) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// A course of several teachers whose classes and parts its split does not
+// settle is refused by the export ("resources not specified", 8); a parent
+// whose children leave a resource of it to none is refused too (4). One
+// teacher, a class left to several, and teachers sharing a co-teaching
+// course settle nothing and are no such anomaly.
+TEST_F(RepartitionCours, AComplexCourseWhoseResourcesAreNotSettledIsAnExportAnomaly) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> profs;
+    bool partie;                         // the part "anglais" linked too
+    std::vector<std::uint32_t> retires;  // teachers whose precisions withdraw it
+    std::uint8_t genreRetire;
+    bool coEnseignement;
+    bool anomalie;
+  };
+  const Cas cas[] = {
+      {"one teacher", {dupont_}, true, {}, L::PartieDeClasse, false, false},
+      {"a class left to both teachers", {dupont_, martin_}, false, {}, L::Classe, false, false},
+      {"a part left to both teachers", {dupont_, martin_}, true, {}, L::PartieDeClasse, false,
+       true},
+      {"a part left to one teacher", {dupont_, martin_}, true, {martin_}, L::PartieDeClasse,
+       false, false},
+      {"a part left to no teacher", {dupont_, martin_}, true, {dupont_, martin_},
+       L::PartieDeClasse, false, true},
+      {"a class left to no teacher", {dupont_, martin_}, false, {dupont_, martin_}, L::Classe,
+       false, true},
+      {"a co-teaching course", {dupont_, martin_}, true, {}, L::PartieDeClasse, true, false},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    const std::uint32_t c = Cours(x.profs, Repar::ModeSimple);
+    if (x.partie) Lier(c, e_.anglais, L::PartieDeClasse);
+    const std::uint32_t retire = x.genreRetire == L::Classe ? e_.c6A : e_.anglais;
+    for (const std::uint32_t p : x.retires) {
+      ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, p));
+      ASSERT_TRUE(WinPrecision::CreerPrecision(L::Unite().NumeroCourant(), c, p, retire,
+                                               x.genreRetire));
+    }
+    Fixer(c, &TCours::CoEnseignement, x.coEnseignement);
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    const std::uint16_t a = WinCours::AnomaliesCoursCourant();
+    EXPECT_EQ((a & 0x08) != 0, x.anomalie);
+    EXPECT_EQ(a & 0x04, 0);
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), c) << "the course stays current";
+    EXPECT_EQ(WinCours::EstCoursEnAnomalieCoursCourant(), x.anomalie);
+  }
+
+  // Split: each child holds its teacher's part, the parent is settled; a
+  // class given to the parent alone is left to no child.
+  const std::uint32_t pere = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {pere}));
+  ASSERT_EQ(WinCours::Unite().Valeur(pere, &TCours::Parente), WinCours::CoursPereDeFils);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  EXPECT_EQ(WinCours::AnomaliesCoursCourant() & 0x0C, 0);
+  Lier(pere, e_.c5B, L::Classe);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  EXPECT_EQ(WinCours::AnomaliesCoursCourant() & 0x0C, 0x04);
+}
+
 // The courses left out are reported and, on yes, become the results.
 TEST_F(RepartitionCours, TheCoursesLeftOutAreReportedAndOfferedForSelection) {
   const std::uint32_t sansMode = Cours({dupont_, martin_}, Repar::ModeAucun);

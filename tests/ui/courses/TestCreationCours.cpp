@@ -19,6 +19,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
@@ -36,6 +37,7 @@
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinOccupationCoursFils.h"
+#include "ui/courses/WinTraiterCours.h"
 #include "ui/courses/WinTrans.h"
 #include "model/forecast/WinCoursPrevisionnel.h"
 #include "model/forecast/WinServicePrevisionnel.h"
@@ -359,6 +361,45 @@ TEST_F(CreationCours, CopiesStopAtTheFirstRefusal) {
   EXPECT_EQ(C::NombreDeCours(), avant + 2);
   EXPECT_EQ(LireCree(faits[1]).DomainePotentiel, LireCree(faits[0]).DomainePotentiel);
   EXPECT_EQ(NombreLiens(faits[1], RCR::Professeur, Professeur()), 1u);
+}
+
+// The class of a new course gets its pedagogical weight's pair with the
+// course's subject, which it did not have.
+TEST_F(CreationCours, ANewCourseGivesItsClassTheWeightOfItsSubject) {
+  namespace RCM = WinRelationClasseMatiere;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  if (RCM::AllerALaRelationClasseMatiere(Classe(), Matiere())) {
+    ASSERT_TRUE(RCM::Unite().SupprimerCourant(true));
+  }
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  W::TValidation v;
+  ASSERT_EQ(W::Valider(v).size(), 1u);
+  EXPECT_TRUE(RCM::AllerALaRelationClasseMatiere(Classe(), Matiere()));
+}
+
+// Any change of courses brought to the screens brings the weights too: the
+// pair of a course's class and subject comes back, no other is made.
+TEST_F(CreationCours, CoursesChangedGiveTheirClassesTheWeightsOfTheirSubjectsBack) {
+  namespace RCM = WinRelationClasseMatiere;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  W::TValidation v;
+  const std::vector<std::uint32_t> faits = W::Valider(v);
+  ASSERT_EQ(faits.size(), 1u);
+  for (const std::uint32_t m : {Matiere(), Matiere(1)}) {
+    if (RCM::AllerALaRelationClasseMatiere(Classe(), m)) {
+      ASSERT_TRUE(RCM::Unite().SupprimerCourant(true));
+    }
+  }
+  WinTraiterCours::ActualiserGrillesPourCours(faits);
+  EXPECT_TRUE(RCM::AllerALaRelationClasseMatiere(Classe(), Matiere()));
+  EXPECT_FALSE(RCM::AllerALaRelationClasseMatiere(Classe(), Matiere(1)));
 }
 
 // --- Copies, merge, and the base saved and reopened ---------------------------------------

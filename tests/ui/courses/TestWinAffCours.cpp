@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <map>
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
+#include "ui/lists/WinTri.h"
 #include "support/DossierTemporaire.h"
 #include "ui/courses/PeriodeDuCours.h"
 #include "support/ReponsesScriptees.h"
@@ -218,6 +221,47 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(Lire(variable).Fractionnable, !fractionnable);
   EXPECT_EQ(Lire(impose).Etat, C::NonPlace);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The course list ordered by its state: a course unplaced, or locked, takes
+// the keys of its new state on the criteria that read the state, and keeps
+// the others.
+TEST_F(CollegePlace, ACourseWhoseStateChangesTakesTheKeysOfTheStateColumn) {
+  ASSERT_GE(places_.size(), 5u);
+  WinTri::TEtatTri& tri = WinTri::Etat();
+  const std::array<std::uint8_t, 2> avant = tri.ColonnesCours;
+  const bool special = tri.OrdreSpecialCours;
+  tri.OrdreSpecialCours = false;
+  constexpr std::int32_t Perime = -12345;
+  struct CasEtat {
+    std::array<std::uint8_t, 2> colonnes;
+    std::uint8_t action;
+    bool cle1, cle2;
+  };
+  const CasEtat cas[] = {
+      {{7, 11}, E::Depositionner, true, false},
+      {{11, 7}, E::Depositionner, false, true},
+      {{7, 7}, E::Depositionner, true, true},
+      {{11, 3}, E::Depositionner, false, false},
+      {{7, 11}, E::VerrouillerMemePlace, true, false},
+  };
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  std::size_t i = 0;
+  for (const CasEtat& c : cas) {
+    const std::uint32_t cours = places_[i++];
+    tri.ColonnesCours = c.colonnes;
+    ASSERT_TRUE(C::Unite().AllerA(cours));
+    C::Unite().Tampon()->ValeurTri1 = Perime;
+    C::Unite().Tampon()->ValeurTri2 = Perime;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    A::SelectionnerCours({cours});
+    ASSERT_TRUE(E::ModifierEtatCours(true, c.action, true)) << i;
+    EXPECT_EQ(Lire(cours).ValeurTri1 != Perime, c.cle1) << i;
+    EXPECT_EQ(Lire(cours).ValeurTri2 != Perime, c.cle2) << i;
+  }
+  tri.ColonnesCours = avant;
+  tri.OrdreSpecialCours = special;
 }
 
 // A failed course unplaced keeps no failure reason nor who unplaced it.

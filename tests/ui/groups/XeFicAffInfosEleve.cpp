@@ -1,9 +1,10 @@
 // The student sheet display and the study-hall display on the offscreen
 // platform: the message without a selection, the first selected student in
-// name order, the tab kept when the display is left and entered again, a
-// field typed written, a guardian entered through the sheet's button (the
-// entry answered by a stand-in) and the same guardian refused as the other
-// one; the study-hall grid of a week and the students of the slot clicked.
+// name order, each sheet display of the work groups showing again the tab
+// it showed last, a field typed written, a guardian entered through the
+// sheet's button (the entry answered by a stand-in) and the same guardian
+// refused as the other one; the study-hall grid of a week and the students
+// of the slot clicked.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -73,7 +75,6 @@ struct FicheEleveAffichee : ::testing::Test, EcoleGrilles {
     zoe = NouvelEleve("ZOLA", "Zoé");
     adam = NouvelEleve("ADAM", "Paul");
     WinAffichage::ViderSelectionsListes();
-    FicAffInfosEleve::OngletCourant = 0;
     hote.resize(900, 700);
     hote.show();
     Fiche->Attacher(&hote);
@@ -93,7 +94,7 @@ struct FicheEleveAffichee : ::testing::Test, EcoleGrilles {
   }
 };
 
-TEST_F(FicheEleveAffichee, TheSheetShowsTheFirstSelectedStudentAndKeepsItsTab) {
+TEST_F(FicheEleveAffichee, TheSheetShowsTheFirstSelectedStudentInTheTabChosen) {
   EXPECT_TRUE(Fiche->PanelMessage->isVisible());
   EXPECT_FALSE(Fiche->OngletInfosEleve->isVisible());
   Montrer({zoe, adam});
@@ -101,17 +102,101 @@ TEST_F(FicheEleveAffichee, TheSheetShowsTheFirstSelectedStudentAndKeepsItsTab) {
   ASSERT_TRUE(FicAffInfosEleveIdent::EstAttache());
   EXPECT_EQ(FicAffInfosEleveIdent::Fiche->Eleve(), adam);  // first in name order
   EXPECT_EQ(FicAffInfosEleveIdent::Fiche->ZemPanelNom->text(), QStringLiteral("ADAM"));
-  // The guardians tab, then the display left and shown again: the same tab.
+  // The guardians tab lends its panel to the guardians sheet; the display
+  // left gives both sheets back.
   Fiche->OngletInfosEleve->setCurrentIndex(1);  // as a click does
   QApplication::processEvents();
   EXPECT_TRUE(FicAffInfosEleveResp::EstAttache());
   EXPECT_FALSE(FicAffInfosEleveIdent::EstAttache());
   Fiche->Detacher();
   EXPECT_FALSE(FicAffInfosEleveResp::EstAttache());
-  Fiche->Attacher(&hote);
+  EXPECT_FALSE(FicAffInfosEleveIdent::EstAttache());
+}
+
+// The student sheet displays shown through the program's work groups: each
+// (Données › Élèves and Rencontres › Parents et élèves) shows again the tab
+// it showed last, whatever the other showed meanwhile; a tab index that no
+// longer names a tab shows the first.
+struct FicheEleveDansLesGroupes : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TGroupesDeTravailZEM groupes;
+  ReponsesScriptees reponses;
+  std::uint32_t zoe = 0;
+  FicheEleveDansLesGroupes() {
+    reponses.ReponseParDefaut(mrOk);
+    zoe = NouvelEleve("ZOLA", "Zoé");
+    hote.resize(1200, 800);
+    hote.show();
+    groupes.Panneau = &hote;
+    groupes.ZoneAffichage = [] { return TRectAffichage{0, 0, 1200, 800}; };
+  }
+  ~FicheEleveDansLesGroupes() override {
+    groupes.QuitterAffichage();
+    WinAffichage::ViderSelectionsListes();
+    QApplication::processEvents();
+  }
+  TAffichageZEM& Affichage(const char* travail, const char* onglet, const char* code) {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes.AffichageParChemin(travail, onglet, code));
+    EXPECT_NE(a, nullptr) << travail << '/' << onglet << '/' << code;
+    return *a;
+  }
+  // The display shown with the student selected; its form when it is the sheet.
+  TFicheAffichageInfosEleve* Montrer(TAffichageZEM& affichage) {
+    EXPECT_TRUE(groupes.AfficherAffichage(affichage, 0)) << affichage.Code();
+    Selectionner({zoe});
+    if (IFicheAffichage* f = groupes.FicheAffichageCourante()) f->Actualiser(0);
+    QApplication::processEvents();
+    return dynamic_cast<TFicheAffichageInfosEleve*>(groupes.FicheAffichageCourante());
+  }
+};
+
+TEST_F(FicheEleveDansLesGroupes, EachSheetDisplayShowsAgainTheTabItShowedLast) {
+  TAffichageZEM& donnees = Affichage("ZEM", "ELEVE", "FICHE");
+  TAffichageZEM& rencontres = Affichage("RENC", "PARELE", "FICHE");
+  TAffichageZEM& liste = Affichage("ZEM", "ELEVE", "LISTE");
+  ASSERT_NE(dynamic_cast<TAffichageZEMTabs*>(&donnees), nullptr);
+  ASSERT_NE(dynamic_cast<TAffichageZEMTabs*>(&rencontres), nullptr);
+
+  TFicheAffichageInfosEleve* f = Montrer(donnees);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->OngletInfosEleve->TabIndex(), 0);
+  EXPECT_TRUE(FicAffInfosEleveIdent::EstAttache());
+  f->OngletInfosEleve->setCurrentIndex(1);  // as a click does
   QApplication::processEvents();
-  EXPECT_EQ(Fiche->OngletInfosEleve->TabIndex(), 1);
+  ASSERT_TRUE(FicAffInfosEleveResp::EstAttache());
+
+  // Another display of the tab, then the meetings' sheet: that one keeps its
+  // own tab, and its guardians tab chosen does not change the data's.
+  Montrer(liste);
+  EXPECT_FALSE(FicAffInfosEleveResp::EstAttache());
+  TFicheAffichageInfosEleve* r = Montrer(rencontres);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r, f);
+  EXPECT_EQ(r->OngletInfosEleve->TabIndex(), 0);
+  EXPECT_TRUE(FicAffInfosEleveIdent::EstAttache());
+
+  f = Montrer(donnees);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->OngletInfosEleve->TabIndex(), 1);
   EXPECT_TRUE(FicAffInfosEleveResp::EstAttache());
+  EXPECT_FALSE(FicAffInfosEleveIdent::EstAttache());
+  r = Montrer(rencontres);
+  EXPECT_EQ(r->OngletInfosEleve->TabIndex(), 0);
+  r->OngletInfosEleve->setCurrentIndex(1);
+  f = Montrer(donnees);
+  EXPECT_EQ(f->OngletInfosEleve->TabIndex(), 1);
+  f->OngletInfosEleve->setCurrentIndex(0);
+  r = Montrer(rencontres);
+  EXPECT_EQ(r->OngletInfosEleve->TabIndex(), 1);
+  EXPECT_TRUE(FicAffInfosEleveResp::EstAttache());
+
+  // An index beyond the tabs: the first tab, kept from then on.
+  Montrer(liste);
+  dynamic_cast<TAffichageZEMTabs&>(donnees).OngletActif = 5;
+  f = Montrer(donnees);
+  EXPECT_EQ(f->OngletInfosEleve->TabIndex(), 0);
+  EXPECT_TRUE(FicAffInfosEleveIdent::EstAttache());
+  EXPECT_EQ(dynamic_cast<TAffichageZEMTabs&>(donnees).OngletActif, 0);
 }
 
 TEST_F(FicheEleveAffichee, AFieldTypedIsWrittenAtOnce) {

@@ -39,6 +39,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicLstSelectionEleves.h"
 #include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinColon.h"
@@ -331,34 +332,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
   connect(BoutonStatistiques, &QAbstractButton::clicked, this, [this] { ListeClassesBoutonStatClick(); });
 
   ListeClasses->SurSelection = [this](TZemCustomList&) { ListeClassesSurSelection(); };
-  ListeClasses->SurSuppression = [this](TZemCustomList&) {
-    // Rows dropped on a zoom grid are shown there, not deleted.
-    if (!SuppressionDemandee(*ListeClasses)) return;
-    TListeNumeros selection{};
-    Traces::InitialiserListe(selection);
-    RecupereSelection(selection);
-    AC::SupprimerElementsClasses(selection);
-    Traces::LibererListe(selection);
-  };
-  // A class row dragged (Ctrl+Alt) while the parts display allows it: the
-  // selected class stays the one whose parts are shown, the row dragged is
-  // the class to make a part of it.
-  ListeClasses->SurRequeteDeplacement = [this](TZemCustomList& l, TListCoord cellule) {
-    classeDeplacee_ = 0;
-    const AC::TLigneClasse* r = LigneDe(cellule.Y - l.FixedRows() + 1);
-    if (l.NombreLignesSelectionnees() != 1 || WinFichier::EnConsultation() || !r ||
-        r->GenreLigne != AC::LigneClasse)
-      return false;
-    classeDeplacee_ = r->Classe;
-    return true;
-  };
-  ListeClasses->SurDeplacement = [this](TZemCustomList& l, Qt::MouseButton, TShiftState, int x,
-                                        int y) {
-    const std::uint32_t classe = std::exchange(classeDeplacee_, 0);
-    const QPoint ecran = l.viewport()->mapToGlobal(QPoint(x, y));
-    if (classe != 0 && WinCustomFicheListe::Services.DeposerClasseDansParties)
-      WinCustomFicheListe::Services.DeposerClasseDansParties(classe, ecran.x(), ecran.y());
-  };
+  BrancherSuppressionClasses(*ListeClasses);
+  BrancherDeplacementClasses(*ListeClasses);
   ListeClasses->SurTerminerEdition = [this](TZemCustomList&) {
     if (!lignes_) return;
     lignes_->TerminerNouvelles();
@@ -387,6 +362,39 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
 }
 
 TFicheListeClasses::~TFicheListeClasses() = default;
+
+void TCustomFicheListeClasses::BrancherSuppressionClasses(TXeSkinListe& liste) {
+  liste.SurSuppression = [this, &liste](TZemCustomList&) {
+    // Rows dropped on a zoom grid are shown there, not deleted.
+    if (!SuppressionDemandee(liste)) return;
+    TListeNumeros selection{};
+    Traces::InitialiserListe(selection);
+    RecupereSelection(selection);
+    AC::SupprimerElementsClasses(selection);
+    Traces::LibererListe(selection);
+  };
+}
+
+void TCustomFicheListeClasses::BrancherDeplacementClasses(TXeSkinListe& liste) {
+  // A class row dragged (Ctrl+Alt) while the parts display allows it: the
+  // selected class stays the one whose parts are shown, the row dragged is
+  // the class to make a part of it.
+  liste.SurRequeteDeplacement = [this](TZemCustomList& l, TListCoord cellule) {
+    classeDeplacee_ = 0;
+    const AC::TLigneClasse* r = LigneDe(cellule.Y - l.FixedRows() + 1);
+    if (l.NombreLignesSelectionnees() != 1 || WinFichier::EnConsultation() || !r ||
+        r->GenreLigne != AC::LigneClasse)
+      return false;
+    classeDeplacee_ = r->Classe;
+    return true;
+  };
+  liste.SurDeplacement = [this](TZemCustomList& l, Qt::MouseButton, TShiftState, int x, int y) {
+    const std::uint32_t classe = std::exchange(classeDeplacee_, 0);
+    const QPoint ecran = l.viewport()->mapToGlobal(QPoint(x, y));
+    if (classe != 0 && WinCustomFicheListe::Services.DeposerClasseDansParties)
+      WinCustomFicheListe::Services.DeposerClasseDansParties(classe, ecran.x(), ecran.y());
+  };
+}
 
 const AC::TLigneClasse* TCustomFicheListeClasses::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
@@ -472,7 +480,7 @@ void TFicheListeClasses::DefinirColonnes() {
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLC::GenreColonnes(), nom, r);
         },
-        nullptr,
+        indice == AC::ColNom ? TProcDessinColonne(&WinAffRessource::DessinerCreationNom) : nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerCellule(l, ligne, indice, r);
         },

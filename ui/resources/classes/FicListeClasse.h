@@ -62,8 +62,17 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
   // bold, a class with parts in bold and a part in italics, greyed when
   // read-only, a rate above 100 in red.
   void DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t indice, const QRect& r);
+  // The selected classes and parts deleted when the list asks for it.
+  void BrancherSuppressionClasses(TXeSkinListe& liste);
+  // A class row of the list dragged (Ctrl+Alt, one row) and released over
+  // the parts display becomes a part of the class shown there.
+  void BrancherDeplacementClasses(TXeSkinListe& liste);
 
   std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
+
+ private:
+  // The class of the row being dragged onto the parts display (0: none).
+  std::uint32_t classeDeplacee_ = 0;
 };
 
 class TFicheListeClasses : public TCustomFicheListeClasses {
@@ -109,8 +118,6 @@ class TFicheListeClasses : public TCustomFicheListeClasses {
   void SuivreCoursNonPlaces();
 
   std::uint16_t options_ = 0;
-  // The class of the row being dragged onto the parts display (0: none).
-  std::uint32_t classeDeplacee_ = 0;
 };
 
 // The establishments of the base by RNE number and name (in the order of

@@ -124,7 +124,11 @@ void TFicheAffichageInfosProfesseur::Entrer() {
     const QSignalBlocker bloqueur(OngletInfosProfesseur);
     OngletInfosProfesseur->setTabVisible(0, identite);
   }
-  int onglet = std::clamp(onglet_, 0, OngletInfosProfesseur->PageCount() - 1);
+  onglets_ = TAffichageZEMTabs::Courant();
+  // The tab shown last (the first for an index beyond the tabs); the
+  // teaching tab when that is the identity tab, now hidden.
+  int onglet = onglets_ ? onglets_->OngletActif : 0;
+  if (onglet < 0 || onglet >= OngletInfosProfesseur->PageCount()) onglet = 0;
   if (onglet == 0 && !identite) onglet = 1;
   OngletInfosProfesseur->SetTabIndex(onglet);
   OngletInfosProfesseurChange();
@@ -136,6 +140,7 @@ void TFicheAffichageInfosProfesseur::Sortir() {
   FicAffInfosProfesseurIdent::MasquerFicheIdentite();
   FicAffInfosProfesseurEnseignement::MasquerFicheEnseignement();
   professeur_ = 0;
+  onglets_ = nullptr;
 }
 
 void TFicheAffichageInfosProfesseur::Actualiser(std::int32_t) {
@@ -152,15 +157,16 @@ void TFicheAffichageInfosProfesseur::Actualiser(std::int32_t) {
 void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange() {
   FicAffInfosProfesseurIdent::MasquerFicheIdentite();
   FicAffInfosProfesseurEnseignement::MasquerFicheEnseignement();
-  onglet_ = OngletInfosProfesseur->TabIndex();
-  if (onglet_ == 0) {
+  const int onglet = OngletInfosProfesseur->TabIndex();
+  if (onglets_) onglets_->OngletActif = std::max(onglet, 0);
+  if (onglet == 0) {
     FicAffInfosProfesseurIdent::AfficherFicheIdentite(PanelIdentiteProfesseur, true);
     FicAffInfosProfesseurIdent::ActualiserFicheIdentite(professeur_);
   } else {
     FicAffInfosProfesseurEnseignement::AfficherFicheEnseignement(PanelEnseignementProfesseur);
     FicAffInfosProfesseurEnseignement::ActualiserFicheEnseignement(professeur_);
   }
-  PanelTitre->SetBoutonConfiguration(onglet_ == 1);
+  PanelTitre->SetBoutonConfiguration(onglet == 1);
 }
 
 void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick() {

@@ -13,6 +13,7 @@
 
 namespace zem {
 
+class TAffichageZEMTabs;
 class TXeSkinPanelTitre;
 class TXebsSkinPageControl;
 
@@ -46,7 +47,9 @@ class TFicheAffichageInfosProfesseur : public TFormAffichageZEM {
 
  private:
   std::uint32_t professeur_ = 0;
-  int onglet_ = 0;
+  // The tab record of the display entered (the tab shown last is kept
+  // there); null while none is entered or it keeps no tab.
+  TAffichageZEMTabs* onglets_ = nullptr;
 };
 
 namespace FicAffInfosProfesseur {

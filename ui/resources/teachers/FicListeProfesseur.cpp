@@ -31,6 +31,7 @@
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
@@ -48,6 +49,10 @@ namespace AP = WinAffProfesseur;
 
 namespace FicListeProfesseur {
 namespace {
+
+// The name typed in the creation row while its first name is awaited (the
+// row shows it meanwhile); empty when no creation is under way.
+std::string nomEnCreation;
 
 using Traduction::Traduire;
 
@@ -279,6 +284,14 @@ void BasculerModeStatistiques() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  nomEnCreation.clear();
+  // The classes list creates a class from its name alone: only a teacher's
+  // creation has a name waiting to be shown.
+  WinAffRessource::ServicesDessins.NomEnCreation = [](std::uint8_t genre, std::string& nom) {
+    if (genre != GenreProfesseurs || nomEnCreation.empty()) return false;
+    nom = nomEnCreation;
+    return true;
+  };
   WinTri::Services.TrierListeProfesseurs = WinCustomFicheListe::TriDeLaListe(2);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "PROF", "",
@@ -308,6 +321,8 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  WinAffRessource::ServicesDessins.NomEnCreation = nullptr;
+  nomEnCreation.clear();
   AP::Services.SaisirApport = nullptr;
   WinTri::Services.TrierListeProfesseurs = nullptr;
 }
@@ -350,6 +365,8 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
   BrancherListeProfesseurs(*ListeProfesseurs);
   BrancherMenusDeTitre(*ListeProfesseurs);
   ListeProfesseurs->SurTerminerEdition = [this](TZemCustomList&) {
+    // An entry ended, whatever way: no creation is under way any more.
+    FLP::nomEnCreation.clear();
     if (!lignes_) return;
     lignes_->TerminerNouveaux();
     RemplirControle();
@@ -607,7 +624,7 @@ void TFicheListeProfesseurs::DefinirColonnes() {
         [this, nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerTitre(l, FLP::GenreColonnes(), nom, ligne, r);
         },
-        nullptr,
+        indice == AP::ColProfNom ? TProcDessinColonne(&WinAffRessource::DessinerCreationNom) : nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerCellule(l, indice, ligne, r);
         },
@@ -667,13 +684,15 @@ TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice,
     }
     if (creation) {
       // The name typed is kept; the first name creates the teacher.
-      static std::string nomCree;
+      std::string& nomCree = FLP::nomEnCreation;
       if (indice != AP::ColProfNom && indice != AP::ColProfPrenom) return;
       std::string texte;
       if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne,
                                             indice == AP::ColProfNom ? 30 : 16, true, true, nullptr,
-                                            touche, texte))
+                                            touche, texte)) {
+        nomCree.clear();
         return;
+      }
       if (indice == AP::ColProfNom) {
         nomCree = texte;
         continuer = !texte.empty();

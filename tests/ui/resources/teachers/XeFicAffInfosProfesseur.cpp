@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QWidget>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "features/services/WinAffVSProfesseur.h"
 #include "framework/DateHeure.h"
 #include "model/relations/WinEtablissementVS.h"
@@ -35,6 +37,7 @@
 #include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -297,6 +300,61 @@ TEST(FicheInfosProfesseur, InConsultationTheSheetsChangeNothing) {
     EXPECT_EQ(d.OngletInfosProfesseur->TabIndex(), permis == 1 ? 0 : 1);
     EXPECT_EQ(FicAffInfosProfesseurIdent::Fiche != nullptr, permis == 1);
     d.Sortir();
+  }
+}
+
+// The display shown through the program's work groups (Services ›
+// Professeurs › "Fiche"): the tab clicked last is shown again when the
+// display comes back after another one, unless it is the identity tab and
+// the base is now consulted without the permission to show personal
+// details (the teaching tab then); an index beyond the tabs shows the first.
+TEST(FicheInfosProfesseur, TheDisplayComesBackOnTheTabShownLast) {
+  struct Cas {
+    int onglet;  // clicked, or (from 2) put in the display's record
+    bool consultation;
+    std::uint8_t permis;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {1, false, 0, 1}, {0, false, 0, 0}, {1, true, 0, 1},  {0, true, 0, 1},
+      {0, true, 1, 0},  {1, true, 1, 1},  {7, false, 0, 0}, {7, true, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.onglet << ' ' << c.consultation << ' ' << int(c.permis));
+    FicheInfos t;
+    QWidget hote;
+    hote.resize(1200, 800);
+    hote.show();
+    TGroupesDeTravailZEM groupes;
+    groupes.Panneau = &hote;
+    groupes.ZoneAffichage = [] { return TRectAffichage{0, 0, 1200, 800}; };
+    auto* fiche = dynamic_cast<TAffichageZEMTabs*>(groupes.AffichageParChemin("SERV", "PROF", "FICHE"));
+    auto* liste = dynamic_cast<TAffichageZEM*>(groupes.AffichageParChemin("SERV", "PROF", "LISTE"));
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(groupes.AfficherAffichage(*fiche, 0));
+    auto* d = dynamic_cast<TFicheAffichageInfosProfesseur*>(groupes.FicheAffichageCourante());
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(d->OngletInfosProfesseur->TabIndex(), 0);
+    if (c.onglet < 2) {
+      QTabBar* onglets = d->OngletInfosProfesseur->tabBar();
+      Cliquer(onglets, onglets->tabRect(1 - c.onglet).center());
+      Cliquer(onglets, onglets->tabRect(c.onglet).center());
+      ASSERT_EQ(d->OngletInfosProfesseur->TabIndex(), c.onglet);
+    }
+    ASSERT_TRUE(groupes.AfficherAffichage(*liste, 0));
+    if (c.onglet >= 2) fiche->OngletActif = c.onglet;
+    if (c.consultation) WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+    ModesConsultation::FonctionnalitesSession.DonneesPersoProfesseurs = c.permis;
+    ASSERT_TRUE(groupes.AfficherAffichage(*fiche, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(d->OngletInfosProfesseur->TabIndex(), c.attendu);
+    EXPECT_EQ(fiche->OngletActif, c.attendu);
+    // The sheet of that tab is the one lent.
+    EXPECT_EQ(FicAffInfosProfesseurIdent::Fiche != nullptr, c.attendu == 0);
+    EXPECT_EQ(d->PanelTitre->BoutonConfiguration->isVisibleTo(d->PanelTitre), c.attendu == 1);
+    groupes.QuitterAffichage();
   }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -30,6 +32,8 @@
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/DessinsListes.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/lists/FicLstEdition.h"
@@ -577,6 +581,87 @@ TEST(FicheListeProfesseurs, StatisticsColumnsFollowTheModeConsultationAndOnePlac
   WinColon::Services.CourrielEnConsultation = gardeCourriel;
   WinColon::CreerTableColonnes(true);
   WinColon::TraduireTitresColonnes();
+}
+
+// The action run from the event loop once the entry the next code opens shows.
+void QuandChampCreationOuvert(std::function<void()> action, int essais = 200) {
+  QTimer::singleShot(0, [action = std::move(action), essais]() mutable {
+    if (Saisies::ChampSimpleOuvert())
+      action();
+    else if (essais > 0)
+      QuandChampCreationOuvert(std::move(action), essais - 1);
+  });
+}
+
+// A creation from the list: the name typed, then, while the first name is
+// entered, the creation row shows the name waiting in its name cell; Enter
+// makes the teacher and nothing waits any more. Left with Esc on the first
+// name, nothing is made and nothing waits.
+TEST(FicheListeProfesseurs, TheCreationRowShowsTheNameTypedWhileTheFirstNameIsEntered) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  TZemStringList& interne = *w.ListeProfesseurs->ListeInterne();
+  QWidget* vue = interne.viewport();
+  const auto taper = [](QWidget* champ, int touche, const QString& texte) {
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(champ, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(champ, &relache);
+  };
+  const auto attendre = [](std::function<void()> action) { QuandChampCreationOuvert(std::move(action)); };
+  // The darkest pixel of a rectangle of the list (its text, if any).
+  const auto encre = [vue](const QRect& r) {
+    const QImage image = vue->grab(r).toImage();
+    int sombre = 255;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sombre = std::min(sombre, qGray(image.pixel(x, y)));
+    return sombre;
+  };
+  struct Cas {
+    bool valider;
+    bool cree;
+  };
+  for (const Cas& c : {Cas{true, true}, Cas{false, false}}) {
+    const std::uint32_t avant = WinProfesseur::NombreDeProfesseurs();
+    QRect cellNom;
+    std::string attente;
+    int encreNom = 255;
+    attendre([&] {
+      QWidget* champ = Saisies::ChampSimpleOuvert();
+      cellNom = QRect(champ->mapTo(vue, QPoint(0, 0)), champ->size());
+      for (const char k : std::string("Zola")) taper(champ, k, QString(QChar(k)));
+      taper(champ, Qt::Key_Return, QStringLiteral("\r"));
+      attendre([&] {
+        WinAffRessource::ServicesDessins.NomEnCreation(0, attente);
+        encreNom = encre(cellNom.adjusted(2, 2, -2, -2));
+        QWidget* prenom = Saisies::ChampSimpleOuvert();
+        if (c.valider) {
+          for (const char k : std::string("Emile")) taper(prenom, k, QString(QChar(k)));
+          taper(prenom, Qt::Key_Return, QStringLiteral("\r"));
+          // The sequence goes on with a new creation: left with Esc.
+          attendre([&] { taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape, {}); });
+        } else {
+          taper(prenom, Qt::Key_Escape, {});
+        }
+      });
+    });
+    const int nom = w.ListeProfesseurs->NumeroColonne("ColProfNom");
+    const QRect cellule = interne.RectangleCellule(interne.PositionAffichage(nom), interne.FixedRows() - 1);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent clic(t, QPointF(cellule.center()), QPointF(vue->mapToGlobal(cellule.center())),
+                       Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(vue, &clic);
+    }
+    EXPECT_EQ(attente, "Zola");
+    // The name shows in its cell (the frame's creation label is not drawn
+    // during an entry, so without it the cell is blank).
+    EXPECT_LT(encreNom, 128) << c.valider;
+    EXPECT_EQ(WinProfesseur::NombreDeProfesseurs(), avant + (c.cree ? 1u : 0u)) << c.valider;
+    std::string reste;
+    EXPECT_FALSE(WinAffRessource::ServicesDessins.NomEnCreation(0, reste)) << reste;
+  }
 }
 
 }  // namespace
