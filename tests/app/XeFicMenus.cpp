@@ -56,6 +56,7 @@
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "ui/store/FicDialoguesFichier.h"
 #include "ui/store/FicParametresGrille.h"
+#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -300,6 +301,27 @@ TEST_F(Menus, TheBuiltCommandsAreEnabledAsTheRulesSay) {
   // Whatever their command, the menus open.
   EXPECT_TRUE(Item("FileMenu")->isEnabled());
   EXPECT_TRUE(Item("Editer1")->isEnabled());
+}
+
+// The consultation modes are given from the Options menu: a new base has
+// none, and the item is there to define the first one; a base open in
+// consultation offers it no more.
+TEST_F(Menus, TheConsultationModesItemIsOfferedBeforeAnyModeExists) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  ASSERT_FALSE(ModesConsultation::ExisteModeDefini());
+  for (const bool consultation : {false, true}) {
+    SCOPED_TRACE(consultation ? "consultation" : "modification");
+    WinFichier::ModeAccesBase =
+        consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    FicMenus::FicheMenus()->MettreAJourMenus();
+    EXPECT_EQ(Item("CmdModeConsult")->isVisible(), !consultation);
+    EXPECT_EQ(Item("CmdModeConsult")->isEnabled(), !consultation);
+    EXPECT_EQ(Item("TraitModeConsult")->isVisible(), !consultation);
+  }
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
 }
 
 // The letter templates' item shows its option by its check mark, both back

@@ -29,7 +29,6 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
-#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
@@ -550,9 +549,11 @@ class TRegles {
         Cocher(e, courant);
       }
     }
-    const bool modes = W && c_.ModesConsultation;
-    VoirActiver("CmdModeConsult", modes, modes);
-    Voir("TraitModeConsult", modes);
+    // The holder defines the consultation modes from here, so the command
+    // stands whenever the base is open for changes, not only once a mode
+    // exists: otherwise no first mode could ever be given.
+    VoirActiver("CmdModeConsult", W, W);
+    Voir("TraitModeConsult", W);
   }
 
   void BarreOutils() {
@@ -1812,7 +1813,6 @@ void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
   c.CoursChoisisDansGrille = cours.ChoisisDansGrille;
 
   // The base.
-  c.ModesConsultation = ModesConsultation::ExisteModeDefini();
   c.BaseModifiee = fichiers.BaseModifiee(0);
   c.NomFichierBase = fichiers.NomFichierBase(0);
   c.Origine = WinEtablissement::OrigineConstructionEtablissementPrincipal();

@@ -138,7 +138,6 @@ struct TContexteMiseAJourMenus {
   // The base and the program.
   bool BaseChargee = false;
   bool ModificationPermise = true;  // not in consultation
-  bool ModesConsultation = false;   // a consultation mode of the base is defined
   bool BasesRecentes = false;       // recent bases are remembered
   bool BaseModifiee = false;
   std::string NomFichierBase;
