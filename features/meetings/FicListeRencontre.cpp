@@ -383,7 +383,7 @@ void TFicheListeRencontre::PanelListeRencontrePreResize() {
   PanelRencontreNonPlace->Disposer(*ListeRencontres, QRect(0, haut, largeur, hauteur - haut));
 }
 
-void TFicheListeRencontre::Actualiser(std::uint8_t) {
+void TFicheListeRencontre::Actualiser(std::uint8_t mode) {
   ARe::RemplirListeRencontres();
   ARe::TrierListeRencontres(ColonneTriRencontres());
   publication_ = true;
@@ -392,6 +392,11 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   publication_ = false;
   WinAffichage::EtatAffichages.RencontresDansListe = ARe::NombreLignesRencontres() > 0;
   PanelListeRencontrePreResize();
+  // A refresh of the whole display after meetings changed (their states,
+  // a calculation) publishes the selection again, which draws the planning
+  // or the grid beside the list afresh: otherwise a meeting taken off would
+  // stay drawn at its former place until the display is entered again.
+  if (mode != 0 && WinAffichage::ModeListe != 0) SelectionChangee();
 }
 
 void TFicheListeRencontre::SelectionChangee() {

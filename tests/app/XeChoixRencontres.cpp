@@ -21,9 +21,12 @@
 #include "ProgrammeDeTest.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "features/meetings/FicAffPlanningRencontre.h"
+#include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinRbRct.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
@@ -251,6 +254,34 @@ TEST_F(ChoixRencontres, NewMeetingsOfferTheTeachersNotMetYetAndTheSubjectIsChose
     for (std::size_t i = 0; i < creees.size(); ++i)
       EXPECT_EQ(RRE::Unite().Vue()[creees[i]].PointeurMatiere, valider ? nouvelle : anciennes[i]);
   }
+}
+
+// A meeting taken off its place from the Placement menu leaves the planning
+// beside the meetings list at once, without the display being entered again.
+TEST_F(ChoixRencontres, AMeetingUnplacedFromTheMenuLeavesThePlanningAtOnce) {
+  std::uint32_t r = 0;
+  RRE::ParcourirRencontresDeLaSession(session_, [&] {
+    r = RRE::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60, true,
+                                                           nullptr));
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherAffichage("RENC", "RENC", 0, "PLANNING"));
+  QApplication::processEvents();
+  TFichePlanningRencontre* planning = FicAffPlanningRencontre::Instance();
+  ASSERT_NE(planning, nullptr);
+  ASSERT_NE(planning->Grille(), nullptr);
+  ASSERT_EQ(planning->Grille()->Formes().size(), 1u);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session_);
+  WinRbRct::AjouterRencontreAuResume(r, resume);
+  ASSERT_EQ(WinAffRencontre::RencontresSelectionnees(), std::vector<std::uint32_t>{r});
+  WinAffRencontre::ModifierEtatRencontres(1, 3);
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  EXPECT_EQ(RRE::Unite().Tampon()->Etat, NonPlace);
+  ASSERT_NE(planning->Grille(), nullptr);
+  EXPECT_TRUE(planning->Grille()->Formes().empty());
 }
 
 }  // namespace
