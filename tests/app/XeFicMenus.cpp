@@ -353,6 +353,9 @@ TEST_F(Menus, TheOptionsSwitchesFollowTheirItems) {
 // A settings item opens the settings window on its group and tab; the
 // printed-times item opens the hours page on the printed times.
 TEST_F(Menus, TheSettingsItemsOpenTheWindowOnTheirTab) {
+  // The hours page remembers the user's last choice of hours for the run: a
+  // test that opened it before must not decide what this one reads.
+  FicParametreEtablissementHoraires::HorairesImprimees = false;
   choix_ = {"Lycee.ZEM"};
   RemplirNouvelleBase();
   Item("Nouvellebase1")->trigger();
