@@ -513,6 +513,8 @@ void PageSuivante(std::int32_t& NumeroPage, bool DernierePage) {
       page.Ressource = RessourceImprimee;
       page.Eleve = EleveImprime;
       page.Page = NumeroPage;
+      if (TablePeriodesImprimees && Xi::NumeroCourant(TablePeriodesImprimees) != 0)
+        page.Periode = TablePeriodesImprimees->Periode;
       Services.EnregistrerImagePage(apercu->Image(), page);
     }
     // The whole picture, whatever its size: nothing of this page may show

@@ -106,6 +106,8 @@ struct TPageExportee {
   std::uint8_t Genre = 0;
   std::int32_t Ressource = 0, Eleve = 0;
   std::int32_t Page = 0;
+  // The record of the period of the page (0: none).
+  std::uint32_t Periode = 0;
 };
 
 // A row of a list window as a print goes through it.

@@ -886,6 +886,14 @@ TEST(WinPrUtlImpression, ExportedPagesAreHandedOverEachStartingWhite) {
   U::TailleImagePage = QSize(w + 500, 3000);
   U::GenreImprime = U::GenreClasse;
   U::RessourceImprimee = 7;
+  // The pages are those of the period of record 3.
+  U::CreerPeriodesImprimees();
+  U::TPeriodeImprimee periode{};
+  periode.Semaines = AnneeEntiere;
+  periode.Periode = 3;
+  *U::TablePeriodesImprimees = periode;
+  ASSERT_TRUE(Xi::Inserer(U::TablePeriodesImprimees));
+  ASSERT_TRUE(U::AllerALaPeriodeImprimee(1));
   std::vector<U::TPageExportee> pages;
   std::vector<std::vector<bool>> noirs;
   U::Services.EnregistrerImagePage = [&](const QImage& image, const U::TPageExportee& p) {
@@ -907,9 +915,11 @@ TEST(WinPrUtlImpression, ExportedPagesAreHandedOverEachStartingWhite) {
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Page, i + 1);
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Genre, U::GenreClasse);
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Ressource, 7);
+    EXPECT_EQ(pages[static_cast<std::size_t>(i)].Periode, 3u);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(noirs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], i == j) << j;
   }
   EXPECT_EQ(fenetres, 0) << "no window on the picture road";
+  U::LibererPeriodesImprimees();
 }
 
 TEST(WinPrUtlImpression, OnThePrinterTheRunIsOneJobOfItsPages) {
