@@ -84,6 +84,9 @@ BENCHMARK(BM_NombresDesChoix)->Unit(benchmark::kMillisecond);
 // period and every class once a period of its calendar.
 void BM_PeriodesEtPagesDesClasses(benchmark::State& state) {
   Lycee& l = LeLycee();
+  // Printed from the classes' tab of the data.
+  WinAffichage::GroupeDeTravailCourant = 3;
+  WinAffichage::OngletCourant = 2;
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   U::ChoixRessourcesImprimees = U::ChoixTout;
   U::ParPeriode = true;
@@ -97,6 +100,8 @@ void BM_PeriodesEtPagesDesClasses(benchmark::State& state) {
     pages = ressources.size();
   }
   U::LibererPeriodesImprimees();
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
   state.counters["classes"] = static_cast<double>(l.Base.Classes.size());
   state.counters["pages"] = static_cast<double>(pages);
 }

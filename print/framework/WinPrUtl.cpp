@@ -20,6 +20,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinSite.h"
@@ -741,7 +742,8 @@ namespace {
 
 // The work groups, tabs, displays and list kinds the counts tell apart.
 constexpr std::uint8_t GroupePrevision = 1, GroupeDonnees = 3, GroupeConseils = 7;
-constexpr std::uint8_t OngletProfesseurs = 1, OngletEleves = 3, OngletMEF = 2;
+constexpr std::uint8_t OngletProfesseurs = 1, OngletClasses = 2, OngletEleves = 3,
+                       OngletGroupes = 4, OngletMEF = 2;
 constexpr std::uint8_t AffichagePoles = 6;
 constexpr std::uint8_t ListeMatieres = 1, ListeEleves = 4, ListeCours = 7, ListeMEF = 8,
                        ListePoles = 14;
@@ -763,6 +765,11 @@ enum class TAffichagePrint {
 bool OngletDonnees(std::uint8_t onglet) {
   return WinAffichage::GroupeDeTravailCourant == GroupeDonnees &&
          WinAffichage::OngletCourant == onglet;
+}
+
+bool AffichagePolesCourant() {
+  return OngletDonnees(OngletProfesseurs) &&
+         WinAffichage::NumeroAffichageCourant == AffichagePoles;
 }
 
 // A resource list of teachers, classes, groups or rooms, or the planning
@@ -791,8 +798,7 @@ bool GenreRessourcesAffichees(std::uint8_t& genre) {
 
 TAffichagePrint AffichageCourant(std::uint8_t& genre) {
   const std::uint8_t liste = WinAffichage::GenreListeCourante();
-  if (OngletDonnees(OngletProfesseurs) && WinAffichage::NumeroAffichageCourant == AffichagePoles)
-    return TAffichagePrint::Poles;
+  if (AffichagePolesCourant()) return TAffichagePrint::Poles;
   if (WinAffichage::GroupeDeTravailCourant == GroupePrevision &&
       WinAffichage::OngletCourant == OngletMEF)
     return TAffichagePrint::FormationsPrevues;
@@ -1225,6 +1231,23 @@ std::uint32_t CalendrierDeLaRessource(std::uint8_t genre, std::uint32_t numero) 
   return 0;
 }
 
+// The rows a print of the genre goes through for the current choice: on
+// the disciplinary poles, the teachers of the current pole in teacher
+// order; otherwise the genre's list window's rows for the choice's code.
+std::vector<TLigneListeImprimee> LignesAImprimer(std::uint8_t genre, const TCodesListe& codes) {
+  if (genre == GenreProfesseur && AffichagePolesCourant()) {
+    std::vector<TLigneListeImprimee> lignes;
+    const std::uint32_t pole = WinPoleDisciplinaire::Unite().NumeroCourant();
+    if (pole != 0)
+      WinRelationProfPoleDisciplinaire::ParcourirProfesseursDuPole(pole, [&lignes] {
+        lignes.push_back({WinProfesseur::Unite().NumeroCourant(), GenreProfesseur, 0});
+        return false;
+      });
+    return lignes;
+  }
+  return LignesDeListe(genre, CodeDuChoix(codes));
+}
+
 bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre) {
   if (filtre == FiltreAucun || genre != GenreProfesseur) return true;
   const bool avec = !WinProfesseur::EMailProfesseur(numero).empty();
@@ -1236,9 +1259,11 @@ bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre
 void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
                          std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre) {
   std::uint32_t n = NombrePeriodesImprimees();
-  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie)) {
-    // The periods of its calendar, the whole year counted; without a
-    // calendar, the whole year alone.
+  // On the classes' and groups' tabs, a class or a part follows the
+  // periods of its calendar, the whole year counted; without a calendar,
+  // the whole year alone. Elsewhere the store's periods.
+  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie) &&
+      (OngletDonnees(OngletClasses) || OngletDonnees(OngletGroupes))) {
     const std::uint32_t calendrier = CalendrierDeLaRessource(Genre, Ressource);
     const std::vector<std::uint32_t> periodes =
         calendrier != 0 ? LiensPeriodes::PeriodesDuCalendrier(calendrier)
@@ -1268,7 +1293,7 @@ bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
 bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
                               std::uint8_t Filtre) {
-  for (const TLigneListeImprimee& l : LignesDeListe(Genre, CodeDuChoix(CodesListeAImprimer(Genre))))
+  for (const TLigneListeImprimee& l : LignesAImprimer(Genre, CodesListeAImprimer(Genre)))
     if (GardeParEMail(l.Genre, l.Ressource, Filtre))
       AjouterAvecPeriodes(Ressources, Valeurs, l.Ressource, l.Genre, l.Genre);
   return !Ressources.empty();
@@ -1276,8 +1301,7 @@ bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
 
 bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
                                std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
-  for (const TLigneListeImprimee& l :
-       LignesDeListe(Genre, CodeDuChoix(CodesListeSelonChoix(Genre)))) {
+  for (const TLigneListeImprimee& l : LignesAImprimer(Genre, CodesListeSelonChoix(Genre))) {
     Ressources.push_back(l.Ressource);
     Valeurs.push_back(Genre == GenreProfesseur ? 0u : Genre == GenreSalle ? 4u : l.Valeur);
   }

@@ -262,8 +262,9 @@ std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t
 std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe);
 // A resource appended once, or once a page of a period (every period
 // counted but one) when the whole year is shown and printed period by
-// period: the store's periods, or for a class or a part those of its
-// calendar with the whole year (the whole year alone without a calendar).
+// period: the store's periods, or, for a class or a part on the data's
+// classes or groups tab, those of its calendar with the whole year (the
+// whole year alone without a calendar).
 void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
                          std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre);
 // A teacher, a class or a room: the current record of the genre's table
