@@ -772,18 +772,19 @@ bool AffichagePolesCourant() {
          WinAffichage::NumeroAffichageCourant == AffichagePoles;
 }
 
-// A resource list of teachers, classes, groups or rooms, or the planning
-// display: the genre of the resources it shows.
-bool ListeOuPlanning(std::uint8_t& genre) {
+// The current display is a resource list of teachers, classes, groups or
+// rooms.
+bool ListeDeRessources() {
   switch (WinAffichage::GenreListeCourante()) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-      break;
-    default:
-      if (!WinAffichage::EtatAffichages.Planning) return false;
+    case 2: case 3: case 5: case 6: return true;
+    default: return false;
   }
+}
+
+// A resource list, or the planning display: the genre of the resources it
+// shows.
+bool ListeOuPlanning(std::uint8_t& genre) {
+  if (!ListeDeRessources() && !WinAffichage::EtatAffichages.Planning) return false;
   genre = WinAffichage::GenreRessourceAffichee;
   return true;
 }
@@ -919,15 +920,7 @@ bool RienDuGenre(std::uint8_t genre) {
 bool RienAImprimer() {
   const std::uint8_t liste = WinAffichage::GenreListeCourante();
   if (liste == ListeMatieres) return NombreMatieres(false) == 0;
-  switch (liste) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-      return RienDuGenre(WinAffichage::GenreRessourceAffichee);
-    default:
-      break;
-  }
+  if (ListeDeRessources()) return RienDuGenre(WinAffichage::GenreRessourceAffichee);
   // A planning of courses always has its courses to print.
   if (WinAffichage::EtatAffichages.Planning)
     return !WinAffichage::EtatAffichages.PlanningModeCours &&
