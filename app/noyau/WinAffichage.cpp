@@ -335,6 +335,8 @@ void Initialiser() {
   ZoneAffichageLargeur = ZoneAffichageHauteur = 0;
   GroupeDeTravailCourant = 0;
   GenreRessourceAffichee = 255;
+  OngletCourant = 255;
+  NumeroAffichageCourant = 0;
   TypeListeAffichee = 0;
   GenreRessourceCourante = NumeroRessourceCourante = 0;
   RessourceCouranteMultiple = false;

@@ -273,6 +273,10 @@ inline std::uint8_t GroupeDeTravailCourant = 0;
 // The genre of the resources of the current tab (0 teacher, 1 group, 2
 // class, 3 part of class, 4 room; 255 none), set when a tab is activated.
 inline std::uint8_t GenreRessourceAffichee = 255;
+// The current tab's number in its work group (from 0; 255 none) and the
+// current display's number in its tab (0 none), set when they are activated.
+inline std::uint8_t OngletCourant = 255;
+inline std::uint8_t NumeroAffichageCourant = 0;
 // The kind of resource list last shown by a list window (0 subjects, 1
 // teachers, 2 classes, 3 students, 4 groups, 5 rooms, 6 courses).
 inline std::uint8_t TypeListeAffichee = 0;

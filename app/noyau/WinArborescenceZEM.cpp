@@ -423,11 +423,16 @@ TAffichageZEMTabs* TAffichageZEMTabs::Courant() {
 }
 
 void TAffichageZEM::SurActivation() {
-  if (const TOnglet* o = Onglet())
+  WinAffichage::NumeroAffichageCourant = NumeroAffichage;
+  if (const TOnglet* o = Onglet()) {
     WinAffichage::DefinirAffichageCourantOnglet(CodeGroupe(), o->Code(), NumeroAffichage);
+    if (const auto* onglet = dynamic_cast<const TOngletZEM*>(o))
+      WinAffichage::OngletCourant = onglet->NumeroOnglet;
+  }
 }
 
 void TOngletZEM::SurActivation() {
+  WinAffichage::OngletCourant = NumeroOnglet;
   if (Genre != 255) WinAffichage::GenreRessourceAffichee = Genre;
 }
 

@@ -1,6 +1,6 @@
 // What a print dialog works out on the generated lycée before it prints:
-// the counts of the three choices on each resource list display (under
-// 5 ms), and the period store with the page list of the classes, one page
+// the counts of the three choices on each resource list display and the
+// students tab (under 5 ms), and the period store with the page list of the classes, one page
 // a period of their calendars (under 20 ms).
 
 #include <benchmark/benchmark.h>
@@ -49,22 +49,33 @@ Lycee& LeLycee() {
 }
 
 // The three choices counted on the teachers, classes, groups and rooms
-// lists.
+// lists, and on the students tab.
 void BM_NombresDesChoix(benchmark::State& state) {
-  LeLycee();
+  Lycee& l = LeLycee();
   TCompositionAffichage composition;
   TCompositionAffichage* ancienne = WinAffichage::CompositionCourante();
   WinAffichage::DefinirCompositionCourante(&composition);
-  const std::pair<std::uint8_t, std::uint8_t> listes[] = {
-      {2, U::GenreProfesseur}, {3, U::GenreClasse}, {5, U::GenreGroupe}, {6, U::GenreSalle}};
+  struct Affichage {
+    std::uint8_t groupe, onglet, liste, genre;
+  };
+  const Affichage affichages[] = {{3, 1, 2, U::GenreProfesseur},
+                                  {3, 2, 3, U::GenreClasse},
+                                  {3, 4, 5, U::GenreGroupe},
+                                  {3, 5, 6, U::GenreSalle},
+                                  {3, 3, 4, 255}};
   std::int64_t total = 0;
   for (auto _ : state)
-    for (const auto& [liste, genre] : listes) {
-      composition.GenreListe = liste;
-      WinAffichage::GenreRessourceAffichee = genre;
+    for (const Affichage& a : affichages) {
+      WinAffichage::GroupeDeTravailCourant = a.groupe;
+      WinAffichage::OngletCourant = a.onglet;
+      composition.GenreListe = a.liste;
+      WinAffichage::GenreRessourceAffichee = a.genre;
       for (std::uint8_t choix = 0; choix < 3; ++choix) total += U::NombreRessourcesAImprimer(choix);
     }
   benchmark::DoNotOptimize(total);
+  state.counters["eleves"] = static_cast<double>(l.Base.Eleves.size());
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
   WinAffichage::DefinirCompositionCourante(ancienne);
 }
 BENCHMARK(BM_NombresDesChoix)->Unit(benchmark::kMillisecond);
@@ -73,6 +84,9 @@ BENCHMARK(BM_NombresDesChoix)->Unit(benchmark::kMillisecond);
 // period and every class once a period of its calendar.
 void BM_PeriodesEtPagesDesClasses(benchmark::State& state) {
   Lycee& l = LeLycee();
+  // Printed from the classes' tab of the data.
+  WinAffichage::GroupeDeTravailCourant = 3;
+  WinAffichage::OngletCourant = 2;
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   U::ChoixRessourcesImprimees = U::ChoixTout;
   U::ParPeriode = true;
@@ -86,6 +100,8 @@ void BM_PeriodesEtPagesDesClasses(benchmark::State& state) {
     pages = ressources.size();
   }
   U::LibererPeriodesImprimees();
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
   state.counters["classes"] = static_cast<double>(l.Base.Classes.size());
   state.counters["pages"] = static_cast<double>(pages);
 }

@@ -4,34 +4,42 @@
 #include <optional>
 #include <set>
 
-#include "model/courses/WinCours.h"
-#include "model/courses/WinPeriode.h"
-#include "ui/grids/AffichagesGrilles.h"
-#include "model/resources/WinCalendrier.h"
-#include "store/Comparai.h"
-#include "model/courses/WinRelationCoursRessource.h"
-#include "model/relations/WinDomaine.h"
-#include "model/relations/WinPreference.h"
-#include "model/relations/WinSite.h"
 #include "app/noyau/WinAffichage.h"
-#include "model/relations/WinRelationGroupeComposante.h"
-#include "model/resources/WinClasse.h"
-#include "model/resources/WinGroupe.h"
-#include "model/resources/WinMatiere.h"
-#include "model/resources/WinPartieDeClasse.h"
-#include "model/resources/WinProfesseur.h"
-#include "model/resources/WinRessource.h"
-#include "model/resources/WinSalle.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
-#include "store/MultiFichier.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinSite.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/vclprint.h"
+#include "store/Comparai.h"
+#include "store/MultiFichier.h"
 #include "store/Xi.h"
+#include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 
 namespace zem::WinPrUtl {
@@ -141,7 +149,6 @@ void Initialiser() {
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
-                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PlanningCourant),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
@@ -507,6 +514,8 @@ void PageSuivante(std::int32_t& NumeroPage, bool DernierePage) {
       page.Ressource = RessourceImprimee;
       page.Eleve = EleveImprime;
       page.Page = NumeroPage;
+      if (TablePeriodesImprimees && Xi::NumeroCourant(TablePeriodesImprimees) != 0)
+        page.Periode = TablePeriodesImprimees->Periode;
       Services.EnregistrerImagePage(apercu->Image(), page);
     }
     // The whole picture, whatever its size: nothing of this page may show
@@ -541,7 +550,7 @@ void TerminerImpression(bool PageDessinee, bool AvecPiedFixe) {
 TEtatApercu EtatApercu(bool DernierePage) {
   TEtatApercu e;
   e.DernierePage = DernierePage;
-  const bool planning = Services.PlanningCourant && Services.PlanningCourant();
+  const bool planning = WinAffichage::EtatAffichages.Planning;
   e.ZoomVisible = !(ZoomApercuInterdit || (NombreX == 1 && NombreY == 1 && NumeroRenvoi != 0 &&
                                             AvecListeRenvois && !planning));
   e.DiminuerActif = D().Zoom() > 10;
@@ -669,6 +678,31 @@ void EcrireEntetePage(std::int32_t& NumeroPage) {
       EcrireTexte(0, base + static_cast<std::int32_t>(s + 1) * HauteurTexte, lignes[s]);
 }
 
+namespace {
+
+// The weights of the records of a table, visited in record-number order
+// (index 0).
+std::int32_t Sommer(void* table,
+                    const std::function<std::int32_t(std::uint32_t, const void*)>& poids) {
+  if (!table) return 0;
+  std::int32_t n = 0;
+  for (std::uint32_t rang = 1; rang <= Xi::NombreArticles(table); ++rang) {
+    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
+    if (const void* article = Xi::ArticleSi(table, numero)) n += poids(numero, article);
+  }
+  return n;
+}
+
+// The records of a table whose flag is set.
+template <class Rec>
+std::int32_t Marques(void* table, bool Rec::*drapeau) {
+  return Sommer(table, [drapeau](std::uint32_t, const void* a) {
+    return static_cast<const Rec*>(a)->*drapeau ? 1 : 0;
+  });
+}
+
+}  // namespace
+
 std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
   if (Choix == ChoixSelection)
     return static_cast<std::int32_t>(
@@ -681,7 +715,7 @@ std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
   const std::uint32_t nonDesigne =
       Genre == GenreProfesseur ? WinProfesseur::NumeroProfesseurNonDesigne() : 0;
   // One rule a genre: whether the record counts, and for how many.
-  const auto compte = [&](std::uint32_t numero, const void* article) -> std::int32_t {
+  return Sommer(table, [&](std::uint32_t numero, const void* article) -> std::int32_t {
     switch (Genre) {
       case GenreProfesseur:
         if (numero == nonDesigne) return 0;
@@ -696,52 +730,132 @@ std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
         return 1 + (composantes ? static_cast<std::int32_t>(
                                       WinPartieDeClasse::NombreDePartiesDeLaClasse(numero))
                                 : 0);
-      case GenrePartie: return 1;
-      default: return !extraction || static_cast<const TSalle*>(article)->EstExtraite ? 1 : 0;
+      case GenrePartie:
+        return 1;
+      default:
+        return !extraction || static_cast<const TSalle*>(article)->EstExtraite ? 1 : 0;
     }
-  };
-  std::int32_t n = 0;
-  // Index 0 is the order of the record numbers.
-  for (std::uint32_t rang = 1; rang <= Xi::NombreArticles(table); ++rang) {
-    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
-    if (const void* article = Xi::ArticleSi(table, numero)) n += compte(numero, article);
-  }
-  return n;
+  });
 }
 
 namespace {
 
-constexpr std::uint8_t ListeMatieres = 1;
-constexpr std::uint8_t NumeroGroupeConseils = 7;
+// The work groups, tabs, displays and list kinds the counts tell apart.
+constexpr std::uint8_t GroupePrevision = 1, GroupeDonnees = 3, GroupeConseils = 7;
+constexpr std::uint8_t OngletProfesseurs = 1, OngletClasses = 2, OngletEleves = 3,
+                       OngletGroupes = 4, OngletMEF = 2;
+constexpr std::uint8_t AffichagePoles = 6;
+constexpr std::uint8_t ListeMatieres = 1, ListeEleves = 4, ListeCours = 7, ListeMEF = 8,
+                       ListePoles = 14;
 
-// The genre of the resource list the current display shows (teachers,
-// classes, groups or rooms); false for any other display.
-bool GenreListeDeRessources(std::uint8_t& genre) {
+// What the current display is, for a print: the first of these that
+// matches decides.
+enum class TAffichagePrint {
+  Poles,
+  FormationsPrevues,
+  Eleves,
+  Formations,
+  Matieres,
+  Conseils,
+  Ressources,
+  Cours,
+  Autre
+};
+
+bool OngletDonnees(std::uint8_t onglet) {
+  return WinAffichage::GroupeDeTravailCourant == GroupeDonnees &&
+         WinAffichage::OngletCourant == onglet;
+}
+
+bool AffichagePolesCourant() {
+  return OngletDonnees(OngletProfesseurs) &&
+         WinAffichage::NumeroAffichageCourant == AffichagePoles;
+}
+
+// The current display is a resource list of teachers, classes, groups or
+// rooms.
+bool ListeDeRessources() {
   switch (WinAffichage::GenreListeCourante()) {
-    case 2: case 3: case 5: case 6:
-      genre = WinAffichage::GenreRessourceAffichee;
-      return genre <= GenreSalle;
+    case 2: case 3: case 5: case 6: return true;
     default: return false;
   }
 }
 
-std::uint32_t SelectionnesListeCourante() {
-  return WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes();
+// A resource list, or the planning display: the genre of the resources it
+// shows.
+bool ListeOuPlanning(std::uint8_t& genre) {
+  if (!ListeDeRessources() && !WinAffichage::EtatAffichages.Planning) return false;
+  genre = WinAffichage::GenreRessourceAffichee;
+  return true;
+}
+
+// The same, or the actualised week's timetable.
+bool GenreRessourcesAffichees(std::uint8_t& genre) {
+  if (ListeOuPlanning(genre)) return true;
+  if (!SemaineActualisee) return false;
+  genre = WinAffichage::GenreRessourceAffichee;
+  return true;
+}
+
+TAffichagePrint AffichageCourant(std::uint8_t& genre) {
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (AffichagePolesCourant()) return TAffichagePrint::Poles;
+  if (WinAffichage::GroupeDeTravailCourant == GroupePrevision &&
+      WinAffichage::OngletCourant == OngletMEF)
+    return TAffichagePrint::FormationsPrevues;
+  if (OngletDonnees(OngletEleves)) return TAffichagePrint::Eleves;
+  if (liste == ListeMEF) return TAffichagePrint::Formations;
+  if (liste == ListeMatieres) return TAffichagePrint::Matieres;
+  if (WinAffichage::GroupeDeTravailCourant == GroupeConseils) return TAffichagePrint::Conseils;
+  if (GenreRessourcesAffichees(genre)) return TAffichagePrint::Ressources;
+  if (liste == ListeCours) return TAffichagePrint::Cours;
+  return TAffichagePrint::Autre;
+}
+
+std::int32_t Selectionnes(std::uint32_t genreListe) {
+  return static_cast<std::int32_t>(WinAffichage::InfosListe(genreListe).NombreSelectionnes());
 }
 
 // The subjects but the default one, all or the extracted ones.
 std::int32_t NombreMatieres(bool extraites) {
   void* table = WinMatiere::Unite().Handle();
   if (!table) return 0;
+  if (extraites) return Marques(table, &TMatiere::EstExtraite);
   const std::uint32_t n = Xi::NombreArticles(table);
-  if (!extraites) return n > 0 ? static_cast<std::int32_t>(n - 1) : 0;
-  std::int32_t r = 0;
-  for (std::uint32_t rang = 1; rang <= n; ++rang) {
-    const std::uint32_t numero = Xi::NumeroAuRang(table, rang, 0);
-    if (const auto* m = static_cast<const TMatiere*>(Xi::ArticleSi(table, numero)))
-      if (m->EstExtraite) ++r;
-  }
-  return r;
+  return n > 0 ? static_cast<std::int32_t>(n - 1) : 0;
+}
+
+// The rows the MEF list window shows.
+std::int32_t LignesListeMEF() {
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  const std::shared_ptr<IAffichageListe> liste =
+      c && c->Liste ? c->Liste : WinAffichage::InfosListe(ListeMEF).Liste;
+  if (!liste) return 0;
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  liste->RecupereCompteurs(total, affiches, selectionnes);
+  return affiches;
+}
+
+// The councils of the current council session, all or the extracted ones.
+std::int32_t NombreConseils(bool extraits) {
+  std::int32_t n = 0;
+  for (std::uint32_t conseil :
+       WinConseilDeClasse::ListeConseilsDeSession(WinSessionConseil::SessionConseilCourante()))
+    if (!extraits || WinConseilDeClasse::Unite().Valeur(conseil, &TConseilDeClasse::EstExtrait))
+      ++n;
+  return n;
+}
+
+// The extracted simple and parent courses.
+std::int32_t NombreCoursExtraits() {
+  return Sommer(WinCours::Unite().Handle(), [](std::uint32_t, const void* a) {
+    const auto* c = static_cast<const TCours*>(a);
+    return c->EstExtrait && c->Parente != WinCours::CoursFils ? 1 : 0;
+  });
+}
+
+std::int32_t NombreCoursSelectionnes() {
+  return static_cast<std::int32_t>(WinRubri::SelectionCourante().Cours.Nombre);
 }
 
 // The first choice that prints something, given what is selected and what
@@ -754,35 +868,99 @@ std::uint8_t PremierChoix(bool selection, bool extraction) {
 }  // namespace
 
 std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix) {
-  std::uint8_t genre = 0;
-  if (WinAffichage::GenreListeCourante() == ListeMatieres)
-    return Choix == ChoixSelection ? static_cast<std::int32_t>(SelectionnesListeCourante())
-                                   : NombreMatieres(Choix == ChoixExtraction);
-  if (GenreListeDeRessources(genre)) return NombreRessourcesDuGenre(Choix, genre);
+  std::uint8_t genre = 255;
+  const bool selection = Choix == ChoixSelection, extraction = Choix == ChoixExtraction;
+  switch (AffichageCourant(genre)) {
+    case TAffichagePrint::Poles:
+      return selection ? Selectionnes(ListePoles)
+                       : static_cast<std::int32_t>(WinPoleDisciplinaire::Unite().Nombre());
+    case TAffichagePrint::FormationsPrevues:
+      return selection ? Selectionnes(ListeMEF) : LignesListeMEF();
+    case TAffichagePrint::Eleves:
+      if (selection) return Selectionnes(ListeEleves);
+      return extraction ? static_cast<std::int32_t>(WinEleve::NombreDElevesExtraits())
+                        : static_cast<std::int32_t>(WinEleve::Unite().Nombre());
+    case TAffichagePrint::Formations:
+      return selection ? Selectionnes(ListeMEF)
+                       : static_cast<std::int32_t>(WinMEF::Unite().Nombre());
+    case TAffichagePrint::Matieres:
+      return selection ? Selectionnes(ListeMatieres) : NombreMatieres(extraction);
+    case TAffichagePrint::Conseils:
+      return selection
+                 ? static_cast<std::int32_t>(WinAffConseilDeClasse::ConseilsSelectionnes().size())
+                 : NombreConseils(extraction);
+    case TAffichagePrint::Ressources:
+      return NombreRessourcesDuGenre(Choix, genre);
+    case TAffichagePrint::Cours:
+      if (selection) return NombreCoursSelectionnes();
+      return extraction ? NombreCoursExtraits()
+                        : static_cast<std::int32_t>(WinCours::NombreCoursSimplesEtPeres());
+    case TAffichagePrint::Autre:
+      break;
+  }
   return 0;
 }
 
+namespace {
+
+// Whether the choice would print nothing of the genre.
+bool RienDuGenre(std::uint8_t genre) {
+  switch (ChoixRessourcesImprimees) {
+    case ChoixSelection:
+      return Selectionnes(WinAffichage::GenreListeCourante()) == 0;
+    case ChoixTout:
+      return RessourcesSansPage(genre);
+    default:
+      return NombreRessourcesDuGenre(ChoixExtraction, genre) == 0;
+  }
+}
+
+}  // namespace
+
 bool RienAImprimer() {
-  std::uint8_t genre = 0;
-  if (WinAffichage::GenreListeCourante() == ListeMatieres) return NombreMatieres(false) == 0;
-  if (GenreListeDeRessources(genre)) {
-    if (ChoixRessourcesImprimees == ChoixSelection) return SelectionnesListeCourante() == 0;
-    if (ChoixRessourcesImprimees == ChoixTout) return RessourcesSansPage(genre);
-    return NombreRessourcesDuGenre(ChoixRessourcesImprimees, genre) == 0;
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (liste == ListeMatieres) return NombreMatieres(false) == 0;
+  if (ListeDeRessources()) return RienDuGenre(WinAffichage::GenreRessourceAffichee);
+  // A planning of courses always has its courses to print.
+  if (WinAffichage::EtatAffichages.Planning)
+    return !WinAffichage::EtatAffichages.PlanningModeCours &&
+           RienDuGenre(WinAffichage::GenreRessourceAffichee);
+  if (liste == ListeCours) {
+    switch (ChoixRessourcesImprimees) {
+      // No course selected: the timetable grid's resource would be printed,
+      // which this cannot tell gone.
+      case ChoixSelection:
+        return false;
+      case ChoixExtraction:
+        return NombreCoursExtraits() == 0;
+      default:
+        return WinCours::NombreCoursSimplesEtPeres() == 0;
+    }
   }
   return false;
 }
 
 void ChoisirSelectionParDefaut() {
-  std::uint8_t genre = 0;
-  if (WinAffichage::GenreListeCourante() == ListeMatieres) {
+  std::uint8_t genre = 255;
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (liste == ListeMatieres) {
     ChoixRessourcesImprimees =
-        PremierChoix(SelectionnesListeCourante() > 0, NombreMatieres(true) > 0);
-  } else if (GenreListeDeRessources(genre)) {
-    ChoixRessourcesImprimees = PremierChoix(
-        SelectionnesListeCourante() > 0, NombreRessourcesDuGenre(ChoixExtraction, genre) > 0);
-  } else if (WinAffichage::GroupeDeTravailCourant == NumeroGroupeConseils) {
+        PremierChoix(Selectionnes(ListeMatieres) > 0, NombreMatieres(true) > 0);
+  } else if (OngletDonnees(OngletEleves)) {
+    if (Selectionnes(ListeEleves) > 0)
+      ChoixRessourcesImprimees = ChoixSelection;
+    else if (WinEleve::NombreDElevesExtraits() > 0)
+      ChoixRessourcesImprimees = ChoixExtraction;
+    else if (WinEleve::Unite().Nombre() > 0)
+      ChoixRessourcesImprimees = ChoixTout;
+  } else if (ListeOuPlanning(genre)) {
+    ChoixRessourcesImprimees =
+        PremierChoix(Selectionnes(liste) > 0, NombreRessourcesDuGenre(ChoixExtraction, genre) > 0);
+  } else if (WinAffichage::GroupeDeTravailCourant == GroupeConseils) {
     ChoixRessourcesImprimees = ChoixTout;
+  } else if (liste == ListeCours) {
+    ChoixRessourcesImprimees =
+        PremierChoix(NombreCoursSelectionnes() > 0, NombreCoursExtraits() > 0);
   }
 }
 
@@ -1046,6 +1224,23 @@ std::uint32_t CalendrierDeLaRessource(std::uint8_t genre, std::uint32_t numero) 
   return 0;
 }
 
+// The rows a print of the genre goes through for the current choice: on
+// the disciplinary poles, the teachers of the current pole in teacher
+// order; otherwise the genre's list window's rows for the choice's code.
+std::vector<TLigneListeImprimee> LignesAImprimer(std::uint8_t genre, const TCodesListe& codes) {
+  if (genre == GenreProfesseur && AffichagePolesCourant()) {
+    std::vector<TLigneListeImprimee> lignes;
+    const std::uint32_t pole = WinPoleDisciplinaire::Unite().NumeroCourant();
+    if (pole != 0)
+      WinRelationProfPoleDisciplinaire::ParcourirProfesseursDuPole(pole, [&lignes] {
+        lignes.push_back({WinProfesseur::Unite().NumeroCourant(), GenreProfesseur, 0});
+        return false;
+      });
+    return lignes;
+  }
+  return LignesDeListe(genre, CodeDuChoix(codes));
+}
+
 bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre) {
   if (filtre == FiltreAucun || genre != GenreProfesseur) return true;
   const bool avec = !WinProfesseur::EMailProfesseur(numero).empty();
@@ -1057,9 +1252,11 @@ bool GardeParEMail(std::uint8_t genre, std::uint32_t numero, std::uint8_t filtre
 void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
                          std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre) {
   std::uint32_t n = NombrePeriodesImprimees();
-  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie)) {
-    // The periods of its calendar, the whole year counted; without a
-    // calendar, the whole year alone.
+  // On the classes' and groups' tabs, a class or a part follows the
+  // periods of its calendar, the whole year counted; without a calendar,
+  // the whole year alone. Elsewhere the store's periods.
+  if (n > 1 && (Genre == GenreClasse || Genre == GenrePartie) &&
+      (OngletDonnees(OngletClasses) || OngletDonnees(OngletGroupes))) {
     const std::uint32_t calendrier = CalendrierDeLaRessource(Genre, Ressource);
     const std::vector<std::uint32_t> periodes =
         calendrier != 0 ? LiensPeriodes::PeriodesDuCalendrier(calendrier)
@@ -1089,7 +1286,7 @@ bool AjouterRessourceCourante(std::vector<std::uint32_t>& Ressources,
 bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
                               std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre,
                               std::uint8_t Filtre) {
-  for (const TLigneListeImprimee& l : LignesDeListe(Genre, CodeDuChoix(CodesListeAImprimer(Genre))))
+  for (const TLigneListeImprimee& l : LignesAImprimer(Genre, CodesListeAImprimer(Genre)))
     if (GardeParEMail(l.Genre, l.Ressource, Filtre))
       AjouterAvecPeriodes(Ressources, Valeurs, l.Ressource, l.Genre, l.Genre);
   return !Ressources.empty();
@@ -1097,8 +1294,7 @@ bool ListeRessourcesAImprimer(std::vector<std::uint32_t>& Ressources,
 
 bool ListeRessourcesSelonChoix(std::vector<std::uint32_t>& Ressources,
                                std::vector<std::uint32_t>& Valeurs, std::uint8_t Genre) {
-  for (const TLigneListeImprimee& l :
-       LignesDeListe(Genre, CodeDuChoix(CodesListeSelonChoix(Genre)))) {
+  for (const TLigneListeImprimee& l : LignesAImprimer(Genre, CodesListeSelonChoix(Genre))) {
     Ressources.push_back(l.Ressource);
     Valeurs.push_back(Genre == GenreProfesseur ? 0u : Genre == GenreSalle ? 4u : l.Valeur);
   }

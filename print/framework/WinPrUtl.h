@@ -106,6 +106,8 @@ struct TPageExportee {
   std::uint8_t Genre = 0;
   std::int32_t Ressource = 0, Eleve = 0;
   std::int32_t Page = 0;
+  // The record of the period of the page (0: none).
+  std::uint32_t Periode = 0;
 };
 
 // A row of a list window as a print goes through it.
@@ -123,8 +125,6 @@ struct TServicesWinPrUtl {
   std::function<void(const QImage& Image, const TPageExportee& Page)> EnregistrerImagePage;
   // The footer text of the print settings in force for TypeImpression.
   std::function<std::string()> PiedDePage;
-  // Whether the planning display is the main window's current display.
-  std::function<bool()> PlanningCourant;
   // Whether the lists of a genre show the components of groups or the
   // parts of classes.
   std::function<bool(std::uint8_t Genre)> ComposantesAffichees;
@@ -169,16 +169,22 @@ inline std::uint8_t ChoixRessourcesImprimees = ChoixSelection;
 // components and a class with its parts when the display shows them; parts
 // of classes whether extracted or not.
 std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre);
-// What the choice would print on the current display: the subjects list
-// (all: every subject but the default one), a resource list of teachers,
-// classes, groups or rooms; 0 on any other display.
+// What the choice would print on the current display, the first that
+// matches: the disciplinary poles, the MEF tab's list, the students tab, a
+// MEF list, the subjects list (all: every subject but the default one), the
+// councils of the current session, a resource list of teachers, classes,
+// groups or rooms, the planning display or the actualised week (the
+// genre's count), the courses list (all: the teaching courses that are no
+// child); 0 on any other display.
 std::int32_t NombreRessourcesAImprimer(std::uint8_t Choix);
 // Whether ChoixRessourcesImprimees would print nothing on the current
 // display (false where it cannot tell).
 bool RienAImprimer();
-// ChoixRessourcesImprimees set to the first choice that prints something:
-// the selection, else the extraction, else everything; the councils always
-// print everything; unchanged on another display.
+// ChoixRessourcesImprimees set to the first choice that prints something
+// on the subjects list, the students tab, a resource list, the planning
+// display and the courses list: the selection, else the extraction, else
+// everything; the councils always print everything; unchanged on another
+// display.
 void ChoisirSelectionParDefaut();
 
 // ---- The periods a print covers
@@ -256,8 +262,9 @@ std::vector<TLigneListeImprimee> LignesDeListe(std::uint8_t Genre, std::uint16_t
 std::vector<std::uint32_t> SelectionDeLaListe(std::uint8_t GenreListe);
 // A resource appended once, or once a page of a period (every period
 // counted but one) when the whole year is shown and printed period by
-// period: the store's periods, or for a class or a part those of its
-// calendar with the whole year (the whole year alone without a calendar).
+// period: the store's periods, or, for a class or a part on the data's
+// classes or groups tab, those of its calendar with the whole year (the
+// whole year alone without a calendar).
 void AjouterAvecPeriodes(std::vector<std::uint32_t>& Ressources, std::vector<std::uint32_t>& Valeurs,
                          std::uint32_t Ressource, std::uint32_t Valeur, std::uint8_t Genre);
 // A teacher, a class or a room: the current record of the genre's table

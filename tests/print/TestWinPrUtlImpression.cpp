@@ -14,13 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/DateHeure.h"
 #include "model/UniteTable.h"
-#include "app/noyau/WinAffichage.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -401,6 +409,341 @@ TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
   U::Services.InitialiserListeSalles = listeSalles;
 }
 
+// The list window of a display that only tells how many rows it shows.
+class ListeDeLignes final : public IAffichageListe {
+ public:
+  explicit ListeDeLignes(std::int32_t lignes) : lignes_(lignes) {}
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return nullptr; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t) override {}
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override {
+    total = 99;
+    affiches = lignes_;
+    selectionnes = 0;
+  }
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+
+ private:
+  std::int32_t lignes_;
+};
+
+// The nine displays a print tells apart, in the order they are tried: what
+// each choice counts, whether the current choice prints nothing and the
+// choice proposed first. A display that matches two of them (the poles are
+// on the teachers' tab, whose list is the teachers') is counted by the
+// first.
+TEST(WinPrUtlImpression, TheNineDisplaysInTheirOrder) {
+  EcoleGrilles e;
+  // Three students, one extracted; two poles more; three MEF more; a council session
+  // of two councils, one extracted; three teaching courses, one a child,
+  // the parent extracted, one selected.
+  std::vector<std::uint32_t> eleves;
+  for (const char* nom : {"Arnaud", "Bertin", "Chabert"}) {
+    TEleve& el = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(el);
+    el.Nom = nom;
+    el.EstExtrait = eleves.empty();
+    ASSERT_TRUE(WinEleve::InsererEleveCourant());
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+  }
+  const std::int32_t poles = static_cast<std::int32_t>(WinPoleDisciplinaire::Unite().Nombre()) + 2;
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Sciences"));
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Lettres"));
+  const std::int32_t mefs = static_cast<std::int32_t>(WinMEF::Unite().Nombre()) + 3;
+  for (const char* code : {"10110", "10210", "10310"})
+    ASSERT_TRUE(WinMEF::CreerMEF(code, "001", code, code, false));
+  const TDateTime debut = WinPreference::InfosBaseCourante().DateDebutAnnee + 14;
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("Trimestre 1", debut, debut + 7));
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
+  for (int i = 0; i < 2; ++i) {
+    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
+    ASSERT_NE(cours, 0u);
+    ASSERT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
+    WinConseilDeClasse::Unite().Tampon()->EstExtrait = i == 0;
+    ASSERT_TRUE(Xi::Modifier(WinConseilDeClasse::Unite().Handle()));
+  }
+  const std::uint32_t simple = e.Cours(e.Francais, 2, AB, {{U::GenreProfesseur, e.Dupont}});
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB, {{U::GenreClasse, e.c6A}});
+  const std::uint32_t fils = e.Cours(e.Maths, 2, AB, {{U::GenreProfesseur, e.Martin}});
+  EcoleGrilles::Filiation(pere, {{fils, 0}});
+  void* cours = WinCours::Unite().Handle();
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(cours); ++r)
+    ExtraireDans<TCours>(cours, Xi::NumeroAuRang(cours, r, 0), &TCours::EstExtrait, false);
+  ExtraireDans<TCours>(cours, pere, &TCours::EstExtrait, true);
+  ExtraireDans<TCours>(cours, fils, &TCours::EstExtrait, true);
+  const std::int32_t enseignement =
+      static_cast<std::int32_t>(WinCours::NombreCoursSimplesEtPeres());
+  ASSERT_GE(enseignement, 2);
+  void* matieres = WinMatiere::Unite().Handle();
+  const std::int32_t matieresSaufDefaut =
+      static_cast<std::int32_t>(Xi::NombreArticles(matieres)) - 1;
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(matieres); ++r)
+    ExtraireDans<TMatiere>(matieres, Xi::NumeroAuRang(matieres, r, 0), &TMatiere::EstExtraite,
+                           r == 2);
+  Extraire<TSalle>(U::GenreSalle, e.s101, &TSalle::EstExtraite, false);
+  Extraire<TSalle>(U::GenreSalle, e.s102, &TSalle::EstExtraite, false);
+  const std::int32_t salles = static_cast<std::int32_t>(
+      Xi::NombreArticles(WinRessource::TableRessource(TGenreRessource::Salle)));
+
+  struct Cas {
+    const char* nom;
+    std::uint8_t groupe, onglet, numero, genreListe, genre;
+    bool planning, planningCours, actualisee;
+    std::uint32_t selectionnes;           // items of the current list kind
+    std::array<std::int32_t, 3> nombres;  // selection, extraction, all
+    std::array<bool, 3> rien;
+    std::uint8_t choixDepart, choixParDefaut;
+  };
+  const bool f = false, t = true;
+  const Cas cas[] = {
+      {"1 the disciplinary poles",
+       3,
+       1,
+       6,
+       14,
+       0,
+       f,
+       f,
+       f,
+       1,
+       {1, poles, poles},
+       {f, f, f},
+       U::ChoixExtraction,
+       U::ChoixExtraction},
+      {"2 the MEF tab: the list window's rows",
+       1,
+       2,
+       1,
+       8,
+       255,
+       f,
+       f,
+       f,
+       2,
+       {2, 5, 5},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixTout},
+      {"3 the students tab, none selected: the extraction",
+       3,
+       3,
+       1,
+       4,
+       255,
+       f,
+       f,
+       f,
+       0,
+       {0, 1, 3},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixExtraction},
+      {"3 the students tab, one selected",
+       3,
+       3,
+       1,
+       4,
+       255,
+       f,
+       f,
+       f,
+       1,
+       {1, 1, 3},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixSelection},
+      {"4 a MEF list elsewhere",
+       5,
+       0,
+       1,
+       8,
+       255,
+       f,
+       f,
+       f,
+       1,
+       {1, mefs, mefs},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixTout},
+      {"5 the subjects, the default one left out",
+       3,
+       0,
+       1,
+       1,
+       255,
+       f,
+       f,
+       f,
+       0,
+       {0, 1, matieresSaufDefaut},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixExtraction},
+      {"6 the councils of the session",
+       7,
+       0,
+       1,
+       10,
+       255,
+       f,
+       f,
+       f,
+       0,
+       {1, 1, 2},
+       {f, f, f},
+       U::ChoixSelection,
+       U::ChoixTout},
+      {"7 a rooms list, nothing extracted: all",
+       3,
+       5,
+       1,
+       6,
+       U::GenreSalle,
+       f,
+       f,
+       f,
+       0,
+       {0, 0, salles},
+       {t, t, f},
+       U::ChoixSelection,
+       U::ChoixTout},
+      {"7 the planning display of rooms",
+       3,
+       5,
+       5,
+       0,
+       U::GenreSalle,
+       t,
+       f,
+       f,
+       0,
+       {0, 0, salles},
+       {t, t, f},
+       U::ChoixSelection,
+       U::ChoixTout},
+      {"7 a planning of courses always prints",
+       3,
+       5,
+       5,
+       0,
+       U::GenreSalle,
+       t,
+       t,
+       f,
+       0,
+       {0, 0, salles},
+       {f, f, f},
+       U::ChoixSelection,
+       U::ChoixTout},
+      {"7 the actualised week",
+       6,
+       0,
+       1,
+       0,
+       U::GenreSalle,
+       f,
+       f,
+       t,
+       0,
+       {0, 0, salles},
+       {f, f, f},
+       U::ChoixExtraction,
+       U::ChoixExtraction},
+      {"8 the courses, none selected: the extraction",
+       3,
+       6,
+       1,
+       7,
+       255,
+       f,
+       f,
+       f,
+       0,
+       {0, 1, enseignement},
+       {f, f, f},
+       U::ChoixTout,
+       U::ChoixExtraction},
+      {"9 another display",
+       3,
+       6,
+       2,
+       9,
+       255,
+       f,
+       f,
+       f,
+       0,
+       {0, 0, 0},
+       {f, f, f},
+       U::ChoixExtraction,
+       U::ChoixExtraction},
+  };
+  const auto listeSalles = U::Services.InitialiserListeSalles;
+  U::Services.InitialiserListeSalles = [](std::uint16_t) {
+    std::vector<U::TLigneListeImprimee> lignes;
+    void* table = WinRessource::TableRessource(TGenreRessource::Salle);
+    for (std::uint32_t r = 1; r <= Xi::NombreArticles(table); ++r)
+      lignes.push_back({Xi::NumeroAuRang(table, r, 0), U::GenreSalle, 0});
+    return lignes;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Affichage a(c.genreListe, c.genre, c.groupe, c.selectionnes);
+    WinAffichage::OngletCourant = c.onglet;
+    WinAffichage::NumeroAffichageCourant = c.numero;
+    WinAffichage::EtatAffichages.Planning = c.planning;
+    WinAffichage::EtatAffichages.PlanningModeCours = c.planningCours;
+    U::SemaineActualisee = c.actualisee;
+    WinAffConseilDeClasse::ConseilsSelectionnes() = {
+        WinConseilDeClasse::ListeConseilsDeSession(session)[0]};
+    // The MEF tab's window shows five of its rows.
+    TCompositionAffichage* composition = WinAffichage::CompositionCourante();
+    composition->Liste = std::make_shared<ListeDeLignes>(5);
+    for (std::uint8_t choix = 0; choix < 3; ++choix) {
+      EXPECT_EQ(U::NombreRessourcesAImprimer(choix), c.nombres[choix]) << int(choix);
+      U::ChoixRessourcesImprimees = choix;
+      EXPECT_EQ(U::RienAImprimer(), c.rien[choix]) << int(choix);
+    }
+    U::ChoixRessourcesImprimees = c.choixDepart;
+    U::ChoisirSelectionParDefaut();
+    EXPECT_EQ(U::ChoixRessourcesImprimees, c.choixParDefaut);
+    composition->Liste = nullptr;
+  }
+  // The courses list's selection is the program-wide one.
+  {
+    Affichage a(7, 255, 3, 0);
+    WinAffichage::OngletCourant = 6;
+    TSelectionCours& selection = WinRubri::SelectionCourante();
+    WinRubri::AjouterCoursASelection(simple, false, selection, AnneeEntiere);
+    EXPECT_EQ(U::NombreRessourcesAImprimer(U::ChoixSelection), 1);
+    U::ChoisirSelectionParDefaut();
+    EXPECT_EQ(U::ChoixRessourcesImprimees, U::ChoixSelection);
+    WinRubri::ReinitialiserSelection(selection);
+  }
+  WinAffichage::OngletCourant = 255;
+  WinAffichage::NumeroAffichageCourant = 0;
+  WinAffichage::EtatAffichages.Planning = WinAffichage::EtatAffichages.PlanningModeCours = false;
+  U::SemaineActualisee = false;
+  WinAffConseilDeClasse::ConseilsSelectionnes().clear();
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
+  U::Services.InitialiserListeSalles = listeSalles;
+}
+
 TEST(WinPrUtlImpression, ASubjectsTableOfTheDefaultSubjectAloneHasNothingToPrint) {
   EcoleGrilles e;
   void* matieres = WinMatiere::Unite().Handle();
@@ -451,13 +794,14 @@ TEST(WinPrUtlImpression, ThePreviewWindowsButtons) {
     U::NumeroRenvoi = c.renvoi;
     U::AvecListeRenvois = c.liste;
     const bool planning = c.planning;
-    U::Services.PlanningCourant = [planning] { return planning; };
+    WinAffichage::EtatAffichages.Planning = planning;
     const U::TEtatApercu e = U::EtatApercu(c.derniere);
     EXPECT_EQ(e.DernierePage, c.derniere);
     EXPECT_EQ(e.ZoomVisible, c.visible);
     EXPECT_EQ(e.DiminuerActif, c.diminuer);
     EXPECT_EQ(e.GrandirActif, c.grandir);
   }
+  WinAffichage::EtatAffichages.Planning = false;
 }
 
 // A preview window that records what it is shown and closes at a page.
@@ -542,6 +886,14 @@ TEST(WinPrUtlImpression, ExportedPagesAreHandedOverEachStartingWhite) {
   U::TailleImagePage = QSize(w + 500, 3000);
   U::GenreImprime = U::GenreClasse;
   U::RessourceImprimee = 7;
+  // The pages are those of the period of record 3.
+  U::CreerPeriodesImprimees();
+  U::TPeriodeImprimee periode{};
+  periode.Semaines = AnneeEntiere;
+  periode.Periode = 3;
+  *U::TablePeriodesImprimees = periode;
+  ASSERT_TRUE(Xi::Inserer(U::TablePeriodesImprimees));
+  ASSERT_TRUE(U::AllerALaPeriodeImprimee(1));
   std::vector<U::TPageExportee> pages;
   std::vector<std::vector<bool>> noirs;
   U::Services.EnregistrerImagePage = [&](const QImage& image, const U::TPageExportee& p) {
@@ -563,9 +915,11 @@ TEST(WinPrUtlImpression, ExportedPagesAreHandedOverEachStartingWhite) {
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Page, i + 1);
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Genre, U::GenreClasse);
     EXPECT_EQ(pages[static_cast<std::size_t>(i)].Ressource, 7);
+    EXPECT_EQ(pages[static_cast<std::size_t>(i)].Periode, 3u);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(noirs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], i == j) << j;
   }
   EXPECT_EQ(fenetres, 0) << "no window on the picture road";
+  U::LibererPeriodesImprimees();
 }
 
 TEST(WinPrUtlImpression, OnThePrinterTheRunIsOneJobOfItsPages) {

@@ -17,10 +17,13 @@
 #include <string>
 
 #include "model/UniteTable.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinRessource.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "model/relations/WinDomaine.h"
@@ -436,6 +439,50 @@ TEST(WinPrUtlPeriodes, EachChoiceAsksTheListWindowsForItsCode) {
   EXPECT_FALSE(U::ListeRessourcesAImprimer(r, v, 9, U::FiltreAucun));
 }
 
+// On the disciplinary poles the teachers printed are those of the current
+// pole, in teacher order, whatever the choice; the lists are not asked.
+TEST(WinPrUtlPeriodes, ThePolesPrintTheTeachersOfTheCurrentPole) {
+  EcoleGrilles e;
+  Listes l;
+  l.lignes[U::GenreProfesseur] = {{e.Bernard, U::GenreProfesseur, 0}};
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Sciences"));
+  const std::uint32_t pole = WinPoleDisciplinaire::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(e.Martin, pole));
+  ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(e.Dupont, pole));
+  ASSERT_TRUE(WinPoleDisciplinaire::AllerAuPoleDisciplinaire(pole));
+  std::vector<std::uint32_t> membres;
+  WinRelationProfPoleDisciplinaire::ParcourirProfesseursDuPole(pole, [&membres] {
+    membres.push_back(WinProfesseur::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_EQ(membres.size(), 2u);
+  WinAffichage::GroupeDeTravailCourant = 3;
+  WinAffichage::OngletCourant = 1;
+  WinAffichage::NumeroAffichageCourant = 6;
+  for (std::uint8_t choix = 0; choix < 3; ++choix) {
+    SCOPED_TRACE(int(choix));
+    U::ChoixRessourcesImprimees = choix;
+    l.codes.clear();
+    std::vector<std::uint32_t> r, v;
+    EXPECT_TRUE(U::ListeRessourcesAImprimer(r, v, U::GenreProfesseur, U::FiltreAucun));
+    EXPECT_EQ(r, membres);
+    r.clear();
+    v.clear();
+    EXPECT_TRUE(U::ListeRessourcesSelonChoix(r, v, U::GenreProfesseur));
+    EXPECT_EQ(r, membres);
+    EXPECT_TRUE(l.codes.empty());
+  }
+  // The teachers' list elsewhere.
+  WinAffichage::NumeroAffichageCourant = 1;
+  std::vector<std::uint32_t> r, v;
+  EXPECT_TRUE(U::ListeRessourcesAImprimer(r, v, U::GenreProfesseur, U::FiltreAucun));
+  EXPECT_EQ(r, std::vector<std::uint32_t>{e.Bernard});
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
+  WinAffichage::NumeroAffichageCourant = 0;
+  U::ChoixRessourcesImprimees = U::ChoixSelection;
+}
+
 TEST(WinPrUtlPeriodes, TheEMailFilters) {
   EcoleGrilles e;
   Listes l;
@@ -484,18 +531,24 @@ TEST(WinPrUtlPeriodes, APageAPeriodOfTheResourcesCalendar) {
   struct Cas {
     const char* nom;
     bool unePeriode, parPeriode, anneeEntiere;
+    std::uint8_t onglet;
     std::uint32_t fois6A, fois5B, foisG1;
   };
-  // 6A (and its half) follow the quarters: three pages; 5B has no calendar:
-  // the whole year alone.
+  // On the classes' tab 6A (and its half) follow the quarters: three pages;
+  // 5B has no calendar: the whole year alone. On another tab every class
+  // takes the store's periods but one (the whole year and five periods).
   const Cas cas[] = {
-      {"the whole year by period", false, true, false, 3, 1, 3},
-      {"the whole year on one page", false, true, true, 1, 1, 1},
-      {"not by period", false, false, false, 1, 1, 1},
-      {"one period shown", true, true, false, 1, 1, 1},
+      {"the whole year by period", false, true, false, 2, 3, 1, 3},
+      {"the same on the groups' tab", false, true, false, 4, 3, 1, 3},
+      {"the teachers' tab: the store's periods", false, true, false, 1, 5, 5, 5},
+      {"the whole year on one page", false, true, true, 2, 1, 1, 1},
+      {"not by period", false, false, false, 2, 1, 1, 1},
+      {"one period shown", true, true, false, 2, 1, 1, 1},
   };
+  WinAffichage::GroupeDeTravailCourant = 3;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    WinAffichage::OngletCourant = c.onglet;
     if (c.unePeriode)
       t.Montrer(WinPeriode::DomaineDeLaPeriode(t1), t1);
     else
@@ -525,6 +578,8 @@ TEST(WinPrUtlPeriodes, APageAPeriodOfTheResourcesCalendar) {
     const std::uint32_t n = U::NombrePeriodesImprimees();
     EXPECT_EQ(p.size(), c.fois6A == 1 || n == 1 ? 1u : n - 1);
   }
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
 }
 
 TEST(WinPrUtlPeriodes, NoPageLeavesThePrintUnderWayAsItWas) {
