@@ -199,7 +199,7 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
   connect(CheckBoxClasseParPage, &QCheckBox::toggled, this, [this](bool coche) {
     Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
   });
-  Imprimante->AjouterGroupeOptions(GroupBoxDisposition);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxDisposition);
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionEquipePedagogique::PreparerLignes(
         report, ClassesAImprimer(), colonneTri_, CheckBoxClasseParPage->isChecked());

@@ -194,6 +194,8 @@ void Initialiser() {
       return m;
     };
   if (!s.Polices) s.Polices = [] { return ZemPrinter().GetFonts(); };
+  if (!s.Copies) s.Copies = [] { return ZemPrinter().GetCopies(); };
+  if (!s.Portrait) s.Portrait = [] { return ZemPrinter().GetOrientation() != 2; };
   // The printer's own set-up (paper, orientation) for the current printer.
   if (!s.Configurer)
     s.Configurer = [] {
@@ -208,6 +210,13 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("QRVCLImprimante1"));
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(5, 5, 5, 5);
+  // The title band.
+  BandeauTitre = new QLabel(this);
+  BandeauTitre->setObjectName(QStringLiteral("BandeauTitre"));
+  BandeauTitre->setFixedHeight(20);
+  BandeauTitre->setAlignment(Qt::AlignCenter);
+  BandeauTitre->setStyleSheet(QStringLiteral("background: teal; color: white; font-weight: bold"));
+  v->addWidget(BandeauTitre);
   // The printer band.
   auto* bande = new QGridLayout;
   LabelImprimante = new QLabel(this);
@@ -291,6 +300,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   rangee->addWidget(marges);
   m->addLayout(rangee);
   auto* entete = new QGroupBox(Groupe("VclQrImprimanteTitreDePageEtPiedDePage"), miseEnPage);
+  groupeEntete_ = entete;
   auto* e = new QGridLayout(entete);
   CheckDate = new QCheckBox(TexteCle("VclQrImprimanteDateEtHeure"), entete);
   CheckDate->setObjectName(QStringLiteral("CheckDate"));
@@ -329,16 +339,24 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   l->addWidget(CheckTraitSeparationColonne);
   l->addWidget(CheckEncadrer);
   m->addWidget(listes);
+  // The print's own groups of this sheet go under the list options.
+  ZoneMiseEnPage = new QVBoxLayout;
+  m->addLayout(ZoneMiseEnPage);
   m->addStretch(1);
   Onglets->addTab(miseEnPage, TexteCle("VclQrImprimanteMiseenpage"));
   auto* contenu = new QWidget;
   auto* c = new QVBoxLayout(contenu);
   GroupeContenu = new QGroupBox(Groupe("VclQrImprimanteGroupBoxContenu"), contenu);
   GroupeContenu->setObjectName(QStringLiteral("GroupeContenu"));
+  ZoneContenu = new QVBoxLayout(GroupeContenu);
   c->addWidget(GroupeContenu);
   Onglets->addTab(contenu, TexteCle("VclQrImprimanteContenu"));
   auto* options = new QWidget;
   ZoneOptions = new QVBoxLayout(options);
+  TexteOngletOptions = new QLabel(options);
+  TexteOngletOptions->setObjectName(QStringLiteral("TexteOngletOptions"));
+  TexteOngletOptions->setVisible(false);
+  ZoneOptions->addWidget(TexteOngletOptions);
   Onglets->addTab(options, TexteCle("VclQrImprimanteOptions"));
   auto* autres = new QWidget;
   ZoneAutresOptions = new QVBoxLayout(autres);
@@ -485,8 +503,9 @@ void TXeSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation) {
     XeSkinImprimante::MargesMinimales =
         XeSkinImprimante::CalculerMargesMinimales(s.Mesures(), selectionPortrait_);
   if (avecCopiesEtOrientation && Etat) {
-    ListeCopies->setCurrentIndex(std::clamp(ZemPrinter().GetCopies(), 1, 50) - 1);
-    SetSelectionPortrait(ZemPrinter().GetOrientation() != 2);
+    // The printer's copies held to the list's 1 to 50.
+    ListeCopies->setCurrentIndex(std::clamp(s.Copies ? s.Copies() : 1, 1, 50) - 1);
+    SetSelectionPortrait(s.Portrait ? s.Portrait() : true);
   }
 }
 
@@ -528,6 +547,7 @@ void TXeSkinImprimante::SortieMarge(int cote) {
     jeu[k] = std::to_string(Entier(chiffres));
   }
   Changement();
+  if (MargeOnExit) MargeOnExit(cote);
   EnregistrerParametres();
 }
 
@@ -535,7 +555,13 @@ QRadioButton* TXeSkinImprimante::ChoixDe(int n) const {
   return n == 2 ? ChoixSelection : n == 1 ? ChoixExtraction : ChoixTout;
 }
 
-void TXeSkinImprimante::ChoixClique() { EnregistrerParametres(); }
+void TXeSkinImprimante::ChoixClique() {
+  EnregistrerParametres();
+  const std::function<void()>& evenement = ChoixSelection->isChecked()    ? OnChkSelectionClick
+                                           : ChoixExtraction->isChecked() ? OnChkExtractionClick
+                                                                          : OnChkToutClick;
+  if (evenement) evenement();
+}
 
 std::uint8_t TXeSkinImprimante::Choix() const {
   if (ChoixSelection->isChecked()) return 2;
@@ -597,9 +623,73 @@ void TXeSkinImprimante::AutoriserTout(bool autoriser) {
   ChoixPossible();
 }
 
+void TXeSkinImprimante::AutoriserSelection(bool autoriser) { ChoixSelection->setEnabled(autoriser); }
+void TXeSkinImprimante::AutoriserExtraction(bool autoriser) { ChoixExtraction->setEnabled(autoriser); }
+
+void TXeSkinImprimante::CocherSelection(bool cocher) { Cocher(ChoixSelection, cocher); }
+void TXeSkinImprimante::CocherExtraction(bool cocher) { Cocher(ChoixExtraction, cocher); }
+void TXeSkinImprimante::CocherTout(bool cocher) { Cocher(ChoixTout, cocher); }
+
+void TXeSkinImprimante::Cocher(QRadioButton* choix, bool cocher) {
+  if (cocher) {
+    choix->setChecked(true);
+    return;
+  }
+  // An exclusive radio button cannot be unchecked on its own: the
+  // exclusion is lifted for the time of it, so that none may be checked.
+  const bool exclusif = choix->autoExclusive();
+  choix->setAutoExclusive(false);
+  choix->setChecked(false);
+  choix->setAutoExclusive(exclusif);
+}
+
+void TXeSkinImprimante::AfficherTout(bool afficher) { ChoixTout->setVisible(afficher); }
+bool TXeSkinImprimante::EstCocheTout() const { return ChoixTout->isChecked(); }
+
+void TXeSkinImprimante::DefinirLibelleSelection(const std::string& texte) {
+  libelles_[0] = texte;
+  ChoixSelection->setText(VersQString(texte));
+}
+void TXeSkinImprimante::DefinirLibelleExtraction(const std::string& texte) {
+  libelles_[1] = texte;
+  ChoixExtraction->setText(VersQString(texte));
+}
+void TXeSkinImprimante::DefinirLibelleTout(const std::string& texte) {
+  libelles_[2] = texte;
+  ChoixTout->setText(VersQString(texte));
+}
+
 void TXeSkinImprimante::AfficherChoixRessources(bool afficher) {
   GroupeDonneesAImprimer->setVisible(afficher);
 }
+
+void TXeSkinImprimante::AutoriserMarges(bool autoriser) {
+  for (QLineEdit* e : Marges) e->setEnabled(autoriser);
+}
+void TXeSkinImprimante::AfficherNoirEtBlanc(bool afficher) { CheckNoirEtBlanc->setVisible(afficher); }
+void TXeSkinImprimante::AfficherEntetePied(bool afficher) { groupeEntete_->setVisible(afficher); }
+void TXeSkinImprimante::AutoriserTitrePage(bool autoriser) { CheckTitrePage->setEnabled(autoriser); }
+void TXeSkinImprimante::AutoriserPaysage(bool autoriser) { RadioPaysage->setEnabled(autoriser); }
+
+void TXeSkinImprimante::SetImprimerNoirEtBlanc(bool v) { CheckNoirEtBlanc->setChecked(v); }
+void TXeSkinImprimante::SetImprimerTraitSeparation(bool v) { CheckTraitSeparation->setChecked(v); }
+void TXeSkinImprimante::SetImprimerTraitSeparationColonne(bool v) {
+  CheckTraitSeparationColonne->setChecked(v);
+}
+void TXeSkinImprimante::SetEncadreImpression(bool v) { CheckEncadrer->setChecked(v); }
+void TXeSkinImprimante::SetDateAffichage(bool v) { CheckDate->setChecked(v); }
+void TXeSkinImprimante::SetNumeroPageAffichage(bool v) { CheckNumeroPage->setChecked(v); }
+
+void TXeSkinImprimante::SetA_Titre(const std::string& t) { BandeauTitre->setText(VersQString(t)); }
+void TXeSkinImprimante::SetBandeauTitreAffichage(bool v) { BandeauTitre->setVisible(v); }
+
+void TXeSkinImprimante::SetContenu_Affichage(bool v) {
+  GroupeContenu->setVisible(v);
+  Onglets->setTabVisible(1, v);
+}
+void TXeSkinImprimante::SetOptions_Affichage(bool v) { Onglets->setTabVisible(2, v); }
+void TXeSkinImprimante::SetOptions2_Affichage(bool v) { Onglets->setTabVisible(3, v); }
+void TXeSkinImprimante::SetBoutonMailAffichage(bool v) { Boutons[3]->setVisible(v); }
 
 void TXeSkinImprimante::SetEnteteAffichage(bool v) { CheckTitrePage->setChecked(v); }
 void TXeSkinImprimante::SetPiedAffichage(bool v) { CheckPiedPage->setChecked(v); }
@@ -608,7 +698,18 @@ void TXeSkinImprimante::SetA_PiedPage(const std::string& t) { EditPiedPage->setT
 std::string TXeSkinImprimante::A_TitrePage() const { return DepuisQString(EditTitrePage->text()); }
 std::string TXeSkinImprimante::A_PiedPage() const { return DepuisQString(EditPiedPage->text()); }
 
-void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { AjouterGroupeOngletOptions(groupe); }
+void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { ZoneMiseEnPage->addWidget(groupe); }
+
+void TXeSkinImprimante::AjouterGroupeOngletAutresOptions(QWidget* groupe) {
+  ZoneAutresOptions->addWidget(groupe);
+}
+
+void TXeSkinImprimante::AjouterGroupeContenu(QWidget* groupe) { ZoneContenu->addWidget(groupe); }
+
+void TXeSkinImprimante::DefinirTexteOngletOptions(const std::string& texte) {
+  TexteOngletOptions->setText(VersQString(texte));
+  TexteOngletOptions->setVisible(!texte.empty());
+}
 
 void TXeSkinImprimante::AjouterGroupeOngletOptions(QWidget* groupe) {
   ZoneOptions->addWidget(groupe);
