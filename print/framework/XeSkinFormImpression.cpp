@@ -37,9 +37,10 @@ const Traduction::TTexte TextesXeSkinFormImpression[] = {
 
 }  // namespace
 
-TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) {
-  auto* v = new QVBoxLayout(this);
-  Imprimante = new TXeSkinImprimante(this);
+TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : TXeSkinFormArrondie(parent) {
+  auto* v = new QVBoxLayout(Client());
+  v->setContentsMargins(0, 0, 0, 0);
+  Imprimante = new TXeSkinImprimante(Client());
   v->addWidget(Imprimante);
   Imprimante->OnClickButton = [this](int bouton) {
     if (AvantFermeture) AvantFermeture();
@@ -52,8 +53,8 @@ TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) 
 void TXeSkinFormImpression::Regler(const char* nom, const char* cleTitre, int largeur,
                                    int hauteur, std::int32_t numero, bool choixRessources) {
   setObjectName(VersQString(nom));
-  setWindowTitle(VersQString(Traduire(cleTitre)));
-  resize(largeur, hauteur);
+  SetCaption(Traduire(cleTitre));
+  SetClientSize(largeur, hauteur);
   Imprimante->DefinirNumeroImpression(numero);
   Imprimante->AfficherChoixRessources(choixRessources);
 }

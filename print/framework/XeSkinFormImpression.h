@@ -1,5 +1,6 @@
 #pragma once
-// The base of every print form, which holds the settings panel
+// The base of every print form, a skinned rounded window which holds the
+// settings panel
 // (XeSkinImprimante) whose buttons "Aperçu" (1), "Imprimer" (2) and
 // "Fermer" (3) close it. A form with nothing to print shows its no-data
 // message instead of itself.
@@ -8,7 +9,6 @@
 // print goes to a printer chosen in the toolkit's print dialog, which also
 // writes PDF files.
 
-#include <QDialog>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "print/framework/XeSkinImprimante.h"
+#include "ui/skin/XeSkinFormArrondie.h"
 
 class QPrinter;
 
@@ -24,7 +25,7 @@ namespace zem {
 
 class TQRVCLReport;
 
-class TXeSkinFormImpression : public QDialog {
+class TXeSkinFormImpression : public TXeSkinFormArrondie {
   Q_OBJECT
 
  public:

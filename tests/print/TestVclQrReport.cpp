@@ -523,6 +523,21 @@ TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   EXPECT_EQ(debut, "%PDF-");
 }
 
+TEST(XeSkinFormImpression, AFormWithNothingToPrintShowsItsMessageInstead) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(1);
+  TXeSkinFormImpression f;
+  EXPECT_EQ(f.DonneesImpression, nullptr);
+  f.MessageImpossible = "Il n'y a aucun professeur à imprimer.";
+  EXPECT_EQ(f.Executer(), 0);
+  EXPECT_FALSE(f.isVisible());
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Il n'y a aucun professeur à imprimer.");
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, "Impression impossible");
+  // Its panel sits in the rounded window's client area.
+  EXPECT_EQ(f.Imprimante->parentWidget(), f.Client());
+}
+
 TEST(ParametresImpression, ARecordRoundTripsByPrintNumber) {
   DossierTemporaire dossier;
   Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
