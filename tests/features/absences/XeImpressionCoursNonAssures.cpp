@@ -17,6 +17,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
 #include "print/framework/VclQrReport.h"
+#include "support/PdfDeListe.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -101,6 +102,7 @@ TEST(ImpressionCoursNonAssures, EveryPageOfThePdfBeginsWithThePeriodAndTheColumn
     EXPECT_EQ(t.find("Mois"), std::string::npos);
   }
   EXPECT_NE(PageDuPdf(pdf, 1).find("Maladie"), std::string::npos);
+  VerifierPdfDeListe(report);
   report.LibererBandes();
 }
 

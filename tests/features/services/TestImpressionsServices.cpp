@@ -31,6 +31,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "store/Xi.h"
+#include "support/PdfDeListe.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -376,6 +377,7 @@ TEST_F(ImpressionsServices, TheFirstPageMatchesItsGoldenRecord) {
                           : FicImpServiceProfesseur::PreparerLignes(report, {});
     ASSERT_TRUE(report.Preparer(n));
     ComparerAuTexteDore(report.EnregistrementPage(1), classes ? "services-classes.txt" : "services-professeurs.txt");
+    VerifierPdfDeListe(report);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "print/framework/VclQrReport.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/Xi.h"
+#include "support/PdfDeListe.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -197,6 +198,7 @@ TEST_F(ImpressionEquipePedagogique, TheFirstPageMatchesItsGoldenRecord) {
     ComparerAuTexteDore(report.EnregistrementPage(1), noirEtBlanc
                                                           ? "equipes-pedagogiques-nb.txt"
                                                           : "equipes-pedagogiques.txt");
+    VerifierPdfDeListe(report);
   }
 }
 

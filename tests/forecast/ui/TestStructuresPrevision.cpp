@@ -39,6 +39,7 @@
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
+#include "support/PdfDeListe.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -249,6 +250,7 @@ TEST_F(StructuresPrevision, ThePrintLinesOfPlannedClassMode) {
   ASSERT_TRUE(report.Preparer(n));
   EXPECT_EQ(static_cast<int>(report.NombrePages), 1);
   ComparerAuTexteDore(report.EnregistrementPage(1), "structure-classes.txt");
+  VerifierPdfDeListe(report);
 }
 
 TEST_F(StructuresPrevision, CollapsedSubjectsShowTheirTotalsAndWhatWasOpened) {
