@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -105,24 +104,40 @@ bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
 }
 
 bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
+  if (!apercu) return ImprimerSurImprimante(report);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(report.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   printer.setCopyCount(std::max(1, report.Copies));
-  if (apercu) {
-    QPrintPreviewDialog d(&printer, parent);
-    d.setObjectName(QStringLiteral("FichePrevoir"));
-    d.setWindowTitle(VersQString(Traduire("XeSkinImprimanteTitreApercu")));
-    QObject::connect(&d, &QPrintPreviewDialog::paintRequested,
-                     [&report](QPrinter* p) { Imprimer(report, *p); });
-    d.resize(900, 1000);
-    return d.exec() == QDialog::Accepted;
+  QPrintPreviewDialog d(&printer, parent);
+  d.setObjectName(QStringLiteral("FichePrevoir"));
+  d.setWindowTitle(VersQString(Traduire("XeSkinImprimanteTitreApercu")));
+  QObject::connect(&d, &QPrintPreviewDialog::paintRequested,
+                   [&report](QPrinter* p) { Imprimer(report, *p); });
+  d.resize(900, 1000);
+  return d.exec() == QDialog::Accepted;
+}
+
+bool ImprimerSurImprimante(TQRVCLReport& report) {
+  // The panel's printer: the system's current one, as "Configuration" set
+  // it; the PDF entry writes into the PDF folder without asking when one
+  // is set.
+  TZemPrinter& imprimante = ZemPrinter();
+  try {
+    const int i = imprimante.GetPrinterIndex();
+    if (i < 0 || i >= static_cast<int>(imprimante.GetPrinters().size())) return false;
+    TZemPrinterDevice& entree = imprimante.Entry(i);
+    if (!entree.Pilote) return false;
+    imprimante.SetCopies(std::clamp(report.Copies, 1, 50));
+    auto travail = entree.Pilote->CommencerTravail(
+        report.TitrePage.empty() ? std::string("Impression") : report.TitrePage,
+        imprimante.ModeTenu());
+    if (!travail || !travail->Peripherique()) return false;
+    if (report.Imprimer(*travail->Peripherique())) return true;
+    travail->Abandonner();
+    return false;
+  } catch (const EZemPrinter&) {
+    return false;
   }
-  // With the PDF folder set, the job is written there without a dialog.
-  const std::string pdf = vclprint::FichierPdfAutomatique(report.TitrePage.empty() ? "Impression" : report.TitrePage);
-  if (!pdf.empty()) return report.EcrirePdf(pdf);
-  QPrintDialog d(&printer, parent);
-  if (d.exec() != QDialog::Accepted) return false;
-  return Imprimer(report, printer);
 }
 
 void Initialiser() {

@@ -6,8 +6,7 @@
 // message instead of itself.
 //
 // Launching a report: the preview shows every page and can print them; the
-// print goes to a printer chosen in the toolkit's print dialog, which also
-// writes PDF files.
+// print goes to the panel's printer, the system's current one.
 
 #include <QWidget>
 
@@ -68,11 +67,14 @@ namespace XeSkinFormImpression {
 // The name of the main establishment: the standard footer of the prints.
 std::string NomEtablissement();
 
-// The report launched: in a preview (true), or printed on a printer the user
-// chooses. True when it was printed.
+// The report launched: in a preview (true), or printed on the panel's
+// printer. True when it was printed.
 bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent);
 // The report printed on a printer the caller set up.
 bool Imprimer(TQRVCLReport& report, QPrinter& printer);
+// The report printed on the system's current printer (the panel's), in its
+// copies; false when it has none or the job cannot start.
+bool ImprimerSurImprimante(TQRVCLReport& report);
 
 void Initialiser();
 
