@@ -171,6 +171,14 @@ TEST(VclQrReport, FramesAndSeparators) {
        "0:0,0;1:10,10;2:0,0;3:0,0;"},
       {"column separators", false, false, true, 0, 1, 1, 1, "0:0,0;1:5,5;"},
       {"nothing", false, false, false, 0, 2, 3, 1, "0:0,0;1:0,0;2:0,0;3:0,0;"},
+      {"frame and both separators", true, true, true, 0, 2, 3, 1, "0:3,6;1:15,15;2:15,15;3:0,0;"},
+      {"frame and both separators, last row out", true, true, true, 1, 3, 3, 1,
+       "0:3,6;1:15,15;2:15,15;3:8,8;"},
+      // One row, left out of the frame: the frame closes under the titles
+      // and that row only gets its top side.
+      {"one row a page, the only row out", true, false, false, 1, 1, 1, 1, "0:3,6;1:8,8;"},
+      {"separators, one row a page, last row out", false, true, true, 1, 2, 1, 2, "0:0,0;1:0,0;"},
+      {"separators, one row a page", false, true, true, 0, 2, 1, 2, "0:0,0;1:15,15;"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
