@@ -82,6 +82,8 @@ class TQRVCLBande {
   void DefinirItalique(bool italique);
   // Sides by bits: 8 top, 4 right, 2 bottom, 1 left.
   void TracerBordures(const QRectF& r, int cotes, const QColor& couleur = Qt::black);
+  // A colour given before the sides would read as sides and a colour.
+  void TracerBordures(const QRectF& r, Qt::GlobalColor couleur, int cotes) = delete;
   // Lines at 45 degrees rising to the right, `espacement` apart along the
   // edges, each `epaisseur` one-unit lines thick, from the top-left corner.
   void Hachurer(const QRectF& r, int espacement, int epaisseur);
