@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -54,6 +55,7 @@ void TXeSkinFormImpression::Regler(const char* nom, const char* cleTitre, int la
   setObjectName(VersQString(nom));
   SetCaption(Traduire(cleTitre));
   SetClientSize(largeur, hauteur);
+  Imprimante->SetA_Titre(Traduire(cleTitre));
   Imprimante->DefinirNumeroImpression(numero);
   Imprimante->AfficherChoixRessources(choixRessources);
 }
@@ -87,6 +89,11 @@ int TXeSkinFormImpression::Executer() {
                                  {mdbOk});
     return QDialog::Rejected;
   }
+  // Never smaller than its panel and the print's groups need: the sizes
+  // the prints give were measured in another toolkit's fonts.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(Client()->width(), voulue.width()),
+                std::max(Client()->height(), voulue.height()));
   return exec();
 }
 

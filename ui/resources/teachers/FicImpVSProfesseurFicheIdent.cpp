@@ -282,6 +282,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
   setObjectName(QStringLiteral("FicheimpVSProfesseurFicheIdent"));
   SetCaption(Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf"));
   SetClientSize(553, 542);
+  Imprimante->SetA_Titre(Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf"));
   Imprimante->DefinirNumeroImpression(W::NumeroImpression);
   namespace AP = WinAffProfesseur;
   const auto compte = [](std::uint8_t options) {
