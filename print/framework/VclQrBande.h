@@ -96,6 +96,10 @@ class TQRVCLBande {
   // the suffix when asked.
   void EcrireTexte(const QRectF& r, Qt::Alignment format, const std::string& texte,
                    bool couper = true, const std::string& suffixe = ".");
+  // A line of text, not cut, then the rectangle's top moved down by
+  // `avance`, by the height of "T" at least, not at all when `avance` is
+  // negative.
+  void EcrireLigne(QRectF& r, Qt::Alignment format, const std::string& texte, double avance);
   // The text cut from its end, with the suffix, until it is narrower than
   // the width (the rectangle's when 0) less two "i"; emptied when no room
   // is left. True when it was shortened.

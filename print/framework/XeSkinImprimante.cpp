@@ -46,6 +46,7 @@ const Traduction::TTexte TextesXeSkinImprimante[] = {
     {"VclQrImprimanteSelection", "Sélection"},
     {"VclQrImprimanteExtraction", "Extraction"},
     {"VclQrImprimanteTout", "Tout"},
+    {"VclQrImprimanteDetail", "Détail"},
     {"VclQrImprimantePolice", "Police"},
     {"VclQrImprimanteTailleStandard", "Taille standard"},
     {"VclQrImprimanteOrientation", "Orientation"},
@@ -240,7 +241,9 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   // The data to print.
   GroupeDonneesAImprimer = new QGroupBox(Groupe("VclQrImprimanteRessourceAImprimer"), this);
   GroupeDonneesAImprimer->setObjectName(QStringLiteral("GroupeDonneesAImprimer"));
-  auto* d = new QHBoxLayout(GroupeDonneesAImprimer);
+  auto* dv = new QVBoxLayout(GroupeDonneesAImprimer);
+  auto* d = new QHBoxLayout;
+  dv->addLayout(d);
   libelles_ = {Traduire("VclQrImprimanteSelection"), Traduire("VclQrImprimanteExtraction"),
                Traduire("VclQrImprimanteTout")};
   ChoixSelection = new QRadioButton(VersQString(libelles_[0]), GroupeDonneesAImprimer);
@@ -255,6 +258,18 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
       if (coche) ChoixClique();
     });
   }
+  // The detail line: no print writes a detail yet, so its text is empty.
+  LigneDetail = new QWidget(GroupeDonneesAImprimer);
+  LigneDetail->setObjectName(QStringLiteral("LigneDetail"));
+  auto* ld = new QHBoxLayout(LigneDetail);
+  ld->setContentsMargins(0, 0, 0, 0);
+  ld->addWidget(new QLabel(TexteCle("VclQrImprimanteDetail") + QStringLiteral(" :"), LigneDetail));
+  TexteDetail = new QLabel(LigneDetail);
+  TexteDetail->setFixedWidth(345);
+  ld->addWidget(TexteDetail);
+  ld->addStretch(1);
+  LigneDetail->hide();
+  dv->addWidget(LigneDetail);
   v->addWidget(GroupeDonneesAImprimer);
   // The tabs.
   Onglets = new QTabWidget(this);
@@ -263,6 +278,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   auto* m = new QVBoxLayout(miseEnPage);
   auto* rangee = new QHBoxLayout;
   auto* police = new QGroupBox(Groupe("VclQrImprimantePolice"), miseEnPage);
+  groupePolice_ = police;
   auto* p = new QHBoxLayout(police);
   ListePolices = new QComboBox(police);
   ListePolices->setObjectName(QStringLiteral("ListePolices"));
@@ -272,6 +288,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   p->addWidget(new QLabel(TexteCle("VclQrImprimanteTailleStandard"), police));
   p->addWidget(ListeTailles);
   auto* orientation = new QGroupBox(Groupe("VclQrImprimanteOrientation"), miseEnPage);
+  groupeOrientation_ = orientation;
   auto* o = new QVBoxLayout(orientation);
   RadioPortrait = new QRadioButton(TexteCle("VclQrImprimantePortrait"), orientation);
   RadioPortrait->setObjectName(QStringLiteral("RadioPortrait"));
@@ -280,6 +297,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   o->addWidget(RadioPortrait);
   o->addWidget(RadioPaysage);
   auto* marges = new QGroupBox(Groupe("VclQrImprimanteMargescm"), miseEnPage);
+  groupeMarges_ = marges;
   auto* g = new QGridLayout(marges);
   const char* cles[] = {"VclQrImprimanteHaut", "VclQrImprimanteBas", "VclQrImprimanteGauche",
                         "VclQrImprimanteDroite"};
@@ -324,6 +342,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   e->addWidget(EditPiedPage, 2, 1);
   m->addWidget(entete);
   auto* listes = new QGroupBox(Groupe("VclQrImprimanteOptionDeListes"), miseEnPage);
+  groupeListes_ = listes;
   auto* l = new QHBoxLayout(listes);
   CheckTraitSeparation = new QCheckBox(TexteCle("VclQrImprimanteTraitDeSeparationEntreLesLignes"), listes);
   CheckTraitSeparation->setObjectName(QStringLiteral("CheckTraitSeparation"));
@@ -662,6 +681,12 @@ void TXeSkinImprimante::DefinirLibelleTout(const std::string& texte) {
 void TXeSkinImprimante::AfficherChoixRessources(bool afficher) {
   GroupeDonneesAImprimer->setVisible(afficher);
 }
+
+void TXeSkinImprimante::SetMiseEnPageAffichage(bool v) { groupeOrientation_->setVisible(v); }
+void TXeSkinImprimante::SetMargesAffichage(bool v) { groupeMarges_->setVisible(v); }
+void TXeSkinImprimante::SetPoliceAffichage(bool v) { groupePolice_->setVisible(v); }
+void TXeSkinImprimante::SetOptionsDeListeAffichage(bool v) { groupeListes_->setVisible(v); }
+void TXeSkinImprimante::SetB_DetailRessources(bool v) { LigneDetail->setVisible(v); }
 
 void TXeSkinImprimante::AutoriserMarges(bool autoriser) {
   for (QLineEdit* e : Marges) e->setEnabled(autoriser);

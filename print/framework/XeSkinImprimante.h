@@ -119,6 +119,13 @@ class TXeSkinImprimante : public QWidget {
   void DefinirLibelleExtraction(const std::string& texte);
   void DefinirLibelleTout(const std::string& texte);
   void AfficherChoixRessources(bool afficher);
+  // The groups of "Mise en page" a print shows: orientation, margins,
+  // font, list options; the data choice's detail line.
+  void SetMiseEnPageAffichage(bool v);
+  void SetMargesAffichage(bool v);
+  void SetPoliceAffichage(bool v);
+  void SetOptionsDeListeAffichage(bool v);
+  void SetB_DetailRessources(bool v);
   void AutoriserMarges(bool autoriser);
   void AfficherNoirEtBlanc(bool afficher);
   void AfficherEntetePied(bool afficher);
@@ -198,6 +205,8 @@ class TXeSkinImprimante : public QWidget {
   QRadioButton* ChoixSelection;
   QRadioButton* ChoixExtraction;
   QRadioButton* ChoixTout;
+  QWidget* LigneDetail;
+  QLabel* TexteDetail;
   QTabWidget* Onglets;
   QComboBox* ListePolices;
   QComboBox* ListeTailles;
@@ -241,6 +250,10 @@ class TXeSkinImprimante : public QWidget {
   std::array<std::string, 3> libelles_;
   bool toutAutorise_ = true;
   QWidget* groupeEntete_ = nullptr;
+  QWidget* groupePolice_ = nullptr;
+  QWidget* groupeOrientation_ = nullptr;
+  QWidget* groupeMarges_ = nullptr;
+  QWidget* groupeListes_ = nullptr;
   bool enregistres_ = false;
   TParametresImpression parametres_;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <cstdio>
@@ -367,6 +368,18 @@ TEST(VclQrReport, CellHelpers) {
   std::string moyen = "WWWWWWWWWW";
   b.AjusterTexte(moyen, QRectF(0, 0, b.LargeurTexte(moyen) * 0.6, 40), 8, false, ".");
   EXPECT_EQ(b.TaillePolice(), 7);  // one under the minimum, as it stops
+  // A line written, the rectangle moved down by the advance, the height of
+  // "T" at least, not at all for a negative advance.
+  b.DefinirPolice(Qt::black, false);
+  const double hauteurT =
+      QFontMetricsF(t.report.Police(t.report.TaillePolice), &VclQrReport::DeviceMesure()).height();
+  for (const auto& [avance, descente] :
+       {std::pair{100.0, 100.0}, std::pair{1.0, hauteurT}, std::pair{-5.0, 0.0}}) {
+    QRectF ligne(0, 50, 500, 400);
+    b.EcrireLigne(ligne, Qt::AlignLeft, "Ligne", avance);
+    EXPECT_DOUBLE_EQ(ligne.top(), 50 + descente) << avance;
+    EXPECT_DOUBLE_EQ(ligne.bottom(), 450);
+  }
   // The centred square.
   struct Carre {
     QRect r;
@@ -484,7 +497,9 @@ TEST(VclQrReport, LaunchedItSaysWhetherItPrinted) {
     apercus.push_back(apercu);
     return true;  // printed (from the preview when it was one)
   };
+  t.report.ModeMail = 2;  // after a print of the pages without address
   EXPECT_TRUE(t.report.Lancer(false));
+  EXPECT_EQ(t.report.ModeMail, 0);
   EXPECT_FALSE(t.report.ImprimeDepuisApercu);
   EXPECT_FALSE(t.report.Lancer(true));
   EXPECT_TRUE(t.report.ImprimeDepuisApercu);

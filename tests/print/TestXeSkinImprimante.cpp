@@ -364,5 +364,31 @@ TEST_F(Panneau, TheOwnersOperations) {
   EXPECT_EQ(DepuisQString(p.Onglets->tabText(1)), "Contenu");
 }
 
+TEST_F(Panneau, WritingTheOrientationTakesItsMarginsOnce) {
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7006);
+  int paysages = 0;
+  p.PaysageOnClickButton = [&] { ++paysages; };
+  X::MargesPaysage = {"150", "100", "100", "250"};
+  p.SetSelectionPortrait(false);
+  EXPECT_TRUE(p.RadioPaysage->isChecked());
+  EXPECT_EQ(Texte(p.Marges[3]), "2,50");
+  EXPECT_DOUBLE_EQ(report.MargeDroite, 25);
+  EXPECT_DOUBLE_EQ(report.MargeHaut, 15);
+  EXPECT_FALSE(report.Portrait);
+  EXPECT_EQ(paysages, 1);
+  ASSERT_TRUE(ParametresImpression::Lire(7006).has_value());
+  EXPECT_FALSE(ParametresImpression::LireReglages(*ParametresImpression::Lire(7006)).Portrait);
+  // A second time: the report's orientation again, no margin taken, no event.
+  report.Portrait = true;
+  X::MargesPaysage[3] = "300";
+  p.SetSelectionPortrait(false);
+  EXPECT_FALSE(report.Portrait);
+  EXPECT_EQ(Texte(p.Marges[3]), "2,50");
+  EXPECT_EQ(paysages, 1);
+}
+
 }  // namespace
 }  // namespace zem::tests
