@@ -195,6 +195,16 @@ void Initialiser() {
       return m;
     };
   if (!s.Polices) s.Polices = [] { return ZemPrinter().GetFonts(); };
+  if (!s.Papier)
+    s.Papier = [] {
+      int l = 0, h = 0;
+      std::string nom;
+      ZemPrinter().RecupereFormatPapier(l, h, nom);
+      // A paper the page sizes do not know: the report's default, A4.
+      const QPageSize p(QSizeF(l, h), QPageSize::Millimeter, QString(),
+                        QPageSize::FuzzyOrientationMatch);
+      return p.isValid() && p.id() != QPageSize::Custom ? p.id() : QPageSize::A4;
+    };
   if (!s.Copies) s.Copies = [] { return ZemPrinter().GetCopies(); };
   if (!s.Portrait) s.Portrait = [] { return ZemPrinter().GetOrientation() != 2; };
   // The printer's own set-up (paper, orientation) for the current printer.
@@ -518,6 +528,8 @@ void TXeSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation) {
   LabelFormat->setText(TexteCle("VclQrImprimanteFormat") + QStringLiteral(" : <b>") +
                        (papier.empty() ? TexteCle("VclQrImprimanteFormatInconnu") : VersQString(papier)).toHtmlEscaped() +
                        QStringLiteral("</b>"));
+  if (s.Papier) papier_ = s.Papier();
+  if (Etat) Etat->Papier = papier_;
   if (s.Mesures)
     XeSkinImprimante::MargesMinimales =
         XeSkinImprimante::CalculerMargesMinimales(s.Mesures(), selectionPortrait_);
@@ -862,6 +874,7 @@ void TXeSkinImprimante::EnregistrerOptions(const std::vector<std::uint8_t>& opti
 void TXeSkinImprimante::CopierDans(TQRVCLReport& report) const {
   report.Couleur = !NoirEtBlanc();
   report.Copies = ListeCopies->currentIndex() + 1;
+  report.Papier = papier_;
   if (!ListePolices->currentText().isEmpty()) report.NomPolice = DepuisQString(ListePolices->currentText());
   if (ListeTailles->currentIndex() >= 0) report.TaillePolice = TaillePolice();
   report.Portrait = selectionPortrait_;

@@ -12,6 +12,7 @@
 // sheet; each orientation keeps its own four margins. Both are shared by
 // every panel of the process (one print form is open at a time).
 
+#include <QPageSize>
 #include <QWidget>
 
 #include <array>
@@ -72,6 +73,8 @@ struct TServices {
   // set-up.
   std::function<int()> Copies;
   std::function<bool()> Portrait;
+  // The printer's paper, which the report's page takes.
+  std::function<QPageSize::PageSizeId()> Papier;
 };
 TServices& Services();
 
@@ -250,6 +253,7 @@ class TXeSkinImprimante : public QWidget {
   std::array<std::string, 3> libelles_;
   bool toutAutorise_ = true;
   QWidget* groupeEntete_ = nullptr;
+  QPageSize::PageSizeId papier_ = QPageSize::A4;
   QWidget* groupePolice_ = nullptr;
   QWidget* groupeOrientation_ = nullptr;
   QWidget* groupeMarges_ = nullptr;

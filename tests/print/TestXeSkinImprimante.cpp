@@ -45,6 +45,7 @@ class Panneau : public ::testing::Test {
     X::Services().NomPapier = [] { return std::string("A4"); };
     X::Services().Mesures = [this] { return mesures_; };
     X::Services().Polices = [] { return std::vector<std::string>{"Courier", "Arial"}; };
+    X::Services().Papier = [] { return QPageSize::A4; };
   }
   void TearDown() override {
     X::Services() = ancien_;
@@ -285,6 +286,7 @@ TEST_F(Panneau, ThePrintersCopiesAreHeldToTheList) {
     SCOPED_TRACE(c.copies);
     X::Services().Copies = [&c] { return c.copies; };
     X::Services().Portrait = [] { return false; };
+    X::Services().Papier = [] { return QPageSize::A3; };
     TQRVCLReport report;
     TXeSkinImprimante p;
     p.Etat = &report;
@@ -292,7 +294,8 @@ TEST_F(Panneau, ThePrintersCopiesAreHeldToTheList) {
     p.LireParametresImprimante(true);
     EXPECT_EQ(DepuisQString(p.ListeCopies->currentText()), c.liste);
     EXPECT_EQ(report.Copies, std::stoi(c.liste));
-    // The printer's orientation taken with its copies.
+    // The printer's paper, and its orientation taken with its copies.
+    EXPECT_EQ(report.Papier, QPageSize::A3);
     EXPECT_TRUE(p.RadioPaysage->isChecked());
     EXPECT_FALSE(report.Portrait);
   }
