@@ -23,7 +23,7 @@
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/VclQrReport.h"
-#include "support/PdfDeListe.h"
+#include "print/PdfDeListe.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"

@@ -21,7 +21,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "print/framework/VclQrReport.h"
 #include "store/Xi.h"
-#include "support/PdfDeListe.h"
+#include "print/PdfDeListe.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"

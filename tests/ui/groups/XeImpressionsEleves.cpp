@@ -12,7 +12,7 @@
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
 #include "print/framework/VclQrReport.h"
-#include "support/PdfDeListe.h"
+#include "print/PdfDeListe.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"

@@ -1,15 +1,9 @@
-#pragma once
-// A list print's report written to a PDF and read back with pdftotext:
-// every page carries the header's title, date and "Page : n", the footer's
-// text and the fixed footer with the year, and the first page every text
-// its cells drew (as the recording canvas saw them).
+#include "print/PdfDeListe.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
-#include <string>
-#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/PagesDeCode.h"
@@ -19,8 +13,7 @@
 
 namespace zem::tests {
 
-// Runs of blanks as one: pdftotext spaces a line out as the page lays it.
-inline std::string SansBlancsRepetes(const std::string& s) {
+std::string SansBlancsRepetes(const std::string& s) {
   std::string r;
   for (const char c : s) {
     const bool blanc = c == ' ' || c == '\n' || c == '\t' || c == '\f';
@@ -30,7 +23,7 @@ inline std::string SansBlancsRepetes(const std::string& s) {
   return r;
 }
 
-inline std::string TexteDePagePdf(const std::string& pdf, int page) {
+std::string TexteDePagePdf(const std::string& pdf, int page) {
   const std::string commande = "pdftotext -layout -f " + std::to_string(page) + " -l " +
                                std::to_string(page) + " '" + pdf + "' -";
   std::string texte;
@@ -40,13 +33,13 @@ inline std::string TexteDePagePdf(const std::string& pdf, int page) {
     while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) texte.append(tampon, n);
     pclose(f);
   }
-  return SansBlancsRepetes(texte);
+  return texte;
 }
 
 // The texts the cells of a page drew, from its recording ("texte" lines:
 // the operation, the rectangle, the format, the style, the colour, then
 // the text).
-inline std::vector<std::string> TextesDesCellules(TQRVCLReport& report, std::uint32_t page) {
+std::vector<std::string> TextesDesCellules(TQRVCLReport& report, std::uint32_t page) {
   std::vector<std::string> textes;
   std::istringstream lignes(report.EnregistrementPage(page));
   for (std::string ligne; std::getline(lignes, ligne);) {
@@ -64,7 +57,7 @@ inline std::vector<std::string> TextesDesCellules(TQRVCLReport& report, std::uin
   return textes;
 }
 
-inline void VerifierPdfDeListe(TQRVCLReport& report) {
+void VerifierPdfDeListe(TQRVCLReport& report) {
   ASSERT_GT(report.NombrePages, 0u);
   const std::vector<std::string> cellules = TextesDesCellules(report, 1);
   EXPECT_FALSE(cellules.empty());
@@ -84,7 +77,7 @@ inline void VerifierPdfDeListe(TQRVCLReport& report) {
   const std::string pied = report.ImprimePiedDePage ? utf8(report.PiedPage) : std::string();
   for (std::uint32_t page = 1; page <= report.NombrePages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::string t = TexteDePagePdf(pdf, static_cast<int>(page));
+    const std::string t = SansBlancsRepetes(TexteDePagePdf(pdf, static_cast<int>(page)));
     ASSERT_FALSE(t.empty());
     if (!titre.empty()) {
       EXPECT_NE(t.find(titre), std::string::npos) << titre << "\n" << t.substr(0, 300);
