@@ -15,9 +15,9 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/DossierTemporaire.h"
-#include "print/PdfDeListe.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 
