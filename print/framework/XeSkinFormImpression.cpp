@@ -134,10 +134,16 @@ bool ImprimerSurImprimante(TQRVCLReport& report) {
     if (i < 0 || i >= static_cast<int>(imprimante.GetPrinters().size())) return false;
     TZemPrinterDevice& entree = imprimante.Entry(i);
     if (!entree.Pilote) return false;
-    imprimante.SetCopies(std::clamp(report.Copies, 1, 50));
+    // The copies go with this job only: the printer's own settings, which
+    // the other prints use, stay as they are.
+    imprimante.GetCopies();  // the printer's settings read, when they were not yet
+    const TModeImprimante* tenu = imprimante.ModeTenu();
+    TModeImprimante mode = tenu ? *tenu : TModeImprimante{};
+    vclprint::Ecrire16(mode, vclprint::PosCopies,
+                       static_cast<std::uint16_t>(std::clamp(report.Copies, 1, 50)));
     auto travail = entree.Pilote->CommencerTravail(
         report.TitrePage.empty() ? std::string("Impression") : report.TitrePage,
-        imprimante.ModeTenu());
+        mode.empty() ? nullptr : &mode);
     if (!travail || !travail->Peripherique()) return false;
     if (report.Imprimer(*travail->Peripherique())) return true;
     travail->Abandonner();

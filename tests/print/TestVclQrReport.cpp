@@ -19,9 +19,11 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Registre.h"
+#include "print/ImprimantesDeTest.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinFormImpression.h"
+#include "print/framework/vclprint.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
 #include "support/ReponsesScriptees.h"
@@ -535,6 +537,9 @@ TEST(VclQrReport, ThePdfHoldsEveryPageWithItsHeaderAndFooter) {
 TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   DossierTemporaire dossier;
   ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", dossier.chemin().string().c_str(), 1), 0);
+  // The PDF entry as the panel's printer.
+  InstallerImprimantesDeTest();
+  ZemPrinter().SetPrinterIndex(IndiceImprimante(vclprint::NomImprimantePdf));
   ReportDeTest t;
   t.report.TitrePage = "Liste";
   ASSERT_TRUE(t.Preparer(4, 3));
@@ -544,6 +549,34 @@ TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   std::string debut(5, ' ');
   f.read(debut.data(), 5);
   EXPECT_EQ(debut, "%PDF-");
+}
+
+// A driver that tells how many copies each job was asked for.
+class PiloteCopies : public TPiloteDeTest {
+ public:
+  PiloteCopies() : TPiloteDeTest("Laser", true) {}
+  std::unique_ptr<vclprint::TTravailImpression> CommencerTravail(
+      const std::string& titre, const TModeImprimante* mode) override {
+    copies.push_back(mode ? vclprint::Lire16(*mode, vclprint::PosCopies) : -1);
+    return TPiloteDeTest::CommencerTravail(titre, mode);
+  }
+  std::vector<int> copies;
+};
+
+TEST(VclQrReport, APrintGoesToThePanelsPrinterInItsCopies) {
+  unsetenv("ZEM_DOSSIER_PDF");
+  InstallerImprimantesDeTest();
+  const auto pilote = std::make_shared<PiloteCopies>();
+  ZemPrinter().Entry(ZemPrinter().GetPrinterIndex()).Pilote = pilote;
+  ReportDeTest t;
+  ASSERT_TRUE(t.Preparer(4, 3));
+  t.report.Copies = 3;
+  EXPECT_TRUE(XeSkinFormImpression::Lancer(t.report, false, nullptr));
+  t.report.Copies = 80;
+  EXPECT_TRUE(XeSkinFormImpression::Lancer(t.report, false, nullptr));
+  EXPECT_EQ(pilote->copies, (std::vector<int>{3, 50}));
+  // The printer's own settings, which the other prints use, unchanged.
+  EXPECT_EQ(ZemPrinter().GetCopies(), 1);
 }
 
 TEST(XeSkinFormImpression, AFormWithNothingToPrintShowsItsMessageInstead) {
