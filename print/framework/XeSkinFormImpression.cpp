@@ -127,30 +127,28 @@ bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
 bool ImprimerSurImprimante(TQRVCLReport& report) {
   // The panel's printer: the system's current one, as "Configuration" set
   // it; the PDF entry writes into the PDF folder without asking when one
-  // is set.
+  // is set. The printer's own failures (EZemPrinter) reach the user through
+  // the event loop, as those of every print.
   TZemPrinter& imprimante = ZemPrinter();
-  try {
-    const int i = imprimante.GetPrinterIndex();
-    if (i < 0 || i >= static_cast<int>(imprimante.GetPrinters().size())) return false;
-    TZemPrinterDevice& entree = imprimante.Entry(i);
-    if (!entree.Pilote) return false;
-    // The copies go with this job only: the printer's own settings, which
-    // the other prints use, stay as they are.
-    imprimante.GetCopies();  // the printer's settings read, when they were not yet
-    const TModeImprimante* tenu = imprimante.ModeTenu();
-    TModeImprimante mode = tenu ? *tenu : TModeImprimante{};
-    vclprint::Ecrire16(mode, vclprint::PosCopies,
-                       static_cast<std::uint16_t>(std::clamp(report.Copies, 1, 50)));
-    auto travail = entree.Pilote->CommencerTravail(
-        report.TitrePage.empty() ? std::string("Impression") : report.TitrePage,
-        mode.empty() ? nullptr : &mode);
-    if (!travail || !travail->Peripherique()) return false;
-    if (report.Imprimer(*travail->Peripherique())) return true;
-    travail->Abandonner();
-    return false;
-  } catch (const EZemPrinter&) {
-    return false;
-  }
+  const int i = imprimante.GetPrinterIndex();
+  if (i < 0 || i >= static_cast<int>(imprimante.GetPrinters().size())) return false;
+  TZemPrinterDevice& entree = imprimante.Entry(i);
+  if (!entree.Pilote) return false;
+  // The copies go with this job only: the printer's own settings, which the
+  // other prints use, stay as they are.
+  imprimante.GetCopies();  // the printer's settings read, when they were not yet
+  const TModeImprimante* tenu = imprimante.ModeTenu();
+  TModeImprimante mode = tenu ? *tenu : TModeImprimante{};
+  vclprint::Ecrire16(mode, vclprint::PosCopies,
+                     static_cast<std::uint16_t>(std::clamp(report.Copies, 1, 50)));
+  // No job (the file's name not given for the PDF entry): nothing printed.
+  auto travail = entree.Pilote->CommencerTravail(
+      report.TitrePage.empty() ? std::string("Impression") : report.TitrePage,
+      mode.empty() ? nullptr : &mode);
+  if (!travail || !travail->Peripherique()) return false;
+  if (report.Imprimer(*travail->Peripherique())) return true;
+  travail->Abandonner();
+  return false;
 }
 
 void Initialiser() {
