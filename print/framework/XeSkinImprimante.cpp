@@ -23,6 +23,7 @@
 #include "print/framework/vclprint.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinTransfert.h"
 
 namespace zem {
 
@@ -378,6 +379,23 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   GroupeContenu = new QGroupBox(Groupe("VclQrImprimanteGroupBoxContenu"), contenu);
   GroupeContenu->setObjectName(QStringLiteral("GroupeContenu"));
   ZoneContenu = new QVBoxLayout(GroupeContenu);
+  ZemSelection = new TXeSkinTransfert(GroupeContenu);
+  ZemSelection->setObjectName(QStringLiteral("ZemSelection"));
+  ZemSelection->setMinimumHeight(190);
+  ZemSelection->hide();
+  ZoneContenu->addWidget(ZemSelection);
+  ZemSelection->OnListeChange = [this](TXeSkinTransfert& t) {
+    if (OnZemSelectionListeChange) OnZemSelectionListeChange(t);
+  };
+  ZemSelection->SurRequetePassage = [this](TXeSkinTransfert& t, std::uint32_t element) {
+    return !OnZemSelectionSurRequetePassage || OnZemSelectionSurRequetePassage(t, element);
+  };
+  ZemSelection->SurAutoriserBoutonBas = [this](TXeSkinTransfert& t) {
+    return !OnZemSelectionSurAutoriserBoutonBas || OnZemSelectionSurAutoriserBoutonBas(t);
+  };
+  ZemSelection->SurAutoriserBoutonHaut = [this](TXeSkinTransfert& t) {
+    return !OnZemSelectionSurAutoriserBoutonHaut || OnZemSelectionSurAutoriserBoutonHaut(t);
+  };
   c->addWidget(GroupeContenu);
   Onglets->addTab(contenu, TexteCle("VclQrImprimanteContenu"));
   auto* options = new QWidget;
@@ -514,6 +532,12 @@ void TXeSkinImprimante::DefinirNumeroImpression(std::int32_t numero) {
     XeSkinImprimante::MargesMinimales =
         XeSkinImprimante::CalculerMargesMinimales(XeSkinImprimante::Services().Mesures(), true);
   RestaurerParametres();
+  if (OnDefinirContenuListe) {
+    ZemSelection->Vider();
+    OnDefinirContenuListe(*ZemSelection);
+    ZemSelection->show();
+    SetContenu_Affichage(true);
+  }
   pret_ = true;
   LireParametresImprimante(false);
 }

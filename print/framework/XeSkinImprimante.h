@@ -36,6 +36,7 @@ class QVBoxLayout;
 namespace zem {
 
 class TQRVCLReport;
+class TXeSkinTransfert;
 
 // What the printer tells of its sheet: physical size and offsets of the
 // printable area (device pixels), printable size in millimetres and pixels.
@@ -196,6 +197,14 @@ class TXeSkinImprimante : public QWidget {
   // After a margin edit was checked and applied: 0 top, 1 bottom, 2 left,
   // 3 right.
   std::function<void(int cote)> MargeOnExit;
+  // The column chooser of "Contenu": filled by the owner once, while the
+  // panel loads (it shows only then); its changes and questions relayed
+  // (a question nobody answers is answered yes).
+  std::function<void(TXeSkinTransfert& choix)> OnDefinirContenuListe, OnZemSelectionListeChange;
+  std::function<bool(TXeSkinTransfert& choix, std::uint32_t element)>
+      OnZemSelectionSurRequetePassage;
+  std::function<bool(TXeSkinTransfert& choix)> OnZemSelectionSurAutoriserBoutonBas,
+      OnZemSelectionSurAutoriserBoutonHaut;
 
   // The controls.
   QLabel* BandeauTitre;
@@ -226,6 +235,7 @@ class TXeSkinImprimante : public QWidget {
   QCheckBox* CheckTraitSeparationColonne;
   QCheckBox* CheckEncadrer;
   QGroupBox* GroupeContenu;
+  TXeSkinTransfert* ZemSelection;
   QVBoxLayout* ZoneMiseEnPage;
   QVBoxLayout* ZoneContenu;
   QLabel* TexteOngletOptions;

@@ -18,6 +18,7 @@
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinImprimante.h"
 #include "support/DossierTemporaire.h"
+#include "ui/skin/XeSkinTransfert.h"
 #include "ui/controls/ChaineQt.h"
 
 namespace zem::tests {
@@ -391,6 +392,29 @@ TEST_F(Panneau, WritingTheOrientationTakesItsMarginsOnce) {
   EXPECT_FALSE(report.Portrait);
   EXPECT_EQ(Texte(p.Marges[3]), "2,50");
   EXPECT_EQ(paysages, 1);
+}
+
+TEST_F(Panneau, TheColumnChooserIsTheOwnersOnTheContentTab) {
+  TXeSkinImprimante sans;
+  sans.DefinirNumeroImpression(0);
+  EXPECT_TRUE(sans.ZemSelection->isHidden());
+  TXeSkinImprimante p;
+  int remplissages = 0, changements = 0;
+  p.OnDefinirContenuListe = [&](TXeSkinTransfert& t) {
+    ++remplissages;
+    for (const std::uint32_t e : {1u, 2u, 3u}) t.AjouterElement(e, e == 3);
+  };
+  p.OnZemSelectionListeChange = [&](TXeSkinTransfert&) { ++changements; };
+  // Column 2 stays where it is.
+  p.OnZemSelectionSurRequetePassage = [](TXeSkinTransfert&, std::uint32_t e) { return e != 2; };
+  p.DefinirNumeroImpression(7007);
+  EXPECT_EQ(remplissages, 1);
+  EXPECT_FALSE(p.ZemSelection->isHidden());
+  EXPECT_TRUE(p.Onglets->isTabVisible(1));
+  p.ZemSelection->PasserTout();
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(p.ZemSelection->ElementsDestination().Nombre, 2u);
+  EXPECT_EQ(p.ZemSelection->ElementOrigine(1), 2u);
 }
 
 }  // namespace
