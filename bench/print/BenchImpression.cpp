@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -36,14 +36,16 @@ namespace {
 
 namespace U = WinPrUtl;
 
-// The program's modules and a Qt application on the offscreen platform, once.
+// The program's modules and a Qt application on the offscreen platform, once
+// (a widgets application: the list prints' benchmarks of this program build
+// the settings panel).
 void Demarrer() {
-  if (QGuiApplication::instance()) return;
+  if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char nom[] = "print_bench";
   static char* argv[] = {nom, nullptr};
-  new QGuiApplication(argc, argv);
+  new QApplication(argc, argv);
   Modules::Initialiser(Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(),
                                             ModulesModel(), ModulesParametres(), ModulesDessin(),
                                             ModulesPages()}));

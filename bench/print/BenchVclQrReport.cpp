@@ -3,14 +3,17 @@
 // prepared and written to a PDF file (under 2 s, no page kept as a
 // picture); one page drawn as a 100 dpi picture, a preview's turn (under
 // 40 ms); a print number's settings record restored and saved (under
-// 2 ms); the same report's pages turned into GIF pictures (60 pages under
-// 6 s).
+// 2 ms), through the settings panel; the same report's pages turned into
+// GIF pictures (60 pages under 6 s). The PDF's run tells the process's
+// peak memory before and after it: no page is kept as a picture.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -26,6 +29,7 @@
 #include "print/framework/ListeModulesPages.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
+#include "print/framework/XeSkinImprimante.h"
 #include "store/ListeModules.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -33,12 +37,12 @@ namespace zem {
 namespace {
 
 void DemarrerReport() {
-  if (QGuiApplication::instance()) return;
+  if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char nom[] = "print_bench";
   static char* argv[] = {nom, nullptr};
-  new QGuiApplication(argc, argv);
+  new QApplication(argc, argv);
   Modules::Initialiser(Modules::Concatener(
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesDessin(), ModulesPages(), {{"VclQrReport", VclQrReport::Initialiser, nullptr}}}));
@@ -92,8 +96,16 @@ struct TListe {
   }
 };
 
+// The process's peak resident memory, megabytes.
+double MemoireMaximale() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024;
+}
+
 void BM_ReportPdf(benchmark::State& state) {
   DemarrerReport();
+  const double avant = MemoireMaximale();
   QTemporaryDir dossier;
   const std::string pdf = DepuisQString(dossier.filePath(QStringLiteral("cours.pdf")));
   std::uint32_t pages = 0;
@@ -103,6 +115,8 @@ void BM_ReportPdf(benchmark::State& state) {
     pages = l.report.NombrePages;
   }
   state.counters["pages"] = pages;
+  state.counters["Mo_avant"] = avant;
+  state.counters["Mo_apres"] = MemoireMaximale();
 }
 BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
 
@@ -143,6 +157,32 @@ void BM_ReglagesImpression(benchmark::State& state) {
   Registre::DefinirFichierReglages("");
 }
 BENCHMARK(BM_ReglagesImpression)->Unit(benchmark::kMicrosecond);
+
+// The panel's restore of a print number's record into its controls and the
+// report, and its save.
+void BM_PanneauReglages(benchmark::State& state) {
+  DemarrerReport();
+  QTemporaryDir dossier;
+  Registre::DefinirFichierReglages(DepuisQString(dossier.filePath(QStringLiteral("registre.ini"))));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  XeSkinImprimante::Services().Polices = [] {
+    return std::vector<std::string>{"Arial", "Courier", "Times New Roman"};
+  };
+  TQRVCLReport report;
+  TXeSkinImprimante panneau;
+  panneau.Etat = &report;
+  panneau.DefinirNumeroImpression(4020201);
+  panneau.SetA_TitrePage("Liste des cours");
+  panneau.SetImprimerTraitSeparation(true);
+  for (auto _ : state) {
+    panneau.RestaurerParametres();
+    panneau.EnregistrerParametres();
+  }
+  if (!ParametresImpression::Lire(4020201)) state.SkipWithError("record");
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
+}
+BENCHMARK(BM_PanneauReglages)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportPagesGif(benchmark::State& state) {
   DemarrerReport();

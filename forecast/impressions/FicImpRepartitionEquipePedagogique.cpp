@@ -61,9 +61,11 @@ void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpress
   if (!l || l->Genre == 4) return;
   switch (l->Genre) {
     case 0:
-      // Over the five columns and two lines, without frame.
+      // Over the five columns, its own row and the blank one under it,
+      // without frame (a page's rows count from 0, its fixed row first).
       if (colonne == 1) {
-        const QRectF tout = b.RectLignes(b.RectColonnes(r, 1, 5), 0, 1);
+        const int rang = b.Position() - 1;
+        const QRectF tout = b.RectLignes(b.RectColonnes(r, 1, 5), rang, rang + 1);
         b.DefinirPolice(Qt::black, true);
         b.EcrireTexte(tout, EGauche, l->Entete);
       }
@@ -199,7 +201,7 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
   connect(CheckBoxClasseParPage, &QCheckBox::toggled, this, [this](bool coche) {
     Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
   });
-  Imprimante->AjouterGroupeOptions(GroupBoxDisposition);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxDisposition);
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionEquipePedagogique::PreparerLignes(
         report, ClassesAImprimer(), colonneTri_, CheckBoxClasseParPage->isChecked());

@@ -53,22 +53,25 @@ void TitresStructure(TQRVCLBande& b, int c, const QRectF& r, const TImpressionSt
         b.EcrireTexte(b.RectLignes(b.RectColonnes(r, 1, 10), 0, 1), SGauche, t);
       }
       break;
-    case 3:
+    case 3: {
+      // The titles over the third and fourth fixed rows, under the heading.
+      const QRectF titres = b.RectLignes(r, 2, 3);
       switch (c) {
-        case 1: titre(b.RectLignes(r, 0, 1), "WinAffStructurePrevTitreColMatiere"); break;
-        case 2: titre(b.RectLignes(r, 0, 1), "WinAffStructurePrevTitreColDiscipline"); break;
+        case 1: titre(titres, "WinAffStructurePrevTitreColMatiere"); break;
+        case 2: titre(titres, "WinAffStructurePrevTitreColDiscipline"); break;
         case 3:
-          titre(b.RectLignes(r, 0, 1), imp.ParClasse ? "WinAffStructurePrevTitreColMefClasse"
-                                                     : "WinAffStructurePrevTitreColMef");
+          titre(titres, imp.ParClasse ? "WinAffStructurePrevTitreColMefClasse"
+                                      : "WinAffStructurePrevTitreColMef");
           break;
-        case 4: titre(b.RectLignes(r, 0, 1), "WinAffStructurePrevTitreColEffectif"); break;
+        case 4: titre(titres, "WinAffStructurePrevTitreColEffectif"); break;
         case 5: titre(b.RectColonnes(r, 5, 6), "WinAffStructurePrevTitreColClasses"); break;
         case 7: titre(b.RectColonnes(r, 7, 9), "WinAffStructurePrevTitreColGroupes"); break;
-        case 10: titre(b.RectLignes(r, 0, 1), "WinAffStructurePrevTitreColBesoins"); break;
-        case 11: titre(b.RectLignes(r, 0, 1), "WinAffStructurePrevTitreColBesPond"); break;
+        case 10: titre(titres, "WinAffStructurePrevTitreColBesoins"); break;
+        case 11: titre(titres, "WinAffStructurePrevTitreColBesPond"); break;
         default: break;
       }
       break;
+    }
     case 4: {
       static const char* const cles[] = {"WinAffStructurePrevTitreColHeures", "WinAffStructurePrevTitreColNbClasses",
                                          "WinAffStructurePrevTitreColHDdb", "WinAffStructurePrevTitreColHRed",

@@ -223,6 +223,14 @@ void TQRVCLBande::EcrireTexte(const QRectF& r, Qt::Alignment format, const std::
   peintre_->restore();
 }
 
+void TQRVCLBande::EcrireLigne(QRectF& r, Qt::Alignment format, const std::string& texte,
+                              double avance) {
+  EcrireTexte(r, format, texte, false);
+  if (avance < 0) return;
+  const double t = QFontMetricsF(Police(), &VclQrReport::DeviceMesure()).height();
+  r.setTop(r.top() + std::max(avance, t));
+}
+
 void TQRVCLBande::DessinerCellule(const QRectF& r, const QColor& fond, const QColor& couleurTexte,
                                   bool gras, bool italique, Qt::Alignment format,
                                   const std::string& texte, int cotes) {

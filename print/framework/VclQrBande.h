@@ -82,6 +82,8 @@ class TQRVCLBande {
   void DefinirItalique(bool italique);
   // Sides by bits: 8 top, 4 right, 2 bottom, 1 left.
   void TracerBordures(const QRectF& r, int cotes, const QColor& couleur = Qt::black);
+  // A colour given before the sides would read as sides and a colour.
+  void TracerBordures(const QRectF& r, Qt::GlobalColor couleur, int cotes) = delete;
   // Lines at 45 degrees rising to the right, `espacement` apart along the
   // edges, each `epaisseur` one-unit lines thick, from the top-left corner.
   void Hachurer(const QRectF& r, int espacement, int epaisseur);
@@ -94,6 +96,10 @@ class TQRVCLBande {
   // the suffix when asked.
   void EcrireTexte(const QRectF& r, Qt::Alignment format, const std::string& texte,
                    bool couper = true, const std::string& suffixe = ".");
+  // A line of text, not cut, then the rectangle's top moved down by
+  // `avance`, by the height of "T" at least, not at all when `avance` is
+  // negative.
+  void EcrireLigne(QRectF& r, Qt::Alignment format, const std::string& texte, double avance);
   // The text cut from its end, with the suffix, until it is narrower than
   // the width (the rectangle's when 0) less two "i"; emptied when no room
   // is left. True when it was shortened.

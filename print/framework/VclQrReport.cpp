@@ -355,6 +355,8 @@ void TQRVCLReport::LibererBandes() {
 }
 
 bool TQRVCLReport::Lancer(bool apercu) {
+  // A print or a preview of every page, whatever road ran before.
+  ModeMail = 0;
   ImprimeDepuisApercu = false;
   LigneCourante = 0;
   const auto& lancer = VclQrReport::Services().Lancer;

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,9 +37,10 @@ const Traduction::TTexte TextesXeSkinFormImpression[] = {
 
 }  // namespace
 
-TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) {
-  auto* v = new QVBoxLayout(this);
-  Imprimante = new TXeSkinImprimante(this);
+TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : TXeSkinFormArrondie(parent) {
+  auto* v = new QVBoxLayout(Client());
+  v->setContentsMargins(0, 0, 0, 0);
+  Imprimante = new TXeSkinImprimante(Client());
   v->addWidget(Imprimante);
   Imprimante->OnClickButton = [this](int bouton) {
     if (AvantFermeture) AvantFermeture();
@@ -52,8 +53,9 @@ TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) 
 void TXeSkinFormImpression::Regler(const char* nom, const char* cleTitre, int largeur,
                                    int hauteur, std::int32_t numero, bool choixRessources) {
   setObjectName(VersQString(nom));
-  setWindowTitle(VersQString(Traduire(cleTitre)));
-  resize(largeur, hauteur);
+  SetCaption(Traduire(cleTitre));
+  SetClientSize(largeur, hauteur);
+  Imprimante->SetA_Titre(Traduire(cleTitre));
   Imprimante->DefinirNumeroImpression(numero);
   Imprimante->AfficherChoixRessources(choixRessources);
 }
@@ -87,6 +89,11 @@ int TXeSkinFormImpression::Executer() {
                                  {mdbOk});
     return QDialog::Rejected;
   }
+  // Never smaller than its panel and the print's groups need: the sizes
+  // the prints give were measured in another toolkit's fonts.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(Client()->width(), voulue.width()),
+                std::max(Client()->height(), voulue.height()));
   return exec();
 }
 
@@ -104,24 +111,44 @@ bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
 }
 
 bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
+  if (!apercu) return ImprimerSurImprimante(report);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(report.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   printer.setCopyCount(std::max(1, report.Copies));
-  if (apercu) {
-    QPrintPreviewDialog d(&printer, parent);
-    d.setObjectName(QStringLiteral("FichePrevoir"));
-    d.setWindowTitle(VersQString(Traduire("XeSkinImprimanteTitreApercu")));
-    QObject::connect(&d, &QPrintPreviewDialog::paintRequested,
-                     [&report](QPrinter* p) { Imprimer(report, *p); });
-    d.resize(900, 1000);
-    return d.exec() == QDialog::Accepted;
-  }
-  // With the PDF folder set, the job is written there without a dialog.
-  const std::string pdf = vclprint::FichierPdfAutomatique(report.TitrePage.empty() ? "Impression" : report.TitrePage);
-  if (!pdf.empty()) return report.EcrirePdf(pdf);
-  QPrintDialog d(&printer, parent);
-  if (d.exec() != QDialog::Accepted) return false;
-  return Imprimer(report, printer);
+  QPrintPreviewDialog d(&printer, parent);
+  d.setObjectName(QStringLiteral("FichePrevoir"));
+  d.setWindowTitle(VersQString(Traduire("XeSkinImprimanteTitreApercu")));
+  QObject::connect(&d, &QPrintPreviewDialog::paintRequested,
+                   [&report](QPrinter* p) { Imprimer(report, *p); });
+  d.resize(900, 1000);
+  return d.exec() == QDialog::Accepted;
+}
+
+bool ImprimerSurImprimante(TQRVCLReport& report) {
+  // The panel's printer: the system's current one, as "Configuration" set
+  // it; the PDF entry writes into the PDF folder without asking when one
+  // is set. The printer's own failures (EZemPrinter) reach the user through
+  // the event loop, as those of every print.
+  TZemPrinter& imprimante = ZemPrinter();
+  const int i = imprimante.GetPrinterIndex();
+  if (i < 0 || i >= static_cast<int>(imprimante.GetPrinters().size())) return false;
+  TZemPrinterDevice& entree = imprimante.Entry(i);
+  if (!entree.Pilote) return false;
+  // The copies go with this job only: the printer's own settings, which the
+  // other prints use, stay as they are.
+  imprimante.GetCopies();  // the printer's settings read, when they were not yet
+  const TModeImprimante* tenu = imprimante.ModeTenu();
+  TModeImprimante mode = tenu ? *tenu : TModeImprimante{};
+  vclprint::Ecrire16(mode, vclprint::PosCopies,
+                     static_cast<std::uint16_t>(std::clamp(report.Copies, 1, 50)));
+  // No job (the file's name not given for the PDF entry): nothing printed.
+  auto travail = entree.Pilote->CommencerTravail(
+      report.TitrePage.empty() ? std::string("Impression") : report.TitrePage,
+      mode.empty() ? nullptr : &mode);
+  if (!travail || !travail->Peripherique()) return false;
+  if (report.Imprimer(*travail->Peripherique())) return true;
+  travail->Abandonner();
+  return false;
 }
 
 void Initialiser() {

@@ -1,14 +1,13 @@
 #pragma once
-// The base of every print form, which holds the settings panel
+// The base of every print form, a skinned rounded window which holds the
+// settings panel
 // (XeSkinImprimante) whose buttons "Aperçu" (1), "Imprimer" (2) and
 // "Fermer" (3) close it. A form with nothing to print shows its no-data
 // message instead of itself.
 //
 // Launching a report: the preview shows every page and can print them; the
-// print goes to a printer chosen in the toolkit's print dialog, which also
-// writes PDF files.
+// print goes to the panel's printer, the system's current one.
 
-#include <QDialog>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "print/framework/XeSkinImprimante.h"
+#include "ui/skin/XeSkinFormArrondie.h"
 
 class QPrinter;
 
@@ -24,7 +24,7 @@ namespace zem {
 
 class TQRVCLReport;
 
-class TXeSkinFormImpression : public QDialog {
+class TXeSkinFormImpression : public TXeSkinFormArrondie {
   Q_OBJECT
 
  public:
@@ -67,11 +67,14 @@ namespace XeSkinFormImpression {
 // The name of the main establishment: the standard footer of the prints.
 std::string NomEtablissement();
 
-// The report launched: in a preview (true), or printed on a printer the user
-// chooses. True when it was printed.
+// The report launched: in a preview (true), or printed on the panel's
+// printer. True when it was printed.
 bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent);
 // The report printed on a printer the caller set up.
 bool Imprimer(TQRVCLReport& report, QPrinter& printer);
+// The report printed on the system's current printer (the panel's), in its
+// copies; false when it has none or the job cannot start.
+bool ImprimerSurImprimante(TQRVCLReport& report);
 
 void Initialiser();
 

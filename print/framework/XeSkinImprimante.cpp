@@ -23,6 +23,7 @@
 #include "print/framework/vclprint.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinTransfert.h"
 
 namespace zem {
 
@@ -46,6 +47,7 @@ const Traduction::TTexte TextesXeSkinImprimante[] = {
     {"VclQrImprimanteSelection", "Sélection"},
     {"VclQrImprimanteExtraction", "Extraction"},
     {"VclQrImprimanteTout", "Tout"},
+    {"VclQrImprimanteDetail", "Détail"},
     {"VclQrImprimantePolice", "Police"},
     {"VclQrImprimanteTailleStandard", "Taille standard"},
     {"VclQrImprimanteOrientation", "Orientation"},
@@ -194,6 +196,18 @@ void Initialiser() {
       return m;
     };
   if (!s.Polices) s.Polices = [] { return ZemPrinter().GetFonts(); };
+  if (!s.Papier)
+    s.Papier = [] {
+      int l = 0, h = 0;
+      std::string nom;
+      ZemPrinter().RecupereFormatPapier(l, h, nom);
+      // A paper the page sizes do not know: the report's default, A4.
+      const QPageSize p(QSizeF(l, h), QPageSize::Millimeter, QString(),
+                        QPageSize::FuzzyOrientationMatch);
+      return p.isValid() && p.id() != QPageSize::Custom ? p.id() : QPageSize::A4;
+    };
+  if (!s.Copies) s.Copies = [] { return ZemPrinter().GetCopies(); };
+  if (!s.Portrait) s.Portrait = [] { return ZemPrinter().GetOrientation() != 2; };
   // The printer's own set-up (paper, orientation) for the current printer.
   if (!s.Configurer)
     s.Configurer = [] {
@@ -208,6 +222,13 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("QRVCLImprimante1"));
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(5, 5, 5, 5);
+  // The title band.
+  BandeauTitre = new QLabel(this);
+  BandeauTitre->setObjectName(QStringLiteral("BandeauTitre"));
+  BandeauTitre->setFixedHeight(20);
+  BandeauTitre->setAlignment(Qt::AlignCenter);
+  BandeauTitre->setStyleSheet(QStringLiteral("background: teal; color: white; font-weight: bold"));
+  v->addWidget(BandeauTitre);
   // The printer band.
   auto* bande = new QGridLayout;
   LabelImprimante = new QLabel(this);
@@ -231,7 +252,9 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   // The data to print.
   GroupeDonneesAImprimer = new QGroupBox(Groupe("VclQrImprimanteRessourceAImprimer"), this);
   GroupeDonneesAImprimer->setObjectName(QStringLiteral("GroupeDonneesAImprimer"));
-  auto* d = new QHBoxLayout(GroupeDonneesAImprimer);
+  auto* dv = new QVBoxLayout(GroupeDonneesAImprimer);
+  auto* d = new QHBoxLayout;
+  dv->addLayout(d);
   libelles_ = {Traduire("VclQrImprimanteSelection"), Traduire("VclQrImprimanteExtraction"),
                Traduire("VclQrImprimanteTout")};
   ChoixSelection = new QRadioButton(VersQString(libelles_[0]), GroupeDonneesAImprimer);
@@ -246,6 +269,18 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
       if (coche) ChoixClique();
     });
   }
+  // The detail line: no print writes a detail yet, so its text is empty.
+  LigneDetail = new QWidget(GroupeDonneesAImprimer);
+  LigneDetail->setObjectName(QStringLiteral("LigneDetail"));
+  auto* ld = new QHBoxLayout(LigneDetail);
+  ld->setContentsMargins(0, 0, 0, 0);
+  ld->addWidget(new QLabel(TexteCle("VclQrImprimanteDetail") + QStringLiteral(" :"), LigneDetail));
+  TexteDetail = new QLabel(LigneDetail);
+  TexteDetail->setFixedWidth(345);
+  ld->addWidget(TexteDetail);
+  ld->addStretch(1);
+  LigneDetail->hide();
+  dv->addWidget(LigneDetail);
   v->addWidget(GroupeDonneesAImprimer);
   // The tabs.
   Onglets = new QTabWidget(this);
@@ -254,6 +289,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   auto* m = new QVBoxLayout(miseEnPage);
   auto* rangee = new QHBoxLayout;
   auto* police = new QGroupBox(Groupe("VclQrImprimantePolice"), miseEnPage);
+  groupePolice_ = police;
   auto* p = new QHBoxLayout(police);
   ListePolices = new QComboBox(police);
   ListePolices->setObjectName(QStringLiteral("ListePolices"));
@@ -263,6 +299,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   p->addWidget(new QLabel(TexteCle("VclQrImprimanteTailleStandard"), police));
   p->addWidget(ListeTailles);
   auto* orientation = new QGroupBox(Groupe("VclQrImprimanteOrientation"), miseEnPage);
+  groupeOrientation_ = orientation;
   auto* o = new QVBoxLayout(orientation);
   RadioPortrait = new QRadioButton(TexteCle("VclQrImprimantePortrait"), orientation);
   RadioPortrait->setObjectName(QStringLiteral("RadioPortrait"));
@@ -271,6 +308,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   o->addWidget(RadioPortrait);
   o->addWidget(RadioPaysage);
   auto* marges = new QGroupBox(Groupe("VclQrImprimanteMargescm"), miseEnPage);
+  groupeMarges_ = marges;
   auto* g = new QGridLayout(marges);
   const char* cles[] = {"VclQrImprimanteHaut", "VclQrImprimanteBas", "VclQrImprimanteGauche",
                         "VclQrImprimanteDroite"};
@@ -291,6 +329,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   rangee->addWidget(marges);
   m->addLayout(rangee);
   auto* entete = new QGroupBox(Groupe("VclQrImprimanteTitreDePageEtPiedDePage"), miseEnPage);
+  groupeEntete_ = entete;
   auto* e = new QGridLayout(entete);
   CheckDate = new QCheckBox(TexteCle("VclQrImprimanteDateEtHeure"), entete);
   CheckDate->setObjectName(QStringLiteral("CheckDate"));
@@ -314,6 +353,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   e->addWidget(EditPiedPage, 2, 1);
   m->addWidget(entete);
   auto* listes = new QGroupBox(Groupe("VclQrImprimanteOptionDeListes"), miseEnPage);
+  groupeListes_ = listes;
   auto* l = new QHBoxLayout(listes);
   CheckTraitSeparation = new QCheckBox(TexteCle("VclQrImprimanteTraitDeSeparationEntreLesLignes"), listes);
   CheckTraitSeparation->setObjectName(QStringLiteral("CheckTraitSeparation"));
@@ -329,16 +369,41 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   l->addWidget(CheckTraitSeparationColonne);
   l->addWidget(CheckEncadrer);
   m->addWidget(listes);
+  // The print's own groups of this sheet go under the list options.
+  ZoneMiseEnPage = new QVBoxLayout;
+  m->addLayout(ZoneMiseEnPage);
   m->addStretch(1);
   Onglets->addTab(miseEnPage, TexteCle("VclQrImprimanteMiseenpage"));
   auto* contenu = new QWidget;
   auto* c = new QVBoxLayout(contenu);
   GroupeContenu = new QGroupBox(Groupe("VclQrImprimanteGroupBoxContenu"), contenu);
   GroupeContenu->setObjectName(QStringLiteral("GroupeContenu"));
+  ZoneContenu = new QVBoxLayout(GroupeContenu);
+  ZemSelection = new TXeSkinTransfert(GroupeContenu);
+  ZemSelection->setObjectName(QStringLiteral("ZemSelection"));
+  ZemSelection->setMinimumHeight(190);
+  ZemSelection->hide();
+  ZoneContenu->addWidget(ZemSelection);
+  ZemSelection->OnListeChange = [this](TXeSkinTransfert& t) {
+    if (OnZemSelectionListeChange) OnZemSelectionListeChange(t);
+  };
+  ZemSelection->SurRequetePassage = [this](TXeSkinTransfert& t, std::uint32_t element) {
+    return !OnZemSelectionSurRequetePassage || OnZemSelectionSurRequetePassage(t, element);
+  };
+  ZemSelection->SurAutoriserBoutonBas = [this](TXeSkinTransfert& t) {
+    return !OnZemSelectionSurAutoriserBoutonBas || OnZemSelectionSurAutoriserBoutonBas(t);
+  };
+  ZemSelection->SurAutoriserBoutonHaut = [this](TXeSkinTransfert& t) {
+    return !OnZemSelectionSurAutoriserBoutonHaut || OnZemSelectionSurAutoriserBoutonHaut(t);
+  };
   c->addWidget(GroupeContenu);
   Onglets->addTab(contenu, TexteCle("VclQrImprimanteContenu"));
   auto* options = new QWidget;
   ZoneOptions = new QVBoxLayout(options);
+  TexteOngletOptions = new QLabel(options);
+  TexteOngletOptions->setObjectName(QStringLiteral("TexteOngletOptions"));
+  TexteOngletOptions->setVisible(false);
+  ZoneOptions->addWidget(TexteOngletOptions);
   Onglets->addTab(options, TexteCle("VclQrImprimanteOptions"));
   auto* autres = new QWidget;
   ZoneAutresOptions = new QVBoxLayout(autres);
@@ -467,6 +532,12 @@ void TXeSkinImprimante::DefinirNumeroImpression(std::int32_t numero) {
     XeSkinImprimante::MargesMinimales =
         XeSkinImprimante::CalculerMargesMinimales(XeSkinImprimante::Services().Mesures(), true);
   RestaurerParametres();
+  if (OnDefinirContenuListe) {
+    ZemSelection->Vider();
+    OnDefinirContenuListe(*ZemSelection);
+    ZemSelection->show();
+    SetContenu_Affichage(true);
+  }
   pret_ = true;
   LireParametresImprimante(false);
 }
@@ -481,12 +552,15 @@ void TXeSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation) {
   LabelFormat->setText(TexteCle("VclQrImprimanteFormat") + QStringLiteral(" : <b>") +
                        (papier.empty() ? TexteCle("VclQrImprimanteFormatInconnu") : VersQString(papier)).toHtmlEscaped() +
                        QStringLiteral("</b>"));
+  if (s.Papier) papier_ = s.Papier();
+  if (Etat) Etat->Papier = papier_;
   if (s.Mesures)
     XeSkinImprimante::MargesMinimales =
         XeSkinImprimante::CalculerMargesMinimales(s.Mesures(), selectionPortrait_);
   if (avecCopiesEtOrientation && Etat) {
-    ListeCopies->setCurrentIndex(std::clamp(ZemPrinter().GetCopies(), 1, 50) - 1);
-    SetSelectionPortrait(ZemPrinter().GetOrientation() != 2);
+    // The printer's copies held to the list's 1 to 50.
+    ListeCopies->setCurrentIndex(std::clamp(s.Copies ? s.Copies() : 1, 1, 50) - 1);
+    SetSelectionPortrait(s.Portrait ? s.Portrait() : true);
   }
 }
 
@@ -528,6 +602,7 @@ void TXeSkinImprimante::SortieMarge(int cote) {
     jeu[k] = std::to_string(Entier(chiffres));
   }
   Changement();
+  if (MargeOnExit) MargeOnExit(cote);
   EnregistrerParametres();
 }
 
@@ -535,7 +610,13 @@ QRadioButton* TXeSkinImprimante::ChoixDe(int n) const {
   return n == 2 ? ChoixSelection : n == 1 ? ChoixExtraction : ChoixTout;
 }
 
-void TXeSkinImprimante::ChoixClique() { EnregistrerParametres(); }
+void TXeSkinImprimante::ChoixClique() {
+  EnregistrerParametres();
+  const std::function<void()>& evenement = ChoixSelection->isChecked()    ? OnChkSelectionClick
+                                           : ChoixExtraction->isChecked() ? OnChkExtractionClick
+                                                                          : OnChkToutClick;
+  if (evenement) evenement();
+}
 
 std::uint8_t TXeSkinImprimante::Choix() const {
   if (ChoixSelection->isChecked()) return 2;
@@ -597,9 +678,79 @@ void TXeSkinImprimante::AutoriserTout(bool autoriser) {
   ChoixPossible();
 }
 
+void TXeSkinImprimante::AutoriserSelection(bool autoriser) { ChoixSelection->setEnabled(autoriser); }
+void TXeSkinImprimante::AutoriserExtraction(bool autoriser) { ChoixExtraction->setEnabled(autoriser); }
+
+void TXeSkinImprimante::CocherSelection(bool cocher) { Cocher(ChoixSelection, cocher); }
+void TXeSkinImprimante::CocherExtraction(bool cocher) { Cocher(ChoixExtraction, cocher); }
+void TXeSkinImprimante::CocherTout(bool cocher) { Cocher(ChoixTout, cocher); }
+
+void TXeSkinImprimante::Cocher(QRadioButton* choix, bool cocher) {
+  if (cocher) {
+    choix->setChecked(true);
+    return;
+  }
+  // An exclusive radio button cannot be unchecked on its own: the
+  // exclusion is lifted for the time of it, so that none may be checked.
+  const bool exclusif = choix->autoExclusive();
+  choix->setAutoExclusive(false);
+  choix->setChecked(false);
+  choix->setAutoExclusive(exclusif);
+}
+
+void TXeSkinImprimante::AfficherTout(bool afficher) { ChoixTout->setVisible(afficher); }
+bool TXeSkinImprimante::EstCocheTout() const { return ChoixTout->isChecked(); }
+
+void TXeSkinImprimante::DefinirLibelleSelection(const std::string& texte) {
+  libelles_[0] = texte;
+  ChoixSelection->setText(VersQString(texte));
+}
+void TXeSkinImprimante::DefinirLibelleExtraction(const std::string& texte) {
+  libelles_[1] = texte;
+  ChoixExtraction->setText(VersQString(texte));
+}
+void TXeSkinImprimante::DefinirLibelleTout(const std::string& texte) {
+  libelles_[2] = texte;
+  ChoixTout->setText(VersQString(texte));
+}
+
 void TXeSkinImprimante::AfficherChoixRessources(bool afficher) {
   GroupeDonneesAImprimer->setVisible(afficher);
 }
+
+void TXeSkinImprimante::SetMiseEnPageAffichage(bool v) { groupeOrientation_->setVisible(v); }
+void TXeSkinImprimante::SetMargesAffichage(bool v) { groupeMarges_->setVisible(v); }
+void TXeSkinImprimante::SetPoliceAffichage(bool v) { groupePolice_->setVisible(v); }
+void TXeSkinImprimante::SetOptionsDeListeAffichage(bool v) { groupeListes_->setVisible(v); }
+void TXeSkinImprimante::SetB_DetailRessources(bool v) { LigneDetail->setVisible(v); }
+
+void TXeSkinImprimante::AutoriserMarges(bool autoriser) {
+  for (QLineEdit* e : Marges) e->setEnabled(autoriser);
+}
+void TXeSkinImprimante::AfficherNoirEtBlanc(bool afficher) { CheckNoirEtBlanc->setVisible(afficher); }
+void TXeSkinImprimante::AfficherEntetePied(bool afficher) { groupeEntete_->setVisible(afficher); }
+void TXeSkinImprimante::AutoriserTitrePage(bool autoriser) { CheckTitrePage->setEnabled(autoriser); }
+void TXeSkinImprimante::AutoriserPaysage(bool autoriser) { RadioPaysage->setEnabled(autoriser); }
+
+void TXeSkinImprimante::SetImprimerNoirEtBlanc(bool v) { CheckNoirEtBlanc->setChecked(v); }
+void TXeSkinImprimante::SetImprimerTraitSeparation(bool v) { CheckTraitSeparation->setChecked(v); }
+void TXeSkinImprimante::SetImprimerTraitSeparationColonne(bool v) {
+  CheckTraitSeparationColonne->setChecked(v);
+}
+void TXeSkinImprimante::SetEncadreImpression(bool v) { CheckEncadrer->setChecked(v); }
+void TXeSkinImprimante::SetDateAffichage(bool v) { CheckDate->setChecked(v); }
+void TXeSkinImprimante::SetNumeroPageAffichage(bool v) { CheckNumeroPage->setChecked(v); }
+
+void TXeSkinImprimante::SetA_Titre(const std::string& t) { BandeauTitre->setText(VersQString(t)); }
+void TXeSkinImprimante::SetBandeauTitreAffichage(bool v) { BandeauTitre->setVisible(v); }
+
+void TXeSkinImprimante::SetContenu_Affichage(bool v) {
+  GroupeContenu->setVisible(v);
+  Onglets->setTabVisible(1, v);
+}
+void TXeSkinImprimante::SetOptions_Affichage(bool v) { Onglets->setTabVisible(2, v); }
+void TXeSkinImprimante::SetOptions2_Affichage(bool v) { Onglets->setTabVisible(3, v); }
+void TXeSkinImprimante::SetBoutonMailAffichage(bool v) { Boutons[3]->setVisible(v); }
 
 void TXeSkinImprimante::SetEnteteAffichage(bool v) { CheckTitrePage->setChecked(v); }
 void TXeSkinImprimante::SetPiedAffichage(bool v) { CheckPiedPage->setChecked(v); }
@@ -608,7 +759,18 @@ void TXeSkinImprimante::SetA_PiedPage(const std::string& t) { EditPiedPage->setT
 std::string TXeSkinImprimante::A_TitrePage() const { return DepuisQString(EditTitrePage->text()); }
 std::string TXeSkinImprimante::A_PiedPage() const { return DepuisQString(EditPiedPage->text()); }
 
-void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { AjouterGroupeOngletOptions(groupe); }
+void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { ZoneMiseEnPage->addWidget(groupe); }
+
+void TXeSkinImprimante::AjouterGroupeOngletAutresOptions(QWidget* groupe) {
+  ZoneAutresOptions->addWidget(groupe);
+}
+
+void TXeSkinImprimante::AjouterGroupeContenu(QWidget* groupe) { ZoneContenu->addWidget(groupe); }
+
+void TXeSkinImprimante::DefinirTexteOngletOptions(const std::string& texte) {
+  TexteOngletOptions->setText(VersQString(texte));
+  TexteOngletOptions->setVisible(!texte.empty());
+}
 
 void TXeSkinImprimante::AjouterGroupeOngletOptions(QWidget* groupe) {
   ZoneOptions->addWidget(groupe);
@@ -736,6 +898,7 @@ void TXeSkinImprimante::EnregistrerOptions(const std::vector<std::uint8_t>& opti
 void TXeSkinImprimante::CopierDans(TQRVCLReport& report) const {
   report.Couleur = !NoirEtBlanc();
   report.Copies = ListeCopies->currentIndex() + 1;
+  report.Papier = papier_;
   if (!ListePolices->currentText().isEmpty()) report.NomPolice = DepuisQString(ListePolices->currentText());
   if (ListeTailles->currentIndex() >= 0) report.TaillePolice = TaillePolice();
   report.Portrait = selectionPortrait_;

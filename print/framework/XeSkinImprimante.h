@@ -12,6 +12,7 @@
 // sheet; each orientation keeps its own four margins. Both are shared by
 // every panel of the process (one print form is open at a time).
 
+#include <QPageSize>
 #include <QWidget>
 
 #include <array>
@@ -35,6 +36,7 @@ class QVBoxLayout;
 namespace zem {
 
 class TQRVCLReport;
+class TXeSkinTransfert;
 
 // What the printer tells of its sheet: physical size and offsets of the
 // printable area (device pixels), printable size in millimetres and pixels.
@@ -68,6 +70,12 @@ struct TServices {
   std::function<TMesuresImprimante()> Mesures;
   std::function<std::vector<std::string>()> Polices;
   std::function<bool()> Configurer;  // the printer set-up; true when accepted
+  // The printer's copies and whether it prints in portrait, read after its
+  // set-up.
+  std::function<int()> Copies;
+  std::function<bool()> Portrait;
+  // The printer's paper, which the report's page takes.
+  std::function<QPageSize::PageSizeId()> Papier;
 };
 TServices& Services();
 
@@ -101,7 +109,32 @@ class TXeSkinImprimante : public QWidget {
   void DefinirNombreExtraction(std::uint32_t n, bool avecNombre = true);
   void DefinirNombreTout(std::uint32_t n, bool avecNombre = true);
   void AutoriserTout(bool autoriser);
+  void AutoriserSelection(bool autoriser);
+  void AutoriserExtraction(bool autoriser);
+  // Checks or unchecks a choice (its click handling runs when it becomes
+  // checked).
+  void CocherSelection(bool cocher);
+  void CocherExtraction(bool cocher);
+  void CocherTout(bool cocher);
+  void AfficherTout(bool afficher);
+  bool EstCocheTout() const;
+  // A choice's own caption, to which its count is appended.
+  void DefinirLibelleSelection(const std::string& texte);
+  void DefinirLibelleExtraction(const std::string& texte);
+  void DefinirLibelleTout(const std::string& texte);
   void AfficherChoixRessources(bool afficher);
+  // The groups of "Mise en page" a print shows: orientation, margins,
+  // font, list options; the data choice's detail line.
+  void SetMiseEnPageAffichage(bool v);
+  void SetMargesAffichage(bool v);
+  void SetPoliceAffichage(bool v);
+  void SetOptionsDeListeAffichage(bool v);
+  void SetB_DetailRessources(bool v);
+  void AutoriserMarges(bool autoriser);
+  void AfficherNoirEtBlanc(bool afficher);
+  void AfficherEntetePied(bool afficher);
+  void AutoriserTitrePage(bool autoriser);
+  void AutoriserPaysage(bool autoriser);
   // 0 all, 1 extracted, 2 selected.
   std::uint8_t Choix() const;
   bool NoirEtBlanc() const;
@@ -117,13 +150,33 @@ class TXeSkinImprimante : public QWidget {
   int TaillePolice() const;
   void SetEnteteAffichage(bool v);
   void SetPiedAffichage(bool v);
+  void SetImprimerNoirEtBlanc(bool v);
+  void SetImprimerTraitSeparation(bool v);
+  void SetImprimerTraitSeparationColonne(bool v);
+  void SetEncadreImpression(bool v);
+  void SetDateAffichage(bool v);
+  void SetNumeroPageAffichage(bool v);
+  // The title band's text, and whether the band shows.
+  void SetA_Titre(const std::string& t);
+  void SetBandeauTitreAffichage(bool v);
+  // The tabs "Contenu" (with its columns group), "Options" and "Autres
+  // Options"; the mail button.
+  void SetContenu_Affichage(bool v);
+  void SetOptions_Affichage(bool v);
+  void SetOptions2_Affichage(bool v);
+  void SetBoutonMailAffichage(bool v);
   void SetA_TitrePage(const std::string& t);
   void SetA_PiedPage(const std::string& t);
   std::string A_TitrePage() const;
   std::string A_PiedPage() const;
 
+  // A print's own group on "Mise en page", on "Options", on "Autres
+  // Options", or in the columns group of "Contenu".
   void AjouterGroupeOptions(QWidget* groupe);
   void AjouterGroupeOngletOptions(QWidget* groupe);
+  void AjouterGroupeOngletAutresOptions(QWidget* groupe);
+  void AjouterGroupeContenu(QWidget* groupe);
+  void DefinirTexteOngletOptions(const std::string& texte);
 
   // The print's own options, from byte 1004: those saved, else the
   // defaults (one byte each); saved with the panel's choices.
@@ -139,8 +192,22 @@ class TXeSkinImprimante : public QWidget {
   std::function<void(int bouton)> OnClickButton;  // 1 preview, 2 print, 3 close
   std::function<void()> MailOnClickButton, PortraitOnClickButton, PaysageOnClickButton,
       ConfigurationOnClickButton, NoirEtBlancOnClickButton, OnInitialiserLesParametres;
+  // After a choice was taken and saved.
+  std::function<void()> OnChkSelectionClick, OnChkExtractionClick, OnChkToutClick;
+  // After a margin edit was checked and applied: 0 top, 1 bottom, 2 left,
+  // 3 right.
+  std::function<void(int cote)> MargeOnExit;
+  // The column chooser of "Contenu": filled by the owner once, while the
+  // panel loads (it shows only then); its changes and questions relayed
+  // (a question nobody answers is answered yes).
+  std::function<void(TXeSkinTransfert& choix)> OnDefinirContenuListe, OnZemSelectionListeChange;
+  std::function<bool(TXeSkinTransfert& choix, std::uint32_t element)>
+      OnZemSelectionSurRequetePassage;
+  std::function<bool(TXeSkinTransfert& choix)> OnZemSelectionSurAutoriserBoutonBas,
+      OnZemSelectionSurAutoriserBoutonHaut;
 
   // The controls.
+  QLabel* BandeauTitre;
   QLabel* LabelImprimante;
   QLabel* LabelFormat;
   QComboBox* ListeCopies;
@@ -150,6 +217,8 @@ class TXeSkinImprimante : public QWidget {
   QRadioButton* ChoixSelection;
   QRadioButton* ChoixExtraction;
   QRadioButton* ChoixTout;
+  QWidget* LigneDetail;
+  QLabel* TexteDetail;
   QTabWidget* Onglets;
   QComboBox* ListePolices;
   QComboBox* ListeTailles;
@@ -166,6 +235,10 @@ class TXeSkinImprimante : public QWidget {
   QCheckBox* CheckTraitSeparationColonne;
   QCheckBox* CheckEncadrer;
   QGroupBox* GroupeContenu;
+  TXeSkinTransfert* ZemSelection;
+  QVBoxLayout* ZoneMiseEnPage;
+  QVBoxLayout* ZoneContenu;
+  QLabel* TexteOngletOptions;
   QVBoxLayout* ZoneOptions;
   QVBoxLayout* ZoneAutresOptions;
   std::array<QPushButton*, 4> Boutons;  // Fermer, Aperçu, Imprimer, Imprimer avec e-mail
@@ -182,12 +255,19 @@ class TXeSkinImprimante : public QWidget {
   void RemplirTailles();
   void Changement();
   QRadioButton* ChoixDe(int n) const;
+  void Cocher(QRadioButton* choix, bool cocher);
   bool restauration_ = false;
   bool pret_ = false;
   bool selectionPortrait_ = true;
   int tailleMin_ = 1, tailleMax_ = 40;
   std::array<std::string, 3> libelles_;
   bool toutAutorise_ = true;
+  QWidget* groupeEntete_ = nullptr;
+  QPageSize::PageSizeId papier_ = QPageSize::A4;
+  QWidget* groupePolice_ = nullptr;
+  QWidget* groupeOrientation_ = nullptr;
+  QWidget* groupeMarges_ = nullptr;
+  QWidget* groupeListes_ = nullptr;
   bool enregistres_ = false;
   TParametresImpression parametres_;
 };

@@ -3,6 +3,7 @@
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicPrPre.h"
+#include "print/framework/LignesImpression.h"
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
 #include "print/framework/PatieImpFenetre.h"
@@ -28,6 +29,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesDessin(),
        ModulesPages(),
        {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
+        {"LignesImpression", LignesImpression::Initialiser, nullptr},
         {"VclPrStp", VclPrStp::Initialiser, nullptr},
         {"FicPrPre", FicPrPre::Initialiser, nullptr},
         {"FicDialoguePublipostage", FicDialoguePublipostage::Initialiser, nullptr},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <cstdio>
@@ -18,9 +19,11 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Registre.h"
+#include "print/ImprimantesDeTest.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinFormImpression.h"
+#include "print/framework/vclprint.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
 #include "support/ReponsesScriptees.h"
@@ -171,6 +174,14 @@ TEST(VclQrReport, FramesAndSeparators) {
        "0:0,0;1:10,10;2:0,0;3:0,0;"},
       {"column separators", false, false, true, 0, 1, 1, 1, "0:0,0;1:5,5;"},
       {"nothing", false, false, false, 0, 2, 3, 1, "0:0,0;1:0,0;2:0,0;3:0,0;"},
+      {"frame and both separators", true, true, true, 0, 2, 3, 1, "0:3,6;1:15,15;2:15,15;3:0,0;"},
+      {"frame and both separators, last row out", true, true, true, 1, 3, 3, 1,
+       "0:3,6;1:15,15;2:15,15;3:8,8;"},
+      // One row, left out of the frame: the frame closes under the titles
+      // and that row only gets its top side.
+      {"one row a page, the only row out", true, false, false, 1, 1, 1, 1, "0:3,6;1:8,8;"},
+      {"separators, one row a page, last row out", false, true, true, 1, 2, 1, 2, "0:0,0;1:0,0;"},
+      {"separators, one row a page", false, true, true, 0, 2, 1, 2, "0:0,0;1:15,15;"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -359,6 +370,18 @@ TEST(VclQrReport, CellHelpers) {
   std::string moyen = "WWWWWWWWWW";
   b.AjusterTexte(moyen, QRectF(0, 0, b.LargeurTexte(moyen) * 0.6, 40), 8, false, ".");
   EXPECT_EQ(b.TaillePolice(), 7);  // one under the minimum, as it stops
+  // A line written, the rectangle moved down by the advance, the height of
+  // "T" at least, not at all for a negative advance.
+  b.DefinirPolice(Qt::black, false);
+  const double hauteurT =
+      QFontMetricsF(t.report.Police(t.report.TaillePolice), &VclQrReport::DeviceMesure()).height();
+  for (const auto& [avance, descente] :
+       {std::pair{100.0, 100.0}, std::pair{1.0, hauteurT}, std::pair{-5.0, 0.0}}) {
+    QRectF ligne(0, 50, 500, 400);
+    b.EcrireLigne(ligne, Qt::AlignLeft, "Ligne", avance);
+    EXPECT_DOUBLE_EQ(ligne.top(), 50 + descente) << avance;
+    EXPECT_DOUBLE_EQ(ligne.bottom(), 450);
+  }
   // The centred square.
   struct Carre {
     QRect r;
@@ -476,7 +499,9 @@ TEST(VclQrReport, LaunchedItSaysWhetherItPrinted) {
     apercus.push_back(apercu);
     return true;  // printed (from the preview when it was one)
   };
+  t.report.ModeMail = 2;  // after a print of the pages without address
   EXPECT_TRUE(t.report.Lancer(false));
+  EXPECT_EQ(t.report.ModeMail, 0);
   EXPECT_FALSE(t.report.ImprimeDepuisApercu);
   EXPECT_FALSE(t.report.Lancer(true));
   EXPECT_TRUE(t.report.ImprimeDepuisApercu);
@@ -512,6 +537,9 @@ TEST(VclQrReport, ThePdfHoldsEveryPageWithItsHeaderAndFooter) {
 TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   DossierTemporaire dossier;
   ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", dossier.chemin().string().c_str(), 1), 0);
+  // The PDF entry as the panel's printer.
+  InstallerImprimantesDeTest();
+  ZemPrinter().SetPrinterIndex(IndiceImprimante(vclprint::NomImprimantePdf));
   ReportDeTest t;
   t.report.TitrePage = "Liste";
   ASSERT_TRUE(t.Preparer(4, 3));
@@ -521,6 +549,49 @@ TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   std::string debut(5, ' ');
   f.read(debut.data(), 5);
   EXPECT_EQ(debut, "%PDF-");
+}
+
+// A driver that tells how many copies each job was asked for.
+class PiloteCopies : public TPiloteDeTest {
+ public:
+  PiloteCopies() : TPiloteDeTest("Laser", true) {}
+  std::unique_ptr<vclprint::TTravailImpression> CommencerTravail(
+      const std::string& titre, const TModeImprimante* mode) override {
+    copies.push_back(mode ? vclprint::Lire16(*mode, vclprint::PosCopies) : -1);
+    return TPiloteDeTest::CommencerTravail(titre, mode);
+  }
+  std::vector<int> copies;
+};
+
+TEST(VclQrReport, APrintGoesToThePanelsPrinterInItsCopies) {
+  unsetenv("ZEM_DOSSIER_PDF");
+  InstallerImprimantesDeTest();
+  const auto pilote = std::make_shared<PiloteCopies>();
+  ZemPrinter().Entry(ZemPrinter().GetPrinterIndex()).Pilote = pilote;
+  ReportDeTest t;
+  ASSERT_TRUE(t.Preparer(4, 3));
+  t.report.Copies = 3;
+  EXPECT_TRUE(XeSkinFormImpression::Lancer(t.report, false, nullptr));
+  t.report.Copies = 80;
+  EXPECT_TRUE(XeSkinFormImpression::Lancer(t.report, false, nullptr));
+  EXPECT_EQ(pilote->copies, (std::vector<int>{3, 50}));
+  // The printer's own settings, which the other prints use, unchanged.
+  EXPECT_EQ(ZemPrinter().GetCopies(), 1);
+}
+
+TEST(XeSkinFormImpression, AFormWithNothingToPrintShowsItsMessageInstead) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(1);
+  TXeSkinFormImpression f;
+  EXPECT_EQ(f.DonneesImpression, nullptr);
+  f.MessageImpossible = "Il n'y a aucun professeur à imprimer.";
+  EXPECT_EQ(f.Executer(), 0);
+  EXPECT_FALSE(f.isVisible());
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Il n'y a aucun professeur à imprimer.");
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, "Impression impossible");
+  // Its panel sits in the rounded window's client area.
+  EXPECT_EQ(f.Imprimante->parentWidget(), f.Client());
 }
 
 TEST(ParametresImpression, ARecordRoundTripsByPrintNumber) {

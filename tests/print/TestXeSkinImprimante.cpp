@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinImprimante.h"
 #include "support/DossierTemporaire.h"
+#include "ui/skin/XeSkinTransfert.h"
 #include "ui/controls/ChaineQt.h"
 
 namespace zem::tests {
@@ -44,6 +46,7 @@ class Panneau : public ::testing::Test {
     X::Services().NomPapier = [] { return std::string("A4"); };
     X::Services().Mesures = [this] { return mesures_; };
     X::Services().Polices = [] { return std::vector<std::string>{"Courier", "Arial"}; };
+    X::Services().Papier = [] { return QPageSize::A4; };
   }
   void TearDown() override {
     X::Services() = ancien_;
@@ -273,6 +276,145 @@ TEST_F(Panneau, SizeLists) {
   p.SetTailleFontMax(12);
   p.SetTailleFontMin(30);
   EXPECT_EQ(p.TailleFontMin(), 12);
+}
+
+TEST_F(Panneau, ThePrintersCopiesAreHeldToTheList) {
+  struct Cas {
+    int copies;
+    const char* liste;
+  };
+  for (const Cas c : {Cas{0, "1"}, Cas{3, "3"}, Cas{50, "50"}, Cas{80, "50"}, Cas{-2, "1"}}) {
+    SCOPED_TRACE(c.copies);
+    X::Services().Copies = [&c] { return c.copies; };
+    X::Services().Portrait = [] { return false; };
+    X::Services().Papier = [] { return QPageSize::A3; };
+    TQRVCLReport report;
+    TXeSkinImprimante p;
+    p.Etat = &report;
+    p.DefinirNumeroImpression(0);
+    p.LireParametresImprimante(true);
+    EXPECT_EQ(DepuisQString(p.ListeCopies->currentText()), c.liste);
+    EXPECT_EQ(report.Copies, std::stoi(c.liste));
+    // The printer's paper, and its orientation taken with its copies.
+    EXPECT_EQ(report.Papier, QPageSize::A3);
+    EXPECT_TRUE(p.RadioPaysage->isChecked());
+    EXPECT_FALSE(report.Portrait);
+  }
+}
+
+TEST_F(Panneau, TheOwnersOperations) {
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7005);
+  std::vector<std::string> evenements;
+  p.OnChkSelectionClick = [&] { evenements.push_back("selection"); };
+  p.OnChkExtractionClick = [&] { evenements.push_back("extraction"); };
+  p.OnChkToutClick = [&] { evenements.push_back("tout"); };
+  p.MargeOnExit = [&](int cote) { evenements.push_back("marge " + std::to_string(cote)); };
+  // A choice's own caption takes the count after it.
+  p.DefinirLibelleExtraction("Extraction des professeurs");
+  p.DefinirNombreExtraction(4);
+  EXPECT_EQ(DepuisQString(p.ChoixExtraction->text()), "Extraction des professeurs (4)");
+  p.CocherTout(true);
+  EXPECT_TRUE(p.EstCocheTout());
+  p.CocherExtraction(true);
+  EXPECT_FALSE(p.EstCocheTout());
+  p.CocherExtraction(false);
+  EXPECT_FALSE(p.ChoixExtraction->isChecked());
+  Saisir(p, 3, "1,20");
+  EXPECT_EQ(evenements, (std::vector<std::string>{"tout", "extraction", "marge 3"}));
+  // The choice each click saved.
+  const auto lu = ParametresImpression::Lire(7005);
+  ASSERT_TRUE(lu.has_value());
+  EXPECT_EQ(ParametresImpression::LireReglages(*lu).MargesPortrait[3], 120);
+  // Each setter copied into the report, and saved.
+  struct Cas {
+    const char* nom;
+    void (TXeSkinImprimante::*ecrire)(bool);
+    bool TQRVCLReport::*champ;
+    bool TReglagesImprimante::*octet;
+  };
+  const Cas cas[] = {
+      {"line separators", &TXeSkinImprimante::SetImprimerTraitSeparation, &TQRVCLReport::TraitSeparation,
+       &TReglagesImprimante::TraitSeparation},
+      {"column separators", &TXeSkinImprimante::SetImprimerTraitSeparationColonne,
+       &TQRVCLReport::TraitSeparationColonne, &TReglagesImprimante::TraitSeparationColonne},
+      {"frame", &TXeSkinImprimante::SetEncadreImpression, &TQRVCLReport::Encadrement,
+       &TReglagesImprimante::Encadre},
+      {"date", &TXeSkinImprimante::SetDateAffichage, &TQRVCLReport::ImprimeDate, &TReglagesImprimante::Date},
+      {"page number", &TXeSkinImprimante::SetNumeroPageAffichage, &TQRVCLReport::ImprimeNumeroPage,
+       &TReglagesImprimante::NumeroPage},
+      {"page title", &TXeSkinImprimante::SetEnteteAffichage, &TQRVCLReport::ImprimeEnteteDePage,
+       &TReglagesImprimante::Entete},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const bool v : {true, false}) {
+      (p.*c.ecrire)(v);
+      EXPECT_EQ(report.*c.champ, v);
+      EXPECT_EQ(ParametresImpression::LireReglages(*ParametresImpression::Lire(7005)).*c.octet, v);
+    }
+  }
+  p.SetImprimerNoirEtBlanc(true);
+  EXPECT_FALSE(report.Couleur);
+  // The tabs a print shows.
+  p.SetContenu_Affichage(true);
+  p.SetOptions2_Affichage(true);
+  p.SetOptions_Affichage(false);
+  EXPECT_TRUE(p.Onglets->isTabVisible(1));
+  EXPECT_FALSE(p.Onglets->isTabVisible(2));
+  EXPECT_TRUE(p.Onglets->isTabVisible(3));
+  EXPECT_EQ(DepuisQString(p.Onglets->tabText(1)), "Contenu");
+}
+
+TEST_F(Panneau, WritingTheOrientationTakesItsMarginsOnce) {
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7006);
+  int paysages = 0;
+  p.PaysageOnClickButton = [&] { ++paysages; };
+  X::MargesPaysage = {"150", "100", "100", "250"};
+  p.SetSelectionPortrait(false);
+  EXPECT_TRUE(p.RadioPaysage->isChecked());
+  EXPECT_EQ(Texte(p.Marges[3]), "2,50");
+  EXPECT_DOUBLE_EQ(report.MargeDroite, 25);
+  EXPECT_DOUBLE_EQ(report.MargeHaut, 15);
+  EXPECT_FALSE(report.Portrait);
+  EXPECT_EQ(paysages, 1);
+  ASSERT_TRUE(ParametresImpression::Lire(7006).has_value());
+  EXPECT_FALSE(ParametresImpression::LireReglages(*ParametresImpression::Lire(7006)).Portrait);
+  // A second time: the report's orientation again, no margin taken, no event.
+  report.Portrait = true;
+  X::MargesPaysage[3] = "300";
+  p.SetSelectionPortrait(false);
+  EXPECT_FALSE(report.Portrait);
+  EXPECT_EQ(Texte(p.Marges[3]), "2,50");
+  EXPECT_EQ(paysages, 1);
+}
+
+TEST_F(Panneau, TheColumnChooserIsTheOwnersOnTheContentTab) {
+  TXeSkinImprimante sans;
+  sans.DefinirNumeroImpression(0);
+  EXPECT_TRUE(sans.ZemSelection->isHidden());
+  TXeSkinImprimante p;
+  int remplissages = 0, changements = 0;
+  p.OnDefinirContenuListe = [&](TXeSkinTransfert& t) {
+    ++remplissages;
+    for (const std::uint32_t e : {1u, 2u, 3u}) t.AjouterElement(e, e == 3);
+  };
+  p.OnZemSelectionListeChange = [&](TXeSkinTransfert&) { ++changements; };
+  // Column 2 stays where it is.
+  p.OnZemSelectionSurRequetePassage = [](TXeSkinTransfert&, std::uint32_t e) { return e != 2; };
+  p.DefinirNumeroImpression(7007);
+  EXPECT_EQ(remplissages, 1);
+  EXPECT_FALSE(p.ZemSelection->isHidden());
+  EXPECT_TRUE(p.Onglets->isTabVisible(1));
+  p.ZemSelection->PasserTout();
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(p.ZemSelection->ElementsDestination().Nombre, 2u);
+  EXPECT_EQ(p.ZemSelection->ElementOrigine(1), 2u);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   t.ClicDown = [this](TXeSkinTransfert&, std::uint32_t, std::uint32_t) {
     ZemSelectionListeChange();
   };
-  Imprimante->AjouterGroupeOptions(ZemSelectionListe);
+  Imprimante->AjouterGroupeOngletOptions(ZemSelectionListe);
   DefinirContenuListe();
   Construire = [](TQRVCLReport& report) { return FicImpAbsencesCoursNonAssures::PreparerLignes(report); };
 }

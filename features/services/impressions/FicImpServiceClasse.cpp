@@ -237,8 +237,8 @@ TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* parent) : TXeSkinFormImp
   caseOption(colHEff, "colHEff", "FicImpServiceClasseHEff", o.DureePonderee);
   for (QCheckBox* c : {UnePageParClasse, colModalite, colCoursAvec, colAlternance, colOccupation, colHEff})
     connect(c, &QCheckBox::toggled, this, [this](bool) { EnregistrerParametres(); });
-  Imprimante->AjouterGroupeOptions(GroupBoxOption);
-  Imprimante->AjouterGroupeOptions(GroupBoxRubrique);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxOption);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxRubrique);
   AvantFermeture = [this] { EnregistrerParametres(); };
   Construire = [this](TQRVCLReport& report) {
     return FicImpServiceClasse::PreparerLignes(report, Options());

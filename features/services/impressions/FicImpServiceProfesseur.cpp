@@ -244,8 +244,8 @@ TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* parent)
   for (QCheckBox* c : {colModalite, colAlternance, colApport, colOccupation, colPonderation, colHEff,
                        colAHE, colHSA, colBesoins})
     connect(c, &QCheckBox::toggled, this, [this](bool) { EnregistrerParametres(); });
-  Imprimante->AjouterGroupeOptions(GroupBoxOption);
-  Imprimante->AjouterGroupeOptions(GroupBoxRubrique);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxOption);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxRubrique);
   AvantFermeture = [this] { EnregistrerParametres(); };
   Construire = [this](TQRVCLReport& report) {
     return FicImpServiceProfesseur::PreparerLignes(report, Options());

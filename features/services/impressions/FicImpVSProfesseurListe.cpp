@@ -205,7 +205,9 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  Imprimante->AjouterGroupeOptions(GroupBoxZoneImprimee);
+  // The columns' organisation on the panel's "Contenu" tab.
+  Imprimante->AjouterGroupeContenu(GroupBoxZoneImprimee);
+  Imprimante->SetContenu_Affichage(true);
   DefinirContenuListe();
   Construire = [this](TQRVCLReport& report) {
     return FicImpVSProfesseurListe::PreparerLignes(report,

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "features/absences/WinAbsen.h"
@@ -16,6 +15,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -26,20 +26,6 @@ namespace {
 
 namespace R = WinResumeAbsence;
 namespace I = WinImpAbsencesCoursNonAssures;
-
-// The text of one page of a PDF (pdftotext keeps the layout's order).
-std::string PageDuPdf(const std::string& pdf, int page) {
-  std::string commande = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                         std::to_string(page) + " '" + pdf + "' -";
-  std::string texte;
-  if (FILE* f = popen(commande.c_str(), "r")) {
-    char tampon[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) texte.append(tampon, n);
-    pclose(f);
-  }
-  return texte;
-}
 
 struct ResumeDeTest {
   ResumeDeTest() {
@@ -89,7 +75,7 @@ TEST(ImpressionCoursNonAssures, EveryPageOfThePdfBeginsWithThePeriodAndTheColumn
   const std::string du = Traduction::Traduire("FicRsAbsLabelDu") + " ";
   for (int page = 1; page <= static_cast<int>(report.NombrePages); ++page) {
     SCOPED_TRACE(page);
-    const std::string t = PageDuPdf(pdf, page);
+    const std::string t = TexteDePagePdf(pdf, page);
     ASSERT_FALSE(t.empty());
     EXPECT_NE(t.find("Cours non assur"), std::string::npos);
     EXPECT_NE(t.find(du), std::string::npos);
@@ -100,7 +86,8 @@ TEST(ImpressionCoursNonAssures, EveryPageOfThePdfBeginsWithThePeriodAndTheColumn
     EXPECT_LT(motifT, date);
     EXPECT_EQ(t.find("Mois"), std::string::npos);
   }
-  EXPECT_NE(PageDuPdf(pdf, 1).find("Maladie"), std::string::npos);
+  EXPECT_NE(TexteDePagePdf(pdf, 1).find("Maladie"), std::string::npos);
+  VerifierPdfDeListe(report);
   report.LibererBandes();
 }
 

@@ -22,6 +22,7 @@
 #include "features/services/impressions/WinImpVSProfesseurListe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -157,6 +158,7 @@ TEST_F(ImpressionListeVS, OneLinePerTeacherInSortOrderAndThePageShowsTheInspecti
   for (const std::string& nom : noms) EXPECT_NE(page.find(nom), std::string::npos) << nom;
   // The whole page against its golden record (ZEM_REGENERER=1 writes it anew).
   ComparerAuTexteDore(page, "services-fiches-liste.txt");
+  VerifierPdfDeListe(report);
 }
 
 TEST_F(ImpressionListeVS, TheFormKeepsNameAndFirstNameInRedAmongThePrintedColumns) {

@@ -19,6 +19,7 @@
 #include "features/services/impressions/WinImpRepartition.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinDiscipline.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -93,6 +94,7 @@ TEST_F(ImpressionsRepartition, ByDisciplineATeacherBeginningAPageCarriesItsDisci
   TQRVCLReport report;
   ASSERT_TRUE(report.Preparer(FicImpRepartitionConsommationDiscipline::PreparerLignes(report, d)));
   ComparerAuTexteDore(report.EnregistrementPage(1), "repartition-disciplines.txt");
+  VerifierPdfDeListe(report);
   // No line a page: nothing built.
   W::TLignesConsommation aucune(0);
   EXPECT_FALSE(W::ConstruireLignesParDiscipline(d, aucune));
@@ -170,6 +172,7 @@ TEST_F(ImpressionsRepartition, ByTeacherTheFoldedServicesStayInTheirGroup) {
   TQRVCLReport report;
   ASSERT_TRUE(report.Preparer(FicImpRepartitionParProfesseur::PreparerLignes(report, g)));
   ComparerAuTexteDore(report.EnregistrementPage(1), "repartition-professeurs.txt");
+  VerifierPdfDeListe(report);
   W::TLignesRepartition aucune(0);
   EXPECT_FALSE(W::ConstruireLignesParProfesseur(g, aucune));
   EXPECT_TRUE(aucune.Vide());

@@ -27,6 +27,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/LignesImpression.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
@@ -376,6 +377,7 @@ TEST_F(ImpressionsServices, TheFirstPageMatchesItsGoldenRecord) {
                           : FicImpServiceProfesseur::PreparerLignes(report, {});
     ASSERT_TRUE(report.Preparer(n));
     ComparerAuTexteDore(report.EnregistrementPage(1), classes ? "services-classes.txt" : "services-professeurs.txt");
+    VerifierPdfDeListe(report);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "framework/Registre.h"
+#include "print/PdfDeListe.h"
 #include "store/Traces.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
@@ -197,6 +198,7 @@ TEST_F(ImpressionEquipePedagogique, TheFirstPageMatchesItsGoldenRecord) {
     ComparerAuTexteDore(report.EnregistrementPage(1), noirEtBlanc
                                                           ? "equipes-pedagogiques-nb.txt"
                                                           : "equipes-pedagogiques.txt");
+    VerifierPdfDeListe(report);
   }
 }
 

@@ -35,6 +35,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
@@ -249,6 +250,7 @@ TEST_F(StructuresPrevision, ThePrintLinesOfPlannedClassMode) {
   ASSERT_TRUE(report.Preparer(n));
   EXPECT_EQ(static_cast<int>(report.NombrePages), 1);
   ComparerAuTexteDore(report.EnregistrementPage(1), "structure-classes.txt");
+  VerifierPdfDeListe(report);
 }
 
 TEST_F(StructuresPrevision, CollapsedSubjectsShowTheirTotalsAndWhatWasOpened) {

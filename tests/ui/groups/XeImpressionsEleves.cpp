@@ -11,6 +11,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -50,6 +51,7 @@ TEST_F(ImpressionsEleves, TheFirstSheetMatchesItsGoldenRecord) {
   ASSERT_TRUE(report.Preparer(n));
   EXPECT_EQ(static_cast<int>(report.NombrePages), 2);
   ComparerAuTexteDore(report.EnregistrementPage(1), "fiche-eleve.txt");
+  VerifierPdfDeListe(report);
 }
 
 TEST_F(ImpressionsEleves, TheStudyHallListMatchesItsGoldenRecord) {
@@ -63,6 +65,7 @@ TEST_F(ImpressionsEleves, TheStudyHallListMatchesItsGoldenRecord) {
   ASSERT_EQ(n, 3);
   ASSERT_TRUE(report.Preparer(n));
   ComparerAuTexteDore(report.EnregistrementPage(1), "permanence-eleves.txt");
+  VerifierPdfDeListe(report);
 }
 
 }  // namespace

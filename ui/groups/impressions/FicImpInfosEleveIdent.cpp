@@ -89,7 +89,7 @@ void DessinerFiche(TQRVCLBande& b, int colonne, const QRectF& r, const TLigneFic
           CaseSMS(b, z, z.left() + z.width() / 3, l.SMS1);
       } else if (g == "Regime") {
         TexteFiche(b, sur(3, 7), TStyleFiche::Valeur, l.Cellule(3));
-        b.TracerBordures(sur(3, 7), Qt::black, Cotes::Droite);
+        b.TracerBordures(sur(3, 7), Cotes::Droite);
       } else if (g == "DerniereLigneBloc") b.TracerBordures(r, Cotes::Bas);
       break;
     case 4:

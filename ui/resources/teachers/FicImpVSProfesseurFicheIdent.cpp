@@ -280,8 +280,9 @@ std::uint32_t PremierProfesseur() {
 TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent)
     : TXeSkinFormImpression(parent) {
   setObjectName(QStringLiteral("FicheimpVSProfesseurFicheIdent"));
-  setWindowTitle(VersQString(Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf")));
-  resize(553, 542);
+  SetCaption(Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf"));
+  SetClientSize(553, 542);
+  Imprimante->SetA_Titre(Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf"));
   Imprimante->DefinirNumeroImpression(W::NumeroImpression);
   namespace AP = WinAffProfesseur;
   const auto compte = [](std::uint8_t options) {
@@ -309,7 +310,7 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
     connect(Cases[i], &QCheckBox::toggled, this, [this](bool) { EnregistrerOptions(); });
     v->addWidget(Cases[i]);
   }
-  Imprimante->AjouterGroupeOptions(GroupBoxContenu);
+  Imprimante->AjouterGroupeOngletOptions(GroupBoxContenu);
   TEtablissement e{};
   {
     TGardePosition g(WinEtablissement::Unite());

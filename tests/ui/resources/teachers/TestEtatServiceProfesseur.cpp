@@ -17,6 +17,7 @@
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -112,6 +113,7 @@ TEST(EtatService, TwoStatementsDrawnOnTwoPages) {
   FicImpVSProfesseurFicheIdent::PreparerReport(report, lignes, contexte.Options);
   ASSERT_TRUE(report.Preparer(static_cast<int>(lignes.size())));
   ASSERT_EQ(static_cast<int>(report.NombrePages), 2);
+  VerifierPdfDeListe(report);
   for (int page = 1; page <= 2; ++page) {
     SCOPED_TRACE(page);
     const QImage image = report.PageEnImage(page, 100);
