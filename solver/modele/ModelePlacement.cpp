@@ -1,6 +1,7 @@
 #include "solver/modele/ModelePlacement.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 namespace zem {
@@ -248,6 +249,8 @@ std::span<const TContrainteMatiereModele> TModelePlacement::ContraintesMatieresD
 }
 
 void TModelePlacement::Indexer() {
+  static std::atomic<std::uint64_t> derniere{0};
+  GenerationStructure_.Valeur = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
   const std::uint32_t n = NombreCours();
   std::vector<std::uint32_t> peres(Duree.size(), 0);
   for (std::uint32_t c = 1; c <= n; ++c)
@@ -440,14 +443,12 @@ void TModelePlacement::MatieresPourRessource(std::uint32_t cours, std::uint8_t g
       if (RessourceDansCours(fils, genre, ressource, semaines, false)) deCours(fils);
 }
 
-bool TModelePlacement::EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre,
-                                          std::uint32_t ressource,
-                                          std::span<const std::uint32_t> matieres) const {
-  if (!EstCours(cours)) return false;
+bool TModelePlacement::EnseigneParLignes(std::uint32_t cours, std::uint8_t genre,
+                                         std::uint32_t ressource,
+                                         std::span<const std::uint32_t> matieres) const {
   const auto parmi = [&](std::uint32_t matiere) {
     return matiere != 0 && std::find(matieres.begin(), matieres.end(), matiere) != matieres.end();
   };
-  if (parmi(Matiere[cours])) return true;
   for (auto it = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
                                   TLigneMatiere{cours, genre, ressource, 0});
        it != LignesMatieres.end() && it->Cours == cours && it->Genre == genre &&
@@ -467,12 +468,6 @@ std::span<const std::uint32_t> TModelePlacement::LiensDuCours(std::uint32_t cour
   if (cours + 1 >= DebutLiens.size()) return {};
   return std::span<const std::uint32_t>(ListeLiens)
       .subspan(DebutLiens[cours], DebutLiens[cours + 1] - DebutLiens[cours]);
-}
-
-TSemaines TModelePlacement::DomaineDeSemaine(std::uint8_t periode) const {
-  if (periode == SemaineA) return SemainesFrequences[1];
-  if (periode == SemaineB) return SemainesFrequences[2];
-  return SemainesFrequences[0];
 }
 
 void TModelePlacement::DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier) {
@@ -656,10 +651,6 @@ bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint3
     default:
       return false;
   }
-}
-
-std::uint32_t TModelePlacement::ClassePartie(std::uint32_t partie) const {
-  return partie < ClasseDePartie.size() ? ClasseDePartie[partie] : 0;
 }
 
 bool TModelePlacement::GroupeContient(std::uint32_t groupe, std::uint8_t genre,

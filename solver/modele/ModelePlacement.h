@@ -11,6 +11,7 @@
 // broken by record number comes out as the tables would give it; the lists
 // of a course's children and links keep the order of the tables' walks.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -483,6 +484,10 @@ struct TModelePlacement {
   void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
+  // Changes at every Indexer: what is worked out from the courses, their
+  // links, subjects and statuses and the resources' structure (not from the
+  // places, states or weeks the run writes) may be kept while it holds.
+  std::uint64_t GenerationStructure() const { return GenerationStructure_.Valeur; }
 
   // A course's fields as the model keeps them: the weeks within the year,
   // no parent but for a child.
@@ -522,9 +527,15 @@ struct TModelePlacement {
     return place >= 0 && place < aucune ? place : aucune;
   }
   // The weeks of a kind of weeks: A the weeks A, B the weeks B, any other every week.
-  TSemaines DomaineDeSemaine(std::uint8_t periode) const;
+  TSemaines DomaineDeSemaine(std::uint8_t periode) const {
+    if (periode == SemaineA) return SemainesFrequences[1];
+    if (periode == SemaineB) return SemainesFrequences[2];
+    return SemainesFrequences[0];
+  }
   // The class of a part of a class; 0 when unknown.
-  std::uint32_t ClassePartie(std::uint32_t partie) const;
+  std::uint32_t ClassePartie(std::uint32_t partie) const {
+    return partie < ClasseDePartie.size() ? ClasseDePartie[partie] : 0;
+  }
   // The two resources are the same, a group holding the class or the part, a
   // class holding the part, two parts of one class linked by a part relation,
   // or two rooms one of which is the other or holds it through room groups.
@@ -614,10 +625,29 @@ struct TModelePlacement {
                              TSemaines semaines = Hebdo::Annee) const;
   // Whether one of the subjects MatieresPourRessource gives the course (not
   // a parent) for the resource is among those given, without listing them.
+  // Inline up to the resource lines: a rule between subjects asks it of
+  // every linked course of every class it walks.
   bool EnseigneUneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                          std::span<const std::uint32_t> matieres) const;
+                          std::span<const std::uint32_t> matieres) const {
+    if (!EstCours(cours)) return false;
+    const std::uint32_t matiere = Matiere[cours];
+    if (matiere != 0 && std::find(matieres.begin(), matieres.end(), matiere) != matieres.end())
+      return true;
+    return !LignesMatieres.empty() && EnseigneParLignes(cours, genre, ressource, matieres);
+  }
 
  private:
+  // EnseigneUneMatiere by the course's resource lines.
+  bool EnseigneParLignes(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         std::span<const std::uint32_t> matieres) const;
+  // Drawn from one counter for every model, so that a model copied over
+  // another never shows the number of what it replaced. Not part of what
+  // the model holds: two models of the same tables are equal whatever it is.
+  struct TGeneration {
+    std::uint64_t Valeur = 0;
+    friend constexpr bool operator==(const TGeneration&, const TGeneration&) { return true; }
+  };
+  TGeneration GenerationStructure_;
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;
   bool SalleDansGroupe(std::uint32_t salle, std::uint32_t groupe) const;
 };

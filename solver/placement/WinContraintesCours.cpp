@@ -107,21 +107,11 @@ void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   Violable.Initialiser(valeurs, semaines);
 }
 
-TJeuDeContraintesCours& TContrainteCours::JeuCours() const {
-  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
-  return *static_cast<TJeuDeContraintesCours*>(Jeu);
-}
-
 // TContrainteIndirecteCours
 
 TContrainteIndirecteCours::TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent,
                                                      std::uint8_t typeViolation)
     : TContrainteIndirecte(raisons, parent), Violable(typeViolation, this) {}
-
-TJeuDeContraintesCours& TContrainteIndirecteCours::JeuCours() const {
-  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
-  return *static_cast<TJeuDeContraintesCours*>(Jeu);
-}
 
 void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                              TSemaines semaines) {
@@ -775,8 +765,15 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                       c.Cours, SallesDuGroupe};
   CoursDeLaClasse_.clear();
   CoursDeLaClasseConnus_ = ParcoursCousins_.Classe == 0;
+  // Most links met are of courses not placed, which RetenirCoursLie leaves
+  // out unless the parent is not placed: left out before the call.
+  const TModelePlacement& m = Modele();
+  const bool placesSeuls = !c.ParentNonPlace;
   Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
                                           [&](std::uint32_t lien, TSemaines w) {
+                                            const std::uint8_t etat = m.Etat[m.LienCours[lien]];
+                                            if (placesSeuls && (etat < Impose || etat > Pose))
+                                              return false;
                                             RetenirCoursLie(lien, w);
                                             return false;
                                           });

@@ -452,4 +452,15 @@ inline TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const 
   return *static_cast<TContexteContraintesCours*>(Contexte());
 }
 
+// Inline: the rules ask it for every linked course.
+inline TJeuDeContraintesCours& TContrainteCours::JeuCours() const {
+  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
+  return *static_cast<TJeuDeContraintesCours*>(Jeu);
+}
+
+inline TJeuDeContraintesCours& TContrainteIndirecteCours::JeuCours() const {
+  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
+  return *static_cast<TJeuDeContraintesCours*>(Jeu);
+}
+
 }  // namespace zem

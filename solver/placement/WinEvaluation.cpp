@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "framework/Assertion.h"
 #include "framework/Mathematique.h"
 #include "solver/placement/ValeurPlace.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -153,10 +154,28 @@ std::int32_t TEvaluation::CompterRessources(std::uint32_t cours, TSemaines semai
 
 std::int32_t TEvaluation::CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const {
   const TModelePlacement& m = Modele_;
+  if (Apparies_.size() < m.Duree.size()) Apparies_.resize(m.Duree.size());
+  if (cours >= Apparies_.size()) return CompterCoursAppariesDuModele(cours, semaines);
+  TApparies& a = Apparies_[cours];
+  const std::uint64_t structure = m.GenerationStructure();
+  if (a.Connu && a.Structure == structure && a.Semaines == semaines) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(a.Nombre == CompterCoursAppariesDuModele(cours, semaines),
+                   "the courses a subject pair ties, kept, are those the model ties");
+#endif
+    return a.Nombre;
+  }
+  a = {true, structure, semaines, CompterCoursAppariesDuModele(cours, semaines)};
+  return a.Nombre;
+}
+
+std::int32_t TEvaluation::CompterCoursAppariesDuModele(std::uint32_t cours,
+                                                       TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
   if (m.Parente[cours] == CoursParent) {
     std::int32_t plus = 0;
     for (const std::uint32_t f : m.Enfants(cours))
-      plus = std::max(plus, CompterCoursApparies(f, semaines));
+      plus = std::max(plus, CompterCoursAppariesDuModele(f, semaines));
     return plus;
   }
   const std::uint32_t matiere = m.Matiere[cours];

@@ -122,6 +122,8 @@ class TEvaluation {
   // a forbidden succession not at all (a parent's: the most of its
   // children's). The courses of the course's own parent and the parents
   // are not counted.
+  // Nothing it reads is written by a placement: the count is kept by course
+  // and weeks until the model's structure is indexed again.
   std::int32_t CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const;
 
   // The reasons of impossibility the evaluation ignores (the optional
@@ -194,6 +196,16 @@ class TEvaluation {
   // The other subjects a rule of the class ties to the course's, each with
   // what it counts.
   mutable std::vector<std::pair<std::uint32_t, std::int32_t>> PoidsApparies_;
+  // The last count of each course, with its weeks and the model's
+  // structure it was counted on.
+  struct TApparies {
+    bool Connu = false;
+    std::uint64_t Structure = 0;
+    TSemaines Semaines = 0;
+    std::int32_t Nombre = 0;
+  };
+  mutable std::vector<TApparies> Apparies_;
+  std::int32_t CompterCoursAppariesDuModele(std::uint32_t cours, TSemaines semaines) const;
   // The periods of the course evaluated (kept from course to course).
   std::vector<TSemaines> Periodes_;
 };

@@ -191,16 +191,11 @@ void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,
   }
 }
 
-BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
-                                            int jour, const TEnsemble256& V,
-                                            const TEnsemble256& U) const {
-  std::uint64_t ailleurs = 0;
-  for (const TEnsemble256* e : {&O, &P, &V, &U})
-    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
-  if (ailleurs != 0) return CalculerJour(O, P, jour, V, U);
+TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) const {
   // The settings CalculerJour reads, as it reads them.
   const TParametresRegles& p = Modele_->Parametres;
-  TCleJour cle{O.Mots[0], P.Mots[0], V.Mots[0], U.Mots[0], jour};
+  TCleJour cle;
+  cle.Jour = jour;
   cle.Midi = p.RegrouperMiJournee;
   if (cle.Midi) {
     const auto d = static_cast<std::size_t>(std::clamp(jour, 0, 6));
@@ -212,6 +207,28 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   cle.DemiJourneeMaximale = DemiJourneeMaximale;
   cle.PlacesParJour = Geometrie_.PlacesParJour;
   cle.PlacesParHeure = Geometrie_.PlacesParHeure;
+  return cle;
+}
+
+BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
+                                            int jour, const TEnsemble256& V,
+                                            const TEnsemble256& U) const {
+  return EvaluerJour(O, P, V, U, ReglagesJour(jour));
+}
+
+BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
+                                            const TEnsemble256& V, const TEnsemble256& U,
+                                            const TCleJour& reglages) const {
+  const int jour = reglages.Jour;
+  std::uint64_t ailleurs = 0;
+  for (const TEnsemble256* e : {&O, &P, &V, &U})
+    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
+  if (ailleurs != 0) return CalculerJour(O, P, jour, V, U);
+  TCleJour cle = reglages;
+  cle.Occupees = O.Mots[0];
+  cle.Appariees = P.Mots[0];
+  cle.Voeux = V.Mots[0];
+  cle.Indisponibles = U.Mots[0];
   constexpr std::size_t taille = 256;
   if (JoursMemorises_.empty()) JoursMemorises_.resize(taille);
   std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;
@@ -336,48 +353,26 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
   return b;
 }
 
-std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine,
-                                                int semaineAppariee, const TMasqueCours* masque,
-                                                std::int32_t place) {
+void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
+                                              int semaineAppariee, int jour, TJourEvalue& d) {
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
-  const int n = Geometrie_.PlacesParJour;
-  const int jour = place / n;
-  const int q = place % n;
   const JourEvaluation& j = Jour(semaine, jour);
-  TEnsemble256 O = j.Occupees;
-  const TEnsemble256 U = Union(j.Indisponibles, j.IndisponiblesSouples);
-  const TEnsemble256 P = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
-                             ? Jour(semaineAppariee, jour).Occupees
-                             : TEnsemble256{};
+  d.Jour = &j;
+  d.Indisponibles = Union(j.Indisponibles, j.IndisponiblesSouples);
+  d.Appariees = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
+                    ? Jour(semaineAppariee, jour).Occupees
+                    : TEnsemble256{};
+  d.Reglages = ReglagesJour(jour);
   const TCle cle{Genre_, Numero_, cours, jour, semaine};
   if (!(cle == Cle_)) {
-    BilanSansCours_ = EvaluerJour(O, P, jour, j.Voeux, U);
+    BilanSansCours_ = EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
     Cle_ = cle;
     ++CalculsSansCours_;
   }
-  const BilanJour& b = BilanSansCours_;
-  if (masque != nullptr) {
-    TEnsemble256 cours_;
-    masque->PlacesOccupees(semaine, q, cours_);
-    Ensemble256::Unir(O, cours_);
-  }
-  BilanJour r = EvaluerJour(O, P, jour, j.Voeux, U);
-  // A half-hour gap: an odd half-hour left before or after the course.
-  if (Geometrie_.PlacesParHeure > 1) {
-    const int d = m.EstCours(cours) ? m.Duree[cours] : 1;
-    const int o = p.HeuresPleines && q >= p.DebutDemiPension ? p.FinDemiPension : 0;
-    if (d % 2 == 0) {
-      r.C[4] = (o + q) % 2 != 0 ? 1 : 0;
-    } else {
-      const bool avant = q > 0 && !Dans(O, q - 1) && !Dans(j.Indisponibles, q - 1);
-      const bool apres = q + d < n && !Dans(O, q + d) && !Dans(j.Indisponibles, q + d);
-      r.C[4] = (avant && !apres && (o + q) % 2 != 0) || (apres && !avant && (o + q + d) % 2 != 0)
-                   ? 1
-                   : 0;
-    }
-  }
-  std::array<std::int32_t, 11> w = p.Criteres;
+  d.SansCours = BilanSansCours_;
+  std::array<std::int32_t, 11>& w = d.Poids;
+  w = p.Criteres;
   switch (Genre_) {
     case GenreProfesseur: {
       const std::int32_t h = 30 * Geometrie_.NombreHeures;
@@ -396,6 +391,70 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
     default:
       break;
   }
+}
+
+std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours,
+                                                   int semaine, const TMasqueCours* masque,
+                                                   int q) const {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  const int n = Geometrie_.PlacesParJour;
+  const JourEvaluation& j = *d.Jour;
+  TEnsemble256 O = j.Occupees;
+  const BilanJour& b = d.SansCours;
+  if (masque != nullptr) {
+    TEnsemble256 cours_;
+    masque->PlacesOccupees(semaine, q, cours_);
+    Ensemble256::Unir(O, cours_);
+  }
+  BilanJour r = EvaluerJour(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
+  // A half-hour gap: an odd half-hour left before or after the course.
+  if (Geometrie_.PlacesParHeure > 1) {
+    const int duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+    const int o = p.HeuresPleines && q >= p.DebutDemiPension ? p.FinDemiPension : 0;
+    if (duree % 2 == 0) {
+      r.C[4] = (o + q) % 2 != 0 ? 1 : 0;
+    } else {
+      const bool avant = q > 0 && !Dans(O, q - 1) && !Dans(j.Indisponibles, q - 1);
+      const bool apres = q + duree < n && !Dans(O, q + duree) && !Dans(j.Indisponibles, q + duree);
+      r.C[4] = (avant && !apres && (o + q) % 2 != 0) ||
+                       (apres && !avant && (o + q + duree) % 2 != 0)
+                   ? 1
+                   : 0;
+    }
+  }
+  const std::array<std::int32_t, 11>& w = d.Poids;
+  const bool professeur = Genre_ == GenreProfesseur;
+  const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
+  {
+    // Weights and counters are small on every school: away from the bounds
+    // the saturating sums below are plain sums, done at once in 64 bits.
+    constexpr std::int64_t petit = std::int64_t{1} << 27;
+    bool exacte = true;
+    std::int64_t somme = 0;
+    auto ajouter = [&](int k) {
+      const std::int64_t a = w[static_cast<std::size_t>(k)];
+      const std::int64_t e = std::int64_t{r.C[static_cast<std::size_t>(k)]} -
+                             b.C[static_cast<std::size_t>(k)];
+      if (a <= -petit || a >= petit || e <= -petit || e >= petit) {
+        exacte = false;
+        return std::int64_t{0};
+      }
+      const std::int64_t t = a * e;
+      if (t <= -petit || t >= petit) exacte = false;
+      return t;
+    };
+    somme = ajouter(1) / 100;
+    for (const int k : {4, 5, 6}) somme += ajouter(k);
+    if (professeur) somme += ajouter(2);
+    if (classe) somme += ajouter(3) + ajouter(9);
+    somme += ajouter(10);
+    if (exacte) {
+      const auto valeur = static_cast<std::int32_t>(somme);
+      return std::min(std::max(valeur, Parametres_->MinimumParRessource),
+                      Parametres_->MaximumParRessource);
+    }
+  }
   auto ecart = [&](int k) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t{r.C[static_cast<std::size_t>(k)]} -
@@ -408,14 +467,23 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
   M::AjouterBorne(valeur, terme(4));
   M::AjouterBorne(valeur, terme(5));
   M::AjouterBorne(valeur, terme(6));
-  if (Genre_ == GenreProfesseur) M::AjouterBorne(valeur, terme(2));
-  if (Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse) {
+  if (professeur) M::AjouterBorne(valeur, terme(2));
+  if (classe) {
     M::AjouterBorne(valeur, terme(3));
     M::AjouterBorne(valeur, terme(9));
   }
   M::AjouterBorne(valeur, terme(10));
   valeur = std::max(valeur, Parametres_->MinimumParRessource);
   return std::min(valeur, Parametres_->MaximumParRessource);
+}
+
+std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine,
+                                                int semaineAppariee, const TMasqueCours* masque,
+                                                std::int32_t place) {
+  const int n = Geometrie_.PlacesParJour;
+  TJourEvalue d;
+  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
+  return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
 
 int TEvaluationRessource::SemaineAppariee(int semaine, TSemaines semaines) const {
@@ -444,9 +512,19 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                               EvaluerPlace(cours, i, apparie, masque, placeEvaluee));
       return;
     }
-    for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j)
-      if (valeurs.EstSemainePossible(i, j))
-        valeurs.AjouterValeur(i, j, true, 0, EvaluerPlace(cours, i, apparie, masque, j));
+    // What a day gives every start of it is worked out once, at its first
+    // start still possible.
+    const int n = Geometrie_.PlacesParJour;
+    int jourPrepare = -1;
+    for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j) {
+      if (!valeurs.EstSemainePossible(i, j)) continue;
+      const int jour = j / n;
+      if (jour != jourPrepare) {
+        PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
+        jourPrepare = jour;
+      }
+      valeurs.AjouterValeur(i, j, true, 0, EvaluerDansJour(JourEvalue_, cours, i, masque, j % n));
+    }
   });
 }
 

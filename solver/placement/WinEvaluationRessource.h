@@ -219,6 +219,27 @@ class TEvaluationRessource {
     BilanJour Bilan;
   };
   mutable std::vector<TJourMemorise> JoursMemorises_;
+  // The day's settings of its key, the sets left at 0.
+  TCleJour ReglagesJour(int jour) const;
+  BilanJour EvaluerJour(const TEnsemble256& O, const TEnsemble256& P, const TEnsemble256& V,
+                        const TEnsemble256& U, const TCleJour& reglages) const;
+
+  // What every start of one day of one week shares: the day's picture, its
+  // unavailable places, the paired week's places, its settings, the day
+  // without the course and the weights of the resource.
+  struct TJourEvalue {
+    const JourEvaluation* Jour = nullptr;
+    TEnsemble256 Indisponibles;
+    TEnsemble256 Appariees;
+    TCleJour Reglages;
+    BilanJour SansCours;
+    std::array<std::int32_t, 11> Poids{};
+  };
+  TJourEvalue JourEvalue_;
+  void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
+                          TJourEvalue& d);
+  std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,
+                               const TMasqueCours* masque, int q) const;
 };
 
 }  // namespace zem

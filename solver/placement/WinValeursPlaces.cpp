@@ -415,12 +415,9 @@ void TValeursPlaces::InterdireChevauchements(TSemaines semaines, int premiere, b
     NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
 }
 
-void TValeursPlaces::ReinitialiserEtape() {
-  if (++Etape_ == 0) {
-    // The generations have gone round: every place is brought back to 0.
-    for (TEtapePlace& e : Etapes_) e = TEtapePlace{};
-    Etape_ = 1;
-  }
+void TValeursPlaces::RecommencerEtapes() {
+  for (TEtapePlace& e : Etapes_) e = TEtapePlace{};
+  Etape_ = 1;
 }
 
 void TValeursPlaces::NoterDiagnostics(TSemaines semaines, int premiere, bool, int raison, int duree,
@@ -650,6 +647,7 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   // refused, so a counter refuses its week when it falls under 1.
   IgnorerDomaine = Proprietaire_->IgnorerDomaine;
   const int k = Index_.Rang(semaine);
+  const int kc = cumul.Index().Rang(semaine);
   if (k >= 0) {
     // A range the cumul adds nothing to, every counter of it still at 1 or
     // more, stays as it is and refuses nothing: most days of a subject
@@ -657,15 +655,19 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
     // left where it was, and each reader of a step starts its own.
     bool inchange = true;
     for (int s = premiere; s <= derniere && inchange; ++s)
-      inchange = cumul.Valeur(semaine, s) == 0 && Ligne(s)[k] >= 1;
+      inchange = cumul.ValeurAuRang(kc, s) == 0 && Ligne(s)[k] >= 1;
     if (inchange) return false;
+  }
+  TValeursPlaces& proprietaire = *Proprietaire_;
+  if (k < 0) {
+    for (int s = premiere; s <= derniere; ++s) proprietaire.ReinitialiserEtape();
+    return false;
   }
   bool r = false;
   for (int s = premiere; s <= derniere; ++s) {
-    Proprietaire_->ReinitialiserEtape();
-    if (k < 0) continue;
+    proprietaire.ReinitialiserEtape();
     std::int32_t& v = Ligne(s)[k];
-    v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.Valeur(semaine, s)));
+    v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, s)));
     if (v >= 1) continue;
     Proprietaire_->Interdire(semaine, s, source, false, parRessource, raison);
     if (Proprietaire_->Diagnostics() != nullptr)

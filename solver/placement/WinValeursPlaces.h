@@ -71,6 +71,11 @@ class TValeursHebdoParPlace {
     const int k = Index_.Rang(semaine);
     return k >= 0 ? Ligne(place)[k] : 0;
   }
+  // Valeur at the week of the cell (Index().Rang(semaine)), for a walk of
+  // one week over many places.
+  std::int32_t ValeurAuRang(int rang, int place) const {
+    return rang >= 0 ? Ligne(place)[rang] : 0;
+  }
   void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur);
   void Affecter(int semaine, int place, std::int32_t valeur) {
     const int k = Index_.Rang(semaine);
@@ -330,8 +335,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // premiere.
   void InterdireChevauchements(TSemaines semaines, int premiere, bool parRessource, int raison,
                                const TMasqueCours* masque, int duree, int derniere);
-  // A new step: its two tables empty.
-  void ReinitialiserEtape();
+  // A new step: its two tables empty. Inline: the counters' walks start one
+  // at every place they decrease.
+  void ReinitialiserEtape() {
+    if (++Etape_ == 0) RecommencerEtapes();
+  }
   // For every place of [premiere, derniere], the weeks in which every start
   // covering it was made impossible in this step, noted for the range; those
   // only relaxed, noted in the relaxed diagnostics.
@@ -421,6 +429,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   std::vector<TSemaines> DomaineImpossible_;
   std::vector<TSemaines> DomaineImpossibleOuAssoupli_;
   std::vector<TEtapePlace> Etapes_;
+  // The step numbers have gone round: every place back to no step.
+  void RecommencerEtapes();
   std::uint32_t Etape_ = 1;
   std::vector<TRaisons> TableRaisons_;
   TCustomDiagnostics* Diagnostics_ = nullptr;
@@ -534,7 +544,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // Affecter at the places that follow premiere, one value each.
   void AffecterPlaces(int semaine, int premiere, std::span<const std::int32_t> valeurs) {
     const int k = Index_.Rang(semaine);
-    if (k < 0) return;
+    if (k < 0 || valeurs.empty()) return;
+    if (!SuitAffectations_) {
+      // A plain counter: the cells of the week, one row apart.
+      ZEM_ASSERT(premiere >= 0 &&
+                 premiere + static_cast<int>(valeurs.size()) <= NombrePlaces_);
+      const auto pas = static_cast<std::size_t>(Index_.Nombre());
+      std::int32_t* cellule = Ligne(premiere) + k;
+      for (std::size_t i = 0; i < valeurs.size(); ++i) cellule[i * pas] = valeurs[i];
+      return;
+    }
     for (std::size_t i = 0; i < valeurs.size(); ++i) {
       const int place = premiere + static_cast<int>(i);
       Ligne(place)[k] = valeurs[i];

@@ -91,6 +91,21 @@ TEST(CoursApparies, EachResourceOfTheClassCountsTheCoursesItsRulesTie) {
   }
 }
 
+// The count is kept from one evaluation to the next: courses added to the
+// class and the model indexed again, it is counted afresh.
+TEST(CoursApparies, ACountKeptFollowsTheModelIndexedAgain) {
+  Apparies a({{Classe, A, A, MatieresDeuxJours}});
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = a.index.Semaines();
+  const TEvaluation evaluation(a.m, *a.jeu, *a.valeurs, parametres);
+  EXPECT_EQ(evaluation.CompterCoursApparies(a.Cours, a.index.Semaines()), 4);
+  for (int k = 0; k < 2; ++k)
+    a.m.AjouterLien(a.m.AjouterCours({.Duree = 1, .Matiere = A}), GenreClasse, Classe,
+                    Hebdo::Annee);
+  a.m.Indexer();
+  EXPECT_EQ(evaluation.CompterCoursApparies(a.Cours, a.index.Semaines()), 6);
+}
+
 }  // namespace apparies
 }  // namespace
 }  // namespace zem

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ModeleDeTest.h"
+#include "framework/Mathematique.h"
 #include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinParametresEvaluation.h"
@@ -251,6 +252,35 @@ TEST(EvaluationRessource, LaValeurDUneRessourceResteDansSesBornes) {
                                 .PlaceFin = 3});
   ecole.m.Indexer();
   EXPECT_EQ(e.ValeurRessourcesDuCours(cours, 2, S({1})), 10);
+}
+
+TEST(EvaluationRessource, AWeightNearTheBoundsSumsAsTheSaturatingSumsDo) {
+  // The class's empty day of LaValeurDUnePlace...: shape -160, free day -5,
+  // a wish met 2.
+  struct Cas {
+    const char* nom;
+    int critere;
+    std::int32_t poids;
+    std::int32_t attendu;
+  };
+  constexpr std::int32_t moinsInfini = TMethodesMathematique::MoinsInfini;
+  for (const Cas& c : {Cas{"the shape goes to minus infinity", 1, 1 << 30, moinsInfini},
+                       Cas{"a large wish, summed exactly", 6, 1 << 29, (1 << 30) - 63}}) {
+    EcoleJours ecole;
+    const std::uint32_t cours = ecole.Cours(GenreClasse);
+    ecole.m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                                  .NumeroArticle = 1,
+                                  .GenreDisponibilite = Voeu,
+                                  .PlaceDebut = 2,
+                                  .PlaceFin = 3});
+    ecole.m.Parametres.Criteres[static_cast<std::size_t>(c.critere)] = c.poids;
+    ecole.m.Indexer();
+    ecole.p.MinimumParRessource = moinsInfini;
+    ecole.p.MaximumParRessource = TMethodesMathematique::PlusInfini;
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.DemiJourneeMaximale = 5;
+    EXPECT_EQ(e.ValeurRessourcesDuCours(cours, 2, S({1})), c.attendu) << c.nom;
+  }
 }
 
 TEST(EvaluationRessource, UneDemiHeureLaisseeSeCompteSelonLesHeuresPleines) {

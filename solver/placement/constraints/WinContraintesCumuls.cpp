@@ -73,10 +73,13 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   Comptes_.Vider();
   TenuesLues_ = false;
   SemainesEvaluees_ = semaines;
+  // Made once for the grid and the weeks, emptied at each use. They are
+  // all made together, so the first tells for every one.
+  const TCumulParPlace* premier = Cumuls_.front().get();
+  const bool valables = premier != nullptr && premier->Index() == c.Index() &&
+                        premier->Geometrie() == c.Geometrie;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
-    // Made once for the grid and the weeks, emptied at each use.
-    if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
-        !(cumul->Geometrie() == c.Geometrie))
+    if (cumul == nullptr || !valables)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
     else
       cumul->Vider();
