@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "print/framework/vclprint.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/skin/XeSkinTransfert.h"
 
 namespace zem {
@@ -172,13 +174,7 @@ void Initialiser() {
       return i >= 0 && i < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(i)]
                                                       : std::string();
     };
-  if (!s.NomPapier)
-    s.NomPapier = [] {
-      int l = 0, h = 0;
-      std::string nom;
-      ZemPrinter().RecupereFormatPapier(l, h, nom);
-      return nom;
-    };
+  if (!s.CodePapier) s.CodePapier = [] { return ZemPrinter().NumeroPapier(); };
   if (!s.Mesures)
     s.Mesures = [] {
       TZemPrinter& p = ZemPrinter();
@@ -196,16 +192,6 @@ void Initialiser() {
       return m;
     };
   if (!s.Polices) s.Polices = [] { return ZemPrinter().GetFonts(); };
-  if (!s.Papier)
-    s.Papier = [] {
-      int l = 0, h = 0;
-      std::string nom;
-      ZemPrinter().RecupereFormatPapier(l, h, nom);
-      // A paper the page sizes do not know: the report's default, A4.
-      const QPageSize p(QSizeF(l, h), QPageSize::Millimeter, QString(),
-                        QPageSize::FuzzyOrientationMatch);
-      return p.isValid() && p.id() != QPageSize::Custom ? p.id() : QPageSize::A4;
-    };
   if (!s.Copies) s.Copies = [] { return ZemPrinter().GetCopies(); };
   if (!s.Portrait) s.Portrait = [] { return ZemPrinter().GetOrientation() != 2; };
   // The printer's own set-up (paper, orientation) for the current printer.
@@ -300,13 +286,29 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
   p->addWidget(ListeTailles);
   auto* orientation = new QGroupBox(Groupe("VclQrImprimanteOrientation"), miseEnPage);
   groupeOrientation_ = orientation;
-  auto* o = new QVBoxLayout(orientation);
+  auto* o = new QHBoxLayout(orientation);
+  auto* radios = new QVBoxLayout;
   RadioPortrait = new QRadioButton(TexteCle("VclQrImprimantePortrait"), orientation);
   RadioPortrait->setObjectName(QStringLiteral("RadioPortrait"));
   RadioPaysage = new QRadioButton(TexteCle("VclQrImprimantePaysage"), orientation);
   RadioPaysage->setObjectName(QStringLiteral("RadioPaysage"));
-  o->addWidget(RadioPortrait);
-  o->addWidget(RadioPaysage);
+  radios->addWidget(RadioPortrait);
+  radios->addWidget(RadioPaysage);
+  o->addLayout(radios);
+  // Each orientation's picture beside the buttons, in the same place: only
+  // that of the checked one shows.
+  const auto image = [orientation](const char* nom) {
+    auto* l = new QLabel(orientation);
+    l->setObjectName(QLatin1String(nom));
+    l->setPixmap(QPixmap::fromImage(
+        Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom)));
+    return l;
+  };
+  ImagePortrait = image("ImpPortrait");
+  ImagePaysage = image("ImpPaysage");
+  o->addWidget(ImagePortrait);
+  o->addWidget(ImagePaysage);
+  ImagePaysage->hide();
   auto* marges = new QGroupBox(Groupe("VclQrImprimanteMargescm"), miseEnPage);
   groupeMarges_ = marges;
   auto* g = new QGridLayout(marges);
@@ -542,17 +544,29 @@ void TXeSkinImprimante::DefinirNumeroImpression(std::int32_t numero) {
   LireParametresImprimante(false);
 }
 
+std::string TXeSkinImprimante::NomFormatPapier(int code) {
+  const std::string nom = vclprint::NomCourtPapier(code);
+  return nom.empty() ? Traduire("VclQrImprimanteFormatInconnu") : nom;
+}
+
+QPageSize::PageSizeId TXeSkinImprimante::FormatPapierEtat(int code) {
+  // The toolkit's page sizes know the Windows numbers; the reserved ones
+  // and those past 68 take the report's default, A4.
+  const QPageSize::PageSizeId id =
+      code >= 1 && code <= 68 ? QPageSize::id(code) : QPageSize::Custom;
+  return id == QPageSize::Custom ? QPageSize::A4 : id;
+}
+
 void TXeSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation) {
   const XeSkinImprimante::TServices& s = XeSkinImprimante::Services();
   const std::string nom = s.NomImprimante ? s.NomImprimante() : std::string();
   LabelImprimante->setText(TexteCle("VclQrImprimanteImprimante") + QStringLiteral(" <b>") +
                            (nom.empty() ? TexteCle("VclQrImprimanteAucune") : VersQString(nom)).toHtmlEscaped() +
                            QStringLiteral("</b>"));
-  const std::string papier = s.NomPapier ? s.NomPapier() : std::string();
+  const int code = s.CodePapier ? s.CodePapier() : 0;
   LabelFormat->setText(TexteCle("VclQrImprimanteFormat") + QStringLiteral(" : <b>") +
-                       (papier.empty() ? TexteCle("VclQrImprimanteFormatInconnu") : VersQString(papier)).toHtmlEscaped() +
-                       QStringLiteral("</b>"));
-  if (s.Papier) papier_ = s.Papier();
+                       VersQString(NomFormatPapier(code)).toHtmlEscaped() + QStringLiteral("</b>"));
+  papier_ = FormatPapierEtat(code);
   if (Etat) Etat->Papier = papier_;
   if (s.Mesures)
     XeSkinImprimante::MargesMinimales =
@@ -571,6 +585,7 @@ void TXeSkinImprimante::Changement() {
 void TXeSkinImprimante::Orientation(bool portrait) {
   selectionPortrait_ = portrait;
   (portrait ? RadioPortrait : RadioPaysage)->setChecked(true);
+  MontrerImageOrientation();
   std::array<std::string, 4>& jeu = Jeu(portrait);
   for (int c = 0; c < 4; ++c) {
     const auto k = static_cast<std::size_t>(c);
@@ -583,8 +598,14 @@ void TXeSkinImprimante::Orientation(bool portrait) {
   EnregistrerParametres();
 }
 
+void TXeSkinImprimante::MontrerImageOrientation() {
+  ImagePortrait->setVisible(selectionPortrait_);
+  ImagePaysage->setVisible(!selectionPortrait_);
+}
+
 void TXeSkinImprimante::SetSelectionPortrait(bool portrait) {
   if (portrait == selectionPortrait_ && (portrait ? RadioPortrait : RadioPaysage)->isChecked()) {
+    MontrerImageOrientation();
     Changement();
     return;
   }

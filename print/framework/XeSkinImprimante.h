@@ -62,11 +62,12 @@ inline TMargesMinimales MargesMinimales;
 inline std::array<std::string, 4> MargesPortrait{"100", "200", "100", "100"};
 inline std::array<std::string, 4> MargesPaysage{"100", "100", "100", "200"};
 
-// The printer's name, paper name and measures (the system's current
+// The printer's name, paper number and measures (the system's current
 // printer by default; tests give their own).
 struct TServices {
   std::function<std::string()> NomImprimante;
-  std::function<std::string()> NomPapier;
+  // The paper number of the printer's device mode (Windows numbering).
+  std::function<int()> CodePapier;
   std::function<TMesuresImprimante()> Mesures;
   std::function<std::vector<std::string>()> Polices;
   std::function<bool()> Configurer;  // the printer set-up; true when accepted
@@ -74,8 +75,6 @@ struct TServices {
   // set-up.
   std::function<int()> Copies;
   std::function<bool()> Portrait;
-  // The printer's paper, which the report's page takes.
-  std::function<QPageSize::PageSizeId()> Papier;
 };
 TServices& Services();
 
@@ -224,6 +223,8 @@ class TXeSkinImprimante : public QWidget {
   QComboBox* ListeTailles;
   QRadioButton* RadioPortrait;
   QRadioButton* RadioPaysage;
+  QLabel* ImagePortrait;  // "ImpPortrait"
+  QLabel* ImagePaysage;   // "ImpPaysage"
   std::array<QLineEdit*, 4> Marges;  // top, bottom, left, right
   QCheckBox* CheckDate;
   QCheckBox* CheckNumeroPage;
@@ -243,11 +244,17 @@ class TXeSkinImprimante : public QWidget {
   QVBoxLayout* ZoneAutresOptions;
   std::array<QPushButton*, 4> Boutons;  // Fermer, Aperçu, Imprimer, Imprimer avec e-mail
 
+  // The name the panel shows for a paper number, and the report's paper of
+  // that number (the report's default for a number it does not know).
+  static std::string NomFormatPapier(int code);
+  static QPageSize::PageSizeId FormatPapierEtat(int code);
+
   bool Pret() const { return pret_; }
   TParametresImpression& Parametres() { return parametres_; }
 
  private:
   void Orientation(bool portrait);
+  void MontrerImageOrientation();
   void SortieMarge(int cote);
   void Bouton(int bouton);
   void ChoixClique();

@@ -7,12 +7,12 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 #include "framework/Crochets.h"
@@ -46,128 +46,138 @@ QString VersQ(const std::string& ansi) {
 }
 std::string DepuisQ(const QString& s) { return PagesDeCode::Utf16VersAnsi(s.toStdU16String()); }
 
-// The paper names by Windows number, from 1.
-constexpr std::array<const char*, 119> NomsPapiers{
-    "",
-    "Letter 8 12 x 11 in",
-    "Letter Small 8 12 x 11 in",
-    "Tabloid 11 x 17 in",
-    "Ledger 17 x 11 in",
-    "Legal 8 12 x 14 in",
-    "Statement 5 12 x 8 12 in",
-    "Executive 7 14 x 10 12 in",
-    "A3 297 x 420 mm",
-    "A4 210 x 297 mm",
-    "A4 Small 210 x 297 mm",
-    "A5 148 x 210 mm",
-    "B4 (JIS) 250 x 354",
-    "B5 (JIS) 182 x 257 mm",
-    "Folio 8 12 x 13 in",
-    "Quarto 215 x 275 mm",
-    "10x14 in",
-    "11x17 in",
-    "Note 8 12 x 11 in",
-    "Envelope #9 3 78 x 8 78",
-    "Envelope #10 4 18 x 9 12",
-    "Envelope #11 4 12 x 10 38",
-    "Envelope #12 4 \\276 x 11",
-    "Envelope #14 5 x 11 12",
-    "C size sheet",
-    "D size sheet",
-    "E size sheet",
-    "Envelope DL 110 x 220mm",
-    "Envelope C5 162 x 229 mm",
-    "Envelope C3  324 x 458 mm",
-    "Envelope C4  229 x 324 mm",
-    "Envelope C6  114 x 162 mm",
-    "Envelope C65 114 x 229 mm",
-    "Envelope B4  250 x 353 mm",
-    "Envelope B5  176 x 250 mm",
-    "Envelope B6  176 x 125 mm",
-    "Envelope 110 x 230 mm",
-    "Envelope Monarch 3.875 x 7.5 in",
-    "6 34 Envelope 3 58 x 6 12 in",
-    "US Std Fanfold 14 78 x 11 in",
-    "German Std Fanfold 8 12 x 12 in",
-    "German Legal Fanfold 8 12 x 13 in",
-    "B4 (ISO) 250 x 353 mm",
-    "Japanese Postcard 100 x 148 mm",
-    "9 x 11 in",
-    "10 x 11 in",
-    "15 x 11 in",
-    "Envelope Invite 220 x 220 mm",
-    "RESERVED--DO NOT USE",
-    "RESERVED--DO NOT USE",
-    "Letter Extra 9 \\275 x 12 in",
-    "Legal Extra 9 \\275 x 15 in",
-    "Tabloid Extra 11.69 x 18 in",
-    "A4 Extra 9.27 x 12.69 in",
-    "Letter Transverse 8 \\275 x 11 in",
-    "A4 Transverse 210 x 297 mm",
-    "Letter Extra Transverse 9\\275 x 12 in",
-    "SuperASuperAA4 227 x 356 mm",
-    "SuperBSuperBA3 305 x 487 mm",
-    "Letter Plus 8.5 x 12.69 in",
-    "A4 Plus 210 x 330 mm",
-    "A5 Transverse 148 x 210 mm",
-    "B5 (JIS) Transverse 182 x 257 mm",
-    "A3 Extra 322 x 445 mm",
-    "A5 Extra 174 x 235 mm",
-    "B5 (ISO) Extra 201 x 276 mm",
-    "A2 420 x 594 mm",
-    "A3 Transverse 297 x 420 mm",
-    "A3 Extra Transverse 322 x 445 mm",
-    "Japanese Double Postcard 200 x 148 mm",
-    "A6 105 x 148 mm",
-    "Japanese Envelope Kaku #2",
-    "Japanese Envelope Kaku #3",
-    "Japanese Envelope Chou #3",
-    "Japanese Envelope Chou #4",
-    "Letter Rotated 11 x 8 1/2 11 in",
-    "A3 Rotated 420 x 297 mm",
-    "A4 Rotated 297 x 210 mm",
-    "A5 Rotated 210 x 148 mm",
-    "B4 (JIS) Rotated 364 x 257 mm",
-    "B5 (JIS) Rotated 257 x 182 mm",
-    "Japanese Postcard Rotated 148 x 100 mm",
-    "Double Japanese Postcard Rotated 148 x 200 mm",
-    "A6 Rotated 148 x 105 mm",
-    "Japanese Envelope Kaku #2 Rotated",
-    "Japanese Envelope Kaku #3 Rotated",
-    "Japanese Envelope Chou #3 Rotated",
-    "Japanese Envelope Chou #4 Rotated",
-    "B6 (JIS) 128 x 182 mm",
-    "B6 (JIS) Rotated 182 x 128 mm",
-    "12 x 11 in",
-    "Japanese Envelope You #4",
-    "Japanese Envelope You #4 Rotated",
-    "PRC 16K 146 x 215 mm",
-    "PRC 32K 97 x 151 mm",
-    "PRC 32K(Big) 97 x 151 mm",
-    "PRC Envelope #1 102 x 165 mm",
-    "PRC Envelope #2 102 x 176 mm",
-    "PRC Envelope #3 125 x 176 mm",
-    "PRC Envelope #4 110 x 208 mm",
-    "PRC Envelope #5 110 x 220 mm",
-    "PRC Envelope #6 120 x 230 mm",
-    "PRC Envelope #7 160 x 230 mm",
-    "PRC Envelope #8 120 x 309 mm",
-    "PRC Envelope #9 229 x 324 mm",
-    "PRC Envelope #10 324 x 458 mm",
-    "PRC 16K Rotated",
-    "PRC 32K Rotated",
-    "PRC 32K(Big) Rotated",
-    "PRC Envelope #1 Rotated 165 x 102 mm",
-    "PRC Envelope #2 Rotated 176 x 102 mm",
-    "PRC Envelope #3 Rotated 176 x 125 mm",
-    "PRC Envelope #4 Rotated 208 x 110 mm",
-    "PRC Envelope #5 Rotated 220 x 110 mm",
-    "PRC Envelope #6 Rotated 230 x 120 mm",
-    "PRC Envelope #7 Rotated 230 x 160 mm",
-    "PRC Envelope #8 Rotated 309 x 120 mm",
-    "PRC Envelope #9 Rotated 324 x 229 mm",
-    "PRC Envelope #10 Rotated 458 x 324 mm",
+// The papers by Windows number, from 1: the printer list's name (with its
+// size) and, for the first 68, the short name the print panel shows.
+struct TPapierConnu {
+  const char* Nom;
+  const char* NomCourt = nullptr;
 };
+constexpr TPapierConnu PapiersConnus[] = {
+    {"Letter 8 12 x 11 in", "Letter"},
+    {"Letter Small 8 12 x 11 in", "Letter Small"},
+    {"Tabloid 11 x 17 in", "Tabloid"},
+    {"Ledger 17 x 11 in", "Ledger"},
+    {"Legal 8 12 x 14 in", "Legal"},
+    {"Statement 5 12 x 8 12 in", "Statement"},
+    {"Executive 7 14 x 10 12 in", "Executive"},
+    {"A3 297 x 420 mm", "A3"},
+    {"A4 210 x 297 mm", "A4"},
+    {"A4 Small 210 x 297 mm", "A4 Small"},
+    {"A5 148 x 210 mm", "A5"},
+    {"B4 (JIS) 250 x 354", "B4"},
+    {"B5 (JIS) 182 x 257 mm", "B5"},
+    {"Folio 8 12 x 13 in", "Folio"},
+    {"Quarto 215 x 275 mm", "Quarto"},
+    {"10x14 in", "10X14"},
+    {"11x17 in", "11X17"},
+    {"Note 8 12 x 11 in", "Note"},
+    {"Envelope #9 3 78 x 8 78", "Envelope #9"},
+    {"Envelope #10 4 18 x 9 12", "Envelope #10"},
+    {"Envelope #11 4 12 x 10 38", "Envelope #11"},
+    {"Envelope #12 4 \\276 x 11", "Envelope #12"},
+    {"Envelope #14 5 x 11 12", "Envelope #14"},
+    {"C size sheet", "C Sheet"},
+    {"D size sheet", "D Sheet"},
+    {"E size sheet", "E Sheet"},
+    {"Envelope DL 110 x 220mm", "Envelope DL"},
+    {"Envelope C5 162 x 229 mm", "Envelope C5"},
+    {"Envelope C3  324 x 458 mm", "Envelope C3"},
+    {"Envelope C4  229 x 324 mm", "Envelope C4"},
+    {"Envelope C6  114 x 162 mm", "Envelope C6"},
+    {"Envelope C65 114 x 229 mm", "Envelope C65"},
+    {"Envelope B4  250 x 353 mm", "Envelope B4"},
+    {"Envelope B5  176 x 250 mm", "Envelope B5"},
+    {"Envelope B6  176 x 125 mm", "Envelope B6"},
+    {"Envelope 110 x 230 mm", "Envelope 110 x 230"},
+    {"Envelope Monarch 3.875 x 7.5 in", "Envelope Monarch"},
+    {"6 34 Envelope 3 58 x 6 12 in", "6 3/4 Envelope"},
+    {"US Std Fanfold 14 78 x 11 in", "US Std Fanfold"},
+    {"German Std Fanfold 8 12 x 12 in", "German Std Fanfold"},
+    {"German Legal Fanfold 8 12 x 13 in", "German Legal Fanfold"},
+    {"B4 (ISO) 250 x 353 mm", "B4 (ISO)"},
+    {"Japanese Postcard 100 x 148 mm", "Japanese Postcard"},
+    {"9 x 11 in", "9 x 11 in"},
+    {"10 x 11 in", "10 x 11 in"},
+    {"15 x 11 in", "15 x 11 in"},
+    {"Envelope Invite 220 x 220 mm", "Envelope Invite"},
+    {"RESERVED--DO NOT USE", "Reserved1"},
+    {"RESERVED--DO NOT USE", "Reserved2"},
+    {"Letter Extra 9 \\275 x 12 in", "Letter Extra"},
+    {"Legal Extra 9 \\275 x 15 in", "Legal Extra"},
+    {"Tabloid Extra 11.69 x 18 in", "Tabloid Extra"},
+    {"A4 Extra 9.27 x 12.69 in", "A4 Extra"},
+    {"Letter Transverse 8 \\275 x 11 in", "Letter Transverse"},
+    {"A4 Transverse 210 x 297 mm", "A4 Transverse"},
+    {"Letter Extra Transverse 9\\275 x 12 in", "Letter Extra Transverse"},
+    {"SuperASuperAA4 227 x 356 mm", "SuperASuperAA4"},
+    {"SuperBSuperBA3 305 x 487 mm", "SuperBSuperBA3"},
+    {"Letter Plus 8.5 x 12.69 in", "Letter Plus"},
+    {"A4 Plus 210 x 330 mm", "A4 Plus"},
+    {"A5 Transverse 148 x 210 mm", "A5 Transverse"},
+    {"B5 (JIS) Transverse 182 x 257 mm", "B5 (JIS) Transverse"},
+    {"A3 Extra 322 x 445 mm", "A3 Extra"},
+    {"A5 Extra 174 x 235 mm", "A5 Extra"},
+    {"B5 (ISO) Extra 201 x 276 mm", "B5 (ISO) Extra"},
+    {"A2 420 x 594 mm", "A2"},
+    {"A3 Transverse 297 x 420 mm", "A3 Transverse"},
+    {"A3 Extra Transverse 322 x 445 mm", "A3 Extra Transverse"},
+    {"Japanese Double Postcard 200 x 148 mm"},
+    {"A6 105 x 148 mm"},
+    {"Japanese Envelope Kaku #2"},
+    {"Japanese Envelope Kaku #3"},
+    {"Japanese Envelope Chou #3"},
+    {"Japanese Envelope Chou #4"},
+    {"Letter Rotated 11 x 8 1/2 11 in"},
+    {"A3 Rotated 420 x 297 mm"},
+    {"A4 Rotated 297 x 210 mm"},
+    {"A5 Rotated 210 x 148 mm"},
+    {"B4 (JIS) Rotated 364 x 257 mm"},
+    {"B5 (JIS) Rotated 257 x 182 mm"},
+    {"Japanese Postcard Rotated 148 x 100 mm"},
+    {"Double Japanese Postcard Rotated 148 x 200 mm"},
+    {"A6 Rotated 148 x 105 mm"},
+    {"Japanese Envelope Kaku #2 Rotated"},
+    {"Japanese Envelope Kaku #3 Rotated"},
+    {"Japanese Envelope Chou #3 Rotated"},
+    {"Japanese Envelope Chou #4 Rotated"},
+    {"B6 (JIS) 128 x 182 mm"},
+    {"B6 (JIS) Rotated 182 x 128 mm"},
+    {"12 x 11 in"},
+    {"Japanese Envelope You #4"},
+    {"Japanese Envelope You #4 Rotated"},
+    {"PRC 16K 146 x 215 mm"},
+    {"PRC 32K 97 x 151 mm"},
+    {"PRC 32K(Big) 97 x 151 mm"},
+    {"PRC Envelope #1 102 x 165 mm"},
+    {"PRC Envelope #2 102 x 176 mm"},
+    {"PRC Envelope #3 125 x 176 mm"},
+    {"PRC Envelope #4 110 x 208 mm"},
+    {"PRC Envelope #5 110 x 220 mm"},
+    {"PRC Envelope #6 120 x 230 mm"},
+    {"PRC Envelope #7 160 x 230 mm"},
+    {"PRC Envelope #8 120 x 309 mm"},
+    {"PRC Envelope #9 229 x 324 mm"},
+    {"PRC Envelope #10 324 x 458 mm"},
+    {"PRC 16K Rotated"},
+    {"PRC 32K Rotated"},
+    {"PRC 32K(Big) Rotated"},
+    {"PRC Envelope #1 Rotated 165 x 102 mm"},
+    {"PRC Envelope #2 Rotated 176 x 102 mm"},
+    {"PRC Envelope #3 Rotated 176 x 125 mm"},
+    {"PRC Envelope #4 Rotated 208 x 110 mm"},
+    {"PRC Envelope #5 Rotated 220 x 110 mm"},
+    {"PRC Envelope #6 Rotated 230 x 120 mm"},
+    {"PRC Envelope #7 Rotated 230 x 160 mm"},
+    {"PRC Envelope #8 Rotated 309 x 120 mm"},
+    {"PRC Envelope #9 Rotated 324 x 229 mm"},
+    {"PRC Envelope #10 Rotated 458 x 324 mm"},
+};
+
+const TPapierConnu* PapierConnu(int numero) {
+  return numero >= 1 && numero <= static_cast<int>(std::size(PapiersConnus))
+             ? &PapiersConnus[numero - 1]
+             : nullptr;
+}
 
 // The PDF entry: a page of the whole sheet at 600 dpi.
 class TTravailPdf : public TTravailImpression {
@@ -311,9 +321,13 @@ void ImprimerBitmap(QPainter& contexte, int gauche, int haut, int largeur, int h
 
 std::string NomPapier(int numero) {
   if (numero == 256) return "Personnalisé";
-  if (numero >= 1 && numero < static_cast<int>(NomsPapiers.size()))
-    return NomsPapiers[static_cast<std::size_t>(numero)];
-  return {};
+  const TPapierConnu* p = PapierConnu(numero);
+  return p ? p->Nom : std::string();
+}
+
+std::string NomCourtPapier(int numero) {
+  const TPapierConnu* p = PapierConnu(numero);
+  return p && p->NomCourt ? p->NomCourt : std::string();
 }
 
 int LargeurPapierParDefaut(int numero) {
@@ -716,11 +730,15 @@ void TZemPrinter::SetOrientation(int orientation) {
   vclprint::Ecrire16(*mode_, vclprint::PosOrientation, orientation == 0 ? 1 : 2);
 }
 
-void TZemPrinter::RecupereFormatPapier(int& largeur, int& hauteur, std::string& nom) {
+int TZemPrinter::NumeroPapier() {
   SetState(1);
+  return mode_ ? static_cast<std::int16_t>(vclprint::Lire16(*mode_, vclprint::PosPapier)) : 0;
+}
+
+void TZemPrinter::RecupereFormatPapier(int& largeur, int& hauteur, std::string& nom) {
+  const int numero = NumeroPapier();
   const TModeImprimante vide;
   const TModeImprimante& m = mode_ ? *mode_ : vide;
-  const int numero = static_cast<std::int16_t>(vclprint::Lire16(m, vclprint::PosPapier));
   const int l = static_cast<std::int16_t>(vclprint::Lire16(m, vclprint::PosLargeurPapier));
   const int h = static_cast<std::int16_t>(vclprint::Lire16(m, vclprint::PosLongueurPapier));
   largeur = (l > 0 ? l : vclprint::LargeurPapierParDefaut(numero)) / 10;

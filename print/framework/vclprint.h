@@ -81,9 +81,11 @@ void AppliquerMiseEnPage(TModeImprimante& mode, const QPageLayout& page);
 void ImprimerBitmap(QPainter& contexte, int gauche, int haut, int largeur, int hauteur,
                     const QImage& image);
 
-// The paper's name of a number ("" outside the table) and default sizes in
-// tenths of a millimetre.
+// The paper's name of a number ("" outside the table), its short name (the
+// first 68 numbers only, "" for the others) and default sizes in tenths of a
+// millimetre.
 std::string NomPapier(int numero);
+std::string NomCourtPapier(int numero);
 int LargeurPapierParDefaut(int numero);
 int HauteurPapierParDefaut(int numero);
 
@@ -230,6 +232,8 @@ class TZemPrinter {
   void SetCopies(int copies);
   int GetOrientation();
   void SetOrientation(int orientation);
+  // The device mode's paper number (0 without a device mode).
+  int NumeroPapier();
   // Millimetres and the paper's name.
   void RecupereFormatPapier(int& largeur, int& hauteur, std::string& nom);
 

@@ -15,6 +15,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
+#include "ui/skin/XeSkinData.h"
 
 namespace zem::tests {
 
@@ -28,7 +29,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesMail(),
        ModulesDessin(),
        ModulesPages(),
-       {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
+       // The program's pictures, which the panel shows.
+       {{"XeSkinData", XeSkinData::Initialiser, LibererHabillages},
+        {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
         {"LignesImpression", LignesImpression::Initialiser, nullptr},
         {"VclPrStp", VclPrStp::Initialiser, nullptr},
         {"FicPrPre", FicPrPre::Initialiser, nullptr},

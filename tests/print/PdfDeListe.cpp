@@ -23,9 +23,7 @@ std::string SansBlancsRepetes(const std::string& s) {
   return r;
 }
 
-std::string TexteDePagePdf(const std::string& pdf, int page) {
-  const std::string commande = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                               std::to_string(page) + " '" + pdf + "' -";
+std::string SortieDeCommande(const std::string& commande) {
   std::string texte;
   if (FILE* f = popen(commande.c_str(), "r")) {
     char tampon[4096];
@@ -34,6 +32,11 @@ std::string TexteDePagePdf(const std::string& pdf, int page) {
     pclose(f);
   }
   return texte;
+}
+
+std::string TexteDePagePdf(const std::string& pdf, int page) {
+  return SortieDeCommande("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                          std::to_string(page) + " '" + pdf + "' -");
 }
 
 // The texts the cells of a page drew, from its recording ("texte" lines:

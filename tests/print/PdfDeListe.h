@@ -16,6 +16,8 @@ namespace zem::tests {
 
 // Runs of blanks as one: pdftotext spaces a line out as the page lays it.
 std::string SansBlancsRepetes(const std::string& s);
+// What a command line (a PDF tool) writes on its output.
+std::string SortieDeCommande(const std::string& commande);
 // The text of one page of a PDF (pdftotext keeps the layout's order).
 std::string TexteDePagePdf(const std::string& pdf, int page);
 // The texts the cells of a page drew, from its recording.

@@ -7,7 +7,6 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "print/ImprimantesDeTest.h"
+#include "print/PdfDeListe.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
@@ -75,17 +75,6 @@ void ImprimantePdf() {
   ZemPrinter().GetPrinterIndex();
 }
 
-std::string Sortie(const std::string& commande) {
-  std::string texte;
-  if (FILE* f = popen(commande.c_str(), "r")) {
-    char tampon[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) texte.append(tampon, n);
-    pclose(f);
-  }
-  return texte;
-}
-
 // A picture reduced to a tenth of its size in grey levels.
 QImage Reduite(const QImage& image) {
   return image.convertToFormat(QImage::Format_Grayscale8)
@@ -118,10 +107,10 @@ TEST(PageComplete, ThePdfHoldsEveryTextAndLooksLikeThePreview) {
   unsetenv("ZEM_DOSSIER_PDF");
   const std::string pdf = d.fichier("Page-1.pdf");
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string infos = Sortie("pdfinfo '" + pdf + "'");
+  const std::string infos = SortieDeCommande("pdfinfo '" + pdf + "'");
   EXPECT_NE(infos.find("Pages:           1\n"), std::string::npos) << infos;
   EXPECT_NE(infos.find("595 x 842 pts (A4)"), std::string::npos) << infos;
-  const std::string texte = Sortie("pdftotext '" + pdf + "' -");
+  const std::string texte = SortieDeCommande("pdftotext '" + pdf + "' -");
   for (const std::string& t : Textes)
     EXPECT_NE(texte.find(PagesDeCode::AnsiVersUtf8(t)), std::string::npos) << t << "\n" << texte;
 
@@ -135,8 +124,8 @@ TEST(PageComplete, ThePdfHoldsEveryTextAndLooksLikeThePreview) {
   DessinerPage();
   dest.SetImage(nullptr);
   ASSERT_EQ(apercu.size(), QSize(721, 1020));
-  Sortie("pdftoppm -png -singlefile -scale-to-x 721 -scale-to-y 1020 '" + pdf + "' '" +
-         d.fichier("page") + "'");
+  SortieDeCommande("pdftoppm -png -singlefile -scale-to-x 721 -scale-to-y 1020 '" + pdf + "' '" +
+                   d.fichier("page") + "'");
   QImage rendue(QString::fromStdU16String((d.chemin() / "page.png").u16string()));
   ASSERT_EQ(rendue.size(), apercu.size());
   const QImage a = Reduite(apercu), b = Reduite(rendue);

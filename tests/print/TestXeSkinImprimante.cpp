@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include "support/DossierTemporaire.h"
 #include "ui/skin/XeSkinTransfert.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 
 namespace zem::tests {
 namespace {
@@ -43,10 +46,9 @@ class Panneau : public ::testing::Test {
     Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
     ancien_ = X::Services();
     X::Services().NomImprimante = [] { return std::string("Imprimante de test"); };
-    X::Services().NomPapier = [] { return std::string("A4"); };
+    X::Services().CodePapier = [] { return 9; };  // A4
     X::Services().Mesures = [this] { return mesures_; };
     X::Services().Polices = [] { return std::vector<std::string>{"Courier", "Arial"}; };
-    X::Services().Papier = [] { return QPageSize::A4; };
   }
   void TearDown() override {
     X::Services() = ancien_;
@@ -287,7 +289,7 @@ TEST_F(Panneau, ThePrintersCopiesAreHeldToTheList) {
     SCOPED_TRACE(c.copies);
     X::Services().Copies = [&c] { return c.copies; };
     X::Services().Portrait = [] { return false; };
-    X::Services().Papier = [] { return QPageSize::A3; };
+    X::Services().CodePapier = [] { return 8; };  // A3
     TQRVCLReport report;
     TXeSkinImprimante p;
     p.Etat = &report;
@@ -299,6 +301,42 @@ TEST_F(Panneau, ThePrintersCopiesAreHeldToTheList) {
     EXPECT_EQ(report.Papier, QPageSize::A3);
     EXPECT_TRUE(p.RadioPaysage->isChecked());
     EXPECT_FALSE(report.Portrait);
+  }
+}
+
+// The paper number of the printer's device mode names the paper in the
+// printer band and gives the report its page; a number out of 1 to 68 is
+// unknown and leaves the report on its default page, even where the toolkit
+// would know it.
+TEST_F(Panneau, ThePaperNumberNamesThePaperAndSizesTheReport) {
+  struct Cas {
+    int code;
+    const char* nom;
+    QPageSize::PageSizeId papier;
+  };
+  const Cas cas[] = {
+      {1, "Letter", QPageSize::Letter},
+      {9, "A4", QPageSize::A4},
+      {11, "A5", QPageSize::A5},
+      {38, "6 3/4 Envelope", QPageSize::EnvelopePersonal},
+      {48, "Reserved1", QPageSize::A4},
+      {68, "A3 Extra Transverse", QPageSize::A3Extra},
+      {0, "Format inconnu", QPageSize::A4},
+      {69, "Format inconnu", QPageSize::A4},
+      {256, "Format inconnu", QPageSize::A4},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    X::Services().CodePapier = [&c] { return c.code; };
+    TQRVCLReport report;
+    report.Papier = QPageSize::B5;
+    TXeSkinImprimante p;
+    p.Etat = &report;
+    p.DefinirNumeroImpression(0);
+    EXPECT_EQ(DepuisQString(p.LabelFormat->text()),
+              std::string("Format : <b>") + c.nom + "</b>");
+    EXPECT_EQ(report.Papier, c.papier);
+    EXPECT_EQ(TXeSkinImprimante::NomFormatPapier(c.code), c.nom);
   }
 }
 
@@ -392,6 +430,43 @@ TEST_F(Panneau, WritingTheOrientationTakesItsMarginsOnce) {
   EXPECT_FALSE(report.Portrait);
   EXPECT_EQ(Texte(p.Marges[3]), "2,50");
   EXPECT_EQ(paysages, 1);
+}
+
+// Beside the two orientations, the picture of the checked one alone, the
+// program's own "ImpPortrait" or "ImpPaysage", whether the orientation is
+// written, clicked or written again.
+TEST_F(Panneau, TheCheckedOrientationShowsItsPicture) {
+  const auto image = [](const char* nom) {
+    return Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom)
+        .convertToFormat(QImage::Format_ARGB32);
+  };
+  const auto montree = [](const QLabel* l) {
+    return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  // Drawings of the program, not the blank picture of a missing one.
+  ASSERT_EQ(image("ImpPortrait").size(), QSize(32, 32));
+  ASSERT_NE(image("ImpPortrait"), image("ImpPaysage"));
+  TQRVCLReport report;
+  TXeSkinImprimante p;
+  p.Etat = &report;
+  p.DefinirNumeroImpression(7008);
+  EXPECT_EQ(montree(p.ImagePortrait), image("ImpPortrait"));
+  EXPECT_EQ(montree(p.ImagePaysage), image("ImpPaysage"));
+  const auto seule = [&p](bool portrait) {
+    EXPECT_EQ(p.ImagePortrait->isHidden(), !portrait);
+    EXPECT_EQ(p.ImagePaysage->isHidden(), portrait);
+  };
+  seule(true);
+  p.SetSelectionPortrait(false);
+  seule(false);
+  p.SetSelectionPortrait(false);
+  seule(false);
+  p.RadioPortrait->click();
+  seule(true);
+  p.RadioPaysage->click();
+  seule(false);
+  p.SetSelectionPortrait(true);
+  seule(true);
 }
 
 TEST_F(Panneau, TheColumnChooserIsTheOwnersOnTheContentTab) {
