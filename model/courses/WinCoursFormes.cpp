@@ -950,7 +950,7 @@ void InitialiserFormes() {
                          ZEM_CROCHET(TServicesFormes, AjouterCoursAReclasser, "ReevaluationDeLaBase"),
                          ZEM_CROCHET(TServicesFormes, AjouterCoursDesRessourcesLieesAReclasser,
                                      "ReevaluationDeLaBase"),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
+                         ZEM_CROCHET(TServicesFormes, ApresAdaptation, "ReevaluationDeLaBase"),
                          ZEM_CROCHET(TServicesFormes, InvaliderDureesCours, "WinAffCours"),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, SuspendreCompactage),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, ReprendreCompactage),

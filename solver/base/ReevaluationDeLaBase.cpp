@@ -10,6 +10,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/modele/Semaines.h"
@@ -112,6 +113,27 @@ void AjouterCoursDesRessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
   for (const std::uint32_t c : cours) AjouterCours(c);
 }
 
+void MarquerTousCours() {
+  TGardePosition garde(C::Unite());
+  std::set<std::uint32_t>& marques = MarquesCourantes();
+  C::ParcourirCours(0, [&] {
+    const TCours& k = *C::Unite().Tampon();
+    if (k.StatutCours == C::Enseignement && k.Parente != C::CoursFils)
+      marques.insert(C::Unite().NumeroCourant());
+    return false;
+  });
+}
+
+// After the courses were adapted to new weeks: every resource shown again
+// and, when every course may have changed, every course counted again. The
+// engine's occupations are those of its model, which its next reading
+// takes from the courses as they now stand.
+void ApresAdaptation(bool toutMarquer) {
+  if (!toutMarquer) return;
+  WinMAJRessource::MarquerToutesRessources();
+  MarquerTousCours();
+}
+
 bool EstMarque(std::uint32_t cours) {
   const auto b = Marques().find(NetBase::BaseCourante);
   return b != Marques().end() && b->second.count(cours) != 0;
@@ -145,6 +167,7 @@ void Initialiser() {
   Marques().clear();
   C::ServicesFormes.AjouterCoursAReclasser = &AjouterCoursCourant;
   C::ServicesFormes.AjouterCoursDesRessourcesLieesAReclasser = &AjouterCoursDesRessourcesLiees;
+  C::ServicesFormes.ApresAdaptation = &ApresAdaptation;
 }
 
 void Finaliser() {

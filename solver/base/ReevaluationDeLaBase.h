@@ -22,6 +22,8 @@ void AjouterCoursCourant();
 // hold during the weeks, marked.
 void AjouterCoursDesRessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
                                     const TypeDomaineHebdomadaire& semaines);
+// Every teaching course of the base marked.
+void MarquerTousCours();
 bool EstMarque(std::uint32_t cours);
 // The marks of the current base dropped.
 void Vider();

@@ -137,5 +137,15 @@ TEST_F(ReevaluationDeLaBaseTest, AResourceReplacedInACourseMarksTheCoursesOfTheO
   EXPECT_TRUE(R::EstMarque(c_));  // U's, joined
 }
 
+// Courses adapted to new weeks of the year: every course may have changed,
+// or only those the adaptation marked itself.
+TEST_F(ReevaluationDeLaBaseTest, AfterTheCoursesWereAdaptedEveryCourseIsCountedAgainWhenAsked) {
+  ASSERT_TRUE(WinCours::ServicesFormes.ApresAdaptation);
+  WinCours::ServicesFormes.ApresAdaptation(false);
+  EXPECT_FALSE(R::EstMarque(a_));
+  WinCours::ServicesFormes.ApresAdaptation(true);
+  for (const std::uint32_t c : {a_, b_, c_}) EXPECT_TRUE(R::EstMarque(c)) << c;
+}
+
 }  // namespace
 }  // namespace zem

@@ -18,6 +18,7 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/noyau/WinAffichage.h"
+#include "ui/skin/XeSkinListe.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicRbCns.h"
@@ -674,9 +675,16 @@ void TFicheMenus::SurApplicationInactive() {
   if (!BaseChargee()) return;
   QAction* a = Element("CmdImporterPressePapier");
   if (!a) return;
-  // Ctrl+V imports the clipboard only while a list of data has the focus;
-  // no list window takes the focus yet.
-  a->setShortcut(FicMenus::RaccourciCtrl(""));
+  // Ctrl+V imports the clipboard only while a list of data has the focus
+  // (elsewhere it pastes as the focused control does).
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  bool liste = false;
+  if (genre >= 1 && genre <= 8) {
+    const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
+    const TXeSkinListe* l = fenetre ? fenetre->RecupereListe() : nullptr;
+    liste = l && l->hasFocus();
+  }
+  a->setShortcut(liste ? QKeySequence(Qt::CTRL | Qt::Key_V) : FicMenus::RaccourciCtrl(""));
 }
 
 void TFicheMenus::SurInactivite(bool&) {
@@ -750,7 +758,12 @@ void TFicheMenus::CocherLangueCourante() {
 }
 
 void TFicheMenus::RendreFocusListeCourante() {
-  // No list window takes the focus yet.
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  if (genre >= WinAffichage::NombreGenresListes) return;
+  const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
+  TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr;
+  if (liste && liste->isVisible() && liste->isEnabled() && liste->focusPolicy() != Qt::NoFocus)
+    liste->setFocus(Qt::OtherFocusReason);
 }
 
 // --- The commands ---------------------------------------------------------------
