@@ -538,7 +538,7 @@ TEST_F(Menus, TheSelectAllItemGivesTheFocusBackToTheList) {
   ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.CLA.LISTE", 0));
   TApplicationQt::TourInactif();
   const std::uint8_t genre = WinAffichage::GenreListeCourante();
-  ASSERT_LT(genre, WinAffichage::NombreGenresListes);
+  ASSERT_LT(genre, NombreGenresListes);
   ASSERT_TRUE(WinAffichage::InfosListes()[genre].Liste);
   TXeSkinListe* liste = WinAffichage::InfosListes()[genre].Liste->RecupereListe();
   ASSERT_NE(liste, nullptr);
@@ -553,8 +553,9 @@ TEST_F(Menus, TheSelectAllItemGivesTheFocusBackToTheList) {
   liste->window()->activateWindow();
   liste->setFocus();
   TApplicationQt::TourInactif();
-  if (liste->hasFocus())
+  if (liste->hasFocus()) {
     EXPECT_EQ(Item("CmdImporterPressePapier")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+  }
   ecran_->ControleGroupes->setFocus();
   TApplicationQt::TourInactif();
   EXPECT_NE(Item("CmdImporterPressePapier")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));

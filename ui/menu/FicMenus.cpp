@@ -759,7 +759,7 @@ void TFicheMenus::CocherLangueCourante() {
 
 void TFicheMenus::RendreFocusListeCourante() {
   const std::uint8_t genre = WinAffichage::GenreListeCourante();
-  if (genre >= WinAffichage::NombreGenresListes) return;
+  if (genre >= NombreGenresListes) return;
   const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
   TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr;
   if (liste && liste->isVisible() && liste->isEnabled() && liste->focusPolicy() != Qt::NoFocus)
