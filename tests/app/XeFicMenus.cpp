@@ -540,7 +540,9 @@ TEST_F(Menus, TheSelectAllItemGivesTheFocusBackToTheList) {
   const std::uint8_t genre = WinAffichage::GenreListeCourante();
   ASSERT_LT(genre, NombreGenresListes);
   ASSERT_TRUE(WinAffichage::InfosListes()[genre].Liste);
-  TXeSkinListe* liste = WinAffichage::InfosListes()[genre].Liste->RecupereListe();
+  TXeSkinListe* skin = WinAffichage::InfosListes()[genre].Liste->RecupereListe();
+  ASSERT_NE(skin, nullptr);
+  QWidget* liste = skin->ListeInterne();
   ASSERT_NE(liste, nullptr);
   ASSERT_TRUE(liste->isVisible());
   ecran_->ControleGroupes->setFocus();

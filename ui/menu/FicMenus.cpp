@@ -682,7 +682,8 @@ void TFicheMenus::SurApplicationInactive() {
   if (genre >= 1 && genre <= 8) {
     const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
     const TXeSkinListe* l = fenetre ? fenetre->RecupereListe() : nullptr;
-    liste = l && l->hasFocus();
+    const QWidget* controle = l ? static_cast<const QWidget*>(l->ListeInterne()) : nullptr;
+    liste = controle && controle->hasFocus();
   }
   a->setShortcut(liste ? QKeySequence(Qt::CTRL | Qt::Key_V) : FicMenus::RaccourciCtrl(""));
 }
@@ -761,9 +762,12 @@ void TFicheMenus::RendreFocusListeCourante() {
   const std::uint8_t genre = WinAffichage::GenreListeCourante();
   if (genre >= NombreGenresListes) return;
   const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
+  // The control of the skinned list, which takes the keys.
   TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr;
-  if (liste && liste->isVisible() && liste->isEnabled() && liste->focusPolicy() != Qt::NoFocus)
-    liste->setFocus(Qt::OtherFocusReason);
+  QWidget* controle = liste ? static_cast<QWidget*>(liste->ListeInterne()) : nullptr;
+  if (controle && controle->isVisible() && controle->isEnabled() &&
+      controle->focusPolicy() != Qt::NoFocus)
+    controle->setFocus(Qt::OtherFocusReason);
 }
 
 // --- The commands ---------------------------------------------------------------
