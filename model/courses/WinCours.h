@@ -710,6 +710,11 @@ struct TServicesFormes {
   // course to be evaluated again.
   std::function<void()> MarquerRessourcesDuCours;
   std::function<void()> AjouterCoursAReclasser;
+  // The teaching courses of a resource (link genre, record number) and of
+  // the resources linked to it, during the weeks, to be evaluated again.
+  std::function<void(std::uint8_t genre, std::uint32_t ressource,
+                     const TypeDomaineHebdomadaire& semaines)>
+      AjouterCoursDesRessourcesLieesAReclasser;
   // After every course was adapted: occupations computed again, every
   // resource and course marked.
   std::function<void(bool toutMarquer)> ApresAdaptation;

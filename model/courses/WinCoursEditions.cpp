@@ -14,6 +14,7 @@
 #include "model/WinTranslation.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -146,6 +147,10 @@ std::uint32_t CopierCours(const TCours& s, std::uint32_t source, std::optional<s
   }
   if (!AllerAuCours(copie)) return 0;
   PlacerCoursCourant(NonPlace, true, x, Edite().Periode, PlaceNonPlace());
+  // Its place in the course lists' order is its own.
+  if (AllerAuCours(copie) && WinAffDomaine::Services.CalculerClesTriCoursCourant)
+    WinAffDomaine::Services.CalculerClesTriCoursCourant();
+  if (!AllerAuCours(copie)) return 0;
   if (ServicesFormes.InvaliderDureesCours) ServicesFormes.InvaliderDureesCours();
   return copie;
 }

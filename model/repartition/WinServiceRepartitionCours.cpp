@@ -69,6 +69,14 @@ void ReclasserCoursCourant() {
     WinCours::ServicesFormes.AjouterCoursAReclasser();
 }
 
+// The courses of a resource and of the resources linked to it, during the
+// weeks, to be evaluated again.
+void ReclasserCoursDesRessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                                      const TSemaines& w) {
+  if (ressource != 0 && WinCours::ServicesFormes.AjouterCoursDesRessourcesLieesAReclasser)
+    WinCours::ServicesFormes.AjouterCoursDesRessourcesLieesAReclasser(genre, ressource, w);
+}
+
 // The mode of the current course dropped when it no longer suits it.
 void AnnulerModeImpossible() {
   if (Cours().ModeRepartition != WinRepar::ModeAucun) WinRepar::AnnulerModeImpossible();
@@ -406,6 +414,9 @@ TRemplacement RemplacerRessourceDuCours(std::uint8_t genre, std::uint32_t ancien
     const std::uint32_t calendrier = WinRelationGroupeComposante::CalendrierDeRessource(genre, nouvelle);
     if (calendrier != 0 && calendrier != Cours().Calendrier) ChangerCalendrierCoursCourant(calendrier);
   }
+  // The courses the old resource keeps lose a rival.
+  ReclasserCoursDesRessourcesLiees(genre, ancienne, semaines);
+  WinCours::AllerAuCours(cours);
   if (genre == L::Professeur && nouvelle != 0 &&
       L::NombreDOccurencesRessource(genre, nouvelle) > 1 && Cours().Parente != WinCours::CoursSimple)
     return Refus(TRefusRemplacement::ProfesseurMultiple);
@@ -486,6 +497,8 @@ TRemplacement RemplacerRessourceDuCours(std::uint8_t genre, std::uint32_t ancien
   if (WinCours::ServicesFormes.InvaliderDureesCours) WinCours::ServicesFormes.InvaliderDureesCours();
   Marquer(genre, ancienne);
   Marquer(genre, nouvelle);
+  ReclasserCoursDesRessourcesLiees(genre, nouvelle, w);
+  WinCours::AllerAuCours(cours);
   ReclasserCoursCourant();
   WinCours::CalculerInfoRepartitionCoursCourant(false);
   WinCompactageCours::EcrireCoursCourant();

@@ -340,13 +340,12 @@ TDescriptionTable Description() {
   t.D.FusionPhase0 = &VerifierCalendriersAvantFusion;
   // The deletion of a class, in its order: its subject-pair rules, its
   // partitions (with their parts), its remaining parts, its relaxed
-  // subjects, its memberships of groups, its links to courses, its
-  // meetings and meeting sessions, the violations that name it. (Its links
-  // to forecast structures, availabilities,
-  // subjects, formations, students, precisions, councils, services and
-  // priorities take their steps at their places as their tables are built;
-  // once its precisions are gone, it leaves its teaching courses as the
-  // course screens take it off, before its links left go.)
+  // subjects, its subjects and formations, its memberships of groups, its
+  // students and their council records, its precisions; then it leaves its
+  // teaching courses as the course screens take it off, before its service
+  // links, its councils and its links left go; then its forecast services,
+  // meetings and meeting sessions, availabilities, room-group priorities,
+  // the violations that name it and its links to forecast structures.
   t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")

@@ -1,11 +1,15 @@
 #include "model/resources/WinMatiere.h"
 
 #include <utility>
+#include <vector>
 
 #include "framework/Format.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinDuree.h"
@@ -70,15 +74,84 @@ void LierMatiereGEPAvant11(const void* disque, void* article, std::int32_t, std:
       OctetsFichier::LireTexte<6>(f + 75).vue());
 }
 
+// The value a change of a subject's group size or discipline replaces,
+// noted when the change is admitted, so that the formations' relations and
+// the forecast structures that had it follow once it is saved.
+struct TValeurRemplacee {
+  std::uint32_t Matiere = 0;
+  std::int64_t Valeur = 0;
+};
+TValeurRemplacee EffectifRemplace, DisciplineRemplacee;
+
+bool NoterEffectif(const void* article, const void*) {
+  EffectifRemplace = {Unite().NumeroCourant(),
+                      static_cast<const TMatiere*>(article)->EffectifParGroupe};
+  return true;
+}
+bool NoterDiscipline(const void* article, const void*) {
+  DisciplineRemplacee = {Unite().NumeroCourant(), static_cast<const TMatiere*>(article)->Discipline};
+  return true;
+}
+
+// The relations of the subject with the formations that had its group size
+// take the new one.
+void SuivreEffectif() {
+  const std::uint32_t matiere = Unite().NumeroCourant();
+  const TValeurRemplacee ancien = std::exchange(EffectifRemplace, {});
+  if (matiere == 0 || ancien.Matiere != matiere) return;
+  const auto nouveau = static_cast<std::uint32_t>(Unite().Tampon()->EffectifParGroupe);
+  TGardePosition garde(Unite());
+  TGardePosition gardeRelations(WinRelationMatiereMEF::Unite());
+  WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDeLaMatiere(matiere, [&] {
+    if (WinRelationMatiereMEF::Unite().Tampon()->EffectifParGroupe == ancien.Valeur)
+      WinRelationMatiereMEF::ModifierEffectifParGroupeRelationMatiereMEFCourante(nouveau);
+    return false;
+  });
+}
+
+// The relations of the subject that had its discipline take the new one
+// (their structures and services with them), and the discipline links of
+// the subject's forecast structures that named it move to the new one.
+void SuivreDiscipline() {
+  const std::uint32_t matiere = Unite().NumeroCourant();
+  const TValeurRemplacee ancienne = std::exchange(DisciplineRemplacee, {});
+  if (matiere == 0 || ancienne.Matiere != matiere) return;
+  const std::uint32_t nouvelle = Unite().Tampon()->Discipline;
+  TGardePosition garde(Unite());
+  TGardePosition gardeRelations(WinRelationMatiereMEF::Unite());
+  std::vector<std::uint32_t> relations;
+  WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDeLaMatiere(matiere, [&] {
+    if (WinRelationMatiereMEF::Unite().Tampon()->Discipline == ancienne.Valeur)
+      relations.push_back(WinRelationMatiereMEF::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t r : relations)
+    WinRelationMatiereMEF::ModifierDisciplineRelationMatiereMEF(r, nouvelle);
+  TGardePosition gardeStructures(WinStructurePRV::Unite());
+  TGardePosition gardeLiens(WinRelationDisciplineStructurePRV::Unite());
+  WinStructurePRV::ParcourirStructuresPRVDeLaMatiere(matiere, [&] {
+    WinRelationDisciplineStructurePRV::ParcourirRelationsDisciplineDeLaStructurePRVCourante([&] {
+      if (WinRelationDisciplineStructurePRV::Unite().Tampon()->Discipline == ancienne.Valeur)
+        WinRelationDisciplineStructurePRV::ModifierDisciplineRelationDisciplineStructurePRVCourante(
+            nouvelle);
+      return false;
+    });
+    return false;
+  });
+}
+
 TDescriptionTable Description() {
   TDescripteur<TMatiere> t("MATIERE", CodeTable, "Matiere", "Matière", "la matiere");
   t.Modificateur(ChampCode, &TMatiere::Code)
       .Modificateur(ChampLibelle, &TMatiere::Libelle)
       .Modificateur(ChampCouleur, &TMatiere::CouleurMatiere)
       .Modificateur(ChampEffectifParGroupe, &TMatiere::EffectifParGroupe,
-                    TOptionsModificateur{.Liste = true})
+                    TOptionsModificateur{
+                        .Liste = true, .Effet = &SuivreEffectif, .Admettre = &NoterEffectif})
       .Modificateur(ChampDiscipline, &TMatiere::Discipline,
-                    TOptionsModificateur{.ModifiableParDefaut = true})
+                    TOptionsModificateur{.ModifiableParDefaut = true,
+                                         .Effet = &SuivreDiscipline,
+                                         .Admettre = &NoterDiscipline})
       .Modificateur(ChampNomenclature, &TMatiere::Nomenclature,
                     TOptionsModificateur{.ModifiableParDefaut = true});
   t.Reference(&TMatiere::Discipline, "NumeroDiscipline", "DISCIPLINE",

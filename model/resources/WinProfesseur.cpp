@@ -11,6 +11,8 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPreference.h"
@@ -367,6 +369,12 @@ TDescriptionTable Description() {
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("PRECISION.NumeroProfesseur")
       .Cascade("RELATIONALIGNEMENTMATIERE.NumeroProfesseur")
+      // Its teaching courses first lose it as the course screens take a
+      // teacher off, so that the distribution of services follows.
+      .Cascade([](std::uint32_t professeur) {
+        WinServiceRepartition::RetirerRessourceDeSesCours(WinRelationCoursRessource::Professeur,
+                                                          professeur);
+      })
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONPROFAHE.NumeroProf")

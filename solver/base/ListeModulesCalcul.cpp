@@ -1,5 +1,6 @@
 #include "solver/base/ListeModulesCalcul.h"
 
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "solver/base/WinBoucl.h"
 #include "solver/base/WinResul.h"
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesControleCalcul() {
   return {
       {"WinResul", &WinResul::Initialiser, nullptr},
       {"WinBoucl", &WinBoucl::Initialiser, &WinBoucl::Finaliser},
+      {"ReevaluationDeLaBase", &ReevaluationDeLaBase::Initialiser, &ReevaluationDeLaBase::Finaliser},
   };
 }
 

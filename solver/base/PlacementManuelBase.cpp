@@ -292,6 +292,10 @@ std::int32_t TPlacementManuel::MeilleurePlace() const {
 
 std::uint8_t TPlacementManuel::MeilleureSemaine() const { return E_->Resultat.MeilleureSemaine; }
 
+std::int32_t TPlacementManuel::NombrePlacesPossibles() const {
+  return E_->CoursEvalue != 0 ? E_->Resultat.NbPlacesPossibles : 0;
+}
+
 TRaisons TPlacementManuel::Raisons(TSemaines semaines, int place) const {
   if (!E_->Diagnostics) return 0;
   const TSemaines we = Representants(semaines);

@@ -95,6 +95,9 @@ class TPlacementManuel {
                              TRaisons& violees, TSemaines semaines);
   // The best place found (PlacesParSemaine for none) and its week kind.
   std::int32_t MeilleurePlace() const;
+  // The count of places the last evaluation found possible (0 when nothing
+  // was evaluated).
+  std::int32_t NombrePlacesPossibles() const;
   std::uint8_t MeilleureSemaine() const;
   // The reasons of the last evaluation at the place in the weeks (any weeks
   // of the year; none when nothing was evaluated).

@@ -552,6 +552,42 @@ TEST_F(Menus, TheSelectAllItemSelectsEveryClassOfTheWeightsDisplay) {
   EXPECT_TRUE(tout->isEnabled());
 }
 
+// "Tout sélectionner sur la liste" over a resource list gives the focus
+// back to the list, so that the keys the user types next go to it.
+TEST_F(Menus, TheSelectAllItemGivesTheFocusBackToTheList) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  for (const char* nom : {"6A", "6B"}) ASSERT_TRUE(WinClasse::CreerClasse(nom));
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.CLA.LISTE", 0));
+  TApplicationQt::TourInactif();
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  ASSERT_LT(genre, NombreGenresListes);
+  ASSERT_TRUE(WinAffichage::InfosListes()[genre].Liste);
+  TXeSkinListe* skin = WinAffichage::InfosListes()[genre].Liste->RecupereListe();
+  ASSERT_NE(skin, nullptr);
+  QWidget* liste = skin->ListeInterne();
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(liste->isVisible());
+  ecran_->ControleGroupes->setFocus();
+  ASSERT_NE(liste->window()->focusWidget(), liste);
+  QAction* tout = Item("CmdToutSelectionner");
+  ASSERT_TRUE(tout->isEnabled());
+  tout->trigger();
+  EXPECT_EQ(liste->window()->focusWidget(), liste);
+  // While the list has the focus, Ctrl+V imports the clipboard.
+  liste->window()->activateWindow();
+  liste->setFocus();
+  TApplicationQt::TourInactif();
+  if (liste->hasFocus()) {
+    EXPECT_EQ(Item("CmdImporterPressePapier")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+  }
+  ecran_->ControleGroupes->setFocus();
+  TApplicationQt::TourInactif();
+  EXPECT_NE(Item("CmdImporterPressePapier")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
 TEST_F(Menus, ShortcutsAreCtrlWithTheFirstCharacterOfTheirText) {
   const struct {
     const char* texte;

@@ -24,6 +24,7 @@
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -677,8 +678,14 @@ TEST_F(EditionsDesCours, ACourseIsCopiedOntoItsWeeksWithItsLinksAndChildren) {
     const Photo photo = PhotoDesTables();
     ASSERT_TRUE(C::AllerAuCours(source));
     bool fait = false;
+    std::vector<std::uint32_t> cles;
+    const auto trier = WinAffDomaine::Services.CalculerClesTriCoursCourant;
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = [&] {
+      cles.push_back(C::Unite().NumeroCourant());
+    };
     const std::uint32_t copie =
         C::DupliquerCoursSurSemaines(std::nullopt, k.Semaines, k.SansSalles, true, fait);
+    WinAffDomaine::Services.CalculerClesTriCoursCourant = trier;
     EXPECT_EQ(fait, k.Fait);
     EXPECT_TRUE(Memes(CopieArticle(C::Unite(), source), avant));
     if (!k.Copie) {
@@ -707,6 +714,8 @@ TEST_F(EditionsDesCours, ACourseIsCopiedOntoItsWeeksWithItsLinksAndChildren) {
       EXPECT_TRUE(c.EstExtrait);
       EXPECT_EQ(c.CoursPere, copie);
       EXPECT_EQ(c.Place, C::PlaceNonPlace());
+      // The copy takes its own sort keys.
+      EXPECT_NE(std::find(cles.begin(), cles.end(), copie), cles.end());
     }
     if (avant.Parente == C::CoursPereDeFils) {
       // Two children under the copy, two copies of the children.

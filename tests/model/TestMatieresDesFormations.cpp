@@ -116,6 +116,35 @@ TEST_F(MatieresDesFormations, ARelationAloneIsItsOwnMotherAndADaughterTakesHersV
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// A subject's group size or discipline changed reaches the relations with
+// the formations that still had the old one; a relation given its own
+// keeps it.
+TEST_F(MatieresDesFormations, ASubjectsGroupSizeAndDisciplineReachTheRelationsThatHadThem) {
+  const std::uint32_t suit = Seule(matieres_[0]);
+  ASSERT_TRUE(WinMEF::CreerMEF("10111", "001", "3G", "Troisième", false));
+  const std::uint32_t autreMef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::CreerRelationMatiereMEF(0, matieres_[0], autreMef, false));
+  const std::uint32_t propre = RM::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L1300"));
+  const std::uint32_t autre = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::ModifierEffectifParGroupeRelationMatiereMEFCourante(20));
+  ASSERT_TRUE(RM::ModifierDisciplineRelationMatiereMEF(propre, autre));
+  ASSERT_EQ(RM::Unite().Valeur(suit, &TRelationMatiereMEF::EffectifParGroupe), 15u);
+  ASSERT_EQ(RM::Unite().Valeur(suit, &TRelationMatiereMEF::Discipline), discipline_);
+
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  const std::uint32_t nouvelle = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::ModifierEffectifParGroupeMatiere(matieres_[0], 18));
+  ASSERT_TRUE(WinMatiere::ModifierDisciplineMatiere(matieres_[0], nouvelle));
+  EXPECT_EQ(RM::Unite().Valeur(suit, &TRelationMatiereMEF::EffectifParGroupe), 18u);
+  EXPECT_EQ(RM::Unite().Valeur(suit, &TRelationMatiereMEF::Discipline), nouvelle);
+  EXPECT_EQ(RM::Unite().Valeur(propre, &TRelationMatiereMEF::EffectifParGroupe), 20u);
+  EXPECT_EQ(RM::Unite().Valeur(propre, &TRelationMatiereMEF::Discipline), autre);
+  // Another subject's change reaches none of them.
+  ASSERT_TRUE(WinMatiere::ModifierEffectifParGroupeMatiere(matieres_[1], 18));
+  EXPECT_EQ(RM::Unite().Valeur(propre, &TRelationMatiereMEF::EffectifParGroupe), 20u);
+}
+
 TEST_F(MatieresDesFormations, DeletingARelationASubjectOrAFormationTakesWhatHangsOnIt) {
   struct Cas {
     const char* nom;

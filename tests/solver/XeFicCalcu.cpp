@@ -28,6 +28,8 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCalcu.h"
@@ -177,6 +179,25 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   // The tables hold the run.
   EXPECT_EQ(WinCours::Unite().Valeur(base_.Cours[0], &TCours::Etat), EnEchec);
   EXPECT_EQ(ModeleDeLaBase::LireModele().Etat, f.Calcul()->Modele().Etat);
+  // Each course's count of possible places, once read, is the engine's on
+  // the base the run left.
+  int comptes = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || k.Parente == WinCours::CoursFils ||
+        !WinCours::EstPlace(k.Etat))
+      continue;
+    ReevaluationDeLaBase::ReevaluerCoursSiMarque(c);
+    EXPECT_FALSE(ReevaluationDeLaBase::EstMarque(c));
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    const TypeDomaineHebdomadaire ws =
+        WinCours::SemainesPeriodesCoursCourant(WinDomaine::SemainesSelectionnees, false, true);
+    TPlacementManuel e;
+    ASSERT_TRUE(e.Evaluer(c, Hebdo::DepuisDomaine(ws)));
+    EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::NbPlacesPossibles), e.NombrePlacesPossibles()) << c;
+    if (e.NombrePlacesPossibles() > 0 && ++comptes == 3) break;
+  }
+  EXPECT_EQ(comptes, 3);
   Capturer(&f, "calcul-apres.png");
 
   // Fermer closes the window; the other windows come back.

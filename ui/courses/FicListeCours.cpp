@@ -1,5 +1,7 @@
 #include "ui/courses/FicListeCours.h"
 
+#include "framework/ArrayOfCardinal.h"
+
 #include <QCheckBox>
 #include <QCursor>
 #include <QListWidget>
@@ -627,6 +629,12 @@ void TCustomFicheListeCours::ActualiserLignes() {
     if (l->Parente == WinCours::CoursFils && !WinAffCours::CoursFilsAffiches) continue;
     lignes_.push_back(c);
   }
+}
+
+std::int32_t TCustomFicheListeCours::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  for (const std::uint32_t c : lignes_) tableau.Ajouter(c);
+  return tableau.NombreElements();
 }
 
 void TCustomFicheListeCours::RecupereSelection(TListeNumeros& liste) {

@@ -42,6 +42,8 @@ class TCustomFicheListeCours : public TCustomFicheListe {
                          std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                          std::int32_t& selectionnes) override;
+  // The courses of its rows, in their order.
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
 
   // The course of a data row (1-based; 0 when none) and the row of a course.
   std::uint32_t CoursDeLaLigne(int rang) const;

@@ -15,6 +15,7 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinRessource.h"
 #include "model/repartition/WinServiceRepartitionCours.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
@@ -616,6 +617,9 @@ bool ChangerMatiereCoursCourant(std::uint32_t matiere, std::uint32_t modalite) {
   WinTri::CalculerClesTriCours(6);
   u.AllerA(cours);
   UniteTable::SignalerBaseModifiee();
+  // Its subject rules are others: its possible places are to be counted
+  // again (a father's children are evaluated with it).
+  ReevaluationDeLaBase::AjouterCours(cours);
   return true;
 }
 
@@ -691,6 +695,8 @@ void ChangerMatiereSelection(std::uint32_t matiere, std::uint32_t modalite) {
     if (ChangerMatiereCoursCourant(matiere, modalite)) changes.push_back(c);
   }
   WinDomaine::DomainesCourants = domaines;
+  // The courses changed evaluated at once, on one reading of the base.
+  if (!changes.empty()) ReevaluationDeLaBase::ReevaluerCoursSiMarque(changes.front());
   WinAffCours::SelectionDepuisGrille = false;
   WinAffCours::SelectionnerCours(changes);
   WinTraiterCours::ActualiserGrillesPourCours(s);

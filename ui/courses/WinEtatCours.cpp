@@ -15,8 +15,10 @@
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinAbsence.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
@@ -582,6 +584,8 @@ bool Traiter(WinTraiterCours::TTraitement t, bool touteLAnnee) {
   }
   WinDomaine::DomainesCourants = domaines;
   WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+  // The rooms' free places changed with the courses.
+  WinMAJRessource::MarquerRessourcesDuGenre(TGenreRessource::Salle);
   if (!ecrit) {
     EcritureRefusee = true;
     WinGrill::ActualiserListeCoursDansGrilles(s, true);
@@ -634,6 +638,8 @@ bool SupprimerCoursDeSelection() {
   // its imported correspondence follow.
   A::RetirerSemainesDesRessourcesCoursCourant(Lire().DomainePotentiel);
   if (!Ecrit(C::SupprimerCours(c, false))) return false;
+  // Every resource that held it is shown again.
+  WinMAJRessource::MarquerToutesRessources();
   if (copies.size() == 1 && u.AllerA(copies.front())) return true;
   return false;
 }
@@ -661,6 +667,8 @@ bool DepositionnerCoursCourant() {
     Ecrit(C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ));
   CalculerClesEtat();
   Compacter();
+  // Off the grid, it may take other places: it is counted again.
+  ReevaluationDeLaBase::AjouterCoursCourant();
   return true;
 }
 

@@ -30,6 +30,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
@@ -200,10 +201,9 @@ std::string TexteNbPlacesPossiblesCours() {
   const TCours* c = Cours();
   if (!c || c->Parente == WinCours::CoursFils) return {};
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-  if (Services.ReevaluerCoursSiMarque) {
-    Services.ReevaluerCoursSiMarque(cours);
-    WinCours::Unite().AllerA(cours);
-  }
+  // A course marked stale is evaluated again before its count is read.
+  ReevaluationDeLaBase::ReevaluerCoursSiMarque(cours);
+  WinCours::Unite().AllerA(cours);
   return IntToStr(WinCours::Unite().Tampon()->NbPlacesPossibles);
 }
 
@@ -412,7 +412,6 @@ void Initialiser() {
   Crochets::Declarer("WinAffMatiere::Services", "zem_ui_lists", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServiceGEPDuCours),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ReevaluerCoursSiMarque),
                      });
   Traduction::AjouterTextes(Textes);
   InitialiserListe();

@@ -154,10 +154,6 @@ struct TServices {
   // The name of the GEP group of the course's imported service (empty when
   // none). Absent: empty.
   std::function<std::string(std::uint32_t cours)> NomGroupeServiceGEPDuCours;
-  // The evaluation of a course brought up to date when it is marked stale
-  // (not while a calculation window shows). Absent: its stored count of
-  // possible places is taken.
-  std::function<void(std::uint32_t cours)> ReevaluerCoursSiMarque;
 };
 inline TServices Services;
 

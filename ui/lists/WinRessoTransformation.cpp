@@ -25,6 +25,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
@@ -230,7 +231,8 @@ std::uint32_t ClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p) 
   DeplacerEleves(KGenreClasse, c, t, q);
   if (WinClasse::Unite().AllerA(c)) WinClasse::SupprimerClasseCourante(false);
   // The target class, its parts and the resources linked to it are shown
-  // again with their new courses.
+  // again with their new courses, which are to be evaluated again.
+  ReevaluationDeLaBase::AjouterCoursDesRessourcesLiees(KGenreClasse, t, WinDomaine::AnneeComplete);
   WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, t, true);
   UniteTable::SignalerBaseModifiee();
   return q;
@@ -248,6 +250,9 @@ std::uint32_t PartieEnClasse(std::uint32_t q) {
   const TPartieDeClasse partie = WinPartieDeClasse::Unite().Vue()[q];
   const std::uint32_t classeDeLaPartie = partie.Classe;
   if (!WinClasse::CreerClasse(partie.Nom.str())) return 0;
+  // The part's courses, and those of its class and groups, are to be
+  // evaluated again: they are told while the part still holds them.
+  ReevaluationDeLaBase::AjouterCoursDesRessourcesLiees(KGenrePartie, q, WinDomaine::AnneeComplete);
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
   // The new class is shown in the classes list, which shows the extracted
   // classes (a working flag: no change of the base to record), and follows

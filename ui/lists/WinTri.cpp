@@ -35,6 +35,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 #include "framework/noyau/Patience.h"
@@ -497,8 +498,7 @@ std::int32_t ValeurTriColonneCours(const TContexteTri& x, std::uint32_t cours,
     case 7:
       return c.Etat;
     case 8:
-      if (WinAffMatiere::Services.ReevaluerCoursSiMarque)
-        WinAffMatiere::Services.ReevaluerCoursSiMarque(cours);
+      ReevaluationDeLaBase::ReevaluerCoursSiMarque(cours);
       return vue.Si(cours) ? vue[cours].NbPlacesPossibles : MaxInt;
     case 9:
       return Repartition(c);

@@ -18,6 +18,7 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/noyau/WinAffichage.h"
+#include "ui/skin/XeSkinListe.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicRbCns.h"
@@ -674,9 +675,17 @@ void TFicheMenus::SurApplicationInactive() {
   if (!BaseChargee()) return;
   QAction* a = Element("CmdImporterPressePapier");
   if (!a) return;
-  // Ctrl+V imports the clipboard only while a list of data has the focus;
-  // no list window takes the focus yet.
-  a->setShortcut(FicMenus::RaccourciCtrl(""));
+  // Ctrl+V imports the clipboard only while a list of data has the focus
+  // (elsewhere it pastes as the focused control does).
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  bool liste = false;
+  if (genre >= 1 && genre <= 8) {
+    const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
+    const TXeSkinListe* l = fenetre ? fenetre->RecupereListe() : nullptr;
+    const QWidget* controle = l ? static_cast<const QWidget*>(l->ListeInterne()) : nullptr;
+    liste = controle && controle->hasFocus();
+  }
+  a->setShortcut(liste ? QKeySequence(Qt::CTRL | Qt::Key_V) : FicMenus::RaccourciCtrl(""));
 }
 
 void TFicheMenus::SurInactivite(bool&) {
@@ -750,7 +759,15 @@ void TFicheMenus::CocherLangueCourante() {
 }
 
 void TFicheMenus::RendreFocusListeCourante() {
-  // No list window takes the focus yet.
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  if (genre >= NombreGenresListes) return;
+  const std::shared_ptr<IAffichageListe>& fenetre = WinAffichage::InfosListes()[genre].Liste;
+  // The control of the skinned list, which takes the keys.
+  TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr;
+  QWidget* controle = liste ? static_cast<QWidget*>(liste->ListeInterne()) : nullptr;
+  if (controle && controle->isVisible() && controle->isEnabled() &&
+      controle->focusPolicy() != Qt::NoFocus)
+    controle->setFocus(Qt::OtherFocusReason);
 }
 
 // --- The commands ---------------------------------------------------------------

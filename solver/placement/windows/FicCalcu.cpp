@@ -23,6 +23,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
@@ -568,11 +569,15 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   AfficherTravail();
   // The decisions whose course the run moved go back to nothing decided.
   if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
-  if (!calcul_->Ecrit())
+  if (!calcul_->Ecrit()) {
     VclDialogue::AfficherMessage(true, Traduire("FicCalcuPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));
-  else
+  } else {
+    // What the run left changes every course's possible places: each is
+    // counted again when it is next shown.
+    ReevaluationDeLaBase::MarquerTousCours();
     AfficherBilan();
+  }
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   // The refresh of the list leaves the timetable beside it as it was: it
   // shows the new places too.

@@ -31,6 +31,7 @@
 #include "framework/DateHeure.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "store/Xi.h"
 #include "ui/lists/WinTri.h"
 #include "support/DossierTemporaire.h"
@@ -191,7 +192,10 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   A::SelectionnerCours({supprime});
   ASSERT_TRUE(E::SupprimerCoursSelectionnes());
   A::SelectionnerCours({depose});
+  ReevaluationDeLaBase::Vider();
   ASSERT_TRUE(E::ModifierEtatCours(true, E::Depositionner, true));
+  // Off the grid, it is to be counted again.
+  EXPECT_TRUE(ReevaluationDeLaBase::EstMarque(depose));
   A::SelectionnerCours({memePlace, impose});
   ASSERT_TRUE(E::ModifierEtatCours(true, E::VerrouillerMemePlace, true));
   A::SelectionnerCours({toujours});

@@ -45,6 +45,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeCBRB.h"
@@ -192,6 +193,21 @@ TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(Verrouille, &k));
   EXPECT_EQ(k.Etat, C::Pose);
+}
+
+// The Edit menu's select-all over the course list selects every course
+// it shows, which becomes the course selection.
+TEST_F(FenetreCours, TheSelectAllOfTheResourceListsSelectsEveryCourseShown) {
+  CliquerLigne(B, "ColCoursMatiere");
+  ASSERT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{B});
+  WinCustomFicheListe::ToutSelectionner(7);
+  QApplication::processEvents();
+  std::vector<std::uint32_t> tous{A, B, Verrouille};
+  std::sort(tous.begin(), tous.end());
+  std::vector<std::uint32_t> choisis = WinAffCours::CopierSelectionCours();
+  std::sort(choisis.begin(), choisis.end());
+  EXPECT_EQ(choisis, tous);
+  EXPECT_EQ(Fenetre->ListeCours->NombreLignesSelectionnees(), 3);
 }
 
 TEST_F(FenetreCours, TheStateFrameOffersWhatTheCourseStateAllows) {

@@ -27,6 +27,7 @@
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "framework/Traduction.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "ui/lists/DessinsListes.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinPrApp.h"
@@ -251,8 +252,14 @@ TEST(TextesCours, DistributionModeByKindOfCourse) {
     x.NbPlacesPossibles = 12;
   });
   EXPECT_EQ(M::TexteNbPlacesPossiblesCours(), "");
+  // A course no change marked shows the count its record holds; one its
+  // making marked is counted again first.
   Champ(c, [](TCours& x) { x.Parente = 0; });
+  ReevaluationDeLaBase::Vider();
   EXPECT_EQ(M::TexteNbPlacesPossiblesCours(), "12");
+  ReevaluationDeLaBase::AjouterCours(c);
+  EXPECT_NE(M::TexteNbPlacesPossiblesCours(), "12");
+  EXPECT_FALSE(ReevaluationDeLaBase::EstMarque(c));
 }
 
 TEST(TextesCours, TheSiteIsTheCoursesOrThatOfItsRooms) {

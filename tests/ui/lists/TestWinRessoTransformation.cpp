@@ -32,6 +32,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "ui/lists/ChangementClasse.h"
 #include "ui/lists/WinResso.h"
 #include "ui/lists/WinTri.h"
@@ -115,7 +116,11 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
   ASSERT_TRUE(WinPrecision::CreerPrecision(liensProf[0], coursDe4C, Dupont, c4C, 2));
   ReponsesScriptees reponses;
   reponses.Repondre(mrYes);
+  ReevaluationDeLaBase::Vider();
   ASSERT_TRUE(R::TransformerClasseEnPartie(c4C, c6A, demi));
+  // The target class's courses, the one brought along among them, are to
+  // be counted again.
+  EXPECT_TRUE(ReevaluationDeLaBase::EstMarque(coursDe4C));
   EXPECT_FALSE(WinClasse::AllerALaClasseDeNom("4C"));
   ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasseDeNom(demi, "4C"));
   const std::uint32_t q = WinPartieDeClasse::Unite().NumeroCourant();
@@ -142,7 +147,9 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
     tris.push_back(colonne);
   };
   reponses.Repondre(mrYes);
+  ReevaluationDeLaBase::Vider();
   ASSERT_TRUE(R::TransformerPartieEnClasse(q));
+  EXPECT_TRUE(ReevaluationDeLaBase::EstMarque(coursDe4C));
   WinTri::Services.TrierListeClasses = ancien;
   EXPECT_EQ(tris.size(), 1u);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));

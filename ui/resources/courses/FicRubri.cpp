@@ -53,6 +53,7 @@
 #include "app/FicAffGrilleZoom.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/grids/extraction/FicExtCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "ui/menu/WinSelec.h"
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinEdite.h"
@@ -271,6 +272,11 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) usage.CoursPlaces = true;
   }
   usage.Sections = f.Selection().ParCalendrier();
+  // Classes and parts are judged against the formations of the courses'
+  // subjects when the pop-up weighs the MEF conformity of their kind.
+  usage.Compatibilite = (genre == WinRelationCoursRessource::Classe ||
+                         genre == WinRelationCoursRessource::PartieDeClasse) &&
+                        f.Selection().Reglages()[WinSelec::OptionMEFVisible] != 0;
   // The relative fill tells why a resource is not free.
   usage.Diagnostic = f.Selection().RelatifALaSelection;
   f.SetCaption(F::TitreChoix(usage));
@@ -301,10 +307,12 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
           "Compatibilite", colonne.Largeur, titre("WinLibreTitreCompatib"), nullptr,
           [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
             const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-            if (!li || li->EstPartition || li->Conforme == 0) return;
+            // The pop-up's MEF conformity: 1 conform, 2 none of the
+            // courses' subjects, 0 not assessed.
+            if (!li || li->EstPartition || (li->Conformite != 1 && li->Conformite != 2)) return;
             TCanevas& c = l.Canvas();
             const TColor avant = c.CouleurPinceau;
-            c.CouleurPinceau = li->Conforme == 1 ? static_cast<TColor>(0x008000) : CouleurRouge;
+            c.CouleurPinceau = li->Conformite == 1 ? static_cast<TColor>(0x008000) : CouleurRouge;
             c.RemplirRect(r.adjusted(5, 5, -5, -5));
             c.CouleurPinceau = avant;
           },
