@@ -266,7 +266,7 @@ void InitialiserTitres() {
   PartieAvecClasse = TraitsHorairesSurGrille = SansJoursNonOuvres = false;
   JoursImprimes = {};
   AvecDatesPeriode = TitresColonnesPlanning = false;
-  RemplacantDuBloc = 0;
+  AbsentDuBloc = RemplacantDuBloc = 0;
   DernierTitre.clear();
 }
 
@@ -329,7 +329,8 @@ void NomRessourceImprime(std::uint8_t Genre, std::string& Texte) {
 
 void NomRessourceImprimeActualise(std::uint8_t Genre, std::string& Texte) {
   if (!SemaineActualisee || Genre != GenreProfesseur || GenreImprime == GenreProfesseur ||
-      RemplacantDuBloc == 0) {
+      RemplacantDuBloc == 0 || AbsentDuBloc == 0 ||
+      WinProfesseur::Unite().NumeroCourant() != AbsentDuBloc) {
     NomRessourceImprime(Genre, Texte);
     return;
   }
@@ -516,7 +517,7 @@ void EcrireHorairesPlaces(bool Horizontal, std::int32_t Origine) {
       }
       const std::int32_t depuis =
           premiere || derniere
-              ? (JoursEnchaines && TitresColonnesPlanning && TypeImpression == 3
+              ? (JoursEnchaines && TitresColonnesPlanning && (TypeImpression == 3 || TypeImpression == 4)
                      ? YLibellesColonnes - HauteurTitre
                      : YTitre)
               : YLibellesColonnes + hauteurLibelle / 2;

@@ -33,9 +33,9 @@ inline bool AvecDatesPeriode = false;
 // A planning whose days are chained shows its column titles: the hour lines
 // of its first and last places start above them.
 inline bool TitresColonnesPlanning = false;
-// In the actualised week, the teacher who replaces the absent teacher of the
-// block being drawn (0: none), set by the block's drawing.
-inline std::uint32_t RemplacantDuBloc = 0;
+// In the actualised week, the absent teacher of the block being drawn and
+// the teacher who replaces him (0: none), set by the block's drawing.
+inline std::uint32_t AbsentDuBloc = 0, RemplacantDuBloc = 0;
 // The last title written.
 inline std::string DernierTitre;
 
@@ -66,7 +66,8 @@ void TitreGenre(std::uint8_t Genre, std::string& Texte);
 // the display shows civilities; a part alone or with its class.
 void NomRessourceImprime(std::uint8_t Genre, std::string& Texte);
 // The same, except that in the actualised week a class or another resource
-// printed names the teacher who replaces the block's absent teacher.
+// printed names, for the block's absent teacher, the teacher who replaces
+// him (a name of a single blank is none).
 void NomRessourceImprimeActualise(std::uint8_t Genre, std::string& Texte);
 // The principal-teachers line of the current class (empty when it has none).
 void TexteProfesseursPrincipaux(std::string& Texte);

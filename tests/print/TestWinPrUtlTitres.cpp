@@ -226,18 +226,36 @@ TEST(WinPrUtlTitres, ThePrintedNameOfAResource) {
   U::NomRessourceImprime(U::GenreSalle, t);
   EXPECT_EQ(t, "S101");
 
-  // In the actualised week a class's block names the replacing teacher; the
-  // teacher's table stays where it was.
-  U::SemaineActualisee = true;
-  U::GenreImprime = U::GenreClasse;
+  // In the actualised week a class's block names the replacing teacher of
+  // its absent teacher, and him alone; the teacher's table stays where it
+  // was. A teacher's own timetable keeps its name.
+  U::Services.AbreviationsImpression = {};
+  U::AbsentDuBloc = p.Martin;
   U::RemplacantDuBloc = p.Bernard;
-  U::NomRessourceImprimeActualise(U::GenreProfesseur, t);
-  EXPECT_EQ(t, "Bernard");
-  EXPECT_EQ(WinProfesseur::Unite().NumeroCourant(), p.Martin);
-  U::GenreImprime = U::GenreProfesseur;
-  U::NomRessourceImprimeActualise(U::GenreProfesseur, t);
-  EXPECT_EQ(t, "Martin");
+  struct CasActualise {
+    const char* nom;
+    bool actualisee;
+    std::uint8_t imprime;
+    std::uint32_t professeur;
+    std::string attendu;
+  };
+  const CasActualise actualises[] = {
+      {"the absent teacher replaced", true, U::GenreClasse, p.Martin, "Bernard"},
+      {"another teacher of the block", true, U::GenreClasse, p.Dupont, "Dupont"},
+      {"a teacher's timetable", true, U::GenreProfesseur, p.Martin, "Martin"},
+      {"outside the actualised week", false, U::GenreClasse, p.Martin, "Martin"},
+  };
+  for (const CasActualise& c : actualises) {
+    SCOPED_TRACE(c.nom);
+    U::SemaineActualisee = c.actualisee;
+    U::GenreImprime = c.imprime;
+    ASSERT_TRUE(WinProfesseur::Unite().AllerA(c.professeur));
+    U::NomRessourceImprimeActualise(U::GenreProfesseur, t);
+    EXPECT_EQ(t, c.attendu);
+    EXPECT_EQ(WinProfesseur::Unite().NumeroCourant(), c.professeur);
+  }
   U::SemaineActualisee = false;
+  U::GenreImprime = U::GenreProfesseur;
 }
 
 TEST(WinPrUtlTitres, ThePrincipalTeachersOfAClass) {
