@@ -415,7 +415,9 @@ TEST(WinPrUtlTitres, ThePageTitles) {
     WinDomaine::SemainesSelectionnees = AnneeEntiere;
     PageDeTitre(100000);
     ASSERT_NO_FATAL_FAILURE(c.preparer());
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
     U::EcrireTitrePage(2, 1);
+    EXPECT_EQ(WinClasse::Unite().NumeroCourant(), classe);
     EXPECT_EQ(p.Textes(), c.textes);
     EXPECT_EQ(U::DernierTitre, c.textes.front());
     U::DecalageHorizontal = 0;
@@ -740,6 +742,23 @@ TEST(WinPrUtlTitres, TheBoundsOfTheDay) {
   }
   EXPECT_FALSE(ZemPrinter().GetCanvas().Font.bold());
   EXPECT_FALSE(ZemPrinter().GetCanvas().Font.underline());
+  // Vertically: in the label column, bottom-aligned an eighth of the text's
+  // height below their boundary; the lines across the grid.
+  p.lignes.clear();
+  U::TraitsHorairesSurGrille = true;
+  U::EcrireBornesJournee(false, 400);
+  const auto t = p.De("TextOut");
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].x1, 20);
+  EXPECT_EQ(t[0].y2, 400 + 30 / 8);
+  EXPECT_EQ(t[1].y2, 400 + 7 * 100 + 30 / 8);
+  std::vector<int> ys;
+  for (const TraceTitre& l : p.De("LineTo")) {
+    EXPECT_EQ(l.x1, 300);
+    EXPECT_EQ(l.x2, 2000);
+    ys.push_back(l.y2);
+  }
+  EXPECT_EQ(ys, (std::vector<int>{500, 700, 900, 1100}));
 }
 
 }  // namespace
