@@ -35,6 +35,7 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/vclprint.h"
 #include "store/Comparai.h"
 #include "store/MultiFichier.h"
@@ -145,12 +146,16 @@ void Initialiser() {
   PeriodeImprimee = 2;
   ParPeriode = false;
   AnneeEntiere = true;
+  InitialiserTitres();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, AbreviationsImpression),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CivilitesAvantNoms),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComplementTitre),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeGroupes, "WinAffGroupe"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeClasses, "WinAffClasse"),

@@ -117,6 +117,12 @@ struct TLigneListeImprimee {
   std::uint32_t Valeur = 0;
 };
 
+// What the print settings in force say of teachers' abbreviations.
+struct TAbreviationsImpression {
+  std::uint8_t Type = 0;
+  bool Option1 = false, Option2 = false;
+};
+
 struct TServicesWinPrUtl {
   // A new preview window; none: the page is drawn into a picture no one
   // sees.
@@ -131,6 +137,14 @@ struct TServicesWinPrUtl {
   // While the absences work group shows its planning tab: the weeks chosen
   // in that planning (false otherwise).
   std::function<bool(TypeDomaineHebdomadaire& Semaines)> SemainesPlanningAbsences;
+  // The print kind of the settings in force (the planning's when Planning)
+  // and their two options of teachers' abbreviations; none: no
+  // abbreviation.
+  std::function<TAbreviationsImpression(bool Planning)> AbreviationsImpression;
+  // The display option that writes the civility before a teacher's name.
+  std::function<bool()> CivilitesAvantNoms;
+  // The title complement of the timetable print settings in force.
+  std::function<std::string()> ComplementTitre;
   // The list windows' initialisers: the rows of a genre's list for a choice
   // code (the list's own option word), in the order the list is sorted by;
   // each row's resource, its genre and the second number the row gives.
