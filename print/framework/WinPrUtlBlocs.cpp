@@ -12,14 +12,16 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "store/Comparai.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 
 namespace zem::WinPrUtl {
 
 namespace {
 
+// The places of a day of the base's grid.
 std::int32_t PlacesParJour() {
-  return std::max(WinPreference::InfosBaseCourante().PlacesParJour, 1);
+  return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour, 1);
 }
 std::int32_t PlacesParSemaine() { return PlacesParJour() * 7; }
 

@@ -12,6 +12,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -26,8 +27,7 @@ constexpr std::int32_t P = 20;  // places a day
 // print state and the stores put back at the end.
 struct PageBlocs : EcoleGrilles {
   PageBlocs() {
-    placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;
-    WinPreference::InfosBaseCourante().PlacesParJour = P;
+    EXPECT_EQ(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour, P);
     U::PremierJour = 1;
     U::DernierJour = 7;
     U::PremierePlace = 0;
@@ -41,12 +41,12 @@ struct PageBlocs : EcoleGrilles {
     U::LibererCoursDuJour();
     U::LibererGroupesCours();
     U::LibererBlocsJour();
-    WinPreference::InfosBaseCourante().PlacesParJour = placesParJour;
+    U::GenreImprime = U::GenreProfesseur;
+    U::RessourceImprimee = 0;
     U::PremierJour = U::DernierJour = U::PremierePlace = U::FinPlaces = U::NombrePlaces = 0;
     U::Disposition = 0;
     U::GaucheGrille = U::HautGrille = U::LargeurCase = U::HauteurCase = 0;
   }
-  std::int32_t placesParJour = 0;
 };
 
 struct Groupe {
@@ -284,6 +284,31 @@ TEST(WinPrUtlBlocs, TheBlocksOfADayGroupGetTheirLanesAndRests) {
   EXPECT_EQ(blocs, (std::vector<Attendu>{{1, 1, 2, 1, 2, 2, d + 8, 2},
                                           {2, 2, 2, 1, 2, 1, d + 9, 2},
                                           {3, 1, 2, 1, 2, 0, d + 10, 2}}));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(WinPrUtlBlocs, TheDayOfATeacherGathersItsPlacedCoursesIntoGroups) {
+  PageBlocs p;
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> dupont{{U::GenreProfesseur, p.Dupont}};
+  const std::uint32_t a = p.Cours(p.Francais, 2, AB, dupont, P + 8);
+  const std::uint32_t b = p.Cours(p.Maths, 2, AB, dupont, P + 9);
+  p.Cours(p.Maths, 2, AB, dupont, 2 * P + 3);                // another day
+  p.Cours(p.Maths, 2, AB, dupont);                           // not placed
+  p.Cours(p.Maths, 2, AB, {{U::GenreProfesseur, p.Martin}}, P + 8);  // another teacher
+  const std::uint32_t pere = p.Cours(p.Maths, 4, AB, dupont, P + 14);
+  const std::uint32_t fils = p.Cours(p.Maths, 1, AB, dupont, 2);
+  EcoleGrilles::Filiation(pere, {{fils, 2}});
+  U::GenreImprime = U::GenreProfesseur;
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+  ASSERT_TRUE(U::CollecterCoursDuJour(1));
+  EXPECT_EQ(Groupes(), (std::vector<Groupe>{{P + 8, 3, {a, b}}, {P + 16, 1, {fils}}}));
+  EXPECT_FALSE(U::CollecterCoursDuJour(4));
+  EXPECT_EQ(U::TableCoursDuJour, nullptr);
 }
 
 }  // namespace
