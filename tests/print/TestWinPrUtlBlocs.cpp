@@ -253,22 +253,36 @@ TEST(WinPrUtlBlocs, ABlockRectangleTakesItsLanesAndHalfItsRowForOneWeek) {
   }
 }
 
-TEST(WinPrUtlBlocs, TheBlocksOfADayGroupGetTheirLanesAndRests) {
+TEST(WinPrUtlBlocs, TheBlocksOfADayGroupGetTheirLanesRestsAndTimeMarks) {
   PageBlocs p;
+  // The day's places follow each other: a mark where blocks meet is dropped.
+  ASSERT_FALSE(U::JourneeAvecCoupure());
   // Courses not in the base: every week, no subject.
   const std::int32_t d = 2 * P;
   ASSERT_TRUE(U::AjouterPartieDuCours(1, d + 8, 2, 2));
   ASSERT_TRUE(U::AjouterPartieDuCours(2, d + 9, 2, 2));
   ASSERT_TRUE(U::AjouterPartieDuCours(3, d + 10, 2, 2));
   ASSERT_TRUE(U::AjouterPartieDuCours(4, d + 14, 1, 2));
+  ASSERT_TRUE(U::AjouterPartieDuCours(5, d + 15, 5, 2));
+  ASSERT_TRUE(U::AjouterPartieDuCours(6, d + 8, 1, 2));
   U::RegrouperCoursDuJour();
-  ASSERT_EQ(Groupes(), (std::vector<Groupe>{{d + 8, 4, {1, 2, 3}}, {d + 14, 1, {4}}}));
+  ASSERT_EQ(Groupes(), (std::vector<Groupe>{
+                           {d + 8, 4, {1, 2, 3, 6}}, {d + 14, 1, {4}}, {d + 15, 5, {5}}}));
+  // The end of a group is marked unless another group or the day's end
+  // follows it.
+  std::vector<bool> finsGroupes;
+  for (std::uint32_t rang = 1; rang <= 3; ++rang) {
+    Xi::AllerAuRang(U::TableGroupesCours, 0, rang);
+    finsGroupes.push_back(U::TableGroupesCours->FinMarquee);
+  }
+  EXPECT_EQ(finsGroupes, (std::vector<bool>{true, false, false}));
   Xi::AllerAuRang(U::TableGroupesCours, 0, 1);
   U::CreerBlocsJour();
   U::ConstruireBlocsDuGroupe();
   struct Attendu {
     std::uint32_t cours, colonne, colonnes, largeur, resteLongueur, resteFin;
     std::int32_t debut, longueur;
+    bool debutMarque, finMarquee;
     bool operator==(const Attendu&) const = default;
   };
   std::vector<Attendu> blocs;
@@ -277,13 +291,16 @@ TEST(WinPrUtlBlocs, TheBlocksOfADayGroupGetTheirLanesAndRests) {
     const U::TBlocJour& b = *U::TableBlocsJour;
     EXPECT_EQ(b.Genre, 1);
     EXPECT_EQ(b.Couleur, 0xFFFFFFu);
-    EXPECT_TRUE(b.DebutMarque);  // no block starts at the start of the day
     blocs.push_back({b.Cours, b.Colonne, b.Colonnes, b.Largeur, b.ResteLongueur, b.ResteFin,
-                     b.Debut, b.Longueur});
+                     b.Debut, b.Longueur, b.DebutMarque, b.FinMarquee});
   }
-  EXPECT_EQ(blocs, (std::vector<Attendu>{{1, 1, 2, 1, 2, 2, d + 8, 2},
-                                          {2, 2, 2, 1, 2, 1, d + 9, 2},
-                                          {3, 1, 2, 1, 2, 0, d + 10, 2}}));
+  // 8h-9h and 8h-10h start together: the second start is not marked; 8h-10h
+  // ends where 10h-12h starts, 8h-9h where 9h-11h does: neither end is
+  // marked; 10h-12h ends with its group, whose end is marked.
+  EXPECT_EQ(blocs, (std::vector<Attendu>{{6, 1, 2, 1, 3, 3, d + 8, 1, true, false},
+                                          {1, 2, 2, 1, 2, 2, d + 8, 2, false, false},
+                                          {2, 1, 2, 1, 2, 1, d + 9, 2, true, true},
+                                          {3, 2, 2, 1, 2, 0, d + 10, 2, true, true}}));
 }
 
 }  // namespace
