@@ -88,12 +88,12 @@ void CreerBlocsJour() {
   if (!TableBlocsJour) return;
   TBlocJour* e = TableBlocsJour;
   Xi::DefinirIndex(TableBlocsJour, 1, 4, false);
-  Xi::DefinirSegment(TableBlocsJour, 1, 1, &e->Alternance, 1, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TableBlocsJour, 1, 1, &e->Alternance, 1, Comparai::ComparaisonCaracteres);
   Xi::DefinirSegment(TableBlocsJour, 1, 2, &e->Partie, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirSegment(TableBlocsJour, 1, 3, &e->Debut, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirSegment(TableBlocsJour, 1, 4, &e->Longueur, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirIndex(TableBlocsJour, 2, 4, false);
-  Xi::DefinirSegment(TableBlocsJour, 2, 1, &e->Alternance, 1, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(TableBlocsJour, 2, 1, &e->Alternance, 1, Comparai::ComparaisonCaracteres);
   Xi::DefinirSegment(TableBlocsJour, 2, 2, &e->ResteFin, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirSegment(TableBlocsJour, 2, 3, &e->Colonne, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirSegment(TableBlocsJour, 2, 4, &e->ResteLongueur, 4, Comparai::ComparaisonCardinaux);

@@ -191,6 +191,17 @@ TEST(WinPrUtlBlocs, TheBlocksOfAGroupTakeTheFirstFreeLaneAndWidenOverFreeOnes) {
   }
 }
 
+TEST(WinPrUtlBlocs, TheBlocksAreOrderedByTheirWeekWhateverTheirMarkText) {
+  PageBlocs p;
+  const std::vector<std::uint32_t> numeros = InsererBlocs({{0, 2, 2}, {0, 2, 0}});
+  // A week-A block whose mark is written still comes before the every-week one.
+  Xi::AllerA(U::TableBlocsJour, numeros[1]);
+  U::TableBlocsJour->TexteMarque = "Remplacé";
+  ASSERT_TRUE(Xi::Modifier(U::TableBlocsJour));
+  U::AttribuerColonnes();
+  EXPECT_EQ(Voies(numeros), (std::vector<Voie>{{2, 2, 1}, {1, 2, 1}}));
+}
+
 TEST(WinPrUtlBlocs, ABlockBeyondTheLanesOfTheGridHasNoLaneNorRectangle) {
   PageBlocs p;
   const std::vector<std::uint32_t> numeros =
