@@ -1,0 +1,104 @@
+#pragma once
+// The course blocks of one day of a timetable page: the day's courses that
+// belong on the page, cut to the printed places; the groups of courses that
+// overlap in time; the blocks of a group, each on a lane of the day so that
+// overlapping courses stand side by side; the rectangle of each block on the
+// page. The stores are temporary; nothing here writes the base.
+
+#include <cstdint>
+
+#include "framework/ShortString.h"
+#include "store/Traces.h"
+
+namespace zem::WinPrUtl {
+
+// A course's part on the page, in places counted in the week.
+struct TCoursDuJour {
+  std::int32_t Debut;
+  std::int32_t Longueur;
+  std::uint32_t Cours;
+};
+// Index 1: (Debut, Cours), unique.
+inline TCoursDuJour* TableCoursDuJour = nullptr;
+
+// A run of overlapping courses; the course numbers sorted.
+struct TGroupeCours {
+  std::int32_t Debut;
+  std::int32_t Longueur;
+  bool FinMarquee;
+  TListeNumeros Cours;
+};
+// Index 1: (Debut, Longueur).
+inline TGroupeCours* TableGroupesCours = nullptr;
+
+// A block of the current group. Before the lanes are given, Colonnes is the
+// number of courses of the group and Colonne the course's index in it; after,
+// the number of lanes and the block's lane from 1, 0 for a block that finds
+// no lane within the grid (it is named in the references, like a block too
+// small to write in).
+struct TBlocJour {
+  std::uint32_t Partie;
+  std::uint32_t Matiere;
+  std::uint32_t Occurrences;
+  std::uint32_t Cours;
+  std::uint32_t Colonnes;
+  std::uint32_t Colonne;
+  std::uint32_t Largeur;
+  std::uint32_t ResteLongueur;  // group's length - block's
+  std::uint32_t ResteFin;       // group's end - block's end
+  std::int32_t Longueur;
+  std::int32_t Debut;
+  std::uint8_t Genre;  // 1: an ordinary block
+  bool DebutMarque, FinMarquee;
+  std::uint8_t Alternance;  // 0 week A, 1 week B, 2 every week
+  ShortString<40> TexteMarque;
+  std::uint32_t Couleur;
+};
+// Index 1: (Alternance, Partie, Debut, Longueur); index 2: (Alternance,
+// ResteFin, Colonne, ResteLongueur).
+inline TBlocJour* TableBlocsJour = nullptr;
+
+// The lanes of a day and its half-places: the grid where the lanes are given.
+inline constexpr std::int32_t ColonnesMax = 30, DemiPlacesMax = 289;
+
+// Subjects are not shown in blocks.
+inline bool MasquerMatiere = false;
+
+// The stores created empty (an existing one destroyed first) and destroyed
+// (with every group's list).
+void CreerCoursDuJour();
+void LibererCoursDuJour();
+void CreerGroupesCours();
+void LibererGroupesCours();
+void CreerBlocsJour();
+void LibererBlocsJour();
+
+// The course placed at Place (in the week) for Duree places, when its day is
+// Jour (an index from 0) among the printed days and it meets the printed
+// places: its part on the page stored; false when it is left out.
+bool AjouterPartieDuCours(std::uint32_t Cours, std::int32_t Place, std::int32_t Duree,
+                          std::int32_t Jour);
+// The course joins the first group it overlaps (which widens to hold it),
+// else opens a group of its own, unless it ends beyond the week's places.
+void AjouterAuGroupe(std::int32_t Debut, std::int32_t Longueur, std::uint32_t Cours);
+// Every course of the day joins its group; the groups that end at the end
+// of a day or where another starts get their end marked when the day's
+// places do not follow each other.
+void RegrouperCoursDuJour();
+// The printed resource's placed courses of day Jour grouped; false when the
+// day has none (its store is then destroyed).
+bool CollecterCoursDuJour(std::int32_t Jour);
+
+// The blocks of the current group, their lanes and their time marks.
+void ConstruireBlocsDuGroupe();
+// The lanes of the blocks of the current group and their widening over the
+// free lanes that follow theirs; the time marks of those blocks.
+void AttribuerColonnes();
+void MarquerHoraires();
+
+// The day index the rectangles use for a day.
+std::int32_t IndiceDuJour(std::int32_t Jour, std::int32_t);
+// The page rectangle of the current block; false for a block without a lane.
+bool CoordonneesBloc(std::int32_t& x1, std::int32_t& x2, std::int32_t& y1, std::int32_t& y2);
+
+}  // namespace zem::WinPrUtl
