@@ -772,16 +772,14 @@ void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, boo
       c.EcrireTexteCelluleSansFond(boite, 0, 2, std::to_string(n->Compte), DT_CENTER);
       texte.setRight(boite.left() - 1);
     }
-    int gauche = 5;
     if (matiere) {
       const std::int32_t couleur =
           n->Numero > 1 ? WinMatiere::Unite().Valeur(static_cast<std::uint32_t>(n->Numero), &TMatiere::CouleurMatiere) : 0xFFFFFF;
       c.CouleurPinceau = static_cast<TColor>(couleur);
       c.Rectangle(QRect(r.left() + 5, r.top() + 2, 10, r.height() - 4));
       c.CouleurPinceau = pinceau;
-      gauche = 20;
     }
-    c.EcrireTexteCelluleSansFond(texte, gauche, 2, WinFicheCours::LibelleNoeud(*n), 0);
+    c.EcrireTexteCelluleSansFond(F::ZoneLibelle(texte, matiere), 0, 2, WinFicheCours::LibelleNoeud(*n), 0);
     c.CouleurPolice = police;
   } else if (!tenu || matiere) {
     const bool compte = Resume().Cours.Nombre > 1 || n->Compte > 1 || occurrences > 1;

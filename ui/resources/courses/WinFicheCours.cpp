@@ -417,6 +417,11 @@ int LargeurNoms(const std::vector<TLibelleLargeur>& libelles, int largeurBande, 
   return nom;
 }
 
+QRect ZoneLibelle(const QRect& cellule, bool matiere) {
+  constexpr int Marge = 5, CarreMatiere = 15;
+  return cellule.adjusted(Marge + (matiere ? CarreMatiere : 0), 0, -Marge, 0);
+}
+
 TLargeurs Largeurs(const TEntreeLargeurs& e) {
   constexpr int Cadre = 1, Bords = 2 * (14 + 3), Marge = 10;
   TLargeurs r;

@@ -4,6 +4,8 @@
 // them and, when not, why, the labels of its rows, its widths, and where it
 // goes beside the block the user holds on a timetable grid.
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,6 +79,10 @@ struct TLibelleLargeur {
   bool Matiere = false;
 };
 int LargeurNoms(const std::vector<TLibelleLargeur>& libelles, int largeurBande, int largeurImageBloc = -1);
+// Where a row's label is written in its name cell: 5 pixels in from each
+// edge, a subject's 20 from the left, past its colour square. The name
+// column's width above leaves each label this room.
+QRect ZoneLibelle(const QRect& cellule, bool matiere);
 struct TEntreeLargeurs {
   int LargeurInformations = 0;  // the information rows' need
   int LargeurNoms = 106;

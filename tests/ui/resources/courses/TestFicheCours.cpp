@@ -550,6 +550,29 @@ TEST(FicheCours, TheWidthsFollowTheLabelsTheInformationAndTheLegend) {
   }
 }
 
+TEST(FicheCours, ALabelAsWideAsTheLongestReadsWholeInItsNameColumn) {
+  // The column sized for the longest label must leave that label the room
+  // it is written in: a subject's past its colour square, a resource's with
+  // or without the period strip, and beside the zoom grids' block picture.
+  struct Cas {
+    int Largeur;
+    bool Matiere;
+    int Bande, ImageBloc;
+  };
+  const Cas cas[] = {
+      {140, true, 0, -1}, {140, true, 31, -1}, {140, true, 0, 20},
+      {140, false, 0, -1}, {140, false, 31, -1}, {140, false, 0, 20},
+      {95, true, 0, -1},  // at the 106 floor
+  };
+  for (const Cas& c : cas) {
+    const int noms = F::LargeurNoms({{c.Largeur, c.Matiere}}, c.Bande, c.ImageBloc);
+    const QRect zone = F::ZoneLibelle(QRect(0, 0, noms, 16), c.Matiere);
+    EXPECT_GE(zone.width(), c.Largeur) << c.Largeur << (c.Matiere ? " subject " : " resource ") << c.Bande << " "
+                                       << c.ImageBloc;
+    EXPECT_GT(zone.left(), c.Matiere ? 15 : 0) << "the label starts past the colour square";
+  }
+}
+
 TEST(FicheCours, TheSmallestHeightKeepsARowOfEachListTheLegendAndTheGrip) {
   struct Cas {
     std::vector<int> Listes;
