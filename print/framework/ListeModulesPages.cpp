@@ -1,5 +1,6 @@
 #include "print/framework/ListeModulesPages.h"
 
+#include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 
 namespace zem {
@@ -7,6 +8,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   return {
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
+      {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
   };
 }
 
