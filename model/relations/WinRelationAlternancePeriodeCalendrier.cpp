@@ -16,6 +16,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
@@ -571,6 +572,22 @@ std::int32_t DureeAuProrataCoursCourant(std::int32_t secondes, const TypeDomaine
       .Calendrier = c.Calendrier,
       .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
   return DureeAuProrataDesSemaines(secondes, w, AnneeComplete, cours);
+}
+
+std::int32_t SecondesDuLien(const TCours& c, const TypeDomaineHebdomadaire& lien,
+                            const TypeDomaineHebdomadaire& w) {
+  const std::int64_t parHeure =
+      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure, 1);
+  const std::int64_t secondes = static_cast<std::int64_t>(c.Duree) * 3600 / parHeure;
+  const TCoursAuProrata prorata{
+      .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+      .DomainePotentiel = c.DomainePotentiel.Vide() ? lien : c.DomainePotentiel,
+      .Semaines = lien,
+      .Calendrier = c.Calendrier,
+      .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+  return DureeAuProrataDesSemaines(
+      static_cast<std::int32_t>(std::min<std::int64_t>(secondes, 0x7FFFFFFF)), w, AnneeComplete,
+      prorata);
 }
 
 void Initialiser() {

@@ -21,6 +21,8 @@
 
 namespace zem {
 
+struct TCours;
+
 class TFluxFichier;
 
 namespace WinRelationAlternancePeriodeCalendrier {
@@ -151,6 +153,12 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier);
 // A duration in seconds of the current course weighed by its own
 // alternation over the weeks of W.
 std::int32_t DureeAuProrataCoursCourant(std::int32_t secondes, const TypeDomaineHebdomadaire& w);
+// The seconds a week that a resource's link to a course counts over the
+// link's weeks within W: the course's length in places x 3600 / places per
+// hour, weighed by the course's alternation (a course not yet given its
+// potential weeks counts those of the link).
+std::int32_t SecondesDuLien(const TCours& c, const TypeDomaineHebdomadaire& lien,
+                            const TypeDomaineHebdomadaire& w);
 
 void Initialiser();
 void Finaliser();

@@ -40,25 +40,6 @@ const Traduction::TTexte TextesEquipe[] = {
      "Des conseils de classe ont été dépositionnés"},
 };
 
-// The seconds a week that a link of a teacher to a course counts, over the
-// weeks of the link within the team's weeks.
-std::int32_t SecondesDuLien(const TCours& c, const TypeDomaineHebdomadaire& lien,
-                            const TypeDomaineHebdomadaire& w) {
-  const std::int64_t parHeure =
-      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure, 1);
-  const std::int64_t secondes = static_cast<std::int64_t>(c.Duree) * 3600 / parHeure;
-  const WinRelationAlternancePeriodeCalendrier::TCoursAuProrata prorata{
-      .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
-      // A course not yet given its potential weeks counts those of the link.
-      .DomainePotentiel = c.DomainePotentiel.Vide() ? lien : c.DomainePotentiel,
-      .Semaines = lien,
-      .Calendrier = c.Calendrier,
-      .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
-  return WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(
-      static_cast<std::int32_t>(std::min<std::int64_t>(secondes, 0x7FFFFFFF)), w,
-      WinDomaine::AnneeComplete, prorata);
-}
-
 }  // namespace
 
 TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
@@ -118,7 +99,7 @@ TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
       // A record standing for several people is nobody's share of the team.
       if (p == parDefaut || !prof || prof->NombreDOccurences != 1) continue;
       if (!comptes.insert({a.Cours, p}).second) continue;
-      secondes[p] += SecondesDuLien(c, semaines, w);
+      secondes[p] += WinRelationAlternancePeriodeCalendrier::SecondesDuLien(c, semaines, w);
     }
   }
   std::uint32_t principaux[2] = {parDefaut, parDefaut};
