@@ -1,6 +1,7 @@
 #include "print/framework/ListeModulesPages.h"
 
 #include "print/framework/WinPParm.h"
+#include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUtl.h"
 
 namespace zem {
@@ -8,6 +9,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   return {
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
+      {"WinPrLSp", WinPrLSp::Initialiser, WinPrLSp::Initialiser},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
   };
 }
