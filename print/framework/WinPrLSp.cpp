@@ -350,14 +350,17 @@ std::int32_t ImprimerListeEquipe(std::uint8_t Genre, std::int32_t ColonnesMax, s
     liste.emplace();
     std::vector<TCoursAtteint> atteints;
     if (WinPrUtl::EleveImprime != 0) {
-      // A student: the courses of his classes and parts.
+      // A student: the courses of his class, his parts and the groups they
+      // make up.
       TGardePosition gardeEleves(WinEleve::Unite());
+      WinParcoursRessource::TLiens groupes;
+      groupes.Groupes = true;
       if (WinEleve::Unite().AllerA(static_cast<std::uint32_t>(WinPrUtl::EleveImprime)))
         for (const TGenreRessource g : {TGenreRessource::Classe, TGenreRessource::PartieDeClasse})
           WinParcoursRessource::ParcourirRessourcesDeLEleveCourant(
               g,
               [&](TInfosRessourceParcourue& v) {
-                AjouterCoursDe(OctetDe(v.Genre), v.Numero, {}, atteints);
+                AjouterCoursDe(OctetDe(v.Genre), v.Numero, groupes, atteints);
                 return false;
               },
               nullptr);

@@ -57,8 +57,8 @@ std::int32_t NombreDeMatieresDuProfesseur(std::uint32_t Professeur);
 // ---- The team list under a class's timetable
 
 // Measures (Dessiner false: the y under the list, the stores built from the
-// courses of the printed resource, or of the printed student's classes and
-// parts) or draws (0, the stores freed after) the team of the resource
+// courses of the printed resource, or of the printed student's class, parts
+// and their groups) or draws (0, the stores freed after) the team of the resource
 // printed, at (x, y), in at most `ColonnesMax` columns over `Largeur`, by
 // subject (each teacher under each subject he teaches) or by teacher (one
 // line each with his total).

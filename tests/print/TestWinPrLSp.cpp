@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "framework/Times.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
@@ -47,6 +49,7 @@ struct EquipeDe6A : EcoleGrilles {
     E::DetruireHeuresEquipe();
     E::DetruireListeEquipe();
     WinPrUtl::RessourceImprimee = 0;
+    WinPrUtl::EleveImprime = 0;
     WinPParm::InitialiserParametresImpression(true);
   }
   std::vector<std::string> Textes() const {
@@ -144,6 +147,31 @@ TEST(EquipePedagogiqueImprimee, TheListBySubjectNamesATeacherUnderEachSubjectAnd
   E::ImprimerListeEquipe(L::Classe, 10, 100, 0, false, true, 20, 100000);
   ASSERT_EQ(e.Textes().size(), 2u);
   for (const std::string& x : e.Textes()) EXPECT_EQ(x.find("h"), std::string::npos) << x;
+}
+
+TEST(EquipePedagogiqueImprimee, AStudentsTeamIsThatOfHisClassAndHisOwnHalf) {
+  // A student of 6A in the half G2 does not have Martin, who teaches G1.
+  struct Cas {
+    bool DansG1;
+    std::size_t Lignes;
+  };
+  for (const Cas c : {Cas{true, 3}, Cas{false, 2}}) {
+    EquipeDe6A e;
+    TEleve& eleve = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(eleve);
+    eleve.Nom = "Curie";
+    ASSERT_TRUE(WinEleve::InsererEleveCourant());
+    const std::uint32_t curie = WinEleve::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(e.c6A, curie, L::Classe));
+    ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c.DansG1 ? e.g1 : e.g2, curie,
+                                                                      L::PartieDeClasse));
+    WinPrUtl::RessourceImprimee = static_cast<std::int32_t>(e.c6A);
+    WinPrUtl::EleveImprime = static_cast<std::int32_t>(curie);
+    E::ImprimerListeEquipe(L::Classe, 10, 0, 0, true, false, 20, 100000);
+    std::size_t n = 0;
+    E::ParcourirListeEquipe(true, [&](const E::TLigneEquipe&) { ++n; });
+    EXPECT_EQ(n, c.Lignes) << c.DansG1;
+  }
 }
 
 TEST(EquipePedagogiqueImprimee, TheListEndsAfterItsLastRowWithItsLineFeeds) {
