@@ -228,7 +228,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte)
     : TJeuDeContraintes(std::move(contexte)),
-      Recherche_(ContexteCours().Modele()),
+      Cousins_(ContexteCours().Modele()),
       Liees_(ContexteCours().Modele()) {}
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
@@ -769,14 +769,15 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
   // out unless the parent is not placed: left out before the call.
   const TModelePlacement& m = Modele();
   const bool placesSeuls = !c.ParentNonPlace;
-  Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
-                                          [&](std::uint32_t lien, TSemaines w) {
-                                            const std::uint8_t etat = m.Etat[m.LienCours[lien]];
-                                            if (placesSeuls && (etat < Impose || etat > Pose))
-                                              return false;
-                                            RetenirCoursLie(lien, w);
-                                            return false;
-                                          });
+  // The links of the search from the resource, walked in its order: those
+  // of parents, which RetenirCoursLie leaves out, are not among them.
+  for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, SallesDuGroupe)) {
+    const TSemaines w = m.LienSemaines[lien] & semaines;
+    if (w == 0) continue;
+    const std::uint8_t etat = m.Etat[m.LienCours[lien]];
+    if (placesSeuls && (etat < Impose || etat > Pose)) continue;
+    RetenirCoursLie(lien, w);
+  }
   // In increasing order, each number once: sorted once gathered.
   std::sort(LiensRessource_.begin(), LiensRessource_.end());
   LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
@@ -790,17 +791,13 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
   const TParcoursCousins& p = ParcoursCousins_;
   // The courses the walk retained before looking at their places: teaching
   // courses, no parent, neither the evaluated course nor one of its children.
-  if (!RechercheClasse_) RechercheClasse_ = std::make_unique<TRechercheCousins>(m);
-  RechercheClasse_->RechercherCousinsDeRessource(
-      p.Genre, p.Ressource, p.Semaines, p.SallesDuGroupe, [&](std::uint32_t lien, TSemaines w) {
-        const std::uint32_t cours = m.LienCours[lien];
-        if (m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent) return false;
-        if (cours == p.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == p.Cours))
-          return false;
-        if ((w & m.LienSemaines[lien] & m.DomainePotentiel[cours]) != 0)
-          CoursDeLaClasse_.push_back(cours);
-        return false;
-      });
+  for (const std::uint32_t lien : Cousins_.Liens(p.Genre, p.Ressource, p.SallesDuGroupe)) {
+    const std::uint32_t cours = m.LienCours[lien];
+    if (cours == p.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == p.Cours))
+      continue;
+    if ((p.Semaines & m.LienSemaines[lien] & m.DomainePotentiel[cours]) != 0)
+      CoursDeLaClasse_.push_back(cours);
+  }
   std::sort(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end());
   CoursDeLaClasse_.erase(std::unique(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end()),
                          CoursDeLaClasse_.end());
