@@ -452,12 +452,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     if (paire <= w || !Hebdo::Contient(semaines & c.Index().Semaines(), paire)) return;
     for (int t = 0; t < 4; ++t) {
       if (!enUsage[static_cast<std::size_t>(t)]) continue;
-      TValeursIntermediaires* v = ValeurIntermediaire(t);
-      for (std::int32_t s = 0; s < g.PlacesParSemaine; ++s) {
-        const std::int32_t somme = v->Valeur(w, s) + v->Valeur(paire, s) - 1;
-        v->Affecter(w, s, somme);
-        v->Affecter(paire, s, somme);
-      }
+      ValeurIntermediaire(t)->PartagerSemaines(w, paire, g.PlacesParSemaine);
     }
   });
 }
