@@ -97,7 +97,7 @@ void TLiensDesCousins::Chercher(std::uint8_t genre, std::uint32_t ressource, boo
 }
 
 std::span<const std::uint32_t> TLiensDesCousins::Liens(std::uint8_t genre, std::uint32_t ressource,
-                                                       bool sallesDuGroupe) {
+                                                       bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = *Modele_;
   const std::uint64_t structure = m.GenerationStructure();
   if (structure != Structure_) {
@@ -116,13 +116,18 @@ std::span<const std::uint32_t> TLiensDesCousins::Liens(std::uint8_t genre, std::
     p.Debut = static_cast<std::uint32_t>(Liens_.size());
     Chercher(genre, ressource, sallesDuGroupe, Liens_);
     p.Nombre = static_cast<std::uint32_t>(Liens_.size()) - p.Debut;
+    // The same links sorted follow them.
+    Liens_.insert(Liens_.end(), Liens_.begin() + p.Debut, Liens_.end());
+    std::sort(Liens_.begin() + p.Debut + p.Nombre, Liens_.end());
     p.Structure = structure;
     p.Connue = true;
   }
-  const std::span<const std::uint32_t> liens(Liens_.data() + p.Debut, p.Nombre);
+  const std::span<const std::uint32_t> liens(Liens_.data() + p.Debut + (tries ? p.Nombre : 0),
+                                             p.Nombre);
 #ifdef ZEM_INVARIANTS
   Verification_.clear();
   Chercher(genre, ressource, sallesDuGroupe, Verification_);
+  if (tries) std::sort(Verification_.begin(), Verification_.end());
   ZEM_ASSERT_MSG(std::equal(liens.begin(), liens.end(), Verification_.begin(), Verification_.end()),
                  "the links kept for a resource's cousins are those a search walks");
 #endif

@@ -130,14 +130,14 @@ class TRechercheCousins {
 // of teaching courses that are not parents and that have weeks are kept
 // (the engine's rules retain no parent), in the order of the search; a
 // link's weeks and its course's place and state are read at each use, as
-// they change between two evaluations. The links given hold until the next
-// call.
+// they change between two evaluations. Asked sorted, the same links in
+// increasing number. The links given hold until the next call.
 class TLiensDesCousins {
  public:
   explicit TLiensDesCousins(const TModelePlacement& modele) : Modele_(&modele), Recherche_(modele) {}
 
   std::span<const std::uint32_t> Liens(std::uint8_t genre, std::uint32_t ressource,
-                                       bool sallesDuGroupe);
+                                       bool sallesDuGroupe, bool tries = false);
 
  private:
   struct TPlage {

@@ -204,8 +204,8 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
 }
 
 // The links kept for a resource's cousins: those the search walks, in its
-// order, but a parent's; after the model is indexed again, those of the
-// model as it now is, not the ones kept before.
+// order or sorted, but a parent's; after the model is indexed again, those
+// of the model as it now is, not the ones kept before.
 TEST(TLiensDesCousins, TheLinksKeptAreTheSearchsAndFollowTheModelIndexedAgain) {
   Ecole e;
   TLiensDesCousins kept(e.m);
@@ -249,9 +249,15 @@ TEST(TLiensDesCousins, TheLinksKeptAreTheSearchsAndFollowTheModelIndexedAgain) {
                                                                   {GenrePartieDeClasse, 2, false},
                                                                   {GenreGroupe, 5, false},
                                                                   {GenreProfesseur, 1, false},
-                                                                  {GenreSalle, 4, false}})
+                                                                  {GenreSalle, 4, false}}) {
     EXPECT_EQ(gardes(genre, ressource, salles), parRecherche(genre, ressource, salles))
         << int{genre} << " " << ressource;
+    // Asked sorted, the same links in increasing number.
+    const std::span<const std::uint32_t> tries = kept.Liens(genre, ressource, salles, true);
+    EXPECT_EQ(std::vector<std::uint32_t>(tries.begin(), tries.end()),
+              Trie(parRecherche(genre, ressource, salles)))
+        << int{genre} << " " << ressource;
+  }
 }
 
 // A host that writes down what it is shown and interrupts after some courses.
