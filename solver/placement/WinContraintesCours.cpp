@@ -228,7 +228,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte)
     : TJeuDeContraintes(std::move(contexte)),
-      Recherche_(ContexteCours().Modele()),
+      Cousins_(ContexteCours().Modele()),
       Liees_(ContexteCours().Modele()) {}
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
@@ -769,14 +769,60 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
   // out unless the parent is not placed: left out before the call.
   const TModelePlacement& m = Modele();
   const bool placesSeuls = !c.ParentNonPlace;
-  Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
-                                          [&](std::uint32_t lien, TSemaines w) {
-                                            const std::uint8_t etat = m.Etat[m.LienCours[lien]];
-                                            if (placesSeuls && (etat < Impose || etat > Pose))
-                                              return false;
-                                            RetenirCoursLie(lien, w);
-                                            return false;
-                                          });
+  // The links of the search from the resource, walked in its order: those
+  // of parents and of courses that teach nothing, which RetenirCoursLie
+  // leaves out, are not among them.
+  if (placesSeuls) {
+    // What RetenirCoursLie does to a placed course of the list while the
+    // evaluated course's parent is placed. Where no course goes to the table
+    // of linked courses, the order of the links changes nothing of what is
+    // done to each (the picture of the days takes the union of the places):
+    // they are then walked in increasing number, which is the order they are
+    // kept in, and prepared on the way when the table is empty.
+    TEvaluationRessource* jours = RessourcePreparee_ ? Jours_[NombreJours_].Jours.get() : nullptr;
+    const bool ajouter = (Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
+                          c.Parente == CoursParent) &&
+                         !Drapeau(RemplacementRessource) && c.TableLiensExiste();
+    const bool prepares = !ajouter && (c.TableLiens() == nullptr || c.TableLiens()->Nombre() == 0);
+    TContexteContraintesCours& contexte = ContexteCours();
+    Prepares_.clear();
+    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter)) {
+      const TSemaines w = m.LienSemaines[lien] & semaines;
+      if (w == 0) continue;
+      const std::uint32_t cours = m.LienCours[lien];
+      const std::uint8_t etat = m.Etat[cours];
+      if (etat < Impose || etat > Pose) continue;
+      if (cours == c.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == c.Cours))
+        continue;
+      const TSemaines v = w & c.DomaineCoursCourant(cours);
+      if (v == 0) continue;
+      LiensRessource_.push_back(lien);
+      if (prepares)
+        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours)});
+      if (jours != nullptr) {
+        const std::int32_t p = c.PlaceCours(cours);
+        if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
+          jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+      }
+      if (ajouter && !contexte.ChercherLien(lien))
+        contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
+    }
+    if (!ajouter) {
+      // Each number once, in increasing order, as below.
+      if (!prepares) {
+        PreparerLiens();
+      } else if (!LiensRessource_.empty()) {
+        // As PreparerLiens leaves the context without a table to search.
+        contexte.PositionnerLien(-1);
+      }
+      return;
+    }
+  } else {
+    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, SallesDuGroupe)) {
+      const TSemaines w = m.LienSemaines[lien] & semaines;
+      if (w != 0) RetenirCoursLie(lien, w);
+    }
+  }
   // In increasing order, each number once: sorted once gathered.
   std::sort(LiensRessource_.begin(), LiensRessource_.end());
   LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
@@ -790,17 +836,13 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
   const TParcoursCousins& p = ParcoursCousins_;
   // The courses the walk retained before looking at their places: teaching
   // courses, no parent, neither the evaluated course nor one of its children.
-  if (!RechercheClasse_) RechercheClasse_ = std::make_unique<TRechercheCousins>(m);
-  RechercheClasse_->RechercherCousinsDeRessource(
-      p.Genre, p.Ressource, p.Semaines, p.SallesDuGroupe, [&](std::uint32_t lien, TSemaines w) {
-        const std::uint32_t cours = m.LienCours[lien];
-        if (m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent) return false;
-        if (cours == p.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == p.Cours))
-          return false;
-        if ((w & m.LienSemaines[lien] & m.DomainePotentiel[cours]) != 0)
-          CoursDeLaClasse_.push_back(cours);
-        return false;
-      });
+  for (const std::uint32_t lien : Cousins_.Liens(p.Genre, p.Ressource, p.SallesDuGroupe)) {
+    const std::uint32_t cours = m.LienCours[lien];
+    if (cours == p.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == p.Cours))
+      continue;
+    if ((p.Semaines & m.LienSemaines[lien] & m.DomainePotentiel[cours]) != 0)
+      CoursDeLaClasse_.push_back(cours);
+  }
   std::sort(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end());
   CoursDeLaClasse_.erase(std::unique(CoursDeLaClasse_.begin(), CoursDeLaClasse_.end()),
                          CoursDeLaClasse_.end());

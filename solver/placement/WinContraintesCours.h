@@ -399,7 +399,6 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TParcoursCousins ParcoursCousins_;
   mutable bool CoursDeLaClasseConnus_ = true;
   mutable std::vector<std::uint32_t> CoursDeLaClasse_;
-  mutable std::unique_ptr<TRechercheCousins> RechercheClasse_;
   // The linked courses a subject pair met in the full evaluation under way.
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
@@ -428,7 +427,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool LieesSansOccupation_ = false;
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
-  TRechercheCousins Recherche_;
+  // The links the walks of cousins meet, kept per resource.
+  mutable TLiensDesCousins Cousins_;
   // The resources linked to a resource replacing another.
   TRechercheCousins Liees_;
   // The values of the replacement tests, made at the first.

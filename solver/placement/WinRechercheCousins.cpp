@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
+
 namespace zem {
 
 void TRechercheCousins::Inserer(std::vector<std::uint32_t>& liste, std::uint32_t n) {
@@ -81,6 +83,55 @@ void TRechercheCousins::Collecter(std::uint8_t genre, std::uint32_t ressource,
     default:
       break;
   }
+}
+
+void TLiensDesCousins::Chercher(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
+                                std::vector<std::uint32_t>& liens) {
+  const TModelePlacement& m = *Modele_;
+  Recherche_.RechercherCousinsDeRessource(genre, ressource, ~TSemaines{0}, sallesDuGroupe,
+                                          [&](std::uint32_t lien, TSemaines) {
+                                            if (m.Parente[m.LienCours[lien]] != CoursParent)
+                                              liens.push_back(lien);
+                                            return false;
+                                          });
+}
+
+std::span<const std::uint32_t> TLiensDesCousins::Liens(std::uint8_t genre, std::uint32_t ressource,
+                                                       bool sallesDuGroupe, bool tries) {
+  const TModelePlacement& m = *Modele_;
+  const std::uint64_t structure = m.GenerationStructure();
+  if (structure != Structure_) {
+    // Indexed again: every range kept is of the links before.
+    Liens_.clear();
+    Structure_ = structure;
+  }
+  const std::size_t cle = genre == GenreSalle && sallesDuGroupe ? 5 : genre;
+  if (cle >= Plages_.size()) return {};
+  std::vector<TPlage>& plages = Plages_[cle];
+  if (ressource >= plages.size()) plages.resize(ressource + 1);
+  TPlage& p = plages[ressource];
+  if (!p.Connue || p.Structure != structure) {
+    // Searched over every week: a link of no week, never walked whatever
+    // the weeks searched, is the only one left out.
+    p.Debut = static_cast<std::uint32_t>(Liens_.size());
+    Chercher(genre, ressource, sallesDuGroupe, Liens_);
+    p.Nombre = static_cast<std::uint32_t>(Liens_.size()) - p.Debut;
+    // The same links sorted follow them.
+    Liens_.insert(Liens_.end(), Liens_.begin() + p.Debut, Liens_.end());
+    std::sort(Liens_.begin() + p.Debut + p.Nombre, Liens_.end());
+    p.Structure = structure;
+    p.Connue = true;
+  }
+  const std::span<const std::uint32_t> liens(Liens_.data() + p.Debut + (tries ? p.Nombre : 0),
+                                             p.Nombre);
+#ifdef ZEM_INVARIANTS
+  Verification_.clear();
+  Chercher(genre, ressource, sallesDuGroupe, Verification_);
+  if (tries) std::sort(Verification_.begin(), Verification_.end());
+  ZEM_ASSERT_MSG(std::equal(liens.begin(), liens.end(), Verification_.begin(), Verification_.end()),
+                 "the links kept for a resource's cousins are those a search walks");
+#endif
+  return liens;
 }
 
 namespace WinRechercheCousins {

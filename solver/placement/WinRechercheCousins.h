@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -119,6 +120,43 @@ class TRechercheCousins {
   const TModelePlacement* Modele_;
   std::array<std::vector<std::uint32_t>, 5> Ressources_;
   std::vector<std::uint32_t> Groupes_;
+};
+
+// The links a search of cousins from a resource walks, kept per resource
+// while the model's structure holds: the resources linked to one, their
+// links, which course each link is of and whether that course exists,
+// teaches and has children are all set at indexing, so that from one
+// indexing to the next the same search walks the same links. Only the links
+// of teaching courses that are not parents and that have weeks are kept
+// (the engine's rules retain no parent), in the order of the search; a
+// link's weeks and its course's place and state are read at each use, as
+// they change between two evaluations. Asked sorted, the same links in
+// increasing number. The links given hold until the next call.
+class TLiensDesCousins {
+ public:
+  explicit TLiensDesCousins(const TModelePlacement& modele) : Modele_(&modele), Recherche_(modele) {}
+
+  std::span<const std::uint32_t> Liens(std::uint8_t genre, std::uint32_t ressource,
+                                       bool sallesDuGroupe, bool tries = false);
+
+ private:
+  struct TPlage {
+    std::uint64_t Structure = 0;
+    bool Connue = false;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+  };
+  // What a search walks now, for the check of the links kept.
+  void Chercher(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
+                std::vector<std::uint32_t>& liens);
+
+  const TModelePlacement* Modele_;
+  TRechercheCousins Recherche_;
+  // By genre, the room searches through their outermost group apart.
+  std::array<std::vector<TPlage>, 6> Plages_;
+  std::vector<std::uint32_t> Liens_;
+  std::uint64_t Structure_ = 0;
+  std::vector<std::uint32_t> Verification_;
 };
 
 namespace WinRechercheCousins {

@@ -541,6 +541,34 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     TValeursHebdoParPlace::AffecterSemaines(semaines, place, valeur);
     if (SuitAffectations_) AffectationSuivie(semaines, place, valeur);
   }
+  // At each of the first places, both weeks take the sum of their two
+  // values less 1: Affecter of the sum in the first week, then in the
+  // other, place after place (the two weeks of a fortnight counted together
+  // share their counters).
+  void PartagerSemaines(int semaine, int autre, int places) {
+    const int k = Index_.Rang(semaine);
+    const int ka = Index_.Rang(autre);
+    if (SuitAffectations_ || k < 0 || ka < 0) {
+      for (int s = 0; s < places; ++s) {
+        const std::int32_t somme = Valeur(semaine, s) + Valeur(autre, s) - 1;
+        Affecter(semaine, s, somme);
+        Affecter(autre, s, somme);
+      }
+      return;
+    }
+    // A plain counter: the two cells of each place side by side, and the
+    // table's mark of a value written taken once for them all (nothing
+    // reads it in between).
+    bool remise = false;
+    for (int s = 0; s < places; ++s) {
+      std::int32_t* ligne = Ligne(s);
+      const std::int32_t somme = ligne[k] + ligne[ka] - 1;
+      ligne[k] = somme;
+      ligne[ka] = somme;
+      remise = remise || somme != ValeurPlace::Impossible;
+    }
+    if (remise) NoterRemise();
+  }
   // Affecter at the places that follow premiere, one value each.
   void AffecterPlaces(int semaine, int premiere, std::span<const std::int32_t> valeurs) {
     const int k = Index_.Rang(semaine);

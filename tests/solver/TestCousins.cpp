@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -199,6 +201,63 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
       },
       false, false);
   EXPECT_EQ(places, std::vector<std::uint32_t>{double_});
+}
+
+// The links kept for a resource's cousins: those the search walks, in its
+// order or sorted, but a parent's; after the model is indexed again, those
+// of the model as it now is, not the ones kept before.
+TEST(TLiensDesCousins, TheLinksKeptAreTheSearchsAndFollowTheModelIndexedAgain) {
+  Ecole e;
+  TLiensDesCousins kept(e.m);
+  const auto parRecherche = [&](std::uint8_t genre, std::uint32_t ressource, bool salles) {
+    TRechercheCousins r(e.m);
+    std::vector<std::uint32_t> liens;
+    r.RechercherCousinsDeRessource(genre, ressource, Hebdo::Annee, salles,
+                                   [&](std::uint32_t lien, TSemaines) {
+                                     if (e.m.Parente[e.m.LienCours[lien]] != CoursParent)
+                                       liens.push_back(lien);
+                                     return false;
+                                   });
+    return liens;
+  };
+  const auto gardes = [&](std::uint8_t genre, std::uint32_t ressource, bool salles) {
+    const std::span<const std::uint32_t> l = kept.Liens(genre, ressource, salles);
+    return std::vector<std::uint32_t>(l.begin(), l.end());
+  };
+  const auto cours = [&](std::uint32_t ressource) {
+    std::vector<std::uint32_t> c;
+    for (const std::uint32_t l : gardes(GenreClasse, ressource, false))
+      c.push_back(e.m.LienCours[l]);
+    return Trie(c);
+  };
+  EXPECT_EQ(cours(1), Trie({e.classe1, e.partie1, e.partie2, e.partie3, e.groupe1, e.groupe2,
+                            e.groupe5}));
+  // A room alone and through its outermost group are kept apart.
+  EXPECT_EQ(gardes(GenreSalle, 2, false), parRecherche(GenreSalle, 2, false));
+  EXPECT_EQ(gardes(GenreSalle, 2, true), parRecherche(GenreSalle, 2, true));
+  EXPECT_NE(gardes(GenreSalle, 2, false), gardes(GenreSalle, 2, true));
+  // A course given to the group of class 1 and a parent given to the class,
+  // once the model is indexed again: the first is met, the parent not.
+  const std::uint32_t nouveau = e.Cours(GenreGroupe, 1);
+  const std::uint32_t pere = e.m.AjouterCours({.Parente = CoursParent});
+  e.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Intervalle(1, 10));
+  e.m.Indexer();
+  EXPECT_EQ(cours(1), Trie({e.classe1, e.partie1, e.partie2, e.partie3, e.groupe1, e.groupe2,
+                            e.groupe5, nouveau}));
+  for (const auto& [genre, ressource, salles] :
+       std::vector<std::tuple<std::uint8_t, std::uint32_t, bool>>{{GenreClasse, 1, false},
+                                                                  {GenrePartieDeClasse, 2, false},
+                                                                  {GenreGroupe, 5, false},
+                                                                  {GenreProfesseur, 1, false},
+                                                                  {GenreSalle, 4, false}}) {
+    EXPECT_EQ(gardes(genre, ressource, salles), parRecherche(genre, ressource, salles))
+        << int{genre} << " " << ressource;
+    // Asked sorted, the same links in increasing number.
+    const std::span<const std::uint32_t> tries = kept.Liens(genre, ressource, salles, true);
+    EXPECT_EQ(std::vector<std::uint32_t>(tries.begin(), tries.end()),
+              Trie(parRecherche(genre, ressource, salles)))
+        << int{genre} << " " << ressource;
+  }
 }
 
 // A host that writes down what it is shown and interrupts after some courses.

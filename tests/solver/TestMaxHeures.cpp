@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +205,52 @@ TEST(TContrainteMaxHeureRessource, BothMaximaWeighTheDayAsItIsAtEachEvaluation) 
       EXPECT_TRUE(b.valeurs->EstSemainePossible(semaine, 27)) << e.nom;
     }
   }
+}
+
+// The day sums of a class are kept from one evaluation to the next: each
+// evaluation still weighs the other courses as they stand, whichever
+// course is evaluated, wherever a course moved, whatever weeks it took, and
+// once the model is indexed again with a course more.
+TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEachCoursesPlaceWeeksAndTheModel) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  const auto cours = [&](std::int32_t place, std::uint8_t etat) {
+    const std::uint32_t c =
+        b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = etat, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t evalue = cours(50, NonPlace);
+  const std::uint32_t place12 = cours(12, Pose);
+  const std::uint32_t a = cours(10, Pose);
+  const std::uint32_t c = cours(11, Pose);
+  const std::uint32_t d = cours(20, Pose);
+  b.Preparer();
+  // Whether the evaluated course may take 17 (day 1) and 27 (day 2) in
+  // weeks 1 and 2.
+  const auto verifier = [&](std::uint32_t x, std::array<bool, 4> attendu, const char* nom) {
+    b.Evaluer(x);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 17), attendu[0]) << nom;
+    EXPECT_EQ(b.valeurs->EstSemainePossible(2, 17), attendu[1]) << nom;
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 27), attendu[2]) << nom;
+    EXPECT_EQ(b.valeurs->EstSemainePossible(2, 27), attendu[3]) << nom;
+  };
+  verifier(evalue, {false, false, true, true}, "day 1 holds 3");
+  // Evaluated itself, the course at 12 leaves day 1 holding 2.
+  verifier(place12, {true, true, true, true}, "its own place taken off");
+  verifier(evalue, {false, false, true, true}, "day 1 holds 3 again");
+  b.m.Place[a] = 21;
+  verifier(evalue, {true, true, true, true}, "one of day 1 moved to day 2");
+  b.m.Place[c] = 22;
+  verifier(evalue, {true, true, false, false}, "day 2 holds 3");
+  b.m.DomaineCours[d] = S({1});
+  verifier(evalue, {true, true, false, true}, "one of day 2 in week 1 only");
+  cours(23, Pose);
+  b.m.Indexer();
+  verifier(evalue, {true, true, false, false}, "a course more on day 2");
 }
 
 // Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its

@@ -200,9 +200,99 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
+  // Kept only where the parts of a course are its places (no weight of its
+  // own read for the resource), for a resource of the model.
+  if (!ContributionEstRepartition() || c.Genre >= SommesGardees_.size()) {
+    SommerLiens(semaines, TCoursSommes::Autres);
+    return;
+  }
+  std::vector<TSommesGardees>& parRessource = SommesGardees_[c.Genre];
+  if (c.Ressource >= parRessource.size()) parRessource.resize(c.Ressource + 1);
+  TSommesGardees& gardees = parRessource[c.Ressource];
+  const TCleSommes cle{m.GenerationStructure(),
+                       semaines,
+                       c.Index().Semaines(),
+                       c.EstEvaluationUnePlace(),
+                       c.JourEvalue,
+                       LimiteMatin_ != 0,
+                       LimiteApresMidi_ != 0,
+                       LimiteJour_ != 0,
+                       g.NombreJours,
+                       g.PlacesParJour,
+                       g.PlacesParSemaine,
+                       m.Parametres.DebutDemiPension,
+                       m.Parametres.FinDemiPension};
+  bool valables = gardees.Connues && gardees.Cle == cle;
+  // The half-day bounds a course's parts are split by, day by day, and the
+  // week each week is paired with.
+  Bornes_.clear();
+  c.Index().PourChaque(semaines, [&](int w, int) {
+    Bornes_.push_back(SemaineAppariee(w));
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      Bornes_.push_back(info.FinMatin);
+      Bornes_.push_back(info.DebutApresMidi);
+    }
+  });
+  valables = valables && gardees.Bornes == Bornes_;
+  if (!gardees.Connues || gardees.Cle.Structure != cle.Structure) {
+    // The courses that may add to the sums, by the resource's links as the
+    // model now indexes them.
+    gardees.Cours.clear();
+    gardees.Etats.clear();
+    for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+      const std::uint32_t x = m.LienCours[l];
+      if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
+        gardees.Cours.push_back(x);
+    }
+    gardees.Etats.resize(gardees.Cours.size());
+  }
+  // Each of them as it stands now, compared with what it was when the sums
+  // were counted.
+  for (std::size_t i = 0; i < gardees.Cours.size(); ++i) {
+    const std::uint32_t x = gardees.Cours[i];
+    // A course not placed adds nothing, wherever it stands.
+    TEtatCoursTenu e;
+    e.Etat = m.Etat[x];
+    if (EstEtatPlace(e.Etat))
+      e = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
+    if (!(gardees.Etats[i] == e)) {
+      valables = false;
+      gardees.Etats[i] = e;
+    }
+  }
+  if (!valables) {
+    SommerLiens(semaines, TCoursSommes::Tous);
+    gardees.Sommes = SommesJours_;
+    gardees.Bornes = Bornes_;
+    gardees.Cle = cle;
+    gardees.Connues = true;
+  }
+  // The others' sums: every course's, less the evaluated course's own.
+  SommerLiens(semaines, TCoursSommes::Evalue);
+  ZEM_ASSERT(SommesJours_.size() == gardees.Sommes.size());
+  for (std::size_t i = 0; i < SommesJours_.size(); ++i)
+    SommesJours_[i] = gardees.Sommes[i] - SommesJours_[i];
+#ifdef ZEM_INVARIANTS
+  SommesVerifiees_ = SommesJours_;
+  SommerLiens(semaines, TCoursSommes::Autres);
+  ZEM_ASSERT_MSG(SommesVerifiees_ == SommesJours_,
+                 "the day sums kept for the resource, the evaluated course's part taken off, are "
+                 "those of the other courses");
+#endif
+}
+
+void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes cours) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
   const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   SommesJours_.assign(Cumuls_.size() * cellules, 0);
+  // A walk of its own: the weeks a course was counted in by another walk do
+  // not keep it out of this one.
+  Comptes_.Vider();
   ParJour_ = true;
   // The courses the walk keeps (placed teaching courses, no parent, neither
   // the evaluated course nor one of its children), each in the weeks of its
@@ -211,20 +301,39 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // weeks of a fortnight counted together take the course in all its weeks
   // at once, so that a course held one link a week counts in the
   // fortnight's total as one held by a single link.
-  for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+  const auto compter = [&](std::uint32_t l) {
     const std::uint32_t x = m.LienCours[l];
     if (!m.EstCours(x) || m.StatutCours[x] != 0 || m.Parente[x] == CoursParent ||
         !EstEtatPlace(m.Etat[x]))
-      continue;
-    if (x == c.Cours || (m.Parente[x] == CoursFils && m.CoursPere[x] == c.Cours)) continue;
+      return;
+    const bool evalue = x == c.Cours || (m.Parente[x] == CoursFils && m.CoursPere[x] == c.Cours);
+    if (cours == TCoursSommes::Autres ? evalue : cours == TCoursSommes::Evalue && !evalue) return;
     const TSemaines domaine = semaines & c.DomaineCoursCourant(x);
     const TSemaines v =
         Variante_ == 1 ? SemainesTenues(x, domaine) : domaine & m.LienSemaines[l];
-    if (v == 0) continue;
+    if (v == 0) return;
     CoursLie = x;
     LienLie = l;
     PreparerCoursLie();
     AjouterCoursLie(v);
+  };
+  if (cours == TCoursSommes::Evalue) {
+    // The evaluated course's and its children's links to the resource are
+    // those of the resource's links that are theirs (the model indexes both
+    // together), met course by course instead of in the resource's order: a
+    // course adds the same, whichever order its links come in (each week
+    // once, the same amount whichever link brings it, and two weeks
+    // together taken at its first link).
+    const auto duCours = [&](std::uint32_t x) {
+      for (const std::uint32_t l : m.LiensDuCours(x))
+        if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource) compter(l);
+    };
+    if (m.EstCours(c.Cours)) {
+      duCours(c.Cours);
+      for (const std::uint32_t f : m.Enfants(c.Cours)) duCours(f);
+    }
+  } else {
+    for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) compter(l);
   }
   CoursLie = 0;
   LienLie = 0;
@@ -452,12 +561,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     if (paire <= w || !Hebdo::Contient(semaines & c.Index().Semaines(), paire)) return;
     for (int t = 0; t < 4; ++t) {
       if (!enUsage[static_cast<std::size_t>(t)]) continue;
-      TValeursIntermediaires* v = ValeurIntermediaire(t);
-      for (std::int32_t s = 0; s < g.PlacesParSemaine; ++s) {
-        const std::int32_t somme = v->Valeur(w, s) + v->Valeur(paire, s) - 1;
-        v->Affecter(w, s, somme);
-        v->Affecter(paire, s, somme);
-      }
+      ValeurIntermediaire(t)->PartagerSemaines(w, paire, g.PlacesParSemaine);
     }
   });
 }

@@ -146,6 +146,60 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void CompterCoursTenus(TSemaines semaines);
   // Their sums by counter, evaluated week and day (SommesJours_).
   void SommerCoursTenus(TSemaines semaines);
+  // Which of the courses holding the resource a walk of its links sums.
+  enum class TCoursSommes { Autres, Tous, Evalue };
+  // The sums of those courses (the others: all but the evaluated course
+  // and its children; the evaluated: those alone).
+  void SommerLiens(TSemaines semaines, TCoursSommes cours);
+  // What a course holding the resource adds to the sums depends on, beyond
+  // the model's structure: its weeks, place, length, state and week kind
+  // (its state alone when it is not placed: it then adds nothing).
+  struct TEtatCoursTenu {
+    TSemaines Domaine = 0;
+    std::int32_t Place = 0;
+    std::int32_t Duree = 0;
+    std::uint8_t Etat = 0;
+    std::uint8_t Periode = 0;
+    friend bool operator==(const TEtatCoursTenu&, const TEtatCoursTenu&) = default;
+  };
+  // The sums of every course holding a resource, kept from one evaluation
+  // to the next with what they were counted from: the structure, the weeks
+  // and days evaluated, the limits set, the half-day bounds of each day
+  // evaluated, the pairs of weeks, and the state above of each course that
+  // may add to them. While all of it is the same, so are the sums (each
+  // course adds its own part, whatever the others); the evaluated course's
+  // part is then taken off them.
+  struct TCleSommes {
+    std::uint64_t Structure = 0;
+    TSemaines Semaines = 0;
+    TSemaines SemainesIndex = 0;
+    bool UnePlace = false;
+    int JourEvalue = 0;
+    bool Matin = false;
+    bool ApresMidi = false;
+    bool Jour = false;
+    std::int32_t NombreJours = 0;
+    std::int32_t PlacesParJour = 0;
+    std::int32_t PlacesParSemaine = 0;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    friend bool operator==(const TCleSommes&, const TCleSommes&) = default;
+  };
+  struct TSommesGardees {
+    bool Connues = false;
+    TCleSommes Cle;
+    std::vector<std::int32_t> Bornes;
+    // The courses that may add to the sums (teaching courses that are not
+    // parents, by the resource's links), found once for the structure, and
+    // their states when the sums were counted.
+    std::vector<std::uint32_t> Cours;
+    std::vector<TEtatCoursTenu> Etats;
+    std::vector<std::int64_t> Sommes;
+  };
+  // By genre, then resource number.
+  std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
+  std::vector<std::int32_t> Bornes_;
+  std::vector<std::int64_t> SommesVerifiees_;
   // Whether two of the weeks are paired and counted together (then a
   // course of every week counts twice in each).
   bool PairesEvaluees(TSemaines semaines) const;
