@@ -1,0 +1,130 @@
+#include "print/lists/FicImpRessourceProfesseurListe.h"
+
+#include <QImage>
+#include <QRectF>
+
+#include "framework/Traduction.h"
+#include "model/resources/WinProfesseur.h"
+#include "print/framework/DefinitionImpression.h"
+#include "print/framework/VclQrReport.h"
+#include "ui/lists/WinColon.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace RPL = WinImpRessourceProfesseurListe;
+namespace AP = WinAffProfesseur;
+
+const Traduction::TTexte TextesImpProfesseurs[] = {
+    {"FicImpRessourceProfesseurListeListeTitreFenetre", "Impression de la liste des professeurs"},
+    {"FicImpRessourceProfesseurListeListe", "Liste des professeurs"},
+    {"FicImpRessourceProfesseurListePeriodeDansLeTitre",
+     "Ajouter le nom de la période sélectionnée au titre de page"},
+};
+
+TMembreListeColonne MembreProfesseurs() {
+  TMembreListeColonne m;
+  m.Nom = "FicheImpRessourceProfesseurListe";
+  m.CleTitreFenetre = "FicImpRessourceProfesseurListeListeTitreFenetre";
+  m.CleTitre = "FicImpRessourceProfesseurListeListe";
+  m.CleOptionPeriode = "FicImpRessourceProfesseurListePeriodeDansLeTitre";
+  m.Numero = RPL::NumeroImpression;
+  m.Groupe = RPL::GroupeDonnees;
+  m.Genre = RPL::GenreImpression;
+  m.IndisponiblesParNom = true;
+  m.Portrait = false;
+  return m;
+}
+
+Qt::Alignment AlignementDe(std::uint8_t indice) {
+  switch (RPL::Alignement(indice)) {
+    case 1: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 2: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+}  // namespace
+
+TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* parent)
+    : TFicheImpListeColonne(MembreProfesseurs(), parent) {
+  // The overtime ceiling is offered only where the services' distribution
+  // is shown; it is never placed on paper.
+  Installer();
+}
+
+std::uint8_t TFicheImpRessourceProfesseurListe::IndiceDessine(std::string_view nom) const {
+  return RPL::IndiceDessine(nom);
+}
+bool TFicheImpRessourceProfesseurListe::EstObligatoire(std::string_view nom) const {
+  return RPL::EstObligatoire(nom);
+}
+std::uint8_t TFicheImpRessourceProfesseurListe::ColonneTri() const { return RPL::ColonneTri(); }
+void TFicheImpRessourceProfesseurListe::DefinirColonneTri(std::uint8_t indice) {
+  RPL::DefinirColonneTri(indice);
+}
+std::uint32_t TFicheImpRessourceProfesseurListe::Compter(std::uint8_t choix) const {
+  return RPL::NombreProfesseurs(choix);
+}
+
+int TFicheImpRessourceProfesseurListe::ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) {
+  noirEtBlanc_ = !report.Couleur;
+  impression_ = std::make_shared<TImpressionLignes<RPL::TLigneImpProfesseur>>();
+  RPL::ConstruireLignes(choix, impression_->Lignes);
+  auto impression = impression_;
+  report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) {
+    impression->Lire(static_cast<int>(ligne));
+  };
+  return static_cast<int>(impression_->Lignes.Nombre());
+}
+
+std::string TFicheImpRessourceProfesseurListe::TitreEntete(const TColonneListe& c,
+                                                           std::uint8_t indice) const {
+  if (indice == AP::ColProfFamille) return RPL::TitreFamille();
+  if (indice == AP::ColProfCns) return RPL::TitreConseils(c.TitreCourt.str());
+  return std::string();
+}
+
+void TFicheImpRessourceProfesseurListe::DessinerCellule(TQRVCLBande& b, std::uint8_t indice,
+                                                        const QRectF& r) {
+  const RPL::TLigneImpProfesseur* l = impression_ ? impression_->Courante : nullptr;
+  if (!l) return;
+  switch (indice) {
+    case AP::ColProfTravDemi:
+      b.DessinerCellule(r, Qt::white, Qt::black, false, false, Qt::AlignCenter,
+                        l->TravailEnDemiJournee ? "X" : "");
+      return;
+    case AP::ColProfCns: {
+      b.RemplirFond(r, Qt::white);
+      b.TracerBordures(r, Cotes::Tous);
+      if (l->Conseils == 0) return;
+      const double milieu = (r.left() + r.right()) / 2;
+      b.DessinerCellule(QRectF(r.left(), r.top(), milieu - r.left(), r.height()), Qt::white,
+                        Qt::black, false, false, Qt::AlignRight | Qt::AlignVCenter,
+                        l->Texte(AP::ColProfCns), 0);
+      b.DessinerCellule(QRectF(milieu, r.top(), r.right() - milieu, r.height()), Qt::white,
+                        noirEtBlanc_ ? QColor(Qt::black) : QColor(Qt::blue), true, true,
+                        Qt::AlignLeft | Qt::AlignVCenter, l->ConseilsObligatoires, 0);
+      return;
+    }
+    default:
+      b.DessinerCellule(r, Qt::white, Qt::black, false, false, AlignementDe(indice),
+                        l->Texte(indice));
+  }
+}
+
+namespace FicImpRessourceProfesseurListe {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesImpProfesseurs);
+  DefinitionImpression::EnregistrerFormulaire("ZEM", "PROF", "LISTE",
+                                              {"TFicheImpRessourceProfesseurListe", [] {
+                                                 TFicheImpRessourceProfesseurListe f;
+                                                 f.ExecuterEtLancer();
+                                               }});
+}
+
+}  // namespace FicImpRessourceProfesseurListe
+}  // namespace zem

@@ -1,0 +1,15 @@
+#include "print/lists/ListeModulesImpressions.h"
+
+#include "print/lists/FicImpRessourceProfesseurListe.h"
+#include "print/lists/FicImpRessourceSalleListe.h"
+#include "print/lists/WinImpListeColonneImpression.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesImpressionsListes() {
+  return {{"WinImpListeColonneImpression", &WinImpListeColonneImpression::Initialiser, nullptr},
+          {"FicImpRessourceSalleListe", &FicImpRessourceSalleListe::Initialiser, nullptr},
+          {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr}};
+}
+
+}  // namespace zem
