@@ -426,10 +426,11 @@ int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
   report.ImprimeEnteteDePage = true;
   report.ImprimePiedDePage = false;
   report.TraitSeparation = false;
+  // The trial run measures the page before the rows are built.
+  report.CalculerLignesParPage();
   if (membre_.ParPages) {
     // A page that holds no line would never be completed: refused before
     // any row is built.
-    report.CalculerLignesParPage();
     if (report.LignesParPage == 0) {
       LignesImpression::RefuserPageSansLigne();
       return -1;
