@@ -20,6 +20,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/UniteTable.h"
 #include "print/framework/LignesImpression.h"
+#include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "ui/controls/Canevas.h"
@@ -90,9 +91,7 @@ class TDelegueLargeur : public QStyledItemDelegate {
 }  // namespace
 
 TFicheImpListeColonne::TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent)
-    : TXeSkinFormImpression(parent), membre_(membre), etat_(std::make_unique<TQRVCLReport>()) {}
-
-TFicheImpListeColonne::~TFicheImpListeColonne() { Imprimante->Etat = nullptr; }
+    : TXeSkinFormImpression(parent), membre_(membre) {}
 
 bool TFicheImpListeColonne::Portrait() const { return Imprimante->SelectionPortrait(); }
 
@@ -127,10 +126,12 @@ void TFicheImpListeColonne::Installer() {
     Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
     Imprimante->SetImprimerTraitSeparation(false);
   };
-  // A first use takes the print's own orientation.
-  etat_->Portrait = m.Portrait;
-  Imprimante->Etat = etat_.get();
+  const std::optional<TParametresImpression> lu = ParametresImpression::Lire(m.Numero);
+  const bool premiereFois =
+      !lu || ParametresImpression::LireReglages(*lu).Numero != static_cast<std::uint32_t>(m.Numero);
   Regler(m.Nom, m.CleTitreFenetre, m.Largeur, m.Hauteur, m.Numero, true);
+  // A first use takes the print's own orientation.
+  if (premiereFois && !m.Portrait) Imprimante->SetSelectionPortrait(false);
   Imprimante->SetA_Titre(Traduire(m.CleTitre));
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   const std::uint32_t tout = Compter(0);

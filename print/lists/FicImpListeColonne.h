@@ -13,7 +13,6 @@
 // columns.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,7 +55,6 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
 
  public:
   TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent = nullptr);
-  ~TFicheImpListeColonne() override;
 
   QGroupBox* GroupBoxOptions = nullptr;
   QCheckBox* CheckBoxPeriodeDansLeTitre = nullptr;
@@ -109,7 +107,6 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   void AppliquerTitres();
   void PlacerZone();
   TMembreListeColonne membre_;
-  std::unique_ptr<TQRVCLReport> etat_;
   std::int32_t gaucheJauge_ = 0, gaucheSeparateur_ = 0;
   bool reconstruction_ = false;
 };
