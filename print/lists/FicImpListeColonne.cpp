@@ -150,7 +150,11 @@ void TFicheImpListeColonne::Installer() {
   CheckBoxPeriodeDansLeTitre = new QCheckBox(VersQString(Traduire(m.CleOptionPeriode)), GroupBoxOptions);
   CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
   vo->addWidget(CheckBoxPeriodeDansLeTitre);
-  CheckBoxPeriodeDansLeTitre->setChecked(Imprimante->LireOptions({1})[0] != 0);
+  // A first use is on; the panel may have saved its own choices meanwhile,
+  // without the option: it is written with them at once.
+  const bool periodeDansTitre = premiereFois || Imprimante->LireOptions({1})[0] != 0;
+  CheckBoxPeriodeDansLeTitre->setChecked(periodeDansTitre);
+  if (premiereFois) Imprimante->EnregistrerOptions({1});
   connect(CheckBoxPeriodeDansLeTitre, &QCheckBox::toggled, this, [this](bool coche) {
     Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
   });
@@ -285,7 +289,8 @@ void TFicheImpListeColonne::DefinirContenuTransfert(TXeSkinTransfert& t) {
   };
   declarer(*t.ListeOrigine(), false);
   declarer(*t.ListeDestination(), true);
-  const LC::TContenuTransfert contenu = LC::ContenuTransfert(membre_.Groupe, membre_.Genre);
+  const LC::TContenuTransfert contenu = LC::ContenuTransfert(
+      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
   for (const std::uint32_t n : contenu.Imprimees) t.AjouterElement(n, true);
   for (const std::uint32_t n : contenu.Disponibles) t.AjouterElement(n, false);
   LC::InitialiserMemoireLargeurs(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe,
@@ -307,7 +312,7 @@ void TFicheImpListeColonne::ReconstruireListeImpRessource() {
   reconstruction_ = true;
   const bool portrait = Portrait();
   const std::vector<LC::TColonneOrganiseur> colonnes = LC::ColonnesOrganiseur(
-      membre_.Groupe, membre_.Genre);
+      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
   ListeImpRessource->setUpdatesEnabled(false);
   ListeImpRessource->clear();
   ListeImpRessource->setColumnCount(static_cast<int>(colonnes.size()));

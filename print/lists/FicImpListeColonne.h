@@ -99,6 +99,9 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   virtual int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) = 0;
   virtual void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) = 0;
   virtual std::string TitreEntete(const TColonneListe& c, std::uint8_t indice) const;
+  // A column of the catalogue, which the organiser and the transfer panel
+  // show (the catalogue's placeholder is none): by default those drawn.
+  virtual bool EstColonne(std::string_view nom) const { return IndiceDessine(nom) != 0; }
 
  private:
   int Construire_(TQRVCLReport& report);

@@ -58,6 +58,9 @@ TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* pa
 std::uint8_t TFicheImpRessourceProfesseurListe::IndiceDessine(std::string_view nom) const {
   return RPL::IndiceDessine(nom);
 }
+bool TFicheImpRessourceProfesseurListe::EstColonne(std::string_view nom) const {
+  return WinColon::IndiceColonneProfesseur(nom) != 0;
+}
 bool TFicheImpRessourceProfesseurListe::EstObligatoire(std::string_view nom) const {
   return RPL::EstObligatoire(nom);
 }

@@ -27,6 +27,8 @@ class TFicheImpRessourceProfesseurListe : public TFicheImpListeColonne {
   int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) override;
   void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) override;
   std::string TitreEntete(const TColonneListe& c, std::uint8_t indice) const override;
+  // Every column of the catalogue, those never placed on paper too.
+  bool EstColonne(std::string_view nom) const override;
 
  private:
   std::shared_ptr<TImpressionLignes<WinImpRessourceProfesseurListe::TLigneImpProfesseur>> impression_;

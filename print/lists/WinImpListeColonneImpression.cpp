@@ -208,22 +208,15 @@ std::vector<TColonneOrganiseur> ColonnesOrganiseur(std::uint8_t groupe, std::uin
 
 void EnregistrerOrdreColonnes(std::uint8_t groupe, std::uint8_t genre,
                               const std::vector<std::uint32_t>& ordre) {
-  for (std::size_t i = 0; i < ordre.size(); ++i) {
-    TColonneListe* colonne = Record(ordre[i]);
-    if (!colonne) continue;
-    const auto r = static_cast<std::int32_t>(i + 1);
-    for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-      TColonneListe& autre = *Record(n);
-      if (autre.Rang != r || n == ordre[i]) continue;
-      if (!(autre.Options & BitOffert)) {
-        autre.Rang = colonne->Rang;
-        colonne->Rang = r;
-      }
-      break;
-    }
-  }
-  for (std::size_t i = 0; i < ordre.size(); ++i)
-    if (TColonneListe* c = Record(ordre[i])) c->Rang = static_cast<std::int32_t>(i + 1);
+  // The columns shown take their positions; every other record follows in
+  // its former order, so that no two records share a rank (trading ranks
+  // with a record not offered could give one to two records).
+  const std::vector<std::uint32_t> avant = RecordsParRang(groupe, genre);
+  std::int32_t rang = 0;
+  for (const std::uint32_t n : ordre)
+    if (TColonneListe* c = Record(n)) c->Rang = ++rang;
+  for (const std::uint32_t n : avant)
+    if (std::find(ordre.begin(), ordre.end(), n) == ordre.end()) Record(n)->Rang = ++rang;
 }
 
 void EnregistrerLargeurColonne(std::uint32_t numero, std::int32_t pixels, const TPage& page,
@@ -252,11 +245,13 @@ void DecalerZoneImprimee(std::int32_t decalage, std::int32_t& gaucheJauge,
   gaucheSeparateur += decalage;
 }
 
-TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre) {
+TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre,
+                                   const TDessinee& colonne) {
   TContenuTransfert t;
   for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
     const TColonneListe& c = *Record(n);
     if (!(c.Options & BitOffert)) continue;
+    if (colonne && !colonne(c.Nom.str())) continue;
     (c.Options & BitImprime ? t.Imprimees : t.Disponibles).push_back(n);
   }
   return t;

@@ -114,8 +114,8 @@ std::vector<TColonneOrganiseur> ColonnesOrganiseur(std::uint8_t groupe, std::uin
                                                    const TDessinee& dessinee = {});
 
 // After the user dragged a column: the organiser's record numbers in their
-// new order. A position whose rank belongs to a record not offered swaps
-// ranks with the column now there; then each column takes its position.
+// new order take ranks 1..k, every other record the following ones in its
+// former order.
 void EnregistrerOrdreColonnes(std::uint8_t groupe, std::uint8_t genre,
                               const std::vector<std::uint32_t>& ordre);
 // After the user resized a column in the organiser.
@@ -135,7 +135,10 @@ void DecalerZoneImprimee(std::int32_t decalage, std::int32_t& gaucheJauge,
 struct TContenuTransfert {
   std::vector<std::uint32_t> Disponibles, Imprimees;
 };
-TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre);
+// The offered records (those of the catalogue's columns, when `colonne`
+// says which) as the two lists show them.
+TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre,
+                                   const TDessinee& colonne = {});
 // After the user moved columns between the lists: the printed ones take
 // ranks 1..k and bit 1, the available ones the following ranks without bit
 // 1, the records not offered the ranks after them (by rank, or by name).
