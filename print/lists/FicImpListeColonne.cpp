@@ -140,27 +140,29 @@ void TFicheImpListeColonne::Installer() {
   Imprimante->DefinirNombreTout(tout);
   if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
 
-  // The option of the period in the page title, for a base of several
-  // periods; on until the user says otherwise.
-  const bool periodes = WinPeriode::NombreDePeriodes() > 1;
-  GroupBoxOptions = new QGroupBox(
-      VersQString(" " + Traduire("FicImpRessourceCoursListeOption") + " "), this);
-  GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
-  auto* vo = new QVBoxLayout(GroupBoxOptions);
-  CheckBoxPeriodeDansLeTitre = new QCheckBox(VersQString(Traduire(m.CleOptionPeriode)), GroupBoxOptions);
-  CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
-  vo->addWidget(CheckBoxPeriodeDansLeTitre);
-  // A first use is on; the panel may have saved its own choices meanwhile,
-  // without the option: it is written with them at once.
-  const bool periodeDansTitre = premiereFois || Imprimante->LireOptions({1})[0] != 0;
-  CheckBoxPeriodeDansLeTitre->setChecked(periodeDansTitre);
-  if (premiereFois) Imprimante->EnregistrerOptions({1});
-  connect(CheckBoxPeriodeDansLeTitre, &QCheckBox::toggled, this, [this](bool coche) {
-    Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
-  });
-  Imprimante->AjouterGroupeOptions(GroupBoxOptions);
-  GroupBoxOptions->setVisible(periodes);
-  if (periodes) SetClientSize(m.Largeur, m.Hauteur + 5);
+  if (m.AvecOptionPeriode) {
+    // The option of the period in the page title, for a base of several
+    // periods; on until the user says otherwise.
+    const bool periodes = WinPeriode::NombreDePeriodes() > 1;
+    GroupBoxOptions = new QGroupBox(
+        VersQString(" " + Traduire("FicImpRessourceCoursListeOption") + " "), this);
+    GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
+    auto* vo = new QVBoxLayout(GroupBoxOptions);
+    CheckBoxPeriodeDansLeTitre = new QCheckBox(VersQString(Traduire(m.CleOptionPeriode)), GroupBoxOptions);
+    CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
+    vo->addWidget(CheckBoxPeriodeDansLeTitre);
+    // A first use is on; the panel may have saved its own choices meanwhile,
+    // without the option: it is written with them at once.
+    const bool periodeDansTitre = premiereFois || Imprimante->LireOptions({1})[0] != 0;
+    CheckBoxPeriodeDansLeTitre->setChecked(periodeDansTitre);
+    if (premiereFois) Imprimante->EnregistrerOptions({1});
+    connect(CheckBoxPeriodeDansLeTitre, &QCheckBox::toggled, this, [this](bool coche) {
+      Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
+    });
+    Imprimante->AjouterGroupeOptions(GroupBoxOptions);
+    GroupBoxOptions->setVisible(periodes);
+    if (periodes) SetClientSize(m.Largeur, m.Hauteur + 5);
+  }
 
   // The organiser.
   GroupBoxZoneImprimee = new QGroupBox(
@@ -459,15 +461,16 @@ int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
     Imprimante->SetA_TitrePage(report.TitrePage);
   }
   const LC::TPage page = LC::PageDuReport(report);
-  const bool portrait = report.Portrait;
+  const bool portrait = report.Portrait, couleur = report.Couleur;
   const std::uint8_t groupe = membre_.Groupe, genre = membre_.Genre;
-  report.OnDefinirColonne = [this, page, portrait, groupe, genre](TQRVCLReport& r, TQRVCLBande& bande) {
+  report.OnDefinirColonne = [this, page, portrait, couleur, groupe, genre](TQRVCLReport& r,
+                                                                          TQRVCLBande& bande) {
     bande.ViderColonnes();
     if (r.PageEnCreation == 0) return;
     if (WinAffichage::GroupeDeTravailCourant != groupe) return;
     for (const LC::TColonneBande& c : LC::ColonnesBande(
              groupe, genre, page, portrait,
-             [this](std::string_view nom) { return IndiceDessine(nom) != 0; }))
+             [this, couleur](std::string_view nom) { return PlaceeSurPapier(nom, couleur); }))
       bande.AjouterColonneMethode(
           0, 255, c.Largeur,
           [this](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r_,

@@ -48,6 +48,8 @@ struct TMembreListeColonne {
   bool ParPages = false;
   // The orientation of a first use.
   bool Portrait = true;
+  // The option of the period in the page title.
+  bool AvecOptionPeriode = true;
 };
 
 class TFicheImpListeColonne : public TXeSkinFormImpression {
@@ -102,6 +104,10 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   // A column of the catalogue, which the organiser and the transfer panel
   // show (the catalogue's placeholder is none): by default those drawn.
   virtual bool EstColonne(std::string_view nom) const { return IndiceDessine(nom) != 0; }
+  // A column placed on paper, in colour or in black and white.
+  virtual bool PlaceeSurPapier(std::string_view nom, bool /*couleur*/) const {
+    return IndiceDessine(nom) != 0;
+  }
 
  private:
   int Construire_(TQRVCLReport& report);

@@ -22,7 +22,24 @@ const Traduction::TTexte TextesImpProfesseurs[] = {
     {"FicImpRessourceProfesseurListeListe", "Liste des professeurs"},
     {"FicImpRessourceProfesseurListePeriodeDansLeTitre",
      "Ajouter le nom de la période sélectionnée au titre de page"},
+    {"FicImpStructureProfesseurListeTitreFenetre",
+     "Impression de la liste des professeurs de la prévision"},
+    {"FicImpStructureProfesseurListeListe", "Liste des professeurs"},
 };
+
+TMembreListeColonne MembrePrevision() {
+  TMembreListeColonne m;
+  m.Nom = "FicheImpStructureProfesseurListe";
+  m.CleTitreFenetre = "FicImpStructureProfesseurListeTitreFenetre";
+  m.CleTitre = "FicImpStructureProfesseurListeListe";
+  m.Numero = RPL::NumeroImpressionPrevision;
+  m.Groupe = RPL::GroupePrevision;
+  m.Genre = RPL::GenreImpression;
+  m.Largeur = 596;
+  m.IndisponiblesParNom = true;
+  m.AvecOptionPeriode = false;
+  return m;
+}
 
 TMembreListeColonne MembreProfesseurs() {
   TMembreListeColonne m;
@@ -50,10 +67,12 @@ Qt::Alignment AlignementDe(std::uint8_t indice) {
 
 TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* parent)
     : TFicheImpListeColonne(MembreProfesseurs(), parent) {
-  // The overtime ceiling is offered only where the services' distribution
-  // is shown; it is never placed on paper.
   Installer();
 }
+
+TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(
+    const TMembreListeColonne& membre, QWidget* parent)
+    : TFicheImpListeColonne(membre, parent) {}
 
 std::uint8_t TFicheImpRessourceProfesseurListe::IndiceDessine(std::string_view nom) const {
   return RPL::IndiceDessine(nom);
@@ -130,4 +149,29 @@ void Initialiser() {
 }
 
 }  // namespace FicImpRessourceProfesseurListe
+}  // namespace zem
+
+namespace zem {
+
+TFicheImpStructureProfesseurListe::TFicheImpStructureProfesseurListe(QWidget* parent)
+    : TFicheImpRessourceProfesseurListe(MembrePrevision(), parent) {
+  Installer();
+}
+
+std::uint8_t TFicheImpStructureProfesseurListe::IndiceDessine(std::string_view nom) const {
+  const std::uint8_t i = RPL::IndiceDessine(nom);
+  return RPL::EstDessineePrevision(i) ? i : 0;
+}
+
+namespace FicImpStructureProfesseurListe {
+
+void Initialiser() {
+  DefinitionImpression::EnregistrerFormulaire("PREV", "PROF", "LISTE",
+                                              {"TFicheImpStructureProfesseurListe", [] {
+                                                 TFicheImpStructureProfesseurListe f;
+                                                 f.ExecuterEtLancer();
+                                               }});
+}
+
+}  // namespace FicImpStructureProfesseurListe
 }  // namespace zem

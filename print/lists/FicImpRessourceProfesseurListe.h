@@ -19,6 +19,8 @@ class TFicheImpRessourceProfesseurListe : public TFicheImpListeColonne {
   explicit TFicheImpRessourceProfesseurListe(QWidget* parent = nullptr);
 
  protected:
+  // Another teacher list print over the same rows.
+  TFicheImpRessourceProfesseurListe(const TMembreListeColonne& membre, QWidget* parent);
   std::uint8_t IndiceDessine(std::string_view nom) const override;
   bool EstObligatoire(std::string_view nom) const override;
   std::uint8_t ColonneTri() const override;
@@ -36,6 +38,22 @@ class TFicheImpRessourceProfesseurListe : public TFicheImpListeColonne {
 };
 
 namespace FicImpRessourceProfesseurListe {
+void Initialiser();
+}
+
+// The print of the teachers list of the forecast work group (print number
+// 1020000): the same rows, eleven of their columns placed on paper.
+class TFicheImpStructureProfesseurListe : public TFicheImpRessourceProfesseurListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheImpStructureProfesseurListe(QWidget* parent = nullptr);
+
+ protected:
+  std::uint8_t IndiceDessine(std::string_view nom) const override;
+};
+
+namespace FicImpStructureProfesseurListe {
 void Initialiser();
 }
 

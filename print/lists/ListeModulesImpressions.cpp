@@ -2,6 +2,7 @@
 
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
+#include "print/lists/FicImpStructureMatiereListe.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 
 namespace zem {
@@ -9,7 +10,9 @@ namespace zem {
 std::vector<Modules::TModule> ModulesImpressionsListes() {
   return {{"WinImpListeColonneImpression", &WinImpListeColonneImpression::Initialiser, nullptr},
           {"FicImpRessourceSalleListe", &FicImpRessourceSalleListe::Initialiser, nullptr},
-          {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr}};
+          {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
+          {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
+          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr}};
 }
 
 }  // namespace zem

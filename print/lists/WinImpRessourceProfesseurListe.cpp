@@ -51,6 +51,18 @@ const TColonneImprimee* Imprimee(std::uint8_t indice) {
 
 bool EstDessinee(std::uint8_t indice) { return Imprimee(indice) != nullptr; }
 
+bool EstDessineePrevision(std::uint8_t indice) {
+  switch (indice) {
+    case AP::ColProfCiv: case AP::ColProfNom: case AP::ColProfPrenom: case AP::ColProfFamille:
+    case AP::ColProfAbreviation: case AP::ColProfApp: case AP::ColProfAHE:
+    case AP::ColProfDecharge: case AP::ColProfDisci: case AP::ColProfSta:
+    case AP::ColProfMatierePref:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::uint8_t IndiceDessine(std::string_view nom) {
   const std::uint8_t i = WinColon::IndiceColonneProfesseur(nom);
   return EstDessinee(i) ? i : 0;

@@ -24,6 +24,9 @@ namespace zem::WinImpRessourceProfesseurListe {
 inline constexpr std::int32_t NumeroImpression = 3020100;
 inline constexpr std::uint8_t GroupeDonnees = 3;
 inline constexpr std::uint8_t GenreImpression = WinColon::GenreProfesseurs + 1;
+// The teachers list of the forecast work group.
+inline constexpr std::int32_t NumeroImpressionPrevision = 1020000;
+inline constexpr std::uint8_t GroupePrevision = 1;
 
 struct TLigneImpProfesseur {
   std::uint32_t Compteur = 0;
@@ -39,6 +42,8 @@ using TLignesImpProfesseur = TLignesImpression<TLigneImpProfesseur>;
 // The catalogue index of a column placed on paper (one of the 31), else 0.
 std::uint8_t IndiceDessine(std::string_view nom);
 bool EstDessinee(std::uint8_t indice);
+// One of the eleven the forecast's teachers list places.
+bool EstDessineePrevision(std::uint8_t indice);
 // Name and first name never leave the printed columns.
 bool EstObligatoire(std::string_view nom);
 // How a column's text is aligned (0 left, 1 centre, 2 right).
