@@ -7,9 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 
@@ -131,8 +132,9 @@ BENCHMARK(BM_ColonnesBande)->Unit(benchmark::kMicrosecond);
 // The report of the print, its cells the rows' texts, written to a PDF.
 void BM_ListeProfesseursEnPdf(benchmark::State& state) {
   LeLycee();
-  QTemporaryDir dossier;
-  const std::string pdf = dossier.filePath(QStringLiteral("professeurs.pdf")).toStdString();
+  const std::string pdf = (std::filesystem::temp_directory_path() /
+                           ("zem-liste-professeurs-" + std::to_string(getpid()) + ".pdf"))
+                              .string();
   std::uint32_t pages = 0;
   for (auto _ : state) {
     TQRVCLReport report;
@@ -169,6 +171,8 @@ void BM_ListeProfesseursEnPdf(benchmark::State& state) {
     }
     pages = report.NombrePages;
   }
+  std::error_code e;
+  std::filesystem::remove(pdf, e);
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ListeProfesseursEnPdf)->Unit(benchmark::kMillisecond);

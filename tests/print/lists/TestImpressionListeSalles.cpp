@@ -22,7 +22,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/rooms/EcoleSalles.h"
+#include "print/lists/EcoleSallesImprimees.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::tests {
@@ -33,7 +33,7 @@ namespace AS = WinAffSalle;
 
 class ImpressionSalles : public ::testing::Test {
  protected:
-  EcoleSalles ecole_;
+  EcoleSallesImprimees ecole_;
   ReponsesScriptees reponses_;
   std::uint8_t groupe_ = 0;
   void SetUp() override {
@@ -87,12 +87,12 @@ TEST_F(ImpressionSalles, GroupsAreFollowedByTheirRoomsWithTheirLevels) {
   // Only the extracted rooms when asked.
   RSL::TLignesImpSalle extraites;
   EXPECT_EQ(RSL::ConstruireLignes(1, extraites), 0u);
-  EcoleSalles::ToutExtraire();
+  EcoleSallesImprimees::ToutExtraire();
   EXPECT_EQ(RSL::ConstruireLignes(1, extraites), 10u);
 }
 
 TEST_F(ImpressionSalles, OnPaperGroupsAreBoldAndTheirRoomsItalicIndented) {
-  EcoleSalles::ToutExtraire();
+  EcoleSallesImprimees::ToutExtraire();
   TFicheImpRessourceSalleListe f;
   // Every room, whatever the panel's last choice.
   f.Imprimante->CocherTout(true);

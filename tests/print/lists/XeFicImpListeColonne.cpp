@@ -25,7 +25,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/rooms/EcoleSalles.h"
+#include "print/lists/EcoleSallesImprimees.h"
 #include "ui/skin/XeSkinTransfert.h"
 
 namespace zem::tests {
@@ -36,7 +36,7 @@ namespace LC = WinImpListeColonneImpression;
 
 class FormeListeColonne : public ::testing::Test {
  protected:
-  EcoleSalles ecole_;
+  EcoleSallesImprimees ecole_;
   ReponsesScriptees reponses_;
   std::uint8_t groupe_ = 0;
   DossierTemporaire dossier_;
