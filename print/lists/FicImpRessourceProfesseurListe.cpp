@@ -7,6 +7,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/VclQrReport.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/lists/WinColon.h"
 
 namespace zem {
@@ -93,6 +94,7 @@ std::uint32_t TFicheImpRessourceProfesseurListe::Compter(std::uint8_t choix) con
 
 int TFicheImpRessourceProfesseurListe::ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) {
   noirEtBlanc_ = !report.Couleur;
+  report_ = &report;
   impression_ = std::make_shared<TImpressionLignes<RPL::TLigneImpProfesseur>>();
   RPL::ConstruireLignes(choix, impression_->Lignes);
   auto impression = impression_;
@@ -114,10 +116,22 @@ void TFicheImpRessourceProfesseurListe::DessinerCellule(TQRVCLBande& b, std::uin
   const RPL::TLigneImpProfesseur* l = impression_ ? impression_->Courante : nullptr;
   if (!l) return;
   switch (indice) {
-    case AP::ColProfTravDemi:
-      b.DessinerCellule(r, Qt::white, Qt::black, false, false, Qt::AlignCenter,
-                        l->TravailEnDemiJournee ? "X" : "");
+    case AP::ColProfTravDemi: {
+      // An "X" in black and white, the green tick in colour, in a square as
+      // high as the line.
+      static const QImage coche =
+          Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte");
+      if (noirEtBlanc_ || coche.isNull() || !report_ || !l->TravailEnDemiJournee) {
+        b.DessinerCellule(r, Qt::white, Qt::black, false, false, Qt::AlignCenter,
+                          l->TravailEnDemiJournee ? "X" : "");
+        return;
+      }
+      b.RemplirFond(r, Qt::white);
+      const double h = r.height();
+      report_->DessinerImage(b, QRectF(r.center().x() - h / 2, r.top(), h, h), Qt::white, coche);
+      b.TracerBordures(r, Cotes::Tous);
       return;
+    }
     case AP::ColProfCns: {
       b.RemplirFond(r, Qt::white);
       b.TracerBordures(r, Cotes::Tous);

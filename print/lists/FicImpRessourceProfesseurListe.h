@@ -35,6 +35,8 @@ class TFicheImpRessourceProfesseurListe : public TFicheImpListeColonne {
  private:
   std::shared_ptr<TImpressionLignes<WinImpRessourceProfesseurListe::TLigneImpProfesseur>> impression_;
   bool noirEtBlanc_ = false;
+  // The report being printed (its pictures).
+  TQRVCLReport* report_ = nullptr;
 };
 
 namespace FicImpRessourceProfesseurListe {
