@@ -417,6 +417,11 @@ std::string TFicheImpListeColonne::TitreEntete(const TColonneListe&, std::uint8_
   return std::string();
 }
 
+void TFicheImpListeColonne::DessinerEntete(TQRVCLBande& b, const TColonneListe& c,
+                                           std::uint8_t indice, int, const QRectF& r) {
+  if (b.Position() == 1) DessinerTitre(b, c, indice, r);
+}
+
 void TFicheImpListeColonne::DessinerTitre(TQRVCLBande& b, const TColonneListe& c,
                                           std::uint8_t indice, const QRectF& r) {
   b.DefinirPolice(Qt::black, true);
@@ -430,7 +435,7 @@ void TFicheImpListeColonne::DessinerTitre(TQRVCLBande& b, const TColonneListe& c
 
 int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
   report.CoeffHauteurLigne = 1.2;
-  report.LignesFixes = 1;
+  report.LignesFixes = LignesDeTitre();
   report.ImprimeEnteteDePage = true;
   report.ImprimePiedDePage = false;
   report.TraitSeparation = false;
@@ -468,24 +473,28 @@ int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
     bande.ViderColonnes();
     if (r.PageEnCreation == 0) return;
     if (WinAffichage::GroupeDeTravailCourant != groupe) return;
-    for (const LC::TColonneBande& c : LC::ColonnesBande(
-             groupe, genre, page, portrait,
-             [this, couleur](std::string_view nom) { return PlaceeSurPapier(nom, couleur); }))
+    const std::vector<LC::TColonneBande> colonnes = LC::ColonnesBande(
+        groupe, genre, page, portrait,
+        [this, couleur](std::string_view nom) { return PlaceeSurPapier(nom, couleur); });
+    ColonnesDeLaPage(colonnes);
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+      const std::uint32_t numero = colonnes[i].Numero;
       bande.AjouterColonneMethode(
-          0, 255, c.Largeur,
-          [this](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r_,
-                 std::intptr_t donnee) {
-            const TColonneListe* col = Record(static_cast<std::uint32_t>(donnee));
+          0, 255, colonnes[i].Largeur,
+          [this, numero](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r_,
+                         std::intptr_t donnee) {
+            const TColonneListe* col = Record(numero);
             if (!col) return;
             const std::uint8_t indice = IndiceDessine(col->Nom.str());
             if (etat.EstLigneFixe) {
-              DessinerTitre(b, *col, indice, r_);
+              DessinerEntete(b, *col, indice, static_cast<int>(donnee), r_);
               return;
             }
             if (!etat.LigneLue) return;
             DessinerCellule(b, indice, r_);
           },
-          static_cast<std::intptr_t>(c.Numero));
+          static_cast<std::intptr_t>(i + 1));
+    }
   };
   return lignes;
 }

@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/framework/XeSkinFormImpression.h"
+#include "print/lists/WinImpListeColonneImpression.h"
 
 class QCheckBox;
 class QFrame;
@@ -101,6 +103,14 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   virtual int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) = 0;
   virtual void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) = 0;
   virtual std::string TitreEntete(const TColonneListe& c, std::uint8_t indice) const;
+  // The title lines of a page (1 unless the member has more).
+  virtual std::uint32_t LignesDeTitre() const { return 1; }
+  // The columns a page band takes (column n of the band is the n-th).
+  virtual void ColonnesDeLaPage(const std::vector<WinImpListeColonneImpression::TColonneBande>&) {}
+  // A title cell of column n (from 1) of the band, on its title line; by
+  // default the column's title on the first line.
+  virtual void DessinerEntete(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, int colonne,
+                              const QRectF& r);
   // A column of the catalogue, which the organiser and the transfer panel
   // show (the catalogue's placeholder is none): by default those drawn.
   virtual bool EstColonne(std::string_view nom) const { return IndiceDessine(nom) != 0; }
@@ -109,10 +119,12 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
     return IndiceDessine(nom) != 0;
   }
 
+ protected:
+  void DessinerTitre(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, const QRectF& r);
+
  private:
   int Construire_(TQRVCLReport& report);
   void DefinirContenuTransfert(TXeSkinTransfert& t);
-  void DessinerTitre(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, const QRectF& r);
   void AppliquerTitres();
   void PlacerZone();
   TMembreListeColonne membre_;
