@@ -21,6 +21,7 @@
 #include "print/lists/WinImpRessourceProfesseurListe.h"
 #include "print/lists/WinImpStructureMatiereListe.h"
 #include "support/DossierTemporaire.h"
+#include "print/lists/ColonnesDeTest.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinColon.h"
@@ -35,22 +36,13 @@ namespace RPL = WinImpRessourceProfesseurListe;
 namespace LC = WinImpListeColonneImpression;
 namespace AP = WinAffProfesseur;
 
-class ImpressionMatieres : public ::testing::Test {
+class ImpressionMatieres : public ColonnesDeTest {
  protected:
+  ImpressionMatieres() : ColonnesDeTest(SML::GroupeDonnees) {}
   EcoleGrilles ecole_;
-  ReponsesScriptees reponses_;
-  std::uint8_t groupe_ = 0;
   void SetUp() override {
-    reponses_.ReponseParDefaut(mrOk);
-    WinColon::CreerTableColonnes(true);
-    WinColon::TraduireTitresColonnes();
-    groupe_ = WinAffichage::GroupeDeTravailCourant;
-    WinAffichage::GroupeDeTravailCourant = SML::GroupeDonnees;
+    ColonnesDeTest::SetUp();
     WinTri::Etat().Reglages.Matieres[1] = SML::ColLibelle;
-  }
-  void TearDown() override {
-    WinAffichage::GroupeDeTravailCourant = groupe_;
-    WinColon::LibererTableColonnes();
   }
 };
 

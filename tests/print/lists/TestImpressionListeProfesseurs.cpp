@@ -31,6 +31,7 @@
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceProfesseurListe.h"
 #include "support/DossierTemporaire.h"
+#include "print/lists/ColonnesDeTest.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinColon.h"
@@ -63,17 +64,12 @@ struct EcoleImpression : EcoleGrilles {
   }
 };
 
-class ImpressionProfesseurs : public ::testing::Test {
+class ImpressionProfesseurs : public ColonnesDeTest {
  protected:
+  ImpressionProfesseurs() : ColonnesDeTest(RPL::GroupeDonnees) {}
   EcoleImpression ecole_;
-  ReponsesScriptees reponses_;
-  std::uint8_t groupe_ = 0;
   void SetUp() override {
-    reponses_.ReponseParDefaut(mrOk);
-    WinColon::CreerTableColonnes(true);
-    WinColon::TraduireTitresColonnes();
-    groupe_ = WinAffichage::GroupeDeTravailCourant;
-    WinAffichage::GroupeDeTravailCourant = RPL::GroupeDonnees;
+    ColonnesDeTest::SetUp();
     WinTri::Etat().Reglages.Professeurs[1] = AP::ColProfNom;
     WinPreference::InfosBaseCourante().PlacesParHeure = 2;
     // 7 half-days; gaps of 4 whole-hour places and 1 more: 150 minutes.
@@ -84,11 +80,9 @@ class ImpressionProfesseurs : public ::testing::Test {
   }
   void TearDown() override {
     AP::Services.Statistique = nullptr;
-    WinAffichage::GroupeDeTravailCourant = groupe_;
-    WinColon::LibererTableColonnes();
+    ColonnesDeTest::TearDown();
   }
 };
-
 TEST_F(ImpressionProfesseurs, EachColumnInItsPrintedForm) {
   ASSERT_TRUE(P::Unite().AllerA(ecole_.Dupont));
   ASSERT_TRUE(P::ModifierMaxMatinsTravaillesProfesseurCourant(8));

@@ -19,6 +19,7 @@
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceSalleListe.h"
 #include "support/DossierTemporaire.h"
+#include "print/lists/ColonnesDeTest.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
@@ -31,22 +32,13 @@ namespace {
 namespace RSL = WinImpRessourceSalleListe;
 namespace AS = WinAffSalle;
 
-class ImpressionSalles : public ::testing::Test {
+class ImpressionSalles : public ColonnesDeTest {
  protected:
+  ImpressionSalles() : ColonnesDeTest(RSL::GroupeDonnees) {}
   EcoleSallesImprimees ecole_;
-  ReponsesScriptees reponses_;
-  std::uint8_t groupe_ = 0;
   void SetUp() override {
-    reponses_.ReponseParDefaut(mrOk);
-    WinColon::CreerTableColonnes(true);
-    WinColon::TraduireTitresColonnes();
-    groupe_ = WinAffichage::GroupeDeTravailCourant;
-    WinAffichage::GroupeDeTravailCourant = RSL::GroupeDonnees;
+    ColonnesDeTest::SetUp();
     WinTri::Etat().Reglages.Salles[1] = AS::ColonneNom;
-  }
-  void TearDown() override {
-    WinAffichage::GroupeDeTravailCourant = groupe_;
-    WinColon::LibererTableColonnes();
   }
 };
 

@@ -21,6 +21,7 @@
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceSalleListe.h"
+#include "print/lists/ColonnesDeTest.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinColon.h"
@@ -34,11 +35,10 @@ namespace {
 namespace RSL = WinImpRessourceSalleListe;
 namespace LC = WinImpListeColonneImpression;
 
-class FormeListeColonne : public ::testing::Test {
+class FormeListeColonne : public ColonnesDeTest {
  protected:
+  FormeListeColonne() : ColonnesDeTest(RSL::GroupeDonnees) {}
   EcoleSallesImprimees ecole_;
-  ReponsesScriptees reponses_;
-  std::uint8_t groupe_ = 0;
   DossierTemporaire dossier_;
   // The program's settings, where the prints keep theirs, read again as
   // at a new start.
@@ -52,15 +52,10 @@ class FormeListeColonne : public ::testing::Test {
   }
   void SetUp() override {
     Demarrer();
-    reponses_.ReponseParDefaut(mrOk);
-    WinColon::CreerTableColonnes(true);
-    WinColon::TraduireTitresColonnes();
-    groupe_ = WinAffichage::GroupeDeTravailCourant;
-    WinAffichage::GroupeDeTravailCourant = RSL::GroupeDonnees;
+    ColonnesDeTest::SetUp();
   }
   void TearDown() override {
-    WinAffichage::GroupeDeTravailCourant = groupe_;
-    WinColon::LibererTableColonnes();
+    ColonnesDeTest::TearDown();
     Arreter();
   }
   static TColonneListe* Colonne(const char* nom) {
