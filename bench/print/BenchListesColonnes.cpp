@@ -69,6 +69,10 @@ struct Lycee {
       if (champ == 7) return s->DemiJourneesLibres;
       return champ >= 0 && champ < 6 ? s->Compteur(champ) : 0;
     };
+    // The statistics counted once, as the teachers list has done before a
+    // print: the prints read them from the store.
+    RPL::TLignesImpProfesseur chauffe;
+    RPL::ConstruireLignes(0, chauffe);
     // Every teacher column offered and printed, at its default width.
     for (const std::uint32_t n : LC::RecordsParRang(RPL::GroupeDonnees, RPL::GenreImpression))
       WinColon::Table()->Article(n)->Options |= LC::BitOffert | LC::BitImprime;
