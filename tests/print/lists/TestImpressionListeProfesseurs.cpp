@@ -157,6 +157,38 @@ TEST_F(ImpressionProfesseurs, TheOvertimeCeilingIsNeverPlacedOnPaper) {
   EXPECT_DOUBLE_EQ(b[0].Largeur, 100 * LC::FacteurLargeurPapier(page, false));
 }
 
+TEST_F(ImpressionProfesseurs, HalfDayWorkIsAnXInBlackAndWhiteAndATickInColour) {
+  ASSERT_TRUE(P::Unite().AllerA(ecole_.Dupont));
+  ASSERT_TRUE(P::ModifierTravailEnDemiJourneeProfesseurCourant(true));
+  namespace LC = WinImpListeColonneImpression;
+  // Name, first name and the half-day work column printed.
+  LC::TContenuTransfert t;
+  for (const char* nom : {"ColProfNom", "ColProfPrenom", "ColProfTravDemi"}) {
+    TColonneListe* c = WinColon::ChercherColonne(RPL::GroupeDonnees, RPL::GenreImpression, nom);
+    ASSERT_NE(c, nullptr) << nom;
+    c->Options |= LC::BitOffert;
+    t.Imprimees.push_back(WinColon::Table()->Chercher(RPL::GroupeDonnees, RPL::GenreImpression, nom));
+  }
+  LC::RenumeroterApresTransfert(RPL::GroupeDonnees, RPL::GenreImpression, t);
+  TFicheImpRessourceProfesseurListe f;
+  f.Imprimante->CocherTout(true);
+  const auto compter = [](const std::string& page, const std::string& quoi) {
+    std::size_t n = 0;
+    for (std::size_t p = page.find(quoi); p != std::string::npos; p = page.find(quoi, p + 1)) ++n;
+    return n;
+  };
+  for (const bool noirEtBlanc : {true, false}) {
+    SCOPED_TRACE(noirEtBlanc);
+    f.Imprimante->SetImprimerNoirEtBlanc(noirEtBlanc);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    const std::string page = report.EnregistrementPage(1);
+    // One mark: Dupont's.
+    EXPECT_EQ(compter(page, " X\n"), noirEtBlanc ? 1u : 0u) << page;
+    EXPECT_EQ(compter(page, "image "), noirEtBlanc ? 0u : 1u) << page;
+  }
+}
+
 TEST_F(ImpressionProfesseurs, TheFirstPageShowsTheTitleAndTheTeachersInPrintOrder) {
   TFicheImpRessourceProfesseurListe f;
   f.Imprimante->CocherTout(true);
