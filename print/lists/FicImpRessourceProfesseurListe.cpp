@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/VclQrReport.h"
@@ -68,6 +69,14 @@ Qt::Alignment AlignementDe(std::uint8_t indice) {
 
 TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* parent)
     : TFicheImpListeColonne(MembreProfesseurs(), parent) {
+  // The overtime ceiling is offered where the services' distribution is
+  // shown (it is never placed on paper).
+  if (TColonneListe* c = WinColon::ChercherColonne(RPL::GroupeDonnees, RPL::GenreImpression, "ColProfHSMax")) {
+    if (WinParametreUtilisateur::Parametres().AfficherRepartition)
+      c->Options |= WinImpListeColonneImpression::BitOffert;
+    else
+      c->Options &= static_cast<std::uint8_t>(~WinImpListeColonneImpression::BitOffert);
+  }
   Installer();
 }
 

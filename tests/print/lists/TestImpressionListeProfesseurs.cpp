@@ -22,6 +22,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinProfesseur.h"
@@ -132,6 +133,14 @@ TEST_F(ImpressionProfesseurs, TheOvertimeCeilingIsNeverPlacedOnPaper) {
   EXPECT_TRUE(RPL::EstObligatoire("ColProfNom"));
   EXPECT_TRUE(RPL::EstObligatoire("ColProfPrenom"));
   EXPECT_FALSE(RPL::EstObligatoire("ColProfCiv"));
+  // Offered only while the services' distribution is shown.
+  for (const bool repartition : {true, false}) {
+    WinParametreUtilisateur::Parametres().AfficherRepartition = repartition;
+    TFicheImpRessourceProfesseurListe f;
+    EXPECT_EQ((WinColon::ChercherColonne(RPL::GroupeDonnees, RPL::GenreImpression, "ColProfHSMax")->Options &
+               WinImpListeColonneImpression::BitOffert) != 0,
+              repartition);
+  }
   // Printed and wider than the page, it takes no room: the name after it
   // keeps its width.
   namespace LC = WinImpListeColonneImpression;
