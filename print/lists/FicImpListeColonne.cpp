@@ -172,7 +172,7 @@ void TFicheImpListeColonne::Installer() {
   auto* vz = new QVBoxLayout(GroupBoxZoneImprimee);
   PanelListeColonne = new QWidget(GroupBoxZoneImprimee);
   PanelListeColonne->setObjectName(QStringLiteral("PanelListeColonne"));
-  PanelListeColonne->setMinimumSize(530, 115);
+  PanelListeColonne->setMinimumSize(530, 120);
   vz->addWidget(PanelListeColonne);
   EditZoneImprimee = new QLabel(PanelListeColonne);
   EditZoneImprimee->setObjectName(QStringLiteral("EditZoneImprimee"));
@@ -265,10 +265,11 @@ void TFicheImpListeColonne::DefinirContenuTransfert(TXeSkinTransfert& t) {
     const std::string titre = Traduire(imprimees ? "FicPrLstImprimees" : "FicPrLstDisponibles");
     const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
                                      const QRect& r) {
-      if (acol != 0) return;
+      // Drawn with the second column, over both: the first is painted by then.
+      if (acol != 1) return;
       TCanevas& c = l.Canvas();
       c.Police.setBold(true);
-      const QRect deux(r.left(), r.top(), l.viewport()->width() - r.left(), r.height());
+      const QRect deux(0, r.top(), r.right() + 1, r.height());
       c.EcrireTexteCellule(deux, 3, 2, titre, DT_CENTER);
       c.Police.setBold(false);
     };
