@@ -42,6 +42,7 @@
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/groups/ListeModulesEcrans.h"
 #include "ui/groups/impressions/ListeModulesImpressions.h"
+#include "print/lists/ListeModulesImpressions.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
@@ -115,6 +116,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesGroupesImpressions(),
                               ModulesPrevisionEcrans(),
                               ModulesPrevisionImpressions(),
+                              ModulesImpressionsListes(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

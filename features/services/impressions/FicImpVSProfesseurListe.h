@@ -1,59 +1,45 @@
 #pragma once
 // The print of the teachers' service-sheet list (print number 4020100): one
-// line per teacher of those the printer panel chooses, under the columns the
-// user moves between the available and the printed ones in the form itself
-// (name and first name always printed), titled on two rows where the grade
-// and the assignment columns share a title.
+// line per teacher of those the printer panel chooses, a column-list print
+// whose columns the user lays out on the strip of the page's width (name and
+// first name always printed), titled on two rows where the grade and the
+// assignment columns share a title.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "features/services/impressions/WinImpVSProfesseurListe.h"
-#include "print/framework/XeSkinFormImpression.h"
-
-class QGroupBox;
-class QKeyEvent;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "print/lists/FicImpListeColonne.h"
 
 namespace zem {
 
-class TQRVCLReport;
-
-class TFicheImpVSProfesseurListe : public TXeSkinFormImpression {
+class TFicheImpVSProfesseurListe : public TFicheImpListeColonne {
   Q_OBJECT
 
  public:
   explicit TFicheImpVSProfesseurListe(QWidget* parent = nullptr);
 
-  QGroupBox* GroupBoxZoneImprimee;
-  QListWidget* ListeDisponibles;
-  QListWidget* ListeImprimees;
-  QPushButton* BoutonImprimer;
-  QPushButton* BoutonRetirer;
-  QLineEdit* EditLargeur;
-
-  // The columns moved from one list to the other (name and first name stay).
-  void DeplacerColonnes(bool versImprimees);
-  // The width typed for the current printed column applied (refused with
-  // its message when null or not an integer).
-  void ValiderLargeur();
-
  protected:
-  // Return in the width entry validates the width, never the form's
-  // default button.
-  void keyPressEvent(QKeyEvent* event) override;
+  std::uint8_t IndiceDessine(std::string_view nom) const override;
+  bool EstColonne(std::string_view nom) const override;
+  bool EstObligatoire(std::string_view nom) const override;
+  std::uint8_t ColonneTri() const override;
+  void DefinirColonneTri(std::uint8_t indice) override;
+  std::uint32_t Compter(std::uint8_t choix) const override;
+  int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) override;
+  void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) override;
+  std::uint32_t LignesDeTitre() const override { return 2; }
+  void ColonnesDeLaPage(const std::vector<WinImpListeColonneImpression::TColonneBande>& c) override;
+  void DessinerEntete(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, int colonne,
+                      const QRectF& r) override;
 
  private:
-  void DefinirContenuListe();
+  std::shared_ptr<TImpressionLignes<WinImpVSProfesseurListe::TLigneVSProfesseur>> impression_;
+  std::vector<WinImpVSProfesseurListe::TColonneImprimee> colonnes_;
 };
 
 namespace FicImpVSProfesseurListe {
-
-// The report set up for these teachers (in print order) under the printed
-// columns; the number of lines.
-int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& professeurs);
 
 void Initialiser();
 

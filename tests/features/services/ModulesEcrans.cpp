@@ -7,6 +7,7 @@
 #include "features/services/affichages/FicRepa2.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
 #include "print/framework/ListeModules.h"
+#include "print/lists/ListeModulesImpressions.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -39,7 +40,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
         {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr},
         {"WinAffVSProfesseur", WinAffVSProfesseur::Initialiser, WinAffVSProfesseur::Finaliser},
         {"FicRepa2", FicRepa2::Initialiser, FicRepa2::Finaliser}},
-       ModulesImpression(), ModulesServicesImpressions()});
+       ModulesImpression(), ModulesImpressionsListes(), ModulesServicesImpressions()});
 }
 
 }  // namespace zem::tests

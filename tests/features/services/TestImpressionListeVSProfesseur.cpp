@@ -1,29 +1,28 @@
-// The print of the teachers' service-sheet list: the printed columns (their
-// order, the one cut at the page's width and those after it left out, a
-// chosen column without a printed form still taking its width, the date of
-// inspection printed when chosen), the grade and assignment titles spanning
-// the columns of their group that follow each other, name and first name
-// never leaving the printed columns, a typed width refused unless it is a
-// whole positive number, and one line per teacher in the print's
-// sort order, down to the page drawn on the recording canvas and its golden
-// record.
+// The print of the teachers' service-sheet list, a column-list print: the
+// printed columns in rank order, the one that crosses the page's width cut
+// and those after it left out, a chosen column without a printed form
+// taking no room; the grade and assignment titles spanning the columns of
+// their group that follow each other; name and first name never leaving
+// the printed columns; one line per teacher in the print's sort order, down
+// to the page drawn on the recording canvas and its golden record.
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "features/services/impressions/FicImpVSProfesseurListe.h"
 #include "features/services/impressions/WinImpVSProfesseurListe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/WinImpListeColonneImpression.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -36,6 +35,7 @@ namespace {
 namespace VSL = WinImpVSProfesseurListe;
 namespace AP = WinAffProfesseur;
 namespace IP = WinInfosProfesseur;
+namespace LC = WinImpListeColonneImpression;
 
 std::uint32_t Record(std::uint8_t indice) {
   return WinColon::Table()->Chercher(VSL::GroupeServices, VSL::GenreImpression,
@@ -52,85 +52,94 @@ class ImpressionListeVS : public ::testing::Test {
     creee_ = WinColon::Table() == nullptr;
     if (creee_) WinColon::CreerTableColonnes(true);
     WinColon::TraduireTitresColonnes();
+    groupe_ = WinAffichage::GroupeDeTravailCourant;
+    WinAffichage::GroupeDeTravailCourant = VSL::GroupeServices;
   }
   void TearDown() override {
+    WinAffichage::GroupeDeTravailCourant = groupe_;
     if (creee_) WinColon::LibererTableColonnes();
   }
-  // These columns printed in this order, each one inch wide.
+  // These columns printed in this order, each 50 pixels of the strip wide;
+  // the others available.
   static void Imprimer(const std::vector<std::uint8_t>& indices) {
-    std::vector<std::uint32_t> numeros;
+    LC::TContenuTransfert t;
     for (const std::uint8_t i : indices) {
       const std::uint32_t n = Record(i);
       EXPECT_NE(n, 0u);
-      WinColon::Table()->Article(n)->Options |= WinColon::OptionAffichable;
-      WinColon::Table()->Article(n)->Largeurs[9] = 96;
-      numeros.push_back(n);
+      WinColon::Table()->Article(n)->Options |= LC::BitOffert;
+      WinColon::Table()->Article(n)->Largeurs[9] = 50;
+      t.Imprimees.push_back(n);
     }
-    VSL::DefinirColonnesImprimees(numeros);
+    for (const std::uint32_t n : LC::RecordsParRang(VSL::GroupeServices, VSL::GenreImpression))
+      if ((WinColon::Table()->Article(n)->Options & LC::BitOffert) &&
+          std::find(t.Imprimees.begin(), t.Imprimees.end(), n) == t.Imprimees.end())
+        t.Disponibles.push_back(n);
+    LC::RenumeroterApresTransfert(VSL::GroupeServices, VSL::GenreImpression, t);
   }
-  static std::vector<std::uint8_t> Indices(const std::vector<VSL::TColonneImprimee>& v) {
+  // The columns placed on a page of 197 mm across, which the strip's 416
+  // pixels stand for; the last one's width in pixels.
+  static std::vector<std::uint8_t> Placees(double* derniere = nullptr) {
+    LC::TPage page;
+    page.Largeur = 210, page.Longueur = 297;
+    LC::Etat().LargeurImprimablePortrait = LC::Etat().LargeurReferencePortrait = 197;
+    LC::Etat().LargeurImprimablePaysage = LC::Etat().LargeurReferencePaysage = 284;
+    page.MargeGauche = page.MargeDroite = 6.5;
     std::vector<std::uint8_t> r;
-    for (const auto& c : v) r.push_back(c.Indice);
+    for (const auto& c : LC::ColonnesBande(
+             VSL::GroupeServices, VSL::GenreImpression, page, true,
+             [](std::string_view nom) { return VSL::EstImprimable(WinColon::IndiceColonneProfesseur(nom)); })) {
+      r.push_back(WinColon::IndiceColonneProfesseur(c.Nom));
+      if (derniere) *derniere = c.Largeur / LC::FacteurLargeurPapier(page, true);
+    }
     return r;
   }
 
  private:
   bool creee_ = false;
+  std::uint8_t groupe_ = 0;
 };
 
-TEST_F(ImpressionListeVS, ThePrintedColumnsStopAtThePageAndTheInspectionDateIsPrinted) {
-  // Occupation has no printed form: it is left out but takes its inch.
-  Imprimer({AP::ColProfCiv, AP::ColProfNom, AP::ColProfPrenom, AP::ColProfCodeGrade,
-            AP::ColProfDateGrade, AP::ColProfModService, AP::ColProfDateInspection, AP::ColProfOcc,
-            AP::ColProfFonction});
-  const std::vector<std::uint8_t> jusquALInspection{
-      AP::ColProfCiv,       AP::ColProfNom,       AP::ColProfPrenom,         AP::ColProfCodeGrade,
-      AP::ColProfDateGrade, AP::ColProfModService, AP::ColProfDateInspection};
-  std::vector<std::uint8_t> toutes = jusquALInspection;
-  toutes.push_back(AP::ColProfFonction);
-  const struct {
-    double Largeur;
-    std::vector<std::uint8_t> Colonnes;
-    double Derniere;
-  } cas[] = {
-      {10000, toutes, 300},
-      // The fourth column starts inside the page: narrowed, none after it.
-      {1050, {AP::ColProfCiv, AP::ColProfNom, AP::ColProfPrenom, AP::ColProfCodeGrade}, 150},
-      // Occupation is the one cut: nothing printed after it.
-      {2200, jusquALInspection, 300},
-      // Occupation's inch counted: the function gets what is left.
-      {2500, toutes, 100},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Largeur);
-    const std::vector<VSL::TColonneImprimee> v = VSL::ColonnesImprimees(c.Largeur);
-    EXPECT_EQ(Indices(v), c.Colonnes);
-    ASSERT_FALSE(v.empty());
-    EXPECT_DOUBLE_EQ(v.back().Largeur, c.Derniere);
-  }
+TEST_F(ImpressionListeVS, ThePrintedColumnsStopAtThePageWidth) {
+  // Occupation has no printed form: it is left out and takes no room.
+  const std::vector<std::uint8_t> imprimables{
+      AP::ColProfCiv,        AP::ColProfNom,           AP::ColProfPrenom,
+      AP::ColProfCodeGrade,  AP::ColProfDateGrade,     AP::ColProfModService,
+      AP::ColProfDateInspection, AP::ColProfFonction,  AP::ColProfSupport};
+  std::vector<std::uint8_t> choisies = imprimables;
+  choisies.insert(choisies.begin() + 3, AP::ColProfOcc);
+  Imprimer(choisies);
+  double derniere = 0;
+  // Eight columns of 50 pixels fit the 416; the ninth gets the 16 left.
+  EXPECT_EQ(Placees(&derniere), imprimables);
+  EXPECT_NEAR(derniere, 16, 1e-9);
+  // Fewer columns: all placed at their width.
+  Imprimer({AP::ColProfNom, AP::ColProfPrenom, AP::ColProfDateInspection});
+  EXPECT_EQ(Placees(&derniere),
+            (std::vector<std::uint8_t>{AP::ColProfNom, AP::ColProfPrenom, AP::ColProfDateInspection}));
+  EXPECT_NEAR(derniere, 50, 1e-9);
 }
 
 TEST_F(ImpressionListeVS, AGroupTitleSpansTheColumnsOfItsGroupThatFollowEachOther) {
-  Imprimer({AP::ColProfNom, AP::ColProfCodeGrade, AP::ColProfDateGrade, AP::ColProfModAffectatuin,
-            AP::ColProfDateAffectation, AP::ColProfEchelonGrade, AP::ColProfPrenom});
-  const std::vector<VSL::TColonneImprimee> v = VSL::ColonnesImprimees(100000);
+  std::vector<VSL::TColonneImprimee> v;
+  for (const std::uint8_t i :
+       {AP::ColProfNom, AP::ColProfCodeGrade, AP::ColProfDateGrade, AP::ColProfModAffectatuin,
+        AP::ColProfDateAffectation, AP::ColProfEchelonGrade, AP::ColProfPrenom})
+    v.push_back({Record(i), i, 100});
   ASSERT_EQ(v.size(), 7u);
   const int attendu[] = {-1, 2, -1, 4, -1, 5, -1};
   for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(VSL::FinTitreCommun(v, i), attendu[i]) << i;
 }
 
-TEST_F(ImpressionListeVS, NameAndFirstNameStayPrintedAndRanksFollowThePrintedOrder) {
-  Imprimer({AP::ColProfSupport, AP::ColProfCiv});
-  const std::vector<VSL::TColonneImprimee> v = VSL::ColonnesImprimees(100000);
-  EXPECT_EQ(Indices(v), (std::vector<std::uint8_t>{AP::ColProfSupport, AP::ColProfCiv,
-                                                   AP::ColProfNom, AP::ColProfPrenom}));
-  // Every other record follows, without the printed bit.
-  const std::vector<std::uint32_t> rangs = VSL::RecordsParRang();
-  for (std::size_t i = 0; i < rangs.size(); ++i) {
-    const TColonneListe& c = *WinColon::Table()->Article(rangs[i]);
-    EXPECT_EQ(c.Rang, static_cast<std::int32_t>(i + 1));
-    EXPECT_EQ(VSL::EstImprimee(c), i < 4) << c.Nom.str();
-  }
+TEST_F(ImpressionListeVS, NameAndFirstNameNeverLeaveThePrintedColumns) {
+  Imprimer({AP::ColProfNom, AP::ColProfPrenom, AP::ColProfCiv});
+  TFicheImpVSProfesseurListe f;
+  ASSERT_TRUE(f.Imprimante->OnZemSelectionSurRequetePassage);
+  for (const auto& [indice, passe] : {std::pair{AP::ColProfNom, false}, std::pair{AP::ColProfPrenom, false},
+                                      std::pair{AP::ColProfCiv, true}})
+    EXPECT_EQ(f.Imprimante->OnZemSelectionSurRequetePassage(*f.Imprimante->ZemSelection, Record(indice)), passe)
+        << int(indice);
+  // The organiser shows the three printed columns.
+  EXPECT_EQ(f.ListeImpRessource->columnCount(), 3);
 }
 
 TEST_F(ImpressionListeVS, OneLinePerTeacherInSortOrderAndThePageShowsTheInspectionDate) {
@@ -148,10 +157,11 @@ TEST_F(ImpressionListeVS, OneLinePerTeacherInSortOrderAndThePageShowsTheInspecti
   std::sort(tries.begin(), tries.end());
   EXPECT_EQ(noms, tries);
 
+  TFicheImpVSProfesseurListe f;
+  f.Imprimante->CocherTout(true);
   TQRVCLReport report;
-  const int n = FicImpVSProfesseurListe::PreparerLignes(report, profs);
-  ASSERT_EQ(n, static_cast<int>(profs.size()));
-  ASSERT_TRUE(report.Preparer(n));
+  ASSERT_TRUE(f.PreparerReport(report));
+  EXPECT_EQ(report.LignesFixes, 2u);
   const std::string page = report.EnregistrementPage(1);
   EXPECT_NE(page.find(date), std::string::npos) << page;
   EXPECT_NE(page.find("Grade"), std::string::npos);
@@ -159,55 +169,6 @@ TEST_F(ImpressionListeVS, OneLinePerTeacherInSortOrderAndThePageShowsTheInspecti
   // The whole page against its golden record (ZEM_REGENERER=1 writes it anew).
   ComparerAuTexteDore(page, "services-fiches-liste.txt");
   VerifierPdfDeListe(report);
-}
-
-TEST_F(ImpressionListeVS, TheFormKeepsNameAndFirstNameInRedAmongThePrintedColumns) {
-  Imprimer({AP::ColProfNom, AP::ColProfPrenom, AP::ColProfCiv});
-  TFicheImpVSProfesseurListe f;
-  f.ListeImprimees->selectAll();
-  f.DeplacerColonnes(false);
-  ASSERT_EQ(f.ListeImprimees->count(), 2);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(f.ListeImprimees->item(i)->foreground().color(), QColor(Qt::red));
-  EXPECT_EQ(Indices(VSL::ColonnesImprimees(100000)),
-            (std::vector<std::uint8_t>{AP::ColProfNom, AP::ColProfPrenom}));
-  // The current printed column's width typed beside the lists.
-  f.ListeImprimees->setCurrentRow(1);
-  EXPECT_EQ(f.EditLargeur->text(), QStringLiteral("96"));
-  f.EditLargeur->setText(QStringLiteral("50"));
-  f.ValiderLargeur();
-  EXPECT_EQ(WinColon::Table()->Article(Record(AP::ColProfPrenom))->Largeurs[9], 50);
-  f.EditLargeur->setText(QStringLiteral("0"));
-  f.ValiderLargeur();
-  EXPECT_EQ(WinColon::Table()->Article(Record(AP::ColProfPrenom))->Largeurs[9], 50);
-}
-
-TEST_F(ImpressionListeVS, AWidthTypedIsAWholePositiveNumberElseRefusedWithItsMessage) {
-  const std::uint32_t n = Record(AP::ColProfNom);
-  const struct {
-    const char* Saisie;
-    std::int32_t Largeur;  // 0: refused, the width kept
-    const char* Message;
-  } cas[] = {
-      {"120", 120, nullptr},
-      {"4 5", 45, nullptr},  // blanks ignored
-      {"1234", 123, nullptr},  // three characters at most
-      {"0", 0, "La largeur d'une colonne ne peut être nulle."},
-      {"", 0, "La largeur des colonnes doit être une valeur entière."},
-      {"1,5", 0, "La largeur des colonnes doit être une valeur entière."},
-      {"-5", 0, "La largeur des colonnes doit être une valeur entière."},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Saisie);
-    WinColon::Table()->Article(n)->Largeurs[9] = 77;
-    const std::size_t avant = reponses_.MessagesAffiches().size();
-    EXPECT_EQ(VSL::AppliquerLargeurSaisie(n, c.Saisie), c.Largeur != 0);
-    EXPECT_EQ(WinColon::Table()->Article(n)->Largeurs[9], c.Largeur != 0 ? c.Largeur : 77);
-    const auto messages = reponses_.MessagesAffiches();
-    ASSERT_EQ(messages.size(), avant + (c.Message ? 1 : 0));
-    if (c.Message) {
-      EXPECT_EQ(messages.back().Texte, c.Message);
-    }
-  }
 }
 
 }  // namespace

@@ -1,0 +1,503 @@
+#include "print/lists/FicImpListeColonne.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/UniteTable.h"
+#include "print/framework/LignesImpression.h"
+#include "print/framework/ParametresImpression.h"
+#include "print/framework/VclQrReport.h"
+#include "print/lists/WinImpListeColonneImpression.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/lists/WinColon.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinTransfert.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace LC = WinImpListeColonneImpression;
+
+const QColor Argent(0xC0, 0xC0, 0xC0);
+const QColor FondListe(0xFE, 0xFF, 0xE5);
+// Beyond the printable width.
+const QColor Au_dela(0xD8, 0xD8, 0xD8);
+
+TColonneListe* Record(std::uint32_t numero) {
+  return WinColon::Table() ? WinColon::Table()->Article(numero) : nullptr;
+}
+
+constexpr int RoleNumero = Qt::UserRole;
+
+// The width row: white up to the red line, grey beyond it and hatched; the
+// millimetres written on the left; the entry at most 3 characters.
+class TDelegueLargeur : public QStyledItemDelegate {
+ public:
+  TDelegueLargeur(QObject* parent, const int* separateur)
+      : QStyledItemDelegate(parent), separateur_(separateur) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    const QRect r = o.rect;
+    const int s = *separateur_;
+    p->save();
+    if (s <= r.left()) {
+      p->fillRect(r, Au_dela);
+    } else if (s < r.right()) {
+      p->fillRect(QRect(r.left(), r.top(), s - r.left(), r.height()), Qt::white);
+      p->fillRect(QRect(s, r.top(), r.right() - s + 1, r.height()), Au_dela);
+    } else {
+      p->fillRect(r, Qt::white);
+    }
+    p->setPen(Qt::black);
+    p->drawText(r.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, i.data().toString());
+    if (s < r.right()) {
+      const QRect h(std::max(s, r.left()), r.top(), r.right() - std::max(s, r.left()) + 1, r.height());
+      p->setClipRect(h);
+      p->setPen(QPen(Qt::black, 1));
+      for (int x = h.left() - h.height(); x < h.right(); x += 6)
+        p->drawLine(x, h.bottom(), x + h.height(), h.top());
+    }
+    p->restore();
+  }
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
+                        const QModelIndex& i) const override {
+    QWidget* w = QStyledItemDelegate::createEditor(parent, o, i);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(3);
+    return w;
+  }
+
+ private:
+  const int* separateur_;
+};
+
+}  // namespace
+
+TFicheImpListeColonne::TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent)
+    : TXeSkinFormImpression(parent), membre_(membre) {}
+
+bool TFicheImpListeColonne::Portrait() const { return Imprimante->SelectionPortrait(); }
+
+bool TFicheImpListeColonne::PeriodeDansLeTitre() const {
+  return CheckBoxPeriodeDansLeTitre && CheckBoxPeriodeDansLeTitre->isChecked();
+}
+
+namespace {
+
+LC::TPage PageDuPanneau(const TXeSkinImprimante& panneau) {
+  TQRVCLReport r;
+  panneau.CopierDans(r);
+  return LC::PageDuReport(r);
+}
+
+}  // namespace
+
+void TFicheImpListeColonne::Installer() {
+  const TMembreListeColonne& m = membre_;
+  // The transfer panel is filled while the panel loads the print's
+  // settings: its handlers before the print number.
+  Imprimante->OnDefinirContenuListe = [this](TXeSkinTransfert& t) { DefinirContenuTransfert(t); };
+  Imprimante->OnZemSelectionListeChange = [this](TXeSkinTransfert& t) { TransfertChange(t); };
+  Imprimante->OnZemSelectionSurRequetePassage = [this](TXeSkinTransfert&, std::uint32_t e) {
+    const TColonneListe* c = Record(e);
+    return !c || !EstObligatoire(c->Nom.str());
+  };
+  Imprimante->OnInitialiserLesParametres = [this] {
+    Imprimante->SetEnteteAffichage(true);
+    Imprimante->SetPiedAffichage(false);
+    Imprimante->SetA_TitrePage(Traduire(membre_.CleTitre));
+    Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
+    Imprimante->SetImprimerTraitSeparation(false);
+  };
+  const std::optional<TParametresImpression> lu = ParametresImpression::Lire(m.Numero);
+  const bool premiereFois =
+      !lu || ParametresImpression::LireReglages(*lu).Numero != static_cast<std::uint32_t>(m.Numero);
+  Regler(m.Nom, m.CleTitreFenetre, m.Largeur, m.Hauteur, m.Numero, true);
+  // A first use takes the print's own orientation.
+  if (premiereFois && !m.Portrait) Imprimante->SetSelectionPortrait(false);
+  Imprimante->SetA_Titre(Traduire(m.CleTitre));
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  const std::uint32_t tout = Compter(0);
+  Imprimante->DefinirNombreSelection(Compter(2));
+  Imprimante->DefinirNombreExtraction(Compter(1));
+  Imprimante->DefinirNombreTout(tout);
+  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
+
+  if (m.AvecOptionPeriode) {
+    // The option of the period in the page title, for a base of several
+    // periods; on until the user says otherwise.
+    const bool periodes = WinPeriode::NombreDePeriodes() > 1;
+    GroupBoxOptions = new QGroupBox(
+        VersQString(" " + Traduire("FicImpRessourceCoursListeOption") + " "), this);
+    GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
+    auto* vo = new QVBoxLayout(GroupBoxOptions);
+    CheckBoxPeriodeDansLeTitre = new QCheckBox(VersQString(Traduire(m.CleOptionPeriode)), GroupBoxOptions);
+    CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
+    vo->addWidget(CheckBoxPeriodeDansLeTitre);
+    // A first use is on; the panel may have saved its own choices meanwhile,
+    // without the option: it is written with them at once.
+    const bool periodeDansTitre = premiereFois || Imprimante->LireOptions({1})[0] != 0;
+    CheckBoxPeriodeDansLeTitre->setChecked(periodeDansTitre);
+    if (premiereFois) Imprimante->EnregistrerOptions({1});
+    connect(CheckBoxPeriodeDansLeTitre, &QCheckBox::toggled, this, [this](bool coche) {
+      Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
+    });
+    Imprimante->AjouterGroupeOptions(GroupBoxOptions);
+    GroupBoxOptions->setVisible(periodes);
+    if (periodes) SetClientSize(m.Largeur, m.Hauteur + 5);
+  }
+
+  // The organiser.
+  GroupBoxZoneImprimee = new QGroupBox(
+      VersQString(" " + Traduire("WinImpListeColonneImpressionOrganisation") + " "), this);
+  GroupBoxZoneImprimee->setObjectName(QStringLiteral("GroupBoxZoneImprimee"));
+  GroupBoxZoneImprimee->setMinimumSize(547, 175);
+  auto* vz = new QVBoxLayout(GroupBoxZoneImprimee);
+  PanelListeColonne = new QWidget(GroupBoxZoneImprimee);
+  PanelListeColonne->setObjectName(QStringLiteral("PanelListeColonne"));
+  PanelListeColonne->setMinimumSize(530, 120);
+  vz->addWidget(PanelListeColonne);
+  EditZoneImprimee = new QLabel(PanelListeColonne);
+  EditZoneImprimee->setObjectName(QStringLiteral("EditZoneImprimee"));
+  EditZoneImprimee->setAlignment(Qt::AlignCenter);
+  EditZoneImprimee->setAutoFillBackground(true);
+  EditZoneImprimee->setStyleSheet(QStringLiteral(
+      "background-color: #1F4E79; color: white; font: bold 13px Arial;"));
+  EditZoneImprimee->setGeometry(0, 1, LC::LargeurJauge, 16);
+  ListeImpRessource = new QTableWidget(1, 0, PanelListeColonne);
+  ListeImpRessource->setObjectName(QStringLiteral("ListeImpRessource"));
+  ListeImpRessource->setGeometry(0, 20, 529, 93);
+  ListeImpRessource->verticalHeader()->hide();
+  ListeImpRessource->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListeImpRessource->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  ListeImpRessource->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #E5FFFE; font: bold 11px Arial; }"));
+  QHeaderView* h = ListeImpRessource->horizontalHeader();
+  h->setSectionsMovable(true);
+  h->setSectionResizeMode(QHeaderView::Interactive);
+  h->setMinimumSectionSize(4);
+  h->setSortIndicatorShown(true);
+  ListeImpRessource->setItemDelegateForRow(0, new TDelegueLargeur(ListeImpRessource, &gaucheSeparateur_));
+  GraphicPanelSeparation = new QFrame(PanelListeColonne);
+  GraphicPanelSeparation->setObjectName(QStringLiteral("GraphicPanelSeparation"));
+  GraphicPanelSeparation->setAutoFillBackground(true);
+  GraphicPanelSeparation->setStyleSheet(QStringLiteral("background-color: red;"));
+  GraphicPanelSeparation->setGeometry(LC::LargeurJauge, 1, 2, 92);
+  GraphicPanelSeparation->raise();
+  LabelInstruction1 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction1")),
+                                 GroupBoxZoneImprimee);
+  LabelInstruction1->setObjectName(QStringLiteral("LabelInstruction1"));
+  LabelInstruction2 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction2")),
+                                 GroupBoxZoneImprimee);
+  LabelInstruction2->setObjectName(QStringLiteral("LabelInstruction2"));
+  vz->addWidget(LabelInstruction1);
+  vz->addWidget(LabelInstruction2);
+  Imprimante->AjouterGroupeContenu(GroupBoxZoneImprimee);
+  Imprimante->SetContenu_Affichage(true);
+
+  connect(h, &QHeaderView::sectionMoved, this, [this](int, int, int) {
+    if (!reconstruction_) ColonneDeplacee();
+  });
+  connect(h, &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
+    if (!reconstruction_) TailleColonneChangee(colonne, largeur);
+  });
+  connect(h, &QHeaderView::sectionClicked, this, [this](int colonne) {
+    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
+    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
+    if (!c || !WinColon::Table()) return;
+    DefinirColonneTri(IndiceDessine(c->Nom.str()));
+    ReconstruireListeImpRessource();
+  });
+  connect(ListeImpRessource, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (reconstruction_ || !item) return;
+    LargeurSaisie(item->column(), DepuisQString(item->text()));
+  });
+  auto premiere = std::make_shared<int>(0);
+  connect(ListeImpRessource->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this, premiere](int) {
+            const int nouvelle = std::max(0, ListeImpRessource->columnAt(0));
+            DefilementChange(*premiere, nouvelle);
+            *premiere = nouvelle;
+          });
+
+  Imprimante->PortraitOnClickButton = [this] {
+    LC::PasserEnPortrait(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
+    ReconstruireListeImpRessource();
+  };
+  Imprimante->PaysageOnClickButton = [this] {
+    LC::PasserEnPaysage(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
+    ReconstruireListeImpRessource();
+  };
+  Imprimante->MargeOnExit = [this](int cote) {
+    if (cote != 2 && cote != 3) return;
+    LC::ChangerMarges(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
+    ReconstruireListeImpRessource();
+  };
+  // The orientation's widths back from the memory.
+  if (Portrait())
+    LC::PasserEnPortrait(PageDuPanneau(*Imprimante), true, m.Groupe, m.Genre);
+  else
+    LC::PasserEnPaysage(PageDuPanneau(*Imprimante), false, m.Groupe, m.Genre);
+  ReconstruireListeImpRessource();
+  Construire = [this](TQRVCLReport& report) { return Construire_(report); };
+}
+
+void TFicheImpListeColonne::DefinirContenuTransfert(TXeSkinTransfert& t) {
+  const auto declarer = [this, &t](TXeSkinListe& liste, bool imprimees) {
+    liste.SupprimerColonnes();
+    liste.SetFixedRows(1);
+    const std::string titre = Traduire(imprimees ? "FicPrLstImprimees" : "FicPrLstDisponibles");
+    const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
+                                     const QRect& r) {
+      // Drawn with the second column, over both: the first is painted by then.
+      if (acol != 1) return;
+      TCanevas& c = l.Canvas();
+      c.Police.setBold(true);
+      const QRect deux(0, r.top(), r.right() + 1, r.height());
+      c.EcrireTexteCellule(deux, 3, 2, titre, DT_CENTER);
+      c.Police.setBold(false);
+    };
+    const auto cellule = [this, &t, imprimees](bool court) {
+      return [this, &t, imprimees, court](TZemCustomList& l, int, int arow, TListZemDrawState,
+                                          const QRect& r) {
+        const std::uint32_t e = imprimees ? t.ElementDestination(arow - l.FixedRows() + 1)
+                                          : t.ElementOrigine(arow - l.FixedRows() + 1);
+        const TColonneListe* c = Record(e);
+        if (!c) return;
+        TCanevas& cv = l.Canvas();
+        const bool rouge = imprimees && EstObligatoire(c->Nom.str());
+        if (rouge) cv.CouleurPolice = clRed;
+        cv.EcrireTexteCellule(r, 2, 2, court ? c->TitreCourt.str() : c->TitreLong.str(), DT_LEFT);
+        if (rouge) cv.CouleurPolice = clBlack;
+      };
+    };
+    liste.AjouterColonne("1", 45, dessinTitre, nullptr, cellule(true), nullptr, "");
+    liste.AjouterColonne("2", 180, dessinTitre, nullptr, cellule(false), nullptr, "");
+  };
+  declarer(*t.ListeOrigine(), false);
+  declarer(*t.ListeDestination(), true);
+  const LC::TContenuTransfert contenu = LC::ContenuTransfert(
+      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
+  for (const std::uint32_t n : contenu.Imprimees) t.AjouterElement(n, true);
+  for (const std::uint32_t n : contenu.Disponibles) t.AjouterElement(n, false);
+  LC::InitialiserMemoireLargeurs(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe,
+                                 membre_.Genre);
+}
+
+void TFicheImpListeColonne::TransfertChange(TXeSkinTransfert& t) {
+  LC::TContenuTransfert contenu;
+  for (std::uint32_t i = 1; i <= t.ElementsDestination().Nombre; ++i)
+    contenu.Imprimees.push_back(t.ElementsDestination().Valeur(i));
+  for (std::uint32_t i = 1; i <= t.ElementsOrigine().Nombre; ++i)
+    contenu.Disponibles.push_back(t.ElementsOrigine().Valeur(i));
+  LC::RenumeroterApresTransfert(membre_.Groupe, membre_.Genre, contenu, membre_.IndisponiblesParNom);
+  ReconstruireListeImpRessource();
+}
+
+void TFicheImpListeColonne::ReconstruireListeImpRessource() {
+  if (!ListeImpRessource) return;
+  reconstruction_ = true;
+  const bool portrait = Portrait();
+  const std::vector<LC::TColonneOrganiseur> colonnes = LC::ColonnesOrganiseur(
+      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
+  ListeImpRessource->setUpdatesEnabled(false);
+  ListeImpRessource->clear();
+  ListeImpRessource->setColumnCount(static_cast<int>(colonnes.size()));
+  ListeImpRessource->setRowCount(1);
+  const std::uint8_t tri = ColonneTri();
+  int colonneTri = -1;
+  for (std::size_t i = 0; i < colonnes.size(); ++i) {
+    const int col = static_cast<int>(i);
+    const LC::TColonneOrganiseur& c = colonnes[i];
+    auto* titre = new QTableWidgetItem();
+    titre->setData(RoleNumero, c.Numero);
+    ListeImpRessource->setHorizontalHeaderItem(col, titre);
+    ListeImpRessource->setColumnWidth(col, std::max(4, c.Largeur));
+    const std::int32_t mm = LC::LargeurEnMillimetres(c.Largeur, portrait);
+    std::string texte = std::to_string(mm);
+    const QFontMetrics fm(ListeImpRessource->font());
+    const std::string suffixe = " " + Traduire("FicImpRessourceCoursListeMM");
+    if (fm.horizontalAdvance(VersQString(texte)) + fm.horizontalAdvance(VersQString(suffixe)) + 6 <= c.Largeur)
+      texte += suffixe;
+    auto* largeur = new QTableWidgetItem(VersQString(texte));
+    largeur->setData(RoleNumero, c.Numero);
+    ListeImpRessource->setItem(0, col, largeur);
+    if (tri != 0 && IndiceDessine(c.Nom) == tri) colonneTri = col;
+  }
+  ListeImpRessource->horizontalHeader()->setSortIndicator(colonneTri, Qt::AscendingOrder);
+  AppliquerTitres();
+  EditZoneImprimee->setText(VersQString(LC::TexteJauge(portrait)));
+  gaucheJauge_ = 0;
+  gaucheSeparateur_ = LC::LargeurJauge;
+  PlacerZone();
+  ListeImpRessource->horizontalScrollBar()->setValue(0);
+  ListeImpRessource->setUpdatesEnabled(true);
+  reconstruction_ = false;
+}
+
+void TFicheImpListeColonne::AppliquerTitres() {
+  const QFontMetrics fm(ListeImpRessource->horizontalHeader()->font());
+  for (int col = 0; col < ListeImpRessource->columnCount(); ++col) {
+    QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(col);
+    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
+    if (!c) continue;
+    const std::uint8_t indice = IndiceDessine(c->Nom.str());
+    std::string texte = TitreEntete(*c, indice);
+    if (texte.empty()) {
+      texte = c->TitreLong.str();
+      if (fm.horizontalAdvance(VersQString(texte)) > ListeImpRessource->columnWidth(col) - 10)
+        texte = c->TitreCourt.str();
+    }
+    if (ColonneTri() != 0 && indice == ColonneTri())
+      t->setToolTip(VersQString(Traduire("WinConstTri1")));
+    t->setText(VersQString(texte));
+  }
+}
+
+void TFicheImpListeColonne::PlacerZone() {
+  EditZoneImprimee->move(gaucheJauge_, 1);
+  GraphicPanelSeparation->move(gaucheSeparateur_, 1);
+  ListeImpRessource->viewport()->update();
+}
+
+void TFicheImpListeColonne::ColonneDeplacee() {
+  std::vector<std::uint32_t> ordre;
+  const QHeaderView* h = ListeImpRessource->horizontalHeader();
+  for (int v = 0; v < h->count(); ++v) {
+    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(h->logicalIndex(v));
+    ordre.push_back(t ? t->data(RoleNumero).toUInt() : 0);
+  }
+  LC::EnregistrerOrdreColonnes(membre_.Groupe, membre_.Genre, ordre);
+  // The printed list of the transfer panel follows the new order.
+  TXeSkinTransfert& t = *Imprimante->ZemSelection;
+  t.Vider();
+  DefinirContenuTransfert(t);
+  ReconstruireListeImpRessource();
+}
+
+void TFicheImpListeColonne::TailleColonneChangee(int colonne, int largeur) {
+  if (!WinColon::Table()) return;
+  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
+  if (!t) return;
+  LC::EnregistrerLargeurColonne(t->data(RoleNumero).toUInt(), largeur, PageDuPanneau(*Imprimante),
+                                Portrait());
+  ReconstruireListeImpRessource();
+}
+
+void TFicheImpListeColonne::LargeurSaisie(int colonne, const std::string& texte) {
+  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
+  if (!t) return;
+  LC::AppliquerLargeurSaisie(t->data(RoleNumero).toUInt(), texte, PageDuPanneau(*Imprimante),
+                             Portrait());
+  ReconstruireListeImpRessource();
+}
+
+void TFicheImpListeColonne::DefilementChange(int ancienne, int nouvelle) {
+  LC::DecalerZoneImprimee(LC::DecalageZone(membre_.Groupe, membre_.Genre, ancienne, nouvelle),
+                          gaucheJauge_, gaucheSeparateur_);
+  PlacerZone();
+}
+
+std::string TFicheImpListeColonne::TitreEntete(const TColonneListe&, std::uint8_t) const {
+  return std::string();
+}
+
+void TFicheImpListeColonne::DessinerEntete(TQRVCLBande& b, const TColonneListe& c,
+                                           std::uint8_t indice, int, const QRectF& r) {
+  if (b.Position() == 1) DessinerTitre(b, c, indice, r);
+}
+
+void TFicheImpListeColonne::DessinerTitre(TQRVCLBande& b, const TColonneListe& c,
+                                          std::uint8_t indice, const QRectF& r) {
+  b.DefinirPolice(Qt::black, true);
+  std::string texte = TitreEntete(c, indice);
+  if (texte.empty()) {
+    texte = c.TitreLong.str();
+    if (b.LargeurTexte(texte) > r.width() - 2 * b.LargeurTexte("i")) texte = c.TitreCourt.str();
+  }
+  b.DessinerCellule(r, Argent, Qt::black, true, false, Qt::AlignCenter, texte);
+}
+
+int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
+  report.CoeffHauteurLigne = 1.2;
+  report.LignesFixes = LignesDeTitre();
+  report.ImprimeEnteteDePage = true;
+  report.ImprimePiedDePage = false;
+  report.TraitSeparation = false;
+  // The trial run measures the page before the rows are built.
+  report.CalculerLignesParPage();
+  if (membre_.ParPages) {
+    // A page that holds no line would never be completed: refused before
+    // any row is built.
+    if (report.LignesParPage == 0) {
+      LignesImpression::RefuserPageSansLigne();
+      return -1;
+    }
+  }
+  const int lignes = ConstruireLignes(report, Imprimante->Choix());
+  if (lignes < 0) return lignes;
+  // The period shown in the main window after the title, for this print
+  // only.
+  std::string titre = Imprimante->A_TitrePage();
+  if (titre.empty()) titre = Traduire(membre_.CleTitre);
+  report.TitrePage = titre;
+  if (WinPeriode::NombreDePeriodes() > 1 && PeriodeDansLeTitre()) {
+    std::string periode;
+    if (WinDomaine::PeriodeSelectionnee != 0) periode = WinPeriode::LibellePeriode(WinDomaine::PeriodeSelectionnee);
+    else periode = Traduire("WinPeriodeAnneeComplete");
+    report.TitrePage = LC::TitreAvecPeriode(titre, periode);
+    // The panel's title wins over the report's when the report is prepared;
+    // the form ends with this print, its settings already saved.
+    Imprimante->SetA_TitrePage(report.TitrePage);
+  }
+  const LC::TPage page = LC::PageDuReport(report);
+  const bool portrait = report.Portrait, couleur = report.Couleur;
+  const std::uint8_t groupe = membre_.Groupe, genre = membre_.Genre;
+  report.OnDefinirColonne = [this, page, portrait, couleur, groupe, genre](TQRVCLReport& r,
+                                                                          TQRVCLBande& bande) {
+    bande.ViderColonnes();
+    if (r.PageEnCreation == 0) return;
+    if (WinAffichage::GroupeDeTravailCourant != groupe) return;
+    const std::vector<LC::TColonneBande> colonnes = LC::ColonnesBande(
+        groupe, genre, page, portrait,
+        [this, couleur](std::string_view nom) { return PlaceeSurPapier(nom, couleur); });
+    ColonnesDeLaPage(colonnes);
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+      const std::uint32_t numero = colonnes[i].Numero;
+      bande.AjouterColonneMethode(
+          0, 255, colonnes[i].Largeur,
+          [this, numero](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& r_,
+                         std::intptr_t donnee) {
+            const TColonneListe* col = Record(numero);
+            if (!col) return;
+            const std::uint8_t indice = IndiceDessine(col->Nom.str());
+            if (etat.EstLigneFixe) {
+              DessinerEntete(b, *col, indice, static_cast<int>(donnee), r_);
+              return;
+            }
+            if (!etat.LigneLue) return;
+            DessinerCellule(b, indice, r_);
+          },
+          static_cast<std::intptr_t>(i + 1));
+    }
+  };
+  return lignes;
+}
+
+}  // namespace zem

@@ -1,0 +1,135 @@
+#pragma once
+// The form every column-list print is: the settings panel with the choice
+// of the rows and its transfer panel of the offered and printed columns,
+// the option of the period in the page title (shown when the base has
+// several periods, kept in the first byte of the print's options), and the
+// organiser of the printed columns: a one-row list whose columns are the
+// printed ones (dragged to change their order, widened by their edge, their
+// width typed in millimetres), over a gauge that stands for the printable
+// width of the page and a red line at its end; what lies beyond is hatched.
+// A member gives its print number, work group and print list kind, its
+// catalogue (which columns it draws, which never leave the printed ones),
+// its rows and how it draws a cell; the frame gives the page bands their
+// columns.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/framework/XeSkinFormImpression.h"
+#include "print/lists/WinImpListeColonneImpression.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRectF;
+class QTableWidget;
+
+namespace zem {
+
+class TQRVCLBande;
+class TQRVCLReport;
+class TXeSkinTransfert;
+struct TColonneListe;
+struct TEtatLigne;
+
+struct TMembreListeColonne {
+  const char* Nom = "";
+  const char* CleTitreFenetre = "";
+  const char* CleTitre = "";
+  const char* CleOptionPeriode = "";
+  std::int32_t Numero = 0;
+  std::uint8_t Groupe = 0, Genre = 0;
+  int Largeur = 585, Hauteur = 609;
+  // The records not offered take their ranks by name after a transfer.
+  bool IndisponiblesParNom = false;
+  // The rows are laid out by pages: a page without room for one line is
+  // refused before any row is built.
+  bool ParPages = false;
+  // The orientation of a first use.
+  bool Portrait = true;
+  // The option of the period in the page title.
+  bool AvecOptionPeriode = true;
+};
+
+class TFicheImpListeColonne : public TXeSkinFormImpression {
+  Q_OBJECT
+
+ public:
+  TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent = nullptr);
+
+  QGroupBox* GroupBoxOptions = nullptr;
+  QCheckBox* CheckBoxPeriodeDansLeTitre = nullptr;
+  QGroupBox* GroupBoxZoneImprimee = nullptr;
+  QWidget* PanelListeColonne = nullptr;
+  QLabel* EditZoneImprimee = nullptr;
+  QFrame* GraphicPanelSeparation = nullptr;
+  QTableWidget* ListeImpRessource = nullptr;
+  QLabel* LabelInstruction1 = nullptr;
+  QLabel* LabelInstruction2 = nullptr;
+
+  const TMembreListeColonne& Membre() const { return membre_; }
+  bool PeriodeDansLeTitre() const;
+
+  // The organiser rebuilt from the column records.
+  void ReconstruireListeImpRessource();
+  // The organiser's events, reachable by the tests as the user's acts.
+  void ColonneDeplacee();
+  void TailleColonneChangee(int colonne, int largeur);
+  void LargeurSaisie(int colonne, const std::string& texte);
+  void DefilementChange(int ancienne, int nouvelle);
+  void TransfertChange(TXeSkinTransfert& t);
+
+  // The panel in portrait.
+  bool Portrait() const;
+
+ protected:
+  // Called at the end of the member's constructor.
+  void Installer();
+
+  // The member's own: the catalogue index of a column it draws (0: not
+  // drawn); a column that never leaves the printed ones; the print sort
+  // column and its change; the number of rows of a choice (0 all, 1
+  // extracted, 2 selected); the rows of that choice, the report reading
+  // them (OnLire), their number; a body cell drawn for the current row;
+  // a header's text when it is not the column's title.
+  virtual std::uint8_t IndiceDessine(std::string_view nom) const = 0;
+  virtual bool EstObligatoire(std::string_view nom) const = 0;
+  virtual std::uint8_t ColonneTri() const = 0;
+  virtual void DefinirColonneTri(std::uint8_t indice) = 0;
+  virtual std::uint32_t Compter(std::uint8_t choix) const = 0;
+  virtual int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) = 0;
+  virtual void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) = 0;
+  virtual std::string TitreEntete(const TColonneListe& c, std::uint8_t indice) const;
+  // The title lines of a page (1 unless the member has more).
+  virtual std::uint32_t LignesDeTitre() const { return 1; }
+  // The columns a page band takes (column n of the band is the n-th).
+  virtual void ColonnesDeLaPage(const std::vector<WinImpListeColonneImpression::TColonneBande>&) {}
+  // A title cell of column n (from 1) of the band, on its title line; by
+  // default the column's title on the first line.
+  virtual void DessinerEntete(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, int colonne,
+                              const QRectF& r);
+  // A column of the catalogue, which the organiser and the transfer panel
+  // show (the catalogue's placeholder is none): by default those drawn.
+  virtual bool EstColonne(std::string_view nom) const { return IndiceDessine(nom) != 0; }
+  // A column placed on paper, in colour or in black and white.
+  virtual bool PlaceeSurPapier(std::string_view nom, bool /*couleur*/) const {
+    return IndiceDessine(nom) != 0;
+  }
+
+ protected:
+  void DessinerTitre(TQRVCLBande& b, const TColonneListe& c, std::uint8_t indice, const QRectF& r);
+
+ private:
+  int Construire_(TQRVCLReport& report);
+  void DefinirContenuTransfert(TXeSkinTransfert& t);
+  void AppliquerTitres();
+  void PlacerZone();
+  TMembreListeColonne membre_;
+  std::int32_t gaucheJauge_ = 0, gaucheSeparateur_ = 0;
+  bool reconstruction_ = false;
+};
+
+}  // namespace zem

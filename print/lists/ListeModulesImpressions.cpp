@@ -1,0 +1,18 @@
+#include "print/lists/ListeModulesImpressions.h"
+
+#include "print/lists/FicImpRessourceProfesseurListe.h"
+#include "print/lists/FicImpRessourceSalleListe.h"
+#include "print/lists/FicImpStructureMatiereListe.h"
+#include "print/lists/WinImpListeColonneImpression.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesImpressionsListes() {
+  return {{"WinImpListeColonneImpression", &WinImpListeColonneImpression::Initialiser, nullptr},
+          {"FicImpRessourceSalleListe", &FicImpRessourceSalleListe::Initialiser, nullptr},
+          {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
+          {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
+          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr}};
+}
+
+}  // namespace zem

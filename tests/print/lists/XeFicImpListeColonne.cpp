@@ -1,0 +1,139 @@
+// A column-list print form on the offscreen platform, the rooms list's: the
+// counts of the choice of rows with " (n)", a choice of 0 rows disabled;
+// the period option kept in the first byte of the print's options and read
+// back by the next form; the organiser showing the printed columns, a
+// column dragged to the front taking rank 1, a width typed in millimetres,
+// a column moved out through the transfer panel leaving the organiser.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Registre.h"
+#include "support/DossierTemporaire.h"
+#include "print/framework/ParametresImpression.h"
+#include "print/lists/FicImpRessourceSalleListe.h"
+#include "print/lists/WinImpListeColonneImpression.h"
+#include "print/lists/WinImpRessourceSalleListe.h"
+#include "print/lists/ColonnesDeTest.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "print/lists/EcoleSallesImprimees.h"
+#include "ui/skin/XeSkinTransfert.h"
+
+namespace zem::tests {
+namespace {
+
+namespace RSL = WinImpRessourceSalleListe;
+namespace LC = WinImpListeColonneImpression;
+
+class FormeListeColonne : public ColonnesDeTest {
+ protected:
+  FormeListeColonne() : ColonnesDeTest(RSL::GroupeDonnees) {}
+  EcoleSallesImprimees ecole_;
+  DossierTemporaire dossier_;
+  // The program's settings, where the prints keep theirs, read again as
+  // at a new start.
+  void Demarrer() {
+    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  }
+  static void Arreter() {
+    Registre::Finaliser();
+    Registre::DefinirFichierReglages("");
+  }
+  void SetUp() override {
+    Demarrer();
+    ColonnesDeTest::SetUp();
+  }
+  void TearDown() override {
+    ColonnesDeTest::TearDown();
+    Arreter();
+  }
+  static TColonneListe* Colonne(const char* nom) {
+    return WinColon::ChercherColonne(RSL::GroupeDonnees, RSL::GenreImpression, nom);
+  }
+};
+
+TEST_F(FormeListeColonne, TheChoicesShowTheirCountsAndAnEmptyOneIsDisabled) {
+  for (const std::uint32_t s : {ecole_.a20, ecole_.b12}) {
+    ASSERT_TRUE(WinSalle::Unite().AllerA(s));
+    WinSalle::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinSalle::Unite().Handle()));
+  }
+  TFicheImpRessourceSalleListe f;
+  EXPECT_TRUE(f.MessageImpossible.empty());
+  EXPECT_TRUE(DepuisQString(f.Imprimante->ChoixTout->text()).ends_with("(10)"));
+  EXPECT_TRUE(DepuisQString(f.Imprimante->ChoixExtraction->text()).ends_with("(2)"));
+  EXPECT_TRUE(DepuisQString(f.Imprimante->ChoixSelection->text()).ends_with("(0)"));
+  EXPECT_FALSE(f.Imprimante->ChoixSelection->isEnabled());
+  EXPECT_FALSE(f.Imprimante->ChoixSelection->isChecked());
+}
+
+TEST_F(FormeListeColonne, ThePeriodOptionIsKeptInTheFirstOptionByte) {
+  {
+    TFicheImpRessourceSalleListe f;
+    // On at a first use.
+    EXPECT_TRUE(f.CheckBoxPeriodeDansLeTitre->isChecked());
+    f.CheckBoxPeriodeDansLeTitre->setChecked(false);
+  }
+  Arreter();
+  Demarrer();
+  const auto lu = ParametresImpression::Lire(RSL::NumeroImpression);
+  ASSERT_TRUE(lu.has_value());
+  EXPECT_EQ(lu->Octets[TParametresImpression::DebutOptions], 0);
+  TFicheImpRessourceSalleListe g;
+  EXPECT_FALSE(g.CheckBoxPeriodeDansLeTitre->isChecked());
+  g.CheckBoxPeriodeDansLeTitre->setChecked(true);
+  EXPECT_EQ(ParametresImpression::Lire(RSL::NumeroImpression)->Octets[TParametresImpression::DebutOptions], 1);
+}
+
+TEST_F(FormeListeColonne, TheOrganiserFollowsDragsTypedWidthsAndTheTransferPanel) {
+  TFicheImpRessourceSalleListe f;
+  QTableWidget& liste = *f.ListeImpRessource;
+  const int avant = liste.columnCount();
+  ASSERT_GE(avant, 3);
+  const auto nomDe = [&](int colonne) {
+    const TColonneListe* c =
+        WinColon::Table()->Article(liste.horizontalHeaderItem(colonne)->data(Qt::UserRole).toUInt());
+    return c ? c->Nom.str() : std::string();
+  };
+  // The second column dragged to the front.
+  const std::string second = nomDe(1);
+  liste.horizontalHeader()->moveSection(1, 0);
+  EXPECT_EQ(Colonne(second.c_str())->Rang, 1);
+  EXPECT_EQ(nomDe(0), second);
+  // 48 mm typed over the first column.
+  f.LargeurSaisie(0, "48");
+  EXPECT_EQ(Colonne(second.c_str())->Largeurs[9], LC::LargeurEnPixels(48, f.Portrait()));
+  EXPECT_EQ(DepuisQString(liste.item(0, 0)->text()).rfind("48", 0), 0u);
+  // "0" refused: the width stays.
+  const std::int32_t largeur = Colonne(second.c_str())->Largeurs[9];
+  f.LargeurSaisie(0, "0");
+  EXPECT_EQ(Colonne(second.c_str())->Largeurs[9], largeur);
+  // The capacity moved to the available columns: it leaves the organiser.
+  TXeSkinTransfert& t = *f.Imprimante->ZemSelection;
+  const std::uint32_t site = WinColon::Table()->Chercher(RSL::GroupeDonnees, RSL::GenreImpression, "ColSalleEff");
+  LC::TContenuTransfert contenu = LC::ContenuTransfert(RSL::GroupeDonnees, RSL::GenreImpression);
+  t.Vider();
+  for (const std::uint32_t n : contenu.Imprimees)
+    if (n != site) t.AjouterElement(n, true);
+  t.AjouterElement(site, false);
+  f.TransfertChange(t);
+  EXPECT_EQ(liste.columnCount(), avant - 1);
+  EXPECT_FALSE(Colonne("ColSalleEff")->Options & LC::BitImprime);
+  for (int c = 0; c < liste.columnCount(); ++c) EXPECT_NE(nomDe(c), "ColSalleEff");
+  // The catalogue's placeholder is no column of the organiser.
+  for (int c = 0; c < liste.columnCount(); ++c) EXPECT_NE(nomDe(c), "ColSalleBidon");
+}
+
+}  // namespace
+}  // namespace zem::tests
