@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -462,8 +463,11 @@ int TFicheImpListeColonne::Construire_(TQRVCLReport& report) {
     if (WinDomaine::PeriodeSelectionnee != 0) periode = WinPeriode::LibellePeriode(WinDomaine::PeriodeSelectionnee);
     else periode = Traduire("WinPeriodeAnneeComplete");
     report.TitrePage = LC::TitreAvecPeriode(titre, periode);
-    // The panel's title wins over the report's when the report is prepared;
-    // the form ends with this print, its settings already saved.
+    // The panel's title wins over the report's when the report is
+    // prepared, so it takes the period for this print; the panel saves
+    // what is typed there, and the period must not become the user's
+    // title, to be added again at the next print.
+    const QSignalBlocker sansEnregistrement(Imprimante->EditTitrePage);
     Imprimante->SetA_TitrePage(report.TitrePage);
   }
   const LC::TPage page = LC::PageDuReport(report);

@@ -15,6 +15,10 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
+#include "print/framework/VclQrReport.h"
 #include "framework/Registre.h"
 #include "support/DossierTemporaire.h"
 #include "print/framework/ParametresImpression.h"
@@ -94,6 +98,33 @@ TEST_F(FormeListeColonne, ThePeriodOptionIsKeptInTheFirstOptionByte) {
   EXPECT_FALSE(g.CheckBoxPeriodeDansLeTitre->isChecked());
   g.CheckBoxPeriodeDansLeTitre->setChecked(true);
   EXPECT_EQ(ParametresImpression::Lire(RSL::NumeroImpression)->Octets[TParametresImpression::DebutOptions], 1);
+}
+
+TEST_F(FormeListeColonne, ThePeriodFollowsTheTitleOfThisPrintOnly) {
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Stage", TypeDomaineHebdomadaire::Intervalle(20, 22),
+                                       WinCalendrier::Unite().NumeroParDefaut()));
+  WinDomaine::PeriodeSelectionnee = 0;
+  std::string titre;
+  {
+    TFicheImpRessourceSalleListe f;
+    ASSERT_TRUE(f.CheckBoxPeriodeDansLeTitre->isChecked());
+    titre = f.Imprimante->A_TitrePage();
+    f.Imprimante->CocherTout(true);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    EXPECT_EQ(report.TitrePage, titre + " (Année complète)");
+  }
+  // The next print, after the settings are read again, writes the period
+  // once, and the title kept is the user's.
+  Arreter();
+  Demarrer();
+  EXPECT_EQ(ParametresImpression::LireReglages(*ParametresImpression::Lire(RSL::NumeroImpression)).TitrePage, titre);
+  TFicheImpRessourceSalleListe g;
+  EXPECT_EQ(g.Imprimante->A_TitrePage(), titre);
+  g.Imprimante->CocherTout(true);
+  TQRVCLReport suivant;
+  ASSERT_TRUE(g.PreparerReport(suivant));
+  EXPECT_EQ(suivant.TitrePage, titre + " (Année complète)");
 }
 
 TEST_F(FormeListeColonne, TheOrganiserFollowsDragsTypedWidthsAndTheTransferPanel) {
