@@ -1062,7 +1062,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursAsynchrone),
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursNonConstant),
           ZEM_CROCHET_PROVISOIRE(TServices, ProblemeEffectifCoursCourant),
-          ZEM_CROCHET_PROVISOIRE(TServices, CoursDesServicesSelectionnes),
+          ZEM_CROCHET(TServices, CoursDesServicesSelectionnes, "FicAffServiceClasse"),
           ZEM_CROCHET(TServices, ChoisirProfesseurConseils, "FicExtraConseils"),
           ZEM_CROCHET(TServices, ConfirmerProblemeSalle, "FicExtraEcrans"),
           ZEM_CROCHET(TServices, SaisirTexte, "FicExtraEcrans"),
