@@ -12,8 +12,10 @@
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametrePreferencesPlacement.h"
 #include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinAffDomaine.h"
 #include "solver/placement/windows/PanneauPreferencesPlacement.h"
+#include "ui/courses/WinTraiterCours.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem::PagesParametresZEM {
@@ -75,6 +77,14 @@ void InstallerCouleurs(std::function<TGroupesDeTravailZEM*()> groupes) {
 }
 
 void InstallerActualisation(std::function<TGroupesDeTravailZEM*()> groupes) {
+  // The courses of the selection may sit elsewhere in a day of another shape.
+  FicParametre::Services.ActualiserGrillesSelection = [] {
+    const TSelectionCours& selection = WinRubri::SelectionCourante();
+    WinTraiterCours::TListeCours cours;
+    for (std::uint32_t i = 1; i <= selection.Cours.Nombre; ++i)
+      cours.push_back(selection.Cours.Valeur(i));
+    if (!cours.empty()) WinTraiterCours::ActualiserGrillesPourCours(cours);
+  };
   FicParametre::Services.ActualiserAffichages = [groupes] {
     if (WinAffDomaine::Services.InitialiserChoixPeriodes)
       WinAffDomaine::Services.InitialiserChoixPeriodes();
@@ -105,6 +115,7 @@ void Finaliser() {
   FicParametre::Services.ActualiserCouleursGroupes = nullptr;
   FicParametre::Services.AppliquerJeuxCouleursFenetres = nullptr;
   FicParametre::Services.ActualiserAffichages = nullptr;
+  FicParametre::Services.ActualiserGrillesSelection = nullptr;
 }
 
 }  // namespace zem::PagesParametresZEM

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/WinAffFrequence.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/ReevaluationDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
@@ -28,6 +30,10 @@ void Initialiser() {
   FicParametre::Services.RecompterServicesDemiPension = [] {
     ModeleDeLaBase::RecompterServicesDemiPension();
   };
+  WinAffFrequence::Services.RecompterServicesDemiPension = [] {
+    ModeleDeLaBase::RecompterServicesDemiPension();
+  };
+  WinAffFrequence::Services.MarquerTousCoursAReclasser = &ReevaluationDeLaBase::MarquerTousCours;
 }
 
 void Finaliser() {
@@ -35,6 +41,7 @@ void Finaliser() {
   WinCntMatiere::Services.RecalculerViolations = nullptr;
   FicParametre::Services.ReconstruireViolations = nullptr;
   FicParametre::Services.RecompterServicesDemiPension = nullptr;
+  WinAffFrequence::Services = {};
 }
 
 }  // namespace zem::ViolationsZEM

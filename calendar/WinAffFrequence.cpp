@@ -7,13 +7,20 @@
 #include <vector>
 
 #include "calendar/WinDomaineCourant.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/Patience.h"
+#include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinJourFerie.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/repartition/WinRepar.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
 
@@ -29,6 +36,10 @@ const Traduction::TTexte Textes[] = {
      "Les semaines Q1 et Q2 n'ont pas pu être modifiées : la base est restée telle qu'elle "
      "était."},
     {"WinAffFrequenceModificationImpossible", "Modification des semaines impossible"},
+    {"FicAffFrequenceTraitementEnCours", "Replacement des cours en cours..."},
+    {"FicAffFrequenceDesCoursDepositionnes",
+     "Des cours ont été dépositionnés : leur place n'est plus libre sur leurs nouvelles "
+     "semaines."},
 };
 
 std::string T(const char* cle) { return Traduction::Traduire(cle); }
@@ -61,6 +72,77 @@ void RestreindreCoursDuType(std::uint8_t type, const TypeDomaineHebdomadaire& se
     // A course unplaced with its parent on the way is no longer placed.
     if (WinCours::AllerAuCours(n) && WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
       WinCours::RestreindreCoursPlacesAuxSemaines(semaines);
+}
+
+// The periods made only of weeks of one kind, Q1 or Q2, that hold a week
+// the new table gives the other kind.
+std::vector<std::uint32_t> PeriodesModifiees(const TTableauQuinzaines& tableau) {
+  const TypeInfosBase& infos = Infos();
+  std::vector<std::uint32_t> periodes;
+  WinPeriode::Unite().Parcourir(0, [&] {
+    const TypeDomaineHebdomadaire& d = WinPeriode::Unite().Tampon()->DomainePeriode;
+    if (d.Vide() || (!(d - infos.SemainesQ1).Vide() && !(d - infos.SemainesQ2).Vide()))
+      return false;
+    for (int w = 1; w <= 52; ++w) {
+      if (!d.Contient(w)) continue;
+      const std::uint8_t v = tableau[static_cast<std::size_t>(w - 1)];
+      if ((v == 1 && !infos.SemainesQ1.Contient(w)) || (v == 2 && !infos.SemainesQ2.Contient(w))) {
+        periodes.push_back(WinPeriode::Unite().NumeroCourant());
+        break;
+      }
+    }
+    return false;
+  });
+  return periodes;
+}
+
+// The placed every-week courses, not the year's whole, holding every week
+// of one of those periods that belongs to their calendar.
+std::vector<std::uint32_t> CoursCouvrantLesPeriodes(const std::vector<std::uint32_t>& periodes) {
+  std::vector<std::uint32_t> cours;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  WinCours::Unite().Parcourir(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursFils ||
+        !WinCours::EstPlace(c.Etat) || c.Periode != WinFrequence::SemaineAB ||
+        c.DomainePotentiel == annee)
+      return false;
+    for (const std::uint32_t p : periodes) {
+      if (!WinPeriode::PeriodeDansCalendrier(p, c.Calendrier)) continue;
+      const TypeDomaineHebdomadaire d =
+          WinPeriode::Unite().Valeur(p, &TPeriode::DomainePeriode);
+      if ((d - c.DomainePotentiel).Vide()) {
+        cours.push_back(WinCours::Unite().NumeroCourant());
+        break;
+      }
+    }
+    return false;
+  });
+  return cours;
+}
+
+// Each course taken off the grid and placed again at its place, state and
+// weeks where its resources let it on the new weeks; those that cannot stay
+// off the grid and are told.
+void ReplacerCours(const std::vector<std::uint32_t>& cours) {
+  bool depositionnes = false;
+  Patience::ExecuterEnPatientant(T("FicAffFrequenceTraitementEnCours"), [&] {
+    for (const std::uint32_t n : cours) {
+      if (!WinCours::AllerAuCours(n)) continue;
+      const TCours c = *WinCours::Unite().Tampon();
+      WinCours::PlacerCoursCourant(WinCours::NonPlace, c.EstExtrait, TypeDomaineHebdomadaire{},
+                                   c.Periode, WinCours::PlaceNonPlace());
+      if (WinCours::AllerAuCours(n) &&
+          WinRessourceLibre::PeutPlacerCoursCourant(c.Place, c.Duree, c.Periode, c.DomaineCours) &&
+          WinCours::AllerAuCours(n))
+        WinCours::PlacerCoursCourant(c.Etat, c.EstExtrait, c.DomaineCours, c.Periode, c.Place);
+      else
+        depositionnes = true;
+    }
+  });
+  if (depositionnes)
+    VclDialogue::AfficherMessage(true, T("FicAffFrequenceDesCoursDepositionnes"), {},
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
 
 }  // namespace
@@ -133,6 +215,9 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
   const WinDomaine::TSemainesFrequences stockees = {avant.SemainesAnnee, avant.SemainesQ1,
                                                     avant.SemainesQ2};
   bool fait = true;
+  // Read while the former sets are stored.
+  const std::vector<std::uint32_t> periodes =
+      traiterCours ? PeriodesModifiees(tableau) : std::vector<std::uint32_t>{};
   if (traiterCours) {
     Xi::TJournal journal;
     // The unavailabilities and wishes follow their kind of week, read from
@@ -159,6 +244,15 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
   if (fait) {
     WinDomaine::AffecterSemainesFrequences(f);
     UniteTable::SignalerBaseModifiee();
+    // The resources' and courses' computed values stand on the old weeks.
+    if (NetBase::BaseCourante == 0 && Services.RecompterServicesDemiPension)
+      Services.RecompterServicesDemiPension();
+    WinMAJRessource::MarquerToutesRessources();
+    if (Services.MarquerTousCoursAReclasser) Services.MarquerTousCoursAReclasser();
+    if (!periodes.empty()) {
+      const std::vector<std::uint32_t> cours = CoursCouvrantLesPeriodes(periodes);
+      if (!cours.empty()) ReplacerCours(cours);
+    }
     return true;
   }
   Infos() = avant;
@@ -193,8 +287,16 @@ bool ReinitialiserQuinzaines(bool traiterCours) {
   return AppliquerTableauQuinzaines(TableauCyclique(Infos().SemainesFeriees), traiterCours);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  Crochets::Declarer("WinAffFrequence::Services", "zem_calendar", Services,
+                     {
+                         ZEM_CROCHET(TServices, RecompterServicesDemiPension, "ViolationsZEM"),
+                         ZEM_CROCHET(TServices, MarquerTousCoursAReclasser, "ViolationsZEM"),
+                     });
+  Services = {};
+  Traduction::AjouterTextes(Textes);
+}
 
-void Finaliser() {}
+void Finaliser() { Services = {}; }
 
 }  // namespace zem::WinAffFrequence

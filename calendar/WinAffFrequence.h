@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "framework/Ensemble.h"
 #include "model/relations/WinDomaine.h"
@@ -55,6 +56,15 @@ bool ReinitialiserQuinzaines(bool traiterCours);
 // changed, the user asked (when `demander`) whether the alternation carries
 // on across them, and the definition adjusted.
 bool RecalculerSemainesFeriees(bool demander, bool traiterCours);
+
+// What a new definition asks of the placement engine: the classes each
+// lunch service takes counted again from the placed courses, and every
+// course to be evaluated again. Absent: neither is done.
+struct TServices {
+  std::function<void()> RecompterServicesDemiPension;
+  std::function<void()> MarquerTousCoursAReclasser;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

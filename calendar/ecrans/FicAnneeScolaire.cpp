@@ -229,7 +229,8 @@ void TFicheAnneeScolaire::BtnAjouterFerieClick() {
   } else if (!WinJourFerie::CreerJourFerie(debut, fin)) {
     FicParametre::Refuser(Traduire("FicAnneeScolaireFerieRefuse"));
   } else {
-    WinJourFerie::RecalculerSemainesFeriees();
+    // The weeks Q1 and Q2 follow the holiday weeks, the courses with them.
+    WinAffFrequence::RecalculerSemainesFeriees(true, true);
     FicParametre::SignalerModification();
   }
   Actualiser();
@@ -240,7 +241,8 @@ void TFicheAnneeScolaire::BtnSupprimerFerieClick() {
   if (!item) return;
   if (WinJourFerie::Unite().Supprimer(
           static_cast<std::uint32_t>(item->data(Qt::UserRole).toULongLong()), false)) {
-    WinJourFerie::RecalculerSemainesFeriees();
+    // The weeks Q1 and Q2 follow the holiday weeks, the courses with them.
+    WinAffFrequence::RecalculerSemainesFeriees(true, true);
     FicParametre::SignalerModification();
   }
   Actualiser();
@@ -248,7 +250,8 @@ void TFicheAnneeScolaire::BtnSupprimerFerieClick() {
 
 void TFicheAnneeScolaire::BtnCalculerFeriesClick() {
   WinJourFerie::CreerJoursFeriesDeLAnnee(false);
-  WinJourFerie::RecalculerSemainesFeriees();
+  // The weeks Q1 and Q2 follow the holiday weeks, the courses with them.
+  WinAffFrequence::RecalculerSemainesFeriees(true, true);
   FicParametre::SignalerModification();
   Actualiser();
 }

@@ -401,6 +401,8 @@ void TFicheParametresPrincipale::FormClose() {
   if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0 &&
       FicParametre::Services.RecompterServicesDemiPension)
     FicParametre::Services.RecompterServicesDemiPension();
+  if (FicParametre::Services.ActualiserGrillesSelection)
+    FicParametre::Services.ActualiserGrillesSelection();
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
@@ -675,7 +677,9 @@ QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);
   Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET(TServicesFicheParametres, ActualiserAffichages,
+                     {ZEM_CROCHET(TServicesFicheParametres, ActualiserGrillesSelection,
+                                  "PagesParametresZEM"),
+                      ZEM_CROCHET(TServicesFicheParametres, ActualiserAffichages,
                                   "PagesParametresZEM"),
                       ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
                       ZEM_CROCHET(TServicesFicheParametres, ReconstruireViolations,

@@ -255,6 +255,9 @@ std::string AbregerChemin(const std::string& chemin,
 // needs it, once a page that changed them closes; none installed, neither
 // is done.
 struct TServicesFicheParametres {
+  // The grids of the courses of the current selection shown again, before
+  // the displays.
+  std::function<void()> ActualiserGrillesSelection;
   std::function<void()> ActualiserAffichages;
   std::function<void()> CalculerStatistiques;
   std::function<void()> ReconstruireViolations;

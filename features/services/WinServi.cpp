@@ -781,6 +781,23 @@ TSelectionLignes SelectionDesLignes(const std::vector<std::uint32_t>& rangs) {
   return s;
 }
 
+std::vector<std::uint32_t> CoursDesLignesSelectionnees() {
+  std::vector<std::uint32_t> cours;
+  for (const std::vector<std::uint32_t>* lignes : {&LignesSelectionnees, &LignesDuGroupe})
+    for (const std::uint32_t n : *lignes) {
+      if (n == 0 || n > lignes_.size()) continue;
+      const TLigneService& l = lignes_[n - 1];
+      if (l.Cours == 0 || l.Base != NetBase::BaseCourante || !WinCours::ExisteCours(l.Cours))
+        continue;
+      const std::uint32_t pere =
+          WinCours::Unite().Valeur(l.Cours, &TCours::Parente) == WinCours::CoursFils
+              ? WinCours::Unite().Valeur(l.Cours, &TCours::CoursPere)
+              : l.Cours;
+      InsererTrie(pere, cours);
+    }
+  return cours;
+}
+
 std::vector<std::uint32_t> RangsDesCours(const std::vector<std::uint32_t>& cours) {
   std::vector<std::uint32_t> rangs;
   for (std::uint32_t n = 1; n <= lignes_.size(); ++n) {

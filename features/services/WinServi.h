@@ -227,6 +227,12 @@ std::vector<std::uint32_t> RangsDesCours(const std::vector<std::uint32_t>& cours
 
 inline std::vector<std::uint32_t> LignesDuGroupe;
 inline std::vector<std::uint32_t> LignesSelectionnees;
+// The courses of the rows the list holds selected (the rows of the selected
+// courses and the course rows under a selected head row), of the rows
+// computed for the current base only, a child course given as its parent;
+// sorted, each once. The extraction of the courses of the selected services
+// takes them.
+std::vector<std::uint32_t> CoursDesLignesSelectionnees();
 
 // ---- Course services for the national management system's matching
 //

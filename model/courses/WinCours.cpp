@@ -18,6 +18,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinMultiBases.h"
@@ -1573,31 +1574,41 @@ bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
   if (!UniteTable::ExisteDans("PONDERATION", ponderation)) return false;
   const std::uint32_t ancienne = Courant().Ponderation;
   if (ancienne == ponderation) return true;
-  // The weeks of the change: splitting a course on them waits for the
-  // course-splitting routines; meanwhile the whole course takes the weighting.
-  (void)semaines;
   const std::uint32_t cours = Unite().NumeroCourant();
+  // The course, then each child: the split only adds copies outside the
+  // family's changed weeks, so the children are those known before it.
+  std::vector<std::uint32_t> visites{cours};
+  if (Courant().Parente == CoursPereDeFils) {
+    ParcourirCoursFilsParIndex(cours, [&] {
+      visites.push_back(Unite().NumeroCourant());
+      return false;
+    });
+  }
   NetBases::DebutModification(1, 1);
   const bool ok = EnUnSeulTenant([&] {
-    const auto donner = [&] {
-      if (Courant().Ponderation != ancienne) return true;
+    for (const std::uint32_t v : visites) {
+      if (!AllerAuCours(v) || Courant().Ponderation != ancienne) continue;
+      // The weighting changes on whole periods of the course's calendar only:
+      // the other weeks go to a copy that keeps the former one.
+      WinAffDomaine::ScinderCoursCourant(
+          WinPeriode::SemainesDesPeriodesRencontrees(semaines, Courant().Calendrier));
+      if (!AllerAuCours(v)) return false;
       Courant().Ponderation = ponderation;
-      return Reecrit();
-    };
-    if (!donner()) return false;
-    if (Courant().Parente == CoursPereDeFils) {
-      bool tous = true;
-      ParcourirCoursFilsParIndex(cours, [&] {
-        tous = donner();
-        return !tous;
-      });
-      if (!tous) return false;
+      if (!Reecrit()) return false;
+      WinCompactageCours::CompacterCoursCourant();
+      // The course lists' keys of a course ordered by its weighting.
+      if (AllerAuCours(v) && WinAffDomaine::Services.CalculerClesTriCoursCourant)
+        WinAffDomaine::Services.CalculerClesTriCoursCourant();
     }
     return Unite().AllerA(cours);
   });
   if (ok) UniteTable::SignalerBaseModifiee();
-  // The weighted occupations of the course's resources are stale.
-  if (ok && ServicesFormes.MarquerRessourcesDuCours) ServicesFormes.MarquerRessourcesDuCours();
+  // The weighted occupations of the courses' resources are stale.
+  if (ok && ServicesFormes.MarquerRessourcesDuCours) {
+    for (const std::uint32_t v : visites)
+      if (AllerAuCours(v)) ServicesFormes.MarquerRessourcesDuCours();
+    Unite().AllerA(cours);
+  }
   NetBases::FinModification(0);
   return ok;
 }

@@ -194,8 +194,11 @@ bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaine
 bool ModifierCalendrierCoursCourant(std::uint32_t calendrier);
 bool ModifierCalendrierCours(std::uint32_t numero, std::uint32_t calendrier);
 // The weighting W (which must exist) given to the course and, for a parent,
-// to each child that had the course's former weighting; the same weighting
-// changes nothing. When one of them cannot be written, none is changed.
+// to each child that had the course's former weighting, over the periods of
+// its calendar that meet the weeks given (the course split there, its copy
+// keeping the former weighting on the other weeks), then compacted and its
+// sort keys computed again; the same weighting changes nothing. When one of
+// them cannot be written, none is changed.
 // The weighting of the current course (0 for none).
 std::uint32_t PonderationDuCoursCourant();
 bool ModifierPonderationCoursCourant(std::uint32_t ponderation,

@@ -107,7 +107,10 @@ int IndiceCouleurAlignementPrevisionnelCourant() {
   return -1;
 }
 
-std::uint32_t NiveauAlignementPrevisionnel(std::uint32_t alignement) {
+namespace {
+
+// The level of the class of the alignment's first service; 1 when none.
+std::uint32_t NiveauPremierService(std::uint32_t alignement) {
   std::uint32_t niveau = 1;
   WinServicePrevisionnel::ParcourirServicesPrevisionnelsDeLAlignement(alignement, [&] {
     niveau = WinClasse::Unite().Valeur(WinServicePrevisionnel::ClasseServicePrevisionnelCourant(),
@@ -117,8 +120,10 @@ std::uint32_t NiveauAlignementPrevisionnel(std::uint32_t alignement) {
   return niveau;
 }
 
+}  // namespace
+
 std::uint32_t NiveauPremierServiceAlignementPrevisionnelCourant() {
-  return NiveauAlignementPrevisionnel(Unite().NumeroCourant());
+  return NiveauPremierService(Unite().NumeroCourant());
 }
 
 std::uint32_t ChoisirCouleurAlignementPrevisionnel(std::uint32_t niveau) {

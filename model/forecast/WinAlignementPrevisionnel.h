@@ -64,7 +64,6 @@ int IndiceCouleurAlignementPrevisionnelCourant();
 // The level of the class of the first service of the current alignment; 1
 // when it has none.
 std::uint32_t NiveauPremierServiceAlignementPrevisionnelCourant();
-std::uint32_t NiveauAlignementPrevisionnel(std::uint32_t alignement);
 // The palette colour least used by the alignments of a level, the earliest
 // among equals.
 std::uint32_t ChoisirCouleurAlignementPrevisionnel(std::uint32_t niveau);

@@ -6,6 +6,7 @@
 #include "model/forecast/WinAlignementMatierePrevisionnel.h"
 #include "model/forecast/WinAlignementPrevisionnel.h"
 #include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrev.h"
 #include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
@@ -49,6 +50,13 @@ std::uint32_t MinutesParPlace() {
 
 std::uint32_t NiveauDeLaClasse(std::uint32_t classe) {
   return WinClasse::Unite().Valeur(classe, &TClasse::Niveau);
+}
+
+// An alignment's course is of its services' level, none when their classes
+// are of several levels (or when it has no service).
+std::uint32_t NiveauDeLAlignement(std::uint32_t alignement) {
+  const std::int32_t niveau = WinServicePrev::NiveauAlignementPrevisionnel(alignement);
+  return niveau > 0 ? static_cast<std::uint32_t>(niveau) : 0;
 }
 
 bool Appartient(const C& c, std::uint32_t service, std::uint32_t alignement) {
@@ -389,7 +397,7 @@ bool CreerCoursPrevisionnelDuService(std::uint32_t service, std::uint32_t aligne
   const bool cree =
       alignement != 0
           ? CreerCoursPrevisionnel(
-                WinAlignementPrevisionnel::NiveauAlignementPrevisionnel(alignement), 0, alignement)
+                NiveauDeLAlignement(alignement), 0, alignement)
           : CreerCoursPrevisionnel(NiveauDeLaClasse(s.Classe), service, 0);
   if (!cree) return false;
   ModifierTablesCoursPrevisionnelCourant(tables);
@@ -528,7 +536,7 @@ std::uint32_t NiveauAttenduCoursPrevisionnelCourant() {
   if (!Unite().Handle() || Unite().NumeroCourant() == 0) return 0;
   const C& c = Courant();
   if (c.AlignementPrevisionnel != 0)
-    return WinAlignementPrevisionnel::NiveauAlignementPrevisionnel(c.AlignementPrevisionnel);
+    return NiveauDeLAlignement(c.AlignementPrevisionnel);
   return NiveauDeLaClasse(SP::Unite().Valeur(c.ServicePrevisionnel, &TServicePrevisionnel::Classe));
 }
 

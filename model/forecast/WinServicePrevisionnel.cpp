@@ -11,6 +11,7 @@
 #include "model/forecast/WinRelationAlignementMatiere.h"
 #include "model/forecast/WinRelationServiceMatiereMEF.h"
 #include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrev.h"
 #include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -155,7 +156,7 @@ void AvantSuppression(std::uint32_t numero) {
           numero, [] { return SupprimerServicePrevisionnelCourant(false), false; }, false);
     if (Unite().AllerA(numero)) RetirerAlignementServicePrevisionnelCourant();
   } else {
-    DesalignerServicePrevisionnelCourant();
+    WinServicePrev::DesalignerServicePrevisionnelCourant();
   }
 }
 
@@ -189,7 +190,7 @@ void ApresDesactive() {
         n, [desactive] { return ModifierDesactiveServicePrevisionnelCourant(desactive), false; },
         false);
   } else if (desactive) {
-    DesalignerServicePrevisionnelCourant();
+    WinServicePrev::DesalignerServicePrevisionnelCourant();
     if (Unite().AllerA(n)) RetirerAlignementServicePrevisionnelCourant();
   }
   Unite().AllerA(n);

@@ -101,7 +101,8 @@ std::uint32_t DureeServicePrevisionnelCourant(int genre);
 void RetirerAlignementServicePrevisionnelCourant();
 // Takes the current service out of its alignment: the alignment subject is
 // deleted when no service holds it any more, and the alignment when it has
-// no subject left.
+// no subject left. (A son deleted or switched off leaves its alignment by
+// the forecast operations' rule, WinServicePrev.)
 void DesalignerServicePrevisionnelCourant();
 
 // Whether the current service (a father: one of its sons) is aligned with

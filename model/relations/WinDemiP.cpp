@@ -5,6 +5,8 @@
 #include <climits>
 #include <vector>
 
+#include "framework/Crochets.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/Horaires.h"
@@ -49,8 +51,10 @@ std::array<bool, 2> Sortes(std::uint8_t periode) {
   return {true, true};
 }
 
-// The services the current course (placed, not a parent) holds taken out.
-void RetirerServicesOccupes(TServicesLibres& l) {
+// The services the current course (placed, not a parent) holds taken out;
+// with `aExtraire`, the course noted when a week kind of its day is left
+// without a free service.
+void RetirerServicesOccupes(TServicesLibres& l, std::vector<std::uint32_t>* aExtraire = nullptr) {
   const TCours& c = *WinCours::Unite().Tampon();
   if (c.Etat == 0 || c.Etat == 4 || c.Parente == 1) return;
   const TypeInfosBase& p = Infos();
@@ -72,14 +76,17 @@ void RetirerServicesOccupes(TServicesLibres& l) {
         l.Libres[static_cast<std::size_t>(k)][static_cast<std::size_t>(jour)] &=
             static_cast<std::uint8_t>(~(1u << s));
     }
+    if (aExtraire && l.Libres[static_cast<std::size_t>(k)][static_cast<std::size_t>(jour)] == 0)
+      aExtraire->push_back(WinCours::Unite().NumeroCourant());
   }
 }
 
-void RetirerServicesDeRessource(TServicesLibres& l, std::uint8_t genre, std::uint32_t ressource) {
+void RetirerServicesDeRessource(TServicesLibres& l, std::uint8_t genre, std::uint32_t ressource,
+                                std::vector<std::uint32_t>* aExtraire = nullptr) {
   WinRelationCoursRessource::ParcourirCoursDeRessource(
       genre, ressource, 0,
       [&](void*) {
-        RetirerServicesOccupes(l);
+        RetirerServicesOccupes(l, aExtraire);
         return false;
       },
       nullptr, false, true, true, TypeDomaineHebdomadaire::Intervalle(1, 52));
@@ -231,9 +238,11 @@ TServicesLibres CalculerServicesLibres(std::uint8_t genre, std::uint32_t ressour
   if (genre == 0 || genre == 2) {
     RetirerServicesDeRessource(l, genre, ressource);
   } else if (genre == 3) {
-    RetirerServicesDeRessource(l, 3, ressource);
+    // Marked once the walks are over: the extraction moves among the courses.
+    std::vector<std::uint32_t> aExtraire;
+    RetirerServicesDeRessource(l, 3, ressource, &aExtraire);
     const std::uint32_t classe = WinPartieDeClasse::ClassePartieDeClasse(ressource);
-    if (classe != 0) RetirerServicesDeRessource(l, 2, classe);
+    if (classe != 0) RetirerServicesDeRessource(l, 2, classe, &aExtraire);
     std::vector<std::uint32_t> groupes, parties;
     WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(3, ressource, [&] {
       groupes.push_back(WinRelationGroupeComposante::Unite().Tampon()->Groupe);
@@ -243,8 +252,15 @@ TServicesLibres CalculerServicesLibres(std::uint8_t genre, std::uint32_t ressour
       parties.push_back(WinPartieDeClasse::Unite().NumeroCourant());
       return false;
     });
-    for (const std::uint32_t g : groupes) RetirerServicesDeRessource(l, 1, g);
-    for (const std::uint32_t p : parties) RetirerServicesDeRessource(l, 3, p);
+    for (const std::uint32_t g : groupes) RetirerServicesDeRessource(l, 1, g, &aExtraire);
+    for (const std::uint32_t p : parties) RetirerServicesDeRessource(l, 3, p, &aExtraire);
+    if (Services.ExtraireCoursCourant && !aExtraire.empty()) {
+      TGardePosition garde(WinCours::Unite());
+      std::sort(aExtraire.begin(), aExtraire.end());
+      aExtraire.erase(std::unique(aExtraire.begin(), aExtraire.end()), aExtraire.end());
+      for (const std::uint32_t c : aExtraire)
+        if (WinCours::AllerAuCours(c)) Services.ExtraireCoursCourant();
+    }
   }
   const TParametresDemiPension& b = Bloc();
   const std::int32_t milieu = (b.DebutDemiPension + b.FinDemiPension) / 2;
@@ -272,6 +288,9 @@ TServicesLibres CalculerServicesLibres(std::uint8_t genre, std::uint32_t ressour
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinDemiP::Services", "zem_model", Services,
+                     {ZEM_CROCHET(TServices, ExtraireCoursCourant, "WinExtra")});
+  Services = {};
   InitialiserRecreations();
   WinBase::AjouterEtape(WinBase::TMomentBase::NouvelleBase, WinFichier::RangDemiPension, "WinDemiP",
                         [](std::int32_t, bool) {
@@ -286,6 +305,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  Services = {};
   WinBase::RetirerEtape(WinBase::TMomentBase::NouvelleBase, "WinDemiP");
   WinBase::RetirerEtape(WinBase::TMomentBase::NouvelleBase, "WinDemiPJours");
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "framework/DateHeure.h"
 
@@ -74,7 +75,17 @@ std::uint32_t CouleurDemiPension();
 // teacher and 2 class: its own courses; 3 part of a class: the courses of
 // the part, of its class, of its groups and of the parts linked to it; any
 // other genre: every active service), with their bounds.
+// For a part of a class, each course that leaves no service free on its
+// day in a week kind is marked extracted.
 TServicesLibres CalculerServicesLibres(std::uint8_t genre, std::uint32_t ressource);
+
+// The extraction's marking of the current course (and its family) as
+// extracted, which the free services of a part of a class ask. Absent:
+// nothing is marked.
+struct TServices {
+  std::function<void()> ExtraireCoursCourant;
+};
+inline TServices Services;
 
 // Module start: the breaks reset; a new base gets its lunch range and day flags.
 void Initialiser();

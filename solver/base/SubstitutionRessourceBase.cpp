@@ -16,6 +16,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/JournalCalcul.h"
 #include "solver/modele/ModelePlacement.h"
@@ -325,6 +326,14 @@ bool Decouper(TSubstitutionRessources& s, std::uint32_t filtre, TEmplacements& e
       WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(d));
       WinCours::AllerAuCours(cours);
       WinCours::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ);
+      // A fortnightly course now: its automatic alternation follows its new
+      // week kind, and a simple course loses a distribution mode that needs
+      // every week.
+      if (WinCours::AllerAuCours(cours) && WinCours::Unite().Tampon()->AlternanceAutomatique)
+        WinCours::AppliquerAlternanceAutomatiqueCoursCourant();
+      if (WinCours::AllerAuCours(cours) && c.Parente == CoursSimple) WinRepar::AnnulerModeImpossible();
+      WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+      WinCours::AllerAuCours(cours);
       TEmplacementCours e =
           emplacements.contains(cours) ? emplacements[cours] : EmplacementDuCours(c);
       e.Periode = WinFrequence::SemaineA;

@@ -15,7 +15,9 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinPartition.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
@@ -200,6 +202,51 @@ TEST_F(DemiPension, PlacedCoursesTakeTheServicesTheyMeetOnTheirDayAndWeeks) {
   const WinDemiP::TServicesLibres sans = WinDemiP::CalculerServicesLibres(2, classe);
   EXPECT_EQ(sans.DebutDernierLibre[1][1], 10);
   EXPECT_EQ(sans.FinPremierLibre[1][1], 10);
+}
+
+// For a part of a class, the courses that leave it no lunch service on
+// their day are marked extracted, whichever of its resources they are of.
+TEST_F(DemiPension, ThePartsFreeServicesMarkTheCoursesThatLeaveNoneExtracted) {
+  Definir(8, 12, {{8, 9}, {9, 10}, {10, 11}, {11, 12}}, 4);
+  for (std::uint8_t& j : P().JoursConcernesParDemiPension) j = 1;
+  const std::uint32_t classe = Classe("3A", 0);
+  ASSERT_TRUE(WinPartition::CreerPartition("Groupes", classe, false));
+  const std::uint32_t partition = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("G1", classe, partition, false));
+  const std::uint32_t partie = WinPartieDeClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const auto cours = [&](std::uint8_t genre, std::uint32_t ressource, std::int32_t duree,
+                         std::int32_t place) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths,
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    EXPECT_TRUE(WinCours::ModifierDureeCoursCourant(duree));
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(c, ressource, genre, annee));
+    EXPECT_TRUE(WinCours::AllerAuCours(c));
+    WinCours::PlacerCoursCourant(WinCours::Pose, false, annee, WinFrequence::SemaineAB, place);
+    return c;
+  };
+  // Monday: the class's course takes every service; Tuesday: the part's
+  // course takes two of the four.
+  const std::uint32_t lundi = cours(2, classe, 4, 0 + 8);
+  cours(3, partie, 2, 20 + 8);
+  std::vector<std::uint32_t> extraits;
+  WinDemiP::Services.ExtraireCoursCourant = [&] {
+    extraits.push_back(WinCours::Unite().NumeroCourant());
+  };
+  const WinDemiP::TServicesLibres l = WinDemiP::CalculerServicesLibres(3, partie);
+  WinDemiP::Services.ExtraireCoursCourant = nullptr;
+  EXPECT_EQ(l.Libres[0][0], 0);
+  EXPECT_EQ(l.Libres[0][1], 0xC);
+  EXPECT_EQ(extraits, std::vector<std::uint32_t>{lundi});
+  // The class's own services mark nothing.
+  extraits.clear();
+  WinDemiP::Services.ExtraireCoursCourant = [&] { extraits.push_back(1); };
+  WinDemiP::CalculerServicesLibres(2, classe);
+  WinDemiP::Services.ExtraireCoursCourant = nullptr;
+  EXPECT_TRUE(extraits.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "CalendrierDeBase.h"
 #include "calendar/WinAffFrequence.h"
 #include "framework/Ensemble.h"
+#include "framework/Garde.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -247,6 +248,56 @@ TEST_F(Quinzaines, PlacedCoursesFollowEveryChangeOfTheWeeks) {
     // Q1 weeks.
     EXPECT_EQ(apres.coursNonPlace, avant.coursNonPlace);
     EXPECT_EQ(SemainesIndisponibles(prof), c.q1);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+}
+
+// An every-week course holding a period whose weeks change kind is taken
+// off the grid and placed again where its resources let it, or told; every
+// course is to be evaluated again and the lunch services counted again.
+TEST_F(Quinzaines, EveryWeekCoursesOverAPeriodThatChangesKindArePlacedAgainOrTold) {
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  Periode(k2, "Premiere", Suites({{1, 1}}));
+  Periode(k2, "Reste", Suites({{2, 44}}));
+  const std::uint32_t classe2 = Classe("3B", k2);
+  const std::uint32_t chaqueSemaine = Cours(k2, Suites({{1, 1}}), classe2);
+  ASSERT_TRUE(WinCours::AllerAuCours(chaqueSemaine));
+  WinCours::PlacerCoursCourant(WinCours::Pose, false, D::Intervalle(1, 52),
+                               WinFrequence::SemaineAB, 28);
+  const TCours avant = Enregistrement(chaqueSemaine);
+  ASSERT_TRUE(WinCours::EstPlace(avant.Etat));
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  for (const bool libre : {true, false}) {
+    SCOPED_TRACE(libre ? "its place free" : "its place taken");
+    std::vector<std::uint32_t> essais;
+    int recomptes = 0, marques = 0;
+    TGarde<decltype(WinCours::ServicesFormes.PeutPlacerCours)> peut(
+        WinCours::ServicesFormes.PeutPlacerCours,
+        [&](std::int32_t place, std::int32_t, std::uint8_t, const D&) {
+          essais.push_back(WinCours::Unite().NumeroCourant());
+          EXPECT_EQ(place, avant.Place);
+          return libre;
+        });
+    TGarde<Q::TServices> services(Q::Services, {[&] { ++recomptes; }, [&] { ++marques; }});
+    const std::size_t messages = reponses_.MessagesAffiches().size();
+    Q::TTableauQuinzaines t = Q::LireTableauQuinzaines();
+    t[0] = static_cast<std::uint8_t>(t[0] % 2 + 1);
+    ASSERT_TRUE(Q::AppliquerTableauQuinzaines(t, true));
+    EXPECT_EQ(essais, std::vector<std::uint32_t>{chaqueSemaine});
+    EXPECT_EQ(recomptes, 1);
+    EXPECT_EQ(marques, 1);
+    const TCours apres = Enregistrement(chaqueSemaine);
+    if (libre) {
+      EXPECT_EQ(apres.Etat, avant.Etat);
+      EXPECT_EQ(apres.Place, avant.Place);
+      EXPECT_EQ(reponses_.MessagesAffiches().size(), messages);
+    } else {
+      EXPECT_FALSE(WinCours::EstPlace(apres.Etat));
+      ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + 1);
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+                "Des cours ont été dépositionnés : leur place n'est plus libre sur leurs "
+                "nouvelles semaines.");
+    }
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
 }

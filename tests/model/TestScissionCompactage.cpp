@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "CoursDeLEcoleDeTest.h"
+#include "OutilsTables.h"
 #include "framework/Garde.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -490,6 +493,67 @@ TEST_F(ScissionCompactage, TheCourseUnitSplitsAndCompactsThroughThem) {
   formes.ReprendreCompactage(true);
   CC::CompacterCours({copies[1]});
   EXPECT_EQ(Copies(copies[1]).size(), 1u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A weighting given on some weeks: the course takes it on the periods those
+// weeks meet, a copy keeps the former one on the others; given on the rest,
+// the copies are alike again and compacted into one course.
+TEST_F(ScissionCompactage, AWeightingOnSomeWeeksSplitsTheCourseOnItsPeriodsAndCompactsItBack) {
+  const std::uint32_t autre = InsererArticleDe("PONDERATION", 61);
+  const std::uint32_t c = NouveauCours();
+  Lier(c, e_.c6A, L::Classe);
+  std::vector<std::uint32_t> triees;
+  TGarde<std::function<void()>> tri(AD::Services.CalculerClesTriCoursCourant,
+                                    [&] { triees.push_back(WinCours::Unite().NumeroCourant()); });
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  ASSERT_TRUE(WinCours::ModifierPonderationCoursCourant(autre, Semaines(2, 3)));
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), c);
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(EtatDe(c).potentiel, Semaines(1, 5));
+  EXPECT_EQ(EtatDe(copies[1]).potentiel, annee_ - Semaines(1, 5));
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Ponderation), autre);
+  EXPECT_EQ(WinCours::Unite().Valeur(copies[1], &TCours::Ponderation), ponderation_);
+  // The copy took its own keys as it was made, the course its new ones.
+  EXPECT_EQ(triees, (std::vector<std::uint32_t>{copies[1], c}));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  ASSERT_TRUE(WinCours::AllerAuCours(copies[1]));
+  ASSERT_TRUE(WinCours::ModifierPonderationCoursCourant(autre, Semaines(1, 52)));
+  ASSERT_EQ(Copies(copies[1]).size(), 1u);
+  EXPECT_EQ(EtatDe(copies[1]).potentiel, Semaines(1, 52));
+  EXPECT_EQ(EtatDe(copies[1]).liens.at({L::Classe, e_.c6A}), Semaines(1, 52));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// A parent's weighting on some weeks: the family is split there, and the
+// children that had the parent's weighting take the new one on those weeks.
+TEST_F(ScissionCompactage, AParentsWeightingOnSomeWeeksSplitsItsFamilyAndReachesTheLikeChildren) {
+  const std::uint32_t autre = InsererArticleDe("PONDERATION", 61);
+  // Another of the base's own weightings.
+  const std::uint32_t troisieme = ponderation_ == 2 ? 3 : 2;
+  ASSERT_TRUE(UniteTable::ExisteDans("PONDERATION", troisieme));
+  const std::uint32_t pere = NouveauCours();
+  const std::uint32_t fils1 = NouveauCours(fr_), fils2 = NouveauCours(an_);
+  Filiation(pere, fils1);
+  Filiation(pere, fils2);
+  Lier(fils1, e_.c6A, L::Classe);
+  Lier(fils2, e_.g1, L::PartieDeClasse);
+  Fixer(fils2, &TCours::Ponderation, troisieme);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  ASSERT_TRUE(WinCours::ModifierPonderationCoursCourant(autre, Semaines(12, 14)));
+  const std::vector<std::uint32_t> peres = Copies(pere);
+  ASSERT_EQ(peres.size(), 2u);
+  const TSemaines changees = Semaines(11, 19);
+  for (const std::uint32_t f : {pere, fils1, fils2}) EXPECT_EQ(EtatDe(f).potentiel, changees);
+  EXPECT_EQ(WinCours::Unite().Valeur(pere, &TCours::Ponderation), autre);
+  EXPECT_EQ(WinCours::Unite().Valeur(fils1, &TCours::Ponderation), autre);
+  EXPECT_EQ(WinCours::Unite().Valeur(fils2, &TCours::Ponderation), troisieme);
+  EXPECT_EQ(WinCours::Unite().Valeur(peres[1], &TCours::Ponderation), ponderation_);
+  for (const std::uint32_t f : WinRelationCours::CoursFils(peres[1])) {
+    EXPECT_EQ(EtatDe(f).potentiel, annee_ - changees);
+    EXPECT_NE(WinCours::Unite().Valeur(f, &TCours::Ponderation), autre);
+  }
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 

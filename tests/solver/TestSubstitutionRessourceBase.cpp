@@ -23,6 +23,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/SubstitutionRessourceBase.h"
 #include "solver/modele/Semaines.h"
@@ -178,10 +179,16 @@ TEST_F(SubstitutionBaseTest, AnEveryWeekCourseGivenOneRoomOnWeeksAAndAnotherOnWe
   ASSERT_NE(cours, 0u);
   const std::vector<std::uint32_t> libres = AutresSalles(salle);
   ASSERT_GE(libres.size(), 2u);
+  Xi::TJournal journal;
+  // Its alternation the automatic one of an every-week course, and a
+  // distribution mode that needs every week.
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  WinCours::Unite().Tampon()->Alternance = WinCours::AlternanceAutomatiqueCoursCourant();
+  WinCours::Unite().Tampon()->AlternanceAutomatique = true;
+  WinCours::Unite().Tampon()->ModeRepartition = WinRepar::ModeSimpleQ;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   const TCours avant = *WinCours::Unite().Tampon();
 
-  Xi::TJournal journal;
   TSubstitutionRessources s(Hebdo::Annee);
   s.DefinirSubstitut(lien, semainesA, libres[0]);
   s.DefinirSubstitut(lien, semainesB, libres[1]);
@@ -203,6 +210,11 @@ TEST_F(SubstitutionBaseTest, AnEveryWeekCourseGivenOneRoomOnWeeksAAndAnotherOnWe
     const TCours k = *WinCours::Unite().Tampon();
     EXPECT_EQ(k.Place, avant.Place) << c;
     EXPECT_EQ(k.Etat, avant.Etat) << c;
+    // Each fortnightly now: its automatic alternation is a fortnight's, and
+    // the mode is gone.
+    EXPECT_EQ(k.Alternance, WinCours::AlternanceAutomatiqueCours(c)) << c;
+    EXPECT_NE(k.Alternance, avant.Alternance) << c;
+    EXPECT_EQ(k.ModeRepartition, WinRepar::ModeAucun) << c;
     parPeriode[k.Periode] = c;
   }
   ASSERT_TRUE(parPeriode.contains(WinFrequence::SemaineA));

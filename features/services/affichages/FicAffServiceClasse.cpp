@@ -16,6 +16,7 @@
 #include "ui/controls/graphpan.h"
 #include "framework/noyau/Patience.h"
 #include "ui/controls/vclliste.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
@@ -180,6 +181,9 @@ namespace FicAffServiceClasse {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicAffServiceClasse);
+  // The rows both services displays hold selected name the courses the
+  // Extract menu takes from them.
+  WinExtra::Services.CoursDesServicesSelectionnes = &WinServi::CoursDesLignesSelectionnees;
   WinArborescenceZEM::EnregistrerFiche(
       "SERV", "CLA", "LISTE",
       {"TFicheAffichageServiceClasse", [] { return new TFicheAffichageServiceClasse; }});

@@ -10,9 +10,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/Garde.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinReseau.h"
@@ -221,6 +224,18 @@ TEST_F(XeFicParametre, UneDateDeLAnneeLaisseeSansLeBoutonEstEcriteEnQuittantLaPa
       EXPECT_EQ(fiche.ModalResult(), mrOk);
     }
   }
+}
+
+TEST_F(XeFicParametre, LaFermetureActualiseLesGrillesDeLaSelectionPuisLesAffichages) {
+  std::vector<std::string> appels;
+  TGarde<std::function<void()>> grilles(FicParametre::Services.ActualiserGrillesSelection,
+                                        [&] { appels.push_back("grilles"); });
+  TGarde<std::function<void()>> affichages(FicParametre::Services.ActualiserAffichages,
+                                           [&] { appels.push_back("affichages"); });
+  TFicheParametresPrincipale fiche;
+  ASSERT_NE(OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO"), nullptr);
+  fiche.BtnFermer->click();
+  EXPECT_EQ(appels, (std::vector<std::string>{"grilles", "affichages"}));
 }
 
 TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {

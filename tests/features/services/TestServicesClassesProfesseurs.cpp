@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "features/services/WinAffService.h"
 #include "features/services/WinServi.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/CoursDeTest.h"
 #include "model/courses/WinAlternance.h"
@@ -514,6 +516,24 @@ TEST_F(ServicesAffiches, SelectingACourseRowSelectsEveryRowOfItsCourse) {
   EXPECT_FALSE(t.SeulementDesCours);
   EXPECT_TRUE(t.Cours.empty());
   EXPECT_EQ(t.LignesDuGroupe.size(), 2u);
+  // What the extraction of the selected services takes: the selected
+  // course, or the courses of the head row's group, of this base's rows.
+  Servi::LignesSelectionnees = s.LignesSelectionnees;
+  Servi::LignesDuGroupe = s.LignesDuGroupe;
+  EXPECT_EQ(Servi::CoursDesLignesSelectionnees(), std::vector<std::uint32_t>{c});
+  Servi::LignesSelectionnees = t.LignesSelectionnees;
+  Servi::LignesDuGroupe = t.LignesDuGroupe;
+  std::vector<std::uint32_t> groupe;
+  for (const std::uint32_t n : t.LignesDuGroupe) groupe.push_back(Servi::Ligne(n).Cours);
+  std::sort(groupe.begin(), groupe.end());
+  groupe.erase(std::unique(groupe.begin(), groupe.end()), groupe.end());
+  EXPECT_EQ(Servi::CoursDesLignesSelectionnees(), groupe);
+  {
+    TGarde<std::int32_t> autreBase(NetBase::BaseCourante, NetBase::BaseCourante + 1);
+    EXPECT_TRUE(Servi::CoursDesLignesSelectionnees().empty());
+  }
+  Servi::LignesSelectionnees.clear();
+  Servi::LignesDuGroupe.clear();
 }
 
 // ---- Course services for the national management system

@@ -30,6 +30,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -338,6 +339,53 @@ TEST_F(TablesPrevisionnelles, SwitchingAFatherOffSwitchesItsSonsAndRemovesItsAli
   EXPECT_TRUE(CP::AllerAuCoursPrevisionnel(autre, 0));
 }
 
+// A son deleted or switched off leaves its alignment as the forecast
+// screens take a service out: an alignment of two is dissolved, the other
+// service given back a course of its own.
+TEST_F(TablesPrevisionnelles, ASonLeavingAnAlignmentOfTwoDissolvesIt) {
+  for (const bool supprimer : {true, false}) {
+    SCOPED_TRACE(supprimer ? "deleted" : "switched off");
+    SetUp();
+    const std::uint32_t pere = Service(classe_, maths_, 120);
+    const std::uint32_t fils = Fils(pere, 60);
+    Fils(pere, 60);
+    const std::uint32_t autre = Service(classeB_, maths_, 60);
+    Aligner({fils, autre}, maths_);
+    if (supprimer) {
+      ASSERT_TRUE(SP::SupprimerServicePrevisionnel(fils, false));
+    } else {
+      ASSERT_TRUE(SP::AllerAuServicePrevisionnel(fils));
+      ASSERT_TRUE(SP::ModifierDesactiveServicePrevisionnelCourant(true));
+    }
+    EXPECT_EQ(AP::NombreDAlignementsPrevisionnels(), 0u);
+    EXPECT_EQ(AM::NombreDAlignementsMatierePrevisionnels(), 0u);
+    EXPECT_EQ(CopieArticle(SP::Unite(), autre).AlignementMatierePrevisionnel, 0u);
+    EXPECT_TRUE(CP::AllerAuCoursPrevisionnel(autre, 0));
+    EXPECT_TRUE(TablesIncorrectes().empty());
+  }
+}
+
+// An alignment's course is of its services' level, of none when their
+// classes are of two levels.
+TEST_F(TablesPrevisionnelles, AnAlignmentsCourseIsOfTheLevelItsServicesShare) {
+  std::vector<std::uint32_t> niveaux;
+  WinNiveau::Unite().Parcourir(0, [&] { return niveaux.push_back(WinNiveau::Unite().NumeroCourant()), niveaux.size() == 2; });
+  ASSERT_EQ(niveaux.size(), 2u);
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe_, niveaux[0], false));
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classeB_, niveaux[1], false));
+  const std::uint32_t a = Service(classe_, maths_, 60);
+  const std::uint32_t b = Service(classeB_, maths_, 60);
+  const std::uint32_t alignement = Aligner({a, b}, maths_);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(0, alignement));
+  EXPECT_EQ(CP::Unite().Tampon()->Niveau, 0u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  const std::uint32_t c = Service(classe_, francais_, 60);
+  const std::uint32_t d = Service(classe_, francais_, 90);
+  const std::uint32_t memeNiveau = Aligner({c, d}, francais_);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(0, memeNiveau));
+  EXPECT_EQ(CP::Unite().Tampon()->Niveau, niveaux[0]);
+}
+
 TEST_F(TablesPrevisionnelles, AServiceWithoutAlignmentSubjectIsNotAligned) {
   const std::uint32_t a = Service(classe_, maths_, 60);
   const std::uint32_t b = Service(classeB_, maths_, 60);
@@ -441,7 +489,8 @@ TEST_F(TablesPrevisionnelles, ANewAlignmentTakesTheLeastUsedColourOfItsLevel) {
   const std::uint32_t a = Service(classe_, maths_, 60);
   const std::uint32_t b = Service(classeB_, maths_, 60);
   const std::uint32_t alignement = Aligner({a, b}, maths_);
-  const std::uint32_t niveau = AP::NiveauAlignementPrevisionnel(alignement);
+  ASSERT_TRUE(AP::AllerAuAlignementPrevisionnel(alignement));
+  const std::uint32_t niveau = AP::NiveauPremierServiceAlignementPrevisionnelCourant();
   EXPECT_EQ(AP::ChoisirCouleurAlignementPrevisionnel(niveau), AP::Palette[1]);
   EXPECT_EQ(AP::ChoisirCouleurAlignementPrevisionnel(niveau + 1), AP::Palette[0]);
   // An alignment without colour is not counted.

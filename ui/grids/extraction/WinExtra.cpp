@@ -11,6 +11,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinDemiP.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -1062,7 +1063,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursAsynchrone),
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursNonConstant),
           ZEM_CROCHET_PROVISOIRE(TServices, ProblemeEffectifCoursCourant),
-          ZEM_CROCHET_PROVISOIRE(TServices, CoursDesServicesSelectionnes),
+          ZEM_CROCHET(TServices, CoursDesServicesSelectionnes, "FicAffServiceClasse"),
           ZEM_CROCHET(TServices, ChoisirProfesseurConseils, "FicExtraConseils"),
           ZEM_CROCHET(TServices, ConfirmerProblemeSalle, "FicExtraEcrans"),
           ZEM_CROCHET(TServices, SaisirTexte, "FicExtraEcrans"),
@@ -1070,6 +1071,8 @@ void Initialiser() {
       });
   Traduction::AjouterTextes(TextesWinExtra);
   Services = {};
+  // A course that leaves a part of a class no lunch service on its day.
+  WinDemiP::Services.ExtraireCoursCourant = [] { DefinirExtractionCours(true); };
   Services.EstCoursComplexe = [](const TypeDomaineHebdomadaire& semaines) {
     return WinRelationCoursRessource::EstCoursComplexe(WinCours::Unite().NumeroCourant(), semaines);
   };
@@ -1094,6 +1097,7 @@ void Initialiser() {
 
 void Finaliser() {
   Services = {};
+  WinDemiP::Services.ExtraireCoursCourant = nullptr;
   Etat() = {};
   CriteresCours = {};
   OccupationPeinte = {};
