@@ -141,6 +141,17 @@ struct TServicesWinPrUtl {
   // and their two options of teachers' abbreviations; none: no
   // abbreviation.
   std::function<TAbreviationsImpression(bool Planning)> AbreviationsImpression;
+  // The absences work group is the one shown.
+  std::function<bool()> GroupeTravailAbsences;
+  // With the absences work group's option of showing only its planning's
+  // courses: whether the course is one of them; none: the option is off.
+  std::function<bool(std::uint32_t Cours)> CoursDuPlanningAbsences;
+  // In the actualised week, the courses the absences and replacements move
+  // to the resource (genre, number) on the day (an index of the week); none:
+  // only the resource's own courses are drawn.
+  std::function<std::vector<std::uint32_t>(std::uint8_t Genre, std::uint32_t Ressource,
+                                           std::int32_t Jour)>
+      CoursActualisesDuJour;
   // The display option that writes the civility before a teacher's name.
   std::function<bool()> CivilitesAvantNoms;
   // The title complement of the timetable print settings in force.
