@@ -20,11 +20,13 @@
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinRessource.h"
 #include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "store/Comparai.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/InfosBlocs.h"
 
 namespace zem::WinPrUtl {
 
@@ -125,6 +127,15 @@ std::uint32_t PremierePartieDuCours(std::uint32_t cours, const TypeDomaineHebdom
   return 0;
 }
 
+// The first subject the course gives the printed resource during the
+// weeks, else 0.
+std::uint32_t MatiereDeLaRessource(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  if (GenreImprime > GenreSalle || RessourceImprimee <= 0) return 0;
+  const InfosBlocs::TListesAssociees l = InfosBlocs::RessourcesAssociees(
+      4, cours, GenreImprime, static_cast<std::uint32_t>(RessourceImprimee), semaines);
+  return l.Matieres.empty() ? 0 : l.Matieres.front();
+}
+
 // The part of a course within its group.
 bool PartieDansLeGroupe(std::uint32_t cours, const TGroupeCours& g, TCoursDuJour& partie) {
   const std::int32_t finGroupe = g.Debut + g.Longueur;
@@ -138,6 +149,17 @@ bool PartieDansLeGroupe(std::uint32_t cours, const TGroupeCours& g, TCoursDuJour
     }
   }
   return false;
+}
+
+// The arrays of the actualised week of every block.
+void LibererTableauxDesBlocs(TBlocJour* table) {
+  if (!table) return;
+  const std::uint32_t n = Xi::NombreArticles(table);
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    if (!Xi::AllerAuRang(table, 1, rang)) continue;
+    Traces::LibererListe(table->Absents);
+    Traces::LibererListe(table->Remplacements);
+  }
 }
 
 // Index 2 of the blocks of a day or a planning: (Alternance, ResteFin,
@@ -195,7 +217,10 @@ void CreerBlocsJour() {
   Xi::DefinirSegment(TableBlocsJour, 1, 4, &e->Longueur, 4, Comparai::ComparaisonCardinaux);
   DefinirIndexFinDeGroupe(TableBlocsJour);
 }
-void LibererBlocsJour() { Detruire(TableBlocsJour); }
+void LibererBlocsJour() {
+  LibererTableauxDesBlocs(TableBlocsJour);
+  Detruire(TableBlocsJour);
+}
 
 void CreerBlocsPlanning() {
   LibererBlocsPlanning();
@@ -208,7 +233,10 @@ void CreerBlocsPlanning() {
   Xi::DefinirSegment(TableBlocsPlanning, 1, 3, &e->ResteLongueur, 4, Comparai::ComparaisonCardinaux);
   DefinirIndexFinDeGroupe(TableBlocsPlanning);
 }
-void LibererBlocsPlanning() { Detruire(TableBlocsPlanning); }
+void LibererBlocsPlanning() {
+  LibererTableauxDesBlocs(TableBlocsPlanning);
+  Detruire(TableBlocsPlanning);
+}
 
 bool AjouterPartieDuCours(std::uint32_t Cours, std::int32_t Place, std::int32_t Duree,
                           std::int32_t Jour) {
@@ -530,6 +558,7 @@ void ConstruireBlocsDuGroupe() {
     b.Cours = cours;
     b.Occurrences = OccurrencesDeLaSalle(cours, WinDomaine::SemainesSelectionnees);
     if (nombre >= 2) b.Partie = PremierePartieDuCours(cours, SemainesDeLaPeriode());
+    if (!MasquerMatiere) b.Matiere = MatiereDeLaRessource(cours, SemainesDeLaPeriode());
     b.Debut = debut;
     b.Longueur = fin - debut;
     b.ResteLongueur = static_cast<std::uint32_t>(g.Longueur - b.Longueur);
@@ -543,7 +572,7 @@ void ConstruireBlocsDuGroupe() {
     b.Genre = 1;
     b.Couleur = 0xFFFFFF;
     *TableBlocsJour = b;
-    Xi::Inserer(TableBlocsJour);
+    if (Xi::Inserer(TableBlocsJour) && SemaineActualisee) MarquesActualisees(cours);
   }
   AttribuerColonnes();
   MarquerHoraires();
@@ -620,6 +649,8 @@ void MarquerHoraires() {
     EcrireBloc(numero, b);
   }
 }
+
+std::int32_t PlacesDuJour() { return PlacesParJour(); }
 
 std::int32_t IndiceDuJour(std::int32_t Jour, std::int32_t) { return Jour; }
 

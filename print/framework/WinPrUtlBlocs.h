@@ -48,7 +48,11 @@ struct TBlocJour {
   std::uint32_t ResteFin;       // group's end - block's end
   std::int32_t Longueur;
   std::int32_t Debut;
-  std::uint8_t Genre;  // 1: an ordinary block
+  // In the actualised week, the absent teachers met over the block's places
+  // and, at the same ranks, who replaces each (a teacher, or the codes of a
+  // study hall and of a cancelled course as unsigned numbers).
+  TListeNumeros Absents, Remplacements;
+  std::uint8_t Genre;  // 1: an ordinary block; 2, 4 to 8: an actualised mark
   bool DebutMarque, FinMarquee;
   std::uint8_t Alternance;  // 0 week A, 1 week B, 2 every week
   ShortString<40> TexteMarque;
@@ -70,7 +74,7 @@ inline constexpr std::int32_t ColonnesMax = 30, DemiPlacesMax = 289;
 inline bool MasquerMatiere = false;
 
 // The stores created empty (an existing one destroyed first) and destroyed
-// (with every group's list).
+// (with every group's list and every block's arrays).
 void CreerCoursDuJour();
 void LibererCoursDuJour();
 void CreerGroupesCours();
@@ -121,6 +125,8 @@ bool JoursAvecCours(std::int32_t& Premier, std::int32_t& Dernier, std::int32_t J
 // Premiere..Fin (empty when Fin <= Premiere) over its courses.
 bool PlacesAvecCours(std::int32_t& Premiere, std::int32_t& Fin, std::int32_t Jour);
 
+// The places of a day of the base's grid.
+std::int32_t PlacesDuJour();
 // The day index the rectangles use for a day.
 std::int32_t IndiceDuJour(std::int32_t Jour, std::int32_t);
 // The page rectangle of the current block; false for a block without a lane.

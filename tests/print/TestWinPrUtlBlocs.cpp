@@ -25,6 +25,7 @@
 #include "print/framework/WinPrUtlTitres.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
+#include "print/PageBlocsDeTest.h"
 #include "print/TrimestresDeTest.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -34,55 +35,10 @@ namespace {
 
 namespace U = WinPrUtl;
 
-constexpr std::int32_t P = 20;  // places a day
+using blocs::P;
 
-// Every day and place of the small school printed for the time of a test,
-// the print state and the stores put back at the end.
-struct EtatPageBlocs {
-  EtatPageBlocs() {
-    EXPECT_EQ(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour, P);
-    U::PremierJour = 1;
-    U::DernierJour = 7;
-    U::PremierePlace = 0;
-    U::FinPlaces = P;
-    U::NombrePlaces = P;
-    U::CreerCoursDuJour();
-    U::CreerGroupesCours();
-    U::CreerBlocsJour();
-  }
-  ~EtatPageBlocs() {
-    U::LibererCoursDuJour();
-    U::LibererGroupesCours();
-    U::LibererBlocsJour();
-    U::LibererBlocsPlanning();
-    U::GenreImprime = U::GenreProfesseur;
-    U::RessourceImprimee = U::EleveImprime = 0;
-    U::PremierJour = U::DernierJour = U::PremierePlace = U::FinPlaces = U::NombrePlaces = 0;
-    U::Disposition = 0;
-    U::GaucheGrille = U::HautGrille = U::LargeurCase = U::HauteurCase = 0;
-    RemettreChoix();
-  }
-  // What the page shows of the weeks, the periods and the absences.
-  static void RemettreChoix() {
-    U::LibererPeriodesImprimees();
-    U::SemaineActualisee = false;
-    U::TypeImpression = 0;
-    U::AnneeEntiere = true;
-    U::ParPeriode = false;
-    U::PeriodeImprimee = 2;
-    U::Services.GroupeTravailAbsences = nullptr;
-    U::Services.CoursDuPlanningAbsences = nullptr;
-    U::Services.SemainesPlanningAbsences = nullptr;
-    U::Services.CoursActualisesDuJour = nullptr;
-    WinGrill::AfficherPartiesDansClasses = WinGrill::AfficherClassesDansParties = true;
-    WinGrill::AfficherPartiesDansClassesAbsences = WinGrill::AfficherClassesDansPartiesAbsences =
-        true;
-  }
-};
-// The small school with days of P places.
-struct PageBlocs : EcoleGrilles {
-  EtatPageBlocs etat;
-};
+using blocs::EtatPageBlocs;
+using blocs::PageBlocs;
 
 struct Groupe {
   std::int32_t debut, longueur;
