@@ -36,6 +36,7 @@
 #include "model/resources/WinSalle.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtlContenus.h"
+#include "print/framework/WinPrUtlTextes.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/vclprint.h"
 #include "store/Comparai.h"
@@ -149,6 +150,7 @@ void Initialiser() {
   AnneeEntiere = true;
   InitialiserTitres();
   InitialiserContenus();
+  InitialiserTextes();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -127,6 +128,7 @@ void NouveauContenu() {
   const TBlocJour& b = *TableBlocsJour;
   TContenuBloc c{};
   c.Debut = b.Debut;
+  c.Longueur = b.Longueur;
   c.Jour = b.Debut / std::max(PlacesDuJour(), 1);
   c.Matiere = b.Matiere;
   c.Occurrences = b.Occurrences;
@@ -172,7 +174,7 @@ std::uint32_t PonderationAffichee(std::uint32_t cours) {
   }
   if (p == 0 || !WinPonderation::Unite().Handle()) return 0;
   const std::int32_t valeur = WinPonderation::ValeurPonderation(p);
-  return valeur == 0 || valeur == WinPonderation::ValeurNeutre ? 0 : p;
+  return valeur == 0 || valeur == ValeurPonderationNeutre() ? 0 : p;
 }
 
 // The alternation the content writes: its main resource's link's, else the
@@ -431,6 +433,10 @@ void ContenusRessource(std::uint32_t cours, std::uint8_t mode, std::uint32_t par
 }
 
 }  // namespace
+
+std::int32_t ValeurPonderationNeutre() {
+  return Times::Reglages().SaisieEnMinutes ? 60 : WinPonderation::ValeurNeutre;
+}
 
 void InitialiserContenus() {
   Traduction::AjouterTextes(TextesContenus);

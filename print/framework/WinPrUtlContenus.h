@@ -21,6 +21,7 @@ namespace zem::WinPrUtl {
 // written one by one.
 struct TContenuBloc {
   std::int32_t Debut;  // the block's place in the week
+  std::int32_t Longueur;  // its places
   std::int32_t Jour;   // its day
   // The main name's characters plus, for every other name, its length + 1.
   std::int32_t LongueurNoms;
@@ -52,6 +53,9 @@ inline bool MasquerPonderation = false, MasquerSite = false, MasquerLibelle = fa
 // The references list a group of at most this many courses.
 inline constexpr std::uint32_t MaxCoursParRenvoi = 15;
 
+// The value of a weighting that changes nothing: 60 when durations are
+// shown in hours and minutes, 1000 as decimal numbers.
+std::int32_t ValeurPonderationNeutre();
 // The options back to their defaults, the texts of the marks known.
 void InitialiserContenus();
 
