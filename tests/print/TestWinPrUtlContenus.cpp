@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Times.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -210,19 +211,26 @@ TEST(WinPrUtlContenus, TheStandardAlternationAndTheNeutralWeightingAreNotWritten
   const std::uint32_t p1250 = WinPonderation::Unite().NumeroCourant();
   const std::uint32_t p1000 = WinPonderation::NumeroPonderationParDefaut();
   ASSERT_EQ(WinPonderation::ValeurPonderation(p1000), 1000);
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(60) ||
+              WinPonderation::CreerPonderation(60, false));
+  const std::uint32_t p60 = WinPonderation::Unite().NumeroCourant();
   struct Cas {
     const char* nom;
     std::uint32_t alternance, ponderation;
-    bool masquer;
+    bool masquer, minutes;
     std::uint32_t alternanceEcrite, ponderationEcrite;
   };
   const Cas cas[] = {
-      {"every week under H, weighting x1", h, p1000, false, 0, 0},
-      {"another alternation, weighting x1.25", x, p1250, false, x, p1250},
-      {"both hidden", x, p1250, true, 0, 0},
+      {"every week under H, weighting 1000 with decimal durations", h, p1000, false, false, 0, 0},
+      {"weighting 60 with durations in hours and minutes", h, p60, false, true, 0, 0},
+      {"weighting 1000 with durations in hours and minutes", h, p1000, false, true, 0, p1000},
+      {"another alternation, weighting 1250", x, p1250, false, false, x, p1250},
+      {"both hidden", x, p1250, true, false, 0, 0},
   };
+  const bool minutes = Times::Reglages().SaisieEnMinutes;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    Times::Reglages().SaisieEnMinutes = c.minutes;
     ASSERT_TRUE(WinCours::AllerAuCours(cours));
     WinCours::Unite().Tampon()->Alternance = c.alternance;
     WinCours::Unite().Tampon()->Ponderation = c.ponderation;
@@ -233,6 +241,7 @@ TEST(WinPrUtlContenus, TheStandardAlternationAndTheNeutralWeightingAreNotWritten
     EXPECT_EQ(U::TableContenusBlocs->Alternance, c.alternanceEcrite);
     EXPECT_EQ(U::TableContenusBlocs->Ponderation, c.ponderationEcrite);
   }
+  Times::Reglages().SaisieEnMinutes = minutes;
 }
 
 // A run of a block in the actualised week.
