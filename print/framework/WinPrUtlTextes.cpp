@@ -409,13 +409,12 @@ void EcrireTexteBlocCompact(std::int32_t x1, std::int32_t x2, std::int32_t y1, s
                Decalage);
 }
 
-void EcrireRenvoi(const std::string& Marque, std::int32_t x1, std::int32_t x2, std::int32_t y1,
-                  std::int32_t y2, std::int32_t& Ligne, std::int32_t Decalage) {
+void EcrireMarqueDansBloc(const std::string& Marque, std::int32_t x1, std::int32_t x2,
+                          std::int32_t c, std::int32_t y2, bool Moitie) {
   const std::int32_t H = HauteurTexte;
   Style(true);
-  const std::int32_t c = y1 + Decalage + Ligne * H;
   if (c + DestinationTextes().TextHeight(Marque) >= y2)
-    LimiterPoliceALaHauteur(Marque, c + 1 >= y2 ? 1 : (y2 - c) / 2);
+    LimiterPoliceALaHauteur(Marque, c + 1 >= y2 ? 1 : (Moitie ? (y2 - c) / 2 : y2 - c));
   const std::int32_t largeur = Largeur(Marque), hauteur = DestinationTextes().TextHeight(Marque);
   const std::int32_t xc = x2 >= x1 + largeur ? x1 + (x2 - x1 - largeur) / 2 : x1;
   if (c + hauteur < y2)
@@ -425,6 +424,11 @@ void EcrireRenvoi(const std::string& Marque, std::int32_t x1, std::int32_t x2, s
   RenvoiDessine = true;
   DefinirHauteurPolice(H);
   Style(false);
+}
+
+void EcrireRenvoi(const std::string& Marque, std::int32_t x1, std::int32_t x2, std::int32_t y1,
+                  std::int32_t y2, std::int32_t& Ligne, std::int32_t Decalage) {
+  EcrireMarqueDansBloc(Marque, x1, x2, y1 + Decalage + Ligne * HauteurTexte, y2, true);
 }
 
 std::string SeparateurApresMatiere(const std::string& Matiere) {

@@ -52,6 +52,11 @@ void EcrireLigneBloc(std::string Texte, bool& Premiere, std::int32_t x1, std::in
 void EcrirePartiesLigne(const std::string& Matiere, const std::string& Noms,
                         const std::string& Italique, const std::string& Reste, std::int32_t x1,
                         std::int32_t x2, std::int32_t y, std::int32_t& Ligne);
+// A mark written in bold from the line at c down to y2 within x1..x2:
+// centred when it fits, else on the bottom line; its font limited to the
+// height left (half of it with Moitie).
+void EcrireMarqueDansBloc(const std::string& Marque, std::int32_t x1, std::int32_t x2,
+                          std::int32_t c, std::int32_t y2, bool Moitie);
 // A reference mark written within the block.
 void EcrireRenvoi(const std::string& Marque, std::int32_t x1, std::int32_t x2, std::int32_t y1,
                   std::int32_t y2, std::int32_t& Ligne, std::int32_t Decalage);

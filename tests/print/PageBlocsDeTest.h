@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/relations/WinPreference.h"
+#include "print/ImprimantesDeTest.h"
+#include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
@@ -69,6 +73,40 @@ struct EtatPageBlocs {
 // The small school with days of P places.
 struct PageBlocs : EcoleGrilles {
   EtatPageBlocs etat;
+};
+
+// The small school, the test printers, the primitives recorded.
+struct PageDessinee : PageBlocs {
+  PageDessinee() {
+    InstallerImprimantesDeTest();
+    U::Initialiser();
+    ZemCanvasDestination().DefinirEnregistrement(&lignes);
+    U::PreparerCanevas();
+    U::HauteurTexte = 20;
+    U::HauteurTexteMin = 4;
+    U::DefinirHauteurPolice(U::HauteurTexte);
+    U::CreerContenusBlocs();
+    U::CreerLignesCours();
+  }
+  ~PageDessinee() {
+    ZemCanvasDestination().DefinirEnregistrement(nullptr);
+    U::NumeroRenvoi = 0;
+    U::NombreX = U::NombreY = 0;
+    U::AvecListeRenvois = U::SansEtiquettes = false;
+    U::HauteurTexte = U::HauteurTexteMin = 0;
+    U::DroiteGrille = 0;
+    U::Services = {};
+  }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> r;
+    for (const std::string& l : lignes)
+      if (l.rfind("TextOut ", 0) == 0) {
+        const std::size_t a = l.find('"'), b = l.find('"', a + 1);
+        r.push_back(l.substr(a + 1, b - a - 1));
+      }
+    return r;
+  }
+  std::vector<std::string> lignes;
 };
 
 }  // namespace zem::tests::blocs

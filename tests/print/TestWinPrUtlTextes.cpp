@@ -26,39 +26,7 @@ namespace {
 
 namespace U = WinPrUtl;
 
-// The small school, the test printers, the primitives recorded.
-struct PageTextes : blocs::PageBlocs {
-  PageTextes() {
-    InstallerImprimantesDeTest();
-    U::Initialiser();
-    ZemCanvasDestination().DefinirEnregistrement(&lignes);
-    U::PreparerCanevas();
-    U::HauteurTexte = 20;
-    U::HauteurTexteMin = 4;
-    U::DefinirHauteurPolice(U::HauteurTexte);
-    U::CreerContenusBlocs();
-    U::CreerLignesCours();
-  }
-  ~PageTextes() {
-    ZemCanvasDestination().DefinirEnregistrement(nullptr);
-    U::NumeroRenvoi = 0;
-    U::NombreX = U::NombreY = 0;
-    U::AvecListeRenvois = U::SansEtiquettes = false;
-    U::HauteurTexte = U::HauteurTexteMin = 0;
-    U::DroiteGrille = 0;
-    U::Services = {};
-  }
-  std::vector<std::string> Textes() const {
-    std::vector<std::string> r;
-    for (const std::string& l : lignes)
-      if (l.rfind("TextOut ", 0) == 0) {
-        const std::size_t a = l.find('"'), b = l.find('"', a + 1);
-        r.push_back(l.substr(a + 1, b - a - 1));
-      }
-    return r;
-  }
-  std::vector<std::string> lignes;
-};
+using PageTextes = blocs::PageDessinee;
 
 // A group of n courses made current, its blocks' contents one per course.
 void GroupeDe(std::uint32_t n, std::uint32_t premier) {
