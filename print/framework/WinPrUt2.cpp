@@ -173,6 +173,101 @@ void HoraireSession(std::int32_t Place, bool Fin, std::string& Texte) {
     Texte = WinHoraireSession::LibelleHoraireSessionCourant();
 }
 
+namespace {
+
+// The session's places an hour.
+std::int32_t PlacesParHeureSession() {
+  TSessionConseil s{};
+  const bool existe =
+      WinSessionConseil::CopierSessionConseil(WinSessionConseil::SessionConseilCourante(), s);
+  return existe ? std::max(s.PlacesParHeure, 1) : 1;
+}
+std::string TexteHoraire(bool debut, std::int32_t place) {
+  std::string t;
+  HoraireSession(place, !debut, t);
+  return t;
+}
+
+// The toolbox's axes write the session's times for the time of a scope.
+struct THorairesDeSession {
+  THorairesDeSession() { HorairesAxe = {&TexteHoraire, PlacesParHeureSession()}; }
+  ~THorairesDeSession() { HorairesAxe = {}; }
+  THorairesDeSession(const THorairesDeSession&) = delete;
+  THorairesDeSession& operator=(const THorairesDeSession&) = delete;
+};
+
+std::int32_t HauteurAxeConseil() { return std::min(HauteurTexte, HauteurTitre); }
+
+}  // namespace
+
+void EcrireHorairesPlaces(bool Horizontal, std::int32_t Origine) {
+  const THorairesDeSession session;
+  WinPrUtl::EcrireHorairesPlaces(Horizontal, Origine);
+}
+
+void EcrireHeures(bool, bool Horizontal, std::int32_t Origine) {
+  const std::int32_t h = PlacesParHeureSession();
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  for (std::int32_t f = PremierePlace, k = 0; f <= FinPlaces; ++f, ++k) {
+    if (f % h != 0) continue;
+    const std::string heure = std::to_string(f / h);
+    GrasConseil(true);
+    DefinirHauteurPolice(HauteurAxeConseil());
+    std::int32_t hauteurLibelle = d.TextHeight(heure);
+    if (Horizontal) {
+      const std::int32_t x = Origine + k * LargeurCase;
+      if (f != 0) {
+        ReduirePoliceALaLargeur(heure, LargeurCase);
+        hauteurLibelle = d.TextHeight(heure);
+        EcrireTexte(x - h * LargeurCase + (h * LargeurCase - d.TextWidth(heure)) / 2,
+                    YLibellesColonnes, heure);
+      }
+      DeplacerA(x, YLibellesColonnes + hauteurLibelle / 2);
+      TracerLigneVers(x, BasGrille);
+    } else {
+      const std::int32_t y = Origine + k * HauteurCase;
+      if (f != 0) {
+        LimiterPoliceALaHauteur(heure, HauteurCase);
+        ReduirePoliceALaLargeur(heure, GaucheGrille - XLibellesLignes);
+        EcrireTexte(XLibellesLignes,
+                    y - h * HauteurCase + (h * HauteurCase - d.TextHeight(heure)) / 2, heure);
+      }
+      DeplacerA(XLibellesLignes, y);
+      TracerLigneVers(GaucheGrille, y);
+    }
+  }
+  GrasConseil(false);
+  DefinirHauteurPolice(HauteurTexte);
+}
+
+void EcrireBornesJournee(bool Horizontal, std::int32_t Origine) {
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  TZemPrinterCanvas& toile = ZemPrinter().GetCanvas();
+  toile.Font.setBold(true);
+  toile.Font.setUnderline(true);
+  const std::int32_t n = FinPlaces - PremierePlace;
+  std::string debut, fin;
+  HoraireSession(PremierePlace, false, debut);
+  HoraireSession(FinPlaces - 1, true, fin);
+  const std::pair<std::string, std::int32_t> bornes[] = {
+      {debut, Origine}, {fin, Origine + n * (Horizontal ? LargeurCase : HauteurCase)}};
+  for (const auto& [texte, bord] : bornes) {
+    if (texte.empty()) continue;
+    DefinirHauteurPolice(HauteurAxeConseil());
+    if (Horizontal) {
+      ReduirePoliceALaLargeur(texte, LargeurCase);
+      const std::int32_t hauteur = d.TextHeight(texte);
+      EcrireTexte(bord - d.TextWidth(texte), YLibellesColonnes, texte);
+      DeplacerA(bord, YLibellesColonnes + hauteur / 2);
+      TracerLigneVers(bord, YLibellesColonnes + hauteur / 2 + hauteur);
+    } else {
+      ReduirePoliceALaLargeur(texte, GaucheGrille - XLibellesLignes);
+      EcrireTexte(XLibellesLignes, bord + HauteurTexte / 8 - d.TextHeight(texte), texte);
+    }
+  }
+  DefinirHauteurPolice(HauteurAxeConseil());
+}
+
 void EcrireEntetePageConseils(std::int32_t& NumeroPage) {
   Traduction::AjouterTextes(TextesConseils);
   TZemPrinterCanvas& toile = ZemPrinter().GetCanvas();

@@ -15,6 +15,13 @@ namespace zem::WinPrUt2 {
 // The start time (Fin false) or end time of a place of the current session;
 // empty when the session gives none.
 void HoraireSession(std::int32_t Place, bool Fin, std::string& Texte);
+// The place axis labelled with the session's times: at each place's
+// boundary (hour numbers with DecalageHorizontal across); with the hour
+// numbers and lines alone (the flag has no effect); with the first and the
+// last times alone.
+void EcrireHorairesPlaces(bool Horizontal, std::int32_t Origine);
+void EcrireHeures(bool Drapeau, bool Horizontal, std::int32_t Origine);
+void EcrireBornesJournee(bool Horizontal, std::int32_t Origine);
 // The page's information line and footer lines; the page number counted.
 void EcrireEntetePageConseils(std::int32_t& NumeroPage);
 // The civility label of the current chairperson and a blank, or empty.

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "framework/DateHeure.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinClasse.h"
@@ -16,6 +19,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
+#include "print/framework/WinPrUtlTitres.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -123,6 +127,52 @@ TEST(WinPrUt2, ALargeGroupOfCouncilsTakesANumberOfItsOwn) {
   U2::RenvoyerBlocsSuivants();
   EXPECT_EQ(U::TableContenusBlocs->NumeroRenvoi, 1u);
   EXPECT_TRUE(U::TableContenusBlocs->PlusieursCours);
+}
+
+
+TEST(WinPrUt2, TheHoursOfASessionOfTwoPlacesAnHour) {
+  blocs::PageDessinee p;
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("Trimestre 1", EncodeDate(2026, 12, 1),
+                                                     EncodeDate(2026, 12, 5)));
+  ASSERT_EQ(WinSessionConseil::SessionConseilCourante(), WinSessionConseil::Unite().NumeroCourant());
+  U::PremierePlace = 0;
+  U::FinPlaces = 8;
+  U::LargeurCase = 30;
+  U::HauteurTitre = 20;
+  U::YLibellesColonnes = 50;
+  U::YTitre = 10;
+  U::BasGrille = 400;
+  struct Cas {
+    std::int32_t placesParHeure;
+    std::size_t traits;
+    std::vector<std::string> nombres;
+  };
+  // Two places an hour: lines at places 0, 2, 4, 6 and 8, the numbers 1 to 4
+  // over the pairs of cells before places 2, 4, 6 and 8. Four (the base's
+  // grid has two): lines at 0, 4 and 8.
+  const Cas cas[] = {{2, 5, {"1", "2", "3", "4"}}, {4, 3, {"1", "2"}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.placesParHeure);
+    ASSERT_TRUE(WinSessionConseil::Unite().AllerA(WinSessionConseil::SessionConseilCourante()));
+    WinSessionConseil::Unite().Tampon()->PlacesParHeure = c.placesParHeure;
+    ASSERT_TRUE(Xi::Modifier(WinSessionConseil::Unite().Handle()));
+    p.lignes.clear();
+    U::DecalageHorizontal = 1;
+    U2::EcrireHorairesPlaces(true, 100);
+    U::DecalageHorizontal = 0;
+    std::vector<int> traits;
+    for (const std::string& l : p.lignes) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (l.rfind("LineTo ", 0) == 0 &&
+          std::sscanf(l.c_str() + 7, "(%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2) == 4)
+        traits.push_back(x2);
+    }
+    ASSERT_EQ(traits.size(), c.traits);
+    for (std::size_t i = 1; i < traits.size(); ++i)
+      EXPECT_EQ(traits[i] - traits[i - 1], 30 * c.placesParHeure);
+    EXPECT_EQ(p.Textes(), c.nombres);
+  }
+  EXPECT_FALSE(U::HorairesAxe.Heure) << "the base's times are back for the other prints";
 }
 
 }  // namespace
