@@ -198,5 +198,49 @@ TEST(WinPrUtlTextes, TheListsHeightStopsAtOneForALineThatNeverFits) {
   }
 }
 
+
+TEST(WinPrUtlTextes, ABlockFitsOneItemALineFlowsOrGetsAReference) {
+  PageTextes p;
+  GroupeDe(1, 1);
+  U::CreerBlocsJour();
+  U::TBlocJour b{};
+  b.Debut = blocs::P + 8;
+  b.Longueur = 2;
+  b.Alternance = 2;
+  *U::TableBlocsJour = b;
+  ASSERT_TRUE(Xi::Inserer(U::TableBlocsJour));
+  struct Cas {
+    const char* nom;
+    std::int32_t hauteurTexte, largeur, hauteur;
+    bool tient, reduire;
+    std::uint32_t renvoi;
+  };
+  const Cas cas[] = {
+      {"room for every line", 20, 300, 200, true, false, 0},
+      {"too low for three lines: the flowing text fits on one", 20, 300, 30, false, false, 0},
+      {"too low for one line at 20: a smaller font asked for", 20, 300, 15, false, true, 0},
+      {"too low at the smallest size: a reference", 4, 300, 3, false, false, 1},
+      {"narrower than the subject at the smallest size: a reference", 4, 1, 200, false, false, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    U::NumeroRenvoi = 0;
+    U::HauteurTexte = c.hauteurTexte;
+    U::DefinirHauteurPolice(U::HauteurTexte);
+    U::CreerContenusBlocs();
+    ContenuDeClasse(p.c6A);
+    U::TableContenusBlocs->Matiere = p.Maths;
+    U::TableContenusBlocs->AfficherPrincipale = true;
+    ASSERT_TRUE(Xi::Modifier(U::TableContenusBlocs));
+    bool reduire = false, tient = false;
+    std::int32_t decalage = 0;
+    U::MesurerTexteBloc(100, 100 + c.largeur, 100, 100 + c.hauteur, reduire, tient, decalage);
+    EXPECT_EQ(tient, c.tient);
+    EXPECT_EQ(reduire, c.reduire);
+    Xi::AllerAuRang(U::TableContenusBlocs, 1, 1);
+    EXPECT_EQ(U::TableContenusBlocs->NumeroRenvoi, c.renvoi);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
