@@ -14,7 +14,10 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -302,6 +305,27 @@ bool RemplacantInconnu(std::uint32_t professeur) {
   return false;
 }
 
+// With GroupesParParties in a class's or a part's timetable, the parts of
+// the printed class that the group is made of, which are written in its
+// place; empty otherwise.
+std::vector<std::uint32_t> PartiesEcritesDuGroupe(std::uint32_t groupe) {
+  std::vector<std::uint32_t> r;
+  if (!GroupesParParties || (GenreImprime != GenreClasse && GenreImprime != GenrePartie) ||
+      groupe == 0)
+    return r;
+  const auto classe = static_cast<std::uint32_t>(RessourceImprimee);
+  TUniteTable& parties = WinPartieDeClasse::Unite();
+  if (!parties.Handle()) return r;
+  const std::uint32_t n = Xi::NombreArticles(parties.Handle());
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    const std::uint32_t partie = Xi::NumeroAuRang(parties.Handle(), rang, 0);
+    if (WinRessource::ClassePartieDeClasse(partie) == classe &&
+        WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, GenrePartie, partie))
+      r.push_back(partie);
+  }
+  return r;
+}
+
 // The resources that accompany the content's main resource over the year,
 // of the genres kept, added to it.
 void Completer(std::uint32_t cours, const std::vector<std::uint8_t>& genres,
@@ -315,7 +339,17 @@ void Completer(std::uint32_t cours, const std::vector<std::uint8_t>& genres,
         Accompagnants(cours, c.GenrePrincipal, c.RessourcePrincipale, WinDomaine::AnneeComplete);
     for (std::uint8_t g : genres)
       for (std::uint32_t r : avec[g])
-        if (GenreAfficheDansBloc(g) && garder(g, r)) Ajouter(g, r);
+        if (GenreAfficheDansBloc(g) && garder(g, r)) {
+          const std::vector<std::uint32_t> parties =
+              g == GenreGroupe ? PartiesEcritesDuGroupe(r) : std::vector<std::uint32_t>{};
+          if (parties.empty()) {
+            Ajouter(g, r);
+            continue;
+          }
+          for (std::uint32_t partie : parties) Ajouter(GenrePartie, partie);
+        }
+    if (c.GenrePrincipal == GenreGroupe && !PartiesEcritesDuGroupe(c.RessourcePrincipale).empty())
+      TableContenusBlocs->AfficherPrincipale = false;
     Xi::Modifier(TableContenusBlocs);
   }
 }
@@ -430,6 +464,28 @@ void ContenusRessource(std::uint32_t cours, std::uint8_t mode, std::uint32_t par
   if (mode == 3 && !MasquerSalles)
     Completer(cours, {GenreSalle}, [](std::uint8_t, std::uint32_t) { return true; });
   Nettoyer(cours, g, R);
+  // A student's page names the parts of his that take the course.
+  if (EleveImprime > 0 && !MasquerGroupes) {
+    std::vector<std::uint32_t> siennes;
+    TUniteTable& eleves = WinEleve::Unite();
+    if (eleves.Handle()) {
+      TGardePosition garde(eleves);
+      if (eleves.AllerA(static_cast<std::uint32_t>(EleveImprime)))
+        WinParcoursRessource::ParcourirRessourcesDeLEleveCourant(
+            TGenreRessource::PartieDeClasse,
+            [&](TInfosRessourceParcourue& v) {
+              if (LienDe(cours, GenrePartie, v.Numero) != 0) siennes.push_back(v.Numero);
+              return false;
+            },
+            nullptr);
+    }
+    const std::uint32_t n = Xi::NombreArticles(TableContenusBlocs);
+    for (std::uint32_t numero = 1; numero <= n && !siennes.empty(); ++numero) {
+      if (!Xi::AllerA(TableContenusBlocs, numero)) continue;
+      for (std::uint32_t sienne : siennes) Ajouter(GenrePartie, sienne);
+      Xi::Modifier(TableContenusBlocs);
+    }
+  }
 }
 
 }  // namespace

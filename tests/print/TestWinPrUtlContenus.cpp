@@ -16,6 +16,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
@@ -338,6 +339,27 @@ TEST(WinPrUtlContenus, TheActualisedWeekCutsABlockIntoMarkedRuns) {
   U::Services.AbsencesALaPlace = nullptr;
   EXPECT_EQ(blocs(U::GenreProfesseur, p.Dupont), (std::vector<Troncon>{{d, 4, 1, "", rouge}}));
   WinDomaine::SemainesSelectionnees = affichees;
+}
+
+
+TEST(WinPrUtlContenus, AGroupWrittenAsItsPartsInAClassTimetable) {
+  PageContenus p;
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(p.groupe, p.g1,
+                                                                         U::GenrePartie));
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(p.groupe, p.g2,
+                                                                         U::GenrePartie));
+  const std::uint32_t cours =
+      p.Cours(p.Maths, 2, AB, {{U::GenreGroupe, p.groupe}, {U::GenrePartie, p.g1}}, P + 8);
+  for (const bool parParties : {false, true}) {
+    SCOPED_TRACE(parParties);
+    U::GroupesParParties = parParties;
+    p.Contenus(cours, U::GenreClasse, p.c6A);
+    // Written as its parts, the group is not named and both halves are.
+    const std::vector<std::uint32_t> parties =
+        parParties ? std::vector<std::uint32_t>{p.g1, p.g2} : std::vector<std::uint32_t>{p.g1};
+    EXPECT_EQ(Contenus(), (std::vector<Contenu>{
+                              {U::GenreGroupe, p.groupe, !parParties, V{{}, {}, {}, parties, {}}}}));
+  }
 }
 
 }  // namespace
