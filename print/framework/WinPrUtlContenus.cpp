@@ -328,13 +328,20 @@ std::vector<std::uint32_t> PartiesEcritesDuGroupe(std::uint32_t groupe) {
 
 // The resources that accompany the content's main resource over the year,
 // of the genres kept, added to it.
+// A content that `completer` answers false for (after changing it) gets
+// nothing added.
 void Completer(std::uint32_t cours, const std::vector<std::uint8_t>& genres,
-               const std::function<bool(std::uint8_t, std::uint32_t)>& garder) {
+               const std::function<bool(std::uint8_t, std::uint32_t)>& garder,
+               const std::function<bool(TContenuBloc&)>& completer = nullptr) {
   const std::uint32_t n = Xi::NombreArticles(TableContenusBlocs);
   for (std::uint32_t numero = 1; numero <= n; ++numero) {
     if (!Xi::AllerA(TableContenusBlocs, numero)) continue;
     const TContenuBloc& c = *TableContenusBlocs;
     if (c.RessourcePrincipale == 0) continue;
+    if (completer && !completer(*TableContenusBlocs)) {
+      Xi::Modifier(TableContenusBlocs);
+      continue;
+    }
     const TParGenre avec =
         Accompagnants(cours, c.GenrePrincipal, c.RessourcePrincipale, WinDomaine::AnneeComplete);
     for (std::uint8_t g : genres)
@@ -458,11 +465,30 @@ void ContenusRessource(std::uint32_t cours, std::uint8_t mode, std::uint32_t par
                 WinRelationGroupeComposante::ExisteComposanteDuGroupe(R, GenrePartie, r));
       return false;
     });
+  const auto tous = [](std::uint8_t, std::uint32_t) { return true; };
   if (mode == 2 && (!MasquerClasses || !MasquerGroupes))
-    Completer(cours, {GenreGroupe, GenreClasse, GenrePartie},
-              [](std::uint8_t, std::uint32_t) { return true; });
-  if (mode == 3 && !MasquerSalles)
-    Completer(cours, {GenreSalle}, [](std::uint8_t, std::uint32_t) { return true; });
+    // The group name of the main teacher's link stands for the classes.
+    Completer(cours, {GenreGroupe, GenreClasse, GenrePartie}, tous, [&](TContenuBloc& c) {
+      if (!AvecNomsDeGroupe || c.GenrePrincipal != GenreProfesseur) return true;
+      const std::string nom = NomGroupeDe(cours, c.RessourcePrincipale);
+      if (nom.empty()) return true;
+      c.Texte = nom;
+      return false;
+    });
+  if (mode == 3 && !MasquerSalles) Completer(cours, {GenreSalle}, tous);
+  if (AvecNomsDeGroupe) {
+    // A content whose teacher is not named names the printed resource's.
+    const std::vector<std::uint32_t> siens = Accompagnants(cours, g, R, WinDomaine::AnneeComplete)[0];
+    const std::uint32_t n = Xi::NombreArticles(TableContenusBlocs);
+    for (std::uint32_t numero = 1; numero <= n; ++numero) {
+      if (!Xi::AllerA(TableContenusBlocs, numero)) continue;
+      if (TableContenusBlocs->GenrePrincipal != GenreProfesseur ||
+          TableContenusBlocs->AfficherPrincipale)
+        continue;
+      for (std::uint32_t p : siens) Ajouter(GenreProfesseur, p);
+      Xi::Modifier(TableContenusBlocs);
+    }
+  }
   Nettoyer(cours, g, R);
   // A student's page names the parts of his that take the course.
   if (EleveImprime > 0 && !MasquerGroupes) {

@@ -362,5 +362,28 @@ TEST(WinPrUtlContenus, AGroupWrittenAsItsPartsInAClassTimetable) {
   }
 }
 
+
+TEST(WinPrUtlContenus, ARoomWritesTheGroupNameOfItsTeachersLink) {
+  PageContenus p;
+  const std::uint32_t cours = p.Cours(
+      p.Maths, 2, AB,
+      {{U::GenreProfesseur, p.Dupont}, {U::GenreClasse, p.c6A}, {U::GenreSalle, p.s101}}, P + 8);
+  ASSERT_TRUE(R::AllerALaRelationDuCours(cours, U::GenreProfesseur, p.Dupont));
+  R::Unite().Tampon()->NomGroupe = "Gr A";
+  ASSERT_TRUE(Xi::Modifier(R::Unite().Handle()));
+  for (const bool noms : {false, true}) {
+    SCOPED_TRACE(noms);
+    U::AvecNomsDeGroupe = noms;
+    p.Contenus(cours, U::GenreSalle, p.s101);
+    // The group name stands for the class.
+    const std::vector<std::uint32_t> classes =
+        noms ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{p.c6A};
+    EXPECT_EQ(Contenus(), (std::vector<Contenu>{
+                              {U::GenreProfesseur, p.Dupont, true, V{{}, {}, classes, {}, {}}}}));
+    ASSERT_TRUE(Xi::AllerAuRang(U::TableContenusBlocs, 1, 1));
+    EXPECT_EQ(U::TableContenusBlocs->Texte.str(), noms ? "Gr A" : "");
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
