@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,36 @@ TEST(WinPrUtlTextes, ABlockFitsOneItemALineFlowsOrGetsAReference) {
     Xi::AllerAuRang(U::TableContenusBlocs, 1, 1);
     EXPECT_EQ(U::TableContenusBlocs->NumeroRenvoi, c.renvoi);
   }
+}
+
+
+TEST(WinPrUtlTextes, TheListOfReferencesGoesOnToTheNextPages) {
+  PageTextes p;
+  for (std::uint32_t n = 1; n <= 12; ++n) LigneDeRenvoi(n, 2, "6A");
+  U::HautGrille = 100;
+  U::BasGrille = 200;  // five lines of 20 a page
+  U::DroiteGrille = 100000;
+  U::HauteurTitre = 20;
+  ZemCanvasDestination().SetSurImprimante(true);
+  U::DebuterImpression();
+  std::int32_t page = 1;
+  U::EcrireListeRenvois(0, page, true);
+  U::TerminerImpression(true, false);
+  ZemCanvasDestination().SetSurImprimante(false);
+  // Twelve lines: two page breaks, each page headed again.
+  EXPECT_EQ(page, 3);
+  std::vector<int> ys;
+  for (const std::string& l : p.lignes) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const std::size_t a = l.find('"');
+    if (l.rfind("TextOut ", 0) == 0 && l.compare(a + 1, 1, "(") == 0 &&
+        std::sscanf(l.c_str() + 8, "(%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2) == 4)
+      ys.push_back(y1);
+  }
+  ASSERT_EQ(ys.size(), 12u);
+  EXPECT_EQ(ys[5], ys[0]) << "the sixth line starts the second page at the grid's top";
+  EXPECT_EQ(ys[10], ys[0]);
+  EXPECT_EQ(ys[1] - ys[0], U::HauteurListeRenvois());
 }
 
 }  // namespace
