@@ -268,8 +268,9 @@ void EcrireBornesJournee(bool Horizontal, std::int32_t Origine) {
   DefinirHauteurPolice(HauteurAxeConseil());
 }
 
+void Initialiser() { Traduction::AjouterTextes(TextesConseils); }
+
 void EcrireEntetePageConseils(std::int32_t& NumeroPage) {
-  Traduction::AjouterTextes(TextesConseils);
   TZemPrinterCanvas& toile = ZemPrinter().GetCanvas();
   toile.Font.setFixedPitch(false);
   toile.Font.setBold(false);

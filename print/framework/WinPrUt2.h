@@ -12,6 +12,8 @@
 
 namespace zem::WinPrUt2 {
 
+// The texts of its pages known.
+void Initialiser();
 // The start time (Fin false) or end time of a place of the current session;
 // empty when the session gives none.
 void HoraireSession(std::int32_t Place, bool Fin, std::string& Texte);

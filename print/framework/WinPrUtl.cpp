@@ -35,6 +35,7 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUt2.h"
 #include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTextes.h"
 #include "print/framework/WinPrUtlTitres.h"
@@ -151,6 +152,7 @@ void Initialiser() {
   InitialiserTitres();
   InitialiserContenus();
   InitialiserTextes();
+  WinPrUt2::Initialiser();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
