@@ -305,6 +305,30 @@ bool RemplacantInconnu(std::uint32_t professeur) {
   return false;
 }
 
+// The parts of the printed student linked to the course during the weeks.
+std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::uint32_t> r;
+  TUniteTable& eleves = WinEleve::Unite();
+  if (EleveImprime <= 0 || !eleves.Handle()) return r;
+  TGardePosition garde(eleves);
+  if (!eleves.AllerA(static_cast<std::uint32_t>(EleveImprime))) return r;
+  WinParcoursRessource::ParcourirRessourcesDeLEleveCourant(
+      TGenreRessource::PartieDeClasse,
+      [&](TInfosRessourceParcourue& v) {
+        const std::uint32_t n = LienDe(cours, GenrePartie, v.Numero);
+        if (n != 0 &&
+            !(R::Unite().Valeur(n, &TRelationCoursRessource::DomaineRelation) * semaines).Vide())
+          r.push_back(v.Numero);
+        return false;
+      },
+      nullptr);
+  return r;
+}
+std::uint32_t PartieDeLEleveDansLeCours(std::uint32_t cours) {
+  const std::vector<std::uint32_t> r = PartiesDeLEleve(cours, SemainesDesContenus());
+  return r.empty() ? 0 : r.front();
+}
+
 // With GroupesParParties in a class's or a part's timetable, the parts of
 // the printed class that the group is made of, which are written in its
 // place; empty otherwise.
@@ -492,19 +516,7 @@ void ContenusRessource(std::uint32_t cours, std::uint8_t mode, std::uint32_t par
   Nettoyer(cours, g, R);
   // A student's page names the parts of his that take the course.
   if (EleveImprime > 0 && !MasquerGroupes) {
-    std::vector<std::uint32_t> siennes;
-    TUniteTable& eleves = WinEleve::Unite();
-    if (eleves.Handle()) {
-      TGardePosition garde(eleves);
-      if (eleves.AllerA(static_cast<std::uint32_t>(EleveImprime)))
-        WinParcoursRessource::ParcourirRessourcesDeLEleveCourant(
-            TGenreRessource::PartieDeClasse,
-            [&](TInfosRessourceParcourue& v) {
-              if (LienDe(cours, GenrePartie, v.Numero) != 0) siennes.push_back(v.Numero);
-              return false;
-            },
-            nullptr);
-    }
+    const std::vector<std::uint32_t> siennes = PartiesDeLEleve(cours, WinDomaine::AnneeComplete);
     const std::uint32_t n = Xi::NombreArticles(TableContenusBlocs);
     for (std::uint32_t numero = 1; numero <= n && !siennes.empty(); ++numero) {
       if (!Xi::AllerA(TableContenusBlocs, numero)) continue;
@@ -609,10 +621,11 @@ void ConstruireContenuBloc(std::uint32_t Cours) {
   TGardePosition garde(*u);
   u->AllerA(static_cast<std::uint32_t>(ressource));
   // For a student, the part of his that takes the course is printed.
-  if (EleveImprime > 0 && TableBlocsJour->Partie != 0) {
-    GenreImprime = GenrePartie;
-    RessourceImprimee = static_cast<std::int32_t>(TableBlocsJour->Partie);
-  }
+  if (EleveImprime > 0)
+    if (const std::uint32_t partie = PartieDeLEleveDansLeCours(Cours)) {
+      GenreImprime = GenrePartie;
+      RessourceImprimee = static_cast<std::int32_t>(partie);
+    }
   switch (GenreImprime) {
     case GenreProfesseur: ContenusProfesseur(Cours); break;
     case GenreGroupe: case GenreClasse: ContenusRessource(Cours, 3, 0); break;
