@@ -335,6 +335,29 @@ TEST(WinPrUtlContenus, TheActualisedWeekCutsABlockIntoMarkedRuns) {
     matiere = c.matiere;
     EXPECT_EQ(blocs(c.genre, c.ressource), c.runs);
   }
+  // Co-taught with Martin: the course goes on with him, or not at all.
+  ASSERT_TRUE(R::CreerRelation(cours, p.Martin, U::GenreProfesseur, AnneeEntiere));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  WinCours::Unite().Tampon()->CoEnseignement = true;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  U::Services.CoursActualisesDuJour = nullptr;
+  const Cas coEnseignes[] = {
+      {"co-taught, the class: cancelled, outside the school", U::GenreClasse, p.c6A,
+       U::RemplacementAnnule, 0, {{d, 2, 1, "", rouge}, {d + 2, 2, 2, "Hors établissement", rouge}}},
+      {"co-taught, the class: kept by the other teacher", U::GenreClasse, p.c6A, 0, 0,
+       {{d, 4, 1, "", rouge}}},
+      {"co-taught, the other teacher: cancelled", U::GenreProfesseur, p.Martin,
+       U::RemplacementAnnule, 0, {{d, 2, 1, "", rouge}, {d + 2, 2, 6, "Annulé (Dupont)", blanc}}},
+      {"co-taught, the other teacher: a study hall", U::GenreProfesseur, p.Martin,
+       U::RemplacementPermanence, 0,
+       {{d, 2, 1, "", rouge}, {d + 2, 2, 4, "Permanence (Dupont)", blanc}}},
+  };
+  for (const Cas& c : coEnseignes) {
+    SCOPED_TRACE(c.nom);
+    remplacant = c.remplacant;
+    matiere = c.matiere;
+    EXPECT_EQ(blocs(c.genre, c.ressource), c.runs);
+  }
   // No absence: the block whole.
   U::Services.AbsencesALaPlace = nullptr;
   EXPECT_EQ(blocs(U::GenreProfesseur, p.Dupont), (std::vector<Troncon>{{d, 4, 1, "", rouge}}));
