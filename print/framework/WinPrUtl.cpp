@@ -35,6 +35,9 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUt2.h"
+#include "print/framework/WinPrUtlContenus.h"
+#include "print/framework/WinPrUtlTextes.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/vclprint.h"
 #include "store/Comparai.h"
@@ -147,6 +150,9 @@ void Initialiser() {
   ParPeriode = false;
   AnneeEntiere = true;
   InitialiserTitres();
+  InitialiserContenus();
+  InitialiserTextes();
+  WinPrUt2::Initialiser();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, EnregistrerImagePage),
@@ -156,6 +162,10 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, AbreviationsImpression),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CivilitesAvantNoms),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComplementTitre),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, GroupeTravailAbsences),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CoursDuPlanningAbsences),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, CoursActualisesDuJour),
+                      ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, AbsencesALaPlace),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeGroupes, "WinAffGroupe"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeClasses, "WinAffClasse"),

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -123,6 +124,16 @@ struct TAbreviationsImpression {
   bool Option1 = false, Option2 = false;
 };
 
+// What the actualised week says of a course at a place of the week: each
+// absent teacher with who replaces him (a teacher, or -1 for a study hall,
+// -2 for a course cancelled or held outside the school), and the subject
+// taught in replacement (0: none).
+inline constexpr std::int64_t RemplacementPermanence = -1, RemplacementAnnule = -2;
+struct TAbsencesALaPlace {
+  std::vector<std::pair<std::uint32_t, std::int64_t>> Absents;
+  std::uint32_t MatiereRemplacement = 0;
+};
+
 struct TServicesWinPrUtl {
   // A new preview window; none: the page is drawn into a picture no one
   // sees.
@@ -141,6 +152,20 @@ struct TServicesWinPrUtl {
   // and their two options of teachers' abbreviations; none: no
   // abbreviation.
   std::function<TAbreviationsImpression(bool Planning)> AbreviationsImpression;
+  // The absences work group is the one shown.
+  std::function<bool()> GroupeTravailAbsences;
+  // With the absences work group's option of showing only its planning's
+  // courses: whether the course is one of them; none: the option is off.
+  std::function<bool(std::uint32_t Cours)> CoursDuPlanningAbsences;
+  // In the actualised week, the courses the absences and replacements move
+  // to the resource (genre, number) on the day (an index of the week); none:
+  // only the resource's own courses are drawn.
+  std::function<std::vector<std::uint32_t>(std::uint8_t Genre, std::uint32_t Ressource,
+                                           std::int32_t Jour)>
+      CoursActualisesDuJour;
+  // In the actualised week, the table of the week's places: what the
+  // absences do to the course at a place of the week; none: nothing.
+  std::function<TAbsencesALaPlace(std::uint32_t Cours, std::int32_t Place)> AbsencesALaPlace;
   // The display option that writes the civility before a teacher's name.
   std::function<bool()> CivilitesAvantNoms;
   // The title complement of the timetable print settings in force.

@@ -48,7 +48,11 @@ struct TBlocJour {
   std::uint32_t ResteFin;       // group's end - block's end
   std::int32_t Longueur;
   std::int32_t Debut;
-  std::uint8_t Genre;  // 1: an ordinary block
+  // In the actualised week, the absent teachers met over the block's places
+  // and, at the same ranks, who replaces each (a teacher, or the codes of a
+  // study hall and of a cancelled course as unsigned numbers).
+  TListeNumeros Absents, Remplacements;
+  std::uint8_t Genre;  // 1: an ordinary block; 2, 4 to 8: an actualised mark
   bool DebutMarque, FinMarquee;
   std::uint8_t Alternance;  // 0 week A, 1 week B, 2 every week
   ShortString<40> TexteMarque;
@@ -58,6 +62,11 @@ struct TBlocJour {
 // ResteFin, Colonne, ResteLongueur).
 inline TBlocJour* TableBlocsJour = nullptr;
 
+// The blocks of a planning page, laid out as the day's: index 1 on
+// (Alternance, Debut, ResteLongueur), index 2 as the day's. A planning block
+// keeps its group's length in ResteLongueur and its start in ResteFin.
+inline TBlocJour* TableBlocsPlanning = nullptr;
+
 // The lanes of a day and its half-places: the grid where the lanes are given.
 inline constexpr std::int32_t ColonnesMax = 30, DemiPlacesMax = 289;
 
@@ -65,13 +74,15 @@ inline constexpr std::int32_t ColonnesMax = 30, DemiPlacesMax = 289;
 inline bool MasquerMatiere = false;
 
 // The stores created empty (an existing one destroyed first) and destroyed
-// (with every group's list).
+// (with every group's list and every block's arrays).
 void CreerCoursDuJour();
 void LibererCoursDuJour();
 void CreerGroupesCours();
 void LibererGroupesCours();
 void CreerBlocsJour();
 void LibererBlocsJour();
+void CreerBlocsPlanning();
+void LibererBlocsPlanning();
 
 // The course placed at Place (in the week) for Duree places, when its day is
 // Jour (an index from 0) among the printed days and it meets the printed
@@ -85,8 +96,16 @@ void AjouterAuGroupe(std::int32_t Debut, std::int32_t Longueur, std::uint32_t Co
 // of a day or where another starts get their end marked when the day's
 // places do not follow each other.
 void RegrouperCoursDuJour();
-// The printed resource's placed courses of day Jour grouped; false when the
-// day has none (its store is then destroyed).
+// The course joins the day's courses when it belongs on the page: placed
+// (and, with the absences work group's option, in its planning), its weeks
+// those the page shows, not a parent course, on in the actualised week and
+// not on a public holiday, its day among those printed and meeting the
+// printed places.
+bool AjouterCoursDuJour(std::uint32_t Cours, std::int32_t Jour);
+// The courses of day Jour that the printed resource's page shows (a
+// student's class and parts; a class or a part with the resources its
+// grid shows; in the actualised week, the courses the absences move to it),
+// grouped; false when the day has none (its store is then destroyed).
 bool CollecterCoursDuJour(std::int32_t Jour);
 
 // The blocks of the current group, their lanes and their time marks.
@@ -96,9 +115,26 @@ void ConstruireBlocsDuGroupe();
 void AttribuerColonnes();
 void MarquerHoraires();
 
+// The blocks of the current group on a planning page: no lanes; each
+// block keeps its group's start and length.
+void ConstruireBlocsPlanning();
+// Whether the printed resource has a course on day Jour (from 0), widening
+// the first and last days with courses (from 1, Premier 0 for none yet).
+bool JoursAvecCours(std::int32_t& Premier, std::int32_t& Dernier, std::int32_t Jour);
+// Whether it has a course that day, widening the places of the day
+// Premiere..Fin (empty when Fin <= Premiere) over its courses.
+bool PlacesAvecCours(std::int32_t& Premiere, std::int32_t& Fin, std::int32_t Jour);
+
+// The places of a day of the base's grid.
+std::int32_t PlacesDuJour();
 // The day index the rectangles use for a day.
 std::int32_t IndiceDuJour(std::int32_t Jour, std::int32_t);
 // The page rectangle of the current block; false for a block without a lane.
 bool CoordonneesBloc(std::int32_t& x1, std::int32_t& x2, std::int32_t& y1, std::int32_t& y2);
+// The page rectangle of the current planning block: its group's places
+// over the whole row of the day, the half of its week for a group of one
+// course.
+bool CoordonneesBlocPlanning(std::int32_t& x1, std::int32_t& x2, std::int32_t& y1,
+                             std::int32_t& y2);
 
 }  // namespace zem::WinPrUtl

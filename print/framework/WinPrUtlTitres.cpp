@@ -214,16 +214,21 @@ const THorairePlace* Horaire(bool debut, std::int32_t place) {
   return &h[static_cast<std::size_t>(place)];
 }
 std::string Heure(bool debut, std::int32_t place) {
+  if (HorairesAxe.Heure) return HorairesAxe.Heure(debut, place);
   const THorairePlace* h = Horaire(debut, place);
   return h ? h->Heure.str() : std::string();
 }
 bool Affichee(bool debut, std::int32_t place) {
+  if (HorairesAxe.Heure) return !HorairesAxe.Heure(debut, place).empty();
   const THorairePlace* h = Horaire(debut, place);
   return h && h->AfficheImpression != 0;
 }
 
 const TypeGeometrieGrille& Grille() { return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0); }
-std::int32_t PlacesParHeure() { return std::max(Grille().PlacesParHeure, 1); }
+std::int32_t PlacesParHeure() {
+  if (HorairesAxe.PlacesParHeure > 0) return HorairesAxe.PlacesParHeure;
+  return std::max(Grille().PlacesParHeure, 1);
+}
 
 std::int32_t HauteurAxe() { return std::min(HauteurTexte, HauteurTitre); }
 
@@ -267,6 +272,7 @@ void InitialiserTitres() {
   JoursImprimes = {};
   AvecDatesPeriode = TitresColonnesPlanning = false;
   AbsentDuBloc = RemplacantDuBloc = 0;
+  HorairesAxe = {};
   DernierTitre.clear();
 }
 

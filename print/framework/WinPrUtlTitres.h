@@ -8,6 +8,7 @@
 // the tables' positions kept; nothing here writes the base.
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,6 +37,14 @@ inline bool TitresColonnesPlanning = false;
 // In the actualised week, the absent teacher of the block being drawn and
 // the teacher who replaces him (0: none), set by the block's drawing.
 inline std::uint32_t AbsentDuBloc = 0, RemplacantDuBloc = 0;
+// The times the place axes write when they are not the base's: the start
+// or end time of a place of another grid (a council session's) and its
+// places an hour; every time it gives is shown.
+struct THorairesAxe {
+  std::function<std::string(bool Debut, std::int32_t Place)> Heure;
+  std::int32_t PlacesParHeure = 0;
+};
+inline THorairesAxe HorairesAxe;
 // The last title written.
 inline std::string DernierTitre;
 

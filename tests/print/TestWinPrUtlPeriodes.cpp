@@ -35,57 +35,15 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/Xi.h"
+#include "print/TrimestresDeTest.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
 namespace {
 
 namespace U = WinPrUtl;
-
-// The base of the grids with a half-yearly calendar of rank 1 and a
-// quarterly one of rank 2 given to 6A, the main window showing the whole
-// year; the print state given back.
-struct Trimestres : EcoleGrilles {
-  std::uint32_t calendrier = 0, annee = 0;
-  std::vector<std::uint32_t> trimestres;  // in week order
-  TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
-  std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
-
-  Trimestres() {
-    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Semestriel", WinCalendrier::ModeleSemestriel, 1));
-    EXPECT_TRUE(WinPeriode::CreerPeriodesSemestrielles(WinCalendrier::Unite().NumeroCourant()));
-    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 2));
-    calendrier = WinCalendrier::Unite().NumeroCourant();
-    EXPECT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
-    annee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaine, [&] {
-      const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
-      if (p != annee && WinPeriode::PeriodeDansCalendrier(p, calendrier)) trimestres.push_back(p);
-      return false;
-    });
-    EXPECT_TRUE(WinClasse::AllerALaClasse(c6A));
-    EXPECT_TRUE(WinClasse::ModifierCalendrierClasseCourante(calendrier));
-    Montrer(AnneeEntiere, annee);
-  }
-  ~Trimestres() {
-    U::LibererPeriodesImprimees();
-    U::SemaineActualisee = false;
-    U::RegenerationWeb = false;
-    WinDomaine::SemainesSelectionnees = semaines;
-    WinDomaine::PeriodeSelectionnee = periode;
-  }
-  static void Montrer(const TypeDomaineHebdomadaire& s, std::uint32_t p) {
-    WinDomaine::SemainesSelectionnees = s;
-    WinDomaine::PeriodeSelectionnee = p;
-  }
-  // The periods of the store in page order.
-  static std::vector<std::uint32_t> Pages() {
-    std::vector<std::uint32_t> r;
-    for (std::int32_t rang = 1; U::AllerALaPeriodeImprimee(rang); ++rang)
-      r.push_back(U::TablePeriodesImprimees->Periode);
-    return r;
-  }
-};
+using periodes::PeriodeDe;
+using periodes::Trimestres;
 
 TEST(WinPrUtlPeriodes, TheStoreHoldsThePeriodsOfTheResourceOnce) {
   Trimestres t;
@@ -167,18 +125,6 @@ TEST(WinPrUtlPeriodes, TheStoreHoldsThePeriodsOfTheResourceOnce) {
   U::LibererPeriodesImprimees();
   EXPECT_EQ(U::TablePeriodesImprimees, nullptr);
   EXPECT_FALSE(U::AllerALaPeriodeImprimee(1));
-}
-
-// A store of one period of the weeks given, made current.
-void PeriodeDe(const TypeDomaineHebdomadaire& semaines) {
-  U::CreerPeriodesImprimees();
-  U::TPeriodeImprimee p{};
-  p.Semaines = semaines;
-  p.Libelle = "P";
-  p.GroupeRang = 1;
-  *U::TablePeriodesImprimees = p;
-  ASSERT_TRUE(Xi::Inserer(U::TablePeriodesImprimees));
-  ASSERT_TRUE(U::AllerALaPeriodeImprimee(1));
 }
 
 TEST(WinPrUtlPeriodes, TheWeekKindACourseShowsUnder) {
