@@ -395,12 +395,39 @@ void AxesJoursHorizontaux() {
   U::DefinirHauteurPolice(U::TaillePolice);
 }
 
+namespace {
+
+// The first printed week of week A (0) or B (1); 0 when none is printed.
+int PremiereSemaine(std::uint8_t Semaine) {
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  return TMethodesDomaine::PremiereSemaine(
+      WinDomaine::SemainesSelectionnees * (Semaine == 0 ? base.SemainesQ1 : base.SemainesQ2));
+}
+
+// The half of the cell of a week: left and right with days across, top and
+// bottom with places across.
+void DemiCase(std::int32_t Rang, std::int32_t Relative, std::uint8_t Semaine, std::int32_t& x1,
+              std::int32_t& y1, std::int32_t& x2, std::int32_t& y2) {
+  const std::int32_t L = U::LargeurColonne, H = U::HauteurLigne;
+  if (Valeurs.PlacesEnTravers) {
+    x1 = U::XGrille + Relative * L;
+    x2 = x1 + L;
+    y1 = U::YGrille + Rang * H + (Semaine == 0 ? 0 : H / 2);
+    y2 = Semaine == 0 ? y1 + H / 2 : U::YGrille + (Rang + 1) * H;
+  } else {
+    y1 = U::YGrille + Relative * H;
+    y2 = y1 + H;
+    x1 = U::XGrille + Rang * L + (Semaine == 0 ? 0 : L / 2);
+    x2 = Semaine == 0 ? x1 + L / 2 : U::XGrille + (Rang + 1) * L;
+  }
+}
+
+}  // namespace
+
 std::uint32_t DisponibiliteALaPlace(std::uint8_t Genre, std::uint32_t Ressource, std::int32_t Jour,
                                     std::int32_t Place, std::uint8_t Semaine) {
   // The first printed week of the fortnight decides.
-  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
-  const int semaine = TMethodesDomaine::PremiereSemaine(
-      WinDomaine::SemainesSelectionnees * (Semaine == 0 ? base.SemainesQ1 : base.SemainesQ2));
+  const int semaine = PremiereSemaine(Semaine);
   if (semaine == 0) return 0;
   const std::uint32_t place = static_cast<std::uint32_t>(Jour * U::PlacesDuJour() + Place);
   if (Genre != U::GenreGroupe)
@@ -415,7 +442,50 @@ std::uint32_t DisponibiliteALaPlace(std::uint8_t Genre, std::uint32_t Ressource,
   return drapeaux;
 }
 
+std::uint8_t PrioriteRemplacement(std::uint32_t Professeur, std::int32_t Jour, std::int32_t Place,
+                                  std::uint8_t Semaine) {
+  const int semaine = PremiereSemaine(Semaine);
+  if (semaine == 0) return 0;
+  const std::uint32_t place = static_cast<std::uint32_t>(Jour * U::PlacesDuJour() + Place);
+  const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
+  const auto tient = [place](void*) {
+    return WinDisponibilite::PlaceDebutDisponibiliteCourante() <= place &&
+           place <= WinDisponibilite::PlaceFinDisponibiliteCourante();
+  };
+  for (std::uint8_t priorite = 1; priorite <= 2; ++priorite) {
+    const std::uint8_t genre = priorite == 1 ? WinDisponibilite::GD_PlageRemplacementPriorite1
+                                             : WinDisponibilite::GD_PlageRemplacementPriorite2;
+    if (WinDisponibilite::ParcourirDisponibilitesRessourceDuGenre(U::GenreProfesseur, Professeur,
+                                                                  genre, tient, nullptr, false, w,
+                                                                  false))
+      return priorite;
+  }
+  return 0;
+}
+
+void MarquerPlagesRemplacement(std::int32_t Jour, std::int32_t Rang) {
+  if (U::GenreImprime != U::GenreProfesseur || (!Valeurs.Priorite1 && !Valeurs.Priorite2)) return;
+  const std::uint32_t brosse = Toile().BrushColor;
+  const bool vide = Toile().BrushClear;
+  for (std::int32_t place = U::PremierePlace; place < U::FinPlace; ++place)
+    for (std::uint8_t semaine = 0; semaine < 2; ++semaine) {
+      const std::uint8_t priorite = PrioriteRemplacement(
+          static_cast<std::uint32_t>(U::RessourceImprimee), Jour, place, semaine);
+      if ((priorite == 1 && !Valeurs.Priorite1) || (priorite == 2 && !Valeurs.Priorite2) ||
+          priorite == 0)
+        continue;
+      std::int32_t x1, y1, x2, y2;
+      DemiCase(Rang, place - U::PremierePlace, semaine, x1, y1, x2, y2);
+      Toile().BrushColor = priorite == 1 ? CouleurPriorite1 : CouleurPriorite2;
+      Toile().BrushClear = false;
+      Dest().FillRect(U::RectanglePage(x1, y1, x2, y2));
+    }
+  Toile().BrushColor = brosse;
+  Toile().BrushClear = vide;
+}
+
 void MarquerDisponibilitesRessource(std::int32_t Jour, std::int32_t Rang) {
+  MarquerPlagesRemplacement(Jour, Rang);
   if (!Valeurs.Indispo && !Valeurs.IndispoSouples && !Valeurs.Voeux) return;
   static const std::string Points = ". . . . . . . . . . . . . . . . .";
   static const std::string Plus = "+ + + + + + + + + + + + + + +";

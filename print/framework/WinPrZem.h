@@ -95,6 +95,10 @@ void AxesJoursHorizontaux();
 // 0 among the kept days): replacement slots, unavailabilities, soft ones and
 // wishes.
 void MarquerDisponibilitesRessource(std::int32_t Jour, std::int32_t Rang);
+// The half cells of the printed teacher's replacement slots of the
+// priorities taken, filled in their colour.
+void MarquerPlagesRemplacement(std::int32_t Jour, std::int32_t Rang);
+inline constexpr std::uint32_t CouleurPriorite1 = 0xF389FC, CouleurPriorite2 = 0xBD1C8E;
 // The thick lines of the middle of the day, and the grid's frame.
 void TracerFinsDeMatinee();
 void TracerCadreGrille();
@@ -107,6 +111,8 @@ inline constexpr std::uint32_t BitIndispo = 1u << 30, BitIndispoSouple = 1u << 2
                                BitVoeu = 1u << 28;
 std::uint32_t DisponibiliteALaPlace(std::uint8_t Genre, std::uint32_t Ressource, std::int32_t Jour,
                                     std::int32_t Place, std::uint8_t Semaine);
+std::uint8_t PrioriteRemplacement(std::uint32_t Professeur, std::int32_t Jour, std::int32_t Place,
+                                  std::uint8_t Semaine);
 
 void Initialiser();
 void Terminer();

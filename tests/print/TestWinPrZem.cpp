@@ -485,5 +485,57 @@ TEST(WinPrZem, UnavailabilitiesSoftOnesAndWishesMarkTheirHalfCells) {
                         {U::XGrille + L + L * 4 / 6, U::YGrille + 3 * H + H / 2}}));
 }
 
+
+// The teacher's replacement slots fill their half cells before anything
+// else is written there, each priority in its colour, when it is taken.
+TEST(WinPrZem, ReplacementSlotsFillTheirHalfCellsInTheirPrioritysColour) {
+  struct Cas {
+    const char* nom;
+    bool priorite1, priorite2;
+    // "place week colour", the colour as the record writes it, red first:
+    // red 252, green 137, blue 243 for the first; 142, 28, 189 the second.
+    std::vector<std::string> remplissages;
+  };
+  const Cas cas[] = {
+      {"both priorities", true, true, {"2 A FC89F3", "4 A 8E1CBD", "4 B 8E1CBD"}},
+      {"the second priority only", false, true, {"4 A 8E1CBD", "4 B 8E1CBD"}},
+      {"neither", false, false, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PageZem p;
+    const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+    ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+        WinDisponibilite::GA_Professeur, p.Dupont, WinDisponibilite::GD_PlageRemplacementPriorite1,
+        2, 2, base.SemainesQ1));
+    ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+        WinDisponibilite::GA_Professeur, p.Dupont, WinDisponibilite::GD_PlageRemplacementPriorite2,
+        4, 4, AnneeEntiere));
+    PageZem::S().Priorite1 = c.priorite1 ? 1 : 0;
+    PageZem::S().Priorite2 = c.priorite2 ? 1 : 0;
+    ASSERT_TRUE(Z::ChargerParametres());
+    U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+    p.lignes.clear();
+    Z::MarquerDisponibilitesRessource(0, 0);
+    const int L = U::LargeurColonne, H = U::HauteurLigne;
+    std::vector<std::string> vus;
+    for (const std::string& l : p.lignes) {
+      if (l.rfind("FillRect ", 0) != 0) continue;
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      std::sscanf(l.c_str(), "FillRect (%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2);
+      x1 -= U::MargeGauche;
+      x2 -= U::MargeGauche;
+      y1 -= U::MargeHaut;
+      const int place = (y1 - U::YGrille) / H;
+      EXPECT_EQ(y2 - U::MargeHaut - y1, H);
+      const bool semaineA = x1 == U::XGrille;
+      EXPECT_EQ(x2, semaineA ? U::XGrille + L / 2 : U::XGrille + L);
+      vus.push_back(std::to_string(place) + (semaineA ? " A " : " B ") +
+                    l.substr(l.find("pinceau=") + 8, 6));
+    }
+    EXPECT_EQ(vus, c.remplissages);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
