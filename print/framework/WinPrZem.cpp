@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "framework/Traduction.h"
@@ -14,6 +15,7 @@
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
+#include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/vclprint.h"
 #include "framework/Domaine.h"
@@ -573,6 +575,68 @@ void TracerCadreGrille() {
     U::TracerCadre(U::XLibelles, U::YGrille, U::XDroite + 1, U::YBas);
   else
     U::TracerCadre(U::XGrille, U::YGrille, U::XDroite, U::YBas);
+}
+
+TContenusBlocs ContenusDuGenre(std::uint8_t Genre) {
+  const TypeParametresImpressionEmploiDuTemps& S = WinPParm::ParametresImpressionEmploiDuTemps;
+  const std::size_t g = std::min<std::uint8_t>(WinPParm::GenreImpressionCourant, 3);
+  const auto o = [g](const TOctetsGenres& champ) { return champ[g] != 0; };
+  TContenusBlocs c;
+  std::size_t propre = 0;  // the genre's own column among those below
+  switch (Genre) {
+    case U::GenreProfesseur:
+      c = {false, o(S.SansProfClasse), o(S.SansProfClasse), o(S.SansProfSalle),
+           o(S.SansProfMatiere), o(S.SansProfPond), o(S.SansProfAlt), o(S.SansProfSite),
+           o(S.SansProfLibelleCours)};
+      propre = 0;
+      break;
+    case U::GenreGroupe:
+    case U::GenreClasse:
+    case U::GenrePartie:
+      c = {o(S.SansClasseProf), Genre == U::GenrePartie,
+           Genre != U::GenrePartie && o(S.SansClasseGroupeOuPartie), o(S.SansClasseSalle),
+           o(S.SansClasseMatiere), o(S.SansClassePond), o(S.SansClasseAlt), o(S.SansClasseSite),
+           o(S.SansClasseLibelleCours)};
+      propre = 1;
+      break;
+    case U::GenreSalle:
+      c = {o(S.SansSalleProf), o(S.SansSalleClasse), o(S.SansSalleClasse), false,
+           o(S.SansSalleMatiere), o(S.SansSallePond), o(S.SansSalleAlt), o(S.SansSalleSite),
+           o(S.SansSalleLibelleCours)};
+      propre = 3;
+      break;
+    default: return c;
+  }
+  const std::size_t n = Genre == U::GenreGroupe ? 2 : g;
+  c.NomsCompletsParties = S.SansNomCompletParties[n] == 0;
+  c.GroupesPrecises = !c.SansGroupes && S.GroupePrecise[n] != 0;
+  c.PartiesSeules = !c.SansGroupes && S.UniquementParties[n] != 0;
+  // The eight columns other than the genre's own one, the subject's apart.
+  const bool colonnes[] = {c.SansProfesseurs, c.SansClasses, c.SansGroupes, c.SansSalles,
+                           c.SansPonderations, c.SansAlternances, c.SansSites,
+                           c.SansLibellesCours};
+  bool autres = true;
+  for (std::size_t k = 0; k < std::size(colonnes); ++k)
+    if (k != propre) autres = autres && colonnes[k];
+  c.BlocsVides = autres && c.SansMatieres;
+  c.MatiereSeule = autres && !c.SansMatieres;
+  return c;
+}
+
+void DefinirContenus(std::uint8_t Genre) {
+  Contenus = ContenusDuGenre(Genre);
+  U::MasquerProfesseurs = Contenus.SansProfesseurs;
+  U::MasquerClasses = Contenus.SansClasses;
+  U::MasquerGroupes = Contenus.SansGroupes;
+  U::MasquerSalles = Contenus.SansSalles;
+  U::MasquerMatiere = Contenus.SansMatieres;
+  U::MasquerPonderation = Contenus.SansPonderations;
+  U::MasquerAlternance = Contenus.SansAlternances;
+  U::MasquerSite = Contenus.SansSites;
+  U::MasquerLibelle = Contenus.SansLibellesCours;
+  U::PartieAvecClasse = Contenus.NomsCompletsParties;
+  U::AvecNomsDeGroupe = Contenus.GroupesPrecises;
+  U::GroupesParParties = Contenus.PartiesSeules;
 }
 
 void Initialiser() {

@@ -114,6 +114,25 @@ std::uint32_t DisponibiliteALaPlace(std::uint8_t Genre, std::uint32_t Ressource,
 std::uint8_t PrioriteRemplacement(std::uint32_t Professeur, std::int32_t Jour, std::int32_t Place,
                                   std::uint8_t Semaine);
 
+// What the course blocks write, by the genre printed (1: left out, unless
+// said otherwise).
+struct TContenusBlocs {
+  bool SansProfesseurs = false, SansClasses = false, SansGroupes = false, SansSalles = false,
+       SansMatieres = false, SansPonderations = false, SansAlternances = false,
+       SansSites = false, SansLibellesCours = false;
+  // Every text left out, the subject's too; every text but the subject's.
+  bool BlocsVides = false, MatiereSeule = false;
+  // 1: parts by full name; the group named precisely; parts only.
+  bool NomsCompletsParties = false, GroupesPrecises = false, PartiesSeules = false;
+  bool operator==(const TContenusBlocs&) const = default;
+};
+inline TContenusBlocs Contenus;
+// The flags of the genre from the current slot of the settings (a group
+// names its parts and groups as the classes' slot says).
+TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
+// Those flags made the run's and the block writer's.
+void DefinirContenus(std::uint8_t Genre);
+
 void Initialiser();
 void Terminer();
 

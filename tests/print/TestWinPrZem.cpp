@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 #include <string>
 #include <vector>
@@ -534,6 +536,105 @@ TEST(WinPrZem, ReplacementSlotsFillTheirHalfCellsInTheirPrioritysColour) {
                     l.substr(l.find("pinceau=") + 8, 6));
     }
     EXPECT_EQ(vus, c.remplissages);
+  }
+}
+
+
+// What the blocks write, by the genre printed, from the slot's choices.
+TEST(WinPrZem, TheBlocksContentsFollowTheGenresColumnsOfTheSettings) {
+  using TC = Z::TContenusBlocs;
+  using TS = TypeParametresImpressionEmploiDuTemps;
+  struct Cas {
+    const char* nom;
+    std::uint8_t slot, genre;
+    std::function<void(TS&)> choix;
+    TC attendu;
+  };
+  const auto tous = [](std::initializer_list<TOctetsGenres TS::*> champs, std::size_t slot) {
+    return [champs, slot](TS& s) {
+      for (TOctetsGenres TS::*c : champs) (s.*c)[slot] = 1;
+    };
+  };
+  const Cas cas[] = {
+      {"a room with every content left out: an empty block", 3, U::GenreSalle,
+       tous({&TS::SansSalleProf, &TS::SansSalleClasse, &TS::SansSalleMatiere, &TS::SansSallePond,
+             &TS::SansSalleAlt, &TS::SansSalleSite, &TS::SansSalleLibelleCours},
+            3),
+       TC{.SansProfesseurs = true, .SansClasses = true, .SansGroupes = true,
+          .SansMatieres = true, .SansPonderations = true, .SansAlternances = true,
+          .SansSites = true, .SansLibellesCours = true, .BlocsVides = true,
+          .NomsCompletsParties = true}},
+      {"a room with only its subject", 3, U::GenreSalle,
+       tous({&TS::SansSalleProf, &TS::SansSalleClasse, &TS::SansSallePond, &TS::SansSalleAlt,
+             &TS::SansSalleSite, &TS::SansSalleLibelleCours},
+            3),
+       TC{.SansProfesseurs = true, .SansClasses = true, .SansGroupes = true,
+          .SansPonderations = true, .SansAlternances = true, .SansSites = true,
+          .SansLibellesCours = true, .MatiereSeule = true, .NomsCompletsParties = true}},
+      {"a teacher: groups follow the classes' choice", 0, U::GenreProfesseur,
+       [](TS& s) {
+         s.SansProfClasse[0] = 1;
+         s.GroupePrecise[0] = 1;
+       },
+       TC{.SansClasses = true, .SansGroupes = true, .NomsCompletsParties = true}},
+      {"a part of a class: never its class, always its groups", 2, U::GenrePartie,
+       [](TS& s) {
+         for (TOctetsGenres TS::*c :
+              {&TS::SansClasseProf, &TS::SansClasseGroupeOuPartie, &TS::SansClasseSalle,
+               &TS::SansClasseMatiere, &TS::SansClassePond, &TS::SansClasseAlt,
+               &TS::SansClasseSite, &TS::SansClasseLibelleCours, &TS::UniquementParties})
+           (s.*c)[2] = 1;
+       },
+       TC{.SansProfesseurs = true, .SansClasses = true, .SansSalles = true, .SansMatieres = true,
+          .SansPonderations = true, .SansAlternances = true, .SansSites = true,
+          .SansLibellesCours = true, .NomsCompletsParties = true, .PartiesSeules = true}},
+      {"a group names its parts as the classes' slot says", 1, U::GenreGroupe,
+       [](TS& s) {
+         s.SansNomCompletParties[1] = 0;
+         s.SansNomCompletParties[2] = 1;
+         s.GroupePrecise[2] = 1;
+         s.UniquementParties[1] = 1;
+         s.SansClasseSalle[1] = 1;
+       },
+       TC{.SansSalles = true, .GroupesPrecises = true}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PageZem p;
+    TS& s = PageZem::S();
+    for (TOctetsGenres* champ :
+         {&s.SansProfClasse, &s.SansProfSalle, &s.SansProfMatiere, &s.SansProfPond,
+          &s.SansProfAlt, &s.SansProfSite, &s.SansProfLibelleCours, &s.SansClasseProf,
+          &s.SansClasseGroupeOuPartie, &s.SansClasseSalle, &s.SansClasseMatiere,
+          &s.SansClassePond, &s.SansClasseAlt, &s.SansClasseSite, &s.SansClasseLibelleCours,
+          &s.SansSalleProf, &s.SansSalleClasse, &s.SansSalleMatiere, &s.SansSallePond,
+          &s.SansSalleAlt, &s.SansSalleSite, &s.SansSalleLibelleCours, &s.SansNomCompletParties,
+          &s.GroupePrecise, &s.UniquementParties})
+      champ->fill(0);
+    c.choix(s);
+    WinPParm::GenreImpressionCourant = c.slot;
+    Z::DefinirContenus(c.genre);
+    const TC& r = Z::Contenus;
+    EXPECT_EQ(r.SansProfesseurs, c.attendu.SansProfesseurs);
+    EXPECT_EQ(r.SansClasses, c.attendu.SansClasses);
+    EXPECT_EQ(r.SansGroupes, c.attendu.SansGroupes);
+    EXPECT_EQ(r.SansSalles, c.attendu.SansSalles);
+    EXPECT_EQ(r.SansMatieres, c.attendu.SansMatieres);
+    EXPECT_EQ(r.SansPonderations, c.attendu.SansPonderations);
+    EXPECT_EQ(r.SansAlternances, c.attendu.SansAlternances);
+    EXPECT_EQ(r.SansSites, c.attendu.SansSites);
+    EXPECT_EQ(r.SansLibellesCours, c.attendu.SansLibellesCours);
+    EXPECT_EQ(r.BlocsVides, c.attendu.BlocsVides);
+    EXPECT_EQ(r.MatiereSeule, c.attendu.MatiereSeule);
+    EXPECT_EQ(r.NomsCompletsParties, c.attendu.NomsCompletsParties);
+    EXPECT_EQ(r.GroupesPrecises, c.attendu.GroupesPrecises);
+    EXPECT_EQ(r.PartiesSeules, c.attendu.PartiesSeules);
+    // The block writer reads them.
+    EXPECT_EQ(U::MasquerSalles, c.attendu.SansSalles);
+    EXPECT_EQ(U::MasquerMatiere, c.attendu.SansMatieres);
+    U::MasquerProfesseurs = U::MasquerClasses = U::MasquerGroupes = U::MasquerSalles = false;
+    U::MasquerMatiere = U::MasquerPonderation = U::MasquerAlternance = U::MasquerSite = false;
+    U::MasquerLibelle = U::PartieAvecClasse = U::AvecNomsDeGroupe = U::GroupesParParties = false;
   }
 }
 
