@@ -194,6 +194,9 @@ bool ChargerParametres() {
   U::AvecDate = v.DateEtHoraire;
   U::AvecNumeroPage = v.NumeroDePage;
   U::AvecDatesPeriode = v.NomPeriodeDansTitre;
+  // The block texts shrink by half the distance to the smallest size, or by
+  // two.
+  U::ReductionParMoitie = v.Vitesse;
   U::Disposition = static_cast<std::uint8_t>((v.Portrait ? 0 : 2) + (v.PlacesEnTravers ? 1 : 0));
   if (TamponEmploiDuTemps) TamponEmploiDuTemps->TailleDepart = S.TailleSouhaitee[g];
   RestaurerPlage();
@@ -267,6 +270,7 @@ void RestaurerPlage() {
   U::JoursMasques = 0;
   U::JoursUtiles.fill(true);
   U::JoursImprimes.fill(true);
+  U::SansJoursNonOuvres = false;
   Valeurs.HorairesDansBlocs = Valeurs.HoraireDansCours;
 }
 
@@ -637,6 +641,26 @@ void DefinirContenus(std::uint8_t Genre) {
   U::PartieAvecClasse = Contenus.NomsCompletsParties;
   U::AvecNomsDeGroupe = Contenus.GroupesPrecises;
   U::GroupesParParties = Contenus.PartiesSeules;
+}
+
+TCouleursBloc CouleursBloc(std::uint32_t CouleurCours) {
+  TCouleursBloc c;
+  switch (Valeurs.Couleurs) {
+    case 1:
+      c.Fond = CouleurCours;
+      c.Texte = U::CouleurTexteContrastee(CouleurCours);
+      break;
+    case 3: c.Texte = CouleurCours; break;
+    default:
+      c.Fond = Contenus.BlocsVides ? FondBlocVide : Valeurs.Couleurs == 0 ? FondMonochrome : Blanc;
+      break;
+  }
+  return c;
+}
+
+std::int32_t MargeInterieure(std::int32_t Largeur, std::int32_t Hauteur) {
+  const std::int32_t marge = ZemPrinter().GetPageWidth() / 500;
+  return 10 * marge > Largeur || 10 * marge > Hauteur ? 0 : marge;
 }
 
 void Initialiser() {

@@ -133,6 +133,20 @@ TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
 // Those flags made the run's and the block writer's.
 void DefinirContenus(std::uint8_t Genre);
 
+// The fill and text colours (0x00BBGGRR) of a course block by the colour
+// choice, from the course's colour: its colour as background with a text
+// that stands out on it, its colour as text, or a plain background (light
+// yellow for an empty block, the monochrome palette colour, white).
+inline constexpr std::uint32_t FondBlocVide = 0x0FFFFF, FondMonochrome = 0x02AFFFFF,
+                               Blanc = 0xFFFFFF, Noir = 0;
+struct TCouleursBloc {
+  std::uint32_t Fond = Blanc, Texte = Noir;
+};
+TCouleursBloc CouleursBloc(std::uint32_t CouleurCours);
+// The margin inside a block of that size: a share of the page's width, none
+// when ten of them do not fit across or down the block.
+std::int32_t MargeInterieure(std::int32_t Largeur, std::int32_t Hauteur);
+
 void Initialiser();
 void Terminer();
 

@@ -60,6 +60,7 @@ struct PageZem : blocs::PageDessinee {
     U::JoursMasques = 0;
     U::MargeGauche = U::MargeHaut = U::MargeDroite = U::MargeBas = 0;
     U::AvecDate = U::AvecNumeroPage = U::AvecDatesPeriode = false;
+    U::ReductionParMoitie = true;
     ZemPrinter().SetOrientation(0);
   }
   static TypeParametresImpressionEmploiDuTemps& S() {
@@ -635,6 +636,61 @@ TEST(WinPrZem, TheBlocksContentsFollowTheGenresColumnsOfTheSettings) {
     U::MasquerProfesseurs = U::MasquerClasses = U::MasquerGroupes = U::MasquerSalles = false;
     U::MasquerMatiere = U::MasquerPonderation = U::MasquerAlternance = U::MasquerSite = false;
     U::MasquerLibelle = U::PartieAvecClasse = U::AvecNomsDeGroupe = U::GroupesParParties = false;
+  }
+}
+
+
+// The colours of a block by the colour choice.
+TEST(WinPrZem, TheBlocksColoursFollowTheColourChoice) {
+  struct Cas {
+    const char* nom;
+    int choix;  // 0 monochrome, 1 coloured background, 2 no colour, 3 coloured text
+    bool vide;
+    std::uint32_t cours, fond, texte;
+  };
+  const std::uint32_t bleuFonce = 0x800000, jaune = 0x00FFFF;
+  const Cas cas[] = {
+      {"a dark blue background: white text", 1, false, bleuFonce, bleuFonce, Z::Blanc},
+      {"a yellow background: black text", 1, false, jaune, jaune, Z::Noir},
+      {"an empty block coloured: still its colour", 1, true, jaune, jaune, Z::Noir},
+      {"coloured text on white", 3, false, bleuFonce, Z::Blanc, bleuFonce},
+      {"monochrome", 0, false, bleuFonce, Z::FondMonochrome, Z::Noir},
+      {"monochrome, every content left out", 0, true, bleuFonce, Z::FondBlocVide, Z::Noir},
+      {"no colour", 2, false, bleuFonce, Z::Blanc, Z::Noir},
+      {"no colour, every content left out", 2, true, bleuFonce, Z::FondBlocVide, Z::Noir},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PageZem p;
+    auto& s = PageZem::S();
+    s.FondGris[0] = c.choix == 0;
+    s.FondCouleur[0] = c.choix == 1;
+    s.SansCouleur[0] = c.choix == 2;
+    s.TexteCouleur[0] = c.choix == 3;
+    ASSERT_TRUE(Z::ChargerParametres());
+    Z::Contenus.BlocsVides = c.vide;
+    const Z::TCouleursBloc r = Z::CouleursBloc(c.cours);
+    EXPECT_EQ(r.Fond, c.fond);
+    EXPECT_EQ(r.Texte, c.texte);
+    Z::Contenus = {};
+  }
+}
+
+TEST(WinPrZem, ANarrowBlockHasNoInnerMargin) {
+  PageZem p;
+  const int m = ZemPrinter().GetPageWidth() / 500;
+  ASSERT_GT(m, 0);
+  EXPECT_EQ(Z::MargeInterieure(10 * m, 10 * m), m);
+  EXPECT_EQ(Z::MargeInterieure(10 * m - 1, 400), 0);
+  EXPECT_EQ(Z::MargeInterieure(400, 10 * m - 1), 0);
+}
+
+TEST(WinPrZem, TheBlocksTextsShrinkFastOnlyWithSpeed) {
+  for (const bool vite : {false, true}) {
+    PageZem p;
+    PageZem::S().Vitesse[0] = vite ? 1 : 0;
+    ASSERT_TRUE(Z::ChargerParametres());
+    EXPECT_EQ(U::ReductionParMoitie, vite);
   }
 }
 
