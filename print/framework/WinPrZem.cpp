@@ -1,15 +1,21 @@
 #include "print/framework/WinPrZem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "framework/DateHeure.h"
+#include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "print/framework/WinPParm.h"
@@ -312,8 +318,27 @@ bool RestreindrePlage() {
 
 std::string TexteJour(std::int32_t Jour) {
   std::string texte;
-  U::NomJourDIndice(Jour, texte);
-  return texte;
+  if (!U::SemaineActualisee) {
+    U::NomJourDIndice(Jour, texte);
+    return texte;
+  }
+  // The actualised week: the day's short name and its date, or the public
+  // holiday's mark.
+  const int semaine = TMethodesDomaine::PremiereSemaine(WinDomaine::SemainesSelectionnees);
+  if (semaine <= 0) {
+    WinJoursOuvres::NomDuJour(Jour, false, texte);
+    return texte;
+  }
+  const TDateTime date = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee) +
+                         7.0 * (semaine - 1) + static_cast<double>(Jour);
+  if (WinJourFerie::EstJourFerie(date)) return Traduction::Traduire("FicGrAbsAbsenFerie");
+  WinJoursOuvres::NomDuJour(Jour, false, texte);
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(date, annee, mois, jour);
+  const char separateur = Regional().SeparateurDate;
+  char tampon[16];
+  std::snprintf(tampon, sizeof tampon, "%02d%c%02d", jour, separateur, mois);
+  return texte + " " + tampon;
 }
 
 namespace {

@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/DateHeure.h"
+#include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "print/PageBlocsDeTest.h"
 #include "print/framework/WinPParm.h"
@@ -692,6 +695,29 @@ TEST(WinPrZem, TheBlocksTextsShrinkFastOnlyWithSpeed) {
     ASSERT_TRUE(Z::ChargerParametres());
     EXPECT_EQ(U::ReductionParMoitie, vite);
   }
+}
+
+
+// In the actualised week a day is named short, with its date in the week
+// printed.
+TEST(WinPrZem, TheActualisedWeekLabelsItsDaysWithTheirDates) {
+  PageZem p;
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const TDateTime debut = base.DateDebutAnnee;
+  const TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  ASSERT_TRUE(TryEncodeDate(2026, 8, 31, base.DateDebutAnnee));
+  WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  U::SemaineActualisee = true;
+  const std::string sep(1, Regional().SeparateurDate);
+  std::string mardi, vendredi;
+  WinJoursOuvres::NomDuJour(1, false, mardi);
+  WinJoursOuvres::NomDuJour(4, false, vendredi);
+  EXPECT_EQ(Z::TexteJour(1), mardi + " 15" + sep + "09");
+  EXPECT_EQ(Z::TexteJour(4), vendredi + " 18" + sep + "09");
+  U::SemaineActualisee = false;
+  EXPECT_EQ(Z::TexteJour(1), "MARDI");
+  base.DateDebutAnnee = debut;
+  WinDomaine::SemainesSelectionnees = semaines;
 }
 
 }  // namespace
