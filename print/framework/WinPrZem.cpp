@@ -1,6 +1,7 @@
 #include "print/framework/WinPrZem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -313,6 +314,58 @@ bool RestreindrePlage() {
     U::NombrePlaces = U::FinPlace - U::PremierePlace;
   }
   if (U::NombrePlaces == 1) Valeurs.HorairesDansBlocs = true;
+  return true;
+}
+
+bool RessourceAvecCours(std::uint32_t Ressource) {
+  // Over the run's range, the current resource's narrowing kept for after.
+  const std::int32_t avant = U::RessourceImprimee, premierJour = U::PremierJour,
+                     dernierJour = U::DernierJour, premierePlace = U::PremierePlace,
+                     finPlace = U::FinPlace, masques = U::JoursMasques;
+  const std::array<bool, 7> utiles = U::JoursUtiles, imprimes = U::JoursImprimes;
+  const bool sansJours = U::SansJoursNonOuvres, horaires = Valeurs.HorairesDansBlocs;
+  RestaurerPlage();
+  U::RessourceImprimee = static_cast<std::int32_t>(Ressource);
+  bool avec = false;
+  for (std::int32_t jour = U::PremierJour - 1; jour < U::DernierJour && !avec; ++jour) {
+    std::int32_t premier = 0, dernier = 0;
+    avec = U::JoursAvecCours(premier, dernier, jour);
+  }
+  U::RessourceImprimee = avant;
+  U::PremierJour = premierJour;
+  U::DernierJour = dernierJour;
+  U::PremierePlace = premierePlace;
+  U::FinPlace = finPlace;
+  U::NombrePlaces = finPlace - premierePlace;
+  U::JoursMasques = masques;
+  U::JoursUtiles = utiles;
+  U::JoursImprimes = imprimes;
+  U::SansJoursNonOuvres = sansJours;
+  Valeurs.HorairesDansBlocs = horaires;
+  return avec;
+}
+
+bool SuivantesVides(const std::vector<std::uint32_t>& Ressources, std::size_t Rang) {
+  if (!Valeurs.ZoneUtile) return Rang + 1 >= Ressources.size();
+  for (std::size_t k = Rang + 1; k < Ressources.size(); ++k)
+    if (RessourceAvecCours(Ressources[k])) return false;
+  return true;
+}
+
+bool DebuterEmploiDuTemps(std::int32_t Page, std::uint8_t Mode) {
+  // The range first: the frame's columns and rows are those it keeps.
+  if (!RestreindrePlage()) return false;
+  if (U::GenreImprime != U::GenreGroupe) {
+    if (!MettreEnPage(Mode, Page)) return false;
+  } else if (!Placer(X0Courant(), U::YHaut)) {
+    return Refuser();
+  }
+  U::EcrireTitrePage(0, ColonneSurPage);
+  if (Valeurs.PlacesEnTravers)
+    AxesHeuresHorizontales();
+  else
+    AxesJoursHorizontaux();
+  TracerFinsDeMatinee();
   return true;
 }
 

@@ -82,6 +82,17 @@ bool DeplacerSurLaPage(bool DernierDeLaRun);
 bool RestreindrePlage();
 // The run's range back as the settings give it.
 void RestaurerPlage();
+// Whether the resource (of the genre printed) holds a course on a printed
+// day; the resource printed kept.
+bool RessourceAvecCours(std::uint32_t Ressource);
+// Under ZoneUtile, whether none of the resources after the rank (from 0)
+// holds a course on the printed days: the resource at the rank is then the
+// run's last (its sheet ends after it).
+bool SuivantesVides(const std::vector<std::uint32_t>& Ressources, std::size_t Rang);
+// Starts the timetable of the resource printed: its range, its frame, the
+// title band, the axes with their marks and the lines of the middle of the
+// day. False when there is nothing to draw (RienAImprimer) or no room.
+bool DebuterEmploiDuTemps(std::int32_t Page, std::uint8_t Mode);
 // The space reserved under the grid of the resource printed.
 std::int32_t HauteurSousGrille(std::int32_t Hauteur);
 

@@ -720,5 +720,46 @@ TEST(WinPrZem, TheActualisedWeekLabelsItsDaysWithTheirDates) {
   WinDomaine::SemainesSelectionnees = semaines;
 }
 
+
+// Under ZoneUtile a run whose later resources hold no course ends its sheet
+// after the last that holds one, alone at the top left.
+TEST(WinPrZem, ASheetEndsAfterTheLastResourceHoldingCourses) {
+  PageZem p;
+  PageZem::S().ZoneUtile[0] = 1;
+  PageZem::S().NombreX[0] = PageZem::S().NombreY[0] = 2;
+  p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}}, 1 * blocs::P + 4);
+  const std::vector<std::uint32_t> profs = {p.Dupont, p.Martin, p.Bernard};
+  ASSERT_TRUE(Z::ChargerParametres());
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+  p.lignes.clear();
+  ASSERT_TRUE(Z::DebuterEmploiDuTemps(0, 0));
+  EXPECT_EQ(U::XLibelles, 0);
+  EXPECT_EQ(U::YHaut, 0);
+  // Its one day and its two places.
+  EXPECT_EQ(U::PremierJour, 2);
+  EXPECT_EQ(U::DernierJour, 2);
+  EXPECT_EQ(U::NombrePlaces, 2);
+  std::vector<std::string> jours;
+  for (const TraceZem& t : p.De("TextOut"))
+    if (t.texte == "MARDI" || t.texte == "LUNDI" || t.texte == "MERCREDI") jours.push_back(t.texte);
+  EXPECT_EQ(jours, std::vector<std::string>{"MARDI"});
+  EXPECT_TRUE(Z::SuivantesVides(profs, 0));
+  // The check left the teacher's range as it was.
+  EXPECT_EQ(U::PremierJour, 2);
+  EXPECT_EQ(U::NombrePlaces, 2);
+  EXPECT_TRUE(Z::DeplacerSurLaPage(Z::SuivantesVides(profs, 0)));
+  EXPECT_EQ(U::XLibelles, 0);
+  // The next ones have nothing to draw.
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Martin);
+  p.lignes.clear();
+  EXPECT_FALSE(Z::DebuterEmploiDuTemps(0, 0));
+  EXPECT_TRUE(Z::RienAImprimer);
+  EXPECT_TRUE(p.lignes.empty());
+  // With a later resource holding courses, the sheet goes on.
+  p.Cours(p.Maths, 2, AB, {{U::GenreProfesseur, p.Bernard}}, 0 * blocs::P + 4);
+  EXPECT_FALSE(Z::SuivantesVides(profs, 0));
+  EXPECT_TRUE(Z::SuivantesVides(profs, 2));
+}
+
 }  // namespace
 }  // namespace zem::tests
