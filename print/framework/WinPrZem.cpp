@@ -9,6 +9,8 @@
 #include <string>
 
 #include "framework/DateHeure.h"
+#include "framework/Domaine.h"
+#include "framework/PagesDeCode.h"
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -25,7 +27,6 @@
 #include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/vclprint.h"
-#include "framework/Domaine.h"
 
 namespace zem::WinPrZem {
 
@@ -209,7 +210,7 @@ bool ChargerParametres() {
   RestaurerPlage();
   ZemPrinter().SetOrientation(v.Portrait ? 0 : 1);
   U::ConvertirMesuresPage(false);
-  if (!v.NomPolice.empty()) Toile().Font.setFamily(QString::fromStdString(v.NomPolice.str()));
+  if (!v.NomPolice.empty()) Toile().Font.setFamily(QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(v.NomPolice.str())));
   U::DefinirHauteurPolice(U::HauteurTexte);
 
   ColonneSurPage = LigneSurPage = 0;
