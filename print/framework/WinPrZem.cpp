@@ -21,6 +21,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "print/framework/VclCanva.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"

@@ -364,9 +364,10 @@ TEST(WinPrZem, WithPlacesAcrossEachKeptDayIsARowBetweenTwoLines) {
   for (const TraceZem& s : p.Segments())
     if (s.y1 == s.y2 && s.x1 == U::XLibelles && s.x2 == U::XDroite) lignes.push_back(s.y1);
   ASSERT_EQ(lignes.size(), 10u);
-  for (int r = 0; r < 5; ++r) {
-    EXPECT_EQ(lignes[2 * r], U::YGrille + r * U::HauteurLigne);
-    EXPECT_EQ(lignes[2 * r + 1], U::YGrille + (r + 1) * U::HauteurLigne);
+  for (std::size_t r = 0; r < 5; ++r) {
+    const int rang = static_cast<int>(r);
+    EXPECT_EQ(lignes[2 * r], U::YGrille + rang * U::HauteurLigne);
+    EXPECT_EQ(lignes[2 * r + 1], U::YGrille + (rang + 1) * U::HauteurLigne);
   }
   // Each day's label inside the label column.
   int labels = 0;
