@@ -3,6 +3,7 @@
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrZem.h"
 
 namespace zem {
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesPages() {
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
       {"WinPrLSp", WinPrLSp::Initialiser, WinPrLSp::Initialiser},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
+      {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
   };
 }
 

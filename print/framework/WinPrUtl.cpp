@@ -132,6 +132,8 @@ void Initialiser() {
   NombreX = NombreY = LargeurZone = HauteurZone = YTitre = 0;
   XLibellesLignes = YLibellesColonnes = 0;
   GaucheGrille = HautGrille = DroiteGrille = BasGrille = LargeurCase = HauteurCase = 0;
+  HauteurPiedEmploiDuTemps = YHaut = XDroiteEntete = JoursMasques = SeuilCellule = 0;
+  JoursUtiles = {};
   ContinuerApercu = ZoomApercuInterdit = ApercuARedessiner = false;
   LancerImpressionDemandee = ModeHTML = GenerationHTML = false;
   NombreCopies = 1;

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,35 @@ inline std::int32_t PremierJour = 0, DernierJour = 0, PremierePlace = 0, FinPlac
                     HauteurZone = 0, YTitre = 0, XLibellesLignes = 0, YLibellesColonnes = 0,
                     GaucheGrille = 0, HautGrille = 0, DroiteGrille = 0, BasGrille = 0,
                     LargeurCase = 0, HauteurCase = 0;
+// The layout of a timetable page under the names its layout gives them.
+// Most are the grid's values above under a second name, so that the
+// toolbox's routines and the layout read one value.
+inline std::int32_t& LargeurEmploiDuTemps = LargeurZone;
+inline std::int32_t& HauteurEmploiDuTemps = HauteurZone;
+inline std::int32_t& HauteurBandeau = HauteurTitre;
+inline std::int32_t& XLibelles = XLibellesLignes;
+inline std::int32_t& XGrille = GaucheGrille;
+inline std::int32_t& XDroite = DroiteGrille;
+inline std::int32_t& YGrille = HautGrille;
+inline std::int32_t& YBas = BasGrille;
+inline std::int32_t& LargeurColonne = LargeurCase;
+inline std::int32_t& HauteurLigne = HauteurCase;
+inline std::int32_t& FinPlace = FinPlaces;
+inline std::int32_t& TaillePolice = HauteurTexte;
+inline std::int32_t& TaillePoliceMinimale = HauteurTexteMin;
+// The labels of the horizontal axis go on YLibellesColonnes, the line under
+// the title (YEntete is the information line's). The footer band's height
+// of a timetable (HauteurPiedDePage measures it); the top of the frame;
+// where right-aligned header items start.
+inline std::int32_t HauteurPiedEmploiDuTemps = 0, YHaut = 0, XDroiteEntete = 0;
+// The days of the week (index 0 to 6) that hold courses of the resource,
+// and how many days of the printed range are left out for holding none.
+inline std::array<bool, 7> JoursUtiles{};
+inline std::int32_t JoursMasques = 0;
+// The cell's size across the days divided by the settings' divisor: a block
+// smaller counts as too small to write in.
+inline std::int32_t SeuilCellule = 0;
+
 // The flags through which the preview and the print dialogs steer a run.
 inline bool ContinuerApercu = false, ZoomApercuInterdit = false, ApercuARedessiner = false,
             LancerImpressionDemandee = false, ModeHTML = false, GenerationHTML = false;
