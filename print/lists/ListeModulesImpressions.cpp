@@ -3,6 +3,7 @@
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
+#include "print/lists/WinAffEtatDebutCours.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 
 namespace zem {
@@ -12,7 +13,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceSalleListe", &FicImpRessourceSalleListe::Initialiser, nullptr},
           {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
-          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr}};
+          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
+          {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr}};
 }
 
 }  // namespace zem
