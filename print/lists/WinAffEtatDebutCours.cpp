@@ -11,7 +11,6 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -74,16 +73,20 @@ struct TJour {
   TypeDomaineHebdomadaire Semaines{};
 };
 
-// The first place of the current teacher's own courses of the day at which
-// he teaches: present, and for a co-taught course the course held.
-TDebut PremierCoursPropre(std::uint32_t prof, const TJour& j) {
-  struct TCandidat {
-    std::uint32_t Cours, Site;
-    std::int32_t Place, Duree;
-    bool CoEnseignement;
-  };
+// A placed teaching course of a teacher in the day's week.
+struct TCandidat {
+  std::uint32_t Cours, Site;
+  std::int32_t Place, Duree;
+  bool CoEnseignement;
+};
+
+// The teacher's courses that are not parents, placed and given in the
+// week, in visiting order; collected before anything is checked, since the
+// presence checks move the courses' position.
+std::vector<TCandidat> CoursDeLaSemaine(std::uint32_t prof, const TJour& j) {
   std::vector<TCandidat> candidats;
-  // Collected first: the presence checks move the courses' position.
+  TGardePosition garde(P::Unite());
+  if (!P::Unite().AllerA(prof)) return candidats;
   RCR::ParcourirCoursDeRessourceCourante(
       RCR::Professeur, C::Enseignement,
       [&](void*) {
@@ -100,9 +103,15 @@ TDebut PremierCoursPropre(std::uint32_t prof, const TJour& j) {
         return false;
       },
       nullptr, false, false, false, j.Semaines);
+  return candidats;
+}
+
+// The first place of the teacher's own courses of the day at which he
+// teaches: present, and for a co-taught course the course held.
+TDebut PremierCoursPropre(std::uint32_t prof, const TJour& j) {
   TDebut d;
   const std::int32_t fin = j.PremiereGrille + Ppj();
-  for (const TCandidat& k : candidats) {
+  for (const TCandidat& k : CoursDeLaSemaine(prof, j)) {
     for (std::int32_t i = 0; i < k.Duree; ++i) {
       const std::int32_t g = k.Place + i;
       const std::int32_t annuelle = W::PlaceAbsenceDePlaceGrille(g, j.Semaine);
@@ -131,21 +140,21 @@ TDebut PremierRemplacement(std::uint32_t prof, const TJour& j) {
   const std::int32_t premiere = j.PremiereAnnuelle, derniere = j.PremiereAnnuelle + Ppj() - 1;
   std::int32_t meilleure = std::numeric_limits<std::int32_t>::max();
   TDebut d;
-  const std::uint8_t periode = WinFrequence::SemaineDeNumero(j.Semaine);
   for (const TRemplacement& r : remplacements) {
     if (r.Fin < premiere || r.Debut > derniere) continue;
+    const std::vector<TCandidat> cours = CoursDeLaSemaine(r.Absent, j);
     for (std::int32_t p = std::max(r.Debut, premiere); p <= std::min(r.Fin, derniere) && p < meilleure;
          ++p) {
       int semaine = 0;
       bool valide = false;
       const std::int32_t g = W::PlaceGrilleDePlaceAbsence(p, semaine, valide);
       if (!valide) continue;
-      const std::vector<std::uint32_t> cours = C::ListerCoursDeRessourceALaPlace(
-          RCR::Professeur, r.Absent, g, periode, false, j.Semaines);
-      if (cours.empty()) continue;
+      const auto k = std::find_if(cours.begin(), cours.end(), [g](const TCandidat& c) {
+        return c.Place <= g && g < c.Place + c.Duree;
+      });
+      if (k == cours.end()) continue;
       meilleure = p;
-      d = {static_cast<std::uint32_t>(g), cours.front(), C::Unite().Valeur(cours.front(), &TCours::Site),
-           r.Absent};
+      d = {static_cast<std::uint32_t>(g), k->Cours, k->Site, r.Absent};
       break;
     }
   }
