@@ -148,6 +148,14 @@ TEST_F(EtatDebutCours, ByRoomEqualRoomsKeepTheVisitOrderAndATeacherWithoutRoomCo
   EXPECT_EQ(Lignes(), (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Martin 2 [B1]", "P Durand 2 []"}));
   Calculer(false);
   EXPECT_EQ(Lignes(), (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Durand 2 []", "P Martin 2 [B1]"}));
+  // The teachers selected in the teachers' list are visited in the
+  // selection's order; an item that is no longer a teacher is skipped.
+  TListeNumeros& selection = WinAffichage::InfosListe(E::GenreListeProfesseurs).Selection;
+  for (std::uint32_t n : {martin_, 999u, dupont_}) ASSERT_TRUE(Traces::AjouterEnFin(n, selection));
+  E::CalculerEtatDebutCours(etat_, true, false, E::ChoixSelection | E::ChoixTous, lundi_);
+  EXPECT_EQ(etat_.Choix, E::ChoixSelection);
+  EXPECT_EQ(Lignes(), (V{"H 2 2 professeurs", "P Martin 2 [B1]", "P Dupont 2 [B1]"}));
+  Traces::ViderListe(selection);
   SupprimerAbsences();
   Absence(dupont_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(2, 3));
   Absence(martin_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(2, 3));
