@@ -1,5 +1,6 @@
 #include "print/lists/ListeModulesImpressions.h"
 
+#include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -14,7 +15,9 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
-          {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr}};
+          {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
+          {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
+           &FicAffEtatDebutCours::Finaliser}};
 }
 
 }  // namespace zem
