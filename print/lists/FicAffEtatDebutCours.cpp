@@ -131,7 +131,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   tri->setSpacing(10);
   const auto bouton = [this](const char* nom, const char* cle, int tag) {
     auto* b = new TXeSkinRadioButton(PanelTri);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(VersQString(nom));
     b->SetCaption(Traduire(cle));
     b->Tag = tag;
     b->GroupIndex = 1;
