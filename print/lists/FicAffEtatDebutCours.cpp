@@ -1,5 +1,6 @@
 #include "print/lists/FicAffEtatDebutCours.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -123,11 +124,16 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   TitreListeEtatDebutCours->SetCaption(Traduire("FicAffEtatDebutCoursEtatDeDebutDesCours"));
   auto* titre = new QHBoxLayout(TitreListeEtatDebutCours);
   titre->setContentsMargins(0, 0, 0, 0);
-  titre->addStretch(1);
+  // The sort buttons from 5 pixels after the title's text to its right end.
+  titre->addSpacing(
+      QFontMetrics(TitreListeEtatDebutCours->font())
+          .horizontalAdvance(VersQString(Traduire("FicAffEtatDebutCoursEtatDeDebutDesCours"))) +
+      15);
   PanelTri = new QWidget(TitreListeEtatDebutCours);
   PanelTri->setObjectName(QStringLiteral("PanelTri"));
   auto* tri = new QHBoxLayout(PanelTri);
-  tri->setContentsMargins(10, 0, 5, 0);
+  // Clear of the title bar's own button at its right end.
+  tri->setContentsMargins(10, 0, 25, 0);
   tri->setSpacing(10);
   const auto bouton = [this](const char* nom, const char* cle, int tag) {
     auto* b = new TXeSkinRadioButton(PanelTri);
@@ -135,6 +141,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
     b->SetCaption(Traduire(cle));
     b->Tag = tag;
     b->GroupIndex = 1;
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(b, &QAbstractButton::released, this, [this, tag] { RBTriMouseUp(tag); });
     return b;
   };
@@ -142,8 +149,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   RBTriParProf = bouton("RBTriParProf", "FicAffEtatDebutCoursTrierParProfesseur", 2);
   tri->addWidget(RBTriParSalle);
   tri->addWidget(RBTriParProf);
-  titre->addWidget(PanelTri);
-  colonne->addWidget(TitreListeEtatDebutCours);
+  titre->addWidget(PanelTri, 1);
+  colonne->addWidget(TitreListeEtatDebutCours, 0, Qt::AlignLeft);
 
   PanelDate = new QWidget(fenetre);
   PanelDate->setObjectName(QStringLiteral("PanelDate"));
@@ -170,7 +177,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   date->addSpacing(5);
   date->addWidget(BtnSuivant);
   date->addStretch(1);
-  colonne->addWidget(PanelDate);
+  colonne->addWidget(PanelDate, 0, Qt::AlignLeft);
   colonne->addSpacing(5);
 
   auto* panelListe = new QWidget(fenetre);
@@ -188,7 +195,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   ListeEtatDebutCours->SetZemOptions(options);
   liste->addWidget(PanelAucunCours, 1);
   liste->addWidget(ListeEtatDebutCours, 1);
-  colonne->addWidget(panelListe, 1);
+  colonne->addWidget(panelListe, 1, Qt::AlignLeft);
+  panelListe_ = panelListe;
 
   // The date chooser within the school year, today's date brought into it;
   // sorted by room.
@@ -272,12 +280,25 @@ void TFicheEtatDebutCours::DisposerColonnes() {
   police.setPointSize(std::max(Taille().TaillePolice, 1));
   l.setFont(police);
   l.GetCanvas().Police.setPointSize(std::max(Taille().TaillePolice, 1));
-  // The short captions of the sort buttons where the long ones do not fit.
+  // The title bar, the date bar and the list take the width the columns
+  // need, within the window.
+  const QWidget* fenetre = PanneauPrincipal();
+  const int largeur = std::max(
+      std::min(l.LargeurNecessaire() + 2, fenetre && fenetre->width() > 100 ? fenetre->width() - 4
+                                                                            : 10000),
+      PanelDate->sizeHint().width());
+  TitreListeEtatDebutCours->setFixedWidth(largeur);
+  PanelDate->setFixedWidth(largeur);
+  panelListe_->setFixedWidth(largeur);
+  // The short captions of the sort buttons where the long ones do not fit
+  // in half of what the title's text leaves.
   const auto legende = [](TXeSkinRadioButton* b, const char* longue, const char* courte, int place) {
     b->SetCaption(Traduire(longue));
     if (b->sizeHint().width() + 20 > place) b->SetCaption(Traduire(courte));
   };
-  const int moitie = (std::max(l.LargeurNecessaire(), 0) - 30) / 2;
+  const int titre = QFontMetrics(TitreListeEtatDebutCours->font())
+                        .horizontalAdvance(VersQString(Traduire("FicAffEtatDebutCoursEtatDeDebutDesCours")));
+  const int moitie = (largeur - titre - 10 - 25 - 30) / 2;
   legende(RBTriParSalle, "FicAffEtatDebutCoursTrierParSalle", "FicAffEtatDebutCoursParSalle", moitie);
   legende(RBTriParProf, "FicAffEtatDebutCoursTrierParProfesseur", "FicAffEtatDebutCoursParProfesseur",
           moitie);

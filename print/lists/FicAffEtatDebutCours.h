@@ -67,6 +67,7 @@ class TFicheEtatDebutCours : public TFormAffichageZEM {
   // The columns' widths, order and visibility for the sort and the size.
   void DisposerColonnes();
   bool triParSalle_ = true;
+  QWidget* panelListe_ = nullptr;
 };
 
 namespace FicAffEtatDebutCours {
