@@ -8,6 +8,7 @@
 
 #include "features/absences/AbsencesDeTest.h"
 #include "framework/DateHeure.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
@@ -142,6 +143,22 @@ TEST_F(FicheEtatDebutCours, WithoutSiteManagementTheSiteColumnIsNeverShown) {
   EXPECT_EQ(l.PositionDansOrdreParNom("ColEtatDebutCoursProfesseur"), 2);
   fiche_->RBTriMouseUp(1);
   EXPECT_EQ(l.PositionDansOrdreParNom("ColEtatDebutCoursProfesseur"), 4);
+}
+
+TEST_F(FicheEtatDebutCours, BothCourseStartNodesOfTheCatalogueMakeThisForm) {
+  TGroupesDeTravailZEM g;
+  for (const auto& [groupe, affichage] : {std::pair{"ZEM", "ETATDEBUTCOURS"}, std::pair{"ABS", "DEBCOURS"}}) {
+    SCOPED_TRACE(groupe);
+    auto* a = dynamic_cast<TAffichageZEM*>(g.AffichageParChemin(groupe, "PROF", affichage));
+    ASSERT_NE(a, nullptr);
+    const TClasseFicheAffichage classe = a->ClasseFiche();
+    EXPECT_EQ(classe.Nom, "TFicheEtatDebutCours");
+    ASSERT_TRUE(classe.Creer);
+    IFicheAffichage* fiche = classe.Creer();
+    // A new form takes the display's place: the earlier one is freed.
+    EXPECT_EQ(FicAffEtatDebutCours::Instance, fiche);
+    fiche_ = FicAffEtatDebutCours::Instance;
+  }
 }
 
 }  // namespace
