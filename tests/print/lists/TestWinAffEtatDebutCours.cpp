@@ -110,6 +110,24 @@ TEST_F(EtatDebutCours, AnAbsentTeacherStartsAtTheFirstPlaceOfHisCourseWhereHeIsP
   EXPECT_EQ(Lignes(), (V{"H 6 1 professeur", "P Dupont 6 []"}));
 }
 
+TEST_F(EtatDebutCours, ACoTaughtCourseCountsForThePresentTeacherOnlyWhileItIsHeld) {
+  Cours({dupont_, martin_}, 2, 1, true);
+  Cours({dupont_}, 6, 1);
+  const std::int32_t p = W::PlaceAbsenceDePlaceGrille(2, 3);
+  struct Cas {
+    std::int32_t decision;  // of Martin's absence
+    V lignes;
+  };
+  for (const Cas& k : {Cas{0, {"H 2 1 professeur", "P Dupont 2 []"}},  // held by Dupont alone
+                       Cas{-2, {"H 6 1 professeur", "P Dupont 6 []"}}}) {  // cancelled
+    SCOPED_TRACE(k.decision);
+    SupprimerAbsences();
+    Absence(martin_, p, p, k.decision);
+    Calculer();
+    EXPECT_EQ(Lignes(), k.lignes);
+  }
+}
+
 TEST_F(EtatDebutCours, AnEarlierReplacementWinsWithTheAbsentColleaguesRoomsEqualPlacesKeepTheOwnCourse) {
   const std::uint32_t a1 = Salle("A1"), b2 = Salle("B2");
   const std::uint32_t deMartin = Cours({martin_}, 1, 1);
