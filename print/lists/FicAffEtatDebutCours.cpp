@@ -94,7 +94,8 @@ void DessinerTitreEtatDebutCours(TZemCustomList& liste, int colonne, const QRect
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicheEtatDebutCours);
-  const TClasseFicheAffichage classe{"TFicheEtatDebutCours", [] { return new TFicheEtatDebutCours; }};
+  const TClasseFicheAffichage classe{"TFicheEtatDebutCours",
+                                     [] { return new TFicheEtatDebutCours; }};
   WinArborescenceZEM::EnregistrerFiche("ZEM", "PROF", "ETATDEBUTCOURS", classe);
   WinArborescenceZEM::EnregistrerFiche("ABS", "PROF", "DEBCOURS", classe);
 }
@@ -211,7 +212,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageZEM(
   l.SupprimerColonnes();
   for (const TColonneDebutCours& c : ColonnesDebutCours) {
     const int col = c.Colonne;
-    auto dessinTitre = [col](TZemCustomList& lz, int, int ligne, TListZemDrawState, const QRect& r) {
+    auto dessinTitre = [col](TZemCustomList& lz, int, int ligne, TListZemDrawState,
+                             const QRect& r) {
       if (ligne == 0) FicAffEtatDebutCours::DessinerTitreEtatDebutCours(lz, col, r);
     };
     auto dessinCellule = [col](TZemCustomList& lz, int, int ligne, TListZemDrawState,
@@ -283,25 +285,28 @@ void TFicheEtatDebutCours::DisposerColonnes() {
   // The title bar, the date bar and the list take the width the columns
   // need, within the window.
   const QWidget* fenetre = PanneauPrincipal();
-  const int largeur = std::max(
-      std::min(l.LargeurNecessaire() + 2, fenetre && fenetre->width() > 100 ? fenetre->width() - 4
-                                                                            : 10000),
-      PanelDate->sizeHint().width());
+  const int largeur =
+      std::max(std::min(l.LargeurNecessaire() + 2,
+                        fenetre && fenetre->width() > 100 ? fenetre->width() - 4 : 10000),
+               PanelDate->sizeHint().width());
   TitreListeEtatDebutCours->setFixedWidth(largeur);
   PanelDate->setFixedWidth(largeur);
   panelListe_->setFixedWidth(largeur);
   // The short captions of the sort buttons where the long ones do not fit
   // in half of what the title's text leaves.
-  const auto legende = [](TXeSkinRadioButton* b, const char* longue, const char* courte, int place) {
+  const auto legende = [](TXeSkinRadioButton* b, const char* longue, const char* courte,
+                          int place) {
     b->SetCaption(Traduire(longue));
     if (b->sizeHint().width() + 20 > place) b->SetCaption(Traduire(courte));
   };
-  const int titre = QFontMetrics(TitreListeEtatDebutCours->font())
-                        .horizontalAdvance(VersQString(Traduire("FicAffEtatDebutCoursEtatDeDebutDesCours")));
+  const int titre =
+      QFontMetrics(TitreListeEtatDebutCours->font())
+          .horizontalAdvance(VersQString(Traduire("FicAffEtatDebutCoursEtatDeDebutDesCours")));
   const int moitie = (largeur - titre - 10 - 25 - 30) / 2;
-  legende(RBTriParSalle, "FicAffEtatDebutCoursTrierParSalle", "FicAffEtatDebutCoursParSalle", moitie);
-  legende(RBTriParProf, "FicAffEtatDebutCoursTrierParProfesseur", "FicAffEtatDebutCoursParProfesseur",
+  legende(RBTriParSalle, "FicAffEtatDebutCoursTrierParSalle", "FicAffEtatDebutCoursParSalle",
           moitie);
+  legende(RBTriParProf, "FicAffEtatDebutCoursTrierParProfesseur",
+          "FicAffEtatDebutCoursParProfesseur", moitie);
   l.setVisible(visible);
 }
 

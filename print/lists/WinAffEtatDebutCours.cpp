@@ -34,7 +34,7 @@ namespace P = WinProfesseur;
 namespace C = WinCours;
 namespace RCR = WinRelationCoursRessource;
 using Traduction::Traduire;
-using namespace WinAffEtatDebutCours;
+namespace EDC = WinAffEtatDebutCours;
 
 const Traduction::TTexte TextesEtatDebutCours[] = {
     {"WinAffEtatDebutCoursHeure", "Heure"},
@@ -50,7 +50,7 @@ const Traduction::TTexte TextesEtatDebutCours[] = {
 constexpr std::uint32_t Aucune = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t PasDeLigne = static_cast<std::size_t>(-1);
 
-std::int32_t Ppj() { return std::max<std::int32_t>(W::PlacesParJour(), 1); }
+std::int32_t PlacesDuJour() { return std::max<std::int32_t>(W::PlacesParJour(), 1); }
 
 std::uint32_t RangSite(std::uint32_t site) {
   if (site == 0) return 0;
@@ -98,8 +98,8 @@ std::vector<TCandidat> CoursDeLaSemaine(std::uint32_t prof, const TJour& j) {
         if (std::any_of(candidats.begin(), candidats.end(),
                         [n](const TCandidat& k) { return k.Cours == n; }))
           return false;
-        candidats.push_back({n, c.Site, C::PlaceCoursCourant(), c.Duree,
-                             C::EstCoEnseignementCoursCourant()});
+        candidats.push_back(
+            {n, c.Site, C::PlaceCoursCourant(), c.Duree, C::EstCoEnseignementCoursCourant()});
         return false;
       },
       nullptr, false, false, false, j.Semaines);
@@ -110,7 +110,7 @@ std::vector<TCandidat> CoursDeLaSemaine(std::uint32_t prof, const TJour& j) {
 // teaches: present, and for a co-taught course the course held.
 TDebut PremierCoursPropre(std::uint32_t prof, const TJour& j) {
   TDebut d;
-  const std::int32_t fin = j.PremiereGrille + Ppj();
+  const std::int32_t fin = j.PremiereGrille + PlacesDuJour();
   for (const TCandidat& k : CoursDeLaSemaine(prof, j)) {
     for (std::int32_t i = 0; i < k.Duree; ++i) {
       const std::int32_t g = k.Place + i;
@@ -137,14 +137,15 @@ TDebut PremierRemplacement(std::uint32_t prof, const TJour& j) {
     remplacements.push_back({a.PlaceDebut, a.PlaceFin, a.Professeur});
     return false;
   });
-  const std::int32_t premiere = j.PremiereAnnuelle, derniere = j.PremiereAnnuelle + Ppj() - 1;
+  const std::int32_t premiere = j.PremiereAnnuelle,
+                     derniere = j.PremiereAnnuelle + PlacesDuJour() - 1;
   std::int32_t meilleure = std::numeric_limits<std::int32_t>::max();
   TDebut d;
   for (const TRemplacement& r : remplacements) {
     if (r.Fin < premiere || r.Debut > derniere) continue;
     const std::vector<TCandidat> cours = CoursDeLaSemaine(r.Absent, j);
-    for (std::int32_t p = std::max(r.Debut, premiere); p <= std::min(r.Fin, derniere) && p < meilleure;
-         ++p) {
+    for (std::int32_t p = std::max(r.Debut, premiere);
+         p <= std::min(r.Fin, derniere) && p < meilleure; ++p) {
       int semaine = 0;
       bool valide = false;
       const std::int32_t g = W::PlaceGrilleDePlaceAbsence(p, semaine, valide);
@@ -163,13 +164,14 @@ TDebut PremierRemplacement(std::uint32_t prof, const TJour& j) {
 
 std::size_t LigneHeureDe(TEtatDebutCours& e, std::uint32_t debut) {
   for (std::size_t i = 0; i < e.Lignes.size(); ++i)
-    if (e.Lignes[i].Genre == LigneHeure && e.Lignes[i].Debut == debut) return i;
+    if (e.Lignes[i].Genre == EDC::LigneHeure && e.Lignes[i].Debut == debut) return i;
   return PasDeLigne;
 }
 
 std::size_t LigneSiteDe(TEtatDebutCours& e, std::uint32_t debut, std::uint32_t site) {
   for (std::size_t i = 0; i < e.Lignes.size(); ++i)
-    if (e.Lignes[i].Genre == LigneSite && e.Lignes[i].Debut == debut && e.Lignes[i].Site == site)
+    if (e.Lignes[i].Genre == EDC::LigneSite && e.Lignes[i].Debut == debut &&
+        e.Lignes[i].Site == site)
       return i;
   return PasDeLigne;
 }
@@ -185,8 +187,9 @@ void Compter(TEtatDebutCours& e, std::size_t i, const TLigneEtatDebutCours& nouv
 
 void AjouterProfesseur(TEtatDebutCours& e, const TJour& j) {
   const TProfesseur& p = *P::Unite().Tampon();
-  if (e.Choix == ChoixExtraits && !p.EstExtrait) return;
-  if (e.Choix == ChoixTous && (P::EstProfesseurParDefaut() || P::EstProfesseurNonDesigne())) return;
+  if (e.Choix == EDC::ChoixExtraits && !p.EstExtrait) return;
+  if (e.Choix == EDC::ChoixTous && (P::EstProfesseurParDefaut() || P::EstProfesseurNonDesigne()))
+    return;
   const std::uint32_t prof = P::Unite().NumeroCourant();
   TDebut d = PremierCoursPropre(prof, j);
   const TDebut r = PremierRemplacement(prof, j);
@@ -197,7 +200,7 @@ void AjouterProfesseur(TEtatDebutCours& e, const TJour& j) {
   l.Cours = d.Cours;
   l.Site = d.Site;
   l.Professeur = prof;
-  l.Genre = LigneProfesseur;
+  l.Genre = EDC::LigneProfesseur;
   TListesRessources associees;
   WinPreci::RessourcesAssociees(tiaSalles, d.Cours, d.ProfesseurSalles, RCR::Professeur, j.Semaines,
                                 associees);
@@ -211,7 +214,7 @@ void AjouterProfesseur(TEtatDebutCours& e, const TJour& j) {
   e.Lignes.push_back(std::move(l));
   TLigneEtatDebutCours heure;
   heure.Debut = d.Place;
-  heure.Genre = LigneHeure;
+  heure.Genre = EDC::LigneHeure;
   Compter(e, LigneHeureDe(e, d.Place), heure);
 }
 
@@ -231,20 +234,20 @@ void CalculerGroupesEtCles(TEtatDebutCours& e) {
   if (sites) {
     const std::size_t n = e.Lignes.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (e.Lignes[i].Genre != LigneProfesseur) continue;
+      if (e.Lignes[i].Genre != EDC::LigneProfesseur) continue;
       TLigneEtatDebutCours site;
       site.Debut = e.Lignes[i].Debut;
       site.Site = e.Lignes[i].Site;
-      site.Genre = LigneSite;
+      site.Genre = EDC::LigneSite;
       Compter(e, LigneSiteDe(e, site.Debut, site.Site), site);
     }
   }
   for (TLigneEtatDebutCours& l : e.Lignes) {
     l.Cle2 = 0;
     l.RangSite = 0;
-    if (l.Genre == LigneHeure) continue;
+    if (l.Genre == EDC::LigneHeure) continue;
     if (sites) l.RangSite = RangSite(l.Site);
-    if (l.Genre == LigneSite) continue;
+    if (l.Genre == EDC::LigneSite) continue;
     if (!e.TriParSalle) {
       l.Cle2 = WinRessource::RangRessource(TGenreRessource::Professeur, l.Professeur);
       continue;
@@ -276,14 +279,22 @@ const TLigneEtatDebutCours* TEtatDebutCours::LigneCourante() const {
 namespace WinAffEtatDebutCours {
 
 const TColonneEtatDebutCours Colonnes[NombreColonnes] = {
-    {"ColEtatDebutCoursHeure", "WinAffEtatDebutCoursHeure",
-     {80, 100, 110, 120, 130, 140, 150, 0, 0, 120}, 0},
-    {"ColEtatDebutCoursSite", "WinAffEtatDebutCoursSite",
-     {100, 110, 120, 130, 140, 150, 160, 0, 0, 120}, 0},
-    {"ColEtatDebutCoursSalles", "WinAffEtatDebutCoursSalles",
-     {120, 150, 180, 200, 225, 250, 275, 0, 0, 200}, 0},
-    {"ColEtatDebutCoursProfesseur", "WinAffEtatDebutCoursProfesseur",
-     {120, 150, 180, 200, 225, 250, 275, 0, 0, 200}, 0},
+    {"ColEtatDebutCoursHeure",
+     "WinAffEtatDebutCoursHeure",
+     {80, 100, 110, 120, 130, 140, 150, 0, 0, 120},
+     0},
+    {"ColEtatDebutCoursSite",
+     "WinAffEtatDebutCoursSite",
+     {100, 110, 120, 130, 140, 150, 160, 0, 0, 120},
+     0},
+    {"ColEtatDebutCoursSalles",
+     "WinAffEtatDebutCoursSalles",
+     {120, 150, 180, 200, 225, 250, 275, 0, 0, 200},
+     0},
+    {"ColEtatDebutCoursProfesseur",
+     "WinAffEtatDebutCoursProfesseur",
+     {120, 150, 180, 200, 225, 250, 275, 0, 0, 200},
+     0},
 };
 
 std::int32_t LargeurColonne(int colonne, int taille) {
@@ -314,7 +325,9 @@ void CalculerEtatDebutCours(TEtatDebutCours& e, bool triParSalle, bool avecSites
   e = TEtatDebutCours{};
   e.Date = date;
   e.AvecSites = avecSites;
-  e.Choix = (choix & ChoixSelection) ? ChoixSelection : (choix & ChoixTous) ? ChoixTous : ChoixExtraits;
+  e.Choix = (choix & ChoixSelection) ? ChoixSelection
+            : (choix & ChoixTous)    ? ChoixTous
+                                     : ChoixExtraits;
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   // A date outside the school year has no week of the timetable.
   if (std::floor(date) < std::floor(infos.DateDebutAnnee) ||
@@ -392,7 +405,8 @@ namespace {
 std::string TexteHeure(const TLigneEtatDebutCours& l) {
   const std::int32_t base = NetBase::BaseCourante;
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const std::int32_t jour = static_cast<std::int32_t>(l.Debut % static_cast<std::uint32_t>(Ppj()));
+  const std::int32_t jour =
+      static_cast<std::int32_t>(l.Debut % static_cast<std::uint32_t>(PlacesDuJour()));
   std::string t = "  ";
   if (infos.OptionAffichageGrille != 0) {
     const std::int32_t pph = std::max<std::int32_t>(infos.PlacesParHeure, 1);
@@ -405,7 +419,8 @@ std::string TexteHeure(const TLigneEtatDebutCours& l) {
   }
   if (base >= 0 && base < NetBase::NombreBases) {
     const auto& h = WinOuverture::DonneesBases[static_cast<std::size_t>(base)].Horaires1;
-    if (static_cast<std::size_t>(jour) < h.size()) t += h[static_cast<std::size_t>(jour)].Heure.str();
+    if (static_cast<std::size_t>(jour) < h.size())
+      t += h[static_cast<std::size_t>(jour)].Heure.str();
   }
   return t.substr(0, 8);
 }
@@ -433,7 +448,8 @@ void TexteColonne(const TEtatDebutCours& e, int colonne, bool positionner, std::
       if (l->Genre == LigneHeure) texte = TexteHeure(*l);
       break;
     case ColSite:
-      if ((l->Genre == LigneSite && e.TriParSalle) || (l->Genre == LigneProfesseur && !e.TriParSalle))
+      if ((l->Genre == LigneSite && e.TriParSalle) ||
+          (l->Genre == LigneProfesseur && !e.TriParSalle))
         texte = TexteSite(l->Site);
       break;
     case ColSalles:

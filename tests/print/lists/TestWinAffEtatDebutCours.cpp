@@ -32,7 +32,8 @@ class EtatDebutCours : public Absen {
     return s;
   }
   void Dans(std::uint32_t cours, std::uint32_t salle) {
-    EXPECT_TRUE(RCR::CreerRelation(cours, salle, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    EXPECT_TRUE(
+        RCR::CreerRelation(cours, salle, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 52)));
   }
   void Calculer(bool parSalle = true, bool sites = false, TDateTime date = 0) {
     E::CalculerEtatDebutCours(etat_, parSalle, sites, E::ChoixTous, date == 0 ? lundi_ : date);
@@ -74,7 +75,7 @@ TEST_F(EtatDebutCours, ADayNotWorkedOrAHolidayGivesNoRow) {
     V lignes;
   };
   for (const Cas& k : {Cas{lundi_, true, {"H 2 1 professeur", "P Dupont 2 []"}},
-                       Cas{lundi_ + 1, false, {}},   // the holiday
+                       Cas{lundi_ + 1, false, {}},  // the holiday
                        Cas{lundi_ + 2, true, {"H 22 1 professeur", "P Dupont 22 []"}},
                        Cas{lundi_ + 5, false, {}}}) {  // Saturday
     SCOPED_TRACE(k.date - lundi_);
@@ -98,7 +99,8 @@ TEST_F(EtatDebutCours, AnAbsentTeacherStartsAtTheFirstPlaceOfHisCourseWhereHeIsP
     SCOPED_TRACE(k.debut);
     SupprimerAbsences();
     if (k.debut >= 0)
-      Absence(dupont_, W::PlaceAbsenceDePlaceGrille(k.debut, 3), W::PlaceAbsenceDePlaceGrille(k.fin, 3));
+      Absence(dupont_, W::PlaceAbsenceDePlaceGrille(k.debut, 3),
+              W::PlaceAbsenceDePlaceGrille(k.fin, 3));
     Calculer();
     EXPECT_EQ(Lignes(), k.lignes);
   }
@@ -118,7 +120,7 @@ TEST_F(EtatDebutCours, ACoTaughtCourseCountsForThePresentTeacherOnlyWhileItIsHel
     std::int32_t decision;  // of Martin's absence
     V lignes;
   };
-  for (const Cas& k : {Cas{0, {"H 2 1 professeur", "P Dupont 2 []"}},  // held by Dupont alone
+  for (const Cas& k : {Cas{0, {"H 2 1 professeur", "P Dupont 2 []"}},      // held by Dupont alone
                        Cas{-2, {"H 6 1 professeur", "P Dupont 6 []"}}}) {  // cancelled
     SCOPED_TRACE(k.decision);
     SupprimerAbsences();
@@ -128,7 +130,8 @@ TEST_F(EtatDebutCours, ACoTaughtCourseCountsForThePresentTeacherOnlyWhileItIsHel
   }
 }
 
-TEST_F(EtatDebutCours, AnEarlierReplacementWinsWithTheAbsentColleaguesRoomsEqualPlacesKeepTheOwnCourse) {
+TEST_F(EtatDebutCours,
+       AnEarlierReplacementWinsWithTheAbsentColleaguesRoomsEqualPlacesKeepTheOwnCourse) {
   const std::uint32_t a1 = Salle("A1"), b2 = Salle("B2");
   const std::uint32_t deMartin = Cours({martin_}, 1, 1);
   Dans(deMartin, a1);
@@ -163,9 +166,11 @@ TEST_F(EtatDebutCours, ByRoomEqualRoomsKeepTheVisitOrderAndATeacherWithoutRoomCo
   Dans(Cours({martin_}, 2, 1), b1);
   Dans(Cours({dupont_}, 2, 1), b1);
   Calculer();
-  EXPECT_EQ(Lignes(), (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Martin 2 [B1]", "P Durand 2 []"}));
+  EXPECT_EQ(Lignes(),
+            (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Martin 2 [B1]", "P Durand 2 []"}));
   Calculer(false);
-  EXPECT_EQ(Lignes(), (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Durand 2 []", "P Martin 2 [B1]"}));
+  EXPECT_EQ(Lignes(),
+            (V{"H 2 3 professeurs", "P Dupont 2 [B1]", "P Durand 2 []", "P Martin 2 [B1]"}));
   // The teachers selected in the teachers' list are visited in the
   // selection's order; an item that is no longer a teacher is skipped.
   TListeNumeros& selection = WinAffichage::InfosListe(E::GenreListeProfesseurs).Selection;
@@ -199,7 +204,8 @@ TEST_F(EtatDebutCours, SitesGroupTheTeachersOfAnHourWhenSortingByRoom) {
                          "S Nord 1", "P Dupont 2 [N1]"}));
   // By teacher there is no site row, the site is written on each teacher.
   Calculer(false, true);
-  EXPECT_EQ(Lignes(), (V{"H 2 3 professeurs", "P Dupont 2 [N1]", "P Durand 2 [X2]", "P Martin 2 [X1]"}));
+  EXPECT_EQ(Lignes(),
+            (V{"H 2 3 professeurs", "P Dupont 2 [N1]", "P Durand 2 [X2]", "P Martin 2 [X1]"}));
   E::AllerALaLigne(etat_, 2);
   std::string site;
   E::TexteColonne(etat_, E::ColSite, true, site);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "app/noyau/WinArborescenceZEM.h"
 #include "features/absences/AbsencesDeTest.h"
 #include "framework/DateHeure.h"
-#include "app/noyau/WinArborescenceZEM.h"
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
@@ -60,7 +60,8 @@ TEST_F(FicheEtatDebutCours, TheDayButtonsStopAtTheYearsFirstAndLastDates) {
     TDateTime date;
     bool precedent, suivant;
   };
-  for (const Cas& k : {Cas{debut_, false, true}, Cas{debut_ + 1, true, true}, Cas{fin_, true, false}}) {
+  for (const Cas& k :
+       {Cas{debut_, false, true}, Cas{debut_ + 1, true, true}, Cas{fin_, true, false}}) {
     SCOPED_TRACE(k.date - debut_);
     AllerAu(k.date);
     EXPECT_EQ(fiche_->BtnPrecedent->isEnabled(), k.precedent);
@@ -147,7 +148,8 @@ TEST_F(FicheEtatDebutCours, WithoutSiteManagementTheSiteColumnIsNeverShown) {
 
 TEST_F(FicheEtatDebutCours, BothCourseStartNodesOfTheCatalogueMakeThisForm) {
   TGroupesDeTravailZEM g;
-  for (const auto& [groupe, affichage] : {std::pair{"ZEM", "ETATDEBUTCOURS"}, std::pair{"ABS", "DEBCOURS"}}) {
+  for (const auto& [groupe, affichage] :
+       {std::pair{"ZEM", "ETATDEBUTCOURS"}, std::pair{"ABS", "DEBCOURS"}}) {
     SCOPED_TRACE(groupe);
     auto* a = dynamic_cast<TAffichageZEM*>(g.AffichageParChemin(groupe, "PROF", affichage));
     ASSERT_NE(a, nullptr);
