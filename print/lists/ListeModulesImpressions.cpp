@@ -1,8 +1,10 @@
 #include "print/lists/ListeModulesImpressions.h"
 
+#include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
+#include "print/lists/WinAffEtatDebutCours.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 
 namespace zem {
@@ -12,7 +14,10 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceSalleListe", &FicImpRessourceSalleListe::Initialiser, nullptr},
           {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
-          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr}};
+          {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
+          {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
+          {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
+           &FicAffEtatDebutCours::Finaliser}};
 }
 
 }  // namespace zem
