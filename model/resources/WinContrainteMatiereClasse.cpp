@@ -225,8 +225,20 @@ std::uint32_t CompterClassesAvecContrainte(const TListeNumeros& classes, std::ui
   return n;
 }
 
+// The class's records are one run of the class index: walked from its
+// first key rather than by testing every record of the table, which made
+// each class created while importing a school cost a walk of every
+// constraint of the classes made before it.
 bool ParcourirContraintesDeClasse(std::uint32_t classe, const std::function<bool()>& action) {
-  return Unite().Parcourir(IndexClasse, action, [&] { return Unite().Tampon()->Classe == classe; });
+  return Unite().ParcourirLaCle(
+      IndexClasse,
+      [&](R& r) {
+        r.Classe = classe;
+        r.Matiere1 = 0;
+        r.Matiere2 = 0;
+        r.Incompatibilite = 0;
+      },
+      [&](const R& r) { return r.Classe == classe; }, action);
 }
 
 bool ParcourirContraintesGenerales(const std::function<bool()>& action) {
@@ -240,10 +252,14 @@ bool ParcourirContraintesDeClasseCourante(const std::function<bool()>& action) {
 
 bool ParcourirContraintesDePaire(std::uint32_t matiere1, std::uint32_t matiere2,
                                  const std::function<bool()>& action) {
-  return Unite().Parcourir(IndexPaire, action, [&] {
-    const R& r = *Unite().Tampon();
-    return r.Matiere1 == matiere1 && r.Matiere2 == matiere2;
-  });
+  return Unite().ParcourirLaCle(
+      IndexPaire,
+      [&](R& r) {
+        r.Matiere1 = matiere1;
+        r.Matiere2 = matiere2;
+        r.Classe = 0;
+      },
+      [&](const R& r) { return r.Matiere1 == matiere1 && r.Matiere2 == matiere2; }, action);
 }
 
 bool ParcourirContraintesDeMatiere(std::uint32_t matiere, const std::function<bool()>& action) {
