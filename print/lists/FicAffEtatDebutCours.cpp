@@ -262,6 +262,13 @@ void TFicheEtatDebutCours::DefinirEmplacement(const TypeTailleAffichage& taille,
   DisposerColonnes();
 }
 
+std::int32_t TFicheEtatDebutCours::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  const int t = static_cast<int>(taille.IndiceTaille) + 1;
+  std::int32_t largeur = TXeSkinListe::LargeurAscenseurVertical() + 12;
+  for (int c = 0; c < E::NombreColonnes; ++c) largeur += E::LargeurColonne(c, t);
+  return largeur;
+}
+
 void TFicheEtatDebutCours::DisposerColonnes() {
   TXeSkinListe& l = *ListeEtatDebutCours;
   const bool visible = l.isVisible();

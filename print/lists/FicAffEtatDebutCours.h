@@ -36,6 +36,9 @@ class TFicheEtatDebutCours : public TFormAffichageZEM {
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
+  // The report's columns at that size: beside the teachers list, whose own
+  // columns would otherwise take the whole width and leave the report none.
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
   std::string TitreAffichage() const override;
 
   // The report recomputed (or, on the same date and sort, only purged) and

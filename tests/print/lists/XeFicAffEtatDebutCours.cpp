@@ -163,5 +163,17 @@ TEST_F(FicheEtatDebutCours, BothCourseStartNodesOfTheCatalogueMakeThisForm) {
   }
 }
 
+TEST_F(FicheEtatDebutCours, TheReportAsksTheWidthOfItsColumnsBesideTheTeachersList) {
+  // A display laid out beside a list gets the width it asks for: none
+  // would leave the report behind the teachers list's own columns.
+  for (const int largeur : {800, 1280, 1920}) {
+    const TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(largeur, 900);
+    const int t = static_cast<int>(taille.IndiceTaille) + 1;
+    std::int32_t colonnes = 0;
+    for (int c = 0; c < E::NombreColonnes; ++c) colonnes += E::LargeurColonne(c, t);
+    EXPECT_GT(fiche_->GetTailleNecessaire(taille), colonnes) << largeur;
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
