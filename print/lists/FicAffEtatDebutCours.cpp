@@ -317,7 +317,13 @@ void TFicheEtatDebutCours::DisposerColonnes() {
   l.setVisible(visible);
 }
 
-void TFicheEtatDebutCours::Entrer() { DisposerColonnes(); }
+// Leaving a display frees the report's stores, and the form is kept for
+// the next display that shows it (the same form serves both work groups):
+// each entry computes the report of the date shown again.
+void TFicheEtatDebutCours::Entrer() {
+  DisposerColonnes();
+  ActualiserEx(true);
+}
 
 void TFicheEtatDebutCours::Sortir() { E::LibererEtatDebutCours(FicAffEtatDebutCours::Etat); }
 

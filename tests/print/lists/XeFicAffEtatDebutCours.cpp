@@ -163,6 +163,19 @@ TEST_F(FicheEtatDebutCours, BothCourseStartNodesOfTheCatalogueMakeThisForm) {
   }
 }
 
+TEST_F(FicheEtatDebutCours, LeavingAndEnteringAgainShowsTheDaysRowsAgain) {
+  // The form is kept from one display to the next: leaving frees the
+  // report, entering again must compute it for the date shown.
+  AllerAu(lundi_);
+  const std::size_t lignes = FicAffEtatDebutCours::Etat.NombreLignes();
+  ASSERT_GT(lignes, 0u);
+  fiche_->Sortir();
+  EXPECT_EQ(FicAffEtatDebutCours::Etat.NombreLignes(), 0u);
+  fiche_->Entrer();
+  EXPECT_EQ(FicAffEtatDebutCours::Etat.NombreLignes(), lignes);
+  EXPECT_TRUE(ListeVisible());
+}
+
 TEST_F(FicheEtatDebutCours, TheReportAsksTheWidthOfItsColumnsBesideTheTeachersList) {
   // A display laid out beside a list gets the width it asks for: none
   // would leave the report behind the teachers list's own columns.
