@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -381,4 +382,13 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t
   return solution;
 }
 
+namespace RepartiteurSallesBase {
+
+void Initialiser() {
+  Crochets::Declarer("RepartiteurSallesBase::Services", "zem_solver_control_base", Services,
+                     {ZEM_CROCHET(TServices, ClassesAssociees, "WinPreci")});
+  Services = {};
+}
+
+}  // namespace RepartiteurSallesBase
 }  // namespace zem

@@ -98,5 +98,7 @@ struct TServices {
 };
 inline TServices Services;
 
+void Initialiser();
+
 }  // namespace RepartiteurSallesBase
 }  // namespace zem
