@@ -482,8 +482,9 @@ std::uint32_t DupliquerCoursSurSemaines(std::optional<std::int32_t> duree,
 bool DupliquerCoursListeSurSemaines(const TListeNumeros& liste, const TypeDomaineHebdomadaire& w,
                                     bool& fait);
 // In a merge that keeps the target's calendars, or asks the calendars to
-// match while the target has several, a source course one of whose classes
-// or parts (their class) has in the target another calendar than the one
+// match while the target has several, a source course one of whose groups
+// (the calendar of their components), classes or parts (their class) has in
+// the target another calendar than the one
 // the course is to have (the target calendar chosen, or its own).
 bool ClasseDAutreCalendrierPourFusion(std::uint32_t numeroSource, std::uint32_t calendrier,
                                       const TContexteFusion& contexte);

@@ -22,6 +22,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
@@ -224,20 +225,29 @@ bool ClasseDAutreCalendrierPourFusion(std::uint32_t numeroSource, std::uint32_t 
   else if (!(options & WinFusion::CalendriersCompatibles) ||
            WinCalendrier::NombreDeCalendriers() < 2)
     return false;
-  // The classes and parts of the course's links in the source.
+  // The groups, classes and parts of the course's links in the source.
   std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
   {
     TGarde<std::int32_t> source(NetBase::BaseCourante, contexte.BaseSource);
     for (const std::uint32_t n : RCR::RelationsDuCours(numeroSource)) {
       TRelationCoursRessource l;
       if (RCR::Unite().CopierArticle(n, &l) &&
-          (l.GenreRessource == RCR::Classe || l.GenreRessource == RCR::PartieDeClasse))
+          (l.GenreRessource == RCR::Groupe || l.GenreRessource == RCR::Classe ||
+           l.GenreRessource == RCR::PartieDeClasse))
         ressources.emplace_back(l.GenreRessource, l.Ressource);
     }
   }
   for (auto [genre, ressource] : ressources) {
     TUniteTable* u = RCR::UniteDuGenre(genre);
     if (!u || !WinTranslation::TraduireReference(ressource, u->Handle())) continue;
+    // A group has the calendar of its components in the target (none while
+    // it has none).
+    if (genre == RCR::Groupe) {
+      const std::uint32_t duGroupe =
+          WinRelationGroupeComposante::CalendrierDeRessource(genre, ressource);
+      if (duGroupe != 0 && duGroupe != attendu) return true;
+      continue;
+    }
     const std::uint32_t classe = genre == RCR::Classe ? ressource
                                  : RCR::Services.ClassePartieDeClasse
                                      ? RCR::Services.ClassePartieDeClasse(ressource)

@@ -36,9 +36,7 @@ TCours& Cours() { return *WinCours::Unite().Tampon(); }
 
 std::int32_t UneHeure() { return WinPreference::InfosBaseCourante().PlacesParHeure; }
 
-std::uint8_t Contexte() {
-  return Services.ContexteRessourcesLibres ? Services.ContexteRessourcesLibres() : 0;
-}
+std::uint8_t Contexte() { return ContexteRecherche; }
 
 bool ContexteDeConflits(const TSelectionCours& s) {
   const std::uint8_t c = Contexte();
@@ -577,13 +575,13 @@ void AfficherRessourceDeSelection(TSelectionCours& s) {
 void Initialiser() {
   Crochets::Declarer("WinRubri::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ContexteRessourcesLibres),
                          ZEM_CROCHET_PROVISOIRE(TServices, DureeProRataCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServices, DerniereRessourceAffichee),
                          ZEM_CROCHET_PROVISOIRE(TServices, GenrePrefere),
                          ZEM_CROCHET_PROVISOIRE(TServices, AfficherRessource),
                      });
   Courante = std::make_unique<TSelectionCours>();
+  ContexteRecherche = 0;
   AffichageSelectionAFaire = false;
   SelectionEnCalcul = nullptr;
   Services = {};

@@ -141,9 +141,13 @@ void AfficherRessourceDeSelection(TSelectionCours& selection);
 
 // What the summary asks of other parts of the program (stand-ins until
 // they are there).
+// The context of the free-resource search, program-wide: 3 while the course
+// extraction dialog is open (its choices act on the extraction's selection),
+// 0 otherwise; the creation of courses has its own values.
+inline std::uint8_t ContexteRecherche = 0;
+inline constexpr std::uint8_t ContexteExtractionCours = 3;
+
 struct TServices {
-  // The free-resource context of the free-resource search (0: none).
-  std::function<std::uint8_t()> ContexteRessourcesLibres;
   // A course's duration pro rata of its weeks, the course current.
   std::function<std::int32_t()> DureeProRataCoursCourant;
   // The resource display: its last resource shown (false when none), its

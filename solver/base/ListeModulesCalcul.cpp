@@ -1,6 +1,7 @@
 #include "solver/base/ListeModulesCalcul.h"
 
 #include "solver/base/ReevaluationDeLaBase.h"
+#include "solver/base/RepartiteurSallesBase.h"
 #include "solver/base/WinBoucl.h"
 #include "solver/base/WinResul.h"
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesControleCalcul() {
       {"WinResul", &WinResul::Initialiser, nullptr},
       {"WinBoucl", &WinBoucl::Initialiser, &WinBoucl::Finaliser},
       {"ReevaluationDeLaBase", &ReevaluationDeLaBase::Initialiser, &ReevaluationDeLaBase::Finaliser},
+      {"RepartiteurSallesBase", &RepartiteurSallesBase::Initialiser, nullptr},
   };
 }
 

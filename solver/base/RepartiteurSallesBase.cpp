@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -312,10 +313,20 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t
                  : SansPriorite;
     if (GenrePrioritaire_ != 2) return SansPriorite;
     const std::uint32_t cours = LireLien(x.Lien).Cours;
+    // The classes that go with the link's teacher in its course, or without
+    // one with its room.
     std::vector<std::uint32_t> classes;
-    for (const std::uint32_t l : R::RelationsDuCours(cours, R::Classe)) {
-      const TRelationCoursRessource k = LireLien(l);
-      if ((Hebdo::DepuisDomaine(k.DomaineRelation) & w) != 0) classes.push_back(k.Ressource);
+    if (RepartiteurSallesBase::Services.ClassesAssociees) {
+      classes = x.Professeur != 0
+                    ? RepartiteurSallesBase::Services.ClassesAssociees(cours, 0, x.Professeur,
+                                                                       Hebdo::EnDomaine(w))
+                    : RepartiteurSallesBase::Services.ClassesAssociees(cours, 4, x.Salle,
+                                                                       Hebdo::EnDomaine(w));
+    } else {
+      for (const std::uint32_t l : R::RelationsDuCours(cours, R::Classe)) {
+        const TRelationCoursRessource k = LireLien(l);
+        if ((Hebdo::DepuisDomaine(k.DomaineRelation) & w) != 0) classes.push_back(k.Ressource);
+      }
     }
     // A class already governing another room link of the course is left.
     for (const std::uint32_t autre : R::RelationsDuCours(cours, R::Salle))
@@ -371,4 +382,13 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t
   return solution;
 }
 
+namespace RepartiteurSallesBase {
+
+void Initialiser() {
+  Crochets::Declarer("RepartiteurSallesBase::Services", "zem_solver_control_base", Services,
+                     {ZEM_CROCHET(TServices, ClassesAssociees, "WinPreci")});
+  Services = {};
+}
+
+}  // namespace RepartiteurSallesBase
 }  // namespace zem

@@ -11,8 +11,11 @@
 // here changes the base.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "framework/Domaine.h"
 
 #include "solver/control/WinRepartiteurSalles.h"
 #include "solver/modele/Semaines.h"
@@ -81,4 +84,21 @@ class TRepartiteurSalles {
   std::vector<std::uint32_t> SousGroupesConserves_;
 };
 
+namespace RepartiteurSallesBase {
+
+// What the allocation asks of the courses' precisions.
+struct TServices {
+  // The classes that accompany a resource of a course (its teacher, genre
+  // 0, or its room, genre 4) over the weeks, as the course's precisions give
+  // them. Absent: every class linked to the course over the weeks.
+  std::function<std::vector<std::uint32_t>(std::uint32_t cours, std::uint8_t genre,
+                                           std::uint32_t ressource,
+                                           const TypeDomaineHebdomadaire& semaines)>
+      ClassesAssociees;
+};
+inline TServices Services;
+
+void Initialiser();
+
+}  // namespace RepartiteurSallesBase
 }  // namespace zem

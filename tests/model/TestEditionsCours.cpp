@@ -1357,10 +1357,13 @@ TEST_F(EditionsDesCours, AMergeOnATargetCalendarLeavesOutTheCoursesOfOtherCalend
   ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
   const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
   const std::uint32_t ponderation = ArticleDe("PONDERATION", 6);
-  // Courses of 6A, of a part of 6A, of 5B.
+  // Courses of 6A, of a part of 6A, of 5B, of a group of 5B and of a group
+  // of a part of 6A (a group has the calendar of its first class, else of
+  // its first part).
   for (const auto& [ressource, genre] :
        {std::pair{ecole.c6A, L::Classe}, std::pair{ecole.g1, L::PartieDeClasse},
-        std::pair{ecole.c5B, L::Classe}}) {
+        std::pair{ecole.c5B, L::Classe}, std::pair{ecole.euro, L::Groupe},
+        std::pair{ecole.soutien, L::Groupe}}) {
     ASSERT_TRUE(C::CreerCours(C::Enseignement, matiere, ponderation));
     ASSERT_TRUE(CoursSainCourant());
     C::Unite().Tampon()->Place = WinPreference::InfosBase(1).PlacesParSemaine;
@@ -1370,17 +1373,22 @@ TEST_F(EditionsDesCours, AMergeOnATargetCalendarLeavesOutTheCoursesOfOtherCalend
   const std::uint32_t avant = C::Unite().Nombre();
   NetBase::BaseCourante = 0;
   const std::uint32_t nombre = C::NombreDeCours();
-  ASSERT_EQ(avant, 3u);
+  ASSERT_EQ(avant, 5u);
   TDonneesFusion donnees;
   donnees.Options = WinFusion::CalendriersGardes;
   donnees.CalendrierCible = lycee;
   ASSERT_TRUE(FusionnerLaBase1(ponderation, &donnees));
-  EXPECT_EQ(donnees.CoursNonImportes, 2u);
-  ASSERT_EQ(C::NombreDeCours(), nombre + 1);
+  EXPECT_EQ(donnees.CoursNonImportes, 3u);
+  ASSERT_EQ(C::NombreDeCours(), nombre + 2);
   const std::uint32_t copie = nombre + 1;
   EXPECT_EQ(C::CalendrierCours(copie), lycee);
   EXPECT_EQ(RessourcesDe(copie),
             (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{L::Classe, e_.c5B}}));
+  EXPECT_EQ(C::CalendrierCours(copie + 1), lycee);
+  const auto duGroupe = RessourcesDe(copie + 1);
+  EXPECT_NE(std::find(duGroupe.begin(), duGroupe.end(),
+                      std::pair<std::uint8_t, std::uint32_t>{L::Groupe, e_.euro}),
+            duGroupe.end());
 }
 
 // ---------------------------------------------------------------------------

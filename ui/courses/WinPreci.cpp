@@ -25,6 +25,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinMAJRessource.h"
 #include "store/Traces.h"
+#include "solver/base/RepartiteurSallesBase.h"
 #include "model/repartition/WinRepar.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/lists/WinTri.h"
@@ -1365,6 +1366,14 @@ void Initialiser() {
         RessourcesAssociees(tiaProfesseurs, C::Unite().NumeroCourant(), ressource, genre, semaines, r);
         return r.Ressources[GProfesseur];
       };
+  // The allocation of a room group's courses keeps a class's courses in one
+  // room through the classes that go with each link's teacher or room.
+  RepartiteurSallesBase::Services.ClassesAssociees =
+      [](std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, const TSemaines& semaines) {
+        TListesRessources r;
+        RessourcesAssociees(tiaClasses, cours, ressource, genre, semaines, r);
+        return r.Ressources[GClasse];
+      };
   // A link removed by the reshaping of courses takes its own precisions.
   C::ServicesFormes.RetirerPrecisionsRelation = [] {
     const std::uint32_t lien = RCR::Unite().NumeroCourant();
@@ -1389,6 +1398,7 @@ void Finaliser() {
   InfosBlocs::Services.RessourcesAssociees = {};
   WinDerniereModifAbsenceCours::Services.RessourcesAssociees = {};
   WinSite::Services.SitesAssocies = {};
+  RepartiteurSallesBase::Services.ClassesAssociees = {};
 }
 
 }  // namespace zem::WinPreci

@@ -661,6 +661,7 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
 bool PlacerEtAmenager() {
   TModeleGrilleZoom* g = ServicesEvaluation.GrilleDeTravail ? ServicesEvaluation.GrilleDeTravail()
                                                            : nullptr;
+  if (!g && ServicesEvaluation.GrillePlanning) g = ServicesEvaluation.GrillePlanning();
   TBlocAPlacer a;
   if (!g || !g->BlocCourant() || !g->BlocCourant()->Ligne || !BlocAPlacer(*g, false, a))
     return false;
@@ -794,6 +795,7 @@ void InitialiserEvaluation() {
   Crochets::Declarer("WinGrill::ServicesEvaluation", "zem_ui_grids", ServicesEvaluation,
                      {ZEM_CROCHET(TServicesEvaluation, GrilleDeTravail, "FicAffGrilleZoom"),
                       ZEM_CROCHET(TServicesEvaluation, GrillesAffichees, "FicAffGrilleZoom"),
+                      ZEM_CROCHET(TServicesEvaluation, GrillePlanning, "FicAffPlanning"),
                       ZEM_CROCHET(TServicesEvaluation, OuvrirPlacerEtAmenager, "FicPlace")});
   ServicesEvaluation = {};
   OublierEvaluation();

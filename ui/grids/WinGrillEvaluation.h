@@ -222,6 +222,9 @@ struct TServicesEvaluation {
   // The grid the user works in: the current grid of the timetable display
   // while it is shown (null: none).
   std::function<TModeleGrilleZoom*()> GrilleDeTravail;
+  // The planning display's grid while the planning is shown (null: none):
+  // place-and-arrange works there when the timetable display is not.
+  std::function<TModeleGrilleZoom*()> GrillePlanning;
   // The grids the timetable display shows, the one the user works in among
   // them (none while it is not shown).
   std::function<std::vector<TModeleGrilleZoom*>()> GrillesAffichees;

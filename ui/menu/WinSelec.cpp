@@ -365,10 +365,7 @@ int HauteurPanneauDetaille(std::size_t lignes) {
   return 62 + 18 * static_cast<int>(lignes > 3 ? lignes - 3 : 0);
 }
 
-std::uint8_t Contexte() {
-  return WinRubri::Services.ContexteRessourcesLibres ? WinRubri::Services.ContexteRessourcesLibres()
-                                                     : ContexteSelection;
-}
+std::uint8_t Contexte() { return WinRubri::ContexteRecherche; }
 
 bool EnCreation() {
   const std::uint8_t c = Contexte();

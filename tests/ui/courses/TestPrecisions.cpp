@@ -18,6 +18,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/repartition/WinRepar.h"
+#include "solver/base/RepartiteurSallesBase.h"
 #include "store/Xi.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -98,6 +99,21 @@ TEST(Precisions, ExclusionsCountOnlyWithSeveralTeachers) {
   EXPECT_EQ(e.Demander(tiaProfesseurs, deux, L::Classe, e.c6A).Ressources[L::Professeur],
             (V{e.Dupont, e.Martin}));
   EXPECT_TRUE(WinPreci::CoursAvecPrecisions(deux));
+}
+
+// The allocation of a room group's courses with classes as priorities takes
+// the class of a link from the classes that go with its teacher.
+TEST(Precisions, TheRoomAllocationTakesTheClassesThatGoWithALinksTeacher) {
+  EcolePrecisions e;
+  const std::uint32_t deux = e.Cours(e.Maths, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                                      {L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Salle, e.s101}});
+  e.Preciser(deux, e.Dupont, L::Classe, e.c5B);
+  const auto& classes = RepartiteurSallesBase::Services.ClassesAssociees;
+  ASSERT_TRUE(classes);
+  EXPECT_EQ(classes(deux, L::Professeur, e.Dupont, AnneeEntiere), V{e.c6A});
+  EXPECT_EQ(classes(deux, L::Professeur, e.Martin, AnneeEntiere), (V{e.c6A, e.c5B}));
+  EXPECT_EQ(classes(deux, L::Salle, e.s101, AnneeEntiere), (V{e.c6A, e.c5B}));
 }
 
 TEST(Precisions, ARoomPrecisionIncludesAndLeavesTheOthersWithout) {

@@ -590,8 +590,23 @@ TEST(EvaluationGrille, PlaceAndArrangeOpensOnTheCurrentBlockOrSaysWhyNot) {
     }
     EXPECT_EQ(TousLesCours(), avant) << "the window places; the command only opens it";
   }
+  // Without the timetable display, the planning's grid is the one worked in.
+  {
+    Ecole e;
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    std::vector<std::tuple<std::uint32_t, std::int32_t, std::uint8_t>> ouvertes;
+    WG::ServicesEvaluation.GrilleDeTravail = [] { return static_cast<TModeleGrilleZoom*>(nullptr); };
+    WG::ServicesEvaluation.GrillePlanning = [&]() -> TModeleGrilleZoom* { return &e.Grille; };
+    WG::ServicesEvaluation.OuvrirPlacerEtAmenager =
+        [&](std::uint32_t c, std::int32_t p, std::uint8_t s) { ouvertes.emplace_back(c, p, s); };
+    e.Deposer(20);
+    EXPECT_TRUE(WG::PlacerEtAmenager());
+    EXPECT_EQ(ouvertes, (std::vector<std::tuple<std::uint32_t, std::int32_t, std::uint8_t>>{
+                            {e.X, 20, AB}}));
+  }
   // Without a grid to work in, nothing.
   WG::ServicesEvaluation.GrilleDeTravail = [] { return static_cast<TModeleGrilleZoom*>(nullptr); };
+  WG::ServicesEvaluation.GrillePlanning = nullptr;
   EXPECT_FALSE(WG::PlacerEtAmenager());
   WG::ServicesEvaluation = ancien;
 }

@@ -28,6 +28,7 @@
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/menu/WinSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -82,6 +83,19 @@ class ExtractionCours : public ::testing::Test {
 
   generateur::TBaseGeneree base_;
 };
+
+// While the dialog is open, the selection pop-up's choices are the
+// extraction's (several resources at once, every one offered); once it is
+// closed they are the course sheet's again.
+TEST_F(ExtractionCours, TheResourceChoiceWorksForTheExtractionWhileTheDialogIsOpen) {
+  ASSERT_EQ(WinSelec::Contexte(), WinSelec::ContexteSelection);
+  {
+    TFicheExtractionCours fiche(nullptr);
+    EXPECT_EQ(WinSelec::Contexte(), WinSelec::ContexteExtraction);
+    EXPECT_FALSE(WinSelec::EnCreation());
+  }
+  EXPECT_EQ(WinSelec::Contexte(), WinSelec::ContexteSelection);
+}
 
 // The state boxes, the brushes and the week kind, action after action.
 TEST_F(ExtractionCours, TheStateBoxesTheBrushesAndTheWeekKindFollowEachOther) {

@@ -210,6 +210,14 @@ bool RessourceEditable(const TRessourceChoisie& r) {
   return false;
 }
 
+bool SelectionEditable(const std::vector<TRessourceChoisie>& ressources, std::uint8_t genreListe) {
+  const bool ecranDesGroupes = genreListe == 5;
+  return std::any_of(ressources.begin(), ressources.end(), [ecranDesGroupes](const TRessourceChoisie& r) {
+    if (ecranDesGroupes && r.first == OctetDe(TGenreRessource::Classe)) return false;
+    return RessourceEditable(r);
+  });
+}
+
 bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, const TZoneTrace& zone,
                            std::uint32_t pinceau, bool ajoute, std::uint8_t periode) {
   const int ppj = PlacesParJour();

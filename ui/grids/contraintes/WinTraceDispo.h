@@ -115,6 +115,10 @@ std::vector<TRessourceChoisie> RessourcesSelectionnees(std::uint8_t genreListe);
 // A resource whose availabilities the grid writes: a teacher, a class, or a
 // room that carries its own (not one inside a room group).
 bool RessourceEditable(const TRessourceChoisie& ressource);
+// The grid takes strokes when one selected resource is editable; a class
+// only while the current resource screen is not the groups' (list kind 5):
+// there a class is a group's component, and the grid shows the group.
+bool SelectionEditable(const std::vector<TRessourceChoisie>& ressources, std::uint8_t genreListe);
 // The stroke written into every editable resource of the list (their own
 // records; a group or a part has none); false when a call failed.
 bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, const TZoneTrace& zone,

@@ -12,6 +12,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinPreference.h"
@@ -133,6 +134,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* owner)
   WinExtra::AvecSites = false;
   WinExtra::LimiterAuxExtraits = false;
   WinExtra::SitesChoisis().clear();
+  WinRubri::ContexteRecherche = WinRubri::ContexteExtractionCours;
   // The subjects and resources chosen keep their values between two
   // openings; the course list's selection is given back on closing.
   selectionSauvee_ = WinAffCours::CopierSelectionCours();
@@ -151,6 +153,7 @@ TFicheExtractionCours::~TFicheExtractionCours() {
   WinExtra::EtatPinceau = pinceauSauve_;
   WinExtra::ChoixSemainesPinceau = semainesSauvees_;
   WinExtra::OccupationPeinte = {};
+  WinRubri::ContexteRecherche = 0;
 }
 
 void TFicheExtractionCours::Construire() {

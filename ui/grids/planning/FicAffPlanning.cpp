@@ -30,6 +30,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Patience.h"
 #include "ui/grids/Blocs.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/planning/FicCfgPl.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/grids/AffichagesGrilles.h"
@@ -650,6 +651,10 @@ void Initialiser() {
   };
   WinGrill::Services.JourPlanning = [planning](const TModeleGrilleZoom& g) {
     return planning(g) ? JourPlanning : 0;
+  };
+  WinGrill::ServicesEvaluation.GrillePlanning = []() -> TModeleGrilleZoom* {
+    if (!FicheAffPlanning || !WinGrill::Affichages.PlanningAffiche) return nullptr;
+    return FicheAffPlanning->GrillePlanning;
   };
   for (const char* onglet : {"PROF", "CLA", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(

@@ -226,5 +226,27 @@ TEST(TraceDispo, TheSelectionIsReadFromOneListAndOnlyTeachersClassesAndOwnRoomsA
   EXPECT_EQ(D::Unite().Nombre(), 3u);
 }
 
+// A class selected among the groups' components is shown, not edited: only
+// the classes' screen (or another that is not the groups') edits it.
+TEST(TraceDispo, AClassIsEditableOnEveryResourceScreenButTheGroups) {
+  EcoleGrilles ecole;
+  struct Cas {
+    const char* Nom;
+    std::vector<T::TRessourceChoisie> Ressources;
+    std::uint8_t GenreListe;
+    bool Editable;
+  };
+  const T::TRessourceChoisie classe{2, ecole.c5B};
+  for (const Cas& c : {Cas{"a class on the classes' screen", {classe}, 3, true},
+                       Cas{"a class among the groups' components", {classe}, 5, false},
+                       Cas{"a group and its class on the groups' screen",
+                           {{1, ecole.groupe}, classe}, 5, false},
+                       Cas{"a teacher beside the class on the groups' screen",
+                           {classe, {0, ecole.Martin}}, 5, true},
+                       Cas{"a room of its own on the groups' screen", {{4, ecole.s101}}, 5, true},
+                       Cas{"a part of class anywhere", {{3, ecole.g1}}, 3, false}})
+    EXPECT_EQ(T::SelectionEditable(c.Ressources, c.GenreListe), c.Editable) << c.Nom;
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -306,7 +306,7 @@ void TFormAffGrilleZem::Actualiser(std::int32_t) {
     TitreGrilleZem->SetCaption({});
   } else {
     T::RemplirOccupation(ressources_, occupation_, comptage_);
-    edition = std::any_of(ressources_.begin(), ressources_.end(), T::RessourceEditable);
+    edition = T::SelectionEditable(ressources_, genreListe);
     const std::string nom =
         ressources_.size() == 1
             ? WinMulti::NomRessource(ressources_.front().first, ressources_.front().second)
