@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/relations/WinPreference.h"
+#include "print/framework/WinPrUtl.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 
@@ -200,6 +201,24 @@ bool LireParametresImpressionAncienFormat(std::istream& Flux, const TypeVersion&
   return true;
 }
 
-void Initialiser() { InitialiserParametresImpression(true); }
+void Initialiser() {
+  InitialiserParametresImpression(true);
+  // What a timetable page's title and names read of these settings: the
+  // comment after the title and the teachers' abbreviations in the blocks
+  // of classes and groups (option 1) and of rooms (option 2), by the slot
+  // in force. A planning has settings of its own, not these.
+  WinPrUtl::Services.ComplementTitre = [] {
+    return ParametresImpressionEmploiDuTemps.TitreDePage[GenreImpressionCourant % 4].str();
+  };
+  WinPrUtl::Services.AbreviationsImpression = [](bool Planning) {
+    WinPrUtl::TAbreviationsImpression a;
+    if (Planning) return a;
+    const std::size_t k = GenreImpressionCourant % 4;
+    a.Type = static_cast<std::uint8_t>(k);
+    a.Option1 = ParametresImpressionEmploiDuTemps.ClasseProfAbreviation[k] != 0;
+    a.Option2 = ParametresImpressionEmploiDuTemps.SalleProfAbreviation[k] != 0;
+    return a;
+  };
+}
 
 }  // namespace zem::WinPParm

@@ -11,6 +11,7 @@
 #include "framework/Version.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/WinPParm.h"
+#include "print/framework/WinPrUtl.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/WinOuverture.h"
@@ -239,6 +240,37 @@ TEST_F(SemaineEdt, AnOldPrintFileKeepsTheChoicesPastTheGroupPrecision) {
   std::istringstream court(std::string(100, '\x03'));
   EXPECT_FALSE(WinPParm::LireParametresImpressionAncienFormat(court, VersionEdt(9, 0, 0, 0)));
   EXPECT_EQ(Edt().NomPolice[0].vue(), "Arial") << "a file cut short gives the defaults";
+}
+
+TEST_F(SemaineEdt, APagesTitleAndNamesReadTheSlotInForce) {
+  // The unit's start gives the page toolbox the title's comment and the
+  // teachers' abbreviation options of the slot in force; a planning reads
+  // settings of its own.
+  const WinPrUtl::TServicesWinPrUtl servicesAvant = WinPrUtl::Services;
+  WinPParm::Initialiser();
+  WinPParm::InitialiserParametresImpression(false);
+  TEdt& p = Edt();
+  p.TitreDePage[2].Assigner("Semestre 1");
+  p.ClasseProfAbreviation[2] = 1;
+  p.SalleProfAbreviation[3] = 1;
+  struct Cas {
+    std::uint8_t Genre;
+    const char* Complement;
+    bool Option1, Option2;
+  };
+  for (const Cas c : {Cas{0, "", false, false}, Cas{2, "Semestre 1", true, false}, Cas{3, "", false, true}}) {
+    WinPParm::GenreImpressionCourant = c.Genre;
+    ASSERT_TRUE(WinPrUtl::Services.ComplementTitre);
+    EXPECT_EQ(WinPrUtl::Services.ComplementTitre(), c.Complement) << int(c.Genre);
+    const WinPrUtl::TAbreviationsImpression a = WinPrUtl::Services.AbreviationsImpression(false);
+    EXPECT_EQ(a.Type, c.Genre);
+    EXPECT_EQ(a.Option1, c.Option1) << int(c.Genre);
+    EXPECT_EQ(a.Option2, c.Option2) << int(c.Genre);
+    const WinPrUtl::TAbreviationsImpression planning = WinPrUtl::Services.AbreviationsImpression(true);
+    EXPECT_FALSE(planning.Option1 || planning.Option2) << int(c.Genre);
+  }
+  WinPParm::GenreImpressionCourant = 0;
+  WinPrUtl::Services = servicesAvant;
 }
 
 }  // namespace
