@@ -23,7 +23,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/rooms/EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::tests {

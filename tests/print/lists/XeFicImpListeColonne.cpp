@@ -30,7 +30,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/rooms/EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "ui/skin/XeSkinTransfert.h"
 
 namespace zem::tests {
