@@ -27,6 +27,7 @@
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "print/framework/WinPrZemTextes.h"
 #include "print/framework/vclprint.h"
 
 namespace zem::WinPrZem {
@@ -745,6 +746,7 @@ std::int32_t MargeInterieure(std::int32_t Largeur, std::int32_t Hauteur) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  InitialiserTextesSousGrille();
   delete TamponEmploiDuTemps;
   TamponEmploiDuTemps = new TTamponEmploiDuTemps();
   Valeurs = {};
