@@ -314,6 +314,16 @@ bool ListeRenvoisAImprimer() {
   return Valeurs.Renvois && U::NombreX == 1 && U::NombreY == 1 && !Contenus.BlocsVides;
 }
 
+bool ImprimerListeRenvoisApresPage(std::int32_t& NumeroPage, bool DernierePage) {
+  if (!ListeRenvoisAImprimer() || U::NumeroRenvoi == 0 || !U::TableLignesCours ||
+      Xi::NombreArticles(U::TableLignesCours) == 0)
+    return false;
+  U::PageSuivante(NumeroPage, false);
+  U::EcrireEntetePage(NumeroPage);
+  U::EcrireListeRenvois(0, NumeroPage, DernierePage);
+  return true;
+}
+
 void ColorerBlocActualise() {
   const U::TBlocJour& b = *U::TableBlocsJour;
   if (b.Genre <= 1) return;

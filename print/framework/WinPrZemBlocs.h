@@ -26,6 +26,10 @@ void ColorerBlocActualise();
 void EcrireTexteActualise(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2);
 // Whether the list of references is printed after the timetable's page.
 bool ListeRenvoisAImprimer();
+// After the timetable's page, the list of its references on pages of their
+// own when it is printed and a number was given; the last of them is left
+// for the run to end. False when there is none.
+bool ImprimerListeRenvoisApresPage(std::int32_t& NumeroPage, bool DernierePage);
 
 // An overlap group of more courses than this is drawn as a grey block.
 inline constexpr std::uint32_t MaxCoursParGroupe = 20;

@@ -11,6 +11,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinClasse.h"
@@ -68,16 +69,12 @@ std::string InfosClasse(std::uint32_t Classe) {
 // class's name and the head count of the class or the part.
 std::string TexteComposante(std::uint8_t Genre, std::uint32_t Numero) {
   std::string nom;
-  std::int32_t effectif = 0;
-  if (Genre == U::GenreClasse) {
-    if (const TClasse* c = WinClasse::Unite().Vue().Si(Numero)) {
-      nom = c->Nom.str();
-      effectif = c->Effectif;
-    }
-  } else if (const TPartieDeClasse* p = WinPartieDeClasse::Unite().Vue().Si(Numero)) {
-    effectif = p->Effectif;
-    if (const TClasse* c = WinClasse::Unite().Vue().Si(p->Classe)) nom = c->Nom.str();
-  }
+  std::uint32_t classe = Numero;
+  if (Genre != U::GenreClasse)
+    if (const TPartieDeClasse* p = WinPartieDeClasse::Unite().Vue().Si(Numero)) classe = p->Classe;
+  if (const TClasse* c = WinClasse::Unite().Vue().Si(classe)) nom = c->Nom.str();
+  const std::uint32_t effectif =
+      WinEffectif::EffectifRessource(static_cast<TGenreRessource>(Genre), Numero);
   return "  " + nom + "[" + std::to_string(effectif) + "]";
 }
 
