@@ -1,0 +1,262 @@
+// The courses of a timetable drawn into its grid and the texts under it, on
+// the small school of the grids and the test printer, read from the
+// destination's record: the sizes a block tries, a group too large drawn
+// grey with its reference, a room's empty blocks, the week's label, the
+// totals line, the groups' legend and the class's information.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/courses/WinFrequence.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinTauxOccupation.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinProfesseur.h"
+#include "print/PageBlocsDeTest.h"
+#include "print/framework/WinPParm.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrUtlContenus.h"
+#include "print/framework/WinPrUtlTextes.h"
+#include "print/framework/WinPrZem.h"
+#include "print/framework/WinPrZemBlocs.h"
+#include "print/framework/WinPrZemTextes.h"
+#include "store/Xi.h"
+
+namespace zem::tests {
+namespace {
+
+namespace U = WinPrUtl;
+namespace Z = WinPrZem;
+
+constexpr std::uint8_t AB = WinFrequence::SemaineAB;
+
+// The small school drawn on the test printer with the timetable settings at
+// their defaults, given back at the end.
+struct PageCours : blocs::PageDessinee {
+  PageCours() {
+    Z::Initialiser();
+    WinPParm::InitialiserParametresImpression(false);
+    WinPParm::GenreImpressionCourant = 0;
+    U::GenreImprime = U::GenreProfesseur;
+  }
+  ~PageCours() {
+    WinPParm::InitialiserParametresImpression(true);
+    WinPParm::GenreImpressionCourant = 0;
+    Z::Valeurs = {};
+    Z::Contenus = {};
+    U::HauteurBandeau = 0;
+    U::JoursImprimes = {};
+    U::SansJoursNonOuvres = false;
+    U::JoursMasques = 0;
+    U::MargeGauche = U::MargeHaut = U::MargeDroite = U::MargeBas = 0;
+    U::AvecDate = U::AvecNumeroPage = U::AvecDatesPeriode = false;
+    U::ReductionParMoitie = true;
+    U::AvecHorairesBlocs = false;
+    U::TailleMinBloc = 0;
+    ZemPrinter().SetOrientation(0);
+  }
+  static TypeParametresImpressionEmploiDuTemps& S() {
+    return WinPParm::ParametresImpressionEmploiDuTemps;
+  }
+  // The timetable of the resource drawn whole: its start, blocks and texts.
+  void Dessiner(std::uint8_t Genre, std::uint8_t Slot, std::uint32_t Ressource) {
+    U::GenreImprime = Genre;
+    WinPParm::GenreImpressionCourant = Slot;
+    ASSERT_TRUE(Z::ChargerParametres());
+    U::RessourceImprimee = static_cast<std::int32_t>(Ressource);
+    lignes.clear();
+    ASSERT_TRUE(Z::DebuterEmploiDuTemps(0, 0));
+    lignes.clear();
+    Z::DessinerCoursEtComplements(0, 0);
+  }
+  std::vector<std::string> Lignes(const std::string& debut) const {
+    std::vector<std::string> r;
+    for (const std::string& l : lignes)
+      if (l.rfind(debut, 0) == 0) r.push_back(l);
+    return r;
+  }
+  std::size_t Compter(const std::string& morceau) const {
+    return static_cast<std::size_t>(std::count_if(lignes.begin(), lignes.end(), [&](const std::string& l) {
+      return l.find(morceau) != std::string::npos;
+    }));
+  }
+};
+
+TEST(WinPrZemBlocs, TheSizesABlockTriesWithAndWithoutSpeed) {
+  EXPECT_EQ(Z::TaillesEssayees(20, 4, true), (std::vector<std::int32_t>{20, 12, 8, 6, 5, 4}));
+  EXPECT_EQ(Z::TaillesEssayees(20, 4, false),
+            (std::vector<std::int32_t>{20, 18, 16, 14, 12, 10, 8, 6, 4}));
+  // An odd distance ends one above the minimum, then at it.
+  EXPECT_EQ(Z::TaillesEssayees(9, 4, false), (std::vector<std::int32_t>{9, 7, 5, 4}));
+  EXPECT_EQ(Z::TaillesEssayees(4, 4, true), std::vector<std::int32_t>{4});
+}
+
+TEST(WinPrZemBlocs, AGroupOfTwentyOneCoursesIsOneGreyBlockWithItsReference) {
+  struct Cas {
+    const char* nom;
+    int x;
+    bool renvois;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"one timetable a sheet with references", 1, true, "\"(1)\""},
+      {"two a sheet", 2, false, "\"...\""},
+      {"without references", 1, false, "\"...\""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PageCours p;
+    for (int i = 0; i < 21; ++i)
+      p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
+    PageCours::S().NombreX[0] = c.x;
+    PageCours::S().Renvois[0] = c.renvois ? 1 : 0;
+    p.Dessiner(U::GenreProfesseur, 0, p.Dupont);
+    // One rectangle, light grey under the coloured background choice.
+    EXPECT_EQ(p.Compter("FillRect"), 1u);
+    EXPECT_EQ(p.Compter("pinceau=E1E1E1"), 1u);
+    EXPECT_EQ(p.Compter(c.texte), 1u);
+    EXPECT_EQ(Z::ListeRenvoisAImprimer(), c.renvois);
+    // Every course recorded under the one number.
+    ASSERT_NE(U::TableLignesCours, nullptr);
+    EXPECT_EQ(Xi::NombreArticles(U::TableLignesCours), 21u);
+    EXPECT_EQ(U::NumeroRenvoi, 1);
+  }
+}
+
+TEST(WinPrZemBlocs, TwentyCoursesStillStandSideBySide) {
+  PageCours p;
+  for (int i = 0; i < 20; ++i)
+    p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
+  p.Dessiner(U::GenreProfesseur, 0, p.Dupont);
+  EXPECT_EQ(p.Compter("FillRect"), 20u);
+  EXPECT_EQ(p.Compter("pinceau=E1E1E1"), 0u);
+}
+
+TEST(WinPrZemBlocs, ARoomWithEveryContentLeftOutHasEmptyYellowBlocks) {
+  PageCours p;
+  p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}, {U::GenreClasse, p.c6A},
+                              {U::GenreSalle, p.s101}},
+          1 * blocs::P + 4);
+  auto& s = PageCours::S();
+  for (TOctetsGenres* f : {&s.SansSalleProf, &s.SansSalleClasse, &s.SansSalleMatiere,
+                           &s.SansSallePond, &s.SansSalleAlt, &s.SansSalleSite,
+                           &s.SansSalleLibelleCours})
+    (*f)[3] = 1;
+  s.FondCouleur[3] = 0;
+  s.SansCouleur[3] = 1;
+  p.Dessiner(U::GenreSalle, 3, p.s101);
+  EXPECT_TRUE(Z::Contenus.BlocsVides);
+  EXPECT_EQ(p.Compter("FillRect"), 1u);
+  // Red 255, green 255, blue 15, as the record writes it (RRGGBB).
+  EXPECT_EQ(p.Compter("pinceau=FFFF0F"), 1u);
+  EXPECT_TRUE(p.Lignes("TextOut").empty());
+  // With the subject kept, the block writes it on a white background.
+  s.SansSalleMatiere[3] = 0;
+  p.Dessiner(U::GenreSalle, 3, p.s101);
+  EXPECT_EQ(p.Compter("pinceau=FFFFFF"), 1u);
+  EXPECT_EQ(p.Compter("\"FRA\""), 1u);
+}
+
+TEST(WinPrZemBlocs, ABlockOfOneWeekNamesItsWeek) {
+  PageCours p;
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const ShortString<10> avant = base.NomSemaineA;
+  base.NomSemaineA = "Sem.A";
+  p.Cours(p.Francais, 4, WinFrequence::SemaineA, {{U::GenreProfesseur, p.Dupont}},
+          0 * blocs::P + 4);
+  p.Dessiner(U::GenreProfesseur, 0, p.Dupont);
+  EXPECT_EQ(p.Compter("\" Sem.A \""), 1u);
+  base.NomSemaineA = avant;
+}
+
+TEST(WinPrZemBlocs, TheTotalsLineWritesWhatTheSettingsKeep) {
+  PageCours p;
+  p.Cours(p.Francais, 4, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
+  ASSERT_TRUE(Z::ChargerParametres());
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+  const std::string occupation =
+      WinTauxOccupation::TexteOccupation(TGenreRessource::Professeur, p.Dupont);
+  Z::Valeurs.SansDuree = false;
+  Z::Valeurs.SansAHE = Z::Valeurs.SansHSA = true;
+  EXPECT_EQ(Z::TexteTotaux(), "Durée des cours : " + occupation + ".");
+  Z::Valeurs.SansAHE = false;
+  const std::string t = Z::TexteTotaux();
+  EXPECT_EQ(t.rfind("Durée des cours : " + occupation + ";  AHE : ", 0), 0u) << t;
+  EXPECT_NE(t.find(";  Décharge : "), std::string::npos) << t;
+  Z::Valeurs.SansDuree = Z::Valeurs.SansAHE = Z::Valeurs.SansHSA = true;
+  EXPECT_EQ(Z::TexteTotaux(), "");
+}
+
+TEST(WinPrZemBlocs, TheGroupsLegendTakesColumnsAndASecondLineButNeverAThird) {
+  PageCours p;
+  // Three groups of two classes, each in a course of Dupont.
+  std::vector<std::uint32_t> classes;
+  for (const char* nom : {"4A", "4B", "4C", "4D", "4E", "4F"}) {
+    ASSERT_TRUE(WinClasse::CreerClasse(nom));
+    classes.push_back(WinClasse::Unite().NumeroCourant());
+  }
+  for (int g = 0; g < 3; ++g) {
+    ASSERT_TRUE(WinGroupe::CreerGroupe("G" + std::to_string(g + 1)));
+    const std::uint32_t groupe = WinGroupe::Unite().NumeroCourant();
+    for (int k = 0; k < 2; ++k)
+      ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(
+          groupe, classes[static_cast<std::size_t>(2 * g + k)], U::GenreClasse));
+    p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}, {U::GenreGroupe, groupe}},
+            g * blocs::P + 4);
+  }
+  // A course not placed brings no group.
+  p.Cours(p.Maths, 2, AB, {{U::GenreProfesseur, p.Dupont}, {U::GenreGroupe, p.groupe}});
+  ASSERT_TRUE(Z::ChargerParametres());
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+  const std::vector<Z::TEntreeLegende> e = Z::EntreesLegende(p.Dupont, U::LargeurEmploiDuTemps);
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].Nom, "G1 :");
+  EXPECT_EQ(e[0].Ligne1, "  4A[0]  4B[0]");
+  EXPECT_TRUE(e[0].Ligne2.empty());
+  EXPECT_EQ(Z::LignesLegendeGroupes(U::GenreProfesseur), 1);
+  EXPECT_GE(Z::ColonnesLegendeGroupes(), 3);
+  // Narrow: the second class goes to the second line.
+  const std::int32_t etroit = ZemCanvasDestination().TextWidth("  4A[0]") + 1;
+  const std::vector<Z::TEntreeLegende> n = Z::EntreesLegende(p.Dupont, etroit);
+  EXPECT_EQ(n[0].Ligne1, "  4A[0]");
+  EXPECT_EQ(n[0].Ligne2, "  4B[0]");
+  // Drawn: each group's name in bold and its classes after it.
+  Z::Valeurs.SansCompoDesGroupes = false;
+  p.lignes.clear();
+  Z::EcrireLegendeGroupes(U::GenreProfesseur, p.Dupont, U::YBas, 10);
+  for (const char* t : {"\"G1 :\"", "\"  4A[0]  4B[0]\"", "\"G3 :\""}) EXPECT_EQ(p.Compter(t), 1u) << t;
+  // Left out with the classes, or by the settings.
+  Z::Valeurs.SansCompoDesGroupes = true;
+  p.lignes.clear();
+  Z::EcrireLegendeGroupes(U::GenreProfesseur, p.Dupont, U::YBas, 10);
+  EXPECT_TRUE(p.Lignes("TextOut").empty());
+}
+
+TEST(WinPrZemBlocs, AClassWritesItsInformationUnderTheGridOnlyWhenItHasOne) {
+  PageCours p;
+  p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}, {U::GenreClasse, p.c6A}},
+          0 * blocs::P + 4);
+  auto& s = PageCours::S();
+  s.Infos[2] = 1;
+  s.SansClassePedaProf[2] = 1;
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  const std::size_t sans = p.Lignes("TextOut").size();
+  ASSERT_TRUE(WinClasse::Unite().AllerA(p.c6A));
+  ASSERT_TRUE(WinClasse::ModifierInfosClasseCourante("Sortie au musée"));
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  EXPECT_EQ(p.Lignes("TextOut").size(), sans + 1);
+  EXPECT_EQ(p.Compter("\"Sortie au musée\""), 1u);
+  // Without the choice, nothing.
+  s.Infos[2] = 0;
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  EXPECT_EQ(p.Compter("\"Sortie au musée\""), 0u);
+}
+
+}  // namespace
+}  // namespace zem::tests
