@@ -749,7 +749,16 @@ void Initialiser() {
   InitialiserTextesSousGrille();
   delete TamponEmploiDuTemps;
   TamponEmploiDuTemps = new TTamponEmploiDuTemps();
+  // The choices a run starts from until its settings are loaded: speed,
+  // times on the grid, information texts and references taken, the whole
+  // year's courses only, neither principal teachers nor teaching team.
   Valeurs = {};
+  Valeurs.Vitesse = Valeurs.HoraireSurGrille = Valeurs.Infos = Valeurs.Renvois = true;
+  Valeurs.QueAnneeComplete = Valeurs.SansClasseProfPrincipal = Valeurs.SansProfLeurs = true;
+  Valeurs.SansClassePedaProf = true;
+  Valeurs.LigneTotaux = true;
+  Valeurs.DiviseurCellule = 10;
+  Contenus = {};
   ColonneSurPage = LigneSurPage = HauteurRangee = 0;
   RienAImprimer = false;
 }

@@ -18,7 +18,9 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinProfesseur.h"
+#include "framework/Modules.h"
 #include "print/PageBlocsDeTest.h"
+#include "print/framework/ListeModulesPages.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlContenus.h"
@@ -256,6 +258,24 @@ TEST(WinPrZemBlocs, AClassWritesItsInformationUnderTheGridOnlyWhenItHasOne) {
   s.Infos[2] = 0;
   p.Dessiner(U::GenreClasse, 2, p.c6A);
   EXPECT_EQ(p.Compter("\"Sortie au musée\""), 0u);
+}
+
+TEST(WinPrZemBlocs, ThePrintUnitsStartInTheirOrderAndFromKnownChoices) {
+  std::vector<std::string> noms;
+  for (const Modules::TModule& m : ModulesPages()) noms.emplace_back(m.Nom);
+  EXPECT_EQ(noms, (std::vector<std::string>{"WinPrUt2", "WinPrUtl", "WinPrLSp", "WinPrZem",
+                                            "FicPParm"}));
+  Z::Initialiser();
+  ASSERT_NE(Z::TamponEmploiDuTemps, nullptr);
+  EXPECT_TRUE(Z::TamponEmploiDuTemps->Groupes.empty());
+  const Z::TValeursEmploiDuTemps& v = Z::Valeurs;
+  EXPECT_TRUE(v.Vitesse && v.HoraireSurGrille && v.Infos && v.Renvois && v.QueAnneeComplete &&
+              v.SansClasseProfPrincipal && v.SansProfLeurs && v.SansClassePedaProf);
+  EXPECT_FALSE(v.ZoneUtile || v.Quadrillage || v.SansHSA || v.SansDuree || v.SansAHE ||
+               v.MemeGrilleSurPage || v.LegendeRemplacement || v.Priorite1 || v.Priorite2);
+  EXPECT_EQ(v.DiviseurCellule, 10);
+  EXPECT_EQ(Z::Contenus, Z::TContenusBlocs{});
+  Z::Valeurs = {};
 }
 
 }  // namespace
