@@ -32,6 +32,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "print/ImprimantesDeTest.h"
+#include "print/EmploisDuTempsDeTest.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPParm.h"
@@ -95,43 +96,9 @@ class PagesEmploiDuTemps : public ::testing::Test {
     return WinPParm::ParametresImpressionEmploiDuTemps;
   }
 
-  // The resources drawn as the print does, one after the other on the
-  // sheets of the slot's layout; the sheets drawn.
   static int Imprimer(std::uint8_t Genre, std::uint8_t Slot, const std::vector<std::uint32_t>& R,
                       std::uint32_t Eleve = 0) {
-    U::TypeImpression = 0;
-    U::GenreImprime = Genre;
-    WinPParm::GenreImpressionCourant = Slot;
-    if (!Z::ChargerParametres()) return -1;
-    U::PreparerCanevas();
-    ZemPrinter().GetCanvas().Font.setFamily(QStringLiteral("Liberation Sans"));
-    Z::Valeurs.HauteurEquipe = Z::HauteurListeEquipe(R);
-    Z::Valeurs.HauteurLegende = Z::HauteurLegendeGroupes(R);
-    U::DebuterImpression();
-    std::int32_t page = 0;
-    bool debutDeFeuille = true;
-    int feuilles = 0;
-    for (std::size_t i = 0; i < R.size(); ++i) {
-      // The window's run draws the resource as the current record of its
-      // table, on the page of the whole year.
-      U::EleveImprime = static_cast<std::int32_t>(Eleve);
-      PageDeLAnnee(Genre, R[i]);
-      if (debutDeFeuille) {
-        U::EcrireEntetePage(page);
-        ++feuilles;
-      }
-      if (!Z::DebuterEmploiDuTemps(debutDeFeuille ? 0 : 1, 0)) continue;
-      Z::DessinerCoursEtComplements(page, 0);
-      const bool derniere = i + 1 == R.size();
-      debutDeFeuille = Z::DeplacerSurLaPage(derniere);
-      if (debutDeFeuille) {
-        if (Z::ImprimerListeRenvoisApresPage(page, derniere)) ++feuilles;
-        U::PageSuivante(page, derniere);
-      }
-    }
-    U::TerminerImpression(true, false);
-    U::LibererPeriodesImprimees();
-    return feuilles;
+    return emplois::Imprimer(Genre, Slot, R, Eleve);
   }
 
   // The same written to a PDF; its text.
@@ -160,23 +127,11 @@ class PagesEmploiDuTemps : public ::testing::Test {
     EXPECT_NE(texte.find(Utf8(ansi)), std::string::npos) << ansi << "\n" << texte;
   }
 
-  // The page of the whole year of a resource made the print's, as the run
-  // makes it.
-  static void PageDeLAnnee(std::uint8_t Genre, std::uint32_t R) {
-    U::GenreImprime = Genre;
-    U::RessourceImprimee = static_cast<std::int32_t>(R);
-    WinRessource::UniteRessource(static_cast<TGenreRessource>(Genre))->AllerA(R);
-    U::RemplirPeriodesImprimees(Genre, R);
-    for (std::uint32_t rang = 1; rang <= U::NombrePeriodesImprimees(); ++rang)
-      if (U::AllerALaPeriodeImprimee(static_cast<std::int32_t>(rang)) &&
-          U::TablePeriodesImprimees->Periode == WinPeriode::NumeroPeriodeAnneeComplete())
-        break;
-  }
   // The courses the whole year's page of a resource shows, as the day's
   // collection takes them.
   static std::vector<std::uint32_t> CoursPlaces(std::uint8_t Genre, std::uint32_t R) {
     const std::int32_t P = U::PlacesDuJour();
-    PageDeLAnnee(Genre, R);
+    emplois::PageDeLAnnee(Genre, R);
     U::PremierJour = 1;
     U::DernierJour = 7;
     U::PremierePlace = 0;
