@@ -20,6 +20,14 @@
 #include "model/resources/WinProfesseur.h"
 #include "framework/Modules.h"
 #include "print/PageBlocsDeTest.h"
+#include "print/TrimestresDeTest.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinPonderation.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "generateur/Generateur.h"
 #include "print/framework/ListeModulesPages.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
@@ -177,6 +185,66 @@ TEST(WinPrZemBlocs, ABlockOfOneWeekNamesItsWeek) {
   base.NomSemaineA = avant;
 }
 
+TEST(WinPrZemBlocs, ABlockWritesItsTimesInBoxesWhenTheSettingsAskForThem) {
+  for (const bool avec : {true, false}) {
+    SCOPED_TRACE(avec ? "times in the blocks" : "times on the axis only");
+    PageCours p;
+    // The small school's times of places 4 to 6.
+    auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    ASSERT_GT(donnees.Horaires1.size(), 6u);
+    ASSERT_GT(donnees.Horaires2.size(), 6u);
+    donnees.Horaires1[4].Heure = "10h00";
+    donnees.Horaires2[5].Heure = "10h55";
+    donnees.Horaires1[6].Heure = "11h00";
+    const std::string debut = "10h00", fin = "10h55";
+    p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
+    PageCours::S().HoraireDansCours[0] = avec ? 1 : 0;
+    p.Dessiner(U::GenreProfesseur, 0, p.Dupont);
+    // The axis then shows only the day's bounds: the labels of places 4
+    // and 5 come from the block alone.
+    EXPECT_EQ(p.Compter("\"" + debut + "\""), avec ? 1u : 0u);
+    EXPECT_EQ(p.Compter("\"" + fin + "\""), avec ? 1u : 0u);
+  }
+}
+
+TEST(WinPrZemBlocs, ABlockOfPartOfTheYearNamesItsPeriods) {
+  periodes::Trimestres p;
+  blocs::EtatPageBlocs etat;
+  InstallerImprimantesDeTest();
+  U::Initialiser();
+  Z::Initialiser();
+  // A course of 6A over its first two terms only.
+  const TypeDomaineHebdomadaire t12 = WinPeriode::DomaineDeLaPeriode(p.trimestres[0]) +
+                                      WinPeriode::DomaineDeLaPeriode(p.trimestres[1]);
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, p.Francais,
+                                   WinPonderation::NumeroPonderationParDefaut()));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(generateur::CompleterNouveauCours(2, p.calendrier));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, p.c6A, U::GenreClasse, t12));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinCours::ModifierDomaineCoursCourant(t12));
+  U::GenreImprime = U::GenreClasse;
+  U::RessourceImprimee = static_cast<std::int32_t>(p.c6A);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(p.c6A));
+  U::RemplirPeriodesImprimees(U::GenreClasse, p.c6A);
+  ASSERT_GT(U::NombrePeriodesImprimees(), 1u);
+  Z::Valeurs.QueAnneeComplete = Z::Valeurs.UneGrilleParPeriode = false;
+  const std::string noms = WinPeriode::LibellePeriode(p.trimestres[0]) + "  " +
+                           WinPeriode::LibellePeriode(p.trimestres[1]);
+  EXPECT_EQ(Z::TextePeriodesDuCours(cours, false), noms);
+  ASSERT_TRUE(WinPeriode::Unite().AllerA(p.trimestres[0]));
+  const std::string abreviation = WinPeriode::AbreviationPeriodeCourante();
+  EXPECT_EQ(Z::TextePeriodesDuCours(cours, true).rfind(abreviation + "  ", 0), 0u);
+  // Not written when the print keeps the whole year's courses only, or
+  // gives each period its grid.
+  Z::Valeurs.QueAnneeComplete = true;
+  EXPECT_EQ(Z::TextePeriodesDuCours(cours, false), "");
+  Z::Valeurs.QueAnneeComplete = false;
+  Z::Valeurs.UneGrilleParPeriode = true;
+  EXPECT_EQ(Z::TextePeriodesDuCours(cours, false), "");
+  Z::Valeurs = {};
+}
+
 TEST(WinPrZemBlocs, TheTotalsLineWritesWhatTheSettingsKeep) {
   PageCours p;
   p.Cours(p.Francais, 4, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
@@ -233,6 +301,21 @@ TEST(WinPrZemBlocs, TheGroupsLegendTakesColumnsAndASecondLineButNeverAThird) {
   p.lignes.clear();
   Z::EcrireLegendeGroupes(U::GenreProfesseur, p.Dupont, U::YBas, 10);
   for (const char* t : {"\"G1 :\"", "\"  4A[0]  4B[0]\"", "\"G3 :\""}) EXPECT_EQ(p.Compter(t), 1u) << t;
+  // The replacement legend after it: its title, and a square of each
+  // priority taken in its colour (written RRGGBB) before its name.
+  Z::Valeurs.LegendeRemplacement = Z::Valeurs.Priorite1 = true;
+  p.lignes.clear();
+  Z::EcrireLegendeGroupes(U::GenreProfesseur, p.Dupont, U::YBas, 10);
+  EXPECT_EQ(p.Compter("\"Plages de remplacement :\""), 1u);
+  EXPECT_EQ(p.Compter("\"Priorité 1\""), 1u);
+  EXPECT_EQ(p.Compter("\"Priorité 2\""), 0u);
+  EXPECT_EQ(p.Compter("pinceau=FC89F3"), 1u);
+  // The room the texts need: the legend's line, one line, the replacement
+  // legend's.
+  const std::int32_t ligne = Z::TailleDeuxTiers() * 10 / 9;
+  EXPECT_EQ(Z::HauteurLegendeGroupes({p.Dupont}), 3 * ligne);
+  Z::Valeurs.LegendeRemplacement = Z::Valeurs.Priorite1 = false;
+  EXPECT_EQ(Z::HauteurLegendeGroupes({p.Dupont, p.Martin}), 2 * ligne);
   // Left out with the classes, or by the settings.
   Z::Valeurs.SansCompoDesGroupes = true;
   p.lignes.clear();
