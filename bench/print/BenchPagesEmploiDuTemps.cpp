@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -62,7 +63,7 @@ Lycee& LeLycee() {
 void BM_EmploisDesProfesseursEnPdf(benchmark::State& state) {
   Lycee& l = LeLycee();
   QTemporaryDir dossier;
-  setenv("ZEM_DOSSIER_PDF", dossier.path().toLocal8Bit().constData(), 1);
+  setenv("ZEM_DOSSIER_PDF", QFile::encodeName(dossier.path()).constData(), 1);
   vclprint::Finaliser();
   vclprint::Initialiser();
   ZemPrinter().GetPrinterIndex();  // the PDF entry, the only printer

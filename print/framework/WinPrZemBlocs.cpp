@@ -416,7 +416,7 @@ void DessinerBlocsRenvoi(std::uint8_t) {
 }
 
 void DessinerCoursEtComplements(std::int32_t, std::uint8_t Mode) {
-  U::NumeroRenvoi = 0;
+  U::RecommencerRenvois();
   U::CreerLignesCours();
   DefinirContenus(U::GenreImprime);
   U::AvecListeRenvois = ListeRenvoisAImprimer();
