@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -136,6 +137,12 @@ TEST(WinPrZemBlocs, AGroupOfTwentyOneCoursesIsOneGreyBlockWithItsReference) {
     ASSERT_NE(U::TableLignesCours, nullptr);
     EXPECT_EQ(Xi::NombreArticles(U::TableLignesCours), 21u);
     EXPECT_EQ(U::NumeroRenvoi, 1);
+    // The list follows on a page of its own only with references taken on
+    // a sheet of one timetable: the group's number once, its courses after.
+    p.lignes.clear();
+    std::int32_t page = 0;
+    EXPECT_EQ(Z::ImprimerListeRenvoisApresPage(page, true), c.renvois);
+    EXPECT_EQ(p.Compter("\"(1)  :"), c.renvois ? 1u : 0u);
   }
 }
 
@@ -183,6 +190,55 @@ TEST(WinPrZemBlocs, ABlockOfOneWeekNamesItsWeek) {
   p.Dessiner(U::GenreProfesseur, 0, p.Dupont);
   EXPECT_EQ(p.Compter("\" Sem.A \""), 1u);
   base.NomSemaineA = avant;
+}
+
+TEST(WinPrZemBlocs, AnActualisedBlocksColoursAndBandFollowItsMark) {
+  PageCours p;
+  U::CreerBlocsJour();
+  U::TBlocJour b{};
+  b.Genre = 2;
+  b.Couleur = 0x804020;
+  b.TexteMarque = "Absent";
+  b.Alternance = 2;
+  *U::TableBlocsJour = b;
+  ASSERT_TRUE(Xi::Inserer(U::TableBlocsJour));
+  TZemPrinterCanvas& toile = ZemPrinter().GetCanvas();
+  struct Cas {
+    const char* nom;
+    std::uint8_t couleurs, genre;
+    std::uint32_t fond, texte, bandeau;
+  };
+  const Cas cas[] = {
+      {"coloured background: the mark's colour, white text on it", 1, 2, 0x804020, 0xFFFFFF,
+       0x0000FF},
+      {"coloured text: red for an absence", 3, 2, 0xFFFFFF, 0x0000FF, 0x0000FF},
+      {"coloured text: the block's colour for a study hall", 3, 5, 0xFFFFFF, 0x804020, 0xFF0000},
+      {"no colour: white, black, the band black", 2, 2, 0xFFFFFF, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Z::Valeurs.Couleurs = c.couleurs;
+    U::TableBlocsJour->Genre = c.genre;
+    Xi::Modifier(U::TableBlocsJour);
+    Z::ColorerBlocActualise();
+    EXPECT_EQ(toile.BrushColor, c.fond);
+    EXPECT_EQ(toile.FontColor, c.texte);
+    toile.FontColor = 0;
+    p.lignes.clear();
+    Z::EcrireTexteActualise(100, 2000, 100, 400);
+    const std::vector<std::string> t = p.Lignes("TextOut");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("\"Absent\""), std::string::npos);
+    char police[16];
+    std::snprintf(police, sizeof police, "police=%02X%02X%02X", c.bandeau & 0xFF,
+                  (c.bandeau >> 8) & 0xFF, (c.bandeau >> 16) & 0xFF);
+    EXPECT_NE(t[0].find(police), std::string::npos) << t[0];
+  }
+  // A band wider than the block is shortened with ".".
+  p.lignes.clear();
+  Z::EcrireTexteActualise(100, 100 + ZemCanvasDestination().TextWidth("Abs."), 100, 400);
+  EXPECT_EQ(p.Compter("\"Abs.\""), 1u);
+  Z::Valeurs = {};
 }
 
 TEST(WinPrZemBlocs, ABlockWritesItsTimesInBoxesWhenTheSettingsAskForThem) {
