@@ -397,6 +397,32 @@ TEST(WinPrZemBlocs, AClassWritesItsInformationUnderTheGridOnlyWhenItHasOne) {
   s.Infos[2] = 0;
   p.Dessiner(U::GenreClasse, 2, p.c6A);
   EXPECT_EQ(p.Compter("\"Sortie au musée\""), 0u);
+  // A teaching team too long for the page is only marked.
+  s.SansClassePedaProf[2] = 0;
+  Z::Valeurs.HauteurEquipe = 1 << 20;
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  EXPECT_EQ(p.Compter("\"...\""), 1u);
+  EXPECT_EQ(p.Compter("\"Dupont\""), 0u);
+  Z::Valeurs.HauteurEquipe = 0;
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  EXPECT_EQ(p.Compter("\"...\""), 0u);
+}
+
+TEST(WinPrZemBlocs, ATeachersInformationFollowsHisLegend) {
+  PageCours p;
+  p.Cours(p.Francais, 2, AB, {{U::GenreProfesseur, p.Dupont}}, 0 * blocs::P + 4);
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(p.Dupont));
+  ASSERT_TRUE(WinProfesseur::ModifierInfosProfesseurCourant("Réunion le lundi"));
+  ASSERT_TRUE(Z::ChargerParametres());
+  U::RessourceImprimee = static_cast<std::int32_t>(p.Dupont);
+  for (const bool infos : {true, false}) {
+    Z::Valeurs.Infos = infos;
+    p.lignes.clear();
+    Z::EcrireLegendeGroupes(U::GenreProfesseur, p.Dupont, U::YBas, 10);
+    EXPECT_EQ(p.Compter("\"Réunion le lundi\""), infos ? 1u : 0u);
+    // Two lines of room for it instead of one.
+    EXPECT_EQ(Z::HauteurLegendeGroupes({p.Dupont}), (infos ? 2 : 1) * (Z::TailleDeuxTiers() * 10 / 9));
+  }
 }
 
 TEST(WinPrZemBlocs, ThePrintUnitsStartInTheirOrderAndFromKnownChoices) {
