@@ -27,6 +27,7 @@
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -278,6 +279,29 @@ TEST_F(PagesEmploiDuTemps, ARoomsAndAStudentsPages) {
   Contient(eleveTexte, WinClasse::Unite().Vue().Si(classe)->Nom.str());
   for (const std::string& r : Noms(CoursPlaces(U::GenreClasse, classe), U::GenreSalle))
     Contient(eleveTexte, r);
+}
+
+TEST_F(PagesEmploiDuTemps, AGroupsPageNamesItsTeachers) {
+  // The first group holding courses of the whole year.
+  std::uint32_t groupe = 0;
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t g : LeLycee->g.Groupes) {
+    cours = CoursPlaces(U::GenreGroupe, g);
+    if (!cours.empty()) {
+      groupe = g;
+      break;
+    }
+  }
+  ASSERT_NE(groupe, 0u);
+  const std::string texte = Pdf(U::GenreGroupe, 1, {groupe});
+  Contient(texte, WinGroupe::Unite().Vue().Si(groupe)->Nom.str());
+  namespace R = WinRelationCoursRessource;
+  for (std::uint32_t k : cours)
+    for (std::uint32_t lien : R::RelationsDuCours(k, U::GenreProfesseur)) {
+      TRelationCoursRessource l{};
+      if (R::Unite().CopierArticle(lien, &l))
+        Contient(texte, WinProfesseur::Unite().Vue().Si(l.Ressource)->Nom.str());
+    }
 }
 
 TEST_F(PagesEmploiDuTemps, FourTeachersASheet) {
