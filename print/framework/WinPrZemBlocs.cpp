@@ -210,7 +210,7 @@ void DessinerBloc(std::uint8_t) {
     U::DefinirHauteurPolice(U::HauteurTexte);
     U::MesurerTexteBloc(a1, a2, c1, c2, reduire, tient, decalage);
     if (!reduire || U::HauteurTexte <= U::HauteurTexteMin) break;
-    U::HauteurTexte = TailleSuivante(U::HauteurTexte, U::HauteurTexteMin, Valeurs.Vitesse);
+    U::HauteurTexte = U::HauteurSuivante(U::HauteurTexte, U::HauteurTexteMin, Valeurs.Vitesse);
   }
   if (Valeurs.Couleurs == 1) ToileBlocs().FontColor = U::CouleurTexteContrastee(couleurs.Fond);
   std::int32_t ligne = 0;
@@ -237,15 +237,9 @@ void DessinerBloc(std::uint8_t) {
 
 }  // namespace
 
-std::int32_t TailleSuivante(std::int32_t Taille, std::int32_t Minimum, bool Vitesse) {
-  if (Taille <= Minimum) return Minimum;
-  if (Taille == Minimum + 1) return Minimum;
-  return std::max(Vitesse ? Taille - (Taille - Minimum) / 2 : Taille - 2, Minimum);
-}
-
 std::vector<std::int32_t> TaillesEssayees(std::int32_t Depart, std::int32_t Minimum, bool Vitesse) {
   std::vector<std::int32_t> r{Depart};
-  while (r.back() > Minimum) r.push_back(TailleSuivante(r.back(), Minimum, Vitesse));
+  while (r.back() > Minimum) r.push_back(U::HauteurSuivante(r.back(), Minimum, Vitesse));
   return r;
 }
 

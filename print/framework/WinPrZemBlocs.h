@@ -35,10 +35,8 @@ bool ImprimerListeRenvoisApresPage(std::int32_t& NumeroPage, bool DernierePage);
 inline constexpr std::uint32_t MaxCoursParGroupe = 20;
 inline constexpr std::uint32_t GrisRenvoi = 0xE1E1E1;
 
-// The size after Taille when the texts of a block do not fit: half-way to
-// the minimum with Vitesse, else 2 less; one above the minimum goes to it.
-std::int32_t TailleSuivante(std::int32_t Taille, std::int32_t Minimum, bool Vitesse);
-// The sizes a block tries from Depart down to Minimum.
+// The sizes a block tries from Depart down to Minimum, shrunk as every
+// print text is (WinPrUtl's HauteurSuivante, half-way with Vitesse).
 std::vector<std::int32_t> TaillesEssayees(std::int32_t Depart, std::int32_t Minimum, bool Vitesse);
 // The course is held in every week of the year for the printed resource.
 bool CoursToutesSemaines(std::uint32_t Cours);
