@@ -721,6 +721,7 @@ void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t res
     Jours_.emplace_back();
     Jours_.back().Jours = std::make_unique<TEvaluationRessource>(
         Modele(), EvaluationRessource->Parametres(), EvaluationRessource->Semaines());
+    Jours_.back().Jours->PartagerJoursMemorises(*EvaluationRessource);
   }
   TJoursRessource& j = Jours_[NombreJours_];
   j.Jours->Preparer(genre, ressource, &EvaluationRessource->OccupationsProfesseurs);
