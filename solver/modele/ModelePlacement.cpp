@@ -239,6 +239,12 @@ std::uint32_t TModelePlacement::AjouterContrainteMatiere(
 
 std::span<const TContrainteMatiereModele> TModelePlacement::ContraintesMatieresDeClasse(
     std::uint32_t classe) const {
+  // The offsets stand while no constraint came after the last indexing.
+  const std::vector<std::uint32_t>& d = DebutContraintesClasses;
+  if (!d.empty() && d.back() == ContraintesMatieres.size()) {
+    if (std::size_t{classe} + 1 >= d.size()) return {};
+    return {ContraintesMatieres.begin() + d[classe], ContraintesMatieres.begin() + d[classe + 1]};
+  }
   const auto debut = std::partition_point(
       ContraintesMatieres.begin(), ContraintesMatieres.end(),
       [classe](const TContrainteMatiereModele& x) { return x.Classe < classe; });
@@ -271,6 +277,12 @@ void TModelePlacement::Indexer() {
               return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <
                      std::tie(b.Classe, b.Matiere1, b.Matiere2, b.Incompatibilite, b.Numero);
             });
+  DebutContraintesClasses.assign(
+      ContraintesMatieres.empty() ? 1 : std::size_t{ContraintesMatieres.back().Classe} + 2, 0);
+  for (std::size_t c = 0, i = 0; c < DebutContraintesClasses.size(); ++c) {
+    while (i < ContraintesMatieres.size() && ContraintesMatieres[i].Classe < c) ++i;
+    DebutContraintesClasses[c] = static_cast<std::uint32_t>(i);
+  }
 
   // Owner numbers of every genre: the largest number met, per genre.
   for (std::uint8_t g = 0; g < 5; ++g) {

@@ -443,6 +443,11 @@ struct TModelePlacement {
   // each class, the groups holding each class or part, and the rooms and
   // groups directly inside each room group.
   std::array<std::vector<std::uint32_t>, 5> DebutLiensRessource;
+  // Built by Indexer: where each class's constraints between subjects start
+  // in their sorted list, one entry past the last class for their end. Each
+  // evaluation asks them for every class of the course: a search of the
+  // whole list each time missed the memory's cache.
+  std::vector<std::uint32_t> DebutContraintesClasses;
   std::array<std::vector<std::uint32_t>, 5> ListeLiensRessource;
   std::array<std::vector<std::uint32_t>, 4> DebutDisponibilites;
   std::array<std::vector<std::uint32_t>, 4> ListeDisponibilites;

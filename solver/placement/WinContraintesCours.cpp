@@ -121,7 +121,8 @@ void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& val
 
 void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
-  std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  // Only a day loaded holds weeks: with none loaded the tables are empty.
+  if (JoursCharges_ != 0) std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
   JoursCharges_ = 0;
   Violable.ValeursIntermediaires = nullptr;
   TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
@@ -137,8 +138,9 @@ void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, st
 
 void TContrainteIndirecteCours::ViderTablesJours() {
   const TGeometrie& g = ContexteCours().Geometrie;
-  TablesJours_.assign(
-      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour), 0);
+  const std::size_t n =
+      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour);
+  if (JoursCharges_ != 0 || TablesJours_.size() != n) TablesJours_.assign(n, 0);
   JoursCharges_ = 0;
 }
 
@@ -721,6 +723,7 @@ void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t res
     Jours_.emplace_back();
     Jours_.back().Jours = std::make_unique<TEvaluationRessource>(
         Modele(), EvaluationRessource->Parametres(), EvaluationRessource->Semaines());
+    Jours_.back().Jours->PartagerJoursMemorises(*EvaluationRessource);
   }
   TJoursRessource& j = Jours_[NombreJours_];
   j.Jours->Preparer(genre, ressource, &EvaluationRessource->OccupationsProfesseurs);

@@ -53,7 +53,8 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
       Parametres_(&parametres),
       Geometrie_(modele.Geometrie),
       Semaines_(semaines & Hebdo::Annee),
-      Masque_(std::make_unique<TMasqueCours>()) {
+      Masque_(std::make_unique<TMasqueCours>()),
+      JoursMemorises_(std::make_shared<std::vector<TJourMemorise>>()) {
   // The day pictures are 256-bit sets and the half-days worked one byte per
   // week: a grid beyond them would be read past their ends.
   if (Geometrie_.NombreJours < 1 || Geometrie_.NombreJours > JoursMaximum ||
@@ -230,11 +231,12 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   cle.Voeux = V.Mots[0];
   cle.Indisponibles = U.Mots[0];
   constexpr std::size_t taille = 256;
-  if (JoursMemorises_.empty()) JoursMemorises_.resize(taille);
+  std::vector<TJourMemorise>& memoire = *JoursMemorises_;
+  if (memoire.empty()) memoire.resize(taille);
   std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;
   for (const std::uint64_t mot : {cle.Occupees, cle.Appariees, cle.Voeux, cle.Indisponibles})
     h = (h ^ mot) * 0x100000001B3ull;
-  TJourMemorise& j = JoursMemorises_[(h ^ (h >> 29)) & (taille - 1)];
+  TJourMemorise& j = memoire[(h ^ (h >> 29)) & (taille - 1)];
   if (j.Valide && j.Cle == cle) return j.Bilan;
   j.Bilan = CalculerJour(O, P, jour, V, U);
   j.Cle = cle;
@@ -597,6 +599,10 @@ void TEvaluationRessource::InvaliderJour(std::uint8_t genre, std::uint32_t resso
 }
 
 void TEvaluationRessource::InvaliderCache() { Cle_ = TCle{}; }
+
+void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& autre) {
+  JoursMemorises_ = autre.JoursMemorises_;
+}
 
 void TEvaluationRessource::JoursOccupes(TSemaines semaines,
                                         std::array<std::uint8_t, 156>& jours) const {

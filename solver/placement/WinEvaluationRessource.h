@@ -145,6 +145,11 @@ class TEvaluationRessource {
   // How many days without the course have been computed (for the tests of
   // the cache and the benchmarks).
   std::uint64_t CalculsSansCours() const { return CalculsSansCours_; }
+  // Takes the days kept by the other's key from now on: a day's counters
+  // follow from its key alone, so that the pictures of one evaluation's
+  // resources, which meet the same days again and again, share one table
+  // instead of each filling its own.
+  void PartagerJoursMemorises(const TEvaluationRessource& autre);
 
   // For every week w of the set, bytes 3(w - 1) to 3(w - 1) + 2: the days
   // (bit d for day d) whose morning, lunch range and afternoon hold a course.
@@ -218,7 +223,8 @@ class TEvaluationRessource {
     TCleJour Cle;
     BilanJour Bilan;
   };
-  mutable std::vector<TJourMemorise> JoursMemorises_;
+  // Shared with the pictures that took it (PartagerJoursMemorises).
+  std::shared_ptr<std::vector<TJourMemorise>> JoursMemorises_;
   // The day's settings of its key, the sets left at 0.
   TCleJour ReglagesJour(int jour) const;
   BilanJour EvaluerJour(const TEnsemble256& O, const TEnsemble256& P, const TEnsemble256& V,

@@ -98,15 +98,20 @@ void TMasqueCours::AjouterLien(const TModelePlacement& modele, std::uint32_t lie
   const std::int32_t debut = std::max(o, 0);
   const std::uint8_t genre = modele.LienGenre[lien];
   const std::uint32_t ressource = modele.LienRessource[lien];
-  if (RessourceComptee_ == 0 ||
-      modele.RessourcesSeChevauchent(genre, ressource, GenreFiltre_, RessourceComptee_))
+  const bool comptee =
+      RessourceComptee_ == 0 ||
+      modele.RessourcesSeChevauchent(genre, ressource, GenreFiltre_, RessourceComptee_);
+  if (comptee)
     for (std::int32_t i = debut; i < e; ++i)
       Index_.PourChaque(w, [&](int, int rang) {
         std::int32_t& n = NombreRessources_[Cellule(i, rang)];
         n = ValeurPlace::Ajouter(n, 1);
       });
+  // The resource kept is most often the one counted: the answer is the same.
   if (RessourceRetenue_ != 0 &&
-      !modele.RessourcesSeChevauchent(genre, ressource, GenreRetenu_, RessourceRetenue_))
+      !(GenreRetenu_ == GenreFiltre_ && RessourceRetenue_ == RessourceComptee_
+            ? comptee
+            : modele.RessourcesSeChevauchent(genre, ressource, GenreRetenu_, RessourceRetenue_)))
     return;
   const std::int32_t poids =
       genre == GenreClasse || genre == GenrePartieDeClasse ? modele.LienPoids[lien] : 0;

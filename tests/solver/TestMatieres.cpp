@@ -255,6 +255,42 @@ TEST(TModelePlacement, ACourseTeachesOneOfTheSubjectsAsItsListSays) {
   }
 }
 
+// A class's pairs are those of its number, whatever the order they came in:
+// classes with none, between and after those with some, have none; a pair
+// added since the model was indexed is found all the same.
+TEST(TModelePlacement, AClassFindsItsOwnSubjectPairs) {
+  TModelePlacement m;
+  const auto paire = [](std::uint32_t classe, std::uint32_t m1, std::uint32_t m2) {
+    return TContrainteMatiereModele{.Classe = classe, .Matiere1 = m1, .Matiere2 = m2,
+                                    .Incompatibilite = MatieresMemeJournee};
+  };
+  for (const TContrainteMatiereModele& x :
+       {paire(5, Maths, Francais), paire(2, Francais, Maths), paire(5, Francais, Physique),
+        paire(2, Maths, Physique), paire(7, Francais, Maths)})
+    m.AjouterContrainteMatiere(x);
+  const auto paires = [&m](std::uint32_t classe) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> r;
+    for (const TContrainteMatiereModele& x : m.ContraintesMatieresDeClasse(classe)) {
+      EXPECT_EQ(x.Classe, classe);
+      r.emplace_back(x.Matiere1, x.Matiere2);
+    }
+    return r;
+  };
+  using P = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  m.Indexer();
+  EXPECT_EQ(paires(2), (P{{Francais, Maths}, {Maths, Physique}}));
+  EXPECT_EQ(paires(5), (P{{Francais, Physique}, {Maths, Francais}}));
+  EXPECT_EQ(paires(7), (P{{Francais, Maths}}));
+  for (const std::uint32_t sans : {0u, 1u, 3u, 6u, 8u, 1000u}) EXPECT_TRUE(paires(sans).empty());
+  // After the last class of the list, before indexing again.
+  m.AjouterContrainteMatiere(paire(9, Maths, Francais));
+  EXPECT_EQ(paires(9), (P{{Maths, Francais}}));
+  EXPECT_EQ(paires(7), (P{{Francais, Maths}}));
+  m.Indexer();
+  EXPECT_EQ(paires(9), (P{{Maths, Francais}}));
+  EXPECT_TRUE(paires(8).empty());
+}
+
 // A course of two classes meets each class's own pair of the same subjects:
 // one class's French keeps Maths off its whole day, the other's only off its
 // half-day, in either order of the classes' records.

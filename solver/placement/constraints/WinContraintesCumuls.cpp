@@ -78,12 +78,14 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   const TCumulParPlace* premier = Cumuls_.front().get();
   const bool valables = premier != nullptr && premier->Index() == c.Index() &&
                         premier->Geometrie() == c.Geometrie;
-  for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
+  for (std::size_t k = 0; k < Cumuls_.size(); ++k) {
+    std::unique_ptr<TCumulParPlace>& cumul = Cumuls_[k];
     if (cumul == nullptr || !valables)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
-    else
+    else if ((CumulsEcrits_ >> k & 1u) != 0)
       cumul->Vider();
   }
+  CumulsEcrits_ = 0;
 }
 
 void TSemainesParCours::Vider() {
@@ -174,11 +176,11 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
       for (std::size_t jour = 0; jour < jours; ++jour) {
         const std::int64_t somme =
             SommesJours_[k * cellules + static_cast<std::size_t>(rang) * jours + jour];
-        if (somme != 0)
-          Cumuls_[k]->AjouterJour(
-              w, static_cast<int>(jour),
-              static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)),
-              {});
+        if (somme == 0) continue;
+        CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
+        Cumuls_[k]->AjouterJour(
+            w, static_cast<int>(jour),
+            static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)), {});
       }
   });
 }
@@ -342,6 +344,7 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
+  CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
   Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
 }
 

@@ -218,6 +218,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
+  // Bit k: something was added to cumul k since it was last emptied. Most
+  // rules add to few of them, and each preparation empties only those.
+  std::uint8_t CumulsEcrits_ = 0x3F;
   // The weeks each linked course was counted in since the preparation.
   TSemainesParCours Comptes_;
   TSemaines SemainesEvaluees_ = 0;
