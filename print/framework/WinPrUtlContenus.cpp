@@ -529,7 +529,10 @@ void ContenusRessource(std::uint32_t cours, std::uint8_t mode, std::uint32_t par
 }  // namespace
 
 std::int32_t ValeurPonderationNeutre() {
-  return Times::Reglages().SaisieEnMinutes ? 60 : WinPonderation::ValeurNeutre;
+  // A weighting is kept in thousandths whatever the durations are shown in:
+  // taking 60 for the neutral one when they are shown in hours and minutes
+  // wrote "1,000" on every block of such a base.
+  return WinPonderation::ValeurNeutre;
 }
 
 void InitialiserContenus() {

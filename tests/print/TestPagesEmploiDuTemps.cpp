@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/PagesDeCode.h"
+#include "framework/Times.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -30,6 +31,7 @@
 #include "model/resources/WinGroupe.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "print/ImprimantesDeTest.h"
@@ -195,7 +197,11 @@ TEST_F(PagesEmploiDuTemps, ATeachersPageShowsHisWeekHisBlocksTotalsAndGroups) {
   S().SansAHE[0] = S().SansHSA[0] = 1;
   S().SansProfSalle[0] = S().SansProfClasse[0] = 0;
   S().SansCompoDesGroupes[0] = 0;
+  // Durations shown in hours and minutes: the weightings stay thousandths.
+  const bool minutes = Times::Reglages().SaisieEnMinutes;
+  Times::Reglages().SaisieEnMinutes = true;
   const std::string texte = Pdf(U::GenreProfesseur, 0, {prof});
+  Times::Reglages().SaisieEnMinutes = minutes;
   const TProfesseur* p = WinProfesseur::Unite().Vue().Si(prof);
   ASSERT_NE(p, nullptr);
   Contient(texte, p->Nom.str());
@@ -212,6 +218,16 @@ TEST_F(PagesEmploiDuTemps, ATeachersPageShowsHisWeekHisBlocksTotalsAndGroups) {
     if (const TMatiere* m = WinMatiere::Unite().Vue().Si(k.Matiere)) matieres.insert(m->Code.str());
   }
   for (const std::string& m : matieres) Contient(texte, m);
+  // A course of the neutral weighting writes none.
+  bool neutres = true;
+  for (std::uint32_t c : cours) {
+    const std::uint32_t pond = WinCours::Unite().Valeur(c, &TCours::Ponderation);
+    if (pond != 0 && WinPonderation::ValeurPonderation(pond) != WinPonderation::ValeurNeutre)
+      neutres = false;
+  }
+  if (neutres) {
+    EXPECT_EQ(texte.find("1,000"), std::string::npos);
+  }
   // A teacher's block names the classes (the rooms only of a course
   // without classes).
   for (const std::string& c : Noms(cours, U::GenreClasse)) Contient(texte, c);

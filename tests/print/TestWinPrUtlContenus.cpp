@@ -223,8 +223,9 @@ TEST(WinPrUtlContenus, TheStandardAlternationAndTheNeutralWeightingAreNotWritten
   };
   const Cas cas[] = {
       {"every week under H, weighting 1000 with decimal durations", h, p1000, false, false, 0, 0},
-      {"weighting 60 with durations in hours and minutes", h, p60, false, true, 0, 0},
-      {"weighting 1000 with durations in hours and minutes", h, p1000, false, true, 0, p1000},
+      // Weightings are thousandths however durations are shown.
+      {"weighting 60 with durations in hours and minutes", h, p60, false, true, 0, p60},
+      {"weighting 1000 with durations in hours and minutes", h, p1000, false, true, 0, 0},
       {"another alternation, weighting 1250", x, p1250, false, false, x, p1250},
       {"both hidden", x, p1250, true, false, 0, 0},
   };

@@ -96,11 +96,13 @@ TEST(WinPrUtlTextes, TheSeparatorAfterASubjectAndTheNeutralWeighting) {
     SCOPED_TRACE(c.matiere);
     EXPECT_EQ(U::SeparateurApresMatiere(c.matiere), c.separateur);
   }
+  // The neutral weighting is the stored 1000 (a coefficient of 1) also when
+  // durations are shown in hours and minutes.
   const bool minutes = Times::Reglages().SaisieEnMinutes;
-  Times::Reglages().SaisieEnMinutes = false;
-  EXPECT_EQ(U::ValeurPonderationNeutre(), 1000);
-  Times::Reglages().SaisieEnMinutes = true;
-  EXPECT_EQ(U::ValeurPonderationNeutre(), 60);
+  for (const bool m : {false, true}) {
+    Times::Reglages().SaisieEnMinutes = m;
+    EXPECT_EQ(U::ValeurPonderationNeutre(), 1000) << m;
+  }
   Times::Reglages().SaisieEnMinutes = minutes;
 }
 

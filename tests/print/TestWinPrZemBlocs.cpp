@@ -397,12 +397,15 @@ TEST(WinPrZemBlocs, AClassWritesItsInformationUnderTheGridOnlyWhenItHasOne) {
   s.Infos[2] = 0;
   p.Dessiner(U::GenreClasse, 2, p.c6A);
   EXPECT_EQ(p.Compter("\"Sortie au musée\""), 0u);
-  // A teaching team too long for the page is only marked.
+  // A teaching team too long for the page is only marked: the teacher's
+  // name is the one his block writes.
+  p.Dessiner(U::GenreClasse, 2, p.c6A);
+  const std::size_t dansLesBlocs = p.Compter("\"Dupont\"");
   s.SansClassePedaProf[2] = 0;
   Z::Valeurs.HauteurEquipe = 1 << 20;
   p.Dessiner(U::GenreClasse, 2, p.c6A);
   EXPECT_EQ(p.Compter("\"...\""), 1u);
-  EXPECT_EQ(p.Compter("\"Dupont\""), 0u);
+  EXPECT_EQ(p.Compter("\"Dupont\""), dansLesBlocs);
   Z::Valeurs.HauteurEquipe = 0;
   p.Dessiner(U::GenreClasse, 2, p.c6A);
   EXPECT_EQ(p.Compter("\"...\""), 0u);
