@@ -1011,6 +1011,8 @@ void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
   Courriel.PiecesJointes = Pieces;
 }
 
+bool EleveJoignable(std::uint32_t Eleve) { return AvecAdresse(U::GenreClasse, {0, Eleve}); }
+
 std::uint8_t GenreRessourceGrilleZoom() {
   return ServicesImpression.GenreRessourceGrilleZoom ? ServicesImpression.GenreRessourceGrilleZoom()
                                                      : U::GenreProfesseur;
@@ -1132,8 +1134,15 @@ void ImprimerGenre(std::uint8_t Genre) {
   // so that no job stays open after a failure.
   const auto route = [&page](TCourrierHTML* c, std::uint8_t filtre) {
     struct TFin {
-      bool dessinee = true;
-      ~TFin() { U::TerminerImpression(dessinee, true); }
+      ~TFin() {
+        // A job that did not start has nothing to end.
+        if (Dest().SurImprimante() && !ZemPrinter().Printing) return;
+        try {
+          U::TerminerImpression(true, true);
+        } catch (...) {
+          ZemPrinter().Aborted = true;
+        }
+      }
     } fin;
     U::DebuterImpression();
     U::DernierePageNumerotee = 0;

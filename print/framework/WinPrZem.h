@@ -246,6 +246,8 @@ void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
 std::string NomDestinataire(std::string Nom);
 std::uint8_t GenreRessourceGrilleZoom();
 std::string NomRessourceGrilleZoom();
+// Whether the student or one of his guardians has an address.
+bool EleveJoignable(std::uint32_t Eleve);
 // The web publication's pages drawn again, one a file, under a wait window.
 void LancerRegenerationWeb(const std::vector<TFichierWeb>& Fichiers);
 void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers);
