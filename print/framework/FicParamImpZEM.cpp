@@ -1374,7 +1374,8 @@ void TFicheParamImpZEM::RadioButtonPortraitClick() { Orienter(true); }
 
 // Cote: 0 top, 1 bottom, 2 left, 3 right.
 void TFicheParamImpZEM::Marge(TXebsSkinMaskEdit* Edit, int Cote) {
-  std::int32_t v = LireMarge(Edit->Text());
+  // The text shown: the mask's empty places show as the zeros they read as.
+  std::int32_t v = LireMarge(DepuisQString(Edit->displayText()));
   const bool portrait = ZemPrinter().GetOrientation() == 0;
   const TVisualisation& vis = *Visualisation1;
   const bool verticale = Cote <= 1;
