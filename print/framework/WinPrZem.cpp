@@ -864,7 +864,13 @@ class TDossierCourriel {
                             "_" + std::to_string(Page.Periode) + ".gif";
     const bool premiere =
         std::find(PiecesJointes.begin(), PiecesJointes.end(), nom) == PiecesJointes.end();
-    VclQrReport::ImageEnGif(Image, nom, premiere ? 1 : 2);
+    // At 100 dots an inch, as the program's other mailed pages: a page at
+    // the printer's resolution would weigh megabytes.
+    const int dpi = std::max(1, ZemPrinter().Resolution());
+    const QImage image =
+        dpi > 100 ? Image.scaledToWidth(std::max(1, Image.width() * 100 / dpi), Qt::SmoothTransformation)
+                  : Image;
+    VclQrReport::ImageEnGif(image, nom, premiere ? 1 : 2);
     if (premiere) PiecesJointes.push_back(nom);
   }
 
