@@ -1604,6 +1604,14 @@ int AfficherFenetre() {
 void ImprimerEmploisDuTemps() {
   // The least loop: the window, then what it asked; after a preview the
   // window again, on the tab it was left on.
+  // The settings' slot of the display's genre, checked first: settings
+  // out of range are given their defaults rather than shown.
+  const std::uint8_t genre = TypeListeCourante() == 3 ? U::GenreClasse : GenreRessourceImprimee();
+  WinPParm::GenreImpressionCourant = genre == U::GenreProfesseur ? 0
+                                     : genre == U::GenreGroupe   ? 1
+                                     : genre == U::GenreSalle    ? 3
+                                                                 : 2;
+  if (WinPParm::ParametresImpressionIncorrects()) WinPParm::InitialiserParametresImpression(false);
   for (;;) {
     U::NombreCopies = 1;
     const int r = AfficherFenetre();
