@@ -19,6 +19,9 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/PatieImp.h"
@@ -390,6 +393,67 @@ TEST_F(RunServeur, EachTeacherWithAnAddressReceivesHisTimetable) {
                                              WinProfesseur::NomProfesseur(prof));
     EXPECT_EQ(m.count("Attachment"), 1u);
   }
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+std::uint32_t Eleve(const char* nom, const char* prenom, const char* adresse) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = nom;
+  e.Prenom = prenom;
+  e.Email = adresse;
+  return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
+}
+
+std::uint32_t Responsable(const char* nom, const char* prenoms, const char* adresse) {
+  EXPECT_TRUE(WinResponsable::CreerResponsable(nom, prenoms, "", 4));
+  const std::uint32_t r = WinResponsable::Unite().NumeroCourant();
+  WinResponsable::Unite().Tampon()->EMail = adresse;
+  EXPECT_TRUE(Xi::Modifier(WinResponsable::Unite().Handle()));
+  return r;
+}
+
+TEST_F(Run, AStudentsTimetableGoesToHimAndToEachGuardianWithAnAddress) {
+  const std::uint32_t lea = Eleve("Martin", "Léa", "lea@exemple.test");
+  const std::uint32_t tom = Eleve("Petit", "Tom", "");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(tom, 0u);
+  const std::uint32_t mere = Responsable("Martin", "Anne", "anne@exemple.test");
+  const std::uint32_t pere = Responsable("Martin", "Paul", "");
+  const std::uint32_t tuteur = Responsable("Roux", "Jean", "jean@exemple.test");
+  ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(lea));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(mere));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(pere));
+  ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(tom));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(tuteur));
+  WinAffichage::TypeListeAffichee = 3;
+  WinAffichage::GenreRessourceAffichee = 255;
+  composition_.GenreListe = 4;
+  Z::ServicesImpression.ElevesAImprimer = [&] {
+    return std::vector<Z::TEleveImprime>{{lea, ecole_.c6A}, {tom, ecole_.c6A}};
+  };
+  Z::ServicesImpression.ChoixEnvoi = [] { return std::pair{false, false}; };
+  Destination(false, true);
+  PatiencesScriptees patiences;
+  Z::ImprimerEmploisDuTemps();
+  ASSERT_EQ(envois_.size(), 3u);
+  EXPECT_EQ(envois_[0].adresse, "lea@exemple.test");
+  EXPECT_EQ(envois_[1].adresse, "anne@exemple.test");
+  EXPECT_EQ(envois_[2].adresse, "jean@exemple.test");
+  EXPECT_EQ(envois_[1].nom, "Anne Martin");
+  // Léa's two mails carry the same pictures, there until the last.
+  EXPECT_EQ(envois_[0].pieces, envois_[1].pieces);
+  EXPECT_TRUE(envois_[1].piecesPresentes);
+  const std::string prefixe = Traduction::Traduire("WinPrZemEmploiDuTempsDe") + " ";
+  EXPECT_EQ(envois_[1].sujet, prefixe + "Léa Martin");
+  EXPECT_EQ(envois_[2].sujet, prefixe + "Tom Petit");
+  for (const Envoi& e : envois_)
+    for (const std::string& f : e.pieces) EXPECT_FALSE(fs::exists(PagesDeCode::AnsiVersUtf8(f)));
 }
 
 }  // namespace
