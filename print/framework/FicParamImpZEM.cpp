@@ -12,14 +12,15 @@
 #include "app/noyau/WinAffichage.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
-#include "model/relations/WinDomaine.h"
-#include "model/resources/WinCalendrier.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinSalle.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/FicDialoguePublipostage.h"
@@ -175,8 +176,7 @@ const Traduction::TTexte Textes[] = {
      "L'envoi par e-mail n'imprime qu'un emploi du temps par page : choisissez la disposition "
      "d'un emploi du temps par page."},
     {"FicpparmEnvoiImpossible", "Envoi impossible"},
-    {"FicpparmAucunEmailProfSaisi",
-     "Aucun des professeurs à imprimer n'a d'adresse e-mail."},
+    {"FicpparmAucunEmailProfSaisi", "Aucun des professeurs à imprimer n'a d'adresse e-mail."},
     {"FicpparmAucunEmailEleveSaisi",
      "Aucun des élèves à imprimer, ni leurs responsables, n'a d'adresse e-mail."},
     {"FicpparmElevesSansClasse", "Aucun des élèves à imprimer n'est dans une classe."},
@@ -202,7 +202,9 @@ const Traduction::TTexte Textes[] = {
 std::string TexteFiche(const char* cle) { return Traduction::Traduire(cle); }
 std::string Cadre(const char* cle) { return " " + TexteFiche(cle) + " "; }
 
-TypeParametresImpressionEmploiDuTemps& Reglages() { return WinPParm::ParametresImpressionEmploiDuTemps; }
+TypeParametresImpressionEmploiDuTemps& Reglages() {
+  return WinPParm::ParametresImpressionEmploiDuTemps;
+}
 std::size_t SlotCourant() { return WinPParm::GenreImpressionCourant; }
 template <class A>
 auto& Champ(A TypeParametresImpressionEmploiDuTemps::*c) {
@@ -263,8 +265,7 @@ QImage ImageDisposition(bool Portrait, int X, int Y) {
       p.setPen(QColor(40, 80, 160));
       p.drawRect(z);
       for (int c = 1; c < 3; ++c)
-        p.drawLine(z.left() + c * z.width() / 3, z.top(), z.left() + c * z.width() / 3,
-                   z.bottom());
+        p.drawLine(z.left() + c * z.width() / 3, z.top(), z.left() + c * z.width() / 3, z.bottom());
       p.drawLine(z.left(), z.top() + z.height() / 2, z.right(), z.top() + z.height() / 2);
     }
   return image;
@@ -297,7 +298,8 @@ struct TFicheParamImpZEM::TLiaison {
   bool Inverse;
 };
 
-TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner) : TXeSkinFormArrondie(owner, "Impression des emploi du temps") {
+TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner)
+    : TXeSkinFormArrondie(owner, "Impression des emploi du temps") {
   setObjectName(QStringLiteral("FicheParamImpZEM"));
   Construire();
   FormCreate();
@@ -306,19 +308,16 @@ TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner) : TXeSkinFormArrondie(owner
 TFicheParamImpZEM::~TFicheParamImpZEM() = default;
 
 TXeSkinCheckBox* TFicheParamImpZEM::Case(QWidget* parent, const char* nom, const char* cle,
-                                         const char* legende,
-                                         std::function<std::uint8_t&()> champ, bool inverse,
-                                         int x, int y, int l) {
+                                         const char* legende, std::function<std::uint8_t&()> champ,
+                                         bool inverse, int x, int y, int l) {
   auto* c = new TXeSkinCheckBox(parent);
-  c->setObjectName(QString::fromLatin1(nom));
+  c->setObjectName(VersQString(nom));
   c->SetCaption(legende);
-  c->setProperty("cle", QString::fromLatin1(cle));
+  c->setProperty("cle", VersQString(cle));
   c->setGeometry(x, y, l, 20);
   if (champ) {
     liaisons_.push_back({c, champ, inverse});
-    c->OnClick = [champ, inverse](TXeCustomCBRB& s) {
-      champ() = (s.Checked() != inverse) ? 1 : 0;
-    };
+    c->OnClick = [champ, inverse](TXeCustomCBRB& s) { champ() = (s.Checked() != inverse) ? 1 : 0; };
   }
   return c;
 }
@@ -326,9 +325,9 @@ TXeSkinCheckBox* TFicheParamImpZEM::Case(QWidget* parent, const char* nom, const
 TXeRadioButton* TFicheParamImpZEM::Radio(QWidget* parent, const char* nom, const char* cle,
                                          const char* legende, int x, int y, int l) {
   auto* r = new TXeRadioButton(parent);
-  r->setObjectName(QString::fromLatin1(nom));
+  r->setObjectName(VersQString(nom));
   r->SetCaption(legende);
-  r->setProperty("cle", QString::fromLatin1(cle));
+  r->setProperty("cle", VersQString(cle));
   r->setGeometry(x, y, l, 20);
   return r;
 }
@@ -338,15 +337,15 @@ namespace {
 TXeSkinGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle, int x, int y, int l,
                         int h) {
   auto* g = new TXeSkinGroupBox(parent);
-  g->setObjectName(QString::fromLatin1(nom));
-  g->setProperty("cle", QString::fromLatin1(cle));
+  g->setObjectName(VersQString(nom));
+  g->setProperty("cle", VersQString(cle));
   g->setGeometry(x, y, l, h);
   return g;
 }
 
 TXebsSkinComboBox* Liste(QWidget* parent, const char* nom, int x, int y, int l) {
   auto* c = new TXebsSkinComboBox(parent);
-  c->setObjectName(QString::fromLatin1(nom));
+  c->setObjectName(VersQString(nom));
   c->setGeometry(x, y, l, 22);
   return c;
 }
@@ -354,8 +353,8 @@ TXebsSkinComboBox* Liste(QWidget* parent, const char* nom, int x, int y, int l) 
 QLabel* Etiquette(QWidget* parent, const char* nom, const char* cle, const char* texte, int x,
                   int y, int l) {
   auto* e = new QLabel(VersQString(texte), parent);
-  e->setObjectName(QString::fromLatin1(nom));
-  if (cle) e->setProperty("cle", QString::fromLatin1(cle));
+  e->setObjectName(VersQString(nom));
+  if (cle) e->setProperty("cle", VersQString(cle));
   e->setGeometry(x, y, l, 20);
   return e;
 }
@@ -363,8 +362,8 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const char* cle, const char*
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const char* texte,
                         int resultat) {
   auto* b = new TXebsSkinButton(parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  b->setProperty("cle", QString::fromLatin1(cle));
+  b->setObjectName(VersQString(nom));
+  b->setProperty("cle", VersQString(cle));
   b->SetCaption(texte);
   b->ModalResult = resultat;
   b->resize(110, 25);
@@ -391,26 +390,26 @@ void TFicheParamImpZEM::Construire() {
   PanelImprimante = new QWidget(c);
   PanelImprimante->setObjectName(QStringLiteral("PanelImprimante"));
   PanelImprimante->setGeometry(0, 0, 591, 60);
-  Etiquette(PanelImprimante, "LabelImprimante", "FicpparmLabelImprimante", "Imprimante : ", 8, 6, 90);
+  Etiquette(PanelImprimante, "LabelImprimante", "FicpparmLabelImprimante", "Imprimante : ", 8, 6,
+            90);
   LabelImprimante1 = Etiquette(PanelImprimante, "LabelImprimante1", nullptr, "", 100, 6, 300);
   Etiquette(PanelImprimante, "LabelFormat", "FicpparmLabelFormat", "Format : ", 8, 30, 90);
   LabelFormat1 = Etiquette(PanelImprimante, "LabelFormat1", nullptr, "", 100, 30, 200);
-  Etiquette(PanelImprimante, "LabelNombreCopie", "FicpparmNbCopies", "Nombre de copies : ", 310,
-            30, 130);
+  Etiquette(PanelImprimante, "LabelNombreCopie", "FicpparmNbCopies", "Nombre de copies : ", 310, 30,
+            130);
   ComboBoxNumCopies = Liste(PanelImprimante, "ComboBoxNumCopies", 440, 28, 50);
   ComboBoxNumCopies->OnChange = [this](TXebsSkinComboBox&) { ComboBoxNumCopiesChange(); };
-  BtnConfigurer = Bouton(PanelImprimante, "BtnConfigurer", "FicpparmBtnConfigurer",
-                         "Configuration", 0);
+  BtnConfigurer =
+      Bouton(PanelImprimante, "BtnConfigurer", "FicpparmBtnConfigurer", "Configuration", 0);
   BtnConfigurer->move(470, 4);
   connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
 
   GroupBoxChoix = Groupe(c, "GroupBoxChoix", "FicpparmGroupBoxChoix", 5, 62, 581, 45);
-  RadioBtnSelection = Radio(GroupBoxChoix, "RadioBtnSelection", "FicpparmSelection", "Sélection",
-                            12, 18, 180);
-  RadioBtnExtraction = Radio(GroupBoxChoix, "RadioBtnExtraction", "FicpparmExtraction",
-                             "Extraction", 200, 18, 180);
-  RadioBtnTotalite = Radio(GroupBoxChoix, "RadioBtnTotalite", "FicpparmTout", "Tout", 390, 18,
-                           180);
+  RadioBtnSelection =
+      Radio(GroupBoxChoix, "RadioBtnSelection", "FicpparmSelection", "Sélection", 12, 18, 180);
+  RadioBtnExtraction =
+      Radio(GroupBoxChoix, "RadioBtnExtraction", "FicpparmExtraction", "Extraction", 200, 18, 180);
+  RadioBtnTotalite = Radio(GroupBoxChoix, "RadioBtnTotalite", "FicpparmTout", "Tout", 390, 18, 180);
   const auto choix = [](std::uint8_t v) {
     return [v](TXeCustomCBRB&) {
       U::ChoixRessourcesImprimees = v;
@@ -434,8 +433,8 @@ void TFicheParamImpZEM::Construire() {
 
   // "Contenu".
   QWidget* t1 = XebsSkinTabSheet1;
-  GroupBoxPlageImpression = Groupe(t1, "GroupBoxPlageImpression", "FicpparmPlageImpression", 5, 3,
-                                   571, 66);
+  GroupBoxPlageImpression =
+      Groupe(t1, "GroupBoxPlageImpression", "FicpparmPlageImpression", 5, 3, 571, 66);
   Etiquette(GroupBoxPlageImpression, "LabelJourDebut", "FicPPARMStrDu", "Du", 10, 18, 25);
   LeJourAuDebut = Liste(GroupBoxPlageImpression, "LeJourAuDebut", 35, 16, 100);
   Etiquette(GroupBoxPlageImpression, "LabelJourFin", "FicPPARMStrAu", "au", 140, 18, 20);
@@ -452,13 +451,14 @@ void TFicheParamImpZEM::Construire() {
                       "Ajuster automatiquement la plage d'impression", Octet(&P::ZoneUtile), false,
                       10, 42, 400);
 
-  GroupBoxCoursAImprimer = Groupe(t1, "GroupBoxCoursAImprimer", "FicpparmCourAImprimer", 5, 72,
-                                  571, 72);
-  BtnQueAnneeComplete = Radio(GroupBoxCoursAImprimer, "BtnQueAnneeComplete",
-                              "FicpparmBtnQueAnneeComplete", "Cours annuels uniquement", 10, 16, 400);
-  BtnAnneeCompleteAvec = Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvec",
-                               "FicpparmBtnAnneeCompleteAvec",
-                               "Tous les cours sur une seule grille", 10, 34, 400);
+  GroupBoxCoursAImprimer =
+      Groupe(t1, "GroupBoxCoursAImprimer", "FicpparmCourAImprimer", 5, 72, 571, 72);
+  BtnQueAnneeComplete =
+      Radio(GroupBoxCoursAImprimer, "BtnQueAnneeComplete", "FicpparmBtnQueAnneeComplete",
+            "Cours annuels uniquement", 10, 16, 400);
+  BtnAnneeCompleteAvec =
+      Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvec", "FicpparmBtnAnneeCompleteAvec",
+            "Tous les cours sur une seule grille", 10, 34, 400);
   BtnAnneeCompleteAvecSeparement =
       Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvecSeparement",
             "FicpparmBtnAnneeCompleteAvecSeparement", "Une grille par période", 10, 52, 400);
@@ -493,11 +493,11 @@ void TFicheParamImpZEM::Construire() {
   ContenirProfClasseComplet =
       Case(g, "ContenirProfClasseComplet", "FicPPARMNomCompletDesParties",
            "Nom complet des parties", Octet(&P::SansNomCompletParties), true, 150, 58, 180);
-  ContenirProfSite = Case(g, "ContenirProfSite", "FicPParmSites", "Sites",
-                          Octet(&P::SansProfSite), true, 340, 18, 100);
-  ContenirProfLibelleCours = Case(g, "ContenirProfLibelleCours", "FicPParmLibelleCours",
-                                  "Libellé cours", Octet(&P::SansProfLibelleCours), true, 340, 38,
-                                  130);
+  ContenirProfSite = Case(g, "ContenirProfSite", "FicPParmSites", "Sites", Octet(&P::SansProfSite),
+                          true, 340, 18, 100);
+  ContenirProfLibelleCours =
+      Case(g, "ContenirProfLibelleCours", "FicPParmLibelleCours", "Libellé cours",
+           Octet(&P::SansProfLibelleCours), true, 340, 38, 130);
   ContenirProfesseurGroupe = Case(g, "ContenirProfesseurGroupe", "FicPParmGroupePrecise",
                                   "Grp. précisé", Octet(&P::GroupePrecise), false, 340, 58, 130);
 
@@ -521,13 +521,14 @@ void TFicheParamImpZEM::Construire() {
            "Nom complet des parties", Octet(&P::SansNomCompletParties), true, 170, 58, 180);
   ContenirClasseSite = Case(g, "ContenirClasseSite", "FicPParmSites", "Sites",
                             Octet(&P::SansClasseSite), true, 360, 18, 90);
-  ContenirClasseLibelleCours = Case(g, "ContenirClasseLibelleCours", "FicPParmLibelleCours",
-                                    "Libellé cours", Octet(&P::SansClasseLibelleCours), true, 360,
-                                    38, 130);
-  ContenirClasseProfLibelle = Radio(g, "ContenirClasseProfLibelle", "FicPPARMNom", "Nom", 130, 78,
-                                    60);
-  ContenirClasseProfAbreviation = Radio(g, "ContenirClasseProfAbreviation",
-                                        "FicPPARMContenuProfAbreviation", "Abréviation", 195, 78, 110);
+  ContenirClasseLibelleCours =
+      Case(g, "ContenirClasseLibelleCours", "FicPParmLibelleCours", "Libellé cours",
+           Octet(&P::SansClasseLibelleCours), true, 360, 38, 130);
+  ContenirClasseProfLibelle =
+      Radio(g, "ContenirClasseProfLibelle", "FicPPARMNom", "Nom", 130, 78, 60);
+  ContenirClasseProfAbreviation =
+      Radio(g, "ContenirClasseProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation",
+            195, 78, 110);
   ContenirClasseProfLibelle->OnClick = [](TXeCustomCBRB&) { Champ(&P::ClasseProfAbreviation) = 0; };
   ContenirClasseProfAbreviation->OnClick = [](TXeCustomCBRB&) {
     Champ(&P::ClasseProfAbreviation) = 1;
@@ -553,11 +554,15 @@ void TFicheParamImpZEM::Construire() {
                              Octet(&P::SansSalleClasse), true, 10, 18, 120);
   ContenirSalleProf = Case(g, "ContenirSalleProf", "FicPPARMContenuProf", "Professeurs",
                            Octet(&P::SansSalleProf), true, 10, 38, 120);
-  ContenirSalleProfLibelle = Radio(g, "ContenirSalleProfLibelle", "FicPPARMNom", "Nom", 130, 38, 60);
-  ContenirSalleProfAbreviation = Radio(g, "ContenirSalleProfAbreviation",
-                                       "FicPPARMContenuProfAbreviation", "Abréviation", 195, 38, 110);
+  ContenirSalleProfLibelle =
+      Radio(g, "ContenirSalleProfLibelle", "FicPPARMNom", "Nom", 130, 38, 60);
+  ContenirSalleProfAbreviation =
+      Radio(g, "ContenirSalleProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation", 195,
+            38, 110);
   ContenirSalleProfLibelle->OnClick = [](TXeCustomCBRB&) { Champ(&P::SalleProfAbreviation) = 0; };
-  ContenirSalleProfAbreviation->OnClick = [](TXeCustomCBRB&) { Champ(&P::SalleProfAbreviation) = 1; };
+  ContenirSalleProfAbreviation->OnClick = [](TXeCustomCBRB&) {
+    Champ(&P::SalleProfAbreviation) = 1;
+  };
   ContenirSalleMatiere = Case(g, "ContenirSalleMatiere", "FicPPARMStrContMat", "Matières",
                               Octet(&P::SansSalleMatiere), true, 10, 58, 120);
   ContenirSallePond = Case(g, "ContenirSallePond", "FicpparmPonderations", "Pondérations",
@@ -569,14 +574,14 @@ void TFicheParamImpZEM::Construire() {
            "Nom complet des parties", Octet(&P::SansNomCompletParties), true, 320, 38, 180);
   ContenirSalleSite = Case(g, "ContenirSalleSite", "FicPParmSites", "Sites",
                            Octet(&P::SansSalleSite), true, 320, 58, 90);
-  ContenirSalleLibelleCours = Case(g, "ContenirSalleLibelleCours", "FicPParmLibelleCours",
-                                   "Libellé cours", Octet(&P::SansSalleLibelleCours), true, 320,
-                                   78, 130);
+  ContenirSalleLibelleCours =
+      Case(g, "ContenirSalleLibelleCours", "FicPParmLibelleCours", "Libellé cours",
+           Octet(&P::SansSalleLibelleCours), true, 320, 78, 130);
   ContenirSalleGroupe = Case(g, "ContenirSalleGroupe", "FicPParmGroupePrecise", "Grp. précisé",
                              Octet(&P::GroupePrecise), false, 450, 18, 110);
 
-  GroupBoxRemplacement = Groupe(t1, "GroupBoxRemplacement",
-                                "FicpparmPlagesPrivilegieesRemplacement", 5, 236, 571, 44);
+  GroupBoxRemplacement =
+      Groupe(t1, "GroupBoxRemplacement", "FicpparmPlagesPrivilegieesRemplacement", 5, 236, 571, 44);
   CheckBoxLegendeRemplacement =
       Case(GroupBoxRemplacement, "CheckBoxLegendeRemplacement", "FicPParmLegendeRemplacement",
            "Imprimer la légende", Seul(&P::LegendeRemplacement), false, 300, 18, 200);
@@ -588,7 +593,8 @@ void TFicheParamImpZEM::Construire() {
     auto ecrire = p->OnClick;
     p->OnClick = [this, ecrire](TXeCustomCBRB& s) {
       ecrire(s);
-      CheckBoxLegendeRemplacement->setEnabled(Reglages().Priorite1 == 1 || Reglages().Priorite2 == 1);
+      CheckBoxLegendeRemplacement->setEnabled(Reglages().Priorite1 == 1 ||
+                                              Reglages().Priorite2 == 1);
     };
   }
 
@@ -620,14 +626,15 @@ void TFicheParamImpZEM::Construire() {
   Visualisation1->SetMargeBas(15);
   Visualisation1->SetFormat(TVisualisation::Portrait);
   Visualisation1->SetOrientation(TVisualisation::Ordonnee);
-  GroupBoxOrientation = Groupe(t2, "GroupBoxOrientation", "FicPPARMStrOrientation", 240, 3, 336, 66);
+  GroupBoxOrientation =
+      Groupe(t2, "GroupBoxOrientation", "FicPPARMStrOrientation", 240, 3, 336, 66);
   auto* panelPage = new QWidget(GroupBoxOrientation);
   panelPage->setObjectName(QStringLiteral("XeSkinPanelPage"));
   panelPage->setGeometry(5, 16, 326, 22);
-  RadioButtonPortrait = Radio(panelPage, "RadioButtonPortrait", "FicPPARMStrPortrait", "Portrait",
-                              5, 1, 120);
-  RadioButtonPaysage = Radio(panelPage, "RadioButtonPaysage", "FicPPARMStrPaysage", "Paysage",
-                             150, 1, 120);
+  RadioButtonPortrait =
+      Radio(panelPage, "RadioButtonPortrait", "FicPPARMStrPortrait", "Portrait", 5, 1, 120);
+  RadioButtonPaysage =
+      Radio(panelPage, "RadioButtonPaysage", "FicPPARMStrPaysage", "Paysage", 150, 1, 120);
   RadioButtonPortrait->OnClick = [this](TXeCustomCBRB&) { RadioButtonPortraitClick(); };
   RadioButtonPaysage->OnClick = [this](TXeCustomCBRB&) { RadioButtonPaysageClick(); };
   Etiquette(GroupBoxOrientation, "LabelAxe", "FicpparmLabelAxeHorizontal", "Axes horizontal :", 10,
@@ -635,10 +642,10 @@ void TFicheParamImpZEM::Construire() {
   auto* panelAxe = new QWidget(GroupBoxOrientation);
   panelAxe->setObjectName(QStringLiteral("XeSkinPanelAxe"));
   panelAxe->setGeometry(120, 38, 210, 22);
-  RadioButtonHeureAxeHorizontal = Radio(panelAxe, "RadioButtonHeureAxeHorizontal", "FicpparmHeure",
-                                        "Heures", 5, 1, 90);
-  RadioButtonJourAxeHorizontal = Radio(panelAxe, "RadioButtonJourAxeHorizontal", "FicpparmJours",
-                                       "Jours", 100, 1, 90);
+  RadioButtonHeureAxeHorizontal =
+      Radio(panelAxe, "RadioButtonHeureAxeHorizontal", "FicpparmHeure", "Heures", 5, 1, 90);
+  RadioButtonJourAxeHorizontal =
+      Radio(panelAxe, "RadioButtonJourAxeHorizontal", "FicpparmJours", "Jours", 100, 1, 90);
   RadioButtonHeureAxeHorizontal->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::HeureAxeHorizontal) = 1;
     Visualisation1->SetOrientation(TVisualisation::Ordonnee);
@@ -655,32 +662,32 @@ void TFicheParamImpZEM::Construire() {
                                                  &SpeedButton3X2, &SpeedButton2X3};
   for (std::size_t i = 0; i < boutons.size(); ++i) {
     auto* b = new TXeFlatBoutonImage(GroupBoxDispo);
-    b->setObjectName(QString::fromLatin1(Dispositions[i].Nom));
+    b->setObjectName(VersQString(Dispositions[i].Nom));
     b->SetGroupIndex(1);
     b->setGeometry(10 + static_cast<int>(i) * 40, 38, 38, 38);
     const int x = Dispositions[i].X, y = Dispositions[i].Y;
     connect(b, &QAbstractButton::clicked, this, [this, b, x, y] { Disposition(b, x, y); });
     *boutons[i] = b;
   }
-  CheckBoxMemeGrilleSurPage = Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage",
-                                   "FicPParmMemeGrilleSurPage", "CheckBoxMemeGrilleSurPage",
-                                   Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
+  CheckBoxMemeGrilleSurPage =
+      Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage", "FicPParmMemeGrilleSurPage",
+           "CheckBoxMemeGrilleSurPage", Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
   GroupBoxMarges = Groupe(t2, "GroupBoxMarges", "FicPPARMStrMarges", 240, 175, 336, 60);
   const auto marge = [this](const char* nom, const char* nomLabel, const char* cle,
                             const char* texte, int x, int y) {
     Etiquette(GroupBoxMarges, nomLabel, cle, texte, x, y, 60);
     auto* e = new TXebsSkinMaskEdit(GroupBoxMarges);
-    e->setObjectName(QString::fromLatin1(nom));
+    e->setObjectName(VersQString(nom));
     e->SetEditMask("!9,9;0;0");
     e->setGeometry(x + 60, y - 2, 40, 22);
     return e;
   };
   MaskEditHaut = marge("MaskEditHaut", "LabelMargeHaut", "FicPPARMStrHaut", "Haut :", 10, 18);
   MaskEditBas = marge("MaskEditBas", "LabelMargeBas", "FicPPARMStrBas", "Bas :", 10, 38);
-  MaskEditGauche = marge("MaskEditGauche", "LabelMargeGauche", "FicPPARMStrGauche", "Gauche :",
-                         170, 18);
-  MaskEditDroite = marge("MaskEditDroite", "LabelMargeDroite", "FicPPARMStrDroite", "Droite :",
-                         170, 38);
+  MaskEditGauche =
+      marge("MaskEditGauche", "LabelMargeGauche", "FicPPARMStrGauche", "Gauche :", 170, 18);
+  MaskEditDroite =
+      marge("MaskEditDroite", "LabelMargeDroite", "FicPPARMStrDroite", "Droite :", 170, 38);
   MaskEditHaut->OnExit = [this](TXebsSkinEdit&) { EditHautChange(); };
   MaskEditBas->OnExit = [this](TXebsSkinEdit&) { EditBasChange(); };
   MaskEditGauche->OnExit = [this](TXebsSkinEdit&) { EditGaucheChange(); };
@@ -711,13 +718,13 @@ void TFicheParamImpZEM::Construire() {
                        Octet(&P::DateEtHoraire), false, 10, 16, 130);
   NumeroDePage = Case(GroupBoxEntete, "NumeroDePage", "FicpparmNumeroDePage", "Numéro de page",
                       Octet(&P::NumeroDePage), false, 140, 16, 130);
-  NomPeriodeDansTitre = Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
-                             "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false,
-                             10, 38, 260);
+  NomPeriodeDansTitre =
+      Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
+           "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false, 10, 38, 260);
   GroupBoxCouleur = Groupe(t4, "GroupBoxCouleur", "FicpparmGroupBoxCouleur", 290, 3, 286, 64);
   SansFontSur = Radio(GroupBoxCouleur, "SansFontSur", "FicpparmSansFontSur", "Aucune", 10, 16, 130);
-  FontGrisSur = Radio(GroupBoxCouleur, "FontGrisSur", "FicpparmFontGrisSur", "Fond monochrome", 140,
-                      16, 140);
+  FontGrisSur =
+      Radio(GroupBoxCouleur, "FontGrisSur", "FicpparmFontGrisSur", "Fond monochrome", 140, 16, 140);
   TextCouleurSur = Radio(GroupBoxCouleur, "TextCouleurSur", "FicpparmTextEnCouleur",
                          "Texte en couleur", 10, 38, 130);
   FontCouleurSur = Radio(GroupBoxCouleur, "FontCouleurSur", "FicpparmFontEnCouleur",
@@ -740,14 +747,14 @@ void TFicheParamImpZEM::Construire() {
                140, 50, 130);
   IndispoS = Case(GroupBoxIndispo, "IndispoS", "FicpparmIndispoS", "Indisponibilités souples (..)",
                   Octet(&P::IndispoSouples), false, 10, 66, 260);
-  GroupBoxPriorieimp = Groupe(t4, "GroupBoxPriorieimp", "FicpparmGroupBoxPriorieimp", 290, 70,
-                              286, 44);
+  GroupBoxPriorieimp =
+      Groupe(t4, "GroupBoxPriorieimp", "FicpparmGroupBoxPriorieimp", 290, 70, 286, 44);
   LaVitesse = Radio(GroupBoxPriorieimp, "LaVitesse", "FicpparmLaVitesse", "Vitesse", 10, 18, 120);
   LaQualite = Radio(GroupBoxPriorieimp, "LaQualite", "FicpparmLaQualite", "Qualité", 140, 18, 120);
   LaVitesse->OnClick = [](TXeCustomCBRB&) { Champ(&P::Vitesse) = 1; };
   LaQualite->OnClick = [](TXeCustomCBRB&) { Champ(&P::Vitesse) = 0; };
-  GroupBoxMiseEnPage = Groupe(t4, "GroupBoxMiseEnPage", "FicpparmGroupBoxMiseEnPage", 290, 117,
-                              286, 44);
+  GroupBoxMiseEnPage =
+      Groupe(t4, "GroupBoxMiseEnPage", "FicpparmGroupBoxMiseEnPage", 290, 117, 286, 44);
   GrilleDZem = Case(GroupBoxMiseEnPage, "GrilleDZem", "FicpparmGrilleDZem", "Quadrillage ",
                     Octet(&P::Quadrillage), false, 10, 18, 120);
   FinMatin = Case(GroupBoxMiseEnPage, "FinMatin", "FicpparmFinMatin", "Traits de la  mi-journée",
@@ -774,22 +781,23 @@ void TFicheParamImpZEM::Construire() {
   BtnModifierHoraire = Bouton(GroupBoxHoraire, "BtnModifierHoraire",
                               "FicpparmModifierLesHorairesAImprimer", "Modifier les horaires", 0);
   BtnModifierHoraire->setGeometry(140, 34, 135, 25);
-  connect(BtnModifierHoraire, &QAbstractButton::clicked, this, [this] { BtnModifierHoraireClick(); });
-  GroupBoxOptClasse = Groupe(t4, "GroupBoxOptClasse", "FicpparmInfosComplementairesClasse", 290,
-                             164, 286, 106);
+  connect(BtnModifierHoraire, &QAbstractButton::clicked, this,
+          [this] { BtnModifierHoraireClick(); });
+  GroupBoxOptClasse =
+      Groupe(t4, "GroupBoxOptClasse", "FicpparmInfosComplementairesClasse", 290, 164, 286, 106);
   g = GroupBoxOptClasse;
-  ClasseProfPrincipal = Case(g, "ClasseProfPrincipal", "FicpparmClasseProfPrincipal",
-                             "Professeur principal", Octet(&P::SansClasseProfPrincipal), true, 10,
-                             16, 200);
+  ClasseProfPrincipal =
+      Case(g, "ClasseProfPrincipal", "FicpparmClasseProfPrincipal", "Professeur principal",
+           Octet(&P::SansClasseProfPrincipal), true, 10, 16, 200);
   ClasseInfos = Case(g, "ClasseInfos", "FicpparmClasseInfos", "Infos", Octet(&P::Infos, 2), false,
                      210, 16, 70);
   ClassePedaProf = Case(g, "ClassePedaProf", "FicpparmClassePedaProf", "Equipe pédagogique",
                         Octet(&P::SansClassePedaProf), true, 10, 38, 200);
   ClassePeda = Case(g, "ClassePeda", "FicpparmClassePeda", "Matière enseignée",
                     Octet(&P::SansClassePeda), true, 30, 58, 200);
-  ClassePedaHoraire = Case(g, "ClassePedaHoraire", "FicpparmClassePedaHoraire",
-                           "Heures d'enseignement", Octet(&P::SansClassePedaHoraire), true, 30, 78,
-                           200);
+  ClassePedaHoraire =
+      Case(g, "ClassePedaHoraire", "FicpparmClassePedaHoraire", "Heures d'enseignement",
+           Octet(&P::SansClassePedaHoraire), true, 30, 78, 200);
   {
     auto ecrire = ClassePedaProf->OnClick;
     ClassePedaProf->OnClick = [this, ecrire](TXeCustomCBRB& s) {
@@ -798,21 +806,21 @@ void TFicheParamImpZEM::Construire() {
       ClassePedaHoraire->setEnabled(s.Checked());
     };
   }
-  GroupBoxOptProf = Groupe(t4, "GroupBoxOptProf", "FicpparmInfosComplementairesProfesseur", 290,
-                           164, 286, 106);
+  GroupBoxOptProf =
+      Groupe(t4, "GroupBoxOptProf", "FicpparmInfosComplementairesProfesseur", 290, 164, 286, 106);
   g = GroupBoxOptProf;
   ProfHSA = Case(g, "ProfHSA", "FicpparmProfHSA", "HSA", Octet(&P::SansHSA), true, 10, 16, 80);
   ProfAHE = Case(g, "ProfAHE", "FicpparmProfAHE", "AHE", Octet(&P::SansAHE), true, 100, 16, 80);
-  ProfDuree = Case(g, "ProfDuree", "FicpparmProfDuree", "Durée", Octet(&P::SansDuree), true, 190,
-                   16, 80);
+  ProfDuree =
+      Case(g, "ProfDuree", "FicpparmProfDuree", "Durée", Octet(&P::SansDuree), true, 190, 16, 80);
   ProfLeurs = Case(g, "ProfLeurs", "FicpparmLesclassesdontilestprofesseurprincipal",
                    "Les classes dont il est professeur principal", Octet(&P::SansProfLeurs), true,
                    10, 38, 270);
-  ProfInfos = Case(g, "ProfInfos", "FicpparmProfInfos", "Infos", Octet(&P::Infos, 0), false, 10,
-                   58, 80);
-  ProfCompoDesGroupes = Case(g, "ProfCompoDesGroupes", "FicpparmProfCompoDesGroupes",
-                             "Composition des groupes", Octet(&P::SansCompoDesGroupes), true, 10,
-                             78, 250);
+  ProfInfos =
+      Case(g, "ProfInfos", "FicpparmProfInfos", "Infos", Octet(&P::Infos, 0), false, 10, 58, 80);
+  ProfCompoDesGroupes =
+      Case(g, "ProfCompoDesGroupes", "FicpparmProfCompoDesGroupes", "Composition des groupes",
+           Octet(&P::SansCompoDesGroupes), true, 10, 78, 250);
 
   // The dependent boxes of the content groups (besides the activation's).
   const auto suivre = [](TXeSkinCheckBox* maitre, std::vector<QWidget*> esclaves) {
@@ -824,8 +832,8 @@ void TFicheParamImpZEM::Construire() {
   };
   suivre(ContenirProfClasse, {ContenirProfClasseComplet, ContenirProfesseurGroupe});
   suivre(ContenirSalleClasse, {ContenirSalleClasseComplet, ContenirSalleGroupe});
-  suivre(ContenirClasseGroupeOuPartie,
-         {ContenirClasseLibellePartieComplet, ContenirClasseGroupe, ContenirClasseUniquementPartie});
+  suivre(ContenirClasseGroupeOuPartie, {ContenirClasseLibellePartieComplet, ContenirClasseGroupe,
+                                        ContenirClasseUniquementPartie});
   suivre(ContenirClasseProf, {ContenirClasseProfLibelle, ContenirClasseProfAbreviation});
   suivre(ContenirSalleProf, {ContenirSalleProfLibelle, ContenirSalleProfAbreviation});
 
@@ -863,15 +871,17 @@ void TFicheParamImpZEM::Textes() {
   XebsSkinTabSheet3->SetCaption(TexteFiche("FicpparmTabbedNoteBookPages2"));
   XebsSkinTabSheet4->SetCaption(TexteFiche("FicpparmTabbedNoteBookPages3"));
   RadioBtnSelection->SetCaption(TexteFiche("FicpparmSelection") + "  (" +
-                                std::to_string(U::NombreRessourcesAImprimer(U::ChoixSelection)) + ")");
+                                std::to_string(U::NombreRessourcesAImprimer(U::ChoixSelection)) +
+                                ")");
   RadioBtnExtraction->SetCaption(TexteFiche("FicpparmExtraction") + " (" +
                                  std::to_string(U::NombreRessourcesAImprimer(U::ChoixExtraction)) +
                                  ")");
   RadioBtnTotalite->SetCaption(TexteFiche("FicpparmTout") + " (" +
                                std::to_string(U::NombreRessourcesAImprimer(U::ChoixTout)) + ")");
   Visualisation1->SetLibellePiedDePage(TexteFiche("WinConstPiedDePage"));
-  Visualisation1->SetItems1({TexteFiche("FicpparmTLun"), TexteFiche("FicpparmMar"), TexteFiche("FicpparmMer"),
-                             TexteFiche("FicpparmJeu"), TexteFiche("FicpparmVen"), TexteFiche("FicpparmSam")});
+  Visualisation1->SetItems1({TexteFiche("FicpparmTLun"), TexteFiche("FicpparmMar"),
+                             TexteFiche("FicpparmMer"), TexteFiche("FicpparmJeu"),
+                             TexteFiche("FicpparmVen"), TexteFiche("FicpparmSam")});
 }
 
 void TFicheParamImpZEM::FormCreate() {
@@ -895,10 +905,12 @@ void TFicheParamImpZEM::FormCreate() {
   if (liste == 5) contenu = OccupationSalles() ? nullptr : ContenuSalles;
   if (liste == 6) {
     const std::uint8_t g = GenreRessourceImprimee();
-    contenu = g == 0 ? static_cast<QWidget*>(ContenuProfesseurs) : g == 4 ? ContenuSalles : ContenuClasses;
+    contenu = g == 0   ? static_cast<QWidget*>(ContenuProfesseurs)
+              : g == 4 ? ContenuSalles
+                       : ContenuClasses;
   }
-  for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs), static_cast<QWidget*>(ContenuClasses),
-                     static_cast<QWidget*>(ContenuSalles)}) {
+  for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs),
+                     static_cast<QWidget*>(ContenuClasses), static_cast<QWidget*>(ContenuSalles)}) {
     g->move(5, periodes ? 147 : 72);
     if (g != contenu) g->hide();
   }
@@ -906,12 +918,13 @@ void TFicheParamImpZEM::FormCreate() {
                      liste == 1 ? static_cast<QWidget*>(GroupBoxRemplacement) : nullptr,
                      XeSkinGroupBoxEnteteEtPiedDePage},
                     3);
-  for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs), static_cast<QWidget*>(ContenuClasses),
-                     static_cast<QWidget*>(ContenuSalles)})
+  for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs),
+                     static_cast<QWidget*>(ContenuClasses), static_cast<QWidget*>(ContenuSalles)})
     g->show();
   if (liste == 2 || liste == 3)
     GroupBoxOptClasse->move(290, std::max(GroupBoxPriorieimp->geometry().bottom(),
-                                          GroupBoxMiseEnPage->geometry().bottom()) + 3);
+                                          GroupBoxMiseEnPage->geometry().bottom()) +
+                                     3);
   bas = std::max({bas, 240, GroupBoxOptClasse->geometry().bottom() + 3});
   // The groups of the "Données à imprimer" give way for the courses.
   const int haut = liste == 6 ? 89 : 134;
@@ -956,8 +969,9 @@ void TFicheParamImpZEM::FormShow() {
   TZemPrinter& p = ZemPrinter();
   const std::vector<std::string>& imprimantes = p.GetPrinters();
   const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(
-      i >= 0 && static_cast<std::size_t>(i) < imprimantes.size() ? VersQString(imprimantes[static_cast<std::size_t>(i)]) : QString());
+  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
+                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
+                                : QString());
   int l = 0, h = 0;
   std::string papier;
   p.RecupereFormatPapier(l, h, papier);
@@ -969,10 +983,11 @@ void TFicheParamImpZEM::FormShow() {
   ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
   ComboBoxNumCopiesChange();
   const std::uint8_t liste = TypeListeCourante();
-  const bool mailer = WinAffichage::GroupeDeTravailCourant == 3 &&
-                      ((liste == 1 && AffichageCourant("PROF") == 4) ||
-                       (liste == 6 && AffichageCourant("COURS") == 3 && GenreRessourceImprimee() == 0) ||
-                       (liste == 3 && AffichageCourant("ELEVE") == 4));
+  const bool mailer =
+      WinAffichage::GroupeDeTravailCourant == 3 &&
+      ((liste == 1 && AffichageCourant("PROF") == 4) ||
+       (liste == 6 && AffichageCourant("COURS") == 3 && GenreRessourceImprimee() == 0) ||
+       (liste == 3 && AffichageCourant("ELEVE") == 4));
   BtnImprimerMailer->setVisible(mailer);
   int droite = XebsSkinPageControl1->geometry().right() + 1;
   for (TXebsSkinButton* b : {BtnImprimerMailer, BtnImprimer, BtnPrevoir, BtnAnnuler}) {
@@ -985,7 +1000,8 @@ void TFicheParamImpZEM::FormShow() {
 void TFicheParamImpZEM::FormActivate() {
   const bool tout = U::NombreRessourcesAImprimer(U::ChoixTout) != 0;
   for (TXebsSkinButton* b : {BtnImprimer, BtnPrevoir, BtnImprimerMailer}) b->setEnabled(tout);
-  const std::array<TXeSkinGroupBox*, 3> groupes = {ContenuProfesseurs, ContenuClasses, ContenuSalles};
+  const std::array<TXeSkinGroupBox*, 3> groupes = {ContenuProfesseurs, ContenuClasses,
+                                                   ContenuSalles};
   for (TXeSkinGroupBox* g : groupes) {
     g->hide();
     for (auto* w : g->findChildren<TXeCustomCBRB*>())
@@ -1010,9 +1026,9 @@ void TFicheParamImpZEM::FormActivate() {
   };
   const auto eClasses = [&] {
     ContenuClasses->show();
-    activer({ContenirClasseMatiere, ContenirClassePond, ContenirClasseAlt, ContenirClasseLibelleCours,
-             ContenirClasseProf, ContenirClasseProfLibelle, ContenirClasseProfAbreviation,
-             ContenirClasseSalle});
+    activer({ContenirClasseMatiere, ContenirClassePond, ContenirClasseAlt,
+             ContenirClasseLibelleCours, ContenirClasseProf, ContenirClasseProfLibelle,
+             ContenirClasseProfAbreviation, ContenirClasseSalle});
     sites(ContenirClasseSite);
   };
   const auto eSalles = [&] {
@@ -1071,7 +1087,8 @@ void TFicheParamImpZEM::FormActivate() {
           titre = "FicPParmZemSalle";
         }
         break;
-      default: break;
+      default:
+        break;
     }
   } else if (gl == 7) {
     GroupBoxChoix->hide();
@@ -1096,7 +1113,8 @@ void TFicheParamImpZEM::FormActivate() {
         if (WinSalle::NombreDOccurencesSalleCourante() == 1) eSalles();
         titre = "FicPParmZemSalle";
         break;
-      default: break;
+      default:
+        break;
     }
     suffixe = " - " + WinPrZem::NomRessourceGrilleZoom();
   } else {
@@ -1142,11 +1160,12 @@ void TFicheParamImpZEM::ChargerCases(std::initializer_list<TXeSkinCheckBox*> cas
 
 void TFicheParamImpZEM::AppliquerPeriodes() {
   const bool parPeriode = BtnAnneeCompleteAvecSeparement->Checked();
-  for (QWidget* w : {static_cast<QWidget*>(CheckBoxPriorite1), static_cast<QWidget*>(CheckBoxPriorite2),
-                     static_cast<QWidget*>(Indispo), static_cast<QWidget*>(Voeux),
-                     static_cast<QWidget*>(IndispoS)})
+  for (QWidget* w : {static_cast<QWidget*>(CheckBoxPriorite1),
+                     static_cast<QWidget*>(CheckBoxPriorite2), static_cast<QWidget*>(Indispo),
+                     static_cast<QWidget*>(Voeux), static_cast<QWidget*>(IndispoS)})
     w->setEnabled(parPeriode);
-  CheckBoxLegendeRemplacement->setEnabled(parPeriode && (Reglages().Priorite1 == 1 || Reglages().Priorite2 == 1));
+  CheckBoxLegendeRemplacement->setEnabled(parPeriode &&
+                                          (Reglages().Priorite1 == 1 || Reglages().Priorite2 == 1));
 }
 
 void TFicheParamImpZEM::AffecterLesValeurs() {
@@ -1193,7 +1212,9 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   if (choix == 0 && nombres[0] == 0) choix = 1;
   if (choix == 1 && nombres[1] == 0) choix = 2;
   if (choix > 2) choix = 2;
-  (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
+  (choix == 0   ? RadioBtnSelection
+   : choix == 1 ? RadioBtnExtraction
+                : RadioBtnTotalite)
       ->SetChecked(true);
   U::ChoixRessourcesImprimees = choix;
   Champ(&P::DonneesAImprimer) = choix;
@@ -1210,9 +1231,10 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   if (PeriodesAffichees()) {
     AppliquerPeriodes();
   } else {
-    for (QWidget* w : {static_cast<QWidget*>(CheckBoxPriorite1), static_cast<QWidget*>(CheckBoxPriorite2),
-                       static_cast<QWidget*>(CheckBoxLegendeRemplacement), static_cast<QWidget*>(Indispo),
-                       static_cast<QWidget*>(Voeux), static_cast<QWidget*>(IndispoS)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CheckBoxPriorite1), static_cast<QWidget*>(CheckBoxPriorite2),
+          static_cast<QWidget*>(CheckBoxLegendeRemplacement), static_cast<QWidget*>(Indispo),
+          static_cast<QWidget*>(Voeux), static_cast<QWidget*>(IndispoS)})
       w->setEnabled(liste != 3 || (w != Indispo && w != Voeux && w != IndispoS));
   }
   // 5. Colours, marks, header, lines.
@@ -1257,15 +1279,17 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
                 ContenirProfLibelleCours});
   const bool legende = CheckBoxLegendeRemplacement->isEnabled();
   ChargerCases({CheckBoxPriorite1, CheckBoxPriorite2, CheckBoxLegendeRemplacement});
-  CheckBoxLegendeRemplacement->setEnabled(legende &&
-                                          (CheckBoxPriorite1->Checked() || CheckBoxPriorite2->Checked()));
+  CheckBoxLegendeRemplacement->setEnabled(
+      legende && (CheckBoxPriorite1->Checked() || CheckBoxPriorite2->Checked()));
   ChargerCases({ContenirClasseSalle, ContenirClasseGroupeOuPartie, ContenirClasseMatiere,
                 ContenirClasseProf, ContenirClassePond, ContenirClasseAlt,
-                ContenirClasseLibellePartieComplet, ContenirClasseSite, ContenirClasseLibelleCours});
+                ContenirClasseLibellePartieComplet, ContenirClasseSite,
+                ContenirClasseLibelleCours});
   (Champ(&P::ClasseProfAbreviation) ? ContenirClasseProfAbreviation : ContenirClasseProfLibelle)
       ->SetChecked(true);
   ChargerCases({ContenirProfesseurGroupe, ContenirSalleGroupe});
-  if ((SlotCourant() == 1 || SlotCourant() == 2) && Champ(&P::GroupePrecise) == 0 && Champ(&P::UniquementParties) == 0)
+  if ((SlotCourant() == 1 || SlotCourant() == 2) && Champ(&P::GroupePrecise) == 0 &&
+      Champ(&P::UniquementParties) == 0)
     Champ(&P::GroupePrecise) = 1;
   if (liste != 4) {
     if (Champ(&P::GroupePrecise))
@@ -1281,9 +1305,9 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   // 9. Layout.
   Visualisation1->SetNombreX(Champ(&P::NombreX));
   Visualisation1->SetNombreY(Champ(&P::NombreY));
-  const std::array<TXeFlatBoutonImage*, 8> boutons = {SpeedButton1X1, SpeedButton2X1, SpeedButton1X2,
-                                                      SpeedButton3X1, SpeedButton1X3, SpeedButton2X2,
-                                                      SpeedButton3X2, SpeedButton2X3};
+  const std::array<TXeFlatBoutonImage*, 8> boutons = {
+      SpeedButton1X1, SpeedButton2X1, SpeedButton1X2, SpeedButton3X1,
+      SpeedButton1X3, SpeedButton2X2, SpeedButton3X2, SpeedButton2X3};
   for (std::size_t i = 0; i < boutons.size(); ++i)
     boutons[i]->SetEnfonce(Dispositions[i].X == Champ(&P::NombreX) &&
                            Dispositions[i].Y == Champ(&P::NombreY));
@@ -1321,16 +1345,16 @@ void TFicheParamImpZEM::NomDuFontRemplir() {
   std::vector<std::string> polices = ZemPrinter().GetFonts();
   std::sort(polices.begin(), polices.end());
   for (const std::string& p : polices) NomDuFont->AjouterElement(p);
-  const std::string nom = Champ(&P::NomPolice).empty() ? std::string("Arial")
-                                                        : Champ(&P::NomPolice).str();
+  const std::string nom =
+      Champ(&P::NomPolice).empty() ? std::string("Arial") : Champ(&P::NomPolice).str();
   FicPParm::ChoisirElement(*NomDuFont, nom, 0);
   Champ(&P::NomPolice) = NomDuFont->Text();
 }
 
 void TFicheParamImpZEM::ChargerImagesDisposition(bool Portrait) {
-  const std::array<TXeFlatBoutonImage*, 8> boutons = {SpeedButton1X1, SpeedButton2X1, SpeedButton1X2,
-                                                      SpeedButton3X1, SpeedButton1X3, SpeedButton2X2,
-                                                      SpeedButton3X2, SpeedButton2X3};
+  const std::array<TXeFlatBoutonImage*, 8> boutons = {
+      SpeedButton1X1, SpeedButton2X1, SpeedButton1X2, SpeedButton3X1,
+      SpeedButton1X3, SpeedButton2X2, SpeedButton3X2, SpeedButton2X3};
   for (std::size_t i = 0; i < boutons.size(); ++i)
     boutons[i]->ChargerGlyphe(Portrait ? Dispositions[i].Portrait : Dispositions[i].Paysage);
 }
@@ -1347,7 +1371,8 @@ void TFicheParamImpZEM::Disposition(TXeFlatBoutonImage* Bouton, int X, int Y) {
 
 void TFicheParamImpZEM::Orienter(bool Portrait) {
   ZemPrinter().SetOrientation(Portrait ? 0 : 1);
-  const TVisualisation::TFormat voulu = Portrait ? TVisualisation::Portrait : TVisualisation::Paysage;
+  const TVisualisation::TFormat voulu =
+      Portrait ? TVisualisation::Portrait : TVisualisation::Paysage;
   if (Visualisation1->Format != voulu) {
     ChargerImagesDisposition(Portrait);
     Visualisation1->SetFormat(voulu);
@@ -1381,8 +1406,10 @@ void TFicheParamImpZEM::Marge(TXebsSkinMaskEdit* Edit, int Cote) {
   const bool verticale = Cote <= 1;
   const int cote = verticale == portrait ? vis.HauteurPage : vis.LargeurPage;
   const std::int32_t limite = cote * 2 / 3;
-  const int opposee = Cote == 0 ? vis.MargeBas : Cote == 1 ? vis.MargeHaut
-                      : Cote == 2 ? vis.MargeDroite : vis.MargeGauche;
+  const int opposee = Cote == 0   ? vis.MargeBas
+                      : Cote == 1 ? vis.MargeHaut
+                      : Cote == 2 ? vis.MargeDroite
+                                  : vis.MargeGauche;
   if (limite < v + opposee) {
     v = limite - opposee;
     Edit->SetText(TexteMarge(v));
@@ -1427,13 +1454,15 @@ void TFicheParamImpZEM::LeJourALaFin1Change() {
 }
 
 void TFicheParamImpZEM::DebutHeure1Change() {
-  if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) FinHeure->SetItemIndex(DebutHeure->ItemIndex());
+  if (FinHeure->ItemIndex() < DebutHeure->ItemIndex())
+    FinHeure->SetItemIndex(DebutHeure->ItemIndex());
   Champ(&P::HeureDebut) = DebutHeure->ItemIndex();
   Champ(&P::HeureFin) = FinHeure->ItemIndex();
 }
 
 void TFicheParamImpZEM::FinHeure1Change() {
-  if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) DebutHeure->SetItemIndex(FinHeure->ItemIndex());
+  if (FinHeure->ItemIndex() < DebutHeure->ItemIndex())
+    DebutHeure->SetItemIndex(FinHeure->ItemIndex());
   Champ(&P::HeureDebut) = DebutHeure->ItemIndex();
   Champ(&P::HeureFin) = FinHeure->ItemIndex();
 }
@@ -1526,23 +1555,25 @@ void TFicheParamImpZEM::BtnPrevoir1Click() {
 void TFicheParamImpZEM::BtnImprimerMailerClick() {
   if (Champ(&P::NombreX) != 1 || Champ(&P::NombreY) != 1) {
     SetModalResult(mrNone);
-    VclDialogue::AfficherMessage(true, TexteFiche("FicpparmZemParPageSuperieurAUn"), "Erreur", gmMessage,
-                                 BoutonsDeValeur(1u << mdbOk));
+    VclDialogue::AfficherMessage(true, TexteFiche("FicpparmZemParPageSuperieurAUn"), "Erreur",
+                                 gmMessage, BoutonsDeValeur(1u << mdbOk));
     return;
   }
   if (FicParamImpZEM::AucunDestinataire(U::FiltreAvecEMail)) {
     SetModalResult(mrNone);
     const char* cle = TypeListeCourante() != 3 ? "FicpparmAucunEmailProfSaisi"
-                      : FicParamImpZEM::AucunDestinataire(U::FiltreAucun) ? "FicpparmElevesSansClasse"
-                                                                          : "FicpparmAucunEmailEleveSaisi";
-    VclDialogue::AfficherMessage(true, TexteFiche(cle), TexteFiche("FicpparmEnvoiImpossible"), gmInformation,
-                                 BoutonsDeValeur(1u << mdbOk));
+                      : FicParamImpZEM::AucunDestinataire(U::FiltreAucun)
+                          ? "FicpparmElevesSansClasse"
+                          : "FicpparmAucunEmailEleveSaisi";
+    VclDialogue::AfficherMessage(true, TexteFiche(cle), TexteFiche("FicpparmEnvoiImpossible"),
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
     return;
   }
-  const bool confirme = FicParamImpZEM::ChoisirEnvoi
-                            ? FicParamImpZEM::ChoisirEnvoi()
-                            : FicDialoguePublipostage::Executer(true, FicParamImpZEM::PreparerDialogueEnvoi,
-                                                                FicParamImpZEM::LireChoixEnvoi);
+  const bool confirme =
+      FicParamImpZEM::Services.ChoisirEnvoi
+          ? FicParamImpZEM::Services.ChoisirEnvoi()
+          : FicDialoguePublipostage::Executer(true, FicParamImpZEM::PreparerDialogueEnvoi,
+                                              FicParamImpZEM::LireChoixEnvoi);
   if (!confirme) {
     SetModalResult(mrNone);
     return;
@@ -1565,7 +1596,8 @@ namespace FicParamImpZEM {
 bool AucunDestinataire(std::uint8_t Filtre) {
   if (TypeListeCourante() == 3) {
     if (!WinPrZem::ServicesImpression.ElevesAImprimer) return true;
-    const std::vector<WinPrZem::TEleveImprime> eleves = WinPrZem::ServicesImpression.ElevesAImprimer();
+    const std::vector<WinPrZem::TEleveImprime> eleves =
+        WinPrZem::ServicesImpression.ElevesAImprimer();
     if (Filtre == U::FiltreAucun) return eleves.empty();
     for (const WinPrZem::TEleveImprime& e : eleves)
       if (WinPrZem::EleveJoignable(e.Eleve) == (Filtre == U::FiltreAvecEMail)) return false;
@@ -1580,10 +1612,11 @@ void PreparerDialogueEnvoi(TFicheDialoguePublipostage& Dialogue) {
   const bool tousJoignables = AucunDestinataire(U::FiltreSansEMail);
   Dialogue.RadioGroupCourrier->SetCaption(
       TexteFiche(eleves ? "FicpparmTitreGroupBoxEleves" : "FicpparmTitreGroupBoxProf"));
-  Dialogue.ChoixDouble->SetCaption(TexteFiche(eleves ? "FicpparmRadioImprimerEleves" : "FicpparmRadioImprimerProf"));
-  Dialogue.ChoixMail->SetCaption(
-      TexteFiche(eleves ? (tousJoignables ? "FicpparmRadioEmailEleves" : "FicpparmRadioEmailImprimerEleves")
-               : (tousJoignables ? "FicpparmRadioEmailProf" : "FicpparmRadioEmailImprimerProf")));
+  Dialogue.ChoixDouble->SetCaption(
+      TexteFiche(eleves ? "FicpparmRadioImprimerEleves" : "FicpparmRadioImprimerProf"));
+  Dialogue.ChoixMail->SetCaption(TexteFiche(
+      eleves ? (tousJoignables ? "FicpparmRadioEmailEleves" : "FicpparmRadioEmailImprimerEleves")
+             : (tousJoignables ? "FicpparmRadioEmailProf" : "FicpparmRadioEmailImprimerProf")));
   Dialogue.ButtonRetour->SetCaption(TexteFiche("FicpparmRetour"));
   Dialogue.ButtonImprimer->SetCaption(TexteFiche("FicpparmImprimer"));
   (VclPrevi::ImprimerTout ? Dialogue.ChoixDouble : Dialogue.ChoixMail)->SetChecked(true);
@@ -1596,7 +1629,7 @@ void LireChoixEnvoi(TFicheDialoguePublipostage& Dialogue) {
 }
 
 int AfficherFenetre() {
-  if (Afficher) return Afficher();
+  if (Services.Afficher) return Services.Afficher();
   TFicheParamImpZEM fiche;
   return fiche.ShowModal();
 }
@@ -1644,6 +1677,9 @@ void Enregistrer() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("FicParamImpZEM::Services", "zem_print_framework", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesFicParamImpZEM, ChoisirEnvoi),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesFicParamImpZEM, Afficher)});
   WinPrZem::InitialiserImpression();
   for (const TDefDisposition& d : Dispositions) {
     Patienc2::EnregistrerGraphique(d.Paysage, ImageDisposition(false, d.X, d.Y));

@@ -48,8 +48,7 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   TXeSkinGroupBox* GroupBoxChoix;
   TXeRadioButton *RadioBtnSelection, *RadioBtnExtraction, *RadioBtnTotalite;
   TXebsSkinPageControl* XebsSkinPageControl1;
-  TXebsSkinTabSheet *XebsSkinTabSheet1, *XebsSkinTabSheet2, *XebsSkinTabSheet3,
-      *XebsSkinTabSheet4;
+  TXebsSkinTabSheet *XebsSkinTabSheet1, *XebsSkinTabSheet2, *XebsSkinTabSheet3, *XebsSkinTabSheet4;
 
   // "Contenu".
   TXeSkinGroupBox* GroupBoxPlageImpression;
@@ -176,13 +175,14 @@ bool AucunDestinataire(std::uint8_t Filtre);
 void PreparerDialogueEnvoi(TFicheDialoguePublipostage& Dialogue);
 void LireChoixEnvoi(TFicheDialoguePublipostage& Dialogue);
 
-// The send-choice dialog shown (replaceable for the tests); true when
-// confirmed.
-inline std::function<bool()> ChoisirEnvoi;
-
-// The window shown once and its result: 1 print, 6 preview, 2 nothing.
-// Replaceable for the tests.
-inline std::function<int()> Afficher;
+struct TServicesFicParamImpZEM {
+  // The send-choice dialog; none: the dialog shown. True when confirmed.
+  std::function<bool()> ChoisirEnvoi;
+  // The window shown once and its result (1 print, 6 preview, 2 nothing);
+  // none: the window.
+  std::function<int()> Afficher;
+};
+inline TServicesFicParamImpZEM Services;
 // The least loop of a timetable print from the menus: the window, then the
 // run of its result; after a preview the window again.
 void ImprimerEmploisDuTemps();

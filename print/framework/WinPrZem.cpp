@@ -770,6 +770,7 @@ void Terminer() {
 #include <optional>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -829,16 +830,17 @@ struct TPositionsRun {
 class TDossierCourriel {
  public:
   TDossierCourriel()
-      : ecrivain_(U::Services.EnregistrerImagePage), exporter_(U::ExporterPages),
+      : ecrivain_(U::Services.EnregistrerImagePage),
+        exporter_(U::ExporterPages),
         ancien_(DossierImagesCourriel) {
     dossier_.emplace();
     if (!dossier_->isValid()) {
       dossier_.reset();
       return;
     }
-    QFile::setPermissions(dossier_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner);
-    DossierImagesCourriel = PagesDeCode::Utf8VersAnsi(dossier_->path().toStdString());
+    QFile::setPermissions(dossier_->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    DossierImagesCourriel = PagesDeCode::Utf16VersAnsi(dossier_->path().toStdU16String());
     U::ExporterPages = true;
     U::Services.EnregistrerImagePage = [](const QImage& Image, const U::TPageExportee& Page) {
       EcrireImagePage(Image, Page);
@@ -867,9 +869,9 @@ class TDossierCourriel {
     // At 100 dots an inch, as the program's other mailed pages: a page at
     // the printer's resolution would weigh megabytes.
     const int dpi = std::max(1, ZemPrinter().Resolution());
-    const QImage image =
-        dpi > 100 ? Image.scaledToWidth(std::max(1, Image.width() * 100 / dpi), Qt::SmoothTransformation)
-                  : Image;
+    const QImage image = dpi > 100 ? Image.scaledToWidth(std::max(1, Image.width() * 100 / dpi),
+                                                         Qt::SmoothTransformation)
+                                   : Image;
     VclQrReport::ImageEnGif(image, nom, premiere ? 1 : 2);
     if (premiere) PiecesJointes.push_back(nom);
   }
@@ -971,8 +973,8 @@ void EnvoyerCourriels(const TRessourceRun& r, TCourrierHTML& Courriel) {
   }
   for (const TDestinataire& x : d) {
     PreparerCourriel(x.Nom, x.Adresse, proprietaire, PiecesJointes, Courriel);
-    const bool envoye = ServicesImpression.Envoyer ? ServicesImpression.Envoyer(Courriel)
-                                                   : Courriel.Envoyer();
+    const bool envoye =
+        ServicesImpression.Envoyer ? ServicesImpression.Envoyer(Courriel) : Courriel.Envoyer();
     if (envoye) continue;
     std::string texte = Traduction::Traduire("FicCtrlsEmailPasEnvoyeA") + " " + x.Adresse + "\n";
     for (const char* cle : {"FicCtrlsEmailPasEnvoyeLigne1", "FicCtrlsEmailPasEnvoyeLigne2",
@@ -993,8 +995,7 @@ bool Interrompu() {
   if (RegenerationWebEnCours) return false;
   const TFenetrePatience* p = Patience();
   if (p && p->EstInterrompu()) return true;
-  return !Dest().SurImprimante() && !Dest().SurEmail() && !U::ExporterPages &&
-         !U::ContinuerApercu;
+  return !Dest().SurImprimante() && !Dest().SurEmail() && !U::ExporterPages && !U::ContinuerApercu;
 }
 
 }  // namespace
@@ -1010,9 +1011,9 @@ void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
                       TCourrierHTML& Courriel) {
   Courriel.NomDestinataire = NomDestinataire(Nom);
   Courriel.AdresseDestinataire = Adresse;
-  Courriel.Sujet = (Traduction::Traduire("WinPrZemEmploiDuTempsDe") + " " +
-                    SansControles(Proprietaire))
-                       .substr(0, 100);
+  Courriel.Sujet =
+      (Traduction::Traduire("WinPrZemEmploiDuTempsDe") + " " + SansControles(Proprietaire))
+          .substr(0, 100);
   Courriel.Lignes.clear();
   Courriel.PiecesJointes = Pieces;
 }
@@ -1050,8 +1051,9 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
       return;
     }
   }
-  const std::size_t copies =
-      Valeurs.MemeGrilleSurPage ? static_cast<std::size_t>(std::max(1, U::NombreX * U::NombreY)) : 1;
+  const std::size_t copies = Valeurs.MemeGrilleSurPage
+                                 ? static_cast<std::size_t>(std::max(1, U::NombreX * U::NombreY))
+                                 : 1;
   bool imprime = false;
   // Where the page being drawn began: the first timetable on it and the
   // counter then, for a redraw at a new zoom.
@@ -1074,10 +1076,9 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     U::RessourceImprimee = static_cast<std::int32_t>(r.Ressource);
     U::EleveImprime = static_cast<std::int32_t>(r.Eleve);
     if (r.Eleve != 0) WinEleve::Unite().AllerA(r.Eleve);
-    const bool derniere =
-        derniereCopie && (email || RegenerationWebEnCours ||
-                          (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
-                                             : k / copies + 1 == liste.size()));
+    const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
+                                            (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
+                                                               : k / copies + 1 == liste.size()));
     if (DebuterEmploiDuTemps(ColonneSurPage == 0 && LigneSurPage == 0 ? 0 : 1, 0)) {
       if (ServicesImpression.DessinerCoursEtComplements)
         ServicesImpression.DessinerCoursEtComplements();
@@ -1198,16 +1199,25 @@ bool ImprimerSelonAffichage() {
     U::ChoixRessourcesImprimees = U::ChoixSelection;
   } else {
     switch (WinAffichage::TypeListeAffichee) {
-      case 1: genre = U::GenreProfesseur; break;
+      case 1:
+        genre = U::GenreProfesseur;
+        break;
       case 2:
-      case 3: genre = U::GenreClasse; break;
-      case 4: genre = U::GenreGroupe; break;
-      case 5: genre = U::GenreSalle; break;
+      case 3:
+        genre = U::GenreClasse;
+        break;
+      case 4:
+        genre = U::GenreGroupe;
+        break;
+      case 5:
+        genre = U::GenreSalle;
+        break;
       case 6:
         genre = GenreRessourceGrilleZoom();
         U::ChoixRessourcesImprimees = U::ChoixSelection;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (genre) ImprimerGenre(*genre);
@@ -1231,8 +1241,8 @@ void ImprimerEmploisDuTemps() {
                     : Dest().SurEmail()    ? "WinPrZemImpressionMailEnCours"
                                            : "WinPrZemVeuillezPatienter";
   const bool apercu = !Dest().SurImprimante() && !Dest().SurEmail();
-  PatieImp::PatienterImpression(Traduction::Traduire(cle), [] { ImprimerSelonAffichage(); },
-                                apercu, apercu);
+  PatieImp::PatienterImpression(
+      Traduction::Traduire(cle), [] { ImprimerSelonAffichage(); }, apercu, apercu);
 }
 
 void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers) {
@@ -1266,10 +1276,18 @@ void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers) {
     U::SemaineActualisee = f.Actualise;
     FichierRegenere = f;
     switch (f.Genre) {
-      case 0: WinProfesseur::Unite().AllerA(f.Ressource); break;
-      case 1: WinClasse::Unite().AllerA(f.Ressource); break;
-      case 2: WinSalle::Unite().AllerA(f.Ressource); break;
-      default: WinEleve::Unite().AllerA(f.Ressource); break;
+      case 0:
+        WinProfesseur::Unite().AllerA(f.Ressource);
+        break;
+      case 1:
+        WinClasse::Unite().AllerA(f.Ressource);
+        break;
+      case 2:
+        WinSalle::Unite().AllerA(f.Ressource);
+        break;
+      default:
+        WinEleve::Unite().AllerA(f.Ressource);
+        break;
     }
     ImprimerSelonAffichage();
   }
@@ -1277,17 +1295,27 @@ void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers) {
 
 void LancerRegenerationWeb(const std::vector<TFichierWeb>& Fichiers) {
   TPositionsRun positions;
-  PatieImp::PatienterImpression(Traduction::Traduire("WinPrZemVeuillezPatienter"),
-                                [&Fichiers] {
-                                  if (TFenetrePatience* p = Patience())
-                                    p->SetValeurMax(static_cast<std::int32_t>(Fichiers.size()));
-                                  RegenererFichiersWeb(Fichiers);
-                                },
-                                true, true);
+  PatieImp::PatienterImpression(
+      Traduction::Traduire("WinPrZemVeuillezPatienter"),
+      [&Fichiers] {
+        if (TFenetrePatience* p = Patience())
+          p->SetValeurMax(static_cast<std::int32_t>(Fichiers.size()));
+        RegenererFichiersWeb(Fichiers);
+      },
+      true, true);
 }
 
 void InitialiserImpression() {
   Traduction::AjouterTextes(TextesImpression);
+  Crochets::Declarer(
+      "WinPrZem::ServicesImpression", "zem_print_pages", ServicesImpression,
+      {ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, ElevesAImprimer),
+       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
+       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
+       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, DessinerCoursEtComplements),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Envoyer),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Connecter),
+       ZEM_CROCHET(TServicesImpressionEmploiDuTemps, ChoixEnvoi, "FicParamImpZEM")});
   GenreDeLaRun = 0;
   CompteurPages = 0;
   PiecesJointes.clear();

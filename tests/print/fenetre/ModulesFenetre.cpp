@@ -22,13 +22,23 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener(
-      {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
-       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGroupes(),
-       ModulesServices(), ModulesRencontres(), ModulesGrilles(), ModulesControles(),
-       ModulesControlesEcrans(), ModulesMail(),
-       {{"XeSkinData", XeSkinData::Initialiser, LibererHabillages}},
-       ModulesImpression()});
+  return Modules::Concatener({ModulesFramework(),
+                              ModulesNoyau(),
+                              ModulesStore(),
+                              ModulesModel(),
+                              ModulesParametres(),
+                              ModulesRessources(),
+                              ModulesCours(),
+                              ModulesRelations(),
+                              ModulesGroupes(),
+                              ModulesServices(),
+                              ModulesRencontres(),
+                              ModulesGrilles(),
+                              ModulesControles(),
+                              ModulesControlesEcrans(),
+                              ModulesMail(),
+                              {{"XeSkinData", XeSkinData::Initialiser, LibererHabillages}},
+                              ModulesImpression()});
 }
 
 }  // namespace zem::tests

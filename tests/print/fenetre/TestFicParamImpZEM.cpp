@@ -74,7 +74,7 @@ class Fenetre : public ::testing::Test {
     U::ChoixRessourcesImprimees = U::ChoixSelection;
     WinPParm::GenreImpressionCourant = 0;
     WinPrZem::ServicesImpression = {};
-    FicParamImpZEM::ChoisirEnvoi = nullptr;
+    FicParamImpZEM::Services.ChoisirEnvoi = nullptr;
     FicParamImpZEM::DernierOnglet = 0;
     ZemPrinter().SetOrientation(0);
   }
@@ -124,21 +124,27 @@ TEST_F(Fenetre, EachKindOfTimetableShowsItsContentItsTitleAndItsMailButton) {
   };
   const Cas cas[] = {
       {"teachers", {3, 1, 2, 0, "PROF", 4}, "ContenuProfesseurs", "FicPParmZemProf", true},
-      {"teachers outside the data group", {2, 1, 2, 0, "PROF", 4}, "ContenuProfesseurs",
-       "FicPParmZemProf", false},
+      {"teachers outside the data group",
+       {2, 1, 2, 0, "PROF", 4},
+       "ContenuProfesseurs",
+       "FicPParmZemProf",
+       false},
       {"classes", {3, 2, 3, 2, "CLA", 4}, "ContenuClasses", "FicPParmZemClasse", false},
       {"groups", {3, 4, 5, 1, "GROUPE", 4}, "ContenuClasses", "FicPParmZemGroupe", false},
       {"rooms", {3, 5, 6, 4, "SALLE", 3}, "ContenuSalles", "FicPParmZemSalle", false},
       {"rooms' occupation", {3, 5, 6, 4, "SALLE", 2}, "", "FicPParmZemOccupationSalle", false},
       {"students", {3, 3, 4, 255, "ELEVE", 4}, "ContenuClasses", "FicPParmZemEleve", true},
-      {"absences group, classes", {6, 2, 3, 2, "CLA", 4}, "ContenuClasses",
-       "FicPParmZemClasseCours", false},
+      {"absences group, classes",
+       {6, 2, 3, 2, "CLA", 4},
+       "ContenuClasses",
+       "FicPParmZemClasseCours",
+       false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     F& f = Ouvrir(c.ecran);
     for (TXeSkinGroupBox* g : {f.ContenuProfesseurs, f.ContenuClasses, f.ContenuSalles})
-      EXPECT_EQ(g->isVisibleTo(&f), g->objectName() == QString::fromLatin1(c.contenu))
+      EXPECT_EQ(g->isVisibleTo(&f), g->objectName() == VersQString(c.contenu))
           << DepuisQString(g->objectName());
     EXPECT_EQ(f.Caption(), Texte(c.titre));
     EXPECT_EQ(f.BtnImprimerMailer->isVisibleTo(&f), c.mailer);
@@ -163,7 +169,7 @@ TEST_F(Fenetre, TheCoursesGridTakesTheKindOfItsZoomGridsResource) {
     F& f = Ouvrir({3, 6, 7, 255, "COURS", 3});
     EXPECT_FALSE(f.GroupBoxChoix->isVisibleTo(&f));
     for (TXeSkinGroupBox* g : {f.ContenuProfesseurs, f.ContenuClasses, f.ContenuSalles})
-      EXPECT_EQ(g->isVisibleTo(&f), g->objectName() == QString::fromLatin1(c.contenu));
+      EXPECT_EQ(g->isVisibleTo(&f), g->objectName() == VersQString(c.contenu));
     EXPECT_EQ(f.Caption(), Texte(c.titre) + " - DUPONT");
     EXPECT_EQ(f.BtnImprimerMailer->isVisibleTo(&f), c.mailer);
     if (c.genre != 0) {
@@ -182,8 +188,10 @@ TEST_F(Fenetre, LoadingLeavesTheSlotAsItWas) {
     S().NomPolice[slot] = "Liberation Sans";
     S().DonneesAImprimer[slot] = U::ChoixTout;
     const P avant = S();
-    static const Ecran ecrans[] = {{3, 1, 2, 0, "PROF", 4}, {3, 4, 5, 1, "GROUPE", 4},
-                                   {3, 2, 3, 2, "CLA", 4}, {3, 5, 6, 4, "SALLE", 3}};
+    static const Ecran ecrans[] = {{3, 1, 2, 0, "PROF", 4},
+                                   {3, 4, 5, 1, "GROUPE", 4},
+                                   {3, 2, 3, 2, "CLA", 4},
+                                   {3, 5, 6, 4, "SALLE", 3}};
     Ouvrir(ecrans[slot]);
     EXPECT_EQ(std::memcmp(&avant, &S(), sizeof(P)), 0);
 
@@ -444,7 +452,7 @@ TEST_F(Fenetre, TheSendChoiceSetsBothFlags) {
     EXPECT_EQ(VclPrevi::ImprimerTout, premier);
     EXPECT_EQ(VclPrevi::DoublerParMail, premier);
     // Confirmed, the window closes on a print by e-mail.
-    FicParamImpZEM::ChoisirEnvoi = [] { return true; };
+    FicParamImpZEM::Services.ChoisirEnvoi = [] { return true; };
     fiche_->BtnImprimerMailer->click();
     EXPECT_EQ(fiche_->ModalResult(), mrOk);
     EXPECT_TRUE(ZemCanvasDestination().SurEmail());

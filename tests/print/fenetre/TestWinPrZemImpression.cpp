@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -110,7 +110,8 @@ class Run : public ::testing::Test {
     Z::RessourcesDessinees = &dessines_;
     Z::ServicesImpression.DessinerCoursEtComplements = [this] {
       dessins_.push_back({static_cast<std::uint32_t>(U::RessourceImprimee),
-                          ZemCanvasDestination().SurImprimante(), ZemCanvasDestination().SurEmail()});
+                          ZemCanvasDestination().SurImprimante(),
+                          ZemCanvasDestination().SurEmail()});
     };
     Z::ServicesImpression.Connecter = [](TCourrierHTML&) { return true; };
     Z::ServicesImpression.Envoyer = [this](TCourrierHTML& c) {
@@ -120,8 +121,9 @@ class Run : public ::testing::Test {
         if (!fs::exists(PagesDeCode::AnsiVersUtf8(f), err)) e.piecesPresentes = false;
       }
       struct stat st {};
-      e.dossierPrive = ::stat(PagesDeCode::AnsiVersUtf8(Z::DossierImagesCourriel).c_str(), &st) == 0 &&
-                       (st.st_mode & 0777) == 0700;
+      e.dossierPrive =
+          ::stat(PagesDeCode::AnsiVersUtf8(Z::DossierImagesCourriel).c_str(), &st) == 0 &&
+          (st.st_mode & 0777) == 0700;
       dossiers_.push_back(Z::DossierImagesCourriel);
       envois_.push_back(e);
       return refuser_.count(c.AdresseDestinataire) == 0;
@@ -218,8 +220,8 @@ TEST_F(Run, EachMailNamesItsTimetableAndCarriesItsPicturesFromAPrivateFolder) {
   const std::string prefixe = Traduction::Traduire("WinPrZemEmploiDuTempsDe") + " ";
   for (const auto& [i, prof] : {std::pair{0, ecole_.Dupont}, std::pair{1, ecole_.Bernard}}) {
     const Envoi& e = envois_[static_cast<std::size_t>(i)];
-    const std::string nom = WinProfesseur::PrenomProfesseur(prof) + " " +
-                            WinProfesseur::NomProfesseur(prof);
+    const std::string nom =
+        WinProfesseur::PrenomProfesseur(prof) + " " + WinProfesseur::NomProfesseur(prof);
     EXPECT_EQ(e.nom, Z::NomDestinataire(nom));
     EXPECT_EQ(e.sujet, prefixe + nom);
     ASSERT_EQ(e.pieces.size(), 1u);
