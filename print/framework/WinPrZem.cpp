@@ -1054,7 +1054,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
   const std::size_t copies = Valeurs.MemeGrilleSurPage
                                  ? static_cast<std::size_t>(std::max(1, U::NombreX * U::NombreY))
                                  : 1;
-  bool imprime = false;
+  bool imprime = false, ressourceDessinee = false;
   // Where the page being drawn began: the first timetable on it and the
   // counter then, for a redraw at a new zoom.
   std::size_t debutPage = 0;
@@ -1070,6 +1070,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     // Each resource mailed or published is a run of its own: its pages
     // count from 1.
     if ((email || RegenerationWebEnCours) && premiereCopie) NumeroPage = compteurDebutPage = 0;
+    if (premiereCopie) ressourceDessinee = false;
     if (TFenetrePatience* p = Patience(); p && !RegenerationWebEnCours)
       p->SetValeur(static_cast<std::int32_t>(k / copies));
     U::GenreImprime = genre;
@@ -1083,7 +1084,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
       if (ServicesImpression.DessinerCoursEtComplements)
         ServicesImpression.DessinerCoursEtComplements();
       TracerCadreGrille();
-      imprime = true;
+      imprime = ressourceDessinee = true;
       if (RessourcesDessinees) RessourcesDessinees->push_back({genre, r.Ressource});
     }
     if (DeplacerSurLaPage(derniere)) {
@@ -1101,7 +1102,18 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
       debutPage = k + 1;
       compteurDebutPage = NumeroPage;
     }
-    if (email && derniereCopie) EnvoyerCourriels(r, *Courriel);
+    if (email && derniereCopie) {
+      // Nothing drawn (no course in the range): the mail goes all the
+      // same, without the blank page.
+      if (!ressourceDessinee) {
+        for (const std::string& f : PiecesJointes) {
+          std::error_code e;
+          std::filesystem::remove(PagesDeCode::AnsiVersUtf8(f), e);
+        }
+        PiecesJointes.clear();
+      }
+      EnvoyerCourriels(r, *Courriel);
+    }
     ++k;
   }
   CompteurPages = NumeroPage;

@@ -483,3 +483,20 @@ TEST_F(Fenetre, TheTimetableDisplaysPrintThroughTheWindow) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Fenetre, ARunButtonEndsAJobAFailureLeftOpenInsteadOfWaitingForIt) {
+  F& f = Ouvrir({});
+  TZemPrinter& p = ZemPrinter();
+  p.BeginDoc();
+  ASSERT_TRUE(p.Printing);
+  f.BtnImprimer->click();
+  EXPECT_FALSE(p.Printing);
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_TRUE(ZemCanvasDestination().SurImprimante());
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -238,6 +238,22 @@ TEST_F(Run, EachMailNamesItsTimetableAndCarriesItsPicturesFromAPrivateFolder) {
   EXPECT_FALSE(U::ExporterPages);
 }
 
+TEST_F(Run, ATimetableWithNothingDrawnIsMailedWithoutAttachment) {
+  WinPParm::ParametresImpressionEmploiDuTemps.ZoneUtile[0] = 1;
+  Z::ServicesImpression.ChoixEnvoi = [] { return std::pair{false, false}; };
+  Destination(false, true);
+  PatiencesScriptees patiences;
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk).Repondre(mrOk);
+  Z::ImprimerEmploisDuTemps();
+  ASSERT_EQ(envois_.size(), 2u);
+  for (const Envoi& e : envois_) EXPECT_TRUE(e.pieces.empty()) << e.adresse;
+  // The mailed and the printed road each say that nothing was drawn.
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+            Traduction::Traduire("WinImpressionAucunCoursSurLaPlageDImpression"));
+}
+
 TEST_F(Run, ARefusedRecipientIsToldAndTheRunGoesOn) {
   refuser_["dupont@exemple.test"] = 1;
   Z::ServicesImpression.ChoixEnvoi = [] { return std::pair{false, false}; };
