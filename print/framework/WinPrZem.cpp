@@ -1146,6 +1146,9 @@ void ImprimerGenre(std::uint8_t Genre) {
           : 1);
   ZemPrinter().Title = Traduction::Traduire("WinPrZemImpressionEmploiTemps");
   U::GenreImprime = Genre;
+  // A preview closed by the user stopped the last run, not this one.
+  U::ContinuerApercu = true;
+  U::ApercuARedessiner = false;
   if (!ChargerParametres()) return;
   DefinirContenus(Genre);
   std::int32_t page = 0;

@@ -318,6 +318,15 @@ TEST_F(Run, AZoomChangeRedrawsThePageUnderTheSameNumber) {
   EXPECT_LT(feuilles_[1], feuilles_[2]);
 }
 
+TEST_F(Run, APreviewClosedEarlierDoesNotStopTheNextOne) {
+  U::ContinuerApercu = false;
+  Destination(false, false);
+  PatiencesScriptees patiences;
+  Z::ImprimerEmploisDuTemps();
+  EXPECT_EQ(Dessines(false).size(), 3u);
+  EXPECT_EQ(feuilles_.size(), 3u);
+}
+
 TEST_F(Run, WhatIsRefusedBeforeAndAfterTheWalk) {
   auto& s = WinPParm::ParametresImpressionEmploiDuTemps;
   struct Cas {
