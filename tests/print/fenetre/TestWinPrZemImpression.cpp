@@ -327,6 +327,29 @@ TEST_F(Run, APreviewClosedEarlierDoesNotStopTheNextOne) {
   EXPECT_EQ(feuilles_.size(), 3u);
 }
 
+TEST_F(Run, TheWebPagesGivenAreDrawnAgainOneAResource) {
+  // The web publication's pictures: each page with its resource and number.
+  std::vector<std::pair<std::int32_t, std::int32_t>> pages;
+  U::Services.EnregistrerImagePage = [&pages](const QImage&, const U::TPageExportee& p) {
+    pages.emplace_back(p.Ressource, p.Page);
+  };
+  U::ExporterPages = true;
+  Destination(false, false);
+  WinAffichage::GroupeDeTravailCourant = 2;
+  WinAffichage::TypeListeAffichee = 4;
+  PatiencesScriptees patiences;
+  Z::LancerRegenerationWeb({{0, ecole_.Bernard, false, 0}, {0, ecole_.Dupont, false, 0}});
+  U::ExporterPages = false;
+  EXPECT_EQ(Dessines(false), (std::vector<std::uint32_t>{ecole_.Bernard, ecole_.Dupont}));
+  const auto b = static_cast<std::int32_t>(ecole_.Bernard), d = static_cast<std::int32_t>(ecole_.Dupont);
+  EXPECT_EQ(pages, (std::vector<std::pair<std::int32_t, std::int32_t>>{{b, 1}, {d, 1}}));
+  // The displays' state given back.
+  EXPECT_EQ(WinAffichage::GroupeDeTravailCourant, 2);
+  EXPECT_EQ(WinAffichage::TypeListeAffichee, 4);
+  EXPECT_FALSE(Z::RegenerationWebEnCours);
+  EXPECT_FALSE(U::RegenerationWeb);
+}
+
 TEST_F(Run, WhatIsRefusedBeforeAndAfterTheWalk) {
   auto& s = WinPParm::ParametresImpressionEmploiDuTemps;
   struct Cas {
