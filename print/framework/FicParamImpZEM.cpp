@@ -965,7 +965,8 @@ bool TFicheParamImpZEM::event(QEvent* e) {
   return r;
 }
 
-void TFicheParamImpZEM::FormShow() {
+// The current printer's name and paper.
+void TFicheParamImpZEM::LibellesImprimante() {
   TZemPrinter& p = ZemPrinter();
   const std::vector<std::string>& imprimantes = p.GetPrinters();
   const int i = p.GetPrinterIndex();
@@ -976,6 +977,10 @@ void TFicheParamImpZEM::FormShow() {
   std::string papier;
   p.RecupereFormatPapier(l, h, papier);
   LabelFormat1->setText(VersQString(papier));
+}
+
+void TFicheParamImpZEM::FormShow() {
+  LibellesImprimante();
   AffecterLesValeurs();
   NomDuFontRemplir();
   ComboBoxNumCopies->Vider();
@@ -1509,7 +1514,7 @@ void TFicheParamImpZEM::BtnConfigurer1Click() {
   U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
   ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
   ComboBoxNumCopiesChange();
-  FormShow();
+  LibellesImprimante();
   show();
 }
 

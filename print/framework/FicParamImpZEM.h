@@ -153,6 +153,7 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   void ChargerImagesDisposition(bool Portrait);
   void Lancer(bool Imprimante, bool EMail, bool Zoom, int Resultat);
   void AttendreImprimante();
+  void LibellesImprimante();
 };
 
 namespace FicParamImpZEM {

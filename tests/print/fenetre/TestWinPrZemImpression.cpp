@@ -341,7 +341,8 @@ TEST_F(Run, TheWebPagesGivenAreDrawnAgainOneAResource) {
   Z::LancerRegenerationWeb({{0, ecole_.Bernard, false, 0}, {0, ecole_.Dupont, false, 0}});
   U::ExporterPages = false;
   EXPECT_EQ(Dessines(false), (std::vector<std::uint32_t>{ecole_.Bernard, ecole_.Dupont}));
-  const auto b = static_cast<std::int32_t>(ecole_.Bernard), d = static_cast<std::int32_t>(ecole_.Dupont);
+  const auto b = static_cast<std::int32_t>(ecole_.Bernard),
+             d = static_cast<std::int32_t>(ecole_.Dupont);
   EXPECT_EQ(pages, (std::vector<std::pair<std::int32_t, std::int32_t>>{{b, 1}, {d, 1}}));
   // The displays' state given back.
   EXPECT_EQ(WinAffichage::GroupeDeTravailCourant, 2);
