@@ -93,7 +93,7 @@ void BM_EmploisDuTempsDesProfesseursEnPdf(benchmark::State& state) {
   setenv("ZEM_DOSSIER_PDF", QFile::encodeName(dossier.path()).constData(), 1);
   TZemPrinter& p = ZemPrinter();
   p.SetPrinterIndex(static_cast<int>(p.GetPrinters().size()) - 1);
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> dessines;
+  std::vector<Z::TRessourceDessinee> dessines;
   Z::RessourcesDessinees = &dessines;
   for (auto _ : state) {
     dessines.clear();

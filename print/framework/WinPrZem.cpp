@@ -27,6 +27,7 @@
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "print/framework/WinPrZemTextes.h"
 #include "print/framework/vclprint.h"
 
 namespace zem::WinPrZem {
@@ -745,9 +746,19 @@ std::int32_t MargeInterieure(std::int32_t Largeur, std::int32_t Hauteur) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  InitialiserTextesSousGrille();
   delete TamponEmploiDuTemps;
   TamponEmploiDuTemps = new TTamponEmploiDuTemps();
+  // The choices a run starts from until its settings are loaded: speed,
+  // times on the grid, information texts and references taken, the whole
+  // year's courses only, neither principal teachers nor teaching team.
   Valeurs = {};
+  Valeurs.Vitesse = Valeurs.HoraireSurGrille = Valeurs.Infos = Valeurs.Renvois = true;
+  Valeurs.QueAnneeComplete = Valeurs.SansClasseProfPrincipal = Valeurs.SansProfLeurs = true;
+  Valeurs.SansClassePedaProf = true;
+  Valeurs.LigneTotaux = true;
+  Valeurs.DiviseurCellule = 10;
+  Contenus = {};
   ColonneSurPage = LigneSurPage = HauteurRangee = 0;
   RienAImprimer = false;
 }
@@ -782,6 +793,8 @@ void Terminer() {
 #include "model/resources/WinSalle.h"
 #include "print/framework/PatieImp.h"
 #include "print/framework/VclQrReport.h"
+#include "print/framework/WinPrZemBlocs.h"
+#include "print/framework/WinPrZemTextes.h"
 #include "publish/mail/CourrierHTML.h"
 
 namespace zem::WinPrZem {
@@ -1059,6 +1072,9 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
   // counter then, for a redraw at a new zoom.
   std::size_t debutPage = 0;
   std::int32_t compteurDebutPage = NumeroPage;
+  // The room under the grid: the largest the run's resources need.
+  Valeurs.HauteurEquipe = HauteurListeEquipe(numeros);
+  Valeurs.HauteurLegende = HauteurLegendeGroupes(numeros);
   const std::size_t total = liste.size() * copies;
   std::size_t k = 0;
   while (k < total) {
@@ -1080,15 +1096,34 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
                                             (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
                                                                : k / copies + 1 == liste.size()));
-    if (DebuterEmploiDuTemps(ColonneSurPage == 0 && LigneSurPage == 0 ? 0 : 1, 0)) {
-      if (ServicesImpression.DessinerCoursEtComplements)
-        ServicesImpression.DessinerCoursEtComplements();
-      TracerCadreGrille();
+    // The periods of the resource: with the whole year shown, those of its
+    // calendar, the page of the whole year unless one grid a period is
+    // printed, where each occurrence takes the next period.
+    const bool memeQuePrecedente = k > 0 && liste[(k - 1) / copies].Ressource == r.Ressource &&
+                                   liste[(k - 1) / copies].Eleve == r.Eleve;
+    if (premiereCopie && U::AnneeEntiere && !U::SemaineActualisee) {
+      U::PeriodeImprimee = memeQuePrecedente ? U::PeriodeImprimee + 1 : 2;
+      U::RemplirPeriodesImprimees(genre, r.Ressource);
+      if (U::ParPeriode) {
+        U::AllerALaPeriodeImprimee(U::PeriodeImprimee - 1);
+      } else {
+        for (std::uint32_t rang = 1; rang <= U::NombrePeriodesImprimees(); ++rang)
+          if (U::AllerALaPeriodeImprimee(static_cast<std::int32_t>(rang)) &&
+              U::TablePeriodesImprimees->Periode == WinPeriode::NumeroPeriodeAnneeComplete())
+            break;
+      }
+    }
+    const bool debutDeFeuille = ColonneSurPage == 0 && LigneSurPage == 0;
+    if (debutDeFeuille) U::EcrireEntetePage(NumeroPage);
+    if (DebuterEmploiDuTemps(debutDeFeuille ? 0 : 1, 0)) {
+      DessinerCoursEtComplements(NumeroPage, 0);
       imprime = ressourceDessinee = true;
-      if (RessourcesDessinees) RessourcesDessinees->push_back({genre, r.Ressource});
+      if (RessourcesDessinees)
+        RessourcesDessinees->push_back(
+            {genre, r.Ressource, Dest().SurImprimante(), Dest().SurEmail() || U::ExporterPages});
     }
     if (DeplacerSurLaPage(derniere)) {
-      U::EcrireEntetePage(NumeroPage);
+      ImprimerListeRenvoisApresPage(NumeroPage, derniere);
       U::PageSuivante(NumeroPage, derniere);
       if (U::ApercuARedessiner) {
         // The preview's zoom changed: the same page drawn again from its
@@ -1327,7 +1362,6 @@ void InitialiserImpression() {
       {ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, ElevesAImprimer),
        ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
        ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
-       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, DessinerCoursEtComplements),
        ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Envoyer),
        ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Connecter),
        ZEM_CROCHET(TServicesImpressionEmploiDuTemps, ChoixEnvoi, "FicParamImpZEM")});

@@ -200,9 +200,6 @@ struct TServicesImpressionEmploiDuTemps {
   // second row of the courses' zoom grid; none: a teacher, no name.
   std::function<std::uint8_t()> GenreRessourceGrilleZoom;
   std::function<std::string()> NomRessourceGrilleZoom;
-  // The course blocks and the texts under the grid of the resource being
-  // drawn, once its frame, axes and marks are; none: the grid alone.
-  std::function<void()> DessinerCoursEtComplements;
   // One mail sent; none: through the mail layer's shared connection.
   std::function<bool(TCourrierHTML&)> Envoyer;
   // The mail server reached before the first mail; none: the mail layer's.
@@ -222,7 +219,12 @@ inline std::int32_t CompteurPages = 0;
 inline std::vector<std::string> PiecesJointes;
 inline std::string DossierImagesCourriel;
 inline bool RegenerationWebEnCours = false;
-inline std::vector<std::pair<std::uint8_t, std::uint32_t>>* RessourcesDessinees = nullptr;
+struct TRessourceDessinee {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  bool Imprimante = false, Image = false;  // on paper; into a picture (mail, web)
+};
+inline std::vector<TRessourceDessinee>* RessourcesDessinees = nullptr;
 
 // The entry: nothing chosen, or a last place before the first, says so and
 // runs nothing; otherwise the run under its wait window.

@@ -69,11 +69,6 @@ class ApercuDeTest final : public U::TApercuPage {
   QImage image_;
 };
 
-struct Dessin {
-  std::uint32_t ressource;
-  bool imprimante, email;
-};
-
 struct Envoi {
   std::string nom, adresse, sujet;
   std::vector<std::string> pieces;
@@ -107,12 +102,7 @@ class Run : public ::testing::Test {
     U::Services.CreerApercu = [this]() -> std::unique_ptr<U::TApercuPage> {
       return std::make_unique<ApercuDeTest>(feuilles_, zooms_);
     };
-    Z::RessourcesDessinees = &dessines_;
-    Z::ServicesImpression.DessinerCoursEtComplements = [this] {
-      dessins_.push_back({static_cast<std::uint32_t>(U::RessourceImprimee),
-                          ZemCanvasDestination().SurImprimante(),
-                          ZemCanvasDestination().SurEmail()});
-    };
+    Z::RessourcesDessinees = &dessins_;
     Z::ServicesImpression.Connecter = [](TCourrierHTML&) { return true; };
     Z::ServicesImpression.Envoyer = [this](TCourrierHTML& c) {
       Envoi e{c.NomDestinataire, c.AdresseDestinataire, c.Sujet, c.PiecesJointes};
@@ -157,14 +147,14 @@ class Run : public ::testing::Test {
   }
   std::vector<std::uint32_t> Dessines(bool imprimante) const {
     std::vector<std::uint32_t> r;
-    for (const Dessin& d : dessins_)
-      if (d.imprimante == imprimante && !d.email) r.push_back(d.ressource);
+    for (const Z::TRessourceDessinee& d : dessins_)
+      if (d.Imprimante == imprimante && !d.Image) r.push_back(d.Ressource);
     return r;
   }
   std::vector<std::uint32_t> Mailes() const {
     std::vector<std::uint32_t> r;
-    for (const Dessin& d : dessins_)
-      if (d.email) r.push_back(d.ressource);
+    for (const Z::TRessourceDessinee& d : dessins_)
+      if (d.Image) r.push_back(d.Ressource);
     return r;
   }
 
@@ -173,8 +163,7 @@ class Run : public ::testing::Test {
   U::TServicesWinPrUtl servicesAvant_;
   PatieImp::TServicesPatieImp patienceAvant_;
   std::vector<std::uint32_t> profs_;
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> dessines_;
-  std::vector<Dessin> dessins_;
+  std::vector<Z::TRessourceDessinee> dessins_;
   std::vector<Envoi> envois_;
   std::vector<std::string> dossiers_;
   std::map<std::string, int> refuser_;
@@ -340,7 +329,7 @@ TEST_F(Run, TheWebPagesGivenAreDrawnAgainOneAResource) {
   PatiencesScriptees patiences;
   Z::LancerRegenerationWeb({{0, ecole_.Bernard, false, 0}, {0, ecole_.Dupont, false, 0}});
   U::ExporterPages = false;
-  EXPECT_EQ(Dessines(false), (std::vector<std::uint32_t>{ecole_.Bernard, ecole_.Dupont}));
+  EXPECT_EQ(Mailes(), (std::vector<std::uint32_t>{ecole_.Bernard, ecole_.Dupont}));
   const auto b = static_cast<std::int32_t>(ecole_.Bernard),
              d = static_cast<std::int32_t>(ecole_.Dupont);
   EXPECT_EQ(pages, (std::vector<std::pair<std::int32_t, std::int32_t>>{{b, 1}, {d, 1}}));
