@@ -790,6 +790,7 @@ void Terminer() {
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "print/framework/PatieImp.h"
 #include "print/framework/VclQrReport.h"
@@ -1093,6 +1094,8 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     U::RessourceImprimee = static_cast<std::int32_t>(r.Ressource);
     U::EleveImprime = static_cast<std::int32_t>(r.Eleve);
     if (r.Eleve != 0) WinEleve::Unite().AllerA(r.Eleve);
+    if (TUniteTable* t = WinRessource::UniteRessource(static_cast<TGenreRessource>(genre)))
+      t->AllerA(r.Ressource);
     const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
                                             (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
                                                                : k / copies + 1 == liste.size()));
