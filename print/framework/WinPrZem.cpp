@@ -769,3 +769,610 @@ void Terminer() {
 }
 
 }  // namespace zem::WinPrZem
+
+// ===========================================================================
+// The run of a timetable print over the chosen resources.
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+#include "print/framework/PatieImp.h"
+#include "print/framework/VclQrReport.h"
+#include "print/framework/WinPrZemBlocs.h"
+#include "print/framework/WinPrZemTextes.h"
+#include "publish/mail/CourrierHTML.h"
+
+namespace zem::WinPrZem {
+
+namespace {
+
+const Traduction::TTexte TextesImpression[] = {
+    {"WinPrZemAucuneDonnee", "Il n'y a aucun emploi du temps à imprimer."},
+    {"WinPrZemImpressionEnCours", "Impression des emplois du temps en cours"},
+    {"WinPrZemImpressionMailEnCours", "Envoi des emplois du temps par e-mail en cours"},
+    {"WinPrZemVeuillezPatienter", "Veuillez patienter..."},
+    {"WinPrZemImpressionEmploiTemps", "Emplois du temps"},
+    {"WinPrZemEmploiDuTempsDe", "Emploi du temps de"},
+    {"WinImpressionImpressionImpossible", "Impression impossible"},
+    {"WinImpressionAucuneDonneeAImprimer", "Il n'y a aucune donnée à imprimer."},
+    {"WinImpressionAucunCoursSurLaPlageDImpression",
+     "Aucun cours ne se trouve sur la plage d'impression choisie."},
+    {"FicCtrlsEnvoiEmailImpossible", "Envoi de mail impossible"},
+    {"FicCtrlsEmailPasEnvoyeA", "Le mail n'a pas pu être envoyé à"},
+    {"FicCtrlsEmailPasEnvoyeLigne1", "Vérifiez :"},
+    {"FicCtrlsEmailPasEnvoyeLigne2", "- l'adresse du destinataire,"},
+    {"FicCtrlsEmailPasEnvoyeLigne3", "- les paramètres du serveur d'envoi des e-mails,"},
+    {"FicCtrlsEmailPasEnvoyeLigne4", "- la connexion au réseau."},
+};
+
+void Message(const std::string& Cle, const std::string& CleTitre) {
+  VclDialogue::AfficherMessage(true, Traduction::Traduire(Cle),
+                               CleTitre.empty() ? std::string() : Traduction::Traduire(CleTitre),
+                               gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+// The wait window of the run, when it has one.
+TFenetrePatience* Patience() { return PatieImp::PatienceCourante(); }
+
+// Every record kind a run moves through, given back as it was whatever ends
+// the run.
+struct TPositionsRun {
+  TGardePosition eleve{WinEleve::Unite()}, professeur{WinProfesseur::Unite()},
+      groupe{WinGroupe::Unite()}, classe{WinClasse::Unite()}, salle{WinSalle::Unite()};
+};
+
+// What the e-mail road changes for its time: the pages become pictures,
+// written into a folder of the run that its owner alone reads and that goes
+// with every picture left in it, whatever ends the road. The previous
+// picture writer and folder come back.
+class TDossierCourriel {
+ public:
+  TDossierCourriel()
+      : ecrivain_(U::Services.EnregistrerImagePage),
+        exporter_(U::ExporterPages),
+        ancien_(DossierImagesCourriel) {
+    dossier_.emplace();
+    if (!dossier_->isValid()) {
+      dossier_.reset();
+      return;
+    }
+    QFile::setPermissions(dossier_->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    DossierImagesCourriel = PagesDeCode::Utf16VersAnsi(dossier_->path().toStdU16String());
+    U::ExporterPages = true;
+    U::Services.EnregistrerImagePage = [](const QImage& Image, const U::TPageExportee& Page) {
+      EcrireImagePage(Image, Page);
+    };
+  }
+  ~TDossierCourriel() {
+    U::Services.EnregistrerImagePage = ecrivain_;
+    U::ExporterPages = exporter_;
+    DossierImagesCourriel = ancien_;
+    PiecesJointes.clear();
+  }
+  TDossierCourriel(const TDossierCourriel&) = delete;
+  TDossierCourriel& operator=(const TDossierCourriel&) = delete;
+  bool Valide() const { return dossier_.has_value(); }
+
+  // One picture a resource and period, its later pages stacked under the
+  // first; the file named by numbers only, so that no name of the base
+  // reaches the file system.
+  static void EcrireImagePage(const QImage& Image, const U::TPageExportee& Page) {
+    if (DossierImagesCourriel.empty()) return;
+    const std::string nom = DossierImagesCourriel + "/EDT_" + std::to_string(Page.Genre) + "_" +
+                            std::to_string(Page.Ressource) + "_" + std::to_string(Page.Eleve) +
+                            "_" + std::to_string(Page.Periode) + ".gif";
+    const bool premiere =
+        std::find(PiecesJointes.begin(), PiecesJointes.end(), nom) == PiecesJointes.end();
+    // At 100 dots an inch, as the program's other mailed pages: a page at
+    // the printer's resolution would weigh megabytes.
+    const int dpi = std::max(1, ZemPrinter().Resolution());
+    const QImage image = dpi > 100 ? Image.scaledToWidth(std::max(1, Image.width() * 100 / dpi),
+                                                         Qt::SmoothTransformation)
+                                   : Image;
+    VclQrReport::ImageEnGif(image, nom, premiere ? 1 : 2);
+    if (premiere) PiecesJointes.push_back(nom);
+  }
+
+ private:
+  std::function<void(const QImage&, const U::TPageExportee&)> ecrivain_;
+  bool exporter_;
+  std::string ancien_;
+  std::optional<QTemporaryDir> dossier_;
+};
+
+// The resources of the run: a teacher's, group's, class's or room's number,
+// or a student (the class's grid under him).
+struct TRessourceRun {
+  std::uint32_t Ressource = 0, Eleve = 0;
+};
+
+bool AvecAdresse(std::uint8_t Genre, const TRessourceRun& r) {
+  if (r.Eleve != 0) {
+    if (!WinEleve::EmailEleve(r.Eleve).empty()) return true;
+    for (const std::uint32_t resp : {WinResponsable::NumeroResponsable1DeLEleve(r.Eleve),
+                                     WinResponsable::NumeroResponsable2DeLEleve(r.Eleve)})
+      if (resp != 0 && !WinResponsable::EMailResponsable(resp).empty()) return true;
+    return false;
+  }
+  return Genre == U::GenreProfesseur && !WinProfesseur::EMailProfesseur(r.Ressource).empty();
+}
+
+bool ElevesAffiches() { return WinAffichage::TypeListeAffichee == 3; }
+
+// The run's list for the genre and filter, in the list's order.
+// The page of the web publication being drawn again.
+std::optional<TFichierWeb> FichierRegenere;
+
+std::vector<TRessourceRun> RessourcesDeLaRun(std::uint8_t Genre, std::uint8_t Filtre) {
+  std::vector<TRessourceRun> r;
+  if (RegenerationWebEnCours && FichierRegenere) {
+    const TFichierWeb& f = *FichierRegenere;
+    if (f.Genre == 3)
+      r.push_back({WinRelationRessourceEleve::ClasseDeLEleve(f.Ressource), f.Ressource});
+    else
+      r.push_back({f.Ressource, 0});
+    return r;
+  }
+  if (Genre == U::GenreClasse && ElevesAffiches()) {
+    if (ServicesImpression.ElevesAImprimer)
+      for (const TEleveImprime& e : ServicesImpression.ElevesAImprimer()) {
+        const TRessourceRun x{e.Classe, e.Eleve};
+        if (Filtre == U::FiltreAucun || AvecAdresse(Genre, x) == (Filtre == U::FiltreAvecEMail))
+          r.push_back(x);
+      }
+    return r;
+  }
+  std::vector<std::uint32_t> ressources, valeurs;
+  U::ListeRessourcesAImprimer(ressources, valeurs, Genre, Filtre);
+  for (const std::uint32_t n : ressources) r.push_back({n, 0});
+  return r;
+}
+
+std::string NomPrenom(const std::string& Prenom, const std::string& Nom) {
+  return Prenom + " " + Nom;
+}
+
+std::string SansControles(std::string t) {
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  return t;
+}
+
+std::string Rogner(const std::string& t) {
+  const std::size_t d = t.find_first_not_of(' ');
+  if (d == std::string::npos) return {};
+  return t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+
+// The timetable of the resource mailed to each of its recipients, each in
+// a mail of its own with the same pictures, deleted after the last.
+void EnvoyerCourriels(const TRessourceRun& r, TCourrierHTML& Courriel) {
+  struct TDestinataire {
+    std::string Nom, Adresse;
+  };
+  std::vector<TDestinataire> d;
+  std::string proprietaire;
+  if (r.Eleve != 0) {
+    proprietaire = NomPrenom(WinEleve::PrenomEleve(r.Eleve), WinEleve::NomEleve(r.Eleve));
+    if (!WinEleve::EmailEleve(r.Eleve).empty())
+      d.push_back({proprietaire, WinEleve::EmailEleve(r.Eleve)});
+    for (const std::uint32_t resp : {WinResponsable::NumeroResponsable1DeLEleve(r.Eleve),
+                                     WinResponsable::NumeroResponsable2DeLEleve(r.Eleve)})
+      if (resp != 0 && !WinResponsable::EMailResponsable(resp).empty())
+        d.push_back({NomPrenom(WinResponsable::PrenomsResponsable(resp),
+                               WinResponsable::NomResponsable(resp)),
+                     WinResponsable::EMailResponsable(resp)});
+  } else {
+    proprietaire = NomPrenom(WinProfesseur::PrenomProfesseur(r.Ressource),
+                             WinProfesseur::NomProfesseur(r.Ressource));
+    if (!WinProfesseur::EMailProfesseur(r.Ressource).empty())
+      d.push_back({proprietaire, WinProfesseur::EMailProfesseur(r.Ressource)});
+  }
+  for (const TDestinataire& x : d) {
+    PreparerCourriel(x.Nom, x.Adresse, proprietaire, PiecesJointes, Courriel);
+    const bool envoye =
+        ServicesImpression.Envoyer ? ServicesImpression.Envoyer(Courriel) : Courriel.Envoyer();
+    if (envoye) continue;
+    std::string texte = Traduction::Traduire("FicCtrlsEmailPasEnvoyeA") + " " + x.Adresse + "\n";
+    for (const char* cle : {"FicCtrlsEmailPasEnvoyeLigne1", "FicCtrlsEmailPasEnvoyeLigne2",
+                            "FicCtrlsEmailPasEnvoyeLigne3", "FicCtrlsEmailPasEnvoyeLigne4"})
+      texte += Traduction::Traduire(cle) + "\n";
+    Courriel.MessageErreur(texte);
+    VclDialogue::AfficherMessage(true, texte, Traduction::Traduire("FicCtrlsEnvoiEmailImpossible"),
+                                 gmMessage, BoutonsDeValeur(1u << mdbOk));
+  }
+  for (const std::string& f : PiecesJointes) {
+    std::error_code e;
+    std::filesystem::remove(PagesDeCode::AnsiVersUtf8(f), e);
+  }
+  PiecesJointes.clear();
+}
+
+bool Interrompu() {
+  if (RegenerationWebEnCours) return false;
+  const TFenetrePatience* p = Patience();
+  if (p && p->EstInterrompu()) return true;
+  return !Dest().SurImprimante() && !Dest().SurEmail() && !U::ExporterPages && !U::ContinuerApercu;
+}
+
+}  // namespace
+
+std::string NomDestinataire(std::string Nom) {
+  for (char& c : Nom)
+    if (std::string_view("?\":*/\\<>|()").find(c) != std::string_view::npos) c = ' ';
+  return Rogner(SansControles(std::move(Nom)));
+}
+
+void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
+                      const std::string& Proprietaire, const std::vector<std::string>& Pieces,
+                      TCourrierHTML& Courriel) {
+  Courriel.NomDestinataire = NomDestinataire(Nom);
+  Courriel.AdresseDestinataire = Adresse;
+  Courriel.Sujet =
+      (Traduction::Traduire("WinPrZemEmploiDuTempsDe") + " " + SansControles(Proprietaire))
+          .substr(0, 100);
+  Courriel.Lignes.clear();
+  Courriel.PiecesJointes = Pieces;
+}
+
+bool EleveJoignable(std::uint32_t Eleve) { return AvecAdresse(U::GenreClasse, {0, Eleve}); }
+
+std::uint8_t GenreRessourceGrilleZoom() {
+  return ServicesImpression.GenreRessourceGrilleZoom ? ServicesImpression.GenreRessourceGrilleZoom()
+                                                     : U::GenreProfesseur;
+}
+
+std::string NomRessourceGrilleZoom() {
+  return ServicesImpression.NomRessourceGrilleZoom ? ServicesImpression.NomRessourceGrilleZoom()
+                                                   : std::string();
+}
+
+void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* Courriel,
+                        std::uint8_t Filtre) {
+  const std::uint8_t genre = GenreDeLaRun;
+  U::CreerPeriodesImprimees();
+  U::RemplirPeriodesImprimees(genre, 0);
+  const std::vector<TRessourceRun> liste = RessourcesDeLaRun(genre, Filtre);
+  std::vector<std::uint32_t> numeros;
+  for (const TRessourceRun& r : liste) numeros.push_back(r.Ressource);
+  if (TFenetrePatience* p = Patience(); p && !RegenerationWebEnCours) {
+    p->SetValeurMin(0);
+    p->SetValeurMax(static_cast<std::int32_t>(liste.size()));
+  }
+  const bool email = Dest().SurEmail() && Courriel;
+  std::unique_ptr<TDossierCourriel> dossier;
+  if (email) {
+    dossier = std::make_unique<TDossierCourriel>();
+    if (!dossier->Valide()) {
+      U::LibererPeriodesImprimees();
+      return;
+    }
+  }
+  const std::size_t copies = Valeurs.MemeGrilleSurPage
+                                 ? static_cast<std::size_t>(std::max(1, U::NombreX * U::NombreY))
+                                 : 1;
+  bool imprime = false, ressourceDessinee = false;
+  // Where the page being drawn began: the first timetable on it and the
+  // counter then, for a redraw at a new zoom.
+  std::size_t debutPage = 0;
+  std::int32_t compteurDebutPage = NumeroPage;
+  // The room under the grid: the largest the run's resources need.
+  Valeurs.HauteurEquipe = HauteurListeEquipe(numeros);
+  Valeurs.HauteurLegende = HauteurLegendeGroupes(numeros);
+  const std::size_t total = liste.size() * copies;
+  std::size_t k = 0;
+  while (k < total) {
+    Noyau::TraiterMessages();
+    if (Interrompu()) break;
+    const TRessourceRun& r = liste[k / copies];
+    const bool premiereCopie = k % copies == 0;
+    const bool derniereCopie = k % copies + 1 == copies;
+    // Each resource mailed or published is a run of its own: its pages
+    // count from 1.
+    if ((email || RegenerationWebEnCours) && premiereCopie) NumeroPage = compteurDebutPage = 0;
+    if (premiereCopie) ressourceDessinee = false;
+    if (TFenetrePatience* p = Patience(); p && !RegenerationWebEnCours)
+      p->SetValeur(static_cast<std::int32_t>(k / copies));
+    U::GenreImprime = genre;
+    U::RessourceImprimee = static_cast<std::int32_t>(r.Ressource);
+    U::EleveImprime = static_cast<std::int32_t>(r.Eleve);
+    if (r.Eleve != 0) WinEleve::Unite().AllerA(r.Eleve);
+    if (TUniteTable* t = WinRessource::UniteRessource(static_cast<TGenreRessource>(genre)))
+      t->AllerA(r.Ressource);
+    const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
+                                            (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
+                                                               : k / copies + 1 == liste.size()));
+    // The periods of the resource: with the whole year shown, those of its
+    // calendar, the page of the whole year unless one grid a period is
+    // printed, where each occurrence takes the next period.
+    const bool memeQuePrecedente = k > 0 && liste[(k - 1) / copies].Ressource == r.Ressource &&
+                                   liste[(k - 1) / copies].Eleve == r.Eleve;
+    if (premiereCopie && U::AnneeEntiere && !U::SemaineActualisee) {
+      U::PeriodeImprimee = memeQuePrecedente ? U::PeriodeImprimee + 1 : 2;
+      U::RemplirPeriodesImprimees(genre, r.Ressource);
+      if (U::ParPeriode) {
+        U::AllerALaPeriodeImprimee(U::PeriodeImprimee - 1);
+      } else {
+        for (std::uint32_t rang = 1; rang <= U::NombrePeriodesImprimees(); ++rang)
+          if (U::AllerALaPeriodeImprimee(static_cast<std::int32_t>(rang)) &&
+              U::TablePeriodesImprimees->Periode == WinPeriode::NumeroPeriodeAnneeComplete())
+            break;
+      }
+    }
+    const bool debutDeFeuille = ColonneSurPage == 0 && LigneSurPage == 0;
+    if (debutDeFeuille) U::EcrireEntetePage(NumeroPage);
+    if (DebuterEmploiDuTemps(debutDeFeuille ? 0 : 1, 0)) {
+      DessinerCoursEtComplements(NumeroPage, 0);
+      imprime = ressourceDessinee = true;
+      if (RessourcesDessinees)
+        RessourcesDessinees->push_back(
+            {genre, r.Ressource, Dest().SurImprimante(), Dest().SurEmail() || U::ExporterPages});
+    }
+    if (DeplacerSurLaPage(derniere)) {
+      ImprimerListeRenvoisApresPage(NumeroPage, derniere);
+      U::PageSuivante(NumeroPage, derniere);
+      if (U::ApercuARedessiner) {
+        // The preview's zoom changed: the same page drawn again from its
+        // first timetable, with the same number and its header.
+        U::ApercuARedessiner = false;
+        NumeroPage = compteurDebutPage;
+        U::DernierePageNumerotee = 0;
+        k = debutPage;
+        continue;
+      }
+      debutPage = k + 1;
+      compteurDebutPage = NumeroPage;
+    }
+    if (email && derniereCopie) {
+      // Nothing drawn (no course in the range): the mail goes all the
+      // same, without the blank page.
+      if (!ressourceDessinee) {
+        for (const std::string& f : PiecesJointes) {
+          std::error_code e;
+          std::filesystem::remove(PagesDeCode::AnsiVersUtf8(f), e);
+        }
+        PiecesJointes.clear();
+      }
+      EnvoyerCourriels(r, *Courriel);
+    }
+    ++k;
+  }
+  CompteurPages = NumeroPage;
+  if (!liste.empty() && !imprime)
+    Message("WinImpressionAucunCoursSurLaPlageDImpression", "WinImpressionImpressionImpossible");
+  U::LibererPeriodesImprimees();
+  RestaurerPlage();
+}
+
+void ImprimerGenre(std::uint8_t Genre) {
+  TPositionsRun positions;
+  GenreDeLaRun = Genre;
+  TCourrierHTML courriel;
+  const bool email = Dest().SurEmail();
+  if (email) {
+    const bool connecte = ServicesImpression.Connecter ? ServicesImpression.Connecter(courriel)
+                                                       : courriel.Connecter();
+    if (!connecte) return;
+  }
+  // The connection goes on every path out of the run.
+  struct TFermeture {
+    bool email;
+    ~TFermeture() {
+      if (email && !ServicesImpression.Envoyer) CourrierHTML::FermerConnexion();
+    }
+  } fermeture{email};
+  ZemPrinter().SetOrientation(
+      WinPParm::ParametresImpressionEmploiDuTemps.Portrait[WinPParm::GenreImpressionCourant] == 1
+          ? 0
+          : 1);
+  ZemPrinter().Title = Traduction::Traduire("WinPrZemImpressionEmploiTemps");
+  U::GenreImprime = Genre;
+  // A preview closed by the user stopped the last run, not this one.
+  U::ContinuerApercu = true;
+  U::ApercuARedessiner = false;
+  if (!ChargerParametres()) return;
+  DefinirContenus(Genre);
+  std::int32_t page = 0;
+  // One road: its print started, the loop, its print ended on every path,
+  // so that no job stays open after a failure.
+  const auto route = [&page](TCourrierHTML* c, std::uint8_t filtre) {
+    struct TFin {
+      ~TFin() {
+        // A job that did not start has nothing to end.
+        if (Dest().SurImprimante() && !ZemPrinter().Printing) return;
+        try {
+          U::TerminerImpression(true, true);
+        } catch (...) {
+          ZemPrinter().Aborted = true;
+        }
+      }
+    } fin;
+    U::DebuterImpression();
+    U::DernierePageNumerotee = 0;
+    ImprimerRessources(0, page, c, filtre);
+  };
+  const auto [imprimerTout, doublerParMail] =
+      ServicesImpression.ChoixEnvoi ? ServicesImpression.ChoixEnvoi() : std::pair{true, true};
+  if (!email || imprimerTout) {
+    if (!email && !Dest().AvecZoom() && !RegenerationWebEnCours) Dest().SetSurImprimante(true);
+    if (email) {
+      Dest().SetSurEmail(false);
+      Dest().SetSurImprimante(true);
+    }
+    if (RessourcesDeLaRun(Genre, U::FiltreAucun).empty() && !RegenerationWebEnCours)
+      Message("WinImpressionAucuneDonneeAImprimer", "WinImpressionImpressionImpossible");
+    else
+      route(nullptr, U::FiltreAucun);
+    if (email) {
+      Dest().SetSurImprimante(false);
+      Dest().SetSurEmail(true);
+    }
+  }
+  if (!email) return;
+  if (doublerParMail || !imprimerTout) {
+    Dest().SetSurImprimante(false);
+    Dest().SetSurEmail(true);
+    if (RessourcesDeLaRun(Genre, U::FiltreAvecEMail).empty())
+      Message("WinImpressionAucuneDonneeAImprimer", "WinImpressionImpressionImpossible");
+    else
+      route(&courriel, U::FiltreAvecEMail);
+  }
+  if (!imprimerTout) {
+    Dest().SetSurEmail(false);
+    Dest().SetSurImprimante(true);
+    if (!RessourcesDeLaRun(Genre, U::FiltreSansEMail).empty()) route(nullptr, U::FiltreSansEMail);
+    Dest().SetSurImprimante(false);
+    Dest().SetSurEmail(true);
+  }
+}
+
+bool ImprimerSelonAffichage() {
+  std::optional<std::uint8_t> genre;
+  std::uint8_t choix = U::ChoixRessourcesImprimees;
+  if (WinAffichage::GroupeDeTravailCourant != 3 && !U::SemaineActualisee &&
+      !RegenerationWebEnCours) {
+    genre = U::GenreClasse;
+    U::ChoixRessourcesImprimees = U::ChoixSelection;
+  } else {
+    switch (WinAffichage::TypeListeAffichee) {
+      case 1:
+        genre = U::GenreProfesseur;
+        break;
+      case 2:
+      case 3:
+        genre = U::GenreClasse;
+        break;
+      case 4:
+        genre = U::GenreGroupe;
+        break;
+      case 5:
+        genre = U::GenreSalle;
+        break;
+      case 6:
+        genre = GenreRessourceGrilleZoom();
+        U::ChoixRessourcesImprimees = U::ChoixSelection;
+        break;
+      default:
+        break;
+    }
+  }
+  if (genre) ImprimerGenre(*genre);
+  U::ChoixRessourcesImprimees = choix;
+  return genre.has_value();
+}
+
+void ImprimerEmploisDuTemps() {
+  if (U::RienAImprimer()) {
+    Message("WinPrZemAucuneDonnee", "");
+    return;
+  }
+  const TypeParametresImpressionEmploiDuTemps& s = WinPParm::ParametresImpressionEmploiDuTemps;
+  const std::uint8_t k = WinPParm::GenreImpressionCourant;
+  if (s.HeureFin[k] < s.HeureDebut[k]) {
+    Message("WinPrZemSaisieParametresIncorrecte", "");
+    return;
+  }
+  TPositionsRun positions;
+  const char* cle = Dest().SurImprimante() ? "WinPrZemImpressionEnCours"
+                    : Dest().SurEmail()    ? "WinPrZemImpressionMailEnCours"
+                                           : "WinPrZemVeuillezPatienter";
+  const bool apercu = !Dest().SurImprimante() && !Dest().SurEmail();
+  PatieImp::PatienterImpression(
+      Traduction::Traduire(cle), [] { ImprimerSelonAffichage(); }, apercu, apercu);
+}
+
+void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers) {
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  const std::uint8_t liste = WinAffichage::TypeListeAffichee;
+  const bool actualisee = U::SemaineActualisee;
+  struct TRetour {
+    std::uint8_t groupe, liste;
+    bool actualisee;
+    ~TRetour() {
+      WinAffichage::GroupeDeTravailCourant = groupe;
+      WinAffichage::TypeListeAffichee = liste;
+      U::SemaineActualisee = actualisee;
+      RegenerationWebEnCours = false;
+      U::RegenerationWeb = false;
+      FichierRegenere.reset();
+    }
+  } retour{groupe, liste, actualisee};
+  RegenerationWebEnCours = U::RegenerationWeb = true;
+  std::int32_t n = 0;
+  for (const TFichierWeb& f : Fichiers) {
+    if (TFenetrePatience* p = Patience()) {
+      if (p->EstInterrompu()) break;
+      p->SetValeur(n);
+    }
+    ++n;
+    static constexpr std::uint8_t Listes[] = {1, 2, 5, 3};
+    if (f.Genre > 3) continue;
+    WinAffichage::GroupeDeTravailCourant = 3;
+    WinAffichage::TypeListeAffichee = Listes[f.Genre];
+    U::SemaineActualisee = f.Actualise;
+    FichierRegenere = f;
+    switch (f.Genre) {
+      case 0:
+        WinProfesseur::Unite().AllerA(f.Ressource);
+        break;
+      case 1:
+        WinClasse::Unite().AllerA(f.Ressource);
+        break;
+      case 2:
+        WinSalle::Unite().AllerA(f.Ressource);
+        break;
+      default:
+        WinEleve::Unite().AllerA(f.Ressource);
+        break;
+    }
+    ImprimerSelonAffichage();
+  }
+}
+
+void LancerRegenerationWeb(const std::vector<TFichierWeb>& Fichiers) {
+  TPositionsRun positions;
+  PatieImp::PatienterImpression(
+      Traduction::Traduire("WinPrZemVeuillezPatienter"),
+      [&Fichiers] {
+        if (TFenetrePatience* p = Patience())
+          p->SetValeurMax(static_cast<std::int32_t>(Fichiers.size()));
+        RegenererFichiersWeb(Fichiers);
+      },
+      true, true);
+}
+
+void InitialiserImpression() {
+  Traduction::AjouterTextes(TextesImpression);
+  Crochets::Declarer(
+      "WinPrZem::ServicesImpression", "zem_print_pages", ServicesImpression,
+      {ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, ElevesAImprimer),
+       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
+       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Envoyer),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Connecter),
+       ZEM_CROCHET(TServicesImpressionEmploiDuTemps, ChoixEnvoi, "FicParamImpZEM")});
+  GenreDeLaRun = 0;
+  CompteurPages = 0;
+  PiecesJointes.clear();
+  DossierImagesCourriel.clear();
+  RegenerationWebEnCours = false;
+}
+
+}  // namespace zem::WinPrZem

@@ -162,3 +162,99 @@ void Initialiser();
 void Terminer();
 
 }  // namespace zem::WinPrZem
+
+// ===========================================================================
+// The run of a timetable print: which genre the current display prints, the
+// chosen resources walked in their list's order and drawn page by page, the
+// preview's redraw of a page at a new zoom, and the e-mail road, each
+// teacher's or student's timetable sent as GIF pictures to those (and a
+// student's guardians) who have an address.
+
+namespace zem {
+class TCourrierHTML;
+}
+
+namespace zem::WinPrZem {
+
+// A student of the students' list the print goes through, with his class,
+// over whose grid his timetable is drawn.
+struct TEleveImprime {
+  std::uint32_t Eleve = 0, Classe = 0;
+};
+
+// A timetable page of the web publication to draw again: its kind (0
+// teacher, 1 class, 2 room, 3 student), its resource, and either the
+// actualised week or the period it shows (0: the whole year).
+struct TFichierWeb {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  bool Actualise = false;
+  std::uint32_t Periode = 0;
+};
+
+struct TServicesImpressionEmploiDuTemps {
+  // The students of the students' list that the choice prints, in its order;
+  // none: no student is printed.
+  std::function<std::vector<TEleveImprime>()> ElevesAImprimer;
+  // The genre (0 teacher ... 4 room) and the name of the resource of the
+  // second row of the courses' zoom grid; none: a teacher, no name.
+  std::function<std::uint8_t()> GenreRessourceGrilleZoom;
+  std::function<std::string()> NomRessourceGrilleZoom;
+  // One mail sent; none: through the mail layer's shared connection.
+  std::function<bool(TCourrierHTML&)> Envoyer;
+  // The mail server reached before the first mail; none: the mail layer's.
+  std::function<bool(TCourrierHTML&)> Connecter;
+  // The send choice kept with the user's settings: print every timetable,
+  // and e-mail a copy to those who have an address; none: both.
+  std::function<std::pair<bool, bool>()> ChoixEnvoi;
+};
+inline TServicesImpressionEmploiDuTemps ServicesImpression;
+
+// The run's state, which the tests read: the genre walked, the page
+// counter, the attachment list of the resource being mailed, the run's
+// private folder of pictures (empty outside an e-mail road), the resources
+// drawn (genre, number) and the recipients a mail was sent to.
+inline std::uint8_t GenreDeLaRun = 0;
+inline std::int32_t CompteurPages = 0;
+inline std::vector<std::string> PiecesJointes;
+inline std::string DossierImagesCourriel;
+inline bool RegenerationWebEnCours = false;
+struct TRessourceDessinee {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  bool Imprimante = false, Image = false;  // on paper; into a picture (mail, web)
+};
+inline std::vector<TRessourceDessinee>* RessourcesDessinees = nullptr;
+
+// The entry: nothing chosen, or a last place before the first, says so and
+// runs nothing; otherwise the run under its wait window.
+void ImprimerEmploisDuTemps();
+// The genre from the display, and its run; false when the display prints
+// nothing.
+bool ImprimerSelonAffichage();
+void ImprimerGenre(std::uint8_t Genre);
+// The loop over the resources of the run's genre, with the e-mail filter
+// (0 all, 1 those with an address, 2 those without).
+void ImprimerRessources(std::uint8_t OptionTitre, std::int32_t& NumeroPage, TCourrierHTML* Courriel,
+                        std::uint8_t Filtre);
+// One mail: the recipient's name with the characters a file or a header
+// would take amiss blanked, his address, the subject naming the owner of
+// the timetable, the attachments.
+void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
+                      const std::string& Proprietaire, const std::vector<std::string>& Pieces,
+                      TCourrierHTML& Courriel);
+// The name as it goes into a mail: "?\":*/\\<>|()" and every control
+// character blanked, the outer blanks trimmed.
+std::string NomDestinataire(std::string Nom);
+std::uint8_t GenreRessourceGrilleZoom();
+std::string NomRessourceGrilleZoom();
+// Whether the student or one of his guardians has an address.
+bool EleveJoignable(std::uint32_t Eleve);
+// The web publication's pages drawn again, one a file, under a wait window.
+void LancerRegenerationWeb(const std::vector<TFichierWeb>& Fichiers);
+void RegenererFichiersWeb(const std::vector<TFichierWeb>& Fichiers);
+
+// The run's texts.
+void InitialiserImpression();
+
+}  // namespace zem::WinPrZem
