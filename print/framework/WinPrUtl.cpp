@@ -731,8 +731,13 @@ std::int32_t NombreRessourcesDuGenre(std::uint8_t Choix, std::uint8_t Genre) {
   const bool composantes = Services.ComposantesAffichees && Services.ComposantesAffichees(Genre);
   const std::uint32_t nonDesigne =
       Genre == GenreProfesseur ? WinProfesseur::NumeroProfesseurNonDesigne() : 0;
+  // The genre's default record is no resource of the school: no list shows
+  // it and no print goes through it, so "Tout" does not count it either.
+  const std::uint32_t parDefaut =
+      WinRessource::NumeroRessourceParDefaut(static_cast<TGenreRessource>(Genre));
   // One rule a genre: whether the record counts, and for how many.
   return Sommer(table, [&](std::uint32_t numero, const void* article) -> std::int32_t {
+    if (parDefaut != 0 && numero == parDefaut) return 0;
     switch (Genre) {
       case GenreProfesseur:
         if (numero == nonDesigne) return 0;

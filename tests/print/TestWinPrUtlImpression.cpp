@@ -251,6 +251,18 @@ void Extraire(std::uint8_t genre, std::uint32_t numero, bool Rec::*champ, bool v
                valeur);
 }
 
+// The rows the rooms list gives a print: every room but the default one,
+// which is no room of the school.
+std::vector<U::TLigneListeImprimee> SallesDeLaListe() {
+  std::vector<U::TLigneListeImprimee> lignes;
+  void* salles = WinRessource::TableRessource(TGenreRessource::Salle);
+  const std::uint32_t defaut = WinRessource::NumeroRessourceParDefaut(TGenreRessource::Salle);
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(salles); ++r)
+    if (const std::uint32_t n = Xi::NumeroAuRang(salles, r, 0); n != defaut)
+      lignes.push_back({n, U::GenreSalle, 0});
+  return lignes;
+}
+
 TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
   EcoleGrilles e;
   if (WinProfesseur::NumeroProfesseurNonDesigne() == 0) {
@@ -274,10 +286,17 @@ TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
   Extraire<TGroupe>(U::GenreGroupe, e.groupe, &TGroupe::EstExtrait, false);
   Extraire<TSalle>(U::GenreSalle, e.s101, &TSalle::EstExtraite, true);
   Extraire<TSalle>(U::GenreSalle, e.s102, &TSalle::EstExtraite, false);
-  const std::int32_t profs = static_cast<std::int32_t>(toutes(U::GenreProfesseur));
-  const std::int32_t classes = static_cast<std::int32_t>(toutes(U::GenreClasse));
-  const std::int32_t parties = static_cast<std::int32_t>(toutes(U::GenrePartie));
-  const std::int32_t groupes = static_cast<std::int32_t>(toutes(U::GenreGroupe));
+  // A genre's default record is no resource of the school: never counted.
+  const auto sansDefaut = [&](std::uint8_t genre) {
+    const bool defaut =
+        WinRessource::NumeroRessourceParDefaut(static_cast<TGenreRessource>(genre)) != 0;
+    return static_cast<std::int32_t>(toutes(genre)) - (defaut ? 1 : 0);
+  };
+  ASSERT_NE(WinRessource::NumeroRessourceParDefaut(TGenreRessource::Professeur), 0u);
+  const std::int32_t profs = sansDefaut(U::GenreProfesseur);
+  const std::int32_t classes = sansDefaut(U::GenreClasse);
+  const std::int32_t parties = sansDefaut(U::GenrePartie);
+  const std::int32_t groupes = sansDefaut(U::GenreGroupe);
   const std::int32_t partiesDe6A =
       static_cast<std::int32_t>(WinPartieDeClasse::NombreDePartiesDeLaClasse(e.c6A));
   const std::int32_t partiesDe5B =
@@ -292,8 +311,8 @@ TEST(WinPrUtlImpression, TheResourcesEachChoicePrints) {
     std::int32_t nombre;
   };
   const Cas cas[] = {
-      {"all teachers, never the undesignated one", U::ChoixTout, U::GenreProfesseur, false,
-       profs - 1},
+      {"all teachers, never the undesignated or the default one", U::ChoixTout,
+       U::GenreProfesseur, false, profs - 1},
       {"extracted teachers, never the undesignated one", U::ChoixExtraction, U::GenreProfesseur,
        false, 1},
       {"all classes", U::ChoixTout, U::GenreClasse, false, classes},
@@ -359,8 +378,8 @@ TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
   for (std::uint32_t r = 1; r <= Xi::NombreArticles(matieres); ++r)
     ExtraireDans<TMatiere>(matieres, Xi::NumeroAuRang(matieres, r, 0), &TMatiere::EstExtraite,
                            false);
-  const std::int32_t sallesTotal = static_cast<std::int32_t>(
-      Xi::NombreArticles(WinRessource::TableRessource(TGenreRessource::Salle)));
+  // Every room but the default one, as the rooms list shows them.
+  const std::int32_t sallesTotal = static_cast<std::int32_t>(SallesDeLaListe().size());
   const std::int32_t matieresSaufDefaut =
       static_cast<std::int32_t>(Xi::NombreArticles(matieres)) - 1;
   ASSERT_GT(matieresSaufDefaut, 0);
@@ -386,13 +405,7 @@ TEST(WinPrUtlImpression, TheCountsTheEmptyChoiceAndTheDefaultChoiceOfADisplay) {
   };
   // "Tout" asks the rooms list for its rows: every room.
   const auto listeSalles = U::Services.InitialiserListeSalles;
-  U::Services.InitialiserListeSalles = [](std::uint16_t) {
-    std::vector<U::TLigneListeImprimee> lignes;
-    void* salles = WinRessource::TableRessource(TGenreRessource::Salle);
-    for (std::uint32_t r = 1; r <= Xi::NombreArticles(salles); ++r)
-      lignes.push_back({Xi::NumeroAuRang(salles, r, 0), U::GenreSalle, 0});
-    return lignes;
-  };
+  U::Services.InitialiserListeSalles = [](std::uint16_t) { return SallesDeLaListe(); };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Affichage a(c.genreListe, c.genre, c.groupe, c.selectionnes);
@@ -496,8 +509,7 @@ TEST(WinPrUtlImpression, TheNineDisplaysInTheirOrder) {
                            r == 2);
   Extraire<TSalle>(U::GenreSalle, e.s101, &TSalle::EstExtraite, false);
   Extraire<TSalle>(U::GenreSalle, e.s102, &TSalle::EstExtraite, false);
-  const std::int32_t salles = static_cast<std::int32_t>(
-      Xi::NombreArticles(WinRessource::TableRessource(TGenreRessource::Salle)));
+  const std::int32_t salles = static_cast<std::int32_t>(SallesDeLaListe().size());
 
   struct Cas {
     const char* nom;
@@ -694,13 +706,7 @@ TEST(WinPrUtlImpression, TheNineDisplaysInTheirOrder) {
        U::ChoixExtraction},
   };
   const auto listeSalles = U::Services.InitialiserListeSalles;
-  U::Services.InitialiserListeSalles = [](std::uint16_t) {
-    std::vector<U::TLigneListeImprimee> lignes;
-    void* table = WinRessource::TableRessource(TGenreRessource::Salle);
-    for (std::uint32_t r = 1; r <= Xi::NombreArticles(table); ++r)
-      lignes.push_back({Xi::NumeroAuRang(table, r, 0), U::GenreSalle, 0});
-    return lignes;
-  };
+  U::Services.InitialiserListeSalles = [](std::uint16_t) { return SallesDeLaListe(); };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Affichage a(c.genreListe, c.genre, c.groupe, c.selectionnes);
