@@ -16,6 +16,7 @@
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -41,6 +42,9 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
@@ -315,6 +319,17 @@ void Initialiser() {
   FicAffectationProfesseur::Services.ChoisirMatiere = &ChoisirMatierePrevision;
   FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
   FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;
+  // The print of the current display, once a printer is known to exist;
+  // it prints, it does not publish.
+  WinCommandesMenus::DefinirOperation("WinImpression.ImprimerAffichage", [](std::int32_t) {
+    if (ZemPrinter().GetPrinters().empty()) {
+      VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneImprimante"), "", gmInformation,
+                                   {mdbOk});
+      return;
+    }
+    WinPrUtl::ModeHTML = false;
+    if (TDefinitionImpression* d = WinImpression::Definition()) d->ImprimerAffichageActif(false);
+  });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {
