@@ -15,10 +15,12 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/Comparai.h"
 #include "store/ModesConsultation.h"
+#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 
@@ -663,6 +665,97 @@ void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
   fenetrePublicationEmploisDuTemps = std::move(publication);
   if (fenetreEmploisDuTemps && definition) EnregistrerEmploisDuTemps(*definition);
 }
+
+// ---------------------------------------------------------------------------
+// The validity tests
+
+namespace {
+
+std::int32_t Entier(std::span<const std::uint8_t> b, std::size_t o) {
+  return static_cast<std::int32_t>(OctetsFichier::Lire32(b.data() + o));
+}
+double Date(std::span<const std::uint8_t> b, std::size_t o) {
+  const std::uint64_t bits = OctetsFichier::Lire64(b.data() + o);
+  double d = 0;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+bool Hors(std::int32_t v, std::int32_t min, std::int32_t max) { return v < min || v > max; }
+
+// The first and last printed place of a day, and day of the week: inside
+// the base's week and in order.
+bool PlacesEtJoursHors(std::span<const std::uint8_t> b, std::size_t jourDebut, std::size_t jourFin,
+                       std::size_t heureDebut, std::size_t heureFin) {
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
+  const std::int32_t hd = Entier(b, heureDebut), hf = Entier(b, heureFin);
+  const std::int32_t jd = Entier(b, jourDebut), jf = Entier(b, jourFin);
+  return Hors(hd, 0, g.PlacesParJour - 1) || Hors(hf, 0, g.PlacesParJour - 1) || hf < hd ||
+         Hors(jd, 1, g.NombreJours) || Hors(jf, 1, g.NombreJours) || jf < jd;
+}
+
+// A wished size and its minimum, both 1 to 20, the wished one not below.
+bool TaillesHors(std::span<const std::uint8_t> b, std::size_t souhaitee, std::size_t minimale) {
+  const std::int32_t s = Entier(b, souhaitee), m = Entier(b, minimale);
+  return Hors(s, 1, 20) || Hors(m, 1, 20) || s < m;
+}
+
+// The four margins, `pas` bytes apart: one of `limite` mm or more.
+bool MargesHors(std::span<const std::uint8_t> b, std::size_t premiere, std::size_t pas,
+                std::int32_t limite) {
+  for (std::size_t i = 0; i < 4; ++i)
+    if (Entier(b, premiere + i * pas) >= limite) return true;
+  return false;
+}
+
+// The fields of a planning's layout that the planning drawing divides by,
+// or lays out grids with: resources per grid, row titles' width, divisor
+// 1 to 199, grids across and down 1 to 7.
+bool DiviseursHors(std::span<const std::uint8_t> b, std::size_t ressources, std::size_t titres,
+                   std::size_t diviseur, std::size_t nombreX, std::size_t nombreY) {
+  return Hors(Entier(b, ressources), 1, 199) || Hors(Entier(b, titres), 1, 199) ||
+         Hors(Entier(b, diviseur), 1, 199) || Hors(Entier(b, nombreX), 1, 7) ||
+         Hors(Entier(b, nombreY), 1, 7);
+}
+
+}  // namespace
+
+bool ParametresSp1Incorrects(std::span<const std::uint8_t> b) {
+  if (b.size() < 876) return true;
+  return PlacesEtJoursHors(b, 64, 68, 72, 76) || TaillesHors(b, 80, 84) || MargesHors(b, 44, 4, 251);
+}
+
+bool ParametresPoleIncorrects(std::span<const std::uint8_t> b) {
+  if (b.size() < 3676) return true;
+  // The teachers', classes' and rooms' slots, 4 bytes apart.
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t d = 4 * k;
+    if (PlacesEtJoursHors(b, 280 + d, 296 + d, 312 + d, 328 + d) || TaillesHors(b, 344 + d, 392 + d) ||
+        TaillesHors(b, 408 + d, 424 + d) || Hors(Entier(b, 184 + d), 1, 6) ||
+        Hors(Entier(b, 376 + d), 1, 20) || MargesHors(b, 200 + d, 16, 251) ||
+        DiviseursHors(b, 456 + d, 360 + d, 440 + d, 152 + d, 168 + d))
+      return true;
+  }
+  return false;
+}
+
+bool ParametresPlAbsIncorrects(std::span<const std::uint8_t> b) {
+  if (b.size() < 908) return true;
+  return Hors(Entier(b, 80), 1, 20) || MargesHors(b, 44, 4, 251) ||
+         PlacesEtJoursHors(b, 64, 68, 72, 76) || DiviseursHors(b, 108, 84, 104, 32, 36);
+}
+
+bool ParametresCPlIncorrects(std::span<const std::uint8_t> b) {
+  if (b.size() < 864) return true;
+  return TaillesHors(b, 44, 52) || TaillesHors(b, 56, 60) || Entier(b, 72) != 1 ||
+         Hors(Entier(b, 68), 1, 199) || Hors(Entier(b, 48), 1, 199) ||
+         Hors(Entier(b, 64), 1, 199) || MargesHors(b, 20, 4, 256) ||
+         Entier(b, 40) < Entier(b, 36) || Date(b, 856) < Date(b, 848);
+}
+
+bool ParametresSp1Incorrects() { return ParametresSp1Incorrects(OctetsBloc(TBloc::EmploisDuTempsSpeciaux)); }
+bool ParametresPoleIncorrects() { return ParametresPoleIncorrects(OctetsBloc(TBloc::PlanningsPoles)); }
+bool ParametresPlAbsIncorrects() { return ParametresPlAbsIncorrects(OctetsBloc(TBloc::PlanningsAbsences)); }
+bool ParametresCPlIncorrects() { return ParametresCPlIncorrects(OctetsBloc(TBloc::PlanningsConseils)); }
 
 // ---------------------------------------------------------------------------
 // The module

@@ -23,6 +23,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -320,6 +321,20 @@ struct TValidite {
   std::function<void(bool zerosSeulement)> Reinitialiser;
 };
 inline TValidite ValiditePublicationEmploisDuTemps;
+
+// The validity tests of the settings of the plannings' windows: true when a
+// value is out of its bounds (the window then gives the whole block its
+// defaults). P and D are the places per day and the days per week of the
+// current base; a block shorter than its layout is out of bounds. Each
+// reads the block given, by default the one the dispatcher keeps for it.
+bool ParametresSp1Incorrects(std::span<const std::uint8_t> bloc);
+bool ParametresPoleIncorrects(std::span<const std::uint8_t> bloc);
+bool ParametresPlAbsIncorrects(std::span<const std::uint8_t> bloc);
+bool ParametresCPlIncorrects(std::span<const std::uint8_t> bloc);
+bool ParametresSp1Incorrects();
+bool ParametresPoleIncorrects();
+bool ParametresPlAbsIncorrects();
+bool ParametresCPlIncorrects();
 
 void Initialiser();
 void Finaliser();
