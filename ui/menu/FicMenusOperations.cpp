@@ -42,6 +42,8 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
+#include "framework/controles/Saisies.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -310,6 +312,14 @@ bool ChoisirMatierePrevision(std::uint32_t& matiere, const QRect& pres) {
   return true;
 }
 
+// Printing needs a printer: without one, the user is told so.
+bool ImprimanteInstallee() {
+  if (!ZemPrinter().GetPrinters().empty()) return true;
+  VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneImprimante"), "", gmInformation,
+                               {mdbOk});
+  return false;
+}
+
 }  // namespace
 
 void Initialiser() {
@@ -319,15 +329,14 @@ void Initialiser() {
   FicAffectationProfesseur::Services.ChoisirMatiere = &ChoisirMatierePrevision;
   FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
   FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;
-  // The print of the current display, once a printer is known to exist;
-  // it prints, it does not publish.
+  // The print of the current display: an entry in progress is validated
+  // first (and the command stops there), then, once a printer is known to
+  // exist, the display's entry printed, not published.
   WinCommandesMenus::DefinirOperation("WinImpression.ImprimerAffichage", [](std::int32_t) {
-    if (ZemPrinter().GetPrinters().empty()) {
-      VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneImprimante"), "", gmInformation,
-                                   {mdbOk});
-      return;
-    }
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    if (!ImprimanteInstallee()) return;
     WinPrUtl::ModeHTML = false;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     if (TDefinitionImpression* d = WinImpression::Definition()) d->ImprimerAffichageActif(false);
   });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
