@@ -12,10 +12,9 @@
 
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
-#include "model/relations/WinPreference.h"
 #include "print/framework/WinPParm.h"
 #include "print/plannings/WinImpression.h"
-#include "store/NetBase.h"
+#include "print/plannings/SemaineDeTest.h"
 #include "store/OctetsFichier.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -64,18 +63,10 @@ bool Zeros(const std::vector<std::uint8_t>& o) {
   return !o.empty();
 }
 
-// A base week of 5 days of 10 places, for the timetable block's defaults.
-struct Sections : ::testing::Test {
-  TypeGeometrieGrille avant{};
-  Sections() {
-    TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
-    avant = g;
-    g.NombreJours = 5;
-    g.PlacesParJour = 10;
-    WinPParm::InitialiserParametresImpression(false);
-  }
+// The timetable block's defaults taken from the base week of the test.
+struct Sections : SemaineDeTest {
+  Sections() { WinPParm::InitialiserParametresImpression(false); }
   ~Sections() override {
-    WinPreference::DimensionsGrille(NetBase::BaseCourante, 0) = avant;
     W::ReinitialiserParametresPublication(true);
     W::LireParametresImpression(nullptr, {});
     W::CreerTableParametres();

@@ -9,9 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "model/relations/WinPreference.h"
+#include "print/plannings/SemaineDeTest.h"
 #include "print/plannings/WinImpression.h"
-#include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 
 namespace zem::tests {
@@ -35,15 +34,7 @@ void Mettre(std::vector<std::uint8_t>& b, std::size_t o, std::int32_t v) {
   OctetsFichier::Ecrire32(b.data() + o, static_cast<std::uint32_t>(v));
 }
 
-struct Validite : ::testing::Test {
-  TypeGeometrieGrille avant{};
-  Validite() {
-    TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
-    avant = g;
-    g.NombreJours = 5;
-    g.PlacesParJour = 10;
-  }
-  ~Validite() override { WinPreference::DimensionsGrille(NetBase::BaseCourante, 0) = avant; }
+struct Validite : SemaineDeTest {
 
   static void Verifier(std::size_t taille, const std::vector<Champ>& defauts,
                        const std::vector<Cas>& cas,
