@@ -9,6 +9,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
+#include "framework/Garde.h"
 #include "store/OctetsFichier.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -147,9 +148,14 @@ namespace {
 
 std::unique_ptr<TDefinitionImpression> definition;
 
-TFenetreEtExecution fenetreEmploisDuTemps, fenetrePublicationEmploisDuTemps;
+// The windows of a procedure, given by the screens once they are built:
+// the print window and the publication window.
+struct TFenetres {
+  TFenetreEtExecution Impression, Publication;
+};
 
-// The procedure entries of the dispatcher's table, in its order.
+// The procedure entries of the dispatcher's table, in its order, for the
+// procedures built.
 struct TLigneProcedure {
   const char* Groupe;
   const char* Onglet;
@@ -158,20 +164,44 @@ struct TLigneProcedure {
   std::int32_t Tag;
 };
 
-const TLigneProcedure LignesEmploisDuTemps[] = {
+const TLigneProcedure LignesProcedures[] = {
     {"ZEM", "PROF", "ZEM", &ImprimerEmploisDuTemps, 11},
+    {"ZEM", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
     {"ZEM", "ELEVE", "ZEM", &ImprimerEmploisDuTemps, 13},
+    {"ZEM", "ELEVE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"ZEM", "CLA", "ZEM", &ImprimerEmploisDuTemps, 13},
+    {"ZEM", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"ZEM", "GROUPE", "ZEM", &ImprimerEmploisDuTemps, 12},
+    {"ZEM", "GROUPE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 12},
     {"ZEM", "SALLE", "INDISPO", &ImprimerEmploisDuTemps, 14},
     {"ZEM", "SALLE", "ZEM", &ImprimerEmploisDuTemps, 14},
+    {"ZEM", "SALLE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 14},
     {"ZEM", "COURS", "ZEM", &ImprimerEmploisDuTemps, 23},
+    {"ABS", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
+    {"ABS", "CLA", "PLANNING", &ImprimerPlanningsAbsences, 57},
+    {"ABS", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"IMPSPZEM", "MENU", "PUBLIHTML", &ImprimerEmploisDuTemps, 0},
+    {"IMPSPZEMACT", "MENU", "PUBLIHTML", &ImprimerEmploisDuTempsActualises, 0},
 };
 
-void EnregistrerEmploisDuTemps(TDefinitionImpression& d) {
-  for (const TLigneProcedure& l : LignesEmploisDuTemps)
-    if (!d.Entree(TGroupesDeTravail::CheminAffichage(l.Groupe, l.Onglet, l.Affichage)))
+constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
+                                               &ImprimerEmploisDuTempsActualises,
+                                               &ImprimerPlanningsAbsences};
+std::array<TFenetres, std::size(Procedures)> fenetres;
+
+TFenetres& FenetresDe(TProcedureImpression p) {
+  for (std::size_t i = 0; i < std::size(Procedures); ++i)
+    if (Procedures[i] == p) return fenetres[i];
+  static TFenetres aucune;
+  aucune = {};
+  return aucune;
+}
+
+// The rows of the procedures whose print window is given, each once.
+void EnregistrerProcedures(TDefinitionImpression& d) {
+  for (const TLigneProcedure& l : LignesProcedures)
+    if (FenetresDe(l.Procedure).Impression &&
+        !d.Entree(TGroupesDeTravail::CheminAffichage(l.Groupe, l.Onglet, l.Affichage)))
       d.EnregistrerProcedure(l.Procedure, l.Tag, l.Groupe, l.Onglet, l.Affichage);
 }
 
@@ -197,9 +227,9 @@ bool Imprimer(std::string_view groupe, std::string_view onglet, std::string_view
 }  // namespace WinImpression
 
 void TDefinitionImpression::EnregistrerTout() {
-  // The other procedures' windows are not in the program yet: their
-  // displays are not registered and keep their print command greyed.
-  if (WinImpression::fenetreEmploisDuTemps) WinImpression::EnregistrerEmploisDuTemps(*this);
+  // A procedure whose window is not in the program yet is not registered:
+  // its displays keep their print command greyed.
+  WinImpression::EnregistrerProcedures(*this);
 }
 
 namespace WinImpression {
@@ -645,7 +675,7 @@ void ImprimerEmploisDuTemps(std::int32_t tag) {
   if (WinPParm::ParametresImpressionIncorrects()) WinPParm::InitialiserParametresImpression(false);
   TBoucle b;
   if (publication) {
-    b.Fenetre = fenetrePublicationEmploisDuTemps;
+    b.Fenetre = FenetresDe(&ImprimerEmploisDuTemps).Publication;
     b.ParametresIncorrects = ValiditePublicationEmploisDuTemps.Incorrects;
     b.Reinitialiser = ValiditePublicationEmploisDuTemps.Reinitialiser;
     ExecuterBoucle(b, TagPublication(tag));
@@ -654,16 +684,54 @@ void ImprimerEmploisDuTemps(std::int32_t tag) {
         ValiditePublicationEmploisDuTemps.Incorrects() &&
         ValiditePublicationEmploisDuTemps.Reinitialiser)
       ValiditePublicationEmploisDuTemps.Reinitialiser(false);
-    b.Fenetre = fenetreEmploisDuTemps;
+    b.Fenetre = FenetresDe(&ImprimerEmploisDuTemps).Impression;
     ExecuterBoucle(b, tag);
   }
 }
 
+void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impression,
+                    TFenetreEtExecution publication) {
+  TFenetres& f = FenetresDe(procedure);
+  f.Impression = std::move(impression);
+  f.Publication = std::move(publication);
+  if (f.Impression && definition) EnregistrerProcedures(*definition);
+}
+
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
                                   TFenetreEtExecution publication) {
-  fenetreEmploisDuTemps = std::move(impression);
-  fenetrePublicationEmploisDuTemps = std::move(publication);
-  if (fenetreEmploisDuTemps && definition) EnregistrerEmploisDuTemps(*definition);
+  DefinirFenetre(&ImprimerEmploisDuTemps, std::move(impression), std::move(publication));
+}
+
+// ---------------------------------------------------------------------------
+// The actualised timetables and the absence plannings
+
+void ImprimerEmploisDuTempsActualises(std::int32_t tag) {
+  // The actualised mode holds for the stay of the window only.
+  TGarde<bool> actualise(WinPrUtl::SemaineActualisee, true);
+  WinPrUtl::RegenerationWeb = false;
+  std::uint8_t& g = WinPParm::GenreImpressionCourant;
+  switch (GenreRessource()) {
+    case 0: g = 0; break;
+    case 1: g = 1; break;
+    case 2: g = 2; break;
+    case 4: g = 3; break;
+    default: break;
+  }
+  const bool publication = WinPrUtl::ModeHTML;
+  const TFenetres& f = FenetresDe(&ImprimerEmploisDuTempsActualises);
+  TBoucle b;
+  b.Fenetre = publication ? f.Publication : f.Impression;
+  ExecuterBoucle(b, publication ? TagPublication(tag) : tag);
+}
+
+void ImprimerPlanningsAbsences(std::int32_t tag) {
+  TBoucle b;
+  b.Fenetre = FenetresDe(&ImprimerPlanningsAbsences).Impression;
+  b.ParametresIncorrects = [] { return ParametresPlAbsIncorrects(); };
+  b.Reinitialiser = [](bool z) {
+    if (const auto& r = routines[Rang(TBloc::PlanningsAbsences)].Reinitialiser) r(z);
+  };
+  ExecuterBoucle(b, tag);
 }
 
 // ---------------------------------------------------------------------------
@@ -812,8 +880,7 @@ void Finaliser() {
   WinAffichage::Services.AffichageImprimable = nullptr;
   WinFichier::Services.ReinitialiserImpressions = nullptr;
   definition.reset();
-  fenetreEmploisDuTemps = {};
-  fenetrePublicationEmploisDuTemps = {};
+  for (auto& f : fenetres) f = {};
   ValiditePublicationEmploisDuTemps = {};
   namespace U = WinParametreUtilisateur;
   U::DefinirSection(U::TSection::Impressions1, {});

@@ -307,9 +307,18 @@ std::int32_t TagPublication(std::int32_t tag);
 // (13), rooms (14), courses (23), and their web publication (0).
 void ImprimerEmploisDuTemps(std::int32_t tag);
 
-// The windows of the timetable prints and of their publication, given by
-// the screens at start-up; the procedure's rows are registered as soon as
-// the print window is given.
+// The print of the actualised timetables (with absences and replacements)
+// of teachers, groups, classes and rooms, and their web publication (0).
+void ImprimerEmploisDuTempsActualises(std::int32_t tag);
+// The print of the plannings of class absences (57).
+void ImprimerPlanningsAbsences(std::int32_t tag);
+
+// The windows of a procedure and of its publication, given by the screens
+// at start-up; the procedure's rows are registered as soon as its print
+// window is given.
+void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impression,
+                    TFenetreEtExecution publication = {});
+// The same for the timetable prints.
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
                                   TFenetreEtExecution publication = {});
 

@@ -412,9 +412,54 @@ TEST_F(EmploisDuTemps, TheRowsAreRegisteredOnceTheWindowIsGiven) {
   WinImpression::DefinirFenetreEmploisDuTemps(Fenetre(), Fenetre());
   EXPECT_EQ(d->Cles().size(), n);
   // The procedures whose windows are not in the program stay unregistered.
-  for (const char* cle : {"ZEM.PROF.PLANNING", "ZEM.PROF.ZEMACTUALISE", "ABS.CLA.PLANNING",
+  for (const char* cle : {"ZEM.PROF.PLANNING", "ZEM.PROF.POLE", "ZEM.CLA.CLASSESANSCOURS",
                           "CONS.CONS.PLANNING", "IMPSP.GESTION.PUBLIHTML"})
     EXPECT_EQ(d->Entree(cle), nullptr) << cle;
+}
+
+TEST_F(EmploisDuTemps, TheActualisedTimetablesPrintInActualisedModeOnlyWhileTheirWindowIsOpen) {
+  bool actualiseVu = false;
+  TFenetreEtExecution f = Fenetre();
+  const auto executer = f.Executer;
+  f.Executer = [&, executer] {
+    actualiseVu = WinPrUtl::SemaineActualisee;
+    executer();
+  };
+  WinImpression::DefinirFenetre(&WinImpression::ImprimerEmploisDuTempsActualises, f, Fenetre());
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  for (const char* cle : {"ZEM.PROF.ZEMACTUALISE", "ZEM.SALLE.ZEMACTUALISE", "ABS.CLA.ZEMACTUALISE",
+                          "IMPSPZEMACT.MENU.PUBLIHTML"}) {
+    const TDefFormImpression* e = d->Entree(cle);
+    ASSERT_NE(e, nullptr) << cle;
+    EXPECT_EQ(e->ProcedureImpression, &WinImpression::ImprimerEmploisDuTempsActualises) << cle;
+  }
+  WinPrUtl::SemaineActualisee = false;
+  WinPrUtl::RegenerationWeb = true;
+  WinAffichage::GenreRessourceAffichee = 1;
+  script = {mrOk};
+  EXPECT_TRUE(d->Imprimer("ZEM", "GROUPE", "ZEMACTUALISE"));
+  EXPECT_TRUE(actualiseVu);
+  EXPECT_FALSE(WinPrUtl::SemaineActualisee);
+  EXPECT_FALSE(WinPrUtl::RegenerationWeb);
+  EXPECT_EQ(WinPParm::GenreImpressionCourant, 1);
+  EXPECT_EQ(j.Tags, std::vector<std::int32_t>{12});
+  WinImpression::DefinirFenetre(&WinImpression::ImprimerEmploisDuTempsActualises, {}, {});
+}
+
+TEST_F(EmploisDuTemps, TheAbsencePlanningsStartFromSettingsInsideTheirBounds) {
+  WinImpression::DefinirFenetre(&WinImpression::ImprimerPlanningsAbsences, Fenetre());
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  const TDefFormImpression* e = d->Entree("ABS.CLA.PLANNING");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->TagImpression, 57);
+  script = {mrYes, mrCancel};
+  d->OuvrirImpression("abs.cla.planning");
+  EXPECT_EQ(j.Montrees, 2);
+  EXPECT_EQ(j.Executions, 1);
+  EXPECT_EQ(j.Tags, (std::vector<std::int32_t>{57, 57}));
+  WinImpression::DefinirFenetre(&WinImpression::ImprimerPlanningsAbsences, {});
 }
 
 }  // namespace

@@ -126,8 +126,13 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
     const TDefFormImpression* e = d->Entree(cle);
     ASSERT_NE(e, nullptr) << cle;
     if (e->ProcedureImpression) {
-      EXPECT_EQ(e->ProcedureImpression, &WinImpression::ImprimerEmploisDuTemps) << cle;
-      EXPECT_STREQ(it->second->Forme, "ImprimerEmploisDuTemps") << cle;
+      const std::map<std::string, TProcedureImpression> procedures = {
+          {"ImprimerEmploisDuTemps", &WinImpression::ImprimerEmploisDuTemps},
+          {"ImprimerEmploisDuTempsActualises", &WinImpression::ImprimerEmploisDuTempsActualises},
+          {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences}};
+      const auto p = procedures.find(it->second->Forme);
+      ASSERT_NE(p, procedures.end()) << cle;
+      EXPECT_EQ(e->ProcedureImpression, p->second) << cle;
       EXPECT_EQ(e->TagImpression, it->second->Tag) << cle;
     } else {
       EXPECT_EQ(e->ClasseFiche.Nom, it->second->Forme) << cle;
