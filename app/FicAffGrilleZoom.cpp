@@ -618,6 +618,9 @@ void TFicheAffGrilleZoom::Entrer() {
     g->Grille()->SurCoursGenantsAffiches = bouton;
     g->Grille()->SurCoursGenantsMasques = bouton;
     g->Grille()->SurVueCoursChange = bouton;
+    // A course placed, moved or taken off in any grid may change what the
+    // first grid's resource leaves to optimise.
+    g->Grille()->SurCoursActualises = [this](TModeleGrilleZoom&) { MettreAJourBoutonOptimiser(); };
     // An Alt-click on a course searches the courses it could swap with.
     g->Grille()->RechercheParClic = true;
     // A grid entering or leaving the swap mode, or changing the courses of

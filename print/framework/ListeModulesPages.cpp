@@ -2,17 +2,23 @@
 
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
+#include "print/framework/WinPrUt2.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrZem.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesPages() {
+  // In the order the print units start: the councils' toolbox, the page
+  // toolbox, the teaching team, the timetable's working block, then the
+  // timetable settings (zero-filled until the first print gives them their
+  // defaults).
   return {
+      {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
       {"WinPrLSp", WinPrLSp::Initialiser, WinPrLSp::Initialiser},
-      {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
       {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
+      {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
   };
 }
 

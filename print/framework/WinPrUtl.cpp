@@ -315,15 +315,15 @@ bool ReduirePoliceTitre(std::int32_t Largeur, const std::string& Texte, std::int
   return Largeur >= D().TextWidth(Texte);
 }
 
+std::int32_t HauteurSuivante(std::int32_t Hauteur, std::int32_t Minimum, bool ParMoitie) {
+  if (Hauteur <= Minimum + 1) return Minimum;
+  return std::max(ParMoitie ? Hauteur - (Hauteur - Minimum) / 2 : Hauteur - 2, Minimum);
+}
+
 bool ReduireHauteurTexte(std::int32_t Largeur, const std::string& Texte) {
   DefinirHauteurPolice(HauteurTexte);
   while (D().TextWidth(Texte) > Largeur && HauteurTexte > HauteurTexteMin) {
-    if (HauteurTexte == HauteurTexteMin + 1)
-      HauteurTexte = HauteurTexteMin;
-    else if (ReductionParMoitie)
-      HauteurTexte -= (HauteurTexte - HauteurTexteMin) / 2;
-    else
-      HauteurTexte = std::max(HauteurTexte - 2, HauteurTexteMin);
+    HauteurTexte = HauteurSuivante(HauteurTexte, HauteurTexteMin, ReductionParMoitie);
     DefinirHauteurPolice(HauteurTexte);
   }
   DefinirHauteurPolice(HauteurTexte);

@@ -386,6 +386,9 @@ std::int32_t HauteurPiedDePage(std::int32_t Largeur, const std::string& Texte);
 void ReduirePoliceALaLargeur(const std::string& Texte, std::int32_t Largeur);
 void LimiterPoliceALaHauteur(const std::string& Texte, std::int32_t Limite);
 bool ReduirePoliceTitre(std::int32_t Largeur, const std::string& Texte, std::int32_t& Hauteur);
+// The next height of a text shrunk towards its floor: the floor at once
+// from one above it, else half the gap (ParMoitie) or 2 less, never below.
+std::int32_t HauteurSuivante(std::int32_t Hauteur, std::int32_t Minimum, bool ParMoitie);
 bool ReduireHauteurTexte(std::int32_t Largeur, const std::string& Texte);
 void EcrireEtiquette(const std::string& Texte, std::int32_t x, std::int32_t y);
 void EcrireEtiquetteCentree(std::string& Texte, std::int32_t x1, std::int32_t x2, std::int32_t y,

@@ -578,6 +578,31 @@ void ConstruireBlocsDuGroupe() {
   MarquerHoraires();
 }
 
+void PreparerDebordement() {
+  if (!TableGroupesCours || !TableCoursDuJour) return;
+  CreerBlocsJour();
+  const TGroupeCours g = *TableGroupesCours;
+  const std::int32_t P = PlacesParJour();
+  for (std::uint32_t i = 1; i <= g.Cours.Nombre; ++i) {
+    const std::uint32_t cours = g.Cours.Valeur(i);
+    TCours c{};
+    const bool existe = WinCours::Unite().CopierArticle(cours, &c);
+    TBlocJour b{};
+    b.Cours = cours;
+    if (!MasquerMatiere) b.Matiere = MatiereDeLaRessource(cours, SemainesDeLaPeriode());
+    b.Debut = g.Debut;
+    b.Longueur = g.Longueur;
+    b.Alternance = AlternanceAImprimer(existe ? c.Periode : 2);
+    b.Colonnes = b.Colonne = b.Largeur = 1;
+    b.DebutMarque = g.Debut % P != 0;
+    b.FinMarquee = g.FinMarquee;
+    b.Genre = 1;
+    b.Couleur = 0xFFFFFF;
+    *TableBlocsJour = b;
+    Xi::Inserer(TableBlocsJour);
+  }
+}
+
 void AttribuerColonnes() {
   if (!TableBlocsJour || Xi::NombreArticles(TableBlocsJour) == 0) return;
   const std::int32_t P = PlacesParJour();

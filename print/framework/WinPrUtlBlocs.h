@@ -115,6 +115,10 @@ void ConstruireBlocsDuGroupe();
 void AttribuerColonnes();
 void MarquerHoraires();
 
+// The blocks of a group too large to draw one by one: each course on the
+// group's whole span, alone on its row, in its week's half.
+void PreparerDebordement();
+
 // The blocks of the current group on a planning page: no lanes; each
 // block keeps its group's start and length.
 void ConstruireBlocsPlanning();

@@ -679,9 +679,9 @@ void CopierLignesCours() {
            Services.AbsencesALaPlace(TableBlocsJour->Cours, l.Debut).Absents)
         if (absent == l.RessourcePrincipale && remplacant > 0)
           l.RessourcePrincipale = static_cast<std::uint32_t>(remplacant);
+    // The copy takes arrays of its own (CopierListe allocates them).
     for (TListeNumeros& liste : l.Autres) {
       TListeNumeros copie{};
-      Traces::InitialiserListe(copie);
       Traces::CopierListe(liste, copie);
       liste = copie;
     }

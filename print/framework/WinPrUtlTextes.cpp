@@ -541,6 +541,11 @@ void EcrireListeRenvois(std::int32_t Jour, std::int32_t& NumeroPage, bool Dernie
   DefinirHauteurPolice(HauteurTexte);
 }
 
+void RecommencerRenvois() {
+  NumeroRenvoi = 0;
+  DebutGroupeRenvoye = LongueurGroupeRenvoye = NumeroGroupeRenvoye = -1;
+}
+
 void InitialiserTextes() {
   Traduction::AjouterTextes(TextesRenvois);
   AvecHorairesBlocs = BlocAvecLigneEnTete = BlocAvecMarque = RenvoiDessine = false;

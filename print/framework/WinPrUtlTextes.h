@@ -19,6 +19,9 @@ inline bool RenvoiDessine = false;
 
 // The states back to their defaults, the texts of the list known.
 void InitialiserTextes();
+// A new timetable's references: numbered again from 1, no large group
+// numbered yet.
+void RecommencerRenvois();
 
 // The current block keeps room for its start time, or its end time when
 // the places run across.

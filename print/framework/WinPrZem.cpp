@@ -27,6 +27,7 @@
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "print/framework/WinPrZemTextes.h"
 #include "print/framework/vclprint.h"
 
 namespace zem::WinPrZem {
@@ -745,9 +746,19 @@ std::int32_t MargeInterieure(std::int32_t Largeur, std::int32_t Hauteur) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  InitialiserTextesSousGrille();
   delete TamponEmploiDuTemps;
   TamponEmploiDuTemps = new TTamponEmploiDuTemps();
+  // The choices a run starts from until its settings are loaded: speed,
+  // times on the grid, information texts and references taken, the whole
+  // year's courses only, neither principal teachers nor teaching team.
   Valeurs = {};
+  Valeurs.Vitesse = Valeurs.HoraireSurGrille = Valeurs.Infos = Valeurs.Renvois = true;
+  Valeurs.QueAnneeComplete = Valeurs.SansClasseProfPrincipal = Valeurs.SansProfLeurs = true;
+  Valeurs.SansClassePedaProf = true;
+  Valeurs.LigneTotaux = true;
+  Valeurs.DiviseurCellule = 10;
+  Contenus = {};
   ColonneSurPage = LigneSurPage = HauteurRangee = 0;
   RienAImprimer = false;
 }

@@ -260,39 +260,15 @@ void TFicheImpListeColonne::Installer() {
 }
 
 void TFicheImpListeColonne::DefinirContenuTransfert(TXeSkinTransfert& t) {
-  const auto declarer = [this, &t](TXeSkinListe& liste, bool imprimees) {
-    liste.SupprimerColonnes();
-    liste.SetFixedRows(1);
-    const std::string titre = Traduire(imprimees ? "FicPrLstImprimees" : "FicPrLstDisponibles");
-    const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
-                                     const QRect& r) {
-      // Drawn with the second column, over both: the first is painted by then.
-      if (acol != 1) return;
-      TCanevas& c = l.Canvas();
-      c.Police.setBold(true);
-      const QRect deux(0, r.top(), r.right() + 1, r.height());
-      c.EcrireTexteCellule(deux, 3, 2, titre, DT_CENTER);
-      c.Police.setBold(false);
-    };
-    const auto cellule = [this, &t, imprimees](bool court) {
-      return [this, &t, imprimees, court](TZemCustomList& l, int, int arow, TListZemDrawState,
-                                          const QRect& r) {
-        const std::uint32_t e = imprimees ? t.ElementDestination(arow - l.FixedRows() + 1)
-                                          : t.ElementOrigine(arow - l.FixedRows() + 1);
+  // The columns a print cannot go without in red among those printed.
+  t.DeclarerListesDeTitres(
+      Traduire("FicPrLstDisponibles"), Traduire("FicPrLstImprimees"), DT_CENTER, 45, 180,
+      [this](std::uint32_t e, bool imprimees, TXeSkinTransfert::TTitresElement& titres) {
         const TColonneListe* c = Record(e);
-        if (!c) return;
-        TCanevas& cv = l.Canvas();
-        const bool rouge = imprimees && EstObligatoire(c->Nom.str());
-        if (rouge) cv.CouleurPolice = clRed;
-        cv.EcrireTexteCellule(r, 2, 2, court ? c->TitreCourt.str() : c->TitreLong.str(), DT_LEFT);
-        if (rouge) cv.CouleurPolice = clBlack;
-      };
-    };
-    liste.AjouterColonne("1", 45, dessinTitre, nullptr, cellule(true), nullptr, "");
-    liste.AjouterColonne("2", 180, dessinTitre, nullptr, cellule(false), nullptr, "");
-  };
-  declarer(*t.ListeOrigine(), false);
-  declarer(*t.ListeDestination(), true);
+        if (!c) return false;
+        titres = {c->TitreCourt.str(), c->TitreLong.str(), imprimees && EstObligatoire(c->Nom.str())};
+        return true;
+      });
   const LC::TContenuTransfert contenu = LC::ContenuTransfert(
       membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
   for (const std::uint32_t n : contenu.Imprimees) t.AjouterElement(n, true);

@@ -541,6 +541,7 @@ void ActualiserCoursDansGrilles(std::uint32_t cours, bool afficher) {
       g->RetirerCoursDesLignes(cours);
     g->MontrerBlocsDuCours(cours, true);
     if (Services.ApresActualisationGrille) Services.ApresActualisationGrille(*g);
+    if (g->SurCoursActualises) g->SurCoursActualises(*g);
   }
 }
 

@@ -180,6 +180,9 @@ class TModeleGrilleZoom : public TGrilleBlocs {
   std::function<void(TModeleGrilleZoom& grille)> SurCoursGenantsAffiches, SurCoursGenantsMasques;
   // The course weeks view switched on or off.
   std::function<void(TModeleGrilleZoom& grille)> SurVueCoursChange;
+  // The redraw protocol has visited this grid for a course that changed:
+  // the display's own buttons that count its courses follow.
+  std::function<void(TModeleGrilleZoom& grille)> SurCoursActualises;
 
   // The course weeks view: the rows show the weeks of the selected course.
   bool VueSemainesCours() const { return vueSemainesCours_; }

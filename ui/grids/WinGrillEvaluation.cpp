@@ -78,6 +78,8 @@ const Traduction::TTexte TextesEvaluation[] = {
      "Confirmez-vous le placement du cours sur ses périodes en dépositionnant ces cours ?"},
     {"WinGrillConfirmezPlacement", "Confirmez-vous le placement du cours ?"},
     {"WinGrillEvaluationEnCours", "Évaluation des places du cours en cours..."},
+    {"WinGrillRechercheEnCours", "Recherche en cours..."},
+    {"WinGrillTraitementEnCours", "Traitement en cours..."},
     {"WinAffCoursPeriodeActive", "Période active :"},
     {"WinGrillPeriodesActives", "Périodes actives :"},
     {"WinAffCoursPeriodeCloturee", "Période clôturée :"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Traduction.h"
+#include "framework/noyau/Patience.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
 #include "solver/base/PlacementManuelBase.h"
@@ -53,11 +55,16 @@ std::vector<std::uint32_t> ChercherPermutations(std::uint8_t genre, std::uint32_
 
 void RechercherPermutationsCours(TModeleGrilleZoom& grille, std::uint32_t cours) {
   grille.SetModeAffichageCoursPermutables(true);
+  // The sheet would tell of the course while its candidates are sought; the
+  // search may take a while on a full week, hence the wait window.
+  WinRubri::MasquerFicheCours();
   grille.SetNumeroCoursSourcePermutation(cours);
   grille.SetNumeroCoursCiblePermutation(0);
-  const std::vector<std::uint32_t> trouves =
-      ChercherPermutations(WinMulti::GenreDeLAffichage(grille.Genre()),
-                           grille.RessourceAffichee(), cours, grille.Semaines());
+  std::vector<std::uint32_t> trouves;
+  Patience::ExecuterEnPatientant(Traduction::Traduire("WinGrillRechercheEnCours"), [&] {
+    trouves = ChercherPermutations(WinMulti::GenreDeLAffichage(grille.Genre()),
+                                   grille.RessourceAffichee(), cours, grille.Semaines());
+  });
   if (grille.Selection)
     for (const std::uint32_t t : trouves)
       WinRubri::AjouterCoursASelection(t, false, *grille.Selection, grille.Semaines());
@@ -93,9 +100,14 @@ void RechercherPermutationsCellule(TModeleGrilleZoom& grille, int colonne, int l
   grille.SetNumeroCoursSourcePermutation(0);
   grille.SetNumeroCoursCiblePermutation(0);
   OublierCandidatsPermutation();
-  const std::vector<std::uint32_t> trouves = ChercherCoursPourLaPlace(
-      WinMulti::GenreDeLAffichage(grille.Genre()), grille.RessourceAffichee(),
-      static_cast<std::int32_t>(place), demiB ? 1 : 0, grille.Semaines());
+  WinRubri::MasquerFicheCours();
+  std::vector<std::uint32_t> trouves;
+  Patience::ExecuterEnPatientant(Traduction::Traduire("WinGrillTraitementEnCours"), [&] {
+    trouves = ChercherCoursPourLaPlace(WinMulti::GenreDeLAffichage(grille.Genre()),
+                                       grille.RessourceAffichee(),
+                                       static_cast<std::int32_t>(place), demiB ? 1 : 0,
+                                       grille.Semaines());
+  });
   if (grille.Selection) {
     WinRubri::ReinitialiserSelection(*grille.Selection);
     for (const std::uint32_t t : trouves)
@@ -103,6 +115,8 @@ void RechercherPermutationsCellule(TModeleGrilleZoom& grille, int colonne, int l
   }
   actualiser.insert(actualiser.end(), trouves.begin(), trouves.end());
   ActualiserBlocsDansGrilles(actualiser);
+  // The sheet comes back over the courses found (none found: it stays hidden).
+  if (grille.Selection) WinRubri::SignalerFicheCours(*grille.Selection, true);
 }
 
 }  // namespace zem::WinGrill

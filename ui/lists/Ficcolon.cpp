@@ -158,42 +158,6 @@ void ReplierTri(std::uint8_t genreListe, const std::string& nom) {
   if (TXeSkinListe* liste = ListeCourante()) liste->SetColonneTri(curseur, noms[repli]);
 }
 
-// The titles of the editor's two lists: the short title and the long one,
-// the mandatory columns' in red on the destination.
-void DeclarerColonnes(TXeSkinListe& liste, bool destination,
-                      const std::function<std::uint32_t(int ligne)>& element) {
-  liste.SupprimerColonnes();
-  liste.SetFixedRows(1);
-  const std::string titre = Traduire(destination ? "FiccolonAffiches" : "FiccolonDisponibles");
-  const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
-                                   const QRect& r) {
-    if (acol != 0) return;
-    TCanevas& c = l.Canvas();
-    c.Police.setBold(true);
-    // One title over both columns.
-    const QRect deux(r.left(), r.top(), l.viewport()->width() - r.left(), r.height());
-    c.EcrireTexteCellule(deux, 3, 2, titre, DT_LEFT);
-    c.Police.setBold(false);
-  };
-  const auto cellule = [element, destination](bool court) {
-    return [element, destination, court](TZemCustomList& l, int, int arow, TListZemDrawState,
-                                         const QRect& r) {
-      const TColonneListe* c = Colonne(element(arow - l.FixedRows() + 1));
-      if (!c) return;
-      TCanevas& k = l.Canvas();
-      const TColor avant = k.CouleurPolice;
-      if (destination && Ficcolon::ColonneObligatoire(c->Nom.str())) k.CouleurPolice = 0x0000FF;
-      k.EcrireTexteCellule(r, 3, 2, court ? c->TitreCourt.str() : c->TitreLong.str(), DT_LEFT);
-      k.CouleurPolice = avant;
-    };
-  };
-  liste.AjouterColonne(destination ? "3" : "1", 45, dessinTitre, nullptr, cellule(true), nullptr,
-                       "");
-  liste.AjouterColonne(destination ? "4" : "2", 137, dessinTitre, nullptr, cellule(false), nullptr,
-                       "");
-  liste.SetScrollBars(TScrollStyle::ssVertical);
-}
-
 }  // namespace
 
 TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TXeSkinFormArrondie(owner) {
@@ -231,10 +195,16 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TXeSkinFormArro
   t.SurRequetePassage = [this](TXeSkinTransfert&, std::uint32_t e) {
     return ZemSelectionColonnesSurRequetePassage(e);
   };
-  DeclarerColonnes(*t.ListeOrigine(), false,
-                   [&t](int ligne) { return t.ElementOrigine(ligne); });
-  DeclarerColonnes(*t.ListeDestination(), true,
-                   [&t](int ligne) { return t.ElementDestination(ligne); });
+  // The mandatory columns in red among those shown.
+  t.DeclarerListesDeTitres(
+      Traduire("FiccolonDisponibles"), Traduire("FiccolonAffiches"), DT_LEFT, 45, 137,
+      [](std::uint32_t e, bool destination, TXeSkinTransfert::TTitresElement& titres) {
+        const TColonneListe* c = Colonne(e);
+        if (!c) return false;
+        titres = {c->TitreCourt.str(), c->TitreLong.str(),
+                  destination && Ficcolon::ColonneObligatoire(c->Nom.str())};
+        return true;
+      });
 
   // The list edited and its title.
   const std::uint8_t genreListe = WinAffichage::GenreListeCourante();

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "framework/Traduction.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -289,6 +291,49 @@ void TXeSkinTransfert::Disposer() {
 void TXeSkinTransfert::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
   Disposer();
+}
+
+void TXeSkinTransfert::DeclarerListesDeTitres(const std::string& TitreOrigine,
+                                              const std::string& TitreDestination,
+                                              std::uint32_t AlignementTitre, int LargeurCourt,
+                                              int LargeurLong, TTitresDElement Titres) {
+  const auto declarer = [&](TXeSkinListe& liste, bool destination) {
+    liste.SupprimerColonnes();
+    liste.SetFixedRows(1);
+    const std::string titre = destination ? TitreDestination : TitreOrigine;
+    const auto dessinTitre = [titre, AlignementTitre](TZemCustomList& l, int acol, int,
+                                                      TListZemDrawState, const QRect& r) {
+      // Written with the second column, over the whole width: the first
+      // column's title cell is painted by then and cannot cover it.
+      if (acol != 1) return;
+      TCanevas& c = l.Canvas();
+      c.Police.setBold(true);
+      const QRect tout(0, r.top(), std::max(r.right() + 1, l.viewport()->width()), r.height());
+      c.EcrireTexteCellule(tout, 3, 2, titre, AlignementTitre);
+      c.Police.setBold(false);
+    };
+    const auto cellule = [this, destination, Titres](bool court) {
+      return [this, destination, Titres, court](TZemCustomList& l, int, int arow,
+                                                TListZemDrawState, const QRect& r) {
+        const int ligne = arow - l.FixedRows() + 1;
+        const std::uint32_t e = destination ? ElementDestination(ligne) : ElementOrigine(ligne);
+        TTitresElement t;
+        if (e == 0 || !Titres || !Titres(e, destination, t)) return;
+        TCanevas& k = l.Canvas();
+        const TColor avant = k.CouleurPolice;
+        if (t.Rouge) k.CouleurPolice = clRed;
+        k.EcrireTexteCellule(r, 3, 2, court ? t.Court : t.Long, DT_LEFT);
+        k.CouleurPolice = avant;
+      };
+    };
+    liste.AjouterColonne(destination ? "3" : "1", LargeurCourt, dessinTitre, nullptr,
+                         cellule(true), nullptr, "");
+    liste.AjouterColonne(destination ? "4" : "2", LargeurLong, dessinTitre, nullptr,
+                         cellule(false), nullptr, "");
+    liste.SetScrollBars(TScrollStyle::ssVertical);
+  };
+  declarer(*origine_, false);
+  declarer(*destination_, true);
 }
 
 namespace XeSkinTransfert {

@@ -87,6 +87,24 @@ class TXeSkinTransfert : public QFrame {
   // Enables the buttons by what they can do now.
   void ActualiserBoutons();
 
+  // What a row of the two lists writes of its element: its short and long
+  // titles, the long one in red for an element the destination cannot go
+  // without.
+  struct TTitresElement {
+    std::string Court, Long;
+    bool Rouge = false;
+  };
+  using TTitresDElement =
+      std::function<bool(std::uint32_t Element, bool Destination, TTitresElement& Titres)>;
+  // Declares both lists as two columns, the short titles then the long ones
+  // (of the widths given), under one bold title across the list, written as
+  // `AlignementTitre` says (DT_LEFT or DT_CENTER); the origin's columns are
+  // named "1" and "2", the destination's "3" and "4". `Titres` answers false
+  // for an element it does not know: its row stays blank.
+  void DeclarerListesDeTitres(const std::string& TitreOrigine, const std::string& TitreDestination,
+                              std::uint32_t AlignementTitre, int LargeurCourt, int LargeurLong,
+                              TTitresDElement Titres);
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
 

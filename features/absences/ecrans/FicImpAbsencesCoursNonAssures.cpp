@@ -183,36 +183,16 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   ZemSelectionListe->setObjectName(QStringLiteral("ZemSelectionListe"));
   ZemSelectionListe->setMinimumHeight(220);
   TXeSkinTransfert& t = *ZemSelectionListe;
-  const auto declarer = [&t](TXeSkinListe& liste, bool imprimees) {
-    liste.SupprimerColonnes();
-    liste.SetFixedRows(1);
-    const std::string titre = Traduction::Traduire(imprimees ? "FicImpRessourceCoursListeImprimees"
-                                                 : "FicImpRessourceCoursListeDisponibles");
-    const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
-                                     const QRect& r) {
-      if (acol != 0) return;
-      TCanevas& c = l.Canvas();
-      c.Police.setBold(true);
-      const QRect deux(r.left(), r.top(), l.viewport()->width() - r.left(), r.height());
-      c.EcrireTexteCellule(deux, 3, 2, titre, DT_CENTER);
-      c.Police.setBold(false);
-    };
-    const auto cellule = [&t, imprimees](bool court) {
-      return [&t, imprimees, court](TZemCustomList& l, int, int arow, TListZemDrawState,
-                                    const QRect& r) {
-        const std::uint32_t e = imprimees ? t.ElementDestination(arow - l.FixedRows() + 1)
-                                          : t.ElementOrigine(arow - l.FixedRows() + 1);
-        if (e == 0 || e > WinImpAbsencesCoursNonAssures::Colonnes().size()) return;
-        const TColonneImpressionAbsence& c = WinImpAbsencesCoursNonAssures::Colonnes()[e - 1];
-        l.Canvas().EcrireTexteCellule(r, 3, 2, court ? WinImpAbsencesCoursNonAssures::TitreCourt(c) : WinImpAbsencesCoursNonAssures::TitreLong(c),
-                                      DT_LEFT);
-      };
-    };
-    liste.AjouterColonne("1", 45, dessinTitre, nullptr, cellule(true), nullptr, "");
-    liste.AjouterColonne("2", 137, dessinTitre, nullptr, cellule(false), nullptr, "");
-  };
-  declarer(*t.ListeOrigine(), false);
-  declarer(*t.ListeDestination(), true);
+  namespace W = WinImpAbsencesCoursNonAssures;
+  t.DeclarerListesDeTitres(
+      Traduction::Traduire("FicImpRessourceCoursListeDisponibles"),
+      Traduction::Traduire("FicImpRessourceCoursListeImprimees"), DT_CENTER, 45, 137,
+      [](std::uint32_t e, bool, TXeSkinTransfert::TTitresElement& titres) {
+        if (e > W::Colonnes().size()) return false;
+        const TColonneImpressionAbsence& c = W::Colonnes()[e - 1];
+        titres = {W::TitreCourt(c), W::TitreLong(c), false};
+        return true;
+      });
   t.OnListeChange = [this](TXeSkinTransfert&) { ZemSelectionListeChange(); };
   t.ClicUp = [this](TXeSkinTransfert&, std::uint32_t, std::uint32_t) { ZemSelectionListeChange(); };
   t.ClicDown = [this](TXeSkinTransfert&, std::uint32_t, std::uint32_t) {

@@ -23,7 +23,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "print/lists/EcoleSallesImprimees.h"
+#include "ui/grids/EcoleSalles.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::tests {
@@ -35,7 +35,7 @@ namespace AS = WinAffSalle;
 class ImpressionSalles : public ColonnesDeTest {
  protected:
   ImpressionSalles() : ColonnesDeTest(RSL::GroupeDonnees) {}
-  EcoleSallesImprimees ecole_;
+  EcoleSalles ecole_;
   void SetUp() override {
     ColonnesDeTest::SetUp();
     WinTri::Etat().Reglages.Salles[1] = AS::ColonneNom;
@@ -79,12 +79,12 @@ TEST_F(ImpressionSalles, GroupsAreFollowedByTheirRoomsWithTheirLevels) {
   // Only the extracted rooms when asked.
   RSL::TLignesImpSalle extraites;
   EXPECT_EQ(RSL::ConstruireLignes(1, extraites), 0u);
-  EcoleSallesImprimees::ToutExtraire();
+  EcoleSalles::ToutExtraire();
   EXPECT_EQ(RSL::ConstruireLignes(1, extraites), 10u);
 }
 
 TEST_F(ImpressionSalles, OnPaperGroupsAreBoldAndTheirRoomsItalicIndented) {
-  EcoleSallesImprimees::ToutExtraire();
+  EcoleSalles::ToutExtraire();
   TFicheImpRessourceSalleListe f;
   // Every room, whatever the panel's last choice.
   f.Imprimante->CocherTout(true);

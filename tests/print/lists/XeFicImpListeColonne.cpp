@@ -30,7 +30,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
-#include "print/lists/EcoleSallesImprimees.h"
+#include "ui/grids/EcoleSalles.h"
 #include "ui/skin/XeSkinTransfert.h"
 
 namespace zem::tests {
@@ -42,7 +42,7 @@ namespace LC = WinImpListeColonneImpression;
 class FormeListeColonne : public ColonnesDeTest {
  protected:
   FormeListeColonne() : ColonnesDeTest(RSL::GroupeDonnees) {}
-  EcoleSallesImprimees ecole_;
+  EcoleSalles ecole_;
   DossierTemporaire dossier_;
   // The program's settings, where the prints keep theirs, read again as
   // at a new start.

@@ -41,6 +41,8 @@
 #include "model/relations/WinPreference.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/GrilleZoom.h"
+#include "solver/control/windows/FicMinOp.h"
+#include "ui/grids/WinGrill.h"
 
 namespace zem::tests {
 namespace {
@@ -398,6 +400,24 @@ TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensI
     });
     f.BtnOptimiserClick();
     EXPECT_EQ(nom, "FicheMinOptimisation");
+    // Every placed course of the teacher but one taken off through the
+    // grids' redraw protocol: the button follows without being asked.
+    const std::vector<std::uint32_t> siens = FicMinOp::CoursDeRessource(
+        L::Professeur, plusieurs, f.Grilles[0]->Grille()->Semaines());
+    bool premier = true;
+    for (const std::uint32_t c : siens) {
+      if (!C::EstPlace(C::Unite().Valeur(c, &TCours::Etat))) continue;
+      if (premier) {
+        premier = false;
+        continue;
+      }
+      WinGrill::ActualiserCoursDansGrilles(c, false);
+      ASSERT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->Etat = C::EnEchec;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+      WinGrill::ActualiserCoursDansGrilles(c, true);
+    }
+    EXPECT_FALSE(f.BtnOptimiser->isEnabled());
     if (seul != 0) {
       // One placed course leaves nothing to arrange.
       f.Grilles[0]->Grille()->DefinirRessource(seul);

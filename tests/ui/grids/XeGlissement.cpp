@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "EcoleGrilles.h"
+#include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinProfesseur.h"
@@ -214,12 +215,36 @@ void AltCliquerX(GrilleDeDupont& d) {
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
 }
 
+// What the course sheet was asked while a swap search ran: hidden, then
+// shown again over the courses found.
+struct FicheObservee {
+  std::vector<std::string> Appels;
+  WinRubri::TFicheCours Ancienne = WinRubri::Fiche;
+  FicheObservee() {
+    WinRubri::Fiche.Masquer = [this] { Appels.push_back("Masquer"); };
+    WinRubri::Fiche.Actualiser = [this](TSelectionCours&, bool avecCours) {
+      Appels.push_back(avecCours ? "Actualiser avec cours" : "Actualiser");
+    };
+  }
+  ~FicheObservee() { WinRubri::Fiche = Ancienne; }
+};
+
 TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
   GrilleDeDupont d;
   d.Deplacer(3);
   const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
   WinGrill::ActualiserCoursDansGrilles(z, true);
-  AltCliquerX(d);
+  {
+    PatiencesScriptees patiences;
+    FicheObservee fiche;
+    AltCliquerX(d);
+    // The search ran under its wait window, the sheet hidden first.
+    EXPECT_EQ(patiences.Messages(),
+              std::vector<std::string>{Traduction::Traduire("WinGrillRechercheEnCours")});
+    EXPECT_FALSE(patiences.Messages().front().empty());
+    ASSERT_FALSE(fiche.Appels.empty());
+    EXPECT_EQ(fiche.Appels.front(), "Masquer");
+  }
   EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
   // The search found Z among Dupont's courses and put it in the selection.
   EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
@@ -331,6 +356,8 @@ TEST(GlissementSouris, AnAltPressOnACellSelectsTheCoursesThatCouldMoveThere) {
   for (const Cas& k : {Cas{{1, 3}, true}, Cas{{2, 1}, false}}) {
     SCOPED_TRACE(k.Cellule.X);
     const QRect r = d.Grille->RectCellule(k.Cellule);
+    PatiencesScriptees patiences;
+    FicheObservee fiche;
     Presser(d.Grille->PanneauCellules(), r.topLeft() + QPoint(2, 2), Qt::AltModifier);
     EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
     const std::vector<std::uint32_t> selection = d.Grille->CoursSelectionnes();
@@ -338,6 +365,11 @@ TEST(GlissementSouris, AnAltPressOnACellSelectsTheCoursesThatCouldMoveThere) {
     if (!k.Trouve) {
       EXPECT_TRUE(selection.empty());
     }
+    EXPECT_EQ(patiences.Messages(),
+              std::vector<std::string>{Traduction::Traduire("WinGrillTraitementEnCours")});
+    // Hidden for the search, then refilled from the selection it left.
+    EXPECT_EQ(fiche.Appels,
+              (std::vector<std::string>{"Masquer", "Actualiser avec cours"}));
     FicPermutationCours::TerminerPermutation(true, true);
   }
   EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved";

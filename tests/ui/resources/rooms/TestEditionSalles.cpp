@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "app/noyau/WinAffichage.h"

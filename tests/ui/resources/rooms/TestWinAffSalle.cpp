@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "print/framework/WinPrUtl.h"
 #include "app/noyau/WinAffichage.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "ui/resources/rooms/WinLibre.h"
 
 namespace zem::tests {

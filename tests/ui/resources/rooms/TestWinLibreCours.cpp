@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"

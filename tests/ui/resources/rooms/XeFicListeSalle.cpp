@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "EcoleSalles.h"
+#include "ui/grids/EcoleSalles.h"
 #include "app/noyau/WinAffichage.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "solver/placement/windows/FicCrsNP.h"
