@@ -119,6 +119,27 @@ class TFenetreImpression {
 };
 using TFabriqueFenetre = std::function<std::unique_ptr<TFenetreImpression>()>;
 
+// A print window of the screens (type F, made by its default constructor)
+// as the loop sees it: `definirTag` gives it its tag, `montrer` shows it
+// modally and gives its modal result.
+template <class F>
+TFabriqueFenetre FabriqueFenetre(std::function<void(F&, std::int32_t)> definirTag,
+                                 std::function<std::int32_t(F&)> montrer) {
+  struct TAdaptee final : TFenetreImpression {
+    F Fenetre;
+    std::function<void(F&, std::int32_t)> Tag;
+    std::function<std::int32_t(F&)> Montrer;
+    void DefinirTag(std::int32_t tag) override { Tag(Fenetre, tag); }
+    std::int32_t MontrerModal() override { return Montrer(Fenetre); }
+  };
+  return [definirTag = std::move(definirTag), montrer = std::move(montrer)] {
+    auto a = std::make_unique<TAdaptee>();
+    a->Tag = definirTag;
+    a->Montrer = montrer;
+    return std::unique_ptr<TFenetreImpression>(std::move(a));
+  };
+}
+
 // A procedure's window and its run, which the screens give when the window
 // is in the program. Empty: the procedure is not registered.
 struct TFenetreEtExecution {

@@ -417,6 +417,30 @@ TEST_F(EmploisDuTemps, TheRowsAreRegisteredOnceTheWindowIsGiven) {
     EXPECT_EQ(d->Entree(cle), nullptr) << cle;
 }
 
+// A window of the screens as its library gives it: a class of its own.
+struct FenetreDeLaBibliotheque {
+  std::int32_t Tag = -1;
+  static inline std::vector<std::int32_t> tags;
+  std::int32_t exec() {
+    tags.push_back(Tag);
+    return mrOk;
+  }
+};
+
+TEST_F(EmploisDuTemps, AWindowClassOfTheScreensPlugsInThroughItsTagAndModalLoop) {
+  int executions = 0;
+  FenetreDeLaBibliotheque::tags.clear();
+  WinImpression::DefinirFenetreEmploisDuTemps(
+      {FabriqueFenetre<FenetreDeLaBibliotheque>(
+           [](FenetreDeLaBibliotheque& f, std::int32_t tag) { f.Tag = tag; },
+           [](FenetreDeLaBibliotheque& f) { return f.exec(); }),
+       [&] { ++executions; }});
+  WinAffichage::GenreRessourceAffichee = 0;
+  EXPECT_TRUE(WinImpression::Imprimer("ZEM", "COURS", "ZEM"));
+  EXPECT_EQ(FenetreDeLaBibliotheque::tags, std::vector<std::int32_t>{23});
+  EXPECT_EQ(executions, 1);
+}
+
 TEST_F(EmploisDuTemps, TheActualisedTimetablesPrintInActualisedModeOnlyWhileTheirWindowIsOpen) {
   bool actualiseVu = false;
   TFenetreEtExecution f = Fenetre();
