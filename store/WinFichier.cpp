@@ -900,6 +900,8 @@ void FermerLaBase() {
     RestaurerMode();
     // One base's consultation mode never carries over to the next.
     ModesConsultation::ReinitialiserFonctionnalitesSession();
+    // Nor its print settings.
+    if (Services.ReinitialiserImpressions) Services.ReinitialiserImpressions();
   }
 }
 
@@ -1101,6 +1103,9 @@ bool NouvelleBase(const TProcedure& preparation, const TProcedure& parametrage) 
     Lacher(*courant);
     *courant = nouveau;
   }
+  // A new base starts from the print settings' defaults, whether a base
+  // was open or not.
+  if (Base() == 0 && Services.ReinitialiserImpressions) Services.ReinitialiserImpressions();
   if (parametrage) parametrage();
 
   bool cree = false;
@@ -1219,6 +1224,7 @@ void Initialiser() {
           ZEM_CROCHET(TServicesFichier, EnregistrerAvecPatience, "WinReseau"),
           ZEM_CROCHET(TServicesFichier, EcrireBase, "WinReseau"),
           ZEM_CROCHET_PROVISOIRE(TServicesFichier, ShiftEnfonce),
+          ZEM_CROCHET(TServicesFichier, ReinitialiserImpressions, "WinImpression"),
       });
   Traduction::AjouterTextes(Textes);
   ModeAccesBase = ModeModification;

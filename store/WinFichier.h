@@ -223,6 +223,10 @@ struct TServicesFichier {
   std::function<bool()> EcrireBase;
   // Whether the Shift key is down. None: it is not.
   std::function<bool()> ShiftEnfonce;
+  // Every print and publication window's settings back to their defaults
+  // and the print forms' saved parameters emptied, when the main base is
+  // closed or a new base is started. None: nothing.
+  TProcedure ReinitialiserImpressions;
 };
 inline TServicesFichier Services;
 

@@ -326,7 +326,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_TARDIF(TServices, ActualiserBarrePeriodes, "EcranPri"),
                          ZEM_CROCHET_TARDIF(TServices, ListesDisposees, "EcranPri"),
-                         ZEM_CROCHET(TServices, AffichageImprimable, "DefinitionImpression"),
+                         ZEM_CROCHET(TServices, AffichageImprimable, "WinImpression"),
                      });
   InitialiserEtat();
   PolicesLarges = false;

@@ -12,7 +12,7 @@
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Patience.h"
@@ -166,13 +166,16 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& class
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpEquipe);
-  DefinitionImpression::EnregistrerFormulaire(
-      "ZEM", "REPAR", "LIBRE", {"TFicheImpRepartitionEquipePedagogique", [] {
-        const TFicheRepartitionEquipePedagogique* a =
-            FicAffRepartitionEquipePedagogique::Fiche();
-        TFicheImpRepartitionEquipePedagogique f(a ? a->ColonneTri() : 1);
-        f.ExecuterEtLancer();
-      }});
+  using F = TFicheImpRepartitionEquipePedagogique;
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<F>(
+          "TFicheImpRepartitionEquipePedagogique", [](F& f) { f.ExecuterEtLancer(); },
+          [](const std::any&) {
+            const TFicheRepartitionEquipePedagogique* a =
+                FicAffRepartitionEquipePedagogique::Fiche();
+            return std::make_unique<F>(a ? a->ColonneTri() : 1);
+          }),
+      "ZEM", "REPAR", "LIBRE");
 }
 
 }  // namespace FicImpRepartitionEquipePedagogique

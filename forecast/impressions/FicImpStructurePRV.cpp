@@ -11,7 +11,7 @@
 #include "model/forecast/WinAffStructurePrev.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/skin/XeSkinListe.h"
 
@@ -228,10 +228,9 @@ int PreparerLignes(TQRVCLReport& report, TInfosAffichageStructurePrev& d) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicImpStructurePRV);
-  DefinitionImpression::EnregistrerFormulaire("PREV", "BPREV", "PREV", {"TFicheImpStructurePRV", [] {
-                                                TFicheImpStructurePRV f;
-                                                f.ExecuterEtLancer();
-                                              }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpStructurePRV>("TFicheImpStructurePRV", [](TFicheImpStructurePRV& f) { f.ExecuterEtLancer(); }), "PREV",
+      "BPREV", "PREV");
 }
 
 }  // namespace FicImpStructurePRV

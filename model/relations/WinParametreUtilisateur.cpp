@@ -14,6 +14,7 @@
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
+#include "framework/Garde.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
@@ -494,6 +495,10 @@ void DefinirListeClassesDeployee(bool deployee) {
 
 const TypeVersion& VersionLue() { return versionLue; }
 
+namespace {
+bool lectureSansFlux = false;
+}
+
 void DefinirSection(TSection section, TRoutinesSection routines) {
   sections[static_cast<std::size_t>(section)] = std::move(routines);
 }
@@ -502,8 +507,11 @@ void DefinirApresLecture(TSection section, std::function<void()> apres) {
   apresLecture[static_cast<std::size_t>(section)] = std::move(apres);
 }
 
+bool LectureSansFlux() { return lectureSansFlux; }
+
 bool LireParametresUtilisateur(std::istream* flux) {
   versionLue = VersionEcrite();
+  TGarde<bool> sansFlux(lectureSansFlux, flux == nullptr);
   TParametresUtilisateur u = Defauts();
   TLecteur lecteur(flux);
   Parcourir(lecteur, u);

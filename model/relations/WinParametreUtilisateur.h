@@ -181,6 +181,9 @@ void DefinirListeClassesDeployee(bool deployee);
 // The version of the file being read (the program's own outside a read),
 // for the sections whose layout changed with it.
 const TypeVersion& VersionLue();
+// True while a base without a ".CFG" file is given its settings: the
+// sections not read are then only cleared.
+bool LectureSansFlux();
 
 // Reads a ".CFG" file from its start, or, without a stream, gives every
 // setting its default. True when the whole file was read (a setting taken

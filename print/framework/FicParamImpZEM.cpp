@@ -22,7 +22,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinSalle.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
@@ -1633,58 +1633,19 @@ void LireChoixEnvoi(TFicheDialoguePublipostage& Dialogue) {
   VclPrevi::DoublerParMail = premier;
 }
 
-int AfficherFenetre() {
-  if (Services.Afficher) return Services.Afficher();
-  TFicheParamImpZEM fiche;
-  return fiche.ShowModal();
-}
-
-void ImprimerEmploisDuTemps() {
-  // The least loop: the window, then what it asked; after a preview the
-  // window again, on the tab it was left on.
-  // The settings' slot of the display's genre, checked first: settings
-  // out of range are given their defaults rather than shown.
-  const std::uint8_t genre = TypeListeCourante() == 3 ? U::GenreClasse : GenreRessourceImprimee();
-  WinPParm::GenreImpressionCourant = genre == U::GenreProfesseur ? 0
-                                     : genre == U::GenreGroupe   ? 1
-                                     : genre == U::GenreSalle    ? 3
-                                                                 : 2;
-  if (WinPParm::ParametresImpressionIncorrects()) WinPParm::InitialiserParametresImpression(false);
-  for (;;) {
-    U::NombreCopies = 1;
-    const int r = AfficherFenetre();
-    if (r == mrOk) {
-      WinPrZem::ImprimerEmploisDuTemps();
-      return;
-    }
-    if (r != mrYes) return;
-    U::ContinuerApercu = true;
-    U::LancerImpressionDemandee = false;
-    WinPrZem::ImprimerEmploisDuTemps();
-    if (U::LancerImpressionDemandee) {
-      U::LancerImpressionDemandee = false;
-      ZemCanvasDestination().SetSurImprimante(true);
-      ZemCanvasDestination().SetAvecZoom(false);
-      WinPrZem::ImprimerEmploisDuTemps();
-      return;
-    }
-  }
-}
-
-void Enregistrer() {
-  const DefinitionImpression::TFormulaire f{"TFicheParamImpZEM", [] { ImprimerEmploisDuTemps(); }};
-  // The timetables of the data's resources, the rooms' unavailabilities
-  // printed as their occupation, the courses' grids.
-  for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE", "COURS"})
-    DefinitionImpression::EnregistrerFormulaire("ZEM", onglet, "ZEM", f);
-  DefinitionImpression::EnregistrerFormulaire("ZEM", "SALLE", "INDISPO", f);
+void Installer() {
+  // The print dispatcher runs the window in its print-window loop under the
+  // timetable displays' keys: the window finds its kind from the display.
+  WinImpression::DefinirFenetreEmploisDuTemps(
+      {FabriqueFenetre<TFicheParamImpZEM>([](TFicheParamImpZEM&, std::int32_t) {},
+                                          [](TFicheParamImpZEM& f) { return f.ShowModal(); }),
+       [] { WinPrZem::ImprimerEmploisDuTemps(); }});
 }
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("FicParamImpZEM::Services", "zem_print_framework", Services,
-                     {ZEM_CROCHET_PAR_DEFAUT(TServicesFicParamImpZEM, ChoisirEnvoi),
-                      ZEM_CROCHET_PAR_DEFAUT(TServicesFicParamImpZEM, Afficher)});
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesFicParamImpZEM, ChoisirEnvoi)});
   WinPrZem::InitialiserImpression();
   for (const TDefDisposition& d : Dispositions) {
     Patienc2::EnregistrerGraphique(d.Paysage, ImageDisposition(false, d.X, d.Y));
@@ -1695,7 +1656,7 @@ void Initialiser() {
   };
   HoraireDansCoursCharge = false;
   DernierOnglet = 0;
-  Enregistrer();
+  Installer();
 }
 
 }  // namespace FicParamImpZEM

@@ -179,16 +179,11 @@ void LireChoixEnvoi(TFicheDialoguePublipostage& Dialogue);
 struct TServicesFicParamImpZEM {
   // The send-choice dialog; none: the dialog shown. True when confirmed.
   std::function<bool()> ChoisirEnvoi;
-  // The window shown once and its result (1 print, 6 preview, 2 nothing);
-  // none: the window.
-  std::function<int()> Afficher;
 };
 inline TServicesFicParamImpZEM Services;
-// The least loop of a timetable print from the menus: the window, then the
-// run of its result; after a preview the window again.
-void ImprimerEmploisDuTemps();
-// Registers that print under the timetable displays.
-void Enregistrer();
+// Gives the print dispatcher the window and its run for the timetable
+// prints of the displays.
+void Installer();
 
 // The layout pictures, drawn by the program, and the window's texts.
 void Initialiser();

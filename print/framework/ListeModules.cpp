@@ -1,6 +1,5 @@
 #include "print/framework/ListeModules.h"
 
-#include "print/framework/DefinitionImpression.h"
 #include "print/framework/ImprimantesQt.h"
 #include "print/framework/LignesImpression.h"
 #include "print/framework/ListeModulesDessin.h"
@@ -13,12 +12,13 @@
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
 #include "print/framework/XeSkinFormImpression.h"
+#include "print/plannings/ListeModulesPlannings.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesImpression() {
   return Modules::Concatener(
-      {ModulesDessin(), ModulesPages(),
+      {ModulesDessin(), ModulesPages(), ModulesPlannings(),
        {
            {"ImprimantesQt", ImprimantesQt::Initialiser, ImprimantesQt::Finaliser},
            {"VclPrStp", VclPrStp::Initialiser, nullptr},
@@ -29,8 +29,6 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"PatienceZEM", PatienceZEM::Initialiser, PatienceZEM::Finaliser},
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
            {"LignesImpression", LignesImpression::Initialiser, nullptr},
-           {"DefinitionImpression", DefinitionImpression::Initialiser,
-            DefinitionImpression::Finaliser},
            {"FicParamImpZEM", FicParamImpZEM::Initialiser, nullptr},
        }});
 }

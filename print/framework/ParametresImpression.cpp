@@ -3,27 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/Registre.h"
+#include "print/plannings/WinImpression.h"
 
 namespace zem::ParametresImpression {
 
 namespace {
-
-std::string Cle(std::int32_t numero) {
-  // The records of the panel's layout; those of the first layout, under
-  // "Impression", are left alone rather than misread.
-  std::string c = Registre::CheminCle();
-  c += "ParametresImpression\\";
-  c += std::to_string(numero);
-  return c;
-}
-
-int Chiffre(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 void Ecrire32(TParametresImpression& p, std::size_t pos, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p.Octets[pos + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -99,32 +83,21 @@ TReglagesImprimante LireReglages(const TParametresImpression& p) {
 }
 
 std::optional<TParametresImpression> Lire(std::int32_t numero) {
-  TRegistre* r = Registre::Objet();
-  if (!r) return std::nullopt;
-  std::string texte;
-  r->LireValeur(Cle(numero), "Parametres", texte);
-  if (r->Erreur || texte.size() != 2 * TParametresImpression::Taille) return std::nullopt;
+  WinImpression::TArticleParametres a;
+  if (!WinImpression::LireParametres(numero, a)) return std::nullopt;
   TParametresImpression p;
-  for (std::size_t i = 0; i < TParametresImpression::Taille; ++i) {
-    const int h = Chiffre(texte[2 * i]), l = Chiffre(texte[2 * i + 1]);
-    if (h < 0 || l < 0) return std::nullopt;
-    p.Octets[i] = static_cast<std::uint8_t>(h * 16 + l);
-  }
+  Ecrire32(p, ONumero, static_cast<std::uint32_t>(a.Numero));
+  std::copy(a.Bloc1.begin(), a.Bloc1.end(), p.Octets.begin() + 4);
+  std::copy(a.Bloc2.begin(), a.Bloc2.end(), p.Octets.begin() + 1004);
   return p;
 }
 
 bool Ecrire(std::int32_t numero, const TParametresImpression& parametres) {
-  TRegistre* r = Registre::Objet();
-  if (!r) return false;
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  std::string texte;
-  texte.reserve(2 * TParametresImpression::Taille);
-  for (const std::uint8_t o : parametres.Octets) {
-    texte += Hex[o >> 4];
-    texte += Hex[o & 15];
-  }
-  r->EcrireValeur(Cle(numero), "Parametres", texte);
-  return !r->Erreur;
+  WinImpression::TArticleParametres a;
+  a.Numero = numero;
+  std::copy(parametres.Octets.begin() + 4, parametres.Octets.begin() + 1004, a.Bloc1.begin());
+  std::copy(parametres.Octets.begin() + 1004, parametres.Octets.end(), a.Bloc2.begin());
+  return WinImpression::EcrireParametres(a);
 }
 
 }  // namespace zem::ParametresImpression

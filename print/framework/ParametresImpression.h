@@ -5,8 +5,9 @@
 // panel never writes past byte 604. A print that was never set has no
 // record: it takes its defaults.
 //
-// Until the base's print settings file holds them, the records are kept in
-// the program's settings, one key per print number, as hexadecimal text.
+// The records are those of the print dispatcher's table of saved
+// parameters, written with the base's ".CFG" file and read back when the
+// base is opened; closing a base or starting a new one empties it.
 
 #include <array>
 #include <cstddef>
@@ -50,7 +51,7 @@ TReglagesImprimante LireReglages(const TParametresImpression& p);
 // The record of a print number; none when it was never saved (or its text
 // is not a record of this size).
 std::optional<TParametresImpression> Lire(std::int32_t numero);
-// Saves it (replacing the former one); false when the settings cannot be written.
+// Saves it (replacing the former one); false when the table refused it.
 bool Ecrire(std::int32_t numero, const TParametresImpression& parametres);
 
 }  // namespace ParametresImpression

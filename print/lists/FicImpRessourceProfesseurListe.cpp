@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/lists/WinColon.h"
@@ -164,11 +164,9 @@ namespace FicImpRessourceProfesseurListe {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpProfesseurs);
-  DefinitionImpression::EnregistrerFormulaire("ZEM", "PROF", "LISTE",
-                                              {"TFicheImpRessourceProfesseurListe", [] {
-                                                 TFicheImpRessourceProfesseurListe f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpRessourceProfesseurListe>("TFicheImpRessourceProfesseurListe", [](TFicheImpRessourceProfesseurListe& f) { f.ExecuterEtLancer(); }), "ZEM",
+      "PROF", "LISTE");
 }
 
 }  // namespace FicImpRessourceProfesseurListe
@@ -189,11 +187,9 @@ std::uint8_t TFicheImpStructureProfesseurListe::IndiceDessine(std::string_view n
 namespace FicImpStructureProfesseurListe {
 
 void Initialiser() {
-  DefinitionImpression::EnregistrerFormulaire("PREV", "PROF", "LISTE",
-                                              {"TFicheImpStructureProfesseurListe", [] {
-                                                 TFicheImpStructureProfesseurListe f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpStructureProfesseurListe>("TFicheImpStructureProfesseurListe", [](TFicheImpStructureProfesseurListe& f) { f.ExecuterEtLancer(); }), "PREV",
+      "PROF", "LISTE");
 }
 
 }  // namespace FicImpStructureProfesseurListe

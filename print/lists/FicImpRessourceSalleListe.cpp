@@ -3,7 +3,7 @@
 #include <QRectF>
 
 #include "framework/Traduction.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
@@ -87,11 +87,9 @@ namespace FicImpRessourceSalleListe {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpSalles);
-  DefinitionImpression::EnregistrerFormulaire("ZEM", "SALLE", "LISTE",
-                                              {"TFicheImpRessourceSalleListe", [] {
-                                                 TFicheImpRessourceSalleListe f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe", [](TFicheImpRessourceSalleListe& f) { f.ExecuterEtLancer(); }), "ZEM",
+      "SALLE", "LISTE");
 }
 
 }  // namespace FicImpRessourceSalleListe

@@ -5,7 +5,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/lists/WinAffFamille.h"
 
@@ -102,12 +102,11 @@ namespace FicImpStructureMatiereListe {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpMatieres);
-  const DefinitionImpression::TFormulaire f{"TFicheImpStructureMatiereListe", [] {
-                                              TFicheImpStructureMatiereListe fiche;
-                                              fiche.ExecuterEtLancer();
-                                            }};
-  DefinitionImpression::EnregistrerFormulaire("PREV", "MAT", "LISTE", f);
-  DefinitionImpression::EnregistrerFormulaire("ZEM", "MAT", "LISTE", f);
+  const TClasseFiche f = WinImpression::ClasseFiche<TFicheImpStructureMatiereListe>(
+      "TFicheImpStructureMatiereListe",
+      [](TFicheImpStructureMatiereListe& fiche) { fiche.ExecuterEtLancer(); });
+  WinImpression::EnregistrerFormulaire(f, "PREV", "MAT", "LISTE");
+  WinImpression::EnregistrerFormulaire(f, "ZEM", "MAT", "LISTE");
 }
 
 }  // namespace FicImpStructureMatiereListe

@@ -46,6 +46,7 @@
 #include "app/noyau/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Garde.h"
+#include "print/plannings/WinImpression.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -205,6 +206,8 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
       WinAffichage::SelectionCours = {};
       WinFichier::ModeAccesBase =
           variante == 3 ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+      // The consultation of the last variant has no right to print.
+      ModesConsultation::FonctionnalitesSession.Impression = variante == 3 ? 0 : 1;
       if (variante >= 1) {
         WinAffichage::EtatAffichages.GrilleZoom = type == "AffichageEmploiDuTemps";
         WinAffichage::EtatAffichages.Planning = type == "AffichagePlanning";
@@ -259,6 +262,11 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
           for (const TSousElementMenu& sous : *etat.SousElements)
             if (!sous.Legende.Cle.empty()) cles.emplace(sous.Legende.Cle);
       }
+      // Ctrl+I exactly where the print registry holds the display's entry.
+      const TDefinitionImpression* impression = WinImpression::Definition();
+      ASSERT_NE(impression, nullptr);
+      EXPECT_EQ(Item("CmdImprimer1")->isEnabled(),
+                variante != 3 && impression->Entree(chemin) != nullptr);
       const int hauteur = HauteurEnUneColonne(editer);
       if (hauteur > hauteurMax) {
         hauteurMax = hauteur;
@@ -276,6 +284,7 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
     }
   }
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  ModesConsultation::ReinitialiserFonctionnalitesSession();
   WinAffichage::EtatAffichages = {};
   WinAffichage::SelectionCours = {};
   WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());

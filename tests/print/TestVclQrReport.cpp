@@ -19,6 +19,7 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Registre.h"
+#include "print/plannings/WinImpression.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
@@ -598,15 +599,17 @@ TEST(ParametresImpression, ARecordRoundTripsByPrintNumber) {
   DossierTemporaire dossier;
   Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  WinImpression::CreerTableParametres();  // no print saved yet, as in a new base
   EXPECT_FALSE(ParametresImpression::Lire(4020200).has_value());
   TParametresImpression p;
-  p.Octets[0] = 2;
   p.Octets[4] = 1;
   p.Octets[TParametresImpression::DebutOptions + 10] = 1;
   p.Octets[TParametresImpression::Taille - 1] = 0xAB;
   ASSERT_TRUE(ParametresImpression::Ecrire(4020200, p));
   const auto lu = ParametresImpression::Lire(4020200);
   ASSERT_TRUE(lu.has_value());
+  // The record's first four bytes are its print number, whatever they held.
+  p.Octets[0] = 0xE8, p.Octets[1] = 0x57, p.Octets[2] = 0x3D, p.Octets[3] = 0x00;
   EXPECT_EQ(lu->Octets, p.Octets);
   EXPECT_FALSE(ParametresImpression::Lire(4020201).has_value());
   Registre::Finaliser();

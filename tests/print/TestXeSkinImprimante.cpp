@@ -16,6 +16,7 @@
 #include <string>
 
 #include "framework/Registre.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinImprimante.h"
@@ -44,6 +45,7 @@ class Panneau : public ::testing::Test {
   void SetUp() override {
     Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
     Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+    WinImpression::CreerTableParametres();  // no print saved yet, as in a new base
     ancien_ = X::Services();
     X::Services().NomImprimante = [] { return std::string("Imprimante de test"); };
     X::Services().CodePapier = [] { return 9; };  // A4

@@ -27,7 +27,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/resources/WinEleve.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "model/relations/Horaires.h"
@@ -308,8 +308,9 @@ void TFicheAffPermanenceEleve::Construire() {
   droite->addWidget(ListeEleves, 1);
   BoutonImprimer = new QPushButton(VersQString(Traduire("FicAffPermanenceEleveImprimer")), PanelPermanence);
   BoutonImprimer->setObjectName(QStringLiteral("BoutonImprimer"));
-  connect(BoutonImprimer, &QPushButton::clicked, this,
-          [] { DefinitionImpression::Imprimer("IMPSP", "ELEVE", "PERMANENCE"); });
+  connect(BoutonImprimer, &QPushButton::clicked, this, [this] {
+    WinImpression::Imprimer("IMPSP", "ELEVE", "PERMANENCE", &Infos());
+  });
   droite->addWidget(BoutonImprimer, 0, Qt::AlignRight);
   const auto titre = [](const char* cle) -> TProcDessinColonne {
     return [cle](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {

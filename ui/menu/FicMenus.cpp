@@ -140,6 +140,8 @@ const Traduction::TTexte TextesFicMenus[] = {
     {"FicMenusSupprimerSession", "Supprimer la session"},
     {"FicMenusSupprimerRencontres", "Supprimer les rencontres"},
     {"FicMenusSupprimerConseilsSel", "Supprimer les conseils sélectionnés"},
+    {"FicMenusAucuneImprimante",
+     "Aucune imprimante n'est installée : installez-en une pour imprimer."},
     {"FicMenusBasePasAccessible",
      "Cette base n'est plus accessible : elle a été déplacée, renommée ou supprimée, ou le "
      "dossier qui la contient n'est pas joignable."},

@@ -16,6 +16,7 @@
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -41,6 +42,11 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
+#include "framework/controles/Saisies.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
@@ -306,6 +312,14 @@ bool ChoisirMatierePrevision(std::uint32_t& matiere, const QRect& pres) {
   return true;
 }
 
+// Printing needs a printer: without one, the user is told so.
+bool ImprimanteInstallee() {
+  if (!ZemPrinter().GetPrinters().empty()) return true;
+  VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneImprimante"), "", gmInformation,
+                               {mdbOk});
+  return false;
+}
+
 }  // namespace
 
 void Initialiser() {
@@ -315,6 +329,16 @@ void Initialiser() {
   FicAffectationProfesseur::Services.ChoisirMatiere = &ChoisirMatierePrevision;
   FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
   FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;
+  // The print of the current display: an entry in progress is validated
+  // first (and the command stops there), then, once a printer is known to
+  // exist, the display's entry printed, not published.
+  WinCommandesMenus::DefinirOperation("WinImpression.ImprimerAffichage", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    if (!ImprimanteInstallee()) return;
+    WinPrUtl::ModeHTML = false;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    if (TDefinitionImpression* d = WinImpression::Definition()) d->ImprimerAffichageActif(false);
+  });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

@@ -9,7 +9,7 @@
 #include "features/absences/WinResumeAbsence.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -164,11 +164,9 @@ int PreparerLignes(TQRVCLReport& report) {
 
 void Initialiser() {
   Traduction::AjouterTextes(ImpressionCoursNonAssures::Textes);
-  DefinitionImpression::EnregistrerFormulaire("ABS", "SERV", "LISTE",
-                                              {"TFicheImpAbsencesCoursNonAssures", [] {
-                                                 TFicheImpAbsencesCoursNonAssures f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpAbsencesCoursNonAssures>("TFicheImpAbsencesCoursNonAssures", [](TFicheImpAbsencesCoursNonAssures& f) { f.ExecuterEtLancer(); }), "ABS",
+      "SERV", "LISTE");
 }
 
 }  // namespace FicImpAbsencesCoursNonAssures

@@ -8,7 +8,7 @@
 #include "features/services/impressions/WinImpRepartition.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -158,14 +158,16 @@ int PreparerLignes(TQRVCLReport& report, const WinAffRepartitionParDiscipline::T
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpConsommation);
-  DefinitionImpression::EnregistrerFormulaire(
-      "ZEM", "REPAR", "DISCIPLINE", {"TFicheImpRepartitionConsommationDiscipline", [] {
-        const TFicheRepartitionParDiscipline* a =
-            FicAffRepartitionParDiscipline::FicheRepartitionParDiscipline;
-        if (!a) return;
-        TFicheImpRepartitionConsommationDiscipline f(a->Lignes());
-        f.ExecuterEtLancer();
-      }});
+  using F = TFicheImpRepartitionConsommationDiscipline;
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<F>(
+          "TFicheImpRepartitionConsommationDiscipline", [](F& f) { f.ExecuterEtLancer(); },
+          [](const std::any&) -> std::unique_ptr<F> {
+            const TFicheRepartitionParDiscipline* a =
+                FicAffRepartitionParDiscipline::FicheRepartitionParDiscipline;
+            return a ? std::make_unique<F>(a->Lignes()) : nullptr;
+          }),
+      "ZEM", "REPAR", "DISCIPLINE");
 }
 
 }  // namespace FicImpRepartitionConsommationDiscipline

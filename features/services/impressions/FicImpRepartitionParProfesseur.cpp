@@ -10,7 +10,7 @@
 #include "features/services/impressions/WinImpRepartition.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -188,14 +188,16 @@ int PreparerLignes(TQRVCLReport& report, const WinAffRepartition::TGrille& grill
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpParProfesseur);
-  DefinitionImpression::EnregistrerFormulaire(
-      "ZEM", "REPAR", "PROF", {"TFicheImpRepartitionParProfesseur", [] {
-        const TFicheRepartitionParProfesseur* a =
-            FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur;
-        if (!a) return;
-        TFicheImpRepartitionParProfesseur f(a->Grille());
-        f.ExecuterEtLancer();
-      }});
+  using F = TFicheImpRepartitionParProfesseur;
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<F>(
+          "TFicheImpRepartitionParProfesseur", [](F& f) { f.ExecuterEtLancer(); },
+          [](const std::any&) -> std::unique_ptr<F> {
+            const TFicheRepartitionParProfesseur* a =
+                FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur;
+            return a ? std::make_unique<F>(a->Grille()) : nullptr;
+          }),
+      "ZEM", "REPAR", "PROF");
 }
 
 }  // namespace FicImpRepartitionParProfesseur

@@ -10,7 +10,7 @@
 #include "features/services/WinServi.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -198,10 +198,9 @@ int PreparerLignes(TQRVCLReport& report, const W::TOptionsClasses& options) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpServiceClasse);
-  DefinitionImpression::EnregistrerFormulaire("SERV", "CLA", "LISTE", {"TFicheImpServiceClasse", [] {
-                                                TFicheImpServiceClasse f;
-                                                f.ExecuterEtLancer();
-                                              }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpServiceClasse>("TFicheImpServiceClasse", [](TFicheImpServiceClasse& f) { f.ExecuterEtLancer(); }), "SERV",
+      "CLA", "LISTE");
 }
 
 }  // namespace FicImpServiceClasse

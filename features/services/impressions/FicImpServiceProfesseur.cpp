@@ -10,7 +10,7 @@
 #include "features/services/impressions/FicImpServiceClasse.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -173,11 +173,9 @@ int PreparerLignes(TQRVCLReport& report, const W::TOptionsProfesseurs& options) 
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpServiceProfesseur);
-  DefinitionImpression::EnregistrerFormulaire("SERV", "DISCIPLINE", "LISTE",
-                                              {"TFicheImpServiceProfesseur", [] {
-                                                 TFicheImpServiceProfesseur f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpServiceProfesseur>("TFicheImpServiceProfesseur", [](TFicheImpServiceProfesseur& f) { f.ExecuterEtLancer(); }), "SERV",
+      "DISCIPLINE", "LISTE");
 }
 
 }  // namespace FicImpServiceProfesseur

@@ -4,7 +4,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/lists/WinColon.h"
 
@@ -119,11 +119,9 @@ namespace FicImpVSProfesseurListe {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpVSProfesseurListe);
-  DefinitionImpression::EnregistrerFormulaire("SERV", "PROF", "LISTE",
-                                              {"TFicheImpVSProfesseurListe", [] {
-                                                 TFicheImpVSProfesseurListe f;
-                                                 f.ExecuterEtLancer();
-                                               }});
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<TFicheImpVSProfesseurListe>("TFicheImpVSProfesseurListe", [](TFicheImpVSProfesseurListe& f) { f.ExecuterEtLancer(); }), "SERV",
+      "PROF", "LISTE");
 }
 
 }  // namespace FicImpVSProfesseurListe

@@ -25,6 +25,7 @@
 #include "features/services/impressions/FicImpServiceProfesseur.h"
 #include "features/services/impressions/WinImpService.h"
 #include "framework/Registre.h"
+#include "print/plannings/WinImpression.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "print/PdfDeListe.h"
@@ -293,6 +294,7 @@ TEST_F(ImpressionsServices, TheOptionsAreKeptInTheirBytesAcrossARestart) {
   DossierTemporaire dossier;
   Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  WinImpression::CreerTableParametres();  // no print saved yet, as in a new base
   Calculer(true, 3);
   {
     TFicheImpServiceClasse f;

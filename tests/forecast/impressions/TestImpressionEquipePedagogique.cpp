@@ -15,6 +15,7 @@
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "framework/Registre.h"
+#include "print/plannings/WinImpression.h"
 #include "print/PdfDeListe.h"
 #include "store/Traces.h"
 #include "framework/Traduction.h"
@@ -139,6 +140,7 @@ TEST_F(ImpressionEquipePedagogique, TheOptionIsKeptAndTheSelectionNarrowsTheClas
   DossierTemporaire dossier;
   Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  WinImpression::CreerTableParametres();  // no print saved yet, as in a new base
   TListeNumeros& s = WinAffichage::InfosListe(3).Selection;
   Traces::ViderListe(s);
   Traces::InsererTrie(c5B, s);

@@ -45,7 +45,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -637,7 +637,7 @@ TEST_F(EcranFormations, TheTotalsBarScrollsTheRowsSideways) {
 // The print of the display: registered for it, it takes the display's
 // level and its list folded; a level without rows prints nothing.
 TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
-  EXPECT_TRUE(DefinitionImpression::FormulaireEnregistre("PREV", "BPREV", "PREV"));
+  EXPECT_TRUE(WinImpression::Enregistre("PREV", "BPREV", "PREV"));
   Fiche->ListeEffectif->SetEstDeployee(false);
   Fiche->BasculerDeploiement();
   {

@@ -15,7 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicParamImpZEM.h"
 #include "print/framework/VclCanva.h"
@@ -475,10 +475,13 @@ TEST_F(Fenetre, ThePreviewReopensOnItsTabAndTheOthersOnTheFirst) {
   EXPECT_EQ(FicParamImpZEM::DernierOnglet, 0);
 }
 
+// The window given to the print dispatcher registers the timetable
+// displays' rows; the actualised ones wait for their own window.
 TEST_F(Fenetre, TheTimetableDisplaysPrintThroughTheWindow) {
   for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE", "COURS"})
-    EXPECT_TRUE(DefinitionImpression::FormulaireEnregistre("ZEM", onglet, "ZEM")) << onglet;
-  EXPECT_TRUE(DefinitionImpression::FormulaireEnregistre("ZEM", "SALLE", "INDISPO"));
+    EXPECT_TRUE(WinImpression::Enregistre("ZEM", onglet, "ZEM")) << onglet;
+  EXPECT_TRUE(WinImpression::Enregistre("ZEM", "SALLE", "INDISPO"));
+  EXPECT_FALSE(WinImpression::Enregistre("ZEM", "PROF", "ZEMACTUALISE"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/Traduction.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/WinAffEleve.h"
@@ -165,12 +165,11 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& eleve
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpFicheEleve);
-  const DefinitionImpression::TFormulaire f{"TFicheImpInfosEleveIdent", [] {
-                                              TFicheImpInfosEleveIdent fiche;
-                                              fiche.ExecuterEtLancer();
-                                            }};
-  DefinitionImpression::EnregistrerFormulaire("ZEM", "ELEVE", "FICHE", f);
-  DefinitionImpression::EnregistrerFormulaire("RENC", "PARELE", "FICHE", f);
+  const TClasseFiche f = WinImpression::ClasseFiche<TFicheImpInfosEleveIdent>(
+      "TFicheImpInfosEleveIdent",
+      [](TFicheImpInfosEleveIdent& fiche) { fiche.ExecuterEtLancer(); });
+  WinImpression::EnregistrerFormulaire(f, "ZEM", "ELEVE", "FICHE");
+  WinImpression::EnregistrerFormulaire(f, "RENC", "PARELE", "FICHE");
 }
 
 }  // namespace FicImpInfosEleveIdent

@@ -6,7 +6,7 @@
 
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
@@ -98,14 +98,16 @@ int PreparerLignes(TQRVCLReport& report, const TInfosElevesPermanence& infos) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpPermanence);
-  DefinitionImpression::EnregistrerFormulaire("IMPSP", "ELEVE", "PERMANENCE",
-                                              {"TFicheImpPermanenceEleve", [] {
-                                                 const TFicheAffPermanenceEleve* a =
-                                                     FicAffPermanenceEleve::Fiche;
-                                                 if (!a) return;
-                                                 TFicheImpPermanenceEleve f(a->Infos());
-                                                 f.ExecuterEtLancer();
-                                               }});
+  using F = TFicheImpPermanenceEleve;
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<F>(
+          "TFicheImpPermanenceEleve", [](F& f) { f.ExecuterEtLancer(); },
+          [](const std::any& informations) -> std::unique_ptr<F> {
+            // The slot's students as the display gives them.
+            const auto* infos = std::any_cast<const TInfosElevesPermanence*>(&informations);
+            return infos && *infos ? std::make_unique<F>(**infos) : nullptr;
+          }),
+      "IMPSP", "ELEVE", "PERMANENCE");
 }
 
 }  // namespace FicImpPermanenceEleve

@@ -13,7 +13,7 @@
 #include "features/services/WinAffService.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "store/ModesConsultation.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -115,7 +115,7 @@ bool TFicheAffichageInfosProfesseur::TerminerSaisieEnCours() {
 
 void TFicheAffichageInfosProfesseur::Entrer() {
   WinAffichage::EtatAffichages.ImpressionAffichage =
-      DefinitionImpression::FormulaireEnregistre("SERV", "PROF", "FICHE");
+      WinImpression::Enregistre("SERV", "PROF", "FICHE");
   // Decided at each entry: a base opened in consultation since the last one
   // may hide the teachers' personal details.
   FicAffInfosProfesseurEnseignement::DefinirTaille(Taille());

@@ -11,7 +11,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/resources/WinProfesseur.h"
-#include "print/framework/DefinitionImpression.h"
+#include "print/plannings/WinImpression.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "store/NetBase.h"
@@ -245,14 +245,16 @@ void EnregistrerOptions(const TOptions& options) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpVS);
-  DefinitionImpression::EnregistrerFormulaire(
-      "SERV", "PROF", "FICHE", {"TFicheimpVSProfesseurFicheIdent", [] {
-                                 TFicheimpVSProfesseurFicheIdent f;
-                                 f.Executer();
-                                 // Launched once the form is closed: the
-                                 // preview is the only modal window then.
-                                 if (f.BoutonDemande() != 0) f.Lancer(f.BoutonDemande());
-                               }});
+  using F = TFicheimpVSProfesseurFicheIdent;
+  WinImpression::EnregistrerFormulaire(
+      WinImpression::ClasseFiche<F>("TFicheimpVSProfesseurFicheIdent",
+                                    [](F& f) {
+                                      f.Executer();
+                                      // Launched once the form is closed: the
+                                      // preview is the only modal window then.
+                                      if (f.BoutonDemande() != 0) f.Lancer(f.BoutonDemande());
+                                    }),
+      "SERV", "PROF", "FICHE");
 }
 
 }  // namespace FicImpVSProfesseurFicheIdent
