@@ -1,0 +1,104 @@
+// The columns of the list export declared from the user's choices, and their
+// cells written from the current records of a small base.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/text/WinExpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "exchange/text/vclexpor.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinSalle.h"
+#include "BaseImport.h"
+
+namespace zem::tests::colonnesexport {
+namespace {
+
+class ColonnesExport : public SurNouvelleBase {
+ protected:
+  // The rows of the component in memory over the records given (made
+  // current one after the other by `aller`), the header first.
+  std::vector<std::string> Lignes(TFichierExport& e, const std::vector<std::uint32_t>& numeros,
+                                  bool (*aller)(std::uint32_t), const std::string& separateur) {
+    std::vector<std::string> lignes;
+    std::size_t i = 0;
+    e.Destination = TFichierExport::TDestination::Memoire;
+    e.Separateur = separateur;
+    e.SurAccederAuPremier = [&](TFichierExport& x) {
+      lignes.push_back(x.XEnteteMem);
+      i = 0;
+      return !numeros.empty() && aller(numeros[0]);
+    };
+    e.SurAvancer = [&](TFichierExport& x) {
+      lignes.push_back(x.XChaineMem);
+      return ++i < numeros.size() && aller(numeros[i]);
+    };
+    WinExpor::NumeroLigneExport = 0;
+    e.Executer(false);
+    return lignes;
+  }
+};
+
+TEST_F(ColonnesExport, TheChosenCodesGiveTheirColumnsInTheirOrder) {
+  auto& p = WinImportExport::ParametresImportExport();
+  struct Cas {
+    std::array<std::int16_t, 3> Ordre;
+    int Nombre;
+    std::vector<const char*> Cles;
+  };
+  const std::vector<Cas> cas = {
+      {{1, 2, 3}, 3, {"WinExportNumero", "WinExporCODE", "WinExporLIBELLEC"}},
+      {{3, 1, 0}, 3, {"WinExporLIBELLEC", "WinExportNumero"}},  // up to the first 0
+      {{4, 2, 1}, 2, {"WinExporMHC", "WinExporCODE"}},           // the dialog's rows alone
+      {{9, 2, 1}, 3, {"WinExporCODE", "WinExportNumero"}},       // a code of no field
+  };
+  TFichierExport e;
+  for (const Cas& c : cas) {
+    p.OrdreMatieres = c.Ordre;
+    WinExpor::DefinirColonnesMatieres(e, c.Nombre);
+    std::vector<std::string> noms, attendus;
+    for (std::int32_t k = 1; k <= e.NombreColonnes(); ++k) {
+      noms.push_back(e.Colonne(k).NomColonne);
+      EXPECT_EQ(e.Colonne(k).TypeDonnee, vclexpor::varString);
+    }
+    for (const char* cle : c.Cles) attendus.push_back(Traduction::Traduire(cle));
+    EXPECT_EQ(noms, attendus);
+  }
+}
+
+TEST_F(ColonnesExport, SubjectsAndRoomsAreWrittenFromTheCurrentRecords) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATHS", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("=FR", "Français"));
+  const std::uint32_t francais = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSalle::CreerSalle("S101"));
+  const std::uint32_t s101 = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalleCourante(30));
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(2));
+  ASSERT_TRUE(WinSalle::ModifierInfosSalleCourante("Labo; 2e étage"));
+
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreMatieres = {1, 2, 3};
+  p.OrdreSalles = {1, 2, 3, 4, 6, 0};
+  TFichierExport e;
+
+  p.TypeFichier = 2;
+  WinExpor::DefinirColonnesMatieres(e, 3);
+  EXPECT_EQ(Lignes(e, {maths, francais}, &WinMatiere::AllerALaMatiere, ";"),
+            (std::vector<std::string>{"N°;Code;Libellé", "1;MATHS;Mathématiques", "2;'=FR;Français"}));
+  WinExpor::DefinirColonnesSalles(e, 6);
+  EXPECT_EQ(Lignes(e, {s101}, &WinSalle::AllerALaSalle, ";"),
+            (std::vector<std::string>{"N°;Nom;Capacité;Nombre de salles;Informations", "1;S101;30;2;Labo  2e étage"}));
+
+  // Fixed width: the numbers right-aligned within their cells.
+  p.TypeFichier = 1;
+  p.OrdreSalles = {1, 3, 0, 0, 0, 0};
+  WinExpor::DefinirColonnesSalles(e, 6);
+  EXPECT_EQ(Lignes(e, {s101}, &WinSalle::AllerALaSalle, "").back(), "     1      30 ");
+}
+
+}  // namespace
+}  // namespace zem::tests::colonnesexport
