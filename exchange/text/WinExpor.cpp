@@ -7,7 +7,16 @@
 #include "exchange/text/vclexpor.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "framework/Regional.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinTauxOccupation.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
 
@@ -28,6 +37,27 @@ const Traduction::TTexte Textes[] = {
     {"WinExportCapacite", "Capacité"},
     {"WinExportNbSalles", "Nombre de salles"},
     {"WinExportOccupation", "Occupation"},
+    {"WinExporPrenom", "Prénom"},
+    {"WinExporDateNaiss", "Date de naissance"},
+    {"WinExporSexe", "Sexe"},
+    {"WinExporNationalite", "Nationalité"},
+    {"WinExporNoNational", "N° national"},
+    {"WinExporEmail", "E-mail"},
+    {"WinExporFormation", "Formation"},
+    {"WinExporRedoublant", "Redoublant"},
+    {"WinExporRegime", "Régime"},
+    {"WinExporOption1", "Option 1"},
+    {"WinExporOption2", "Option 2"},
+    {"WinExporOption3", "Option 3"},
+    {"WinExporOption4", "Option 4"},
+    {"WinExporOption5", "Option 5"},
+    {"WinExporOption6", "Option 6"},
+    {"WinExporAccepteSMSEleve", "Accepte les SMS"},
+    {"WinExporTelephoneEleve", "Téléphone"},
+    {"WinExporAdresse1Eleve", "Adresse 1"},
+    {"WinExporAdresse2Eleve", "Adresse 2"},
+    {"WinExporCodePostalEleve", "Code postal"},
+    {"WinExporVilleEleve", "Ville"},
 };
 
 std::string CodeMatiere() { return WinMatiere::CodeMatiereCourante(); }
@@ -54,6 +84,129 @@ const std::array<TChampExport, 6> ChampsSalles = {{
     {5, "WinExportOccupation", 8, &OccupationSalle, 7},
     {6, "WinExportInfos", 40, &InfosSalle},
 }};
+
+// ---- Students: the current student, his class, options and guardians.
+
+TEleve Eleve() {
+  const TEleve* e = WinEleve::Unite().NumeroCourant() ? WinEleve::Unite().Tampon() : nullptr;
+  return e ? *e : TEleve{};
+}
+std::uint32_t NumeroEleve() { return WinEleve::Unite().NumeroCourant(); }
+
+std::string NomEleve() { return Eleve().Nom; }
+std::string PrenomEleve() { return Eleve().Prenom; }
+// No date of birth is an empty cell, not the first day of the calendar.
+std::string DateEleve() {
+  const TDateTime date = Eleve().Date;
+  return date == 0 ? std::string() : FormatDateTime(Regional().FormatDateCourt, date);
+}
+std::string ClasseEleve() {
+  return NumeroEleve() ? WinRelationRessourceEleve::NomClasseDeLEleve(NumeroEleve()) : std::string();
+}
+std::string SexeEleve() { return Eleve().Sexe != 0 ? "F" : "G"; }
+std::string LieuEleve() { return WinEleve::LieuEleveCourant(); }
+std::string NationaliteEleve() {
+  const std::uint32_t pays = Eleve().Pays;
+  return pays ? std::string(WinPays::NationalitePays(pays)) : std::string();
+}
+std::string NumeroNationalEleve() { return Eleve().NumeroNational; }
+std::string EmailEleve() { return Eleve().Email; }
+std::string FormationEleve() {
+  const std::uint32_t mef = Eleve().MEF;
+  return mef ? std::string(WinMEF::LibelleLongMEF(mef)) : std::string();
+}
+std::string RedoublantEleve() { return Eleve().Redoublant ? "1" : "0"; }
+std::string RegimeEleve() { return WinEleve::RegimeEleveCourant(); }
+template <std::uint32_t Ordre>
+std::string OptionEleve() {
+  if (!NumeroEleve() || !WinRelationMatiereEleve::AllerALaRelationMatiereEleveDOrdre(NumeroEleve(), Ordre))
+    return std::string();
+  const std::uint32_t matiere = WinRelationMatiereEleve::MatiereRelationMatiereEleveCourante();
+  return matiere ? std::string(WinMatiere::LibelleMatiere(matiere)) : std::string();
+}
+std::string SMSEleve() { return Eleve().AvecSMS ? "OUI" : "NON"; }
+std::string TelephoneEleve() { return Eleve().Telephone; }
+std::string Adresse1Eleve() { return Eleve().Adresse1; }
+std::string Adresse2Eleve() { return Eleve().Adresse2; }
+std::string CodePostalEleve() { return Eleve().CodePostal; }
+std::string VilleEleve() { return WinEleve::VilleEleveCourant(); }
+
+// A guardian's field: empty when the student has no such guardian.
+template <int Rang, std::string (*Champ)()>
+std::string DuResponsable() {
+  if (!NumeroEleve()) return std::string();
+  const bool trouve = Rang == 1 ? WinResponsable::AllerAuResponsable1DeLEleveCourant()
+                                : WinResponsable::AllerAuResponsable2DeLEleveCourant();
+  return trouve ? Champ() : std::string();
+}
+std::string CiviliteResponsable() { return WinResponsable::CiviliteResponsableCourant(); }
+std::string NomResponsable() { return WinResponsable::NomResponsableCourant(); }
+std::string PrenomsResponsable() { return WinResponsable::PrenomsResponsableCourant(); }
+std::string Adresse1Responsable() { return WinResponsable::Adresse1ResponsableCourant(); }
+std::string Adresse2Responsable() { return WinResponsable::Adresse2ResponsableCourant(); }
+std::string CodePostalResponsable() { return WinResponsable::CodePostalResponsableCourant(); }
+std::string VilleResponsable() { return WinResponsable::VilleResponsableCourant(); }
+std::string EMailResponsable() { return WinResponsable::EMailResponsableCourant(); }
+std::string TelephoneResponsable() { return WinResponsable::TelephoneResponsableCourant(); }
+std::string PortableResponsable() { return WinResponsable::TelephonePortableResponsableCourant(); }
+std::string AutreTelephoneResponsable() { return WinResponsable::AutreTelephoneResponsableCourant(); }
+std::string SMSResponsable() {
+  const TResponsable* r = WinResponsable::Unite().Tampon();
+  return r && r->AvecSMS ? "OUI" : "NON";
+}
+template <int Rang>
+std::string ConvocationResponsable() {
+  const bool convoque = Rang == 1 ? WinResponsablesEleve::Responsable1ConvoqueEleve(NumeroEleve())
+                                  : WinResponsablesEleve::Responsable2ConvoqueEleve(NumeroEleve());
+  return convoque ? "VRAI" : "FAUX";
+}
+
+// The thirteen columns of a guardian, from code `premier` on.
+#define ZEM_COLONNES_RESPONSABLE(premier, R)                                                    \
+  {premier, "WinExportResp" #R "Civilite", 30, &DuResponsable<R, &CiviliteResponsable>},        \
+      {premier + 1, "WinExportResp" #R "Nom", 30, &DuResponsable<R, &NomResponsable>},          \
+      {premier + 2, "WinExportResp" #R "Prenoms", 30, &DuResponsable<R, &PrenomsResponsable>},  \
+      {premier + 3, "WinExportResp" #R "Adresse1", 30, &DuResponsable<R, &Adresse1Responsable>}, \
+      {premier + 4, "WinExportResp" #R "Adresse2", 30, &DuResponsable<R, &Adresse2Responsable>}, \
+      {premier + 5, "WinExportResp" #R "CodePostal", 30, &DuResponsable<R, &CodePostalResponsable>}, \
+      {premier + 6, "WinExportResp" #R "Ville", 30, &DuResponsable<R, &VilleResponsable>},      \
+      {premier + 7, "WinExportResp" #R "Email", 30, &DuResponsable<R, &EMailResponsable>},      \
+      {premier + 8, "WinExportResp" #R "Telephone", 30, &DuResponsable<R, &TelephoneResponsable>}, \
+      {premier + 9, "WinExportResp" #R "TelPortable", 30, &DuResponsable<R, &PortableResponsable>}, \
+      {premier + 10, "WinExportResp" #R "TelAutre", 30, &DuResponsable<R, &AutreTelephoneResponsable>}, \
+      {premier + 11, "WinExportResp" #R "DestinataireConvocations", 30, &DuResponsable<R, &ConvocationResponsable<R>>}, \
+      {premier + 12, "WinExportResp" #R "AccepteSMS", 1, &DuResponsable<R, &SMSResponsable>}
+
+const std::array<TChampExport, 50> ChampsEleves = {{
+    {1, "WinExporNom", 26, &NomEleve},
+    {2, "WinExporPrenom", 26, &PrenomEleve},
+    {3, "WinExporDateNaiss", 11, &DateEleve},
+    {4, "WinExporClasse", 17, &ClasseEleve},
+    {5, "WinExporSexe", 5, &SexeEleve},
+    {6, "WinExportLieuNaissanceEleve", 31, &LieuEleve},
+    {7, "WinExporNationalite", 31, &NationaliteEleve},
+    {8, "WinExporNoNational", 17, &NumeroNationalEleve},
+    {9, "WinExporEmail", 61, &EmailEleve},
+    {10, "WinExporFormation", 41, &FormationEleve},
+    {11, "WinExporRedoublant", 1, &RedoublantEleve},
+    {12, "WinExporRegime", 41, &RegimeEleve},
+    {13, "WinExporOption1", 30, &OptionEleve<1>},
+    {14, "WinExporOption2", 30, &OptionEleve<2>},
+    {15, "WinExporOption3", 30, &OptionEleve<3>},
+    {16, "WinExporOption4", 30, &OptionEleve<4>},
+    {17, "WinExporOption5", 30, &OptionEleve<5>},
+    {18, "WinExporOption6", 30, &OptionEleve<6>},
+    {19, "WinExporAccepteSMSEleve", 1, &SMSEleve},
+    {20, "WinExporTelephoneEleve", 30, &TelephoneEleve},
+    {21, "WinExporAdresse1Eleve", 25, &Adresse1Eleve},
+    {22, "WinExporAdresse2Eleve", 25, &Adresse2Eleve},
+    {23, "WinExporCodePostalEleve", 5, &CodePostalEleve},
+    {24, "WinExporVilleEleve", 30, &VilleEleve},
+    ZEM_COLONNES_RESPONSABLE(25, 1),
+    ZEM_COLONNES_RESPONSABLE(38, 2),
+}};
+
+#undef ZEM_COLONNES_RESPONSABLE
 
 }  // namespace
 
@@ -91,6 +244,11 @@ void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps) {
 
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps) {
   DeclarerColonnes(composant, ChampsSalles, WinImportExport::ParametresImportExport().OrdreSalles,
+                   nombreChamps);
+}
+
+void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps) {
+  DeclarerColonnes(composant, ChampsEleves, WinImportExport::ParametresImportExport().OrdreEleves,
                    nombreChamps);
 }
 

@@ -57,6 +57,7 @@ void DeclarerColonnes(TFichierExport& composant, std::span<const TChampExport> t
 // base: the first `nombreChamps` codes of the kind's chosen fields.
 void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps);
 
 // The plain row number: the next one.
 std::string EcrireNumero();

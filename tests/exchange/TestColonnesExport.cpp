@@ -11,6 +11,7 @@
 #include "exchange/text/vclexpor.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinSalle.h"
 #include "BaseImport.h"
 
@@ -98,6 +99,47 @@ TEST_F(ColonnesExport, SubjectsAndRoomsAreWrittenFromTheCurrentRecords) {
   p.OrdreSalles = {1, 3, 0, 0, 0, 0};
   WinExpor::DefinirColonnesSalles(e, 6);
   EXPECT_EQ(Lignes(e, {s101}, &WinSalle::AllerALaSalle, "").back(), "     1      30 ");
+}
+
+// A student with his class, an option and two guardians, and one without
+// date of birth, class or guardian: his cells are empty, not a date of 1899.
+TEST_F(ColonnesExport, StudentsAreWrittenWithTheirGuardians) {
+  enum : int {
+    Nom = 1, Prenom = 2, Classe = 4, Sexe = 5, Option1 = 19, R1Civilite = 25, R1Nom = 26,
+    R1Prenoms = 27, R1Adresse1 = 28, R1Telephone = 33, R1Convoque = 36, R2Nom = 39, R2Prenoms = 40,
+    R2Adresse1 = 41,
+  };
+  ASSERT_EQ(Importer(TdEleves,
+                     "MARTIN;Léa;5B;F;Latin;M.;MARTIN;Paul;1 rue Haute;+33 6 12;N;MARTIN;Anne;1 rue Haute\n"
+                     "DUPONT;Jean;;;;;;;;;;;;\n",
+                     {Nom, Prenom, Classe, Sexe, Option1, R1Civilite, R1Nom, R1Prenoms, R1Adresse1,
+                      R1Telephone, R1Convoque, R2Nom, R2Prenoms, R2Adresse1}),
+            0);
+  std::vector<std::uint32_t> eleves;
+  WinEleve::ParcourirEleves(0, [&] {
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_EQ(eleves.size(), 2u);
+
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreEleves.fill(0);
+  const std::vector<std::int16_t> codes = {1, 2, 3, 4, 5, 11, 13, 14, 19, 26, 27, 33, 36, 39, 40, 49, 50};
+  std::copy(codes.begin(), codes.end(), p.OrdreEleves.begin());
+  p.TypeFichier = 2;
+  TFichierExport e;
+  WinExpor::DefinirColonnesEleves(e, 50);
+  ASSERT_EQ(e.NombreColonnes(), static_cast<std::int32_t>(codes.size()));
+  EXPECT_EQ(e.Colonne(10).NomColonne, Traduction::Traduire("WinExportResp1Nom"));
+  EXPECT_EQ(e.Colonne(6).Largeur, 1);
+  const auto lignes = Lignes(e, eleves, &WinEleve::AllerAuEleve, ";");
+  ASSERT_EQ(lignes.size(), 3u);
+  std::vector<std::string> attendues = {
+      "MARTIN;Léa;;5B;F;0;Latin;;NON;MARTIN;Paul;33612;FAUX;MARTIN;Anne;VRAI;NON",
+      "DUPONT;Jean;;;G;0;;;NON;;;;;;;;"};
+  if (lignes[1].rfind("DUPONT", 0) == 0) std::swap(attendues[0], attendues[1]);
+  EXPECT_EQ(lignes[1], attendues[0]);
+  EXPECT_EQ(lignes[2], attendues[1]);
 }
 
 }  // namespace
