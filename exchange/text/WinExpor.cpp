@@ -15,9 +15,12 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinTauxOccupation.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 
 namespace zem::WinExpor {
@@ -38,6 +41,18 @@ const Traduction::TTexte Textes[] = {
     {"WinExportNbSalles", "Nombre de salles"},
     {"WinExportOccupation", "Occupation"},
     {"WinExporPrenom", "Prénom"},
+    {"WinExportCivil", "Civilité"},
+    {"WinExporNOMC", "Nom"},
+    {"WinExporPrenomC", "Prénom"},
+    {"WinExporPONDERE", "Occupation pondérée"},
+    {"WinExporAHEC", "AHE"},
+    {"WinExporAHEAC", "Décharge"},
+    {"WinExporDISCIPLI", "Discipline"},
+    {"WinExporMH", "Maximum horaire journalier"},
+    {"WinExportStatutC", "Statut"},
+    {"WinExportAbsence", "Demi-journées d'absence"},
+    {"WinExportABREV", "Abréviation"},
+    {"WinExportEMail", "E-mail"},
     {"WinExporDateNaiss", "Date de naissance"},
     {"WinExporSexe", "Sexe"},
     {"WinExporNationalite", "Nationalité"},
@@ -83,6 +98,94 @@ const std::array<TChampExport, 6> ChampsSalles = {{
     {4, "WinExportNbSalles", 7, &NombreSalles, 6},
     {5, "WinExportOccupation", 8, &OccupationSalle, 7},
     {6, "WinExportInfos", 40, &InfosSalle},
+}};
+
+// ---- Teachers: the current teacher and his administrative details.
+
+namespace P = WinProfesseur;
+namespace I = WinInfosProfesseur;
+
+std::string CiviliteProfesseur() { return P::CiviliteProfesseurCourant(); }
+std::string NomProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::NomProfesseurCourant()) : std::string(); }
+std::string PrenomProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::PrenomProfesseurCourant()) : std::string(); }
+std::string OccupationProfesseur() {
+  return WinTauxOccupation::TexteOccupationCourante(TGenreRessource::Professeur);
+}
+std::string DisciplineProfesseur() {
+  return P::Unite().NumeroCourant() ? WinDiscipline::NomEtLibelleDiscipline(P::DisciplineProfesseurCourant(), " ")
+                                    : std::string();
+}
+std::string AbrevProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::AbrevProfesseurCourant()) : std::string(); }
+std::string EMailProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::EMailProfesseurCourant()) : std::string(); }
+std::string SMSProfesseur() {
+  const TProfesseur* p = P::Unite().NumeroCourant() ? P::Unite().Tampon() : nullptr;
+  return p ? Traduction::Traduire(p->AccepteSMS ? "WinConst/Vrai" : "WinConst/Faux") : std::string();
+}
+std::string LieuNaissanceProfesseur() {
+  return P::Unite().NumeroCourant() ? std::string(P::LieuNaissanceProfesseurCourant()) : std::string();
+}
+std::string InseeProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::NumeroInseeProfesseurCourant()) : std::string(); }
+std::string NoteInspectionProfesseur() {
+  const TProfesseur* p = P::Unite().NumeroCourant() ? P::Unite().Tampon() : nullptr;
+  return p ? IntToStr(p->NoteInspection) : std::string();
+}
+std::string DiplomeProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::DiplomeProfesseurCourant()) : std::string(); }
+
+// A field of the current teacher's details: empty when he has none.
+template <std::string (*Champ)()>
+std::string DesInfos() {
+  const std::uint32_t professeur = P::Unite().NumeroCourant();
+  return professeur && I::AllerAuInfosProfesseurDeProfesseur(professeur) ? Champ() : std::string();
+}
+std::string NomJeuneFille() { return I::NomJeuneFilleInfosProfesseurCourant(); }
+std::string AdresseInfos() { return I::AdresseInfosProfesseurCourant(); }
+std::string CodePostalInfos() { return I::CodePostalInfosProfesseurCourant(); }
+std::string VilleInfos() { return I::VilleInfosProfesseurCourant(); }
+std::string Tel1Infos() { return I::NumeroTel1InfosProfesseurCourant(); }
+std::string Tel2Infos() { return I::NumeroTel2InfosProfesseurCourant(); }
+
+const std::array<TChampExport, 39> ChampsProfesseurs = {{
+    {1, "WinExportNumero", 7, &EcrireNumero, 6},
+    {2, "WinExportCivil", 6, &CiviliteProfesseur},
+    {3, "WinExporNOMC", 31, &NomProfesseur},
+    {4, "WinExporPrenomC", 17, &PrenomProfesseur},
+    {5, "WinExportApport", 8, &P::TexteQuotiteServiceProfesseurCourant, 7},
+    {6, "WinExportOccupation", 8, &OccupationProfesseur, 7},
+    {7, "WinExporPONDERE", 8, &P::TexteOccupationPondereeProfesseurCourant, 7},
+    {8, "WinExporAHEC", 8, &P::TexteAHEProfesseurCourant, 7},
+    {9, "WinExporAHEAC", 8, &P::TexteDechargeProfesseurCourant, 7},
+    {11, "WinExporDISCIPLI", 16, &DisciplineProfesseur},
+    {12, "WinExporMH", 6, &P::TexteMaxHeuresParJourProfesseurCourant, 5},
+    {13, "WinExportStatutC", 13, &P::StatutProfesseurCourant},
+    {14, "WinExportAbsence", 6, &P::TexteDemiJourneesAbsenceProfesseurCourant, 5},
+    {15, "WinExportABREV", 5, &AbrevProfesseur},
+    {16, "WinExportEMail", 60, &EMailProfesseur},
+    {17, "WinExportAccepteSMS", 1, &SMSProfesseur},
+    {18, "WinImportExportNomJeuneFille", 30, &DesInfos<&NomJeuneFille>},
+    {19, "WinImportExportAdresseC", 60, &DesInfos<&AdresseInfos>},
+    {20, "WinImportExportCodePostalC", 5, &DesInfos<&CodePostalInfos>},
+    {21, "WinImportExportVille", 30, &DesInfos<&VilleInfos>},
+    {22, "WinImportExportTel1", 20, &DesInfos<&Tel1Infos>},
+    {23, "WinImportExportTel2", 20, &DesInfos<&Tel2Infos>},
+    {24, "WinImportExportDateNaisEleve", 10, &P::TexteDateNaissanceProfesseurCourant},
+    {25, "WinImportExportLieuNaisEleve", 30, &LieuNaissanceProfesseur},
+    {26, "WinImportExportNumeroINSEE", 13, &InseeProfesseur},
+    {27, "WinImportExportDisciplineRecrut", 16, &DesInfos<&I::TexteDisciplineInfosProfesseurCourant>},
+    {28, "WinImportExportDateAffectation", 10, &DesInfos<&I::TexteDateAffectationInfosProfesseurCourant>},
+    {29, "WinImportExportModaliteAffectation", 25,
+     &DesInfos<&I::LibelleModaliteAffectationInfosProfesseurCourant>},
+    {30, "WinImportExportModaliteService", 25, &DesInfos<&I::LibelleModaliteServiceInfosProfesseurCourant>},
+    {31, "WinImportExportDateInspection", 10, &DesInfos<&I::TexteDateInspectionInfosProfesseurCourant>},
+    {32, "WinImportExportNoteInspection", 2, &NoteInspectionProfesseur},
+    {33, "WinImportExportGradeC", 25, &DesInfos<&I::LibelleGradeInfosProfesseurCourant>},
+    {34, "WinImportExportDateGradeC", 10, &DesInfos<&I::TexteDateGradeInfosProfesseurCourant>},
+    {35, "WinImportExportEchelonGrade", 2, &DesInfos<&I::TexteEchelonGradeInfosProfesseurCourant>},
+    {36, "WinImportExportDateEntreeEchelonC", 10, &P::TexteDateEntreeEchelonProfesseurCourant},
+    {37, "WinImportExportProfesseurDiplomeC", 60, &DiplomeProfesseur},
+    {38, "WinImportExportProfesseurFonction", 25, &DesInfos<&I::LibelleFonctionProfInfosProfesseurCourant>},
+    {39, "WinImportExportProfesseurSupport", 10, &DesInfos<&I::TexteSupportInfosProfesseurCourant>},
+    {40, "WinImportExportProfesseurNatureSupport", 25,
+     &DesInfos<&I::LibelleNatureSupportInfosProfesseurCourant>},
 }};
 
 // ---- Students: the current student, his class, options and guardians.
@@ -240,6 +343,11 @@ void DeclarerColonnes(TFichierExport& composant, std::span<const TChampExport> t
 void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps) {
   DeclarerColonnes(composant, ChampsMatieres, WinImportExport::ParametresImportExport().OrdreMatieres,
                    nombreChamps);
+}
+
+void DefinirColonnesProfesseurs(TFichierExport& composant, int nombreChamps) {
+  DeclarerColonnes(composant, ChampsProfesseurs,
+                   WinImportExport::ParametresImportExport().OrdreProfesseurs, nombreChamps);
 }
 
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps) {

@@ -56,6 +56,7 @@ void DeclarerColonnes(TFichierExport& composant, std::span<const TChampExport> t
 // The column routines of the kinds, over the user's choices kept with the
 // base: the first `nombreChamps` codes of the kind's chosen fields.
 void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesProfesseurs(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps);
 

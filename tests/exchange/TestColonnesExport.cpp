@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "BaseImport.h"
 
@@ -99,6 +100,38 @@ TEST_F(ColonnesExport, SubjectsAndRoomsAreWrittenFromTheCurrentRecords) {
   p.OrdreSalles = {1, 3, 0, 0, 0, 0};
   WinExpor::DefinirColonnesSalles(e, 6);
   EXPECT_EQ(Lignes(e, {s101}, &WinSalle::AllerALaSalle, "").back(), "     1      30 ");
+}
+
+// A teacher's quota right-aligned in its cell in fixed width, "*" for no
+// daily maximum, the SMS flag of width 1 keeping its first letter, and the
+// details' cells empty for a teacher who has none.
+TEST_F(ColonnesExport, TeachersAreWrittenWithTheirDurationsAlignedInFixedWidth) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "Anne"));
+  const std::uint32_t durand = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::ModifierQuotiteServiceProfesseurCourant(18 * 60));
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseurCourant(0));
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreProfesseurs.fill(0);
+  const std::vector<std::int16_t> codes = {3, 5, 12, 17, 19};
+  std::copy(codes.begin(), codes.end(), p.OrdreProfesseurs.begin());
+  TFichierExport e;
+  WinExpor::DefinirColonnesProfesseurs(e, 40);
+  ASSERT_EQ(e.NombreColonnes(), 5);
+
+  p.TypeFichier = 2;
+  const std::string quotite = WinProfesseur::TexteQuotiteServiceProfesseurCourant();
+  ASSERT_FALSE(quotite.empty());
+  const std::string faux = Traduction::Traduire("WinConst/Faux");
+  EXPECT_EQ(Lignes(e, {durand}, &WinProfesseur::AllerAuProfesseur, ";").back(),
+            "DURAND;" + quotite + ";*;" + faux + ";");
+
+  p.TypeFichier = 1;
+  WinExpor::DefinirColonnesProfesseurs(e, 40);  // a separated run widened them
+  const std::string ligne = Lignes(e, {durand}, &WinProfesseur::AllerAuProfesseur, "").back();
+  ASSERT_EQ(ligne.size(), 31u + 8 + 6 + 1 + 60);
+  EXPECT_EQ(ligne.substr(31, 8), std::string(7 - quotite.size(), ' ') + quotite + " ");
+  EXPECT_EQ(ligne.substr(39, 6), "    * ");
+  EXPECT_EQ(ligne.substr(45, 1), faux.substr(0, 1));
 }
 
 // A student with his class, an option and two guardians, and one without
