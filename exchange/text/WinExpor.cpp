@@ -10,16 +10,20 @@
 #include "framework/Regional.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPays.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 
@@ -28,6 +32,12 @@ namespace zem::WinExpor {
 std::int32_t NumeroLigneExport = 0;
 std::int32_t IndiceSousLigne = 0;
 std::int32_t NombreSousLignes = 0;
+std::uint8_t GenreLigneGroupes = LigneGroupe;
+std::uint8_t GenreLigneClasses = 0;
+bool ComposantesEnLignes = false;
+bool AvecComposantes = false;
+bool NomCompletPartie = false;
+bool AvecPrenom = false;
 
 namespace {
 
@@ -41,6 +51,10 @@ const Traduction::TTexte Textes[] = {
     {"WinExportNbSalles", "Nombre de salles"},
     {"WinExportOccupation", "Occupation"},
     {"WinExporPrenom", "Prénom"},
+    {"WinExportEffectif", "Effectif"},
+    {"WinExportNiveau", "Niveau"},
+    {"WinExporNIVEAU", "Niveau"},
+    {"WinExporPRINCIPAL", "Professeur principal"},
     {"WinExportCivil", "Civilité"},
     {"WinExporNOMC", "Nom"},
     {"WinExporPrenomC", "Prénom"},
@@ -77,7 +91,11 @@ const Traduction::TTexte Textes[] = {
 
 std::string CodeMatiere() { return WinMatiere::CodeMatiereCourante(); }
 std::string LibelleMatiere() { return WinMatiere::LibelleMatiereCourante(); }
-std::string NomSalle() { return WinSalle::NomSalleCourante(); }
+std::string NomSalle() {
+  std::string texte;
+  AjouterNomRessourceCourante(TGenreRessource::Salle, texte);
+  return texte;
+}
 std::string NombreSalles() { return IntToStr(WinSalle::NombreDOccurencesSalleCourante()); }
 std::string InfosSalle() { return WinSalle::InfosSalleCourante(); }
 std::string OccupationSalle() {
@@ -100,13 +118,97 @@ const std::array<TChampExport, 6> ChampsSalles = {{
     {6, "WinExportInfos", 40, &InfosSalle},
 }};
 
+// ---- Groups and classes: the row of the list the walk made current.
+
+bool NomsComplets() { return WinImportExport::ParametresImportExport().NomsComplets != 0; }
+TGenreRessource GenreLigne(bool groupes) {
+  const std::uint8_t g = groupes ? GenreLigneGroupes : static_cast<std::uint8_t>(GenreLigneClasses + 1);
+  return g == LigneGroupe ? TGenreRessource::Groupe
+         : g == LigneClasse ? TGenreRessource::Classe
+                            : TGenreRessource::PartieDeClasse;
+}
+template <bool Groupes>
+std::string EffectifLigne() {
+  switch (GenreLigne(Groupes)) {
+    case TGenreRessource::Groupe: return WinGroupe::TexteEffectifGroupeCourant();
+    case TGenreRessource::Classe: return WinClasse::TexteEffectifClasseCourante();
+    default: return WinPartieDeClasse::TexteEffectifPartieDeClasseCourante();
+  }
+}
+template <bool Groupes>
+std::string NiveauLigne() {
+  switch (GenreLigne(Groupes)) {
+    case TGenreRessource::Groupe: return WinGroupe::NiveauGroupeCourant();
+    case TGenreRessource::Classe: return WinClasse::NiveauClasseCourante();
+    default: return std::string();
+  }
+}
+template <bool Groupes>
+std::string OccupationLigne() {
+  return WinTauxOccupation::TexteOccupationCourante(GenreLigne(Groupes));
+}
+std::string MaxHeuresClasse() {
+  return WinClasse::Unite().NumeroCourant()
+             ? WinProfesseur::TexteNombreDePlaces(WinClasse::MaxHeuresParJourClasseCourante())
+             : std::string();
+}
+std::string PrincipalClasse() {
+  if (GenreLigneClasses != 0 || !WinClasse::Unite().NumeroCourant()) return std::string();
+  const TClasse classe = *WinClasse::Unite().Tampon();
+  std::string texte;
+  if (classe.ProfPrincipal) texte = WinProfesseur::LibelleProfesseur(classe.ProfPrincipal, 2);
+  if (classe.ProfPrincipal2)
+    texte += WinImportExport::ParametresImportExport().SeparateurRessources.str() +
+             WinProfesseur::LibelleProfesseur(classe.ProfPrincipal2, 2);
+  return texte;
+}
+
+const std::array<TChampExport, 5> ChampsGroupes = {{
+    {1, "WinExportNumero", 7, &EcrireNumeroGroupe},
+    {2, "WinExporNOM", 17, &EcrireNomGroupe},
+    {3, "WinExportEffectif", 8, &EffectifLigne<true>, 7},
+    {4, "WinExportNiveau", 8, &NiveauLigne<true>, 7},
+    {5, "WinExportOccupation", 8, &OccupationLigne<true>, 7},
+}};
+
+const std::array<TChampExport, 7> ChampsClasses = {{
+    {1, "WinExportNumero", 7, &EcrireNumeroClasse},
+    {2, "WinExporNOM", 17, &EcrireNomClasse},
+    {3, "WinExportEffectif", 8, &EffectifLigne<false>, 7},
+    {4, "WinExporNIVEAU", 8, &NiveauLigne<false>, 7},
+    {5, "WinExporMH", 6, &MaxHeuresClasse, 5},
+    {6, "WinExportOccupation", 8, &OccupationLigne<false>, 7},
+    {7, "WinExporPRINCIPAL", 31, &PrincipalClasse},
+}};
+
+// A sub-numbered row: a row of the list's own kind takes the next number,
+// the rows under it that number and their rank on two digits.
+std::string NumeroSousLigne(bool ligneDuGenre) {
+  const bool fixe = WinImportExport::ParametresImportExport().TypeFichier == 1;
+  if (ligneDuGenre) {
+    ++NumeroLigneExport;
+    IndiceSousLigne = 0;
+    const std::string numero = IntToStr(NumeroLigneExport);
+    return fixe ? AlignerADroite(numero, 7) : numero;
+  }
+  ++IndiceSousLigne;
+  const std::string numero = IntToStr(NumeroLigneExport);
+  return (fixe ? AlignerADroite(numero, 4) : numero) + "." + (IndiceSousLigne < 10 ? "0" : "") +
+         IntToStr(IndiceSousLigne);
+}
+
 // ---- Teachers: the current teacher and his administrative details.
 
 namespace P = WinProfesseur;
 namespace I = WinInfosProfesseur;
 
 std::string CiviliteProfesseur() { return P::CiviliteProfesseurCourant(); }
-std::string NomProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::NomProfesseurCourant()) : std::string(); }
+std::string NomProfesseur() {
+  std::string texte;
+  AvecPrenom = false;
+  AjouterNomRessourceCourante(TGenreRessource::Professeur, texte);
+  return texte;
+}
 std::string PrenomProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::PrenomProfesseurCourant()) : std::string(); }
 std::string OccupationProfesseur() {
   return WinTauxOccupation::TexteOccupationCourante(TGenreRessource::Professeur);
@@ -321,6 +423,63 @@ std::string AlignerADroite(std::string texte, std::int32_t largeur) {
 
 std::string EcrireNumero() { return IntToStr(++NumeroLigneExport); }
 
+std::string EcrireNumeroGroupe() { return NumeroSousLigne(GenreLigneGroupes == LigneGroupe); }
+std::string EcrireNumeroClasse() { return NumeroSousLigne(GenreLigneClasses == 0); }
+
+void AjouterNomRessourceCourante(TGenreRessource genre, std::string& texte) {
+  if (!texte.empty()) texte += WinImportExport::ParametresImportExport().SeparateurRessources.str();
+  switch (genre) {
+    case TGenreRessource::Professeur: {
+      if (!WinProfesseur::Unite().NumeroCourant()) return;
+      texte += std::string(WinProfesseur::NomProfesseurCourant());
+      const std::string prenom = WinProfesseur::PrenomProfesseurCourant();
+      if (AvecPrenom && !prenom.empty()) texte += "/" + prenom;
+      return;
+    }
+    case TGenreRessource::Groupe: {
+      const std::uint32_t groupe = WinGroupe::Unite().NumeroCourant();
+      if (!groupe) return;
+      texte += std::string(WinGroupe::NomGroupeCourant());
+      if (!AvecComposantes) return;
+      std::string composantes;
+      WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
+          groupe, [&](std::uint8_t g, std::uint32_t) {
+            AjouterNomRessourceCourante(static_cast<TGenreRessource>(g), composantes);
+            return false;
+          });
+      texte += "{" + composantes + "}";
+      return;
+    }
+    case TGenreRessource::Classe:
+      if (WinClasse::Unite().NumeroCourant()) texte += std::string(WinClasse::NomClasseCourante());
+      return;
+    case TGenreRessource::PartieDeClasse:
+      if (WinPartieDeClasse::Unite().NumeroCourant())
+        texte += WinPartieDeClasse::LibellePartieDeClasseCourante(NomCompletPartie ? 3 : 0);
+      return;
+    case TGenreRessource::Salle:
+      if (WinSalle::Unite().NumeroCourant()) texte += std::string(WinSalle::NomSalleCourante());
+      return;
+    default:
+      return;
+  }
+}
+
+std::string EcrireNomGroupe() {
+  std::string texte;
+  AvecComposantes = NomsComplets() && !ComposantesEnLignes;
+  NomCompletPartie = NomsComplets();
+  AjouterNomRessourceCourante(GenreLigne(true), texte);
+  return texte;
+}
+
+std::string EcrireNomClasse() {
+  std::string texte;
+  NomCompletPartie = NomsComplets();
+  AjouterNomRessourceCourante(GenreLigne(false), texte);
+  return texte;
+}
+
 void DeclarerColonnes(TFichierExport& composant, std::span<const TChampExport> table,
                       std::span<const std::int16_t> ordre, int nombreChamps) {
   composant.ViderColonnes();
@@ -348,6 +507,25 @@ void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps) {
 void DefinirColonnesProfesseurs(TFichierExport& composant, int nombreChamps) {
   DeclarerColonnes(composant, ChampsProfesseurs,
                    WinImportExport::ParametresImportExport().OrdreProfesseurs, nombreChamps);
+}
+
+// The name column is wide enough for the full names when they are asked for.
+template <std::size_t N>
+void DeclarerAvecNoms(TFichierExport& composant, std::array<TChampExport, N> table,
+                      std::span<const std::int16_t> ordre, int nombreChamps) {
+  for (TChampExport& champ : table)
+    if (champ.Code == 2) champ.Largeur = NomsComplets() ? 255 : 17;
+  DeclarerColonnes(composant, table, ordre, nombreChamps);
+}
+
+void DefinirColonnesGroupes(TFichierExport& composant, int nombreChamps) {
+  DeclarerAvecNoms(composant, ChampsGroupes, WinImportExport::ParametresImportExport().OrdreGroupes,
+                   nombreChamps);
+}
+
+void DefinirColonnesClasses(TFichierExport& composant, int nombreChamps) {
+  DeclarerAvecNoms(composant, ChampsClasses, WinImportExport::ParametresImportExport().OrdreClasses,
+                   nombreChamps);
 }
 
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps) {

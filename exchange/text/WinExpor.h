@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "model/resources/WinRessource.h"
+
 namespace zem {
 
 class TFichierExport;
@@ -36,6 +38,20 @@ extern std::int32_t NumeroLigneExport;
 extern std::int32_t IndiceSousLigne;
 extern std::int32_t NombreSousLignes;
 
+// The kind of the current row of the groups list (a group, or a class or
+// part of class shown under it) and of the classes list (a class, or a part
+// under it), set by the walk from the list's rows; whether the groups list
+// shows the components as rows of their own.
+inline constexpr std::uint8_t LigneGroupe = 0, LigneClasse = 1, LignePartie = 2;
+extern std::uint8_t GenreLigneGroupes;
+extern std::uint8_t GenreLigneClasses;  // 0 a class, 1 a part of class
+extern bool ComposantesEnLignes;
+// What AjouterNomRessourceCourante writes: a group followed by its
+// components, a part of class by its full label, a teacher's first name.
+extern bool AvecComposantes;
+extern bool NomCompletPartie;
+extern bool AvecPrenom;
+
 // One line of a kind's table. The writer gives the cell of the current
 // record; with fixed-width text, a line with an alignment gives it
 // right-aligned on that many characters.
@@ -57,11 +73,22 @@ void DeclarerColonnes(TFichierExport& composant, std::span<const TChampExport> t
 // base: the first `nombreChamps` codes of the kind's chosen fields.
 void DefinirColonnesMatieres(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesProfesseurs(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesGroupes(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesClasses(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps);
 
-// The plain row number: the next one.
+// Appends the current resource's name of that genre to the text, after
+// the separator of several resources when the text is not empty.
+void AjouterNomRessourceCourante(TGenreRessource genre, std::string& texte);
+
+// The plain row number: the next one; the sub-numbered rows of the groups
+// and classes lists (1, 1.01, 1.02, 2...); their names.
 std::string EcrireNumero();
+std::string EcrireNumeroGroupe();
+std::string EcrireNumeroClasse();
+std::string EcrireNomGroupe();
+std::string EcrireNomClasse();
 // A text right-aligned on `largeur` characters, blank-padded on the left
 // (a longer text stays whole).
 std::string AlignerADroite(std::string texte, std::int32_t largeur);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "exchange/text/vclexpor.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "BaseImport.h"
@@ -24,7 +27,7 @@ class ColonnesExport : public SurNouvelleBase {
   // The rows of the component in memory over the records given (made
   // current one after the other by `aller`), the header first.
   std::vector<std::string> Lignes(TFichierExport& e, const std::vector<std::uint32_t>& numeros,
-                                  bool (*aller)(std::uint32_t), const std::string& separateur) {
+                                  const std::function<bool(std::uint32_t)>& aller, const std::string& separateur) {
     std::vector<std::string> lignes;
     std::size_t i = 0;
     e.Destination = TFichierExport::TDestination::Memoire;
@@ -100,6 +103,56 @@ TEST_F(ColonnesExport, SubjectsAndRoomsAreWrittenFromTheCurrentRecords) {
   p.OrdreSalles = {1, 3, 0, 0, 0, 0};
   WinExpor::DefinirColonnesSalles(e, 6);
   EXPECT_EQ(Lignes(e, {s101}, &WinSalle::AllerALaSalle, "").back(), "     1      30 ");
+}
+
+// The groups list: a group with its two classes under it, then another
+// group, numbered 1, 1.01, 1.02, 2; with the full names, a group written
+// with its components in braces joined by the resources' separator.
+TEST_F(ColonnesExport, GroupRowsAreSubNumberedAndNamedWithTheirComponents) {
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t c3A = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("3B"));
+  const std::uint32_t c3B = WinClasse::Unite().NumeroCourant();
+  ASSERT_EQ(Importer(TdGroupes, "1;G\n1.1;3A\n1.2;3B\n2;H\n", {1, 2}), 0);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("G"));
+  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("H"));
+  const std::uint32_t h = WinGroupe::Unite().NumeroCourant();
+  // The list's rows: kind and record.
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> lignes = {
+      {WinExpor::LigneGroupe, g}, {WinExpor::LigneClasse, c3A}, {WinExpor::LigneClasse, c3B},
+      {WinExpor::LigneGroupe, h}};
+  const std::vector<std::uint32_t> rangs = {0, 1, 2, 3};
+  const auto allerALaLigne = [&](std::uint32_t rang) {
+    const auto& [genre, numero] = lignes[rang];
+    WinExpor::GenreLigneGroupes = genre;
+    return genre == WinExpor::LigneGroupe ? WinGroupe::AllerAuGroupe(numero) : WinClasse::AllerALaClasse(numero);
+  };
+
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreGroupes = {1, 2, 0, 0, 0};
+  p.SeparateurRessources = "+";
+  p.TypeFichier = 2;
+  TFichierExport e;
+  const auto nomsComplets = [&](bool complets, bool composantesEnLignes) {
+    p.NomsComplets = complets ? 1 : 0;
+    WinExpor::ComposantesEnLignes = composantesEnLignes;
+    WinExpor::DefinirColonnesGroupes(e, 5);
+    EXPECT_EQ(e.Colonne(2).Largeur, complets ? 255 : 17);
+    auto l = Lignes(e, rangs, allerALaLigne, ";");
+    l.erase(l.begin());
+    return l;
+  };
+  EXPECT_EQ(nomsComplets(true, false), (std::vector<std::string>{"1;G{3A+3B}", "1.01;3A", "1.02;3B", "2;H{}"}));
+  EXPECT_EQ(nomsComplets(true, true), (std::vector<std::string>{"1;G", "1.01;3A", "1.02;3B", "2;H"}));
+  EXPECT_EQ(nomsComplets(false, false), (std::vector<std::string>{"1;G", "1.01;3A", "1.02;3B", "2;H"}));
+  p.TypeFichier = 1;
+  p.NomsComplets = 0;
+  WinExpor::DefinirColonnesGroupes(e, 5);
+  const auto fixe = Lignes(e, rangs, allerALaLigne, "");
+  EXPECT_EQ(fixe[1].substr(0, 7), "      1");
+  EXPECT_EQ(fixe[2].substr(0, 7), "   1.01");
+  WinExpor::GenreLigneGroupes = WinExpor::LigneGroupe;
 }
 
 // A teacher's quota right-aligned in its cell in fixed width, "*" for no
