@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,6 +227,71 @@ TEST_F(ColonnesExport, StudentsAreWrittenWithTheirGuardians) {
   if (lignes[1].rfind("DUPONT", 0) == 0) std::swap(attendues[0], attendues[1]);
   EXPECT_EQ(lignes[1], attendues[0]);
   EXPECT_EQ(lignes[2], attendues[1]);
+}
+
+// Subjects, rooms, teachers and students exported as separated text with
+// the fields' names on the first line, imported into a new base, give the
+// same records: exported again, the same file.
+TEST_F(ColonnesExport, WhatIsExportedIsImportedIntoANewBaseAsItWas) {
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Genre;
+    std::string Fichier;
+    std::vector<int> Index;  // the import's fields of the file's columns
+    void (*Definir)(TFichierExport&, int);
+    std::vector<std::int16_t> Codes;  // the export's fields for the same columns
+    std::function<std::vector<std::uint32_t>()> Numeros;
+    bool (*Aller)(std::uint32_t);
+  };
+  const auto tous = [](auto parcourir, auto& unite) {
+    return [parcourir, &unite] {
+      std::vector<std::uint32_t> n;
+      parcourir(0, [&] {
+        n.push_back(unite.NumeroCourant());
+        return false;
+      });
+      return n;
+    };
+  };
+  const std::vector<Cas> cas = {
+      {"subjects", TdMatieres, "MATHS;Mathématiques\nFR;Français\n", {1, 2}, &WinExpor::DefinirColonnesMatieres,
+       {2, 3}, tous(&WinMatiere::ParcourirMatieres, WinMatiere::Unite()), &WinMatiere::AllerALaMatiere},
+      {"rooms", TdSalles, "S101;30;2;Labo\nS102;12;1;\n", {1, 2, 3, 4}, &WinExpor::DefinirColonnesSalles,
+       {2, 3, 4, 6}, tous(&WinSalle::ParcourirSalles, WinSalle::Unite()), &WinSalle::AllerALaSalle},
+      {"teachers", TdProfesseurs, "DURAND;Anne;ADU;anne@ecole.fr\nMARTIN;Éric;EMA;\n", {2, 3, 8, 9},
+       &WinExpor::DefinirColonnesProfesseurs, {3, 4, 15, 16},
+       tous(&WinProfesseur::ParcourirProfesseurs, WinProfesseur::Unite()), &WinProfesseur::AllerAuProfesseur},
+      {"students", TdEleves,
+       "MARTIN;Léa;12/03/2010;5B;F;MARTIN;Paul;1 rue Haute\nDUPONT;Jean;;5B;;;;\n",
+       {1, 2, 3, 4, 5, 26, 27, 28}, &WinExpor::DefinirColonnesEleves, {1, 2, 3, 4, 5, 26, 27, 28},
+       tous(&WinEleve::ParcourirEleves, WinEleve::Unite()), &WinEleve::AllerAuEleve},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const auto exporter = [&] {
+      auto& p = WinImportExport::ParametresImportExport();
+      p.TypeFichier = 2;
+      const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(c.Genre);
+      std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+      std::copy(c.Codes.begin(), c.Codes.end(), ordre.begin());
+      TFichierExport e;
+      c.Definir(e, static_cast<int>(c.Codes.size()));
+      std::string texte;
+      for (const std::string& ligne : Lignes(e, c.Numeros(), c.Aller, ";")) texte += ligne + "\n";
+      return texte;
+    };
+    ASSERT_EQ(Importer(c.Genre, c.Fichier, c.Index), 0);
+    const std::string premier = exporter();
+    TearDown();
+    SetUp();
+    ASSERT_EQ(Importer(c.Genre, premier, c.Index, false, {}, true), 0);
+    EXPECT_EQ(exporter(), premier);
+    // The records are there (with the new base's default records), not only the header.
+    EXPECT_GE(std::count(premier.begin(), premier.end(), '\n'), 3);
+    EXPECT_NE(premier.find(c.Fichier.substr(0, c.Fichier.find(';'))), std::string::npos) << premier;
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
