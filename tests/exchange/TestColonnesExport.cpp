@@ -192,14 +192,14 @@ TEST_F(ColonnesExport, TeachersAreWrittenWithTheirDurationsAlignedInFixedWidth) 
 // date of birth, class or guardian: his cells are empty, not a date of 1899.
 TEST_F(ColonnesExport, StudentsAreWrittenWithTheirGuardians) {
   enum : int {
-    Nom = 1, Prenom = 2, Classe = 4, Sexe = 5, Option1 = 19, R1Civilite = 25, R1Nom = 26,
+    Nom = 1, Prenom = 2, Classe = 4, Sexe = 5, Redoublant = 11, Option1 = 19, R1Civilite = 25, R1Nom = 26,
     R1Prenoms = 27, R1Adresse1 = 28, R1Telephone = 33, R1Convoque = 36, R2Nom = 39, R2Prenoms = 40,
     R2Adresse1 = 41,
   };
   ASSERT_EQ(Importer(TdEleves,
-                     "MARTIN;Léa;5B;F;Latin;M.;MARTIN;Paul;1 rue Haute;+33 6 12;N;MARTIN;Anne;1 rue Haute\n"
-                     "DUPONT;Jean;;;;;;;;;;;;\n",
-                     {Nom, Prenom, Classe, Sexe, Option1, R1Civilite, R1Nom, R1Prenoms, R1Adresse1,
+                     "MARTIN;Léa;5B;F;1;Latin;M.;MARTIN;Paul;1 rue Haute;+33 6 12;N;MARTIN;Anne;1 rue Haute\n"
+                     "DUPONT;Jean;;;0;;;;;;;;;;\n",
+                     {Nom, Prenom, Classe, Sexe, Redoublant, Option1, R1Civilite, R1Nom, R1Prenoms, R1Adresse1,
                       R1Telephone, R1Convoque, R2Nom, R2Prenoms, R2Adresse1}),
             0);
   std::vector<std::uint32_t> eleves;
@@ -222,7 +222,7 @@ TEST_F(ColonnesExport, StudentsAreWrittenWithTheirGuardians) {
   const auto lignes = Lignes(e, eleves, &WinEleve::AllerAuEleve, ";");
   ASSERT_EQ(lignes.size(), 3u);
   std::vector<std::string> attendues = {
-      "MARTIN;Léa;;5B;F;0;Latin;;NON;MARTIN;Paul;33612;FAUX;MARTIN;Anne;VRAI;NON",
+      "MARTIN;Léa;;5B;F;1;Latin;;NON;MARTIN;Paul;33612;FAUX;MARTIN;Anne;VRAI;NON",
       "DUPONT;Jean;;;G;0;;;NON;;;;;;;;"};
   if (lignes[1].rfind("DUPONT", 0) == 0) std::swap(attendues[0], attendues[1]);
   EXPECT_EQ(lignes[1], attendues[0]);
