@@ -1,6 +1,7 @@
 #include "exchange/text/ListeModules.h"
 
 #include "exchange/text/VclImportExport.h"
+#include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesEchangeTexte() {
       {"WinImportExport", &WinImportExport::Initialiser, &WinImportExport::Finaliser},
       {"VclImportExport", &VclImportExport::Initialiser, &VclImportExport::Finaliser},
       {"WinImpor", &WinImpor::Initialiser, &WinImpor::Finaliser},
+      {"WinExpor", &WinExpor::Initialiser, &WinExpor::Finaliser},
   };
 }
 

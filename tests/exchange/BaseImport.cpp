@@ -58,7 +58,8 @@ std::string SurNouvelleBase::Fichier(const std::string& octets, const std::strin
 
 std::uint8_t SurNouvelleBase::Importer(std::uint8_t genre, const std::string& octets,
                                        const std::vector<int>& colonnes, bool lecture,
-                                       const std::function<bool()>& interrompre) {
+                                       const std::function<bool()>& interrompre,
+                                       bool premiereLigneNoms) {
   const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
   std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
   for (std::size_t c = 0; c < colonnes.size(); ++c)
@@ -66,6 +67,7 @@ std::uint8_t SurNouvelleBase::Importer(std::uint8_t genre, const std::string& oc
   TZemFichierImport lecteur;
   lecteur.DefinirNomFichier(Fichier(octets));
   lecteur.DefinirSeparateur(";");
+  lecteur.DefinirIgnorerPremiereLigne(premiereLigneNoms);
   genre_ = WinImpor::CreerGenreImport(genre);
   if (!genre_) return 255;
   return WinImpor::Importer(lecteur, *genre_, lecture, 0, static_cast<std::int32_t>(colonnes.size()),

@@ -34,10 +34,12 @@ class SurNouvelleBase : public ::testing::Test {
   std::string Fichier(const std::string& octets, const std::string& nom = "import.txt");
   // An import of a kind over the text: the columns of the file are the
   // kind's import indexes in their order (column c feeds field index
-  // colonnes[c - 1]; 0 feeds none), separated by ";". The reader's status.
+  // colonnes[c - 1]; 0 feeds none), separated by ";", the first line passed
+  // over when it names the fields. The reader's status.
   std::uint8_t Importer(std::uint8_t genre, const std::string& octets,
                         const std::vector<int>& colonnes, bool lecture = false,
-                        const std::function<bool()>& interrompre = {});
+                        const std::function<bool()>& interrompre = {},
+                        bool premiereLigneNoms = false);
 
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;

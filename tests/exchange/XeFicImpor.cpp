@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -57,6 +58,7 @@ class FicheImport : public SurNouvelleBase {
  protected:
   void SetUp() override {
     SurNouvelleBase::SetUp();
+    pressePapier_ = VclImportExport::Services.TextePressePapier;
     WinImportExport::ParametresImportExport().SeparateurChamps = ';';
     reponses_.ReponseParDefaut(mrOk);
     WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier& d,
@@ -69,7 +71,8 @@ class FicheImport : public SurNouvelleBase {
   }
   void TearDown() override {
     WinFichier::Services.ChoisirFichier = nullptr;
-    VclImportExport::Services.TextePressePapier = nullptr;
+    // The wizard's own reading of the clipboard, for the tests after this one.
+    VclImportExport::Services.TextePressePapier = pressePapier_;
     SurNouvelleBase::TearDown();
   }
   // The wizard of a kind on a file of those bytes, shown.
@@ -115,6 +118,7 @@ class FicheImport : public SurNouvelleBase {
 
   std::string choix_;
   std::vector<WinFichier::TDialogueFichier> dialogues_;
+  std::function<std::string()> pressePapier_;
 };
 
 const char* const FichierCours =
@@ -218,6 +222,37 @@ TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
   EXPECT_TRUE(dialogues_.empty());
+}
+
+// Lines copied into the clipboard by another program, read through the
+// wizard's own reading of the clipboard (accents included).
+TEST_F(FicheImport, LinesCopiedIntoTheClipboardArePreviewedAndImported) {
+  ASSERT_TRUE(VclImportExport::Services.TextePressePapier);
+  QClipboard* presse = QApplication::clipboard();
+  ASSERT_NE(presse, nullptr);
+  presse->clear();
+  TFicheImport vide(1);
+  EXPECT_FALSE(vide.QueryFormShow()) << "an empty clipboard offers nothing";
+  presse->setText(VersQString("Maths\r\nFrançais\r\nÉducation physique\r\n"));
+  TFicheImport f(1);
+  f.CBChoixDonnees->setCurrentIndex(PMatieres);
+  ASSERT_TRUE(f.QueryFormShow());
+  f.FormShow();
+  f.show();
+  f.EnTeteClique(1);
+  f.ChoixChamp(WinImportExport::IndexChamp(TdMatieres, 3));
+  ASSERT_EQ(Lignes(f), 3);
+  EXPECT_EQ(DepuisQString(Cellule(f, 1, 0, Qt::DisplayRole).toString()), "Français");
+  f.BtnImporterClick();
+  EXPECT_EQ(f.MessageFin(), "3 matière(s) importée(s).");
+  std::vector<std::string> libelles;
+  WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
+    libelles.push_back(WinMatiere::LibelleMatiereCourante());
+    return false;
+  });
+  EXPECT_NE(std::find(libelles.begin(), libelles.end(), "Éducation physique"), libelles.end());
+  EXPECT_NE(std::find(libelles.begin(), libelles.end(), "Français"), libelles.end());
+  presse->clear();
 }
 
 // In the menu of a column's fields, a mandatory field still without a

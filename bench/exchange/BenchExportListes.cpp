@@ -1,0 +1,113 @@
+// The list export on the generated lycée: its 2,000 students with their 50
+// fields (their guardians among them) to separated text, under 0.5 s; its
+// 160 teachers with their fields to dBase, under 0.3 s. Each cell is read
+// from the current records the walk makes current, never searched for.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/TailleBanc.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
+#include "exchange/text/ListeModules.h"
+#include "exchange/text/WinExpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "exchange/text/vclexpor.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinProfesseur.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+
+struct Ecole {
+  generateur::TProgrammeDeBase Programme{Modules::Concatener({ModulesDBase(), ModulesEchangeTexte()})};
+  generateur::TBaseGeneree Base;
+
+  Ecole() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+  }
+};
+
+// The component walking the records given, each made current by `aller`;
+// the number of rows written.
+std::int64_t Exporter(TFichierExport& e, const std::vector<std::uint32_t>& numeros,
+                      bool (*aller)(std::uint32_t)) {
+  std::size_t i = 0;
+  std::int64_t lignes = 0;
+  e.SurAccederAuPremier = [&](TFichierExport&) {
+    i = 0;
+    return !numeros.empty() && aller(numeros[0]) && ++lignes;
+  };
+  e.SurAvancer = [&](TFichierExport&) { return ++i < numeros.size() && aller(numeros[i]) && ++lignes; };
+  WinExpor::NumeroLigneExport = 0;
+  e.Executer(false);
+  return lignes;
+}
+
+std::string Dossier() {
+  const auto d = std::filesystem::temp_directory_path() / ("zem-bench-export-" + std::to_string(getpid()));
+  std::filesystem::create_directories(d);
+  return d.string() + "/";
+}
+
+template <std::size_t N>
+void TousLesChamps(std::array<std::int16_t, N>& ordre) {
+  std::iota(ordre.begin(), ordre.end(), std::int16_t{1});
+}
+
+void BM_ElevesEnTexteSepare(benchmark::State& state) {
+  static Ecole ecole;
+  auto& p = WinImportExport::ParametresImportExport();
+  p.TypeFichier = 2;
+  TousLesChamps(p.OrdreEleves);
+  const std::string dossier = Dossier();
+  std::int64_t lignes = 0;
+  for (auto _ : state) {
+    TFichierExport e;
+    e.Repertoire = dossier;
+    e.NomFichier = "EXP_ELEV.TXT";
+    e.Separateur = "\t";
+    WinExpor::DefinirColonnesEleves(e, 50);
+    lignes = Exporter(e, ecole.Base.Eleves, &WinEleve::AllerAuEleve);
+    if (e.Statut() != vclexpor::StatutFait) state.SkipWithError("the file was not written");
+  }
+  if (lignes != static_cast<std::int64_t>(ecole.Base.Eleves.size())) state.SkipWithError("a student is missing");
+  state.counters["eleves"] = static_cast<double>(lignes);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_ElevesEnTexteSepare)->Unit(benchmark::kMillisecond);
+
+void BM_ProfesseursEnDBase(benchmark::State& state) {
+  static Ecole ecole;
+  auto& p = WinImportExport::ParametresImportExport();
+  TousLesChamps(p.OrdreProfesseurs);
+  p.TypeFichier = 0;
+  const std::string dossier = Dossier();
+  std::int64_t lignes = 0;
+  for (auto _ : state) {
+    TFichierExport e;
+    e.Repertoire = dossier;
+    e.NomFichier = "EXP_PROF.DBF";
+    e.TypeExport = TFichierExport::TFormat::DbaseIII;
+    WinExpor::DefinirColonnesProfesseurs(e, 40);
+    lignes = Exporter(e, ecole.Base.Professeurs, &WinProfesseur::AllerAuProfesseur);
+  }
+  if (lignes != static_cast<std::int64_t>(ecole.Base.Professeurs.size())) state.SkipWithError("a teacher is missing");
+  state.counters["professeurs"] = static_cast<double>(lignes);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_ProfesseursEnDBase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
