@@ -454,6 +454,9 @@ void TCustomFicheListeClasses::DessinerCellule(TZemCustomList& l, int ligne, std
 
 void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
   options_ = options;
+  // The last resource list shown: what the timetable print and the course
+  // creation take the current tab's resources from.
+  WinAffichage::TypeListeAffichee = 2;
   WinAffichage::GenreRessourceCourante = 2;
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
   ListeClasses->SetEditable(groupe == 2 || groupe == 3 || groupe == 5 || groupe == 6);

@@ -136,8 +136,12 @@ bool Contient(const std::vector<std::string>& v, const std::string& s) {
 
 TEST(FicheListeClasses, ShowsTheClassesAndTheirPartsWhenDeployed) {
   EcoleClasses e;
+  WinAffichage::TypeListeAffichee = 1;
   FenetreClasses f;
   TFicheListeClasses& w = *f.Fenetre;
+  // Shown, it is the last resource list shown: a timetable print from the
+  // classes' tab prints classes, not the teachers of the list shown before.
+  EXPECT_EQ(WinAffichage::TypeListeAffichee, 2);
   ASSERT_NE(w.Lignes(), nullptr);
   std::int32_t total = 0, affiches = 0, selectionnes = 0;
   w.RecupereCompteurs(total, affiches, selectionnes);
