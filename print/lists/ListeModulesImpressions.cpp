@@ -2,6 +2,7 @@
 
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
+#include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
           {"FicImpRessourceClasseListe", &FicImpRessourceClasseListe::Initialiser, nullptr},
+          {"FicImpRessourceGroupeListe", &FicImpRessourceGroupeListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser}};
