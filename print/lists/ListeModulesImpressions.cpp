@@ -2,6 +2,7 @@
 
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
+#include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
           {"FicImpRessourceClasseListe", &FicImpRessourceClasseListe::Initialiser, nullptr},
           {"FicImpRessourceGroupeListe", &FicImpRessourceGroupeListe::Initialiser, nullptr},
+          {"FicImpRessourceEleveListe", &FicImpRessourceEleveListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser}};
