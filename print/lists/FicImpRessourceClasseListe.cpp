@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/VclQrReport.h"
+#include "ui/controls/graphpan.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/lists/WinColon.h"
 
@@ -46,10 +47,6 @@ Qt::Alignment AlignementClasse(std::uint8_t indice) {
   }
 }
 
-QColor CouleurMarqueClasse(std::uint32_t c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -97,14 +94,7 @@ void TFicheImpRessourceClasseListe::DessinerCellule(TQRVCLBande& b, std::uint8_t
       b.RemplirFond(r, Qt::white);
       QRectF texte = r;
       const bool partie = l->Genre == RCL::GenrePartie && deployee_;
-      if (partie) {
-        // The marker is sized on the line of this very print: the preview's
-        // canvas and the printer's differ.
-        const int h = static_cast<int>(r.height());
-        const QRectF marque(r.left() + h, r.top() + h / 4, 3 * (h / 2) - h, r.height() - 2 * (h / 4));
-        b.RemplirFond(marque, CouleurMarqueClasse(l->CouleurMarque));
-        texte.setLeft(r.left() + 7 * (h / 4));
-      }
+      if (partie) texte = FicImpRessourceClasseListe::DessinerMarquePartie(b, r, l->CouleurMarque);
       b.DefinirPolice(Qt::black, l->Gras);
       b.DefinirItalique(partie);
       b.EcrireTexte(texte, Qt::AlignLeft | Qt::AlignVCenter, l->Texte(indice), false);
@@ -137,6 +127,17 @@ void TFicheImpRessourceClasseListe::DessinerCellule(TQRVCLBande& b, std::uint8_t
 }
 
 namespace FicImpRessourceClasseListe {
+
+QRectF DessinerMarquePartie(TQRVCLBande& b, const QRectF& r, std::uint32_t couleur) {
+  // Sized on the line of this very print: the preview's canvas and the
+  // printer's differ.
+  const int h = static_cast<int>(r.height());
+  b.RemplirFond(QRectF(r.left() + h, r.top() + h / 4, 3 * (h / 2) - h, r.height() - 2 * (h / 4)),
+                VersQColor(couleur));
+  QRectF texte = r;
+  texte.setLeft(r.left() + 7 * (h / 4));
+  return texte;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpClasses);

@@ -6,7 +6,10 @@
 // it has some; a rate above 100 % in red; the parts outside teaching
 // marked by the red cross; the name column always printed.
 
+#include <cstdint>
 #include <memory>
+
+#include <QRectF>
 
 #include "print/lists/FicImpListeColonne.h"
 #include "print/lists/WinImpRessourceClasseListe.h"
@@ -37,6 +40,9 @@ class TFicheImpRessourceClasseListe : public TFicheImpListeColonne {
 
 namespace FicImpRessourceClasseListe {
 void Initialiser();
+// The square of a part's partition colour before its name in a name cell
+// (0xBBGGRR); the rectangle left for the name.
+QRectF DessinerMarquePartie(TQRVCLBande& b, const QRectF& r, std::uint32_t couleur);
 }
 
 }  // namespace zem

@@ -5,6 +5,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpRessourceClasseListe.h"
 #include "ui/lists/WinColon.h"
 
 namespace zem {
@@ -33,10 +34,6 @@ TMembreListeColonne MembreGroupes() {
   return m;
 }
 
-QColor CouleurMarqueGroupe(std::uint32_t c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -85,15 +82,13 @@ void TFicheImpRessourceGroupeListe::DessinerCellule(TQRVCLBande& b, std::uint8_t
                       (droite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, l->Texte(indice));
     return;
   }
-  // The marker and the indent are sized on the line of this very print:
-  // the preview's canvas and the printer's differ.
+  // The indent is sized on the line of this very print: the preview's
+  // canvas and the printer's differ.
   const int u = static_cast<int>(r.height());
   QRectF texte = r;
   if (composantes_ && l->Genre == RGL::GenrePartie) {
     b.RemplirFond(r, Qt::white);
-    b.RemplirFond(QRectF(r.left() + u, r.top() + u / 4, 3 * (u / 2) - u, r.height() - 2 * (u / 4)),
-                  CouleurMarqueGroupe(l->CouleurMarque));
-    texte.setLeft(r.left() + 7 * (u / 4));
+    texte = FicImpRessourceClasseListe::DessinerMarquePartie(b, r, l->CouleurMarque);
     b.DessinerCellule(texte, Qt::white, Qt::black, false, true, Qt::AlignLeft | Qt::AlignVCenter,
                       l->Nom, 0);
     b.TracerBordures(r, Cotes::Tous);
