@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/courses/WinCours.h"
+#include "store/Xi.h"
+#include "ui/courses/WinAffCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "print/lists/ColonnesDeTest.h"
@@ -131,6 +134,38 @@ TEST_F(ImpressionCours, TheLegendsLinesFollowTheLastCourseAfterABlankLine) {
   // Nothing printed: no legend.
   RCoL::TLignesImpCours rien(60);
   EXPECT_EQ(RCoL::ConstruireLignes(2, 60, periodesImprimees, rien, [] { return std::vector<std::uint32_t>{}; }), 0u);
+}
+
+TEST_F(ImpressionCours, ASelectedParentBringsItsChildrenOnceWhenTheListShowsThem) {
+  // trois_ a parent whose children are un_ and vide_.
+  const auto champ = [](std::uint32_t cours, std::uint8_t parente, std::uint32_t pere) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+    WinCours::Unite().Tampon()->Parente = parente;
+    WinCours::Unite().Tampon()->CoursPere = pere;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  champ(trois_, 1, 0);
+  champ(un_, 2, trois_);
+  champ(vide_, 2, trois_);
+  const bool avant = WinAffCours::CoursFilsAffiches;
+  const struct {
+    const char* nom;
+    bool fils;
+    std::vector<std::uint32_t> selection;
+    std::size_t attendus;
+  } cas[] = {
+      {"children shown", true, {trois_}, 3},
+      {"children shown, one selected too", true, {un_, trois_}, 3},
+      {"children hidden", false, {trois_}, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinAffCours::CoursFilsAffiches = c.fils;
+    const std::vector<std::uint32_t> v = RCoL::CoursDuChoix(2, [&] { return c.selection; });
+    EXPECT_EQ(v.size(), c.attendus);
+    EXPECT_EQ(std::count(v.begin(), v.end(), un_), c.fils ? 1 : 0);
+  }
+  WinAffCours::CoursFilsAffiches = avant;
 }
 
 TEST_F(ImpressionCours, ThePeriodSlotsStopAt51) {
