@@ -26,7 +26,7 @@
 #include "store/Traces.h"
 #include "support/DossierTemporaire.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/classes/EcoleClasses.h"
+#include "print/lists/EcoleListes.h"
 
 namespace zem::tests {
 namespace {
@@ -42,7 +42,7 @@ struct Deploiement {
 class ImpressionClasses : public ColonnesDeTest {
  protected:
   ImpressionClasses() : ColonnesDeTest(RCL::GroupeDonnees) {}
-  EcoleClasses ecole_;
+  EcoleListes ecole_;
   void SetUp() override {
     ColonnesDeTest::SetUp();
     WinTri::Etat().Reglages.Classes[1] = AC::ColNom;

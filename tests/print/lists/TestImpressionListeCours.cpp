@@ -17,7 +17,7 @@
 #include "model/relations/WinDomaine.h"
 #include "print/lists/ColonnesDeTest.h"
 #include "print/lists/WinImpRessourceCoursListe.h"
-#include "ui/resources/classes/EcoleClasses.h"
+#include "print/lists/EcoleListes.h"
 
 namespace zem::tests {
 namespace {
@@ -27,7 +27,7 @@ namespace RCoL = WinImpRessourceCoursListe;
 class ImpressionCours : public ColonnesDeTest {
  protected:
   ImpressionCours() : ColonnesDeTest(RCoL::GroupeDonnees) {}
-  EcoleClasses ecole_;
+  EcoleListes ecole_;
   std::uint32_t trois_ = 0, un_ = 0, vide_ = 0;
   void SetUp() override {
     ColonnesDeTest::SetUp();

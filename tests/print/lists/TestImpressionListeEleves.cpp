@@ -23,7 +23,7 @@
 #include "print/lists/WinImpRessourceEleveListe.h"
 #include "support/DossierTemporaire.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/classes/EcoleClasses.h"
+#include "print/lists/EcoleListes.h"
 
 namespace zem::tests {
 namespace {
@@ -34,7 +34,7 @@ using V = std::vector<std::string>;
 class ImpressionEleves : public ColonnesDeTest {
  protected:
   ImpressionEleves() : ColonnesDeTest(REL::GroupeDonnees) {}
-  EcoleClasses ecole_;
+  EcoleListes ecole_;
   void SetUp() override {
     ColonnesDeTest::SetUp();
     gerer_ = WinPreference::InfosBaseCourante().GererEleves;

@@ -23,7 +23,7 @@
 #include "support/DossierTemporaire.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/classes/EcoleClasses.h"
+#include "print/lists/EcoleListes.h"
 
 namespace zem::tests {
 namespace {
@@ -35,7 +35,7 @@ using V = std::vector<std::string>;
 class ImpressionGroupes : public ColonnesDeTest {
  protected:
   ImpressionGroupes() : ColonnesDeTest(RGL::GroupeDonnees) {}
-  EcoleClasses ecole_;
+  EcoleListes ecole_;
   std::uint32_t atelier_ = 0;
   void SetUp() override {
     ColonnesDeTest::SetUp();
