@@ -1,6 +1,9 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpRessourceClasseListe.h"
+#include "print/lists/FicImpRessourceEleveListe.h"
+#include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -15,6 +18,9 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceProfesseurListe", &FicImpRessourceProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureProfesseurListe", &FicImpStructureProfesseurListe::Initialiser, nullptr},
           {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
+          {"FicImpRessourceClasseListe", &FicImpRessourceClasseListe::Initialiser, nullptr},
+          {"FicImpRessourceGroupeListe", &FicImpRessourceGroupeListe::Initialiser, nullptr},
+          {"FicImpRessourceEleveListe", &FicImpRessourceEleveListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser}};

@@ -17,6 +17,7 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/menu/ListeModules.h"
+#include "ui/resources/classes/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/resources/teachers/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
@@ -30,7 +31,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesMenu(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesSalles(),
-                              ModulesProfesseurs(), ModulesImpression(), ModulesImpressionsListes()});
+                              ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes()});
 }
 
 }  // namespace zem::tests
