@@ -1362,7 +1362,7 @@ void InitialiserImpression() {
   Traduction::AjouterTextes(TextesImpression);
   Crochets::Declarer(
       "WinPrZem::ServicesImpression", "zem_print_pages", ServicesImpression,
-      {ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, ElevesAImprimer),
+      {ZEM_CROCHET_TARDIF(TServicesImpressionEmploiDuTemps, ElevesAImprimer, "WinAffEleveListe"),
        ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
        ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
        ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Envoyer),

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "print/framework/WinPrZem.h"
 #include "ui/lists/SourceLignes.h"
 
 namespace zem {
@@ -272,6 +273,12 @@ void DeplacerCoursCourant();
 // that this list writes (class, majority, formation, options, option 1 to
 // 3, groups, delegate); empty for the others.
 std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve);
+
+// The students a timetable print from the students' tab goes through, each
+// with the class over whose grid he is drawn: the list's selection, or the
+// extracted students, or all of them in the order of their names, as the
+// print's choice says.
+std::vector<WinPrZem::TEleveImprime> ElevesAImprimer();
 
 void Initialiser();
 void Finaliser();

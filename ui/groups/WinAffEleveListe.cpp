@@ -24,6 +24,8 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrZem.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "framework/noyau/VclDialogue.h"
@@ -729,7 +731,28 @@ void InitialiserListe() {
     return element != 0;
   };
   i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t) { return numero; };
+  WinPrZem::ServicesImpression.ElevesAImprimer = [] { return ElevesAImprimer(); };
 }
-void FinaliserListe() {}
+void FinaliserListe() { WinPrZem::ServicesImpression.ElevesAImprimer = nullptr; }
+
+std::vector<WinPrZem::TEleveImprime> ElevesAImprimer() {
+  std::vector<WinPrZem::TEleveImprime> r;
+  const auto ajouter = [&r](std::uint32_t eleve) {
+    r.push_back({eleve, WinRelationRessourceEleve::ClasseDeLEleve(eleve)});
+  };
+  if (WinPrUtl::ChoixRessourcesImprimees == WinPrUtl::ChoixSelection) {
+    const TListeNumeros& s = WinAffichage::InfosListe(ListeEleves).Selection;
+    for (std::uint32_t k = 1; k <= s.Nombre; ++k)
+      if (WinEleve::Unite().Vue().Si(s.Valeur(k))) ajouter(s.Valeur(k));
+    return r;
+  }
+  const bool extraits = WinPrUtl::ChoixRessourcesImprimees == WinPrUtl::ChoixExtraction;
+  WinEleve::ParcourirEleves(0, [&] {
+    if (!extraits || WinEleve::Unite().Tampon()->EstExtrait)
+      ajouter(WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  return r;
+}
 
 }  // namespace zem::WinAffEleve

@@ -22,6 +22,11 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
+#include "store/Xi.h"
+#include "store/Traces.h"
+#include "print/framework/WinPrZem.h"
+#include "print/framework/WinPrUtl.h"
+#include "app/noyau/WinAffichage.h"
 
 namespace zem::tests {
 namespace {
@@ -286,6 +291,51 @@ TEST_F(ListeEleves, TheClassOfOneOrSeveralStudents) {
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_EQ(textes[1], textes[2]);
   EXPECT_EQ(textes[1], "Retirer de leur classe les 2 élèves sélectionnés ?");
+}
+
+// A timetable print from the students' tab takes the students its choice
+// names, each with the class over whose grid he is drawn (none for a
+// student without class): the list's selection, the extracted students, or
+// every student in the order of their names.
+TEST_F(ListeEleves, ATimetablePrintTakesTheStudentsItsChoiceNamesWithTheirClass) {
+  const auto extraire = [](std::uint32_t eleve, bool oui) {
+    ASSERT_TRUE(WinEleve::Unite().AllerA(eleve));
+    WinEleve::Unite().Tampon()->EstExtrait = oui;
+    ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
+  };
+  extraire(a_, true);
+  extraire(b_, false);
+  extraire(c_, true);
+  TListeNumeros& selection = WinAffichage::InfosListe(4).Selection;
+  Traces::ViderListe(selection);
+  Traces::AjouterEnFin(b_, selection);
+  const std::uint8_t choix = WinPrUtl::ChoixRessourcesImprimees;
+  using P = std::pair<std::uint32_t, std::uint32_t>;
+  const auto imprimes = [] {
+    std::vector<P> v;
+    for (const WinPrZem::TEleveImprime& e : E::ElevesAImprimer()) v.push_back({e.Eleve, e.Classe});
+    return v;
+  };
+  struct Cas {
+    const char* nom;
+    std::uint8_t choix;
+    std::vector<P> attendus;
+  };
+  const std::vector<Cas> cas = {
+      {"the selection", WinPrUtl::ChoixSelection, {{b_, e_.c5B}}},
+      {"the extraction", WinPrUtl::ChoixExtraction, {{a_, e_.c6A}, {c_, 0}}},
+      {"all", WinPrUtl::ChoixTout, {{a_, e_.c6A}, {b_, e_.c5B}, {c_, 0}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinPrUtl::ChoixRessourcesImprimees = c.choix;
+    EXPECT_EQ(imprimes(), c.attendus);
+  }
+  // The print reaches them through its hook once the list is started.
+  ASSERT_TRUE(WinPrZem::ServicesImpression.ElevesAImprimer);
+  EXPECT_EQ(WinPrZem::ServicesImpression.ElevesAImprimer().size(), 3u);
+  WinPrUtl::ChoixRessourcesImprimees = choix;
+  Traces::ViderListe(selection);
 }
 
 }  // namespace liste_eleves
