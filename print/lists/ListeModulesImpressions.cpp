@@ -1,6 +1,7 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -17,7 +18,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpStructureMatiereListe", &FicImpStructureMatiereListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
-           &FicAffEtatDebutCours::Finaliser}};
+           &FicAffEtatDebutCours::Finaliser},
+          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr}};
 }
 
 }  // namespace zem
