@@ -18,6 +18,7 @@
 #include "ui/skin/XebsSkinEdit.h"
 
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace zem::tests {
 namespace {
@@ -262,10 +263,19 @@ TEST_F(ImpressionEtatDebutCours, TheFormKeepsItsDatesInOrderAndSavesItsOptionsAt
     f.TriParProf->setChecked(true);
     f.TriParSalleClick();
   }
-  TFicheImpEtatDebutCours g;
-  EXPECT_EQ(g.Options().Titre, "Signature");
-  EXPECT_FALSE(g.Options().TriParSalle);
-  EXPECT_TRUE(g.TriParProf->isChecked());
+  {
+    TFicheImpEtatDebutCours g;
+    EXPECT_EQ(g.Options().Titre, "Signature");
+    EXPECT_FALSE(g.Options().TriParSalle);
+    EXPECT_TRUE(g.TriParProf->isChecked());
+    // "Fermer" keeps the sort as it stands, whatever the buttons said.
+    const QSignalBlocker muet(g.TriParSalle);
+    g.TriParSalle->setChecked(true);
+    g.Imprimante->OnClickButton(3);
+  }
+  TFicheImpEtatDebutCours h;
+  EXPECT_TRUE(h.Options().TriParSalle);
+  EXPECT_EQ(h.Options().Titre, "Signature");
 }
 
 TEST_F(ImpressionEtatDebutCours, TheFirstPageShowsTheDayItsHoursTeachersRoomsAndTitledColumn) {
