@@ -1,6 +1,7 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
@@ -23,7 +24,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceEleveListe", &FicImpRessourceEleveListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
-           &FicAffEtatDebutCours::Finaliser}};
+           &FicAffEtatDebutCours::Finaliser},
+          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr}};
 }
 
 }  // namespace zem

@@ -339,6 +339,16 @@ void Initialiser() {
     const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     if (TDefinitionImpression* d = WinImpression::Definition()) d->ImprimerAffichageActif(false);
   });
+  // A special print of the File menu: its item's tag names it (999 the
+  // course-start report), opened whatever display is shown.
+  WinCommandesMenus::DefinirOperation("WinImpression.ImprimerSpecial", [](std::int32_t tag) {
+    if (tag != 999) return;
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    if (!ImprimanteInstallee()) return;
+    WinPrUtl::ModeHTML = false;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    WinImpression::Imprimer("IMPSP", "PROF", "ETATDEBUTCOURS");
+  });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

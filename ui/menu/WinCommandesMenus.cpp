@@ -251,6 +251,8 @@ const TCommande TableCommandes[] = {
     {"CmdUneLangueClick", "WinCommandesServices.ChangerLangue", A::Tag},
     // The print of the current display.
     {"CmdImpressionContexteClick", "WinImpression.ImprimerAffichage"},
+    // The special prints of the File menu, by the item's tag.
+    {"CmdImpressionSpecialeClick", "WinImpression.ImprimerSpecial", A::Tag},
     // Tests of the displays.
     {"CmdTestAffichagesClick", "TFicheTestsAffichage.Lancer"},
     {"cmdTestAffichageStopperClick", "TFicheTestsAffichage.Arreter"},
