@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "BaseImport.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "exchange/text/FicExpor.h"
+#include "exchange/text/FicImpor.h"
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "framework/Traduction.h"
@@ -179,6 +181,42 @@ TEST_F(FicheExport, AWriteErrorIsShownAndTheDialogGivenBack) {
   EXPECT_NE(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
   EXPECT_TRUE(f->isEnabled());
   EXPECT_TRUE(f->BtnFermer->isEnabled());
+}
+
+// The kind follows the list of the current display; a display without a
+// list of a kind the dialog writes keeps the last kind.
+TEST_F(FicheExport, TheKindFollowsTheDisplayedList) {
+  struct Cas {
+    std::uint8_t Liste;
+    int Attendu;
+  };
+  std::uint8_t liste = 0;
+  FicImpor::Services.GenreListeCourante = [&liste] { return liste; };
+  for (const Cas& c : std::vector<Cas>{{6, WinExpor::GenreSalles},
+                                       {0, WinExpor::GenreSalles},
+                                       {1, WinExpor::GenreMatieres},
+                                       {0x80 | 2, WinExpor::GenreProfesseurs},
+                                       {5, WinExpor::GenreGroupes}}) {
+    liste = c.Liste;
+    auto f = Ouvrir(2);
+    EXPECT_EQ(FicExpor::GenreCourant, c.Attendu) << int(c.Liste);
+    EXPECT_EQ(f->ChoixItems->currentIndex(), c.Attendu);
+  }
+  FicImpor::Services.GenreListeCourante = nullptr;
+}
+
+// "Autre" ticked with nothing in it: the export uses "?" and shows it.
+TEST_F(FicheExport, AnEmptyOtherSeparatorWritesAQuestionMark) {
+  WinImportExport::ParametresImportExport().SeparateurChamps = 0;
+  WinImportExport::ParametresImportExport().OrdreProfesseurs[1] = ChampNom;
+  WinImportExport::ParametresImportExport().OrdreProfesseurs[2] = 0;
+  auto f = Ouvrir(2);
+  f->EditAutre->clear();
+  ASSERT_TRUE(f->SelAutre->isChecked());
+  f->EditNomFichier->setText(VersQString(Nom("autre.TXT")));
+  f->GoExportClick();
+  EXPECT_EQ(DepuisQString(f->EditAutre->text()), "?");
+  EXPECT_EQ(LignesDe(Contenu(Nom("autre.TXT"))).at(1), "DURAND?DURAND");
 }
 
 // The gauge never divides by 0 and stays within 100.
