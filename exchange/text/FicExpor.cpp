@@ -16,6 +16,7 @@
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -732,6 +733,8 @@ void OuvrirExport() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicExpor::Services", "zem_exchange_text_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, LignesListe)});
   Traduction::AjouterTextes(TextesFicExpor);
   GenreCourant = 0;
 }
