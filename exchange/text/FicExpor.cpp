@@ -19,6 +19,7 @@
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
@@ -430,6 +431,9 @@ void TFicheExport::MettreAJourBoutons() {
 void TFicheExport::ProposerNomFichier() {
   std::string dossier = FIO::Dossier(DepuisQString(EditNomFichier->text()));
   if (dossier.empty()) dossier = std::string(WinImportExport::ParametresImportExport().DossierImport);
+  // Else the folder of the most recent base: never a folder the program
+  // happens to run in.
+  if (dossier.empty()) dossier = FIO::Dossier(Registre::FichierParDefaut(WinFichier::ExtensionBase, ""));
   const std::uint8_t type = WinImportExport::ParametresImportExport().TypeFichier;
   const std::string nom = nomFichierGenre_ + (type == 0 ? ".DBF" : ".TXT");
   EditNomFichier->setText(VersQString(dossier.empty() ? nom : FIO::JoindreChemin(dossier, nom)));
@@ -638,6 +642,7 @@ void TFicheExport::Executer(bool apercu) {
     }
   } else {
     // The name the file will really have: the question is about that file.
+    if (EditNomFichier->text().trimmed().isEmpty()) ProposerNomFichier();
     fichier = FicExpor::NomAvecExtension(DepuisQString(EditNomFichier->text()), p.TypeFichier);
     EditNomFichier->setText(VersQString(fichier));
     e.TypeExport = p.TypeFichier == 0 ? TFichierExport::TFormat::DbaseIII : TFichierExport::TFormat::Texte;

@@ -26,6 +26,8 @@
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/resources/WinProfesseur.h"
@@ -83,7 +85,10 @@ class FicheExport : public SurNouvelleBase {
 
 TEST_F(FicheExport, TeachersGoToASeparatedTextFileAndToDBase) {
   auto f = Ouvrir(2);
-  EXPECT_EQ(DepuisQString(f->EditNomFichier->text()), "EXP_PROF.TXT");  // no folder kept yet
+  // No folder kept yet: the kind's name in the folder of the recent bases.
+  const std::string propose = DepuisQString(f->EditNomFichier->text());
+  EXPECT_EQ(FIO::NomSeul(propose), "EXP_PROF.TXT");
+  EXPECT_EQ(FIO::Dossier(propose), FIO::Dossier(Registre::FichierParDefaut(".ZEM", "")));
   f->EditNomFichier->setText(VersQString(Nom("profs")));
   f->GoExportClick();
   ASSERT_FALSE(reponses_.Messages().empty());
