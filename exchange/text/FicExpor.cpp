@@ -215,7 +215,7 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   EditNomFichier = Saisie(GroupBoxFichier, "EditNomFichier", 255, false, QRect(10, 22, 240, 24));
   BtnParcourir = Bouton(GroupBoxFichier, "BtnParcourir", Traduire("FicExporParcourir"), 0, QRect(256, 22, 94, 24));
 
-  GroupBoxOption = groupe(c, "GroupBoxOption", "FicExporOption", QRect(8, 127, 360, 124));
+  GroupBoxOption = groupe(c, "GroupBoxOption", "FicExporOption", QRect(8, 170, 360, 124));
   CheckBoxNomsComplets = Case(GroupBoxOption, "CheckBoxNomsComplets",
                               Traduire("FicExporNomCompletGroupesEtParties"), 0, QRect(10, 20, 340, 20));
   ChampsPremiereLigne = Case(GroupBoxOption, "ChampsPremiereLigne", Traduire("FicExporChampsPremiereLigne"), 0,
@@ -225,7 +225,7 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   Label(GroupBoxOption, "LabelSepRessource", Traduire("FicExporSepRessource"), QRect(10, 92, 280, 22));
   EditSepRessource = Saisie(GroupBoxOption, "EditSepRessource", 2, false, QRect(296, 92, 50, 22));
 
-  GroupBoxType = groupe(c, "GroupBoxType", "FicExporSelTypeExport", QRect(376, 127, 420, 124));
+  GroupBoxType = groupe(c, "GroupBoxType", "FicExporSelTypeExport", QRect(376, 170, 420, 124));
   ExportDBase = radio(GroupBoxType, "ExportDBase", "FicExportFormatDBASE", 0, QRect(10, 20, 130, 20));
   ExportFixe = radio(GroupBoxType, "ExportFixe", "FicExportFormatTEXTEFixe", 1, QRect(140, 20, 130, 20));
   ExportSepare = radio(GroupBoxType, "ExportSepare", "FicExportFormatTEXTESeparateur", 2, QRect(10, 44, 260, 20));
@@ -239,23 +239,23 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   SelAutre = radio(separateurs, "SelAutre", "FicExporSelAutre", 0, QRect(125, 26, 80, 22));
   EditAutre = Saisie(separateurs, "EditAutre", 1, false, QRect(210, 26, 30, 22));
 
-  GroupBoxChamps = groupe(c, "GroupBoxChamps", "FicExporChampsAExporter", QRect(376, 2, 420, 117));
-  ListChampsDisponibles = liste(GroupBoxChamps, "ListChampsDisponibles", QRect(10, 20, 150, 90));
-  ListChampsAExporter = liste(GroupBoxChamps, "ListChampsAExporter", QRect(260, 20, 150, 90));
-  BtnAjouterChamps = Bouton(GroupBoxChamps, "BtnAjouterChamps", Traduire("FicExporAjouter"), 0, QRect(166, 20, 88, 20));
-  BtnSupprimerChamps = Bouton(GroupBoxChamps, "BtnSupprimerChamps", Traduire("FicExporSupprimer"), 0, QRect(166, 42, 88, 20));
-  BtnTous = Bouton(GroupBoxChamps, "BtnTous", Traduire("FicExporTous"), 0, QRect(166, 64, 88, 20));
-  BtnAucun = Bouton(GroupBoxChamps, "BtnAucun", Traduire("FicExporAucun"), 0, QRect(166, 86, 88, 20));
-  BoutonMonter = Bouton(GroupBoxChamps, "BoutonMonter", Traduire("FicExporMonter"), 0, QRect(166, 0, 42, 18));
-  BoutonDescendre = Bouton(GroupBoxChamps, "BoutonDescendre", Traduire("FicExporDescendre"), 0, QRect(212, 0, 42, 18));
+  GroupBoxChamps = groupe(c, "GroupBoxChamps", "FicExporChampsAExporter", QRect(376, 2, 420, 160));
+  ListChampsDisponibles = liste(GroupBoxChamps, "ListChampsDisponibles", QRect(10, 20, 140, 132));
+  ListChampsAExporter = liste(GroupBoxChamps, "ListChampsAExporter", QRect(270, 20, 140, 132));
+  BtnAjouterChamps = Bouton(GroupBoxChamps, "BtnAjouterChamps", Traduire("FicExporAjouter"), 0, QRect(156, 20, 108, 20));
+  BtnSupprimerChamps = Bouton(GroupBoxChamps, "BtnSupprimerChamps", Traduire("FicExporSupprimer"), 0, QRect(156, 42, 108, 20));
+  BtnTous = Bouton(GroupBoxChamps, "BtnTous", Traduire("FicExporTous"), 0, QRect(156, 64, 108, 20));
+  BtnAucun = Bouton(GroupBoxChamps, "BtnAucun", Traduire("FicExporAucun"), 0, QRect(156, 86, 108, 20));
+  BoutonMonter = Bouton(GroupBoxChamps, "BoutonMonter", Traduire("FicExporMonter"), 0, QRect(156, 108, 108, 20));
+  BoutonDescendre = Bouton(GroupBoxChamps, "BoutonDescendre", Traduire("FicExporDescendre"), 0, QRect(156, 130, 108, 20));
 
-  GroupBoxVisualisation = groupe(c, "GroupBoxVisualisation", "FicExporSelVisualisation", QRect(8, 259, 788, 200));
+  GroupBoxVisualisation = groupe(c, "GroupBoxVisualisation", "FicExporSelVisualisation", QRect(8, 302, 788, 200));
   AffListe = liste(GroupBoxVisualisation, "AffListe", QRect(10, 20, 768, 170));
-  BoutonVoir = Bouton(c, "BoutonVoir", Traduire("FicExporBoutonVoir"), 0, QRect(488, 463, 100, 26));
-  GoExport = Bouton(c, "GoExport", Traduire("FicExporGoExport"), 0, QRect(592, 463, 100, 26));
-  BtnFermer = Bouton(c, "BtnFermer", Traduire("FicExporBtnFermer"), mrCancel, QRect(696, 463, 100, 26));
-  c->setMinimumSize(804, 493);
-  resize(820, 540);
+  BoutonVoir = Bouton(c, "BoutonVoir", Traduire("FicExporBoutonVoir"), 0, QRect(488, 506, 100, 26));
+  GoExport = Bouton(c, "GoExport", Traduire("FicExporGoExport"), 0, QRect(592, 506, 100, 26));
+  BtnFermer = Bouton(c, "BtnFermer", Traduire("FicExporBtnFermer"), mrCancel, QRect(696, 506, 100, 26));
+  c->setMinimumSize(804, 536);
+  resize(820, 585);
 
   connect(ChoixItems, &QComboBox::currentIndexChanged, this, [this] {
     if (!enChargement_) ChoixItemsChange();

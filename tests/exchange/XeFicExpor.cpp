@@ -1,7 +1,8 @@
 // The export dialog on screen: a teachers' list written as separated text
 // and as dBase and read back, the question before a file is replaced asked
 // about the file really written, the gauge, and the dialog given back after
-// a write that fails.
+// a write that fails. With ZEM_CAPTURES set to a folder, the dialog's
+// picture with its preview is saved there.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -126,6 +128,10 @@ TEST_F(FicheExport, PreviewAndFieldChoice) {
   ASSERT_EQ(f->ListChampsAExporter->count(), 2);
   f->BoutonVoirClick();
   ASSERT_EQ(f->AffListe->count(), 3);
+  if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && *dossier) {
+    f->show();
+    f->grab().save(VersQString(std::string(dossier) + "/FicheExport.png"));
+  }
   EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()).substr(0, 8), "DURAND->");
   f->ListChampsAExporter->setCurrentRow(1);
   f->BtnSupprimerChampsClick();
