@@ -1,11 +1,13 @@
 #include "exchange/text/ListeModulesEcrans.h"
 
+#include "exchange/text/FicExpor.h"
 #include "exchange/text/FicImpor.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesEchangeTexteEcrans() {
-  return {{"FicImpor", &FicImpor::Initialiser, &FicImpor::Finaliser}};
+  return {{"FicImpor", &FicImpor::Initialiser, &FicImpor::Finaliser},
+          {"FicExpor", &FicExpor::Initialiser, &FicExpor::Finaliser}};
 }
 
 }  // namespace zem

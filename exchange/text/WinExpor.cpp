@@ -538,6 +538,21 @@ void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps) {
                    nombreChamps);
 }
 
+void DefinitionsColonnes(TFichierExport& composant, int genre) {
+  auto& p = WinImportExport::ParametresImportExport();
+  switch (genre) {
+    case GenreMatieres: DefinirColonnesMatieres(composant, static_cast<int>(p.OrdreMatieres.size())); break;
+    case GenreProfesseurs:
+      DefinirColonnesProfesseurs(composant, static_cast<int>(p.OrdreProfesseurs.size()));
+      break;
+    case GenreGroupes: DefinirColonnesGroupes(composant, static_cast<int>(p.OrdreGroupes.size())); break;
+    case GenreClasses: DefinirColonnesClasses(composant, static_cast<int>(p.OrdreClasses.size())); break;
+    case GenreSalles: DefinirColonnesSalles(composant, static_cast<int>(p.OrdreSalles.size())); break;
+    case GenreEleves: DefinirColonnesEleves(composant, static_cast<int>(p.OrdreEleves.size())); break;
+    default: composant.ViderColonnes(); break;
+  }
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   NumeroLigneExport = 0;

@@ -77,6 +77,9 @@ void DefinirColonnesGroupes(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesClasses(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps);
+// The columns of a kind (GenreMatieres...) over all its chosen fields; a
+// kind whose writers are not there declares none.
+void DefinitionsColonnes(TFichierExport& composant, int genre);
 
 // Appends the current resource's name of that genre to the text, after
 // the separator of several resources when the text is not empty.

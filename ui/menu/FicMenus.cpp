@@ -26,6 +26,7 @@
 #include "app/Zem32Principal.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "exchange/text/FicExpor.h"
 #include "exchange/text/FicImpor.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
@@ -190,6 +191,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdAjouterFamilleClick", &TFicheMenus::CmdAjouterFamilleClick},
       {"CmdEnleverFamilleClick", &TFicheMenus::CmdEnleverFamilleClick},
       {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
+      {"CmdExporterASCIIClick", &TFicheMenus::CmdExporterASCIIClick},
       {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
       {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
       {"CmdLancerMulticalculClick", &TFicheMenus::CmdLancerMulticalculClick},
@@ -836,6 +838,16 @@ void TFicheMenus::CmdImporterASCIIClick(QObject* Sender) {
   TMinuteriesSuspendues minuteries;
   FicImpor::OuvrirImport(TagDe(Sender) == 2 ? 1 : 0);
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+// The export of a list to other software; the timers wait until the
+// dialog is freed, a failure included.
+void TFicheMenus::CmdExporterASCIIClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdExporterASCIIClick), Sender,
+                         true))
+    return;
+  TMinuteriesSuspendues minuteries;
+  FicExpor::OuvrirExport();
 }
 
 void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {

@@ -123,6 +123,7 @@ class TFicheMenus : public QObject {
   // Merges a base file the user chooses into the open one.
   void CmdFusionnerAvecClick(QObject* Sender);
   void CmdImporterASCIIClick(QObject* Sender);
+  void CmdExporterASCIIClick(QObject* Sender);
   void CmdEnregistrerClick(QObject* Sender);
   void SaveBtnClick(QObject* Sender);
   // The save of the main window's save button and of the save command; the

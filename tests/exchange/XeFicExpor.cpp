@@ -1,0 +1,243 @@
+// The export dialog on screen: a teachers' list written as separated text
+// and as dBase and read back, the question before a file is replaced asked
+// about the file really written, the gauge, and the dialog given back after
+// a write that fails. With ZEM_CAPTURES set to a folder, the dialog's
+// picture with its preview is saved there.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BaseImport.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "exchange/text/FicExpor.h"
+#include "exchange/text/FicImpor.h"
+#include "exchange/text/WinExpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+std::string Contenu(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> LignesDe(const std::string& texte) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  for (std::size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    lignes.push_back(texte.substr(debut, fin - debut));
+  return lignes;
+}
+
+// The teachers' field of their name.
+constexpr std::int16_t ChampNom = 3;
+
+class FicheExport : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    reponses_.ReponseParDefaut(mrOk);
+    // Both extracted, as the lists extract them (the flag, outside the
+    // change protocol).
+    for (const char* nom : {"MARTIN", "DURAND"}) {
+      ASSERT_TRUE(WinProfesseur::CreerProfesseur(nom, "X"));
+      auto& u = WinProfesseur::Unite();
+      static_cast<TProfesseur*>(u.Handle())->EstExtrait = true;
+      Xi::Modifier(u.Handle());
+    }
+    auto& p = WinImportExport::ParametresImportExport();
+    p.OrdreProfesseurs.fill(0);
+    p.OrdreProfesseurs[0] = ChampNom;
+    p.PremiereLigneNomsDeChamps = 1;
+    p.SeparateurChamps = ';';
+    FicExpor::GenreCourant = WinExpor::GenreProfesseurs;
+  }
+  std::unique_ptr<TFicheExport> Ouvrir(std::uint8_t typeFichier) {
+    WinImportExport::ParametresImportExport().TypeFichier = typeFichier;
+    auto f = std::make_unique<TFicheExport>();
+    f->FormShow();
+    return f;
+  }
+  std::string Nom(const std::string& fichier) const { return dossier_.fichier(fichier); }
+};
+
+TEST_F(FicheExport, TeachersGoToASeparatedTextFileAndToDBase) {
+  auto f = Ouvrir(2);
+  // No folder kept yet: the kind's name in the folder of the recent bases.
+  const std::string propose = DepuisQString(f->EditNomFichier->text());
+  EXPECT_EQ(FIO::NomSeul(propose), "EXP_PROF.TXT");
+  EXPECT_EQ(FIO::Dossier(propose), FIO::Dossier(Registre::FichierParDefaut(".ZEM", "")));
+  f->EditNomFichier->setText(VersQString(Nom("profs")));
+  f->GoExportClick();
+  ASSERT_FALSE(reponses_.Messages().empty());
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
+  const auto lignes = LignesDe(Contenu(Nom("profs.TXT")));
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_FALSE(lignes[0].empty());
+  // The teachers in the order of their names.
+  EXPECT_EQ(lignes[1], "DURAND");
+  EXPECT_EQ(lignes[2], "MARTIN");
+  EXPECT_TRUE(f->isEnabled());
+  // The folder is kept for the next export.
+  EXPECT_EQ(std::string(WinImportExport::ParametresImportExport().DossierImport), dossier_.chemin().string() + "/");
+
+  // dBase: the extension of its format, the rows read back.
+  f->ExportDBase->setChecked(true);
+  EXPECT_EQ(DepuisQString(f->EditNomFichier->text()), Nom("EXP_PROF.DBF"));
+  f->GoExportClick();
+  std::vector<std::string> noms;
+  DBase::LireDBase(Nom("EXP_PROF.DBF"), [&](TFichierDBase& d) {
+    std::string v;
+    DBase::LireChaineDBase(d, d.Champs.at(0).Nom(), v);
+    noms.push_back(v);
+    return false;
+  });
+  EXPECT_EQ(noms, (std::vector<std::string>{"DURAND", "MARTIN"}));
+}
+
+// The preview shows a tab as "->" and every chosen field; removing the last
+// field selects the new last one, and no field leaves nothing to export.
+TEST_F(FicheExport, PreviewAndFieldChoice) {
+  WinImportExport::ParametresImportExport().SeparateurChamps = 9;
+  WinImportExport::ParametresImportExport().OrdreProfesseurs[1] = 4;
+  auto f = Ouvrir(2);
+  ASSERT_EQ(f->ListChampsAExporter->count(), 2);
+  f->BoutonVoirClick();
+  ASSERT_EQ(f->AffListe->count(), 3);
+  if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && *dossier) {
+    f->show();
+    f->grab().save(VersQString(std::string(dossier) + "/FicheExport.png"));
+  }
+  EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()).substr(0, 8), "DURAND->");
+  f->ListChampsAExporter->setCurrentRow(1);
+  f->BtnSupprimerChampsClick();
+  EXPECT_EQ(f->ListChampsAExporter->currentRow(), 0);
+  EXPECT_EQ(f->AffListe->count(), 0);  // a change clears the preview
+  f->BtnSupprimerChampsClick();
+  EXPECT_EQ(f->ListChampsAExporter->count(), 0);
+  EXPECT_FALSE(f->GoExport->isEnabled());
+  EXPECT_FALSE(f->BoutonVoir->isEnabled());
+  f->BtnTousClick();
+  EXPECT_EQ(f->ListChampsAExporter->count(), 40);
+  EXPECT_EQ(f->ListChampsDisponibles->count(), 0);
+}
+
+// The question is about the file that will be written: "liste" typed,
+// "liste.TXT" there. "Non" writes nothing; "Oui" replaces it.
+TEST_F(FicheExport, TheOverwriteQuestionIsAboutTheFileWritten) {
+  { std::ofstream(Nom("liste.TXT"), std::ios::binary) << "ancien"; }
+  auto f = Ouvrir(2);
+  f->EditNomFichier->setText(VersQString(Nom("liste")));
+  reponses_.Repondre(mrNo);
+  f->GoExportClick();
+  ASSERT_FALSE(reponses_.Messages().empty());
+  EXPECT_NE(reponses_.Messages().back().Texte.find(Nom("liste.TXT")), std::string::npos);
+  EXPECT_EQ(Contenu(Nom("liste.TXT")), "ancien");
+  EXPECT_TRUE(f->isEnabled());
+
+  reponses_.Repondre(mrYes);
+  f->GoExportClick();
+  EXPECT_EQ(LignesDe(Contenu(Nom("liste.TXT"))).size(), 3u);
+
+  // A name that does not exist yet: no question.
+  const std::size_t avant = reponses_.Messages().size();
+  f->EditNomFichier->setText(VersQString(Nom("neuf")));
+  f->GoExportClick();
+  ASSERT_EQ(reponses_.Messages().size(), avant + 1);
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
+}
+
+// A write the system refuses (no room left: here a limit on the size of
+// files) is shown, and the dialog and its Fermer button come back.
+TEST_F(FicheExport, AWriteErrorIsShownAndTheDialogGivenBack) {
+  auto f = Ouvrir(2);
+  f->EditNomFichier->setText(VersQString(Nom("plein.TXT")));
+  {
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    f->GoExportClick();
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal);
+  }
+  ASSERT_FALSE(reponses_.Messages().empty());
+  EXPECT_NE(reponses_.Messages().back().Texte.find(Nom("plein.TXT")), std::string::npos);
+  EXPECT_NE(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
+  EXPECT_TRUE(f->isEnabled());
+  EXPECT_TRUE(f->BtnFermer->isEnabled());
+}
+
+// The kind follows the list of the current display; a display without a
+// list of a kind the dialog writes keeps the last kind.
+TEST_F(FicheExport, TheKindFollowsTheDisplayedList) {
+  struct Cas {
+    std::uint8_t Liste;
+    int Attendu;
+  };
+  std::uint8_t liste = 0;
+  FicImpor::Services.GenreListeCourante = [&liste] { return liste; };
+  for (const Cas& c : std::vector<Cas>{{6, WinExpor::GenreSalles},
+                                       {0, WinExpor::GenreSalles},
+                                       {1, WinExpor::GenreMatieres},
+                                       {0x80 | 2, WinExpor::GenreProfesseurs},
+                                       {5, WinExpor::GenreGroupes}}) {
+    liste = c.Liste;
+    auto f = Ouvrir(2);
+    EXPECT_EQ(FicExpor::GenreCourant, c.Attendu) << int(c.Liste);
+    EXPECT_EQ(f->ChoixItems->currentIndex(), c.Attendu);
+  }
+  FicImpor::Services.GenreListeCourante = nullptr;
+}
+
+// "Autre" ticked with nothing in it: the export uses "?" and shows it.
+TEST_F(FicheExport, AnEmptyOtherSeparatorWritesAQuestionMark) {
+  WinImportExport::ParametresImportExport().SeparateurChamps = 0;
+  WinImportExport::ParametresImportExport().OrdreProfesseurs[1] = ChampNom;
+  WinImportExport::ParametresImportExport().OrdreProfesseurs[2] = 0;
+  auto f = Ouvrir(2);
+  f->EditAutre->clear();
+  ASSERT_TRUE(f->SelAutre->isChecked());
+  f->EditNomFichier->setText(VersQString(Nom("autre.TXT")));
+  f->GoExportClick();
+  EXPECT_EQ(DepuisQString(f->EditAutre->text()), "?");
+  EXPECT_EQ(LignesDe(Contenu(Nom("autre.TXT"))).at(1), "DURAND?DURAND");
+}
+
+// The gauge never divides by 0 and stays within 100.
+TEST(ProgressionExport, IsHeldWithinItsBounds) {
+  struct Cas {
+    std::int32_t K, N, Attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, 0, 100}, {7, 0, 100}, {0, 4, 26}, {1, 4, 51}, {3, 1, 100}, {0, 200, 1}})
+    EXPECT_EQ(FicExpor::ValeurProgression(c.K, c.N), c.Attendu) << c.K << "/" << c.N;
+}
+
+}  // namespace
+}  // namespace zem::tests
