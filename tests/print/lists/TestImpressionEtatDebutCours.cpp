@@ -6,7 +6,9 @@
 #include <cmath>
 #include <set>
 
+#include "app/noyau/WinArborescence.h"
 #include "features/absences/AbsencesDeTest.h"
+#include "framework/Traduction.h"
 #include "model/resources/WinSalle.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
