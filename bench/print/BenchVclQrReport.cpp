@@ -30,6 +30,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinImprimante.h"
+#include "print/plannings/WinImpression.h"
 #include "store/ListeModules.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -138,6 +139,9 @@ void BM_ReglagesImpression(benchmark::State& state) {
   QTemporaryDir dossier;
   Registre::DefinirFichierReglages(DepuisQString(dossier.filePath(QStringLiteral("registre.ini"))));
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  // The saved settings live in the print dispatcher's table, which the
+  // program makes when it starts.
+  WinImpression::CreerTableParametres();
   TParametresImpression p;
   TReglagesImprimante r;
   r.Numero = 4020200;
@@ -146,13 +150,17 @@ void BM_ReglagesImpression(benchmark::State& state) {
   ParametresImpression::Ecrire(4020200, p);
   for (auto _ : state) {
     const auto lu = ParametresImpression::Lire(4020200);
-    if (!lu) state.SkipWithError("record");
+    if (!lu) {
+      state.SkipWithError("record");
+      break;
+    }
     TReglagesImprimante relu = ParametresImpression::LireReglages(*lu);
     relu.Portrait = !relu.Portrait;
     TParametresImpression e = *lu;
     ParametresImpression::EcrireReglages(e, relu);
     ParametresImpression::Ecrire(4020200, e);
   }
+  WinImpression::DetruireTableParametres();
   Registre::Finaliser();
   Registre::DefinirFichierReglages("");
 }
@@ -168,6 +176,7 @@ void BM_PanneauReglages(benchmark::State& state) {
   XeSkinImprimante::Services().Polices = [] {
     return std::vector<std::string>{"Arial", "Courier", "Times New Roman"};
   };
+  WinImpression::CreerTableParametres();
   TQRVCLReport report;
   TXeSkinImprimante panneau;
   panneau.Etat = &report;
@@ -179,6 +188,7 @@ void BM_PanneauReglages(benchmark::State& state) {
     panneau.EnregistrerParametres();
   }
   if (!ParametresImpression::Lire(4020201)) state.SkipWithError("record");
+  WinImpression::DetruireTableParametres();
   Registre::Finaliser();
   Registre::DefinirFichierReglages("");
 }
