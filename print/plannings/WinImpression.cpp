@@ -642,6 +642,7 @@ namespace {
 std::uint8_t GenreRessource() { return WinAffichage::GenreRessourceAffichee; }
 
 constexpr std::uint8_t GenreListeCours = 7;
+constexpr std::uint8_t GenreListeEleves = 4;
 constexpr std::uint8_t GroupeAbsences = 6;
 
 // The timetable print kind from the current display; false when the
@@ -666,6 +667,10 @@ bool ChoisirGenreImpression() {
     case 4: g = 3; break;
     default: break;  // a part of class keeps the kind set before
   }
+  // The students' tab names no resource kind of its own (it keeps the one of
+  // the tab shown before), yet each student is printed over his class's grid
+  // and the window shows the classes' choices: the classes' settings.
+  if (WinAffichage::GenreListeCourante() == GenreListeEleves) g = 2;
   return true;
 }
 

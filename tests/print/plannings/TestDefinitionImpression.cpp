@@ -360,6 +360,19 @@ TEST_F(EmploisDuTemps, ThePrintKindFollowsTheResourcesOfTheCurrentTab) {
     WinImpression::ImprimerEmploisDuTemps(11);
     EXPECT_EQ(WinPParm::GenreImpressionCourant, c.Attendu) << int(c.Genre);
   }
+  // The students' list prints with the classes' settings, whatever tab was
+  // shown before it.
+  TCompositionAffichage* avantEleves = WinAffichage::CompositionCourante();
+  TCompositionAffichage eleves;
+  eleves.GenreListe = 4;
+  WinAffichage::DefinirCompositionCourante(&eleves);
+  for (const std::uint8_t precedent : {std::uint8_t{0}, std::uint8_t{4}}) {
+    WinAffichage::GenreRessourceAffichee = precedent;
+    script = {mrCancel};
+    WinImpression::ImprimerEmploisDuTemps(13);
+    EXPECT_EQ(WinPParm::GenreImpressionCourant, 2) << int(precedent);
+  }
+  WinAffichage::DefinirCompositionCourante(avantEleves);
 }
 
 TEST_F(EmploisDuTemps, ThePrintFlagsAreClearedAndTheWindowTakesTheRegisteredTag) {
