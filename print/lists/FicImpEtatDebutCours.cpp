@@ -316,7 +316,10 @@ TFicheImpEtatDebutCours::TFicheImpEtatDebutCours(QWidget* parent) : TXeSkinFormI
     Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
     Imprimante->SetImprimerTraitSeparation(false);
   };
-  Regler("FicheImpEtatDebutCours", "FicImpEtatDebutCoursBarTitreFenetre", 553, 460,
+  // Taller than the 460 pixels the form was drawn at: the settings panel's
+  // groups and this print's three boxes need their height in our fonts, and
+  // the panel's fixed pages tell no size of their own.
+  Regler("FicheImpEtatDebutCours", "FicImpEtatDebutCoursBarTitreFenetre", 553, 680,
          F::NumeroImpression, false);
   Imprimante->SetA_Titre(Traduire("FicImpEtatDebutCoursTitre"));
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
