@@ -34,6 +34,7 @@
 #include "store/WinFichier.h"
 #include "framework/controles/Saisies.h"
 #include "ui/courses/WinAffCours.h"
+#include "print/plannings/WinImpression.h"
 
 namespace zem {
 
@@ -1759,6 +1760,9 @@ TContexteMiseAJourMenus ContexteCourant(bool pressePapierTexte) {
   c.Affichages = WinAffichage::EtatAffichages;
   if (WinAffichage::Services.AffichageImprimable && WinAffichage::Services.AffichageImprimable())
     c.Affichages.ImpressionAffichage = true;
+  // The prints the menus reach by keys of their own (the course-start report)
+  // follow the base's print right, as the print command does.
+  c.Affichages.ImpressionAutorisee = TDefinitionImpression::ImpressionAutorisee();
   if (const TCompositionAffichage* composition = WinAffichage::CompositionCourante()) {
     c.CourrierDisponible = composition->CourrierDisponible();
     c.SMSDisponible = composition->SMSDisponible();

@@ -21,6 +21,10 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
+#include "ui/menu/WinMenus.h"
+#include "store/WinFichier.h"
+#include "store/ModesConsultation.h"
+#include "framework/Garde.h"
 
 namespace zem {
 namespace {
@@ -309,6 +313,26 @@ TEST(PersonnaliserCours, TheModeAndTheDistributionAreKeptOnlyWhenTheWindowIsVali
   }
   W::Services = {};
   generateur::LibererCollege();
+}
+
+// The File menu's course-start print follows the base's print right, as the
+// print command does: in a consultation mode without it, greyed.
+TEST(ContexteMenus, TheCourseStartPrintFollowsTheBasesPrintRight) {
+  TGarde<std::uint8_t> mode(WinFichier::ModeAccesBase, WinFichier::ModeAccesBase);
+  const TypeFonctionnalitesConsultation avant = ModesConsultation::FonctionnalitesSession;
+  struct Cas {
+    std::uint8_t Mode, Droit;
+    bool Permis;
+  };
+  for (const Cas& c : {Cas{WinFichier::ModeModification, 0, true},
+                       Cas{WinFichier::ModeConsultation, 1, true},
+                       Cas{WinFichier::ModeConsultation, 0, false}}) {
+    WinFichier::ModeAccesBase = c.Mode;
+    ModesConsultation::FonctionnalitesSession.Impression = c.Droit;
+    EXPECT_EQ(WinMenus::ContexteCourant(false).Affichages.ImpressionAutorisee, c.Permis)
+        << int(c.Mode) << int(c.Droit);
+  }
+  ModesConsultation::FonctionnalitesSession = avant;
 }
 
 }  // namespace
