@@ -29,6 +29,9 @@
 #include "print/framework/WinPrUtlTitres.h"
 #include "print/framework/WinPrZemTextes.h"
 #include "print/framework/vclprint.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinMulti.h"
 
 namespace zem::WinPrZem {
 
@@ -916,9 +919,12 @@ bool AvecAdresse(std::uint8_t Genre, const TRessourceRun& r) {
 
 bool ElevesAffiches() { return WinAffichage::TypeListeAffichee == 3; }
 
-// The run's list for the genre and filter, in the list's order.
 // The page of the web publication being drawn again.
 std::optional<TFichierWeb> FichierRegenere;
+// The one resource of a print from the courses' display (0: the list's).
+std::uint32_t RessourceImposee = 0;
+
+// The run's list for the genre and filter, in the list's order.
 
 std::vector<TRessourceRun> RessourcesDeLaRun(std::uint8_t Genre, std::uint8_t Filtre) {
   std::vector<TRessourceRun> r;
@@ -937,6 +943,12 @@ std::vector<TRessourceRun> RessourcesDeLaRun(std::uint8_t Genre, std::uint8_t Fi
         if (Filtre == U::FiltreAucun || AvecAdresse(Genre, x) == (Filtre == U::FiltreAvecEMail))
           r.push_back(x);
       }
+    return r;
+  }
+  if (RessourceImposee != 0) {
+    const TRessourceRun x{RessourceImposee, 0};
+    if (Filtre == U::FiltreAucun || AvecAdresse(Genre, x) == (Filtre == U::FiltreAvecEMail))
+      r.push_back(x);
     return r;
   }
   std::vector<std::uint32_t> ressources, valeurs;
@@ -1034,14 +1046,35 @@ void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
 
 bool EleveJoignable(std::uint32_t Eleve) { return AvecAdresse(U::GenreClasse, {0, Eleve}); }
 
+namespace {
+
+// The grid of the courses' display the user works in, while it shows a
+// resource.
+const TModeleGrilleZoom* GrilleDesCours() {
+  const WinGrill::TServicesEvaluation& s = WinGrill::ServicesEvaluation;
+  const TModeleGrilleZoom* g = s.GrilleDeTravail ? s.GrilleDeTravail() : nullptr;
+  return g && g->RessourceAffichee() != 0 ? g : nullptr;
+}
+
+}  // namespace
+
 std::uint8_t GenreRessourceGrilleZoom() {
-  return ServicesImpression.GenreRessourceGrilleZoom ? ServicesImpression.GenreRessourceGrilleZoom()
-                                                     : U::GenreProfesseur;
+  if (ServicesImpression.GenreRessourceGrilleZoom)
+    return ServicesImpression.GenreRessourceGrilleZoom();
+  const TModeleGrilleZoom* g = GrilleDesCours();
+  return g ? WinMulti::GenreDeLAffichage(g->Genre()) : U::GenreProfesseur;
 }
 
 std::string NomRessourceGrilleZoom() {
-  return ServicesImpression.NomRessourceGrilleZoom ? ServicesImpression.NomRessourceGrilleZoom()
-                                                   : std::string();
+  if (ServicesImpression.NomRessourceGrilleZoom) return ServicesImpression.NomRessourceGrilleZoom();
+  const TModeleGrilleZoom* g = GrilleDesCours();
+  return g ? WinMulti::NomRessource(WinMulti::GenreDeLAffichage(g->Genre()), g->RessourceAffichee())
+           : std::string();
+}
+
+std::uint32_t RessourceGrilleZoom() {
+  const TModeleGrilleZoom* g = GrilleDesCours();
+  return g ? g->RessourceAffichee() : 0;
 }
 
 void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* Courriel,
@@ -1272,8 +1305,10 @@ bool ImprimerSelonAffichage() {
         genre = U::GenreSalle;
         break;
       case 6:
+        // The courses' display prints the timetable its grid shows.
         genre = GenreRessourceGrilleZoom();
         U::ChoixRessourcesImprimees = U::ChoixSelection;
+        RessourceImposee = RessourceGrilleZoom();
         break;
       default:
         break;
@@ -1281,6 +1316,7 @@ bool ImprimerSelonAffichage() {
   }
   if (genre) ImprimerGenre(*genre);
   U::ChoixRessourcesImprimees = choix;
+  RessourceImposee = 0;
   return genre.has_value();
 }
 
@@ -1369,8 +1405,8 @@ void InitialiserImpression() {
   Crochets::Declarer(
       "WinPrZem::ServicesImpression", "zem_print_pages", ServicesImpression,
       {ZEM_CROCHET_TARDIF(TServicesImpressionEmploiDuTemps, ElevesAImprimer, "WinAffEleveListe"),
-       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
-       ZEM_CROCHET_PROVISOIRE(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, GenreRessourceGrilleZoom),
+       ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, NomRessourceGrilleZoom),
        ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Envoyer),
        ZEM_CROCHET_PAR_DEFAUT(TServicesImpressionEmploiDuTemps, Connecter),
        ZEM_CROCHET(TServicesImpressionEmploiDuTemps, ChoixEnvoi, "FicParamImpZEM")});

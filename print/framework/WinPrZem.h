@@ -197,7 +197,8 @@ struct TServicesImpressionEmploiDuTemps {
   // none: no student is printed.
   std::function<std::vector<TEleveImprime>()> ElevesAImprimer;
   // The genre (0 teacher ... 4 room) and the name of the resource of the
-  // second row of the courses' zoom grid; none: a teacher, no name.
+  // courses' zoom grid; none: those of the resource the grid the user works
+  // in shows (a teacher, no name, while it shows none).
   std::function<std::uint8_t()> GenreRessourceGrilleZoom;
   std::function<std::string()> NomRessourceGrilleZoom;
   // One mail sent; none: through the mail layer's shared connection.
@@ -248,6 +249,9 @@ void PreparerCourriel(const std::string& Nom, const std::string& Adresse,
 std::string NomDestinataire(std::string Nom);
 std::uint8_t GenreRessourceGrilleZoom();
 std::string NomRessourceGrilleZoom();
+// The resource the grid the user works in shows (0: none), which a print
+// from the courses' display prints.
+std::uint32_t RessourceGrilleZoom();
 // Whether the student or one of his guardians has an address.
 bool EleveJoignable(std::uint32_t Eleve);
 // The web publication's pages drawn again, one a file, under a wait window.

@@ -25,6 +25,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
@@ -40,6 +41,8 @@
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinMulti.h"
 
 namespace zem::tests {
 namespace {
@@ -321,6 +324,33 @@ TEST_F(Run, OneGridAPeriodMailsEachTeacherOnceWithEveryPeriodsPicture) {
     EXPECT_EQ(std::unique(p.begin(), p.end()), p.end());
     EXPECT_TRUE(e.piecesPresentes);
   }
+}
+
+TEST_F(Run, TheCoursesDisplayPrintsTheTimetableItsWorkingGridShows) {
+  // Données › Cours › Grilles: the grid the user works in shows 6A, while
+  // the teachers' list would give the three teachers.
+  ecole_.Cours(ecole_.Francais, 2, AB, {{L::Classe, ecole_.c6A}, {L::Professeur, ecole_.Dupont}}, 3);
+  GrilleDeTest grille;
+  grille.DefinirGenre(WinMulti::AffichageClasse);
+  grille.DefinirRessource(ecole_.c6A);
+  WinGrill::ServicesEvaluation.GrilleDeTravail = [&grille]() -> TModeleGrilleZoom* {
+    return &grille;
+  };
+  WinAffichage::TypeListeAffichee = 6;
+  composition_.GenreListe = 7;
+  EXPECT_EQ(Z::GenreRessourceGrilleZoom(), U::GenreClasse);
+  EXPECT_EQ(Z::NomRessourceGrilleZoom(), WinClasse::Unite().Vue().Si(ecole_.c6A)->Nom.str());
+  WinPParm::GenreImpressionCourant = 2;
+  Destination(true, false);
+  PatiencesScriptees patiences;
+  Z::ImprimerEmploisDuTemps();
+  EXPECT_EQ(Dessines(true), std::vector<std::uint32_t>{ecole_.c6A});
+  // A grid showing nothing: a teacher's kind, no name.
+  grille.DefinirRessource(0);
+  EXPECT_EQ(Z::GenreRessourceGrilleZoom(), U::GenreProfesseur);
+  EXPECT_EQ(Z::NomRessourceGrilleZoom(), "");
+  WinGrill::ServicesEvaluation.GrilleDeTravail = nullptr;
+  WinPParm::GenreImpressionCourant = 0;
 }
 
 TEST_F(Run, TheSameGridFillsAPageWithFourCopies) {
