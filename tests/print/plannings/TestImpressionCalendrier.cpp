@@ -26,6 +26,7 @@
 #include "print/plannings/WinImpression.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
 #include <QCheckBox>
@@ -482,7 +483,8 @@ TEST_F(ImpressionCalendrier, TheFormSavesItsChoicesAndKeepsTheLastMonth) {
   EXPECT_TRUE(g.PanelTriangle->isHidden());
   g.Imprimante->CheckNoirEtBlanc->click();
   EXPECT_FALSE(g.PanelTriangle->isHidden());
-  EXPECT_EQ(g.CheckBoxQuinzaine->text().toStdString().find("triangle") != std::string::npos, true);
+  EXPECT_EQ(DepuisQString(g.CheckBoxQuinzaine->text()),
+            Traduction::Traduire("FicImpCalendrierImprimerTriangle"));
 }
 
 TEST_F(ImpressionCalendrier, TheSchoolYearPageOpensThisPrintThroughTheDispatcher) {
@@ -493,7 +495,7 @@ TEST_F(ImpressionCalendrier, TheSchoolYearPageOpensThisPrintThroughTheDispatcher
   EXPECT_TRUE(FicAnneeScolaire::Services.ImpressionPossible());
   TFicheAnneeScolaire page;
   EXPECT_TRUE(page.BtnImprimerCalendrier->isEnabled());
-  EXPECT_EQ(page.BtnImprimerCalendrier->text().toStdString(), "Imprimer");
+  EXPECT_EQ(DepuisQString(page.BtnImprimerCalendrier->text()), "Imprimer");
   // A base opened for consultation without the print right: greyed.
   int ouvertures = 0;
   const auto avant = FicAnneeScolaire::Services;
