@@ -105,7 +105,7 @@ const int Semaines = Banc::Taille(5, 1);
 void BM_EtatDebutCoursCinqSemainesLignes(benchmark::State& state) {
   Lycee& l = LeLycee();
   TEtatDebutCours etat;
-  std::uint32_t lignes = 0;
+  std::uint32_t lignes = 0, jours = 0;
   for (auto _ : state) {
     TLignesImpression<TLigneImpEtatDebutCours> v(60);
     if (!I::ConstruireLignes(v, etat, l.Lundi, l.Lundi + 7 * Semaines - 1, {true, "Signature"},
@@ -114,9 +114,13 @@ void BM_EtatDebutCoursCinqSemainesLignes(benchmark::State& state) {
       break;
     }
     lignes = v.Nombre();
+    jours = 0;
+    for (std::uint32_t n = 1; n <= v.Nombre(); ++n)
+      if (v[n].Tag == "DateEtJour" && v[n].TexteJour.find('(') == std::string::npos) ++jours;
   }
   E::LibererEtatDebutCours(etat);
   state.counters["lignes"] = lignes;
+  state.counters["jours"] = jours;
 }
 BENCHMARK(BM_EtatDebutCoursCinqSemainesLignes)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,12 @@
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/BaseDeTest.h"
+#include "generateur/Generateur.h"
 #include "model/relations/WinJourFerie.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrBande.h"
@@ -530,6 +535,69 @@ TEST_F(ImpressionCalendrier, APageReadBackFromAPdfShowsTheTitleAndTheMonthTables
   EXPECT_NE(t.find("Juin"), std::string::npos) << t;
   EXPECT_NE(t.find("Ao"), std::string::npos) << t;
   report.LibererBandes();
+}
+
+// The generator's public holiday and replacements, which the course-start
+// report shows: each replacement an absent teacher's first course of a day,
+// its substitute free then and teaching later that day.
+class GenerateurEtatDebutCours : public ::testing::Test {
+ protected:
+  BasesDeTest bases_{false};
+};
+
+TEST_F(GenerateurEtatDebutCours, AHolidayAndReplacementsEarlierThanTheSubstitutesOwnCourses) {
+  bases_.Nouvelle();
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), base, &erreur)) << erreur;
+  std::vector<TAbsence> avant;
+  WinAbsence::Unite().Parcourir(0, [&] {
+    avant.push_back(*WinAbsence::Unite().Tampon());
+    return false;
+  });
+  ASSERT_TRUE(generateur::RemplacementsEtJourFerie(base, 12));
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  // 11 November 2025, a Tuesday.
+  EXPECT_TRUE(WinJourFerie::EstJourFerie(EncodeDate(2025, 11, 11)));
+  std::vector<TAbsence> nouvelles;
+  std::size_t anciennes = 0;
+  WinAbsence::Unite().Parcourir(0, [&] {
+    const TAbsence& a = *WinAbsence::Unite().Tampon();
+    const bool deja = std::any_of(avant.begin(), avant.end(), [&](const TAbsence& b) {
+      return b.Ident == a.Ident;
+    });
+    deja ? ++anciennes : (nouvelles.push_back(a), 0u);
+    return false;
+  });
+  EXPECT_EQ(anciennes, avant.size());
+  ASSERT_EQ(nouvelles.size(), 12u);
+  const std::int32_t ppj = infos.PlacesParJour;
+  for (const TAbsence& a : nouvelles) {
+    SCOPED_TRACE(a.PlaceDebut);
+    ASSERT_GT(static_cast<std::int32_t>(a.Remplacant), 0);
+    EXPECT_NE(a.Remplacant, a.Professeur);
+    EXPECT_EQ(a.PlaceDebut / ppj, a.PlaceFin / ppj);
+    // The substitute's courses of that day, all after the replacement.
+    const std::int32_t jour = a.PlaceDebut / ppj;
+    const int semaine = jour / 7 + 1;
+    const int rang = WinJoursOuvres::RangDuJourOuvre(0, jour % 7);
+    int cours = 0;
+    TypeDomaineHebdomadaire w{};
+    w.Inclure(semaine);
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        0, a.Remplacant, 0,
+        [&](void*) {
+          const TCours& c = *WinCours::Unite().Tampon();
+          if (!WinCours::EstPlace(c.Etat) || !c.DomaineCours.Contient(semaine)) return false;
+          const std::int32_t p = WinCours::PlaceCoursCourant();
+          if (p / ppj != rang) return false;
+          ++cours;
+          EXPECT_GT(p % ppj, a.PlaceFin % ppj);
+          return false;
+        },
+        nullptr, false, false, false, w);
+    EXPECT_GT(cours, 0);
+  }
 }
 
 }  // namespace
