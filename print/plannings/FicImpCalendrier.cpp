@@ -26,6 +26,7 @@
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/plannings/WinImpression.h"
+#include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -232,7 +233,7 @@ TCalendrier ConstruireCalendrier(const TParametres& p) {
       const int w = SemaineDeLaDate(d, premier);
       if (w > 55) break;
       const int jour = WinJoursOuvres::JourDeLaSemaineDeLIndice(
-          0, WinJoursOuvres::IndiceDuJourDeLaDate(d));
+          NetBase::BaseCourante, WinJoursOuvres::IndiceDuJourDeLaDate(d));
       if (jour >= 1 && jour <= 7) c.Feries[static_cast<std::size_t>(jour - 1)].Inclure(w);
     }
     return false;
@@ -701,10 +702,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TXeSkinFormImpressio
     NoirEtBlancClick();
     EnregistrerParametres();
   };
-  Construire = [this](TQRVCLReport& report) {
-    report.TaillePolice = Imprimante->TaillePolice();
-    return F::Preparer(report, parametres_);
-  };
+  Construire = [this](TQRVCLReport& report) { return F::Preparer(report, parametres_); };
 }
 
 void TFicheImpCalendrier::RemplirMoisFin() {

@@ -78,6 +78,12 @@ class ImpressionCalendrier : public ::testing::Test {
   bool table_ = false;
 };
 
+// An item chosen as the user chooses it.
+void Choisir(TXebsSkinComboBox& liste, int index) {
+  liste.SetItemIndex(index);
+  Q_EMIT liste.activated(index);
+}
+
 // The cell of a list whose rectangle holds that point.
 const TCellule* CelluleEn(const std::vector<TCellule>& v, double x, double y) {
   for (const TCellule& c : v)
@@ -450,12 +456,6 @@ TEST_F(ImpressionCalendrier, APageOfFewerThanElevenLinesIsRefused) {
   EXPECT_EQ(report.LignesFixes, 2u);
 }
 
-// An item chosen as the user chooses it.
-void Choisir(TXebsSkinComboBox& liste, int index) {
-  liste.SetItemIndex(index);
-  Q_EMIT liste.activated(index);
-}
-
 TEST_F(ImpressionCalendrier, TheFormSavesItsChoicesAndKeepsTheLastMonth) {
   {
     TFicheImpCalendrier f;
@@ -535,6 +535,21 @@ TEST_F(ImpressionCalendrier, APageReadBackFromAPdfShowsTheTitleAndTheMonthTables
   EXPECT_NE(t.find("Juin"), std::string::npos) << t;
   EXPECT_NE(t.find("Ao"), std::string::npos) << t;
   report.LibererBandes();
+
+  // One column per month, two copies: each its title, on one page.
+  f.RadioButton1ColParMois->click();
+  Choisir(*f.ComboBoxCalendriersParPage, 1);
+  TQRVCLReport colonnes;
+  ASSERT_TRUE(f.PreparerReport(colonnes));
+  ASSERT_TRUE(colonnes.EcrirePdf(pdf));
+  EXPECT_EQ(colonnes.NombrePages, 1u);
+  const std::string c = SansBlancsRepetes(TexteDePagePdf(pdf, 1));
+  const std::size_t premier = c.find("e 2024 - 2025)");
+  ASSERT_NE(premier, std::string::npos) << c;
+  EXPECT_NE(c.find("e 2024 - 2025)", premier + 1), std::string::npos) << c;
+  for (const char* texte : {"Septembre", "lun. 02", "mar. 03", "dim. 01"})
+    EXPECT_NE(c.find(texte), std::string::npos) << texte << "\n" << c;
+  colonnes.LibererBandes();
 }
 
 // The generator's public holiday and replacements, which the course-start
