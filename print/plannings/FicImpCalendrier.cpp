@@ -583,7 +583,9 @@ TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TXeSkinFormImpressio
     Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
     Imprimante->SetImprimerTraitSeparation(false);
   };
-  Regler("FicheImpCalendrier", "FicImpCalendrierImpressionCalendrier", 553, 570,
+  // Taller than the 570 pixels the form was drawn at: the settings panel's
+  // groups and this print's three boxes need their height in our fonts.
+  Regler("FicheImpCalendrier", "FicImpCalendrierImpressionCalendrier", 553, 700,
          F::NumeroImpression, false);
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   parametres_ = F::ParametresDOctets(Imprimante->LireOptions(F::OctetsParametres({})));
@@ -633,7 +635,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TXeSkinFormImpressio
 
   GroupBoxMoisAImprimer = new QGroupBox(VersQString(Encadre("FicImpCalendrierMoisAImprimer")), zone);
   GroupBoxMoisAImprimer->setObjectName(QStringLiteral("GroupBoxMoisAImprimer"));
-  auto* mois = new QHBoxLayout(GroupBoxMoisAImprimer);
+  auto* mois = new QGridLayout(GroupBoxMoisAImprimer);
   LabelDu = new QLabel(VersQString(Traduire("WinConstde")), GroupBoxMoisAImprimer);
   LabelDu->setObjectName(QStringLiteral("LabelDu"));
   ComboBoxMoisDebut = new TXebsSkinComboBox(GroupBoxMoisAImprimer);
@@ -642,16 +644,18 @@ TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TXeSkinFormImpressio
   LabelAu->setObjectName(QStringLiteral("LabelAu"));
   ComboBoxMoisFin = new TXebsSkinComboBox(GroupBoxMoisAImprimer);
   ComboBoxMoisFin->setObjectName(QStringLiteral("ComboBoxMoisFin"));
-  mois->addWidget(LabelDu);
-  mois->addWidget(ComboBoxMoisDebut);
-  mois->addWidget(LabelAu);
-  mois->addWidget(ComboBoxMoisFin);
-  mois->addStretch();
+  mois->addWidget(LabelDu, 0, 0);
+  mois->addWidget(ComboBoxMoisDebut, 0, 1);
+  mois->addWidget(LabelAu, 1, 0);
+  mois->addWidget(ComboBoxMoisFin, 1, 1);
 
+  // The layout above, the contents and the months below, side by side.
   colonne->addWidget(GroupBoxDisposition);
   colonne->addStretch();
-  colonne->addWidget(GroupBoxContenuDetaille);
-  colonne->addWidget(GroupBoxMoisAImprimer);
+  auto* bas = new QHBoxLayout();
+  bas->addWidget(GroupBoxContenuDetaille, 1);
+  bas->addWidget(GroupBoxMoisAImprimer, 1);
+  colonne->addLayout(bas);
   Imprimante->AjouterGroupeOptions(zone);
 
   CheckBoxNumeroSemaine->setChecked(parametres_.NumeroSemaine);

@@ -29,6 +29,7 @@
 #include "print/framework/VclQrReport.h"
 #include "print/plannings/FicImpCalendrier.h"
 #include "print/plannings/WinImpression.h"
+#include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
@@ -501,6 +502,18 @@ TEST_F(ImpressionCalendrier, TheSchoolYearPageOpensThisPrintThroughTheDispatcher
   TFicheAnneeScolaire page;
   EXPECT_TRUE(page.BtnImprimerCalendrier->isEnabled());
   EXPECT_EQ(DepuisQString(page.BtnImprimerCalendrier->text()), "Imprimer");
+  // The click opens the print window; "Fermer" closes it, nothing printed.
+  std::string ouverte;
+  SurFenetreModale([&](QWidget* w) {
+    if (auto* f = dynamic_cast<TFicheImpCalendrier*>(w)) {
+      ouverte = DepuisQString(f->objectName());
+      f->Imprimante->OnClickButton(3);
+    } else {
+      w->close();
+    }
+  });
+  page.BtnImprimerCalendrier->click();
+  EXPECT_EQ(ouverte, "FicheImpCalendrier");
   // A base opened for consultation without the print right: greyed.
   int ouvertures = 0;
   const auto avant = FicAnneeScolaire::Services;
