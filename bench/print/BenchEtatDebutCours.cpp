@@ -69,6 +69,11 @@ struct Lycee {
     if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
                              &erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
+    // Replacements earlier in the day than the substitutes' own courses,
+    // from the fifth week: the report's rows that take the absent
+    // colleague's rooms.
+    if (!generateur::RemplacementsEtJourFerie(Base, 12))
+      throw std::runtime_error("the replacements were refused");
     Lundi = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee) + 35;
     while (DayOfWeek(Lundi) != 2) Lundi += 1;
   }
