@@ -41,6 +41,7 @@ const Traduction::TTexte TextesFicAnneeScolaire[] = {
     {"FicAnneeScolaireFerieHorsAnnee",
      "Les jours fériés doivent tomber dans l'année scolaire, le premier avant le dernier."},
     {"FicAnneeScolaireFerieRefuse", "Ces jours fériés n'ont pas pu être enregistrés."},
+    {"FicEtatBtnImprimer", "Imprimer"},
 };
 
 using Traduction::Traduire;
@@ -91,7 +92,8 @@ void ChangerSemainesABParDefaut(const std::array<bool, 52>& semainesA) {
 }
 
 FicAnneeScolaire::TServicesAnneeScolaire ServicesParDefaut() {
-  return {&ChangerDatesParDefaut, &ChangerSemainesABParDefaut};
+  return {&ChangerDatesParDefaut, &ChangerSemainesABParDefaut, [] { return false; },
+          [] { return false; }};
 }
 
 }  // namespace
@@ -122,6 +124,8 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
       Bouton(this, "BtnSupprimerFerie", "FicAnneeScolaireSupprimer", QRect(320, 156, 140, 26));
   BtnCalculerFeries =
       Bouton(this, "BtnCalculerFeries", "FicAnneeScolaireCalculer", QRect(320, 188, 140, 26));
+  BtnImprimerCalendrier =
+      Bouton(this, "BtnImprimerCalendrier", "FicEtatBtnImprimer", QRect(470, 188, 140, 26));
 
   Label(this, "LabelSemaines", Traduire("FicAnneeScolaireSemaines"), QRect(10, 256, 600, 20));
   constexpr int Largeur = 26, Hauteur = 34;
@@ -146,6 +150,8 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
           &TFicheAnneeScolaire::BtnSupprimerFerieClick);
   connect(BtnCalculerFeries, &QPushButton::clicked, this,
           &TFicheAnneeScolaire::BtnCalculerFeriesClick);
+  connect(BtnImprimerCalendrier, &QPushButton::clicked, this,
+          &TFicheAnneeScolaire::BtnImprimerClick);
   Actualiser();
 }
 
@@ -185,6 +191,7 @@ void TFicheAnneeScolaire::Actualiser() {
             .arg(annee.Contient(s) ? fond : QStringLiteral("#e0e0e0"),
                  infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray") : QString()));
   }
+  BtnImprimerCalendrier->setEnabled(FicAnneeScolaire::Services.ImpressionPossible());
   FicParametre::InitialisationEnCours = false;
 }
 
@@ -256,6 +263,10 @@ void TFicheAnneeScolaire::BtnCalculerFeriesClick() {
   Actualiser();
 }
 
+void TFicheAnneeScolaire::BtnImprimerClick() {
+  if (FicAnneeScolaire::Services.ImpressionPossible()) FicAnneeScolaire::Services.Imprimer();
+}
+
 void TFicheAnneeScolaire::BtnSemaineClick(int semaine) {
   if (FicParametre::InitialisationEnCours || semaine < 1 || semaine > 52) return;
   const TypeInfosBase& infos = Infos();
@@ -278,7 +289,9 @@ void Initialiser() {
   Services = ServicesParDefaut();
   Crochets::Declarer("FicAnneeScolaire::Services", "zem_calendar_ecrans", Services,
                      {ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerDates),
-                      ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerSemainesAB)},
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerSemainesAB),
+                      ZEM_CROCHET(TServicesAnneeScolaire, Imprimer, "FicImpCalendrier"),
+                      ZEM_CROCHET(TServicesAnneeScolaire, ImpressionPossible, "FicImpCalendrier")},
                      &ServicesParDefaut);
   FicParametre::EnregistrerOnglet({"ETAB",
                                    "ANNEESCO",

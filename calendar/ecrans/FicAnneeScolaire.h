@@ -32,6 +32,7 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
   QPushButton* BtnAjouterFerie;
   QPushButton* BtnSupprimerFerie;
   QPushButton* BtnCalculerFeries;
+  QPushButton* BtnImprimerCalendrier;
   // Week n is button n - 1; its text is the week's kind.
   std::array<QPushButton*, 52> BtnSemaines{};
 
@@ -47,6 +48,8 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
   void BtnAjouterFerieClick();
   void BtnSupprimerFerieClick();
   void BtnCalculerFeriesClick();
+  // The calendar of the year printed, when printing is allowed.
+  void BtnImprimerClick();
   // Week n (1..52) made a week A or a week B, the other kind of what it is.
   void BtnSemaineClick(int semaine);
 
@@ -59,10 +62,14 @@ namespace FicAnneeScolaire {
 // typed onto whole weeks and moves every weekly datum of the base to them
 // (false when nothing changed). ChangerSemainesAB makes the school weeks
 // flagged weeks A and the others weeks B, the placed fortnight courses
-// brought onto the new weeks of their kind.
+// brought onto the new weeks of their kind. The calendar's print, which
+// stands above the page, opens through Imprimer, and ImpressionPossible tells
+// whether it may (no print in the program: the button stays greyed).
 struct TServicesAnneeScolaire {
   std::function<bool(TDateTime debut, TDateTime fin)> ChangerDates;
   std::function<void(const std::array<bool, 52>& semainesA)> ChangerSemainesAB;
+  std::function<bool()> Imprimer;
+  std::function<bool()> ImpressionPossible;
 };
 inline TServicesAnneeScolaire Services;
 

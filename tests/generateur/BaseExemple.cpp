@@ -282,6 +282,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the complex courses were refused\n");
     return 1;
   }
+  // A public holiday and replacements taken earlier in the day than the
+  // substitutes' own courses, which the course-start report shows.
+  if (!RemplacementsEtJourFerie(base, 12)) {
+    std::fprintf(stderr, "the replacements and the public holiday were refused\n");
+    return 1;
+  }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
     return 1;

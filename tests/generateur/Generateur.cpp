@@ -1,6 +1,8 @@
 #include "Generateur.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -1661,6 +1663,108 @@ void LibererCollege() {
   LibererBase(0);
   WinBase::Services.DeclarerTables = nullptr;
   Version::VersionBase = TypeVersion{};
+}
+
+namespace {
+
+// The first and last places in the day (from 0) of the teacher's first
+// placed course on worked day `rang` of week `semaine`; first -1 when he has
+// none. `occupe` tells whether one of his courses meets places a..b of it.
+struct TJourneeProfesseur {
+  std::int32_t Debut = -1, Fin = -1;
+  std::vector<std::pair<std::int32_t, std::int32_t>> Cours;
+  bool Occupe(std::int32_t a, std::int32_t b) const {
+    return std::any_of(Cours.begin(), Cours.end(),
+                       [&](const auto& c) { return c.first <= b && c.second >= a; });
+  }
+};
+
+TJourneeProfesseur JourneeProfesseur(std::uint32_t professeur, int semaine, int rang,
+                                     std::int32_t ppj) {
+  TJourneeProfesseur j;
+  TypeDomaineHebdomadaire w{};
+  w.Inclure(semaine);
+  L::ParcourirCoursDeRessource(
+      0, professeur, 0,
+      [&](void*) {
+        const TCours& c = *C::Unite().Tampon();
+        if (!C::EstPlace(c.Etat) || !c.DomaineCours.Contient(semaine)) return false;
+        const std::int32_t p = C::PlaceCoursCourant();
+        if (p / ppj != rang) return false;
+        j.Cours.emplace_back(p % ppj, p % ppj + c.Duree - 1);
+        return false;
+      },
+      nullptr, false, false, false, w);
+  std::sort(j.Cours.begin(), j.Cours.end());
+  if (!j.Cours.empty()) std::tie(j.Debut, j.Fin) = j.Cours.front();
+  return j;
+}
+
+bool AbsentEntre(std::uint32_t professeur, std::int32_t debut, std::int32_t fin) {
+  return WinAbsence::ParcourirAbsencesDuProfesseur(professeur, [&] {
+    const TAbsence& a = *WinAbsence::Unite().Tampon();
+    return a.PlaceDebut <= fin && a.PlaceFin >= debut;
+  });
+}
+
+}  // namespace
+
+bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TDateTime premier = std::floor(infos.DateDebutAnnee);
+  const std::int32_t ppj = infos.PlacesParJour;
+  const std::int32_t jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+  if (ppj <= 0 || jours <= 0) return true;
+  // The holiday: Armistice day when the school year has it on a worked day.
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(premier, annee, mois, jour);
+  TDateTime ferie = EncodeDate(annee, 11, 11);
+  const auto ouvre = [&](TDateTime d) {
+    return d >= premier && d <= std::floor(infos.DateFinAnnee) &&
+           WinJoursOuvres::EstJourCocheALaDate(infos.JoursOuvres, d);
+  };
+  if (!ouvre(ferie)) {
+    ferie = premier + 70;
+    while (DayOfWeek(ferie) != 2) ferie += 1;
+  }
+  if (!WinJourFerie::EstJourFerie(ferie) && !WinJourFerie::CreerJourFerie(ferie, ferie))
+    return false;
+  if (!WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie")) return false;
+  const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+  const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+  const std::size_t n = base.Professeurs.size();
+  std::uint32_t faits = 0;
+  // From week 5, a day after another, the teachers in turn.
+  for (int k = 0; faits < nombre && k < 25 * jours; ++k) {
+    const int semaine = 5 + k / jours, rang = k % jours;
+    const int indice = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, rang);
+    if (indice >= 7) continue;
+    const std::int32_t numeroJour = (semaine - 1) * 7 + indice;
+    if (WinJourFerie::EstJourFerie(premier + numeroJour)) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t absent = base.Professeurs[(static_cast<std::size_t>(k) * 7 + i) % n];
+      const TJourneeProfesseur a = JourneeProfesseur(absent, semaine, rang, ppj);
+      if (a.Debut < 0) continue;
+      const std::int32_t debut = numeroJour * ppj + a.Debut, fin = numeroJour * ppj + a.Fin;
+      if (AbsentEntre(absent, debut, fin)) continue;
+      for (std::size_t r = 1; r < n; ++r) {
+        const std::uint32_t remplacant = base.Professeurs[(i + r * 5) % n];
+        if (remplacant == absent) continue;
+        const TJourneeProfesseur s = JourneeProfesseur(remplacant, semaine, rang, ppj);
+        // Free then, and his own first course later in the day.
+        if (s.Debut <= a.Fin || s.Occupe(a.Debut, a.Fin) ||
+            AbsentEntre(remplacant, numeroJour * ppj, numeroJour * ppj + ppj - 1))
+          continue;
+        if (!WinAbsence::CreerAbsence(debut, fin, motif, absent,
+                                      static_cast<std::int32_t>(remplacant), matiere))
+          return false;
+        ++faits;
+        break;
+      }
+      break;
+    }
+  }
+  return true;
 }
 
 }  // namespace zem::generateur

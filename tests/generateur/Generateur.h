@@ -125,6 +125,14 @@ bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre);
 // record is refused.
 bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre);
 
+// What the course-start report shows of a school day, for a base generated
+// without it: a public holiday on a worked day (11 November when the year
+// has it on a worked day, else the Monday of week 11), and `nombre`
+// replacements, each an absent teacher's first course of a day taken by
+// another teacher free then whose own courses that day start later. No draw:
+// the same base gives the same records. False when a record is refused.
+bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre);
+
 // The formations of a collège, for a base generated without any (the
 // collège's size): a general formation per level of its classes, 6e to 3e,
 // with that level's subjects and weekly hours as a collège teaches them (a

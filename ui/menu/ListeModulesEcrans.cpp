@@ -21,6 +21,7 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "print/framework/ListeModules.h"
+#include "print/plannings/ListeModulesCalendrier.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
@@ -105,6 +106,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
                               ModulesImpression(),
+                              ModulesImpressionCalendrier(),
                               ModulesMailEcrans(),
                               ModulesSMS(),
                               ModulesProfesseursEcrans(),
