@@ -77,13 +77,14 @@ const QImage& Image(const char* nom) {
   return it->second;
 }
 
-// A picture in a square, or where the program has none (or in black and
-// white), its letter framed in the square in that colour.
+// A picture of the main window in a square; in black and white, where the
+// program has none, or for the marks drawn as letters (the export
+// statuses, as the courses list draws them), the letter framed in the
+// square in that colour.
 void DessinerMarque(TQRVCLBande& b, TQRVCLReport* report, bool noirEtBlanc, const QRectF& carre,
                     const char* image, const char* lettre, const QColor& couleur) {
-  const QImage& i = image ? Image(image) : Image("");
-  if (!noirEtBlanc && report && !i.isNull()) {
-    report->DessinerImage(b, carre, QColor(), i);
+  if (image && !noirEtBlanc && report && !Image(image).isNull()) {
+    report->DessinerImage(b, carre, QColor(), Image(image));
     return;
   }
   b.DefinirPolice(couleur, true, -2);
@@ -360,12 +361,10 @@ void TFicheImpRessourceCoursListe::DessinerCellule(TQRVCLBande& b, std::uint8_t 
       const bool rouge = l->AnomalieExport;
       switch (l->StatutExport) {
         case 0:
-          DessinerMarque(b, report_, noirEtBlanc_, carre, rouge ? "CoursExporteServiceRouge" : "CoursExporteService",
-                         "S", rouge ? QColor(Qt::red) : QColor(Qt::black));
+          DessinerMarque(b, report_, noirEtBlanc_, carre, nullptr, "S", rouge ? QColor(Qt::red) : QColor(Qt::black));
           break;
         case 1:
-          DessinerMarque(b, report_, noirEtBlanc_, carre, rouge ? "CoursExporteSeulRouge" : "CoursExporteSeul",
-                         "E", rouge ? QColor(Qt::red) : QColor(Qt::black));
+          DessinerMarque(b, report_, noirEtBlanc_, carre, nullptr, "E", rouge ? QColor(Qt::red) : QColor(Qt::black));
           break;
         case 2:
           DessinerMarque(b, report_, noirEtBlanc_, carre, "CocheCroixRouge", "X", Qt::red);

@@ -22,6 +22,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
@@ -102,12 +103,15 @@ class FicheImpressionCours : public ColonnesDeTest {
   std::uint32_t trois_ = 0, bleu_ = 0, rouge_ = 0;
   WinTri::TEtatTri tri_;
   bool fils_ = false;
+  TypeDomaineHebdomadaire semaines_;
   void SetUp() override {
     ColonnesDeTest::SetUp();
     tri_ = WinTri::Etat();
     fils_ = WinAffCours::CoursFilsAffiches;
+    semaines_ = WinDomaine::SemainesSelectionnees;
   }
   void TearDown() override {
+    WinDomaine::SemainesSelectionnees = semaines_;
     WinAffCours::CoursFilsAffiches = fils_;
     WinTri::Etat() = tri_;
     ColonnesDeTest::TearDown();
@@ -325,6 +329,7 @@ TEST_F(FicheImpressionCours, PeriodBoxesInColourOrTheirAbbreviationsInBlackAndWh
   WinPeriode::Unite().Tampon()->Couleur = 0x00FF00;
   ASSERT_TRUE(Xi::Modifier(WinPeriode::Unite().Handle()));
   ASSERT_GT(WinPeriode::NombreDePeriodes(), 1u);
+  WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(1, 52);
   Imprimer("ColCoursPeriodes", true);
   for (const bool couleur : {true, false}) {
     SCOPED_TRACE(couleur ? "colour" : "black and white");
@@ -335,6 +340,8 @@ TEST_F(FicheImpressionCours, PeriodBoxesInColourOrTheirAbbreviationsInBlackAndWh
     const std::vector<std::string> fonds = Fonds(page);
     EXPECT_EQ(std::count(fonds.begin(), fonds.end(), "#00ff00") > 0, couleur) << page;
     EXPECT_EQ(Trouver(Textes(page), "Zz") != nullptr, !couleur) << page;
+    // The legend after the last course names the period.
+    EXPECT_NE(Trouver(Textes(page), "Essai"), nullptr) << page;
   }
 }
 
