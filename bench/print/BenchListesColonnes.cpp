@@ -12,6 +12,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "bench/print/LyceeListes.h"
+#include "bench/support/TailleBanc.h"
+#include "tests/generateur/Generateur.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceProfesseurListe.h"
@@ -33,7 +35,7 @@ namespace AP = WinAffProfesseur;
 
 struct Lycee {
   banc::TLyceeListes Ecole{Modules::Concatener({ModulesListes(), ModulesSalles(), ModulesProfesseurs()}),
-                           RPL::GroupeDonnees};
+                           Banc::Taille(generateur::Lycee(), generateur::College()), RPL::GroupeDonnees};
 
   Lycee() {
     // The statistics as the program reads them for the teachers' lists.

@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "bench/print/LyceeListes.h"
+#include "bench/support/TailleBanc.h"
+#include "tests/generateur/Generateur.h"
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "model/relations/WinPreference.h"
@@ -66,7 +68,7 @@ struct Lycee {
                            ModulesClasses(), ModulesGroupes(), ModulesControlesEcrans(),
                            ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesImpression(),
                            ModulesImpressionsListes()}),
-      RCoL::GroupeDonnees};
+      Banc::Taille(generateur::Lycee(), generateur::College()), RCoL::GroupeDonnees};
 
   Lycee() {
     WinPreference::InfosBaseCourante().GererEleves = 1;
