@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <sstream>
@@ -272,8 +275,20 @@ TEST_F(ImpressionEleves, TheOrganisersSecondCursorSetsThePrintsSecondKey) {
   EXPECT_EQ(REL::ColonneTri(1), REL::ColNom);
   EXPECT_EQ(REL::ColonneTri(2), REL::ColClasse);
   EXPECT_EQ(f.ColonneDuCurseurTri(2), colonne("ColEleveClasse"));
-  f.PlacerCurseurTri(1, colonne("ColEleveClasse"));
+  // Cursor 1 dragged on its strip from the name to the class.
+  const QHeaderView* h = f.ListeImpRessource->horizontalHeader();
+  const auto x = [&](const char* nom) {
+    return h->sectionViewportPosition(colonne(nom)) + f.ListeImpRessource->frameWidth() + 3;
+  };
+  const QPointF depart(x("ColEleveNom"), 5), arrivee(x("ColEleveClasse"), 5);
+  QMouseEvent presse(QEvent::MouseButtonPress, depart, f.BandeTris->mapToGlobal(depart), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.BandeTris, &presse);
+  QMouseEvent lache(QEvent::MouseButtonRelease, arrivee, f.BandeTris->mapToGlobal(arrivee), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f.BandeTris, &lache);
   EXPECT_EQ(REL::ColonneTri(1), REL::ColClasse);
+  EXPECT_EQ(REL::ColonneTri(2), REL::ColClasse);
   // The students list's own keys are not the print's.
   EXPECT_EQ(WinTri::Etat().Reglages.Eleves[0], reglages_[0]);
   EXPECT_EQ(WinTri::Etat().Reglages.Eleves[1], reglages_[1]);
