@@ -302,12 +302,16 @@ void TFicheImpRessourceCoursListe::DessinerCellule(TQRVCLBande& b, std::uint8_t 
     }
     case ColPeriodes: {
       b.RemplirFond(r, Qt::white);
-      const std::uint32_t n = l->Calendrier != 0
-                                  ? WinRelationAlternancePeriodeCalendrier::NombreDePeriodesDuCalendrier(l->Calendrier)
-                                  : 0;
-      if (n <= 1) break;
-      const std::size_t cases = std::min<std::size_t>(n - 1, RCoL::NombreCasesPeriodes);
-      const double largeur = w / static_cast<double>(n - 1);
+      // The calendar's periods but the whole year, whether the calendar is
+      // linked to it or not, as the slots were filled.
+      std::uint32_t n = 0;
+      if (l->Calendrier != 0) {
+        n = WinRelationAlternancePeriodeCalendrier::NombreDePeriodesDuCalendrier(l->Calendrier);
+        if (n > 0 && WinPeriode::PeriodeDansCalendrier(WinPeriode::NumeroPeriodeAnneeComplete(), l->Calendrier)) --n;
+      }
+      if (n == 0) break;
+      const std::size_t cases = std::min<std::size_t>(n, RCoL::NombreCasesPeriodes);
+      const double largeur = w / static_cast<double>(n);
       const int hi = static_cast<int>(h);
       for (std::size_t i = 0; i < cases; ++i) {
         const RCoL::TCasePeriode& c = l->Periodes[i];

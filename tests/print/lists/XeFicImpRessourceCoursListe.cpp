@@ -338,10 +338,27 @@ TEST_F(FicheImpressionCours, PeriodBoxesInColourOrTheirAbbreviationsInBlackAndWh
     TQRVCLReport report;
     const std::string page = PremierePage(f, report);
     const std::vector<std::string> fonds = Fonds(page);
-    EXPECT_EQ(std::count(fonds.begin(), fonds.end(), "#00ff00") > 0, couleur) << page;
-    EXPECT_EQ(Trouver(Textes(page), "Zz") != nullptr, !couleur) << page;
+    const std::vector<TexteVu> t = Textes(page);
+    // The period's box in its colour, in its slot and in the legend; in
+    // black and white its abbreviation in both.
+    EXPECT_EQ(std::count(fonds.begin(), fonds.end(), "#00ff00"), couleur ? 2 : 0) << page;
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const TexteVu& v) { return v.texte == "Zz"; }),
+              couleur ? 0 : 2)
+        << page;
     // The legend after the last course names the period.
-    EXPECT_NE(Trouver(Textes(page), "Essai"), nullptr) << page;
+    EXPECT_NE(Trouver(t, "Essai"), nullptr) << page;
+    // A fixed course's mark: "F" in white on its colour, black on white in
+    // black and white; a variable one's "V".
+    const std::size_t fixes = static_cast<std::size_t>(std::count(fonds.begin(), fonds.end(), "#bb0909"));
+    EXPECT_EQ(fixes > 0, couleur) << page;
+    const auto seul = [&](const char* texte) {
+      const auto it = std::find_if(t.begin(), t.end(), [&](const TexteVu& v) { return v.texte == texte; });
+      return it == t.end() ? nullptr : &*it;
+    };
+    const TexteVu* fixe = seul("F");
+    ASSERT_NE(fixe, nullptr) << page;
+    EXPECT_EQ(fixe->couleur, couleur ? "#ffffff" : "#000000");
+    EXPECT_EQ(seul("V"), nullptr);
   }
 }
 
