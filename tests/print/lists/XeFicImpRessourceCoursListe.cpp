@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -46,6 +47,7 @@ namespace LC = WinImpListeColonneImpression;
 
 // The form's own answers, reachable.
 struct FicheCours : TFicheImpRessourceCoursListe {
+  using TFicheImpRessourceCoursListe::Compter;
   using TFicheImpRessourceCoursListe::EstColonne;
   using TFicheImpRessourceCoursListe::EstObligatoire;
   using TFicheImpRessourceCoursListe::IndiceDessine;
@@ -300,7 +302,12 @@ TEST_F(FicheImpressionCours, AChildCourseIsItalicAndSetIn) {
   CreerCours();
   const std::uint32_t fils = ecole_.Cours(ecole_.Maths, 1, AB, {{L::Professeur, ecole_.Dupont}}, -1);
   ecole_.Filiation(trois_, {{fils, 0}});
-  WinAffCours::CoursFilsAffiches = true;
+  // The Tout count follows the list's showing the children.
+  for (const bool montres : {false, true}) {
+    WinAffCours::CoursFilsAffiches = montres;
+    FicheCours c;
+    EXPECT_EQ(c.Compter(0), montres ? 4u : 3u);
+  }
   Imprimer("ColCoursMatiere", true);
   TFicheImpRessourceCoursListe f;
   TQRVCLReport report;
@@ -359,6 +366,20 @@ TEST_F(FicheImpressionCours, PeriodBoxesInColourOrTheirAbbreviationsInBlackAndWh
     ASSERT_NE(fixe, nullptr) << page;
     EXPECT_EQ(fixe->couleur, couleur ? "#ffffff" : "#000000");
     EXPECT_EQ(seul("V"), nullptr);
+    // On the PDF's page: the green boxes, or none in black and white.
+    DossierTemporaire dossier;
+    const std::string pdf = dossier.fichier("periodes.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    SortieDeCommande("pdftoppm -png -singlefile -r 50 '" + pdf + "' '" + dossier.fichier("page") + "'");
+    const QImage image(QString::fromStdU16String((dossier.chemin() / "page.png").u16string()));
+    ASSERT_FALSE(image.isNull());
+    int verts = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.green() > 200 && c.red() < 80 && c.blue() < 80) ++verts;
+      }
+    EXPECT_EQ(verts > 0, couleur) << verts;
   }
 }
 
