@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "bench/support/CompteAllocations.h"
+#include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/DateHeure.h"
@@ -65,12 +65,6 @@ void Ecrire(const std::string& chemin) {
   DBase::FermerDBase(f);
 }
 
-long MemoireMaxKo() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss;
-}
-
 void BM_EcrireDBase(benchmark::State& state) {
   DBase::Initialiser();
   std::filesystem::create_directories(Dossier());
@@ -99,7 +93,7 @@ void BM_LireDBase(benchmark::State& state) {
   int lus = 0;
   double somme = 0;
   for (auto _ : state) {
-    const long memoire = MemoireMaxKo();
+    const long memoire = Banc::MemoireMaximaleKo();
     const long avant = Banc::Allocations();
     const std::uint64_t lecturesAvant = FluxFichier::NombreLecturesSysteme();
     std::string texte;
@@ -125,7 +119,7 @@ void BM_LireDBase(benchmark::State& state) {
     });
     allocations += Banc::Allocations() - avant;
     lectures += FluxFichier::NombreLecturesSysteme() - lecturesAvant;
-    croissance = std::max(croissance, MemoireMaxKo() - memoire);
+    croissance = std::max(croissance, Banc::MemoireMaximaleKo() - memoire);
   }
   benchmark::DoNotOptimize(somme);
   if (lus != kEnregistrements) state.SkipWithError("records lost");

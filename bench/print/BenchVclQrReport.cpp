@@ -13,11 +13,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/ListeModules.h"
 #include "framework/Modules.h"
@@ -97,16 +96,9 @@ struct TListe {
   }
 };
 
-// The process's peak resident memory, megabytes.
-double MemoireMaximale() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return static_cast<double>(r.ru_maxrss) / 1024;
-}
-
 void BM_ReportPdf(benchmark::State& state) {
   DemarrerReport();
-  const double avant = MemoireMaximale();
+  const double avant = Banc::MemoireMaximaleMo();
   QTemporaryDir dossier;
   const std::string pdf = DepuisQString(dossier.filePath(QStringLiteral("cours.pdf")));
   std::uint32_t pages = 0;
@@ -117,7 +109,7 @@ void BM_ReportPdf(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
   state.counters["Mo_avant"] = avant;
-  state.counters["Mo_apres"] = MemoireMaximale();
+  state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
 

@@ -1087,7 +1087,14 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     // Each resource mailed or published is a run of its own: its pages
     // count from 1.
     if ((email || RegenerationWebEnCours) && premiereCopie) NumeroPage = compteurDebutPage = 0;
-    if (premiereCopie) ressourceDessinee = false;
+    // With one grid a period the resource comes once a period, one after
+    // the other: its mail goes after the last, with every period's pages.
+    const bool memeQuePrecedente = k >= copies && liste[k / copies - 1].Ressource == r.Ressource &&
+                                   liste[k / copies - 1].Eleve == r.Eleve;
+    const bool memeQueSuivante = k / copies + 1 < liste.size() &&
+                                 liste[k / copies + 1].Ressource == r.Ressource &&
+                                 liste[k / copies + 1].Eleve == r.Eleve;
+    if (premiereCopie && !memeQuePrecedente) ressourceDessinee = false;
     if (TFenetrePatience* p = Patience(); p && !RegenerationWebEnCours)
       p->SetValeur(static_cast<std::int32_t>(k / copies));
     U::GenreImprime = genre;
@@ -1102,9 +1109,8 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     // The periods of the resource: with the whole year shown, those of its
     // calendar, the page of the whole year unless one grid a period is
     // printed, where each occurrence takes the next period.
-    const bool memeQuePrecedente = k > 0 && liste[(k - 1) / copies].Ressource == r.Ressource &&
-                                   liste[(k - 1) / copies].Eleve == r.Eleve;
-    if (premiereCopie && U::AnneeEntiere && !U::SemaineActualisee) {
+    if (premiereCopie && WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete &&
+        !U::SemaineActualisee) {
       U::PeriodeImprimee = memeQuePrecedente ? U::PeriodeImprimee + 1 : 2;
       U::RemplirPeriodesImprimees(genre, r.Ressource);
       if (U::ParPeriode) {
@@ -1140,7 +1146,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
       debutPage = k + 1;
       compteurDebutPage = NumeroPage;
     }
-    if (email && derniereCopie) {
+    if (email && derniereCopie && !memeQueSuivante) {
       // Nothing drawn (no course in the range): the mail goes all the
       // same, without the blank page.
       if (!ressourceDessinee) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinRessource.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPParm.h"
@@ -39,9 +40,11 @@ inline void PageDeLAnnee(std::uint8_t Genre, std::uint32_t R) {
 }
 
 // The resources drawn one after the other on the sheets of the slot's
-// layout; the sheets drawn (-1: the settings leave no room).
+// layout, each over its student where Eleves gives one (a student's
+// timetable over his class's grid); the sheets drawn (-1: the settings
+// leave no room).
 inline int Imprimer(std::uint8_t Genre, std::uint8_t Slot, const std::vector<std::uint32_t>& R,
-                    std::uint32_t Eleve = 0) {
+                    const std::vector<std::uint32_t>& Eleves) {
   namespace U = WinPrUtl;
   namespace Z = WinPrZem;
   U::TypeImpression = 0;
@@ -57,7 +60,9 @@ inline int Imprimer(std::uint8_t Genre, std::uint8_t Slot, const std::vector<std
   bool debutDeFeuille = true;
   int feuilles = 0;
   for (std::size_t i = 0; i < R.size(); ++i) {
-    U::EleveImprime = static_cast<std::int32_t>(Eleve);
+    const std::uint32_t eleve = i < Eleves.size() ? Eleves[i] : 0;
+    U::EleveImprime = static_cast<std::int32_t>(eleve);
+    if (eleve != 0) WinEleve::Unite().AllerA(eleve);
     PageDeLAnnee(Genre, R[i]);
     if (debutDeFeuille) {
       U::EcrireEntetePage(page);
@@ -75,6 +80,13 @@ inline int Imprimer(std::uint8_t Genre, std::uint8_t Slot, const std::vector<std
   U::TerminerImpression(true, false);
   U::LibererPeriodesImprimees();
   return feuilles;
+}
+
+inline int Imprimer(std::uint8_t Genre, std::uint8_t Slot, const std::vector<std::uint32_t>& R,
+                    std::uint32_t Eleve = 0) {
+  return Imprimer(Genre, Slot, R,
+                  Eleve != 0 ? std::vector<std::uint32_t>(R.size(), Eleve)
+                             : std::vector<std::uint32_t>{});
 }
 
 }  // namespace zem::tests::emplois

@@ -49,6 +49,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "support/TexteDore.h"
 #include "tests/generateur/Generateur.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -329,6 +330,62 @@ TEST_F(PagesEmploiDuTemps, FourTeachersASheet) {
   const std::string texte = Pdf(U::GenreProfesseur, 0, profs, &pages);
   EXPECT_EQ(pages, 2);
   for (std::uint32_t p : profs) Contient(texte, WinProfesseur::Unite().Vue().Si(p)->Nom.str());
+}
+
+// Each kind's page, primitive by primitive, against its golden record: a
+// change of layout, block, text or colour anywhere on the page shows.
+TEST_F(PagesEmploiDuTemps, EachKindsPageDrawsWhatItsRecordHolds) {
+  const generateur::TBaseGeneree& g = LeLycee->g;
+  const std::uint32_t eleve = g.Eleves.front();
+  struct Cas {
+    const char* fichier;
+    std::uint8_t genre, slot;
+    std::vector<std::uint32_t> ressources;
+    std::uint32_t eleve;
+    std::int32_t x, y;
+  };
+  const Cas cas[] = {
+      {"edt-professeur.txt", U::GenreProfesseur, 0, {ProfesseurAvecGroupes()}, 0, 1, 1},
+      {"edt-classe.txt", U::GenreClasse, 2, {g.Classes.front()}, 0, 1, 1},
+      {"edt-groupe.txt", U::GenreGroupe, 1, {g.Groupes.front()}, 0, 1, 1},
+      {"edt-salle.txt", U::GenreSalle, 3, {g.Salles.front()}, 0, 1, 1},
+      {"edt-eleve.txt", U::GenreClasse, 2, {WinRelationRessourceEleve::ClasseDeLEleve(eleve)},
+       eleve, 1, 1},
+      {"edt-quatre-professeurs.txt", U::GenreProfesseur, 0,
+       {g.Professeurs.begin(), g.Professeurs.begin() + 4}, 0, 2, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    WinPParm::InitialiserParametresImpression(false);
+    S().SansClassePedaProf[2] = 0;
+    S().SansCompoDesGroupes[0] = 0;
+    S().NombreX[c.slot] = c.x;
+    S().NombreY[c.slot] = c.y;
+    S().DateEtHoraire[c.slot] = 0;  // the record holds no date of its own
+    const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant,
+                       onglet = WinAffichage::OngletCourant;
+    if (c.eleve != 0) {
+      WinAffichage::GroupeDeTravailCourant = 3;
+      WinAffichage::OngletCourant = 3;
+    }
+    std::vector<std::string> lignes;
+    DossierTemporaire d;
+    setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
+    ZemPrinter().Title = "Emplois";
+    ZemCanvasDestination().SetSurImprimante(true);
+    ZemCanvasDestination().DefinirEnregistrement(&lignes);
+    const int feuilles = Imprimer(c.genre, c.slot, c.ressources, c.eleve);
+    ZemCanvasDestination().DefinirEnregistrement(nullptr);
+    ZemCanvasDestination().SetSurImprimante(false);
+    unsetenv("ZEM_DOSSIER_PDF");
+    WinAffichage::GroupeDeTravailCourant = groupe;
+    WinAffichage::OngletCourant = onglet;
+    EXPECT_EQ(feuilles, 1);
+    ASSERT_FALSE(lignes.empty());
+    std::string texte;
+    for (const std::string& l : lignes) texte += l + "\n";
+    ComparerAuTexteDore(texte, c.fichier);
+  }
 }
 
 }  // namespace

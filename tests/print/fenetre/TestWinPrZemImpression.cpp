@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,8 +20,11 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
@@ -281,6 +285,42 @@ TEST_F(Run, NamesAndSubjectsLoseWhatWouldBreakAHeader) {
   EXPECT_TRUE(m.Lignes.empty());
   Z::PreparerCourriel("A", "a@exemple.test", std::string(200, 'x'), {}, m);
   EXPECT_EQ(m.Sujet.size(), 100u);
+}
+
+TEST_F(Run, OneGridAPeriodMailsEachTeacherOnceWithEveryPeriodsPicture) {
+  // A quarterly calendar in the base, the whole year shown, one page a
+  // period: each teacher comes once a period in the run.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 1));
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(WinCalendrier::Unite().NumeroCourant()));
+  const TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  U::ParPeriode = true;
+  U::AnneeEntiere = false;
+  Z::ServicesImpression.ChoixEnvoi = [] { return std::pair{false, false}; };
+  Destination(false, true);
+  PatiencesScriptees patiences;
+  U::CreerPeriodesImprimees();
+  U::RemplirPeriodesImprimees(U::GenreProfesseur, 0);
+  const std::size_t parPeriode = U::NombrePeriodesImprimees() - 1;
+  U::LibererPeriodesImprimees();
+  ASSERT_GE(parPeriode, 3u);
+  Z::ImprimerEmploisDuTemps();
+  U::ParPeriode = false;
+  U::AnneeEntiere = true;
+  WinDomaine::SemainesSelectionnees = semaines;
+  // Dupont and Bernard have an address: one mail each, after their last
+  // period, with a picture of each period (the file names carry it).
+  ASSERT_EQ(envois_.size(), 2u);
+  EXPECT_EQ(envois_[0].adresse, "dupont@exemple.test");
+  EXPECT_EQ(envois_[1].adresse, "bernard@exemple.test");
+  for (const Envoi& e : envois_) {
+    SCOPED_TRACE(e.adresse);
+    EXPECT_EQ(e.pieces.size(), parPeriode);
+    std::vector<std::string> p = e.pieces;
+    std::sort(p.begin(), p.end());
+    EXPECT_EQ(std::unique(p.begin(), p.end()), p.end());
+    EXPECT_TRUE(e.piecesPresentes);
+  }
 }
 
 TEST_F(Run, TheSameGridFillsAPageWithFourCopies) {
