@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/print/LyceeListes.h"
+#include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "tests/generateur/Generateur.h"
 #include "framework/controles/ListeModules.h"
@@ -128,7 +129,7 @@ BENCHMARK(BM_LignesListeCours)->Unit(benchmark::kMillisecond);
 // The form's own print: the rows built, every page drawn into the PDF.
 void BM_ListeCoursEnPdf(benchmark::State& state) {
   LeLycee();
-  const double avant = banc::MemoireMaximale();
+  const double avant = Banc::MemoireMaximaleMo();
   const std::string pdf = (std::filesystem::temp_directory_path() /
                            ("zem-liste-cours-" + std::to_string(getpid()) + ".pdf"))
                               .string();
@@ -148,7 +149,7 @@ void BM_ListeCoursEnPdf(benchmark::State& state) {
   if (pages == 0) state.SkipWithError("no page");
   state.counters["pages"] = pages;
   state.counters["Mo_avant"] = avant;
-  state.counters["Mo_apres"] = banc::MemoireMaximale();
+  state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_ListeCoursEnPdf)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +178,7 @@ void BM_LignesListeClasses(benchmark::State& state) {
   }
   if (n == 0) state.SkipWithError("no class printed");
   state.counters["lignes"] = n;
-  state.counters["Mo"] = banc::MemoireMaximale();
+  state.counters["Mo"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_LignesListeClasses)->Unit(benchmark::kMillisecond);
 

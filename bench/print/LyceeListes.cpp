@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -34,12 +32,6 @@ TLyceeListes::TLyceeListes(std::vector<Modules::TModule> modules, const generate
   WinAffichage::GroupeDeTravailCourant = groupe;
   if (!WinColon::Table()) WinColon::CreerTableColonnes(true);
   WinImpListeColonneImpression::Initialiser();
-}
-
-double MemoireMaximale() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return static_cast<double>(r.ru_maxrss) / 1024;
 }
 
 }  // namespace zem::banc

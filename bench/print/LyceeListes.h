@@ -25,7 +25,4 @@ struct TLyceeListes {
   TLyceeListes(std::vector<Modules::TModule> modules, const generateur::TTaille& taille, std::uint8_t groupe);
 };
 
-// The process's peak resident memory, megabytes.
-double MemoireMaximale();
-
 }  // namespace zem::banc
