@@ -6,23 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
-#include <stdexcept>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "bench/print/LyceeListes.h"
 #include "bench/support/TailleBanc.h"
+#include "tests/generateur/Generateur.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceProfesseurListe.h"
 #include "print/lists/WinImpRessourceSalleListe.h"
 #include "solver/base/StatistiquesDeLaBase.h"
-#include "tests/generateur/Generateur.h"
-#include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/WinColon.h"
 #include "ui/resources/rooms/ListeModules.h"
@@ -38,29 +34,10 @@ namespace RSL = WinImpRessourceSalleListe;
 namespace AP = WinAffProfesseur;
 
 struct Lycee {
-  int Application = (Demarrer(), 0);
-  generateur::TProgrammeDeBase Programme{
-      Modules::Concatener({ModulesListes(), ModulesSalles(), ModulesProfesseurs()})};
-  generateur::TBaseGeneree Base;
-
-  static void Demarrer() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_listes_bench";
-    static char* argv[] = {nom, nullptr};
-    new QGuiApplication(argc, argv);
-  }
+  banc::TLyceeListes Ecole{Modules::Concatener({ModulesListes(), ModulesSalles(), ModulesProfesseurs()}),
+                           Banc::Taille(generateur::Lycee(), generateur::College()), RPL::GroupeDonnees};
 
   Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    WinAffichage::GroupeDeTravailCourant = RPL::GroupeDonnees;
-    if (!WinColon::Table()) WinColon::CreerTableColonnes(true);
-    LC::Initialiser();
     // The statistics as the program reads them for the teachers' lists.
     AP::Services.Statistique = [](std::uint32_t professeur, int champ) -> std::int32_t {
       const TStatistiqueRessource* s = StatistiquesDeLaBase::Statistique(0, professeur);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -89,6 +90,64 @@ class TDelegueLargeur : public QStyledItemDelegate {
   const int* separateur_;
 };
 
+// The strip of the two sort cursors over the organiser's titles: each
+// cursor a tab captioned with its text over the left of its column (the
+// second beside the first when both stand on one column); a tab taken and
+// let go over another column moves it there.
+class TBandeTrisOrganiseur : public QWidget {
+ public:
+  static constexpr int Hauteur = 13;
+  TBandeTrisOrganiseur(TFicheImpListeColonne& fiche, QWidget* parent)
+      : QWidget(parent), fiche_(fiche) {
+    setObjectName(QStringLiteral("BandeTris"));
+    setFont(QFont(QStringLiteral("Arial"), 7));
+  }
+  QRect Curseur(int curseur) const {
+    const int col = fiche_.ColonneDuCurseurTri(curseur);
+    if (col < 0) return QRect();
+    const QHeaderView* h = fiche_.ListeImpRessource->horizontalHeader();
+    int gauche = h->sectionViewportPosition(col) + fiche_.ListeImpRessource->frameWidth();
+    const int largeur = h->sectionSize(col);
+    const QFontMetrics m(font());
+    const int l = std::min(largeur, m.horizontalAdvance(Libelle(curseur)) + 12);
+    if (curseur == 2 && fiche_.ColonneDuCurseurTri(1) == col) gauche += std::min(largeur - l, Curseur(1).width());
+    return QRect(gauche, 0, l, Hauteur - 2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    for (int c = 2; c >= 1; --c) {
+      const QRect r = Curseur(c);
+      if (r.isEmpty()) continue;
+      p.fillRect(r, c == 1 ? QColor(0x1F, 0x4E, 0x79) : QColor(0x5B, 0x8D, 0xB8));
+      p.setPen(Qt::white);
+      p.drawText(r, Qt::AlignCenter, Libelle(c));
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    pris_ = 0;
+    if (e->button() != Qt::LeftButton) return;
+    for (int c = 1; c <= 2; ++c)
+      if (Curseur(c).contains(e->position().toPoint())) pris_ = c;
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const int c = pris_;
+    pris_ = 0;
+    if (c == 0) return;
+    const QHeaderView* h = fiche_.ListeImpRessource->horizontalHeader();
+    const int col = h->logicalIndexAt(e->position().toPoint().x() - fiche_.ListeImpRessource->frameWidth());
+    if (col >= 0) fiche_.PlacerCurseurTri(c, col);
+  }
+
+ private:
+  static QString Libelle(int curseur) {
+    return VersQString(Traduire(curseur == 1 ? "WinConstTri1" : "WinConstTri2"));
+  }
+  TFicheImpListeColonne& fiche_;
+  int pris_ = 0;
+};
+
 }  // namespace
 
 TFicheImpListeColonne::TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent)
@@ -139,7 +198,7 @@ void TFicheImpListeColonne::Installer() {
   Imprimante->DefinirNombreSelection(Compter(2));
   Imprimante->DefinirNombreExtraction(Compter(1));
   Imprimante->DefinirNombreTout(tout);
-  if (tout == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
+  if (tout == 0 && *m.CleAucuneDonnee != 0) MessageImpossible = Traduire(m.CleAucuneDonnee);
 
   if (m.AvecOptionPeriode) {
     // The option of the period in the page title, for a base of several
@@ -184,7 +243,15 @@ void TFicheImpListeColonne::Installer() {
   EditZoneImprimee->setGeometry(0, 1, LC::LargeurJauge, 16);
   ListeImpRessource = new QTableWidget(1, 0, PanelListeColonne);
   ListeImpRessource->setObjectName(QStringLiteral("ListeImpRessource"));
-  ListeImpRessource->setGeometry(0, 20, 529, 93);
+  if (m.NombreTris == 2) {
+    // The cursors' strip between the gauge and the titles.
+    BandeTris = new TBandeTrisOrganiseur(*this, PanelListeColonne);
+    BandeTris->setGeometry(0, 20, 529, TBandeTrisOrganiseur::Hauteur);
+    ListeImpRessource->setGeometry(0, 20 + TBandeTrisOrganiseur::Hauteur, 529,
+                                   93 - TBandeTrisOrganiseur::Hauteur);
+  } else {
+    ListeImpRessource->setGeometry(0, 20, 529, 93);
+  }
   ListeImpRessource->verticalHeader()->hide();
   ListeImpRessource->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListeImpRessource->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -216,15 +283,10 @@ void TFicheImpListeColonne::Installer() {
     if (!reconstruction_) ColonneDeplacee();
   });
   connect(h, &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
+    if (BandeTris) BandeTris->update();
     if (!reconstruction_) TailleColonneChangee(colonne, largeur);
   });
-  connect(h, &QHeaderView::sectionClicked, this, [this](int colonne) {
-    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
-    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
-    if (!c || !WinColon::Table()) return;
-    DefinirColonneTri(IndiceDessine(c->Nom.str()));
-    ReconstruireListeImpRessource();
-  });
+  connect(h, &QHeaderView::sectionClicked, this, [this](int colonne) { PlacerCurseurTri(1, colonne); });
   connect(ListeImpRessource, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (reconstruction_ || !item) return;
     LargeurSaisie(item->column(), DepuisQString(item->text()));
@@ -235,6 +297,7 @@ void TFicheImpListeColonne::Installer() {
             const int nouvelle = std::max(0, ListeImpRessource->columnAt(0));
             DefilementChange(*premiere, nouvelle);
             *premiere = nouvelle;
+            if (BandeTris) BandeTris->update();
           });
 
   Imprimante->PortraitOnClickButton = [this] {
@@ -325,7 +388,34 @@ void TFicheImpListeColonne::ReconstruireListeImpRessource() {
   PlacerZone();
   ListeImpRessource->horizontalScrollBar()->setValue(0);
   ListeImpRessource->setUpdatesEnabled(true);
+  if (BandeTris) BandeTris->update();
   reconstruction_ = false;
+}
+
+int TFicheImpListeColonne::ColonneDuCurseurTri(int curseur) const {
+  if (!ListeImpRessource || curseur < 1 || curseur > membre_.NombreTris) return -1;
+  const std::uint8_t tri = curseur == 1 ? ColonneTri() : ColonneTriSecondaire();
+  if (tri == 0) return -1;
+  for (int col = 0; col < ListeImpRessource->columnCount(); ++col) {
+    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(col);
+    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
+    if (c && IndiceDessine(c->Nom.str()) == tri) return col;
+  }
+  return -1;
+}
+
+void TFicheImpListeColonne::PlacerCurseurTri(int curseur, int colonne) {
+  if (!WinColon::Table() || curseur < 1 || curseur > membre_.NombreTris) return;
+  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
+  const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
+  if (!c) return;
+  const std::uint8_t indice = IndiceDessine(c->Nom.str());
+  if (indice == 0) return;
+  if (curseur == 1)
+    DefinirColonneTri(indice);
+  else
+    DefinirColonneTriSecondaire(indice);
+  ReconstruireListeImpRessource();
 }
 
 void TFicheImpListeColonne::AppliquerTitres() {
@@ -343,6 +433,8 @@ void TFicheImpListeColonne::AppliquerTitres() {
     }
     if (ColonneTri() != 0 && indice == ColonneTri())
       t->setToolTip(VersQString(Traduire("WinConstTri1")));
+    else if (membre_.NombreTris == 2 && ColonneTriSecondaire() != 0 && indice == ColonneTriSecondaire())
+      t->setToolTip(VersQString(Traduire("WinConstTri2")));
     t->setText(VersQString(texte));
   }
 }

@@ -52,6 +52,11 @@ struct TMembreListeColonne {
   bool Portrait = true;
   // The option of the period in the page title.
   bool AvecOptionPeriode = true;
+  // The organiser's sort cursors: 1, or 2 for a print of two keys.
+  int NombreTris = 1;
+  // The message shown in place of the form when there is nothing to print
+  // (empty: the form opens anyway, the report saying so at the print).
+  const char* CleAucuneDonnee = "WinImpressionAucuneDonneeAImprimer";
 };
 
 class TFicheImpListeColonne : public TXeSkinFormImpression {
@@ -81,6 +86,14 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   void LargeurSaisie(int colonne, const std::string& texte);
   void DefilementChange(int ancienne, int nouvelle);
   void TransfertChange(TXeSkinTransfert& t);
+  // A sort cursor (1 or 2) put on a column of the organiser (from 0), as
+  // when the user drags it there.
+  void PlacerCurseurTri(int curseur, int colonne);
+  // The organiser's column (from 0) under a sort cursor; -1 when none.
+  int ColonneDuCurseurTri(int curseur) const;
+  // The strip over the organiser's titles that holds the two cursors
+  // (none for a print of one key, whose cursor is the title's mark).
+  QWidget* BandeTris = nullptr;
 
   // The panel in portrait.
   bool Portrait() const;
@@ -99,6 +112,9 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
   virtual bool EstObligatoire(std::string_view nom) const = 0;
   virtual std::uint8_t ColonneTri() const = 0;
   virtual void DefinirColonneTri(std::uint8_t indice) = 0;
+  // The second key of a print of two (the second cursor's column).
+  virtual std::uint8_t ColonneTriSecondaire() const { return 0; }
+  virtual void DefinirColonneTriSecondaire(std::uint8_t /*indice*/) {}
   virtual std::uint32_t Compter(std::uint8_t choix) const = 0;
   virtual int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) = 0;
   virtual void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) = 0;

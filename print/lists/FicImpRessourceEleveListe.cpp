@@ -1,8 +1,17 @@
 #include "print/lists/FicImpRessourceEleveListe.h"
 
 #include <QRectF>
+#include <QSignalBlocker>
+
+#include <vector>
 
 #include "framework/Traduction.h"
+#include "framework/noyau/Patience.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinNiveau.h"
+#include "print/framework/XeSkinImprimante.h"
+#include "ui/groups/WinAffEleve.h"
 #include "print/framework/VclQrReport.h"
 #include "ui/lists/WinColon.h"
 #include "print/plannings/WinImpression.h"
@@ -16,6 +25,15 @@ namespace REL = WinImpRessourceEleveListe;
 const Traduction::TTexte TextesImpEleves[] = {
     {"FicImpRessourceEleveListeTitreFenetre", "Impression de la liste des élèves"},
     {"FicImpRessourceEleveListeListeDesEleves", "Liste des élèves"},
+    {"FicImpRessourceEleveListeAffectesAClasse", "affectés à une classe"},
+    {"FicImpRessourceEleveListeSansClasse", "sans classe"},
+    {"FicImpRessourceEleveListeDeLaClasse", "de la classe"},
+    {"FicImpRessourceEleveListeAffectesAGroupe", "affectés à un groupe"},
+    {"FicImpRessourceEleveListeSansGroupe", "sans groupe"},
+    {"FicImpRessourceEleveListeDuGroupe", "du groupe"},
+    {"FicImpRessourceEleveListeAppartenantANiveau", "appartenant à un niveau"},
+    {"FicImpRessourceEleveListeSansNiveau", "sans niveau"},
+    {"FicImpRessourceEleveListeDuNiveau", "du niveau"},
 };
 
 TMembreListeColonne MembreEleves() {
@@ -27,6 +45,9 @@ TMembreListeColonne MembreEleves() {
   m.Groupe = REL::GroupeDonnees;
   m.Genre = REL::GenreImpression;
   m.AvecOptionPeriode = false;
+  m.NombreTris = 2;
+  // An empty base opens the form: the report says there is nothing to print.
+  m.CleAucuneDonnee = "";
   return m;
 }
 
@@ -35,6 +56,13 @@ TMembreListeColonne MembreEleves() {
 TFicheImpRessourceEleveListe::TFicheImpRessourceEleveListe(QWidget* parent)
     : TFicheImpListeColonne(MembreEleves(), parent) {
   Installer();
+  // The filter the students list shows after the title, each time the form
+  // opens; not the user's own title, which the panel would save.
+  std::string titre = Traduction::Traduire("FicImpRessourceEleveListeListeDesEleves");
+  if (const std::string filtre = FicImpRessourceEleveListe::TexteFiltre(); !filtre.empty())
+    titre += " " + filtre;
+  const QSignalBlocker sansEnregistrement(Imprimante->EditTitrePage);
+  Imprimante->SetA_TitrePage(titre);
 }
 
 std::uint8_t TFicheImpRessourceEleveListe::IndiceDessine(std::string_view nom) const {
@@ -52,13 +80,18 @@ std::uint8_t TFicheImpRessourceEleveListe::ColonneTri() const { return REL::Colo
 void TFicheImpRessourceEleveListe::DefinirColonneTri(std::uint8_t indice) {
   if (indice != 0) REL::DefinirColonneTri(1, indice);
 }
+std::uint8_t TFicheImpRessourceEleveListe::ColonneTriSecondaire() const { return REL::ColonneTri(2); }
+void TFicheImpRessourceEleveListe::DefinirColonneTriSecondaire(std::uint8_t indice) {
+  if (indice != 0) REL::DefinirColonneTri(2, indice);
+}
 std::uint32_t TFicheImpRessourceEleveListe::Compter(std::uint8_t choix) const {
   return static_cast<std::uint32_t>(REL::Eleves(choix).size());
 }
 
 int TFicheImpRessourceEleveListe::ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) {
   impression_ = std::make_shared<TImpressionLignes<REL::TLigneImpEleve>>();
-  REL::ConstruireLignes(choix, impression_->Lignes);
+  Patience::ExecuterEnPatientant(Traduction::Traduire("FicEtatTraitementEnCours"),
+                                 [&] { REL::ConstruireLignes(choix, impression_->Lignes); });
   auto impression = impression_;
   report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) {
     impression->Lire(static_cast<int>(ligne));
@@ -81,6 +114,32 @@ void TFicheImpRessourceEleveListe::DessinerCellule(TQRVCLBande& b, std::uint8_t 
 }
 
 namespace FicImpRessourceEleveListe {
+
+std::string TexteFiltre() {
+  using Traduction::Traduire;
+  static const char* const Cles[3][3] = {
+      {"FicImpRessourceEleveListeAffectesAClasse", "FicImpRessourceEleveListeSansClasse",
+       "FicImpRessourceEleveListeDeLaClasse"},
+      {"FicImpRessourceEleveListeAffectesAGroupe", "FicImpRessourceEleveListeSansGroupe",
+       "FicImpRessourceEleveListeDuGroupe"},
+      {"FicImpRessourceEleveListeAppartenantANiveau", "FicImpRessourceEleveListeSansNiveau",
+       "FicImpRessourceEleveListeDuNiveau"}};
+  const std::uint8_t genre = WinAffEleve::TypeFiltreEleves();
+  const std::int32_t choix = WinAffEleve::ChoixFiltreEleves();
+  if (genre < 1 || genre > 3 || choix <= 0) return std::string();
+  const auto& cles = Cles[genre - 1];
+  if (choix < 3) return Traduire(cles[choix - 1]);
+  // The resource of that entry of the filter's list, as the list offers them.
+  std::vector<std::uint32_t> numeros;
+  WinAffEleve::ChoixFiltre(numeros);
+  const auto rang = static_cast<std::size_t>(choix - 3);
+  if (rang >= numeros.size()) return std::string();
+  const std::uint32_t n = numeros[rang];
+  const std::string nom = genre == 1   ? WinClasse::NomClasse(n)
+                          : genre == 2 ? WinGroupe::NomGroupe(n)
+                                       : WinNiveau::LibelleNiveau(n);
+  return Traduire(cles[2]) + " " + nom;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpEleves);

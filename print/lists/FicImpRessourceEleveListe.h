@@ -6,6 +6,7 @@
 // date always printed.
 
 #include <memory>
+#include <string>
 
 #include "print/lists/FicImpListeColonne.h"
 #include "print/lists/WinImpRessourceEleveListe.h"
@@ -22,9 +23,11 @@ class TFicheImpRessourceEleveListe : public TFicheImpListeColonne {
   std::uint8_t IndiceDessine(std::string_view nom) const override;
   bool EstObligatoire(std::string_view nom) const override;
   bool EstColonne(std::string_view nom) const override;
-  // The organiser's cursor sets the print's first key.
+  // The organiser's two cursors set the print's two keys.
   std::uint8_t ColonneTri() const override;
   void DefinirColonneTri(std::uint8_t indice) override;
+  std::uint8_t ColonneTriSecondaire() const override;
+  void DefinirColonneTriSecondaire(std::uint8_t indice) override;
   std::uint32_t Compter(std::uint8_t choix) const override;
   int ConstruireLignes(TQRVCLReport& report, std::uint8_t choix) override;
   void DessinerCellule(TQRVCLBande& b, std::uint8_t indice, const QRectF& r) override;
@@ -36,6 +39,10 @@ class TFicheImpRessourceEleveListe : public TFicheImpListeColonne {
 
 namespace FicImpRessourceEleveListe {
 void Initialiser();
+// What the students list's filter shows, after the page title: the
+// students of some class, group or level, of none, or of one by its name;
+// empty when the filter takes every student.
+std::string TexteFiltre();
 }
 
 }  // namespace zem

@@ -3,6 +3,7 @@
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
+#include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceClasseListe", &FicImpRessourceClasseListe::Initialiser, nullptr},
           {"FicImpRessourceGroupeListe", &FicImpRessourceGroupeListe::Initialiser, nullptr},
           {"FicImpRessourceEleveListe", &FicImpRessourceEleveListe::Initialiser, nullptr},
+          {"FicImpRessourceCoursListe", &FicImpRessourceCoursListe::Initialiser, nullptr},
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser},

@@ -29,6 +29,8 @@ const Traduction::TTexte Textes[] = {
     {"FicImpRessourceCoursListeOption", "Option"},
     {"FicPrLstDisponibles", "Colonnes disponibles"},
     {"FicPrLstImprimees", "Colonnes imprimées"},
+    {"WinConstTri1", "Tri 1"},
+    {"WinConstTri2", "Tri 2"},
 };
 
 TEtat etat;

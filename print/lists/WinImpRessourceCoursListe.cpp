@@ -155,9 +155,10 @@ TColonnesImprimees ColonnesImprimees() {
   return c;
 }
 
-std::int32_t NombreLignesLegende() {
+std::vector<TLigneLegende> LignesLegende() {
+  std::vector<TLigneLegende> lignes;
+  if (!WinCalendrier::Unite().Handle()) return lignes;
   std::vector<std::uint32_t> calendriers;
-  if (!WinCalendrier::Unite().Handle()) return 0;
   const bool touteLAnnee = (WinDomaine::SemainesSelectionnees * TypeDomaineHebdomadaire::Intervalle(1, 52)) ==
                      TypeDomaineHebdomadaire::Intervalle(1, 52);
   WinCalendrier::Unite().Parcourir(0, [&] {
@@ -171,19 +172,21 @@ std::int32_t NombreLignesLegende() {
   // The periods of each calendar but the whole year, which the slots leave
   // out too, whether the calendar is linked to it or not.
   const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
-  std::int32_t total = 0;
   TGardePosition garde(WinPeriode::Unite());
   for (std::uint32_t k : calendriers) {
-    std::int32_t n = 0;
-    WinPeriode::Unite().Parcourir(0, [&] {
+    WinPeriode::Unite().Parcourir(WinPeriode::IndexDomaineEtLibelle, [&] {
       const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
-      if (p != annee && WinPeriode::PeriodeDansCalendrier(p, k)) ++n;
+      if (p == annee || !WinPeriode::PeriodeDansCalendrier(p, k)) return false;
+      if (lignes.empty() || lignes.back().Calendrier != k || lignes.back().Periodes.size() == 7)
+        lignes.push_back({k, {}});
+      lignes.back().Periodes.push_back(p);
       return false;
     });
-    total += n / 7 + (n % 7 != 0 ? 1 : 0);
   }
-  return total;
+  return lignes;
 }
+
+std::int32_t NombreLignesLegende() { return static_cast<std::int32_t>(LignesLegende().size()); }
 
 std::vector<std::uint32_t> Selectionnes() { return WinPrUtl::SelectionDeLaListe(GenreListeCours); }
 

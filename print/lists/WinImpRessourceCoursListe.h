@@ -68,9 +68,16 @@ struct TColonnesImprimees {
 // The printed columns of the courses' print list kind in the current work group.
 TColonnesImprimees ColonnesImprimees();
 
-// The lines the period legend takes: for the period shown, its calendar
-// (the last one holding it) or, over the whole year, every calendar; 7
-// periods a line, the whole-year period not counted.
+// The lines of the period legend: for the period shown, its calendar (the
+// last one holding it) or, over the whole year, every calendar in record
+// order; each calendar's periods in week order, 7 a line, the whole-year
+// period not counted.
+struct TLigneLegende {
+  std::uint32_t Calendrier = 0;
+  std::vector<std::uint32_t> Periodes;
+};
+std::vector<TLigneLegende> LignesLegende();
+// Their number.
 std::int32_t NombreLignesLegende();
 
 // The courses selected in the courses list window.

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableWidget>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +28,7 @@
 #include "print/lists/WinImpRessourceEleveListe.h"
 #include "support/DossierTemporaire.h"
 #include "ui/lists/WinTri.h"
+#include "ui/groups/WinAffEleve.h"
 #include "print/lists/EcoleListes.h"
 
 namespace zem::tests {
@@ -199,6 +205,102 @@ TEST_F(ImpressionEleves, OnPaperAStudentInNoClassHasHisNameInRed) {
     depuis = p + 1;
   }
   VerifierPdfDeListe(report);
+}
+
+TEST_F(ImpressionEleves, TheTitleIsFollowedByWhatTheListsFilterShows) {
+  std::uint8_t& genre = WinAffEleve::TypeFiltreEleves();
+  std::int32_t& choix = WinAffEleve::ChoixFiltreEleves();
+  const std::uint8_t genreAvant = genre;
+  const std::int32_t choixAvant = choix;
+  // The classes by name after the three fixed entries: 3D first; the one
+  // group, Latin; the levels in their order, 6ème first.
+  const struct {
+    std::uint8_t genre;
+    std::int32_t choix;
+    const char* filtre;
+  } cas[] = {
+      {1, 0, ""},
+      {1, 1, "affectés à une classe"},
+      {1, 2, "sans classe"},
+      {1, 3, "de la classe 3D"},
+      {1, 6, "de la classe 6A"},
+      {1, 7, ""},
+      {2, 1, "affectés à un groupe"},
+      {2, 2, "sans groupe"},
+      {2, 3, "du groupe Latin"},
+      {3, 1, "appartenant à un niveau"},
+      {3, 2, "sans niveau"},
+      {3, 3, "du niveau 6ème"},
+      {0, 1, ""},
+      {4, 1, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.genre) + " " + std::to_string(c.choix));
+    genre = c.genre;
+    choix = c.choix;
+    EXPECT_EQ(FicImpRessourceEleveListe::TexteFiltre(), c.filtre);
+  }
+  genre = 1;
+  choix = 3;
+  {
+    TFicheImpRessourceEleveListe f;
+    EXPECT_EQ(f.Imprimante->A_TitrePage(), "Liste des élèves de la classe 3D");
+  }
+  choix = 0;
+  {
+    TFicheImpRessourceEleveListe f;
+    EXPECT_EQ(f.Imprimante->A_TitrePage(), "Liste des élèves");
+  }
+  genre = genreAvant;
+  choix = choixAvant;
+}
+
+TEST_F(ImpressionEleves, TheOrganisersSecondCursorSetsThePrintsSecondKey) {
+  REL::DefinirColonneTri(1, REL::ColNom);
+  REL::DefinirColonneTri(2, REL::ColPrenom);
+  TFicheImpRessourceEleveListe f;
+  ASSERT_NE(f.BandeTris, nullptr);
+  const auto colonne = [&](const char* nom) {
+    for (int col = 0; col < f.ListeImpRessource->columnCount(); ++col) {
+      const QTableWidgetItem* t = f.ListeImpRessource->horizontalHeaderItem(col);
+      const TColonneListe* c = t ? WinColon::Table()->Article(t->data(Qt::UserRole).toUInt()) : nullptr;
+      if (c && c->Nom.str() == nom) return col;
+    }
+    return -1;
+  };
+  ASSERT_GE(colonne("ColEleveClasse"), 0);
+  EXPECT_EQ(f.ColonneDuCurseurTri(1), colonne("ColEleveNom"));
+  EXPECT_EQ(f.ColonneDuCurseurTri(2), colonne("ColElevePrenom"));
+  f.PlacerCurseurTri(2, colonne("ColEleveClasse"));
+  EXPECT_EQ(REL::ColonneTri(1), REL::ColNom);
+  EXPECT_EQ(REL::ColonneTri(2), REL::ColClasse);
+  EXPECT_EQ(f.ColonneDuCurseurTri(2), colonne("ColEleveClasse"));
+  // Cursor 1 dragged on its strip from the name to the class.
+  const QHeaderView* h = f.ListeImpRessource->horizontalHeader();
+  const auto x = [&](const char* nom) {
+    return h->sectionViewportPosition(colonne(nom)) + f.ListeImpRessource->frameWidth() + 3;
+  };
+  const QPointF depart(x("ColEleveNom"), 5), arrivee(x("ColEleveClasse"), 5);
+  QMouseEvent presse(QEvent::MouseButtonPress, depart, f.BandeTris->mapToGlobal(depart), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.BandeTris, &presse);
+  QMouseEvent lache(QEvent::MouseButtonRelease, arrivee, f.BandeTris->mapToGlobal(arrivee), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f.BandeTris, &lache);
+  EXPECT_EQ(REL::ColonneTri(1), REL::ColClasse);
+  EXPECT_EQ(REL::ColonneTri(2), REL::ColClasse);
+  // The students list's own keys are not the print's.
+  EXPECT_EQ(WinTri::Etat().Reglages.Eleves[0], reglages_[0]);
+  EXPECT_EQ(WinTri::Etat().Reglages.Eleves[1], reglages_[1]);
+}
+
+TEST_F(ImpressionEleves, ABaseWithoutStudentsOpensTheFormAllTheSame) {
+  for (std::uint32_t e : {durand_, albert_, martin_, bernard_}) {
+    ASSERT_TRUE(WinEleve::Unite().AllerA(e));
+    ASSERT_TRUE(WinEleve::SupprimerEleveCourant(true, true));
+  }
+  TFicheImpRessourceEleveListe f;
+  EXPECT_TRUE(f.MessageImpossible.empty());
 }
 
 }  // namespace
