@@ -28,6 +28,8 @@ TMembreListeColonne MembreGroupes() {
   m.CleTitreFenetre = "FicImpRessourceGroupeListeTitreFenetre";
   m.CleTitre = "FicImpRessourceGroupeListeListeDesGroupes";
   m.CleOptionPeriode = "FicImpRessourceGroupeListePeriodeDansLeTitre";
+  // Only the default group: no group was ever entered.
+  m.CleAucuneDonnee = "WinImpressionAucuneDonneeNaEteSaisie";
   m.Numero = RGL::NumeroImpression;
   m.Groupe = RGL::GroupeDonnees;
   m.Genre = RGL::GenreImpression;

@@ -22,6 +22,10 @@
 #include "framework/Registre.h"
 #include "support/DossierTemporaire.h"
 #include "print/framework/ParametresImpression.h"
+#include "model/resources/WinGroupe.h"
+#include "framework/Traduction.h"
+#include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/WinImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceSalleListe.h"
@@ -80,6 +84,24 @@ TEST_F(FormeListeColonne, TheChoicesShowTheirCountsAndAnEmptyOneIsDisabled) {
   EXPECT_TRUE(DepuisQString(f.Imprimante->ChoixSelection->text()).ends_with("(0)"));
   EXPECT_FALSE(f.Imprimante->ChoixSelection->isEnabled());
   EXPECT_FALSE(f.Imprimante->ChoixSelection->isChecked());
+}
+
+// A base whose groups table holds only its default group: the groups'
+// print says that no group was entered; a group entered, the form opens.
+class FormeGroupesSansGroupe : public ColonnesDeTest {
+ protected:
+  FormeGroupesSansGroupe() : ColonnesDeTest(WinImpRessourceGroupeListe::GroupeDonnees) {}
+  BaseDesGrilles base_;
+};
+
+TEST_F(FormeGroupesSansGroupe, TheGroupsPrintSaysNoGroupWasEntered) {
+  {
+    TFicheImpRessourceGroupeListe f;
+    EXPECT_EQ(f.MessageImpossible, Traduction::Traduire("WinImpressionAucuneDonneeNaEteSaisie"));
+  }
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
+  TFicheImpRessourceGroupeListe f;
+  EXPECT_TRUE(f.MessageImpossible.empty());
 }
 
 TEST_F(FormeListeColonne, ThePeriodOptionIsKeptInTheFirstOptionByte) {
