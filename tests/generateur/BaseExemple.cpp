@@ -288,6 +288,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the replacements and the public holiday were refused\n");
     return 1;
   }
+  // The information texts and the room of several occurrences that the
+  // timetable pages write.
+  if (!DetailsEmploisDuTemps(base)) {
+    std::fprintf(stderr, "the timetables' details were refused\n");
+    return 1;
+  }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
     return 1;

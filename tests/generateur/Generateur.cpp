@@ -1709,6 +1709,23 @@ bool AbsentEntre(std::uint32_t professeur, std::int32_t debut, std::int32_t fin)
 
 }  // namespace
 
+bool DetailsEmploisDuTemps(const TBaseGeneree& base) {
+  for (std::size_t i = 0; i < base.Professeurs.size(); i += 3) {
+    const std::uint32_t p = base.Professeurs[i];
+    if (!WinProfesseur::AllerAuProfesseur(p) ||
+        !WinProfesseur::ModifierInfosProfesseurCourant("Infos " + WinProfesseur::NomProfesseur(p)))
+      return false;
+  }
+  for (std::size_t i = 0; i < base.Classes.size(); i += 3) {
+    const std::uint32_t c = base.Classes[i];
+    if (!WinClasse::AllerALaClasse(c) ||
+        !WinClasse::ModifierInfosClasseCourante("Infos " +
+                                                WinClasse::Unite().Valeur(c, &TClasse::Nom)))
+      return false;
+  }
+  return base.Salles.empty() || WinSalle::ModifierNombreDOccurencesSalle(base.Salles.front(), 3);
+}
+
 bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre) {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   const TDateTime premier = std::floor(infos.DateDebutAnnee);

@@ -132,6 +132,11 @@ bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre);
 // another teacher free then whose own courses that day start later. No draw:
 // the same base gives the same records. False when a record is refused.
 bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre);
+// What a timetable page writes under its grid and in its cells, for a base
+// generated without it: an information text on every third teacher and
+// class ("Infos <name>"), and the first room standing for three rooms at
+// once. No draw. False when a record is refused.
+bool DetailsEmploisDuTemps(const TBaseGeneree& base);
 
 // The formations of a collège, for a base generated without any (the
 // collège's size): a general formation per level of its classes, 6e to 3e,
