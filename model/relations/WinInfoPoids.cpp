@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -79,19 +80,65 @@ void MettreEnCache(std::uint32_t cours, std::uint32_t classe, std::uint32_t poid
 // around it (what makes a course concern it).
 constexpr WinParcoursRessource::TLiens LiensConcernes{.Groupes = true, .ArbreDeSalles = true};
 
+// The links of a course that meet the year, read once for the walks that ask
+// which of them a resource has: a search of the index of resources for each
+// resource met, its key first initialised as a new link (the default
+// alternation and subject looked up by a locale key), cost most of a
+// course's weight. They come in the order of the index of courses, a
+// resource's links by increasing number, which is the order a search of the
+// index of resources walks them in.
+struct TLienDuCours {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  std::uint32_t Numero = 0;
+};
+using TLiensDuCours = std::vector<TLienDuCours>;
+
+TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
+  TLiensDuCours liens;
+  const TVueTable<TLien> vue = RCR::Unite().Vue();
+  for (const std::uint32_t n : RCR::RelationsDuCours(cours)) {
+    const TLien& l = vue[n];
+    if (!(l.DomaineRelation * WinDomaine::AnneeComplete).Vide())
+      liens.push_back({l.GenreRessource, l.Ressource, n});
+  }
+  return liens;
+}
+
+// The resource's first link among them (what RessourceDansCours reaches for
+// the year), 0 for none.
+std::uint32_t LienDeLaRessource(const TLiensDuCours& liens, std::uint32_t cours,
+                                std::uint8_t genre, std::uint32_t ressource) {
+  std::uint32_t lien = 0;
+  for (const TLienDuCours& l : liens)
+    if (l.Genre == genre && l.Ressource == ressource) {
+      lien = l.Numero;
+      break;
+    }
+#ifdef ZEM_INVARIANTS
+  {
+    TGardePosition garde(RCR::Unite());
+    const bool dans =
+        RCR::RessourceDansCours(genre, ressource, cours, WinDomaine::AnneeComplete, false, false);
+    ZEM_ASSERT_MSG(dans == (lien != 0) && (!dans || RCR::Unite().NumeroCourant() == lien),
+                   "a course's links read once give the link a search of the resource reaches");
+  }
+#else
+  static_cast<void>(cours);
+#endif
+  return lien;
+}
+
 // The first of the resource and its linked resources that has a link to the
 // course meeting the year: that link's number, 0 for none.
-std::uint32_t LienDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre,
-                                       std::uint32_t ressource) {
+std::uint32_t LienDuCoursPourRessource(const TLiensDuCours& liens, std::uint32_t cours,
+                                       std::uint8_t genre, std::uint32_t ressource) {
   std::uint32_t lien = 0;
   WinParcoursRessource::ParcourirRessourcesLieesDe(
       GenreDe(genre), ressource,
       [&](TInfosRessourceParcourue& infos) {
-        if (!RCR::RessourceDansCours(OctetDe(infos.Genre), infos.Numero, cours,
-                                     WinDomaine::AnneeComplete, false, false))
-          return false;
-        lien = RCR::Unite().NumeroCourant();
-        return true;
+        lien = LienDeLaRessource(liens, cours, OctetDe(infos.Genre), infos.Numero);
+        return lien != 0;
       },
       nullptr, LiensConcernes);
   return lien;
@@ -111,13 +158,12 @@ bool PrecisionExiste(std::uint32_t lien, TGenreRessource genre, std::uint32_t re
 // A teacher line stands for the resource when the resource, or one linked to
 // it that is in the course, is a room the line is made precise on, or is no
 // room and the line is not made precise on it.
-bool LigneConcerne(std::uint32_t lien, std::uint32_t cours, std::uint8_t genre,
-                   std::uint32_t ressource) {
+bool LigneConcerne(const TLiensDuCours& liens, std::uint32_t lien, std::uint32_t cours,
+                   std::uint8_t genre, std::uint32_t ressource) {
   return WinParcoursRessource::ParcourirRessourcesLieesDe(
       GenreDe(genre), ressource,
       [&](TInfosRessourceParcourue& infos) {
-        if (!RCR::RessourceDansCours(OctetDe(infos.Genre), infos.Numero, cours,
-                                     WinDomaine::AnneeComplete, false, true))
+        if (LienDeLaRessource(liens, cours, OctetDe(infos.Genre), infos.Numero) == 0)
           return false;
         const bool precise = PrecisionExiste(lien, infos.Genre, infos.Numero);
         return infos.Genre == TGenreRessource::Salle ? precise : !precise;
@@ -125,10 +171,27 @@ bool LigneConcerne(std::uint32_t lien, std::uint32_t cours, std::uint8_t genre,
       nullptr, LiensConcernes);
 }
 
+// The default subject, looked up by its name (a locale key) once until the
+// table of subjects changes: a course's subjects ask for it every time.
+std::uint32_t MatiereParDefaut() {
+  static thread_local const void* table = nullptr;
+  static thread_local std::uint64_t modification = 0;
+  static thread_local std::uint32_t numero = 0;
+  const void* h = WinMatiere::Unite().Handle();
+  if (h == nullptr || h != table || Xi::Modification(h) != modification) {
+    numero = WinMatiere::NumeroMatiereParDefaut();
+    table = h;
+    modification = Xi::Modification(h);
+  }
+  ZEM_ASSERT_MSG(numero == WinMatiere::NumeroMatiereParDefaut(),
+                 "the default subject kept is the one a search finds");
+  return numero;
+}
+
 void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                             bool avecMatiereDuCours, TNumeros& matieres) {
   const TCours c = WinCours::Unite().DeLArticle(cours, [] { return *WinCours::Unite().Tampon(); });
-  const std::uint32_t parDefaut = WinMatiere::NumeroMatiereParDefaut();
+  const std::uint32_t parDefaut = MatiereParDefaut();
   if (c.Parente == WinCours::CoursPereDeFils) {
     WinRelationCours::ParcourirCoursFils(
         cours,
@@ -141,7 +204,8 @@ void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32
     if (avecMatiereDuCours) matieres.insert(c.Matiere);
     return;
   }
-  const std::uint32_t lien = LienDuCoursPourRessource(cours, genre, ressource);
+  const TLiensDuCours liens = LiensDuCoursDansLAnnee(cours);
+  const std::uint32_t lien = LienDuCoursPourRessource(liens, cours, genre, ressource);
   if (lien == 0) return;
   if (c.Parente == WinCours::CoursFils) {
     if ((Lien(lien).DomaineRelation * WinDomaine::AnneeComplete).Vide()) return;
@@ -151,12 +215,14 @@ void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32
   }
   bool matiereDuCours = true;
   if (genre != RCR::Professeur) {
-    const std::vector<std::uint32_t> professeurs = RCR::RelationsDuCours(cours, RCR::Professeur);
-    for (std::uint32_t p : professeurs) {
+    // The teachers' lines that meet the year, in the order of the index of
+    // courses (those that do not teach nothing here).
+    for (const TLienDuCours& professeur : liens) {
+      if (professeur.Genre != RCR::Professeur) continue;
+      const std::uint32_t p = professeur.Numero;
       const TLien l = Lien(p);
-      if (l.Matiere == parDefaut || (l.DomaineRelation * WinDomaine::AnneeComplete).Vide())
-        continue;
-      if (LigneConcerne(p, cours, genre, ressource)) {
+      if (l.Matiere == parDefaut) continue;
+      if (LigneConcerne(liens, p, cours, genre, ressource)) {
         matieres.insert(l.Matiere);
         matiereDuCours = false;
       }

@@ -256,6 +256,32 @@ TEST_F(PoidsDesMatieres, ATeacherLineWithItsOwnSubjectTeachesItInPlaceOfTheCours
   verifier({{"a room with a precision", cours, L::Salle, s1_, false, {an_}}});
 }
 
+TEST_F(PoidsDesMatieres, ALinkMeetingNoWeekOfTheYearPutsNoResourceInTheCourse) {
+  // The class is in the course through its group only: its own link is
+  // left meeting no week.
+  const std::uint32_t cours = NouveauCours(fr_);
+  Lier(cours, e_.c5B, L::Classe);
+  Lier(cours, e_.euro, L::Groupe);
+  Lier(cours, martin_, L::Professeur);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Classe, e_.c5B));
+  L::Unite().Tampon()->DomaineRelation = TypeDomaineHebdomadaire{};
+  ASSERT_TRUE(Xi::Modifier(L::Unite().Handle()));
+  // A teacher line of its own subject, made precise on the group: it does
+  // not concern the group, nor the class, which the course holds through it.
+  ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, martin_));
+  ASSERT_TRUE(L::ModifierMatiereRelationCourante(an_));
+  const std::uint32_t ligne = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(ligne, cours, martin_, e_.euro, L::Groupe));
+  EXPECT_EQ(Matieres(cours, L::Classe, e_.c5B, false), (IP::TNumeros{fr_}));
+  EXPECT_EQ(Matieres(cours, L::Groupe, e_.euro, false), (IP::TNumeros{fr_}));
+  EXPECT_EQ(Matieres(cours, L::Professeur, martin_, false), (IP::TNumeros{an_}));
+  // Without the group, the class is not in the course at all.
+  ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Groupe, e_.euro));
+  L::Unite().Tampon()->DomaineRelation = TypeDomaineHebdomadaire{};
+  ASSERT_TRUE(Xi::Modifier(L::Unite().Handle()));
+  EXPECT_EQ(Matieres(cours, L::Classe, e_.c5B, false), IP::TNumeros{});
+}
+
 TEST_F(PoidsDesMatieres, AParentTeachesWhatItsChildrenTeachAndWeighsNothingItself) {
   const std::uint32_t pere = NouveauCours(ma_);
   const std::uint32_t fils1 = NouveauCours(fr_), fils2 = NouveauCours(an_);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseDeTest.h"
@@ -114,6 +115,72 @@ OctetsArticle ArticleFichier(std::uint32_t taille, std::uint32_t prof, std::uint
       .Texte(112, "4EME C");
   if (taille == 136) f.Entier(132, etablissement);
   return f;
+}
+
+// What a lookup of a class by name leaves: its answer and the store's state.
+struct TEtatRecherche {
+  bool Trouvee = false;
+  std::int32_t Statut = 0;
+  std::uint32_t Numero = 0, Rang = 0;
+  std::vector<std::uint8_t> Tampon;
+  bool operator==(const TEtatRecherche&) const = default;
+};
+
+TEtatRecherche EtatRecherche(bool trouvee) {
+  void* h = WinClasse::Unite().Tampon();
+  const auto* octets = static_cast<const std::uint8_t*>(h);
+  return {trouvee, Xi::Statut, Xi::NumeroCourant(h), Xi::RangCourant(h, WinClasse::IndexNom),
+          std::vector<std::uint8_t>(octets, octets + sizeof(TClasse))};
+}
+
+// The lookup by name against the name index's own search, each name asked
+// twice (the second answer may be one kept from the first), with the class
+// each must reach where the collation leaves no doubt.
+void VerifierRecherchesParNom(const std::vector<std::pair<std::string, std::string>>& cas) {
+  for (const auto& [nom, attendue] : cas) {
+    for (int fois = 0; fois < 2; ++fois) {
+      const TEtatRecherche obtenu = EtatRecherche(WinClasse::AllerALaClasseDeNom(nom));
+      const TEtatRecherche cherche =
+          EtatRecherche(WinClasse::Unite().AllerALaCle(WinClasse::IndexNom, &TClasse::Nom, nom));
+      EXPECT_EQ(obtenu, cherche) << '"' << nom << "\" " << fois;
+      if (attendue == "?") continue;
+      EXPECT_EQ(obtenu.Trouvee, attendue != "-") << '"' << nom << '"';
+      if (obtenu.Trouvee && attendue != "-") {
+        EXPECT_EQ(WinClasse::Unite().Tampon()->Nom.str(), attendue) << '"' << nom << '"';
+      }
+    }
+  }
+}
+
+TEST_F(Classes, AClassIsFoundByNameAsTheNameIndexFindsIt) {
+  for (const char* nom : {"6ème B", "Seconde", "TS1", "1ère ES", "Terminale S Euro"})
+    ASSERT_TRUE(WinClasse::CreerClasse(nom)) << nom;
+  // Expected: the class reached, "-" none, "?" whatever the index finds.
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"6A", "6A"},           {"6a", "6A"},         {"6ème B", "6ème B"},
+      {"6ÈME B", "6ème B"},   {"6eme b", "?"},      {"seconde", "Seconde"},
+      {"SECONDE", "Seconde"}, {"Second", "-"},      {"Secondes", "-"},
+      {"ts1", "TS1"},         {"TS1 ", "?"},        {" TS1", "?"},
+      {"1ÈRE ES", "1ère ES"}, {"1ere ES", "?"},     {"", ""},
+      {"Terminale S Euro", "Terminale S Euro"},     {"terminale s euro 2", "Terminale S Euro"},
+      {"Absente", "-"},       {"ZZZ", "-"},         {"0", "-"}};
+  VerifierRecherchesParNom(cas);
+  // Every change of the table holds for the lookups that follow: a name
+  // changed, a class made, a class deleted, each between two lookups.
+  ASSERT_TRUE(WinClasse::ModifierNomClasse(c6A_, "5A"));
+  VerifierRecherchesParNom({{"6A", "-"}, {"6a", "-"}, {"5a", "5A"}, {"Seconde", "Seconde"}});
+  ASSERT_TRUE(WinClasse::CreerClasse("6a"));
+  VerifierRecherchesParNom({{"6A", "6a"}, {"5A", "5A"}, {"Absente", "-"}, {"ZZZ", "-"}});
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("Seconde"));
+  ASSERT_TRUE(WinClasse::SupprimerClasse(WinClasse::Unite().NumeroCourant(), false));
+  VerifierRecherchesParNom({{"seconde", "-"}, {"SECONDE", "-"}, {"TS1", "TS1"}, {"ZZZ", "-"}});
+  // Another base's classes, under other numbers, are its own.
+  bases_.Nouvelle(1);
+  NetBase::BaseCourante = 1;
+  ASSERT_TRUE(WinClasse::CreerClasse("TS1"));
+  VerifierRecherchesParNom({{"TS1", "TS1"}, {"ts1", "TS1"}, {"6A", "-"}, {"6ème B", "-"}});
+  NetBase::BaseCourante = 0;
+  VerifierRecherchesParNom({{"TS1", "TS1"}, {"6A", "6a"}, {"6ème B", "6ème B"}});
 }
 
 TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
