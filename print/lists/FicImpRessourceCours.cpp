@@ -366,10 +366,10 @@ int TFicheImpRessourceCours::Preparer(TQRVCLReport& report) {
       const RC::TColonne colonne = c.Colonne;
       bande.AjouterColonneMethode(
           0, 255, c.Largeur,
-          [k, colonne](TQRVCLBande& b, std::uint32_t ligne, TEtatLigne& etat, QPainter&, const QRectF& rect,
+          [k, colonne](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& rect,
                        std::intptr_t pos) {
             if (etat.EstLigneFixe) {
-              IRC::DessinerEntete(b, *k, colonne, static_cast<int>(pos), static_cast<int>(ligne), rect);
+              IRC::DessinerEntete(b, *k, colonne, static_cast<int>(pos), b.Position() - 1, rect);
               return;
             }
             if (!etat.LigneLue || !k->Impression.Courante) return;
