@@ -255,7 +255,8 @@ TCouleur CouleurTexteLigne(std::int32_t niveau, std::int32_t rang) {
 
 TJeuxCouleurs JeuImpression() {
   TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
-  if (const TApplicationZem* a = TApplicationZem::Instance()) {
+  // Without the program's application (a tool, a benchmark) the built-in set.
+  if (const auto* a = dynamic_cast<const TApplicationZem*>(TApplicationCorvane::Instance())) {
     TJeuxCouleurs j;
     if (a->JeuxCouleurs(0, j)) jeu = j;
   }
