@@ -8,14 +8,12 @@
 
 #include <algorithm>
 
-#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Patience.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
-#include "print/framework/WinPrUtl.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -269,11 +267,9 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(RC::TVariante variante, QWidget
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   options_ = F::OptionsDOctets(variante, Imprimante->LireOptions(F::OptionsParDefaut(variante)));
   Imprimante->SetA_TitrePage(options_.TitrePage);
-  Imprimante->DefinirNombreSelection(WinAffichage::InfosListe(d.GenreListeAffichage).Selection.Nombre);
-  Imprimante->DefinirNombreExtraction(
-      static_cast<std::uint32_t>(WinPrUtl::LignesDeListe(d.GenreRessources, d.CodeExtraction).size()));
-  Imprimante->DefinirNombreTout(
-      static_cast<std::uint32_t>(WinPrUtl::LignesDeListe(d.GenreRessources, d.CodeTout).size()));
+  Imprimante->DefinirNombreSelection(RC::NombreRessources(variante, 2));
+  Imprimante->DefinirNombreExtraction(RC::NombreRessources(variante, 1));
+  Imprimante->DefinirNombreTout(RC::NombreRessources(variante, 0));
 
   GroupBoxOptions = new QGroupBox(VersQString(IRC::Encadre("FicImpCoursDeRessourceOptions")), this);
   GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));

@@ -4,6 +4,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "framework/ApplicationCorvane.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -333,6 +334,13 @@ std::vector<TSelection> Ressources(const TParametres& p) {
     ressources.push_back({r});
   }
   return ressources;
+}
+
+std::uint32_t NombreRessources(TVariante v, std::uint8_t choix) {
+  const TDefinitionVariante& d = Definition(v);
+  if (choix == 2) return WinAffichage::InfosListe(d.GenreListeAffichage).Selection.Nombre;
+  return static_cast<std::uint32_t>(
+      WinPrUtl::LignesDeListe(d.GenreRessources, choix == 1 ? d.CodeExtraction : d.CodeTout).size());
 }
 
 bool ConstruireLignes(const TParametres& p, TLignesImpRessourceCours& lignes) {

@@ -149,6 +149,9 @@ int LignesParPageMinimum(const TParametres& p);
 // value with a page each); else the list of the choice in its order, a
 // group's consecutive components together with a page each.
 std::vector<std::vector<WinAffCoursDeRessource::TRessourceSelectionnee>> Ressources(const TParametres& p);
+// The count the panel shows for a choice: the display's selected items, the
+// entries of the list of the extraction or of all.
+std::uint32_t NombreRessources(TVariante v, std::uint8_t choix);
 // The lines of the choice on pages of the store's lines; false, nothing
 // built, when a page holds too few of them.
 bool ConstruireLignes(const TParametres& p, TLignesImpRessourceCours& lignes);
