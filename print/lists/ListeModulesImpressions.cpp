@@ -1,6 +1,7 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpEleves.h"
 #include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
@@ -33,7 +34,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"WinImpRessourceCours", &WinImpRessourceCours::Initialiser, nullptr},
           {"FicImpRessourceProfesseurCours", &FicImpRessourceProfesseurCours::Initialiser, nullptr},
           {"FicImpRessourceClasseCours", &FicImpRessourceClasseCours::Initialiser, nullptr},
-          {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr}};
+          {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr},
+          {"FicImpEleves", &FicImpEleves::Initialiser, nullptr}};
 }
 
 }  // namespace zem
