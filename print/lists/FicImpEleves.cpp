@@ -16,6 +16,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/WinPrUtl.h"
@@ -250,6 +251,11 @@ TFicheImpEleves::TFicheImpEleves(QWidget* parent) : TXeSkinFormImpression(parent
   using Traduction::Traduire;
   const auto* a = dynamic_cast<const TApplicationZem*>(TApplicationCorvane::Instance());
   groupes_ = a && a->AffichageActif("ZEM", "GROUPE", "ELEVE");
+  // Without a record of its own the print takes its defaults, whatever the
+  // panel saves of its settings meanwhile.
+  const std::optional<TParametresImpression> lu = ParametresImpression::Lire(F::NumeroImpression);
+  const bool enregistre =
+      lu && ParametresImpression::LireReglages(*lu).Numero == static_cast<std::uint32_t>(F::NumeroImpression);
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetEnteteAffichage(true);
     Imprimante->SetA_TitrePage(Traduction::Traduire("FicImpElevesListeDesEleves"));
@@ -267,7 +273,8 @@ TFicheImpEleves::TFicheImpEleves(QWidget* parent) : TXeSkinFormImpression(parent
     else if (choix == 1) Imprimante->DefinirNombreExtraction(n);
     else Imprimante->DefinirNombreTout(n);
   }
-  options_ = F::OptionsDOctets(Imprimante->LireOptions(F::OptionsParDefaut()));
+  options_ = enregistre ? F::OptionsDOctets(Imprimante->LireOptions(F::OptionsParDefaut()))
+                        : F::OptionsDOctets(F::OptionsParDefaut());
 
   GroupBoxOptions = new QGroupBox(VersQString(IE::Encadre("FicImpElevesOptions")), this);
   GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));

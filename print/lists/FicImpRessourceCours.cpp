@@ -12,6 +12,7 @@
 #include "framework/noyau/Patience.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/WinImpListeColonneImpression.h"
@@ -254,6 +255,11 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(RC::TVariante variante, QWidget
   namespace F = FicImpRessourceCours;
   const RC::TDefinitionVariante& d = RC::Definition(variante);
   if (RC::SeulementIntegres(variante)) MessageImpossible = Traduire(d.CleAucuneDonnee);
+  // Without a record of its own the print takes its defaults, whatever the
+  // panel saves of its settings meanwhile.
+  const std::optional<TParametresImpression> lu = ParametresImpression::Lire(d.NumeroImpression);
+  const bool enregistre =
+      lu && ParametresImpression::LireReglages(*lu).Numero == static_cast<std::uint32_t>(d.NumeroImpression);
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetEnteteAffichage(true);
     Imprimante->SetPiedAffichage(false);
@@ -265,7 +271,9 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(RC::TVariante variante, QWidget
   const std::string titre = Traduire("FicImpCoursDeRessourceLesCoursPar") + " " + Traduire(d.CleMotRessource);
   Imprimante->SetA_Titre(titre);
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  options_ = F::OptionsDOctets(variante, Imprimante->LireOptions(F::OptionsParDefaut(variante)));
+  options_ = enregistre ? F::OptionsDOctets(variante, Imprimante->LireOptions(F::OptionsParDefaut(variante)))
+                        : F::OptionsDOctets(variante, F::OptionsParDefaut(variante));
+  if (!enregistre) EnregistrerOptions();
   Imprimante->SetA_TitrePage(options_.TitrePage);
   Imprimante->DefinirNombreSelection(RC::NombreRessources(variante, 2));
   Imprimante->DefinirNombreExtraction(RC::NombreRessources(variante, 1));

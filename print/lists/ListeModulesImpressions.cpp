@@ -12,6 +12,7 @@
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
+#include "print/lists/FicImpZEMClassesEquipePedagogique.h"
 #include "print/lists/WinAffEtatDebutCours.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceCours.h"
@@ -35,7 +36,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceProfesseurCours", &FicImpRessourceProfesseurCours::Initialiser, nullptr},
           {"FicImpRessourceClasseCours", &FicImpRessourceClasseCours::Initialiser, nullptr},
           {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr},
-          {"FicImpEleves", &FicImpEleves::Initialiser, nullptr}};
+          {"FicImpEleves", &FicImpEleves::Initialiser, nullptr},
+          {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr}};
 }
 
 }  // namespace zem
