@@ -3,6 +3,7 @@
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpEleves.h"
 #include "print/lists/FicImpEtatDebutCours.h"
+#include "print/lists/FicImpGroupeEtComposante.h"
 #include "print/lists/FicImpRessourceClasseCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
@@ -37,7 +38,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceClasseCours", &FicImpRessourceClasseCours::Initialiser, nullptr},
           {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr},
           {"FicImpEleves", &FicImpEleves::Initialiser, nullptr},
-          {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr}};
+          {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr},
+          {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr}};
 }
 
 }  // namespace zem
