@@ -7,6 +7,7 @@
 #include "print/lists/FicImpRessourceClasseCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
+#include "print/lists/FicImpRessourceGroupeComposante.h"
 #include "print/lists/FicImpRessourceGroupeCours.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurCours.h"
@@ -39,7 +40,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr},
           {"FicImpEleves", &FicImpEleves::Initialiser, nullptr},
           {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr},
-          {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr}};
+          {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr},
+          {"FicImpRessourceGroupeComposante", &FicImpRessourceGroupeComposante::Initialiser, nullptr}};
 }
 
 }  // namespace zem
