@@ -5,6 +5,7 @@
 #include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpGroupeEtComposante.h"
 #include "print/lists/FicImpRessourceClasseCours.h"
+#include "print/lists/FicImpRessourceClasseLien.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeComposante.h"
@@ -41,7 +42,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpEleves", &FicImpEleves::Initialiser, nullptr},
           {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr},
           {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr},
-          {"FicImpRessourceGroupeComposante", &FicImpRessourceGroupeComposante::Initialiser, nullptr}};
+          {"FicImpRessourceGroupeComposante", &FicImpRessourceGroupeComposante::Initialiser, nullptr},
+          {"FicImpRessourceClasseLien", &FicImpRessourceClasseLien::Initialiser, nullptr}};
 }
 
 }  // namespace zem
