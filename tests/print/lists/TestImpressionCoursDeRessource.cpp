@@ -26,9 +26,11 @@
 #include "print/lists/FicImpRessourceGroupeCours.h"
 #include "print/lists/FicImpRessourceProfesseurCours.h"
 #include "print/lists/WinImpRessourceCours.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/plannings/WinImpression.h"
 #include "store/Traces.h"
 #include "support/DossierTemporaire.h"
+#include "ui/groups/WinAffGroupe.h"
 #include "ui/resources/courses/FicAffCoursDeRessource.h"
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
 
@@ -281,6 +283,23 @@ TEST_F(ImpressionCoursDeRessource, ClassHeadingsNameThePartsOfTheSelection) {
     EXPECT_EQ(CR::Reglages().AfficherParties, c.reglages.AfficherParties);
   }
   WinParametreUtilisateur::DefinirListeClassesDeployee(false);
+}
+
+TEST_F(ImpressionCoursDeRessource, AGroupsCoursesFromEveryGroupAndFromItsSelection) {
+  e_.Cours(e_.Francais, 2, AB, {{L::Groupe, e_.groupe}, {L::Professeur, e_.Bernard}});
+  CR::DefinirNiveau(CR::ListeGroupes, 3);
+  if (!WinPrUtl::Services.InitialiserListeGroupes) WinAffGroupe::Initialiser();
+  RC::TParametres p;
+  p.Variante = RC::TVariante::Groupes;
+  p.Choix = 0;
+  EXPECT_EQ(Lignes(p, 8), (std::vector<std::string>{"^R Latin", "M Français", "C Français$"}));
+  // The group's item of the groups list.
+  TypeInfosListe& infos = WinAffichage::InfosListe(5);
+  ASSERT_TRUE(infos.RessourceVersElement);
+  SelectionDeListe s(5, {infos.RessourceVersElement(e_.groupe, 1)});
+  p.Choix = 2;
+  EXPECT_EQ(Lignes(p, 8), (std::vector<std::string>{"^R Latin", "M Français", "C Français$"}));
+  EXPECT_EQ(RC::NombreRessources(RC::TVariante::Groupes, 2), 1u);
 }
 
 TEST_F(ImpressionCoursDeRessource, TheColumnsAndTheirWidthsFollowThePeriodsAndTheForm) {
