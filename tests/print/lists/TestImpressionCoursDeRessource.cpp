@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "app/noyau/WinArborescence.h"
@@ -300,6 +302,44 @@ TEST_F(ImpressionCoursDeRessource, AGroupsCoursesFromEveryGroupAndFromItsSelecti
   p.Choix = 2;
   EXPECT_EQ(Lignes(p, 8), (std::vector<std::string>{"^R Latin", "M Français", "C Français$"}));
   EXPECT_EQ(RC::NombreRessources(RC::TVariante::Groupes, 2), 1u);
+}
+
+TEST_F(ImpressionCoursDeRessource, ACoTaughtCourseHasItsPictureAndBlackAndWhiteBoxesTheirAbbreviations) {
+  Periodes(e_);
+  const std::uint32_t latin = e_.Cours(e_.Francais, 2, AB, {{L::Groupe, e_.groupe}, {L::Professeur, e_.Bernard},
+                                                            {L::Professeur, e_.Martin}});
+  ASSERT_TRUE(WinCours::Unite().AllerA(latin));
+  ASSERT_TRUE(WinCours::ModifierCoEnseignementCoursCourant(true));
+  CR::DefinirNiveau(CR::ListeGroupes, 3);
+  if (!WinPrUtl::Services.InitialiserListeGroupes) WinAffGroupe::Initialiser();
+  const auto images = [](const std::string& trace) {
+    std::size_t n = 0;
+    for (std::size_t p = trace.find("image"); p != std::string::npos; p = trace.find("image", p + 1)) ++n;
+    return n;
+  };
+  struct Cas {
+    const char* nom;
+    bool groupes;
+    bool image;
+  };
+  for (const Cas& c : {Cas{"the teachers' print", false, true}, Cas{"the groups' print", true, false}}) {
+    SCOPED_TRACE(c.nom);
+    SelectionDeListe s(2, {e_.Bernard});
+    std::unique_ptr<TFicheImpRessourceCours> f;
+    if (c.groupes) f = std::make_unique<TFicheImpRessourceGroupeCours>();
+    else f = std::make_unique<TFicheImpRessourceProfesseurCours>();
+    if (c.groupes) f->Imprimante->CocherTout(true);
+    f->Imprimante->SetImprimerNoirEtBlanc(true);
+    TQRVCLReport report;
+    ASSERT_TRUE(f->PreparerReport(report));
+    EXPECT_EQ(images(report.EnregistrementPage(1)) > 0, c.image);
+    // In black and white the boxes of the periods the course meets show
+    // their abbreviations.
+    const std::vector<std::string> cellules = TextesDesCellules(report, 1);
+    const std::string t1 = WinPeriode::Unite().Vue().Si(RC::ConstruireLegende()[0].Periodes[0])->Abreviation.str();
+    EXPECT_NE(std::find(cellules.begin(), cellules.end(), t1), cellules.end()) << t1;
+    report.LibererBandes();
+  }
 }
 
 TEST_F(ImpressionCoursDeRessource, TheColumnsAndTheirWidthsFollowThePeriodsAndTheForm) {
