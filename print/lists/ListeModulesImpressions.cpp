@@ -1,16 +1,25 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpEleves.h"
 #include "print/lists/FicImpEtatDebutCours.h"
+#include "print/lists/FicImpGroupeEtComposante.h"
+#include "print/lists/FicImpRessourceClasseCours.h"
+#include "print/lists/FicImpRessourceClasseLien.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
+#include "print/lists/FicImpRessourceGroupeComposante.h"
+#include "print/lists/FicImpRessourceGroupeCours.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/FicImpRessourceProfesseurCours.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
+#include "print/lists/FicImpZEMClassesEquipePedagogique.h"
 #include "print/lists/WinAffEtatDebutCours.h"
 #include "print/lists/WinImpListeColonneImpression.h"
+#include "print/lists/WinImpRessourceCours.h"
 
 namespace zem {
 
@@ -27,7 +36,16 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser},
-          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr}};
+          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
+          {"WinImpRessourceCours", &WinImpRessourceCours::Initialiser, nullptr},
+          {"FicImpRessourceProfesseurCours", &FicImpRessourceProfesseurCours::Initialiser, nullptr},
+          {"FicImpRessourceClasseCours", &FicImpRessourceClasseCours::Initialiser, nullptr},
+          {"FicImpRessourceGroupeCours", &FicImpRessourceGroupeCours::Initialiser, nullptr},
+          {"FicImpEleves", &FicImpEleves::Initialiser, nullptr},
+          {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr},
+          {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr},
+          {"FicImpRessourceGroupeComposante", &FicImpRessourceGroupeComposante::Initialiser, nullptr},
+          {"FicImpRessourceClasseLien", &FicImpRessourceClasseLien::Initialiser, nullptr}};
 }
 
 }  // namespace zem

@@ -43,28 +43,10 @@ std::vector<std::uint32_t> ParIndex(std::uint32_t index, const std::function<boo
   return v;
 }
 
-// The period slots of the current course: the periods of its calendar in
-// week order, the whole year left out; a base holding more periods than
-// slots (a merged one) fills the 51 and no more.
 void RemplirPeriodes(const TCours& c, TLigneImpCours& l) {
   if (!WinCalendrier::Unite().Handle() || WinCalendrier::Unite().Vue().Si(c.Calendrier) == nullptr) return;
   l.Calendrier = c.Calendrier;
-  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
-  std::size_t i = 0;
-  TGardePosition garde(WinPeriode::Unite());
-  WinPeriode::Unite().Parcourir(WinPeriode::IndexDomaineEtLibelle, [&] {
-    const std::uint32_t n = WinPeriode::Unite().NumeroCourant();
-    if (n == annee || !WinPeriode::PeriodeDansCalendrier(n, c.Calendrier)) return false;
-    if (i >= NombreCasesPeriodes) return true;
-    const TPeriode& p = *WinPeriode::Unite().Tampon();
-    TCasePeriode& k = l.Periodes[i++];
-    if (!(p.DomainePeriode * c.DomainePotentiel).Vide()) {
-      k.Couleur = p.Couleur;
-      k.Abreviation = p.Abreviation.str();
-    }
-    k.Cloturee = p.EstCloturee;
-    return false;
-  });
+  RemplirCasesPeriodes(c.Calendrier, c.DomainePotentiel, l.Periodes);
 }
 
 void RemplirCours(std::uint32_t cours, std::int32_t lignes, TLigneImpCours& l) {
@@ -145,6 +127,29 @@ void AjouterBlancs(TLignesImpCours& lignes, std::int64_t n) {
 }
 
 }  // namespace
+
+std::size_t RemplirCasesPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                 std::array<TCasePeriode, NombreCasesPeriodes>& cases) {
+  // A base holding more periods than slots (a merged one) fills the 51 and
+  // no more.
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  std::size_t i = 0;
+  TGardePosition garde(WinPeriode::Unite());
+  WinPeriode::Unite().Parcourir(WinPeriode::IndexDomaineEtLibelle, [&] {
+    const std::uint32_t n = WinPeriode::Unite().NumeroCourant();
+    if (n == annee || !WinPeriode::PeriodeDansCalendrier(n, calendrier)) return false;
+    if (i >= NombreCasesPeriodes) return true;
+    const TPeriode& p = *WinPeriode::Unite().Tampon();
+    TCasePeriode& k = cases[i++];
+    if (!(p.DomainePeriode * semaines).Vide()) {
+      k.Couleur = p.Couleur;
+      k.Abreviation = p.Abreviation.str();
+    }
+    k.Cloturee = p.EstCloturee;
+    return false;
+  });
+  return i;
+}
 
 TColonnesImprimees ColonnesImprimees() {
   TColonnesImprimees c;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ensemble.h"
 #include "print/framework/LignesImpression.h"
 #include "ui/lists/WinColon.h"
 
@@ -58,6 +59,12 @@ struct TLigneImpCours {
   bool AnomalieExport = false;
 };
 using TLignesImpCours = TLignesImpression<TLigneImpCours>;
+
+// The period slots of a calendar: its periods in week order, the whole
+// year left out, each coloured with its abbreviation where it meets the
+// weeks; the number of slots filled.
+std::size_t RemplirCasesPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                 std::array<TCasePeriode, NombreCasesPeriodes>& cases);
 
 // What a print takes from its columns: the teachers', classes' and rooms'
 // columns printed (a course takes a line per entry of each), the periods'

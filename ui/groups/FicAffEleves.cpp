@@ -162,36 +162,25 @@ void TFicheAffEleves::Actualiser(std::int32_t) {
   ListeEleve->show();
   genreAffiche_ = static_cast<std::uint8_t>(genre);
   numeroAffiche_ = numero;
-  std::set<std::uint32_t> eleves;
-  const auto ajouter = [&] {
-    eleves.insert(WinEleve::Unite().NumeroCourant());
-    return false;
-  };
   std::string nom;
   if (genre == 1) {
-    RE::ParcourirElevesDuGroupe(numero, ajouter);
     TGroupe g{};
     WinGroupe::Unite().CopierArticle(numero, &g);
     nom = g.Nom.str();
-  } else if (genre == 2 || genre == 3) {
-    RE::ParcourirElevesDeLaRessource(static_cast<std::uint8_t>(genre), numero, ajouter);
-    if (genre == 2) {
-      TClasse c{};
-      WinClasse::Unite().CopierArticle(numero, &c);
-      nom = c.Nom.str();
-    } else {
-      nom = WinPartieDeClasse::LibellePartieDeClasse(numero, 2);
-    }
+  } else if (genre == 2) {
+    TClasse c{};
+    WinClasse::Unite().CopierArticle(numero, &c);
+    nom = c.Nom.str();
+  } else if (genre == 3) {
+    nom = WinPartieDeClasse::LibellePartieDeClasse(numero, 2);
   }
+  const std::vector<std::uint32_t> eleves = E::ElevesDeLaRessource(static_cast<std::uint8_t>(genre), numero);
   PanelTitre->setText(VersQString("  " + nom + " - " + Traduire("WinConstEleves") + " (" +
                                   std::to_string(eleves.size()) + ")"));
-  std::vector<std::pair<std::string, std::uint32_t>> ordre;
-  for (const std::uint32_t e : eleves) ordre.emplace_back(E::NomPrenomUsuel(e), e);
-  std::sort(ordre.begin(), ordre.end());
   const TDateTime maintenant = Now();
-  for (const auto& [texte, e] : ordre) {
+  for (const std::uint32_t e : eleves) {
     auto* item = new QTreeWidgetItem(ListeEleve);
-    item->setText(0, VersQString(texte));
+    item->setText(0, VersQString(E::NomPrenomUsuel(e)));
     item->setText(1, VersQString(E::TexteColonne(e, E::ColNaissance, maintenant)));
     item->setText(2, VersQString(E::ClasseEleve(e)));
     item->setText(3, VersQString(E::OptionsEleve(e)));

@@ -197,6 +197,10 @@ std::string FormationEleve(std::uint32_t eleve);
 std::string OptionsEleve(std::uint32_t eleve);
 std::string OptionEleve(std::uint32_t eleve, int rang);
 std::string DelegueEleve(std::uint32_t eleve);
+// The students of a group (1: those of its classes and parts), a class (2)
+// or a part (3), each once, in the order of their usual names, as the
+// students display lists them.
+std::vector<std::uint32_t> ElevesDeLaRessource(std::uint8_t genre, std::uint32_t numero);
 std::string SexeEleve(std::uint32_t eleve);
 std::string RegimeEleve(std::uint32_t eleve);
 std::string RegimeSortieEleve(std::uint32_t eleve);

@@ -410,6 +410,25 @@ std::string OptionsEleve(std::uint32_t eleve) {
   return t;
 }
 
+std::vector<std::uint32_t> ElevesDeLaRessource(std::uint8_t genre, std::uint32_t numero) {
+  namespace RE = WinRelationRessourceEleve;
+  std::set<std::uint32_t> eleves;
+  const auto ajouter = [&] {
+    eleves.insert(WinEleve::Unite().NumeroCourant());
+    return false;
+  };
+  if (genre == 1)
+    RE::ParcourirElevesDuGroupe(numero, ajouter);
+  else if (genre == 2 || genre == 3)
+    RE::ParcourirElevesDeLaRessource(genre, numero, ajouter);
+  std::vector<std::pair<std::string, std::uint32_t>> ordre;
+  for (const std::uint32_t e : eleves) ordre.emplace_back(NomPrenomUsuel(e), e);
+  std::sort(ordre.begin(), ordre.end());
+  std::vector<std::uint32_t> v;
+  for (const auto& [texte, e] : ordre) v.push_back(e);
+  return v;
+}
+
 std::string DelegueEleve(std::uint32_t eleve) {
   return WinEleveConseil::EleveAUneParticipation(eleve)
              ? Traduction::Traduire("WinAffEleveDelegue")

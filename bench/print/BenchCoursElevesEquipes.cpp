@@ -1,0 +1,164 @@
+// What the prints of a teacher's, a class's or a group's things build on
+// the generated lycée: the lines of every teacher's courses, down to the
+// courses over the whole year, one page each with the period legend (under
+// 600 ms), and those pages written to a PDF through the print's form (under
+// 8 s); the students of every class, one table each (under 400 ms); the
+// teaching teams of every class with subjects and hours (under 300 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "bench/support/TailleBanc.h"
+#include "model/relations/WinDomaine.h"
+#include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpEleves.h"
+#include "print/lists/FicImpRessourceProfesseurCours.h"
+#include "print/lists/FicImpZEMClassesEquipePedagogique.h"
+#include "print/lists/WinImpRessourceCours.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/groups/ListeModules.h"
+#include "ui/lists/ListeModules.h"
+#include "ui/resources/classes/ListeModules.h"
+#include "ui/resources/courses/ListeModules.h"
+#include "ui/resources/teachers/ListeModules.h"
+#include "ui/resources/courses/WinAffCoursDeRessource.h"
+
+namespace {
+
+using namespace zem;
+namespace RC = WinImpRessourceCours;
+namespace CR = WinAffCoursDeRessource;
+
+struct Lycee {
+  int Application = (Demarrer(), 0);
+  generateur::TProgrammeDeBase Programme{
+      Modules::Concatener({ModulesListes(), ModulesProfesseurs(), ModulesClasses(), ModulesGroupes(),
+                           ModulesFicheCours()})};
+  generateur::TBaseGeneree Base;
+
+  static void Demarrer() {
+    if (QCoreApplication::instance()) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nom[] = "print_cours_ressource_bench";
+    static char* argv[] = {nom, nullptr};
+    // The print's form is a window: a widgets application.
+    new QApplication(argc, argv);
+  }
+
+  Lycee() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                             &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    RC::Initialiser();
+    FicImpEleves::Initialiser();
+    FicImpZEMClassesEquipePedagogique::Initialiser();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::PeriodeSelectionnee = 0;
+    CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+    // The colour sets' statics made before the lycée is done, so that they
+    // outlive it at the exit.
+    RC::JeuImpression();
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee lycee;
+  return lycee;
+}
+
+void BM_LignesCoursDesProfesseurs(benchmark::State& state) {
+  LeLycee();
+  RC::TParametres p;
+  p.Variante = RC::TVariante::Professeurs;
+  p.Choix = 0;
+  p.UnePageParRessource = true;
+  p.AvecLegende = RC::PlusieursPeriodes();
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    const std::vector<RC::TLigneLegende> legende = RC::ConstruireLegende();
+    p.LignesLegende = p.AvecLegende ? static_cast<std::int32_t>(legende.size()) : 0;
+    RC::TLignesImpRessourceCours l(60);
+    if (!RC::ConstruireLignes(p, l)) {
+      state.SkipWithError("the lines were refused");
+      break;
+    }
+    lignes = l.Nombre();
+    benchmark::DoNotOptimize(lignes);
+  }
+  if (lignes == 0) state.SkipWithError("no course printed");
+  state.counters["pages"] = (lignes + 59) / 60;
+}
+BENCHMARK(BM_LignesCoursDesProfesseurs)->Unit(benchmark::kMillisecond);
+
+// The form's own report: every teacher, a page each, to a PDF.
+void BM_CoursDesProfesseursEnPdf(benchmark::State& state) {
+  LeLycee();
+  const std::string pdf = (std::filesystem::temp_directory_path() /
+                           ("zem-cours-professeurs-" + std::to_string(getpid()) + ".pdf"))
+                              .string();
+  std::uint32_t pages = 0;
+  for (auto _ : state) {
+    TFicheImpRessourceProfesseurCours f;
+    f.Imprimante->CocherTout(true);
+    TQRVCLReport report;
+    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
+      state.SkipWithError("the print was not written");
+      break;
+    }
+    pages = report.NombrePages;
+    report.LibererBandes();
+  }
+  std::error_code e;
+  std::filesystem::remove(pdf, e);
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_CoursDesProfesseursEnPdf)->Unit(benchmark::kMillisecond);
+
+void BM_TablesElevesDesClasses(benchmark::State& state) {
+  LeLycee();
+  const std::vector<FicImpEleves::TEntree> entrees = FicImpEleves::Entrees(false, 0);
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    TLignesImpression<TLigneImpEleves> l(60);
+    FicImpEleves::ConstruireLignes(entrees, {true, false}, l);
+    lignes = l.Nombre();
+    benchmark::DoNotOptimize(lignes);
+  }
+  if (lignes == 0) state.SkipWithError("no student printed");
+  state.counters["classes"] = static_cast<double>(entrees.size());
+}
+BENCHMARK(BM_TablesElevesDesClasses)->Unit(benchmark::kMillisecond);
+
+void BM_EquipesDesClasses(benchmark::State& state) {
+  LeLycee();
+  namespace EP = FicImpZEMClassesEquipePedagogique;
+  const EP::TOptions o{true, true, true, false};
+  std::size_t equipes = 0;
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    std::vector<EP::TEquipe> v;
+    for (const auto& [genre, numero] : EP::Lignes(0)) v.push_back(EP::Equipe(genre, numero, false, o));
+    TLignesImpression<TLigneEquipe> l(60);
+    EP::ConstruireLignes(v, o, 3, [](const std::string&) { return true; }, l);
+    equipes = v.size();
+    lignes = l.Nombre();
+    benchmark::DoNotOptimize(lignes);
+  }
+  if (lignes == 0) state.SkipWithError("no team printed");
+  state.counters["classes"] = static_cast<double>(equipes);
+}
+BENCHMARK(BM_EquipesDesClasses)->Unit(benchmark::kMillisecond);
+
+}  // namespace
