@@ -40,7 +40,7 @@ namespace {
 
 namespace A = WinAbsence;
 namespace P = WinProfesseur;
-namespace W = WinAbsen;
+namespace WA = WinAbsen;
 using namespace EtatAbsence;
 
 constexpr std::int32_t Ppj = 10, S = 7 * Ppj;

@@ -14,7 +14,7 @@ namespace E = EtatCoursActualise;
 class CoursActualise : public Absen {
  protected:
   static std::int32_t C(std::int32_t g, int semaine = 3) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
   // The course clicked on Tuesday (worked day 1) at the slot, week 3.
   TCoursActualise Clic(std::uint32_t cours, std::int32_t creneau) {

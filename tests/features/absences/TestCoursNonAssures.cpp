@@ -27,8 +27,8 @@ class CoursNonAssures : public Absen {
     WinParametreUtilisateur::Parametres().ValeursAbsences = {2, 2};
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
     lundi_ = infos.DateDebutAnnee;
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
     ASSERT_TRUE(WinClasse::CreerClasse("3A"));
     classe_ = WinClasse::Unite().NumeroCourant();
     ASSERT_TRUE(WinPartition::CreerPartition("Demi", classe_, false));
@@ -43,7 +43,7 @@ class CoursNonAssures : public Absen {
     WinParametreUtilisateur::Parametres().ValeursAbsences = {0, 0};
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
   // A course of the teachers for class 3A (or a part) in room S1.
   std::uint32_t CoursClasse(std::vector<std::uint32_t> profs, std::int32_t place,
                             std::int32_t duree, bool co = false, bool dePartie = false) {
@@ -117,7 +117,7 @@ TEST_F(CoursNonAssures, TheOccurrencesAnAbsenceHitsGiveOneRowEach) {
     SCOPED_TRACE(k.nom);
     SupprimerAbsences();
     Absence(dupont_, k.debut, k.fin);
-    W::DateFinAbsences = k.finPeriode < 0 ? WinPreference::InfosBaseCourante().DateFinAnnee
+    WA::DateFinAbsences = k.finPeriode < 0 ? WinPreference::InfosBaseCourante().DateFinAnnee
                                           : lundi_ + k.finPeriode;
     X::CalculerServicesAbsentsProfesseurs({dupont_});
     std::vector<std::pair<std::int32_t, std::uint32_t>> lus;

@@ -38,7 +38,7 @@ class GrilleAbsenceClasse : public Absen {
     Semaine(3);
   }
   void TearDown() override {
-    W::InitialiserSemainesAffichees();
+    WA::InitialiserSemainesAffichees();
     Absen::TearDown();
   }
   void Semaine(int w) {
@@ -75,7 +75,7 @@ class GrilleAbsenceClasse : public Absen {
     ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   }
   static std::int32_t C(std::int32_t g, int semaine) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
 
   TModeleAbsenceClasse modele_;

@@ -60,8 +60,8 @@ class ImpressionCoursNonAssures : public Absen {
     WinAssure::Initialiser();
     I::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
   }
   void TearDown() override {
     I::Finaliser();
@@ -173,9 +173,9 @@ TEST_F(ImpressionCoursNonAssures, LinesFollowTheSummaryWithTitlesAtTheTopOfEvery
   for (std::int32_t p : {1, 2, 3, 4}) Cours({dupont_}, p, 1);
   Cours({martin_}, Mardi, 1);
   for (int semaine : {3, 4}) {
-    Absence(dupont_, W::PlaceAbsenceDePlaceGrille(0, semaine), W::PlaceAbsenceDePlaceGrille(9, semaine));
-    Absence(martin_, W::PlaceAbsenceDePlaceGrille(Mardi, semaine),
-            W::PlaceAbsenceDePlaceGrille(Mardi + 9, semaine));
+    Absence(dupont_, WA::PlaceAbsenceDePlaceGrille(0, semaine), WA::PlaceAbsenceDePlaceGrille(9, semaine));
+    Absence(martin_, WA::PlaceAbsenceDePlaceGrille(Mardi, semaine),
+            WA::PlaceAbsenceDePlaceGrille(Mardi + 9, semaine));
   }
   R::ColonneTri1() = "ColNomProf";
   R::ColonneTri2() = "ColMois";

@@ -23,8 +23,8 @@ class ListeAbsences : public Absen {
     Absen::SetUp();
     L::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
     ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Formation"));
     formation_ = WinMotifAbsence::Unite().NumeroCourant();
     // Maladie administrative, Formation personal, for these tests.
@@ -44,7 +44,7 @@ class ListeAbsences : public Absen {
     Absen::TearDown();
   }
   static std::int32_t C(std::int32_t g, int semaine) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
   // The shown rows as "first-last R:replaced A:admin P:personal =substitute".
   std::vector<std::string> Vues() {
@@ -143,7 +143,7 @@ TEST_F(ListeAbsences, ThePeriodCutsRowsToItsWorkedDays) {
   // The period starts on Saturday of week 2: an absence over that weekend
   // alone gives no row; one running into Monday starts on Monday.
   const TDateTime debutAnnee = WinPreference::InfosBaseCourante().DateDebutAnnee;
-  W::DateDebutAbsences = debutAnnee + 12;
+  WA::DateDebutAbsences = debutAnnee + 12;
   Absence(dupont_, C(0, 2) + 5 * Ppj, C(0, 2) + 7 * Ppj - 1);
   L::CalculerAbsencesProfesseurs({dupont_});
   EXPECT_TRUE(Vues().empty());
@@ -152,7 +152,7 @@ TEST_F(ListeAbsences, ThePeriodCutsRowsToItsWorkedDays) {
   L::CalculerAbsencesProfesseurs({dupont_});
   EXPECT_EQ(Vues(), (std::vector<std::string>{Ligne(C(0, 3), C(9, 3), 0, 2, 0, "")}));
   // An absence wholly before the period gives nothing.
-  W::DateDebutAbsences = debutAnnee + 21;
+  WA::DateDebutAbsences = debutAnnee + 21;
   L::CalculerAbsencesProfesseurs({dupont_});
   EXPECT_TRUE(Vues().empty());
 }
@@ -207,18 +207,18 @@ TEST_F(ListeAbsences, APeriodMayStartOnTheYearsLastDay) {
 TEST_F(ListeAbsences, ThePeriodIsKeptWithTheUsersSettings) {
   namespace PU = WinParametreUtilisateur;
   const std::array<TDateTime, 4> periode{46000.0, 46030.0, 46001.0, 46031.0};
-  W::DateDebutAbsences = periode[0];
-  W::DateFinAbsences = periode[1];
-  W::DateDebutStatistiques = periode[2];
-  W::DateFinStatistiques = periode[3];
+  WA::DateDebutAbsences = periode[0];
+  WA::DateFinAbsences = periode[1];
+  WA::DateDebutStatistiques = periode[2];
+  WA::DateFinStatistiques = periode[3];
   std::ostringstream sortie;
   ASSERT_TRUE(PU::EcrireParametresUtilisateur(sortie));
-  W::DateDebutAbsences = W::DateFinAbsences = W::DateDebutStatistiques = W::DateFinStatistiques = 0;
+  WA::DateDebutAbsences = WA::DateFinAbsences = WA::DateDebutStatistiques = WA::DateFinStatistiques = 0;
   std::istringstream entree(sortie.str());
   ASSERT_TRUE(PU::LireParametresUtilisateur(&entree));
   const auto Lue = [] {
-    return std::array<TDateTime, 4>{W::DateDebutAbsences, W::DateFinAbsences,
-                                    W::DateDebutStatistiques, W::DateFinStatistiques};
+    return std::array<TDateTime, 4>{WA::DateDebutAbsences, WA::DateFinAbsences,
+                                    WA::DateDebutStatistiques, WA::DateFinStatistiques};
   };
   EXPECT_EQ(Lue(), periode);
   PU::LireParametresUtilisateur(nullptr);

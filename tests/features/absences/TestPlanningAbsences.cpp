@@ -31,11 +31,11 @@ class PlanningAbsences : public Absen {
     partie_ = WinPartieDeClasse::Unite().NumeroCourant();
     ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
     groupe_ = WinGroupe::Unite().NumeroCourant();
-    W::SemainesPlanningAbsences = TypeDomaineHebdomadaire{};
-    W::SemainesPlanningAbsences.Inclure(3);
+    WA::SemainesPlanningAbsences = TypeDomaineHebdomadaire{};
+    WA::SemainesPlanningAbsences.Inclure(3);
   }
   void TearDown() override {
-    W::InitialiserSemainesAffichees();
+    WA::InitialiserSemainesAffichees();
     Absen::TearDown();
   }
   // A course of every week, of the teachers, with a resource.
@@ -49,7 +49,7 @@ class PlanningAbsences : public Absen {
     return n;
   }
   static std::int32_t C(std::int32_t g, int semaine = 3) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
   // The rows of Tuesday as "name:first-last" (grid places of the day).
   std::vector<std::string> Mardi_(bool deployees = false) {

@@ -21,15 +21,15 @@ class ResumeAbsence : public Absen {
     R::Initialiser();
     WinAssure::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
   }
   void TearDown() override {
     R::Vider();
     R::ModeAffichage = 0;
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
   // The shown rows as "kind duration [teacher] state".
   std::vector<std::string> Vues() {
     std::vector<std::string> v;

@@ -24,8 +24,8 @@ class StatAbsences : public Absen {
     St::Initialiser();
     lundi_ = WinPreference::InfosBaseCourante().DateDebutAnnee;
     // Week 3, Monday to Friday.
-    W::DateDebutStatistiques = lundi_ + 14;
-    W::DateFinStatistiques = lundi_ + 18;
+    WA::DateDebutStatistiques = lundi_ + 14;
+    WA::DateFinStatistiques = lundi_ + 18;
     ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsence(motif_));
     WinMotifAbsence::Unite().Tampon()->StatutMotif = 1;  // personal
     ASSERT_TRUE(Xi::Modifier(WinMotifAbsence::Unite().Handle()));
@@ -38,7 +38,7 @@ class StatAbsences : public Absen {
     St::Vider();
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
   // The row of a day of week 3 (0 Monday).
   const TLigneStatAbsence* Jour(int jour) const {
     for (const TLigneStatAbsence& l : St::Lignes())
@@ -130,7 +130,7 @@ TEST_F(StatAbsences, TheDaysWithoutAbsenceGatherOnOneRow) {
   // An absence on Monday, the period Monday and Tuesday: Tuesday alone,
   // named, on the row without absence, which comes first.
   Absence(dupont_, C(0, 3), C(9, 3));
-  W::DateFinStatistiques = lundi_ + 15;
+  WA::DateFinStatistiques = lundi_ + 15;
   St::CalculerStatistiques();
   ASSERT_EQ(St::Lignes().size(), 2u);
   EXPECT_TRUE(St::Lignes()[0].SansAbsence);
@@ -151,8 +151,8 @@ TEST_F(StatAbsences, OneDayIndexWhateverWeekdayTheYearStartsOn) {
   Cours({dupont_}, Mardi + 1, 2);
   Cours({martin_}, Jeudi + 1, 1);
   Absence(dupont_, C(1, 3), C(1, 3));
-  W::DateDebutStatistiques = lundi_ + 14;
-  W::DateFinStatistiques = lundi_ + 20;
+  WA::DateDebutStatistiques = lundi_ + 14;
+  WA::DateFinStatistiques = lundi_ + 20;
   St::CalculerStatistiques();
   std::uint32_t somme = 0;
   for (const TLigneStatAbsence& l : St::Lignes()) somme += l.Prevu;
@@ -165,17 +165,17 @@ TEST_F(StatAbsences, OneDayIndexWhateverWeekdayTheYearStartsOn) {
 TEST_F(StatAbsences, TheStatisticsPeriodKeepsAStartOnTheLastDay) {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   const TDateTime derniere = std::floor(infos.DateFinAnnee);
-  W::DateDebutStatistiques = derniere;
-  W::DateFinStatistiques = derniere;
+  WA::DateDebutStatistiques = derniere;
+  WA::DateFinStatistiques = derniere;
   St::AjusterDates();
-  EXPECT_EQ(W::DateDebutStatistiques, derniere);
+  EXPECT_EQ(WA::DateDebutStatistiques, derniere);
   // A start past the end pulls the end; an end before the start pulls it.
   ASSERT_TRUE(St::FixerDateDebut(lundi_ + 20));
   ASSERT_TRUE(St::FixerDateFin(lundi_ + 10));
-  EXPECT_EQ(W::DateDebutStatistiques, lundi_ + 10);
-  EXPECT_EQ(W::DateFinStatistiques, lundi_ + 10);
+  EXPECT_EQ(WA::DateDebutStatistiques, lundi_ + 10);
+  EXPECT_EQ(WA::DateFinStatistiques, lundi_ + 10);
   ASSERT_TRUE(St::FixerDateDebut(lundi_ + 12));
-  EXPECT_EQ(W::DateFinStatistiques, lundi_ + 12);
+  EXPECT_EQ(WA::DateFinStatistiques, lundi_ + 12);
   EXPECT_FALSE(St::FixerDateDebut(derniere + 1));
   // The absences' period keeps a start on the last day too.
   TDateTime debut = derniere, fin = derniere;

@@ -22,22 +22,22 @@ namespace {
 TEST_F(Absen, PlacesConvertBetweenTheGridTheWeekAndTheCalendar) {
   Grille(0, 20);
   // Monday to Friday: the third worked day is Wednesday.
-  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 45);
+  EXPECT_EQ(WA::PlaceSemaineDePlaceGrille(45), 45);
   bool valide = false;
-  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), 45);
+  EXPECT_EQ(WA::PlaceGrilleDePlaceSemaine(45, valide), 45);
   EXPECT_TRUE(valide);
   // Wednesday not worked: the third worked day is Thursday.
   WinPreference::InfosBaseCourante().JoursOuvres[2] = 0;
-  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 65);
-  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(65, valide), 45);
+  EXPECT_EQ(WA::PlaceSemaineDePlaceGrille(45), 65);
+  EXPECT_EQ(WA::PlaceGrilleDePlaceSemaine(65, valide), 45);
   EXPECT_TRUE(valide);
-  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), W::PlacesGrilleParSemaine());
+  EXPECT_EQ(WA::PlaceGrilleDePlaceSemaine(45, valide), WA::PlacesGrilleParSemaine());
   EXPECT_FALSE(valide);
-  EXPECT_EQ(W::PlacesGrilleParSemaine(), 80);
+  EXPECT_EQ(WA::PlacesGrilleParSemaine(), 80);
   // Calendar places of week 3: Thursday slot 5.
-  EXPECT_EQ(W::PlaceAbsenceDePlaceGrille(45, 3), 2 * 140 + 65);
+  EXPECT_EQ(WA::PlaceAbsenceDePlaceGrille(45, 3), 2 * 140 + 65);
   int semaine = 0;
-  EXPECT_EQ(W::PlaceGrilleDePlaceAbsence(2 * 140 + 65, semaine, valide), 45);
+  EXPECT_EQ(WA::PlaceGrilleDePlaceAbsence(2 * 140 + 65, semaine, valide), 45);
   EXPECT_EQ(semaine, 3);
   EXPECT_TRUE(valide);
 }
@@ -46,26 +46,26 @@ TEST_F(Absen, AnAbsenceMeetsTheWeeksOfItsPlaces) {
   Grille(0, 20);
   // Monday slot 0 to Friday slot 19 of week 2.
   Absence(dupont_, 140, 239);
-  for (int w : {1, 2, 3}) EXPECT_EQ(W::AbsenceCouranteDansSemaine(w), w == 2) << w;
-  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(2), 0);
-  EXPECT_EQ(W::FinAbsenceCouranteDansSemaine(2), 99);
-  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(3), 0);
+  for (int w : {1, 2, 3}) EXPECT_EQ(WA::AbsenceCouranteDansSemaine(w), w == 2) << w;
+  EXPECT_EQ(WA::DebutAbsenceCouranteDansSemaine(2), 0);
+  EXPECT_EQ(WA::FinAbsenceCouranteDansSemaine(2), 99);
+  EXPECT_EQ(WA::DebutAbsenceCouranteDansSemaine(3), 0);
 }
 
 TEST_F(Absen, AnInvalidPlaceMovesToTheNextOrPreviousValidDay) {
   const TDateTime lundi = WinPreference::InfosBaseCourante().DateDebutAnnee;
   const std::int32_t samedi = 5 * Ppj + 3;
-  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S);
-  EXPECT_EQ(W::PlaceValideOuPrecedente(samedi), 5 * Ppj - 1);
-  EXPECT_EQ(W::PlaceValideOuSuivante(12), 12);
+  EXPECT_EQ(WA::PlaceValideOuSuivante(samedi), S);
+  EXPECT_EQ(WA::PlaceValideOuPrecedente(samedi), 5 * Ppj - 1);
+  EXPECT_EQ(WA::PlaceValideOuSuivante(12), 12);
   // The next Monday a public holiday: Tuesday.
   ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi + 7, lundi + 7));
-  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S + Ppj);
-  EXPECT_FALSE(W::EstPlaceValide(S + 3));
-  EXPECT_TRUE(W::EstPlaceFeriee(3, 2));
+  EXPECT_EQ(WA::PlaceValideOuSuivante(samedi), S + Ppj);
+  EXPECT_FALSE(WA::EstPlaceValide(S + 3));
+  EXPECT_TRUE(WA::EstPlaceFeriee(3, 2));
   // Nothing valid before the first day of the year.
   ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi, lundi));
-  EXPECT_EQ(W::FinJourValidePrecedent(5), -1);
+  EXPECT_EQ(WA::FinJourValidePrecedent(5), -1);
 }
 
 // ---- Occurrence states
@@ -73,7 +73,7 @@ TEST_F(Absen, AnInvalidPlaceMovesToTheNextOrPreviousValidDay) {
 TEST_F(Absen, ACoTaughtCourseCombinesTheDecisionsOfItsTwoTeachers) {
   // Tuesday slot 4, Dupont and Martin.
   const std::uint32_t cours = Cours({dupont_, martin_}, Ppj + 4, 1, true);
-  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(Ppj + 4, 2);
+  const std::int32_t c = WA::PlaceAbsenceDePlaceGrille(Ppj + 4, 2);
   const std::int32_t d = static_cast<std::int32_t>(durand_);
   constexpr std::int32_t Aucune = 99;  // no absence
   struct Cas {
@@ -104,11 +104,11 @@ TEST_F(Absen, ACoTaughtCourseCombinesTheDecisionsOfItsTwoTeachers) {
     EXPECT_EQ(e.EtatCours(), k.etat);
     EXPECT_EQ(e.RemplacementProfesseur(dupont_), k.remplacementDupont);
     EXPECT_EQ(e.RemplacementProfesseur(martin_), k.remplacementMartin);
-    EXPECT_EQ(W::CoursAssureAPlace(cours, c),
+    EXPECT_EQ(WA::CoursAssureAPlace(cours, c),
               k.etat != TousAbsents && k.etat != Permanence && k.etat != Annule);
-    EXPECT_EQ(W::CoursAnnuleAPlace(cours, c), k.etat == TousAbsents || k.etat == Annule);
-    EXPECT_EQ(W::CoursMaintenuAPlace(cours, c), k.etat == Maintenu);
-    EXPECT_EQ(W::EtatCoursAPlace(cours, Ppj + 4, 2, 2, 1), k.etat);
+    EXPECT_EQ(WA::CoursAnnuleAPlace(cours, c), k.etat == TousAbsents || k.etat == Annule);
+    EXPECT_EQ(WA::CoursMaintenuAPlace(cours, c), k.etat == Maintenu);
+    EXPECT_EQ(WA::EtatCoursAPlace(cours, Ppj + 4, 2, 2, 1), k.etat);
   }
   // Another place of the same course: nobody absent there.
   TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
@@ -118,7 +118,7 @@ TEST_F(Absen, ACoTaughtCourseCombinesTheDecisionsOfItsTwoTeachers) {
 
 TEST_F(Absen, APlainCourseTakesItsStateFromItsTeachersDecisions) {
   const std::uint32_t cours = Cours({dupont_}, 2, 2);
-  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(2, 1);
+  const std::int32_t c = WA::PlaceAbsenceDePlaceGrille(2, 1);
   // The state object knows only co-taught courses.
   Absence(dupont_, c, c + 1, 0);
   TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
@@ -133,11 +133,11 @@ TEST_F(Absen, APlainCourseTakesItsStateFromItsTeachersDecisions) {
     SCOPED_TRACE(k.decision);
     ASSERT_TRUE(A::AllerAAbsenceCouvrant(dupont_, c));
     ASSERT_TRUE(A::ModifierRemplacantAbsenceCourante(k.decision));
-    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, dupont_), k.etat);
-    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 2, 1), k.etat);
+    EXPECT_EQ(WA::EtatCoursAPlace(cours, 2, 1, 0, dupont_), k.etat);
+    EXPECT_EQ(WA::EtatCoursAPlace(cours, 2, 1, 2, 1), k.etat);
     // Another teacher, or another week, sees it held.
-    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, martin_), Present);
-    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 2, 0, dupont_), Present);
+    EXPECT_EQ(WA::EtatCoursAPlace(cours, 2, 1, 0, martin_), Present);
+    EXPECT_EQ(WA::EtatCoursAPlace(cours, 2, 2, 0, dupont_), Present);
   }
 }
 
@@ -159,14 +159,14 @@ TEST_F(Absen, AMovedCourseResetsExactlyTheDecisionsItLeft) {
   Absence(martin_, w2 + 2, w2 + 3, -2);
   // Nothing moved: nothing changes and the base is not marked modified.
   modifiee_ = 0;
-  W::ActualiserAbsences(true);
+  WA::ActualiserAbsences(true);
   EXPECT_EQ(modifiee_, 0);
   EXPECT_EQ(Absences(dupont_).size(), 4u);
   // The Monday course moves to slot 5: its replacement goes back to nothing
   // decided and the day is one absence again; Tuesday and Martin keep theirs.
   Deplacer(lundi, 5);
   modifiee_ = 0;
-  W::ActualiserAbsences(true);
+  WA::ActualiserAbsences(true);
   EXPECT_GT(modifiee_, 0);
   EXPECT_EQ(Absences(dupont_),
             (std::vector<Vue>{{w2, w2 + Ppj - 1, 0}, {w2 + Ppj + 2, w2 + Ppj + 3, d}}));
@@ -179,7 +179,7 @@ TEST_F(Absen, EachWeekOfADecisionIsCheckedAgainstThatWeeksCourses) {
   Cours({dupont_}, 2, 2, false, 1, 10);
   Absence(dupont_, 19 * S + 2, 19 * S + 3, d);
   Absence(dupont_, 2, 3, d);
-  W::ActualiserAbsences(false);
+  WA::ActualiserAbsences(false);
   EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, d}, {19 * S + 2, 19 * S + 3, 0}}));
 }
 
@@ -189,11 +189,11 @@ TEST_F(Absen, ADecisionOverAWeekEndIsCheckedOnBothSides) {
   const std::uint32_t lundi = Cours({dupont_}, 0, 4);
   // From Friday of week 1, slot 9, to Monday of week 2, slot 3.
   Absence(dupont_, 4 * Ppj + 9, S + 3, -1);
-  W::ActualiserAbsences(false);
+  WA::ActualiserAbsences(false);
   EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, -1}}));
   // Monday's course moves: the weekend no longer hides it.
   Deplacer(lundi, 2 * Ppj);
-  W::ActualiserAbsences(false);
+  WA::ActualiserAbsences(false);
   EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, 0}}));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Absen, AChangedCourseChecksOnlyItsOwnTeachers) {
   Deplacer(dupont, 6);
   Deplacer(martin, 6);
   ASSERT_TRUE(WinCours::AllerAuCours(dupont));
-  W::ActualiserAbsencesDuCours(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  WA::ActualiserAbsencesDuCours(TypeDomaineHebdomadaire::Intervalle(1, 52));
   EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, 0}}));
   EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{2, 3, d}}));
 }
@@ -232,7 +232,7 @@ TEST_F(Absen, HalfDaysOfAbsenceCountMorningsAndAfternoons) {
     NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
     for (auto [debut, fin] : k.absences) Absence(dupont_, debut, fin);
     ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
-    W::CalculerDemiJourneesAbsenceProfesseurCourant();
+    WA::CalculerDemiJourneesAbsenceProfesseurCourant();
     EXPECT_EQ(P::DemiJourneesAbsenceProfesseurCourant(), k.demiJournees);
   }
 }
@@ -264,7 +264,7 @@ TEST_F(Absen, CuttingTheYearKeepsThePartsOfAbsencesInsideIt) {
   const std::uint32_t semaine2 = Absence(dupont_, S + 1, S + 3);
   Absence(dupont_, S + 4 * Ppj, 2 * S + 12);
   Absence(dupont_, 39 * S + 5, 41 * S + 2);
-  W::RecadrerAbsences(3, 40);
+  WA::RecadrerAbsences(3, 40);
   EXPECT_FALSE(A::ExisteAbsence(semaine2));
   // Week 3 becomes week 1; week 40 ends on its Friday.
   const std::int32_t d = 2 * S;
@@ -637,13 +637,13 @@ TEST_F(Absen, CuttingTheYearRenumbersTheDisplayedWeeks) {
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Nom);
-    W::SemainesGrilleAbsences = W::SemainesPlanningAbsences = W::SemainesGrilleAbsenceClasse = k.Avant;
-    W::RecadrerSemainesAbsences(k.Premiere, k.Derniere, k.Anciennes, k.Aujourdhui);
-    EXPECT_EQ(W::SemainesGrilleAbsences, k.Apres);
-    EXPECT_EQ(W::SemainesPlanningAbsences, k.Apres);
-    EXPECT_EQ(W::SemainesGrilleAbsenceClasse, k.Apres);
+    WA::SemainesGrilleAbsences = WA::SemainesPlanningAbsences = WA::SemainesGrilleAbsenceClasse = k.Avant;
+    WA::RecadrerSemainesAbsences(k.Premiere, k.Derniere, k.Anciennes, k.Aujourdhui);
+    EXPECT_EQ(WA::SemainesGrilleAbsences, k.Apres);
+    EXPECT_EQ(WA::SemainesPlanningAbsences, k.Apres);
+    EXPECT_EQ(WA::SemainesGrilleAbsenceClasse, k.Apres);
   }
-  W::InitialiserSemainesAffichees();
+  WA::InitialiserSemainesAffichees();
 }
 
 // The actualised timetable opens on the week the absences grid works on:
@@ -658,12 +658,12 @@ TEST_F(Absen, TheActualisedTimetableFollowsTheWeekOfTheAbsencesGrid) {
       {D{}, D{36}, D{36}},
   };
   for (const auto& k : cas) {
-    W::SemainesGrilleAbsenceClasse = k.Avant;
-    W::ChoisirSemainesGrilleAbsences(k.Grille);
-    EXPECT_EQ(W::SemainesGrilleAbsences, k.Grille);
-    EXPECT_EQ(W::SemainesGrilleAbsenceClasse, k.Apres);
+    WA::SemainesGrilleAbsenceClasse = k.Avant;
+    WA::ChoisirSemainesGrilleAbsences(k.Grille);
+    EXPECT_EQ(WA::SemainesGrilleAbsences, k.Grille);
+    EXPECT_EQ(WA::SemainesGrilleAbsenceClasse, k.Apres);
   }
-  W::InitialiserSemainesAffichees();
+  WA::InitialiserSemainesAffichees();
 }
 
 // ---- Deleting the absences of the selected teachers
@@ -776,7 +776,7 @@ TEST(AbsencesGenerees, TheGeneratorsDecisionsFitTheTimetableAndNeverOverlap) {
   EXPECT_GT(remplacees, 0);
   // Every decision lies on an occurrence of its teacher's courses: checking
   // them again changes nothing.
-  W::ActualiserAbsences(false);
+  WA::ActualiserAbsences(false);
   EXPECT_EQ(vues(), avant);
   bool coEnseigne = false;
   WinCours::ParcourirCours(0, [&] { return coEnseigne = WinCours::EstCoEnseignementCoursCourant(); });

@@ -26,7 +26,7 @@ class LignesAbs : public Absen {
     WinAffAbsence::Initialiser();
   }
   static std::int32_t C(std::int32_t g, int semaine) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
   std::uint32_t AbsenceDe(std::uint32_t prof, std::uint32_t motif, std::int32_t debut,
                           std::int32_t fin, std::int32_t decision = 0) {

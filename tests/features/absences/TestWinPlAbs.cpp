@@ -24,17 +24,17 @@ class PlAbs : public Absen {
   }
   void TearDown() override {
     G::Finaliser();
-    W::InitialiserSemainesAffichees();
+    WA::InitialiserSemainesAffichees();
     Absen::TearDown();
   }
   // The weeks shown and the teachers, the model rebuilt.
   void Afficher(std::vector<int> semaines, std::vector<std::uint32_t> profs) {
-    W::SemainesGrilleAbsences = TypeDomaineHebdomadaire{};
-    for (int w : semaines) W::SemainesGrilleAbsences.Inclure(w);
+    WA::SemainesGrilleAbsences = TypeDomaineHebdomadaire{};
+    for (int w : semaines) WA::SemainesGrilleAbsences.Inclure(w);
     G::CalculerGrilleAbsences(profs);
   }
   static std::int32_t C(std::int32_t g, int semaine) {
-    return W::PlaceAbsenceDePlaceGrille(g, semaine);
+    return WA::PlaceAbsenceDePlaceGrille(g, semaine);
   }
   std::uint32_t AbsenceDe(std::uint32_t prof, std::uint32_t motif, std::int32_t debut,
                           std::int32_t fin, std::int32_t decision = 0, std::uint32_t matiere = 0) {

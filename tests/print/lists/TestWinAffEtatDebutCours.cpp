@@ -99,15 +99,15 @@ TEST_F(EtatDebutCours, AnAbsentTeacherStartsAtTheFirstPlaceOfHisCourseWhereHeIsP
     SCOPED_TRACE(k.debut);
     SupprimerAbsences();
     if (k.debut >= 0)
-      Absence(dupont_, W::PlaceAbsenceDePlaceGrille(k.debut, 3),
-              W::PlaceAbsenceDePlaceGrille(k.fin, 3));
+      Absence(dupont_, WA::PlaceAbsenceDePlaceGrille(k.debut, 3),
+              WA::PlaceAbsenceDePlaceGrille(k.fin, 3));
     Calculer();
     EXPECT_EQ(Lignes(), k.lignes);
   }
   // A later course of the day takes over when the first one does not count.
   SupprimerAbsences();
   Cours({dupont_}, 6, 1);
-  Absence(dupont_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(4, 3));
+  Absence(dupont_, WA::PlaceAbsenceDePlaceGrille(2, 3), WA::PlaceAbsenceDePlaceGrille(4, 3));
   Calculer();
   EXPECT_EQ(Lignes(), (V{"H 6 1 professeur", "P Dupont 6 []"}));
 }
@@ -115,7 +115,7 @@ TEST_F(EtatDebutCours, AnAbsentTeacherStartsAtTheFirstPlaceOfHisCourseWhereHeIsP
 TEST_F(EtatDebutCours, ACoTaughtCourseCountsForThePresentTeacherOnlyWhileItIsHeld) {
   Cours({dupont_, martin_}, 2, 1, true);
   Cours({dupont_}, 6, 1);
-  const std::int32_t p = W::PlaceAbsenceDePlaceGrille(2, 3);
+  const std::int32_t p = WA::PlaceAbsenceDePlaceGrille(2, 3);
   struct Cas {
     std::int32_t decision;  // of Martin's absence
     V lignes;
@@ -135,7 +135,7 @@ TEST_F(EtatDebutCours,
   const std::uint32_t a1 = Salle("A1"), b2 = Salle("B2");
   const std::uint32_t deMartin = Cours({martin_}, 1, 1);
   Dans(deMartin, a1);
-  Absence(martin_, W::PlaceAbsenceDePlaceGrille(1, 3), W::PlaceAbsenceDePlaceGrille(1, 3),
+  Absence(martin_, WA::PlaceAbsenceDePlaceGrille(1, 3), WA::PlaceAbsenceDePlaceGrille(1, 3),
           static_cast<std::int32_t>(durand_));
   struct Cas {
     std::int32_t propre;  // Durand's own course's slot
@@ -180,9 +180,9 @@ TEST_F(EtatDebutCours, ByRoomEqualRoomsKeepTheVisitOrderAndATeacherWithoutRoomCo
   EXPECT_EQ(Lignes(), (V{"H 2 2 professeurs", "P Martin 2 [B1]", "P Dupont 2 [B1]"}));
   Traces::ViderListe(selection);
   SupprimerAbsences();
-  Absence(dupont_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(2, 3));
-  Absence(martin_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(2, 3));
-  Absence(durand_, W::PlaceAbsenceDePlaceGrille(2, 3), W::PlaceAbsenceDePlaceGrille(2, 3));
+  Absence(dupont_, WA::PlaceAbsenceDePlaceGrille(2, 3), WA::PlaceAbsenceDePlaceGrille(2, 3));
+  Absence(martin_, WA::PlaceAbsenceDePlaceGrille(2, 3), WA::PlaceAbsenceDePlaceGrille(2, 3));
+  Absence(durand_, WA::PlaceAbsenceDePlaceGrille(2, 3), WA::PlaceAbsenceDePlaceGrille(2, 3));
   Dans(Cours({dupont_}, 5, 1), b1);
   const std::uint32_t m = Cours({martin_}, 5, 1);
   Dans(m, b1);

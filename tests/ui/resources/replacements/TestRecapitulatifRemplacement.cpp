@@ -33,8 +33,8 @@ class RecapitulatifRemplacements : public Absen {
   void SetUp() override {
     Absen::SetUp();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
   }
   void TearDown() override {
     RecapR::DetruireRecapitulatif();
@@ -143,8 +143,8 @@ const CasPieces CasDesPieces[] = {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2);
        t.Absence(t.Dupont(), 0, 2 * S - 1, t.Martin());
-       W::DateDebutAbsences = LundiDeRentree() + 7;
-       W::DateFinAbsences = LundiDeRentree() + 8;
+       WA::DateDebutAbsences = LundiDeRentree() + 7;
+       WA::DateFinAbsences = LundiDeRentree() + 8;
      },
      {{S + Ppj, S + Ppj + 1}}},
     {"an absence without substitute or replaced by another teacher is not his",
@@ -321,11 +321,11 @@ TEST_F(RecapitulatifRemplacements, InConsultationThePeriodStaysAroundToday) {
   EXPECT_EQ(debut, premier + 7 * 6);
   EXPECT_EQ(fin, premier + 7 * 7 + 6);
   // A start picked the week before is ignored; one within is kept.
-  W::DateDebutAbsences = W::DateFinAbsences = mercredi;
+  WA::DateDebutAbsences = WA::DateFinAbsences = mercredi;
   EXPECT_FALSE(WinAffAbsence::FixerDateDebutAbsences(mercredi - 7));
-  EXPECT_EQ(W::DateDebutAbsences, mercredi);
+  EXPECT_EQ(WA::DateDebutAbsences, mercredi);
   EXPECT_TRUE(WinAffAbsence::FixerDateFinAbsences(mercredi + 7));
-  EXPECT_EQ(W::DateFinAbsences, mercredi + 7);
+  EXPECT_EQ(WA::DateFinAbsences, mercredi + 7);
   // The whole year's item is the weeks shown.
   const auto elements = WinAffAbsence::ElementsPeriode();
   EXPECT_EQ(elements.size(), 1u);
