@@ -1,5 +1,6 @@
 #include "print/framework/ListeModulesPages.h"
 
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUt2.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesPages() {
       {"WinPrLSp", WinPrLSp::Initialiser, WinPrLSp::Initialiser},
       {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
+      {"ParametresPlannings", ParametresPlannings::Initialiser, ParametresPlannings::Initialiser},
   };
 }
 
