@@ -76,4 +76,30 @@ struct TOrigine {
 };
 TOrigine PlacerBlocJour(std::int32_t k, const TMiseEnPage& m);
 
+// ---------------------------------------------------------------------------
+// The run
+
+// A resource printed: its kind (WinPrUtl's genres) and its record.
+struct TRessourceImprimee {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+};
+
+// The geometry of the run in progress, and the pages it ended.
+inline TMiseEnPage MiseEnPage;
+inline std::int32_t PagesImprimees = 0;
+// An overlap group of more courses than this is drawn as one box.
+inline constexpr std::uint32_t SeuilDebordement = 15;
+
+// The plannings of the kind of the planning settings in use, on the
+// destination the window chose: nothing to print, or a last place before
+// the first, says so and draws nothing; otherwise the run under its wait
+// window.
+void ImprimerPlannings();
+// The run itself (what the wait window runs): every ticked day, one a page
+// or all on one page.
+void ExecuterImpression();
+
+void Initialiser();
+
 }  // namespace zem::WinPrPla
