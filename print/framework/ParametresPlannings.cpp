@@ -196,6 +196,34 @@ void CocherJourAffiche(int indexJourAffiche) {
   }
 }
 
+TGrillesFeuille DisposerJoursSurUnePage(std::int32_t d, bool GrilleUnique, bool Portrait) {
+  if (d < 1 || d > 7) return {};
+  if (GrilleUnique || d <= 3) return Portrait ? TGrillesFeuille{1, d} : TGrillesFeuille{d, 1};
+  // Two rows (or columns) of grids, the longer along the sheet's long side.
+  const std::int32_t longues = d == 4 ? 2 : d == 7 ? 4 : 3;
+  return Portrait ? TGrillesFeuille{2, longues} : TGrillesFeuille{longues, 2};
+}
+
+TGrillesFeuille DisposerGrillesParPage(std::int32_t n, bool HeuresEnAbscisse) {
+  return HeuresEnAbscisse ? TGrillesFeuille{n, 1} : TGrillesFeuille{1, n};
+}
+
+std::int32_t LimiterMarge(std::int32_t v, std::int32_t opposee, std::int32_t etendue) {
+  const std::int32_t limite = 2 * etendue / 3;
+  if (limite < v + opposee) v = limite - opposee;
+  return std::max(v, 0);
+}
+
+std::int32_t BornerGrillesParPage(std::int32_t n, std::int32_t largeurTitres, std::int32_t etendue) {
+  if (largeurTitres > 0) n = std::min(n, etendue / largeurTitres / 2);
+  return std::max(n, 1);
+}
+
+std::int32_t BornerLargeurTitres(std::int32_t v, std::int32_t etendue, std::int32_t grilles) {
+  const std::int32_t borne = etendue / (std::max(grilles, 1) * 10);
+  return std::min(v, borne);
+}
+
 void Initialiser() {
   InitialiserParametresPlannings(true);
   Crochets::Declarer("ParametresPlannings::Services", "zem_print_pages", Services,

@@ -131,6 +131,28 @@ bool EcrireParametresPlannings(std::ostream* Flux);
 // day. Kinds with a day checked are left alone.
 void CocherJourAffiche(int indexJourAffiche);
 
+// The rules of the planning window's sheet, worked out without a screen.
+// The grids across and down a sheet that holds d chosen days (1 to 7; any
+// other count, one grid), on one grid or one grid a day, on a portrait or
+// landscape sheet.
+struct TGrillesFeuille {
+  std::int32_t X = 1, Y = 1;
+  friend bool operator==(const TGrillesFeuille&, const TGrillesFeuille&) = default;
+};
+TGrillesFeuille DisposerJoursSurUnePage(std::int32_t d, bool GrilleUnique, bool Portrait);
+// A day a page: n grids along the places.
+TGrillesFeuille DisposerGrillesParPage(std::int32_t n, bool HeuresEnAbscisse);
+// A margin of v mm on a side of `etendue` mm whose opposite margin is
+// `opposee`: both within two thirds of the side, never below 0.
+std::int32_t LimiterMarge(std::int32_t v, std::int32_t opposee, std::int32_t etendue);
+// The grids a page n bounded by the row titles' width (mm) on a side of
+// `etendue` mm: half as many as the titles fit across; no bound for a
+// width of 0, and at least 1.
+std::int32_t BornerGrillesParPage(std::int32_t n, std::int32_t largeurTitres, std::int32_t etendue);
+// The row titles' width (mm) bounded to the side divided among the grids
+// across it, by ten.
+std::int32_t BornerLargeurTitres(std::int32_t v, std::int32_t etendue, std::int32_t grilles);
+
 // What the planning print asks of the planning display.
 struct TServices {
   // The index of the day its list of days shows (0 the first worked day).

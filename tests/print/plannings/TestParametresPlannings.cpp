@@ -302,3 +302,61 @@ TEST_F(JoursDeBase, AfterTheDefaultsTheDefaultDayChangesNothing) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(FeuillePlanning, TheGridsOfASheetHoldingTheChosenDays) {
+  struct CasFeuille {
+    std::int32_t Jours;
+    P::TGrillesFeuille UniquePaysage, UniquePortrait, ParJourPaysage, ParJourPortrait;
+  };
+  const CasFeuille cas[] = {
+      {1, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, {2, {2, 1}, {1, 2}, {2, 1}, {1, 2}},
+      {3, {3, 1}, {1, 3}, {3, 1}, {1, 3}}, {4, {4, 1}, {1, 4}, {2, 2}, {2, 2}},
+      {5, {5, 1}, {1, 5}, {3, 2}, {2, 3}}, {6, {6, 1}, {1, 6}, {3, 2}, {2, 3}},
+      {7, {7, 1}, {1, 7}, {4, 2}, {2, 4}}, {0, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+      {8, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+  };
+  for (const CasFeuille& c : cas) {
+    EXPECT_EQ(P::DisposerJoursSurUnePage(c.Jours, true, false), c.UniquePaysage) << c.Jours;
+    EXPECT_EQ(P::DisposerJoursSurUnePage(c.Jours, true, true), c.UniquePortrait) << c.Jours;
+    EXPECT_EQ(P::DisposerJoursSurUnePage(c.Jours, false, false), c.ParJourPaysage) << c.Jours;
+    EXPECT_EQ(P::DisposerJoursSurUnePage(c.Jours, false, true), c.ParJourPortrait) << c.Jours;
+  }
+  // A day a page: the grids along the places.
+  EXPECT_EQ(P::DisposerGrillesParPage(3, true), (P::TGrillesFeuille{3, 1}));
+  EXPECT_EQ(P::DisposerGrillesParPage(3, false), (P::TGrillesFeuille{1, 3}));
+}
+
+TEST(FeuillePlanning, MarginsGridsAPageAndRowTitlesAreBounded) {
+  struct CasMarge {
+    std::int32_t V, Opposee, Etendue, Attendue;
+  };
+  const CasMarge marges[] = {
+      // Landscape, 210 mm down: a limit of 140.
+      {99, 99, 210, 41}, {99, 41, 210, 99}, {10, 10, 210, 10},
+      // Portrait, 297 mm down: a limit of 198.
+      {99, 99, 297, 99},
+      // The opposite margin already past the limit: 0, never negative.
+      {20, 150, 210, 0},
+  };
+  for (const CasMarge& c : marges)
+    EXPECT_EQ(P::LimiterMarge(c.V, c.Opposee, c.Etendue), c.Attendue) << c.V << " " << c.Opposee;
+  struct CasGrilles {
+    std::int32_t N, Largeur, Etendue, Attendu;
+  };
+  const CasGrilles grilles[] = {
+      {6, 20, 297, 6}, {6, 30, 297, 4},
+      // No bound from row titles of no width; at least one grid.
+      {6, 0, 297, 6}, {6, 200, 297, 1},
+  };
+  for (const CasGrilles& c : grilles)
+    EXPECT_EQ(P::BornerGrillesParPage(c.N, c.Largeur, c.Etendue), c.Attendu) << c.Largeur;
+  // 5,0 cm with two grids across a portrait A4 sheet: 1,0 cm.
+  EXPECT_EQ(P::BornerLargeurTitres(50, 210, 2), 10);
+  EXPECT_EQ(P::BornerLargeurTitres(8, 210, 2), 8);
+}
+
+}  // namespace
+}  // namespace zem::tests
