@@ -598,6 +598,7 @@ std::vector<TRessourceImprimee> RessourcesAImprimer() {
 void ExecuterImpression() {
   const TypeParametresPlannings& s = S();
   const std::size_t k = Slot();
+  PagesImprimees = 0;
   TRun r;
   TGarde<TRun*> garde(run, &r);
   r.Ressources = RessourcesAImprimer();
