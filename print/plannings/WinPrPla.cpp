@@ -227,39 +227,6 @@ constexpr TChampsContenus ChampsSalles{
     &T::SansMatieresSalle, &T::SansPonderationsSalle, &T::SansAlternancesSalle, &T::SansSitesSalle,
     &T::SansLibelleCoursSalle, &T::SansClassesSalle};
 
-// What the course boxes write for a kind of resource, from the slot.
-Z::TContenusBlocs ContenusDuGenre(std::uint8_t genre) {
-  const TypeParametresPlannings& s = S();
-  const std::size_t k = Slot();
-  const TChampsContenus& f = genre == U::GenreProfesseur ? ChampsProfesseurs
-                             : genre == U::GenreSalle    ? ChampsSalles
-                                                         : ChampsClasses;
-  const auto cache = [&](TChamp c) { return c != nullptr && (s.*c)[k] != 0; };
-  Z::TContenusBlocs c;
-  c.SansProfesseurs = cache(f.Professeurs);
-  c.SansClasses = cache(f.Classes);
-  c.SansGroupes = cache(f.Groupes);
-  c.SansSalles = cache(f.Salles);
-  c.SansMatieres = cache(f.Matieres);
-  c.SansPonderations = cache(f.Ponderations);
-  c.SansAlternances = cache(f.Alternances);
-  c.SansSites = cache(f.Sites);
-  c.SansLibellesCours = cache(f.Libelles);
-  const bool precision = !cache(f.Precision);
-  c.GroupesPrecises = precision && s.GroupePrecise[k] != 0;
-  c.PartiesSeules = precision && s.UniquementParties[k] != 0;
-  c.NomsCompletsParties = s.SansNomCompletParties[k] == 0;
-  // Everything hidden, or everything but the subject, by the kind's own
-  // fields.
-  bool autres = true;
-  for (TChamp champ : {f.Professeurs, f.Classes, f.Groupes, f.Salles, f.Ponderations,
-                       f.Alternances, f.Sites, f.Libelles})
-    autres = autres && (champ == nullptr || cache(champ));
-  c.BlocsVides = autres && c.SansMatieres;
-  c.MatiereSeule = autres && !c.SansMatieres;
-  return c;
-}
-
 // The courses' planning shows its rows with all but the subject hidden,
 // or nothing at all.
 Z::TContenusBlocs ContenusPlanningCours() {
@@ -594,6 +561,38 @@ std::vector<TRessourceImprimee> RessourcesAImprimer() {
 }
 
 }  // namespace
+
+Z::TContenusBlocs ContenusDuGenre(std::uint8_t genre) {
+  const TypeParametresPlannings& s = S();
+  const std::size_t k = Slot();
+  const TChampsContenus& f = genre == U::GenreProfesseur ? ChampsProfesseurs
+                             : genre == U::GenreSalle    ? ChampsSalles
+                                                         : ChampsClasses;
+  const auto cache = [&](TChamp c) { return c != nullptr && (s.*c)[k] != 0; };
+  Z::TContenusBlocs c;
+  c.SansProfesseurs = cache(f.Professeurs);
+  c.SansClasses = cache(f.Classes);
+  c.SansGroupes = cache(f.Groupes);
+  c.SansSalles = cache(f.Salles);
+  c.SansMatieres = cache(f.Matieres);
+  c.SansPonderations = cache(f.Ponderations);
+  c.SansAlternances = cache(f.Alternances);
+  c.SansSites = cache(f.Sites);
+  c.SansLibellesCours = cache(f.Libelles);
+  const bool precision = !cache(f.Precision);
+  c.GroupesPrecises = precision && s.GroupePrecise[k] != 0;
+  c.PartiesSeules = precision && s.UniquementParties[k] != 0;
+  c.NomsCompletsParties = s.SansNomCompletParties[k] == 0;
+  // Everything hidden, or everything but the subject, by the kind's own
+  // fields.
+  bool autres = true;
+  for (TChamp champ : {f.Professeurs, f.Classes, f.Groupes, f.Salles, f.Ponderations,
+                       f.Alternances, f.Sites, f.Libelles})
+    autres = autres && (champ == nullptr || cache(champ));
+  c.BlocsVides = autres && c.SansMatieres;
+  c.MatiereSeule = autres && !c.SansMatieres;
+  return c;
+}
 
 void ExecuterImpression() {
   const TypeParametresPlannings& s = S();

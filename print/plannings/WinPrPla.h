@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "print/framework/WinPrZem.h"
+
 namespace zem::WinPrPla {
 
 // What the geometry is worked out from: the page and its margins in
@@ -90,6 +92,13 @@ inline TMiseEnPage MiseEnPage;
 inline std::int32_t PagesImprimees = 0;
 // An overlap group of more courses than this is drawn as one box.
 inline constexpr std::uint32_t SeuilDebordement = 15;
+
+// What the course boxes write for a resource of that kind (WinPrUtl's
+// genres), from the slot of the planning settings in use: each content its
+// kind's field hides, the group named unless the kind hides the classes
+// (for classes, the groups and parts), every content hidden, or all but the
+// subject.
+WinPrZem::TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
 
 // The plannings of the kind of the planning settings in use, on the
 // destination the window chose: nothing to print, or a last place before

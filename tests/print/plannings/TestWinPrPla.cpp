@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "print/framework/ParametresPlannings.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/plannings/WinPrPla.h"
 
 namespace zem::tests {
@@ -206,6 +209,85 @@ TEST(MiseEnPagePlanning, DayBlocksGoRowByRowAcrossAndColumnByColumnDown) {
   m.Etat = 0;
   const std::vector<Dessin::TOrigine> bas = {{0, 0}, {0, 70}, {100, 0}, {100, 70}, {200, 0}};
   for (std::int32_t k = 0; k < 5; ++k) EXPECT_EQ(Dessin::PlacerBlocJour(k, m), bas[k]) << k;
+}
+
+TEST(ContenusPlanning, WhatTheBoxesWriteFollowsTheKindsFields) {
+  namespace PP = ParametresPlannings;
+  namespace PU = WinPrUtl;
+  using TP = TypeParametresPlannings;
+  using F = TOctetsPlannings TP::*;
+  using C = WinPrZem::TContenusBlocs;
+  struct CasContenu {
+    const char* Nom;
+    std::uint8_t Slot, Genre;
+    std::vector<F> Caches;  // set to 1 in the slot
+    std::vector<bool C::*> Vrais;  // the options that come out true
+  };
+  const std::vector<bool C::*> rien;
+  const std::vector<CasContenu> cas = {
+      {"teachers, defaults", 0, PU::GenreProfesseur, {}, {}},
+      {"teachers, group named", 0, PU::GenreProfesseur, {&TP::GroupePrecise}, {&C::GroupesPrecises}},
+      {"teachers, classes hidden drop the group",
+       0,
+       PU::GenreProfesseur,
+       {&TP::GroupePrecise, &TP::UniquementParties, &TP::SansClassesProf},
+       {&C::SansClasses, &C::SansGroupes}},
+      {"teachers, everything hidden",
+       0,
+       PU::GenreProfesseur,
+       {&TP::SansClassesProf, &TP::SansSallesProf, &TP::SansMatieresProf, &TP::SansPonderationsProf,
+        &TP::SansAlternancesProf, &TP::SansSitesProf, &TP::SansLibelleCoursProf},
+       {&C::SansClasses, &C::SansGroupes, &C::SansSalles, &C::SansMatieres, &C::SansPonderations,
+        &C::SansAlternances, &C::SansSites, &C::SansLibellesCours, &C::BlocsVides}},
+      {"teachers, the subject only",
+       0,
+       PU::GenreProfesseur,
+       {&TP::SansClassesProf, &TP::SansSallesProf, &TP::SansPonderationsProf,
+        &TP::SansAlternancesProf, &TP::SansSitesProf, &TP::SansLibelleCoursProf},
+       {&C::SansClasses, &C::SansGroupes, &C::SansSalles, &C::SansPonderations,
+        &C::SansAlternances, &C::SansSites, &C::SansLibellesCours, &C::MatiereSeule}},
+      // The classes' kind names its groups by default.
+      {"classes, defaults", 1, PU::GenreClasse, {}, {&C::GroupesPrecises}},
+      {"classes, only parts", 1, PU::GenreClasse, {&TP::UniquementParties},
+       {&C::GroupesPrecises, &C::PartiesSeules}},
+      {"classes, groups and parts hidden",
+       1,
+       PU::GenreClasse,
+       {&TP::UniquementParties, &TP::SansGroupesOuPartiesClasse},
+       {&C::SansGroupes}},
+      {"rooms, teachers and classes hidden",
+       2,
+       PU::GenreSalle,
+       {&TP::SansProfsSalle, &TP::SansClassesSalle, &TP::GroupePrecise},
+       {&C::SansProfesseurs, &C::SansClasses, &C::SansGroupes}},
+      {"parts printed with their class's full name",
+       1,
+       PU::GenrePartie,
+       {},
+       {&C::GroupesPrecises}},
+  };
+  const std::vector<bool C::*> toutes = {
+      &C::SansProfesseurs, &C::SansClasses,     &C::SansGroupes,       &C::SansSalles,
+      &C::SansMatieres,    &C::SansPonderations, &C::SansAlternances,  &C::SansSites,
+      &C::SansLibellesCours, &C::BlocsVides,    &C::MatiereSeule,      &C::NomsCompletsParties,
+      &C::GroupesPrecises, &C::PartiesSeules};
+  for (const CasContenu& c : cas) {
+    PP::InitialiserParametresPlannings(false);
+    PP::GenrePlanning = c.Slot;
+    for (F f : c.Caches) (PP::Parametres.*f)[c.Slot] = 1;
+    const C obtenu = Dessin::ContenusDuGenre(c.Genre);
+    for (bool C::*o : toutes) {
+      const bool attendu = std::find(c.Vrais.begin(), c.Vrais.end(), o) != c.Vrais.end();
+      EXPECT_EQ(obtenu.*o, attendu) << c.Nom << " option " << (&o - &toutes[0]);
+    }
+  }
+  // Parts by their full name when the set says so.
+  PP::InitialiserParametresPlannings(false);
+  PP::GenrePlanning = 1;
+  PP::Parametres.SansNomCompletParties[1] = 0;
+  EXPECT_TRUE(Dessin::ContenusDuGenre(PU::GenrePartie).NomsCompletsParties);
+  PP::InitialiserParametresPlannings(true);
+  PP::GenrePlanning = 0;
 }
 
 }  // namespace
