@@ -17,6 +17,7 @@
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
 #include "store/Xi.h"
+#include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -679,6 +680,8 @@ void Installer() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicPlann);
+  // The day checked by default is the one the planning display shows.
+  PP::Services.IndexJourAffiche = [] { return FicAffPlanning::JourPlanning; };
   Installer();
 }
 

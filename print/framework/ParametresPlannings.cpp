@@ -227,7 +227,7 @@ std::int32_t BornerLargeurTitres(std::int32_t v, std::int32_t etendue, std::int3
 void Initialiser() {
   InitialiserParametresPlannings(true);
   Crochets::Declarer("ParametresPlannings::Services", "zem_print_pages", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, IndexJourAffiche)});
+                     {ZEM_CROCHET(TServices, IndexJourAffiche, "FicPlann")});
 }
 
 }  // namespace zem::ParametresPlannings
