@@ -177,7 +177,7 @@ TXeSkinCheckBox* TFicheImprimerPlannings::Case(QWidget* parent, const char* nom,
 
 void TFicheImprimerPlannings::Construire() {
   QWidget* c = Client();
-  SetClientSize(640, 560);
+  SetClientSize(640, 612);
   EtiquetteFicPlann(c, "FicPlannImprimante", 8, 6, 90);
   LabelImprimante1 = new QLabel(c);
   LabelImprimante1->setObjectName(QStringLiteral("LabelImprimante1"));
@@ -338,8 +338,8 @@ void TFicheImprimerPlannings::Construire() {
   BoxNbRessource->OnChange = [](TXebsSkinComboBox& b) {
     ChampFicPlann(&TPla::RessourcesParGrille) = b.ItemIndex() + 1;
   };
-  EtiquetteFicPlann(mise, "FicPlannLargeurTitres", 440, 70, 130);
-  EditTailleNoms = NombreFicPlann(mise, "EditTailleNoms", 570, 68, 199);
+  EtiquetteFicPlann(mise, "FicPlannLargeurTitres", 432, 70, 140);
+  EditTailleNoms = NombreFicPlann(mise, "EditTailleNoms", 573, 68, 199);
   connect(EditTailleNoms, &QSpinBox::editingFinished, this, [this] {
     // The titles of the grids across the sheet share its width.
     const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
@@ -394,7 +394,7 @@ void TFicheImprimerPlannings::Construire() {
   TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
                                            &TPla::TailleNoms, &TPla::TailleNomsMin, false);
 
-  auto* options = GroupeFicPlann(c, "GroupBoxOptions", "FicPlannOptions", 5, 430, 630, 90);
+  auto* options = GroupeFicPlann(c, "GroupBoxOptions", "FicPlannOptions", 5, 430, 630, 112);
   DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
                        10, 18, 140);
   NumeroDePage = Case(options, "NumeroDePage", "FicPlannNumeroPage", "", &TPla::NumeroPage, false,
@@ -417,40 +417,40 @@ void TFicheImprimerPlannings::Construire() {
       ChampFicPlann(&TPla::FondCouleur) = FondCouleurSur->Checked();
     };
   auto* horaires = new QWidget(options);
-  horaires->setGeometry(10, 62, 460, 22);
+  horaires->setGeometry(10, 62, 470, 22);
   HoraireDetaille1 = RadioFicPlann(horaires, "HoraireDetaille1", "FicPlannHoraireGrille", 0, 0, 150);
-  HoraireDetaille2 = RadioFicPlann(horaires, "HoraireDetaille2", "FicPlannHoraireCours", 150, 0, 150);
-  HoraireDetaille3 = RadioFicPlann(horaires, "HoraireDetaille3", "FicPlannHoraireSequences", 300, 0, 160);
+  HoraireDetaille2 = RadioFicPlann(horaires, "HoraireDetaille2", "FicPlannHoraireCours", 150, 0, 160);
+  HoraireDetaille3 = RadioFicPlann(horaires, "HoraireDetaille3", "FicPlannHoraireSequences", 312, 0, 158);
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
     r->OnClick = [this](TXeCustomCBRB&) {
       ChampFicPlann(&TPla::HoraireSurGrille) = HoraireDetaille1->Checked();
       ChampFicPlann(&TPla::HoraireDansCours) = HoraireDetaille2->Checked();
     };
   auto* priorite = new QWidget(options);
-  priorite->setGeometry(470, 62, 150, 22);
-  LaVitesse = RadioFicPlann(priorite, "LaVitesse", "FicPlannVitesse", 0, 0, 70);
-  LaQualite = RadioFicPlann(priorite, "LaQualite", "FicPlannQualite", 75, 0, 75);
+  priorite->setGeometry(10, 84, 300, 22);
+  LaVitesse = RadioFicPlann(priorite, "LaVitesse", "FicPlannVitesse", 0, 0, 100);
+  LaQualite = RadioFicPlann(priorite, "LaQualite", "FicPlannQualite", 150, 0, 100);
   LaVitesse->OnClick = LaQualite->OnClick = [this](TXeCustomCBRB&) {
     ChampFicPlann(&TPla::PrioriteVitesse) = LaVitesse->Checked();
   };
 
-  EtiquetteFicPlann(c, "FicPlannTitre", 8, 500, 150);
+  EtiquetteFicPlann(c, "FicPlannTitre", 8, 550, 150);
   TitreDePage = new TXebsSkinEdit(c);
   TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
-  TitreDePage->setGeometry(160, 498, 180, 22);
+  TitreDePage->setGeometry(160, 548, 180, 22);
   TitreDePage->SetMaxLength(100);
   connect(TitreDePage, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::Commentaire).Assigner(TitreDePage->Text().substr(0, 255)); });
-  EtiquetteFicPlann(c, "FicPlannPied", 350, 500, 100);
+  EtiquetteFicPlann(c, "FicPlannPied", 350, 550, 100);
   PieddePage1 = new TXebsSkinEdit(c);
   PieddePage1->setObjectName(QStringLiteral("PieddePage1"));
-  PieddePage1->setGeometry(450, 498, 180, 22);
+  PieddePage1->setGeometry(450, 548, 180, 22);
   connect(PieddePage1, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::PiedDePage).Assigner(PieddePage1->Text().substr(0, 255)); });
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
-  boutons->setGeometry(180, 528, 450, 26);
+  boutons->setGeometry(180, 580, 450, 26);
   CancelBtn = BoutonFicPlann(boutons, "CancelBtn", "FicPlannFermer", mrCancel, 0);
   BtnPrevoir = BoutonFicPlann(boutons, "BtnPrevoir", "FicPlannApercu", mrYes, 115);
   BtnImprimerPlanning = BoutonFicPlann(boutons, "BtnImprimerPlanning", "FicPlannImprimer", mrOk, 230);
@@ -464,7 +464,7 @@ void TFicheImprimerPlannings::FormCreate() {
   const std::size_t k = SlotFicPlann();
   const char* titres[] = {"FicPlannPlanningProfesseurs", "FicPlannPlanningClasses",
                           "FicPlannPlanningSalles", "FicPlannPlanningCours"};
-  setWindowTitle(VersQString(TexteFicPlann(titres[k])));
+  SetCaption(TexteFicPlann(titres[k]));
   ContenuProfesseurs->setVisible(k == 0);
   ContenuClasses->setVisible(k == 1);
   ContenuSalles->setVisible(k == 2);
