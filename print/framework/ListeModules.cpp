@@ -7,6 +7,7 @@
 #include "print/framework/PatieImpFenetre.h"
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicParamImpZEM.h"
+#include "print/framework/FicPlann.h"
 #include "print/framework/FicPrPre.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
@@ -30,6 +31,7 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
            {"LignesImpression", LignesImpression::Initialiser, nullptr},
            {"FicParamImpZEM", FicParamImpZEM::Initialiser, nullptr},
+           {"FicPlann", FicPlann::Initialiser, nullptr},
        }});
 }
 

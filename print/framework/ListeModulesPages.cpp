@@ -1,5 +1,6 @@
 #include "print/framework/ListeModulesPages.h"
 
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUt2.h"
@@ -11,14 +12,15 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings (zero-filled until the first print gives them their
-  // defaults).
+  // timetable settings and the planning settings (zero-filled until the
+  // first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
       {"WinPrLSp", WinPrLSp::Initialiser, WinPrLSp::Initialiser},
       {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
+      {"ParametresPlannings", ParametresPlannings::Initialiser, ParametresPlannings::Initialiser},
   };
 }
 

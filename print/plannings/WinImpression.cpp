@@ -17,6 +17,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -167,17 +168,21 @@ struct TLigneProcedure {
 
 const TLigneProcedure LignesProcedures[] = {
     {"ZEM", "PROF", "ZEM", &ImprimerEmploisDuTemps, 11},
+    {"ZEM", "PROF", "PLANNING", &ImprimerPlannings, 11},
     {"ZEM", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
     {"ZEM", "ELEVE", "ZEM", &ImprimerEmploisDuTemps, 13},
     {"ZEM", "ELEVE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"ZEM", "CLA", "ZEM", &ImprimerEmploisDuTemps, 13},
+    {"ZEM", "CLA", "PLANNING", &ImprimerPlannings, 13},
     {"ZEM", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"ZEM", "GROUPE", "ZEM", &ImprimerEmploisDuTemps, 12},
     {"ZEM", "GROUPE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 12},
     {"ZEM", "SALLE", "INDISPO", &ImprimerEmploisDuTemps, 14},
     {"ZEM", "SALLE", "ZEM", &ImprimerEmploisDuTemps, 14},
     {"ZEM", "SALLE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 14},
+    {"ZEM", "SALLE", "PLANNING", &ImprimerPlannings, 14},
     {"ZEM", "COURS", "ZEM", &ImprimerEmploisDuTemps, 23},
+    {"ZEM", "COURS", "PLANNING", &ImprimerPlannings, 23},
     {"ABS", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
     {"ABS", "CLA", "PLANNING", &ImprimerPlanningsAbsences, 57},
     {"ABS", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
@@ -187,7 +192,7 @@ const TLigneProcedure LignesProcedures[] = {
 
 constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
-                                               &ImprimerPlanningsAbsences};
+                                               &ImprimerPlanningsAbsences, &ImprimerPlannings};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
 TFenetres& FenetresDe(TProcedureImpression p) {
@@ -755,6 +760,31 @@ void ImprimerPlanningsAbsences(std::int32_t tag) {
 }
 
 // ---------------------------------------------------------------------------
+// The plannings
+
+void ImprimerPlannings(std::int32_t tag) {
+  namespace P = ParametresPlannings;
+  // The kind follows the display printed: the courses' planning shows
+  // resources of several kinds, the general planning.
+  switch (tag) {
+    case 11: P::GenrePlanning = 0; break;
+    case 13: P::GenrePlanning = 1; break;
+    case 14: P::GenrePlanning = 2; break;
+    case 23: P::GenrePlanning = 3; break;
+    default: break;
+  }
+  TBoucle b;
+  b.Fenetre = FenetresDe(&ImprimerPlannings).Impression;
+  if (!b.Fenetre) return;
+  // Checked here rather than by the loop, so that the default day is chosen
+  // on settings already corrected, once per request.
+  if (P::ParametresPlanningsIncorrects()) P::InitialiserParametresPlannings(false);
+  // Without the display's word, its first worked day, the one it opens on.
+  P::CocherJourAffiche(P::Services.IndexJourAffiche ? P::Services.IndexJourAffiche() : 0);
+  ExecuterBoucle(b, tag);
+}
+
+// ---------------------------------------------------------------------------
 // The validity tests
 
 namespace {
@@ -871,6 +901,12 @@ void Initialiser() {
   }
   routines[Rang(TBloc::EmploisDuTemps)] = RoutinesEmploisDuTemps();
   routines[Rang(TBloc::TableDesParametres)] = RoutinesTable();
+  routines[Rang(TBloc::Plannings)] = {
+      [](std::istream* f, const TypeVersion& v) {
+        return ParametresPlannings::LireParametresPlannings(f, v);
+      },
+      [](std::ostream* f) { return ParametresPlannings::EcrireParametresPlannings(f); },
+      [](bool z) { ParametresPlannings::InitialiserParametresPlannings(z); }};
   namespace U = WinParametreUtilisateur;
   // A section not read: every block reset, only cleared when the base has
   // no settings file.

@@ -336,6 +336,11 @@ void ImprimerEmploisDuTemps(std::int32_t tag);
 void ImprimerEmploisDuTempsActualises(std::int32_t tag);
 // The print of the plannings of class absences (57).
 void ImprimerPlanningsAbsences(std::int32_t tag);
+// The print of the plannings of teachers (11), classes (13), rooms (14) and
+// of the courses' planning (23): the planning settings checked (given their
+// defaults when out of bounds), the day the planning display shows checked
+// for the kinds with no day, then the planning window's loop.
+void ImprimerPlannings(std::int32_t tag);
 
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,10 +14,13 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/plannings/WinImpression.h"
 #include "store/ModesConsultation.h"
+#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "support/ReponsesScriptees.h"
 
@@ -497,6 +501,85 @@ TEST_F(EmploisDuTemps, TheAbsencePlanningsStartFromSettingsInsideTheirBounds) {
   EXPECT_EQ(j.Executions, 1);
   EXPECT_EQ(j.Tags, (std::vector<std::int32_t>{57, 57}));
   WinImpression::DefinirFenetre(&WinImpression::ImprimerPlanningsAbsences, {});
+}
+
+// ---------------------------------------------------------------------------
+// The plannings
+
+struct ImpressionPlannings : Boucle {
+  ParametresPlannings::TServices services = ParametresPlannings::Services;
+  TypeInfosBase infos = WinPreference::InfosBaseCourante();
+  TypeGeometrieGrille geometrie = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
+  ImpressionPlannings() {
+    TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
+    g.NombreJours = 5;
+    g.PlacesParJour = 10;
+    WinImpression::DefinirFenetre(&WinImpression::ImprimerPlannings, Fenetre());
+  }
+  ~ImpressionPlannings() override {
+    WinPreference::DimensionsGrille(NetBase::BaseCourante, 0) = geometrie;
+    WinImpression::DefinirFenetre(&WinImpression::ImprimerPlannings, {});
+    ParametresPlannings::Services = services;
+    WinPreference::InfosBaseCourante() = infos;
+    ParametresPlannings::InitialiserParametresPlannings(true);
+  }
+};
+
+TEST_F(ImpressionPlannings, EachPlanningDisplayOpensThePlanningWindowWithItsKind) {
+  struct Cas {
+    const char* Cle;
+    std::int32_t Tag;
+    std::uint8_t Genre;
+  };
+  const Cas cas[] = {{"zem.prof.planning", 11, 0},
+                     {"ZEM.CLA.PLANNING", 13, 1},
+                     {"zem.salle.planning", 14, 2},
+                     {"ZEM.COURS.PLANNING", 23, 3}};
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  for (const Cas& c : cas) {
+    const TDefFormImpression* e = d->Entree(c.Cle);
+    ASSERT_NE(e, nullptr) << c.Cle;
+    EXPECT_EQ(e->TagImpression, c.Tag);
+    j = {};
+    script = {mrYes, mrOk};
+    d->OuvrirImpression(c.Cle);
+    EXPECT_EQ(ParametresPlannings::GenrePlanning, c.Genre) << c.Cle;
+    EXPECT_EQ(j.Tags, (std::vector<std::int32_t>{c.Tag, c.Tag})) << c.Cle;
+    EXPECT_EQ(j.Executions, 2) << c.Cle;
+  }
+}
+
+TEST_F(ImpressionPlannings, DamagedSettingsAreResetAndADayIsCheckedBeforeTheWindowOpens) {
+  namespace P = ParametresPlannings;
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  b.PremierJourDeLaSemaine = 2;
+  const std::uint8_t ouvres[7] = {1, 1, 1, 1, 1, 0, 0};
+  std::copy(std::begin(ouvres), std::end(ouvres), b.JoursOuvres);
+  P::Services.IndexJourAffiche = [] { return 2; };
+  // The general planning's grids across a sheet, damaged: everything back
+  // to the defaults, day position 1 of every kind.
+  P::InitialiserParametresPlannings(false);
+  P::Parametres.NombreX[3] = 0;
+  P::Parametres.Commentaire[0].Assigner("Perdu");
+  script = {mrCancel};
+  WinImpression::ImprimerPlannings(11);
+  EXPECT_EQ(P::Parametres.NombreX[3], 1);
+  EXPECT_EQ(P::Parametres.Commentaire[0].vue(), "");
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(P::Parametres.Jour(1, k), 1);
+  // Sound settings kept; a kind whose days were all unchecked gets the
+  // display's day, the others keep theirs.
+  P::Parametres.Commentaire[0].Assigner("Gardé");
+  for (int d = 1; d <= 7; ++d) P::Parametres.Jour(d, 1) = 0;
+  script = {mrCancel};
+  WinImpression::ImprimerPlannings(13);
+  EXPECT_EQ(P::Parametres.Commentaire[0].vue(), "Gardé");
+  for (int d = 1; d <= 7; ++d) {
+    EXPECT_EQ(P::Parametres.Jour(d, 1), d == 3 ? 1 : 0) << d;
+    EXPECT_EQ(P::Parametres.Jour(d, 0), d == 1 ? 1 : 0) << d;
+  }
+  EXPECT_EQ(j.Montrees, 2);
+  EXPECT_EQ(j.Executions, 0);
 }
 
 }  // namespace

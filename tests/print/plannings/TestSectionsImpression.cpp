@@ -12,6 +12,7 @@
 
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/SemaineDeTest.h"
@@ -78,10 +79,22 @@ struct Sections : SemaineDeTest {
     EXPECT_TRUE(WinPParm::EcrireParametresImpression(&o));
     return o.str();
   }
+  // The planning block as its owner writes it, a few values off their
+  // defaults (its length first).
+  static std::string BlocPlannings() {
+    namespace P = ParametresPlannings;
+    P::InitialiserParametresPlannings(false);
+    P::Parametres.RessourcesParGrille[2] = 7;
+    P::Parametres.Commentaire[1].Assigner("Semaine B");
+    P::Parametres.Reserve3608[3] = 5;
+    std::ostringstream o;
+    EXPECT_TRUE(P::EcrireParametresPlannings(&o));
+    return o.str();
+  }
   // Both sections of a file of the current version, made by hand.
   static std::string Fichier() {
     std::string s = BlocEdt();
-    s += Reconnaissables(3676, 2);  // plannings
+    s += BlocPlannings();
     s += Reconnaissables(2680, 3);  // special plannings
     s += Reconnaissables(876, 4);   // special timetables
     s += Reconnaissables(864, 5);   // council plannings
@@ -109,7 +122,7 @@ struct Sections : SemaineDeTest {
   }
 };
 
-const TBloc BlocsApresEdt[] = {TBloc::Plannings,        TBloc::PlanningsSpeciaux,
+const TBloc BlocsApresEdt[] = {TBloc::PlanningsSpeciaux,
                                TBloc::EmploisDuTempsSpeciaux, TBloc::PlanningsConseils,
                                TBloc::PlanningsPoles,   TBloc::PlanningsAbsences,
                                TBloc::EmploisDuTempsActualises,
@@ -133,6 +146,8 @@ TEST_F(Sections, AFileCutAfterTheTimetableBlockGivesEveryLaterBlockItsDefaults) 
   EXPECT_FALSE(W::LireParametresImpression(&i, V(12, 0, 9, 2)));
   EXPECT_FALSE(W::LireParametresPublication(&i, V(12, 0, 9, 2)));
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 2);
+  EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
+  EXPECT_TRUE(ParametresPlannings::Parametres.Commentaire[1].vue().empty());
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -141,7 +156,7 @@ TEST_F(Sections, ABadRecordCountFailsTheTableAndTheLaterBlocks) {
   // Negative, beyond the records present, beyond any file.
   for (std::uint32_t nombre : {0xFFFFFFFFu, 10u, 0x40000000u}) {
     ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
-    std::string f = BlocEdt() + Reconnaissables(3676 + 2680 + 876 + 864, 1);
+    std::string f = BlocEdt() + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
     Ajouter32(f, nombre);
     f += Article(1) + Article(2) + Article(3);
     f += Reconnaissables(3676 + 908 + 3580, 1);
@@ -233,6 +248,8 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
   ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
   ASSERT_TRUE(WinParametreUtilisateur::LireParametresUtilisateur(nullptr));
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 0);
+  EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 0);
+  EXPECT_EQ(ParametresPlannings::Parametres.Police[0].vue(), "");
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -240,9 +257,11 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
 TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
   ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
   WinPParm::InitialiserParametresImpression(true);
+  ParametresPlannings::InitialiserParametresPlannings(true);
   ASSERT_TRUE(WinFichier::Services.ReinitialiserImpressions);
   WinFichier::Services.ReinitialiserImpressions();
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 1);
+  EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
   for (TBloc b : BlocsApresEdt) {
     if (b != TBloc::EmploisDuTempsActualises) {
       EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
@@ -254,7 +273,7 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
 TEST_F(Sections, TheMeetingWishesBlocksAreReadOnlyFromFilesOf11_0_4UpTo12) {
   // A file of 11.0.4: its blocks before 12.0 (the timetable block of 3,576
   // bytes, the older table layout) and the two blocks of wishes.
-  std::string f = BlocEdt().substr(0, 3576) + Reconnaissables(3676 + 2680 + 876 + 864, 1);
+  std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
   Ajouter32(f, 1);
   f += Article(6, 1004);
   f += Reconnaissables(2 * 482, 6);

@@ -129,7 +129,8 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
       const std::map<std::string, TProcedureImpression> procedures = {
           {"ImprimerEmploisDuTemps", &WinImpression::ImprimerEmploisDuTemps},
           {"ImprimerEmploisDuTempsActualises", &WinImpression::ImprimerEmploisDuTempsActualises},
-          {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences}};
+          {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences},
+          {"ImprimerPlannings", &WinImpression::ImprimerPlannings}};
       const auto p = procedures.find(it->second->Forme);
       ASSERT_NE(p, procedures.end()) << cle;
       EXPECT_EQ(e->ProcedureImpression, p->second) << cle;

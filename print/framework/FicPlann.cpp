@@ -1,0 +1,690 @@
+#include "print/framework/FicPlann.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <string>
+
+#include "framework/Traduction.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAffPlanning.h"
+#include "print/framework/FicPParm.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrPla.h"
+#include "store/Xi.h"
+#include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+#include "ui/skin/XebsSkinEdit.h"
+
+namespace zem {
+namespace {
+
+namespace U = WinPrUtl;
+namespace PP = ParametresPlannings;
+using TPla = TypeParametresPlannings;
+
+const Traduction::TTexte TextesFicPlann[] = {
+    {"FicPlannPlanningProfesseurs", "Impression du planning des professeurs"},
+    {"FicPlannPlanningClasses", "Impression du planning des classes"},
+    {"FicPlannPlanningSalles", "Impression du planning des salles"},
+    {"FicPlannPlanningCours", "Impression du planning des cours"},
+    {"FicPlannImprimante", "Imprimante : "},
+    {"FicPlannNbCopies", "Nombre de copies : "},
+    {"FicPlannChoix", "Données à imprimer"},
+    {"FicPlannSelection", "Sélection"},
+    {"FicPlannExtraction", "Extraction"},
+    {"FicPlannTout", "Tout"},
+    {"FicPlannJours", "Jours et heures"},
+    {"FicPlannDe", "De"},
+    {"FicPlannA", "à"},
+    {"FicPlannContenuProfesseurs", "Contenu des cours des professeurs"},
+    {"FicPlannContenuClasses", "Contenu des cours des classes"},
+    {"FicPlannContenuSalles", "Contenu des cours des salles"},
+    {"FicPlannContenuCours", "Contenu des cours"},
+    {"FicPlannClasses", "Classes"},
+    {"FicPlannSalles", "Salles"},
+    {"FicPlannMatieres", "Matières"},
+    {"FicPlannPonderations", "Pondérations"},
+    {"FicPlannAlternances", "Alternances"},
+    {"FicPlannSites", "Sites"},
+    {"FicPlannLibelles", "Libellé du cours"},
+    {"FicPlannGroupePrecise", "Grp. précisé"},
+    {"FicPlannProfesseurs", "Professeurs"},
+    {"FicPlannGroupesParties", "Groupes et parties"},
+    {"FicPlannContenuDesCours", "Imprimer le contenu des cours"},
+    {"FicPlannMiseEnPage", "Mise en page"},
+    {"FicPlannPaysage", "Paysage"},
+    {"FicPlannPortrait", "Portrait"},
+    {"FicPlannHeuresAxe", "Heures en abscisse"},
+    {"FicPlannRessourcesAxe", "Ressources en abscisse"},
+    {"FicPlannJourParPage", "Tous les jours sur une page"},
+    {"FicPlannUnTableau", "Un tableau par jour"},
+    {"FicPlannGrillesParPage", "Grilles par page : "},
+    {"FicPlannRessourcesParGrille", "Ressources par grille : "},
+    {"FicPlannMarges", "Marges (mm) : haut, bas, gauche, droite"},
+    {"FicPlannLargeurTitres", "Largeur des titres (mm) : "},
+    {"FicPlannPolice", "Police"},
+    {"FicPlannTailles", "Taille des cours, minimale ; des noms, minimale"},
+    {"FicPlannOptions", "Options"},
+    {"FicPlannDateEtHeure", "Date et heure"},
+    {"FicPlannNumeroPage", "Numéro de page"},
+    {"FicPlannIndispo", "Indisponibilités"},
+    {"FicPlannPeriodeDansTitre", "Période dans le titre"},
+    {"FicPlannFondCouleur", "Fond en couleur"},
+    {"FicPlannFondGris", "Fond monochrome"},
+    {"FicPlannTexteCouleur", "Texte en couleur"},
+    {"FicPlannSansFond", "Aucune"},
+    {"FicPlannHoraireGrille", "Horaires sur la grille"},
+    {"FicPlannHoraireCours", "Horaires dans les cours"},
+    {"FicPlannHoraireSequences", "Numéros des séquences"},
+    {"FicPlannVitesse", "Vitesse"},
+    {"FicPlannQualite", "Qualité"},
+    {"FicPlannTitre", "Commentaire du titre : "},
+    {"FicPlannPied", "Pied de page : "},
+    {"FicPlannFermer", "Fermer"},
+    {"FicPlannApercu", "Aperçu"},
+    {"FicPlannImprimer", "Imprimer"},
+};
+
+std::string TexteFicPlann(const char* cle) { return Traduction::Traduire(cle); }
+std::size_t SlotFicPlann() { return PP::GenrePlanning % 4; }
+TPla& ReglagesFicPlann() { return PP::Parametres; }
+template <class A>
+auto& ChampFicPlann(A TPla::*c) {
+  return (ReglagesFicPlann().*c)[SlotFicPlann()];
+}
+
+TXeSkinGroupBox* GroupeFicPlann(QWidget* parent, const char* nom, const char* cle, int x, int y, int l,
+                        int h) {
+  auto* g = new TXeSkinGroupBox(parent);
+  g->setObjectName(VersQString(nom));
+  g->SetCaption(" " + TexteFicPlann(cle) + " ");
+  g->setGeometry(x, y, l, h);
+  return g;
+}
+TXeRadioButton* RadioFicPlann(QWidget* parent, const char* nom, const char* cle, int x, int y, int l) {
+  auto* r = new TXeRadioButton(parent);
+  r->setObjectName(VersQString(nom));
+  r->SetCaption(TexteFicPlann(cle));
+  r->setGeometry(x, y, l, 20);
+  return r;
+}
+TXebsSkinComboBox* ListeFicPlann(QWidget* parent, const char* nom, int x, int y, int l) {
+  auto* c = new TXebsSkinComboBox(parent);
+  c->setObjectName(VersQString(nom));
+  c->setGeometry(x, y, l, 22);
+  return c;
+}
+QLabel* EtiquetteFicPlann(QWidget* parent, const char* cle, int x, int y, int l) {
+  auto* e = new QLabel(VersQString(TexteFicPlann(cle)), parent);
+  e->setGeometry(x, y, l, 20);
+  return e;
+}
+TXebsSkinSpinEdit* NombreFicPlann(QWidget* parent, const char* nom, int x, int y, int max) {
+  auto* e = new TXebsSkinSpinEdit(parent);
+  e->setObjectName(VersQString(nom));
+  e->SetMinValue(0);
+  e->SetMaxValue(max);
+  e->setGeometry(x, y, 55, 22);
+  return e;
+}
+TXebsSkinButton* BoutonFicPlann(QWidget* parent, const char* nom, const char* cle, int resultat, int x) {
+  auto* b = new TXebsSkinButton(parent);
+  b->setObjectName(VersQString(nom));
+  b->SetCaption(TexteFicPlann(cle));
+  b->ModalResult = resultat;
+  b->setGeometry(x, 0, 110, 25);
+  return b;
+}
+std::int32_t ValeurSaisieFicPlann(TXebsSkinSpinEdit* e) { return e->value(); }
+
+}  // namespace
+
+TFicheImprimerPlannings::TFicheImprimerPlannings(QWidget* owner)
+    : TXeSkinFormArrondie(owner, "Impression des plannings") {
+  setObjectName(QStringLiteral("FicheImprimerPlannings"));
+  Construire();
+  FormCreate();
+}
+
+TFicheImprimerPlannings::~TFicheImprimerPlannings() = default;
+
+TXeSkinCheckBox* TFicheImprimerPlannings::Case(QWidget* parent, const char* nom, const char* cle,
+                                               const char* legende,
+                                               TOctetsPlannings TPla::*champ, bool inverse, int x,
+                                               int y, int l) {
+  auto* c = new TXeSkinCheckBox(parent);
+  c->setObjectName(VersQString(nom));
+  c->SetCaption(cle ? TexteFicPlann(cle) : std::string(legende));
+  c->setGeometry(x, y, l, 20);
+  if (champ) {
+    liaisons_.push_back({c, champ, inverse});
+    c->OnClick = [champ, inverse](TXeCustomCBRB& s) {
+      ChampFicPlann(champ) = (s.Checked() != inverse) ? 1 : 0;
+    };
+  }
+  return c;
+}
+
+void TFicheImprimerPlannings::Construire() {
+  QWidget* c = Client();
+  SetClientSize(640, 612);
+  EtiquetteFicPlann(c, "FicPlannImprimante", 8, 6, 90);
+  LabelImprimante1 = new QLabel(c);
+  LabelImprimante1->setObjectName(QStringLiteral("LabelImprimante1"));
+  LabelImprimante1->setGeometry(100, 6, 300, 20);
+  EtiquetteFicPlann(c, "FicPlannNbCopies", 420, 6, 130);
+  ComboBoxNumCopies = ListeFicPlann(c, "ComboBoxNumCopies", 560, 4, 60);
+  ComboBoxNumCopies->OnChange = [](TXebsSkinComboBox& b) {
+    U::NombreCopies = std::max(1, b.ItemIndex() + 1);
+    ZemPrinter().SetCopies(U::NombreCopies);
+  };
+
+  GroupBoxChoix = GroupeFicPlann(c, "GroupBoxChoix", "FicPlannChoix", 5, 30, 630, 45);
+  RadioBtnSelection = RadioFicPlann(GroupBoxChoix, "RadioBtnSelection", "FicPlannSelection", 12, 18, 190);
+  RadioBtnExtraction =
+      RadioFicPlann(GroupBoxChoix, "RadioBtnExtraction", "FicPlannExtraction", 215, 18, 190);
+  RadioBtnTotalite = RadioFicPlann(GroupBoxChoix, "RadioBtnTotalite", "FicPlannTout", 420, 18, 190);
+  const auto choix = [this](std::uint8_t v) {
+    return [this, v](TXeCustomCBRB&) {
+      U::ChoixRessourcesImprimees = v;
+      ChampFicPlann(&TPla::ChoixDonnees) = v;
+      ActualiserBoutonsImpression();
+    };
+  };
+  RadioBtnSelection->OnClick = choix(U::ChoixSelection);
+  RadioBtnExtraction->OnClick = choix(U::ChoixExtraction);
+  RadioBtnTotalite->OnClick = choix(U::ChoixTout);
+
+  GroupBoxJours = GroupeFicPlann(c, "GroupBoxJours", "FicPlannJours", 5, 80, 630, 70);
+  TXeSkinCheckBox** jours[] = {&LundiPlanning, &MardiPlanning,   &MercrediPlanning,
+                               &JeudiPlanning, &VendrediPlanning, &SamediPlanning,
+                               &DimanchePlanning};
+  const char* noms[] = {"LundiPlanning",    "MardiPlanning",  "MercrediPlanning", "JeudiPlanning",
+                        "VendrediPlanning", "SamediPlanning", "DimanchePlanning"};
+  for (int d = 1; d <= 7; ++d) {
+    TXeSkinCheckBox* j =
+        Case(GroupBoxJours, noms[d - 1], nullptr, "", nullptr, false, 10 + (d - 1) * 88, 18, 86);
+    *jours[d - 1] = j;
+    j->OnClick = [this, d](TXeCustomCBRB& s) {
+      ReglagesFicPlann().Jour(d, SlotFicPlann()) = s.Checked() ? 1 : 0;
+      Disposer();
+      ActualiserBoutonsImpression();
+    };
+  }
+  EtiquetteFicPlann(GroupBoxJours, "FicPlannDe", 10, 42, 30);
+  DebutHeure = ListeFicPlann(GroupBoxJours, "DebutHeure", 40, 40, 80);
+  EtiquetteFicPlann(GroupBoxJours, "FicPlannA", 130, 42, 20);
+  FinHeure = ListeFicPlann(GroupBoxJours, "FinHeure", 150, 40, 80);
+  DebutHeure->OnChange = [this](TXebsSkinComboBox&) {
+    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
+      FinHeure->SetItemIndex(DebutHeure->ItemIndex());
+      ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
+    }
+    ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
+  };
+  FinHeure->OnChange = [this](TXebsSkinComboBox&) {
+    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
+      DebutHeure->SetItemIndex(FinHeure->ItemIndex());
+      ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
+    }
+    ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
+  };
+
+  // What the courses show, by the kind printed (the boxes say what is
+  // written; the settings hold what is left out).
+  ContenuProfesseurs = GroupeFicPlann(c, "ContenuProfesseurs", "FicPlannContenuProfesseurs", 5, 155, 630, 70);
+  ContenirProfClasse = Case(ContenuProfesseurs, "ContenirProfClasse", "FicPlannClasses", "",
+                            &TPla::SansClassesProf, true, 10, 18, 140);
+  ContenirProfSalle = Case(ContenuProfesseurs, "ContenirProfSalle", "FicPlannSalles", "",
+                           &TPla::SansSallesProf, true, 160, 18, 140);
+  ContenirProfMatiere = Case(ContenuProfesseurs, "ContenirProfMatiere", "FicPlannMatieres", "",
+                             &TPla::SansMatieresProf, true, 310, 18, 140);
+  ContenirProfPond = Case(ContenuProfesseurs, "ContenirProfPond", "FicPlannPonderations", "",
+                          &TPla::SansPonderationsProf, true, 460, 18, 140);
+  ContenirProfAlt = Case(ContenuProfesseurs, "ContenirProfAlt", "FicPlannAlternances", "",
+                         &TPla::SansAlternancesProf, true, 10, 42, 140);
+  ContenirProfSite = Case(ContenuProfesseurs, "ContenirProfSite", "FicPlannSites", "",
+                          &TPla::SansSitesProf, true, 160, 42, 140);
+  ContenirProfLibelleCours = Case(ContenuProfesseurs, "ContenirProfLibelleCours",
+                                  "FicPlannLibelles", "", &TPla::SansLibelleCoursProf, true, 310, 42, 140);
+  ContenirProfesseurGroupe = Case(ContenuProfesseurs, "ContenirProfesseurGroupe",
+                                  "FicPlannGroupePrecise", "", &TPla::GroupePrecise, false, 460, 42, 140);
+  ContenuClasses = GroupeFicPlann(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 70);
+  ContenirClasseProf = Case(ContenuClasses, "ContenirClasseProf", "FicPlannProfesseurs", "",
+                            &TPla::SansProfsClasse, true, 10, 18, 140);
+  ContenirClasseGroupeOuPartie =
+      Case(ContenuClasses, "ContenirClasseGroupeOuPartie", "FicPlannGroupesParties", "",
+           &TPla::SansGroupesOuPartiesClasse, true, 160, 18, 140);
+  ContenirClasseSalle = Case(ContenuClasses, "ContenirClasseSalle", "FicPlannSalles", "",
+                             &TPla::SansSallesClasse, true, 310, 18, 140);
+  ContenirClasseMatiere = Case(ContenuClasses, "ContenirClasseMatiere", "FicPlannMatieres", "",
+                               &TPla::SansMatieresClasse, true, 460, 18, 140);
+  ContenirClassePond = Case(ContenuClasses, "ContenirClassePond", "FicPlannPonderations", "",
+                            &TPla::SansPonderationsClasse, true, 10, 42, 140);
+  ContenirClasseAlt = Case(ContenuClasses, "ContenirClasseAlt", "FicPlannAlternances", "",
+                           &TPla::SansAlternancesClasse, true, 160, 42, 140);
+  ContenirClasseSite = Case(ContenuClasses, "ContenirClasseSite", "FicPlannSites", "",
+                            &TPla::SansSitesClasse, true, 310, 42, 140);
+  ContenirClasseLibelleCours = Case(ContenuClasses, "ContenirClasseLibelleCours",
+                                    "FicPlannLibelles", "", &TPla::SansLibelleCoursClasse, true, 460, 42, 140);
+  ContenuSalles = GroupeFicPlann(c, "ContenuSalles", "FicPlannContenuSalles", 5, 155, 630, 70);
+  ContenirSalleProf = Case(ContenuSalles, "ContenirSalleProf", "FicPlannProfesseurs", "",
+                           &TPla::SansProfsSalle, true, 10, 18, 140);
+  ContenirSalleClasse = Case(ContenuSalles, "ContenirSalleClasse", "FicPlannClasses", "",
+                             &TPla::SansClassesSalle, true, 160, 18, 140);
+  ContenirSalleMatiere = Case(ContenuSalles, "ContenirSalleMatiere", "FicPlannMatieres", "",
+                              &TPla::SansMatieresSalle, true, 310, 18, 140);
+  ContenirSallePond = Case(ContenuSalles, "ContenirSallePond", "FicPlannPonderations", "",
+                           &TPla::SansPonderationsSalle, true, 460, 18, 140);
+  ContenirSalleAlt = Case(ContenuSalles, "ContenirSalleAlt", "FicPlannAlternances", "",
+                          &TPla::SansAlternancesSalle, true, 10, 42, 140);
+  ContenirSalleSite = Case(ContenuSalles, "ContenirSalleSite", "FicPlannSites", "",
+                           &TPla::SansSitesSalle, true, 160, 42, 140);
+  ContenirSalleLibelleCours = Case(ContenuSalles, "ContenirSalleLibelleCours", "FicPlannLibelles",
+                                   "", &TPla::SansLibelleCoursSalle, true, 310, 42, 140);
+  ContenirSalleGroupe = Case(ContenuSalles, "ContenirSalleGroupe", "FicPlannGroupePrecise", "",
+                             &TPla::GroupePrecise, false, 460, 42, 140);
+  ContenuCours = GroupeFicPlann(c, "ContenuCours", "FicPlannContenuCours", 5, 155, 630, 70);
+  BtnContenuDesCours = Case(ContenuCours, "BtnContenuDesCours", "FicPlannContenuDesCours", "",
+                            &TPla::AvecContenuCours, false, 10, 18, 300);
+
+  auto* mise = GroupeFicPlann(c, "GroupBoxMiseEnPage", "FicPlannMiseEnPage", 5, 230, 630, 120);
+  BtnPaysagePlanning = RadioFicPlann(mise, "BtnPaysagePlanning", "FicPlannPaysage", 10, 18, 110);
+  BtnPortraitPlanning = RadioFicPlann(mise, "BtnPortraitPlanning", "FicPlannPortrait", 125, 18, 110);
+  BtnPaysagePlanning->OnClick = [this](TXeCustomCBRB&) { Orienter(false); };
+  BtnPortraitPlanning->OnClick = [this](TXeCustomCBRB&) { Orienter(true); };
+  auto* axe = new QWidget(mise);
+  axe->setGeometry(250, 16, 370, 24);
+  RadioButtonHeureAxeHorizontal =
+      RadioFicPlann(axe, "RadioButtonHeureAxeHorizontal", "FicPlannHeuresAxe", 0, 2, 180);
+  RadioButtonRessourceAxeHorizontal =
+      RadioFicPlann(axe, "RadioButtonRessourceAxeHorizontal", "FicPlannRessourcesAxe", 185, 2, 180);
+  RadioButtonHeureAxeHorizontal->OnClick = [this](TXeCustomCBRB&) {
+    ChampFicPlann(&TPla::HeuresEnAbscisse) = 1;
+    Disposer();
+  };
+  RadioButtonRessourceAxeHorizontal->OnClick = [this](TXeCustomCBRB&) {
+    ChampFicPlann(&TPla::HeuresEnAbscisse) = 0;
+    Disposer();
+  };
+  JourParPage = Case(mise, "JourParPage", "FicPlannJourParPage", "", &TPla::TousJoursSurUnePage, false,
+                     10, 44, 220);
+  UnTableau = Case(mise, "UnTableau", "FicPlannUnTableau", "", &TPla::GrilleUnique, true, 250, 44, 220);
+  JourParPage->OnClick = [this](TXeCustomCBRB& s) {
+    ChampFicPlann(&TPla::TousJoursSurUnePage) = s.Checked() ? 1 : 0;
+    Disposer();
+  };
+  UnTableau->OnClick = [this](TXeCustomCBRB& s) {
+    ChampFicPlann(&TPla::GrilleUnique) = s.Checked() ? 0 : 1;
+    Disposer();
+  };
+  EtiquetteFicPlann(mise, "FicPlannGrillesParPage", 10, 70, 130);
+  NbBloc = ListeFicPlann(mise, "NbBloc", 140, 68, 50);
+  for (int n = 1; n <= 6; ++n) NbBloc->AjouterElement(std::to_string(n));
+  NbBloc->OnChange = [this](TXebsSkinComboBox&) { NbBloc1Change(); };
+  EtiquetteFicPlann(mise, "FicPlannRessourcesParGrille", 210, 70, 150);
+  BoxNbRessource = ListeFicPlann(mise, "BoxNbRessource", 360, 68, 60);
+  for (int n = 1; n <= 100; ++n) BoxNbRessource->AjouterElement(std::to_string(n));
+  BoxNbRessource->OnChange = [](TXebsSkinComboBox& b) {
+    ChampFicPlann(&TPla::RessourcesParGrille) = b.ItemIndex() + 1;
+  };
+  EtiquetteFicPlann(mise, "FicPlannLargeurTitres", 432, 70, 140);
+  EditTailleNoms = NombreFicPlann(mise, "EditTailleNoms", 573, 68, 199);
+  connect(EditTailleNoms, &QSpinBox::editingFinished, this, [this] {
+    // The titles of the grids across the sheet share its width.
+    const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
+    const std::int32_t grilles = portrait ? ChampFicPlann(&TPla::NombreX) : ChampFicPlann(&TPla::NombreY);
+    const std::int32_t v =
+        PP::BornerLargeurTitres(ValeurSaisieFicPlann(EditTailleNoms), portrait ? 210 : 297, grilles);
+    EditTailleNoms->SetValue(v);
+    ChampFicPlann(&TPla::LargeurTitreLignes) = v;
+  });
+  EtiquetteFicPlann(mise, "FicPlannMarges", 10, 94, 260);
+  EditHaut = NombreFicPlann(mise, "EditHaut", 280, 92, 250);
+  EditBas = NombreFicPlann(mise, "EditBas", 340, 92, 250);
+  EditGauche = NombreFicPlann(mise, "EditGauche", 400, 92, 250);
+  EditDroite = NombreFicPlann(mise, "EditDroite", 460, 92, 250);
+  for (TXebsSkinSpinEdit* e : {EditHaut, EditBas, EditGauche, EditDroite})
+    connect(e, &QSpinBox::editingFinished, this, [this, e] { Marge(e); });
+
+  auto* police = GroupeFicPlann(c, "GroupBoxPolice", "FicPlannPolice", 5, 355, 630, 70);
+  NomDuFont = ListeFicPlann(police, "NomDuFont", 10, 18, 200);
+  NomDuFont->OnChange = [](TXebsSkinComboBox& b) {
+    ChampFicPlann(&TPla::Police).Assigner(b.Element(b.ItemIndex()).substr(0, 255));
+  };
+  EtiquetteFicPlann(police, "FicPlannTailles", 220, 18, 400);
+  TailleStandard = ListeFicPlann(police, "TailleStandard", 220, 40, 50);
+  TailleMinimale = ListeFicPlann(police, "TailleMinimale", 280, 40, 50);
+  TailleStandardLegende = ListeFicPlann(police, "TailleStandardLegende", 350, 40, 50);
+  TailleMinimaleLegende = ListeFicPlann(police, "TailleMinimaleLegende", 410, 40, 50);
+  for (TXebsSkinComboBox* b :
+       {TailleStandard, TailleMinimale, TailleStandardLegende, TailleMinimaleLegende})
+    for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
+  // A wished size below the smallest takes the smallest down with it, and
+  // a smallest above the wished one takes it up.
+  const auto couple = [](TXebsSkinComboBox* souhaitee, TXebsSkinComboBox* minimale,
+                         TEntiersPlannings TPla::*s, TEntiersPlannings TPla::*m, bool parSouhaitee) {
+    return [=](TXebsSkinComboBox&) {
+      if (souhaitee->ItemIndex() < minimale->ItemIndex()) {
+        if (parSouhaitee)
+          minimale->SetItemIndex(souhaitee->ItemIndex());
+        else
+          souhaitee->SetItemIndex(minimale->ItemIndex());
+      }
+      ChampFicPlann(s) = souhaitee->ItemIndex() + 1;
+      ChampFicPlann(m) = minimale->ItemIndex() + 1;
+    };
+  };
+  TailleStandard->OnChange =
+      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, true);
+  TailleMinimale->OnChange =
+      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, false);
+  TailleStandardLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
+                                           &TPla::TailleNoms, &TPla::TailleNomsMin, true);
+  TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
+                                           &TPla::TailleNoms, &TPla::TailleNomsMin, false);
+
+  auto* options = GroupeFicPlann(c, "GroupBoxOptions", "FicPlannOptions", 5, 430, 630, 112);
+  DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
+                       10, 18, 140);
+  NumeroDePage = Case(options, "NumeroDePage", "FicPlannNumeroPage", "", &TPla::NumeroPage, false,
+                      160, 18, 140);
+  Indispo = Case(options, "Indispo", "FicPlannIndispo", "", &TPla::Indisponibilites, false, 310, 18,
+                 140);
+  NomPeriodeDansTitre = Case(options, "NomPeriodeDansTitre", "FicPlannPeriodeDansTitre", "",
+                             &TPla::PeriodeDansTitre, false, 460, 18, 160);
+  auto* couleurs = new QWidget(options);
+  couleurs->setGeometry(10, 40, 610, 22);
+  FondCouleurSur = RadioFicPlann(couleurs, "FondCouleurSur", "FicPlannFondCouleur", 0, 0, 150);
+  FondGrisSur = RadioFicPlann(couleurs, "FondGrisSur", "FicPlannFondGris", 150, 0, 150);
+  TexteCouleurSur = RadioFicPlann(couleurs, "TexteCouleurSur", "FicPlannTexteCouleur", 300, 0, 150);
+  SansFondSur = RadioFicPlann(couleurs, "SansFondSur", "FicPlannSansFond", 450, 0, 150);
+  for (TXeRadioButton* r : {FondCouleurSur, FondGrisSur, TexteCouleurSur, SansFondSur})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::SansFond) = SansFondSur->Checked();
+      ChampFicPlann(&TPla::FondGris) = FondGrisSur->Checked();
+      ChampFicPlann(&TPla::TexteCouleur) = TexteCouleurSur->Checked();
+      ChampFicPlann(&TPla::FondCouleur) = FondCouleurSur->Checked();
+    };
+  auto* horaires = new QWidget(options);
+  horaires->setGeometry(10, 62, 470, 22);
+  HoraireDetaille1 = RadioFicPlann(horaires, "HoraireDetaille1", "FicPlannHoraireGrille", 0, 0, 150);
+  HoraireDetaille2 = RadioFicPlann(horaires, "HoraireDetaille2", "FicPlannHoraireCours", 150, 0, 160);
+  HoraireDetaille3 = RadioFicPlann(horaires, "HoraireDetaille3", "FicPlannHoraireSequences", 312, 0, 158);
+  for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::HoraireSurGrille) = HoraireDetaille1->Checked();
+      ChampFicPlann(&TPla::HoraireDansCours) = HoraireDetaille2->Checked();
+    };
+  auto* priorite = new QWidget(options);
+  priorite->setGeometry(10, 84, 300, 22);
+  LaVitesse = RadioFicPlann(priorite, "LaVitesse", "FicPlannVitesse", 0, 0, 100);
+  LaQualite = RadioFicPlann(priorite, "LaQualite", "FicPlannQualite", 150, 0, 100);
+  LaVitesse->OnClick = LaQualite->OnClick = [this](TXeCustomCBRB&) {
+    ChampFicPlann(&TPla::PrioriteVitesse) = LaVitesse->Checked();
+  };
+
+  EtiquetteFicPlann(c, "FicPlannTitre", 8, 550, 150);
+  TitreDePage = new TXebsSkinEdit(c);
+  TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
+  TitreDePage->setGeometry(160, 548, 180, 22);
+  TitreDePage->SetMaxLength(100);
+  connect(TitreDePage, &QLineEdit::textEdited, this,
+          [this] { ChampFicPlann(&TPla::Commentaire).Assigner(TitreDePage->Text().substr(0, 255)); });
+  EtiquetteFicPlann(c, "FicPlannPied", 350, 550, 100);
+  PieddePage1 = new TXebsSkinEdit(c);
+  PieddePage1->setObjectName(QStringLiteral("PieddePage1"));
+  PieddePage1->setGeometry(450, 548, 180, 22);
+  connect(PieddePage1, &QLineEdit::textEdited, this,
+          [this] { ChampFicPlann(&TPla::PiedDePage).Assigner(PieddePage1->Text().substr(0, 255)); });
+
+  auto* boutons = new QWidget(c);
+  boutons->setObjectName(QStringLiteral("PanelBoutons"));
+  boutons->setGeometry(180, 580, 450, 26);
+  CancelBtn = BoutonFicPlann(boutons, "CancelBtn", "FicPlannFermer", mrCancel, 0);
+  BtnPrevoir = BoutonFicPlann(boutons, "BtnPrevoir", "FicPlannApercu", mrYes, 115);
+  BtnImprimerPlanning = BoutonFicPlann(boutons, "BtnImprimerPlanning", "FicPlannImprimer", mrOk, 230);
+  connect(CancelBtn, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  connect(BtnPrevoir, &QAbstractButton::clicked, this, [this] { BtnPrevoirClick(); });
+  connect(BtnImprimerPlanning, &QAbstractButton::clicked, this,
+          [this] { BtnImprimerPlanningClick(); });
+}
+
+void TFicheImprimerPlannings::FormCreate() {
+  const std::size_t k = SlotFicPlann();
+  const char* titres[] = {"FicPlannPlanningProfesseurs", "FicPlannPlanningClasses",
+                          "FicPlannPlanningSalles", "FicPlannPlanningCours"};
+  SetCaption(TexteFicPlann(titres[k]));
+  ContenuProfesseurs->setVisible(k == 0);
+  ContenuClasses->setVisible(k == 1);
+  ContenuSalles->setVisible(k == 2);
+  ContenuCours->setVisible(k == 3);
+  TZemPrinter& p = ZemPrinter();
+  const std::vector<std::string>& imprimantes = p.GetPrinters();
+  const int i = p.GetPrinterIndex();
+  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
+                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
+                                : QString());
+  for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
+  // The counts of each choice of data.
+  const auto compte = [](const char* cle, std::uint8_t choix) {
+    return TexteFicPlann(cle) + " (" + std::to_string(U::NombreRessourcesAImprimer(choix)) + ")";
+  };
+  RadioBtnSelection->SetCaption(compte("FicPlannSelection", U::ChoixSelection));
+  RadioBtnExtraction->SetCaption(compte("FicPlannExtraction", U::ChoixExtraction));
+  RadioBtnTotalite->SetCaption(compte("FicPlannTout", U::ChoixTout));
+  FicPParm::RemplirHoraires(*DebutHeure, true);
+  FicPParm::RemplirHoraires(*FinHeure, false);
+  for (const std::string& f : p.GetFonts()) NomDuFont->AjouterElement(f);
+  Charger();
+  ActualiserBoutonsImpression();
+}
+
+void TFicheImprimerPlannings::Charger() {
+  TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  // A group named on a course is written unless the set says otherwise:
+  // a set without either choice of the parts opens with it.
+  if (s.GroupePrecise[k] == 0 && s.UniquementParties[k] == 0) s.GroupePrecise[k] = 1;
+  for (const TLiaison& l : liaisons_) {
+    const std::uint8_t v = (s.*(l.Champ))[k];
+    l.Controle->SetCheckedSansNotification(l.Inverse ? v == 0 : v != 0);
+  }
+  // The day boxes by the base's first day; the days not worked cannot be
+  // chosen.
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  TXeSkinCheckBox* jours[] = {LundiPlanning, MardiPlanning,  MercrediPlanning, JeudiPlanning,
+                              VendrediPlanning, SamediPlanning, DimanchePlanning};
+  for (int d = 1; d <= 7; ++d) {
+    std::string nom;
+    WinJoursOuvres::NomDuJour(d - 1, true, nom);
+    TXeSkinCheckBox* j = jours[d - 1];
+    j->SetCaption(nom);
+    const bool ouvre = b.JoursOuvres[d - 1] != 0;
+    j->setEnabled(ouvre);
+    if (!ouvre) s.Jour(d, k) = 0;
+    j->SetCheckedSansNotification(ouvre && s.Jour(d, k) != 0);
+  }
+  const std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
+  U::ChoixRessourcesImprimees = choix;
+  (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
+      ->SetCheckedSansNotification(true);
+  DebutHeure->SetItemIndex(s.PremierePlace[k]);
+  FinHeure->SetItemIndex(s.DernierePlace[k]);
+  (s.Portrait[k] ? BtnPortraitPlanning : BtnPaysagePlanning)->SetCheckedSansNotification(true);
+  (s.HeuresEnAbscisse[k] ? RadioButtonHeureAxeHorizontal : RadioButtonRessourceAxeHorizontal)
+      ->SetCheckedSansNotification(true);
+  NbBloc->SetItemIndex(std::clamp(s.GrillesParPage[k], 1, 6) - 1);
+  BoxNbRessource->SetItemIndex(std::clamp(s.RessourcesParGrille[k], 1, 100) - 1);
+  EditTailleNoms->SetValue(s.LargeurTitreLignes[k]);
+  // Margins within two thirds of the sheet they lie on.
+  const bool portrait = s.Portrait[k] != 0;
+  const std::int32_t vertical = portrait ? 297 : 210, horizontal = portrait ? 210 : 297;
+  s.MargeBas[k] = PP::LimiterMarge(s.MargeBas[k], s.MargeHaut[k], vertical);
+  s.MargeDroite[k] = PP::LimiterMarge(s.MargeDroite[k], s.MargeGauche[k], horizontal);
+  EditHaut->SetValue(s.MargeHaut[k]);
+  EditBas->SetValue(s.MargeBas[k]);
+  EditGauche->SetValue(s.MargeGauche[k]);
+  EditDroite->SetValue(s.MargeDroite[k]);
+  TailleStandard->SetItemIndex(s.TailleTexte[k] - 1);
+  TailleMinimale->SetItemIndex(s.TailleTexteMin[k] - 1);
+  TailleStandardLegende->SetItemIndex(s.TailleNoms[k] - 1);
+  TailleMinimaleLegende->SetItemIndex(s.TailleNomsMin[k] - 1);
+  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
+  int trouvee = 0;
+  for (int i = 0; i < NomDuFont->count(); ++i)
+    if (NomDuFont->Element(i) == police) trouvee = i;
+  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+  (s.FondGris[k] ? FondGrisSur : s.TexteCouleur[k] ? TexteCouleurSur : s.SansFond[k] ? SansFondSur
+                                                                                     : FondCouleurSur)
+      ->SetCheckedSansNotification(true);
+  (s.HoraireSurGrille[k] ? HoraireDetaille1 : s.HoraireDansCours[k] ? HoraireDetaille2
+                                                                     : HoraireDetaille3)
+      ->SetCheckedSansNotification(true);
+  (s.PrioriteVitesse[k] ? LaVitesse : LaQualite)->SetCheckedSansNotification(true);
+  TitreDePage->SetText(s.Commentaire[k].str());
+  PieddePage1->SetText(s.PiedDePage[k].str());
+  Disposer();
+}
+
+void TFicheImprimerPlannings::Disposer() {
+  TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  const bool tous = JourParPage->Checked();
+  NbBloc->setEnabled(!tous);
+  UnTableau->setEnabled(tous);
+  PP::TGrillesFeuille g;
+  if (tous) {
+    std::int32_t jours = 0;
+    for (int d = 1; d <= 7; ++d) jours += s.Jour(d, k) != 0;
+    g = PP::DisposerJoursSurUnePage(jours, s.GrilleUnique[k] != 0, s.Portrait[k] != 0);
+  } else {
+    g = PP::DisposerGrillesParPage(NbBloc->ItemIndex() + 1, s.HeuresEnAbscisse[k] != 0);
+  }
+  s.NombreX[k] = g.X;
+  s.NombreY[k] = g.Y;
+}
+
+void TFicheImprimerPlannings::Orienter(bool Portrait) {
+  TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  ZemPrinter().SetOrientation(Portrait ? 0 : 1);
+  if ((s.Portrait[k] != 0) != Portrait) {
+    // The margins turn with the sheet.
+    const std::int32_t haut = s.MargeHaut[k], bas = s.MargeBas[k], gauche = s.MargeGauche[k],
+                       droite = s.MargeDroite[k];
+    s.MargeGauche[k] = haut;
+    s.MargeHaut[k] = gauche;
+    s.MargeDroite[k] = bas;
+    s.MargeBas[k] = droite;
+    EditHaut->SetValue(s.MargeHaut[k]);
+    EditBas->SetValue(s.MargeBas[k]);
+    EditGauche->SetValue(s.MargeGauche[k]);
+    EditDroite->SetValue(s.MargeDroite[k]);
+  }
+  s.Portrait[k] = Portrait ? 1 : 0;
+  Disposer();
+}
+
+void TFicheImprimerPlannings::Marge(TXebsSkinSpinEdit* Edit) {
+  TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  const bool portrait = s.Portrait[k] != 0;
+  const bool verticale = Edit == EditHaut || Edit == EditBas;
+  const std::int32_t etendue = verticale ? (portrait ? 297 : 210) : (portrait ? 210 : 297);
+  TEntiersPlannings TPla::*champ = Edit == EditHaut     ? &TPla::MargeHaut
+                                : Edit == EditBas    ? &TPla::MargeBas
+                                : Edit == EditGauche ? &TPla::MargeGauche
+                                                     : &TPla::MargeDroite;
+  TEntiersPlannings TPla::*opposee = Edit == EditHaut     ? &TPla::MargeBas
+                                  : Edit == EditBas    ? &TPla::MargeHaut
+                                  : Edit == EditGauche ? &TPla::MargeDroite
+                                                       : &TPla::MargeGauche;
+  const std::int32_t v = PP::LimiterMarge(ValeurSaisieFicPlann(Edit), (s.*opposee)[k], etendue);
+  Edit->SetValue(v);
+  (s.*champ)[k] = v;
+}
+
+void TFicheImprimerPlannings::NbBloc1Change() {
+  const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
+  const std::int32_t n = PP::BornerGrillesParPage(NbBloc->ItemIndex() + 1,
+                                                  ValeurSaisieFicPlann(EditTailleNoms), portrait ? 210 : 297);
+  NbBloc->SetItemIndex(std::clamp(n, 1, 6) - 1);
+  ChampFicPlann(&TPla::GrillesParPage) = NbBloc->ItemIndex() + 1;
+  Disposer();
+}
+
+void TFicheImprimerPlannings::ActualiserBoutonsImpression() {
+  bool jour = false;
+  for (int d = 1; d <= 7; ++d) jour = jour || ReglagesFicPlann().Jour(d, SlotFicPlann()) != 0;
+  const bool possible = FicPlann::NombreRessources() > 0 && jour;
+  BtnImprimerPlanning->setEnabled(possible);
+  BtnPrevoir->setEnabled(possible);
+}
+
+void TFicheImprimerPlannings::FormActivate() {
+  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
+  ZemPrinter().SetCopies(std::max(U::NombreCopies, 1));
+  // The print buttons keep their rule: nothing to print enables neither.
+  ActualiserBoutonsImpression();
+}
+
+bool TFicheImprimerPlannings::event(QEvent* e) {
+  const bool r = TXeSkinFormArrondie::event(e);
+  if (e->type() == QEvent::WindowActivate && !activee_) {
+    activee_ = true;
+    FormActivate();
+  }
+  return r;
+}
+
+void TFicheImprimerPlannings::Lancer(bool Imprimante, int Resultat) {
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  d.SetSurEmail(false);
+  d.SetSurImprimante(Imprimante);
+  d.SetAvecZoom(!Imprimante);
+  if (!Imprimante) d.SetPleinePage(false);
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  SetModalResult(Resultat);
+}
+
+void TFicheImprimerPlannings::BtnPrevoirClick() { Lancer(false, mrYes); }
+void TFicheImprimerPlannings::BtnImprimerPlanningClick() { Lancer(true, mrOk); }
+
+namespace FicPlann {
+
+std::int32_t NombreRessources() {
+  if (PP::GenrePlanning == 3)
+    return static_cast<std::int32_t>(Xi::NombreArticles(WinAffPlanning::RessourcesPlanning()));
+  return U::NombreRessourcesAImprimer(U::ChoixTout);
+}
+
+void Installer() {
+  WinImpression::DefinirFenetre(
+      &WinImpression::ImprimerPlannings,
+      {FabriqueFenetre<TFicheImprimerPlannings>([](TFicheImprimerPlannings&, std::int32_t) {},
+                                                [](TFicheImprimerPlannings& f) { return f.ShowModal(); }),
+       [] { WinPrPla::ImprimerPlannings(); }});
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicPlann);
+  // The day checked by default is the one the planning display shows.
+  PP::Services.IndexJourAffiche = [] { return FicAffPlanning::JourPlanning; };
+  Installer();
+}
+
+}  // namespace FicPlann
+
+}  // namespace zem

@@ -1,0 +1,237 @@
+// The planning print window, shown offscreen on a small school: the day
+// boxes by the base's first day with the days not worked disabled, the
+// content of the kind printed bound to its settings, the group precision
+// an empty set opens with, the print buttons' rule after activation, the
+// margins limited by the sheet and turned with it, the run buttons, and
+// the planning displays' print command reaching the window.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/PagesDeCode.h"
+#include "model/relations/WinPreference.h"
+#include "print/ImprimantesDeTest.h"
+#include "print/framework/FicPlann.h"
+#include "print/framework/ParametresPlannings.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinEdit.h"
+
+namespace zem::tests {
+namespace {
+
+namespace PU = WinPrUtl;
+namespace PP = ParametresPlannings;
+using FP = TFicheImprimerPlannings;
+
+class FenetrePlannings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallerImprimantesDeTest();
+    PP::InitialiserParametresPlannings(false);
+    PP::GenrePlanning = 0;
+    services_ = PU::Services;
+    infos_ = WinPreference::InfosBaseCourante();
+  }
+  void TearDown() override {
+    fiche_.reset();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::GenreRessourceAffichee = 255;
+    WinAffichage::GroupeDeTravailCourant = 0;
+    WinAffichage::TypeListeAffichee = 0;
+    PU::Services = services_;
+    PU::ChoixRessourcesImprimees = PU::ChoixSelection;
+    WinPreference::InfosBaseCourante() = infos_;
+    PP::InitialiserParametresPlannings(true);
+    PP::GenrePlanning = 0;
+    ZemPrinter().SetOrientation(0);
+    ZemCanvasDestination().SetSurImprimante(false);
+  }
+  // The teachers' planning shown, its list window giving these teachers.
+  void Professeurs(const std::vector<std::uint32_t>& profs) {
+    composition_.GenreListe = 2;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    WinAffichage::GenreRessourceAffichee = 0;
+    WinAffichage::GroupeDeTravailCourant = 3;
+    WinAffichage::TypeListeAffichee = 1;
+    WinAffichage::DefinirAffichageCourantOnglet("ZEM", "PROF", 5);
+    PU::Services.InitialiserListeProfesseurs = [profs](std::uint16_t) {
+      std::vector<PU::TLigneListeImprimee> l;
+      for (std::uint32_t p : profs) l.push_back({p, PU::GenreProfesseur, 0});
+      return l;
+    };
+  }
+  FP& Ouvrir() {
+    fiche_ = std::make_unique<FP>();
+    fiche_->show();
+    fiche_->FormActivate();
+    return *fiche_;
+  }
+  std::array<TXeSkinCheckBox*, 7> Jours(FP& f) {
+    return {f.LundiPlanning,    f.MardiPlanning,  f.MercrediPlanning, f.JeudiPlanning,
+            f.VendrediPlanning, f.SamediPlanning, f.DimanchePlanning};
+  }
+  EcoleGrilles ecole_;
+  TCompositionAffichage composition_;
+  std::unique_ptr<FP> fiche_;
+  PU::TServicesWinPrUtl services_;
+  TypeInfosBase infos_;
+};
+
+std::string Legende(const TXeCustomCBRB* c) { return PagesDeCode::AnsiVersUtf8(DepuisQString(c->text())); }
+
+TEST_F(FenetrePlannings, TheDayBoxesFollowTheBasesFirstDayAndItsWorkedDays) {
+  struct CasJours {
+    int Premier;
+    std::array<std::uint8_t, 7> Ouvres;
+    std::array<const char*, 7> Legendes;
+  };
+  const CasJours cas[] = {
+      {2, {1, 1, 1, 1, 1, 0, 0}, {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"}},
+      {4, {1, 1, 1, 0, 0, 1, 1}, {"Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche", "Lundi", "Mardi"}},
+  };
+  for (const CasJours& c : cas) {
+    TypeInfosBase& b = WinPreference::InfosBaseCourante();
+    b.PremierJourDeLaSemaine = c.Premier;
+    for (std::size_t i = 0; i < 7; ++i) b.JoursOuvres[i] = c.Ouvres[i];
+    // Every day checked: those not worked come unchecked.
+    for (int d = 1; d <= 7; ++d) PP::Parametres.Jour(d, 0) = 1;
+    FP& f = Ouvrir();
+    const auto jours = Jours(f);
+    for (std::size_t i = 0; i < 7; ++i) {
+      EXPECT_EQ(Legende(jours[i]), c.Legendes[i]) << c.Premier << " " << i;
+      EXPECT_EQ(jours[i]->isEnabled(), c.Ouvres[i] != 0) << c.Premier << " " << i;
+      EXPECT_EQ(jours[i]->Checked(), c.Ouvres[i] != 0) << c.Premier << " " << i;
+      EXPECT_EQ(PP::Parametres.Jour(static_cast<int>(i) + 1, 0), c.Ouvres[i]) << i;
+    }
+  }
+}
+
+TEST_F(FenetrePlannings, TheContentOfTheKindPrintedIsBoundToItsSettings) {
+  struct CasGenre {
+    std::uint8_t Genre;
+    const char* Groupe;
+  };
+  const CasGenre genres[] = {{0, "ContenuProfesseurs"},
+                             {1, "ContenuClasses"},
+                             {2, "ContenuSalles"},
+                             {3, "ContenuCours"}};
+  for (const CasGenre& g : genres) {
+    PP::GenrePlanning = g.Genre;
+    FP& f = Ouvrir();
+    for (const char* nom : {"ContenuProfesseurs", "ContenuClasses", "ContenuSalles", "ContenuCours"})
+      EXPECT_EQ(f.findChild<TXeSkinGroupBox*>(VersQString(nom))->isVisible(),
+                std::string(nom) == g.Groupe)
+          << int(g.Genre) << " " << nom;
+  }
+  // A box shows what is written; the settings hold what is left out.
+  PP::GenrePlanning = 2;
+  FP& f = Ouvrir();
+  EXPECT_TRUE(f.ContenirSalleMatiere->Checked());
+  f.ContenirSalleMatiere->click();
+  EXPECT_EQ(PP::Parametres.SansMatieresSalle[2], 1);
+  EXPECT_EQ(PP::Parametres.SansMatieresSalle[0], 0);
+  f.ContenirSalleMatiere->click();
+  EXPECT_EQ(PP::Parametres.SansMatieresSalle[2], 0);
+  f.Indispo->click();
+  EXPECT_EQ(PP::Parametres.Indisponibilites[2], 0);
+}
+
+TEST_F(FenetrePlannings, ASetWithoutEitherChoiceOfThePartsOpensWithTheGroupNamed) {
+  for (std::uint8_t g : {std::uint8_t{0}, std::uint8_t{2}}) {
+    PP::GenrePlanning = g;
+    PP::Parametres.GroupePrecise[g] = 0;
+    PP::Parametres.UniquementParties[g] = 0;
+    FP& f = Ouvrir();
+    EXPECT_TRUE((g == 0 ? f.ContenirProfesseurGroupe : f.ContenirSalleGroupe)->Checked());
+    EXPECT_EQ(PP::Parametres.GroupePrecise[g], 1);
+  }
+}
+
+TEST_F(FenetrePlannings, ThePrintButtonsWantAResourceAndADayEvenAfterActivation) {
+  PU::ChoixRessourcesImprimees = PU::ChoixTout;
+  // No display of resources: nothing to print.
+  {
+    FP& f = Ouvrir();
+    EXPECT_FALSE(f.BtnPrevoir->isEnabled());
+    EXPECT_FALSE(f.BtnImprimerPlanning->isEnabled());
+  }
+  Professeurs({ecole_.Dupont, ecole_.Martin});
+  FP& f = Ouvrir();
+  EXPECT_TRUE(f.BtnPrevoir->isEnabled());
+  EXPECT_TRUE(f.BtnImprimerPlanning->isEnabled());
+  // The only day checked unchecked: nothing to print.
+  f.LundiPlanning->click();
+  EXPECT_EQ(PP::Parametres.Jour(1, 0), 0);
+  EXPECT_FALSE(f.BtnPrevoir->isEnabled());
+  EXPECT_FALSE(f.BtnImprimerPlanning->isEnabled());
+  f.MardiPlanning->click();
+  EXPECT_TRUE(f.BtnImprimerPlanning->isEnabled());
+}
+
+TEST_F(FenetrePlannings, MarginsAreLimitedByTheSheetAndTurnWithIt) {
+  // Landscape: 210 mm down, a limit of 140.
+  PP::Parametres.MargeHaut[0] = 99;
+  PP::Parametres.MargeBas[0] = 99;
+  {
+    FP& f = Ouvrir();
+    EXPECT_EQ(f.EditHaut->value(), 99);
+    EXPECT_EQ(f.EditBas->value(), 41);
+    EXPECT_EQ(PP::Parametres.MargeBas[0], 41);
+  }
+  // Portrait: 297 mm down, a limit of 198.
+  PP::Parametres.Portrait[0] = 1;
+  PP::Parametres.MargeBas[0] = 99;
+  {
+    FP& f = Ouvrir();
+    EXPECT_EQ(f.EditBas->value(), 99);
+  }
+  PP::Parametres.MargeHaut[0] = 10;
+  PP::Parametres.MargeBas[0] = 30;
+  PP::Parametres.MargeGauche[0] = 15;
+  PP::Parametres.MargeDroite[0] = 20;
+  FP& f = Ouvrir();
+  f.BtnPaysagePlanning->click();
+  EXPECT_EQ(PP::Parametres.Portrait[0], 0);
+  EXPECT_EQ(PP::Parametres.MargeGauche[0], 10);
+  EXPECT_EQ(PP::Parametres.MargeHaut[0], 15);
+  EXPECT_EQ(PP::Parametres.MargeDroite[0], 30);
+  EXPECT_EQ(PP::Parametres.MargeBas[0], 20);
+  EXPECT_EQ(f.EditGauche->value(), 10);
+  EXPECT_EQ(f.EditBas->value(), 20);
+}
+
+TEST_F(FenetrePlannings, TheRunButtonsChooseTheDestinationAndTheResult) {
+  PU::ChoixRessourcesImprimees = PU::ChoixTout;
+  Professeurs({ecole_.Dupont});
+  {
+    FP& f = Ouvrir();
+    f.BtnPrevoir->click();
+    EXPECT_EQ(f.ModalResult(), 6);
+    EXPECT_FALSE(ZemCanvasDestination().SurImprimante());
+  }
+  FP& f = Ouvrir();
+  f.BtnImprimerPlanning->click();
+  EXPECT_EQ(f.ModalResult(), 1);
+  EXPECT_TRUE(ZemCanvasDestination().SurImprimante());
+}
+
+TEST_F(FenetrePlannings, ThePlanningDisplaysPrintThroughTheWindow) {
+  for (const char* onglet : {"PROF", "CLA", "SALLE", "COURS"})
+    EXPECT_TRUE(WinImpression::Enregistre("ZEM", onglet, "PLANNING")) << onglet;
+}
+
+}  // namespace
+}  // namespace zem::tests

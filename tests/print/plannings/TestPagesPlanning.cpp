@@ -1,0 +1,176 @@
+// The plannings of the generated collège drawn to a PDF: a teachers' planning
+// of one day, 12 teachers a grid, read back (the day, the teachers' names
+// and their subjects), its pages counted as the blocks fill; refusals before
+// anything is drawn.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/PagesDeCode.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinEffectif.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "print/ImprimantesDeTest.h"
+#include "print/PdfDeListe.h"
+#include "print/framework/ParametresPlannings.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrUtlBlocs.h"
+#include "print/framework/WinPrZem.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinPrPla.h"
+#include "store/NetBase.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "tests/generateur/Generateur.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace PU = WinPrUtl;
+namespace PP = ParametresPlannings;
+
+struct CollegePlanning {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+};
+
+class PagesPlanning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::Generer(2026, generateur::College(), college->g, &erreur)) << erreur;
+    WinEffectif::CalculerEffectifs();
+    vclprint::Finaliser();
+    vclprint::Initialiser();
+    ZemPrinter().GetPrinterIndex();
+    PU::Initialiser();
+    WinPrZem::Initialiser();
+    PP::InitialiserParametresPlannings(false);
+    PP::GenrePlanning = 0;
+    services = PU::Services;
+    choix = PU::ChoixRessourcesImprimees;
+    PU::ChoixRessourcesImprimees = 2;
+  }
+  void TearDown() override {
+    ZemCanvasDestination().SetSurImprimante(false);
+    PP::InitialiserParametresPlannings(true);
+    PU::Services = services;
+    PU::ChoixRessourcesImprimees = choix;
+    WinPrZem::Valeurs = {};
+    PU::GenreImprime = PU::GenreProfesseur;
+    PU::RessourceImprimee = 0;
+    ZemPrinter().SetOrientation(0);
+    InstallerImprimantesDeTest();
+  }
+  std::unique_ptr<CollegePlanning> college = std::make_unique<CollegePlanning>();
+  PU::TServicesWinPrUtl services;
+  std::uint8_t choix = 0;
+
+  // The teachers' list as its window gives it for the print.
+  void ListeProfesseurs(const std::vector<std::uint32_t>& profs) {
+    PU::Services.InitialiserListeProfesseurs = [profs](std::uint16_t) {
+      std::vector<PU::TLigneListeImprimee> l;
+      for (std::uint32_t p : profs) l.push_back({p, PU::GenreProfesseur, 0});
+      return l;
+    };
+  }
+
+  // The run written to a PDF; its text, and its pages.
+  static std::string Pdf(int& pages) {
+    DossierTemporaire d;
+    setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
+    ZemCanvasDestination().SetSurImprimante(true);
+    WinPrPla::ExecuterImpression();
+    ZemCanvasDestination().SetSurImprimante(false);
+    unsetenv("ZEM_DOSSIER_PDF");
+    std::string pdf;
+    for (const auto& f : std::filesystem::directory_iterator(d.chemin()))
+      if (f.path().extension() == ".pdf") pdf = f.path().string();
+    EXPECT_FALSE(pdf.empty());
+    if (pdf.empty()) return {};
+    if (const char* copie = std::getenv("ZEM_COPIE_PDF_PLANNING"))
+      std::filesystem::copy_file(pdf, copie, std::filesystem::copy_options::overwrite_existing);
+    const std::string infos = SortieDeCommande("pdfinfo '" + pdf + "'");
+    const std::size_t p = infos.find("Pages:");
+    pages = p == std::string::npos ? 0 : std::atoi(infos.c_str() + p + 6);
+    return SansBlancsRepetes(SortieDeCommande("pdftotext '" + pdf + "' -"));
+  }
+
+  // The codes of the subjects of the teacher's courses placed on the first
+  // worked day, as the boxes write them.
+  static std::vector<std::string> MatieresDuLundi(std::uint32_t prof) {
+    const std::int32_t P = PU::PlacesDuJour();
+    std::vector<std::string> r;
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        PU::GenreProfesseur, prof, WinCours::Enseignement,
+        [&](void*) {
+          TCours c{};
+          const std::uint32_t n = WinCours::Unite().NumeroCourant();
+          if (WinCours::Unite().CopierArticle(n, &c) && WinCours::EstPlace(c.Etat) &&
+              c.Place >= 0 && c.Place / P == 0 && c.Parente != WinCours::CoursFils)
+            if (const TMatiere* m = WinMatiere::Unite().Vue().Si(c.Matiere))
+              r.push_back(m->Code.str());
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+    return r;
+  }
+};
+
+TEST_F(PagesPlanning, ThirteenTeachersOfADayTwelveAGridFillTwoPages) {
+  std::vector<std::uint32_t> profs;
+  for (std::uint32_t p : college->g.Professeurs) {
+    if (profs.size() == 13) break;
+    if (!MatieresDuLundi(p).empty()) profs.push_back(p);
+  }
+  ASSERT_EQ(profs.size(), 13u);
+  ListeProfesseurs(profs);
+  TypeParametresPlannings& s = PP::Parametres;
+  s.HeuresEnAbscisse[0] = 1;
+  s.RessourcesParGrille[0] = 12;
+  s.Commentaire[0].Assigner("Semaine test");
+  int pages = 0;
+  const std::string texte = Pdf(pages);
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(WinPrPla::PagesImprimees, 2);
+  EXPECT_NE(texte.find("LUNDI"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Semaine test"), std::string::npos) << texte;
+  for (std::uint32_t p : {profs.front(), profs.back()}) {
+    const TProfesseur* t = WinProfesseur::Unite().Vue().Si(p);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(texte.find(PagesDeCode::AnsiVersUtf8(t->Nom.str())), std::string::npos)
+        << t->Nom.str() << "\n" << texte;
+  }
+  const std::vector<std::string> matieres = MatieresDuLundi(profs.front());
+  bool trouvee = false;
+  for (const std::string& m : matieres)
+    trouvee = trouvee || texte.find(PagesDeCode::AnsiVersUtf8(m)) != std::string::npos;
+  EXPECT_TRUE(trouvee) << matieres.front() << "\n" << texte;
+}
+
+TEST_F(PagesPlanning, ALastPlaceBeforeTheFirstIsRefusedBeforeAnythingIsDrawn) {
+  ListeProfesseurs({college->g.Professeurs.front()});
+  PP::Parametres.PremierePlace[0] = 3;
+  PP::Parametres.DernierePlace[0] = 2;
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinPrPla::ImprimerPlannings();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 0);
+  ASSERT_EQ(reponses.Messages().size(), 1u);
+  EXPECT_NE(reponses.Messages().front().Texte.find("incorrects"), std::string::npos)
+      << reponses.Messages().front().Texte;
+}
+
+}  // namespace
+}  // namespace zem::tests
