@@ -24,7 +24,14 @@
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinAffPeriodeCalendrier.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
@@ -94,6 +101,14 @@ const Traduction::TTexte TextesFicExpor[] = {
     {"FicExportEcritureImpossible", "L'exportation a échoué en écrivant le fichier %s : %s"},
     {"FicExporExportTermine", "Exportation terminée."},
     {"FicExporExportationEnCours", "Exportation en cours..."},
+    {"FicExporChoixPeriode", "Période"},
+    {"FicExporChoisissezPeriode", "Choisissez une période"},
+    {"FicExportAnneeComplete", "Année complète"},
+    {"FicExportChoisirPeriode", "Choisissez la période des cours à exporter."},
+    {"FicExporImpossibleExporterSevicesProfesseurs",
+     "Pour exporter les services par professeur, affichez les services des professeurs."},
+    {"FicExporImpossibleExporterSevicesClasses",
+     "Pour exporter les services par classe, affichez les services des classes."},
 };
 
 // The kinds of the list: item key, component name, base file name.
@@ -147,11 +162,7 @@ std::span<std::int16_t> OrdreExport() {
 
 int NombreChampsExport() { return static_cast<int>(OrdreExport().size()); }
 
-bool GenreDisponible(int genre) {
-  return genre >= WinExpor::GenreMatieres && genre <= WinExpor::GenreEleves &&
-         genre != WinExpor::GenreCours && genre != WinExpor::GenreServicesProfesseurs &&
-         genre != WinExpor::GenreServicesClasses;
-}
+bool GenreDisponible(int genre) { return genre >= WinExpor::GenreMatieres && genre <= WinExpor::GenreEleves; }
 
 std::int32_t ValeurProgression(std::int32_t k, std::int32_t n) {
   // A total counted before the rows came may be 0 or too small: the gauge
@@ -211,6 +222,12 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
     for (int g = 0; g < nombre; ++g)
       if (!FicExpor::GenreDisponible(g)) modele->item(g)->setEnabled(false);
 
+  GroupBoxChoixPeriode = groupe(c, "GroupBoxChoixPeriode", "FicExporChoixPeriode", QRect(8, 63, 360, 52));
+  ComboChoixPeriode = new QComboBox(GroupBoxChoixPeriode);
+  ComboChoixPeriode->setObjectName(QStringLiteral("ComboChoixPeriode"));
+  ComboChoixPeriode->setGeometry(10, 20, 340, 24);
+  GroupBoxChoixPeriode->hide();
+
   GroupBoxFichier = groupe(c, "GroupBoxFichier", "FicExporDestinationdeLExport", QRect(8, 63, 360, 56));
   EditNomFichier = Saisie(GroupBoxFichier, "EditNomFichier", 255, false, QRect(10, 22, 240, 24));
   BtnParcourir = Bouton(GroupBoxFichier, "BtnParcourir", Traduire("FicExporParcourir"), 0, QRect(256, 22, 94, 24));
@@ -259,6 +276,9 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
 
   connect(ChoixItems, &QComboBox::currentIndexChanged, this, [this] {
     if (!enChargement_) ChoixItemsChange();
+  });
+  connect(ComboChoixPeriode, &QComboBox::currentIndexChanged, this, [this] {
+    if (!enChargement_) ComboChoixPeriodeExportChange();
   });
   for (QRadioButton* r : {ExportDBase, ExportFixe, ExportSepare})
     connect(r, &QRadioButton::toggled, this, [this, r](bool coche) {
@@ -345,6 +365,30 @@ void TFicheExport::FormShow() {
   }
   EditNomFichier->clear();
   enChargement_ = false;
+  // The period shown is the one proposed; the period choice takes room
+  // only when the base has a calendar.
+  WinExpor::SemainesExport = WinDomaine::SemainesSelectionnees;
+  periodeExport_ = WinDomaine::PeriodeSelectionnee;
+  for (std::uint32_t rang = 1; rang <= 2; ++rang)
+    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, WinAffPeriodeCalendrier::Listes[rang - 1],
+                                                     WinAffPeriodeCalendrier::ModePeriodes);
+  const bool avecPeriodes = WinAffPeriodeCalendrier::NombreDEntrees(WinAffPeriodeCalendrier::Listes[0]) +
+                                WinAffPeriodeCalendrier::NombreDEntrees(WinAffPeriodeCalendrier::Listes[1]) >
+                            0;
+  GroupBoxChoixPeriode->setVisible(avecPeriodes);
+  const int d = avecPeriodes ? 61 : 0;
+  GroupBoxFichier->move(8, 63 + d);
+  GroupBoxOption->move(8, 170 + d);
+  GroupBoxType->move(376, 170 + d);
+  GroupBoxChamps->resize(420, 160 + d);
+  ListChampsDisponibles->resize(140, 132 + d);
+  ListChampsAExporter->resize(140, 132 + d);
+  GroupBoxVisualisation->move(8, 302 + d);
+  BoutonVoir->move(488, 506 + d);
+  GoExport->move(592, 506 + d);
+  BtnFermer->move(696, 506 + d);
+  Client()->setMinimumSize(804, 536 + d);
+  resize(820, 585 + d);
   ChoixExportClick(p.TypeFichier);
   // The kind follows the list the current display shows; another display
   // keeps the last kind.
@@ -353,24 +397,42 @@ void TFicheExport::FormShow() {
                                               WinExpor::GenreClasses, WinExpor::GenreEleves,
                                               WinExpor::GenreGroupes, WinExpor::GenreSalles, WinExpor::GenreCours};
     const std::uint8_t liste = FicImpor::Services.GenreListeCourante() & 0x7F;
-    const int genre = liste < DeLaListe.size() ? DeLaListe[liste] : -1;
+    int genre = liste < DeLaListe.size() ? DeLaListe[liste] : -1;
+    // The services displays: by class when it shows the classes' services.
+    if (liste == 9 && WinExpor::Services.ServicesAffiches)
+      genre = WinExpor::Services.ServicesAffiches() == 2 ? WinExpor::GenreServicesClasses
+                                                          : WinExpor::GenreServicesProfesseurs;
     if (genre >= 0 && FicExpor::GenreDisponible(genre) && genre < ChoixItems->count())
       FicExpor::GenreCourant = genre;
   }
   if (!FicExpor::GenreDisponible(FicExpor::GenreCourant) || FicExpor::GenreCourant >= ChoixItems->count())
     FicExpor::GenreCourant = 0;
-  ChoisirGenre(FicExpor::GenreCourant);
+  if (!ChoisirGenre(FicExpor::GenreCourant)) ChoisirGenre(WinExpor::GenreMatieres);
+  RemplirPeriodes();
   MettreAJourBoutons();
 }
 
 bool TFicheExport::ChoisirGenre(int genre) {
   if (!FicExpor::GenreDisponible(genre) || genre >= ChoixItems->count()) return false;
+  // The services are those the services display shows.
+  if (genre == WinExpor::GenreServicesProfesseurs || genre == WinExpor::GenreServicesClasses) {
+    const int affiches = WinExpor::Services.ServicesAffiches ? WinExpor::Services.ServicesAffiches() : 0;
+    const bool parClasse = genre == WinExpor::GenreServicesClasses;
+    if (affiches != (parClasse ? 2 : 1)) {
+      VclDialogue::AfficherMessage(true,
+                                   Traduire(parClasse ? "FicExporImpossibleExporterSevicesClasses"
+                                                      : "FicExporImpossibleExporterSevicesProfesseurs"),
+                                   "", gmInformation, {mdbOk});
+      return false;
+    }
+  }
   FicExpor::GenreCourant = genre;
   enChargement_ = true;
   ChoixItems->setCurrentIndex(genre);
   enChargement_ = false;
   nomFichierGenre_ = Genres[static_cast<std::size_t>(genre)].Fichier;
   CheckBoxCoursDeployes->setEnabled(genre == WinExpor::GenreCours);
+  ComboChoixPeriode->setEnabled(genre == WinExpor::GenreCours);
   CheckBoxNomsComplets->setEnabled(genre == WinExpor::GenreGroupes || genre == WinExpor::GenreClasses ||
                                    genre == WinExpor::GenreCours);
   ProposerNomFichier();
@@ -411,6 +473,46 @@ void TFicheExport::ChoixItemsChange() {
     ChoixItems->setCurrentIndex(FicExpor::GenreCourant);
     enChargement_ = false;
   }
+  RemplirPeriodes();
+  MettreAJourBoutons();
+}
+
+void TFicheExport::RemplirPeriodes() {
+  const bool cours = FicExpor::GenreCourant == WinExpor::GenreCours;
+  enChargement_ = true;
+  ComboChoixPeriode->clear();
+  ComboChoixPeriode->setPlaceholderText(VersQString(Traduire("FicExporChoisissezPeriode")));
+  periodes_.clear();
+  const TChoixPeriode annee{TypeDomaineHebdomadaire::Intervalle(1, 52), 0};
+  // The other kinds are not by period: their one choice is the whole year.
+  if (!cours) {
+    ComboChoixPeriode->addItem(VersQString(Traduire("FicExportAnneeComplete")));
+    periodes_.push_back(annee);
+  }
+  int choisi = cours ? -1 : 0;
+  const bool toutes = periodeExport_ == 0 || periodeExport_ == WinPeriode::NumeroPeriodeAnneeComplete();
+  for (TListePeriodes liste : WinAffPeriodeCalendrier::Listes)
+    WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& entree) {
+      if (!cours) return false;
+      if (!toutes && choisi < 0 && entree.Semaines == WinExpor::SemainesExport && entree.Periode == periodeExport_)
+        choisi = ComboChoixPeriode->count();
+      ComboChoixPeriode->addItem(VersQString(WinAffPeriodeCalendrier::LibelleEntree(entree)));
+      periodes_.push_back({entree.Semaines, entree.Periode});
+      return false;
+    });
+  ComboChoixPeriode->setCurrentIndex(choisi);
+  enChargement_ = false;
+}
+
+void TFicheExport::ComboChoixPeriodeExportChange() {
+  WinExpor::SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  periodeExport_ = WinPeriode::NumeroPeriodeAnneeComplete();
+  const int i = ComboChoixPeriode->currentIndex();
+  if (i >= 0 && static_cast<std::size_t>(i) < periodes_.size() && periodes_[static_cast<std::size_t>(i)].Periode) {
+    WinExpor::SemainesExport = periodes_[static_cast<std::size_t>(i)].Semaines;
+    periodeExport_ = periodes_[static_cast<std::size_t>(i)].Periode;
+  }
+  ViderApercu();
   MettreAJourBoutons();
 }
 
@@ -570,9 +672,29 @@ void TFicheExport::PreparerListe() {
       return;
     default: break;
   }
-  if (FicExpor::Services.LignesListe) {
-    for (const FicExpor::TLigneListe& l : FicExpor::Services.LignesListe(FicExpor::GenreCourant))
+  if (FicExpor::GenreCourant == WinExpor::GenreCours) {
+    PreparerCours();
+    return;
+  }
+  if (FicExpor::GenreCourant == WinExpor::GenreServicesProfesseurs ||
+      FicExpor::GenreCourant == WinExpor::GenreServicesClasses) {
+    lignesServices_ = WinExpor::Services.LignesServices ? WinExpor::Services.LignesServices()
+                                                        : std::vector<WinExpor::TLigneServiceExport>();
+    for (std::size_t i = 0; i < lignesServices_.size(); ++i) lignes_.push_back({static_cast<std::uint32_t>(i), 0});
+    return;
+  }
+  const auto& s = WinExpor::Services;
+  const auto& lignesListe = FicExpor::GenreCourant == WinExpor::GenreProfesseurs ? s.LignesProfesseurs
+                            : FicExpor::GenreCourant == WinExpor::GenreGroupes   ? s.LignesGroupes
+                            : FicExpor::GenreCourant == WinExpor::GenreClasses   ? s.LignesClasses
+                                                                                 : s.LignesSalles;
+  if (lignesListe) {
+    WinExpor::ComposantesEnLignes = false;
+    for (const WinExpor::TLigneListe& l : lignesListe()) {
       lignes_.push_back({l.Numero, l.Genre});
+      if (FicExpor::GenreCourant == WinExpor::GenreGroupes && l.Genre != WinExpor::LigneGroupe)
+        WinExpor::ComposantesEnLignes = true;
+    }
     return;
   }
   // Without the list windows: the extracted records in the order of their
@@ -594,10 +716,62 @@ void TFicheExport::PreparerListe() {
   }
 }
 
+void TFicheExport::PreparerCours() {
+  // The courses of the export period are the visible ones; a child course
+  // follows its parent's extraction unless the courses list shows it.
+  if (periodeExport_ != 0) {
+    WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(periodeExport_);
+    visibiliteChangee_ = true;
+  }
+  if (!FicExpor::Services.CoursFilsAffiches || !FicExpor::Services.CoursFilsAffiches()) {
+    WinCours::PropagerExtractionAuxCoursFils(true);
+    extractionPropagee_ = true;
+  }
+  TGardePosition garde(WinCours::Unite());
+  std::int32_t indiceFils = 0, nombreFils = 0;
+  for (std::uint32_t n : WinCours::Unite().NumerosDansLOrdre(WinCours::IndexTri)) {
+    if (!WinCours::Unite().AllerA(n)) continue;
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours != WinCours::Enseignement || !c.DansDomaine || !c.EstExtrait) break;
+    if (c.Parente == WinCours::CoursPereDeFils) {
+      // A parent gives no row; its children number theirs under it.
+      nombreFils = static_cast<std::int32_t>(WinRelationCours::NombreDeCoursFilsDuCoursCourant());
+      indiceFils = 0;
+      continue;
+    }
+    if (c.Parente == WinCours::CoursFils) {
+      lignes_.push_back({n, 0, ++indiceFils, nombreFils});
+      continue;
+    }
+    const std::int32_t rangs = WinExpor::NombreLignesCoursCourant();
+    for (std::int32_t k = 1; k <= rangs; ++k) lignes_.push_back({n, 0, k, rangs});
+  }
+}
+
+void TFicheExport::RetablirCours() {
+  if (extractionPropagee_) {
+    const bool fils = FicExpor::Services.CoursFilsAffiches && FicExpor::Services.CoursFilsAffiches();
+    WinCours::PropagerExtractionAuxCoursFils(fils);
+    extractionPropagee_ = false;
+  }
+  if (visibiliteChangee_) {
+    WinAffDomaine::ActualiserVisibiliteDesCours();
+    visibiliteChangee_ = false;
+  }
+}
+
 bool TFicheExport::AllerALaLigne(std::size_t i) {
   if (i >= lignes_.size()) return false;
   const TLigne& l = lignes_[i];
   switch (FicExpor::GenreCourant) {
+    case WinExpor::GenreCours:
+      WinExpor::IndiceSousLigne = l.SousLigne;
+      WinExpor::NombreSousLignes = l.SousLignes;
+      return WinCours::Unite().AllerA(l.Numero);
+    case WinExpor::GenreServicesProfesseurs:
+    case WinExpor::GenreServicesClasses:
+      WinExpor::LigneServiceExport = lignesServices_[l.Numero];
+      return true;
     case WinExpor::GenreMatieres: return WinMatiere::Unite().AllerA(l.Numero);
     case WinExpor::GenreEleves: return WinEleve::Unite().AllerA(l.Numero);
     case WinExpor::GenreProfesseurs: return WinProfesseur::Unite().AllerA(l.Numero);
@@ -677,6 +851,8 @@ void TFicheExport::Executer(bool apercu) {
       f.patience_.reset();
       f.BtnFermer->setEnabled(true);
       f.lignes_.clear();
+      f.lignesServices_.clear();
+      f.RetablirCours();
       Noyau::TraiterMessages();
       f.setEnabled(true);
     }
@@ -739,7 +915,7 @@ void OuvrirExport() {
 
 void Initialiser() {
   Crochets::Declarer("FicExpor::Services", "zem_exchange_text_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, LignesListe)});
+                     {ZEM_CROCHET_PROVISOIRE(TServices, CoursFilsAffiches)});
   Traduction::AjouterTextes(TextesFicExpor);
   GenreCourant = 0;
 }

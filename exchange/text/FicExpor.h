@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/text/WinExpor.h"
 #include "exchange/text/vclexpor.h"
+#include "framework/Ensemble.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QCheckBox;
@@ -39,6 +41,8 @@ class TFicheExport : public TXeSkinFormArrondie {
 
   QGroupBox* GroupBoxChoixItems;
   QComboBox* ChoixItems;
+  QGroupBox* GroupBoxChoixPeriode;
+  QComboBox* ComboChoixPeriode;
   QGroupBox* GroupBoxFichier;
   QLineEdit* EditNomFichier;
   TXebsSkinButton* BtnParcourir;
@@ -76,6 +80,8 @@ class TFicheExport : public TXeSkinFormArrondie {
   // False when the kind is refused (a kind whose rows are not written yet).
   bool ChoisirGenre(int genre);
   void ChoixItemsChange();
+  void RemplirPeriodes();
+  void ComboChoixPeriodeExportChange();
   void MettreAJourBoutons();
   void ProposerNomFichier();
   void ChoixExportClick(int tag);
@@ -101,8 +107,18 @@ class TFicheExport : public TXeSkinFormArrondie {
   void AvancerProgression();
   // The records of the run, in their order, and the walk over them.
   void PreparerListe();
+  void PreparerCours();
+  void RetablirCours();
   bool AllerALaLigne(std::size_t i);
 
+  // The periods of the two calendars (one entry per period) and, for each
+  // item of the period choice, its weeks and period (0: the whole year).
+  struct TChoixPeriode {
+    TypeDomaineHebdomadaire Semaines;
+    std::uint32_t Periode = 0;
+  };
+  std::vector<TChoixPeriode> periodes_;
+  std::uint32_t periodeExport_ = 0;
   std::string nomFichierGenre_;
   std::unique_ptr<TFenetrePatience> patience_;
   TFichierExport composant_;
@@ -110,7 +126,12 @@ class TFicheExport : public TXeSkinFormArrondie {
   struct TLigne {
     std::uint32_t Numero;
     std::uint8_t Genre;
+    std::int32_t SousLigne = 0;  // courses: the sub-row index and count
+    std::int32_t SousLignes = 0;
   };
+  std::vector<WinExpor::TLigneServiceExport> lignesServices_;
+  bool visibiliteChangee_ = false;
+  bool extractionPropagee_ = false;
   std::vector<TLigne> lignes_;
   std::size_t ligne_ = 0;
   std::int32_t compteur_ = 0;
@@ -119,18 +140,11 @@ class TFicheExport : public TXeSkinFormArrondie {
 
 namespace FicExpor {
 
-// A row of a resource list as the export walks it: the record and what the
-// row is (for groups: a group, a class or a part under it; for classes: a
-// class or a part).
-struct TLigneListe {
-  std::uint32_t Numero = 0;
-  std::uint8_t Genre = 0;
-};
-// What the export asks of the list windows.
+// What the export asks of the courses list.
 struct TServices {
-  // The rows of the teachers' (1), groups' (2), classes' (3) or rooms' (4)
-  // list as the list sorts them, for the export's options of that list.
-  std::function<std::vector<TLigneListe>(int genre)> LignesListe;
+  // The courses list shows the child courses (then each child's own
+  // extraction counts; else a child follows its parent's).
+  std::function<bool()> CoursFilsAffiches;
 };
 inline TServices Services;
 
