@@ -238,8 +238,15 @@ std::string CoEnseignementCours() {
   return Cours() ? (CoursCourantCoEnseigne() ? "1" : "0") : std::string();
 }
 
+// The weighting's value in thousandths, with a full stop: a comma would cut
+// the cell in two in a file separated by commas.
 std::string TextePonderation(std::uint32_t ponderation) {
-  return ponderation ? WinPonderation::TextePonderation(ponderation) : std::string();
+  if (!ponderation) return {};
+  TPonderation p{};
+  if (!WinPonderation::Unite().CopierArticle(ponderation, &p)) return {};
+  const auto v = static_cast<std::uint32_t>(p.Valeur);
+  const std::string milliemes = IntToStr(v % 1000);
+  return IntToStr(v / 1000) + "." + std::string(3 - milliemes.size(), '0') + milliemes;
 }
 
 // Step 8: a deployed course's row takes its teacher link's weighting.
@@ -313,7 +320,7 @@ const std::array<TChampExport, 16> ChampsCours = {{
     {10, "WinExporALTC", 4, &AlternanceCours},
     {11, "WinExporMODC", 4, &ModaliteCours},
     {12, "WinExporCoEnseignementC", 1, &CoEnseignementCours},
-    {13, "WinExporPONDERE", 8, &PonderationCours},
+    {13, "WinExporPONDERE", 8, &PonderationCours},  // 11 wide when deployed
     {14, "WinExportREPART", 7, &RepartitionCours},
     {15, "WinExportJourC", 10, &JourCours},
     {16, "WinExportHeureC", 10, &HeureCours},
@@ -324,7 +331,7 @@ const std::array<TChampExport, 16> ChampsCours = {{
 const TLigneServiceExport& LigneService() { return LigneServiceExport; }
 
 std::string Duree(std::int32_t valeur) {
-  return valeur > 0 ? WinDuree::DureeEnTexte(static_cast<std::uint32_t>(valeur), true) : std::string();
+  return valeur > 0 ? WinDuree::DureeEnTexte(static_cast<std::uint32_t>(valeur), false) : std::string();
 }
 template <std::int32_t TLigneServiceExport::*Champ>
 std::string DureeService() {
@@ -610,7 +617,13 @@ void RecompacterCours() {
 }
 
 void DefinirColonnesCours(TFichierExport& composant, int nombreChamps) {
-  DeclarerColonnes(composant, ChampsCours, WinImportExport::ParametresImportExport().OrdreCours, nombreChamps);
+  // A deployed course's weighting is right-aligned on 11: its column is as
+  // wide, so that the component does not cut its digits off.
+  auto table = ChampsCours;
+  if (Deployes())
+    for (TChampExport& champ : table)
+      if (champ.Code == 13) champ.Largeur = 11;
+  DeclarerColonnes(composant, table, WinImportExport::ParametresImportExport().OrdreCours, nombreChamps);
 }
 
 void DefinirColonnesServicesProfesseurs(TFichierExport& composant, int nombreChamps) {
