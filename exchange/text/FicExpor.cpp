@@ -797,6 +797,12 @@ void TFicheExport::AvancerProgression() {
 
 void TFicheExport::Executer(bool apercu) {
   auto& p = WinImportExport::ParametresImportExport();
+  // The courses are those of a period: one must be chosen.
+  if (FicExpor::GenreCourant == WinExpor::GenreCours && !GroupBoxChoixPeriode->isHidden() &&
+      ComboChoixPeriode->currentIndex() < 0) {
+    VclDialogue::AfficherMessage(true, Traduire("FicExportChoisirPeriode"), "", gmInformation, {mdbOk});
+    return;
+  }
   TFichierExport& e = composant_;
   std::string fichier;
   if (apercu) {
