@@ -381,6 +381,12 @@ TEST_F(FicheExport, TheCoursesAreWalkedDeployed) {
   for (int i = 0; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
   EXPECT_EQ(lignes, (std::vector<std::string>{"1.01;MARTIN/X", "1.02;DURAND/X"}));
   EXPECT_EQ(visibilites(), affichees) << "the displayed period's visibility comes back after the run";
+  // The file holds the rows of the preview.
+  f->EditNomFichier->setText(VersQString(Nom("cours")));
+  f->GoExportClick();
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
+  EXPECT_EQ(LignesDe(Contenu(Nom("cours.TXT"))), lignes);
+  EXPECT_EQ(visibilites(), affichees);
 }
 
 // The gauge never divides by 0 and stays within 100.
