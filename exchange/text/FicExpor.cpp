@@ -342,6 +342,7 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
 }
 
 TFicheExport::~TFicheExport() {
+  for (TListePeriodes& liste : listesPeriodes_) WinAffPeriodeCalendrier::LibererListePeriodes(liste);
   if (FicExpor::FicheExport == this) FicExpor::FicheExport = nullptr;
 }
 
@@ -370,10 +371,10 @@ void TFicheExport::FormShow() {
   WinExpor::SemainesExport = WinDomaine::SemainesSelectionnees;
   periodeExport_ = WinDomaine::PeriodeSelectionnee;
   for (std::uint32_t rang = 1; rang <= 2; ++rang)
-    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, WinAffPeriodeCalendrier::Listes[rang - 1],
+    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, listesPeriodes_[rang - 1],
                                                      WinAffPeriodeCalendrier::ModePeriodes);
-  const bool avecPeriodes = WinAffPeriodeCalendrier::NombreDEntrees(WinAffPeriodeCalendrier::Listes[0]) +
-                                WinAffPeriodeCalendrier::NombreDEntrees(WinAffPeriodeCalendrier::Listes[1]) >
+  const bool avecPeriodes = WinAffPeriodeCalendrier::NombreDEntrees(listesPeriodes_[0]) +
+                                WinAffPeriodeCalendrier::NombreDEntrees(listesPeriodes_[1]) >
                             0;
   GroupBoxChoixPeriode->setVisible(avecPeriodes);
   const int d = avecPeriodes ? 61 : 0;
@@ -491,7 +492,7 @@ void TFicheExport::RemplirPeriodes() {
   }
   int choisi = cours ? -1 : 0;
   const bool toutes = periodeExport_ == 0 || periodeExport_ == WinPeriode::NumeroPeriodeAnneeComplete();
-  for (TListePeriodes liste : WinAffPeriodeCalendrier::Listes)
+  for (TListePeriodes liste : listesPeriodes_)
     WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& entree) {
       if (!cours) return false;
       if (!toutes && choisi < 0 && entree.Semaines == WinExpor::SemainesExport && entree.Periode == periodeExport_)

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ class QListWidget;
 class QRadioButton;
 
 namespace zem {
+
+struct TEntreePeriode;
 
 class TFenetrePatience;
 class TXebsSkinButton;
@@ -118,6 +121,7 @@ class TFicheExport : public TXeSkinFormArrondie {
     std::uint32_t Periode = 0;
   };
   std::vector<TChoixPeriode> periodes_;
+  std::array<TEntreePeriode*, 2> listesPeriodes_{};
   std::uint32_t periodeExport_ = 0;
   std::string nomFichierGenre_;
   std::unique_ptr<TFenetrePatience> patience_;
