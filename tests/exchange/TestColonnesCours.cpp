@@ -178,6 +178,28 @@ TEST_F(ColonnesCours, ADeployedCourseGivesARowPerTeacherWithHisClassesAndRooms) 
   }
 }
 
+// The teachers are those linked during the export period: a course whose
+// second teacher leaves before it is one row there, plainly numbered.
+TEST_F(ColonnesCours, TheTeachersAreThoseOfTheExportPeriod) {
+  const std::uint32_t cours = NouveauCours(maths_);
+  Lier(cours, c3A_, RCR::Classe);
+  Lier(cours, dupont_, RCR::Professeur);
+  ASSERT_TRUE(RCR::CreerRelation(cours, martin_, RCR::Professeur, TypeDomaineHebdomadaire::Intervalle(1, 20)));
+  WinImportExport::ParametresImportExport().CoursDeployes = 1;
+  struct Cas {
+    TypeDomaineHebdomadaire Semaines;
+    Lignes Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {TypeDomaineHebdomadaire::Intervalle(1, 52), {"1.01;DUPONT/Jean;3A", "1.02;MARTIN/Anne;3A"}},
+      {TypeDomaineHebdomadaire::Intervalle(30, 52), {"1;DUPONT/Jean;3A"}},
+  };
+  for (const Cas& c : cas) {
+    WinExpor::SemainesExport = c.Semaines;
+    EXPECT_EQ(Exporter({1, 4, 7}, {cours}), c.Attendu);
+  }
+}
+
 TEST_F(ColonnesCours, TheOtherCellsOfACourse) {
   const std::uint32_t cours = NouveauCours(maths_);
   Lier(cours, c3A_, RCR::Classe);

@@ -39,7 +39,9 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
@@ -261,6 +263,45 @@ TEST_F(FicheExport, TheRowsAreThoseOfTheListInItsSort) {
   ASSERT_EQ(f->AffListe->count(), 3);
   EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()), "MARTIN");
   EXPECT_EQ(DepuisQString(f->AffListe->item(2)->text()), "DURAND");
+}
+
+// A group's classes shown as rows of their own are numbered under it and
+// not repeated in its name; a list without them writes them in the name.
+TEST_F(FicheExport, TheGroupsRowsComeWithTheirKinds) {
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t c3A = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("3B"));
+  const std::uint32_t c3B = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinGroupe::CreerGroupe("G3"));
+  const std::uint32_t g3 = WinGroupe::Unite().NumeroCourant();
+  for (std::uint32_t c : {c3A, c3B})
+    ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(g3, c, WinRelationCoursRessource::Classe));
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreGroupes.fill(0);
+  p.OrdreGroupes[0] = 1;
+  p.OrdreGroupes[1] = 2;
+  p.NomsComplets = 1;
+  p.SeparateurRessources = "+";
+  p.PremiereLigneNomsDeChamps = 0;
+  FicExpor::GenreCourant = WinExpor::GenreGroupes;
+  struct Cas {
+    std::vector<WinExpor::TLigneListe> Lignes;
+    std::vector<std::string> Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {{{g3, WinExpor::LigneGroupe}, {c3A, WinExpor::LigneClasse}, {c3B, WinExpor::LigneClasse}},
+       {"1;G3", "1.01;3A", "1.02;3B"}},
+      {{{g3, WinExpor::LigneGroupe}}, {"1;G3{3A+3B}"}},
+  };
+  for (const Cas& c : cas) {
+    WinExpor::Services.LignesGroupes = [&c] { return c.Lignes; };
+    auto f = Ouvrir(2);
+    f->BoutonVoirClick();
+    std::vector<std::string> lignes;
+    for (int i = 0; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
+    EXPECT_EQ(lignes, c.Attendu);
+  }
+  WinExpor::Services = {};
 }
 
 // The services are the services display's: refused with their message
