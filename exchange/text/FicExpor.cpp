@@ -42,6 +42,8 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 
@@ -267,7 +269,20 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   BoutonDescendre = Bouton(GroupBoxChamps, "BoutonDescendre", Traduire("FicExporDescendre"), 0, QRect(156, 130, 108, 20));
 
   GroupBoxVisualisation = groupe(c, "GroupBoxVisualisation", "FicExporSelVisualisation", QRect(8, 302, 788, 200));
-  AffListe = liste(GroupBoxVisualisation, "AffListe", QRect(10, 20, 768, 170));
+  AffListe = new TXeSkinListe(GroupBoxVisualisation);
+  AffListe->setObjectName(QStringLiteral("AffListe"));
+  AffListe->setGeometry(10, 20, 768, 170);
+  XeSkinListeSimple::Preparer(*AffListe, 16, 0, false);
+  // One column wider than any line, each row the preview line of its rank.
+  AffListe->AjouterColonne(
+      "1", 8000, nullptr, nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        const std::string texte =
+            i >= 0 && static_cast<std::size_t>(i) < apercu_.size() ? apercu_[static_cast<std::size_t>(i)] : std::string();
+        l.Canvas().EcrireTexteCellule(r, 5, 0, texte, 0);
+      },
+      nullptr, "");
   BoutonVoir = Bouton(c, "BoutonVoir", Traduire("FicExporBoutonVoir"), 0, QRect(488, 506, 100, 26));
   GoExport = Bouton(c, "GoExport", Traduire("FicExporGoExport"), 0, QRect(592, 506, 100, 26));
   BtnFermer = Bouton(c, "BtnFermer", Traduire("FicExporBtnFermer"), mrCancel, QRect(696, 506, 100, 26));
@@ -653,7 +668,7 @@ void TFicheExport::BtnDownClick() {
 
 void TFicheExport::ViderApercu() {
   apercu_.clear();
-  AffListe->clear();
+  AffListe->SetRowCount(0);
 }
 
 void TFicheExport::BoutonVoirClick() { Executer(true); }
@@ -901,7 +916,7 @@ void TFicheExport::Executer(bool apercu) {
   }
   affichee.reset();
   if (apercu) {
-    for (const std::string& l : apercu_) AffListe->addItem(VersQString(l));
+    AffListe->SetRowCount(static_cast<int>(apercu_.size()));
   } else if (e.Statut() == vclexpor::StatutOuvertureImpossible) {
     VclDialogue::AfficherMessage(true, Traduire("FicExportEcritureFichierDejaOuvert") + "\n" +
                                      Traduire("FicExporFichierDejaOuvert_"),

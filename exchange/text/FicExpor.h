@@ -34,6 +34,7 @@ struct TEntreePeriode;
 
 class TFenetrePatience;
 class TXebsSkinButton;
+class TXeSkinListe;
 
 class TFicheExport : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -74,7 +75,8 @@ class TFicheExport : public TXeSkinFormArrondie {
   TXebsSkinButton* BoutonMonter;
   TXebsSkinButton* BoutonDescendre;
   QGroupBox* GroupBoxVisualisation;
-  QListWidget* AffListe;
+  // The preview: one row per line written, on the skinned list.
+  TXeSkinListe* AffListe;
   TXebsSkinButton* BoutonVoir;
   TXebsSkinButton* GoExport;
   TXebsSkinButton* BtnFermer;

@@ -47,6 +47,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -139,16 +140,18 @@ TEST_F(FicheExport, PreviewAndFieldChoice) {
   auto f = Ouvrir(2);
   ASSERT_EQ(f->ListChampsAExporter->count(), 2);
   f->BoutonVoirClick();
-  ASSERT_EQ(f->AffListe->count(), 3);
+  ASSERT_EQ(static_cast<int>(f->LignesApercu().size()), 3);
+  // The skinned list shows a row per line.
+  EXPECT_EQ(f->AffListe->GetRowCount(), 3);
   if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && *dossier) {
     f->show();
     f->grab().save(VersQString(std::string(dossier) + "/FicheExport.png"));
   }
-  EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()).substr(0, 8), "DURAND->");
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(1)].substr(0, 8), "DURAND->");
   f->ListChampsAExporter->setCurrentRow(1);
   f->BtnSupprimerChampsClick();
   EXPECT_EQ(f->ListChampsAExporter->currentRow(), 0);
-  EXPECT_EQ(f->AffListe->count(), 0);  // a change clears the preview
+  EXPECT_EQ(static_cast<int>(f->LignesApercu().size()), 0);  // a change clears the preview
   f->BtnSupprimerChampsClick();
   EXPECT_EQ(f->ListChampsAExporter->count(), 0);
   EXPECT_FALSE(f->GoExport->isEnabled());
@@ -260,9 +263,9 @@ TEST_F(FicheExport, TheRowsAreThoseOfTheListInItsSort) {
   auto f = Ouvrir(2);
   f->BoutonVoirClick();
   WinExpor::Services = {};
-  ASSERT_EQ(f->AffListe->count(), 3);
-  EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()), "MARTIN");
-  EXPECT_EQ(DepuisQString(f->AffListe->item(2)->text()), "DURAND");
+  ASSERT_EQ(static_cast<int>(f->LignesApercu().size()), 3);
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(1)], "MARTIN");
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(2)], "DURAND");
 }
 
 // A group's classes shown as rows of their own are numbered under it and
@@ -298,7 +301,7 @@ TEST_F(FicheExport, TheGroupsRowsComeWithTheirKinds) {
     auto f = Ouvrir(2);
     f->BoutonVoirClick();
     std::vector<std::string> lignes;
-    for (int i = 0; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
+    for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
     EXPECT_EQ(lignes, c.Attendu);
   }
   WinExpor::Services = {};
@@ -335,7 +338,7 @@ TEST_F(FicheExport, TheServicesAreThoseOfTheServicesDisplay) {
   f->BoutonVoirClick();
   WinExpor::Services = {};
   std::vector<std::string> lignes;
-  for (int i = 1; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
+  for (int i = 1; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
   EXPECT_EQ(lignes, (std::vector<std::string>{"1;MARTIN X", "2;DURAND X"}));
 }
 
@@ -382,7 +385,7 @@ TEST_F(FicheExport, TheCoursesAreWalkedDeployed) {
   ASSERT_TRUE(f->GroupBoxChoixPeriode->isHidden());
   f->BoutonVoirClick();
   std::vector<std::string> lignes;
-  for (int i = 0; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
+  for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
   EXPECT_EQ(lignes, (std::vector<std::string>{"1.01;MARTIN/X", "1.02;DURAND/X"}));
   f.reset();
 
@@ -415,11 +418,11 @@ TEST_F(FicheExport, TheCoursesAreWalkedDeployed) {
   f->BoutonVoirClick();
   ASSERT_EQ(reponses_.Messages().size(), avant + 1);
   EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExportChoisirPeriode"));
-  EXPECT_EQ(f->AffListe->count(), 0);
+  EXPECT_EQ(static_cast<int>(f->LignesApercu().size()), 0);
   f->ComboChoixPeriode->setCurrentIndex(0);
   f->BoutonVoirClick();
   lignes.clear();
-  for (int i = 0; i < f->AffListe->count(); ++i) lignes.push_back(DepuisQString(f->AffListe->item(i)->text()));
+  for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
   EXPECT_EQ(lignes, (std::vector<std::string>{"1.01;MARTIN/X", "1.02;DURAND/X"}));
   EXPECT_EQ(visibilites(), affichees) << "the displayed period's visibility comes back after the run";
   // The file holds the rows of the preview.
