@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QStyle>
 #include <QRadioButton>
 #include <QStandardItemModel>
 
@@ -41,6 +41,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinListeSimple.h"
@@ -87,8 +88,6 @@ const Traduction::TTexte TextesFicExpor[] = {
     {"FicExporAucun", "Aucun"},
     {"FicExporAjouter", "Ajouter >"},
     {"FicExporSupprimer", "< Retirer"},
-    {"FicExporMonter", "Monter"},
-    {"FicExporDescendre", "Descendre"},
     {"FicExporOption", "Options"},
     {"FicExporNomCompletGroupesEtParties", "Noms complets des groupes et des parties"},
     {"FicExporSepRessource", "Séparateur de ressources multiples"},
@@ -204,9 +203,10 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
     return r;
   };
   const auto liste = [](QWidget* parent, const char* nom, const QRect& place) {
-    auto* l = new QListWidget(parent);
+    auto* l = new TXeSkinListe(parent);
     l->setObjectName(VersQString(nom));
     l->setGeometry(place);
+    XeSkinListeSimple::Preparer(*l, 16, 1, false);
     return l;
   };
 
@@ -265,8 +265,12 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   BtnSupprimerChamps = Bouton(GroupBoxChamps, "BtnSupprimerChamps", Traduire("FicExporSupprimer"), 0, QRect(156, 42, 108, 20));
   BtnTous = Bouton(GroupBoxChamps, "BtnTous", Traduire("FicExporTous"), 0, QRect(156, 64, 108, 20));
   BtnAucun = Bouton(GroupBoxChamps, "BtnAucun", Traduire("FicExporAucun"), 0, QRect(156, 86, 108, 20));
-  BoutonMonter = Bouton(GroupBoxChamps, "BoutonMonter", Traduire("FicExporMonter"), 0, QRect(156, 108, 108, 20));
-  BoutonDescendre = Bouton(GroupBoxChamps, "BoutonDescendre", Traduire("FicExporDescendre"), 0, QRect(156, 130, 108, 20));
+  BoutonMonter = ListChampsAExporter->AjouterBoutonAscenseur(true, 0);
+  BoutonMonter->setObjectName(QStringLiteral("BoutonMonter"));
+  BoutonMonter->ChargerGlyphe("FlecheVersLeHautPourListe");
+  BoutonDescendre = ListChampsAExporter->AjouterBoutonAscenseur(true, 1);
+  BoutonDescendre->setObjectName(QStringLiteral("BoutonDescendre"));
+  BoutonDescendre->ChargerGlyphe("FlecheVersLeBasPourListe");
 
   GroupBoxVisualisation = groupe(c, "GroupBoxVisualisation", "FicExporSelVisualisation", QRect(8, 302, 788, 200));
   AffListe = new TXeSkinListe(GroupBoxVisualisation);
@@ -323,32 +327,28 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   option(CheckBoxCoursDeployes, &TParametresImportExport::CoursDeployes);
   connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
   connect(BtnAjouterChamps, &QPushButton::clicked, this, [this] { BtnAjouterChampsClick(); });
-  connect(ListChampsDisponibles, &QListWidget::itemDoubleClicked, this, [this] { BtnAjouterChampsClick(); });
+  ListChampsDisponibles->OnDblClick = [this](TZemCustomList&) { BtnAjouterChampsClick(); };
   connect(BtnSupprimerChamps, &QPushButton::clicked, this, [this] { BtnSupprimerChampsClick(); });
-  connect(ListChampsAExporter, &QListWidget::itemDoubleClicked, this, [this] { BtnSupprimerChampsClick(); });
+  ListChampsAExporter->OnDblClick = [this](TZemCustomList&) { BtnSupprimerChampsClick(); };
   connect(BtnTous, &QPushButton::clicked, this, [this] { BtnTousClick(); });
   connect(BtnAucun, &QPushButton::clicked, this, [this] { BtnAucunClick(); });
-  connect(BoutonMonter, &QPushButton::clicked, this, [this] { BtnUpClick(); });
-  connect(BoutonDescendre, &QPushButton::clicked, this, [this] { BtnDownClick(); });
+  connect(BoutonMonter, &QAbstractButton::clicked, this, [this] { BtnUpClick(); });
+  connect(BoutonDescendre, &QAbstractButton::clicked, this, [this] { BtnDownClick(); });
   // Selecting a row in one list clears the selection of the other.
-  connect(ListChampsDisponibles, &QListWidget::currentRowChanged, this, [this](int rang) {
-    if (enChargement_) return;
-    if (rang >= 0) {
-      enChargement_ = true;
-      ListChampsAExporter->setCurrentRow(-1);
-      enChargement_ = false;
-    }
-    MettreAJourBoutons();
-  });
-  connect(ListChampsAExporter, &QListWidget::currentRowChanged, this, [this](int rang) {
-    if (enChargement_) return;
-    if (rang >= 0) {
-      enChargement_ = true;
-      ListChampsDisponibles->setCurrentRow(-1);
-      enChargement_ = false;
-    }
-    MettreAJourBoutons();
-  });
+  // Selecting a row in one list clears the selection of the other.
+  const auto surSelection = [this](TXeSkinListe* champs, TXeSkinListe* autre) {
+    champs->SurSelection = [this, champs, autre](TZemCustomList&) {
+      if (enChargement_) return;
+      if (RangSelectionne(*champs) >= 0) {
+        enChargement_ = true;
+        autre->ViderSelection();
+        enChargement_ = false;
+      }
+      MettreAJourBoutons();
+    };
+  };
+  surSelection(ListChampsDisponibles, ListChampsAExporter);
+  surSelection(ListChampsAExporter, ListChampsDisponibles);
   connect(BoutonVoir, &QPushButton::clicked, this, [this] { BoutonVoirClick(); });
   connect(GoExport, &QPushButton::clicked, this, [this] { GoExportClick(); });
   connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
@@ -462,24 +462,58 @@ void TFicheExport::RemplirListes() {
   const auto& libelles = WinImportExport::LibellesExport(FicExpor::GenreCourant);
   const auto libelle = [&](int code) {
     return code >= 1 && static_cast<std::size_t>(code) <= libelles.size()
-               ? VersQString(libelles[static_cast<std::size_t>(code - 1)])
-               : QString();
+               ? libelles[static_cast<std::size_t>(code - 1)]
+               : std::string();
   };
   std::vector<bool> disponible(static_cast<std::size_t>(n) + 1, true);
   enChargement_ = true;
-  ListChampsAExporter->clear();
+  libellesChoisis_.clear();
   for (int i = 0; i < n && ordre[static_cast<std::size_t>(i)] != 0; ++i) {
     const int code = ordre[static_cast<std::size_t>(i)];
     if (code >= 1 && code <= n) disponible[static_cast<std::size_t>(code)] = false;
-    ListChampsAExporter->addItem(libelle(code));
+    libellesChoisis_.push_back(libelle(code));
   }
-  ListChampsDisponibles->clear();
+  codesDisponibles_.clear();
+  libellesDisponibles_.clear();
   for (int code = 1; code <= n; ++code)
     if (disponible[static_cast<std::size_t>(code)]) {
-      auto* item = new QListWidgetItem(libelle(code), ListChampsDisponibles);
-      item->setData(Qt::UserRole, code);
+      codesDisponibles_.push_back(static_cast<std::int16_t>(code));
+      libellesDisponibles_.push_back(libelle(code));
     }
+  DeclarerListeChamps(*ListChampsDisponibles, "Dispo", "FicExporDisponibles", libellesDisponibles_);
+  DeclarerListeChamps(*ListChampsAExporter, "AExporter", "FicExporAExporter", libellesChoisis_);
   enChargement_ = false;
+}
+
+void TFicheExport::DeclarerListeChamps(TXeSkinListe& liste, const char* colonne, const char* titre,
+                                       const std::vector<std::string>& libelles) {
+  liste.ViderSelection();
+  liste.SupprimerColonnes();
+  // As wide as the list less its vertical scroll bar.
+  const int largeur = std::max(20, liste.width() - liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4);
+  liste.AjouterColonne(
+      colonne, largeur,
+      [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        l.Canvas().EcrireTexteCellule(r, 3, 1, Traduire(titre), DT_LEFT | DT_VCENTER);
+      },
+      nullptr,
+      [&libelles](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        l.Canvas().EcrireTexteCellule(
+            r, 3, 1, i >= 0 && static_cast<std::size_t>(i) < libelles.size() ? libelles[static_cast<std::size_t>(i)] : "",
+            DT_LEFT | DT_VCENTER);
+      },
+      nullptr, "");
+  liste.SetRowCount(1 + static_cast<int>(libelles.size()));
+}
+
+int TFicheExport::RangSelectionne(const TXeSkinListe& liste) {
+  return liste.NombreLignesSelectionnees() > 0 ? liste.LigneSelectionnee(1) - 1 : -1;
+}
+
+void TFicheExport::SelectionnerRang(TXeSkinListe& liste, int rang) {
+  liste.ViderSelection();
+  if (rang >= 0) liste.SelectionnerLigne(rang + 1);
 }
 
 void TFicheExport::ChoixItemsChange() {
@@ -533,15 +567,16 @@ void TFicheExport::ComboChoixPeriodeExportChange() {
 }
 
 void TFicheExport::MettreAJourBoutons() {
-  const int dispo = ListChampsDisponibles->currentRow();
-  const int choisi = ListChampsAExporter->currentRow();
-  const bool aucunChoisi = ListChampsAExporter->count() == 0;
+  const int dispo = RangSelectionne(*ListChampsDisponibles);
+  const int choisi = RangSelectionne(*ListChampsAExporter);
+  const int nombreChoisis = static_cast<int>(libellesChoisis_.size());
+  const bool aucunChoisi = nombreChoisis == 0;
   BtnAjouterChamps->setEnabled(dispo >= 0);
   BtnSupprimerChamps->setEnabled(choisi >= 0);
-  BtnTous->setEnabled(ListChampsDisponibles->count() > 0);
+  BtnTous->setEnabled(!libellesDisponibles_.empty());
   BtnAucun->setEnabled(!aucunChoisi);
   BoutonMonter->setEnabled(choisi > 0);
-  BoutonDescendre->setEnabled(choisi >= 0 && choisi < ListChampsAExporter->count() - 1);
+  BoutonDescendre->setEnabled(choisi >= 0 && choisi < nombreChoisis - 1);
   GoExport->setEnabled(!aucunChoisi);
   BoutonVoir->setEnabled(!aucunChoisi);
 }
@@ -604,27 +639,27 @@ void TFicheExport::BtnParcourirClick() {
 }
 
 void TFicheExport::BtnAjouterChampsClick() {
-  QListWidgetItem* item = ListChampsDisponibles->currentItem();
-  if (!item) return;
+  const int rangDispo = RangSelectionne(*ListChampsDisponibles);
+  if (rangDispo < 0 || static_cast<std::size_t>(rangDispo) >= codesDisponibles_.size()) return;
   ViderApercu();
-  const auto code = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+  const std::int16_t code = codesDisponibles_[static_cast<std::size_t>(rangDispo)];
   auto ordre = FicExpor::OrdreExport();
   const auto fin = std::find(ordre.begin(), ordre.end(), std::int16_t{0});
   if (fin != ordre.end() && std::find(ordre.begin(), fin, code) == fin) *fin = code;
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(ListChampsAExporter->count() - 1);
+  SelectionnerRang(*ListChampsAExporter, static_cast<int>(libellesChoisis_.size()) - 1);
   MettreAJourBoutons();
 }
 
 void TFicheExport::BtnSupprimerChampsClick() {
-  const int rang = ListChampsAExporter->currentRow();
+  const int rang = RangSelectionne(*ListChampsAExporter);
   if (rang < 0) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::shift_left(ordre.begin() + rang, ordre.end(), 1);
   ordre.back() = 0;
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(std::min(rang, ListChampsAExporter->count() - 1));
+  SelectionnerRang(*ListChampsAExporter, std::min(rang, static_cast<int>(libellesChoisis_.size()) - 1));
   MettreAJourBoutons();
 }
 
@@ -645,24 +680,24 @@ void TFicheExport::BtnAucunClick() {
 }
 
 void TFicheExport::BtnUpClick() {
-  const int rang = ListChampsAExporter->currentRow();
+  const int rang = RangSelectionne(*ListChampsAExporter);
   if (rang <= 0) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::swap(ordre[static_cast<std::size_t>(rang)], ordre[static_cast<std::size_t>(rang - 1)]);
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(rang - 1);
+  SelectionnerRang(*ListChampsAExporter, rang - 1);
   MettreAJourBoutons();
 }
 
 void TFicheExport::BtnDownClick() {
-  const int rang = ListChampsAExporter->currentRow();
-  if (rang < 0 || rang >= ListChampsAExporter->count() - 1) return;
+  const int rang = RangSelectionne(*ListChampsAExporter);
+  if (rang < 0 || rang >= static_cast<int>(libellesChoisis_.size()) - 1) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::swap(ordre[static_cast<std::size_t>(rang)], ordre[static_cast<std::size_t>(rang + 1)]);
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(rang + 1);
+  SelectionnerRang(*ListChampsAExporter, rang + 1);
   MettreAJourBoutons();
 }
 

@@ -25,7 +25,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 
 namespace zem {
@@ -35,6 +34,7 @@ struct TEntreePeriode;
 class TFenetrePatience;
 class TXebsSkinButton;
 class TXeSkinListe;
+class TXeFlatBoutonImage;
 
 class TFicheExport : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -66,14 +66,17 @@ class TFicheExport : public TXeSkinFormArrondie {
   QCheckBox* CheckBoxCoursDeployes;
   QLineEdit* EditSepRessource;
   QGroupBox* GroupBoxChamps;
-  QListWidget* ListChampsDisponibles;
-  QListWidget* ListChampsAExporter;
+  // The fields the kind offers and those chosen, on skinned lists (one
+  // title row, one column).
+  TXeSkinListe* ListChampsDisponibles;
+  TXeSkinListe* ListChampsAExporter;
   TXebsSkinButton* BtnAjouterChamps;
   TXebsSkinButton* BtnSupprimerChamps;
   TXebsSkinButton* BtnTous;
   TXebsSkinButton* BtnAucun;
-  TXebsSkinButton* BoutonMonter;
-  TXebsSkinButton* BoutonDescendre;
+  // The arrows in the scroll bar of the chosen fields.
+  TXeFlatBoutonImage* BoutonMonter;
+  TXeFlatBoutonImage* BoutonDescendre;
   QGroupBox* GroupBoxVisualisation;
   // The preview: one row per line written, on the skinned list.
   TXeSkinListe* AffListe;
@@ -101,6 +104,13 @@ class TFicheExport : public TXeSkinFormArrondie {
   void BtnDownClick();
   void BoutonVoirClick();
   void GoExportClick();
+  // The rank from 0 of the row selected in a field list (-1 for none);
+  // that row selected alone (-1: none).
+  static int RangSelectionne(const TXeSkinListe& liste);
+  static void SelectionnerRang(TXeSkinListe& liste, int rang);
+  // The captions the two field lists show, in their order.
+  const std::vector<std::string>& LibellesDisponibles() const { return libellesDisponibles_; }
+  const std::vector<std::string>& LibellesChoisis() const { return libellesChoisis_; }
   // The preview's lines, the header first when asked.
   const std::vector<std::string>& LignesApercu() const { return apercu_; }
 
@@ -129,6 +139,10 @@ class TFicheExport : public TXeSkinFormArrondie {
   std::unique_ptr<TFenetrePatience> patience_;
   TFichierExport composant_;
   std::vector<std::string> apercu_;
+  std::vector<std::int16_t> codesDisponibles_;
+  std::vector<std::string> libellesDisponibles_, libellesChoisis_;
+  void DeclarerListeChamps(TXeSkinListe& liste, const char* colonne, const char* titre,
+                           const std::vector<std::string>& libelles);
   struct TLigne {
     std::uint32_t Numero;
     std::uint8_t Genre;

@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,6 +46,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -138,7 +138,7 @@ TEST_F(FicheExport, PreviewAndFieldChoice) {
   WinImportExport::ParametresImportExport().SeparateurChamps = 9;
   WinImportExport::ParametresImportExport().OrdreProfesseurs[1] = 4;
   auto f = Ouvrir(2);
-  ASSERT_EQ(f->ListChampsAExporter->count(), 2);
+  ASSERT_EQ(static_cast<int>(f->LibellesChoisis().size()), 2);
   f->BoutonVoirClick();
   ASSERT_EQ(static_cast<int>(f->LignesApercu().size()), 3);
   // The skinned list shows a row per line.
@@ -148,17 +148,29 @@ TEST_F(FicheExport, PreviewAndFieldChoice) {
     f->grab().save(VersQString(std::string(dossier) + "/FicheExport.png"));
   }
   EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(1)].substr(0, 8), "DURAND->");
-  f->ListChampsAExporter->setCurrentRow(1);
+  // The arrows move the chosen field; the first cannot go up.
+  TFicheExport::SelectionnerRang(*f->ListChampsAExporter, 0);
+  f->MettreAJourBoutons();
+  EXPECT_FALSE(f->BoutonMonter->isEnabled());
+  ASSERT_TRUE(f->BoutonDescendre->isEnabled());
+  const std::vector<std::string> avant = f->LibellesChoisis();
+  f->BoutonDescendre->click();
+  EXPECT_EQ(f->LibellesChoisis(), (std::vector<std::string>{avant[1], avant[0]}));
+  EXPECT_EQ(TFicheExport::RangSelectionne(*f->ListChampsAExporter), 1);
+  EXPECT_FALSE(f->BoutonDescendre->isEnabled());
+  f->BoutonMonter->click();
+  EXPECT_EQ(f->LibellesChoisis(), avant);
+  TFicheExport::SelectionnerRang(*f->ListChampsAExporter, 1);
   f->BtnSupprimerChampsClick();
-  EXPECT_EQ(f->ListChampsAExporter->currentRow(), 0);
+  EXPECT_EQ(TFicheExport::RangSelectionne(*f->ListChampsAExporter), 0);
   EXPECT_EQ(static_cast<int>(f->LignesApercu().size()), 0);  // a change clears the preview
   f->BtnSupprimerChampsClick();
-  EXPECT_EQ(f->ListChampsAExporter->count(), 0);
+  EXPECT_EQ(static_cast<int>(f->LibellesChoisis().size()), 0);
   EXPECT_FALSE(f->GoExport->isEnabled());
   EXPECT_FALSE(f->BoutonVoir->isEnabled());
   f->BtnTousClick();
-  EXPECT_EQ(f->ListChampsAExporter->count(), 40);
-  EXPECT_EQ(f->ListChampsDisponibles->count(), 0);
+  EXPECT_EQ(static_cast<int>(f->LibellesChoisis().size()), 40);
+  EXPECT_EQ(static_cast<int>(f->LibellesDisponibles().size()), 0);
 }
 
 // The question is about the file that will be written: "liste" typed,
