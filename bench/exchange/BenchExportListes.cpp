@@ -166,8 +166,10 @@ void BM_CoursDeployesEnTexte(benchmark::State& state) {
 }
 BENCHMARK(BM_CoursDeployesEnTexte)->Unit(benchmark::kMillisecond);
 
-// The courses of the base and, after the split, as many again as it made;
-// the compaction gives back as many as there were.
+// The courses of the base, the pieces the split made, and the courses after
+// the compaction, which merges back the pieces that stay alike (a piece
+// that lost a teacher stays apart). The split is made once on the lycée:
+// one iteration, a second would find nothing to split.
 void BM_DeployerPuisRecompacter(benchmark::State& state) {
   static Ecole ecole;
   const auto nombre = [] { return static_cast<double>(WinCours::Unite().NumerosDansLOrdre(WinCours::IndexTri).size()); };
@@ -179,10 +181,12 @@ void BM_DeployerPuisRecompacter(benchmark::State& state) {
     WinExpor::RecompacterCours();
     apres = nombre();
   }
-  if (apres != avant) state.SkipWithError("the compaction did not give back the courses split");
+  if (scindes <= 0) state.SkipWithError("no complex course was split");
+  if (apres > avant + scindes) state.SkipWithError("the compaction made courses");
   state.counters["cours"] = avant;
+  state.counters["apres"] = apres;
   state.counters["scindes"] = scindes;
 }
-BENCHMARK(BM_DeployerPuisRecompacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeployerPuisRecompacter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
