@@ -16,7 +16,6 @@
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
-#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Registre.h"
@@ -774,7 +773,7 @@ void TFicheExport::PreparerCours() {
     WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(periodeExport_);
     visibiliteChangee_ = true;
   }
-  if (!FicExpor::Services.CoursFilsAffiches || !FicExpor::Services.CoursFilsAffiches()) {
+  if (!WinExpor::Services.CoursFilsAffiches || !WinExpor::Services.CoursFilsAffiches()) {
     WinCours::PropagerExtractionAuxCoursFils(true);
     extractionPropagee_ = true;
   }
@@ -801,7 +800,7 @@ void TFicheExport::PreparerCours() {
 
 void TFicheExport::RetablirCours() {
   if (extractionPropagee_) {
-    const bool fils = FicExpor::Services.CoursFilsAffiches && FicExpor::Services.CoursFilsAffiches();
+    const bool fils = WinExpor::Services.CoursFilsAffiches && WinExpor::Services.CoursFilsAffiches();
     WinCours::PropagerExtractionAuxCoursFils(fils);
     extractionPropagee_ = false;
   }
@@ -971,8 +970,6 @@ void OuvrirExport() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("FicExpor::Services", "zem_exchange_text_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, CoursFilsAffiches)});
   Traduction::AjouterTextes(TextesFicExpor);
   GenreCourant = 0;
 }

@@ -160,14 +160,6 @@ class TFicheExport : public TXeSkinFormArrondie {
 
 namespace FicExpor {
 
-// What the export asks of the courses list.
-struct TServices {
-  // The courses list shows the child courses (then each child's own
-  // extraction counts; else a child follows its parent's).
-  std::function<bool()> CoursFilsAffiches;
-};
-inline TServices Services;
-
 // The dialog, while it exists.
 inline TFicheExport* FicheExport = nullptr;
 // The last kind accepted.

@@ -577,7 +577,8 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, LignesSalles, "WinAffSalle"),
                       ZEM_CROCHET(TServices, HSAProfesseurCourant, "WinAffProfesseur"),
                       ZEM_CROCHET_PROVISOIRE(TServices, ServicesAffiches),
-                      ZEM_CROCHET_PROVISOIRE(TServices, LignesServices)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, LignesServices),
+                      ZEM_CROCHET(TServices, CoursFilsAffiches, "WinAffCours")});
   SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
   NumeroLigneExport = 0;
   IndiceSousLigne = 0;

@@ -179,6 +179,9 @@ struct TServices {
   // classes'; and its rows in their order.
   std::function<int()> ServicesAffiches;
   std::function<std::vector<TLigneServiceExport>()> LignesServices;
+  // The courses list shows the child courses (then each child's own
+  // extraction counts; else a child follows its parent's).
+  std::function<bool()> CoursFilsAffiches;
 };
 inline TServices Services;
 // The row of the services display the export walk made current.
