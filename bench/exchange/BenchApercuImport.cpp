@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
-#include <QTableView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,8 +92,8 @@ void BM_ToutVisualiser(benchmark::State& state) {
     fiche.CBToutVisualiser->setChecked(true);
     fiche.render(&image);
     state.PauseTiming();
-    state.counters["lignes"] = fiche.AffListe->model()->rowCount();
-    state.counters["colonnes"] = fiche.AffListe->model()->columnCount();
+    state.counters["lignes"] = fiche.LignesApercu();
+    state.counters["colonnes"] = fiche.ColonnesApercu();
     fiche.CBToutVisualiser->setChecked(false);
     state.ResumeTiming();
   }

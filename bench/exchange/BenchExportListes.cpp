@@ -1,7 +1,10 @@
 // The list export on the generated lycée: its 2,000 students with their 50
 // fields (their guardians among them) to separated text, under 0.5 s; its
-// 160 teachers with their fields to dBase, under 0.3 s. Each cell is read
-// from the current records the walk makes current, never searched for.
+// 160 teachers with their fields to dBase, under 0.3 s; its 2,500 courses
+// with their 16 fields, deployed teacher by teacher over the whole year,
+// under 1.5 s; the split of its complex courses and their compaction
+// afterwards, under 2 s. Each cell is read from the current records the walk
+// makes current, never searched for.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "exchange/text/vclexpor.h"
+#include "model/courses/WinCours.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "tests/generateur/Generateur.h"
@@ -109,5 +113,80 @@ void BM_ProfesseursEnDBase(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_ProfesseursEnDBase)->Unit(benchmark::kMillisecond);
+
+// The courses' rows as the dialog's walk gives them: a row per teacher of
+// a deployed course.
+void BM_CoursDeployesEnTexte(benchmark::State& state) {
+  static Ecole ecole;
+  auto& p = WinImportExport::ParametresImportExport();
+  p.TypeFichier = 2;
+  p.CoursDeployes = 1;
+  TousLesChamps(p.OrdreCours);
+  WinExpor::SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  struct TRang {
+    std::uint32_t Cours;
+    std::int32_t Indice;
+  };
+  std::vector<TRang> rangs;
+  for (std::uint32_t c : ecole.Base.Cours)
+    if (WinCours::Unite().AllerA(c) && WinCours::Unite().Tampon()->Parente != WinCours::CoursPereDeFils)
+      for (std::int32_t k = 1; k <= WinExpor::NombreLignesCoursCourant(); ++k) rangs.push_back({c, k});
+  const std::string dossier = Dossier();
+  std::int64_t lignes = 0;
+  for (auto _ : state) {
+    TFichierExport e;
+    e.Repertoire = dossier;
+    e.NomFichier = "EXP_CRS.TXT";
+    e.Separateur = "\t";
+    WinExpor::DefinirColonnesCours(e, 16);
+    std::size_t i = 0;
+    lignes = 0;
+    const auto aller = [&] {
+      if (i >= rangs.size()) return false;
+      WinExpor::IndiceSousLigne = rangs[i].Indice;
+      ++lignes;
+      return WinCours::Unite().AllerA(rangs[i].Cours);
+    };
+    e.SurAccederAuPremier = [&](TFichierExport&) {
+      i = 0;
+      return aller();
+    };
+    e.SurAvancer = [&](TFichierExport&) {
+      ++i;
+      return aller();
+    };
+    WinExpor::NumeroLigneExport = 0;
+    e.Executer(false);
+    if (e.Statut() != vclexpor::StatutFait) state.SkipWithError("the file was not written");
+  }
+  if (lignes != static_cast<std::int64_t>(rangs.size())) state.SkipWithError("a course row is missing");
+  state.counters["lignes"] = static_cast<double>(lignes);
+  state.counters["cours"] = static_cast<double>(ecole.Base.Cours.size());
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_CoursDeployesEnTexte)->Unit(benchmark::kMillisecond);
+
+// The courses of the base, the pieces the split made, and the courses after
+// the compaction, which merges back the pieces that stay alike (a piece
+// that lost a teacher stays apart). The split is made once on the lycée:
+// one iteration, a second would find nothing to split.
+void BM_DeployerPuisRecompacter(benchmark::State& state) {
+  static Ecole ecole;
+  const auto nombre = [] { return static_cast<double>(WinCours::Unite().NumerosDansLOrdre(WinCours::IndexTri).size()); };
+  const double avant = nombre();
+  double scindes = 0, apres = 0;
+  for (auto _ : state) {
+    WinExpor::DeployerCoursComplexes(1, 0);
+    scindes = nombre() - avant;
+    WinExpor::RecompacterCours();
+    apres = nombre();
+  }
+  if (scindes <= 0) state.SkipWithError("no complex course was split");
+  if (apres > avant + scindes) state.SkipWithError("the compaction made courses");
+  state.counters["cours"] = avant;
+  state.counters["apres"] = apres;
+  state.counters["scindes"] = scindes;
+}
+BENCHMARK(BM_DeployerPuisRecompacter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QStyle>
 #include <QRadioButton>
 #include <QStandardItemModel>
 
@@ -16,7 +16,6 @@
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
-#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Registre.h"
@@ -24,7 +23,14 @@
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinAffPeriodeCalendrier.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
@@ -34,7 +40,10 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 
@@ -78,8 +87,6 @@ const Traduction::TTexte TextesFicExpor[] = {
     {"FicExporAucun", "Aucun"},
     {"FicExporAjouter", "Ajouter >"},
     {"FicExporSupprimer", "< Retirer"},
-    {"FicExporMonter", "Monter"},
-    {"FicExporDescendre", "Descendre"},
     {"FicExporOption", "Options"},
     {"FicExporNomCompletGroupesEtParties", "Noms complets des groupes et des parties"},
     {"FicExporSepRessource", "Séparateur de ressources multiples"},
@@ -94,6 +101,14 @@ const Traduction::TTexte TextesFicExpor[] = {
     {"FicExportEcritureImpossible", "L'exportation a échoué en écrivant le fichier %s : %s"},
     {"FicExporExportTermine", "Exportation terminée."},
     {"FicExporExportationEnCours", "Exportation en cours..."},
+    {"FicExporChoixPeriode", "Période"},
+    {"FicExporChoisissezPeriode", "Choisissez une période"},
+    {"FicExportAnneeComplete", "Année complète"},
+    {"FicExportChoisirPeriode", "Choisissez la période des cours à exporter."},
+    {"FicExporImpossibleExporterSevicesProfesseurs",
+     "Pour exporter les services par professeur, affichez les services des professeurs."},
+    {"FicExporImpossibleExporterSevicesClasses",
+     "Pour exporter les services par classe, affichez les services des classes."},
 };
 
 // The kinds of the list: item key, component name, base file name.
@@ -147,11 +162,7 @@ std::span<std::int16_t> OrdreExport() {
 
 int NombreChampsExport() { return static_cast<int>(OrdreExport().size()); }
 
-bool GenreDisponible(int genre) {
-  return genre >= WinExpor::GenreMatieres && genre <= WinExpor::GenreEleves &&
-         genre != WinExpor::GenreCours && genre != WinExpor::GenreServicesProfesseurs &&
-         genre != WinExpor::GenreServicesClasses;
-}
+bool GenreDisponible(int genre) { return genre >= WinExpor::GenreMatieres && genre <= WinExpor::GenreEleves; }
 
 std::int32_t ValeurProgression(std::int32_t k, std::int32_t n) {
   // A total counted before the rows came may be 0 or too small: the gauge
@@ -191,9 +202,10 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
     return r;
   };
   const auto liste = [](QWidget* parent, const char* nom, const QRect& place) {
-    auto* l = new QListWidget(parent);
+    auto* l = new TXeSkinListe(parent);
     l->setObjectName(VersQString(nom));
     l->setGeometry(place);
+    XeSkinListeSimple::Preparer(*l, 16, 1, false);
     return l;
   };
 
@@ -210,6 +222,12 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   if (auto* modele = qobject_cast<QStandardItemModel*>(ChoixItems->model()))
     for (int g = 0; g < nombre; ++g)
       if (!FicExpor::GenreDisponible(g)) modele->item(g)->setEnabled(false);
+
+  GroupBoxChoixPeriode = groupe(c, "GroupBoxChoixPeriode", "FicExporChoixPeriode", QRect(8, 63, 360, 52));
+  ComboChoixPeriode = new QComboBox(GroupBoxChoixPeriode);
+  ComboChoixPeriode->setObjectName(QStringLiteral("ComboChoixPeriode"));
+  ComboChoixPeriode->setGeometry(10, 20, 340, 24);
+  GroupBoxChoixPeriode->hide();
 
   GroupBoxFichier = groupe(c, "GroupBoxFichier", "FicExporDestinationdeLExport", QRect(8, 63, 360, 56));
   EditNomFichier = Saisie(GroupBoxFichier, "EditNomFichier", 255, false, QRect(10, 22, 240, 24));
@@ -246,11 +264,28 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   BtnSupprimerChamps = Bouton(GroupBoxChamps, "BtnSupprimerChamps", Traduire("FicExporSupprimer"), 0, QRect(156, 42, 108, 20));
   BtnTous = Bouton(GroupBoxChamps, "BtnTous", Traduire("FicExporTous"), 0, QRect(156, 64, 108, 20));
   BtnAucun = Bouton(GroupBoxChamps, "BtnAucun", Traduire("FicExporAucun"), 0, QRect(156, 86, 108, 20));
-  BoutonMonter = Bouton(GroupBoxChamps, "BoutonMonter", Traduire("FicExporMonter"), 0, QRect(156, 108, 108, 20));
-  BoutonDescendre = Bouton(GroupBoxChamps, "BoutonDescendre", Traduire("FicExporDescendre"), 0, QRect(156, 130, 108, 20));
+  BoutonMonter = ListChampsAExporter->AjouterBoutonAscenseur(true, 0);
+  BoutonMonter->setObjectName(QStringLiteral("BoutonMonter"));
+  BoutonMonter->ChargerGlyphe("FlecheVersLeHautPourListe");
+  BoutonDescendre = ListChampsAExporter->AjouterBoutonAscenseur(true, 1);
+  BoutonDescendre->setObjectName(QStringLiteral("BoutonDescendre"));
+  BoutonDescendre->ChargerGlyphe("FlecheVersLeBasPourListe");
 
   GroupBoxVisualisation = groupe(c, "GroupBoxVisualisation", "FicExporSelVisualisation", QRect(8, 302, 788, 200));
-  AffListe = liste(GroupBoxVisualisation, "AffListe", QRect(10, 20, 768, 170));
+  AffListe = new TXeSkinListe(GroupBoxVisualisation);
+  AffListe->setObjectName(QStringLiteral("AffListe"));
+  AffListe->setGeometry(10, 20, 768, 170);
+  XeSkinListeSimple::Preparer(*AffListe, 16, 0, false);
+  // One column wider than any line, each row the preview line of its rank.
+  AffListe->AjouterColonne(
+      "1", 8000, nullptr, nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        const std::string texte =
+            i >= 0 && static_cast<std::size_t>(i) < apercu_.size() ? apercu_[static_cast<std::size_t>(i)] : std::string();
+        l.Canvas().EcrireTexteCellule(r, 5, 0, texte, 0);
+      },
+      nullptr, "");
   BoutonVoir = Bouton(c, "BoutonVoir", Traduire("FicExporBoutonVoir"), 0, QRect(488, 506, 100, 26));
   GoExport = Bouton(c, "GoExport", Traduire("FicExporGoExport"), 0, QRect(592, 506, 100, 26));
   BtnFermer = Bouton(c, "BtnFermer", Traduire("FicExporBtnFermer"), mrCancel, QRect(696, 506, 100, 26));
@@ -259,6 +294,9 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
 
   connect(ChoixItems, &QComboBox::currentIndexChanged, this, [this] {
     if (!enChargement_) ChoixItemsChange();
+  });
+  connect(ComboChoixPeriode, &QComboBox::currentIndexChanged, this, [this] {
+    if (!enChargement_) ComboChoixPeriodeExportChange();
   });
   for (QRadioButton* r : {ExportDBase, ExportFixe, ExportSepare})
     connect(r, &QRadioButton::toggled, this, [this, r](bool coche) {
@@ -288,32 +326,28 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
   option(CheckBoxCoursDeployes, &TParametresImportExport::CoursDeployes);
   connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
   connect(BtnAjouterChamps, &QPushButton::clicked, this, [this] { BtnAjouterChampsClick(); });
-  connect(ListChampsDisponibles, &QListWidget::itemDoubleClicked, this, [this] { BtnAjouterChampsClick(); });
+  ListChampsDisponibles->OnDblClick = [this](TZemCustomList&) { BtnAjouterChampsClick(); };
   connect(BtnSupprimerChamps, &QPushButton::clicked, this, [this] { BtnSupprimerChampsClick(); });
-  connect(ListChampsAExporter, &QListWidget::itemDoubleClicked, this, [this] { BtnSupprimerChampsClick(); });
+  ListChampsAExporter->OnDblClick = [this](TZemCustomList&) { BtnSupprimerChampsClick(); };
   connect(BtnTous, &QPushButton::clicked, this, [this] { BtnTousClick(); });
   connect(BtnAucun, &QPushButton::clicked, this, [this] { BtnAucunClick(); });
-  connect(BoutonMonter, &QPushButton::clicked, this, [this] { BtnUpClick(); });
-  connect(BoutonDescendre, &QPushButton::clicked, this, [this] { BtnDownClick(); });
+  connect(BoutonMonter, &QAbstractButton::clicked, this, [this] { BtnUpClick(); });
+  connect(BoutonDescendre, &QAbstractButton::clicked, this, [this] { BtnDownClick(); });
   // Selecting a row in one list clears the selection of the other.
-  connect(ListChampsDisponibles, &QListWidget::currentRowChanged, this, [this](int rang) {
-    if (enChargement_) return;
-    if (rang >= 0) {
-      enChargement_ = true;
-      ListChampsAExporter->setCurrentRow(-1);
-      enChargement_ = false;
-    }
-    MettreAJourBoutons();
-  });
-  connect(ListChampsAExporter, &QListWidget::currentRowChanged, this, [this](int rang) {
-    if (enChargement_) return;
-    if (rang >= 0) {
-      enChargement_ = true;
-      ListChampsDisponibles->setCurrentRow(-1);
-      enChargement_ = false;
-    }
-    MettreAJourBoutons();
-  });
+  // Selecting a row in one list clears the selection of the other.
+  const auto surSelection = [this](TXeSkinListe* champs, TXeSkinListe* autre) {
+    champs->SurSelection = [this, champs, autre](TZemCustomList&) {
+      if (enChargement_) return;
+      if (RangSelectionne(*champs) >= 0) {
+        enChargement_ = true;
+        autre->ViderSelection();
+        enChargement_ = false;
+      }
+      MettreAJourBoutons();
+    };
+  };
+  surSelection(ListChampsDisponibles, ListChampsAExporter);
+  surSelection(ListChampsAExporter, ListChampsDisponibles);
   connect(BoutonVoir, &QPushButton::clicked, this, [this] { BoutonVoirClick(); });
   connect(GoExport, &QPushButton::clicked, this, [this] { GoExportClick(); });
   connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
@@ -322,6 +356,7 @@ TFicheExport::TFicheExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
 }
 
 TFicheExport::~TFicheExport() {
+  for (TListePeriodes& liste : listesPeriodes_) WinAffPeriodeCalendrier::LibererListePeriodes(liste);
   if (FicExpor::FicheExport == this) FicExpor::FicheExport = nullptr;
 }
 
@@ -345,6 +380,30 @@ void TFicheExport::FormShow() {
   }
   EditNomFichier->clear();
   enChargement_ = false;
+  // The period shown is the one proposed; the period choice takes room
+  // only when the base has a calendar.
+  WinExpor::SemainesExport = WinDomaine::SemainesSelectionnees;
+  periodeExport_ = WinDomaine::PeriodeSelectionnee;
+  for (std::uint32_t rang = 1; rang <= 2; ++rang)
+    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, listesPeriodes_[rang - 1],
+                                                     WinAffPeriodeCalendrier::ModePeriodes);
+  const bool avecPeriodes = WinAffPeriodeCalendrier::NombreDEntrees(listesPeriodes_[0]) +
+                                WinAffPeriodeCalendrier::NombreDEntrees(listesPeriodes_[1]) >
+                            0;
+  GroupBoxChoixPeriode->setVisible(avecPeriodes);
+  const int d = avecPeriodes ? 61 : 0;
+  GroupBoxFichier->move(8, 63 + d);
+  GroupBoxOption->move(8, 170 + d);
+  GroupBoxType->move(376, 170 + d);
+  GroupBoxChamps->resize(420, 160 + d);
+  ListChampsDisponibles->resize(140, 132 + d);
+  ListChampsAExporter->resize(140, 132 + d);
+  GroupBoxVisualisation->move(8, 302 + d);
+  BoutonVoir->move(488, 506 + d);
+  GoExport->move(592, 506 + d);
+  BtnFermer->move(696, 506 + d);
+  Client()->setMinimumSize(804, 536 + d);
+  resize(820, 585 + d);
   ChoixExportClick(p.TypeFichier);
   // The kind follows the list the current display shows; another display
   // keeps the last kind.
@@ -353,24 +412,42 @@ void TFicheExport::FormShow() {
                                               WinExpor::GenreClasses, WinExpor::GenreEleves,
                                               WinExpor::GenreGroupes, WinExpor::GenreSalles, WinExpor::GenreCours};
     const std::uint8_t liste = FicImpor::Services.GenreListeCourante() & 0x7F;
-    const int genre = liste < DeLaListe.size() ? DeLaListe[liste] : -1;
+    int genre = liste < DeLaListe.size() ? DeLaListe[liste] : -1;
+    // The services displays: by class when it shows the classes' services.
+    if (liste == 9 && WinExpor::Services.ServicesAffiches)
+      genre = WinExpor::Services.ServicesAffiches() == 2 ? WinExpor::GenreServicesClasses
+                                                          : WinExpor::GenreServicesProfesseurs;
     if (genre >= 0 && FicExpor::GenreDisponible(genre) && genre < ChoixItems->count())
       FicExpor::GenreCourant = genre;
   }
   if (!FicExpor::GenreDisponible(FicExpor::GenreCourant) || FicExpor::GenreCourant >= ChoixItems->count())
     FicExpor::GenreCourant = 0;
-  ChoisirGenre(FicExpor::GenreCourant);
+  if (!ChoisirGenre(FicExpor::GenreCourant)) ChoisirGenre(WinExpor::GenreMatieres);
+  RemplirPeriodes();
   MettreAJourBoutons();
 }
 
 bool TFicheExport::ChoisirGenre(int genre) {
   if (!FicExpor::GenreDisponible(genre) || genre >= ChoixItems->count()) return false;
+  // The services are those the services display shows.
+  if (genre == WinExpor::GenreServicesProfesseurs || genre == WinExpor::GenreServicesClasses) {
+    const int affiches = WinExpor::Services.ServicesAffiches ? WinExpor::Services.ServicesAffiches() : 0;
+    const bool parClasse = genre == WinExpor::GenreServicesClasses;
+    if (affiches != (parClasse ? 2 : 1)) {
+      VclDialogue::AfficherMessage(true,
+                                   Traduire(parClasse ? "FicExporImpossibleExporterSevicesClasses"
+                                                      : "FicExporImpossibleExporterSevicesProfesseurs"),
+                                   "", gmInformation, {mdbOk});
+      return false;
+    }
+  }
   FicExpor::GenreCourant = genre;
   enChargement_ = true;
   ChoixItems->setCurrentIndex(genre);
   enChargement_ = false;
   nomFichierGenre_ = Genres[static_cast<std::size_t>(genre)].Fichier;
   CheckBoxCoursDeployes->setEnabled(genre == WinExpor::GenreCours);
+  ComboChoixPeriode->setEnabled(genre == WinExpor::GenreCours);
   CheckBoxNomsComplets->setEnabled(genre == WinExpor::GenreGroupes || genre == WinExpor::GenreClasses ||
                                    genre == WinExpor::GenreCours);
   ProposerNomFichier();
@@ -384,24 +461,58 @@ void TFicheExport::RemplirListes() {
   const auto& libelles = WinImportExport::LibellesExport(FicExpor::GenreCourant);
   const auto libelle = [&](int code) {
     return code >= 1 && static_cast<std::size_t>(code) <= libelles.size()
-               ? VersQString(libelles[static_cast<std::size_t>(code - 1)])
-               : QString();
+               ? libelles[static_cast<std::size_t>(code - 1)]
+               : std::string();
   };
   std::vector<bool> disponible(static_cast<std::size_t>(n) + 1, true);
   enChargement_ = true;
-  ListChampsAExporter->clear();
+  libellesChoisis_.clear();
   for (int i = 0; i < n && ordre[static_cast<std::size_t>(i)] != 0; ++i) {
     const int code = ordre[static_cast<std::size_t>(i)];
     if (code >= 1 && code <= n) disponible[static_cast<std::size_t>(code)] = false;
-    ListChampsAExporter->addItem(libelle(code));
+    libellesChoisis_.push_back(libelle(code));
   }
-  ListChampsDisponibles->clear();
+  codesDisponibles_.clear();
+  libellesDisponibles_.clear();
   for (int code = 1; code <= n; ++code)
     if (disponible[static_cast<std::size_t>(code)]) {
-      auto* item = new QListWidgetItem(libelle(code), ListChampsDisponibles);
-      item->setData(Qt::UserRole, code);
+      codesDisponibles_.push_back(static_cast<std::int16_t>(code));
+      libellesDisponibles_.push_back(libelle(code));
     }
+  DeclarerListeChamps(*ListChampsDisponibles, "Dispo", "FicExporDisponibles", libellesDisponibles_);
+  DeclarerListeChamps(*ListChampsAExporter, "AExporter", "FicExporAExporter", libellesChoisis_);
   enChargement_ = false;
+}
+
+void TFicheExport::DeclarerListeChamps(TXeSkinListe& liste, const char* colonne, const char* titre,
+                                       const std::vector<std::string>& libelles) {
+  liste.ViderSelection();
+  liste.SupprimerColonnes();
+  // As wide as the list less its vertical scroll bar.
+  const int largeur = std::max(20, liste.width() - liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4);
+  liste.AjouterColonne(
+      colonne, largeur,
+      [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        l.Canvas().EcrireTexteCellule(r, 3, 1, Traduire(titre), DT_LEFT | DT_VCENTER);
+      },
+      nullptr,
+      [&libelles](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        l.Canvas().EcrireTexteCellule(
+            r, 3, 1, i >= 0 && static_cast<std::size_t>(i) < libelles.size() ? libelles[static_cast<std::size_t>(i)] : "",
+            DT_LEFT | DT_VCENTER);
+      },
+      nullptr, "");
+  liste.SetRowCount(1 + static_cast<int>(libelles.size()));
+}
+
+int TFicheExport::RangSelectionne(const TXeSkinListe& liste) {
+  return liste.NombreLignesSelectionnees() > 0 ? liste.LigneSelectionnee(1) - 1 : -1;
+}
+
+void TFicheExport::SelectionnerRang(TXeSkinListe& liste, int rang) {
+  liste.ViderSelection();
+  if (rang >= 0) liste.SelectionnerLigne(rang + 1);
 }
 
 void TFicheExport::ChoixItemsChange() {
@@ -411,19 +522,60 @@ void TFicheExport::ChoixItemsChange() {
     ChoixItems->setCurrentIndex(FicExpor::GenreCourant);
     enChargement_ = false;
   }
+  RemplirPeriodes();
+  MettreAJourBoutons();
+}
+
+void TFicheExport::RemplirPeriodes() {
+  const bool cours = FicExpor::GenreCourant == WinExpor::GenreCours;
+  enChargement_ = true;
+  ComboChoixPeriode->clear();
+  ComboChoixPeriode->setPlaceholderText(VersQString(Traduire("FicExporChoisissezPeriode")));
+  periodes_.clear();
+  const TChoixPeriode annee{TypeDomaineHebdomadaire::Intervalle(1, 52), 0};
+  // The other kinds are not by period: their one choice is the whole year.
+  if (!cours) {
+    ComboChoixPeriode->addItem(VersQString(Traduire("FicExportAnneeComplete")));
+    periodes_.push_back(annee);
+  }
+  int choisi = cours ? -1 : 0;
+  const bool toutes = periodeExport_ == 0 || periodeExport_ == WinPeriode::NumeroPeriodeAnneeComplete();
+  for (TListePeriodes liste : listesPeriodes_)
+    WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& entree) {
+      if (!cours) return false;
+      if (!toutes && choisi < 0 && entree.Semaines == WinExpor::SemainesExport && entree.Periode == periodeExport_)
+        choisi = ComboChoixPeriode->count();
+      ComboChoixPeriode->addItem(VersQString(WinAffPeriodeCalendrier::LibelleEntree(entree)));
+      periodes_.push_back({entree.Semaines, entree.Periode});
+      return false;
+    });
+  ComboChoixPeriode->setCurrentIndex(choisi);
+  enChargement_ = false;
+}
+
+void TFicheExport::ComboChoixPeriodeExportChange() {
+  WinExpor::SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  periodeExport_ = WinPeriode::NumeroPeriodeAnneeComplete();
+  const int i = ComboChoixPeriode->currentIndex();
+  if (i >= 0 && static_cast<std::size_t>(i) < periodes_.size() && periodes_[static_cast<std::size_t>(i)].Periode) {
+    WinExpor::SemainesExport = periodes_[static_cast<std::size_t>(i)].Semaines;
+    periodeExport_ = periodes_[static_cast<std::size_t>(i)].Periode;
+  }
+  ViderApercu();
   MettreAJourBoutons();
 }
 
 void TFicheExport::MettreAJourBoutons() {
-  const int dispo = ListChampsDisponibles->currentRow();
-  const int choisi = ListChampsAExporter->currentRow();
-  const bool aucunChoisi = ListChampsAExporter->count() == 0;
+  const int dispo = RangSelectionne(*ListChampsDisponibles);
+  const int choisi = RangSelectionne(*ListChampsAExporter);
+  const int nombreChoisis = static_cast<int>(libellesChoisis_.size());
+  const bool aucunChoisi = nombreChoisis == 0;
   BtnAjouterChamps->setEnabled(dispo >= 0);
   BtnSupprimerChamps->setEnabled(choisi >= 0);
-  BtnTous->setEnabled(ListChampsDisponibles->count() > 0);
+  BtnTous->setEnabled(!libellesDisponibles_.empty());
   BtnAucun->setEnabled(!aucunChoisi);
   BoutonMonter->setEnabled(choisi > 0);
-  BoutonDescendre->setEnabled(choisi >= 0 && choisi < ListChampsAExporter->count() - 1);
+  BoutonDescendre->setEnabled(choisi >= 0 && choisi < nombreChoisis - 1);
   GoExport->setEnabled(!aucunChoisi);
   BoutonVoir->setEnabled(!aucunChoisi);
 }
@@ -486,27 +638,27 @@ void TFicheExport::BtnParcourirClick() {
 }
 
 void TFicheExport::BtnAjouterChampsClick() {
-  QListWidgetItem* item = ListChampsDisponibles->currentItem();
-  if (!item) return;
+  const int rangDispo = RangSelectionne(*ListChampsDisponibles);
+  if (rangDispo < 0 || static_cast<std::size_t>(rangDispo) >= codesDisponibles_.size()) return;
   ViderApercu();
-  const auto code = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+  const std::int16_t code = codesDisponibles_[static_cast<std::size_t>(rangDispo)];
   auto ordre = FicExpor::OrdreExport();
   const auto fin = std::find(ordre.begin(), ordre.end(), std::int16_t{0});
   if (fin != ordre.end() && std::find(ordre.begin(), fin, code) == fin) *fin = code;
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(ListChampsAExporter->count() - 1);
+  SelectionnerRang(*ListChampsAExporter, static_cast<int>(libellesChoisis_.size()) - 1);
   MettreAJourBoutons();
 }
 
 void TFicheExport::BtnSupprimerChampsClick() {
-  const int rang = ListChampsAExporter->currentRow();
+  const int rang = RangSelectionne(*ListChampsAExporter);
   if (rang < 0) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::shift_left(ordre.begin() + rang, ordre.end(), 1);
   ordre.back() = 0;
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(std::min(rang, ListChampsAExporter->count() - 1));
+  SelectionnerRang(*ListChampsAExporter, std::min(rang, static_cast<int>(libellesChoisis_.size()) - 1));
   MettreAJourBoutons();
 }
 
@@ -527,30 +679,30 @@ void TFicheExport::BtnAucunClick() {
 }
 
 void TFicheExport::BtnUpClick() {
-  const int rang = ListChampsAExporter->currentRow();
+  const int rang = RangSelectionne(*ListChampsAExporter);
   if (rang <= 0) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::swap(ordre[static_cast<std::size_t>(rang)], ordre[static_cast<std::size_t>(rang - 1)]);
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(rang - 1);
+  SelectionnerRang(*ListChampsAExporter, rang - 1);
   MettreAJourBoutons();
 }
 
 void TFicheExport::BtnDownClick() {
-  const int rang = ListChampsAExporter->currentRow();
-  if (rang < 0 || rang >= ListChampsAExporter->count() - 1) return;
+  const int rang = RangSelectionne(*ListChampsAExporter);
+  if (rang < 0 || rang >= static_cast<int>(libellesChoisis_.size()) - 1) return;
   ViderApercu();
   auto ordre = FicExpor::OrdreExport();
   std::swap(ordre[static_cast<std::size_t>(rang)], ordre[static_cast<std::size_t>(rang + 1)]);
   RemplirListes();
-  ListChampsAExporter->setCurrentRow(rang + 1);
+  SelectionnerRang(*ListChampsAExporter, rang + 1);
   MettreAJourBoutons();
 }
 
 void TFicheExport::ViderApercu() {
   apercu_.clear();
-  AffListe->clear();
+  AffListe->SetRowCount(0);
 }
 
 void TFicheExport::BoutonVoirClick() { Executer(true); }
@@ -570,9 +722,29 @@ void TFicheExport::PreparerListe() {
       return;
     default: break;
   }
-  if (FicExpor::Services.LignesListe) {
-    for (const FicExpor::TLigneListe& l : FicExpor::Services.LignesListe(FicExpor::GenreCourant))
+  if (FicExpor::GenreCourant == WinExpor::GenreCours) {
+    PreparerCours();
+    return;
+  }
+  if (FicExpor::GenreCourant == WinExpor::GenreServicesProfesseurs ||
+      FicExpor::GenreCourant == WinExpor::GenreServicesClasses) {
+    lignesServices_ = WinExpor::Services.LignesServices ? WinExpor::Services.LignesServices()
+                                                        : std::vector<WinExpor::TLigneServiceExport>();
+    for (std::size_t i = 0; i < lignesServices_.size(); ++i) lignes_.push_back({static_cast<std::uint32_t>(i), 0});
+    return;
+  }
+  const auto& s = WinExpor::Services;
+  const auto& lignesListe = FicExpor::GenreCourant == WinExpor::GenreProfesseurs ? s.LignesProfesseurs
+                            : FicExpor::GenreCourant == WinExpor::GenreGroupes   ? s.LignesGroupes
+                            : FicExpor::GenreCourant == WinExpor::GenreClasses   ? s.LignesClasses
+                                                                                 : s.LignesSalles;
+  if (lignesListe) {
+    WinExpor::ComposantesEnLignes = false;
+    for (const WinExpor::TLigneListe& l : lignesListe()) {
       lignes_.push_back({l.Numero, l.Genre});
+      if (FicExpor::GenreCourant == WinExpor::GenreGroupes && l.Genre != WinExpor::LigneGroupe)
+        WinExpor::ComposantesEnLignes = true;
+    }
     return;
   }
   // Without the list windows: the extracted records in the order of their
@@ -594,10 +766,62 @@ void TFicheExport::PreparerListe() {
   }
 }
 
+void TFicheExport::PreparerCours() {
+  // The courses of the export period are the visible ones; a child course
+  // follows its parent's extraction unless the courses list shows it.
+  if (periodeExport_ != 0) {
+    WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(periodeExport_);
+    visibiliteChangee_ = true;
+  }
+  if (!WinExpor::Services.CoursFilsAffiches || !WinExpor::Services.CoursFilsAffiches()) {
+    WinCours::PropagerExtractionAuxCoursFils(true);
+    extractionPropagee_ = true;
+  }
+  TGardePosition garde(WinCours::Unite());
+  std::int32_t indiceFils = 0, nombreFils = 0;
+  for (std::uint32_t n : WinCours::Unite().NumerosDansLOrdre(WinCours::IndexTri)) {
+    if (!WinCours::Unite().AllerA(n)) continue;
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours != WinCours::Enseignement || !c.DansDomaine || !c.EstExtrait) break;
+    if (c.Parente == WinCours::CoursPereDeFils) {
+      // A parent gives no row; its children number theirs under it.
+      nombreFils = static_cast<std::int32_t>(WinRelationCours::NombreDeCoursFilsDuCoursCourant());
+      indiceFils = 0;
+      continue;
+    }
+    if (c.Parente == WinCours::CoursFils) {
+      lignes_.push_back({n, 0, ++indiceFils, nombreFils});
+      continue;
+    }
+    const std::int32_t rangs = WinExpor::NombreLignesCoursCourant();
+    for (std::int32_t k = 1; k <= rangs; ++k) lignes_.push_back({n, 0, k, rangs});
+  }
+}
+
+void TFicheExport::RetablirCours() {
+  if (extractionPropagee_) {
+    const bool fils = WinExpor::Services.CoursFilsAffiches && WinExpor::Services.CoursFilsAffiches();
+    WinCours::PropagerExtractionAuxCoursFils(fils);
+    extractionPropagee_ = false;
+  }
+  if (visibiliteChangee_) {
+    WinAffDomaine::ActualiserVisibiliteDesCours();
+    visibiliteChangee_ = false;
+  }
+}
+
 bool TFicheExport::AllerALaLigne(std::size_t i) {
   if (i >= lignes_.size()) return false;
   const TLigne& l = lignes_[i];
   switch (FicExpor::GenreCourant) {
+    case WinExpor::GenreCours:
+      WinExpor::IndiceSousLigne = l.SousLigne;
+      WinExpor::NombreSousLignes = l.SousLignes;
+      return WinCours::Unite().AllerA(l.Numero);
+    case WinExpor::GenreServicesProfesseurs:
+    case WinExpor::GenreServicesClasses:
+      WinExpor::LigneServiceExport = lignesServices_[l.Numero];
+      return true;
     case WinExpor::GenreMatieres: return WinMatiere::Unite().AllerA(l.Numero);
     case WinExpor::GenreEleves: return WinEleve::Unite().AllerA(l.Numero);
     case WinExpor::GenreProfesseurs: return WinProfesseur::Unite().AllerA(l.Numero);
@@ -623,6 +847,12 @@ void TFicheExport::AvancerProgression() {
 
 void TFicheExport::Executer(bool apercu) {
   auto& p = WinImportExport::ParametresImportExport();
+  // The courses are those of a period: one must be chosen.
+  if (FicExpor::GenreCourant == WinExpor::GenreCours && !GroupBoxChoixPeriode->isHidden() &&
+      ComboChoixPeriode->currentIndex() < 0) {
+    VclDialogue::AfficherMessage(true, Traduire("FicExportChoisirPeriode"), "", gmInformation, {mdbOk});
+    return;
+  }
   TFichierExport& e = composant_;
   std::string fichier;
   if (apercu) {
@@ -677,6 +907,8 @@ void TFicheExport::Executer(bool apercu) {
       f.patience_.reset();
       f.BtnFermer->setEnabled(true);
       f.lignes_.clear();
+      f.lignesServices_.clear();
+      f.RetablirCours();
       Noyau::TraiterMessages();
       f.setEnabled(true);
     }
@@ -718,7 +950,7 @@ void TFicheExport::Executer(bool apercu) {
   }
   affichee.reset();
   if (apercu) {
-    for (const std::string& l : apercu_) AffListe->addItem(VersQString(l));
+    AffListe->SetRowCount(static_cast<int>(apercu_.size()));
   } else if (e.Statut() == vclexpor::StatutOuvertureImpossible) {
     VclDialogue::AfficherMessage(true, Traduire("FicExportEcritureFichierDejaOuvert") + "\n" +
                                      Traduire("FicExporFichierDejaOuvert_"),
@@ -738,8 +970,6 @@ void OuvrirExport() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("FicExpor::Services", "zem_exchange_text_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, LignesListe)});
   Traduction::AjouterTextes(TextesFicExpor);
   GenreCourant = 0;
 }

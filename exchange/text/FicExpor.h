@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,20 +16,25 @@
 #include <string>
 #include <vector>
 
+#include "exchange/text/WinExpor.h"
 #include "exchange/text/vclexpor.h"
+#include "framework/Ensemble.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 
 namespace zem {
 
+struct TEntreePeriode;
+
 class TFenetrePatience;
 class TXebsSkinButton;
+class TXeSkinListe;
+class TXeFlatBoutonImage;
 
 class TFicheExport : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -39,6 +45,8 @@ class TFicheExport : public TXeSkinFormArrondie {
 
   QGroupBox* GroupBoxChoixItems;
   QComboBox* ChoixItems;
+  QGroupBox* GroupBoxChoixPeriode;
+  QComboBox* ComboChoixPeriode;
   QGroupBox* GroupBoxFichier;
   QLineEdit* EditNomFichier;
   TXebsSkinButton* BtnParcourir;
@@ -58,16 +66,20 @@ class TFicheExport : public TXeSkinFormArrondie {
   QCheckBox* CheckBoxCoursDeployes;
   QLineEdit* EditSepRessource;
   QGroupBox* GroupBoxChamps;
-  QListWidget* ListChampsDisponibles;
-  QListWidget* ListChampsAExporter;
+  // The fields the kind offers and those chosen, on skinned lists (one
+  // title row, one column).
+  TXeSkinListe* ListChampsDisponibles;
+  TXeSkinListe* ListChampsAExporter;
   TXebsSkinButton* BtnAjouterChamps;
   TXebsSkinButton* BtnSupprimerChamps;
   TXebsSkinButton* BtnTous;
   TXebsSkinButton* BtnAucun;
-  TXebsSkinButton* BoutonMonter;
-  TXebsSkinButton* BoutonDescendre;
+  // The arrows in the scroll bar of the chosen fields.
+  TXeFlatBoutonImage* BoutonMonter;
+  TXeFlatBoutonImage* BoutonDescendre;
   QGroupBox* GroupBoxVisualisation;
-  QListWidget* AffListe;
+  // The preview: one row per line written, on the skinned list.
+  TXeSkinListe* AffListe;
   TXebsSkinButton* BoutonVoir;
   TXebsSkinButton* GoExport;
   TXebsSkinButton* BtnFermer;
@@ -76,6 +88,8 @@ class TFicheExport : public TXeSkinFormArrondie {
   // False when the kind is refused (a kind whose rows are not written yet).
   bool ChoisirGenre(int genre);
   void ChoixItemsChange();
+  void RemplirPeriodes();
+  void ComboChoixPeriodeExportChange();
   void MettreAJourBoutons();
   void ProposerNomFichier();
   void ChoixExportClick(int tag);
@@ -90,6 +104,13 @@ class TFicheExport : public TXeSkinFormArrondie {
   void BtnDownClick();
   void BoutonVoirClick();
   void GoExportClick();
+  // The rank from 0 of the row selected in a field list (-1 for none);
+  // that row selected alone (-1: none).
+  static int RangSelectionne(const TXeSkinListe& liste);
+  static void SelectionnerRang(TXeSkinListe& liste, int rang);
+  // The captions the two field lists show, in their order.
+  const std::vector<std::string>& LibellesDisponibles() const { return libellesDisponibles_; }
+  const std::vector<std::string>& LibellesChoisis() const { return libellesChoisis_; }
   // The preview's lines, the header first when asked.
   const std::vector<std::string>& LignesApercu() const { return apercu_; }
 
@@ -101,16 +122,36 @@ class TFicheExport : public TXeSkinFormArrondie {
   void AvancerProgression();
   // The records of the run, in their order, and the walk over them.
   void PreparerListe();
+  void PreparerCours();
+  void RetablirCours();
   bool AllerALaLigne(std::size_t i);
 
+  // The periods of the two calendars (one entry per period) and, for each
+  // item of the period choice, its weeks and period (0: the whole year).
+  struct TChoixPeriode {
+    TypeDomaineHebdomadaire Semaines;
+    std::uint32_t Periode = 0;
+  };
+  std::vector<TChoixPeriode> periodes_;
+  std::array<TEntreePeriode*, 2> listesPeriodes_{};
+  std::uint32_t periodeExport_ = 0;
   std::string nomFichierGenre_;
   std::unique_ptr<TFenetrePatience> patience_;
   TFichierExport composant_;
   std::vector<std::string> apercu_;
+  std::vector<std::int16_t> codesDisponibles_;
+  std::vector<std::string> libellesDisponibles_, libellesChoisis_;
+  void DeclarerListeChamps(TXeSkinListe& liste, const char* colonne, const char* titre,
+                           const std::vector<std::string>& libelles);
   struct TLigne {
     std::uint32_t Numero;
     std::uint8_t Genre;
+    std::int32_t SousLigne = 0;  // courses: the sub-row index and count
+    std::int32_t SousLignes = 0;
   };
+  std::vector<WinExpor::TLigneServiceExport> lignesServices_;
+  bool visibiliteChangee_ = false;
+  bool extractionPropagee_ = false;
   std::vector<TLigne> lignes_;
   std::size_t ligne_ = 0;
   std::int32_t compteur_ = 0;
@@ -118,21 +159,6 @@ class TFicheExport : public TXeSkinFormArrondie {
 };
 
 namespace FicExpor {
-
-// A row of a resource list as the export walks it: the record and what the
-// row is (for groups: a group, a class or a part under it; for classes: a
-// class or a part).
-struct TLigneListe {
-  std::uint32_t Numero = 0;
-  std::uint8_t Genre = 0;
-};
-// What the export asks of the list windows.
-struct TServices {
-  // The rows of the teachers' (1), groups' (2), classes' (3) or rooms' (4)
-  // list as the list sorts them, for the export's options of that list.
-  std::function<std::vector<TLigneListe>(int genre)> LignesListe;
-};
-inline TServices Services;
 
 // The dialog, while it exists.
 inline TFicheExport* FicheExport = nullptr;

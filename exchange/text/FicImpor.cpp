@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,9 +14,6 @@
 #include <QResizeEvent>
 #include <QStyleOptionMenuItem>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QAbstractTableModel>
-#include <QTableView>
 
 #include <algorithm>
 #include <array>
@@ -39,7 +35,10 @@
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/controls/Canevas.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 
@@ -154,83 +153,46 @@ class TStyleChoixColonne : public QProxyStyle {
 
 }  // namespace
 
-// The preview's cells, read from the check pass's store as they are
-// painted: what the preview costs follows the cells shown, not the rows by
-// the widest line.
-class TModeleApercuImport : public QAbstractTableModel {
- public:
-  explicit TModeleApercuImport(QObject* parent) : QAbstractTableModel(parent) {}
+namespace FicImpor {
 
-  // The rows and the columns shown, each column's field (0: none) and title.
-  void Remplir(int lignes, std::vector<int> champs, std::vector<QString> titres,
-               QColor nonImportee) {
-    beginResetModel();
-    lignes_ = lignes;
-    champs_ = std::move(champs);
-    titres_ = std::move(titres);
-    nonImportee_ = nonImportee;
-    endResetModel();
-  }
-  void Vider() { Remplir(0, {}, {}, nonImportee_); }
+TAspectCellule AspectCellule(std::uint32_t ligne, std::uint32_t colonne, bool colonneSansChamp) {
+  const std::optional<TErreurCelluleImport> cellule = WinImpor::CelluleImport(ligne, colonne);
+  // A cell the store does not hold: empty, in error nowhere, not imported
+  // when its column feeds no field.
+  TAspectCellule a;
+  a.NonImportee = cellule ? cellule->ColonneNonImportee : colonneSansChamp;
+  const bool enErreur = cellule && cellule->EnErreur;
+  a.Gras = cellule && cellule->LigneIgnoree;
+  // A column given no field is never red, even in a row left out (its
+  // cells only tell a line wider than the import reads).
+  a.Rouge = (enErreur || a.Gras) && (!a.NonImportee || enErreur);
+  a.Italique = enErreur && a.Rouge;
+  const std::string texte = cellule ? cellule->Texte.str() : std::string();
+  a.Texte = texte.empty() && enErreur ? Traduire("WinImportExportChampVide") : texte;
+  if (a.Rouge && cellule) a.Bulle = DepuisQString(TexteBulle(cellule->Message.str()));
+  return a;
+}
 
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : lignes_; }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(champs_.size());
-  }
+void DessinerEnTeteColonne(TCanevas& canevas, const QRect& r, const std::string& titre) {
+  QFont f = canevas.Police;
+  f.setBold(true);
+  f.setItalic(false);
+  canevas.Police = f;
+  canevas.CouleurPolice = clBlack;
+  canevas.EcrireTexteCellule(r, 3, 1, titre, DT_LEFT | DT_VCENTER);
+}
 
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && section >= 0 &&
-        static_cast<std::size_t>(section) < titres_.size()) {
-      if (role == Qt::DisplayRole) return titres_[static_cast<std::size_t>(section)];
-      if (role == Qt::UserRole) return champs_[static_cast<std::size_t>(section)];
-      if (role == Qt::FontRole) {
-        QFont f;
-        f.setBold(true);
-        return f;
-      }
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
+void DessinerCellule(TCanevas& canevas, const QRect& r, const TAspectCellule& a, TColor nonImportee) {
+  QFont f = canevas.Police;
+  f.setBold(a.Gras);
+  f.setItalic(a.Italique);
+  canevas.Police = f;
+  canevas.CouleurPolice = a.Rouge ? DepuisQColor(Rouge()) : clBlack;
+  canevas.CouleurPinceau = a.NonImportee ? nonImportee : clWhite;
+  canevas.EcrireTexteCellule(r, 3, 1, a.Texte, DT_LEFT | DT_VCENTER);
+}
 
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    const auto c = static_cast<std::size_t>(index.column());
-    const std::optional<TErreurCelluleImport> cellule = WinImpor::CelluleImport(
-        static_cast<std::uint32_t>(index.row() + 1), static_cast<std::uint32_t>(c + 1));
-    // A cell the store does not hold: empty, in error nowhere, not imported
-    // when its column feeds no field.
-    const bool nonImportee = cellule ? cellule->ColonneNonImportee : champs_[c] == 0;
-    const bool enErreur = cellule && cellule->EnErreur;
-    const bool ignoree = cellule && cellule->LigneIgnoree;
-    // A column given no field is never red, even in a row left out (its
-    // cells only tell a line wider than the import reads).
-    const bool rouge = (enErreur || ignoree) && (!nonImportee || enErreur);
-    switch (role) {
-      case Qt::DisplayRole: {
-        const std::string texte = cellule ? cellule->Texte.str() : std::string();
-        return texte.empty() && enErreur ? VersQString(Traduire("WinImportExportChampVide"))
-                                         : VersQString(texte);
-      }
-      case Qt::ForegroundRole: return QBrush(rouge ? Rouge() : QColor(Qt::black));
-      case Qt::BackgroundRole: return QBrush(nonImportee ? nonImportee_ : QColor(Qt::white));
-      case Qt::FontRole: {
-        QFont f;
-        f.setItalic(enErreur && rouge);
-        f.setBold(ignoree);
-        return f;
-      }
-      case Qt::ToolTipRole:
-        return rouge && cellule ? TexteBulle(cellule->Message.str()) : QVariant();
-      default: return {};
-    }
-  }
-
- private:
-  int lignes_ = 0;
-  std::vector<int> champs_;
-  std::vector<QString> titres_;
-  QColor nonImportee_ = QColor(0x80, 0x80, 0x80);
-};
+}  // namespace FicImpor
 
 TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
     : TXeSkinFormArrondie(owner), source_(source) {
@@ -296,15 +258,19 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
                                   Traduire("FicImportPrévisualisationNonDisponible"),
                                   QRect(10, 208, 740, 290));
   PanelListeVisualisation->setAlignment(Qt::AlignCenter);
-  AffListe = new QTableView(c);
+  AffListe = new TXeSkinListe(c);
   AffListe->setObjectName(QStringLiteral("AffListe"));
-  modele_ = new TModeleApercuImport(AffListe);
-  AffListe->setModel(modele_);
   AffListe->setGeometry(10, 208, 740, 290);
-  AffListe->setSelectionMode(QAbstractItemView::NoSelection);
-  AffListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  AffListe->verticalHeader()->setDefaultSectionSize(16);
-  AffListe->horizontalHeader()->setSectionsClickable(true);
+  XeSkinListeSimple::Preparer(*AffListe, 16, 1, false);
+  AffListe->SetScrollBars(TScrollStyle::ssBoth);
+  // A cell in error tells why under the mouse.
+  AffListe->ShowHint = true;
+  AffListe->SurAccederHint = [this](TXeSkinListe&, int colonne, int ligne) {
+    if (ligne < 1 || colonne < 1 || colonne > static_cast<int>(champsApercu_.size())) return std::string();
+    return FicImpor::AspectCellule(static_cast<std::uint32_t>(ligne), static_cast<std::uint32_t>(colonne),
+                                   champsApercu_[static_cast<std::size_t>(colonne - 1)] == 0)
+        .Bulle;
+  };
   LabelChampsObligatoires = Label(c, "LabelChampsObligatoires", Traduire("FicImportChampsObligatoires"),
                                   QRect(10, 506, 150, 22));
   LabelMessageErreur = Label(c, "LabelMessageErreur", "", QRect(170, 506, 340, 22));
@@ -338,8 +304,13 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
   connect(CBToutVisualiser, &QCheckBox::toggled, this, [this] {
     if (!affichage_) PrevisualiserFichierImport();
   });
-  connect(AffListe->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int section) { EnTeteClique(section + 1); });
+  // A click on a column's title opens the menu of its field.
+  AffListe->OnMouseDown = [this](TZemCustomList& l, Qt::MouseButton bouton, TShiftState, int x, int y) {
+    if (bouton != Qt::LeftButton) return;
+    int colonne = 0, ligne = 0;
+    l.MouseToCell(x, y, colonne, ligne);
+    if (ligne == 0 && colonne >= 0) EnTeteClique(AffListe->NumeroColonneAffichee(colonne + 1));
+  };
   connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
 }
 
@@ -435,7 +406,7 @@ void TFicheImport::CBChoixDonneesChange() {
     InitialiserChamps();
     if (!trouve) {
       // Nothing to preview until a file is chosen ("Parcourir").
-      modele_->Remplir(0, {}, {}, QColor());
+      ViderApercu();
       AffListe->setVisible(false);
       MettreAJourMessageErreur();
       return;
@@ -577,27 +548,51 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
   PrevisualiserFichierImport();
 }
 
+void TFicheImport::ViderApercu() {
+  champsApercu_.clear();
+  titresApercu_.clear();
+  lignesApercu_ = 0;
+  AffListe->SupprimerColonnes();
+  AffListe->SetRowCount(1);
+}
+
 void TFicheImport::RemplirApercu() {
   const std::uint8_t genre = IdImportChoisi();
   const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(genre);
   const auto lignes = static_cast<int>(WinImpor::DerniereLigneStockee());
   const int nombre = WinImpor::NombreDeCellules() > 0 ? colonnesVues_ : 0;
-  std::vector<int> champs;
-  std::vector<QString> titres;
+  ViderApercu();
   for (int c = 1; c <= nombre; ++c) {
     const int id = WinImportExport::IdChamp(genre, WinImportExport::ChampDeLaColonne(colonnes, c));
-    champs.push_back(id);
-    titres.push_back(
-        VersQString(WinImpor::TitreColonne(genre, id, 1, colonnes, colonnesVues_, true)));
+    champsApercu_.push_back(id);
+    titresApercu_.push_back(WinImpor::TitreColonne(genre, id, 1, colonnes, colonnesVues_, true));
   }
   // The columns given no field on the list's secondary colour.
-  modele_->Remplir(nombre > 0 ? lignes : 0, champs, titres,
-                   VersQColor(Habillage(1) ? Habillage(1)->CouleurPanneau() : 0x808080));
-  QFont gras = AffListe->horizontalHeader()->font();
+  nonImportee_ = Habillage(1) ? Habillage(1)->CouleurPanneau() : 0x808080;
+  lignesApercu_ = nombre > 0 ? lignes : 0;
+  QFont gras = AffListe->font();
   gras.setBold(true);
   const QFontMetrics mesure(gras);
-  for (int c = 0; c < nombre; ++c)
-    AffListe->setColumnWidth(c, mesure.horizontalAdvance(titres[static_cast<std::size_t>(c)]) + 50);
+  for (int c = 1; c <= nombre; ++c) {
+    const std::string& titre = titresApercu_[static_cast<std::size_t>(c - 1)];
+    const bool sansChamp = champsApercu_[static_cast<std::size_t>(c - 1)] == 0;
+    AffListe->AjouterColonne(
+        IntToStr(c), mesure.horizontalAdvance(VersQString(titre)) + 50,
+        [titre](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          if (ligne == 0) FicImpor::DessinerEnTeteColonne(l.Canvas(), r, titre);
+        },
+        nullptr,
+        [this, c, sansChamp](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          if (ligne < l.FixedRows()) return;
+          FicImpor::DessinerCellule(
+              l.Canvas(), r,
+              FicImpor::AspectCellule(static_cast<std::uint32_t>(ligne - l.FixedRows() + 1),
+                                      static_cast<std::uint32_t>(c), sansChamp),
+              nonImportee_);
+        },
+        nullptr, "");
+  }
+  AffListe->SetRowCount(1 + lignesApercu_);
 }
 
 int TFicheImport::ChampsManquants() const {
@@ -670,8 +665,8 @@ void TFicheImport::EnTeteClique(int colonne) {
                                                                      colonnesVues_, nombre));
   }
   connect(popup_, &QMenu::triggered, this, [this](QAction* a) { ChoixChamp(a->data().toInt()); });
-  const int x = AffListe->horizontalHeader()->sectionViewportPosition(colonne - 1);
-  if (isVisible()) popup_->popup(AffListe->mapToGlobal(QPoint(x, AffListe->horizontalHeader()->height())));
+  const QRect titre = AffListe->RectangleCellule(AffListe->PositionDansOrdre(colonne) - 1, 0);
+  if (isVisible()) popup_->popup(AffListe->mapToGlobal(titre.bottomLeft()));
 }
 
 void TFicheImport::ChoixChamp(int index) {
@@ -681,11 +676,12 @@ void TFicheImport::ChoixChamp(int index) {
     colonnes[static_cast<std::size_t>(ancien - 1)] = 0;
   if (index >= 1 && static_cast<std::size_t>(index) <= colonnes.size())
     colonnes[static_cast<std::size_t>(index - 1)] = static_cast<std::int16_t>(colonneCliquee_);
-  const int haut = AffListe->verticalScrollBar() ? AffListe->verticalScrollBar()->value() : 0;
-  const int gauche = AffListe->horizontalScrollBar() ? AffListe->horizontalScrollBar()->value() : 0;
+  // The preview stays where it was scrolled.
+  const int haut = AffListe->GetTopRow();
+  const int gauche = AffListe->ListeInterne()->LeftCol();
   PrevisualiserFichierImport();
-  AffListe->verticalScrollBar()->setValue(haut);
-  AffListe->horizontalScrollBar()->setValue(gauche);
+  if (haut < AffListe->GetRowCount()) AffListe->SetTopRow(haut);
+  if (gauche < AffListe->GetColCount()) AffListe->ListeInterne()->SetLeftCol(gauche);
   colonneCliquee_ = 0;
 }
 

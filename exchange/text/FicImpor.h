@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange/text/VclImportExport.h"
 #include "exchange/text/WinImpor.h"
+#include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QCheckBox;
@@ -25,12 +27,13 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QTableView;
+class QRect;
 
 namespace zem {
 
 class TXebsSkinButton;
-class TModeleApercuImport;
+class TXeSkinListe;
+class TCanevas;
 
 class TFicheImport : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -57,9 +60,10 @@ class TFicheImport : public TXeSkinFormArrondie {
   QLabel* LabelTitreVisualisation;
   QCheckBox* CBToutVisualiser;
   QLabel* PanelListeVisualisation;
-  // The preview: one row per line read, one column per column seen; each
-  // cell read from the check pass's store when it is painted.
-  QTableView* AffListe;
+  // The preview, on the skinned list: a title row, then one row per line
+  // read, one column per column seen; each cell read from the check pass's
+  // store when it is painted.
+  TXeSkinListe* AffListe;
   QLabel* LabelChampsObligatoires;
   QLabel* LabelMessageErreur;
   TXebsSkinButton* BtnImporter;
@@ -89,6 +93,13 @@ class TFicheImport : public TXeSkinFormArrondie {
   void ChoixChamp(int index);
   // The number of mandatory fields without a column among those seen.
   int ChampsManquants() const;
+  // The preview's rows of lines, its columns, a column's title and field
+  // (0: none), columns from 1.
+  int LignesApercu() const { return lignesApercu_; }
+  int ColonnesApercu() const { return static_cast<int>(champsApercu_.size()); }
+  const std::string& TitreApercu(int colonne) const { return titresApercu_.at(static_cast<std::size_t>(colonne - 1)); }
+  int ChampApercu(int colonne) const { return champsApercu_.at(static_cast<std::size_t>(colonne - 1)); }
+  TColor CouleurNonImportee() const { return nonImportee_; }
   // The last message the import ended with.
   const std::string& MessageFin() const { return messageFin_; }
 
@@ -101,6 +112,7 @@ class TFicheImport : public TXeSkinFormArrondie {
   void InitialiserChamps();
   void MettreAJourMessageErreur();
   void RemplirApercu();
+  void ViderApercu();
   void DefinirSource();
 
   std::uint8_t source_;
@@ -111,11 +123,29 @@ class TFicheImport : public TXeSkinFormArrondie {
   std::unique_ptr<WinImpor::TGenreImport> genre_;
   TZemFichierImport composant_;
   QMenu* popup_ = nullptr;
-  TModeleApercuImport* modele_ = nullptr;
+  std::vector<int> champsApercu_;
+  std::vector<std::string> titresApercu_;
+  int lignesApercu_ = 0;
+  TColor nonImportee_ = 0x808080;
   std::string messageFin_;
 };
 
 namespace FicImpor {
+
+// How a preview cell is painted, from the check pass's store: its text (the
+// empty-field text for an empty cell in error), red for a cell in error or
+// a row left out (not in a column without field, unless the cell itself is
+// in error), italic when in error, bold in a row left out, on the secondary
+// colour in a column not imported; its hint (the message) when red.
+struct TAspectCellule {
+  std::string Texte;
+  bool Rouge = false, Italique = false, Gras = false, NonImportee = false;
+  std::string Bulle;
+};
+TAspectCellule AspectCellule(std::uint32_t ligne, std::uint32_t colonne, bool colonneSansChamp);
+// A column's title, bold on the title row; a cell as its aspect says.
+void DessinerEnTeteColonne(TCanevas& canevas, const QRect& r, const std::string& titre);
+void DessinerCellule(TCanevas& canevas, const QRect& r, const TAspectCellule& aspect, TColor nonImportee);
 
 // What the wizard asks of the program's displays.
 struct TServices {

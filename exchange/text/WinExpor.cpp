@@ -5,6 +5,7 @@
 
 #include "exchange/text/WinImportExport.h"
 #include "exchange/text/vclexpor.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "framework/Regional.h"
@@ -61,6 +62,7 @@ const Traduction::TTexte Textes[] = {
     {"WinExporPONDERE", "Occupation pondérée"},
     {"WinExporAHEC", "AHE"},
     {"WinExporAHEAC", "Décharge"},
+    {"WinExporHSAC", "HSA"},
     {"WinExporDISCIPLI", "Discipline"},
     {"WinExporMH", "Maximum horaire journalier"},
     {"WinExportStatutC", "Statut"},
@@ -209,6 +211,10 @@ std::string NomProfesseur() {
   AjouterNomRessourceCourante(TGenreRessource::Professeur, texte);
   return texte;
 }
+// The overtime the teachers list computes for him, through the list.
+std::string HSAProfesseur() {
+  return P::Unite().NumeroCourant() && Services.HSAProfesseurCourant ? Services.HSAProfesseurCourant() : std::string();
+}
 std::string PrenomProfesseur() { return P::Unite().NumeroCourant() ? std::string(P::PrenomProfesseurCourant()) : std::string(); }
 std::string OccupationProfesseur() {
   return WinTauxOccupation::TexteOccupationCourante(TGenreRessource::Professeur);
@@ -246,7 +252,7 @@ std::string VilleInfos() { return I::VilleInfosProfesseurCourant(); }
 std::string Tel1Infos() { return I::NumeroTel1InfosProfesseurCourant(); }
 std::string Tel2Infos() { return I::NumeroTel2InfosProfesseurCourant(); }
 
-const std::array<TChampExport, 39> ChampsProfesseurs = {{
+const std::array<TChampExport, 40> ChampsProfesseurs = {{
     {1, "WinExportNumero", 7, &EcrireNumero, 6},
     {2, "WinExportCivil", 6, &CiviliteProfesseur},
     {3, "WinExporNOMC", 31, &NomProfesseur},
@@ -256,6 +262,7 @@ const std::array<TChampExport, 39> ChampsProfesseurs = {{
     {7, "WinExporPONDERE", 8, &P::TexteOccupationPondereeProfesseurCourant, 7},
     {8, "WinExporAHEC", 8, &P::TexteAHEProfesseurCourant, 7},
     {9, "WinExporAHEAC", 8, &P::TexteDechargeProfesseurCourant, 7},
+    {10, "WinExporHSAC", 8, &HSAProfesseur, 7},
     {11, "WinExporDISCIPLI", 16, &DisciplineProfesseur},
     {12, "WinExporMH", 6, &P::TexteMaxHeuresParJourProfesseurCourant, 5},
     {13, "WinExportStatutC", 13, &P::StatutProfesseurCourant},
@@ -549,12 +556,30 @@ void DefinitionsColonnes(TFichierExport& composant, int genre) {
     case GenreClasses: DefinirColonnesClasses(composant, static_cast<int>(p.OrdreClasses.size())); break;
     case GenreSalles: DefinirColonnesSalles(composant, static_cast<int>(p.OrdreSalles.size())); break;
     case GenreEleves: DefinirColonnesEleves(composant, static_cast<int>(p.OrdreEleves.size())); break;
+    case GenreCours: DefinirColonnesCours(composant, static_cast<int>(p.OrdreCours.size())); break;
+    case GenreServicesProfesseurs:
+      DefinirColonnesServicesProfesseurs(composant, static_cast<int>(p.OrdreServicesDiscipline.size()));
+      break;
+    case GenreServicesClasses:
+      DefinirColonnesServicesClasses(composant, static_cast<int>(p.OrdreServicesDiplome.size()));
+      break;
     default: composant.ViderColonnes(); break;
   }
 }
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  InitialiserCours();
+  Crochets::Declarer("WinExpor::Services", "zem_exchange_text", Services,
+                     {ZEM_CROCHET(TServices, LignesProfesseurs, "WinAffProfesseur"),
+                      ZEM_CROCHET(TServices, LignesGroupes, "WinAffGroupe"),
+                      ZEM_CROCHET(TServices, LignesClasses, "WinAffClasse"),
+                      ZEM_CROCHET(TServices, LignesSalles, "WinAffSalle"),
+                      ZEM_CROCHET(TServices, HSAProfesseurCourant, "WinAffProfesseur"),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ServicesAffiches),
+                      ZEM_CROCHET_PROVISOIRE(TServices, LignesServices),
+                      ZEM_CROCHET(TServices, CoursFilsAffiches, "WinAffCours")});
+  SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
   NumeroLigneExport = 0;
   IndiceSousLigne = 0;
   NombreSousLignes = 0;

@@ -10,9 +10,12 @@
 // its table.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "framework/Ensemble.h"
 #include "model/resources/WinRessource.h"
 
 namespace zem {
@@ -77,9 +80,112 @@ void DefinirColonnesGroupes(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesClasses(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesSalles(TFichierExport& composant, int nombreChamps);
 void DefinirColonnesEleves(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesCours(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesServicesProfesseurs(TFichierExport& composant, int nombreChamps);
+void DefinirColonnesServicesClasses(TFichierExport& composant, int nombreChamps);
 // The columns of a kind (GenreMatieres...) over all its chosen fields; a
 // kind whose writers are not there declares none.
 void DefinitionsColonnes(TFichierExport& composant, int genre);
+
+// ---- Courses: the current course of COURS, over the export period.
+
+// The weeks of the export period (the dialog's choice; every week until it
+// chooses).
+extern TypeDomaineHebdomadaire SemainesExport;
+
+// The current course's links with teachers whose weeks meet the weeks, in
+// the links' order (their numbers).
+std::vector<std::uint32_t> LiensProfesseursCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// The current course is a simple teaching course taught together.
+bool CoursCourantCoEnseigne();
+// The rows the current course gives in the courses list: with the option of
+// deployed courses, a simple course not taught together gives one per
+// teacher linked during the period; any other course one.
+std::int32_t NombreLignesCoursCourant();
+// The current row is one of a deployed course (a simple course not taught
+// together with two teachers or more during the period, the option set).
+bool LigneCoursDeployee();
+
+// The current course's resources of a genre linked during the weeks,
+// appended to the text (emptied first): teachers and rooms in the links'
+// order; for genre 2 its groups, classes and parts by
+// EcrireRessourcesDeTableau.
+void ResumeRessourcesCours(TGenreRessource genre, const TypeDomaineHebdomadaire& semaines,
+                           std::string& texte);
+// Groups, then classes, then parts, each list in name order: a resource
+// already written, or a component of a group already written, is skipped.
+void EcrireRessourcesDeTableau(std::vector<std::uint32_t> groupes, std::vector<std::uint32_t> classes,
+                               std::vector<std::uint32_t> parties, std::string& texte);
+// For a deployed row: the resources of the teacher link of rank
+// IndiceSousLigne during the weeks (genre 0 its teacher; 2 the groups,
+// classes and parts he takes; 4 his rooms). A teacher with no precision of
+// that genre takes all the course's.
+void ResumeResponsablesCoursDeploye(TGenreRessource genre, const TypeDomaineHebdomadaire& semaines,
+                                    std::string& texte);
+// The row number of the courses list: N, or N.01, N.02... for the rows of a
+// deployed course (the number raised on its first row only).
+std::string EcrireNumeroCours();
+
+// The complex courses split where a resource joins or leaves them (teaching
+// courses that are no child courses; of the current establishment only when
+// asked), compaction left suspended; RecompacterCours resumes it (one level)
+// and compacts the base's courses.
+void DeployerCoursComplexes(std::uint8_t avecProfesseurs, std::uint8_t restreindreAEtablissement);
+void RecompacterCours();
+
+// ---- Services: the current row of the services display.
+
+// A row of the services display as the export reads it. Durations are in
+// half places, as the duration formatter takes them; a field the row does
+// not have is 0 or empty.
+struct TLigneServiceExport {
+  bool ParClasse = false;            // the display is by class
+  std::uint32_t Ressource = 0;       // a teacher, or a class or part by class
+  TGenreRessource GenreRessource = TGenreRessource::Professeur;
+  std::uint32_t Matiere = 0;
+  std::uint32_t Cours = 0;
+  std::uint32_t Discipline = 0;
+  std::uint32_t Modalite = 0;
+  std::uint32_t Ponderation = 0;
+  bool AvecPonderations = false;     // the display shows the weightings
+  std::string Alternance;            // as the display shows it
+  std::vector<std::string> Professeurs;  // the labels of the row's teachers
+  std::vector<std::string> Classes;      // the names of the row's classes
+  std::vector<std::string> Ressources;   // the course's resources listed, genre after genre
+  std::int32_t Apport = 0, Enseigne = 0, Pondere = 0, Total = 0, AHE = 0, HSA = 0;
+};
+// A row of a resource list as the export walks it: the record and what the
+// row is (for groups: LigneGroupe, LigneClasse or LignePartie; for classes:
+// 0 a class, 1 a part of class).
+struct TLigneListe {
+  std::uint32_t Numero = 0;
+  std::uint8_t Genre = 0;
+};
+
+// What the export asks of the list windows and of the services display.
+struct TServices {
+  // The rows of the teachers', groups', classes' and rooms' lists as each
+  // list sorts them, with the rows the export takes (the extracted teachers;
+  // the groups with their classes and parts, the classes with their parts;
+  // the extracted rooms).
+  std::function<std::vector<TLigneListe>()> LignesProfesseurs;
+  std::function<std::vector<TLigneListe>()> LignesGroupes;
+  std::function<std::vector<TLigneListe>()> LignesClasses;
+  std::function<std::vector<TLigneListe>()> LignesSalles;
+  // The value of the teachers list's overtime column for the current
+  // teacher, as that list writes it.
+  std::function<std::string()> HSAProfesseurCourant;
+  // The services the current display shows: 0 none, 1 the teachers', 2 the
+  // classes'; and its rows in their order.
+  std::function<int()> ServicesAffiches;
+  std::function<std::vector<TLigneServiceExport>()> LignesServices;
+  // The courses list shows the child courses (then each child's own
+  // extraction counts; else a child follows its parent's).
+  std::function<bool()> CoursFilsAffiches;
+};
+inline TServices Services;
+// The row of the services display the export walk made current.
+extern TLigneServiceExport LigneServiceExport;
 
 // Appends the current resource's name of that genre to the text, after
 // the separator of several resources when the text is not empty.
@@ -95,6 +201,9 @@ std::string EcrireNomClasse();
 // A text right-aligned on `largeur` characters, blank-padded on the left
 // (a longer text stays whole).
 std::string AlignerADroite(std::string texte, std::int32_t largeur);
+
+// The texts of the courses and services columns (WinExporCours.cpp).
+void InitialiserCours();
 
 void Initialiser();
 void Finaliser();

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -32,9 +32,22 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -125,25 +138,39 @@ TEST_F(FicheExport, PreviewAndFieldChoice) {
   WinImportExport::ParametresImportExport().SeparateurChamps = 9;
   WinImportExport::ParametresImportExport().OrdreProfesseurs[1] = 4;
   auto f = Ouvrir(2);
-  ASSERT_EQ(f->ListChampsAExporter->count(), 2);
+  ASSERT_EQ(static_cast<int>(f->LibellesChoisis().size()), 2);
   f->BoutonVoirClick();
-  ASSERT_EQ(f->AffListe->count(), 3);
+  ASSERT_EQ(static_cast<int>(f->LignesApercu().size()), 3);
+  // The skinned list shows a row per line.
+  EXPECT_EQ(f->AffListe->GetRowCount(), 3);
   if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && *dossier) {
     f->show();
     f->grab().save(VersQString(std::string(dossier) + "/FicheExport.png"));
   }
-  EXPECT_EQ(DepuisQString(f->AffListe->item(1)->text()).substr(0, 8), "DURAND->");
-  f->ListChampsAExporter->setCurrentRow(1);
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(1)].substr(0, 8), "DURAND->");
+  // The arrows move the chosen field; the first cannot go up.
+  TFicheExport::SelectionnerRang(*f->ListChampsAExporter, 0);
+  f->MettreAJourBoutons();
+  EXPECT_FALSE(f->BoutonMonter->isEnabled());
+  ASSERT_TRUE(f->BoutonDescendre->isEnabled());
+  const std::vector<std::string> avant = f->LibellesChoisis();
+  f->BoutonDescendre->click();
+  EXPECT_EQ(f->LibellesChoisis(), (std::vector<std::string>{avant[1], avant[0]}));
+  EXPECT_EQ(TFicheExport::RangSelectionne(*f->ListChampsAExporter), 1);
+  EXPECT_FALSE(f->BoutonDescendre->isEnabled());
+  f->BoutonMonter->click();
+  EXPECT_EQ(f->LibellesChoisis(), avant);
+  TFicheExport::SelectionnerRang(*f->ListChampsAExporter, 1);
   f->BtnSupprimerChampsClick();
-  EXPECT_EQ(f->ListChampsAExporter->currentRow(), 0);
-  EXPECT_EQ(f->AffListe->count(), 0);  // a change clears the preview
+  EXPECT_EQ(TFicheExport::RangSelectionne(*f->ListChampsAExporter), 0);
+  EXPECT_EQ(static_cast<int>(f->LignesApercu().size()), 0);  // a change clears the preview
   f->BtnSupprimerChampsClick();
-  EXPECT_EQ(f->ListChampsAExporter->count(), 0);
+  EXPECT_EQ(static_cast<int>(f->LibellesChoisis().size()), 0);
   EXPECT_FALSE(f->GoExport->isEnabled());
   EXPECT_FALSE(f->BoutonVoir->isEnabled());
   f->BtnTousClick();
-  EXPECT_EQ(f->ListChampsAExporter->count(), 40);
-  EXPECT_EQ(f->ListChampsDisponibles->count(), 0);
+  EXPECT_EQ(static_cast<int>(f->LibellesChoisis().size()), 40);
+  EXPECT_EQ(static_cast<int>(f->LibellesDisponibles().size()), 0);
 }
 
 // The question is about the file that will be written: "liste" typed,
@@ -228,6 +255,194 @@ TEST_F(FicheExport, AnEmptyOtherSeparatorWritesAQuestionMark) {
   f->GoExportClick();
   EXPECT_EQ(DepuisQString(f->EditAutre->text()), "?");
   EXPECT_EQ(LignesDe(Contenu(Nom("autre.TXT"))).at(1), "DURAND?DURAND");
+}
+
+// The teachers go in the order of the teachers list, as its rows are
+// given: not in the order of their names.
+TEST_F(FicheExport, TheRowsAreThoseOfTheListInItsSort) {
+  std::vector<std::uint32_t> numeros;
+  WinProfesseur::Unite().Parcourir(1, [&] {
+    numeros.push_back(WinProfesseur::Unite().NumeroCourant());
+    return false;
+  });
+  WinExpor::Services.LignesProfesseurs = [&] {
+    std::vector<WinExpor::TLigneListe> lignes;
+    for (std::uint32_t n : numeros)
+      if (WinProfesseur::Unite().DeLArticle(n, [] { return WinProfesseur::Unite().Tampon()->EstExtrait; }))
+        lignes.push_back({n, 0});
+    return lignes;
+  };
+  auto f = Ouvrir(2);
+  f->BoutonVoirClick();
+  WinExpor::Services = {};
+  ASSERT_EQ(static_cast<int>(f->LignesApercu().size()), 3);
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(1)], "MARTIN");
+  EXPECT_EQ(f->LignesApercu()[static_cast<std::size_t>(2)], "DURAND");
+}
+
+// A group's classes shown as rows of their own are numbered under it and
+// not repeated in its name; a list without them writes them in the name.
+TEST_F(FicheExport, TheGroupsRowsComeWithTheirKinds) {
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t c3A = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("3B"));
+  const std::uint32_t c3B = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinGroupe::CreerGroupe("G3"));
+  const std::uint32_t g3 = WinGroupe::Unite().NumeroCourant();
+  for (std::uint32_t c : {c3A, c3B})
+    ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(g3, c, WinRelationCoursRessource::Classe));
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreGroupes.fill(0);
+  p.OrdreGroupes[0] = 1;
+  p.OrdreGroupes[1] = 2;
+  p.NomsComplets = 1;
+  p.SeparateurRessources = "+";
+  p.PremiereLigneNomsDeChamps = 0;
+  FicExpor::GenreCourant = WinExpor::GenreGroupes;
+  struct Cas {
+    std::vector<WinExpor::TLigneListe> Lignes;
+    std::vector<std::string> Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {{{g3, WinExpor::LigneGroupe}, {c3A, WinExpor::LigneClasse}, {c3B, WinExpor::LigneClasse}},
+       {"1;G3", "1.01;3A", "1.02;3B"}},
+      {{{g3, WinExpor::LigneGroupe}}, {"1;G3{3A+3B}"}},
+  };
+  for (const Cas& c : cas) {
+    WinExpor::Services.LignesGroupes = [&c] { return c.Lignes; };
+    auto f = Ouvrir(2);
+    f->BoutonVoirClick();
+    std::vector<std::string> lignes;
+    for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(lignes, c.Attendu);
+  }
+  WinExpor::Services = {};
+}
+
+// The services are the services display's: refused with their message
+// unless it shows them, then its rows.
+TEST_F(FicheExport, TheServicesAreThoseOfTheServicesDisplay) {
+  auto f = Ouvrir(2);
+  const std::size_t avant = reponses_.Messages().size();
+  ASSERT_FALSE(f->ChoisirGenre(WinExpor::GenreServicesProfesseurs));
+  ASSERT_EQ(reponses_.Messages().size(), avant + 1);
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporImpossibleExporterSevicesProfesseurs"));
+  EXPECT_EQ(FicExpor::GenreCourant, WinExpor::GenreProfesseurs);
+
+  int affiches = 1;
+  WinExpor::Services.ServicesAffiches = [&] { return affiches; };
+  WinExpor::Services.LignesServices = [] {
+    WinExpor::TLigneServiceExport l;
+    std::vector<WinExpor::TLigneServiceExport> lignes;
+    WinProfesseur::Unite().Parcourir(1, [&] {
+      l.Ressource = WinProfesseur::Unite().NumeroCourant();
+      if (WinProfesseur::Unite().Tampon()->EstExtrait) lignes.push_back(l);
+      return false;
+    });
+    return lignes;
+  };
+  EXPECT_FALSE(f->ChoisirGenre(WinExpor::GenreServicesClasses)) << "the display shows the teachers' services";
+  ASSERT_TRUE(f->ChoisirGenre(WinExpor::GenreServicesProfesseurs));
+  auto& ordre = WinImportExport::ParametresImportExport().OrdreServicesDiscipline;
+  ordre.fill(0);
+  ordre[0] = 1;
+  ordre[1] = 3;
+  f->BoutonVoirClick();
+  WinExpor::Services = {};
+  std::vector<std::string> lignes;
+  for (int i = 1; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"1;MARTIN X", "2;DURAND X"}));
+}
+
+// The courses of the period, deployed: a row per teacher; a course no
+// longer extracted ends the walk.
+TEST_F(FicheExport, TheCoursesAreWalkedDeployed) {
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  const auto annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const auto creer = [&](std::vector<std::uint32_t> professeurs, bool extrait) {
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths, WinPonderation::Unite().NumeroParDefaut()));
+    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+    ASSERT_TRUE(WinCours::ModifierDomainePotentielCoursCourant(WinDomaine::SemainesDeLAnnee));
+    ASSERT_TRUE(WinCours::ModifierDomaineCoursCourant(WinDomaine::SemainesDeLAnnee));
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, WinRelationCoursRessource::Classe, annee));
+    for (std::uint32_t p : professeurs)
+      ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, p, WinRelationCoursRessource::Professeur, annee));
+    ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+    auto* c = static_cast<TCours*>(WinCours::Unite().Handle());
+    c->EstExtrait = extrait;
+    c->DansDomaine = true;
+    Xi::Modifier(WinCours::Unite().Handle());
+  };
+  std::vector<std::uint32_t> profs;
+  WinProfesseur::Unite().Parcourir(1, [&] {
+    if (WinProfesseur::Unite().Tampon()->EstExtrait) profs.push_back(WinProfesseur::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_EQ(profs.size(), 2u);
+  creer(profs, true);
+  creer({profs[0]}, false);
+  auto& p = WinImportExport::ParametresImportExport();
+  p.OrdreCours.fill(0);
+  p.OrdreCours[0] = 1;
+  p.OrdreCours[1] = 4;
+  p.CoursDeployes = 1;
+  p.PremiereLigneNomsDeChamps = 0;
+  FicExpor::GenreCourant = WinExpor::GenreCours;
+  auto f = Ouvrir(2);
+  ASSERT_EQ(FicExpor::GenreCourant, WinExpor::GenreCours);
+  // Without a calendar, the whole year and no period to choose.
+  ASSERT_TRUE(f->GroupBoxChoixPeriode->isHidden());
+  f->BoutonVoirClick();
+  std::vector<std::string> lignes;
+  for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"1.01;MARTIN/X", "1.02;DURAND/X"}));
+  f.reset();
+
+  // With a calendar's periods, one must be chosen first; the courses of
+  // the calendar are then those of that period.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Calendrier", 0, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
+  WinCours::Unite().Parcourir(1, [&] {
+    if (WinCours::Unite().Tampon()->StatutCours == WinCours::Enseignement) {
+      EXPECT_TRUE(WinCours::ModifierCalendrierCoursCourant(calendrier));
+    }
+    return false;
+  });
+  const auto visibilites = [] {
+    std::vector<bool> v;
+    WinCours::Unite().Parcourir(1, [&] {
+      v.push_back(WinCours::Unite().Tampon()->DansDomaine);
+      return false;
+    });
+    return v;
+  };
+  WinAffDomaine::ActualiserVisibiliteDesCours();
+  const std::vector<bool> affichees = visibilites();
+  f = Ouvrir(2);
+  ASSERT_FALSE(f->GroupBoxChoixPeriode->isHidden());
+  ASSERT_GT(f->ComboChoixPeriode->count(), 0);
+  EXPECT_EQ(f->ComboChoixPeriode->currentIndex(), -1) << "the whole year is no period of the courses";
+  const std::size_t avant = reponses_.Messages().size();
+  f->BoutonVoirClick();
+  ASSERT_EQ(reponses_.Messages().size(), avant + 1);
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExportChoisirPeriode"));
+  EXPECT_EQ(static_cast<int>(f->LignesApercu().size()), 0);
+  f->ComboChoixPeriode->setCurrentIndex(0);
+  f->BoutonVoirClick();
+  lignes.clear();
+  for (int i = 0; i < static_cast<int>(f->LignesApercu().size()); ++i) lignes.push_back(f->LignesApercu()[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"1.01;MARTIN/X", "1.02;DURAND/X"}));
+  EXPECT_EQ(visibilites(), affichees) << "the displayed period's visibility comes back after the run";
+  // The file holds the rows of the preview.
+  f->EditNomFichier->setText(VersQString(Nom("cours")));
+  f->GoExportClick();
+  EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire("FicExporExportTermine"));
+  EXPECT_EQ(LignesDe(Contenu(Nom("cours.TXT"))), lignes);
+  EXPECT_EQ(visibilites(), affichees);
 }
 
 // The gauge never divides by 0 and stays within 100.

@@ -16,10 +16,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QAbstractItemModel>
+#include <QMouseEvent>
 #include <QBrush>
 #include <QFont>
-#include <QTableView>
 
 #include <cstdlib>
 #include <memory>
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "BaseImport.h"
+#include "ui/grids/CanevasEnregistreur.h"
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "framework/Traduction.h"
@@ -46,7 +46,9 @@
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/controls/vclliste.h"
 
 namespace zem::tests {
 namespace {
@@ -95,22 +97,33 @@ class FicheImport : public SurNouvelleBase {
     for (std::size_t c = 0; c < colonnes.size(); ++c)
       ordre[static_cast<std::size_t>(colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
   }
-  static std::string Entete(const TFicheImport& f, int colonne) {
-    return DepuisQString(
-        f.AffListe->model()->headerData(colonne - 1, Qt::Horizontal).toString());
+  static std::string Entete(const TFicheImport& f, int colonne) { return f.TitreApercu(colonne); }
+  // A cell of the preview (row and column from 0) painted on a recording
+  // canvas: what it writes, in which colour and font, over which fill.
+  static CanevasEnregistreur Peindre(const TFicheImport& f, int ligne, int colonne) {
+    CanevasEnregistreur canevas;
+    FicImpor::DessinerCellule(canevas, QRect(0, 0, 120, 16), Aspect(f, ligne, colonne), f.CouleurNonImportee());
+    EXPECT_EQ(canevas.Textes.size(), 1u);
+    return canevas;
   }
-  static QVariant Cellule(const TFicheImport& f, int ligne, int colonne, int role) {
-    const QAbstractItemModel* m = f.AffListe->model();
-    return m->data(m->index(ligne, colonne), role);
+  static FicImpor::TAspectCellule Aspect(const TFicheImport& f, int ligne, int colonne) {
+    return FicImpor::AspectCellule(static_cast<std::uint32_t>(ligne + 1), static_cast<std::uint32_t>(colonne + 1),
+                                   f.ChampApercu(colonne + 1) == 0);
   }
-  static std::string Bulle(const TFicheImport& f, int ligne, int colonne) {
-    return DepuisQString(Cellule(f, ligne, colonne, Qt::ToolTipRole).toString());
+  static std::string Texte(const TFicheImport& f, int ligne, int colonne) {
+    return Peindre(f, ligne, colonne).Textes.at(0).Texte;
   }
+  static QFont Police(const TFicheImport& f, int ligne, int colonne) {
+    return Peindre(f, ligne, colonne).Textes.at(0).Police;
+  }
+  static std::string Bulle(const TFicheImport& f, int ligne, int colonne) { return Aspect(f, ligne, colonne).Bulle; }
   static QColor Couleur(const TFicheImport& f, int ligne, int colonne, int role) {
-    return Cellule(f, ligne, colonne, role).value<QBrush>().color();
+    const CanevasEnregistreur c = Peindre(f, ligne, colonne);
+    if (role == Qt::BackgroundRole) return c.Remplissages.empty() ? QColor() : VersQColor(c.Remplissages[0].Couleur);
+    return VersQColor(c.Textes.at(0).Couleur);
   }
-  static int Lignes(const TFicheImport& f) { return f.AffListe->model()->rowCount(); }
-  static int Colonnes(const TFicheImport& f) { return f.AffListe->model()->columnCount(); }
+  static int Lignes(const TFicheImport& f) { return f.LignesApercu(); }
+  static int Colonnes(const TFicheImport& f) { return f.ColonnesApercu(); }
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("ZEM_CAPTURES");
     if (dossier && *dossier) w.grab().save(VersQString(std::string(dossier) + "/" + nom + ".png"));
@@ -242,7 +255,7 @@ TEST_F(FicheImport, LinesCopiedIntoTheClipboardArePreviewedAndImported) {
   f.EnTeteClique(1);
   f.ChoixChamp(WinImportExport::IndexChamp(TdMatieres, 3));
   ASSERT_EQ(Lignes(f), 3);
-  EXPECT_EQ(DepuisQString(Cellule(f, 1, 0, Qt::DisplayRole).toString()), "Français");
+  EXPECT_EQ(Texte(f, 1, 0), "Français");
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "3 matière(s) importée(s).");
   std::vector<std::string> libelles;
@@ -288,6 +301,31 @@ TEST_F(FicheImport, TheFieldsMenuDrawsAMissingMandatoryFieldInRed) {
             std::vector<int>{WinImportExport::IndexChamp(TdCours, 113)});
   EXPECT_GT(rouges(*f->PopupChoixColonne()), 0);
   Capturer(*f->PopupChoixColonne(), "import-cours-menu-champs");
+}
+
+// A click on a column's title in the preview opens the menu of that
+// column's fields; a click on a line opens nothing.
+TEST_F(FicheImport, AClickOnAColumnsTitleOpensItsFieldsMenu) {
+  const auto f = Ouvrir(PCours, FichierCours);
+  f->show();
+  QWidget* surface = f->AffListe->ListeInterne()->viewport();
+  const auto cliquer = [&](int colonne, int ligne) {
+    const QPoint p = f->AffListe->RectangleCellule(colonne, ligne).center();
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), surface->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), surface->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &relache);
+  };
+  cliquer(1, 1);
+  EXPECT_EQ(f->PopupChoixColonne(), nullptr);
+  cliquer(1, 0);
+  ASSERT_NE(f->PopupChoixColonne(), nullptr);
+  f->PopupChoixColonne()->hide();
+  // The second column's field taken away: its title says no field.
+  f->ChoixChamp(0);
+  EXPECT_EQ(f->ChampApercu(2), 0);
 }
 
 // The window cannot be made smaller than its parts above and below the
@@ -517,19 +555,19 @@ TEST_F(FicheImport, ThePreviewPaintsErrorsAndColumnsGivenNoField) {
   EXPECT_EQ(Couleur(*f, 0, 0, Qt::BackgroundRole), QColor(Qt::white));
   // A malformed duration: italic red on white, with its hint.
   EXPECT_EQ(Couleur(*f, 0, 1, Qt::ForegroundRole), QColor(200, 0, 0));
-  EXPECT_TRUE(Cellule(*f, 0, 1, Qt::FontRole).value<QFont>().italic());
+  EXPECT_TRUE(Police(*f, 0, 1).italic());
   EXPECT_FALSE(Bulle(*f, 0, 1).empty());
   EXPECT_EQ(Couleur(*f, 0, 0, Qt::ForegroundRole), QColor(Qt::black));
   // The row without a subject label: left out, in bold red; its empty
   // duration, corrected, reads "(vide)"; the column given no field stays
   // black.
-  EXPECT_TRUE(Cellule(*f, 1, 0, Qt::FontRole).value<QFont>().bold());
+  EXPECT_TRUE(Police(*f, 1, 0).bold());
   EXPECT_EQ(Couleur(*f, 1, 0, Qt::ForegroundRole), QColor(200, 0, 0));
-  EXPECT_EQ(DepuisQString(Cellule(*f, 1, 1, Qt::DisplayRole).toString()),
+  EXPECT_EQ(Texte(*f, 1, 1),
             Traduction::Traduire("WinImportExportChampVide"));
-  EXPECT_EQ(DepuisQString(Cellule(*f, 1, 5, Qt::DisplayRole).toString()), "");
+  EXPECT_EQ(Texte(*f, 1, 5), "");
   EXPECT_EQ(Couleur(*f, 1, 2, Qt::ForegroundRole), QColor(Qt::black));
-  EXPECT_TRUE(Cellule(*f, 1, 2, Qt::FontRole).value<QFont>().bold());
+  EXPECT_TRUE(Police(*f, 1, 2).bold());
   EXPECT_EQ(Couleur(*f, 1, 2, Qt::BackgroundRole), secondaire);
   EXPECT_TRUE(Bulle(*f, 1, 2).empty());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/text/WinExpor.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -533,6 +534,8 @@ void Initialiser() {
   C::ServicesFormes.InvaliderDureesCours = &WinAffichage::TCalculDureesCours::Invalider;
   WinCompactageCours::Services.RetirerCoursDeLaGrille = &RetirerEtSupprimerCours;
   WinAffichage::TCalculDureesCours::DefinirCalcul(&DureeDesCours);
+  // The export of the courses takes the child courses as the list shows them.
+  WinExpor::Services.CoursFilsAffiches = [] { return CoursFilsAffiches; };
   // The grids' windows (a swap ended, a course placed by moving others)
   // hand their courses to the list: selected there, the list shown again
   // keeping that selection, the current display redrawn at the next turn.

@@ -30,6 +30,7 @@
 #include "ui/groups/ListeGroupes.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/lists/WinAffRessource.h"
+#include "exchange/text/WinExpor.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/classes/WinAffClasse.h"
@@ -445,9 +446,9 @@ void Initialiser() {
     IdentifiantDeRessource(numero, genre, numero, genre, identifiant);
     return identifiant;
   };
-  // A print goes through the groups (and their components, which give
-  // their group as second number) as the list sorts them.
-  WinPrUtl::Services.InitialiserListeGroupes = [](std::uint16_t code) {
+  // A print and an export go through the groups (and their components,
+  // which give their group as second number) as the list sorts them.
+  static const auto lignesDeLaListe = [](std::uint16_t code) {
     const WinTri::TEtatTri& etat = WinTri::Etat();
     const std::uint8_t tri = etat.Reglages.Groupes[etat.VarianteGroupes < 3 ? etat.VarianteGroupes : 0];
     ListeGroupes::TContexte contexte;
@@ -469,6 +470,15 @@ void Initialiser() {
         lignes.push_back({l.Partie, WinPrUtl::GenrePartie, l.Groupe});
     }
     return lignes;
+  };
+  WinPrUtl::Services.InitialiserListeGroupes = lignesDeLaListe;
+  WinExpor::Services.LignesGroupes = [] {
+    std::vector<WinExpor::TLigneListe> rangs;
+    for (const WinPrUtl::TLigneListeImprimee& l : lignesDeLaListe(40))
+      rangs.push_back({l.Ressource, l.Genre == WinPrUtl::GenreGroupe    ? WinExpor::LigneGroupe
+                                    : l.Genre == WinPrUtl::GenreClasse ? WinExpor::LigneClasse
+                                                                       : WinExpor::LignePartie});
+    return rangs;
   };
 }
 

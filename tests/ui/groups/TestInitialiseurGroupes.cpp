@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "exchange/text/WinExpor.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinGroupe.h"
 #include "print/framework/WinPrUtl.h"
@@ -74,6 +75,37 @@ TEST(InitialiseurGroupes, APrintGoesThroughTheGroupsOfItsChoiceInTheListsOrder) 
   U::Services.ComposantesAffichees = composantes;
   U::ChoixRessourcesImprimees = U::ChoixSelection;
   Traces::ViderListe(selection);
+}
+
+// The export of lists takes the extracted groups in the list's order, each
+// followed by its components when the lists show them, every row with its
+// kind.
+TEST(InitialiseurGroupes, TheExportGoesThroughTheExtractedGroupsWithTheirKinds) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinExpor::Services.LignesGroupes);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e.groupe));
+  WinGroupe::Unite().Tampon()->EstExtrait = true;
+  ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
+  const std::uint32_t zoulou = Groupe("Zoulou", true);
+  Groupe("Allemand", false);
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.g1, U::GenrePartie));
+  const auto composantes = U::Services.ComposantesAffichees;
+  struct Cas {
+    bool Composantes;
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> Lignes;
+  };
+  const Cas cas[] = {
+      {false, {{e.groupe, WinExpor::LigneGroupe}, {zoulou, WinExpor::LigneGroupe}}},
+      {true, {{e.groupe, WinExpor::LigneGroupe}, {e.g1, WinExpor::LignePartie}, {zoulou, WinExpor::LigneGroupe}}},
+  };
+  for (const Cas& c : cas) {
+    const bool avec = c.Composantes;
+    U::Services.ComposantesAffichees = [avec](std::uint8_t) { return avec; };
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> lignes;
+    for (const WinExpor::TLigneListe& l : WinExpor::Services.LignesGroupes()) lignes.emplace_back(l.Numero, l.Genre);
+    EXPECT_EQ(lignes, c.Lignes) << c.Composantes;
+  }
+  U::Services.ComposantesAffichees = composantes;
 }
 
 }  // namespace

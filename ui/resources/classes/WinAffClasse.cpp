@@ -34,6 +34,7 @@
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/lists/WinAffRessource.h"
+#include "exchange/text/WinExpor.h"
 #include "ui/lists/WinPrApp.h"
 
 namespace zem::WinAffClasse {
@@ -727,9 +728,9 @@ void Initialiser() {
     }
     return 0;
   };
-  // A print goes through the classes (and their parts) as the list sorts
-  // them; a part's row gives its class as second number.
-  WinPrUtl::Services.InitialiserListeClasses = [](std::uint16_t code) {
+  // A print and an export go through the classes (and their parts) as the
+  // list sorts them; a part's row gives its class as second number.
+  static const auto lignesDeLaListe = [](std::uint16_t code) {
     const WinTri::TEtatTri& etat = WinTri::Etat();
     const std::uint8_t tri = etat.Reglages.Classes[etat.VarianteClasses < 3 ? etat.VarianteClasses : 0];
     TSourceClasses source(tri >= 1 && tri < NombreColonnes ? tri : std::uint8_t{ColNom}, code);
@@ -743,6 +744,13 @@ void Initialiser() {
         lignes.push_back({l.Partie, WinPrUtl::GenrePartie, l.Classe});
     }
     return lignes;
+  };
+  WinPrUtl::Services.InitialiserListeClasses = lignesDeLaListe;
+  WinExpor::Services.LignesClasses = [] {
+    std::vector<WinExpor::TLigneListe> rangs;
+    for (const WinPrUtl::TLigneListeImprimee& l : lignesDeLaListe(40))
+      rangs.push_back({l.Ressource, static_cast<std::uint8_t>(l.Genre == WinPrUtl::GenreClasse ? 0 : 1)});
+    return rangs;
   };
 }
 

@@ -14,6 +14,7 @@
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "exchange/text/WinExpor.h"
 #include "store/NetBase.h"
 
 namespace zem::WinAffSalle {
@@ -320,8 +321,8 @@ void Initialiser() {
     ElementDeRessourceSalle(numero, genre, element);
     return element;
   };
-  // A print goes through the rooms as the list sorts them.
-  WinPrUtl::Services.InitialiserListeSalles = [](std::uint16_t code) {
+  // A print and an export go through the rooms as the list sorts them.
+  static const auto lignesDeLaListe = [](std::uint16_t code) {
     const std::uint8_t tri = WinTri::Etat().Reglages.Salles[0];
     TSourceSalles source(tri >= 1 && tri < NombreColonnes ? tri : ColonneNom,
                          static_cast<std::uint8_t>(code));
@@ -330,6 +331,12 @@ void Initialiser() {
     for (std::uint32_t r = 1; r <= source.Nombre(); ++r)
       lignes.push_back({source.Ligne(r)->Salle, WinPrUtl::GenreSalle, 0});
     return lignes;
+  };
+  WinPrUtl::Services.InitialiserListeSalles = lignesDeLaListe;
+  WinExpor::Services.LignesSalles = [] {
+    std::vector<WinExpor::TLigneListe> rangs;
+    for (const WinPrUtl::TLigneListeImprimee& l : lignesDeLaListe(24)) rangs.push_back({l.Ressource, 0});
+    return rangs;
   };
 }
 

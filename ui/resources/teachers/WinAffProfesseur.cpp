@@ -33,6 +33,7 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
+#include "exchange/text/WinExpor.h"
 #include "store/Xi.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/resources/replacements/WinAffRemplacement.h"
@@ -769,8 +770,8 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, SaisirApport, "FicListeProfesseur")});
   InitialiserTextesEdition();
   Colonnes();
-  // A print goes through the teachers as the list sorts them.
-  WinPrUtl::Services.InitialiserListeProfesseurs = [](std::uint16_t code) {
+  // A print and an export go through the teachers as the list sorts them.
+  static const auto lignesDeLaListe = [](std::uint16_t code) {
     const WinTri::TEtatTri& etat = WinTri::Etat();
     const std::uint8_t tri =
         etat.Reglages.Professeurs[etat.VarianteProfesseurs < 3 ? etat.VarianteProfesseurs : 0];
@@ -781,6 +782,13 @@ void Initialiser() {
     for (std::uint32_t n : source.Ordre()) lignes.push_back({n, WinPrUtl::GenreProfesseur, 0});
     return lignes;
   };
+  WinPrUtl::Services.InitialiserListeProfesseurs = lignesDeLaListe;
+  WinExpor::Services.LignesProfesseurs = [] {
+    std::vector<WinExpor::TLigneListe> rangs;
+    for (const WinPrUtl::TLigneListeImprimee& l : lignesDeLaListe(16)) rangs.push_back({l.Ressource, 0});
+    return rangs;
+  };
+  WinExpor::Services.HSAProfesseurCourant = &TexteHeuresSupplementairesProfesseurCourant;
 }
 
 }  // namespace zem::WinAffProfesseur

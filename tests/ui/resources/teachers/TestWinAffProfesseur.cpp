@@ -15,6 +15,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "app/noyau/WinAffichage.h"
+#include "exchange/text/WinExpor.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/Traces.h"
 #include "store/NetBase.h"
@@ -238,6 +239,20 @@ TEST(ListeProfesseurs, APrintGoesThroughTheTeachersOfItsChoiceInTheListsOrder) {
   }
   Traces::ViderListe(selection);
   U::ChoixRessourcesImprimees = U::ChoixSelection;
+}
+
+// The export of lists takes the extracted teachers in the list's order, and
+// their overtime as the list's column writes it.
+TEST(ListeProfesseurs, TheExportGoesThroughTheExtractedTeachersInTheListsOrder) {
+  EcoleProfesseurs e;
+  ASSERT_TRUE(WinExpor::Services.LignesProfesseurs);
+  ASSERT_TRUE(WinExpor::Services.HSAProfesseurCourant);
+  AP::DefinirExtractionProfesseurDe(e.Martin, false);
+  std::vector<std::uint32_t> numeros;
+  for (const WinExpor::TLigneListe& l : WinExpor::Services.LignesProfesseurs()) numeros.push_back(l.Numero);
+  EXPECT_EQ(numeros, (std::vector<std::uint32_t>{e.Bernard, e.Dupont}));
+  ASSERT_TRUE(P::Unite().AllerA(e.Dupont));
+  EXPECT_EQ(WinExpor::Services.HSAProfesseurCourant(), AP::TexteHeuresSupplementairesProfesseurCourant());
 }
 
 }  // namespace
