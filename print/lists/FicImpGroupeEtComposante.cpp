@@ -47,7 +47,7 @@ const Traduction::TTexte TextesImpGroupes[] = {
     {"FicAffGroupeEtComposanteClasse", "Classe"},
     {"FicAffGroupeEtComposantePartition", "Partition"},
     {"FicAffGroupeEtComposantePartie", "Partie"},
-    {"FicAffGroupeEtComposanteEff", "Eff"},
+    {"FicAffGroupeEtComposanteEff", "Eff."},
     {"WinImpressionSuite", "(suite)"},
 };
 
