@@ -9,6 +9,7 @@
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
 #include "print/lists/WinAffEtatDebutCours.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 
 namespace zem {
@@ -25,7 +26,9 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser},
-          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr}};
+          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
+          {"WinImpConseilsListeSessionEtConseil", &WinImpConseilsListeSessionEtConseil::Initialiser,
+           &WinImpConseilsListeSessionEtConseil::Finaliser}};
 }
 
 }  // namespace zem
