@@ -1,10 +1,14 @@
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 
 #include "framework/FIO.h"
+#include "framework/Format.h"
+#include "framework/MethodesChaine.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -52,7 +56,18 @@ const Traduction::TTexte Textes[] = {
     {"WinColonSalleCourt", "Salle"},
     {"WinColonProfPrincipalLong", "Professeur principal"},
     {"WinColonProfPrincipalCourt", "P. princ."},
+    {"FicImpConseilsListeSessionEtConseilAucun", "Aucun"},
 };
+
+// The width of a council in a table cell: the councils of one cell line up.
+constexpr std::size_t LargeurConseilCellule = 33;
+const char* const HorsTableau = "*Hors tableau*";
+
+std::string SansBlancsInitiaux(std::string t) {
+  TMethodesChaine::SupprimerBlancsInitiaux(t);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
 
 // The store: index 1 the name (unique), index 2 the rank as its bytes lie
 // in memory.
@@ -283,6 +298,217 @@ TOptionsConseils OptionsValides(TOptionsConseils o) {
   if (o.FormatNomProfesseur != 6 && o.FormatNomProfesseur != 7 && o.FormatNomProfesseur != 9)
     o.FormatNomProfesseur = d.FormatNomProfesseur;
   return o;
+}
+
+std::string FormatDateColonne(const TOptionsConseils& o, bool colonneImprimee,
+                              std::int32_t largeurPixels, double facteur,
+                              const TMesureTexte& mesure, TDateTime date) {
+  std::string format = SansBlancsInitiaux(std::string(o.DateAvecJour ? "dddd" : "") +
+                                          (o.DateChiffree ? " dd/mm/yy" : " dd mmmm yy"));
+  if (!colonneImprimee || !mesure) return format;
+  const int essais = (o.DateChiffree ? 0 : 1) + (o.DateAvecJour ? 1 : 0);
+  const auto disponible = static_cast<std::int64_t>(std::trunc(largeurPixels * facteur));
+  for (int i = 0; i < essais; ++i) {
+    const auto w = static_cast<std::int64_t>(std::ceil(mesure("X" + FormatDateTime(format, date) + "X")));
+    if (disponible > w) break;
+    if (i == 0 && o.DateAvecJour)
+      format = o.DateChiffree ? "ddd dd/mm/yy" : "ddd dd mmmm yy";
+    else if (i == 0)
+      format = "dd mmm yy";
+    else
+      format = o.DateAvecJour ? "ddd dd mmm yy" : "dd mmm yy";
+  }
+  return format;
+}
+
+void RemplirLignesListe(const std::vector<TConseilImprime>& conseils, const TOptionsConseils& o,
+                        const TFormatDates& format, TLignesListeConseils& lignes) {
+  // One second main teacher anywhere puts every council on two lines, so
+  // that the list keeps one rhythm.
+  const bool deuxLignes = std::any_of(conseils.begin(), conseils.end(),
+                                      [](const auto& c) { return !c.ProfPrincipal2.empty(); });
+  const auto suivante = [&]() -> TLigneListeConseil& {
+    TLigneListeConseil l;
+    if (!lignes.Vide()) {
+      const TLigneListeConseil& p = lignes.Derniere();
+      l.Professeur = p.Professeur;
+      l.LigneConseil = p.LigneConseil;
+      l.CouleurConseil = p.CouleurConseil;
+      l.Etat = p.Etat;
+    }
+    l.Compteur = lignes.Nombre() + 1;
+    return lignes.Ajouter(std::move(l));
+  };
+  const auto ajouter = [&](const TConseilImprime& c, std::uint32_t professeur) {
+    TLigneListeConseil& l = suivante();
+    l.Professeur = professeur;
+    l.LigneConseil = deuxLignes ? 1 : 0;
+    l.CouleurConseil = c.CouleurConseil;
+    l.Classes = LignesImpression::Coupe(c.Classes, 16);
+    l.Etat = c.Etat;
+    if (format) {
+      auto [date, cloture] = format(c);
+      l.Date = LignesImpression::Coupe(date, 50);
+      l.Cloture = c.ClotureNotes > 0 ? LignesImpression::Coupe(cloture, 50) : std::string{};
+    }
+    l.Heure = LignesImpression::Coupe(c.Heure, 50);
+    l.Duree = LignesImpression::Coupe(c.Duree, 50);
+    l.President = LignesImpression::Coupe(c.President, 50);
+    l.Salle = LignesImpression::Coupe(c.Salle, 50);
+    l.ProfPrincipal = LignesImpression::Coupe(c.ProfPrincipal, 50);
+    l.LigneDonnees = true;
+    if (!deuxLignes) return;
+    TLigneListeConseil& d = suivante();
+    d.LigneConseil = 2;
+    d.ProfPrincipal = LignesImpression::Coupe(c.ProfPrincipal2, 50);
+    d.LigneDonnees = true;
+  };
+  const auto completer = [&] {
+    const std::uint32_t n = LignesImpression::LignesACompleter(lignes.Nombre(), lignes.LignesParPage());
+    for (std::uint32_t i = 0; i < n; ++i) suivante();
+  };
+  if (!o.UneListeParProf) {
+    for (const TConseilImprime& c : conseils) ajouter(c, 0);
+    return;
+  }
+  std::vector<std::uint32_t> professeurs;
+  for (const TConseilImprime& c : conseils)
+    professeurs.insert(professeurs.end(), c.ProfesseursAffiches.begin(), c.ProfesseursAffiches.end());
+  std::sort(professeurs.begin(), professeurs.end());
+  professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+  for (std::uint32_t p : professeurs) {
+    if (p == 0) continue;
+    for (const TConseilImprime& c : conseils)
+      if (std::find(c.ProfesseursLies.begin(), c.ProfesseursLies.end(), p) != c.ProfesseursLies.end())
+        ajouter(c, p);
+    completer();
+  }
+}
+
+namespace {
+
+struct TCreneau {
+  std::string Heure;
+  std::vector<std::uint32_t> Presidents;
+  bool PresidentRepete = false;
+};
+using TCreneaux = std::map<std::pair<TDateTime, std::uint32_t>, TCreneau>;
+
+TCreneaux RemplirCreneaux(const std::vector<TConseilImprime>& conseils,
+                          std::vector<std::uint32_t>& presidents) {
+  TCreneaux creneaux;
+  for (const TConseilImprime& c : conseils) {
+    if (!(c.Date > 0)) continue;
+    presidents.push_back(c.NumeroPresident);
+    auto [it, nouveau] = creneaux.try_emplace({c.Date, c.Place});
+    TCreneau& k = it->second;
+    if (nouveau) {
+      k.Heure = c.Heure.substr(0, 6);
+      k.Presidents.push_back(c.NumeroPresident);
+    } else if (std::find(k.Presidents.begin(), k.Presidents.end(), c.NumeroPresident) !=
+               k.Presidents.end()) {
+      k.PresidentRepete = true;
+    } else {
+      k.Presidents.push_back(c.NumeroPresident);
+    }
+  }
+  std::sort(presidents.begin(), presidents.end());
+  presidents.erase(std::unique(presidents.begin(), presidents.end()), presidents.end());
+  return creneaux;
+}
+
+}  // namespace
+
+std::int32_t NombreColonnesPresidents(const std::vector<TConseilImprime>& conseils,
+                                      const TOptionsConseils& o) {
+  std::vector<std::uint32_t> presidents;
+  RemplirCreneaux(conseils, presidents);
+  return std::min(OptionsValides(o).NombrePresidentsParPage,
+                  static_cast<std::int32_t>(presidents.size()));
+}
+
+void RemplirLignesTableau(const std::vector<TConseilImprime>& conseils, const TOptionsConseils& o,
+                          const TLibellePresident& libelle, TLignesTableauConseils& lignes) {
+  std::vector<std::uint32_t> presidents;
+  const TCreneaux creneaux = RemplirCreneaux(conseils, presidents);
+  // The step over the presidents: never 0, whatever the settings held.
+  const auto P = static_cast<std::size_t>(OptionsValides(o).NombrePresidentsParPage);
+  const std::size_t C = presidents.size();
+  const auto L = static_cast<std::uint32_t>(std::max(lignes.LignesParPage(), 1));
+  const auto suivante = [&](std::uint8_t genre) -> TLigneTableauConseil& {
+    TLigneTableauConseil l;
+    if (!lignes.Vide()) l.DateLongue = lignes.Derniere().DateLongue;
+    l.Compteur = lignes.Nombre() + 1;
+    l.Genre = genre;
+    return lignes.Ajouter(std::move(l));
+  };
+  const auto completer = [&] {
+    const std::uint32_t n = LignesImpression::LignesACompleter(lignes.Nombre(), lignes.LignesParPage());
+    for (std::uint32_t i = 0; i < n; ++i) suivante(0);
+  };
+  const auto enTete = [&](std::size_t s) {
+    TLigneTableauConseil& l = suivante(4);
+    for (std::size_t k = 1; k <= P; ++k) {
+      if (C < s + k) {
+        l.Cellules[k - 1] = {HorsTableau};
+        continue;
+      }
+      const std::uint32_t p = presidents[s + k - 1];
+      l.Cellules[k - 1] = {p ? LignesImpression::Coupe(libelle ? libelle(p) : std::string{}, 36)
+                             : Traduire("FicImpConseilsListeSessionEtConseilAucun")};
+    }
+  };
+  for (std::size_t s = 0; s < C; s += P) {
+    bool premier = true;
+    TDateTime datePrecedente = 0;
+    std::int32_t lignesGroupe = 0;
+    for (const auto& [cle, creneau] : creneaux) {
+      if (premier || lignes.Nombre() % L == 0) enTete(s);
+      premier = false;
+      std::array<std::vector<std::string>, 10> cellules;
+      std::int32_t x = 0;
+      for (std::size_t k = 1; k <= P; ++k) {
+        if (C < s + k) {
+          cellules[k - 1] = {HorsTableau};
+          continue;
+        }
+        // Every council of the president in the slot: none falls off the
+        // cell, the slot takes the lines they need.
+        const std::uint32_t p = presidents[s + k - 1];
+        for (const TConseilImprime& c : conseils)
+          if (c.Date > 0 && c.NumeroPresident == p && c.Date == cle.first && c.Place == cle.second)
+            cellules[k - 1].push_back(
+                TMethodesChaine::CompleterABlancs(c.ClassesAnnee + (c.Salle.empty() ? "" : " (" + c.Salle + ")"),
+                                                  LargeurConseilCellule));
+        x = std::max(x, static_cast<std::int32_t>(cellules[k - 1].size()) - 1);
+      }
+      if ((lignes.Nombre() % L) + static_cast<std::uint32_t>(x) + 1 > L) {
+        completer();
+        enTete(s);
+      }
+      TLigneTableauConseil& l = suivante(1);
+      const bool deuxiemeDePage = (l.Compteur - 1) % L == 1;
+      if (cle.first != datePrecedente || deuxiemeDePage) {
+        l.LignesDepuisDebutDate = 0;
+        lignesGroupe = 0;
+      } else {
+        l.LignesDepuisDebutDate = lignesGroupe;
+      }
+      lignesGroupe += 1 + x;
+      datePrecedente = cle.first;
+      l.DateCourte = SansBlancsInitiaux(FormatDateTime(
+          std::string(o.DateAvecJour ? "ddd" : "") + (o.DateChiffree ? " dd/mm/yy" : " dd mmm yy"),
+          cle.first));
+      l.DateLongue = SansBlancsInitiaux(FormatDateTime(
+          std::string(o.DateAvecJour ? "dddd" : "") + (o.DateChiffree ? " dd/mm/yyyy" : " dd mmmm yyyy"),
+          cle.first));
+      l.Heure = creneau.Heure;
+      l.Cellules = std::move(cellules);
+      l.LignesSupplementaires = x;
+      for (std::int32_t i = 0; i < x; ++i) suivante(0);
+    }
+    completer();
+  }
 }
 
 void Initialiser() {

@@ -15,13 +15,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/DateHeure.h"
 #include "framework/ShortString.h"
 #include "framework/Version.h"
+#include "print/framework/LignesImpression.h"
 
 namespace zem {
 
@@ -50,6 +53,55 @@ struct TOptionsConseils {
   bool DateAvecJour = false;
   std::uint8_t FormatNomProfesseur = 9;
 };
+
+// A printed line of the list: a council on one line (council line 0) or on
+// two (1 and 2, the second with the second main teacher only); blank lines
+// carry the teacher, council line, colour and state of the line before
+// them, so that a page completed after a teacher's list still belongs to it.
+struct TLigneListeConseil {
+  std::uint32_t Compteur = 0;
+  std::uint32_t Professeur = 0;
+  std::uint8_t LigneConseil = 0;
+  std::uint32_t CouleurConseil = 0;
+  std::string Classes;
+  std::uint8_t Etat = 0;
+  std::string Date, Heure, Duree, Cloture, President, Salle, ProfPrincipal;
+  bool LigneDonnees = false;
+};
+
+// A printed line of the table: 1 a time slot, 4 the presidents' names, 0
+// blank. A slot's cell holds each of the president's councils in it, one
+// per printed line; the blank lines after the slot line give them room.
+struct TLigneTableauConseil {
+  std::uint32_t Compteur = 0;
+  std::string DateCourte, DateLongue, Heure;
+  std::array<std::vector<std::string>, 10> Cellules;
+  std::uint8_t Genre = 0;
+  std::int32_t LignesDepuisDebutDate = 0;
+  std::int32_t LignesSupplementaires = 0;
+};
+
+// What the rows read of a council to print, taken from the base in print
+// order: its texts, its placement (date 0: not placed), its president (0:
+// none) and teachers (those of the displayed weeks, and those linked over
+// any week, by record number), and its class's main teachers.
+struct TConseilImprime {
+  std::uint32_t Conseil = 0;
+  std::uint32_t CouleurConseil = 0;
+  std::string Classes;  // over the displayed weeks, for the list
+  std::string ClassesAnnee;  // over every week, for the table
+  std::uint8_t Etat = 0;
+  TDateTime Date = 0;
+  std::uint32_t Place = 0;
+  std::string Heure, Duree, Salle, President;
+  TDateTime ClotureNotes = 0;
+  std::uint32_t NumeroPresident = 0;
+  std::vector<std::uint32_t> ProfesseursAffiches, ProfesseursLies;
+  std::string ProfPrincipal, ProfPrincipal2;
+};
+
+using TLignesListeConseils = TLignesImpression<TLigneListeConseil>;
+using TLignesTableauConseils = TLignesImpression<TLigneTableauConseil>;
 
 namespace WinImpConseilsListeSessionEtConseil {
 
@@ -127,6 +179,39 @@ TOptionsConseils& Options();
 // a layout outside 0..2, a sort column outside 0..9 and a name form other
 // than 6, 7 and 9 take their defaults.
 TOptionsConseils OptionsValides(TOptionsConseils o);
+
+// ---- Rows
+
+// The text a date column prints is measured ("X" + date + "X", in tenths
+// of a millimetre) against the column's paper width (pixels x factor).
+using TMesureTexte = std::function<double(const std::string& texte)>;
+// The date format of the list's date or closing column: the options' format,
+// shortened in turn (the day's name abbreviated, then the month) while the
+// measured date does not fit; unchanged when the column is not printed.
+std::string FormatDateColonne(const TOptionsConseils& o, bool colonneImprimee,
+                              std::int32_t largeurPixels, double facteur,
+                              const TMesureTexte& mesure, TDateTime date);
+
+// The list's lines: each council in print order, or, one list per teacher,
+// the councils of each teacher (by record number) with a page completed
+// after each; every council on two lines as soon as one class has a second
+// main teacher. `format` gives the date texts of a council (date, closing).
+using TFormatDates = std::function<std::pair<std::string, std::string>(const TConseilImprime&)>;
+void RemplirLignesListe(const std::vector<TConseilImprime>& conseils, const TOptionsConseils& o,
+                        const TFormatDates& format, TLignesListeConseils& lignes);
+
+// The table: the placed councils grouped by slot (date, place), one column
+// per president (in record number order, none standing for the councils
+// without president), P presidents a block, each block from a new page
+// with the presidents' line at the top of every page. `libelle` names a
+// president in his column's heading.
+using TLibellePresident = std::function<std::string(std::uint32_t president)>;
+void RemplirLignesTableau(const std::vector<TConseilImprime>& conseils, const TOptionsConseils& o,
+                          const TLibellePresident& libelle, TLignesTableauConseils& lignes);
+// The columns of the table's first block: min(P, presidents), 0 when no
+// council is placed (the print is refused).
+std::int32_t NombreColonnesPresidents(const std::vector<TConseilImprime>& conseils,
+                                      const TOptionsConseils& o);
 
 void Initialiser();
 void Finaliser();
