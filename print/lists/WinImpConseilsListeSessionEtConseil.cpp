@@ -57,6 +57,13 @@ const Traduction::TTexte Textes[] = {
     {"WinColonProfPrincipalLong", "Professeur principal"},
     {"WinColonProfPrincipalCourt", "P. princ."},
     {"FicImpConseilsListeSessionEtConseilAucun", "Aucun"},
+    {"FicImpConseilsListeSessionEtConseilSuite", "suite"},
+    {"FicImpConseilsListeSessionEtConseilPresident2Point", "Président :"},
+    {"FicImpConseilsListeSessionEtConseilProfesseurPrincipal", "Professeur principal :"},
+    {"FicImpConseilsListeSessionEtConseilProfesseurs", "Professeurs :"},
+    {"FicImpConseilsListeSessionEtConseilDelegues", "Délégués :"},
+    {"FicImpConseilsListeSessionEtConseilParentsEleves", "Parents d'élèves :"},
+    {"FicImpConseilsListeSessionEtConseilAutres", "Autres participants :"},
 };
 
 // The width of a council in a table cell: the councils of one cell line up.
@@ -508,6 +515,76 @@ void RemplirLignesTableau(const std::vector<TConseilImprime>& conseils, const TO
       for (std::int32_t i = 0; i < x; ++i) suivante(0);
     }
     completer();
+  }
+}
+
+void RemplirLignesConvocation(const std::vector<TConvocationImprimee>& convocations,
+                              TLignesConvocationConseils& lignes) {
+  const auto L = static_cast<std::uint32_t>(std::max(lignes.LignesParPage(), 1));
+  const auto ligne = [&](std::uint8_t genre, std::string libelle, std::string valeur,
+                         std::string complement = {}) {
+    TLigneConvocationConseil l;
+    l.Compteur = lignes.Nombre() + 1;
+    l.Genre = genre;
+    l.Libelle = LignesImpression::Coupe(libelle, 50);
+    l.Valeur = LignesImpression::Coupe(valeur, 50);
+    l.Complement = LignesImpression::Coupe(complement, 50);
+    lignes.Ajouter(std::move(l));
+  };
+  const auto blanc = [&] { ligne(0, {}, {}); };
+  for (const TConvocationImprimee& c : convocations) {
+    const auto enTete = [&](bool suite) {
+      ligne(2, {},
+            suite ? c.Classes + " (" + Traduire("FicImpConseilsListeSessionEtConseilSuite") + ")"
+                  : c.Classes);
+      blanc();
+      ligne(3, {}, c.LigneDate);
+      if (!c.Salles.empty())
+        ligne(3, Traduire("FicImpConseilsListeSessionEtConseilSalle"), c.Salles);
+      blanc();
+    };
+    // Before a section's row: a full page gets the heading again, and the
+    // row then opens the page's part of the section.
+    const auto verifier = [&] {
+      if (lignes.Nombre() % L != 0) return false;
+      enTete(true);
+      return true;
+    };
+    const auto section = [&](const char* cle, const std::vector<std::pair<std::string, std::string>>& v) {
+      bool premier = true;
+      for (const auto& [valeur, complement] : v) {
+        const bool repete = verifier();
+        ligne(premier || repete ? 4 : 1, Traduire(cle), valeur, complement);
+        premier = false;
+      }
+      blanc();
+    };
+    const auto simples = [](const std::vector<std::string>& v) {
+      std::vector<std::pair<std::string, std::string>> p;
+      for (const std::string& s : v) p.emplace_back(s, std::string{});
+      return p;
+    };
+    enTete(false);
+    if (!c.President.empty()) {
+      verifier();
+      ligne(4, Traduire("FicImpConseilsListeSessionEtConseilPresident2Point"), c.President);
+      blanc();
+    }
+    if (!c.ProfPrincipal.empty()) {
+      const char* cle = "FicImpConseilsListeSessionEtConseilProfesseurPrincipal";
+      ligne(4, Traduire(cle), c.ProfPrincipal);
+      if (!c.ProfPrincipal2.empty()) ligne(verifier() ? 4 : 1, Traduire(cle), c.ProfPrincipal2);
+      blanc();
+    }
+    std::vector<std::pair<std::string, std::string>> professeurs;
+    for (const auto& [nom, matieres] : c.Professeurs)
+      professeurs.emplace_back(nom, matieres.empty() ? std::string{} : "  (" + matieres + ")");
+    section("FicImpConseilsListeSessionEtConseilProfesseurs", professeurs);
+    section("FicImpConseilsListeSessionEtConseilDelegues", simples(c.Delegues));
+    section("FicImpConseilsListeSessionEtConseilParentsEleves", simples(c.Parents));
+    section("FicImpConseilsListeSessionEtConseilAutres", simples(c.Autres));
+    lignes.CompleterPage();
+    for (std::uint32_t n = 1; n <= lignes.Nombre(); ++n) lignes[n].Compteur = n;
   }
 }
 

@@ -100,7 +100,27 @@ struct TConseilImprime {
   std::string ProfPrincipal, ProfPrincipal2;
 };
 
+// A printed line of a convocation: 2 the title (the classes), 3 a subtitle
+// (date and times, rooms), 4 the first line of a section or the first
+// after a heading repeated on a new page, 1 a following line, 0 blank.
+struct TLigneConvocationConseil {
+  std::uint32_t Compteur = 0;
+  std::string Libelle, Valeur, Complement;
+  std::uint8_t Genre = 0;
+};
+
+// What a convocation names, taken from the base: the classes, the date
+// line, the rooms, then each section's people in their order (a teacher
+// with the subjects he teaches the class, "" when not printed).
+struct TConvocationImprimee {
+  std::string Classes, LigneDate, Salles;
+  std::string President, ProfPrincipal, ProfPrincipal2;
+  std::vector<std::pair<std::string, std::string>> Professeurs;
+  std::vector<std::string> Delegues, Parents, Autres;
+};
+
 using TLignesListeConseils = TLignesImpression<TLigneListeConseil>;
+using TLignesConvocationConseils = TLignesImpression<TLigneConvocationConseil>;
 using TLignesTableauConseils = TLignesImpression<TLigneTableauConseil>;
 
 namespace WinImpConseilsListeSessionEtConseil {
@@ -212,6 +232,12 @@ void RemplirLignesTableau(const std::vector<TConseilImprime>& conseils, const TO
 // council is placed (the print is refused).
 std::int32_t NombreColonnesPresidents(const std::vector<TConseilImprime>& conseils,
                                       const TOptionsConseils& o);
+
+// One convocation per council, each from a new page; a convocation that
+// runs past a page end repeats its heading there, "(suite)" after the
+// classes.
+void RemplirLignesConvocation(const std::vector<TConvocationImprimee>& convocations,
+                              TLignesConvocationConseils& lignes);
 
 void Initialiser();
 void Finaliser();

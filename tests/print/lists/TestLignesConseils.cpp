@@ -218,5 +218,74 @@ TEST(LignesConseils, ASlotThatWouldCrossThePageEndMovesUnderANewPresidentsLine) 
   EXPECT_EQ(lignes[9].LignesDepuisDebutDate, 0);
 }
 
+TEST(LignesConseils, AConvocationRunningPastThePageEndRepeatsItsHeading) {
+  TConvocationImprimee c;
+  c.Classes = "3A";
+  c.LigneDate = "le 02/12/2026 - de 17h00 à 18h00";
+  c.Salles = "Salle 101";
+  c.President = "M. DURAND";
+  c.ProfPrincipal = "Mme Anne MARTIN";
+  c.ProfPrincipal2 = "M. Paul BERNARD";
+  c.Professeurs = {{"Mme Anne MARTIN", "MATHS"}, {"M. Paul BERNARD", ""}, {"M. Luc PETIT", "ANGLAIS"}};
+  c.Delegues = {"DUPONT Léa"};
+  c.Autres = {"Mme ROUX - CPE"};
+  TConvocationImprimee d;
+  d.Classes = "3B";
+  d.LigneDate = " Durée : 1h00";
+  TLignesConvocationConseils lignes(12);
+  C::RemplirLignesConvocation({c, d}, lignes);
+  const struct {
+    int genre;
+    const char* libelle;
+    const char* valeur;
+    const char* complement;
+  } attendu[] = {
+      {2, "", "3A", ""},
+      {0, "", "", ""},
+      {3, "", "le 02/12/2026 - de 17h00 à 18h00", ""},
+      {3, "Salle", "Salle 101", ""},
+      {0, "", "", ""},
+      {4, "Président :", "M. DURAND", ""},
+      {0, "", "", ""},
+      {4, "Professeur principal :", "Mme Anne MARTIN", ""},
+      {1, "Professeur principal :", "M. Paul BERNARD", ""},
+      {0, "", "", ""},
+      {4, "Professeurs :", "Mme Anne MARTIN", "  (MATHS)"},
+      {1, "Professeurs :", "M. Paul BERNARD", ""},
+      // The page is full: the heading again, the section goes on below it.
+      {2, "", "3A (suite)", ""},
+      {0, "", "", ""},
+      {3, "", "le 02/12/2026 - de 17h00 à 18h00", ""},
+      {3, "Salle", "Salle 101", ""},
+      {0, "", "", ""},
+      {4, "Professeurs :", "M. Luc PETIT", "  (ANGLAIS)"},
+      {0, "", "", ""},
+      {4, "Délégués :", "DUPONT Léa", ""},
+      {0, "", "", ""},
+      {0, "", "", ""},  // no parent: the section's blank line only
+      {4, "Autres participants :", "Mme ROUX - CPE", ""},
+      {0, "", "", ""},
+      // The next council from a new page: no president, no main teacher.
+      {2, "", "3B", ""},
+      {0, "", "", ""},
+      {3, "", " Durée : 1h00", ""},
+      {0, "", "", ""},
+      {0, "", "", ""},
+      {0, "", "", ""},
+      {0, "", "", ""},
+      {0, "", "", ""},
+  };
+  ASSERT_EQ(lignes.Nombre(), 36u);
+  for (std::uint32_t i = 1; i <= std::size(attendu); ++i) {
+    SCOPED_TRACE(i);
+    const auto& a = attendu[i - 1];
+    EXPECT_EQ(lignes[i].Compteur, i);
+    EXPECT_EQ(lignes[i].Genre, a.genre);
+    EXPECT_EQ(lignes[i].Libelle, a.libelle);
+    EXPECT_EQ(lignes[i].Valeur, a.valeur);
+    EXPECT_EQ(lignes[i].Complement, a.complement);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
