@@ -11,7 +11,22 @@
 #include "framework/MethodesChaine.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/UniteTable.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "print/framework/WinPrLSp.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "store/Comparai.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
@@ -64,7 +79,29 @@ const Traduction::TTexte Textes[] = {
     {"FicImpConseilsListeSessionEtConseilDelegues", "Délégués :"},
     {"FicImpConseilsListeSessionEtConseilParentsEleves", "Parents d'élèves :"},
     {"FicImpConseilsListeSessionEtConseilAutres", "Autres participants :"},
+    {"WinConstle", "le"},
+    {"WinConstde", "de"},
+    {"WinConstA", "à"},
+    {"FicSaisieNumeriqueDuree", "Durée :"},
 };
+
+// The teachers of the current course over the weeks, by record number.
+std::vector<std::uint32_t> ProfesseursDuCoursCourant(const TypeDomaineHebdomadaire& semaines) {
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  WinAffMatiere::ListeProfesseursCours(liste, semaines);
+  std::vector<std::uint32_t> v;
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i) v.push_back(liste.Valeur(i));
+  Traces::LibererListe(liste);
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+// A civility's label and a name, or the name alone.
+std::string AvecCivilite(const std::string& civilite, const std::string& nom) {
+  return civilite.empty() ? nom : civilite + " " + nom;
+}
 
 // The width of a council in a table cell: the councils of one cell line up.
 constexpr std::size_t LargeurConseilCellule = 33;
@@ -586,6 +623,144 @@ void RemplirLignesConvocation(const std::vector<TConvocationImprimee>& convocati
     lignes.CompleterPage();
     for (std::uint32_t n = 1; n <= lignes.Nombre(); ++n) lignes[n].Compteur = n;
   }
+}
+
+std::vector<std::uint32_t> ConseilsAImprimer(std::uint8_t choix,
+                                             const std::vector<std::uint32_t>& selection) {
+  const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+  std::vector<std::uint32_t> v = WinConseilDeClasse::ListeConseilsDeSession(session);
+  if (choix == 1) return WinConseilDeClasse::ListeConseilsExtraitsDeSession(session);
+  if (choix == 2)
+    std::erase_if(v, [&](std::uint32_t c) {
+      return std::find(selection.begin(), selection.end(), c) == selection.end();
+    });
+  return v;
+}
+
+TConseilImprime DonneesConseil(std::uint32_t conseil, const TypeDomaineHebdomadaire& semaines) {
+  namespace CC = WinConseilDeClasse;
+  TConseilImprime d;
+  TGardePosition gardeConseil(CC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!CC::Unite().AllerA(conseil)) return d;
+  const TConseilDeClasse k = *CC::Unite().Tampon();
+  if (!WinCours::Unite().AllerA(k.Cours)) return d;
+  const TCours c = *WinCours::Unite().Tampon();
+  d.Conseil = conseil;
+  d.CouleurConseil = k.CouleurConseil;
+  std::uint8_t genres = 0;
+  d.Classes = WinAffMatiere::TexteClassesCours(genres, ", ", semaines);
+  d.ClassesAnnee = WinAffMatiere::TexteClassesCours(genres, ", ", WinPeriode::AnneeComplete);
+  d.Etat = c.Etat;
+  d.Date = CC::DateConseil(conseil);
+  d.Place = static_cast<std::uint32_t>(c.Place);
+  d.Heure = CC::HeureDebutConseilEnTexte(conseil);
+  d.Duree = CC::DureeConseilEnTexte(conseil);
+  d.Salle = CC::SallesConseilEnTexte(conseil);
+  d.ClotureNotes = k.ClotureNotes;
+  if (WinPresidentConseil::Unite().Existe(c.PresidentConseil)) {
+    d.NumeroPresident = c.PresidentConseil;
+    d.President = WinPresidentConseil::NomPresidentConseil(c.PresidentConseil);
+  }
+  d.ProfesseursAffiches = ProfesseursDuCoursCourant(semaines);
+  d.ProfesseursLies = ProfesseursDuCoursCourant(WinPeriode::AnneeComplete);
+  const std::uint32_t classe = CC::ClasseDuConseil(conseil);
+  d.ProfPrincipal = WinClasse::ProfPrincipalClasse(classe);
+  d.ProfPrincipal2 = WinClasse::ProfPrincipal2Classe(classe);
+  return d;
+}
+
+std::string LibellePresident(std::uint32_t president) {
+  if (!WinPresidentConseil::Unite().Existe(president)) return {};
+  const std::uint32_t civilite = WinPresidentConseil::CivilitePresidentConseil(president);
+  std::string t;
+  if (WinCivilite::Unite().Existe(civilite))
+    t = (WinCivilite::LibelleCivilite(civilite) + " ").substr(0, 6);
+  return LignesImpression::Coupe(t + WinPresidentConseil::NomPresidentConseil(president), 36);
+}
+
+TConvocationImprimee DonneesConvocation(std::uint32_t conseil,
+                                        const TypeDomaineHebdomadaire& semaines,
+                                        const TOptionsConseils& o) {
+  namespace CC = WinConseilDeClasse;
+  TConvocationImprimee d;
+  TGardePosition gardeConseil(CC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeProfesseur(WinProfesseur::Unite());
+  if (!CC::Unite().AllerA(conseil)) return d;
+  if (!WinCours::Unite().AllerA(CC::Unite().Tampon()->Cours)) return d;
+  const TCours c = *WinCours::Unite().Tampon();
+  std::uint8_t genres = 0;
+  d.Classes = WinAffMatiere::TexteClassesCours(genres, ", ", semaines);
+  // Without the day's name the date begins with its blank, as it always has.
+  if (CC::DateConseil(conseil) > 0)
+    d.LigneDate = Traduire("WinConstle") + " " +
+                  CC::DateConseilEnTexte(conseil, std::string(o.DateAvecJour ? "dddd" : "") +
+                                                      (o.DateChiffree ? " dd/mm/yyyy" : " dd mmmm yyyy")) +
+                  " - ";
+  const std::string debut = CC::HeureDebutConseilEnTexte(conseil);
+  const std::string fin = CC::HeureFinConseilEnTexte(conseil);
+  if (!debut.empty() && !fin.empty())
+    d.LigneDate += Traduire("WinConstde") + " " + debut + " " + Traduire("WinConstA") + " " + fin;
+  else if (!debut.empty())
+    d.LigneDate += Traduire("WinConstA") + " " + debut;
+  else
+    d.LigneDate += Traduire("FicSaisieNumeriqueDuree") + " " + CC::DureeConseilEnTexte(conseil);
+  d.Salles = CC::SallesConseilEnTexte(conseil);
+  if (WinPresidentConseil::Unite().Existe(c.PresidentConseil)) {
+    const std::uint32_t civilite = WinPresidentConseil::CivilitePresidentConseil(c.PresidentConseil);
+    d.President = AvecCivilite(WinCivilite::Unite().Existe(civilite)
+                                   ? WinCivilite::LibelleCivilite(civilite)
+                                   : std::string{},
+                               WinPresidentConseil::NomPresidentConseil(c.PresidentConseil));
+  }
+  const std::uint32_t classe = CC::ClasseDuConseil(conseil);
+  if (!WinClasse::ProfPrincipalClasse(classe).empty()) {
+    d.ProfPrincipal = WinProfesseur::LibelleProfesseur(
+        WinClasse::Unite().Valeur(classe, &TClasse::ProfPrincipal), o.FormatNomProfesseur);
+    if (!WinClasse::ProfPrincipal2Classe(classe).empty())
+      d.ProfPrincipal2 = WinProfesseur::LibelleProfesseur(
+          WinClasse::Unite().Valeur(classe, &TClasse::ProfPrincipal2), o.FormatNomProfesseur);
+  }
+  // The teachers in their names' order.
+  std::vector<std::uint32_t> professeurs = ProfesseursDuCoursCourant(semaines);
+  void* h = WinProfesseur::Unite().Handle();
+  std::sort(professeurs.begin(), professeurs.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return Xi::RangDe(h, a, WinProfesseur::IndexNoms) < Xi::RangDe(h, b, WinProfesseur::IndexNoms);
+  });
+  if (o.ImprimerMatieres) WinPrLSp::RemplirHeuresEquipe(classe, 2, 0, 3);
+  for (std::uint32_t p : professeurs) {
+    if (!WinProfesseur::Unite().AllerA(p)) continue;
+    d.Professeurs.emplace_back(WinProfesseur::LibelleProfesseurCourant(o.FormatNomProfesseur),
+                               o.ImprimerMatieres ? WinPrLSp::MatieresDuProfesseurCourant()
+                                                  : std::string{});
+  }
+  if (o.ImprimerMatieres) WinPrLSp::DetruireHeuresEquipe();
+  WinConvocationConseil::ParcourirConvocationsDuConseil(conseil, [&] {
+    const TConvocationConseil& v = *WinConvocationConseil::Unite().Tampon();
+    const std::uint32_t r = v.RessourceConvoquee;
+    if (v.GenreConvoque == 2 && WinEleveConseil::Unite().Existe(r)) {
+      TGardePosition g(WinEleveConseil::Unite());
+      WinEleveConseil::Unite().AllerA(r);
+      d.Delegues.push_back(WinEleveConseil::NomEleveConseilEnTexte());
+    } else if (v.GenreConvoque == 3 && WinParentDEleveConseil::Unite().Existe(r)) {
+      TGardePosition g(WinParentDEleveConseil::Unite());
+      WinParentDEleveConseil::Unite().AllerA(r);
+      d.Parents.push_back(AvecCivilite(WinParentDEleveConseil::CiviliteParentEnTexte(),
+                                       WinParentDEleveConseil::NomParentEnTexte()));
+    } else if (v.GenreConvoque == 4 && WinAutreParticipantConseil::Unite().Existe(r)) {
+      const std::uint32_t civilite = WinAutreParticipantConseil::CiviliteAutreParticipantConseil(r);
+      std::string t = AvecCivilite(WinCivilite::Unite().Existe(civilite)
+                                       ? WinCivilite::LibelleCivilite(civilite)
+                                       : std::string{},
+                                   WinAutreParticipantConseil::NomAutreParticipantConseil(r));
+      const std::string fonction = WinAutreParticipantConseil::FonctionAutreParticipantConseil(r);
+      if (!fonction.empty()) t += " - " + fonction;
+      d.Autres.push_back(LignesImpression::Coupe(t, 50));
+    }
+    return false;
+  });
+  return d;
 }
 
 void Initialiser() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
 #include "framework/ShortString.h"
 #include "framework/Version.h"
 #include "print/framework/LignesImpression.h"
@@ -232,6 +233,24 @@ void RemplirLignesTableau(const std::vector<TConseilImprime>& conseils, const TO
 // council is placed (the print is refused).
 std::int32_t NombreColonnesPresidents(const std::vector<TConseilImprime>& conseils,
                                       const TOptionsConseils& o);
+
+// ---- From the base
+
+// The councils of the current session to print, in the session's council
+// order: 0 every one, 1 the extracted ones, 2 those of the selection (the
+// councils list's, whatever its order).
+std::vector<std::uint32_t> ConseilsAImprimer(std::uint8_t choix,
+                                             const std::vector<std::uint32_t>& selection);
+// What the list and the table print of a council; `semaines`: the displayed
+// weeks.
+TConseilImprime DonneesConseil(std::uint32_t conseil, const TypeDomaineHebdomadaire& semaines);
+// A president in the table's heading: his civility and a blank cut to 6
+// characters, then his name.
+std::string LibellePresident(std::uint32_t president);
+// What a council's convocation names.
+TConvocationImprimee DonneesConvocation(std::uint32_t conseil,
+                                        const TypeDomaineHebdomadaire& semaines,
+                                        const TOptionsConseils& o);
 
 // One convocation per council, each from a new page; a convocation that
 // runs past a page end repeats its heading there, "(suite)" after the

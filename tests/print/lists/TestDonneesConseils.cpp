@@ -1,0 +1,100 @@
+// What the council print takes from the base: the councils of the session
+// to print (every one, the extracted, the selected, in the session's
+// order), a council's texts, its president in the table's heading, and the
+// people its convocation names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/councils/ConseilsDeTest.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinCivilite.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
+
+namespace zem::tests {
+namespace {
+
+namespace C = WinImpConseilsListeSessionEtConseil;
+
+class DonneesConseils : public EcoleConseilsDeTest {
+ protected:
+  void SetUp() override {
+    EcoleConseilsDeTest::SetUp();
+    ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+    const std::uint32_t dr = WinCivilite::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("DURAND"));
+    president_ = WinPresidentConseil::Unite().NumeroCourant();
+    WinPresidentConseil::Unite().Tampon()->Civilite = dr;
+    ASSERT_TRUE(Xi::Modifier(WinPresidentConseil::Unite().Handle()));
+    // The 6A council chaired, both on the session's first place.
+    Placer(conseils_[0], 0);
+    Placer(conseils_[1], 0);
+    ASSERT_TRUE(WinCours::AllerAuCours(WinConseilDeClasse::Unite().Vue()[conseils_[0]].Cours));
+    WinCours::Unite().Tampon()->PresidentConseil = president_;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[0]));
+    WinClasse::Unite().Tampon()->ProfPrincipal = profs_[0];
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+    ASSERT_TRUE(WinSessionConseil::Unite().AllerA(session_));
+  }
+  std::uint32_t president_ = 0;
+};
+
+TEST_F(DonneesConseils, TheCouncilsToPrintFollowTheSessionsOrder) {
+  const std::vector<std::uint32_t> tous = C::ConseilsAImprimer(0, {});
+  ASSERT_EQ(tous.size(), 2u);
+  EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1]}), std::vector<std::uint32_t>{tous[1]});
+  EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1], tous[0]}), tous);
+  EXPECT_TRUE(C::ConseilsAImprimer(2, {}).empty());
+}
+
+TEST_F(DonneesConseils, ACouncilsTextsAndItsTableCells) {
+  const TConseilImprime d = C::DonneesConseil(conseils_[0], WinPeriode::AnneeComplete);
+  EXPECT_EQ(d.Classes, "6A");
+  EXPECT_EQ(d.ClassesAnnee, "6A");
+  EXPECT_EQ(d.Date, JourConseils(2025, 11, 17));
+  EXPECT_EQ(d.Place, 0u);
+  EXPECT_EQ(d.NumeroPresident, president_);
+  EXPECT_EQ(d.President, "DURAND");
+  EXPECT_EQ(d.ProfesseursAffiches, std::vector<std::uint32_t>{profs_[0]});
+  EXPECT_EQ(d.ProfPrincipal, WinClasse::ProfPrincipalClasse(classes_[0]));
+  EXPECT_FALSE(d.ProfPrincipal.empty());
+  EXPECT_EQ(C::LibellePresident(president_), "Dr DURAND");
+  EXPECT_EQ(C::LibellePresident(0), "");
+
+  std::vector<TConseilImprime> conseils;
+  for (std::uint32_t c : C::ConseilsAImprimer(0, {}))
+    conseils.push_back(C::DonneesConseil(c, WinPeriode::AnneeComplete));
+  TLignesTableauConseils lignes(30);
+  C::RemplirLignesTableau(conseils, TOptionsConseils{}, &C::LibellePresident, lignes);
+  ASSERT_GE(lignes.Nombre(), 2u);
+  EXPECT_EQ(lignes[1].Cellules[0], std::vector<std::string>{"Aucun"});
+  EXPECT_EQ(lignes[1].Cellules[1], std::vector<std::string>{"Dr DURAND"});
+  ASSERT_EQ(lignes[2].Cellules[1].size(), 1u);
+  EXPECT_EQ(lignes[2].Cellules[1][0].substr(0, 3), "6A ");
+  EXPECT_EQ(lignes[2].Cellules[1][0].size(), 33u);
+  ASSERT_EQ(lignes[2].Cellules[0].size(), 1u);
+  EXPECT_EQ(lignes[2].Cellules[0][0].substr(0, 2), "5B");
+}
+
+TEST_F(DonneesConseils, AConvocationNamesThePresidentTheMainTeacherAndTheTeachers) {
+  TOptionsConseils o;
+  const TConvocationImprimee d = C::DonneesConvocation(conseils_[0], WinPeriode::AnneeComplete, o);
+  EXPECT_EQ(d.Classes, "6A");
+  // Without the day's name the date keeps its leading blank.
+  EXPECT_EQ(d.LigneDate.rfind("le  17/11/2025 - ", 0), 0u) << d.LigneDate;
+  EXPECT_EQ(d.President, "Dr DURAND");
+  EXPECT_EQ(d.ProfPrincipal, WinProfesseur::LibelleProfesseur(profs_[0], 9));
+  ASSERT_EQ(d.Professeurs.size(), 1u);
+  EXPECT_EQ(d.Professeurs[0].first, WinProfesseur::LibelleProfesseur(profs_[0], 9));
+  // The council not placed: its date line is its duration alone.
+  Placer(conseils_[1], -1, 0);
+  const TConvocationImprimee n = C::DonneesConvocation(conseils_[1], WinPeriode::AnneeComplete, o);
+  EXPECT_EQ(n.LigneDate.rfind("Durée :", 0), 0u) << n.LigneDate;
+  EXPECT_TRUE(n.President.empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
