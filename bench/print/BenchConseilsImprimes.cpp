@@ -1,0 +1,112 @@
+// The council print on the generated lycée's term (a council per class,
+// placed by the councils' calculation, four presidents): the list with one
+// list per teacher, the councils read from the base (goal under 200 ms);
+// the table of slots by president (goal under 300 ms); the lines of every
+// convocation, each council's people read from the base.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/TailleBanc.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinPeriode.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "tests/generateur/SessionConseilsBanc.h"
+
+namespace {
+
+using namespace zem;
+namespace C = WinImpConseilsListeSessionEtConseil;
+
+struct Trimestre {
+  generateur::TProgrammeDeBase Programme;
+  generateur::TBaseGeneree Base;
+  generateur::TSessionConseilsBanc Session;
+
+  Trimestre() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                             &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    if (!generateur::SessionConseilsBanc(Session, &erreur))
+      throw std::runtime_error("no council session: " + erreur);
+    WinCalCn::CalculerConseils(Session.Session, nullptr);
+    if (!WinSessionConseil::Unite().AllerA(Session.Session))
+      throw std::runtime_error("the session is not there");
+  }
+};
+
+Trimestre& LeTrimestre() {
+  static Trimestre t;
+  return t;
+}
+
+std::vector<TConseilImprime> Conseils() {
+  std::vector<TConseilImprime> v;
+  for (std::uint32_t c : C::ConseilsAImprimer(0, {}))
+    v.push_back(C::DonneesConseil(c, WinPeriode::AnneeComplete));
+  return v;
+}
+
+void BM_ListeParProfesseur(benchmark::State& state) {
+  LeTrimestre();
+  TOptionsConseils o;
+  o.UneListeParProf = true;
+  std::uint32_t lignes = 0;
+  std::size_t conseils = 0;
+  for (auto _ : state) {
+    const std::vector<TConseilImprime> v = Conseils();
+    TLignesListeConseils l(60);
+    C::RemplirLignesListe(v, o, {}, l);
+    lignes = l.Nombre();
+    conseils = v.size();
+  }
+  if (lignes == 0) state.SkipWithError("no line printed");
+  state.counters["conseils"] = static_cast<double>(conseils);
+  state.counters["lignes"] = lignes;
+}
+BENCHMARK(BM_ListeParProfesseur)->Unit(benchmark::kMillisecond);
+
+void BM_Tableau(benchmark::State& state) {
+  LeTrimestre();
+  std::uint32_t lignes = 0;
+  std::int32_t colonnes = 0;
+  for (auto _ : state) {
+    const std::vector<TConseilImprime> v = Conseils();
+    TLignesTableauConseils l(40);
+    C::RemplirLignesTableau(v, TOptionsConseils{}, &C::LibellePresident, l);
+    lignes = l.Nombre();
+    colonnes = C::NombreColonnesPresidents(v, TOptionsConseils{});
+  }
+  if (colonnes == 0) state.SkipWithError("no council placed");
+  state.counters["presidents"] = colonnes;
+  state.counters["lignes"] = lignes;
+}
+BENCHMARK(BM_Tableau)->Unit(benchmark::kMillisecond);
+
+void BM_Convocations(benchmark::State& state) {
+  LeTrimestre();
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    std::vector<TConvocationImprimee> v;
+    for (std::uint32_t c : C::ConseilsAImprimer(0, {}))
+      v.push_back(C::DonneesConvocation(c, WinPeriode::AnneeComplete, TOptionsConseils{}));
+    TLignesConvocationConseils l(50);
+    C::RemplirLignesConvocation(v, l);
+    lignes = l.Nombre();
+  }
+  if (lignes == 0) state.SkipWithError("no convocation");
+  state.counters["lignes"] = lignes;
+}
+BENCHMARK(BM_Convocations)->Unit(benchmark::kMillisecond);
+
+}  // namespace
