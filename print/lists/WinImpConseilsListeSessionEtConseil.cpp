@@ -763,6 +763,85 @@ TConvocationImprimee DonneesConvocation(std::uint32_t conseil,
   return d;
 }
 
+void EcrireOptionsDansBloc(const TOptionsConseils& o, std::uint8_t* bloc) {
+  bloc[0] = o.ChoixImpression;
+  bloc[1] = o.UneListeParProf ? 1 : 0;
+  OctetsFichier::Ecrire32(bloc + 2, static_cast<std::uint32_t>(o.NombrePresidentsParPage));
+  bloc[6] = o.ImprimerMatieres ? 1 : 0;
+  bloc[7] = o.ColonneTri;
+  bloc[8] = o.DateChiffree ? 1 : 0;
+  bloc[9] = o.DateAvecJour ? 1 : 0;
+  bloc[10] = o.FormatNomProfesseur;
+}
+
+TOptionsConseils LireOptionsDuBloc(const std::uint8_t* bloc, const TypeVersion& versionFichier) {
+  TOptionsConseils o;
+  o.ChoixImpression = bloc[0];
+  o.UneListeParProf = bloc[1] != 0;
+  o.NombrePresidentsParPage = static_cast<std::int32_t>(OctetsFichier::Lire32(bloc + 2));
+  o.ImprimerMatieres = bloc[6] != 0;
+  o.ColonneTri = bloc[7];
+  o.DateChiffree = bloc[8] != 0;
+  o.DateAvecJour = bloc[9] != 0;
+  o.FormatNomProfesseur = bloc[10];
+  // The date and name options came with 12.0.7: older files hold other
+  // bytes there.
+  if (Version::EstAnterieure(versionFichier, {12, 0, 7})) {
+    o.DateChiffree = true;
+    o.DateAvecJour = false;
+    o.FormatNomProfesseur = 9;
+  }
+  return OptionsValides(o);
+}
+
+double CoefficientTableau(const std::function<std::uint32_t(double coefficient)>& remplir) {
+  constexpr int depart = 18;
+  if (remplir(depart / 10.0) != 2) return depart / 10.0;
+  for (int k = depart - 1; k >= 10; --k)
+    if (remplir(k / 10.0) == 1) return k / 10.0;
+  remplir(depart / 10.0);
+  return depart / 10.0;
+}
+
+bool LargeursTableau(const TLignesTableauConseils& lignes, std::int32_t presidents,
+                     const TMesureTexte& mesure, std::int32_t imprimable, TLargeursTableau& l) {
+  if (presidents <= 0 || !mesure) return false;
+  const auto largeur = [&](const std::string& t) {
+    return static_cast<std::int32_t>(std::ceil(mesure("X" + t + "X")));
+  };
+  const auto plusLongue = [&](bool courte) {
+    std::string p;
+    for (const TLigneTableauConseil& x : lignes.Lignes()) {
+      if (x.Genre != 1) continue;
+      const std::string& d = courte ? x.DateCourte : x.DateLongue;
+      if (d.size() > p.size()) p = d;
+    }
+    return p;
+  };
+  std::string president = Traduire("FicImpConseilsListeSessionEtConseilPresident");
+  for (const TLigneTableauConseil& x : lignes.Lignes())
+    if (x.Genre == 4)
+      for (const std::vector<std::string>& c : x.Cellules)
+        if (!c.empty() && c.front() != HorsTableau && c.front().size() > president.size())
+          president = c.front();
+  l = {};
+  l.DatesCourtes = presidents >= 4;
+  l.W1 = largeur(plusLongue(l.DatesCourtes));
+  l.W2 = largeur("99h99");
+  l.W3 = largeur(president);
+  std::int32_t a = imprimable - l.W1 - l.W2;
+  if (presidents < 4 && a / presidents < l.W3) {
+    l.DatesCourtes = true;
+    l.W1 = largeur(plusLongue(true));
+    a = imprimable - l.W1 - l.W2;
+  }
+  if (presidents == 1)
+    l.W3 = a < l.W3 ? a : std::max(a * 2 / 3, l.W3);
+  else
+    l.W3 = a / presidents;
+  return true;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   CreerColonnesConseil();

@@ -258,6 +258,35 @@ TConvocationImprimee DonneesConvocation(std::uint32_t conseil,
 void RemplirLignesConvocation(const std::vector<TConvocationImprimee>& convocations,
                               TLignesConvocationConseils& lignes);
 
+// ---- What the form works out before it prints
+
+// The print number of a layout's settings: 7010101 + the layout.
+inline constexpr std::int32_t NumeroImpressionListe = 7010101;
+// The options in the print's own block of its settings record (11 bytes);
+// read back made safe, and, from a settings file older than 12.0.7, with
+// figures for dates, no day's name and the full teacher names.
+inline constexpr std::size_t TailleBlocOptions = 11;
+void EcrireOptionsDansBloc(const TOptionsConseils& o, std::uint8_t* bloc);
+TOptionsConseils LireOptionsDuBloc(const std::uint8_t* bloc, const TypeVersion& versionFichier);
+
+// The table's line height: filled at 1.8 (`remplir` gives the pages it
+// takes); a table of exactly two pages is tried at 1.7 down to 1.0 until it
+// takes one, else filled again at 1.8. The coefficient it was left filled
+// with.
+double CoefficientTableau(const std::function<std::uint32_t(double coefficient)>& remplir);
+
+// The table's column widths in tenths of a millimetre: the dates (the long
+// ones below four presidents unless the presidents' columns would be
+// narrower than their widest text), the time, each president's column.
+struct TLargeursTableau {
+  std::int32_t W1 = 0, W2 = 0, W3 = 0;
+  bool DatesCourtes = false;
+};
+// False when no president's column is printed (no council placed).
+// `imprimable`: the printable width in tenths of a millimetre.
+bool LargeursTableau(const TLignesTableauConseils& lignes, std::int32_t presidents,
+                     const TMesureTexte& mesure, std::int32_t imprimable, TLargeursTableau& l);
+
 void Initialiser();
 void Finaliser();
 

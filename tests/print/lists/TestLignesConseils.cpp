@@ -287,5 +287,119 @@ TEST(LignesConseils, AConvocationRunningPastThePageEndRepeatsItsHeading) {
   }
 }
 
+TEST(LignesConseils, TheOptionsGoToTheirBytesAndOldFilesResetTheDateOptions) {
+  TOptionsConseils o;
+  o.ChoixImpression = 1;
+  o.UneListeParProf = true;
+  o.NombrePresidentsParPage = 8;
+  o.ImprimerMatieres = false;
+  o.ColonneTri = 9;
+  o.DateChiffree = false;
+  o.DateAvecJour = true;
+  o.FormatNomProfesseur = 6;
+  std::uint8_t bloc[C::TailleBlocOptions] = {};
+  C::EcrireOptionsDansBloc(o, bloc);
+  EXPECT_EQ(std::vector<std::uint8_t>(bloc, bloc + 11),
+            (std::vector<std::uint8_t>{1, 1, 8, 0, 0, 0, 0, 9, 0, 1, 6}));
+  struct Cas {
+    const char* quoi;
+    TypeVersion version;
+    bool chiffree, jour;
+    std::uint8_t nom;
+  } cas[] = {
+      {"12.0.7", Version::Creer("ZEM", 12, 0, 7, 0), false, true, 6},
+      {"12.1", Version::Creer("ZEM", 12, 1, 0, 0), false, true, 6},
+      {"12.0.6", Version::Creer("ZEM", 12, 0, 6, 9), true, false, 9},
+      {"11.5", Version::Creer("ZEM", 11, 5, 0, 0), true, false, 9},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    const TOptionsConseils lu = C::LireOptionsDuBloc(bloc, k.version);
+    EXPECT_EQ(lu.ChoixImpression, 1);
+    EXPECT_TRUE(lu.UneListeParProf);
+    EXPECT_EQ(lu.NombrePresidentsParPage, 8);
+    EXPECT_FALSE(lu.ImprimerMatieres);
+    EXPECT_EQ(lu.ColonneTri, 9);
+    EXPECT_EQ(lu.DateChiffree, k.chiffree);
+    EXPECT_EQ(lu.DateAvecJour, k.jour);
+    EXPECT_EQ(lu.FormatNomProfesseur, k.nom);
+  }
+  // A zero-filled block: never 0 presidents a page.
+  const std::uint8_t zeros[C::TailleBlocOptions] = {};
+  EXPECT_EQ(C::LireOptionsDuBloc(zeros, Version::Creer("ZEM", 12, 1, 0, 0)).NombrePresidentsParPage, 6);
+}
+
+TEST(LignesConseils, TheTableIsTriedAtSmallerLineHeightsOnlyWhenItTakesTwoPages) {
+  struct Cas {
+    const char* quoi;
+    // The coefficient up to which the table fits one page, and its pages above.
+    double fitJusqua;
+    std::uint32_t pagesAuDessus;
+    double choisi;
+    std::vector<double> essais;
+  } cas[] = {
+      {"one page at 1.8", 1.8, 2, 1.8, {1.8}},
+      {"one page at 1.4", 1.4, 2, 1.4, {1.8, 1.7, 1.6, 1.5, 1.4}},
+      {"one page at 1.0", 1.0, 2, 1.0, {1.8, 1.7, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1.0}},
+      {"two pages at 1.0", 0.5, 2, 1.8, {1.8, 1.7, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1.0, 1.8}},
+      {"three pages at 1.8", 0.5, 3, 1.8, {1.8}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    std::vector<double> essais;
+    const double c = C::CoefficientTableau([&](double x) -> std::uint32_t {
+      essais.push_back(x);
+      return x <= k.fitJusqua + 1e-9 ? 1 : k.pagesAuDessus;
+    });
+    EXPECT_DOUBLE_EQ(c, k.choisi);
+    ASSERT_EQ(essais.size(), k.essais.size());
+    for (std::size_t i = 0; i < essais.size(); ++i) EXPECT_NEAR(essais[i], k.essais[i], 1e-9) << i;
+  }
+}
+
+TEST(LignesConseils, TheTablesWidthsFollowThePresidentsAndThePage) {
+  // Four presidents' worth of lines; the widths in tenths at 2 a character.
+  const auto lignes = [](std::uint32_t presidents) {
+    std::vector<TConseilImprime> v;
+    for (std::uint32_t p = 1; p <= presidents; ++p) v.push_back(Conseil("X", Mercredi, 1, p));
+    TLignesTableauConseils l(40);
+    TOptionsConseils o;
+    o.DateChiffree = false;
+    o.DateAvecJour = true;
+    C::RemplirLignesTableau(v, o, [](std::uint32_t p) { return "President numero " + std::to_string(p); }, l);
+    return l;
+  };
+  const std::string longue = lignes(1)[2].DateLongue, courte = lignes(1)[2].DateCourte;
+  const auto w = [](const std::string& t) { return static_cast<std::int32_t>(Mesure("X" + t + "X")); };
+  const std::int32_t wPresident = w("President numero 1");
+  struct Cas {
+    const char* quoi;
+    std::uint32_t presidents;
+    std::int32_t imprimable;
+    bool courtes;
+    std::int32_t w3;
+  } cas[] = {
+      {"one president, wide page: two thirds of what is left", 1, 2000, false,
+       (2000 - w(longue) - w("99h99")) * 2 / 3},
+      {"one president, narrow page: never below his text", 1, w(longue) + w("99h99") + wPresident + 10,
+       false, wPresident},
+      {"three presidents, narrow page: short dates", 3, w(longue) + w("99h99") + 3 * wPresident - 3,
+       true, (w(longue) + w("99h99") + 3 * wPresident - 3 - w(courte) - w("99h99")) / 3},
+      {"four presidents: short dates always", 4, 2000, true, (2000 - w(courte) - w("99h99")) / 4},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    C::TLargeursTableau l;
+    ASSERT_TRUE(C::LargeursTableau(lignes(k.presidents), static_cast<std::int32_t>(k.presidents),
+                                   &Mesure, k.imprimable, l));
+    EXPECT_EQ(l.DatesCourtes, k.courtes);
+    EXPECT_EQ(l.W1, w(k.courtes ? courte : longue));
+    EXPECT_EQ(l.W2, w("99h99"));
+    EXPECT_EQ(l.W3, k.w3);
+  }
+  C::TLargeursTableau l;
+  EXPECT_FALSE(C::LargeursTableau(lignes(1), 0, &Mesure, 2000, l));
+}
+
 }  // namespace
 }  // namespace zem::tests
