@@ -1,6 +1,7 @@
 #include "print/lists/ListeModulesImpressions.h"
 
 #include "print/lists/FicAffEtatDebutCours.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
@@ -28,7 +29,9 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
            &FicAffEtatDebutCours::Finaliser},
           {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
           {"WinImpConseilsListeSessionEtConseil", &WinImpConseilsListeSessionEtConseil::Initialiser,
-           &WinImpConseilsListeSessionEtConseil::Finaliser}};
+           &WinImpConseilsListeSessionEtConseil::Finaliser},
+          {"FicImpConseilsListeSessionEtConseil", &FicImpConseilsListeSessionEtConseil::Initialiser,
+           nullptr}};
 }
 
 }  // namespace zem

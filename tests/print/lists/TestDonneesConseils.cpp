@@ -11,7 +11,16 @@
 #include "model/councils/ConseilsDeTest.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinCivilite.h"
+#include "print/PdfDeListe.h"
+#include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
+#include "print/plannings/WinImpression.h"
+#include "app/noyau/WinArborescence.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 namespace zem::tests {
 namespace {
@@ -38,8 +47,28 @@ class DonneesConseils : public EcoleConseilsDeTest {
     WinClasse::Unite().Tampon()->ProfPrincipal = profs_[0];
     ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
     ASSERT_TRUE(WinSessionConseil::Unite().AllerA(session_));
+    if (!WinImpression::TableParametres) {
+      WinImpression::CreerTableParametres();
+      table_ = true;
+    }
+  }
+  void TearDown() override {
+    if (table_) WinImpression::DetruireTableParametres();
+    EcoleConseilsDeTest::TearDown();
+  }
+  // A page of a layout written to a PDF and read back.
+  std::string Page(std::uint8_t choix) {
+    TFicheImpConseilsListeSessionEtConseil f;
+    (choix == 0 ? f.RBChoixImpListe : choix == 1 ? f.RBChoixImpTableau : f.RBChoixImpConvoc)->click();
+    TQRVCLReport report;
+    EXPECT_TRUE(f.PreparerReport(report));
+    const std::string pdf = dossier_.fichier("conseils" + std::to_string(choix) + ".pdf");
+    EXPECT_TRUE(report.EcrirePdf(pdf));
+    report.LibererBandes();
+    return SansBlancsRepetes(TexteDePagePdf(pdf, 1));
   }
   std::uint32_t president_ = 0;
+  bool table_ = false;
 };
 
 TEST_F(DonneesConseils, TheCouncilsToPrintFollowTheSessionsOrder) {
@@ -94,6 +123,64 @@ TEST_F(DonneesConseils, AConvocationNamesThePresidentTheMainTeacherAndTheTeacher
   const TConvocationImprimee n = C::DonneesConvocation(conseils_[1], WinPeriode::AnneeComplete, o);
   EXPECT_EQ(n.LigneDate.rfind("Durée :", 0), 0u) << n.LigneDate;
   EXPECT_TRUE(n.President.empty());
+}
+
+// The texts of a page in their order.
+void DansLOrdre(const std::string& page, std::initializer_list<const char*> textes) {
+  std::size_t depuis = 0;
+  for (const char* t : textes) {
+    const std::size_t p = page.find(t, depuis);
+    ASSERT_NE(p, std::string::npos) << t << "\n" << page;
+    depuis = p + 1;
+  }
+}
+
+TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
+  // The list: its chosen columns in their order, the colour left out.
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate"});
+  DansLOrdre(Page(0), {"Classe", "Pr", "Date", "6A", "DURAND", "17/11/25", "5B"});
+  // The table: the presidents' names and the cells with their rooms.
+  DansLOrdre(Page(1), {"Date", "Heure", "Aucun", "Dr DURAND", "5B", "6A"});
+  // The convocation of 6A: its president, main teacher and teachers.
+  DansLOrdre(Page(2), {"6A", "17/11/2025", "sident :", "Dr DURAND", "Professeur principal :",
+                       "Professeurs :"});
+}
+
+TEST_F(DonneesConseils, TheLayoutsOptionsGoToTheThreeRecordsAndComeBack) {
+  C::Options() = TOptionsConseils{};
+  {
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpTableau->click();
+    EXPECT_EQ(C::Options().ChoixImpression, 1);
+    EXPECT_EQ(f.Imprimante->NumeroImpression, 7010102u);
+    EXPECT_FALSE(f.GroupBoxListeConseil->isVisibleTo(&f));
+    EXPECT_TRUE(f.GroupBoxTableauConseil->isVisibleTo(&f));
+    f.ComboBoxNbrePresidentParPage->setCurrentIndex(3);
+    EXPECT_EQ(C::Options().NombrePresidentsParPage, 4);
+  }
+  for (std::uint8_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const TOptionsConseils o = FicImpConseilsListeSessionEtConseil::LireOptions(k);
+    EXPECT_EQ(o.ChoixImpression, 1);
+    EXPECT_EQ(o.NombrePresidentsParPage, 4);
+  }
+  // Opened again: the table and its presidents a page.
+  C::Options() = TOptionsConseils{};
+  C::Options().ChoixImpression = 1;
+  TFicheImpConseilsListeSessionEtConseil g;
+  EXPECT_TRUE(g.RBChoixImpTableau->isChecked());
+  EXPECT_EQ(g.ComboBoxNbrePresidentParPage->currentIndex(), 3);
+}
+
+TEST_F(DonneesConseils, CtrlIOnTheCouncilsListOpensThisPrint) {
+  WinImpression::Initialiser();
+  FicImpConseilsListeSessionEtConseil::Initialiser();
+  const TDefFormImpression* e =
+      WinImpression::Definition()->Entree(TGroupesDeTravail::CheminAffichage("CONS", "CONS", "LISTE"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->ClasseFiche.Nom, "TFicheImpConseilsListeSessionEtConseil");
+  WinImpression::Finaliser();
 }
 
 }  // namespace
