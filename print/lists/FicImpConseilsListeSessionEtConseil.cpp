@@ -458,26 +458,26 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   Imprimante->DefinirNombreExtraction(static_cast<std::uint32_t>(W::ConseilsAImprimer(1, {}).size()));
   Imprimante->DefinirNombreTout(static_cast<std::uint32_t>(W::ConseilsAImprimer(0, {}).size()));
 
-  const auto radio = [](const char* nom, const std::string& texte, QWidget* p) {
+  const auto radio = [](const QString& nom, const std::string& texte, QWidget* p) {
     auto* b = new QRadioButton(VersQString(texte), p);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(nom);
     return b;
   };
-  const auto coche = [](const char* nom, const char* cle, QWidget* p) {
+  const auto coche = [](const QString& nom, const char* cle, QWidget* p) {
     auto* b = new QCheckBox(VersQString(Traduire(cle)), p);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(nom);
     return b;
   };
-  const auto groupe = [](const char* nom, const std::string& titre, QWidget* p) {
+  const auto groupe = [](const QString& nom, const std::string& titre, QWidget* p) {
     auto* g = new QGroupBox(VersQString(titre), p);
-    g->setObjectName(QString::fromLatin1(nom));
+    g->setObjectName(nom);
     return g;
   };
-  GroupBoxModeImpression = groupe("GroupBoxModeImpression", EncadreConseils("WinImpressionChoisissezVotreImpression"), this);
+  GroupBoxModeImpression = groupe(QStringLiteral("GroupBoxModeImpression"), EncadreConseils("WinImpressionChoisissezVotreImpression"), this);
   auto* modes = new QHBoxLayout(GroupBoxModeImpression);
-  RBChoixImpListe = radio("RBChoixImpListe", Traduire("FicImpConseilsListeSessionEtConseilListe"), GroupBoxModeImpression);
-  RBChoixImpTableau = radio("RBChoixImpTableau", Traduire("FicImpConseilsListeSessionEtConseilTableau"), GroupBoxModeImpression);
-  RBChoixImpConvoc = radio("RBChoixImpConvoc", Traduire("FicImpConseilsListeSessionEtConseilConvocation"), GroupBoxModeImpression);
+  RBChoixImpListe = radio(QStringLiteral("RBChoixImpListe"), Traduire("FicImpConseilsListeSessionEtConseilListe"), GroupBoxModeImpression);
+  RBChoixImpTableau = radio(QStringLiteral("RBChoixImpTableau"), Traduire("FicImpConseilsListeSessionEtConseilTableau"), GroupBoxModeImpression);
+  RBChoixImpConvoc = radio(QStringLiteral("RBChoixImpConvoc"), Traduire("FicImpConseilsListeSessionEtConseilConvocation"), GroupBoxModeImpression);
   std::uint8_t k = 0;
   for (QRadioButton* b : {RBChoixImpListe, RBChoixImpTableau, RBChoixImpConvoc}) {
     modes->addWidget(b);
@@ -486,12 +486,12 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   }
   Imprimante->AjouterGroupeOptions(GroupBoxModeImpression);
 
-  GroupBoxListeConseil = groupe("GroupBoxListeConseil", EncadreConseils("FicImpConseilsListeSessionEtConseilDisposition"), this);
-  CheckBoxUneListeParProf = coche("CheckBoxUneListeParProf", "FicImpConseilsListeSessionEtConseilUneListeParProfesseur", GroupBoxListeConseil);
+  GroupBoxListeConseil = groupe(QStringLiteral("GroupBoxListeConseil"), EncadreConseils("FicImpConseilsListeSessionEtConseilDisposition"), this);
+  CheckBoxUneListeParProf = coche(QStringLiteral("CheckBoxUneListeParProf"), "FicImpConseilsListeSessionEtConseilUneListeParProfesseur", GroupBoxListeConseil);
   (new QHBoxLayout(GroupBoxListeConseil))->addWidget(CheckBoxUneListeParProf);
   Imprimante->AjouterGroupeOptions(GroupBoxListeConseil);
 
-  GroupBoxTableauConseil = groupe("GroupBoxTableauConseil", EncadreConseils("FicImpConseilsListeSessionEtConseilDisposition"), this);
+  GroupBoxTableauConseil = groupe(QStringLiteral("GroupBoxTableauConseil"), EncadreConseils("FicImpConseilsListeSessionEtConseilDisposition"), this);
   auto* tableau = new QHBoxLayout(GroupBoxTableauConseil);
   LabelNbrePresidentParPage = new QLabel(VersQString(Traduire("FicImpConseilsListeSessionEtConseilNombrePresidentMaxparPage")), GroupBoxTableauConseil);
   LabelNbrePresidentParPage->setObjectName(QStringLiteral("LabelNbrePresidentParPage"));
@@ -503,25 +503,25 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   tableau->addStretch();
   Imprimante->AjouterGroupeOptions(GroupBoxTableauConseil);
 
-  GroupBoxConvocationConseil = groupe("GroupBoxConvocationConseil", EncadreConseils("FicImpConseilsListeSessionEtConseilContenu"), this);
-  CheckBoxImprimerMatiereProf = coche("CheckBoxImprimerMatiereProf", "FicImpConseilsListeSessionEtConseilImprimerLesMatieresEnseignees", GroupBoxConvocationConseil);
+  GroupBoxConvocationConseil = groupe(QStringLiteral("GroupBoxConvocationConseil"), EncadreConseils("FicImpConseilsListeSessionEtConseilContenu"), this);
+  CheckBoxImprimerMatiereProf = coche(QStringLiteral("CheckBoxImprimerMatiereProf"), "FicImpConseilsListeSessionEtConseilImprimerLesMatieresEnseignees", GroupBoxConvocationConseil);
   (new QHBoxLayout(GroupBoxConvocationConseil))->addWidget(CheckBoxImprimerMatiereProf);
   Imprimante->AjouterGroupeOngletOptions(GroupBoxConvocationConseil);
 
-  GroupBoxFormatNomProfesseur = groupe("GroupBoxFormatNomProfesseur", EncadreConseils("FicImpConseilsListeSessionEtConseilGBFormatNomProf"), this);
+  GroupBoxFormatNomProfesseur = groupe(QStringLiteral("GroupBoxFormatNomProfesseur"), EncadreConseils("FicImpConseilsListeSessionEtConseilGBFormatNomProf"), this);
   auto* noms = new QVBoxLayout(GroupBoxFormatNomProfesseur);
   const std::string civ = Traduire("WinConstCiviliteC"), nom = Traduire("WinConstNom");
-  RBCivNom = radio("RBCivNom", civ + " + " + nom, GroupBoxFormatNomProfesseur);
-  RBCivPrenomNom = radio("RBCivPrenomNom", civ + " + " + Traduire("WinConstPrenom") + " + " + nom, GroupBoxFormatNomProfesseur);
-  RBCivNomInitial = radio("RBCivNomInitial", civ + " + " + nom + " + " + Traduire("FicImpConseilsListeSessionEtConseilInitialDePrenom"), GroupBoxFormatNomProfesseur);
+  RBCivNom = radio(QStringLiteral("RBCivNom"), civ + " + " + nom, GroupBoxFormatNomProfesseur);
+  RBCivPrenomNom = radio(QStringLiteral("RBCivPrenomNom"), civ + " + " + Traduire("WinConstPrenom") + " + " + nom, GroupBoxFormatNomProfesseur);
+  RBCivNomInitial = radio(QStringLiteral("RBCivNomInitial"), civ + " + " + nom + " + " + Traduire("FicImpConseilsListeSessionEtConseilInitialDePrenom"), GroupBoxFormatNomProfesseur);
   for (QRadioButton* b : {RBCivNom, RBCivPrenomNom, RBCivNomInitial}) noms->addWidget(b);
   Imprimante->AjouterGroupeOngletOptions(GroupBoxFormatNomProfesseur);
 
-  GroupBoxFormatDate = groupe("GroupBoxFormatDate", EncadreConseils("FicImpRessourceCoursListeGBFormatDate"), this);
+  GroupBoxFormatDate = groupe(QStringLiteral("GroupBoxFormatDate"), EncadreConseils("FicImpRessourceCoursListeGBFormatDate"), this);
   auto* dates = new QHBoxLayout(GroupBoxFormatDate);
-  RadioButtonDateChiffree = radio("RadioButtonDateChiffree", Traduire("FicImpRessourceCoursListeDateChiffree"), GroupBoxFormatDate);
-  RadioButtonDateLettree = radio("RadioButtonDateLettree", Traduire("FicImpRessourceCoursListeDateLettree"), GroupBoxFormatDate);
-  CheckBoxDateAvecLibelleDuJour = coche("CheckBoxDateAvecLibelleDuJour", "FicImpRessourceCoursListeDateAvecLibJour", GroupBoxFormatDate);
+  RadioButtonDateChiffree = radio(QStringLiteral("RadioButtonDateChiffree"), Traduire("FicImpRessourceCoursListeDateChiffree"), GroupBoxFormatDate);
+  RadioButtonDateLettree = radio(QStringLiteral("RadioButtonDateLettree"), Traduire("FicImpRessourceCoursListeDateLettree"), GroupBoxFormatDate);
+  CheckBoxDateAvecLibelleDuJour = coche(QStringLiteral("CheckBoxDateAvecLibelleDuJour"), "FicImpRessourceCoursListeDateAvecLibJour", GroupBoxFormatDate);
   for (QWidget* w : std::initializer_list<QWidget*>{RadioButtonDateChiffree, RadioButtonDateLettree, CheckBoxDateAvecLibelleDuJour})
     dates->addWidget(w);
   Imprimante->AjouterGroupeOngletOptions(GroupBoxFormatDate);

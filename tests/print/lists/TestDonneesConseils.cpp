@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/councils/ConseilsDeTest.h"
+#include "print/lists/EcoleConseils.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "print/PdfDeListe.h"
@@ -27,10 +27,10 @@ namespace {
 
 namespace C = WinImpConseilsListeSessionEtConseil;
 
-class DonneesConseils : public EcoleConseilsDeTest {
+class DonneesConseils : public EcoleConseils {
  protected:
   void SetUp() override {
-    EcoleConseilsDeTest::SetUp();
+    EcoleConseils::SetUp();
     ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
     const std::uint32_t dr = WinCivilite::Unite().NumeroCourant();
     ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("DURAND"));
@@ -54,7 +54,6 @@ class DonneesConseils : public EcoleConseilsDeTest {
   }
   void TearDown() override {
     if (table_) WinImpression::DetruireTableParametres();
-    EcoleConseilsDeTest::TearDown();
   }
   // A page of a layout written to a PDF and read back.
   std::string Page(std::uint8_t choix) {
@@ -83,7 +82,7 @@ TEST_F(DonneesConseils, ACouncilsTextsAndItsTableCells) {
   const TConseilImprime d = C::DonneesConseil(conseils_[0], WinPeriode::AnneeComplete);
   EXPECT_EQ(d.Classes, "6A");
   EXPECT_EQ(d.ClassesAnnee, "6A");
-  EXPECT_EQ(d.Date, JourConseils(2025, 11, 17));
+  EXPECT_EQ(d.Date, EncodeDate(2025, 11, 17));
   EXPECT_EQ(d.Place, 0u);
   EXPECT_EQ(d.NumeroPresident, president_);
   EXPECT_EQ(d.President, "DURAND");
