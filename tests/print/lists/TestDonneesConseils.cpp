@@ -12,6 +12,7 @@
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "print/PdfDeListe.h"
+#include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
@@ -144,6 +145,21 @@ TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
   // The convocation of 6A: its president, main teacher and teachers.
   DansLOrdre(Page(2), {"6A", "17/11/2025", "sident :", "Dr DURAND", "Professeur principal :",
                        "Professeurs :"});
+}
+
+TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {
+  C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
+  for (const bool noir : {false, true}) {
+    SCOPED_TRACE(noir);
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpListe->click();
+    f.Imprimante->SetImprimerNoirEtBlanc(noir);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    ASSERT_FALSE(report.Pages.empty());
+    EXPECT_EQ(report.Pages.front()->RecupereNombreColonnes(), noir ? 1 : 2);
+    report.LibererBandes();
+  }
 }
 
 TEST_F(DonneesConseils, TheLayoutsOptionsGoToTheThreeRecordsAndComeBack) {
