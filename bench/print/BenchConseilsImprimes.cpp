@@ -1,12 +1,16 @@
 // The council print on the generated lycée's term (a council per class,
 // placed by the councils' calculation, four presidents): the list with one
 // list per teacher, the councils read from the base (goal under 200 ms);
-// the table of slots by president (goal under 300 ms); the lines of every
+// the table of slots by president on an A4 page, tried at its line heights
+// and its widths measured (goal under 300 ms); the lines of every
 // convocation, each council's people read from the base.
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinPeriode.h"
+#include "print/framework/VclQrReport.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
@@ -27,9 +32,20 @@ using namespace zem;
 namespace C = WinImpConseilsListeSessionEtConseil;
 
 struct Trimestre {
+  int Application = (Demarrer(), 0);
   generateur::TProgrammeDeBase Programme;
   generateur::TBaseGeneree Base;
   generateur::TSessionConseilsBanc Session;
+
+  // The report measures its texts through Qt's fonts.
+  static void Demarrer() {
+    if (QGuiApplication::instance()) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nom[] = "print_conseils_bench";
+    static char* argv[] = {nom, nullptr};
+    new QGuiApplication(argc, argv);
+  }
 
   Trimestre() {
     Programme.NouvelleBase(0);
@@ -79,17 +95,21 @@ BENCHMARK(BM_ListeParProfesseur)->Unit(benchmark::kMillisecond);
 void BM_Tableau(benchmark::State& state) {
   LeTrimestre();
   std::uint32_t lignes = 0;
-  std::int32_t colonnes = 0;
+  std::int32_t w3 = 0;
+  bool prepare = false;
   for (auto _ : state) {
+    TQRVCLReport report;
+    report.LignesFixes = 1;
     const std::vector<TConseilImprime> v = Conseils();
-    TLignesTableauConseils l(40);
-    C::RemplirLignesTableau(v, TOptionsConseils{}, &C::LibellePresident, l);
+    TLignesTableauConseils l;
+    C::TLargeursTableau largeurs;
+    prepare = C::PreparerLignesTableau(report, v, TOptionsConseils{}, l, largeurs);
     lignes = l.Nombre();
-    colonnes = C::NombreColonnesPresidents(v, TOptionsConseils{});
+    w3 = largeurs.W3;
   }
-  if (colonnes == 0) state.SkipWithError("no council placed");
-  state.counters["presidents"] = colonnes;
+  if (!prepare) state.SkipWithError("no council placed");
   state.counters["lignes"] = lignes;
+  state.counters["largeur_president"] = w3;
 }
 BENCHMARK(BM_Tableau)->Unit(benchmark::kMillisecond);
 

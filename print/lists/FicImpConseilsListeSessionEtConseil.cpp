@@ -90,15 +90,6 @@ QColor CouleurEtat(std::uint8_t etat) {
   return Qt::black;
 }
 
-// The report's measure of a text in tenths of a millimetre, in its own
-// font, as the page's trial run gives it.
-W::TMesureTexte Mesure(TQRVCLReport& report) {
-  return [&report](const std::string& t) {
-    report.TexteAMesurer = t;
-    report.CalculerLignesParPage();
-    return report.LargeurTexteMesure;
-  };
-}
 
 template <class TLigne>
 struct TImpressionConseils : TImpressionLignes<TLigne> {
@@ -149,7 +140,7 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
     TColonneConseil c{};
     return W::ChercherColonneConseil(W::Catalogue[indice].Nom, c) ? c.Largeur : 0;
   };
-  const W::TMesureTexte mesure = Mesure(report);
+  const W::TMesureTexte mesure = W::MesureDuReport(report);
   W::RemplirLignesListe(
       conseils, o,
       [&](const TConseilImprime& c) {
@@ -239,21 +230,11 @@ int PreparerTableau(TQRVCLReport& report, std::uint8_t choix, const TOptionsCons
   for (std::uint32_t c : W::ConseilsAImprimer(choix, WinAffConseilDeClasse::ConseilsSelectionnes()))
     conseils.push_back(W::DonneesConseil(c, WinDomaine::SemainesSelectionnees));
   auto impression = std::make_shared<TImpressionConseils<TLigneTableauConseil>>();
-  W::CoefficientTableau([&](double coefficient) -> std::uint32_t {
-    report.CoeffHauteurLigne = coefficient;
-    report.CalculerLignesParPage();
-    impression->L = std::max<std::uint32_t>(report.LignesParPage, 1);
-    impression->Lignes = TLignesTableauConseils(static_cast<int>(impression->L));
-    W::RemplirLignesTableau(conseils, o, &W::LibellePresident, impression->Lignes);
-    return (impression->Lignes.Nombre() + impression->L - 1) / impression->L;
-  });
-  const auto imprimable = static_cast<std::int32_t>(
-      LC::Arrondi(report.LargeurPage() - (report.MargeGauche + report.MargeDroite) * 10));
-  if (!W::LargeursTableau(impression->Lignes, W::NombreColonnesPresidents(conseils, o),
-                          Mesure(report), imprimable, impression->Largeurs)) {
+  if (!W::PreparerLignesTableau(report, conseils, o, impression->Lignes, impression->Largeurs)) {
     Refuser("FicImpConseilsListeSessionEtConseilMsgConseilsNonPlaces");
     return -1;
   }
+  impression->L = static_cast<std::uint32_t>(std::max(impression->Lignes.LignesParPage(), 1));
   report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) {
     impression->Lire(static_cast<int>(ligne));
   };

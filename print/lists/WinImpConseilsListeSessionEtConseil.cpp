@@ -25,7 +25,9 @@
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "print/framework/VclQrReport.h"
 #include "print/framework/WinPrLSp.h"
+#include "print/lists/WinImpListeColonneImpression.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "store/Comparai.h"
 #include "store/OctetsFichier.h"
@@ -840,6 +842,31 @@ bool LargeursTableau(const TLignesTableauConseils& lignes, std::int32_t presiden
   else
     l.W3 = a / presidents;
   return true;
+}
+
+TMesureTexte MesureDuReport(TQRVCLReport& report) {
+  return [&report](const std::string& t) {
+    report.TexteAMesurer = t;
+    report.CalculerLignesParPage();
+    return report.LargeurTexteMesure;
+  };
+}
+
+bool PreparerLignesTableau(TQRVCLReport& report, const std::vector<TConseilImprime>& conseils,
+                           const TOptionsConseils& o, TLignesTableauConseils& lignes,
+                           TLargeursTableau& largeurs) {
+  CoefficientTableau([&](double coefficient) -> std::uint32_t {
+    report.CoeffHauteurLigne = coefficient;
+    report.CalculerLignesParPage();
+    const std::uint32_t L = std::max<std::uint32_t>(report.LignesParPage, 1);
+    lignes = TLignesTableauConseils(static_cast<int>(L));
+    RemplirLignesTableau(conseils, o, &LibellePresident, lignes);
+    return (lignes.Nombre() + L - 1) / L;
+  });
+  const auto imprimable = static_cast<std::int32_t>(WinImpListeColonneImpression::Arrondi(
+      report.LargeurPage() - (report.MargeGauche + report.MargeDroite) * 10));
+  return LargeursTableau(lignes, NombreColonnesPresidents(conseils, o), MesureDuReport(report),
+                         imprimable, largeurs);
 }
 
 void Initialiser() {

@@ -29,6 +29,8 @@
 
 namespace zem {
 
+class TQRVCLReport;
+
 struct TColonneConseil {
   ShortString<30> Nom;
   std::uint8_t Options;
@@ -286,6 +288,17 @@ struct TLargeursTableau {
 // `imprimable`: the printable width in tenths of a millimetre.
 bool LargeursTableau(const TLignesTableauConseils& lignes, std::int32_t presidents,
                      const TMesureTexte& mesure, std::int32_t imprimable, TLargeursTableau& l);
+
+// The report's measure of a text in tenths of a millimetre, in its font, as
+// its trial run of the page gives it.
+TMesureTexte MesureDuReport(TQRVCLReport& report);
+// The table filled on the report's pages at the line height that fits
+// (`CoefficientTableau`), its widths worked out on the report's page; false
+// when no council to print is placed. `lignes` ends with the report's
+// lines a page.
+bool PreparerLignesTableau(TQRVCLReport& report, const std::vector<TConseilImprime>& conseils,
+                           const TOptionsConseils& o, TLignesTableauConseils& lignes,
+                           TLargeursTableau& largeurs);
 
 void Initialiser();
 void Finaliser();
