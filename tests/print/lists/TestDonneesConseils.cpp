@@ -118,6 +118,10 @@ TEST_F(DonneesConseils, AConvocationNamesThePresidentTheMainTeacherAndTheTeacher
   EXPECT_EQ(d.ProfPrincipal, WinProfesseur::LibelleProfesseur(profs_[0], 9));
   ASSERT_EQ(d.Professeurs.size(), 1u);
   EXPECT_EQ(d.Professeurs[0].first, WinProfesseur::LibelleProfesseur(profs_[0], 9));
+  // The subject he teaches the class after him, unless not asked for.
+  EXPECT_EQ(d.Professeurs[0].second, "Physique");
+  o.ImprimerMatieres = false;
+  EXPECT_EQ(C::DonneesConvocation(conseils_[0], WinPeriode::AnneeComplete, o).Professeurs[0].second, "");
   // The council not placed: its date line is its duration alone.
   Placer(conseils_[1], -1, 0);
   const TConvocationImprimee n = C::DonneesConvocation(conseils_[1], WinPeriode::AnneeComplete, o);
