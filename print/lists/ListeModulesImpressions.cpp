@@ -2,6 +2,7 @@
 
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpEleves.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/FicImpEtatDebutCours.h"
 #include "print/lists/FicImpGroupeEtComposante.h"
 #include "print/lists/FicImpRessourceClasseCours.h"
@@ -18,6 +19,7 @@
 #include "print/lists/FicImpStructureMatiereListe.h"
 #include "print/lists/FicImpZEMClassesEquipePedagogique.h"
 #include "print/lists/WinAffEtatDebutCours.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/lists/WinImpRessourceCours.h"
 
@@ -45,7 +47,11 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicImpZEMClassesEquipePedagogique", &FicImpZEMClassesEquipePedagogique::Initialiser, nullptr},
           {"FicImpGroupeEtComposante", &FicImpGroupeEtComposante::Initialiser, nullptr},
           {"FicImpRessourceGroupeComposante", &FicImpRessourceGroupeComposante::Initialiser, nullptr},
-          {"FicImpRessourceClasseLien", &FicImpRessourceClasseLien::Initialiser, nullptr}};
+          {"FicImpRessourceClasseLien", &FicImpRessourceClasseLien::Initialiser, nullptr},
+          {"WinImpConseilsListeSessionEtConseil", &WinImpConseilsListeSessionEtConseil::Initialiser,
+           &WinImpConseilsListeSessionEtConseil::Finaliser},
+          {"FicImpConseilsListeSessionEtConseil", &FicImpConseilsListeSessionEtConseil::Initialiser,
+           nullptr}};
 }
 
 }  // namespace zem

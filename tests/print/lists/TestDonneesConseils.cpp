@@ -1,0 +1,206 @@
+// What the council print takes from the base: the councils of the session
+// to print (every one, the extracted, the selected, in the session's
+// order), a council's texts, its president in the table's heading, and the
+// people its convocation names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "print/lists/EcoleConseils.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinCivilite.h"
+#include "print/PdfDeListe.h"
+#include "print/framework/VclQrBande.h"
+#include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
+#include "print/plannings/WinImpression.h"
+#include "app/noyau/WinArborescence.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace zem::tests {
+namespace {
+
+namespace C = WinImpConseilsListeSessionEtConseil;
+
+class DonneesConseils : public EcoleConseils {
+ protected:
+  void SetUp() override {
+    EcoleConseils::SetUp();
+    ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+    const std::uint32_t dr = WinCivilite::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("DURAND"));
+    president_ = WinPresidentConseil::Unite().NumeroCourant();
+    WinPresidentConseil::Unite().Tampon()->Civilite = dr;
+    ASSERT_TRUE(Xi::Modifier(WinPresidentConseil::Unite().Handle()));
+    // The 6A council chaired, both on the session's first place.
+    Placer(conseils_[0], 0);
+    Placer(conseils_[1], 0);
+    ASSERT_TRUE(WinCours::AllerAuCours(WinConseilDeClasse::Unite().Vue()[conseils_[0]].Cours));
+    WinCours::Unite().Tampon()->PresidentConseil = president_;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[0]));
+    WinClasse::Unite().Tampon()->ProfPrincipal = profs_[0];
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+    ASSERT_TRUE(WinSessionConseil::Unite().AllerA(session_));
+    if (!WinImpression::TableParametres) {
+      WinImpression::CreerTableParametres();
+      table_ = true;
+    }
+  }
+  void TearDown() override {
+    if (table_) WinImpression::DetruireTableParametres();
+  }
+  // A page of a layout written to a PDF and read back.
+  std::string Page(std::uint8_t choix) {
+    TFicheImpConseilsListeSessionEtConseil f;
+    (choix == 0 ? f.RBChoixImpListe : choix == 1 ? f.RBChoixImpTableau : f.RBChoixImpConvoc)->click();
+    TQRVCLReport report;
+    EXPECT_TRUE(f.PreparerReport(report));
+    const std::string pdf = dossier_.fichier("conseils" + std::to_string(choix) + ".pdf");
+    EXPECT_TRUE(report.EcrirePdf(pdf));
+    report.LibererBandes();
+    return SansBlancsRepetes(TexteDePagePdf(pdf, 1));
+  }
+  std::uint32_t president_ = 0;
+  bool table_ = false;
+};
+
+TEST_F(DonneesConseils, TheCouncilsToPrintFollowTheSessionsOrder) {
+  const std::vector<std::uint32_t> tous = C::ConseilsAImprimer(0, {});
+  ASSERT_EQ(tous.size(), 2u);
+  EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1]}), std::vector<std::uint32_t>{tous[1]});
+  EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1], tous[0]}), tous);
+  EXPECT_TRUE(C::ConseilsAImprimer(2, {}).empty());
+}
+
+TEST_F(DonneesConseils, ACouncilsTextsAndItsTableCells) {
+  const TConseilImprime d = C::DonneesConseil(conseils_[0], WinPeriode::AnneeComplete);
+  EXPECT_EQ(d.Classes, "6A");
+  EXPECT_EQ(d.ClassesAnnee, "6A");
+  EXPECT_EQ(d.Date, EncodeDate(2025, 11, 17));
+  EXPECT_EQ(d.Place, 0u);
+  EXPECT_EQ(d.NumeroPresident, president_);
+  EXPECT_EQ(d.President, "DURAND");
+  EXPECT_EQ(d.ProfesseursAffiches, std::vector<std::uint32_t>{profs_[0]});
+  EXPECT_EQ(d.ProfPrincipal, WinClasse::ProfPrincipalClasse(classes_[0]));
+  EXPECT_FALSE(d.ProfPrincipal.empty());
+  EXPECT_EQ(C::LibellePresident(president_), "Dr DURAND");
+  EXPECT_EQ(C::LibellePresident(0), "");
+
+  std::vector<TConseilImprime> conseils;
+  for (std::uint32_t c : C::ConseilsAImprimer(0, {}))
+    conseils.push_back(C::DonneesConseil(c, WinPeriode::AnneeComplete));
+  TLignesTableauConseils lignes(30);
+  C::RemplirLignesTableau(conseils, TOptionsConseils{}, &C::LibellePresident, lignes);
+  ASSERT_GE(lignes.Nombre(), 2u);
+  EXPECT_EQ(lignes[1].Cellules[0], std::vector<std::string>{"Aucun"});
+  EXPECT_EQ(lignes[1].Cellules[1], std::vector<std::string>{"Dr DURAND"});
+  ASSERT_EQ(lignes[2].Cellules[1].size(), 1u);
+  EXPECT_EQ(lignes[2].Cellules[1][0].substr(0, 3), "6A ");
+  EXPECT_EQ(lignes[2].Cellules[1][0].size(), 33u);
+  ASSERT_EQ(lignes[2].Cellules[0].size(), 1u);
+  EXPECT_EQ(lignes[2].Cellules[0][0].substr(0, 2), "5B");
+}
+
+TEST_F(DonneesConseils, AConvocationNamesThePresidentTheMainTeacherAndTheTeachers) {
+  TOptionsConseils o;
+  const TConvocationImprimee d = C::DonneesConvocation(conseils_[0], WinPeriode::AnneeComplete, o);
+  EXPECT_EQ(d.Classes, "6A");
+  // Without the day's name the date keeps its leading blank.
+  EXPECT_EQ(d.LigneDate.rfind("le  17/11/2025 - ", 0), 0u) << d.LigneDate;
+  EXPECT_EQ(d.President, "Dr DURAND");
+  EXPECT_EQ(d.ProfPrincipal, WinProfesseur::LibelleProfesseur(profs_[0], 9));
+  ASSERT_EQ(d.Professeurs.size(), 1u);
+  EXPECT_EQ(d.Professeurs[0].first, WinProfesseur::LibelleProfesseur(profs_[0], 9));
+  // The subject he teaches the class after him, unless not asked for.
+  EXPECT_EQ(d.Professeurs[0].second, "Physique");
+  o.ImprimerMatieres = false;
+  EXPECT_EQ(C::DonneesConvocation(conseils_[0], WinPeriode::AnneeComplete, o).Professeurs[0].second, "");
+  // The council not placed: its date line is its duration alone.
+  Placer(conseils_[1], -1, 0);
+  const TConvocationImprimee n = C::DonneesConvocation(conseils_[1], WinPeriode::AnneeComplete, o);
+  EXPECT_EQ(n.LigneDate.rfind("Durée :", 0), 0u) << n.LigneDate;
+  EXPECT_TRUE(n.President.empty());
+}
+
+// The texts of a page in their order.
+void DansLOrdre(const std::string& page, std::initializer_list<const char*> textes) {
+  std::size_t depuis = 0;
+  for (const char* t : textes) {
+    const std::size_t p = page.find(t, depuis);
+    ASSERT_NE(p, std::string::npos) << t << "\n" << page;
+    depuis = p + 1;
+  }
+}
+
+TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
+  // The list: its chosen columns in their order, the colour left out.
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate"});
+  DansLOrdre(Page(0), {"Classe", "Pr", "Date", "6A", "DURAND", "17/11/25", "5B"});
+  // The table: the presidents' names and the cells with their rooms.
+  DansLOrdre(Page(1), {"Date", "Heure", "Aucun", "Dr DURAND", "5B", "6A"});
+  // The convocation of 6A: its president, main teacher and teachers.
+  DansLOrdre(Page(2), {"6A", "17/11/2025", "sident :", "Dr DURAND", "Professeur principal :",
+                       "Professeurs :"});
+}
+
+TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {
+  C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
+  for (const bool noir : {false, true}) {
+    SCOPED_TRACE(noir);
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpListe->click();
+    f.Imprimante->SetImprimerNoirEtBlanc(noir);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    ASSERT_FALSE(report.Pages.empty());
+    EXPECT_EQ(report.Pages.front()->RecupereNombreColonnes(), noir ? 1 : 2);
+    report.LibererBandes();
+  }
+}
+
+TEST_F(DonneesConseils, TheLayoutsOptionsGoToTheThreeRecordsAndComeBack) {
+  C::Options() = TOptionsConseils{};
+  {
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpTableau->click();
+    EXPECT_EQ(C::Options().ChoixImpression, 1);
+    EXPECT_EQ(f.Imprimante->NumeroImpression, 7010102u);
+    EXPECT_FALSE(f.GroupBoxListeConseil->isVisibleTo(&f));
+    EXPECT_TRUE(f.GroupBoxTableauConseil->isVisibleTo(&f));
+    f.ComboBoxNbrePresidentParPage->setCurrentIndex(3);
+    EXPECT_EQ(C::Options().NombrePresidentsParPage, 4);
+  }
+  for (std::uint8_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const TOptionsConseils o = FicImpConseilsListeSessionEtConseil::LireOptions(k);
+    EXPECT_EQ(o.ChoixImpression, 1);
+    EXPECT_EQ(o.NombrePresidentsParPage, 4);
+  }
+  // Opened again: the table and its presidents a page.
+  C::Options() = TOptionsConseils{};
+  C::Options().ChoixImpression = 1;
+  TFicheImpConseilsListeSessionEtConseil g;
+  EXPECT_TRUE(g.RBChoixImpTableau->isChecked());
+  EXPECT_EQ(g.ComboBoxNbrePresidentParPage->currentIndex(), 3);
+}
+
+TEST_F(DonneesConseils, CtrlIOnTheCouncilsListOpensThisPrint) {
+  WinImpression::Initialiser();
+  FicImpConseilsListeSessionEtConseil::Initialiser();
+  const TDefFormImpression* e =
+      WinImpression::Definition()->Entree(TGroupesDeTravail::CheminAffichage("CONS", "CONS", "LISTE"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->ClasseFiche.Nom, "TFicheImpConseilsListeSessionEtConseil");
+  WinImpression::Finaliser();
+}
+
+}  // namespace
+}  // namespace zem::tests
