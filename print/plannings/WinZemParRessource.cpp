@@ -15,7 +15,7 @@ namespace zem {
 namespace {
 
 namespace RCR = WinRelationCoursRessource;
-constexpr std::uint8_t KGroupe = 1, KClasse = 2, KPartie = 3;
+constexpr std::uint8_t GGroupe = 1, GClasse = 2, GPartie = 3;
 
 // The courses of the resource over the weeks into the zeroed occupation,
 // then its unavailability flags (a part's are its class's, a room's those of
@@ -47,8 +47,8 @@ void Remplir(std::uint8_t genre, std::uint32_t numero, bool comptage,
         return false;
       },
       nullptr, false, false, false, w);
-  if (genre == KGroupe) return;
-  const std::uint8_t g = genre == KPartie ? KClasse : genre;
+  if (genre == GGroupe) return;
+  const std::uint8_t g = genre == GPartie ? GClasse : genre;
   const std::uint32_t proprietaire = WinDisponibilite::ProprietaireDesDisponibilites(genre, numero);
   if (proprietaire != 0) WinDisponibilite::MarquerDisponibilitesRessource(g, proprietaire, w, o);
 }

@@ -28,6 +28,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/resources/WinEleve.h"
 #include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPermanenceClasse.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "model/relations/Horaires.h"
@@ -605,12 +606,14 @@ void Initialiser() {
                                    std::uint8_t genre, std::uint32_t ressource) {
     return WinAbsen::EtatCoursAPlace(cours, place, semaine, genre, ressource);
   };
+  WinPermanenceClasse::Services.EtatCoursAPlace = W::Services.EtatCoursAPlace;
 }
 
 void Finaliser() {
   delete Fiche;
   Fiche = nullptr;
   W::Services.EtatCoursAPlace = nullptr;
+  WinPermanenceClasse::Services.EtatCoursAPlace = nullptr;
   etatSauve = TEtatSauve{};
 }
 
