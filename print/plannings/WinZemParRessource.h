@@ -40,7 +40,8 @@ class TZemParRessource {
   void DefinirSemaines(const TypeDomaineHebdomadaire& semaines);
   const TypeDomaineHebdomadaire& Semaines() const { return semaines_; }
   // The occupation of one resource over the weeks: in each place a course
-  // Numero (the one written last), or with `comptage` a count of courses;
+  // Numero (the one written last), or with `comptage` a count of courses
+  // (a class's or part's courses include those of its groups);
   // then, but for groups, the resource's unavailability flags. An entry
   // already cached is zeroed and refilled in place; a Numero that names no
   // record keeps an all-zero entry. The genre's table keeps its current record.

@@ -181,6 +181,23 @@ TEST_F(ZemParRessource, AGenreIsComputedWholeAndItsTableKeepsItsPlace) {
   EXPECT_EQ(z.NombreEntrees(KGroupe), 0u);
 }
 
+TEST_F(ZemParRessource, AGroupsCourseIsACourseOfItsClassesAndParts) {
+  // Euro gathers 5B and the part Anglais of 6A.
+  const std::uint32_t c = Cours(e_.euro, KGroupe, 2);
+  TZemParRessource z;
+  z.DefinirSemaines(Semaine(1));
+  for (std::uint8_t g : {KClasse, KPartie}) z.CalculerGenre(g, false);
+  z.CalculerRessource(KGroupe, e_.euro, false);
+  struct Cas {
+    std::uint8_t genre;
+    std::uint32_t numero;
+    std::uint32_t attendu;
+  };
+  const Cas cas[] = {{KGroupe, e_.euro, c},  {KClasse, e_.c5B, c},      {KPartie, e_.anglais, c},
+                     {KClasse, e_.c6A, 0},   {KPartie, e_.allemand, 0}};
+  for (const Cas& k : cas) EXPECT_EQ(CelluleA(z, k.genre, k.numero, 2), k.attendu) << k.numero;
+}
+
 }  // namespace zem_par_ressource
 }  // namespace
 }  // namespace zem::tests
