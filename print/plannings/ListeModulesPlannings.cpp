@@ -2,6 +2,7 @@
 
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPermanenceClasse.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 namespace zem {
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesPlannings() {
   return {
       {"WinImpression", WinImpression::Initialiser, WinImpression::Finaliser},
       {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
+      {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
   };
 }
 

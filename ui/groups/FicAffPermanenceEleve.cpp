@@ -44,7 +44,7 @@ namespace zem {
 namespace {
 
 using Traduction::Traduire;
-namespace W = WinPermanenceEleve;
+namespace W = WinPermanenceClasse;
 using DessinsContraintes::Ecrire;
 
 const Traduction::TTexte TextesAffPermanenceEleve[] = {
@@ -606,14 +606,12 @@ void Initialiser() {
                                    std::uint8_t genre, std::uint32_t ressource) {
     return WinAbsen::EtatCoursAPlace(cours, place, semaine, genre, ressource);
   };
-  WinPermanenceClasse::Services.EtatCoursAPlace = W::Services.EtatCoursAPlace;
 }
 
 void Finaliser() {
   delete Fiche;
   Fiche = nullptr;
   W::Services.EtatCoursAPlace = nullptr;
-  WinPermanenceClasse::Services.EtatCoursAPlace = nullptr;
   etatSauve = TEtatSauve{};
 }
 
