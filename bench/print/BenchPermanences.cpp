@@ -57,6 +57,7 @@ void BM_PlagesDesClassesDUneSemaine(benchmark::State& state) {
   for (auto _ : state) p.Calculer();
   std::size_t ressources = 0;
   for (const TPlagePermanenceClasse* g : p.Plages()) ressources += static_cast<std::size_t>(g->NombreRessources());
+  state.counters["classes"] = static_cast<double>(LeLycee().Base.Classes.size());
   state.counters["plages"] = static_cast<double>(p.Plages().size());
   state.counters["ressources"] = static_cast<double>(ressources);
 }
@@ -77,6 +78,7 @@ void BM_PermanencesDesElevesDUneSemaine(benchmark::State& state) {
   for (const TPlagePermanence& s : p.PlagesPermanence()) eleves += s.Eleves.size();
   state.counters["plages"] = static_cast<double>(p.PlagesPermanence().size());
   state.counters["eleves"] = static_cast<double>(eleves);
+  state.counters["inscrits"] = static_cast<double>(LeLycee().Base.Eleves.size());
 }
 BENCHMARK(BM_PermanencesDesElevesDUneSemaine)->Unit(benchmark::kMillisecond);
 
