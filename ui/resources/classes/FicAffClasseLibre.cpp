@@ -33,6 +33,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XePatience.h"
 
 namespace zem {
 
@@ -339,15 +340,14 @@ void TFicheAffClasseLibre::Sortir() {
 }
 
 void TFicheAffClasseLibre::Actualiser(std::int32_t) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   permanence_.Semaine = static_cast<std::uint8_t>(Semaine());
   permanence_.Motifs = Motifs();
   permanence_.PlagesHoraires = PlagesHoraires();
   permanence_.Population = TPermanenceClasse::PopulationExtraites;
   plage_ = nullptr;
   VoirClasses->hide();
-  permanence_.Calculer();
-  QApplication::restoreOverrideCursor();
+  // Under a wait window without text.
+  XePatience::Patienter(std::string(), [this] { permanence_.Calculer(); });
   ReconstruireGrille();
   CBPlageDemiPension->setText(VersQString(Traduire(WinPreference::InfosBaseCourante().DemiPension.DemiPension
                                                        ? "FicAffClasseLibrePlagesDemiP"
