@@ -11,7 +11,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/resources/WinEleve.h"
 #include "ui/groups/WinInfosEleve.h"
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
+#include "print/plannings/WinPermanenceClasse.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 namespace zem {
 
@@ -9,6 +11,8 @@ std::vector<Modules::TModule> ModulesPlannings() {
   return {
       {"WinImpression", WinImpression::Initialiser, WinImpression::Finaliser},
       {"WinPrPla", WinPrPla::Initialiser, nullptr},
+      {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
+      {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
   };
 }
 

@@ -9,6 +9,7 @@
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "framework/noyau/ListeModulesNoyau.h"
+#include "print/plannings/WinPermanenceEleve.h"
 #include "ui/groups/ListeModules.h"
 
 namespace zem::tests {
@@ -17,7 +18,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesGroupes(), ModulesServices(),
-                              ModulesRencontres()});
+                              ModulesRencontres(),
+                              {{"WinPermanenceEleve", WinPermanenceEleve::Initialiser,
+                                WinPermanenceEleve::Finaliser}}});
 }
 
 }  // namespace zem::tests

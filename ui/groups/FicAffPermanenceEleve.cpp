@@ -28,6 +28,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/resources/WinEleve.h"
 #include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPermanenceClasse.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "model/relations/Horaires.h"
@@ -43,7 +44,7 @@ namespace zem {
 namespace {
 
 using Traduction::Traduire;
-namespace W = WinPermanenceEleve;
+namespace W = WinPermanenceClasse;
 using DessinsContraintes::Ecrire;
 
 const Traduction::TTexte TextesAffPermanenceEleve[] = {

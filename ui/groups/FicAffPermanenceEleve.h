@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 class QGroupBox;
 class QLabel;

@@ -6,7 +6,6 @@
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/groups/WinAffPartition.h"
 #include "ui/groups/WinInfosEleve.h"
-#include "ui/groups/WinPermanenceEleve.h"
 #include "ui/groups/WinSaisieResponsable.h"
 
 namespace zem {
@@ -22,7 +21,6 @@ std::vector<Modules::TModule> ModulesGroupes() {
       {"WinAffPartition", WinAffPartition::Initialiser, WinAffPartition::Finaliser},
       {"WinSaisieResponsable", WinSaisieResponsable::Initialiser, WinSaisieResponsable::Finaliser},
       {"WinInfosEleve", WinInfosEleve::Initialiser, WinInfosEleve::Finaliser},
-      {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
   };
 }
 

@@ -21,7 +21,7 @@
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
 #include "store/Xi.h"
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 #include "ui/groups/impressions/WinImpPermanenceEleve.h"
 
 namespace zem::tests {
@@ -36,14 +36,17 @@ class PermanenceEleve : public CoursDeLEcoleDeTest {
  protected:
   void SetUp() override {
     CoursDeLEcoleDeTest::SetUp();
-    WinPermanenceEleve::Services = {};
+    WinPermanenceClasse::Services = {};
     auto& infos = WinPreference::InfosBaseCourante();
-    ppj_ = WinPermanenceEleve::PlacesParJour();
+    ppj_ = WinPermanenceClasse::PlacesParJour();
     ASSERT_GE(ppj_, 8);
-    ASSERT_GE(WinPermanenceEleve::NombreJours(), 2);
+    ASSERT_GE(WinPermanenceClasse::NombreJours(), 2);
     infos.DemiPension.DebutDemiPension = 0;
     infos.DemiPension.FinDemiPension = 0;
     WinDomaine::SemainesDeLAnnee.Inclure(1);
+    // Odd weeks are weeks A, even weeks B: a week neither A nor B has no slot.
+    infos.SemainesQ1 = infos.SemainesQ2 = TypeDomaineHebdomadaire{};
+    for (int s = 1; s <= 52; ++s) (s % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(s);
     // Regimes: a and c half-boarders, b day pupil.
     std::vector<std::uint32_t> regimes;
     WinRegime::ParcourirRegimes(WinRegime::IndexLibelleLong, [&] {
@@ -58,14 +61,16 @@ class PermanenceEleve : public CoursDeLEcoleDeTest {
     s1_ = WinRegimeSortie::Unite().NumeroCourant();
     a_ = Eleve("ALBERT", e_.c6A, e_.g1, dp_);
     b_ = Eleve("BLANC", e_.c6A, e_.g2, ext_);
-    c_ = Eleve("CARON", e_.c5B, 0, dp_);  // 5B has no course: no timetable
+    // 5B has no course: CARON has no day of courses, and is free at every
+    // place when the whole day counts.
+    c_ = Eleve("CARON", e_.c5B, 0, dp_);
     // 6A: places 1 and 4 of the first day; its part G1: place 2.
     Cours(e_.c6A, KClasse, 1);
     Cours(e_.c6A, KClasse, 4);
     Cours(e_.g1, KPartie, 2);
   }
   void TearDown() override {
-    WinPermanenceEleve::Services = {};
+    WinPermanenceClasse::Services = {};
     CoursDeLEcoleDeTest::TearDown();
   }
   std::uint32_t Eleve(const char* nom, std::uint32_t classe, std::uint32_t partie,
@@ -125,7 +130,7 @@ TEST_F(PermanenceEleve, SlotsFollowTheReasonsRangesAndRegimes) {
       {"between the first and the last course: G1's course takes A out", P::MotifSansCours, 0,
        false, {"2:1:b", "3:1:ab"}},
       {"the whole day: runs of the same students merged", P::MotifSansCours, P::PlageDebutFin,
-       false, {"0:1:ab", "2:1:b", "3:1:ab", "5:" + fin + ":ab"}},
+       false, {"0:1:abc", "1:1:c", "2:1:bc", "3:1:abc", "4:1:c", "5:" + fin + ":abc"}},
       {"the day pupils only, merged", P::MotifSansCours, 0, true, {"2:2:b"}},
       {"courses held: no slot for absences", P::MotifNonRemplace | P::MotifPermanence,
        P::PlageDebutFin, false, {}},
@@ -140,7 +145,7 @@ TEST_F(PermanenceEleve, SlotsFollowTheReasonsRangesAndRegimes) {
 
 TEST_F(PermanenceEleve, CoursesNotHeldPutTheirStudentsInStudyHall) {
   // 6A's course at place 1 not replaced, G1's at place 2 turned into study hall.
-  WinPermanenceEleve::Services.EtatCoursAPlace = [this](std::uint32_t, std::int32_t place, int,
+  WinPermanenceClasse::Services.EtatCoursAPlace = [this](std::uint32_t, std::int32_t place, int,
                                                         std::uint8_t genre, std::uint32_t r) {
     if (genre == KClasse && r == e_.c6A && place == 1) return std::uint8_t{4};
     if (genre == KPartie && r == e_.g1 && place == 2) return std::uint8_t{3};
@@ -152,7 +157,7 @@ TEST_F(PermanenceEleve, CoursesNotHeldPutTheirStudentsInStudyHall) {
   EXPECT_EQ(Jour1(P::MotifNonRemplace, 0), (std::vector<std::string>{}));
   // Every reason over the whole day: the places not held join those without course.
   EXPECT_EQ(Jour1(P::MotifNonRemplace | P::MotifPermanence | P::MotifSansCours, P::PlageDebutFin),
-            (std::vector<std::string>{"0:4:ab", "5:" + std::to_string(ppj_ - 5) + ":ab"}));
+            (std::vector<std::string>{"0:4:abc", "4:1:c", "5:" + std::to_string(ppj_ - 5) + ":abc"}));
 }
 
 TEST_F(PermanenceEleve, TheLunchBreakAndAPublicHolidayAreLeftOut) {
@@ -161,8 +166,8 @@ TEST_F(PermanenceEleve, TheLunchBreakAndAPublicHolidayAreLeftOut) {
   infos.DemiPension.FinDemiPension = 4;
   EXPECT_EQ(Jour1(P::MotifSansCours, 0), (std::vector<std::string>{"2:1:b"}));
   EXPECT_EQ(Jour1(P::MotifSansCours, P::PlageDemiPension), (std::vector<std::string>{"2:1:b", "3:1:ab"}));
-  ASSERT_TRUE(WinJourFerie::CreerJourFerie(WinPermanenceEleve::DateDeLaPlace(1, 0),
-                                           WinPermanenceEleve::DateDeLaPlace(1, 0)));
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(WinPermanenceClasse::DateDeLaPlace(1, 0),
+                                           WinPermanenceClasse::DateDeLaPlace(1, 0)));
   EXPECT_EQ(Jour1(P::MotifSansCours, P::PlageDebutFin | P::PlageDemiPension),
             (std::vector<std::string>{}));
   // A week outside the school year gives nothing.
@@ -177,7 +182,7 @@ TEST_F(PermanenceEleve, TheStudentsOfASlotAreListedByClassWithTheirExitRegimes) 
   P p;
   p.Semaine = 1;
   p.Motifs = P::MotifSansCours;
-  p.Plages = P::PlageDebutFin;
+  p.Plages = 0;  // within the day: CARON, of 5B without course, is not there
   p.Regimes = {dp_, ext_};
   p.Calculer();
   const TPlagePermanence* s = p.PlagePermanence(3);
@@ -206,7 +211,7 @@ TEST_F(PermanenceEleve, ThePrintListsTheSlotByClassAndWidensItsColumns) {
   P p;
   p.Semaine = 1;
   p.Motifs = P::MotifSansCours;
-  p.Plages = P::PlageDebutFin;
+  p.Plages = 0;  // within the day: CARON, of 5B without course, is not there
   p.Regimes = {dp_, ext_};
   p.Calculer();
   const TPlagePermanence* s = p.PlagePermanence(3);

@@ -321,8 +321,8 @@ struct PermanencesAffichees : ::testing::Test, EcoleGrilles {
 };
 
 TEST_F(PermanencesAffichees, AClickOnASlotListsItsStudentsByClass) {
-  EXPECT_EQ(Fiche->GrillePlagesPermanence->ColCount(), WinPermanenceEleve::NombreJours());
-  EXPECT_EQ(Fiche->GrillePlagesPermanence->RowCount(), WinPermanenceEleve::PlacesParJour());
+  EXPECT_EQ(Fiche->GrillePlagesPermanence->ColCount(), WinPermanenceClasse::NombreJours());
+  EXPECT_EQ(Fiche->GrillePlagesPermanence->RowCount(), WinPermanenceClasse::PlacesParJour());
   // Between the two courses: places 2 and 3 in one slot.
   const TPlagePermanence* p = Fiche->Permanence().PlagePermanence(2);
   ASSERT_NE(p, nullptr);

@@ -18,7 +18,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/WinAffEleve.h"
 #include "ui/groups/WinInfosEleve.h"
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 #include "ui/groups/impressions/FicImpInfosEleveIdent.h"
 #include "ui/groups/impressions/FicImpPermanenceEleve.h"
 

@@ -10,7 +10,7 @@
 #include "print/framework/VclQrReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 namespace zem {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/groups/WinPermanenceEleve.h"
+#include "print/plannings/WinPermanenceEleve.h"
 
 namespace zem::WinImpPermanenceEleve {
 

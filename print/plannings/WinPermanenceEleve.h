@@ -12,11 +12,16 @@
 // is not held (its teacher absent, the course not replaced or turned into
 // study hall). Unless the starts and ends of days are ticked, only the
 // places between his first and last course of the day count.
+//
+// The occupations of the classes and parts are computed once per week into
+// a cache and then read from memory; the rules of a place are those of the
+// classes' study-hall ranges.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "print/plannings/WinPermanenceClasse.h"
 
 namespace zem {
 
@@ -48,7 +53,8 @@ class TPermanenceEleve {
   int Semaine = 0;
   std::uint8_t Motifs = 0;
   std::uint8_t Plages = 0;
-  std::vector<std::uint32_t> Regimes;  // ticked (sorted)
+  std::vector<std::uint32_t> Regimes;  // ticked
+  TZemParRessource Occupations;
 
   // The slots of the week computed again.
   void Calculer();
@@ -87,24 +93,6 @@ class TInfosElevesPermanence {
 };
 
 namespace WinPermanenceEleve {
-
-// The state of a course at a grid place of a week, as a class or part sees
-// it (0 held, 3 turned into study hall, 4 not replaced, 5 replaced): the
-// absences' (empty: every course held).
-struct TServices {
-  std::function<std::uint8_t(std::uint32_t cours, std::int32_t place, int semaine,
-                             std::uint8_t genre, std::uint32_t ressource)>
-      EtatCoursAPlace;
-};
-inline TServices Services;
-
-// The grid's places per day and worked days; the date of a grid place in a
-// week; the lunch break's places in the day (first, end excluded; equal
-// when none).
-std::int32_t PlacesParJour();
-int NombreJours();
-double DateDeLaPlace(int semaine, std::int32_t place);
-void PlacesDemiPension(std::int32_t& debut, std::int32_t& fin);
 
 void Initialiser();
 void Finaliser();
