@@ -1,0 +1,13 @@
+#include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
+
+#include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesImpressionsAbsences() {
+  return {
+      {"FicImpAbsencesProfesseursListe", FicImpAbsencesProfesseursListe::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem
