@@ -17,6 +17,7 @@
 #include "framework/noyau/Patience.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/resources/WinProfesseur.h"
+#include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/WinImpAbsencesProfesseursListe.h"
@@ -119,10 +120,15 @@ void DessinerCellule(TQRVCLBande& b, int colonne, std::uint32_t ligne, const TEt
       return Cellule(b, *l, r, l->Periode, slot, entete ? Centre : Gauche, true);
     case 4:
       if (totaux || !couleur) return;
-      return Cellule(b, *l, r, l->Motif, slot, entete ? Centre : Gauche, true, 14);
+      // The heading's text is the colour column's, across both.
+      if (entete) return b.TracerBordures(r, 14);
+      return Cellule(b, *l, r, l->Motif, slot, Gauche, true, 14);
     case 3: {
       if (totaux) return;
-      if (entete) return Cellule(b, *l, b.RectColonnes(r, 3, 4), l->Motif, slot, Centre, false);
+      if (entete) {
+        Cellule(b, *l, b.RectColonnes(r, 3, 4), l->Motif, slot, Centre, false);
+        return b.TracerBordures(r, 11);
+      }
       if (!couleur) return Cellule(b, *l, b.RectColonnes(r, 3, 4), l->Motif, slot, Gauche, true);
       b.RemplirFond(r, Qt::white);
       if (l->AvecCouleurMotif) {
@@ -175,12 +181,7 @@ TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(QWidget* pa
     : TXeSkinFormImpression(parent) {
   namespace W = WinImpAbsencesProfesseursListe;
   using Traduction::Traduire;
-  Regler("FicheImpAbsencesProfesseursListe", "FicImpAbsencesProfesseursTitreFenetre", 553, 465,
-         W::NumeroImpression, true);
-  // Nothing to print with the default and the undesignated teachers alone.
-  if (WinProfesseur::NombreDeProfesseurs() <= 2)
-    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
-  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  // The defaults of a print never set before, applied while the settings load.
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetEnteteAffichage(true);
     Imprimante->SetA_TitrePage(Traduction::Traduire("FicImpAbsencesProfesseursListeAbsences"));
@@ -188,6 +189,19 @@ TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(QWidget* pa
     Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
     Imprimante->SetImprimerTraitSeparation(false);
   };
+  Regler("FicheImpAbsencesProfesseursListe", "FicImpAbsencesProfesseursTitreFenetre", 553, 465,
+         W::NumeroImpression, true);
+  // Nothing to print with the default and the undesignated teachers alone.
+  if (WinProfesseur::NombreDeProfesseurs() <= 2)
+    MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  // The options read before the counts: a choice the counts move is saved
+  // by the panel, which would leave a record whose options are blank.
+  const bool enregistre = ParametresImpression::Lire(W::NumeroImpression).has_value();
+  const std::vector<std::uint8_t> options = Imprimante->LireOptions({0, 1});
+  avecDetailDates_ = options[0] != 0;
+  // Exclusive: a saved pair that says both keeps the detail.
+  identiqueAffichage_ = options[1] != 0 && !avecDetailDates_;
   const TypeInfosListe& profs = WinAffichage::InfosListe(2);
   Imprimante->DefinirNombreSelection(profs.Selection.Nombre, true);
   Imprimante->DefinirNombreExtraction(profs.Extraction.Nombre, true);
@@ -206,11 +220,6 @@ TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(QWidget* pa
       VersQString(Traduire("FicImpAbsencesProfesseursListeIdentiqueAffichage")));
   disposition->addWidget(CheckBoxAvecDetailDates);
   disposition->addWidget(CheckBoxIdentiqueAffichage);
-  const std::vector<std::uint8_t> options = Imprimante->LireOptions({0, 1});
-  avecDetailDates_ = options[0] != 0;
-  // Exclusive: a saved pair that says both keeps the detail.
-  identiqueAffichage_ = options[1] != 0 && !avecDetailDates_;
-  if (Imprimante->Choix() != 2) identiqueAffichage_ = false;
   CheckBoxAvecDetailDates->setChecked(avecDetailDates_);
   CheckBoxIdentiqueAffichage->setChecked(identiqueAffichage_);
   CheckBoxIdentiqueAffichage->setEnabled(Imprimante->Choix() == 2);
@@ -222,6 +231,7 @@ TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(QWidget* pa
   Imprimante->OnChkToutClick = [this] { ChoixAutreClick(); };
   Imprimante->AjouterGroupeOptions(GroupBoxContenu);
   chargement_ = false;
+  if (!enregistre && ParametresImpression::Lire(W::NumeroImpression)) EnregistrerOptions();
   Construire = [this](TQRVCLReport& report) { return PreparerLignes(report); };
   AvantFermeture = [this] { EnregistrerOptions(); };
 }
