@@ -21,8 +21,8 @@ using LignesImpression::Coupe;
 const Traduction::TTexte Textes[] = {
     {"FicImpAbsencesProfesseursTitreFenetre", "Impression des absences des professeurs"},
     {"FicImpAbsencesProfesseursListeAbsences", "Absences des professeurs"},
-    {"FicImpAbsencesProfesseursListeHA", "H. adm."},
-    {"FicImpAbsencesProfesseursListeHP", "H. pers."},
+    {"FicImpAbsencesProfesseursListeHA", "Adm."},
+    {"FicImpAbsencesProfesseursListeHP", "Pers."},
     {"FicImpAbsencesProfesseursListeAvecDetailDates", "Avec le détail des dates"},
     {"FicImpAbsencesProfesseursListeIdentiqueAffichage", "Identique à l'affichage"},
     {"WinPrLspDu", "Du "},
