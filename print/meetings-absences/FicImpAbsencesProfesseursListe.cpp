@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinListeAbsences.h"
+#include "features/absences/WinAffGrAbs.h"
+#include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -34,14 +37,19 @@ namespace W = ::zem::WinImpAbsencesProfesseursListe;
 using Traduction::Traduire;
 using TImpression = TImpressionLignes<TLigneImpAbsencesProfesseurs>;
 
-// The marks of the two statuses, in colour.
-constexpr TColor CouleurPersonnel = 0x3F7F3F, CouleurAdministratif = 0x7F6A5A;
-
-// The columns, in printing order (from 1), with their style slot.
-constexpr int NombreColonnes = 9;
-constexpr std::uint8_t SlotDeColonne[NombreColonnes + 1] = {
-    0, W::SlotProfesseur, W::SlotPeriode, W::SlotCouleur, W::SlotMotif, W::SlotStatut,
-    W::SlotHeures, W::SlotHeures, W::SlotHeures, W::SlotRemplacement};
+// The columns of each layout, in printing order: their style slot and, for
+// the hours of the list, which hours.
+struct TColonne {
+  std::uint8_t Slot;
+  int Heures = 0;
+};
+const std::vector<TColonne> ColonnesListe = {
+    {W::SlotProfesseur}, {W::SlotPeriode}, {W::SlotCouleur}, {W::SlotMotif}, {W::SlotStatut},
+    {W::SlotHeures, 1},  {W::SlotHeures, 2}, {W::SlotHeures, 3}, {W::SlotRemplacement}};
+const std::vector<TColonne> ColonnesGrille = {
+    {W::SlotProfesseur}, {W::SlotStatut}, {W::SlotCouleur}, {W::SlotMotif}, {W::SlotPeriode},
+    {W::SlotHeures, 1},  {W::SlotRemplacement}, {W::SlotMatiere}};
+const std::vector<TColonne>& Colonnes(bool liste) { return liste ? ColonnesListe : ColonnesGrille; }
 
 constexpr Qt::Alignment HautGauche = Qt::AlignLeft | Qt::AlignTop,
                         Gauche = Qt::AlignLeft | Qt::AlignVCenter, Centre = Qt::AlignCenter,
@@ -73,20 +81,13 @@ void Cellule(TQRVCLBande& b, const TLigneImpAbsencesProfesseurs& l, const QRectF
   if (bordures) b.TracerBordures(r, cotes);
 }
 
-// The status mark: a square of the status's colour with its letter.
-void DessinerStatut(TQRVCLBande& b, const QRectF& r, bool personnel) {
-  const QRectF carre = TQRVCLReport::CarreCentre(r, 1);
-  b.RemplirFond(carre, VersQColor(personnel ? CouleurPersonnel : CouleurAdministratif));
-  b.DefinirPolice(Qt::white, true, -1);
-  b.EcrireTexte(carre, Qt::AlignCenter, personnel ? "P" : "A");
-}
-
-void DessinerCellule(TQRVCLBande& b, int colonne, std::uint32_t ligne, const TEtatLigne& etat,
-                     const QRectF& r, const TImpression& imp) {
+// A cell of column n (from 1) of a layout for the current row.
+void DessinerCellule(TQRVCLBande& b, bool liste, int colonne, std::uint32_t ligne,
+                     const TEtatLigne& etat, const QRectF& r, const TImpression& imp) {
   TQRVCLReport& report = b.Report();
   const bool couleur = !!report.Couleur;
-  // The period above each page, across every column.
-  if (colonne == 1 && etat.EstLigneFixe && ligne == 0) {
+  // The period above each page of the list, across every column.
+  if (liste && colonne == 1 && etat.EstLigneFixe && ligne == 0) {
     const bool datee = report.ImprimeDate || report.ImprimeNumeroPage;
     const double monte = report.ImprimeEnteteDePage == datee
                              ? r.height()
@@ -99,36 +100,44 @@ void DessinerCellule(TQRVCLBande& b, int colonne, std::uint32_t ligne, const TEt
   const TLigneImpAbsencesProfesseurs* l = imp.Courante;
   if (!etat.LigneLue || !l || l->GenreLigne == W::Ligne_Vide) return;
   const bool entete = l->GenreLigne == W::Ligne_Entete, totaux = l->GenreLigne == W::Ligne_Totaux;
-  const std::uint8_t slot = SlotDeColonne[colonne];
-  switch (colonne) {
-    case 1: {
-      if (entete) return Cellule(b, *l, r, l->Professeur, slot, Centre, true);
-      if (totaux)
-        return Cellule(b, *l, b.RectColonnes(r, 1, 5), l->Professeur, slot, Droite, true, 12);
-      if (l->RangDansGroupe >= 2)
+  const TColonne& c = Colonnes(liste)[static_cast<std::size_t>(colonne - 1)];
+  const std::uint8_t slot = c.Slot;
+  switch (slot) {
+    case W::SlotProfesseur:
+    case W::SlotRemplacement:
+    case W::SlotMatiere: {
+      const std::string& texte = slot == W::SlotProfesseur     ? l->Professeur
+                                 : slot == W::SlotRemplacement ? l->Remplacement
+                                                               : l->Matiere;
+      if (entete) return Cellule(b, *l, r, texte, slot, Centre, true);
+      if (totaux) {
+        if (slot == W::SlotProfesseur)
+          return Cellule(b, *l, b.RectColonnes(r, 1, 5), texte, slot, Droite, true, 12);
+        return Cellule(b, *l, r, std::string(), slot, Droite, true, slot == W::SlotRemplacement ? 9 : 12);
+      }
+      // The name once over the teacher's run, at its top.
+      if (slot == W::SlotProfesseur && l->RangDansGroupe >= 2)
         return Cellule(b, *l,
                        b.RectLignes(r, static_cast<int>(ligne) - static_cast<int>(l->RangDansGroupe) + 1,
                                     static_cast<int>(ligne)),
-                       l->Professeur, slot, HautGauche, true);
-      return Cellule(b, *l, r, l->Professeur, slot, Gauche, true);
+                       texte, slot, HautGauche, true);
+      return Cellule(b, *l, r, texte, slot, Gauche, true);
     }
-    case 9:
-      if (totaux) return Cellule(b, *l, r, std::string(), slot, Droite, true, 9);
-      return Cellule(b, *l, r, l->Remplacement, slot, entete ? Centre : Gauche, true);
-    case 2:
+    case W::SlotPeriode:
       if (totaux) return;
       return Cellule(b, *l, r, l->Periode, slot, entete ? Centre : Gauche, true);
-    case 4:
+    case W::SlotMotif:
       if (totaux || !couleur) return;
       // The heading's text is the colour column's, across both.
       if (entete) return b.TracerBordures(r, 14);
       return Cellule(b, *l, r, l->Motif, slot, Gauche, true, 14);
-    case 3: {
+    case W::SlotCouleur: {
       if (totaux) return;
       if (entete) {
         Cellule(b, *l, b.RectColonnes(r, 3, 4), l->Motif, slot, Centre, false);
         return b.TracerBordures(r, 11);
       }
+      // In black and white the reason takes both cells.
       if (!couleur) return Cellule(b, *l, b.RectColonnes(r, 3, 4), l->Motif, slot, Gauche, true);
       b.RemplirFond(r, Qt::white);
       if (l->AvecCouleurMotif) {
@@ -139,22 +148,26 @@ void DessinerCellule(TQRVCLBande& b, int colonne, std::uint32_t ligne, const TEt
       b.TracerBordures(r, 11);
       return;
     }
-    case 5: {
+    case W::SlotStatut: {
       if (totaux) return;
       if (entete) return Cellule(b, *l, r, l->Statut, slot, Centre, true);
+      // The course rows of the grid carry no status.
+      if (!liste && !l->AvecCouleurMotif) return b.TracerBordures(r, Cotes::Tous);
       const bool connu = l->Statut == "Administratif" || l->Statut == "Personnel";
       if (!couleur || !connu)
         return Cellule(b, *l, r, W::StatutAbrege(l->Statut), slot, Centre, true);
       b.RemplirFond(r, VersQColor(l->Fonds[slot]));
-      DessinerStatut(b, r, l->Statut == "Personnel");
+      report.DessinerImage(b, TQRVCLReport::CarreCentre(r, 1), QColor(),
+                           FicGrAbs::ImageStatutMotif(l->Statut == "Personnel").toImage());
       b.TracerBordures(r, Cotes::Tous);
       return;
     }
     default: {
-      const std::string& texte = colonne == 6   ? l->HeuresAbsence
-                                 : colonne == 7 ? l->HeuresStatut1
-                                                : l->HeuresRemplacees;
+      const std::string& texte = c.Heures == 1   ? l->HeuresAbsence
+                                 : c.Heures == 2 ? l->HeuresStatut1
+                                                 : l->HeuresRemplacees;
       if (entete) return Cellule(b, *l, r, texte, slot, Centre, true);
+      if (!liste) return Cellule(b, *l, r, texte, slot, Droite, true);
       b.DessinerCellule(r, VersQColor(l->Fonds[slot]), totaux ? Qt::white : Qt::black,
                         l->Gras[slot], false, Droite, texte);
       return;
@@ -168,17 +181,20 @@ namespace FicImpAbsencesProfesseursListe {
 
 void Initialiser() {
   WinImpAbsencesProfesseursListe::Initialiser();
-  WinImpression::EnregistrerFormulaire(
-      WinImpression::ClasseFiche<TFicheImpAbsencesProfesseursListe>(
-          "TFicheImpAbsencesProfesseursListe",
-          [](TFicheImpAbsencesProfesseursListe& f) { f.ExecuterEtLancer(); }),
-      "ABS", "PROF", "LISTE");
+  // One form for both displays: the one it is opened on gives the layout.
+  for (const bool liste : {true, false})
+    WinImpression::EnregistrerFormulaire(
+        WinImpression::ClasseFiche<TFicheImpAbsencesProfesseursListe>(
+            "TFicheImpAbsencesProfesseursListe",
+            [](TFicheImpAbsencesProfesseursListe& f) { f.ExecuterEtLancer(); },
+            [liste](const std::any&) { return std::make_unique<TFicheImpAbsencesProfesseursListe>(liste); }),
+        "ABS", "PROF", liste ? "LISTE" : "GRILLE");
 }
 
 }  // namespace FicImpAbsencesProfesseursListe
 
-TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(QWidget* parent)
-    : TXeSkinFormImpression(parent) {
+TFicheImpAbsencesProfesseursListe::TFicheImpAbsencesProfesseursListe(bool liste, QWidget* parent)
+    : TXeSkinFormImpression(parent), liste_(liste) {
   namespace W = WinImpAbsencesProfesseursListe;
   using Traduction::Traduire;
   // The defaults of a print never set before, applied while the settings load.
@@ -303,11 +319,22 @@ int TFicheImpAbsencesProfesseursListe::PreparerLignes(TQRVCLReport& report) {
   std::size_t longueurPeriode = 14;
   Patience::ExecuterEnPatientant(Traduction::Traduire("FicEtatTraitementEnCours"), [&] {
     if (choix == 2) {
-      longueurPeriode = W::RemplirDepuisListe(impression->Lignes, options);
+      if (liste_)
+        longueurPeriode = W::RemplirDepuisListe(impression->Lignes, options);
+      else if (FicGrAbs::FicheGrilleAbsences)
+        longueurPeriode = W::RemplirDepuisGrille(impression->Lignes, options,
+                                                 FicGrAbs::FicheGrilleAbsences->Lignes());
       return;
     }
     const std::vector<std::uint32_t> profs = W::ProfesseursDuChoix(choix);
     if (profs.empty()) return;
+    if (!liste_) {
+      // Rows of their own: the grid on screen keeps its rows and what it unfolds.
+      WinAffGrAbs::TLignesAbsences grille;
+      grille.Remplir(profs);
+      longueurPeriode = W::RemplirDepuisGrille(impression->Lignes, options, grille);
+      return;
+    }
     const std::string tri = L::ColonneTri();
     L::CalculerAbsencesProfesseurs(profs, tri.empty() ? "1" : tri);
     longueurPeriode = W::RemplirDepuisListe(impression->Lignes, options);
@@ -318,19 +345,26 @@ int TFicheImpAbsencesProfesseursListe::PreparerLignes(TQRVCLReport& report) {
     L::CalculerAbsencesProfesseurs(selection, tri.empty() ? "1" : tri);
     if (FicLsAbs::Instance && FicLsAbs::AffichageEntre) FicLsAbs::Instance->RafraichirListes();
   });
-  report.OnDefinirColonne = [impression, longueurPeriode](TQRVCLReport& r, TQRVCLBande& bande) {
+  const bool liste = liste_;
+  report.OnDefinirColonne = [impression, longueurPeriode, liste](TQRVCLReport& r, TQRVCLBande& bande) {
     bande.ViderColonnes();
     if (r.PageEnCreation == 0) return;
     const std::array<std::int32_t, 8> w = W::LargeursColonnes(
-        true, longueurPeriode, r.LargeurChiffre, r.LargeurCaractere, r.LargeurImprimable);
-    for (int colonne = 1; colonne <= I::NombreColonnes; ++colonne)
+        liste, longueurPeriode, r.LargeurChiffre, r.LargeurCaractere, r.LargeurImprimable);
+    int colonne = 0;
+    for (const I::TColonne& c : I::Colonnes(liste)) {
+      // The replacement and the subject are as wide as the teacher.
+      const std::uint8_t s = c.Slot == W::SlotRemplacement || c.Slot == W::SlotMatiere
+                                 ? W::SlotProfesseur
+                                 : c.Slot;
       bande.AjouterColonneMethode(
-          0, 255, w[I::SlotDeColonne[colonne] == W::SlotRemplacement ? W::SlotProfesseur : I::SlotDeColonne[colonne]],
-          [impression](TQRVCLBande& b, std::uint32_t ligne, TEtatLigne& etat, QPainter&,
-                       const QRectF& rect, std::intptr_t donnee) {
-            I::DessinerCellule(b, static_cast<int>(donnee), ligne, etat, rect, *impression);
+          0, 255, w[s],
+          [impression, liste](TQRVCLBande& b, std::uint32_t ligne, TEtatLigne& etat, QPainter&,
+                              const QRectF& rect, std::intptr_t donnee) {
+            I::DessinerCellule(b, liste, static_cast<int>(donnee), ligne, etat, rect, *impression);
           },
-          colonne);
+          ++colonne);
+    }
   };
   return static_cast<int>(impression->Lignes.Nombre());
 }

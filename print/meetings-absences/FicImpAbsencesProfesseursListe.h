@@ -1,10 +1,12 @@
 #pragma once
-// The print of the teachers' absences as the absences list shows them (print
-// number 6010200): the settings panel with the choice of the teachers (the
+// The print of the teachers' absences as the absences list or the absences
+// grid shows them (print number 6010200), in the layout of the display it is
+// opened on: the settings panel with the choice of the teachers (the
 // list's selection, the extracted ones, all), the options of the dated
 // detail rows (all of them, or those unfolded on screen, one or the other),
-// kept in the print's settings; the rows laid out in nine columns measured
-// from the report's font, the period above every page.
+// kept in the print's settings; the rows laid out in columns measured from
+// the report's font (nine for the list, with the period above every page;
+// eight for the grid, with the subjects).
 
 #include <cstdint>
 
@@ -21,7 +23,8 @@ class TFicheImpAbsencesProfesseursListe : public TXeSkinFormImpression {
   Q_OBJECT
 
  public:
-  explicit TFicheImpAbsencesProfesseursListe(QWidget* parent = nullptr);
+  // `liste`: the list's layout, else the grid's.
+  explicit TFicheImpAbsencesProfesseursListe(bool liste = true, QWidget* parent = nullptr);
   ~TFicheImpAbsencesProfesseursListe() override;
 
   QGroupBox* GroupBoxContenu;
@@ -44,6 +47,7 @@ class TFicheImpAbsencesProfesseursListe : public TXeSkinFormImpression {
  private:
   void EnregistrerOptions();
   bool avecDetailDates_ = false, identiqueAffichage_ = true;
+  bool liste_;
   bool chargement_ = true;
 };
 

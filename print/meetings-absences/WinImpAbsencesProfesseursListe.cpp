@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinListeAbsences.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinMotifAbsence.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
@@ -36,6 +38,7 @@ constexpr std::uint32_t Argent = 0xC0C0C0;
 struct TRemplissage {
   TLignesImpAbsencesProfesseurs& Lignes;
   const TOptions& Options;
+  bool Liste = true;
   std::uint32_t Compteur = 0;
   std::string Precedent;
   std::size_t LongueurPeriodeMax = 14;
@@ -45,21 +48,31 @@ struct TRemplissage {
   void AvantLigne() {
     const int parPage = Lignes.LignesParPage();
     if (parPage > 0 && !Lignes.Vide() && Lignes.Nombre() % static_cast<std::uint32_t>(parPage) == 0) {
-      Lignes.Ajouter(LigneEntete(true));
+      Lignes.Ajouter(LigneEntete(Liste));
       Compteur = 0;
     }
   }
 
-  void Ajouter(const TLigneListeAbsences& l) {
-    TLigneImpAbsencesProfesseurs r = LigneVide(Options.Couleur);
+  // An absence row of a teacher: its rank in the teacher's run, under a
+  // heading row when it opens a page.
+  void Inserer(TLigneImpAbsencesProfesseurs r, const std::string& professeur) {
     r.GenreLigne = Ligne_Absence;
     // The run restarts with every other teacher (the first one included).
-    if (l.LibelleProfesseur != Precedent || Compteur == 0) {
+    if (professeur != Precedent || Compteur == 0) {
       Compteur = 0;
-      Precedent = l.LibelleProfesseur;
+      Precedent = professeur;
     }
     r.RangDansGroupe = ++Compteur;
-    r.Professeur = Coupe(l.LibelleProfesseur, CapaciteProfesseur);
+    r.Professeur = Coupe(professeur, CapaciteProfesseur);
+    LongueurPeriodeMax = std::max(LongueurPeriodeMax, r.Periode.size());
+    AvantLigne();
+    // A heading row put above it restarts the run.
+    if (Compteur == 0) r.RangDansGroupe = Compteur = 1;
+    Lignes.Ajouter(std::move(r));
+  }
+
+  void Ajouter(const TLigneListeAbsences& l) {
+    TLigneImpAbsencesProfesseurs r = LigneVide(Options.Couleur);
     r.Periode = Coupe(L::TexteDates(l), CapacitePeriode);
     r.Statut = Coupe(WinMotifAbsence::LibelleStatutMotifAbsence(l.Motif), CapaciteStatut);
     r.HeuresAbsence = Coupe(L::TexteHeures(l.PlacesMotifAdministratif), CapaciteHeures);
@@ -82,11 +95,30 @@ struct TRemplissage {
       r.Gras[SlotRemplacement] = false;
       r.Motif = Coupe(WinMotifAbsence::LibelleMotifAbsence(l.Motif), CapaciteMotif);
     }
-    LongueurPeriodeMax = std::max(LongueurPeriodeMax, r.Periode.size());
-    AvantLigne();
-    // A heading row put above it restarts the run.
-    if (Compteur == 0) r.RangDansGroupe = Compteur = 1;
-    Lignes.Ajouter(std::move(r));
+    Inserer(std::move(r), l.LibelleProfesseur);
+  }
+
+  // A row of the absences grid: an absence row, or one of its courses.
+  void Ajouter(const TLigneAbsence& l) {
+    TLigneImpAbsencesProfesseurs r = LigneVide(Options.Couleur);
+    r.Periode = Coupe(WinAffGrAbs::TexteDates(l), CapacitePeriode);
+    r.Statut = Coupe(WinMotifAbsence::LibelleStatutMotifAbsence(l.Motif), CapaciteStatut);
+    r.HeuresAbsence = Coupe(WinAffGrAbs::TexteHeuresNonAssurees(l), CapaciteHeures);
+    r.CouleurMotif = WinMotifAbsence::CouleurMotifAbsence(l.Motif);
+    r.Remplacement = Coupe(WinAffGrAbs::TexteRemplacement(l.Remplacant), CapaciteRemplacement);
+    if (l.EstLigneAbsence()) {
+      r.AvecCouleurMotif = true;
+      r.Motif = Coupe(WinMotifAbsence::LibelleMotifAbsence(l.Motif), CapaciteMotif);
+    } else {
+      r.AvecCouleurMotif = false;
+      r.Gras.fill(false);
+      r.Gras[SlotProfesseur] = true;
+    }
+    if (l.Matiere == WinAffGrAbs::Divers)
+      r.Matiere = "+++";
+    else if (l.Matiere != 0)
+      r.Matiere = Coupe(WinMatiere::LibelleMatiere(l.Matiere), CapaciteMatiere);
+    Inserer(std::move(r), WinProfesseur::LibelleProfesseur(l.Professeur, 3));
   }
 
   void Totaux() {
@@ -130,7 +162,7 @@ TLigneImpAbsencesProfesseurs LigneEntete(bool liste) {
 }
 
 std::size_t RemplirDepuisListe(TLignesImpAbsencesProfesseurs& lignes, const TOptions& options) {
-  TRemplissage r{lignes, options, 0, {}, 14};
+  TRemplissage r{lignes, options, true, 0, {}, 14};
   const std::vector<std::size_t> ordre = L::Ordre(true);
   if (ordre.empty()) return r.LongueurPeriodeMax;
   const auto& rangees = L::Lignes();
@@ -146,6 +178,29 @@ std::size_t RemplirDepuisListe(TLignesImpAbsencesProfesseurs& lignes, const TOpt
     r.Ajouter(l);
   }
   r.Totaux();
+  return r.LongueurPeriodeMax;
+}
+
+std::size_t RemplirDepuisGrille(TLignesImpAbsencesProfesseurs& lignes, const TOptions& options,
+                               const WinAffGrAbs::TLignesAbsences& grille) {
+  TRemplissage r{lignes, options, false, 0, {}, 14};
+  const std::size_t visibles = grille.NombreLignesVisibles();
+  if (visibles == 0) return r.LongueurPeriodeMax;
+  lignes.Ajouter(LigneEntete(false));
+  for (std::size_t rang = 0; rang < visibles; ++rang) {
+    const TLigneAbsence& l = grille.Ligne(rang);
+    if (l.EstLigneAbsence()) {
+      r.Ajouter(l);
+      // Every course under it, unfolded on screen or not.
+      if (options.AvecDetailDates)
+        grille.ParcourirLignesDeLAbsence(l.Numero, false, false, [&](const TLigneAbsence& c) {
+          r.Ajouter(c);
+          return false;
+        });
+    } else if (options.IdentiqueAffichage && !options.AvecDetailDates) {
+      r.Ajouter(l);
+    }
+  }
   return r.LongueurPeriodeMax;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The rows of the teachers' absences print (print number 6010200) in the
-// list layout: the rows the absences list shows, in its order, a heading row
+// The rows of the teachers' absences print (print number 6010200), in the
+// layout of the absences list or of the absences grid: the rows the display shows, in its order, a heading row
 // at the top of every page, the rows of one teacher numbered in runs (the
 // name cell spans its run, and the run starts again on a new page), the
 // dated detail rows by option and the partial totals at the end; and the
@@ -16,6 +16,9 @@
 namespace zem {
 
 struct TLigneListeAbsences;
+namespace WinAffGrAbs {
+class TLignesAbsences;
+}
 
 // A printed row. Genre: 0 heading, 1 absence, 3 partial totals, 4 empty.
 // Style slots: 0 teacher, 1 replacement, 2 period, 3 reason, 4 status,
@@ -64,6 +67,11 @@ TLigneImpAbsencesProfesseurs LigneEntete(bool liste);
 // The rows of what the absences list holds now (in its print order). The
 // longest period text (at least 14) for the widths.
 std::size_t RemplirDepuisListe(TLignesImpAbsencesProfesseurs& lignes, const TOptions& options);
+
+// The rows of what an absences grid holds (the grid layout): its absence
+// rows, with the courses under them by option; the longest period.
+std::size_t RemplirDepuisGrille(TLignesImpAbsencesProfesseurs& lignes, const TOptions& options,
+                               const WinAffGrAbs::TLignesAbsences& grille);
 
 // The widths in tenths of a millimetre, by style slot (1 and 7 hold none:
 // the replacement and the subject take the teacher's), from the longest

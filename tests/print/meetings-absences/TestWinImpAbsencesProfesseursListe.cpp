@@ -8,6 +8,7 @@
 #include <array>
 #include <tuple>
 
+#include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinListeAbsences.h"
 #include "framework/Traduction.h"
 #include "print/meetings-absences/WinImpAbsencesProfesseursListe.h"
@@ -195,6 +196,98 @@ TEST_F(ImpAbsencesProfesseurs, AnEmptyListGivesNoRowAndTheChoiceOfAllLeavesTheDe
   EXPECT_EQ(Remplir(20).Nombre(), 0u);
   const std::vector<std::uint32_t> tous = I::ProfesseursDuChoix(0);
   EXPECT_EQ(tous, (std::vector<std::uint32_t>{dupont_, durand_, martin_}));
+}
+
+// The grid layout: Dupont's two Monday courses (places 1 and 3) replaced
+// by two substitutes in two subjects.
+class ImpAbsencesGrille : public ImpAbsencesProfesseurs {
+ protected:
+  void SetUp() override {
+    ImpAbsencesProfesseurs::SetUp();
+    Cours({durand_}, 3, 1);
+    Cours({dupont_}, 3, 1);
+  }
+  void DeuxRemplacants(int semaine) {
+    ASSERT_TRUE(A::CreerAbsence(C(0, semaine), C(2, semaine), motif_, dupont_,
+                                static_cast<std::int32_t>(martin_), maths_));
+    ASSERT_TRUE(A::CreerAbsence(C(3, semaine), C(9, semaine), motif_, dupont_,
+                                static_cast<std::int32_t>(durand_), matiere_));
+  }
+  TLignesImpAbsencesProfesseurs Remplir(const WinAffGrAbs::TLignesAbsences& g, int parPage,
+                                        I::TOptions o = {}) {
+    TLignesImpAbsencesProfesseurs lignes(parPage);
+    I::RemplirDepuisGrille(lignes, o, g);
+    return lignes;
+  }
+};
+
+TEST_F(ImpAbsencesGrille, CoursesOfSeveralSubstitutesOrSubjectsPrintThreePlusSignsAndTheirRowsByOption) {
+  DeuxRemplacants(3);
+  WinAffGrAbs::TLignesAbsences g;
+  g.Remplir({dupont_});
+  ASSERT_EQ(g.NombreLignesVisibles(), 1u);
+  struct Cas {
+    bool detail, identique, deplie;
+    std::vector<std::string> remplacements;
+  };
+  const std::string martin = WinProfesseur::LibelleProfesseur(martin_, 3),
+                    durand = WinProfesseur::LibelleProfesseur(durand_, 3);
+  const Cas cas[] = {
+      {false, false, false, {"+++"}},
+      {true, false, false, {"+++", martin, durand}},
+      {false, true, false, {"+++"}},
+      {false, true, true, {"+++", martin, durand}},
+      {true, false, true, {"+++", martin, durand}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.detail << c.identique << c.deplie);
+    if (g.Ligne(0).Deploye != c.deplie) g.BasculerDeploiement(0);
+    I::TOptions o;
+    o.AvecDetailDates = c.detail;
+    o.IdentiqueAffichage = c.identique;
+    const TLignesImpAbsencesProfesseurs lignes = Remplir(g, 20, o);
+    ASSERT_GE(lignes.Nombre(), 2u);
+    EXPECT_EQ(lignes[1].Professeur, Traduction::Traduire("FicGrAbsAbsenStrProfesseur"));
+    std::vector<std::string> remplacements;
+    for (std::uint32_t n = 2; n <= lignes.Nombre(); ++n) remplacements.push_back(lignes[n].Remplacement);
+    EXPECT_EQ(remplacements, c.remplacements);
+    const TLigneImpAbsencesProfesseurs& a = lignes[2];
+    EXPECT_EQ(a.Matiere, "+++");
+    EXPECT_EQ(a.Motif, "Maladie");
+    EXPECT_TRUE(a.AvecCouleurMotif);
+    EXPECT_EQ(a.HeuresAbsence, WinAffGrAbs::TexteHeuresNonAssurees(g.Ligne(0)));
+    // A course row: its own subject, no reason nor square, in the run.
+    for (std::uint32_t n = 3; n <= lignes.Nombre(); ++n) {
+      EXPECT_EQ(lignes[n].Motif, "");
+      EXPECT_FALSE(lignes[n].AvecCouleurMotif);
+      EXPECT_NE(lignes[n].Matiere, "+++");
+      EXPECT_EQ(lignes[n].RangDansGroupe, n - 1);
+    }
+  }
+}
+
+TEST_F(ImpAbsencesGrille, AHeadingRowOpensAPageOnlyWhenARowFollows) {
+  for (int semaine : {3, 5, 7}) Lundi(dupont_, semaine);
+  WinAffGrAbs::TLignesAbsences g;
+  g.Remplir({dupont_});
+  ASSERT_EQ(g.NombreLignesVisibles(), 3u);
+  struct Cas {
+    int parPage;
+    std::vector<int> genres;
+  };
+  const Cas cas[] = {
+      // The heading and the three rows fill the page: no page of headings alone.
+      {4, {0, 1, 1, 1}},
+      {3, {0, 1, 1, 0, 1}},
+      {2, {0, 1, 0, 1, 0, 1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.parPage);
+    const TLignesImpAbsencesProfesseurs lignes = Remplir(g, c.parPage);
+    std::vector<int> genres;
+    for (const TLigneImpAbsencesProfesseurs& l : lignes.Lignes()) genres.push_back(l.GenreLigne);
+    EXPECT_EQ(genres, c.genres);
+  }
 }
 
 TEST(ImpAbsencesProfesseursLargeurs, TheColumnsShareTheRoomLeftOrFallBackOnANarrowPage) {

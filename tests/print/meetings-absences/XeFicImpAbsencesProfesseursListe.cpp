@@ -73,6 +73,33 @@ TEST_F(FicheImpAbsencesProfesseurs, TheFirstPageShowsThePeriodTheTeachersTheirAb
   report.LibererBandes();
 }
 
+TEST_F(FicheImpAbsencesProfesseurs, TheGridLayoutOfEveryTeacherShowsTheSubjectsAndThePlusSigns) {
+  // Dupont's Monday courses replaced by Martin in maths, then by Durand.
+  Cours({dupont_}, 3, 1);
+  ASSERT_TRUE(A::CreerAbsence(C(0, 3), C(2, 3), motif_, dupont_, static_cast<std::int32_t>(martin_), maths_));
+  ASSERT_TRUE(A::CreerAbsence(C(3, 3), C(9, 3), motif_, dupont_, static_cast<std::int32_t>(durand_), matiere_));
+  Absence(martin_, C(Jeudi, 5), C(Jeudi + 9, 5));
+  TFicheImpAbsencesProfesseursListe f(false);
+  f.Imprimante->CocherTout(true);
+  TQRVCLReport report;
+  ASSERT_TRUE(f.PreparerReport(report));
+  DossierTemporaire dossier;
+  const std::string pdf = dossier.fichier("grille.pdf");
+  ASSERT_TRUE(report.EcrirePdf(pdf));
+  const std::string t = TexteDePagePdf(pdf, 1);
+  for (const std::string& attendu :
+       {Traduction::Traduire("FicGrAbsAbsenStrMatiere").substr(0, 4), Traduction::Traduire("FicGrAbsAbsenStrHeure"),
+        WinProfesseur::LibelleProfesseur(dupont_, 3), WinProfesseur::LibelleProfesseur(martin_, 3),
+        std::string("+++"), std::string("Maladie")}) {
+    SCOPED_TRACE(attendu);
+    EXPECT_NE(t.find(attendu), std::string::npos) << t;
+  }
+  // No period title and no totals in the grid's layout.
+  EXPECT_EQ(t.find(Traduction::Traduire("FicLsAbsTotauxPartiels")), std::string::npos);
+  VerifierPdfDeListe(report);
+  report.LibererBandes();
+}
+
 TEST_F(FicheImpAbsencesProfesseurs, TheOptionsAreKeptInThePrintsSettingsAndStayExclusive) {
   {
     TFicheImpAbsencesProfesseursListe f;
