@@ -15,6 +15,10 @@
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
 #include "print/meetings-absences/WinImpAbsencesProfesseursListe.h"
+#include "print/plannings/WinImpression.h"
+#include "app/noyau/WinArborescence.h"
+
+#include <sstream>
 #include "support/DossierTemporaire.h"
 
 namespace zem::tests {
@@ -98,6 +102,45 @@ TEST_F(FicheImpAbsencesProfesseurs, TheGridLayoutOfEveryTeacherShowsTheSubjectsA
   EXPECT_EQ(t.find(Traduction::Traduire("FicLsAbsTotauxPartiels")), std::string::npos);
   VerifierPdfDeListe(report);
   report.LibererBandes();
+}
+
+// The lines of a page's text that hold the reason, with a status letter or not.
+std::vector<bool> LettresStatut(const std::string& texte) {
+  std::vector<bool> v;
+  std::istringstream flux(texte);
+  for (std::string ligne; std::getline(flux, ligne);)
+    if (ligne.find("Maladie") != std::string::npos)
+      v.push_back(ligne.find(" P ") != std::string::npos || ligne.find(" A ") != std::string::npos);
+  return v;
+}
+
+TEST_F(FicheImpAbsencesProfesseurs, InBlackAndWhiteTheStatusIsItsLetter) {
+  for (int semaine : {3, 5}) Absence(dupont_, C(0, semaine), C(9, semaine));
+  L::CalculerAbsencesProfesseurs({dupont_});
+  for (const bool noirEtBlanc : {false, true}) {
+    SCOPED_TRACE(noirEtBlanc);
+    TFicheImpAbsencesProfesseursListe f;
+    f.Imprimante->SetImprimerNoirEtBlanc(noirEtBlanc);
+    f.Imprimante->CocherTout(true);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    EXPECT_EQ(!report.Couleur, noirEtBlanc);
+    DossierTemporaire dossier;
+    const std::string pdf = dossier.fichier("nb.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    // In colour the status is a picture, with no text.
+    EXPECT_EQ(LettresStatut(TexteDePagePdf(pdf, 1)), std::vector<bool>(2, noirEtBlanc));
+    report.LibererBandes();
+  }
+}
+
+TEST_F(FicheImpAbsencesProfesseurs, BothDisplaysOfTheTeachersAbsencesOpenThePrint) {
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  for (const char* affichage : {"LISTE", "GRILLE"}) {
+    SCOPED_TRACE(affichage);
+    EXPECT_NE(d->Entree(TGroupesDeTravail::CheminAffichage("ABS", "PROF", affichage)), nullptr);
+  }
 }
 
 TEST_F(FicheImpAbsencesProfesseurs, TheOptionsAreKeptInThePrintsSettingsAndStayExclusive) {
