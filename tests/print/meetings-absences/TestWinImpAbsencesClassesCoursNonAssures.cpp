@@ -1,0 +1,125 @@
+// The rows of the print of the courses not ensured by class: the display's
+// rows by level, a heading row on every page, the class and subject in grey
+// right under it, each class on its own page by option, the block ends.
+
+#include "features/absences/AbsencesDeTest.h"
+
+#include "features/absences/WinAssure.h"
+#include "model/resources/WinClasse.h"
+#include "print/meetings-absences/WinImpAbsencesClassesCoursNonAssures.h"
+
+namespace zem::tests {
+namespace {
+
+namespace X = WinAssure;
+namespace K = WinImpAbsencesClassesCoursNonAssures;
+namespace RCRK = WinRelationCoursRessource;
+
+class ImpCoursNonAssuresClasses : public Absen {
+ protected:
+  void SetUp() override {
+    Absen::SetUp();
+    X::Initialiser();
+    K::Initialiser();
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    W::DateDebutAbsences = infos.DateDebutAnnee;
+    W::DateFinAbsences = infos.DateFinAnnee;
+    for (auto [nom, classe] : {std::pair{"3A", &a_}, std::pair{"5B", &b_}}) {
+      ASSERT_TRUE(WinClasse::CreerClasse(nom));
+      *classe = WinClasse::Unite().NumeroCourant();
+    }
+    // Dupont teaches 3A Monday and Thursday, Martin 5B Monday.
+    const auto an = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    for (auto [prof, classe, place] : {std::tuple{dupont_, a_, 1}, std::tuple{dupont_, a_, Jeudi},
+                                       std::tuple{martin_, b_, 1}}) {
+      const std::uint32_t c = Cours({prof}, place, 2);
+      ASSERT_TRUE(RCRK::CreerRelation(c, classe, RCRK::Classe, an));
+    }
+    // Both absent the whole of weeks 3 and 5.
+    for (std::uint32_t prof : {dupont_, martin_})
+      for (int semaine : {3, 5}) Absence(prof, C(0, semaine), C(Vendredi + 9, semaine));
+    X::CalculerServicesAbsentsClasses({{RCRK::Classe, a_}, {RCRK::Classe, b_}});
+  }
+  void TearDown() override {
+    X::Vider();
+    Absen::TearDown();
+  }
+  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  TLignesImpCoursNonAssuresClasses Remplir(int parPage, K::TOptions o) {
+    TLignesImpCoursNonAssuresClasses lignes(parPage);
+    K::Remplir(lignes, o);
+    return lignes;
+  }
+  static std::string Genres(const TLignesImpCoursNonAssuresClasses& lignes) {
+    std::string g;
+    for (const TLigneImpCoursNonAssuresClasse& l : lignes.Lignes()) g += static_cast<char>('0' + l.GenreLigne);
+    return g;
+  }
+  std::uint32_t a_ = 0, b_ = 0;
+};
+
+TEST_F(ImpCoursNonAssuresClasses, TheRowsFollowTheLevelAndEveryPageBeginsWithItsHeading) {
+  struct Cas {
+    std::int32_t niveau;
+    int parPage;
+    bool parClasse;
+    std::string genres;  // 0 heading, 1 course, 2 class total, 3 subject total, 4 blank
+  };
+  const Cas cas[] = {
+      {0, 20, false, "022"},
+      {1, 20, false, "02323"},
+      {2, 20, false, "02311112311"},
+      // Four lines a page: a heading opens each page.
+      {2, 4, false, "023101110231" "0" "1"},
+      {2, 5, false, "02311" "01123" "011"},
+      // One class a page: 3A's rows, then blanks to the page's end.
+      {2, 5, true, "02311" "01144" "02311"},
+      {0, 4, true, "0244" "02"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.niveau << " " << c.parPage << " " << c.parClasse);
+    K::TOptions o;
+    o.Niveau = c.niveau;
+    o.UneClasseParPage = c.parClasse;
+    const TLignesImpCoursNonAssuresClasses lignes = Remplir(c.parPage, o);
+    EXPECT_EQ(Genres(lignes), c.genres);
+  }
+}
+
+TEST_F(ImpCoursNonAssuresClasses, ACourseUnderAPagesHeadingRepeatsItsClassAndSubjectInGrey) {
+  K::TOptions o;
+  const TLignesImpCoursNonAssuresClasses lignes = Remplir(4, o);
+  ASSERT_EQ(lignes.Nombre(), 14u);
+  // Row 6 is the first of page 2, under its heading; row 4 is not.
+  EXPECT_EQ(lignes[6].GenreLigne, K::Ligne_Cours);
+  EXPECT_EQ(lignes[6].Classe, "3A");
+  EXPECT_EQ(lignes[6].CouleursTexte[0], K::Gris);
+  EXPECT_FALSE(lignes[6].Matiere.empty());
+  EXPECT_EQ(lignes[4].Classe, "");
+  EXPECT_EQ(lignes[4].Matiere, "");
+  // The courses: teacher, reason and its colour, status letter.
+  EXPECT_EQ(lignes[4].Professeur, WinProfesseur::LibelleProfesseur(dupont_, 3));
+  EXPECT_EQ(lignes[4].Motif, "Maladie");
+  EXPECT_EQ(lignes[4].CouleurMotif, WinMotifAbsence::CouleurMotifAbsence(motif_));
+  EXPECT_TRUE(lignes[4].AvecCouleurMotif);
+  EXPECT_LE(lignes[4].Statut.size(), 2u);
+  // The totals: bold on the skin's colours.
+  EXPECT_EQ(lignes[2].Fonds[0], o.CouleurTotalClasse);
+  EXPECT_EQ(lignes[3].CouleursTexte[0], K::Gris);
+  EXPECT_EQ(lignes[3].Fonds[1], o.CouleurTotalMatiere);
+  // The last row of each class closes its block.
+  std::vector<std::uint32_t> fins;
+  for (std::uint32_t n = 1; n <= lignes.Nombre(); ++n)
+    if (lignes[n].FinDeBloc) fins.push_back(n);
+  EXPECT_EQ(fins, (std::vector<std::uint32_t>{8, 14}));
+}
+
+TEST_F(ImpCoursNonAssuresClasses, NoRowGivesAnEmptyPrint) {
+  X::Vider();
+  TLignesImpCoursNonAssuresClasses lignes(20);
+  K::Remplir(lignes, {});
+  EXPECT_EQ(lignes.Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace zem::tests
