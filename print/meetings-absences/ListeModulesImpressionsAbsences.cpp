@@ -1,5 +1,6 @@
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 
+#include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
 
 namespace zem {
@@ -7,6 +8,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesImpressionsAbsences() {
   return {
       {"FicImpAbsencesProfesseursListe", FicImpAbsencesProfesseursListe::Initialiser, nullptr},
+      {"FicImpAbsencesClassesCoursNonAssures", FicImpAbsencesClassesCoursNonAssures::Initialiser,
+       nullptr},
   };
 }
 

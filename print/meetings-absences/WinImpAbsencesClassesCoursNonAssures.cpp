@@ -106,10 +106,10 @@ void Remplir(TLignesImpCoursNonAssuresClasses& lignes, const TOptions& options) 
   std::vector<const TServiceAbsentClasse*> inclus;
   for (std::size_t i : ordre)
     if (Inclus(rangees[i], options.Niveau)) inclus.push_back(&rangees[i]);
-  // Nothing to print: no page of headings alone.
-  if (inclus.empty()) return;
   const auto parPage = static_cast<std::uint32_t>(std::max(lignes.LignesParPage(), 1));
+  // With no course not ensured the page says so under its heading.
   lignes.Ajouter(LigneEntete());
+  if (inclus.empty()) return;
   std::string courante = X::TexteClasse(*inclus.front());
   for (std::size_t k = 0; k < inclus.size(); ++k) {
     const TServiceAbsentClasse& l = *inclus[k];

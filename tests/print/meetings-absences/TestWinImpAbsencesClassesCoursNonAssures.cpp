@@ -1,12 +1,22 @@
-// The rows of the print of the courses not ensured by class: the display's
-// rows by level, a heading row on every page, the class and subject in grey
-// right under it, each class on its own page by option, the block ends.
+// The print of the courses not ensured by class: the display's rows by
+// level, a heading row on every page, the class and subject in grey right
+// under it, each class on its own page by option, the block ends; through
+// its form, its first page read back from a PDF and its options kept.
 
 #include "features/absences/AbsencesDeTest.h"
 
 #include "features/absences/WinAssure.h"
 #include "model/resources/WinClasse.h"
+#include <QCheckBox>
+
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "print/PdfDeListe.h"
+#include "print/framework/ParametresImpression.h"
+#include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/WinImpAbsencesClassesCoursNonAssures.h"
+#include "support/DossierTemporaire.h"
 
 namespace zem::tests {
 namespace {
@@ -114,11 +124,53 @@ TEST_F(ImpCoursNonAssuresClasses, ACourseUnderAPagesHeadingRepeatsItsClassAndSub
   EXPECT_EQ(fins, (std::vector<std::uint32_t>{8, 14}));
 }
 
-TEST_F(ImpCoursNonAssuresClasses, NoRowGivesAnEmptyPrint) {
+TEST_F(ImpCoursNonAssuresClasses, NoCourseNotEnsuredLeavesTheHeadingAlone) {
   X::Vider();
   TLignesImpCoursNonAssuresClasses lignes(20);
   K::Remplir(lignes, {});
-  EXPECT_EQ(lignes.Nombre(), 0u);
+  ASSERT_EQ(lignes.Nombre(), 1u);
+  EXPECT_EQ(lignes[1].GenreLigne, K::Ligne_Entete);
+}
+
+TEST_F(ImpCoursNonAssuresClasses, TheFirstPageShowsThePeriodTheClassesTheirCoursesAndTheReasons) {
+  X::ChangerNiveau(false, 2);
+  struct Cas {
+    bool motifs, profs;
+  };
+  for (const Cas& c : {Cas{true, true}, Cas{false, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.motifs << c.profs);
+    TFicheImpAbsencesClassesCoursNonAssures f;
+    EXPECT_TRUE(f.MessageImpossible.empty());
+    f.Imprimante->CocherTout(true);
+    if (f.CheckBoxAvecLesMotifs->isChecked() != c.motifs) f.CheckBoxAvecLesMotifs->click();
+    if (f.CheckBoxAvecLesNomsProfs->isChecked() != c.profs) f.CheckBoxAvecLesNomsProfs->click();
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    DossierTemporaire dossier;
+    const std::string pdf = dossier.fichier("classes.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    const std::string t = TexteDePagePdf(pdf, 1);
+    for (const std::string& attendu :
+         {std::string("3A"), std::string("5B"),
+          Traduction::Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", W::DateDebutAbsences),
+          Traduction::Traduire("FicAssurStrClasse")}) {
+      SCOPED_TRACE(attendu);
+      EXPECT_NE(t.find(attendu), std::string::npos) << t;
+    }
+    EXPECT_EQ(t.find("Maladie") != std::string::npos, c.motifs) << t;
+    EXPECT_EQ(t.find(WinProfesseur::LibelleProfesseur(dupont_, 3)) != std::string::npos, c.profs) << t;
+    VerifierPdfDeListe(report);
+    report.LibererBandes();
+  }
+  // The options were kept in bytes 1004 to 1008 of the print's settings.
+  const std::optional<TParametresImpression> p = ParametresImpression::Lire(K::NumeroImpression);
+  ASSERT_TRUE(p);
+  const auto* o = &p->Octets[TParametresImpression::DebutOptions];
+  EXPECT_EQ(std::vector<std::uint8_t>(o, o + 5), (std::vector<std::uint8_t>{0, 1, 1, 0, 0}));
+  TFicheImpAbsencesClassesCoursNonAssures g;
+  EXPECT_FALSE(g.CheckBoxAvecLesMotifs->isChecked());
+  EXPECT_FALSE(g.CheckBoxAvecLesNomsProfs->isChecked());
+  EXPECT_TRUE(g.CheckBoxAvecLesRemplacants->isChecked());
 }
 
 }  // namespace
