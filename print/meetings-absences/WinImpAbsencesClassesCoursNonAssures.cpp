@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/absences/WinAssure.h"
+#include "print/meetings-absences/BlocsImpression.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinMotifAbsence.h"
 
@@ -106,30 +107,10 @@ void Remplir(TLignesImpCoursNonAssuresClasses& lignes, const TOptions& options) 
   std::vector<const TServiceAbsentClasse*> inclus;
   for (std::size_t i : ordre)
     if (Inclus(rangees[i], options.Niveau)) inclus.push_back(&rangees[i]);
-  const auto parPage = static_cast<std::uint32_t>(std::max(lignes.LignesParPage(), 1));
-  // With no course not ensured the page says so under its heading.
-  lignes.Ajouter(LigneEntete());
-  if (inclus.empty()) return;
-  std::string courante = X::TexteClasse(*inclus.front());
-  for (std::size_t k = 0; k < inclus.size(); ++k) {
-    const TServiceAbsentClasse& l = *inclus[k];
-    const std::string classe = X::TexteClasse(l);
-    if (options.UneClasseParPage && classe != courante) {
-      lignes.Derniere().FinDeBloc = true;
-      courante = classe;
-      if (lignes.Nombre() % parPage != 0) lignes.AjouterBlancs(parPage - lignes.Nombre() % parPage);
-      lignes.Ajouter(LigneEntete());
-    }
-    // Its place on its page: right under the heading or not.
-    const bool sousEntete = lignes.Nombre() % parPage == 1;
-    TLigneImpCoursNonAssuresClasse r = Ligne(l, options, sousEntete);
-    const bool suivante = k + 1 < inclus.size();
-    const bool memeClasse = suivante && X::TexteClasse(*inclus[k + 1]) == classe;
-    r.FinDeBloc = !memeClasse;
-    lignes.Ajouter(std::move(r));
-    if (suivante && lignes.Nombre() % parPage == 0 && !(options.UneClasseParPage && !memeClasse))
-      lignes.Ajouter(LigneEntete());
-  }
+  BlocsImpression::Remplir<TLigneImpCoursNonAssuresClasse>(
+      lignes, inclus.size(), [&](std::size_t k) { return X::TexteClasse(*inclus[k]); },
+      [&](std::size_t k, bool sousEntete) { return Ligne(*inclus[k], options, sousEntete); },
+      &LigneEntete, options.UneClasseParPage);
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }
