@@ -16,6 +16,7 @@
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/WinImpAbsencesClassesCoursNonAssures.h"
+#include "print/meetings-absences/WinImpAbsencesProfesseursCoursNonAssures.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem::tests {
@@ -130,6 +131,51 @@ TEST_F(ImpCoursNonAssuresClasses, NoCourseNotEnsuredLeavesTheHeadingAlone) {
   K::Remplir(lignes, {});
   ASSERT_EQ(lignes.Nombre(), 1u);
   EXPECT_EQ(lignes[1].GenreLigne, K::Ligne_Entete);
+}
+
+TEST_F(ImpCoursNonAssuresClasses, ByTeacherTheRowsFollowTheLevelAndByReasonEachReasonIsOneRow) {
+  namespace P = WinImpAbsencesProfesseursCoursNonAssures;
+  P::Initialiser();
+  X::CalculerServicesAbsentsProfesseurs({dupont_, martin_});
+  const auto genres = [](const TLignesImpCoursNonAssuresProfesseurs& lignes) {
+    std::string g;
+    for (const TLigneImpCoursNonAssuresProfesseur& l : lignes.Lignes()) g += static_cast<char>('0' + l.GenreLigne);
+    return g;
+  };
+  struct Cas {
+    std::int32_t niveau;
+    int parPage;
+    bool parProf;
+    std::string genres;  // 0 heading, 1 teacher total, 2 service total, 3 course, 4 blank
+  };
+  const Cas cas[] = {
+      {0, 20, false, "011"},
+      {1, 20, false, "01212"},
+      {2, 20, false, "01233331233"},
+      {2, 5, true, "01233" "03344" "01233"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.niveau << " " << c.parPage << " " << c.parProf);
+    P::TOptions o;
+    o.Niveau = c.niveau;
+    o.UnProfParPage = c.parProf;
+    TLignesImpCoursNonAssuresProfesseurs lignes(c.parPage);
+    P::RemplirParProfesseur(lignes, o);
+    EXPECT_EQ(genres(lignes), c.genres);
+  }
+  TLignesImpCoursNonAssuresProfesseurs lignes(20);
+  P::RemplirParProfesseur(lignes, {});
+  EXPECT_EQ(lignes[2].Professeur, WinProfesseur::LibelleProfesseur(dupont_, 3));
+  EXPECT_EQ(lignes[4].Motif, "Maladie");
+  EXPECT_EQ(lignes[4].CouleursTexte[0], P::Gris);
+  // By reason: one row, its six courses.
+  TLignesImpCoursNonAssuresProfesseurs motifs(20);
+  P::RemplirParMotif(motifs, {});
+  ASSERT_EQ(genres(motifs), "03");
+  EXPECT_EQ(motifs[2].Motif, "Maladie");
+  EXPECT_EQ(motifs[2].Nombre, "6");
+  EXPECT_EQ(motifs[2].Duree, X::TexteDureeMotif(X::TotauxMotifs()[0]));
+  EXPECT_EQ(motifs[1].Nombre, Traduction::Traduire("FicAssurTitreColD_Ens").substr(0, 9));
 }
 
 TEST_F(ImpCoursNonAssuresClasses, TheFirstPageShowsThePeriodTheClassesTheirCoursesAndTheReasons) {
