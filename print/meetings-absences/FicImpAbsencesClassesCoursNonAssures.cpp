@@ -20,6 +20,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/CellulesAbsences.h"
 #include "print/meetings-absences/WinImpAbsencesClassesCoursNonAssures.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -40,23 +41,6 @@ constexpr Qt::Alignment Gauche = Qt::AlignLeft | Qt::AlignVCenter, Centre = Qt::
 constexpr std::uint8_t SlotClasse = 0, SlotMatiere = 1, SlotProfesseur = 2, SlotDuree = 4,
                        SlotMotif = 6, SlotStatut = 7;
 
-TJeuxCouleurs JeuImpression() {
-  TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
-  if (const TApplicationZem* a = TApplicationZem::Instance()) {
-    TJeuxCouleurs j;
-    if (a->JeuxCouleurs(0, j)) jeu = j;
-  }
-  return jeu;
-}
-
-std::string TextePeriode() {
-  std::string t = Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", WinAbsen::DateDebutAbsences);
-  if (static_cast<std::int64_t>(WinAbsen::DateFinAbsences) !=
-      static_cast<std::int64_t>(WinAbsen::DateDebutAbsences))
-    t += Traduire("WinPrLspAu") + FormatDateTime("dd/mm/yyyy", WinAbsen::DateFinAbsences);
-  return t;
-}
-
 const std::string& Texte(const TLigneImpCoursNonAssuresClasse& l, std::uint8_t slot) {
   switch (slot) {
     case 0: return l.Classe;
@@ -71,28 +55,20 @@ const std::string& Texte(const TLigneImpCoursNonAssuresClasse& l, std::uint8_t s
   }
 }
 
-// The slot's font, fill (white left unpainted) and text, within `r`.
+// The slot's font, fill and text, within `r`, in the slot's format.
 void Routine(TQRVCLBande& b, const TLigneImpCoursNonAssuresClasse& l, const QRectF& r,
              std::uint8_t slot, const std::string& texte) {
-  const bool entete = l.GenreLigne == K::Ligne_Entete;
-  b.DefinirPolice(VersQColor(l.CouleursTexte[slot]), (l.Styles[slot] & K::Gras) != 0, -1);
-  b.DefinirItalique((l.Styles[slot] & K::Italique) != 0);
-  if (l.Fonds[slot] != 0xFFFFFF) b.RemplirFond(r, VersQColor(l.Fonds[slot]));
-  const Qt::Alignment format = entete                ? Centre
-                               : slot == SlotDuree   ? Droite
-                               : slot == SlotStatut  ? Centre
-                                                     : Gauche;
-  b.EcrireTexte(r, format, texte);
+  const Qt::Alignment format = l.GenreLigne == K::Ligne_Entete ? Centre
+                               : slot == SlotDuree             ? Droite
+                               : slot == SlotStatut            ? Centre
+                                                               : Gauche;
+  CellulesAbsences::Routine(b, l, r, slot, texte, format);
 }
 
 void DessinerCellule(TQRVCLBande& b, std::uint8_t slot, bool premiere, const TEtatLigne& etat,
                      std::uint32_t ligne, const QRectF& r, const TImpression& imp) {
-  TQRVCLReport& report = b.Report();
   if (premiere && etat.EstLigneFixe && ligne == 0) {
-    const QRectF p =
-        b.RectColonnes(r, 1, b.RecupereNombreColonnes()).translated(0, -r.height());
-    b.DefinirPolice(Qt::black, true);
-    b.EcrireTexte(p, Centre, TextePeriode(), false);
+    CellulesAbsences::TitrePeriode(b, r, 1, b.RecupereNombreColonnes(), r.height());
     return;
   }
   const TLigneImpCoursNonAssuresClasse* l = imp.Courante;
@@ -111,10 +87,7 @@ void DessinerCellule(TQRVCLBande& b, std::uint8_t slot, bool premiere, const TEt
     case SlotProfesseur: {
       QRectF zone = r;
       if (l->CoEnseignement) {
-        static const QImage image = Patienc2::ChargerGraphiqueRessource(
-            Patienc2::TClasseGraphique::Png, "CoursCoEnseignement");
-        const QRectF carre(r.left(), r.top(), r.height(), r.height());
-        report.DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), QColor(), image);
+        CellulesAbsences::CoEnseignement(b, QRectF(r.left(), r.top(), r.height(), r.height()));
         zone = r.adjusted(r.height(), 0, 0, 0);
       }
       Routine(b, *l, zone, slot, texte);
@@ -122,27 +95,9 @@ void DessinerCellule(TQRVCLBande& b, std::uint8_t slot, bool premiere, const TEt
       return;
     }
     case SlotMotif:
-      if (l->AvecCouleurMotif) {
-        b.RemplirFond(r, VersQColor(l->Fonds[slot]));
-        const QRectF dedans = r.adjusted(2, 2, -2, -2);
-        b.RemplirFond(QRectF(dedans.left(), dedans.top(), dedans.height(), dedans.height()),
-                      VersQColor(l->CouleurMotif));
-        Routine(b, *l, r.adjusted(dedans.height() + 4, 0, 0, 0), slot, texte);
-      } else {
-        Routine(b, *l, r, slot, texte);
-      }
-      b.TracerBordures(r, Cotes::Tous);
-      return;
+      return CellulesAbsences::Motif(b, *l, r, slot);
     case SlotStatut:
-      if (!!report.Couleur && cours && !texte.empty() && texte != " ") {
-        b.RemplirFond(r, VersQColor(l->Fonds[slot]));
-        report.DessinerImage(b, TQRVCLReport::CarreCentre(r, 1), QColor(),
-                             FicGrAbs::ImageStatutMotif(texte != Traduire("FicassurA")).toImage());
-      } else {
-        Routine(b, *l, r, slot, texte);
-      }
-      b.TracerBordures(r, Cotes::Tous);
-      return;
+      return CellulesAbsences::Statut(b, *l, r, slot, cours);
     default:
       Routine(b, *l, r, slot, texte);
       b.TracerBordures(r, Cotes::Tous);
@@ -282,7 +237,7 @@ int TFicheImpAbsencesClassesCoursNonAssures::PreparerLignes(TQRVCLReport& report
   options.UneClasseParPage = o[0] != 0;
   options.Couleur = !!report.Couleur;
   options.Niveau = X::NiveauClasses();
-  const TJeuxCouleurs jeu = I::JeuImpression();
+  const TJeuxCouleurs jeu = CellulesAbsences::JeuImpression();
   options.CouleurTotalClasse = jeu.Couleurs[4];
   options.CouleurTotalMatiere = jeu.Couleurs[2];
   const std::uint8_t choix = Imprimante->Choix();

@@ -23,6 +23,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/CellulesAbsences.h"
 #include "print/meetings-absences/WinImpAbsencesProfesseursListe.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -55,23 +56,6 @@ constexpr Qt::Alignment HautGauche = Qt::AlignLeft | Qt::AlignTop,
                         Gauche = Qt::AlignLeft | Qt::AlignVCenter, Centre = Qt::AlignCenter,
                         Droite = Qt::AlignRight | Qt::AlignVCenter;
 
-TJeuxCouleurs JeuImpression() {
-  TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
-  if (const TApplicationZem* a = TApplicationZem::Instance()) {
-    TJeuxCouleurs j;
-    if (a->JeuxCouleurs(0, j)) jeu = j;
-  }
-  return jeu;
-}
-
-std::string TextePeriode() {
-  std::string t = Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", WinAbsen::DateDebutAbsences);
-  if (static_cast<std::int64_t>(WinAbsen::DateFinAbsences) !=
-      static_cast<std::int64_t>(WinAbsen::DateDebutAbsences))
-    t += Traduire("WinPrLspAu") + FormatDateTime("dd/mm/yyyy", WinAbsen::DateFinAbsences);
-  return t;
-}
-
 void Cellule(TQRVCLBande& b, const TLigneImpAbsencesProfesseurs& l, const QRectF& r,
              const std::string& texte, std::uint8_t slot, Qt::Alignment format, bool bordures,
              int cotes = Cotes::Tous) {
@@ -94,7 +78,7 @@ void DessinerCellule(TQRVCLBande& b, bool liste, int colonne, std::uint32_t lign
                              : static_cast<double>(static_cast<std::int64_t>(0.7 * r.height()));
     const QRectF p = b.RectColonnes(r, 1, b.RecupereNombreColonnes()).translated(0, -monte);
     b.DefinirPolice(Qt::black, true);
-    b.EcrireTexte(p, Centre, TextePeriode());
+    b.EcrireTexte(p, Centre, CellulesAbsences::TextePeriode());
     return;
   }
   const TLigneImpAbsencesProfesseurs* l = imp.Courante;
@@ -314,7 +298,7 @@ int TFicheImpAbsencesProfesseursListe::PreparerLignes(TQRVCLReport& report) {
   options.AvecDetailDates = avecDetailDates_;
   options.IdentiqueAffichage = identiqueAffichage_;
   options.Couleur = !!report.Couleur;
-  options.CouleurTotaux = I::JeuImpression().Couleurs[6];
+  options.CouleurTotaux = CellulesAbsences::JeuImpression().Couleurs[6];
   const std::uint8_t choix = Imprimante->Choix();
   std::size_t longueurPeriode = 14;
   Patience::ExecuterEnPatientant(Traduction::Traduire("FicEtatTraitementEnCours"), [&] {
