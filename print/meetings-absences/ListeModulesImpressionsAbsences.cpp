@@ -1,6 +1,7 @@
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
+#include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
 
 namespace zem {
@@ -10,6 +11,8 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpAbsencesProfesseursListe", FicImpAbsencesProfesseursListe::Initialiser, nullptr},
       {"FicImpAbsencesClassesCoursNonAssures", FicImpAbsencesClassesCoursNonAssures::Initialiser,
        nullptr},
+      {"FicImpAbsencesProfesseursCoursNonAssures",
+       FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
   };
 }
 

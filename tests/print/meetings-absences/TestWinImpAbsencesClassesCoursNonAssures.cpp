@@ -15,6 +15,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
+#include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/WinImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/WinImpAbsencesProfesseursCoursNonAssures.h"
 #include "support/DossierTemporaire.h"
@@ -217,6 +218,42 @@ TEST_F(ImpCoursNonAssuresClasses, TheFirstPageShowsThePeriodTheClassesTheirCours
   EXPECT_FALSE(g.CheckBoxAvecLesMotifs->isChecked());
   EXPECT_FALSE(g.CheckBoxAvecLesNomsProfs->isChecked());
   EXPECT_TRUE(g.CheckBoxAvecLesRemplacants->isChecked());
+}
+
+TEST_F(ImpCoursNonAssuresClasses, TheTeachersPrintByTeacherThenByReasonAndKeepsTheMode) {
+  namespace P = WinImpAbsencesProfesseursCoursNonAssures;
+  X::ChangerNiveau(true, 2);
+  {
+    TFicheImpAbsencesProfesseursCoursNonAssures f;
+    EXPECT_TRUE(f.ParProfesseur());
+    EXPECT_EQ(f.Imprimante->NumeroImpression, static_cast<std::uint32_t>(P::NumeroParProfesseur));
+    f.Imprimante->CocherTout(true);
+    for (const bool parProfesseur : {true, false}) {
+      SCOPED_TRACE(parProfesseur);
+      f.ChoisirMode(parProfesseur);
+      TQRVCLReport report;
+      ASSERT_TRUE(f.PreparerReport(report));
+      DossierTemporaire dossier;
+      const std::string pdf = dossier.fichier("profs.pdf");
+      ASSERT_TRUE(report.EcrirePdf(pdf));
+      const std::string t = TexteDePagePdf(pdf, 1);
+      EXPECT_NE(t.find("Maladie"), std::string::npos) << t;
+      // By reason: no teacher and no period; its six courses counted.
+      EXPECT_EQ(t.find(WinProfesseur::LibelleProfesseur(dupont_, 3)) != std::string::npos, parProfesseur) << t;
+      EXPECT_EQ(t.find(Traduction::Traduire("WinPrLspDu")) != std::string::npos, parProfesseur) << t;
+      if (!parProfesseur) {
+        EXPECT_NE(t.find(" 6"), std::string::npos) << t;
+      }
+      VerifierPdfDeListe(report);
+      report.LibererBandes();
+    }
+    EXPECT_EQ(f.Imprimante->NumeroImpression, static_cast<std::uint32_t>(P::NumeroParMotif));
+  }
+  // Opened again: by reason, under that mode's settings.
+  TFicheImpAbsencesProfesseursCoursNonAssures g;
+  EXPECT_FALSE(g.ParProfesseur());
+  EXPECT_EQ(g.Imprimante->NumeroImpression, static_cast<std::uint32_t>(P::NumeroParMotif));
+  EXPECT_FALSE(g.CheckBoxUnProfParPage->isChecked());
 }
 
 }  // namespace
