@@ -132,7 +132,7 @@ const char* TitrePage() {
 
 QCheckBox* Case(QGroupBox* boite, const char* nom, const char* cle) {
   auto* c = new QCheckBox(boite);
-  c->setObjectName(QString::fromLatin1(nom));
+  c->setObjectName(VersQString(nom));
   c->setText(VersQString(Traduction::Traduire(cle)));
   boite->layout()->addWidget(c);
   return c;
