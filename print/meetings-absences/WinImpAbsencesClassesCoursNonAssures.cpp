@@ -74,6 +74,9 @@ TLigneImpCoursNonAssuresClasse Ligne(const TServiceAbsentClasse& l, const TOptio
   if (l.Motif != 0) r.CouleurMotif = WinMotifAbsence::CouleurMotifAbsence(l.Motif);
   r.Statut = Coupe(X::TexteStatutMotifClasse(l), 2);
   r.Remplacement = Coupe(X::TexteEtatClasse(l), Capacite);
+  // Printed in italic as the display shows it: a co-teacher's row whose
+  // course row carries the duration.
+  if (X::EstProfesseurSansDuree(l)) r.Styles.fill(Italique);
   return r;
 }
 

@@ -126,6 +126,26 @@ TEST_F(ImpCoursNonAssuresClasses, ACourseUnderAPagesHeadingRepeatsItsClassAndSub
   EXPECT_EQ(fins, (std::vector<std::uint32_t>{8, 14}));
 }
 
+TEST_F(ImpCoursNonAssuresClasses, ACoTaughtCourseCarriesItsPictureAndItsCoTeachersRowIsInItalic) {
+  // Tuesday: Dupont and Martin teach 3A together, Dupont absent.
+  const std::uint32_t c = Cours({dupont_, martin_}, Mardi + 1, 1, true);
+  ASSERT_TRUE(RCRK::CreerRelation(c, a_, RCRK::Classe, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  X::CalculerServicesAbsentsClasses({{RCRK::Classe, a_}});
+  TLignesImpCoursNonAssuresClasses lignes(40);
+  K::Remplir(lignes, {});
+  int images = 0, italiques = 0;
+  for (const TLigneImpCoursNonAssuresClasse& l : lignes.Lignes()) {
+    if (l.GenreLigne != K::Ligne_Cours) continue;
+    images += l.CoEnseignement ? 1 : 0;
+    if (l.Styles[0] == K::Italique) {
+      ++italiques;
+      EXPECT_FALSE(l.CoEnseignement);
+    }
+  }
+  EXPECT_EQ(images, 2) << "weeks 3 and 5";
+  EXPECT_GE(italiques, 1);
+}
+
 TEST_F(ImpCoursNonAssuresClasses, NoCourseNotEnsuredLeavesTheHeadingAlone) {
   X::Vider();
   TLignesImpCoursNonAssuresClasses lignes(20);
