@@ -4,6 +4,7 @@
 #include "app/Zem32Principal.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
+#include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
-                       zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans(),
+                       zem::ModulesAbsencesEcrans(), zem::ModulesImpressionsAbsences(),
+                       zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
                        zem::ModulesConseilsSelection()}));
 }

@@ -1,0 +1,19 @@
+#include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
+
+#include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
+#include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
+#include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesImpressionsAbsences() {
+  return {
+      {"FicImpAbsencesProfesseursListe", FicImpAbsencesProfesseursListe::Initialiser, nullptr},
+      {"FicImpAbsencesClassesCoursNonAssures", FicImpAbsencesClassesCoursNonAssures::Initialiser,
+       nullptr},
+      {"FicImpAbsencesProfesseursCoursNonAssures",
+       FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem
