@@ -34,8 +34,8 @@ class ImpCoursNonAssuresClasses : public Absen {
     X::Initialiser();
     K::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
     for (auto [nom, classe] : {std::pair{"3A", &a_}, std::pair{"5B", &b_}}) {
       ASSERT_TRUE(WinClasse::CreerClasse(nom));
       *classe = WinClasse::Unite().NumeroCourant();
@@ -56,7 +56,7 @@ class ImpCoursNonAssuresClasses : public Absen {
     X::Vider();
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
   TLignesImpCoursNonAssuresClasses Remplir(int parPage, K::TOptions o) {
     TLignesImpCoursNonAssuresClasses lignes(parPage);
     K::Remplir(lignes, o);
@@ -219,7 +219,7 @@ TEST_F(ImpCoursNonAssuresClasses, TheFirstPageShowsThePeriodTheClassesTheirCours
     const std::string t = TexteDePagePdf(pdf, 1);
     for (const std::string& attendu :
          {std::string("3A"), std::string("5B"),
-          Traduction::Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", W::DateDebutAbsences),
+          Traduction::Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", WA::DateDebutAbsences),
           Traduction::Traduire("FicAssurStrClasse")}) {
       SCOPED_TRACE(attendu);
       EXPECT_NE(t.find(attendu), std::string::npos) << t;

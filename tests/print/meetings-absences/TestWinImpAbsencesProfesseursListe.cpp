@@ -26,8 +26,8 @@ class ImpAbsencesProfesseurs : public Absen {
     L::Initialiser();
     I::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
     ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Formation"));
     formation_ = WinMotifAbsence::Unite().NumeroCourant();
     for (auto [motif, statut] : {std::pair{motif_, 0}, std::pair{formation_, 1}}) {
@@ -45,7 +45,7 @@ class ImpAbsencesProfesseurs : public Absen {
     L::Vider();
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
   // The teacher absent the Monday of a week.
   void Lundi(std::uint32_t prof, int semaine, std::int32_t decision = -100) {
     if (decision == -100)

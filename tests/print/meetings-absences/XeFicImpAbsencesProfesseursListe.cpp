@@ -34,8 +34,8 @@ class FicheImpAbsencesProfesseurs : public Absen {
     L::Initialiser();
     I::Initialiser();
     const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    W::DateDebutAbsences = infos.DateDebutAnnee;
-    W::DateFinAbsences = infos.DateFinAnnee;
+    WA::DateDebutAbsences = infos.DateDebutAnnee;
+    WA::DateFinAbsences = infos.DateFinAnnee;
     for (auto [place, duree] : {std::pair{1, 2}, std::pair{Jeudi, 2}}) {
       Cours({dupont_}, place, duree);
       Cours({martin_}, place, duree);
@@ -45,7 +45,7 @@ class FicheImpAbsencesProfesseurs : public Absen {
     L::Vider();
     Absen::TearDown();
   }
-  static std::int32_t C(std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); }
+  static std::int32_t C(std::int32_t g, int semaine) { return WA::PlaceAbsenceDePlaceGrille(g, semaine); }
 };
 
 TEST_F(FicheImpAbsencesProfesseurs, TheFirstPageShowsThePeriodTheTeachersTheirAbsencesAndTheTotals) {
@@ -63,7 +63,7 @@ TEST_F(FicheImpAbsencesProfesseurs, TheFirstPageShowsThePeriodTheTeachersTheirAb
   const std::string t = TexteDePagePdf(pdf, 1);
   for (const std::string& attendu :
        {Traduction::Traduire("FicImpAbsencesProfesseursListeAbsences"),
-        Traduction::Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", W::DateDebutAbsences),
+        Traduction::Traduire("WinPrLspDu") + FormatDateTime("dd/mm/yyyy", WA::DateDebutAbsences),
         WinProfesseur::LibelleProfesseur(dupont_, 3), WinProfesseur::LibelleProfesseur(martin_, 3),
         WinProfesseur::LibelleProfesseur(durand_, 3), std::string("Maladie"),
         // The period, shortened to its column (its first day and month).
