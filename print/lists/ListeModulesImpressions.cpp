@@ -6,6 +6,7 @@
 #include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/FicImpRessourceMatierePoids.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -27,7 +28,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"WinAffEtatDebutCours", &WinAffEtatDebutCours::Initialiser, nullptr},
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser},
-          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr}};
+          {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
+          {"FicImpRessourceMatierePoids", &FicImpRessourceMatierePoids::Initialiser, nullptr}};
 }
 
 }  // namespace zem

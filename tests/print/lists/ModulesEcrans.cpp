@@ -9,6 +9,7 @@
 #include "model/resources/ListeModules.h"
 #include "print/framework/ListeModules.h"
 #include "print/lists/ListeModulesImpressions.h"
+#include "solver/placement/poids/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -31,7 +32,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesMenu(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesSalles(),
-                              ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes()});
+                              ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes(),
+                              ModulesPoidsEcrans()});
 }
 
 }  // namespace zem::tests
