@@ -308,16 +308,23 @@ TEST_F(ImpressionPoidsDuCollege, TheClassMaximumIsRedWhereTheDisplayShowsItRedAn
     ASSERT_TRUE(report.Preparer(static_cast<std::uint32_t>(n), true));
     const std::string e = report.EnregistrementPage(1);
     const std::string maximum = Traduction::Traduire("FicImpRessourceMatierePoidsPedagogiqueMaximumPourUnEleve");
-    const std::size_t p = e.find(maximum);
-    ASSERT_NE(p, std::string::npos) << e;
-    const std::string ligne = e.substr(e.rfind('\n', p) + 1, p - e.rfind('\n', p) - 1);
-    // Red on paper in colour, black in black and white.
-    EXPECT_EQ(ligne.find("#ff0000") != std::string::npos || ligne.find("red") != std::string::npos,
-              couleur)
-        << ligne;
+    bool maximumVu = false, fondRouge = false;
+    std::size_t debut = 0;
+    while (debut < e.size()) {
+      std::size_t fin = e.find('\n', debut);
+      if (fin == std::string::npos) fin = e.size();
+      const std::string ligne = e.substr(debut, fin - debut);
+      debut = fin + 1;
+      if (ligne.find(maximum) != std::string::npos) {
+        maximumVu = true;
+        // Red on paper in colour, black in black and white.
+        EXPECT_NE(ligne.find(couleur ? "#ff0000" : "#000000"), std::string::npos) << ligne;
+      }
+      if (ligne.rfind("fond", 0) == 0 && ligne.find("#ff0000") != std::string::npos) fondRouge = true;
+    }
+    EXPECT_TRUE(maximumVu) << e;
     // The subject's colour is painted only in colour.
-    EXPECT_EQ(e.find("fond") != std::string::npos && e.find("#ff0000", p) != std::string::npos, couleur)
-        << e;
+    EXPECT_EQ(fondRouge, couleur) << e;
     report.LibererBandes();
   }
 }
