@@ -6,6 +6,7 @@
 #include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/FicImpRessourceMatiereContraintes.h"
 #include "print/lists/FicImpRessourceMatierePoids.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
@@ -29,7 +30,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"FicAffEtatDebutCours", &FicAffEtatDebutCours::Initialiser,
            &FicAffEtatDebutCours::Finaliser},
           {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
-          {"FicImpRessourceMatierePoids", &FicImpRessourceMatierePoids::Initialiser, nullptr}};
+          {"FicImpRessourceMatierePoids", &FicImpRessourceMatierePoids::Initialiser, nullptr},
+          {"FicImpRessourceMatiereContraintes", &FicImpRessourceMatiereContraintes::Initialiser, nullptr}};
 }
 
 }  // namespace zem

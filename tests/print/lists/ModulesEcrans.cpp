@@ -10,6 +10,9 @@
 #include "print/framework/ListeModules.h"
 #include "print/lists/ListeModulesImpressions.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -33,7 +36,11 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesMenu(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesSalles(),
                               ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes(),
-                              ModulesPoidsEcrans()});
+                              ModulesPoidsEcrans(),
+                              {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
+                               {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+                               {"FicContrainteMatiereClasse", FicContrainteMatiereClasse::Initialiser,
+                                FicContrainteMatiereClasse::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -20,6 +20,7 @@
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/FicImpRessourceMatierePoids.h"
+#include "app/noyau/WinArborescence.h"
 #include "print/plannings/WinImpression.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "store/WinFichier.h"
