@@ -51,61 +51,42 @@ struct TImpressionCntMa : TImpressionLignes<TLigneImpCntMa> {
   QImage Croix;
 };
 
-std::string Libelle(std::uint32_t m) { return WinMatiere::Unite().Valeur(m, &TMatiere::Libelle); }
-
 void DessinerCellule(TQRVCLReport& report, TQRVCLBande& b, std::uint32_t ligne, const QRectF& r,
                      const TLigneImpCntMa& l, int colonne, const QImage& croix) {
+  namespace F = FicImpRessourceMatiereContraintes;
   if (l.Genre == 4) return;
   const int n = b.RecupereNombreColonnes();
   const int li = static_cast<int>(ligne);
-  const QColor fond = l.Argent ? Argent : QColor(Qt::white);
   const Qt::Alignment centre = Qt::AlignCenter;
-  const auto cellule = [&](const QRectF& z, Qt::Alignment a, const std::string& t, int cotes = Cotes::Tous) {
-    b.RemplirFond(z, fond);
-    b.DefinirPolice(Qt::black, l.Gras, -1);
-    b.EcrireTexte(z, a, t);
-    b.TracerBordures(z, cotes);
-  };
   if (colonne == 1) {
     if (l.Genre == 2) {
       // Over the whole band: the title ends at its right edge.
       const QRectF z = b.RectLignes(b.RectColonnes(r, 1, n), li, li + 1);
-      b.DefinirPolice(Qt::black, true, -1);
-      b.EcrireTexte(z, Qt::AlignLeft | Qt::AlignVCenter, l.TitreCouple);
-      if (l.TraitHaut) b.TracerBordures(z, Cotes::Haut);
+      F::DessinerTexte(b, z, l, Qt::AlignLeft | Qt::AlignVCenter, l.TitreCouple,
+                       l.TraitHaut ? Cotes::Haut : 0);
     } else if (l.Genre == 0) {
-      cellule(b.RectLignes(r, li, li + 1), centre, l.Classe);
+      F::DessinerTexte(b, b.RectLignes(r, li, li + 1), l, centre, l.Classe);
     } else if (l.Genre == 3) {
-      cellule(r, Qt::AlignLeft | Qt::AlignVCenter, l.Classe);
+      F::DessinerTexte(b, r, l, Qt::AlignLeft | Qt::AlignVCenter, l.Classe);
     }
     return;
   }
   const int slot = colonne - 1;  // 1 to 7
   if (l.Genre == 0) {
-    if (slot == 1) cellule(b.RectColonnes(r, 2, 4), centre, Traduire("FicContrainteMatiereClasseIncompatibilite"));
-    if (slot == 4) cellule(b.RectColonnes(r, 5, 6), centre, Traduire("FicContrainteMatiereClasseSI"));
-    if (slot == 6) cellule(b.RectColonnes(r, 7, 8), centre, Traduire("FicContrainteMatiereClasseMaxHoraire"));
+    if (slot == 1) F::DessinerTexte(b, b.RectColonnes(r, 2, 4), l, centre, Traduire("FicContrainteMatiereClasseIncompatibilite"));
+    if (slot == 4) F::DessinerTexte(b, b.RectColonnes(r, 5, 6), l, centre, Traduire("FicContrainteMatiereClasseSI"));
+    if (slot == 6) F::DessinerTexte(b, b.RectColonnes(r, 7, 8), l, centre, Traduire("FicContrainteMatiereClasseMaxHoraire"));
   } else if (l.Genre == 1) {
     static const char* const cles[] = {"FicContrainteMatiereClasseDemiJ", "FicContrainteMatiereClasseJ",
                                        "FicContrainteMatiereClasse2J", "FicContrainteMatiereClasse12",
                                        "FicContrainteMatiereClasse21", "FicContrainteMatiereClasseDemiJ",
                                        "FicContrainteMatiereClasseJ"};
-    cellule(r, centre, Traduire(cles[slot - 1]));
+    F::DessinerTexte(b, r, l, centre, Traduire(cles[slot - 1]));
   } else if (l.Genre == 3 && slot <= 5) {
-    b.RemplirFond(r, Qt::white);
-    if (l.Marques[static_cast<std::size_t>(slot - 1)]) {
-      if (!report.Couleur) {
-        b.DefinirPolice(Qt::black, false, -1);
-        b.EcrireTexte(r, centre, "X");
-      } else {
-        const double c = r.height();
-        report.DessinerImage(b, QRectF(r.center().x() - c / 2, r.top(), c, c), Qt::white, croix);
-      }
-    }
-    b.TracerBordures(r, Cotes::Tous);
+    F::DessinerMarque(report, b, r, l.Marques[static_cast<std::size_t>(slot - 1)], r.height(), 0, croix);
   } else if (l.Genre == 3) {
     const std::string& t = slot == 6 ? l.MaxDemiJour : l.MaxJour;
-    cellule(r, (t.size() < 2 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter, t);
+    F::DessinerTexte(b, r, l, F::AlignementMaximum(t), t);
   }
 }
 
@@ -114,6 +95,35 @@ void DessinerCellule(TQRVCLReport& report, TQRVCLBande& b, std::uint32_t ligne, 
 namespace FicImpRessourceMatiereContraintes {
 
 using namespace ImpressionMatiereContraintes;
+
+void DessinerMarque(TQRVCLReport& report, TQRVCLBande& b, const QRectF& r, bool marque, double cote,
+                    double decalage, const QImage& croix) {
+  b.RemplirFond(r, Qt::white);
+  if (marque) {
+    if (!report.Couleur) {
+      b.DefinirPolice(Qt::black, false, -1);
+      b.EcrireTexte(r, Qt::AlignCenter, "X");
+    } else {
+      report.DessinerImage(b, QRectF(r.center().x() - cote / 2, r.top() + decalage, cote, cote), Qt::white,
+                           croix);
+    }
+  }
+  b.TracerBordures(r, Cotes::Tous);
+}
+
+void DessinerTexte(TQRVCLBande& b, const QRectF& r, const TLigneImpCntMa& l, Qt::Alignment a,
+                   const std::string& texte, int cotes) {
+  b.RemplirFond(r, l.Argent ? Argent : QColor(Qt::white));
+  b.DefinirPolice(Qt::black, l.Gras, -1);
+  b.EcrireTexte(r, a, texte);
+  b.TracerBordures(r, cotes);
+}
+
+std::string LibelleMatiere(std::uint32_t m) { return WinMatiere::Unite().Valeur(m, &TMatiere::Libelle); }
+
+Qt::Alignment AlignementMaximum(const std::string& t) {
+  return (t.size() < 2 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+}
 
 std::string TitreCouple(const std::string& libelleA, const std::string& libelleB, bool memeMatiere) {
   const std::string t = Traduire("FicImpRessourceMatiereContraintesContraintes") + " " + libelleA;
@@ -159,7 +169,7 @@ std::uint32_t NombreCouples(std::uint8_t choix, std::uint32_t a, std::uint32_t b
 
 TCoupleImp Couple(std::uint32_t a, std::uint32_t b) {
   TCoupleImp c;
-  c.Titre = TitreCouple(Libelle(a), Libelle(b), a == b);
+  c.Titre = TitreCouple(LibelleMatiere(a), LibelleMatiere(b), a == b);
   std::vector<std::uint32_t> classes = CM::ClassesDuTableau();
   // In record order.
   std::sort(classes.begin(), classes.end());
@@ -174,39 +184,46 @@ TCoupleImp Couple(std::uint32_t a, std::uint32_t b) {
   return c;
 }
 
+bool DebutDeBloc(TLignesImpression<TLigneImpCntMa>& lignes, bool unParPage) {
+  if (lignes.Vide() || unParPage) return false;
+  const int P = lignes.LignesParPage();
+  const int r = static_cast<int>(lignes.Nombre() % static_cast<std::uint32_t>(P));
+  if (P - r > 4) return r != 0;
+  lignes.CompleterPage();
+  return false;
+}
+
+void EnteteDeBloc(TLignesImpression<TLigneImpCntMa>& lignes, const std::string& titre, bool trait,
+                  const std::string& colonne1, const std::string& colonne2) {
+  TLigneImpCntMa& t = lignes.Ajouter();
+  t.Genre = 2;
+  t.Gras = true;
+  t.TitreCouple = titre;
+  t.TraitHaut = trait;
+  lignes.AjouterBlancs(1);
+  TLigneImpCntMa& k = lignes.Ajouter();
+  k.Genre = 0;
+  k.Gras = k.Argent = true;
+  k.Classe = colonne1;
+  k.Matiere2 = colonne2;
+  TLigneImpCntMa& c = lignes.Ajouter();
+  c.Genre = 1;
+  c.Gras = c.Argent = true;
+}
+
+std::string TitreSuite(std::string titre) {
+  titre.erase(0, titre.find_first_not_of(' '));
+  titre.erase(titre.find_last_not_of(' ') + 1);
+  return titre + " " + Traduire("FicImpStructureMEFServicesSuite");
+}
+
 bool ConstruireLignes(TLignesImpression<TLigneImpCntMa>& lignes, const std::vector<TCoupleImp>& couples,
                       bool unCoupleParPage) {
   const int P = lignes.LignesParPage();
   if (P < LignesParPageMinimum) return false;
-  const auto entete = [&](const std::string& titre, bool trait) {
-    TLigneImpCntMa& t = lignes.Ajouter();
-    t.Genre = 2;
-    t.Gras = true;
-    t.TitreCouple = titre;
-    t.TraitHaut = trait;
-    lignes.AjouterBlancs(1);
-    TLigneImpCntMa& k = lignes.Ajouter();
-    k.Genre = 0;
-    k.Gras = k.Argent = true;
-    k.Classe = Traduire("FicContrainteMatiereClasseClasse");
-    TLigneImpCntMa& c = lignes.Ajouter();
-    c.Genre = 1;
-    c.Gras = c.Argent = true;
-  };
+  const std::string classe = Traduire("FicContrainteMatiereClasseClasse");
   for (const TCoupleImp& couple : couples) {
-    bool trait = false;
-    if (!lignes.Vide() && !unCoupleParPage) {
-      const int r = static_cast<int>(lignes.Nombre() % static_cast<std::uint32_t>(P));
-      if (P - r > 4)
-        trait = r != 0;
-      else
-        lignes.CompleterPage();
-    }
-    entete(couple.Titre, trait);
-    std::string suite = couple.Titre;
-    suite.erase(0, suite.find_first_not_of(' '));
-    suite.erase(suite.find_last_not_of(' ') + 1);
-    suite += " " + Traduire("FicImpStructureMEFServicesSuite");
+    EnteteDeBloc(lignes, couple.Titre, DebutDeBloc(lignes, unCoupleParPage), classe);
     for (std::size_t i = 0; i < couple.Classes.size(); ++i) {
       const TClasseCouple& k = couple.Classes[i];
       TLigneImpCntMa& l = lignes.Ajouter();
@@ -216,25 +233,30 @@ bool ConstruireLignes(TLignesImpression<TLigneImpCntMa>& lignes, const std::vect
       l.MaxDemiJour = TexteMaximum(k.MaxDemiJour);
       l.MaxJour = TexteMaximum(k.MaxJour);
       if (lignes.Nombre() % static_cast<std::uint32_t>(P) == 0 && i + 1 < couple.Classes.size())
-        entete(suite, false);
+        EnteteDeBloc(lignes, TitreSuite(couple.Titre), false, classe);
     }
     if (unCoupleParPage) lignes.CompleterPage();
   }
   return true;
 }
 
-std::vector<double> Colonnes(double W, double d, double w, std::size_t plusLongNom) {
+std::vector<double> LargeursColonnes(double W, double d, double w, std::size_t plusLongNom, int noms,
+                                     int contraintes) {
   d = std::max(d, 1.0);
   w = std::max(w, 1.0);
-  double contrainte = std::floor(6 * d);
-  double classe = std::floor(static_cast<double>(plusLongNom) * w * 0.58);
-  if (W < classe + 7 * contrainte) {
-    contrainte = std::min(contrainte, std::floor(W / 8));
-    classe = std::round(W - 7 * contrainte);
+  double c = std::floor(6 * d);
+  double s = std::floor(static_cast<double>(plusLongNom) * w * 0.58);
+  if (W < noms * s + contraintes * c) {
+    c = std::min(c, std::floor(W / 8));
+    s = std::round((W - contraintes * c) / noms);
   }
-  std::vector<double> v{classe};
-  v.insert(v.end(), 7, contrainte);
+  std::vector<double> v(static_cast<std::size_t>(noms), s);
+  v.insert(v.end(), static_cast<std::size_t>(contraintes), c);
   return v;
+}
+
+std::vector<double> Colonnes(double W, double d, double w, std::size_t plusLongNom) {
+  return LargeursColonnes(W, d, w, plusLongNom, 1, 7);
 }
 
 int Preparer(TQRVCLReport& report, const std::vector<TCoupleImp>& couples, bool unCoupleParPage) {

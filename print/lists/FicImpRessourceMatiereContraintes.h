@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
+#include <QRectF>
+
 #include "print/framework/LignesImpression.h"
 #include "print/framework/XeSkinFormImpression.h"
 
@@ -23,14 +26,20 @@ class QGroupBox;
 namespace zem {
 
 class TQRVCLReport;
+class TQRVCLBande;
 
-// One printed line; a new line is blank.
+// One printed line of the constraints prints, by subject and by class; a
+// new line is blank.
 struct TLigneImpCntMa {
-  // 0 class heading, 1 column titles, 2 couple title, 3 class, 4 blank.
+  // 0 first heading line, 1 column titles, 2 block title, 3 class (or
+  // couple) line, 4 blank.
   std::uint8_t Genre = 4;
   std::string TitreCouple;
   bool TraitHaut = false;
-  std::string Classe;
+  // The class (or the first subject column) and the second subject column.
+  std::string Classe, Matiere2;
+  // By class: 0 the only line of a couple, 1 its first line, 2 its second.
+  std::uint8_t LigneCouple = 0;
   std::array<bool, 5> Marques{};
   std::string MaxJour, MaxDemiJour;
   bool Gras = false;
@@ -54,6 +63,37 @@ struct TCoupleImp {
   std::string Titre;  // the couple's title, "Contraintes A / B"
   std::vector<TClasseCouple> Classes;
 };
+
+// What both constraints prints share. A block opened on the current page
+// when five lines are left (with a rule over it when the page already
+// holds rows), else on the next page; one block per page follows directly.
+// True when the block takes a top rule.
+bool DebutDeBloc(TLignesImpression<TLigneImpCntMa>& lignes, bool unParPage);
+// The block's four heading rows: its title, a blank row, the first heading
+// line (its first columns' texts given) and the column titles.
+void EnteteDeBloc(TLignesImpression<TLigneImpCntMa>& lignes, const std::string& titre, bool trait,
+                  const std::string& colonne1, const std::string& colonne2 = {});
+// A title carried over to the next page: "Contraintes A (suite)".
+std::string TitreSuite(std::string titre);
+// The widths of the name columns and of the constraint columns: each
+// constraint column six "9" wide, a name column the longest name of "W"s
+// at 0.58; on a narrow page a constraint column at most an eighth of the
+// width, the names sharing the rest.
+std::vector<double> LargeursColonnes(double largeurImprimable, double largeur9, double largeurW,
+                                     std::size_t plusLongNom, int colonnesNoms, int colonnesContraintes);
+
+// A mark's cell, white: "X" in black and white, else the red cross in a
+// square of `cote` centred across the cell, `decalage` below its top.
+void DessinerMarque(TQRVCLReport& report, TQRVCLBande& b, const QRectF& cellule, bool marque,
+                    double cote, double decalage, const QImage& croix);
+// A cell of the line's fill and boldness, its text one point smaller than
+// the report's font, and four borders (or the sides given).
+void DessinerTexte(TQRVCLBande& b, const QRectF& cellule, const TLigneImpCntMa& l, Qt::Alignment a,
+                   const std::string& texte, int cotes = 15);
+// A maximum's text: centred when shorter than two characters, else right.
+Qt::Alignment AlignementMaximum(const std::string& texte);
+
+std::string LibelleMatiere(std::uint32_t matiere);
 
 // The title of a couple: one label for a subject with itself.
 std::string TitreCouple(const std::string& libelleA, const std::string& libelleB, bool memeMatiere);

@@ -2,6 +2,7 @@
 
 #include "print/lists/FicAffEtatDebutCours.h"
 #include "print/lists/FicImpEtatDebutCours.h"
+#include "print/lists/FicImpRessourceClasseContraintes.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
@@ -31,7 +32,8 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
            &FicAffEtatDebutCours::Finaliser},
           {"FicImpEtatDebutCours", &FicImpEtatDebutCours::Initialiser, nullptr},
           {"FicImpRessourceMatierePoids", &FicImpRessourceMatierePoids::Initialiser, nullptr},
-          {"FicImpRessourceMatiereContraintes", &FicImpRessourceMatiereContraintes::Initialiser, nullptr}};
+          {"FicImpRessourceMatiereContraintes", &FicImpRessourceMatiereContraintes::Initialiser, nullptr},
+          {"FicImpRessourceClasseContraintes", &FicImpRessourceClasseContraintes::Initialiser, nullptr}};
 }
 
 }  // namespace zem

@@ -10,6 +10,7 @@
 #include "print/framework/ListeModules.h"
 #include "print/lists/ListeModulesImpressions.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicContrainteMatiereClasse.h"
 #include "ui/courses/WinCntMatiere.h"
@@ -40,7 +41,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
                                {"FicContrainteMatiereClasse", FicContrainteMatiereClasse::Initialiser,
-                                FicContrainteMatiereClasse::Finaliser}}});
+                                FicContrainteMatiereClasse::Finaliser},
+                               {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
+                                FicAffContrainteClasse::Finaliser}}});
 }
 
 }  // namespace zem::tests
