@@ -40,6 +40,10 @@ const Traduction::TTexte TextesImpMatiereContraintes[] = {
     {"FicImpRessourceMatiereContraintesListeDesContraintes", "Liste des contraintes entre matières"},
     {"FicImpRessourceMatiereContraintesContraintes", "Contraintes"},
     {"FicImpStructureMEFServicesSuite", "(suite)"},
+    // The group headings of the pair's table, which its display does not show.
+    {"FicContrainteMatiereClasseIncompatibilite", "Incompatibilité"},
+    {"FicContrainteMatiereClasseSI", "SI"},
+    {"FicContrainteMatiereClasseMaxHoraire", "Max. horaire"},
     {"WinImpressionDisposition", "Disposition"},
     {"WinImpressionPourImprimerContraintesMatieres",
      "Pour imprimer les contraintes entre matières, sélectionnez une matière."},

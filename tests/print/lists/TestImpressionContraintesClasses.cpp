@@ -18,6 +18,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "print/PdfDeListe.h"
+#include "print/lists/GarderPdf.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/EcoleListes.h"
 #include "print/lists/FicImpRessourceClasseContraintes.h"
@@ -179,6 +180,7 @@ TEST_F(ImpressionContraintesDesClasses, AClassCouplesComeFromItsRulesAndThePageS
     DossierTemporaire dossier;
     const std::string pdf = dossier.fichier("classes.pdf");
     ASSERT_TRUE(report.EcrirePdf(pdf));
+    GarderPdf(pdf, std::string("contraintes-classes-") + (couleur ? "couleur" : "nb"));
     const std::string t = SansBlancsRepetes(TexteDePagePdf(pdf, 1));
     std::size_t depuis = 0;
     for (const std::string& texte : {WinClasse::NomClasse(ecole_.c5B), std::string("Succ."), std::string("Mati")}) {

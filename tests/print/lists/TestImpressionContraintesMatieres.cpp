@@ -16,6 +16,7 @@
 #include "model/resources/WinMatiere.h"
 #include "print/lists/EcoleListes.h"
 #include "print/PdfDeListe.h"
+#include "print/lists/GarderPdf.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/FicImpRessourceMatiereContraintes.h"
 #include "app/noyau/WinArborescence.h"
@@ -191,9 +192,11 @@ TEST_F(ImpressionContraintesDeLEcole, TheFirstPageShowsTheCoupleItsClassesCrosse
     DossierTemporaire dossier;
     const std::string pdf = dossier.fichier("contraintes.pdf");
     ASSERT_TRUE(report.EcrirePdf(pdf));
+    GarderPdf(pdf, std::string("contraintes-matieres-") + (couleur ? "couleur" : "nb"));
     const std::string t = SansBlancsRepetes(TexteDePagePdf(pdf, 1));
     std::size_t depuis = 0;
-    for (const std::string& texte : {std::string("Contraintes"), std::string(" / "), std::string("Classe"),
+    for (const std::string& texte : {std::string("Contraintes"), std::string(" / "), std::string("Incompatibilit"),
+                                    std::string("Max. horaire"), std::string("Classe"),
                                     WinClasse::NomClasse(ecole_.c6A), WinClasse::NomClasse(ecole_.c3D)}) {
       const std::size_t p = t.find(texte, depuis);
       ASSERT_NE(p, std::string::npos) << texte << "\n" << t;

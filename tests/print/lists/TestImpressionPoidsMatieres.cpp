@@ -18,6 +18,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
 #include "print/PdfDeListe.h"
+#include "print/lists/GarderPdf.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/FicImpRessourceMatierePoids.h"
 #include "app/noyau/WinArborescence.h"
@@ -283,6 +284,7 @@ TEST_F(ImpressionPoidsDuCollege, TheFirstPageShowsTheClassItsSubjectsAndTheLimit
   DossierTemporaire dossier;
   const std::string pdf = dossier.fichier("poids.pdf");
   ASSERT_TRUE(report.EcrirePdf(pdf));
+  GarderPdf(pdf, "poids");
   const std::string t = SansBlancsRepetes(TexteDePagePdf(pdf, 1));
   std::size_t depuis = 0;
   for (const std::string& texte :
