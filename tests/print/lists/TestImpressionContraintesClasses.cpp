@@ -143,6 +143,10 @@ TEST_F(ImpressionContraintesDesClasses, EachChoiceGivesItsClassesAndAPartsItemIt
   Traces::AjouterEnFin(ecole_.c6A | (7u << 16), selection);
   Traces::AjouterEnFin(ecole_.c6A, selection);
   EXPECT_EQ(F::Classes(2), (std::vector<std::uint32_t>{ecole_.c5B, ecole_.c6A}));
+  // A part's item alone prints its class.
+  WinAffichage::ViderSelectionsListes();
+  Traces::AjouterEnFin(ecole_.c6A | (7u << 16), WinAffichage::InfosListe(3).Selection);
+  EXPECT_EQ(F::Classes(2), (std::vector<std::uint32_t>{ecole_.c6A}));
 }
 
 TEST_F(ImpressionContraintesDesClasses, AClassCouplesComeFromItsRulesAndThePageShowsThem) {
