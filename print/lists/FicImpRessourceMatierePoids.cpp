@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -343,10 +344,11 @@ TFicheImpRessourceMatierePoids::TFicheImpRessourceMatierePoids(QWidget* parent)
           [this] { CheckBoxPeriodeDansLeTitreClick(); });
   Imprimante->AjouterGroupeOptions(GroupBoxMiseEnPage);
 
+  AvantFermeture = [this] { RendreTitre(); };
   Construire = [this, periodes](TQRVCLReport& report) {
     const TFichePoidsMatieres* fiche = FicPoidsMa::FichePoidsMatieres;
     if (!fiche || !fiche->Donnees()) return -1;
-    // The period after the title, for this print only.
+    RendreTitre();
     std::string titre = Imprimante->A_TitrePage();
     if (titre.empty()) titre = Traduire("FicImpRessourceMatierePoidsTitre");
     report.TitrePage = titre;
@@ -355,10 +357,22 @@ TFicheImpRessourceMatierePoids::TFicheImpRessourceMatierePoids(QWidget* parent)
                                       ? WinPeriode::LibellePeriode(WinDomaine::PeriodeSelectionnee)
                                       : Traduire("WinPeriodeAnneeComplete");
       report.TitrePage = WinImpListeColonneImpression::TitreAvecPeriode(titre, periode);
+      // The panel's title wins over the report's: it takes the period for
+      // this print only, unsaved, and gets its own back afterwards.
+      titreSansPeriode_ = Imprimante->A_TitrePage();
+      const QSignalBlocker sansEnregistrement(Imprimante->EditTitrePage);
+      Imprimante->SetA_TitrePage(report.TitrePage);
     }
     return F::Preparer(report, F::ClassesDuPoids(*fiche), F::LimitesDeLaBase(fiche->Donnees()->LimiteSemaine),
                        options_);
   };
+}
+
+void TFicheImpRessourceMatierePoids::RendreTitre() {
+  if (!titreSansPeriode_) return;
+  const QSignalBlocker sansEnregistrement(Imprimante->EditTitrePage);
+  Imprimante->SetA_TitrePage(*titreSansPeriode_);
+  titreSansPeriode_.reset();
 }
 
 void TFicheImpRessourceMatierePoids::CheckBoxClasseparPageClick() {

@@ -10,6 +10,7 @@
 // a subject.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,10 @@ class TFicheImpRessourceMatierePoids : public TXeSkinFormImpression {
   void CheckBoxPeriodeDansLeTitreClick();
 
  private:
+  // The panel's title given back after a print that added the period to it.
+  void RendreTitre();
   FicImpRessourceMatierePoids::TOptions options_;
+  std::optional<std::string> titreSansPeriode_;
 };
 
 }  // namespace zem
