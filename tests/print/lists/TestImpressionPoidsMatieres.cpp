@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -15,7 +17,9 @@
 
 #include "framework/Traduction.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinInfoPoids.h"
 #include "print/PdfDeListe.h"
 #include "print/lists/GarderPdf.h"
@@ -330,6 +334,31 @@ TEST_F(ImpressionPoidsDuCollege, TheClassMaximumIsRedWhereTheDisplayShowsItRedAn
     EXPECT_EQ(fondRouge, couleur) << e;
     report.LibererBandes();
   }
+}
+
+TEST_F(ImpressionPoidsDuCollege, SeveralPeriodsPutThePeriodAfterTheTitleOncePerPrint) {
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Stage", TypeDomaineHebdomadaire::Intervalle(20, 22),
+                                       WinCalendrier::Unite().NumeroParDefaut()));
+  ASSERT_GT(WinPeriode::NombreDePeriodes(), 1u);
+  WinDomaine::PeriodeSelectionnee = 0;
+  Selectionner({1});
+  TFicheImpRessourceMatierePoids f;
+  ASSERT_TRUE(f.CheckBoxPeriodeDansLeTitre->isChecked());
+  const std::string attendu = Traduction::Traduire("FicImpRessourceMatierePoidsTitre") + " (" +
+                              Traduction::Traduire("WinPeriodeAnneeComplete") + ")";
+  // A second print takes the title as it was, not the first one's.
+  for (int fois = 0; fois < 2; ++fois) {
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    EXPECT_EQ(report.TitrePage, attendu) << fois;
+    report.LibererBandes();
+  }
+  f.CheckBoxPeriodeDansLeTitre->setChecked(false);
+  f.CheckBoxPeriodeDansLeTitreClick();
+  TQRVCLReport report;
+  ASSERT_TRUE(f.PreparerReport(report));
+  EXPECT_EQ(report.TitrePage, Traduction::Traduire("FicImpRessourceMatierePoidsTitre"));
+  report.LibererBandes();
 }
 
 TEST_F(ImpressionPoidsDuCollege, ThePrintCommandOfTheWeightsDisplayOpensThisPrint) {
