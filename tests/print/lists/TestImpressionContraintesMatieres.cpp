@@ -21,7 +21,10 @@
 #include "print/lists/FicImpRessourceMatiereContraintes.h"
 #include "app/noyau/WinArborescence.h"
 #include "print/plannings/WinImpression.h"
+#include "store/Traces.h"
 #include "support/DossierTemporaire.h"
+#include "ui/courses/FicCntMa.h"
+#include "app/noyau/WinAffichage.h"
 #include "ui/courses/WinCntMatiere.h"
 
 namespace zem::tests {
@@ -209,6 +212,38 @@ TEST_F(ImpressionContraintesDeLEcole, TheFirstPageShowsTheCoupleItsClassesCrosse
     EXPECT_NE(std::find(cellules.begin(), cellules.end(), "-"), cellules.end());
     report.LibererBandes();
   }
+}
+
+TEST_F(ImpressionContraintesDeLEcole, FromTheDisplayEachChoicePrintsItsCouples) {
+  const std::uint32_t fr = ecole_.Francais, ma = ecole_.Maths;
+  CM::AjouterMatieres(fr, {ma, fr});
+  WinAffichage::ViderSelectionsListes();
+  Traces::AjouterEnFin(fr, WinAffichage::InfosListe(1).Selection);
+  TFicheContraintesMatiere affichage;
+  affichage.Entrer();
+  ASSERT_EQ(affichage.MatiereA(), fr);
+  FicCntMa::MatiereB = ma;
+  struct Cas {
+    void (TXeSkinImprimante::*cocher)(bool);
+    std::size_t blocs;
+  };
+  for (const Cas& c : {Cas{&TXeSkinImprimante::CocherSelection, 1}, Cas{&TXeSkinImprimante::CocherExtraction, 2}}) {
+    TFicheImpRessourceMatiereContraintes f;
+    ASSERT_TRUE(f.MessageImpossible.empty());
+    (f.Imprimante->*c.cocher)(true);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    DossierTemporaire dossier;
+    const std::string pdf = dossier.fichier("choix.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    const std::string t = TexteDePagePdf(pdf, 1);
+    std::size_t blocs = 0;
+    for (std::size_t p = t.find("Contraintes "); p != std::string::npos; p = t.find("Contraintes ", p + 1)) ++blocs;
+    EXPECT_EQ(blocs, c.blocs) << t;
+    report.LibererBandes();
+  }
+  affichage.Sortir();
+  WinAffichage::ViderSelectionsListes();
 }
 
 TEST_F(ImpressionContraintesDeLEcole, WithoutASubjectChosenTheFormGivesItsMessageAndTheDisplayOpensIt) {
