@@ -170,12 +170,13 @@ TEST(ImpressionPoidsMatieres, APageOfFewerThanNineLinesIsRefusedBeforeAnyRow) {
 // The fault mended: the legend's place was carried from one print to the
 // next, so a second print whose first class has no subject put it wrong.
 TEST(ImpressionPoidsMatieres, ASecondPrintPutsTheLegendWhereTheFirstDid) {
-  const std::vector<F::TClasseImp> classes = {Classe("4C", 0)};
+  // The first print's last subject row is its fifth: carried over, it would
+  // put the second print's legend on its eighth and ninth rows.
   TLignes premiere(10), seconde(10);
-  ASSERT_TRUE(F::ConstruireLignes(premiere, {Classe("6A", 5)}, false));
-  ASSERT_TRUE(F::ConstruireLignes(premiere = TLignes(10), classes, false));
-  ASSERT_TRUE(F::ConstruireLignes(seconde, classes, false));
-  EXPECT_EQ(Plan(premiere), Plan(seconde));
+  ASSERT_TRUE(F::ConstruireLignes(premiere, {Classe("6A", 1)}, false));
+  ASSERT_EQ(Plan(premiere), "0NMTs..12.");
+  ASSERT_TRUE(F::ConstruireLignes(seconde, {Classe("4C", 0)}, false));
+  EXPECT_EQ(Plan(seconde), "0NMT......");
 }
 
 TEST(ImpressionPoidsMatieres, WeightAndTotalTexts) {
