@@ -7,6 +7,7 @@
 #include "print/lists/FicImpGroupeEtComposante.h"
 #include "print/lists/FicImpRessourceClasseCours.h"
 #include "print/lists/FicImpRessourceClasseLien.h"
+#include "print/lists/FicImpRessourceClasseContraintes.h"
 #include "print/lists/FicImpRessourceClasseListe.h"
 #include "print/lists/FicImpRessourceCoursListe.h"
 #include "print/lists/FicImpRessourceEleveListe.h"
@@ -14,6 +15,8 @@
 #include "print/lists/FicImpRessourceGroupeCours.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceProfesseurCours.h"
+#include "print/lists/FicImpRessourceMatiereContraintes.h"
+#include "print/lists/FicImpRessourceMatierePoids.h"
 #include "print/lists/FicImpRessourceProfesseurListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/FicImpStructureMatiereListe.h"
@@ -51,7 +54,10 @@ std::vector<Modules::TModule> ModulesImpressionsListes() {
           {"WinImpConseilsListeSessionEtConseil", &WinImpConseilsListeSessionEtConseil::Initialiser,
            &WinImpConseilsListeSessionEtConseil::Finaliser},
           {"FicImpConseilsListeSessionEtConseil", &FicImpConseilsListeSessionEtConseil::Initialiser,
-           nullptr}};
+           nullptr},
+          {"FicImpRessourceMatierePoids", &FicImpRessourceMatierePoids::Initialiser, nullptr},
+          {"FicImpRessourceMatiereContraintes", &FicImpRessourceMatiereContraintes::Initialiser, nullptr},
+          {"FicImpRessourceClasseContraintes", &FicImpRessourceClasseContraintes::Initialiser, nullptr}};
 }
 
 }  // namespace zem

@@ -100,8 +100,13 @@ void TDonneesPoids::ConstruireListeMatieres(int modeTri) {
     Matieres_.reset();
     return;
   }
+  Matieres_ = MatieresDesClasses(ClassesChoisies, modeTri);
+}
+
+std::vector<TPoidsMatiere> TDonneesPoids::MatieresDesClasses(const std::vector<std::uint32_t>& classes,
+                                                             int modeTri) const {
   std::vector<TPoidsMatiere> matieres;
-  for (const std::uint32_t classe : ClassesChoisies)
+  for (const std::uint32_t classe : classes)
     for (const std::uint32_t m : Base_.MatieresDeClasse(classe)) {
       // A pair without minutes recorded counts none.
       std::int32_t duree = 0;
@@ -119,19 +124,22 @@ void TDonneesPoids::ConstruireListeMatieres(int modeTri) {
       }
       if (duree == 0) continue;
       TPoidsMatiere x{.Matiere = m, .Duree = duree, .PoidsTotal = duree * poids, .Poids = bit};
-      std::int32_t couleur = 0, rangCode = 0, rangLibelle = 0;
-      Base_.DecrireMatiere(m, x.Code, x.Libelle, couleur, rangCode, rangLibelle);
+      std::int32_t rangCode = 0, rangLibelle = 0;
+      Base_.DecrireMatiere(m, x.Code, x.Libelle, x.Couleur, rangCode, rangLibelle);
       x.Code = x.Code.substr(0, 6);
       x.Libelle = x.Libelle.substr(0, 30);
       matieres.push_back(std::move(x));
     }
-  Matieres_ = std::move(matieres);
-  CalculerClesTri(modeTri);
+  ClesTri(matieres, modeTri);
+  return matieres;
 }
 
 void TDonneesPoids::CalculerClesTri(int modeTri) {
-  if (!Matieres_) return;
-  for (TPoidsMatiere& x : *Matieres_) {
+  if (Matieres_) ClesTri(*Matieres_, modeTri);
+}
+
+void TDonneesPoids::ClesTri(std::vector<TPoidsMatiere>& matieres, int modeTri) const {
+  for (TPoidsMatiere& x : matieres) {
     std::int32_t couleur = 0, rangCode = 0, rangLibelle = 0;
     std::string code, libelle;
     switch (modeTri) {
@@ -147,11 +155,7 @@ void TDonneesPoids::CalculerClesTri(int modeTri) {
       default: x.CleTri = 0; break;
     }
   }
-  Trier();
-}
-
-void TDonneesPoids::Trier() {
-  std::stable_sort(Matieres_->begin(), Matieres_->end(), [](const TPoidsMatiere& a, const TPoidsMatiere& b) {
+  std::stable_sort(matieres.begin(), matieres.end(), [](const TPoidsMatiere& a, const TPoidsMatiere& b) {
     if (a.CleTri != b.CleTri) return a.CleTri < b.CleTri;
     if (a.Libelle != b.Libelle) return a.Libelle < b.Libelle;
     return a.Code < b.Code;

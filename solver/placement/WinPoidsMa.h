@@ -53,6 +53,7 @@ struct TPoidsMatiere {
   TEnsemblePoids Poids = 0;
   std::string Code{};     // at most 6 characters
   std::string Libelle{};  // at most 30 characters
+  std::int32_t Couleur = 0;
 };
 
 // What the weights read and change of the base.
@@ -118,6 +119,11 @@ class TDonneesPoids {
   // then label and code); none without a class chosen.
   void ConstruireListeMatieres(int modeTri);
   void CalculerClesTri(int modeTri);
+  // The same summary for the classes given, in the sort of the mode, the
+  // display's own left as it is (the weights print takes one class at a
+  // time this way).
+  std::vector<TPoidsMatiere> MatieresDesClasses(const std::vector<std::uint32_t>& classes,
+                                                int modeTri) const;
   // The weight (0 to 10; more changes no weight) given to the subjects
   // chosen in the classes chosen; the choice then moves to the next subject
   // when one subject that is not the last was chosen (false: the chooser
@@ -139,7 +145,7 @@ class TDonneesPoids {
   std::int32_t LimiteSemaine = 0;
 
  private:
-  void Trier();
+  void ClesTri(std::vector<TPoidsMatiere>& matieres, int modeTri) const;
 
   TBasePoids& Base_;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::int32_t> Durees_;

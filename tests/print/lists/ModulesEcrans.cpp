@@ -9,6 +9,11 @@
 #include "model/resources/ListeModules.h"
 #include "print/framework/ListeModules.h"
 #include "print/lists/ListeModulesImpressions.h"
+#include "solver/placement/poids/ListeModulesEcrans.h"
+#include "ui/courses/FicAffContrainteClasse.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicContrainteMatiereClasse.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -31,7 +36,14 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesMenu(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesSalles(),
-                              ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes()});
+                              ModulesProfesseurs(), ModulesClasses(), ModulesImpression(), ModulesImpressionsListes(),
+                              ModulesPoidsEcrans(),
+                              {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
+                               {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+                               {"FicContrainteMatiereClasse", FicContrainteMatiereClasse::Initialiser,
+                                FicContrainteMatiereClasse::Finaliser},
+                               {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
+                                FicAffContrainteClasse::Finaliser}}});
 }
 
 }  // namespace zem::tests
