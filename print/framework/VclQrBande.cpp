@@ -21,8 +21,9 @@ std::string NomCouleur(const QColor& c) {
   return PagesDeCode::Utf16VersAnsi(c.name().toStdU16String());
 }
 
-const QColor Noir(0, 0, 0), Argent(0xC0, 0xC0, 0xC0), Gris(0x80, 0x80, 0x80),
-    FaceBouton(0xF0, 0xF0, 0xF0);
+using VclQrBande::Argent;
+using VclQrBande::Gris;
+const QColor Noir(0, 0, 0), FaceBouton(0xF0, 0xF0, 0xF0);
 
 bool Egale(const QColor& a, const QColor& b) { return a.rgb() == b.rgb(); }
 

@@ -164,6 +164,9 @@ class TQRVCLBande {
 };
 
 namespace VclQrBande {
+// The report's named colours: silver, the fill of headings and totals, and
+// grey, as the prints name them.
+inline const QColor Argent(0xC0, 0xC0, 0xC0), Gris(0x80, 0x80, 0x80);
 // The black-and-white rule of fills and of texts.
 QColor CouleurFond(const QColor& c, bool couleur, const QColor& couleurSkin);
 QColor CouleurTexte(const QColor& c, bool couleur);

@@ -74,7 +74,7 @@ const Traduction::TTexte TextesImpConseils[] = {
     {"FicImpConseilsListeSessionEtConseilPP", "PP"},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 const char* const ClesTitres[] = {"FicImpConseilsListeSessionEtConseilListeDesConseils",
                                   "FicImpConseilsListeSessionEtConseilTableauDesConseils",

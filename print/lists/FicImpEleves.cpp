@@ -59,7 +59,7 @@ const Traduction::TTexte TextesImpEleves[] = {
 // since the program started.
 bool TableauParPageEnMemoire = false;
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 std::string NomEntree(const FicImpEleves::TEntree& e) {
   if (e.Genre == 1) {

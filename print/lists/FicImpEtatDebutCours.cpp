@@ -56,7 +56,7 @@ const Traduction::TTexte TextesImpEtatDebutCours[] = {
     {"FicImpEtatDebutCoursAucunCours", "Aucun cours n'est placé ce jour là"},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 // The print's own report, apart from the display's, so that printing a
 // range leaves the day on screen as it is.

@@ -51,7 +51,7 @@ const Traduction::TTexte TextesImpGroupes[] = {
     {"WinImpressionSuite", "(suite)"},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 std::string NomClasse(std::uint32_t classe) {
   const TClasse* c = WinClasse::Unite().Vue().Si(classe);

@@ -1,3 +1,4 @@
+#include "print/framework/VclQrBande.h"
 #include "print/lists/FicImpListeColonne.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ namespace {
 using Traduction::Traduire;
 namespace LC = WinImpListeColonneImpression;
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 const QColor FondListe(0xFE, 0xFF, 0xE5);
 // Beyond the printable width.
 const QColor Au_dela(0xD8, 0xD8, 0xD8);

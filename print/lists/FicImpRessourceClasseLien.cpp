@@ -33,7 +33,8 @@ const Traduction::TTexte TextesImpLiens[] = {
      "Pour imprimer les liens, sélectionnez une seule partie de classe dans la liste des classes."},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0), GrisClair(0xE1, 0xE1, 0xE1);
+using VclQrBande::Argent;
+const QColor GrisClair(0xE1, 0xE1, 0xE1);
 
 TCouleur CouleurPartition(std::uint32_t partie) {
   const TPartieDeClasse* p = WinPartieDeClasse::Unite().Vue().Si(partie);

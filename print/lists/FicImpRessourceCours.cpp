@@ -29,7 +29,7 @@ using Traduction::Traduire;
 namespace RC = WinImpRessourceCours;
 using TLigne = RC::TLigneImpRessourceCours;
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 constexpr TCouleur BlancRC = 0xFFFFFF;
 // A fill the detail cells never draw on.
 constexpr TCouleur FondSansDetail = 0x804000;

@@ -35,7 +35,8 @@ const Traduction::TTexte TextesImpGroupeComposante[] = {
     {"FicGroupEff", "Eff."},
 };
 
-const QColor Gris(0x80, 0x80, 0x80), Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
+using VclQrBande::Gris;
 
 std::string Nombre(std::int64_t n) { return n == 0 ? std::string("-") : std::to_string(n); }
 

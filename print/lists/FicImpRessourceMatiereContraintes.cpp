@@ -49,7 +49,7 @@ const Traduction::TTexte TextesImpMatiereContraintes[] = {
      "Pour imprimer les contraintes entre matières, sélectionnez une matière."},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 struct TImpressionCntMa : TImpressionLignes<TLigneImpCntMa> {
   QImage Croix;

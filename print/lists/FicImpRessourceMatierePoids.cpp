@@ -49,7 +49,7 @@ const Traduction::TTexte TextesImpMatierePoids[] = {
      "Pour imprimer les poids pédagogiques, sélectionnez au moins une classe."},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 // The texts of every trailer row: the same for the whole print.
 struct TImpressionPoids : TImpressionLignes<TLigneImpPoids> {

@@ -61,7 +61,7 @@ const Traduction::TTexte TextesImpCalendrier[] = {
     {"WinConstAnnee", "Année"},
 };
 
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using VclQrBande::Argent;
 
 const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 TDateTime PremierJour() { return std::floor(Infos().DateDebutAnnee); }
