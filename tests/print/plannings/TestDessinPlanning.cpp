@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "framework/Format.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "print/ImprimantesDeTest.h"
+#include "print/TrimestresDeTest.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -21,6 +24,7 @@
 #include "print/framework/WinPrZem.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinPrPla.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "model/courses/WinCours.h"
@@ -33,7 +37,8 @@ namespace {
 namespace PU = WinPrUtl;
 namespace PP = ParametresPlannings;
 
-class DessinPlanning : public ::testing::Test {
+template <class Ecole>
+class DessinPlanningDe : public ::testing::Test {
  protected:
   void SetUp() override {
     vclprint::Finaliser();
@@ -69,7 +74,7 @@ class DessinPlanning : public ::testing::Test {
     ZemPrinter().SetOrientation(0);
     InstallerImprimantesDeTest();
   }
-  EcoleGrilles ecole;
+  Ecole ecole;
   PU::TServicesWinPrUtl services;
   std::uint8_t choix = 0;
 
@@ -118,6 +123,11 @@ class DessinPlanning : public ::testing::Test {
     return t;
   }
 };
+
+// The small school, and the same with a half-yearly and a quarterly
+// calendar (6A on the quarters), the whole year shown.
+using DessinPlanning = DessinPlanningDe<EcoleGrilles>;
+using DessinPlanningPeriodes = DessinPlanningDe<periodes::Trimestres>;
 
 TEST_F(DessinPlanning, TheBoxesAreFilledByTheColourOptionAndWhatTheyHide) {
   Cours(1);
@@ -221,6 +231,207 @@ TEST_F(DessinPlanning, AGroupOfSixteenCoursesIsDrawnAsOverflowBoxesCountedByDay)
     // The count starts again with the second day.
     EXPECT_TRUE(Avec(lignes, "\"(2)\"").empty()) << c.Nom;
   }
+}
+
+// A preview window no one sees: it keeps the number of each sheet shown and
+// asks for the first one again once, as a change of its zoom does.
+class ApercuDeTest final : public PU::TApercuPage {
+ public:
+  ApercuDeTest(std::vector<std::int32_t>& feuilles, int& zooms)
+      : feuilles_(feuilles), zooms_(zooms), image_(200, 280, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const PU::TEtatApercu&) override {
+    feuilles_.push_back(PU::DernierePageNumerotee);
+    if (zooms_ > 0) {
+      --zooms_;
+      PU::ApercuARedessiner = true;
+    }
+  }
+
+ private:
+  std::vector<std::int32_t>& feuilles_;
+  int& zooms_;
+  QImage image_;
+};
+
+TEST_F(DessinPlanning, ThePreviewGetsEachPageOnceAndAPageAgainWhenItAsks) {
+  Professeurs({ecole.Dupont, ecole.Martin, ecole.Bernard});
+  Cours(1);
+  PP::Parametres.RessourcesParGrille[0] = 1;
+  struct Cas {
+    const char* Nom;
+    bool TousLesJours;
+    int Zooms;
+    bool ApercuFermeAvant;  // by the user, in the run before
+    std::vector<std::int32_t> Feuilles;
+  };
+  const std::vector<Cas> cas = {
+      {"a day a page", false, 0, false, {1, 2, 3}},
+      {"a day a page, the first page asked again", false, 1, false, {1, 1, 2, 3}},
+      {"every day on a page, the first page asked again", true, 1, false, {1, 1, 2, 3}},
+      {"a preview closed in the run before", false, 0, true, {1, 2, 3}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::int32_t> feuilles;
+    int zooms = c.Zooms;
+    PU::Services.CreerApercu = [&]() -> std::unique_ptr<PU::TApercuPage> {
+      return std::make_unique<ApercuDeTest>(feuilles, zooms);
+    };
+    PP::Parametres.TousJoursSurUnePage[0] = c.TousLesJours ? 1 : 0;
+    PU::ContinuerApercu = !c.ApercuFermeAvant;
+    ZemCanvasDestination().SetSurImprimante(false);
+    ZemCanvasDestination().SetAvecZoom(true);
+    WinPrPla::ExecuterImpression();
+    ZemCanvasDestination().SetAvecZoom(false);
+    EXPECT_EQ(feuilles, c.Feuilles) << c.Nom;
+    EXPECT_EQ(WinPrPla::PagesImprimees, 3) << c.Nom;
+  }
+}
+
+TEST_F(DessinPlanningPeriodes, EachPeriodGroupIsAPassOverTheResourcesNamedInTheTitles) {
+  Cours(1);
+  const std::vector<WinPrPla::TGroupePeriode> toutes = [] {
+    PP::Parametres.UneGrilleParPeriode[0] = 1;
+    PP::Parametres.CoursAnnuelsSeulement[0] = 0;
+    return WinPrPla::GroupesDePeriodes(PU::GenreProfesseur);
+  }();
+  ASSERT_GT(toutes.size(), 2u);
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  const std::string nomAnnee = WinPeriode::LibellePeriode(annee);
+  const std::uint32_t trimestre = ecole.trimestres.front();
+  struct Cas {
+    const char* Nom;
+    bool UneGrille, QueAnnee, Titre;
+    std::uint32_t Montree;  // the period shown
+    std::vector<std::string> Noms;  // named in the titles
+    std::size_t Pages;
+  };
+  std::vector<std::string> noms;
+  for (const auto& g : toutes) noms.push_back(g.Libelle);
+  const std::vector<Cas> cas = {
+      {"one grid a period", true, false, true, annee, noms, toutes.size()},
+      {"one grid a period, no name asked", true, false, false, annee, {}, toutes.size()},
+      {"the whole year's courses only", true, true, true, annee, {nomAnnee}, 1},
+      {"every course on one grid", false, false, true, annee, {nomAnnee}, 1},
+      // One period printed, not the year's: no period to tell apart.
+      {"a quarter shown", true, false, true, trimestre, {}, 1},
+  };
+  for (const Cas& c : cas) {
+    PP::Parametres.UneGrilleParPeriode[0] = c.UneGrille ? 1 : 0;
+    PP::Parametres.CoursAnnuelsSeulement[0] = c.QueAnnee ? 1 : 0;
+    PP::Parametres.PeriodeDansTitre[0] = c.Titre ? 1 : 0;
+    periodes::Trimestres::Montrer(c.Montree == annee ? AnneeEntiere
+                                                     : WinPeriode::DomaineDeLaPeriode(c.Montree),
+                                  c.Montree);
+    const std::vector<std::string> lignes = Primitives();
+    EXPECT_EQ(static_cast<std::size_t>(WinPrPla::PagesImprimees), c.Pages) << c.Nom;
+    const std::vector<std::string> titres = Avec(lignes, "\"LUNDI");
+    EXPECT_EQ(titres.size(), c.Pages) << c.Nom << "\n" << Tout(titres);
+    for (const std::string& n : c.Noms)
+      EXPECT_EQ(Avec(titres, "LUNDI - " + n + "\"").size(), 1u) << c.Nom << " " << n << "\n"
+                                                               << Tout(titres);
+    if (c.Noms.empty()) {
+      EXPECT_TRUE(Avec(titres, " - ").empty()) << c.Nom << "\n" << Tout(titres);
+    }
+  }
+  periodes::Trimestres::Montrer(AnneeEntiere, annee);
+}
+
+TEST_F(DessinPlanning, WithOneGridForTheDaysTheNamesAndDaysAreWrittenOnce) {
+  Professeurs({ecole.Dupont, ecole.Martin});
+  Cours(1);
+  TypeParametresPlannings& s = PP::Parametres;
+  for (int d = 1; d <= 7; ++d) s.Jour(d, 0) = d <= 2 ? 1 : 0;
+  s.TousJoursSurUnePage[0] = s.GrilleUnique[0] = 1;
+  s.Commentaire[0].Assigner("Semaine test");
+  struct Cas {
+    const char* Nom;
+    bool Portrait;
+    std::int32_t NX, NY;
+    std::size_t Commentaires;  // the page's title alone, or each day block's
+    const char* Jour;         // how a day's name is written
+  };
+  const std::vector<Cas> cas = {
+      {"landscape, places across", false, 1, 2, 1, "TextOut"},
+      {"portrait, places down", true, 2, 1, 2, "TexteRect90"},
+  };
+  for (const Cas& c : cas) {
+    s.Portrait[0] = c.Portrait ? 1 : 0;
+    s.HeuresEnAbscisse[0] = c.Portrait ? 0 : 1;
+    s.NombreX[0] = c.NX;
+    s.NombreY[0] = c.NY;
+    const std::vector<std::string> lignes = Primitives();
+    EXPECT_EQ(WinPrPla::PagesImprimees, 1) << c.Nom;
+    for (const char* nom : {"\"Dupont\"", "\"Martin\""})
+      EXPECT_EQ(Avec(lignes, nom).size(), 1u) << c.Nom << " " << nom << "\n" << Tout(lignes);
+    EXPECT_EQ(Avec(lignes, "Semaine test").size(), c.Commentaires) << c.Nom << "\n" << Tout(lignes);
+    for (const char* jour : {"\"LUNDI\"", "\"MARDI\""}) {
+      const std::vector<std::string> l = Avec(lignes, jour);
+      ASSERT_EQ(l.size(), 1u) << c.Nom << " " << jour << "\n" << Tout(lignes);
+      EXPECT_EQ(l.front().rfind(c.Jour, 0), 0u) << c.Nom << "\n" << l.front();
+    }
+  }
+}
+
+// A row of the courses' planning writes the first information its kind
+// shows on the planning display, when its kind writes that one.
+TEST_F(DessinPlanning, TheCoursesPlanningRowsWriteTheirKindsFirstInformation) {
+  namespace CAP = WinChoixAffichagePlanning;
+  using C = WinPrZem::TContenusBlocs;
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Genre;
+    std::uint8_t Premiere;  // the kind's first information shown (9: none shown)
+    bool AvecContenu;
+    std::vector<bool C::*> Montres;  // what is not hidden
+    bool MatiereSeule;
+  };
+  const std::vector<Cas> cas = {
+      {"no content asked", PU::GenreProfesseur, CAP::InfoMatiere, false, {}, false},
+      {"teacher, the subject", PU::GenreProfesseur, CAP::InfoMatiere, true, {&C::SansMatieres}, true},
+      {"teacher, the classes", PU::GenreProfesseur, CAP::InfoClasse, true,
+       {&C::SansClasses, &C::SansGroupes}, false},
+      {"teacher, the teachers: not its own", PU::GenreProfesseur, CAP::InfoProfesseur, true, {},
+       false},
+      {"class, the teachers", PU::GenreClasse, CAP::InfoProfesseur, true, {&C::SansProfesseurs},
+       false},
+      {"part, its class's choice: the rooms", PU::GenrePartie, CAP::InfoSalle, true,
+       {&C::SansSalles}, false},
+      {"room, the rooms: not its own", PU::GenreSalle, CAP::InfoSalle, true, {}, false},
+      {"room, the weightings", PU::GenreSalle, CAP::InfoPonderation, true, {&C::SansPonderations},
+       false},
+      {"room, the course labels", PU::GenreSalle, CAP::InfoLibelleCours, true,
+       {&C::SansLibellesCours}, false},
+      {"group rows write nothing", PU::GenreGroupe, CAP::InfoMatiere, true, {}, false},
+      {"nothing shown for the kind", PU::GenreClasse, 9, true, {}, false},
+  };
+  const std::vector<bool C::*> toutes = {&C::SansProfesseurs, &C::SansClasses, &C::SansGroupes,
+                                         &C::SansSalles, &C::SansMatieres, &C::SansPonderations,
+                                         &C::SansAlternances, &C::SansSites, &C::SansLibellesCours};
+  PP::GenrePlanning = 3;
+  for (const Cas& c : cas) {
+    CAP::ChoixParDefaut();
+    // The kind's informations before the first one asked are hidden.
+    const std::uint8_t g = c.Genre == PU::GenrePartie ? PU::GenreClasse : c.Genre;
+    for (std::int32_t ordre = 1; CAP::AllerAuGenre(g, ordre); ++ordre) {
+      TChoixAffichage* t = CAP::ChoixAffichagePlanning();
+      if (t->Information == c.Premiere) break;
+      t->Affiche = 0;
+      ASSERT_TRUE(Xi::Modifier(t));
+    }
+    const C obtenu = WinPrPla::ContenusPlanningCours(c.Genre, c.AvecContenu);
+    for (bool C::*o : toutes) {
+      const bool montre = std::find(c.Montres.begin(), c.Montres.end(), o) != c.Montres.end();
+      EXPECT_EQ(obtenu.*o, !montre) << c.Nom << " option " << (&o - &toutes[0]);
+    }
+    EXPECT_EQ(obtenu.MatiereSeule, c.MatiereSeule) << c.Nom;
+    EXPECT_EQ(obtenu.BlocsVides, c.Montres.empty()) << c.Nom;
+  }
+  CAP::ChoixParDefaut();
+  PP::GenrePlanning = 0;
 }
 
 }  // namespace
