@@ -790,8 +790,10 @@ void ExecuterImpression() {
   }
   r.Travers = s.HeuresEnAbscisse[k] != 0;
   r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  // A base whose only period is the whole year has none to tell apart.
   r.PeriodesImprimees =
-      r.Groupes.size() > 1 || WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete;
+      WinPeriode::NombreDePeriodes() > 1 &&
+      (r.Groupes.size() > 1 || WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete);
   ZemPrinter().SetOrientation(s.Portrait[k] != 0 ? 0 : 1);
   ZemPrinter().Title = Traduction::Traduire("WinPrPlaImpressiondesplannings");
   U::TypeImpression = 3;

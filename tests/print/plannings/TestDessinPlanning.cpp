@@ -233,6 +233,16 @@ TEST_F(DessinPlanning, AGroupOfSixteenCoursesIsDrawnAsOverflowBoxesCountedByDay)
   }
 }
 
+TEST_F(DessinPlanning, ABaseWithoutPeriodsNamesNoneInItsTitles) {
+  Cours(1);
+  PP::Parametres.PeriodeDansTitre[0] = 1;
+  PP::Parametres.UneGrilleParPeriode[0] = 1;
+  PP::Parametres.CoursAnnuelsSeulement[0] = 0;
+  const std::vector<std::string> lignes = Primitives();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 1);
+  EXPECT_EQ(Avec(lignes, "\"LUNDI\"").size(), 1u) << Tout(lignes);
+}
+
 // A preview window no one sees: it keeps the number of each sheet shown and
 // asks for the first one again once, as a change of its zoom does.
 class ApercuDeTest final : public PU::TApercuPage {
