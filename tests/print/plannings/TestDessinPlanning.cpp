@@ -13,10 +13,10 @@
 
 #include "framework/Format.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "print/ImprimantesDeTest.h"
-#include "print/TrimestresDeTest.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -36,6 +36,34 @@ namespace {
 
 namespace PU = WinPrUtl;
 namespace PP = ParametresPlannings;
+
+// The small school with a quarterly calendar, the main window showing the
+// whole year; what the main window showed given back.
+struct EcoleTrimestres : EcoleGrilles {
+  std::vector<std::uint32_t> trimestres;  // in week order
+  TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  EcoleTrimestres() {
+    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 1));
+    const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+    EXPECT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
+    const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaine, [&] {
+      const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+      if (p != annee && WinPeriode::PeriodeDansCalendrier(p, calendrier)) trimestres.push_back(p);
+      return false;
+    });
+    Montrer(AnneeEntiere, annee);
+  }
+  ~EcoleTrimestres() {
+    PU::LibererPeriodesImprimees();
+    Montrer(semaines, periode);
+  }
+  static void Montrer(const TypeDomaineHebdomadaire& s, std::uint32_t p) {
+    WinDomaine::SemainesSelectionnees = s;
+    WinDomaine::PeriodeSelectionnee = p;
+  }
+};
 
 template <class Ecole>
 class DessinPlanningDe : public ::testing::Test {
@@ -124,10 +152,9 @@ class DessinPlanningDe : public ::testing::Test {
   }
 };
 
-// The small school, and the same with a half-yearly and a quarterly
-// calendar (6A on the quarters), the whole year shown.
+// The small school, and the same with a quarterly calendar.
 using DessinPlanning = DessinPlanningDe<EcoleGrilles>;
-using DessinPlanningPeriodes = DessinPlanningDe<periodes::Trimestres>;
+using DessinPlanningPeriodes = DessinPlanningDe<EcoleTrimestres>;
 
 TEST_F(DessinPlanning, TheBoxesAreFilledByTheColourOptionAndWhatTheyHide) {
   Cours(1);
@@ -308,7 +335,7 @@ TEST_F(DessinPlanningPeriodes, EachPeriodGroupIsAPassOverTheResourcesNamedInTheT
     PP::Parametres.CoursAnnuelsSeulement[0] = 0;
     return WinPrPla::GroupesDePeriodes(PU::GenreProfesseur);
   }();
-  ASSERT_GT(toutes.size(), 2u);
+  ASSERT_GT(toutes.size(), 2u);  // the year and its quarters
   const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
   const std::string nomAnnee = WinPeriode::LibellePeriode(annee);
   const std::uint32_t trimestre = ecole.trimestres.front();
@@ -333,7 +360,7 @@ TEST_F(DessinPlanningPeriodes, EachPeriodGroupIsAPassOverTheResourcesNamedInTheT
     PP::Parametres.UneGrilleParPeriode[0] = c.UneGrille ? 1 : 0;
     PP::Parametres.CoursAnnuelsSeulement[0] = c.QueAnnee ? 1 : 0;
     PP::Parametres.PeriodeDansTitre[0] = c.Titre ? 1 : 0;
-    periodes::Trimestres::Montrer(c.Montree == annee ? AnneeEntiere
+    EcoleTrimestres::Montrer(c.Montree == annee ? AnneeEntiere
                                                      : WinPeriode::DomaineDeLaPeriode(c.Montree),
                                   c.Montree);
     const std::vector<std::string> lignes = Primitives();
@@ -347,7 +374,7 @@ TEST_F(DessinPlanningPeriodes, EachPeriodGroupIsAPassOverTheResourcesNamedInTheT
       EXPECT_TRUE(Avec(titres, " - ").empty()) << c.Nom << "\n" << Tout(titres);
     }
   }
-  periodes::Trimestres::Montrer(AnneeEntiere, annee);
+  EcoleTrimestres::Montrer(AnneeEntiere, annee);
 }
 
 TEST_F(DessinPlanning, WithOneGridForTheDaysTheNamesAndDaysAreWrittenOnce) {
