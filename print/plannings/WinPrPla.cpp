@@ -304,16 +304,28 @@ struct TRun {
 };
 TRun* run = nullptr;
 
+// With one grid for the days down a portrait page, a day below the first
+// goes on with the grid: it has no header band, its title, header line and
+// grid top all at its origin.
+bool SansBandeEntete() {
+  return MiseEnPage.GrilleUnique && MiseEnPage.Etat == 0 && run->Y0 > 0;
+}
+std::int32_t HautBloc() { return SansBandeEntete() ? run->Y0 : MiseEnPage.GT + run->Y0; }
+std::int32_t BasBloc() {
+  return SansBandeEntete() ? run->Y0 + MiseEnPage.RH * MiseEnPage.NP : MiseEnPage.GB + run->Y0;
+}
+std::int32_t LigneEntete() { return SansBandeEntete() ? run->Y0 : MiseEnPage.HY + run->Y0; }
+
 // The toolbox's grid state for the band of the current block.
 void PositionnerBande(std::int32_t bande) {
   const TMiseEnPage& m = MiseEnPage;
   U::GaucheGrille = m.GL + run->X0 + (run->Travers ? 0 : bande * m.CW);
-  U::HautGrille = m.GT + run->Y0 + (run->Travers ? bande * m.RH : 0);
+  U::HautGrille = HautBloc() + (run->Travers ? bande * m.RH : 0);
   U::DroiteGrille = m.GR + run->X0;
-  U::BasGrille = m.GB + run->Y0;
+  U::BasGrille = BasBloc();
   U::LargeurCase = m.CW;
   U::HauteurCase = m.RH;
-  U::YLibellesColonnes = m.HY + run->Y0;
+  U::YLibellesColonnes = LigneEntete();
   U::XLibellesLignes = run->X0;
 }
 
@@ -381,7 +393,7 @@ std::string Commentaire() {
 // bounded by thick lines across the whole block.
 void JourDeLaGrilleUnique() {
   const TMiseEnPage& m = MiseEnPage;
-  const std::int32_t haut = m.GT + run->Y0, bas = m.GB + run->Y0;
+  const std::int32_t haut = HautBloc(), bas = BasBloc();
   const std::string jour = NomJour();
   Toile().Font.setBold(true);
   std::int32_t h = std::max(std::min(m.TS, m.SH / 4), 1);
@@ -671,7 +683,9 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
         run->Jour = jours[k];
         run->Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour);
         run->Debordements = 0;
-        const std::int32_t y = m.GrilleUnique && run->Travers ? m.HY - m.TS : m.TS / 2;
+        const std::int32_t y = SansBandeEntete()                  ? 0
+                                : m.GrilleUnique && run->Travers ? m.HY - m.TS
+                                                                 : m.TS / 2;
         EcrireTitre(TitreBlocJour(), run->X0, run->X0 + m.SW, y + run->Y0, 5, 4, m.SW);
         TracerGrille(static_cast<std::int32_t>(premier));
         for (std::size_t n = premier; n < fin; ++n) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -394,6 +395,7 @@ TEST_F(DessinPlanning, WithOneGridForTheDaysTheNamesAndDaysAreWrittenOnce) {
   const std::vector<Cas> cas = {
       {"landscape, places across", false, 1, 2, 1, "TextOut"},
       {"portrait, places down", true, 2, 1, 2, "TexteRect90"},
+      {"portrait, places down, the days one below the other", true, 1, 2, 2, "TexteRect90"},
   };
   for (const Cas& c : cas) {
     s.Portrait[0] = c.Portrait ? 1 : 0;
@@ -405,6 +407,21 @@ TEST_F(DessinPlanning, WithOneGridForTheDaysTheNamesAndDaysAreWrittenOnce) {
     for (const char* nom : {"\"Dupont\"", "\"Martin\""})
       EXPECT_EQ(Avec(lignes, nom).size(), 1u) << c.Nom << " " << nom << "\n" << Tout(lignes);
     EXPECT_EQ(Avec(lignes, "Semaine test").size(), c.Commentaires) << c.Nom << "\n" << Tout(lignes);
+    // Down a portrait page, the grid of a day below another goes on from
+    // where the other ends.
+    const std::vector<std::string> grilles = Avec(lignes, "Rectangle ");
+    ASSERT_EQ(grilles.size(), 2u) << c.Nom << "\n" << Tout(grilles);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    ASSERT_EQ(std::sscanf(grilles[0].c_str(), "Rectangle (%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2), 4);
+    ASSERT_EQ(std::sscanf(grilles[1].c_str(), "Rectangle (%d,%d)-(%d,%d)", &X1, &Y1, &X2, &Y2), 4);
+    // Across a landscape page each day keeps its header band.
+    if (!c.Portrait) {
+      EXPECT_GT(Y1, y2) << c.Nom;
+    } else if (c.NY > 1) {
+      EXPECT_EQ(Y1, y2) << c.Nom;
+    } else {
+      EXPECT_EQ(Y1, y1) << c.Nom;
+    }
     for (const char* jour : {"\"LUNDI\"", "\"MARDI\""}) {
       const std::vector<std::string> l = Avec(lignes, jour);
       ASSERT_EQ(l.size(), 1u) << c.Nom << " " << jour << "\n" << Tout(lignes);
