@@ -11,6 +11,8 @@
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAffPlanning.h"
@@ -31,6 +33,7 @@
 #include "print/framework/WinPrZem.h"
 #include "print/framework/WinPrZemBlocs.h"
 #include "print/framework/vclprint.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -227,18 +230,44 @@ constexpr TChampsContenus ChampsSalles{
     &T::SansMatieresSalle, &T::SansPonderationsSalle, &T::SansAlternancesSalle, &T::SansSitesSalle,
     &T::SansLibelleCoursSalle, &T::SansClassesSalle};
 
-// The courses' planning shows its rows with all but the subject hidden,
-// or nothing at all.
-Z::TContenusBlocs ContenusPlanningCours() {
+}  // namespace
+
+// The courses' planning shows in each row's boxes the first information its
+// kind shows in the planning display (parts follow their classes' choice
+// there), when the settings ask for any content at all; an information the
+// row's kind does not write, and every group row, leave the boxes empty.
+Z::TContenusBlocs ContenusPlanningCours(std::uint8_t Genre, bool AvecContenu) {
+  namespace CAP = WinChoixAffichagePlanning;
   Z::TContenusBlocs c;
-  c.SansProfesseurs = c.SansClasses = c.SansGroupes = c.SansSalles = true;
+  c.SansProfesseurs = c.SansClasses = c.SansGroupes = c.SansSalles = c.SansMatieres = true;
   c.SansPonderations = c.SansAlternances = c.SansSites = c.SansLibellesCours = true;
-  c.SansMatieres = S().AvecContenuCours[3] == 0;
-  c.MatiereSeule = !c.SansMatieres;
-  c.BlocsVides = c.SansMatieres;
   c.NomsCompletsParties = S().SansNomCompletParties[3] == 0;
+  std::int32_t item = -1;
+  if (AvecContenu && Genre != U::GenreGroupe) {
+    const std::vector<std::uint8_t> infos =
+        CAP::InformationsAffichees(Genre == U::GenrePartie ? U::GenreClasse : Genre);
+    if (!infos.empty()) item = infos.front();
+  }
+  const bool prof = Genre == U::GenreProfesseur, salle = Genre == U::GenreSalle;
+  switch (item) {
+    case CAP::InfoMatiere: c.SansMatieres = false; break;
+    case CAP::InfoProfesseur: c.SansProfesseurs = prof; break;
+    case CAP::InfoClasse: c.SansClasses = c.SansGroupes = !(prof || salle); break;
+    case CAP::InfoSalle: c.SansSalles = salle; break;
+    case CAP::InfoSite: c.SansSites = false; break;
+    case CAP::InfoPonderation: c.SansPonderations = false; break;
+    case CAP::InfoAlternance: c.SansAlternances = false; break;
+    case CAP::InfoLibelleCours: c.SansLibellesCours = false; break;
+    default: break;
+  }
+  c.MatiereSeule = item == CAP::InfoMatiere;
+  c.BlocsVides = c.SansProfesseurs && c.SansClasses && c.SansGroupes && c.SansSalles &&
+                 c.SansMatieres && c.SansPonderations && c.SansAlternances && c.SansSites &&
+                 c.SansLibellesCours;
   return c;
 }
+
+namespace {
 
 void DefinirContenus(const Z::TContenusBlocs& c) {
   Z::Contenus = c;
@@ -266,30 +295,70 @@ struct TRun {
   std::int32_t Debordements = 0;
   std::int32_t NumeroPage = 0;
   std::int32_t HauteurTexte = 0;  // the course texts' height in pixels
+  // The period groups printed, one pass each (the first alone unless one
+  // grid a period is asked with the whole year shown), the one drawn, and
+  // whether titles may name it.
+  std::vector<TGroupePeriode> Groupes;
+  std::size_t Groupe = 0;
+  bool PeriodesImprimees = false;
 };
 TRun* run = nullptr;
+
+// With one grid for the days down a portrait page, a day below the first
+// goes on with the grid: it has no header band, its title, header line and
+// grid top all at its origin.
+bool SansBandeEntete() {
+  return MiseEnPage.GrilleUnique && MiseEnPage.Etat == 0 && run->Y0 > 0;
+}
+std::int32_t HautBloc() { return SansBandeEntete() ? run->Y0 : MiseEnPage.GT + run->Y0; }
+std::int32_t BasBloc() {
+  return SansBandeEntete() ? run->Y0 + MiseEnPage.RH * MiseEnPage.NP : MiseEnPage.GB + run->Y0;
+}
+std::int32_t LigneEntete() { return SansBandeEntete() ? run->Y0 : MiseEnPage.HY + run->Y0; }
 
 // The toolbox's grid state for the band of the current block.
 void PositionnerBande(std::int32_t bande) {
   const TMiseEnPage& m = MiseEnPage;
   U::GaucheGrille = m.GL + run->X0 + (run->Travers ? 0 : bande * m.CW);
-  U::HautGrille = m.GT + run->Y0 + (run->Travers ? bande * m.RH : 0);
+  U::HautGrille = HautBloc() + (run->Travers ? bande * m.RH : 0);
   U::DroiteGrille = m.GR + run->X0;
-  U::BasGrille = m.GB + run->Y0;
+  U::BasGrille = BasBloc();
   U::LargeurCase = m.CW;
   U::HauteurCase = m.RH;
-  U::YLibellesColonnes = m.HY + run->Y0;
+  U::YLibellesColonnes = LigneEntete();
   U::XLibellesLignes = run->X0;
 }
 
-void RendreCourante(const TRessourceImprimee& r) {
+// The resource made current with its printed periods; the period of the
+// group drawn made current among them. False when the resource's calendar
+// has no such period: its band stays empty in that pass.
+bool RendreCourante(const TRessourceImprimee& r) {
   U::GenreImprime = r.Genre;
   U::RessourceImprimee = static_cast<std::int32_t>(r.Ressource);
   if (TUniteTable* t = WinRessource::UniteRessource(static_cast<TGenreRessource>(r.Genre)))
     t->AllerA(r.Ressource);
+  DefinirContenus(PP::GenrePlanning == 3 ? ContenusPlanningCours(r.Genre, S().AvecContenuCours[3] != 0)
+                                         : ContenusDuGenre(r.Genre));
   U::RemplirPeriodesImprimees(r.Genre, r.Ressource);
-  if (U::NombrePeriodesImprimees() > 0) U::AllerALaPeriodeImprimee(1);
-  DefinirContenus(PP::GenrePlanning == 3 ? ContenusPlanningCours() : ContenusDuGenre(r.Genre));
+  const std::uint32_t n = U::NombrePeriodesImprimees();
+  if (run->Groupes.size() <= 1) {
+    if (n > 0) U::AllerALaPeriodeImprimee(1);
+    return true;
+  }
+  const std::uint32_t periode = run->Groupes[run->Groupe].Periode;
+  for (std::uint32_t rang = 1; rang <= n; ++rang)
+    if (U::AllerALaPeriodeImprimee(static_cast<std::int32_t>(rang)) &&
+        U::TablePeriodesImprimees->Periode == periode)
+      return true;
+  return false;
+}
+
+// The name of the period group drawn, for the titles that ask for it.
+std::string NomPeriode() {
+  if (!run->PeriodesImprimees || S().PeriodeDansTitre[Slot()] == 0 || run->Groupes.empty())
+    return {};
+  const std::string& nom = run->Groupes[run->Groupe].Libelle;
+  return nom.empty() ? std::string() : " - " + nom;
 }
 
 std::string NomJour() {
@@ -317,6 +386,33 @@ void EcrireTitre(std::string texte, std::int32_t x1, std::int32_t x2, std::int32
 std::string Commentaire() {
   const std::string c = S().Commentaire[Slot()].str();
   return c.empty() ? std::string() : "  " + c;
+}
+
+// With one grid for the days down the page, each day's stretch of the grid
+// is told by its name turned a quarter, in the band left of the grid, and
+// bounded by thick lines across the whole block.
+void JourDeLaGrilleUnique() {
+  const TMiseEnPage& m = MiseEnPage;
+  const std::int32_t haut = HautBloc(), bas = BasBloc();
+  const std::string jour = NomJour();
+  Toile().Font.setBold(true);
+  std::int32_t h = std::max(std::min(m.TS, m.SH / 4), 1);
+  U::DefinirHauteurPolice(h);
+  while (h > 1 && (Dest().TextWidth(jour) > bas - haut || Dest().TextHeight(jour) > m.GL))
+    U::DefinirHauteurPolice(--h);
+  QRect bande = U::RectanglePage(run->X0, haut, run->X0 + m.GL, bas);
+  const std::int32_t l = Dest().TextWidth(jour), e = Dest().TextHeight(jour);
+  Dest().TexteRect(bande, bande.left() + std::max((bande.width() - e) / 2, 0),
+                   bande.bottom() - std::max((bande.height() - l) / 2, 0), 90, 0, jour);
+  Toile().Font.setBold(false);
+  U::DefinirHauteurPolice(run->HauteurTexte);
+  const int plume = Toile().PenWidth;
+  Toile().PenWidth = 4;
+  for (std::int32_t y : {haut, bas}) {
+    U::DeplacerA(run->X0, y);
+    U::TracerLigneVers(m.GR + run->X0, y);
+  }
+  Toile().PenWidth = plume;
 }
 
 void TracerGrille(std::int32_t premier) {
@@ -392,6 +488,7 @@ void TracerGrille(std::int32_t premier) {
       U::TracerLigneVers(U::DroiteGrille, U::HautGrille + i * m.RH);
     }
   }
+  if (m.GrilleUnique && !run->Travers) JourDeLaGrilleUnique();
 }
 
 void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
@@ -403,10 +500,15 @@ void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
   U::DefinirHauteurPolice(h);
   if (run->Travers) {
     while (h > 1 && Dest().TextHeight(nom) > m.RH) U::DefinirHauteurPolice(--h);
-    U::TronquerALaLargeur(nom, m.RT > 6 ? m.RT - 6 : m.RT);
+    // With one grid for the days, the row titles are a thin strip: the
+    // names go in the band the page keeps left of the grids.
+    const std::int32_t legende = m.GrilleUnique ? U::LargeurNoms : m.RT;
+    U::TronquerALaLargeur(nom, legende > 6 ? legende - 6 : legende);
+    std::int32_t x = m.LX + run->X0;
+    if (m.GrilleUnique) x = m.LX > U::LargeurNoms ? m.LX - U::LargeurNoms : m.LX - m.OX;
     const std::int32_t y = m.GT + run->Y0 + bande * m.RH;
     const std::int32_t th = Dest().TextHeight(nom);
-    U::EcrireTexte(m.LX + run->X0, th < m.RH ? y + (m.RH - th) / 2 : y, nom);
+    U::EcrireTexte(x, th < m.RH ? y + (m.RH - th) / 2 : y, nom);
   } else {
     while (h > 1 && Dest().TextHeight(nom) > m.GT - m.HY) U::DefinirHauteurPolice(--h);
     U::TronquerALaLargeur(nom, m.CW >= 7 ? m.CW - 6 : m.CW);
@@ -472,66 +574,136 @@ void DessinerCoursRessource(std::int32_t bande) {
 }
 
 void FinirPage(bool derniere) {
+  // The header and footer run over the whole usable width, not shifted by
+  // the names' band of a landscape page.
+  TGarde<std::int32_t> decalage(U::DecalageHorizontal,
+                                S().Portrait[Slot()] != 0 ? U::DecalageHorizontal : 0);
   U::EcrireEntetePage(run->NumeroPage);
   ++PagesImprimees;
   U::PageSuivante(run->NumeroPage, derniere);
 }
 
-// One day, its resources block after block and page after page.
+// What a page ended and then asked for again by the preview (its zoom
+// changed) goes back to: the page counters and the overflow counter as the
+// page began.
+struct TDebutPage {
+  std::int32_t NumeroPage = 0, Pages = 0, Debordements = 0;
+  static TDebutPage Courant() { return {run->NumeroPage, PagesImprimees, run->Debordements}; }
+  void Restaurer() const {
+    run->NumeroPage = NumeroPage;
+    PagesImprimees = Pages;
+    run->Debordements = Debordements;
+    U::DernierePageNumerotee = 0;
+  }
+};
+
+// The preview's request to draw the page just shown again, taken.
+bool ARedessiner() {
+  if (!U::ApercuARedessiner) return false;
+  U::ApercuARedessiner = false;
+  return true;
+}
+
+// The title of a block of resources (a day a page): the day, the comment,
+// the period group's name.
+std::string TitreBlocRessources() { return NomJour() + Commentaire() + NomPeriode(); }
+
+// The title of a day block (every day on a page): with one grid for the
+// days, only the day across, only the comment and period down.
+std::string TitreBlocJour() {
+  const TMiseEnPage& m = MiseEnPage;
+  if (!m.GrilleUnique) return NomJour() + Commentaire() + NomPeriode();
+  if (run->Travers) return NomJour();
+  return S().Commentaire[Slot()].str() + NomPeriode();
+}
+
+// One day, its resources block after block and page after page, once per
+// period group.
 void ImprimerJour(bool dernierJour) {
   const TMiseEnPage& m = MiseEnPage;
   run->Debordements = 0;
   const std::vector<TPlaceRessource> places =
       PlacerRessources(static_cast<std::int32_t>(run->Ressources.size()), m);
-  for (std::size_t n = 0; n < places.size(); ++n) {
-    if (Interrompu()) return;
-    const TPlaceRessource& p = places[n];
-    const TRessourceImprimee& r = run->Ressources[n];
-    run->X0 = p.X0;
-    run->Y0 = p.Y0;
-    RendreCourante(r);
-    if (p.DebutBloc) {
-      EcrireTitre(NomJour() + Commentaire(), run->X0, run->X0 + m.SW, m.TS / 2 + run->Y0, 3, 2,
-                  m.SW);
-      TracerGrille(static_cast<std::int32_t>(n));
+  for (run->Groupe = 0; run->Groupe < run->Groupes.size(); ++run->Groupe) {
+    const bool dernierGroupe = run->Groupe + 1 == run->Groupes.size();
+    std::size_t debutPage = 0;
+    TDebutPage debut = TDebutPage::Courant();
+    for (std::size_t n = 0; n < places.size(); ++n) {
+      if (Interrompu()) return;
+      const TPlaceRessource& p = places[n];
+      const TRessourceImprimee& r = run->Ressources[n];
+      run->X0 = p.X0;
+      run->Y0 = p.Y0;
+      const bool periode = RendreCourante(r);
+      if (p.DebutBloc) {
+        EcrireTitre(TitreBlocRessources(), run->X0, run->X0 + m.SW, m.TS / 2 + run->Y0, 3, 2,
+                    m.SW);
+        TracerGrille(static_cast<std::int32_t>(n));
+      }
+      EcrireNom(r, p.Bande);
+      if (periode) DessinerCoursRessource(p.Bande);
+      U::LibererPeriodesImprimees();
+      if (!p.FinPage) continue;
+      FinirPage(dernierJour && dernierGroupe && n + 1 == places.size());
+      if (ARedessiner()) {
+        debut.Restaurer();
+        n = debutPage - 1;  // the loop's step brings it back to the page's first
+        continue;
+      }
+      debutPage = n + 1;
+      debut = TDebutPage::Courant();
     }
-    EcrireNom(r, p.Bande);
-    DessinerCoursRessource(p.Bande);
-    U::LibererPeriodesImprimees();
-    if (p.FinPage) FinirPage(dernierJour && n + 1 == places.size());
   }
 }
 
-// Every ticked day on one page: a block per day, for a slice of R resources.
+// Every ticked day on one page: a block per day, for a slice of R
+// resources; the slices once per period group.
 void ImprimerJours(const std::vector<std::int32_t>& jours) {
   const TMiseEnPage& m = MiseEnPage;
   const std::size_t R = static_cast<std::size_t>(std::max(m.R, 1));
   const std::size_t pages = (run->Ressources.size() + R - 1) / R;
-  for (std::size_t c = 0; c < pages; ++c) {
-    const std::size_t premier = c * R;
-    const std::size_t fin = std::min(premier + R, run->Ressources.size());
-    for (std::size_t k = 0; k < jours.size(); ++k) {
+  for (run->Groupe = 0; run->Groupe < run->Groupes.size(); ++run->Groupe) {
+    const bool dernierGroupe = run->Groupe + 1 == run->Groupes.size();
+    for (std::size_t c = 0; c < pages; ++c) {
       if (Interrompu()) return;
-      const TOrigine o = PlacerBlocJour(static_cast<std::int32_t>(k), m);
-      run->X0 = o.X0;
-      run->Y0 = o.Y0;
-      run->Jour = jours[k];
-      run->Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour);
-      run->Debordements = 0;
-      EcrireTitre(NomJour() + Commentaire(), run->X0, run->X0 + m.SW, m.TS / 2 + run->Y0, 5, 4,
-                  m.SW);
-      TracerGrille(static_cast<std::int32_t>(premier));
-      for (std::size_t n = premier; n < fin; ++n) {
-        const TRessourceImprimee& r = run->Ressources[n];
-        const std::int32_t bande = static_cast<std::int32_t>(n - premier);
-        RendreCourante(r);
-        // With one grid for the days, the names go once, on the first.
-        if (!m.GrilleUnique || k == 0) EcrireNom(r, bande);
-        DessinerCoursRessource(bande);
-        U::LibererPeriodesImprimees();
+      const TDebutPage debut = TDebutPage::Courant();
+      const std::size_t premier = c * R;
+      const std::size_t fin = std::min(premier + R, run->Ressources.size());
+      // One grid for the days across a landscape page: one title over them.
+      if (m.GrilleUnique && run->Travers) {
+        run->X0 = run->Y0 = 0;
+        EcrireTitre(S().Commentaire[Slot()].str() + NomPeriode(), 0, m.NX * m.SW, m.TS / 2, 3, 2,
+                    m.NX * m.SW);
+      }
+      for (std::size_t k = 0; k < jours.size(); ++k) {
+        if (Interrompu()) return;
+        const TOrigine o = PlacerBlocJour(static_cast<std::int32_t>(k), m);
+        run->X0 = o.X0;
+        run->Y0 = o.Y0;
+        run->Jour = jours[k];
+        run->Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour);
+        run->Debordements = 0;
+        const std::int32_t y = SansBandeEntete()                  ? 0
+                                : m.GrilleUnique && run->Travers ? m.HY - m.TS
+                                                                 : m.TS / 2;
+        EcrireTitre(TitreBlocJour(), run->X0, run->X0 + m.SW, y + run->Y0, 5, 4, m.SW);
+        TracerGrille(static_cast<std::int32_t>(premier));
+        for (std::size_t n = premier; n < fin; ++n) {
+          const TRessourceImprimee& r = run->Ressources[n];
+          const std::int32_t bande = static_cast<std::int32_t>(n - premier);
+          const bool periode = RendreCourante(r);
+          // With one grid for the days, the names go once, on the first.
+          if (!m.GrilleUnique || k == 0) EcrireNom(r, bande);
+          if (periode) DessinerCoursRessource(bande);
+          U::LibererPeriodesImprimees();
+        }
+      }
+      FinirPage(c + 1 == pages && dernierGroupe);
+      if (ARedessiner()) {
+        debut.Restaurer();
+        --c;  // the same slice again
       }
     }
-    FinirPage(c + 1 == pages);
   }
 }
 
@@ -594,10 +766,33 @@ Z::TContenusBlocs ContenusDuGenre(std::uint8_t genre) {
   return c;
 }
 
+std::vector<TGroupePeriode> GroupesDePeriodes(std::uint8_t Genre) {
+  const std::size_t k = Slot();
+  const bool annee = WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete;
+  std::vector<TGroupePeriode> groupes;
+  if (annee && S().UneGrilleParPeriode[k] != 0 && S().CoursAnnuelsSeulement[k] == 0) {
+    // Every period the kind's prints cover, in their pages' order.
+    U::RemplirPeriodesImprimees(Genre, 0);
+    const std::uint32_t n = U::NombrePeriodesImprimees();
+    for (std::uint32_t rang = 1; rang <= n; ++rang)
+      if (U::AllerALaPeriodeImprimee(static_cast<std::int32_t>(rang)))
+        groupes.push_back({U::TablePeriodesImprimees->Periode,
+                           U::TablePeriodesImprimees->Libelle.str()});
+    U::LibererPeriodesImprimees();
+  }
+  if (groupes.empty()) {
+    const std::uint32_t p = WinDomaine::PeriodeSelectionnee;
+    groupes.push_back({p, p != 0 ? WinPeriode::LibellePeriode(p) : std::string()});
+  }
+  return groupes;
+}
+
 void ExecuterImpression() {
   const TypeParametresPlannings& s = S();
   const std::size_t k = Slot();
   PagesImprimees = 0;
+  // A preview the user closed stopped the last run, not this one.
+  U::ContinuerApercu = true;
   TRun r;
   TGarde<TRun*> garde(run, &r);
   r.Ressources = RessourcesAImprimer();
@@ -608,6 +803,11 @@ void ExecuterImpression() {
     return;
   }
   r.Travers = s.HeuresEnAbscisse[k] != 0;
+  r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  // A base whose only period is the whole year has none to tell apart.
+  r.PeriodesImprimees =
+      WinPeriode::NombreDePeriodes() > 1 &&
+      (r.Groupes.size() > 1 || WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete);
   ZemPrinter().SetOrientation(s.Portrait[k] != 0 ? 0 : 1);
   ZemPrinter().Title = Traduction::Traduire("WinPrPlaImpressiondesplannings");
   U::TypeImpression = 3;
@@ -679,6 +879,8 @@ void ExecuterImpression() {
   U::SeuilCellule = m.Dixieme;
   U::TailleMinBloc = m.Dixieme;
   U::AvecHorairesBlocs = m.HorairesDansCours && m.NP > 1;
+  // The block writer labels the boxes with their times from its own flag.
+  Z::Valeurs.HorairesDansBlocs = m.HorairesDansCours;
   U::DecalageHorizontal = m.OX;
   U::DefinirHauteurPolice(U::HauteurTexte);
   Noyau::TraiterMessages();

@@ -11,6 +11,7 @@
 // and each day block falls; the run draws with the page toolbox.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "print/framework/WinPrZem.h"
@@ -87,6 +88,18 @@ struct TRessourceImprimee {
   std::uint32_t Ressource = 0;
 };
 
+// A period group of the run: the period (0: each resource's first printed
+// period) and its name.
+struct TGroupePeriode {
+  std::uint32_t Periode = 0;
+  std::string Libelle;
+};
+// The period groups a run prints, a pass over the resources each: with one
+// grid a period asked (and not the whole year's courses only) while the
+// whole year is shown, every period the kind's prints cover, in their pages'
+// order; otherwise the period shown alone.
+std::vector<TGroupePeriode> GroupesDePeriodes(std::uint8_t Genre);
+
 // The geometry of the run in progress, and the pages it ended.
 inline TMiseEnPage MiseEnPage;
 inline std::int32_t PagesImprimees = 0;
@@ -99,6 +112,10 @@ inline constexpr std::uint32_t SeuilDebordement = 15;
 // (for classes, the groups and parts), every content hidden, or all but the
 // subject.
 WinPrZem::TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
+// What a row of the courses' planning writes: nothing, or (with content
+// asked) the first information the planning display shows for the row's
+// kind, when that kind writes it.
+WinPrZem::TContenusBlocs ContenusPlanningCours(std::uint8_t Genre, bool AvecContenu);
 
 // The plannings of the kind of the planning settings in use, on the
 // destination the window chose: nothing to print, or a last place before
