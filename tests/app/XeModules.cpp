@@ -1,6 +1,7 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
+#include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "support/Principal.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
@@ -19,7 +20,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
     new TApplicationQt(argc, argv);
   }
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
-                              ModulesAbsencesEcrans(), ModulesCoursComplexeEcrans(),
+                              ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
                               ModulesPolesEcrans()});
 }
 
