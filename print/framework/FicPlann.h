@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "print/framework/ControlesImpression.h"
 #include "print/framework/ParametresPlannings.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -21,7 +22,7 @@ namespace zem {
 class TXebsSkinButton;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
-class TXebsSkinSpinEdit;
+class TXebsSkinMaskEdit;
 class TXeCustomCBRB;
 class TXeRadioButton;
 class TXeSkinCheckBox;
@@ -57,7 +58,8 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonRessourceAxeHorizontal;
   TXeSkinCheckBox *JourParPage, *UnTableau;
   TXebsSkinComboBox *NbBloc, *BoxNbRessource;
-  TXebsSkinSpinEdit *EditHaut, *EditBas, *EditGauche, *EditDroite, *EditTailleNoms;
+  // Millimetres edited as centimetres.
+  TXebsSkinMaskEdit *MaskEditHaut, *MaskEditBas, *MaskEditGauche, *MaskEditDroite, *EditTailleNoms;
   TXebsSkinComboBox *NomDuFont, *TailleStandard, *TailleMinimale, *TailleStandardLegende,
       *TailleMinimaleLegende;
   TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *Indispo, *NomPeriodeDansTitre;
@@ -73,19 +75,14 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void BtnPrevoirClick();
   void BtnImprimerPlanningClick();
   void Orienter(bool Portrait);
-  void Marge(TXebsSkinSpinEdit* Edit);
+  void Marge(TXebsSkinMaskEdit* Edit);
   void NbBloc1Change();
 
  protected:
   bool event(QEvent* e) override;
 
  private:
-  struct TLiaison {
-    TXeCustomCBRB* Controle;
-    TOctetsPlannings TypeParametresPlannings::*Champ;
-    bool Inverse;
-  };
-  std::vector<TLiaison> liaisons_;
+  ControlesImpression::TCasesLiees cases_;
   bool activee_ = false;
   TXeSkinCheckBox* Case(QWidget* parent, const char* nom, const char* cle, const char* legende,
                         TOctetsPlannings TypeParametresPlannings::*champ, bool inverse, int x,
@@ -93,6 +90,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Construire();
   void Charger();
   void Disposer();
+  void MontrerMarges();
   void Lancer(bool Imprimante, int Resultat);
 };
 

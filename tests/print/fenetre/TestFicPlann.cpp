@@ -181,14 +181,17 @@ TEST_F(FenetrePlannings, ThePrintButtonsWantAResourceAndADayEvenAfterActivation)
   EXPECT_TRUE(f.BtnImprimerPlanning->isEnabled());
 }
 
+// What an edit of millimetres shows: its empty places as zeros.
+std::string Montre(const TXebsSkinMaskEdit& e) { return DepuisQString(e.displayText()); }
+
 TEST_F(FenetrePlannings, MarginsAreLimitedByTheSheetAndTurnWithIt) {
-  // Landscape: 210 mm down, a limit of 140.
+  // Landscape: 210 mm down, a limit of 140; the edits show centimetres.
   PP::Parametres.MargeHaut[0] = 99;
   PP::Parametres.MargeBas[0] = 99;
   {
     FP& f = Ouvrir();
-    EXPECT_EQ(f.EditHaut->value(), 99);
-    EXPECT_EQ(f.EditBas->value(), 41);
+    EXPECT_EQ(Montre(*f.MaskEditHaut), "9,9");
+    EXPECT_EQ(Montre(*f.MaskEditBas), "4,1");
     EXPECT_EQ(PP::Parametres.MargeBas[0], 41);
   }
   // Portrait: 297 mm down, a limit of 198.
@@ -196,7 +199,7 @@ TEST_F(FenetrePlannings, MarginsAreLimitedByTheSheetAndTurnWithIt) {
   PP::Parametres.MargeBas[0] = 99;
   {
     FP& f = Ouvrir();
-    EXPECT_EQ(f.EditBas->value(), 99);
+    EXPECT_EQ(Montre(*f.MaskEditBas), "9,9");
   }
   PP::Parametres.MargeHaut[0] = 10;
   PP::Parametres.MargeBas[0] = 30;
@@ -209,8 +212,40 @@ TEST_F(FenetrePlannings, MarginsAreLimitedByTheSheetAndTurnWithIt) {
   EXPECT_EQ(PP::Parametres.MargeHaut[0], 15);
   EXPECT_EQ(PP::Parametres.MargeDroite[0], 30);
   EXPECT_EQ(PP::Parametres.MargeBas[0], 20);
-  EXPECT_EQ(f.EditGauche->value(), 10);
-  EXPECT_EQ(f.EditBas->value(), 20);
+  EXPECT_EQ(Montre(*f.MaskEditGauche), "1,0");
+  EXPECT_EQ(Montre(*f.MaskEditBas), "2,0");
+}
+
+// A margin typed in centimetres is kept in millimetres, cut to what the
+// opposite one leaves of two thirds of the sheet (landscape: 140 mm down,
+// 198 across).
+TEST_F(FenetrePlannings, AMarginTypedInCentimetresIsReadInMillimetres) {
+  PP::Parametres.MargeHaut[0] = 50;
+  PP::Parametres.MargeBas[0] = 10;
+  PP::Parametres.MargeGauche[0] = 99;
+  PP::Parametres.MargeDroite[0] = 10;
+  FP& f = Ouvrir();
+  struct Attendu {
+    TXebsSkinMaskEdit* Edit;
+    const char* Saisi;
+    const char* Montre;
+    std::int32_t Valeur;
+    std::int32_t (*Lire)();
+  };
+  const Attendu cas[] = {
+      {f.MaskEditBas, "1,5", "1,5", 15, [] { return PP::Parametres.MargeBas[0]; }},
+      {f.MaskEditBas, "9,9", "9,0", 90, [] { return PP::Parametres.MargeBas[0]; }},
+      {f.MaskEditHaut, "0,5", "0,5", 5, [] { return PP::Parametres.MargeHaut[0]; }},
+      {f.MaskEditDroite, "9,9", "9,9", 99, [] { return PP::Parametres.MargeDroite[0]; }},
+      {f.MaskEditGauche, "9,9", "9,9", 99, [] { return PP::Parametres.MargeGauche[0]; }},
+  };
+  for (const Attendu& c : cas) {
+    SCOPED_TRACE(c.Saisi);
+    c.Edit->SetText(c.Saisi);
+    f.Marge(c.Edit);
+    EXPECT_EQ(Montre(*c.Edit), c.Montre);
+    EXPECT_EQ(c.Lire(), c.Valeur);
+  }
 }
 
 TEST_F(FenetrePlannings, TheRunButtonsChooseTheDestinationAndTheResult) {
