@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/Traduction.h"
 #include "print/framework/FicPParm.h"
 #include "ui/controls/ChaineQt.h"
@@ -146,6 +148,16 @@ void TCasesLiees::ChargerSansNotification() const {
     const std::uint8_t v = l.Champ();
     l.Case->SetCheckedSansNotification(l.Inverse ? v == 0 : v != 0);
   }
+}
+
+void ModifierHorairesImpression() {
+  const bool avant = FicParametreEtablissementHoraires::HorairesImprimees;
+  FicParametreEtablissementHoraires::HorairesImprimees = true;
+  struct TRetour {
+    bool v;
+    ~TRetour() { FicParametreEtablissementHoraires::HorairesImprimees = v; }
+  } retour{avant};
+  FicParametre::AfficherParametres(false, "ETAB", "HORAIRES");
 }
 
 TMarges Tourner(const TMarges& m) {

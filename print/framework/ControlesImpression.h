@@ -75,6 +75,10 @@ class TCasesLiees {
   std::vector<TLiaison> liaisons_;
 };
 
+// Opens the establishment's hours on the times the prints use; the hours
+// edited are the screen's again afterwards, whatever ends the window.
+void ModifierHorairesImpression();
+
 // The four margins of a sheet, in millimetres.
 struct TMarges {
   std::int32_t Haut = 0, Bas = 0, Gauche = 0, Droite = 0;

@@ -10,8 +10,6 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "calendar/ecrans/FicParametre.h"
-#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -1390,15 +1388,7 @@ void TFicheParamImpZEM::TailleMinimale1Change() {
     Champ(&P::TailleSouhaitee) = Champ(&P::TailleMinimale);
 }
 
-void TFicheParamImpZEM::BtnModifierHoraireClick() {
-  const bool avant = FicParametreEtablissementHoraires::HorairesImprimees;
-  FicParametreEtablissementHoraires::HorairesImprimees = true;
-  struct TRetour {
-    bool v;
-    ~TRetour() { FicParametreEtablissementHoraires::HorairesImprimees = v; }
-  } retour{avant};
-  FicParametre::AfficherParametres(false, "ETAB", "HORAIRES");
-}
+void TFicheParamImpZEM::BtnModifierHoraireClick() { CI::ModifierHorairesImpression(); }
 
 void TFicheParamImpZEM::ComboBoxNumCopiesChange() {
   const int n = std::max(1, ComboBoxNumCopies->ItemIndex() + 1);

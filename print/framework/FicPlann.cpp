@@ -13,6 +13,7 @@
 #include "print/framework/ControlesImpression.h"
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrStp.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -41,6 +42,7 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannPlanningCours", "Impression du planning des cours"},
     {"FicPlannImprimante", "Imprimante : "},
     {"FicPlannNbCopies", "Nombre de copies : "},
+    {"FicPlannBtnConfigurer", "Configuration"},
     {"FicPlannChoix", "Données à imprimer"},
     {"FicPlannSelection", "Sélection"},
     {"FicPlannExtraction", "Extraction"},
@@ -88,6 +90,7 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannHoraireGrille", "Horaires sur la grille"},
     {"FicPlannHoraireCours", "Horaires dans les cours"},
     {"FicPlannHoraireSequences", "Numéros des séquences"},
+    {"FicpparmModifierLesHorairesAImprimer", "Modifier les horaires"},
     {"FicPlannVitesse", "Vitesse"},
     {"FicPlannQualite", "Qualité"},
     {"FicPlannTitre", "Commentaire du titre : "},
@@ -136,13 +139,16 @@ void TFicheImprimerPlannings::Construire() {
   CI::Etiquette(c, nullptr, "FicPlannImprimante", "", 8, 6, 90);
   LabelImprimante1 = new QLabel(c);
   LabelImprimante1->setObjectName(QStringLiteral("LabelImprimante1"));
-  LabelImprimante1->setGeometry(100, 6, 300, 20);
+  LabelImprimante1->setGeometry(100, 6, 195, 20);
   CI::Etiquette(c, nullptr, "FicPlannNbCopies", "", 420, 6, 130);
   ComboBoxNumCopies = CI::Liste(c, "ComboBoxNumCopies", 560, 4, 60);
   ComboBoxNumCopies->OnChange = [](TXebsSkinComboBox& b) {
     U::NombreCopies = std::max(1, b.ItemIndex() + 1);
     ZemPrinter().SetCopies(U::NombreCopies);
   };
+  BtnConfigurer = CI::Bouton(c, "BtnConfigurer", "FicPlannBtnConfigurer", "", mrNone);
+  BtnConfigurer->move(300, 3);
+  connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
 
   GroupBoxChoix = CI::Groupe(c, "GroupBoxChoix", "FicPlannChoix", 5, 30, 630, 45);
   RadioBtnSelection = CI::Radio(GroupBoxChoix, "RadioBtnSelection", "FicPlannSelection", "", 12, 18, 190);
@@ -381,6 +387,11 @@ void TFicheImprimerPlannings::Construire() {
       ChampFicPlann(&TPla::HoraireSurGrille) = HoraireDetaille1->Checked();
       ChampFicPlann(&TPla::HoraireDansCours) = HoraireDetaille2->Checked();
     };
+  BtnModifierHoraire =
+      CI::Bouton(options, "BtnModifierHoraire", "FicpparmModifierLesHorairesAImprimer", "", mrNone);
+  BtnModifierHoraire->setGeometry(480, 62, 140, 22);
+  connect(BtnModifierHoraire, &QAbstractButton::clicked, this,
+          [] { CI::ModifierHorairesImpression(); });
   auto* priorite = new QWidget(options);
   priorite->setGeometry(10, 84, 300, 22);
   LaVitesse = CI::Radio(priorite, "LaVitesse", "FicPlannVitesse", "", 0, 0, 100);
@@ -425,12 +436,7 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuClasses->setVisible(k == 1);
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
-  TZemPrinter& p = ZemPrinter();
-  const std::vector<std::string>& imprimantes = p.GetPrinters();
-  const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
-                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
-                                : QString());
+  LibelleImprimante();
   for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
   // The counts of each choice of data.
   const auto compte = [](const char* cle, std::uint8_t choix) {
@@ -441,7 +447,6 @@ void TFicheImprimerPlannings::FormCreate() {
   RadioBtnTotalite->SetCaption(compte("FicPlannTout", U::ChoixTout));
   FicPParm::RemplirHoraires(*DebutHeure, true);
   FicPParm::RemplirHoraires(*FinHeure, false);
-  for (const std::string& f : p.GetFonts()) NomDuFont->AjouterElement(f);
   Charger();
   ActualiserBoutonsImpression();
 }
@@ -490,11 +495,7 @@ void TFicheImprimerPlannings::Charger() {
   TailleMinimale->SetItemIndex(s.TailleTexteMin[k] - 1);
   TailleStandardLegende->SetItemIndex(s.TailleNoms[k] - 1);
   TailleMinimaleLegende->SetItemIndex(s.TailleNomsMin[k] - 1);
-  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
-  int trouvee = 0;
-  for (int i = 0; i < NomDuFont->count(); ++i)
-    if (NomDuFont->Element(i) == police) trouvee = i;
-  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+  RemplirPolices();
   (s.FondGris[k] ? FondGrisSur : s.TexteCouleur[k] ? TexteCouleurSur : s.SansFond[k] ? SansFondSur
                                                                                      : FondCouleurSur)
       ->SetCheckedSansNotification(true);
@@ -505,6 +506,43 @@ void TFicheImprimerPlannings::Charger() {
   TitreDePage->SetText(s.Commentaire[k].str());
   PieddePage1->SetText(s.PiedDePage[k].str());
   Disposer();
+}
+
+// The printer's fonts, the set's chosen (the first when the printer lacks it).
+void TFicheImprimerPlannings::RemplirPolices() {
+  const TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  NomDuFont->Vider();
+  for (const std::string& f : ZemPrinter().GetFonts()) NomDuFont->AjouterElement(f);
+  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
+  int trouvee = 0;
+  for (int i = 0; i < NomDuFont->count(); ++i)
+    if (NomDuFont->Element(i) == police) trouvee = i;
+  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+}
+
+// After the printer's set-up the window takes what it changed: orientation
+// (the margins turning with it), fonts, copies and the printer's name.
+void TFicheImprimerPlannings::BtnConfigurer1Click() {
+  TZemPrinterSetup().Execute();
+  const bool portrait = ZemPrinter().GetOrientation() != 1;
+  (portrait ? BtnPortraitPlanning : BtnPaysagePlanning)->SetCheckedSansNotification(true);
+  Orienter(portrait);
+  RemplirPolices();
+  U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
+  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
+  ZemPrinter().SetCopies(U::NombreCopies);
+  LibelleImprimante();
+  show();
+}
+
+void TFicheImprimerPlannings::LibelleImprimante() {
+  TZemPrinter& p = ZemPrinter();
+  const std::vector<std::string>& imprimantes = p.GetPrinters();
+  const int i = p.GetPrinterIndex();
+  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
+                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
+                                : QString());
 }
 
 void TFicheImprimerPlannings::Disposer() {

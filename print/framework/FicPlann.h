@@ -37,6 +37,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
 
   QLabel* LabelImprimante1;
   TXebsSkinComboBox* ComboBoxNumCopies;
+  TXebsSkinButton* BtnConfigurer;
   TXeSkinGroupBox* GroupBoxChoix;
   TXeRadioButton *RadioBtnSelection, *RadioBtnExtraction, *RadioBtnTotalite;
   // The day positions from the base's first day of the week.
@@ -65,6 +66,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *Indispo, *NomPeriodeDansTitre;
   TXeRadioButton *FondCouleurSur, *FondGrisSur, *TexteCouleurSur, *SansFondSur;
   TXeRadioButton *HoraireDetaille1, *HoraireDetaille2, *HoraireDetaille3;
+  TXebsSkinButton* BtnModifierHoraire;
   TXeRadioButton *LaVitesse, *LaQualite;
   TXebsSkinEdit *TitreDePage, *PieddePage1;
   TXebsSkinButton *CancelBtn, *BtnPrevoir, *BtnImprimerPlanning;
@@ -77,6 +79,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Orienter(bool Portrait);
   void Marge(TXebsSkinMaskEdit* Edit);
   void NbBloc1Change();
+  void BtnConfigurer1Click();
 
  protected:
   bool event(QEvent* e) override;
@@ -91,6 +94,8 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Charger();
   void Disposer();
   void MontrerMarges();
+  void RemplirPolices();
+  void LibelleImprimante();
   void Lancer(bool Imprimante, int Resultat);
 };
 

@@ -7,21 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/PagesDeCode.h"
 #include "model/relations/WinPreference.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/FicPlann.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrStp.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
+#include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeCBRB.h"
@@ -246,6 +255,67 @@ TEST_F(FenetrePlannings, AMarginTypedInCentimetresIsReadInMillimetres) {
     EXPECT_EQ(Montre(*c.Edit), c.Montre);
     EXPECT_EQ(c.Lire(), c.Valeur);
   }
+}
+
+// The printer's set-up changed to portrait with three copies: the window
+// turns to portrait with its margins and takes the copies.
+TEST_F(FenetrePlannings, ThePrintersSetUpTurnsTheSheetAndGivesTheCopies) {
+  PP::Parametres.MargeHaut[0] = 10;
+  PP::Parametres.MargeBas[0] = 30;
+  PP::Parametres.MargeGauche[0] = 15;
+  PP::Parametres.MargeDroite[0] = 20;
+  const std::int32_t copies = PU::NombreCopies;
+  ZemPrinter().SetOrientation(1);
+  FP& f = Ouvrir();
+  ASSERT_TRUE(f.BtnPaysagePlanning->Checked());
+  SurFenetreModale([](QWidget* w) {
+    auto* d = qobject_cast<TFicheCnfImpression*>(w);
+    ASSERT_NE(d, nullptr);
+    ZemPrinter().SetOrientation(0);
+    ZemPrinter().SetCopies(3);
+    d->BoutonFermer->click();
+  });
+  // Its first activation done (it sets the printer's copies from the
+  // window's), as on screen before any click.
+  QEvent active(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&f, &active);
+  f.BtnConfigurer->click();
+  EXPECT_TRUE(f.BtnPortraitPlanning->Checked());
+  EXPECT_FALSE(f.BtnPaysagePlanning->Checked());
+  EXPECT_EQ(PP::Parametres.Portrait[0], 1);
+  EXPECT_EQ(PP::Parametres.MargeHaut[0], 15);
+  EXPECT_EQ(PP::Parametres.MargeGauche[0], 10);
+  EXPECT_EQ(Montre(*f.MaskEditHaut), "1,5");
+  EXPECT_EQ(PU::NombreCopies, 3);
+  EXPECT_EQ(f.ComboBoxNumCopies->ItemIndex(), 2);
+  EXPECT_TRUE(f.isVisible());
+  PU::NombreCopies = copies;
+  ZemPrinter().SetCopies(copies);
+}
+
+// The times button opens the establishment's settings with the printed
+// times edited, and the times edited are again what they were once it is
+// closed.
+TEST_F(FenetrePlannings, TheTimesButtonEditsThePrintedTimesForItsDuration) {
+  FP& f = Ouvrir();
+  for (const bool avant : {false, true}) {
+    SCOPED_TRACE(avant);
+    FicParametreEtablissementHoraires::HorairesImprimees = avant;
+    bool ouverte = false, imprimees = false;
+    QTimer::singleShot(0, [&] {
+      TFicheParametresPrincipale* p = FicParametre::FicheParametresPrincipale;
+      ASSERT_NE(p, nullptr);
+      ouverte = true;
+      imprimees = FicParametreEtablissementHoraires::HorairesImprimees;
+      p->BtnFermer->click();
+    });
+    f.BtnModifierHoraire->click();
+    EXPECT_TRUE(ouverte);
+    EXPECT_TRUE(imprimees);
+    EXPECT_EQ(FicParametreEtablissementHoraires::HorairesImprimees, avant);
+    EXPECT_EQ(FicParametre::FicheParametresPrincipale, nullptr);
+  }
+  FicParametreEtablissementHoraires::HorairesImprimees = false;
 }
 
 TEST_F(FenetrePlannings, TheRunButtonsChooseTheDestinationAndTheResult) {
