@@ -14,6 +14,7 @@
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -130,7 +131,11 @@ TXeSkinCheckBox* TFicheImprimerPlannings::Case(QWidget* parent, const char* nom,
 
 void TFicheImprimerPlannings::Construire() {
   QWidget* c = Client();
-  SetClientSize(640, 612);
+  SetClientSize(880, 612);
+  Visualisation1 = new TVisualisation(c);
+  Visualisation1->setObjectName(QStringLiteral("Visualisation1"));
+  Visualisation1->setGeometry(645, 30, 230, 230);
+  Visualisation1->SetTypeDessin(TVisualisation::Planning);
   const auto bouton = [](QWidget* parent, const char* nom, const char* cle, int resultat, int x) {
     TXebsSkinButton* b = CI::Bouton(parent, nom, cle, "", resultat);
     b->move(x, 0);
@@ -296,8 +301,9 @@ void TFicheImprimerPlannings::Construire() {
   CI::Etiquette(mise, nullptr, "FicPlannRessourcesParGrille", "", 210, 70, 150);
   BoxNbRessource = CI::Liste(mise, "BoxNbRessource", 360, 68, 60);
   for (int n = 1; n <= 100; ++n) BoxNbRessource->AjouterElement(std::to_string(n));
-  BoxNbRessource->OnChange = [](TXebsSkinComboBox& b) {
+  BoxNbRessource->OnChange = [this](TXebsSkinComboBox& b) {
     ChampFicPlann(&TPla::RessourcesParGrille) = b.ItemIndex() + 1;
+    Miniature();
   };
   CI::Etiquette(mise, nullptr, "FicPlannLargeurTitres", "", 432, 70, 140);
   EditTailleNoms = CI::EditionMillimetres(mise, "EditTailleNoms", 573, 68);
@@ -561,6 +567,23 @@ void TFicheImprimerPlannings::Disposer() {
   }
   s.NombreX[k] = g.X;
   s.NombreY[k] = g.Y;
+  Miniature();
+}
+
+// The miniature shows the sheet as the set lays it out.
+void TFicheImprimerPlannings::Miniature() {
+  const TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  Visualisation1->SetFormat(s.Portrait[k] ? TVisualisation::Portrait : TVisualisation::Paysage);
+  Visualisation1->SetOrientation(s.HeuresEnAbscisse[k] ? TVisualisation::Ordonnee
+                                                       : TVisualisation::Abscisse);
+  Visualisation1->SetNombreX(s.NombreX[k]);
+  Visualisation1->SetNombreY(s.NombreY[k]);
+  Visualisation1->SetNombreRessources(s.RessourcesParGrille[k]);
+  Visualisation1->SetMargeHaut(s.MargeHaut[k]);
+  Visualisation1->SetMargeBas(s.MargeBas[k]);
+  Visualisation1->SetMargeGauche(s.MargeGauche[k]);
+  Visualisation1->SetMargeDroite(s.MargeDroite[k]);
 }
 
 void TFicheImprimerPlannings::Orienter(bool Portrait) {
@@ -608,6 +631,7 @@ void TFicheImprimerPlannings::Marge(TXebsSkinMaskEdit* Edit) {
   const std::int32_t v = PP::LimiterMarge(lu, (s.*opposee)[k], etendue);
   if (v != lu) Edit->SetText(CI::TexteMillimetres(v));
   (s.*champ)[k] = v;
+  Miniature();
 }
 
 void TFicheImprimerPlannings::NbBloc1Change() {

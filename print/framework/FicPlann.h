@@ -19,6 +19,7 @@ class QWidget;
 
 namespace zem {
 
+class TVisualisation;
 class TXebsSkinButton;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
@@ -70,6 +71,8 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   TXeRadioButton *LaVitesse, *LaQualite;
   TXebsSkinEdit *TitreDePage, *PieddePage1;
   TXebsSkinButton *CancelBtn, *BtnPrevoir, *BtnImprimerPlanning;
+  // The sheet miniature.
+  TVisualisation* Visualisation1;
 
   void FormCreate();
   void FormActivate();
@@ -94,6 +97,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Charger();
   void Disposer();
   void MontrerMarges();
+  void Miniature();
   void RemplirPolices();
   void LibelleImprimante();
   void Lancer(bool Imprimante, int Resultat);

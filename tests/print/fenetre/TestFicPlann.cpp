@@ -27,6 +27,7 @@
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -316,6 +317,44 @@ TEST_F(FenetrePlannings, TheTimesButtonEditsThePrintedTimesForItsDuration) {
     EXPECT_EQ(FicParametre::FicheParametresPrincipale, nullptr);
   }
   FicParametreEtablissementHoraires::HorairesImprimees = false;
+}
+
+// The miniature shows the sheet the set lays out: four days on one landscape
+// page as 2 x 2 grids, the sheet and its margins turned with the
+// orientation, then the grids a page along the axis.
+TEST_F(FenetrePlannings, TheMiniatureShowsTheSheetAsLaidOut) {
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  for (std::size_t i = 0; i < 7; ++i) b.JoursOuvres[i] = 1;
+  for (int d = 1; d <= 7; ++d) PP::Parametres.Jour(d, 0) = d <= 4 ? 1 : 0;
+  PP::Parametres.TousJoursSurUnePage[0] = 1;
+  PP::Parametres.GrilleUnique[0] = 0;
+  PP::Parametres.HeuresEnAbscisse[0] = 1;
+  PP::Parametres.GrillesParPage[0] = 3;
+  PP::Parametres.MargeHaut[0] = 10;
+  PP::Parametres.MargeGauche[0] = 25;
+  FP& f = Ouvrir();
+  const TVisualisation& v = *f.Visualisation1;
+  EXPECT_EQ(v.Format, TVisualisation::Paysage);
+  EXPECT_EQ(v.Orientation, TVisualisation::Ordonnee);
+  EXPECT_EQ(v.NombreX, 2);
+  EXPECT_EQ(v.NombreY, 2);
+  EXPECT_EQ(v.MargeHaut, 10);
+  EXPECT_EQ(v.MargeGauche, 25);
+  f.BtnPortraitPlanning->click();
+  EXPECT_EQ(v.Format, TVisualisation::Portrait);
+  EXPECT_EQ(v.MargeHaut, 25);
+  EXPECT_EQ(v.MargeGauche, 10);
+  f.JourParPage->click();
+  ASSERT_FALSE(f.JourParPage->Checked());
+  EXPECT_EQ(v.NombreX, 3);
+  EXPECT_EQ(v.NombreY, 1);
+  f.RadioButtonRessourceAxeHorizontal->click();
+  EXPECT_EQ(v.Orientation, TVisualisation::Abscisse);
+  EXPECT_EQ(v.NombreX, 1);
+  EXPECT_EQ(v.NombreY, 3);
+  f.BoxNbRessource->SetItemIndex(9);
+  f.BoxNbRessource->OnChange(*f.BoxNbRessource);
+  EXPECT_EQ(v.NombreRessources, 10);
 }
 
 TEST_F(FenetrePlannings, TheRunButtonsChooseTheDestinationAndTheResult) {
