@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"
@@ -66,6 +68,15 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannProfesseurs", "Professeurs"},
     {"FicPlannGroupesParties", "Groupes et parties"},
     {"FicPlannContenuDesCours", "Imprimer le contenu des cours"},
+    {"FicPPARMNomCompletDesParties", "Nom complet des parties"},
+    {"FicPParmGroupeOuPartie", "Groupes ou parties"},
+    {"FicPParmUniquementLesParties", "Uniquement les parties"},
+    {"FicPlannNom", "Nom"},
+    {"FicPlannAbreviation", "Abréviation"},
+    {"FicplannCoursAImprimer", "Périodes et cours à imprimer"},
+    {"FicPlannBtnQueAnneeComplete", "Cours annuels uniquement"},
+    {"FicPlannBtnAnneeCompleteAvec", "Tous les cours sur une seule grille"},
+    {"FicPlannBtnAnneeCompleteAvecSeparement", "Une grille par période"},
     {"FicPlannMiseEnPage", "Mise en page"},
     {"FicPlannPaysage", "Paysage"},
     {"FicPlannPortrait", "Portrait"},
@@ -129,9 +140,24 @@ TXeSkinCheckBox* TFicheImprimerPlannings::Case(QWidget* parent, const char* nom,
   return cases_.Case(parent, nom, cle, legende, std::move(octet), inverse, x, y, l);
 }
 
+// A pair of radio buttons: the teachers written by name or by abbreviation.
+std::pair<TXeRadioButton*, TXeRadioButton*> TFicheImprimerPlannings::NomOuAbreviation(
+    QWidget* parent, const char* nomLibelle, const char* nomAbreviation,
+    TOctetsPlannings TPla::*champ) {
+  auto* panneau = new QWidget(parent);
+  panneau->setGeometry(430, 66, 195, 22);
+  TXeRadioButton* libelle = CI::Radio(panneau, nomLibelle, "FicPlannNom", "", 0, 0, 80);
+  TXeRadioButton* abreviation = CI::Radio(panneau, nomAbreviation, "FicPlannAbreviation", "", 80, 0, 115);
+  for (TXeRadioButton* r : {libelle, abreviation})
+    r->OnClick = [abreviation, champ](TXeCustomCBRB&) {
+      ChampFicPlann(champ) = abreviation->Checked() ? 1 : 0;
+    };
+  return {libelle, abreviation};
+}
+
 void TFicheImprimerPlannings::Construire() {
   QWidget* c = Client();
-  SetClientSize(880, 612);
+  SetClientSize(880, 636);
   Visualisation1 = new TVisualisation(c);
   Visualisation1->setObjectName(QStringLiteral("Visualisation1"));
   Visualisation1->setGeometry(645, 30, 230, 230);
@@ -208,7 +234,7 @@ void TFicheImprimerPlannings::Construire() {
 
   // What the courses show, by the kind printed (the boxes say what is
   // written; the settings hold what is left out).
-  ContenuProfesseurs = CI::Groupe(c, "ContenuProfesseurs", "FicPlannContenuProfesseurs", 5, 155, 630, 70);
+  ContenuProfesseurs = CI::Groupe(c, "ContenuProfesseurs", "FicPlannContenuProfesseurs", 5, 155, 630, 94);
   ContenirProfClasse = Case(ContenuProfesseurs, "ContenirProfClasse", "FicPlannClasses", "",
                             &TPla::SansClassesProf, true, 10, 18, 140);
   ContenirProfSalle = Case(ContenuProfesseurs, "ContenirProfSalle", "FicPlannSalles", "",
@@ -225,7 +251,10 @@ void TFicheImprimerPlannings::Construire() {
                                   "FicPlannLibelles", "", &TPla::SansLibelleCoursProf, true, 310, 42, 140);
   ContenirProfesseurGroupe = Case(ContenuProfesseurs, "ContenirProfesseurGroupe",
                                   "FicPlannGroupePrecise", "", &TPla::GroupePrecise, false, 460, 42, 140);
-  ContenuClasses = CI::Groupe(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 70);
+  ContenirProfClasseComplet =
+      Case(ContenuProfesseurs, "ContenirProfClasseComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 200);
+  ContenuClasses = CI::Groupe(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 94);
   ContenirClasseProf = Case(ContenuClasses, "ContenirClasseProf", "FicPlannProfesseurs", "",
                             &TPla::SansProfsClasse, true, 10, 18, 140);
   ContenirClasseGroupeOuPartie =
@@ -243,7 +272,27 @@ void TFicheImprimerPlannings::Construire() {
                             &TPla::SansSitesClasse, true, 310, 42, 140);
   ContenirClasseLibelleCours = Case(ContenuClasses, "ContenirClasseLibelleCours",
                                     "FicPlannLibelles", "", &TPla::SansLibelleCoursClasse, true, 460, 42, 140);
-  ContenuSalles = CI::Groupe(c, "ContenuSalles", "FicPlannContenuSalles", 5, 155, 630, 70);
+  ContenirClasseLibellePartieComplet =
+      Case(ContenuClasses, "ContenirClasseLibellePartieComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 200);
+  // A group named on a course, or only its parts; the teachers by name or
+  // by abbreviation.
+  PanelRadioBtn1 = new QWidget(ContenuClasses);
+  PanelRadioBtn1->setObjectName(QStringLiteral("PanelRadioBtn1"));
+  PanelRadioBtn1->setGeometry(215, 66, 200, 22);
+  ContenirClasseGroupe =
+      CI::Radio(PanelRadioBtn1, "ContenirClasseGroupe", "FicPParmGroupeOuPartie", "", 0, 0, 95);
+  ContenirClasseUniquementPartie = CI::Radio(PanelRadioBtn1, "ContenirClasseUniquementPartie",
+                                             "FicPParmUniquementLesParties", "", 95, 0, 105);
+  for (TXeRadioButton* r : {ContenirClasseGroupe, ContenirClasseUniquementPartie})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::UniquementParties) = ContenirClasseUniquementPartie->Checked();
+      ChampFicPlann(&TPla::GroupePrecise) = ContenirClasseGroupe->Checked();
+    };
+  std::tie(ContenirClasseProfLibelle, ContenirClasseProfAbreviation) =
+      NomOuAbreviation(ContenuClasses, "ContenirClasseProfLibelle", "ContenirClasseProfAbreviation",
+                       &TPla::AbreviationProfsClasse);
+  ContenuSalles = CI::Groupe(c, "ContenuSalles", "FicPlannContenuSalles", 5, 155, 630, 94);
   ContenirSalleProf = Case(ContenuSalles, "ContenirSalleProf", "FicPlannProfesseurs", "",
                            &TPla::SansProfsSalle, true, 10, 18, 140);
   ContenirSalleClasse = Case(ContenuSalles, "ContenirSalleClasse", "FicPlannClasses", "",
@@ -260,11 +309,40 @@ void TFicheImprimerPlannings::Construire() {
                                    "", &TPla::SansLibelleCoursSalle, true, 310, 42, 140);
   ContenirSalleGroupe = Case(ContenuSalles, "ContenirSalleGroupe", "FicPlannGroupePrecise", "",
                              &TPla::GroupePrecise, false, 460, 42, 140);
-  ContenuCours = CI::Groupe(c, "ContenuCours", "FicPlannContenuCours", 5, 155, 630, 70);
+  ContenirSalleClasseComplet =
+      Case(ContenuSalles, "ContenirSalleClasseComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 200);
+  std::tie(ContenirSalleProfLibelle, ContenirSalleProfAbreviation) =
+      NomOuAbreviation(ContenuSalles, "ContenirSalleProfLibelle", "ContenirSalleProfAbreviation",
+                       &TPla::AbreviationProfsSalle);
+  // The boxes others depend on.
+  for (TXeSkinCheckBox* b : {ContenirProfClasse, ContenirClasseGroupeOuPartie, ContenirSalleClasse,
+                             ContenirClasseProf, ContenirSalleProf}) {
+    auto ecrire = b->OnClick;
+    b->OnClick = [this, ecrire](TXeCustomCBRB& s) {
+      ecrire(s);
+      Dependances();
+    };
+  }
+  ContenuCours = CI::Groupe(c, "ContenuCours", "FicPlannContenuCours", 5, 155, 630, 94);
   BtnContenuDesCours = Case(ContenuCours, "BtnContenuDesCours", "FicPlannContenuDesCours", "",
                             &TPla::AvecContenuCours, false, 10, 18, 300);
 
-  auto* mise = CI::Groupe(c, "GroupBoxMiseEnPage", "FicPlannMiseEnPage", 5, 230, 630, 120);
+  GroupBoxCoursAImprimer =
+      CI::Groupe(c, "GroupBoxCoursAImprimer", "FicplannCoursAImprimer", 645, 265, 230, 90);
+  BtnQueAnneeComplete = CI::Radio(GroupBoxCoursAImprimer, "BtnQueAnneeComplete",
+                                  "FicPlannBtnQueAnneeComplete", "", 10, 18, 215);
+  BtnAnneeCompleteAvec = CI::Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvec",
+                                   "FicPlannBtnAnneeCompleteAvec", "", 10, 42, 215);
+  BtnAnneeCompleteAvecSeparement = CI::Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvecSeparement",
+                                             "FicPlannBtnAnneeCompleteAvecSeparement", "", 10, 66, 215);
+  for (TXeRadioButton* r : {BtnQueAnneeComplete, BtnAnneeCompleteAvec, BtnAnneeCompleteAvecSeparement})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::CoursAnnuelsSeulement) = BtnQueAnneeComplete->Checked();
+      ChampFicPlann(&TPla::UneGrilleParPeriode) = BtnAnneeCompleteAvecSeparement->Checked();
+    };
+
+  auto* mise = CI::Groupe(c, "GroupBoxMiseEnPage", "FicPlannMiseEnPage", 5, 254, 630, 120);
   BtnPaysagePlanning = CI::Radio(mise, "BtnPaysagePlanning", "FicPlannPaysage", "", 10, 18, 110);
   BtnPortraitPlanning = CI::Radio(mise, "BtnPortraitPlanning", "FicPlannPortrait", "", 125, 18, 110);
   BtnPaysagePlanning->OnClick = [this](TXeCustomCBRB&) { Orienter(false); };
@@ -324,7 +402,7 @@ void TFicheImprimerPlannings::Construire() {
   for (TXebsSkinMaskEdit* e : {MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite})
     e->OnExit = [this, e](TXebsSkinEdit&) { Marge(e); };
 
-  auto* police = CI::Groupe(c, "GroupBoxPolice", "FicPlannPolice", 5, 355, 630, 70);
+  auto* police = CI::Groupe(c, "GroupBoxPolice", "FicPlannPolice", 5, 379, 630, 70);
   NomDuFont = CI::Liste(police, "NomDuFont", 10, 18, 200);
   NomDuFont->OnChange = [](TXebsSkinComboBox& b) {
     ChampFicPlann(&TPla::Police).Assigner(b.Element(b.ItemIndex()).substr(0, 255));
@@ -361,7 +439,7 @@ void TFicheImprimerPlannings::Construire() {
   TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
                                            &TPla::TailleNoms, &TPla::TailleNomsMin, false);
 
-  auto* options = CI::Groupe(c, "GroupBoxOptions", "FicPlannOptions", 5, 430, 630, 112);
+  auto* options = CI::Groupe(c, "GroupBoxOptions", "FicPlannOptions", 5, 454, 630, 112);
   DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
                        10, 18, 140);
   NumeroDePage = Case(options, "NumeroDePage", "FicPlannNumeroPage", "", &TPla::NumeroPage, false,
@@ -406,23 +484,23 @@ void TFicheImprimerPlannings::Construire() {
     ChampFicPlann(&TPla::PrioriteVitesse) = LaVitesse->Checked();
   };
 
-  CI::Etiquette(c, nullptr, "FicPlannTitre", "", 8, 550, 150);
+  CI::Etiquette(c, nullptr, "FicPlannTitre", "", 8, 574, 150);
   TitreDePage = new TXebsSkinEdit(c);
   TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
-  TitreDePage->setGeometry(160, 548, 180, 22);
+  TitreDePage->setGeometry(160, 572, 180, 22);
   TitreDePage->SetMaxLength(100);
   connect(TitreDePage, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::Commentaire).Assigner(TitreDePage->Text().substr(0, 255)); });
-  CI::Etiquette(c, nullptr, "FicPlannPied", "", 350, 550, 100);
+  CI::Etiquette(c, nullptr, "FicPlannPied", "", 350, 574, 100);
   PieddePage1 = new TXebsSkinEdit(c);
   PieddePage1->setObjectName(QStringLiteral("PieddePage1"));
-  PieddePage1->setGeometry(450, 548, 180, 22);
+  PieddePage1->setGeometry(450, 572, 180, 22);
   connect(PieddePage1, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::PiedDePage).Assigner(PieddePage1->Text().substr(0, 255)); });
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
-  boutons->setGeometry(180, 580, 450, 26);
+  boutons->setGeometry(180, 604, 450, 26);
   CancelBtn = bouton(boutons, "CancelBtn", "FicPlannFermer", mrCancel, 0);
   BtnPrevoir = bouton(boutons, "BtnPrevoir", "FicPlannApercu", mrYes, 115);
   BtnImprimerPlanning = bouton(boutons, "BtnImprimerPlanning", "FicPlannImprimer", mrOk, 230);
@@ -464,6 +542,17 @@ void TFicheImprimerPlannings::Charger() {
   // a set without either choice of the parts opens with it.
   if (s.GroupePrecise[k] == 0 && s.UniquementParties[k] == 0) s.GroupePrecise[k] = 1;
   cases_.ChargerSansNotification();
+  (s.UniquementParties[k] ? ContenirClasseUniquementPartie : ContenirClasseGroupe)
+      ->SetCheckedSansNotification(true);
+  (s.AbreviationProfsClasse[k] ? ContenirClasseProfAbreviation : ContenirClasseProfLibelle)
+      ->SetCheckedSansNotification(true);
+  (s.AbreviationProfsSalle[k] ? ContenirSalleProfAbreviation : ContenirSalleProfLibelle)
+      ->SetCheckedSansNotification(true);
+  (s.CoursAnnuelsSeulement[k]  ? BtnQueAnneeComplete
+   : s.UneGrilleParPeriode[k] ? BtnAnneeCompleteAvecSeparement
+                              : BtnAnneeCompleteAvec)
+      ->SetCheckedSansNotification(true);
+  Dependances();
   // The day boxes by the base's first day; the days not worked cannot be
   // chosen.
   const TypeInfosBase& b = WinPreference::InfosBaseCourante();
@@ -549,6 +638,25 @@ void TFicheImprimerPlannings::LibelleImprimante() {
   LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
                                 ? VersQString(imprimantes[static_cast<std::size_t>(i)])
                                 : QString());
+}
+
+// The boxes that refine another are open only while it is written.
+void TFicheImprimerPlannings::Dependances() {
+  const auto selon = [](TXeSkinCheckBox* b) { return b->isEnabled() && b->Checked(); };
+  const bool classes = selon(ContenirProfClasse);
+  ContenirProfClasseComplet->setEnabled(classes);
+  ContenirProfesseurGroupe->setEnabled(classes);
+  const bool parties = selon(ContenirClasseGroupeOuPartie);
+  ContenirClasseLibellePartieComplet->setEnabled(parties);
+  ContenirClasseGroupe->setEnabled(parties);
+  ContenirClasseUniquementPartie->setEnabled(parties);
+  const bool classesSalle = selon(ContenirSalleClasse);
+  ContenirSalleClasseComplet->setEnabled(classesSalle);
+  ContenirSalleGroupe->setEnabled(classesSalle);
+  ContenirClasseProfLibelle->setEnabled(ContenirClasseProf->Checked());
+  ContenirClasseProfAbreviation->setEnabled(ContenirClasseProf->Checked());
+  ContenirSalleProfLibelle->setEnabled(ContenirSalleProf->Checked());
+  ContenirSalleProfAbreviation->setEnabled(ContenirSalleProf->Checked());
 }
 
 void TFicheImprimerPlannings::Disposer() {

@@ -8,6 +8,7 @@
 // result tells the opener what to run (1 print, 6 preview, 2 nothing).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "print/framework/ControlesImpression.h"
@@ -56,6 +57,14 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
       *ContenirSallePond, *ContenirSalleAlt, *ContenirSalleSite, *ContenirSalleLibelleCours,
       *ContenirSalleGroupe;
   TXeSkinCheckBox* BtnContenuDesCours;
+  TXeSkinCheckBox *ContenirProfClasseComplet, *ContenirClasseLibellePartieComplet,
+      *ContenirSalleClasseComplet;
+  QWidget* PanelRadioBtn1;
+  TXeRadioButton *ContenirClasseGroupe, *ContenirClasseUniquementPartie;
+  TXeRadioButton *ContenirClasseProfLibelle, *ContenirClasseProfAbreviation;
+  TXeRadioButton *ContenirSalleProfLibelle, *ContenirSalleProfAbreviation;
+  TXeSkinGroupBox* GroupBoxCoursAImprimer;
+  TXeRadioButton *BtnQueAnneeComplete, *BtnAnneeCompleteAvec, *BtnAnneeCompleteAvecSeparement;
   TXeRadioButton *BtnPaysagePlanning, *BtnPortraitPlanning;
   TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonRessourceAxeHorizontal;
   TXeSkinCheckBox *JourParPage, *UnTableau;
@@ -97,6 +106,10 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Charger();
   void Disposer();
   void MontrerMarges();
+  void Dependances();
+  std::pair<TXeRadioButton*, TXeRadioButton*> NomOuAbreviation(QWidget* parent, const char* nomLibelle,
+                                                               const char* nomAbreviation,
+                                                               TOctetsPlannings TypeParametresPlannings::*champ);
   void Miniature();
   void RemplirPolices();
   void LibelleImprimante();

@@ -170,6 +170,101 @@ TEST_F(FenetrePlannings, ASetWithoutEitherChoiceOfThePartsOpensWithTheGroupNamed
   }
 }
 
+// The radio pairs of the classes' planning open on their set and write it:
+// the group named or only the parts, the teachers by name or abbreviation.
+TEST_F(FenetrePlannings, TheClassesRadioPairsOpenOnTheirSetAndWriteIt) {
+  PP::GenrePlanning = 1;
+  PP::Parametres.UniquementParties[1] = 1;
+  PP::Parametres.GroupePrecise[1] = 0;
+  PP::Parametres.AbreviationProfsClasse[1] = 1;
+  FP& f = Ouvrir();
+  EXPECT_TRUE(f.ContenirClasseUniquementPartie->Checked());
+  EXPECT_FALSE(f.ContenirClasseGroupe->Checked());
+  EXPECT_TRUE(f.ContenirClasseProfAbreviation->Checked());
+  f.ContenirClasseGroupe->click();
+  EXPECT_EQ(PP::Parametres.GroupePrecise[1], 1);
+  EXPECT_EQ(PP::Parametres.UniquementParties[1], 0);
+  f.ContenirClasseProfLibelle->click();
+  EXPECT_EQ(PP::Parametres.AbreviationProfsClasse[1], 0);
+  f.ContenirClasseLibellePartieComplet->click();
+  EXPECT_EQ(PP::Parametres.SansNomCompletParties[1],
+            f.ContenirClasseLibellePartieComplet->Checked() ? 0 : 1);
+  // The other kinds' slots are left alone.
+  EXPECT_EQ(PP::Parametres.AbreviationProfsClasse[2], 0);
+}
+
+// A box that refines another is open only while that one is written, at
+// opening and after a click.
+TEST_F(FenetrePlannings, TheRefiningBoxesFollowTheBoxTheyRefine) {
+  using TPla = TypeParametresPlannings;
+  struct CasDependance {
+    const char* Nom;
+    std::uint8_t Genre;
+    TOctetsPlannings TPla::*Sans;
+    TXeSkinCheckBox* FP::*Maitre;
+    std::vector<QWidget*> (*Dependants)(FP&);
+  };
+  const CasDependance cas[] = {
+      {"classes of a teacher", 0, &TPla::SansClassesProf, &FP::ContenirProfClasse,
+       [](FP& f) -> std::vector<QWidget*> { return {f.ContenirProfClasseComplet, f.ContenirProfesseurGroupe}; }},
+      {"groups of a class", 1, &TPla::SansGroupesOuPartiesClasse, &FP::ContenirClasseGroupeOuPartie,
+       [](FP& f) -> std::vector<QWidget*> {
+         return {f.ContenirClasseLibellePartieComplet, f.ContenirClasseGroupe, f.ContenirClasseUniquementPartie};
+       }},
+      {"teachers of a class", 1, &TPla::SansProfsClasse, &FP::ContenirClasseProf,
+       [](FP& f) -> std::vector<QWidget*> { return {f.ContenirClasseProfLibelle, f.ContenirClasseProfAbreviation}; }},
+      {"classes of a room", 2, &TPla::SansClassesSalle, &FP::ContenirSalleClasse,
+       [](FP& f) -> std::vector<QWidget*> { return {f.ContenirSalleClasseComplet, f.ContenirSalleGroupe}; }},
+      {"teachers of a room", 2, &TPla::SansProfsSalle, &FP::ContenirSalleProf,
+       [](FP& f) -> std::vector<QWidget*> { return {f.ContenirSalleProfLibelle, f.ContenirSalleProfAbreviation}; }},
+  };
+  for (const CasDependance& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    PP::GenrePlanning = c.Genre;
+    (PP::Parametres.*c.Sans)[c.Genre] = 1;
+    FP& f = Ouvrir();
+    for (QWidget* d : c.Dependants(f)) EXPECT_FALSE(d->isEnabled()) << DepuisQString(d->objectName());
+    (f.*c.Maitre)->click();
+    EXPECT_EQ((PP::Parametres.*c.Sans)[c.Genre], 0);
+    for (QWidget* d : c.Dependants(f)) EXPECT_TRUE(d->isEnabled()) << DepuisQString(d->objectName());
+    (f.*c.Maitre)->click();
+    for (QWidget* d : c.Dependants(f)) EXPECT_FALSE(d->isEnabled()) << DepuisQString(d->objectName());
+  }
+}
+
+// The periods' radios open on the set and write its two fields.
+TEST_F(FenetrePlannings, ThePeriodRadiosOpenOnTheSetAndWriteIt) {
+  struct CasPeriodes {
+    std::uint8_t Annuels, ParPeriode;
+    TXeRadioButton* FP::*Coche;
+  };
+  const CasPeriodes cas[] = {
+      {1, 0, &FP::BtnQueAnneeComplete},
+      {1, 1, &FP::BtnQueAnneeComplete},
+      {0, 1, &FP::BtnAnneeCompleteAvecSeparement},
+      {0, 0, &FP::BtnAnneeCompleteAvec},
+  };
+  for (const CasPeriodes& c : cas) {
+    SCOPED_TRACE(int(c.Annuels) * 10 + c.ParPeriode);
+    PP::Parametres.CoursAnnuelsSeulement[0] = c.Annuels;
+    PP::Parametres.UneGrilleParPeriode[0] = c.ParPeriode;
+    FP& f = Ouvrir();
+    EXPECT_TRUE((f.*c.Coche)->Checked());
+  }
+  FP& f = Ouvrir();
+  struct CasClic {
+    TXeRadioButton* FP::*Radio;
+    std::uint8_t Annuels, ParPeriode;
+  };
+  for (const CasClic& c : {CasClic{&FP::BtnAnneeCompleteAvecSeparement, 0, 1},
+                           CasClic{&FP::BtnQueAnneeComplete, 1, 0},
+                           CasClic{&FP::BtnAnneeCompleteAvec, 0, 0}}) {
+    (f.*c.Radio)->click();
+    EXPECT_EQ(PP::Parametres.CoursAnnuelsSeulement[0], c.Annuels);
+    EXPECT_EQ(PP::Parametres.UneGrilleParPeriode[0], c.ParPeriode);
+  }
+}
+
 TEST_F(FenetrePlannings, ThePrintButtonsWantAResourceAndADayEvenAfterActivation) {
   PU::ChoixRessourcesImprimees = PU::ChoixTout;
   // No display of resources: nothing to print.
