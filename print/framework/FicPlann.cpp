@@ -383,7 +383,7 @@ void TFicheImprimerPlannings::Construire() {
     ChampFicPlann(&TPla::RessourcesParGrille) = b.ItemIndex() + 1;
     Miniature();
   };
-  CI::Etiquette(mise, nullptr, "FicPlannLargeurTitres", "", 432, 70, 140);
+  LabelLargeurTitreLignes = CI::Etiquette(mise, "LabelLargeurTitreLignes", "FicPlannLargeurTitres", "", 432, 70, 140);
   EditTailleNoms = CI::EditionMillimetres(mise, "EditTailleNoms", 573, 68);
   EditTailleNoms->OnExit = [this](TXebsSkinEdit&) {
     // The titles of the grids across the sheet share its width.
@@ -568,7 +568,15 @@ void TFicheImprimerPlannings::Charger() {
     if (!ouvre) s.Jour(d, k) = 0;
     j->SetCheckedSansNotification(ouvre && s.Jour(d, k) != 0);
   }
-  const std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
+  // A choice with nothing to print gives way to the next that has some.
+  TXeRadioButton* radios[] = {RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
+  bool vide[3];
+  for (std::uint8_t i = 0; i < 3; ++i) {
+    vide[i] = U::NombreRessourcesAImprimer(i) == 0;
+    radios[i]->setEnabled(!vide[i]);
+  }
+  std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
+  while (choix < 2 && vide[choix]) ++choix;
   U::ChoixRessourcesImprimees = choix;
   (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
       ->SetCheckedSansNotification(true);
@@ -675,6 +683,9 @@ void TFicheImprimerPlannings::Disposer() {
   }
   s.NombreX[k] = g.X;
   s.NombreY[k] = g.Y;
+  // The rows' titles have a width only with the hours across.
+  EditTailleNoms->setEnabled(s.HeuresEnAbscisse[k] != 0);
+  LabelLargeurTitreLignes->setEnabled(s.HeuresEnAbscisse[k] != 0);
   Miniature();
 }
 

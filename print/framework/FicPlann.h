@@ -69,6 +69,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonRessourceAxeHorizontal;
   TXeSkinCheckBox *JourParPage, *UnTableau;
   TXebsSkinComboBox *NbBloc, *BoxNbRessource;
+  QLabel* LabelLargeurTitreLignes;
   // Millimetres edited as centimetres.
   TXebsSkinMaskEdit *MaskEditHaut, *MaskEditBas, *MaskEditGauche, *MaskEditDroite, *EditTailleNoms;
   TXebsSkinComboBox *NomDuFont, *TailleStandard, *TailleMinimale, *TailleStandardLegende,

@@ -265,6 +265,32 @@ TEST_F(FenetrePlannings, ThePeriodRadiosOpenOnTheSetAndWriteIt) {
   }
 }
 
+// A choice of data with nothing to print is disabled, and the set's choice
+// gives way to the next that has something (all, at the end).
+TEST_F(FenetrePlannings, AChoiceOfDataWithNothingToPrintGivesWay) {
+  PP::Parametres.ChoixDonnees[0] = PU::ChoixSelection;
+  {
+    FP& f = Ouvrir();
+    EXPECT_FALSE(f.RadioBtnSelection->isEnabled());
+    EXPECT_FALSE(f.RadioBtnExtraction->isEnabled());
+    EXPECT_FALSE(f.RadioBtnTotalite->isEnabled());
+    EXPECT_TRUE(f.RadioBtnTotalite->Checked());
+    EXPECT_EQ(PU::ChoixRessourcesImprimees, PU::ChoixTout);
+  }
+  // Teachers shown, none selected: the set's selection gives way to the
+  // first choice that has some.
+  Professeurs({1, 2});
+  ASSERT_EQ(PU::NombreRessourcesAImprimer(PU::ChoixSelection), 0);
+  ASSERT_GT(PU::NombreRessourcesAImprimer(PU::ChoixTout), 0);
+  const bool extraction = PU::NombreRessourcesAImprimer(PU::ChoixExtraction) > 0;
+  FP& f = Ouvrir();
+  EXPECT_FALSE(f.RadioBtnSelection->isEnabled());
+  EXPECT_EQ(f.RadioBtnExtraction->isEnabled(), extraction);
+  EXPECT_TRUE(f.RadioBtnTotalite->isEnabled());
+  EXPECT_EQ(PU::ChoixRessourcesImprimees, extraction ? PU::ChoixExtraction : PU::ChoixTout);
+  EXPECT_TRUE((extraction ? f.RadioBtnExtraction : f.RadioBtnTotalite)->Checked());
+}
+
 TEST_F(FenetrePlannings, ThePrintButtonsWantAResourceAndADayEvenAfterActivation) {
   PU::ChoixRessourcesImprimees = PU::ChoixTout;
   // No display of resources: nothing to print.
@@ -443,7 +469,10 @@ TEST_F(FenetrePlannings, TheMiniatureShowsTheSheetAsLaidOut) {
   ASSERT_FALSE(f.JourParPage->Checked());
   EXPECT_EQ(v.NombreX, 3);
   EXPECT_EQ(v.NombreY, 1);
+  EXPECT_TRUE(f.EditTailleNoms->isEnabled());
   f.RadioButtonRessourceAxeHorizontal->click();
+  EXPECT_FALSE(f.EditTailleNoms->isEnabled());
+  EXPECT_FALSE(f.LabelLargeurTitreLignes->isEnabled());
   EXPECT_EQ(v.Orientation, TVisualisation::Abscisse);
   EXPECT_EQ(v.NombreX, 1);
   EXPECT_EQ(v.NombreY, 3);
