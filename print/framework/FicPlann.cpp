@@ -145,9 +145,9 @@ std::pair<TXeRadioButton*, TXeRadioButton*> TFicheImprimerPlannings::NomOuAbrevi
     QWidget* parent, const char* nomLibelle, const char* nomAbreviation,
     TOctetsPlannings TPla::*champ) {
   auto* panneau = new QWidget(parent);
-  panneau->setGeometry(430, 66, 195, 22);
-  TXeRadioButton* libelle = CI::Radio(panneau, nomLibelle, "FicPlannNom", "", 0, 0, 80);
-  TXeRadioButton* abreviation = CI::Radio(panneau, nomAbreviation, "FicPlannAbreviation", "", 80, 0, 115);
+  panneau->setGeometry(465, 66, 160, 22);
+  TXeRadioButton* libelle = CI::Radio(panneau, nomLibelle, "FicPlannNom", "", 0, 0, 60);
+  TXeRadioButton* abreviation = CI::Radio(panneau, nomAbreviation, "FicPlannAbreviation", "", 60, 0, 100);
   for (TXeRadioButton* r : {libelle, abreviation})
     r->OnClick = [abreviation, champ](TXeCustomCBRB&) {
       ChampFicPlann(champ) = abreviation->Checked() ? 1 : 0;
@@ -253,7 +253,7 @@ void TFicheImprimerPlannings::Construire() {
                                   "FicPlannGroupePrecise", "", &TPla::GroupePrecise, false, 460, 42, 140);
   ContenirProfClasseComplet =
       Case(ContenuProfesseurs, "ContenirProfClasseComplet", "FicPPARMNomCompletDesParties", "",
-           &TPla::SansNomCompletParties, true, 10, 66, 200);
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
   ContenuClasses = CI::Groupe(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 94);
   ContenirClasseProf = Case(ContenuClasses, "ContenirClasseProf", "FicPlannProfesseurs", "",
                             &TPla::SansProfsClasse, true, 10, 18, 140);
@@ -274,16 +274,16 @@ void TFicheImprimerPlannings::Construire() {
                                     "FicPlannLibelles", "", &TPla::SansLibelleCoursClasse, true, 460, 42, 140);
   ContenirClasseLibellePartieComplet =
       Case(ContenuClasses, "ContenirClasseLibellePartieComplet", "FicPPARMNomCompletDesParties", "",
-           &TPla::SansNomCompletParties, true, 10, 66, 200);
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
   // A group named on a course, or only its parts; the teachers by name or
   // by abbreviation.
   PanelRadioBtn1 = new QWidget(ContenuClasses);
   PanelRadioBtn1->setObjectName(QStringLiteral("PanelRadioBtn1"));
-  PanelRadioBtn1->setGeometry(215, 66, 200, 22);
+  PanelRadioBtn1->setGeometry(180, 66, 285, 22);
   ContenirClasseGroupe =
-      CI::Radio(PanelRadioBtn1, "ContenirClasseGroupe", "FicPParmGroupeOuPartie", "", 0, 0, 95);
+      CI::Radio(PanelRadioBtn1, "ContenirClasseGroupe", "FicPParmGroupeOuPartie", "", 0, 0, 135);
   ContenirClasseUniquementPartie = CI::Radio(PanelRadioBtn1, "ContenirClasseUniquementPartie",
-                                             "FicPParmUniquementLesParties", "", 95, 0, 105);
+                                             "FicPParmUniquementLesParties", "", 135, 0, 150);
   for (TXeRadioButton* r : {ContenirClasseGroupe, ContenirClasseUniquementPartie})
     r->OnClick = [this](TXeCustomCBRB&) {
       ChampFicPlann(&TPla::UniquementParties) = ContenirClasseUniquementPartie->Checked();
@@ -311,7 +311,7 @@ void TFicheImprimerPlannings::Construire() {
                              &TPla::GroupePrecise, false, 460, 42, 140);
   ContenirSalleClasseComplet =
       Case(ContenuSalles, "ContenirSalleClasseComplet", "FicPPARMNomCompletDesParties", "",
-           &TPla::SansNomCompletParties, true, 10, 66, 200);
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
   std::tie(ContenirSalleProfLibelle, ContenirSalleProfAbreviation) =
       NomOuAbreviation(ContenuSalles, "ContenirSalleProfLibelle", "ContenirSalleProfAbreviation",
                        &TPla::AbreviationProfsSalle);
