@@ -4,11 +4,14 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/Traduction.h"
 #include "print/framework/FicPParm.h"
+#include "print/framework/vclprint.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -148,6 +151,20 @@ void TCasesLiees::ChargerSansNotification() const {
     const std::uint8_t v = l.Champ();
     l.Case->SetCheckedSansNotification(l.Inverse ? v == 0 : v != 0);
   }
+}
+
+void MontrerImprimante(QLabel& nom, QLabel* papier) {
+  TZemPrinter& p = ZemPrinter();
+  const std::vector<std::string>& imprimantes = p.GetPrinters();
+  const int i = p.GetPrinterIndex();
+  nom.setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
+                  ? VersQString(imprimantes[static_cast<std::size_t>(i)])
+                  : QString());
+  if (!papier) return;
+  int l = 0, h = 0;
+  std::string format;
+  p.RecupereFormatPapier(l, h, format);
+  papier->setText(VersQString(format));
 }
 
 void ModifierHorairesImpression() {

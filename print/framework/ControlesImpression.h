@@ -75,6 +75,10 @@ class TCasesLiees {
   std::vector<TLiaison> liaisons_;
 };
 
+// Shows the current printer's name and, when a label is given for it, its
+// paper.
+void MontrerImprimante(QLabel& nom, QLabel* papier);
+
 // Opens the establishment's hours on the times the prints use; the hours
 // edited are the screen's again afterwards, whatever ends the window.
 void ModifierHorairesImpression();

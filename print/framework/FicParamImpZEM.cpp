@@ -876,18 +876,7 @@ bool TFicheParamImpZEM::event(QEvent* e) {
 }
 
 // The current printer's name and paper.
-void TFicheParamImpZEM::LibellesImprimante() {
-  TZemPrinter& p = ZemPrinter();
-  const std::vector<std::string>& imprimantes = p.GetPrinters();
-  const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
-                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
-                                : QString());
-  int l = 0, h = 0;
-  std::string papier;
-  p.RecupereFormatPapier(l, h, papier);
-  LabelFormat1->setText(VersQString(papier));
-}
+void TFicheParamImpZEM::LibellesImprimante() { CI::MontrerImprimante(*LabelImprimante1, LabelFormat1); }
 
 void TFicheParamImpZEM::FormShow() {
   LibellesImprimante();

@@ -520,7 +520,7 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuClasses->setVisible(k == 1);
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
-  LibelleImprimante();
+  CI::MontrerImprimante(*LabelImprimante1, nullptr);
   for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
   // The counts of each choice of data.
   const auto compte = [](const char* cle, std::uint8_t choix) {
@@ -635,17 +635,8 @@ void TFicheImprimerPlannings::BtnConfigurer1Click() {
   U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
   ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
   ZemPrinter().SetCopies(U::NombreCopies);
-  LibelleImprimante();
+  CI::MontrerImprimante(*LabelImprimante1, nullptr);
   show();
-}
-
-void TFicheImprimerPlannings::LibelleImprimante() {
-  TZemPrinter& p = ZemPrinter();
-  const std::vector<std::string>& imprimantes = p.GetPrinters();
-  const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
-                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
-                                : QString());
 }
 
 // The boxes that refine another are open only while it is written.

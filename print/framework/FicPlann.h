@@ -113,7 +113,6 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
                                                                TOctetsPlannings TypeParametresPlannings::*champ);
   void Miniature();
   void RemplirPolices();
-  void LibelleImprimante();
   void Lancer(bool Imprimante, int Resultat);
 };
 
