@@ -10,8 +10,6 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "calendar/ecrans/FicParametre.h"
-#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -23,8 +21,10 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinSalle.h"
 #include "print/plannings/WinImpression.h"
+#include "print/framework/ControlesImpression.h"
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicPParm.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
@@ -45,6 +45,12 @@
 namespace zem {
 
 namespace U = WinPrUtl;
+namespace CI = ControlesImpression;
+using CI::Bouton;
+using CI::Etiquette;
+using CI::Groupe;
+using CI::Liste;
+using CI::Radio;
 
 namespace {
 
@@ -228,22 +234,6 @@ bool PeriodesAffichees() {
 }
 bool AvecSites() { return WinParametreEtablissementSites::SitesEnService(); }
 
-// The margin edits: a margin in millimetres shown as centimetres with one
-// decimal ("9,9"), read back in millimetres.
-std::string TexteMarge(std::int32_t mm) {
-  mm = std::clamp(mm, 0, 99);
-  return std::to_string(mm / 10) + "," + std::to_string(mm % 10);
-}
-std::int32_t LireMarge(const std::string& texte) {
-  std::string t;
-  for (const char c : texte)
-    if (c != ',') t += c;
-  t = FicPParm::BlancsEnZeros(t);
-  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return std::stoi(t);
-}
-
 // The picture of a layout button: a sheet in its orientation with its
 // timetables across and down, each a small grid.
 QImage ImageDisposition(bool Portrait, int X, int Y) {
@@ -290,14 +280,6 @@ constexpr TDefDisposition Dispositions[] = {
 
 }  // namespace
 
-// A check box and the byte it shows: direct (checked is 1) or inverse (the
-// "Sans..." fields: checked is 0).
-struct TFicheParamImpZEM::TLiaison {
-  TXeSkinCheckBox* Case;
-  std::function<std::uint8_t&()> Champ;
-  bool Inverse;
-};
-
 TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner)
     : TXeSkinFormArrondie(owner, "Impression des emploi du temps") {
   setObjectName(QStringLiteral("FicheParamImpZEM"));
@@ -310,65 +292,10 @@ TFicheParamImpZEM::~TFicheParamImpZEM() = default;
 TXeSkinCheckBox* TFicheParamImpZEM::Case(QWidget* parent, const char* nom, const char* cle,
                                          const char* legende, std::function<std::uint8_t&()> champ,
                                          bool inverse, int x, int y, int l) {
-  auto* c = new TXeSkinCheckBox(parent);
-  c->setObjectName(VersQString(nom));
-  c->SetCaption(legende);
-  c->setProperty("cle", VersQString(cle));
-  c->setGeometry(x, y, l, 20);
-  if (champ) {
-    liaisons_.push_back({c, champ, inverse});
-    c->OnClick = [champ, inverse](TXeCustomCBRB& s) { champ() = (s.Checked() != inverse) ? 1 : 0; };
-  }
-  return c;
-}
-
-TXeRadioButton* TFicheParamImpZEM::Radio(QWidget* parent, const char* nom, const char* cle,
-                                         const char* legende, int x, int y, int l) {
-  auto* r = new TXeRadioButton(parent);
-  r->setObjectName(VersQString(nom));
-  r->SetCaption(legende);
-  r->setProperty("cle", VersQString(cle));
-  r->setGeometry(x, y, l, 20);
-  return r;
+  return cases_.Case(parent, nom, cle, legende, std::move(champ), inverse, x, y, l);
 }
 
 namespace {
-
-TXeSkinGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle, int x, int y, int l,
-                        int h) {
-  auto* g = new TXeSkinGroupBox(parent);
-  g->setObjectName(VersQString(nom));
-  g->setProperty("cle", VersQString(cle));
-  g->setGeometry(x, y, l, h);
-  return g;
-}
-
-TXebsSkinComboBox* Liste(QWidget* parent, const char* nom, int x, int y, int l) {
-  auto* c = new TXebsSkinComboBox(parent);
-  c->setObjectName(VersQString(nom));
-  c->setGeometry(x, y, l, 22);
-  return c;
-}
-
-QLabel* Etiquette(QWidget* parent, const char* nom, const char* cle, const char* texte, int x,
-                  int y, int l) {
-  auto* e = new QLabel(VersQString(texte), parent);
-  e->setObjectName(VersQString(nom));
-  if (cle) e->setProperty("cle", VersQString(cle));
-  e->setGeometry(x, y, l, 20);
-  return e;
-}
-
-TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const char* texte,
-                        int resultat) {
-  auto* b = new TXebsSkinButton(parent);
-  b->setObjectName(VersQString(nom));
-  b->setProperty("cle", VersQString(cle));
-  b->SetCaption(texte);
-  b->ModalResult = resultat;
-  b->resize(110, 25);
-  return b;
-}
 
 using P = TypeParametresImpressionEmploiDuTemps;
 
@@ -676,11 +603,7 @@ void TFicheParamImpZEM::Construire() {
   const auto marge = [this](const char* nom, const char* nomLabel, const char* cle,
                             const char* texte, int x, int y) {
     Etiquette(GroupBoxMarges, nomLabel, cle, texte, x, y, 60);
-    auto* e = new TXebsSkinMaskEdit(GroupBoxMarges);
-    e->setObjectName(VersQString(nom));
-    e->SetEditMask("!9,9;0;0");
-    e->setGeometry(x + 60, y - 2, 40, 22);
-    return e;
+    return CI::EditionMillimetres(GroupBoxMarges, nom, x + 60, y - 2);
   };
   MaskEditHaut = marge("MaskEditHaut", "LabelMargeHaut", "FicPPARMStrHaut", "Haut :", 10, 18);
   MaskEditBas = marge("MaskEditBas", "LabelMargeBas", "FicPPARMStrBas", "Bas :", 10, 38);
@@ -852,20 +775,7 @@ void TFicheParamImpZEM::Construire() {
 }
 
 void TFicheParamImpZEM::Textes() {
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const QVariant cle = w->property("cle");
-    if (!cle.isValid()) continue;
-    const std::string k = DepuisQString(cle.toString());
-    const std::string t = TexteFiche(k.c_str());
-    if (auto* g = qobject_cast<TXeSkinGroupBox*>(w))
-      g->SetCaption(" " + t + " ");
-    else if (auto* c = dynamic_cast<TXeCustomCBRB*>(w))
-      c->SetCaption(t);
-    else if (auto* b = qobject_cast<TXebsSkinButton*>(w))
-      b->SetCaption(t);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-      l->setText(VersQString(t));
-  }
+  CI::Traduire(this);
   XebsSkinTabSheet1->SetCaption(TexteFiche("FicpparmTabbedNoteBookPages0"));
   XebsSkinTabSheet2->SetCaption(TexteFiche("FicpparmTabbedNoteBookPages1"));
   XebsSkinTabSheet3->SetCaption(TexteFiche("FicpparmTabbedNoteBookPages2"));
@@ -966,18 +876,7 @@ bool TFicheParamImpZEM::event(QEvent* e) {
 }
 
 // The current printer's name and paper.
-void TFicheParamImpZEM::LibellesImprimante() {
-  TZemPrinter& p = ZemPrinter();
-  const std::vector<std::string>& imprimantes = p.GetPrinters();
-  const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
-                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
-                                : QString());
-  int l = 0, h = 0;
-  std::string papier;
-  p.RecupereFormatPapier(l, h, papier);
-  LabelFormat1->setText(VersQString(papier));
-}
+void TFicheParamImpZEM::LibellesImprimante() { CI::MontrerImprimante(*LabelImprimante1, LabelFormat1); }
 
 void TFicheParamImpZEM::FormShow() {
   LibellesImprimante();
@@ -1154,15 +1053,6 @@ void TFicheParamImpZEM::Dependances() {
   selon(ContenirSalleProfAbreviation, ContenirSalleProf->Checked());
 }
 
-void TFicheParamImpZEM::ChargerCases(std::initializer_list<TXeSkinCheckBox*> cases) {
-  for (TXeSkinCheckBox* c : cases)
-    for (const TLiaison& l : liaisons_) {
-      if (l.Case != c) continue;
-      const std::uint8_t v = l.Champ();
-      c->SetChecked(l.Inverse ? v == 0 : v != 0);
-    }
-}
-
 void TFicheParamImpZEM::AppliquerPeriodes() {
   const bool parPeriode = BtnAnneeCompleteAvecSeparement->Checked();
   for (QWidget* w : {static_cast<QWidget*>(CheckBoxPriorite1),
@@ -1180,16 +1070,16 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   const auto infosProf = [this] {
     GroupBoxOptProf->show();
     ProfHSA->show();
-    ChargerCases({ProfHSA, ProfLeurs, ProfAHE, ProfDuree, ProfInfos, ProfCompoDesGroupes});
+    cases_.Charger({ProfHSA, ProfLeurs, ProfAHE, ProfDuree, ProfInfos, ProfCompoDesGroupes});
   };
   const auto infosClasse = [this](bool avecInfos) {
     GroupBoxOptClasse->show();
     ClasseInfos->setVisible(avecInfos);
-    ChargerCases({ClassePeda, ClassePedaProf, ClassePedaHoraire});
+    cases_.Charger({ClassePeda, ClassePedaProf, ClassePedaHoraire});
     ClassePeda->setEnabled(ClassePedaProf->Checked());
     ClassePedaHoraire->setEnabled(ClassePedaProf->Checked());
-    ChargerCases({ClasseProfPrincipal});
-    if (avecInfos) ChargerCases({ClasseInfos});
+    cases_.Charger({ClasseProfPrincipal});
+    if (avecInfos) cases_.Charger({ClasseInfos});
   };
   if (liste == 1) {
     GroupBoxRemplacement->show();
@@ -1225,7 +1115,7 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   Champ(&P::DonneesAImprimer) = choix;
   // 3. Speed, fitted range, periods.
   (Champ(&P::Vitesse) ? LaVitesse : LaQualite)->SetChecked(true);
-  ChargerCases({BtnZoneUtile});
+  cases_.Charger({BtnZoneUtile});
   if (Champ(&P::QueAnneeComplete) == 1)
     BtnQueAnneeComplete->SetChecked(true);
   else if (Champ(&P::UneGrilleParPeriode) == 1)
@@ -1251,7 +1141,7 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
     TextCouleurSur->SetChecked(true);
   else
     FontCouleurSur->SetChecked(true);
-  ChargerCases({Indispo, Voeux, IndispoS, FinMatin, Renvois, DateEtHoraire, NumeroDePage,
+  cases_.Charger({Indispo, Voeux, IndispoS, FinMatin, Renvois, DateEtHoraire, NumeroDePage,
                 NomPeriodeDansTitre, GrilleDZem, ProfInfos, ClasseInfos});
   // 6. Times.
   FicParamImpZEM::HoraireDansCoursCharge = false;
@@ -1279,20 +1169,20 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
     RadioButtonJourAxeHorizontal->SetChecked(true);
   }
   // 8. Content boxes, replacement, group precision.
-  ChargerCases({ContenirProfSalle, ContenirProfClasse, ContenirProfMatiere, ContenirProfPond,
+  cases_.Charger({ContenirProfSalle, ContenirProfClasse, ContenirProfMatiere, ContenirProfPond,
                 ContenirProfAlt, ContenirProfClasseComplet, ContenirProfSite,
                 ContenirProfLibelleCours});
   const bool legende = CheckBoxLegendeRemplacement->isEnabled();
-  ChargerCases({CheckBoxPriorite1, CheckBoxPriorite2, CheckBoxLegendeRemplacement});
+  cases_.Charger({CheckBoxPriorite1, CheckBoxPriorite2, CheckBoxLegendeRemplacement});
   CheckBoxLegendeRemplacement->setEnabled(
       legende && (CheckBoxPriorite1->Checked() || CheckBoxPriorite2->Checked()));
-  ChargerCases({ContenirClasseSalle, ContenirClasseGroupeOuPartie, ContenirClasseMatiere,
+  cases_.Charger({ContenirClasseSalle, ContenirClasseGroupeOuPartie, ContenirClasseMatiere,
                 ContenirClasseProf, ContenirClassePond, ContenirClasseAlt,
                 ContenirClasseLibellePartieComplet, ContenirClasseSite,
                 ContenirClasseLibelleCours});
   (Champ(&P::ClasseProfAbreviation) ? ContenirClasseProfAbreviation : ContenirClasseProfLibelle)
       ->SetChecked(true);
-  ChargerCases({ContenirProfesseurGroupe, ContenirSalleGroupe});
+  cases_.Charger({ContenirProfesseurGroupe, ContenirSalleGroupe});
   if ((SlotCourant() == 1 || SlotCourant() == 2) && Champ(&P::GroupePrecise) == 0 &&
       Champ(&P::UniquementParties) == 0)
     Champ(&P::GroupePrecise) = 1;
@@ -1302,7 +1192,7 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
     else if (Champ(&P::UniquementParties))
       ContenirClasseUniquementPartie->SetChecked(true);
   }
-  ChargerCases({ContenirSalleClasse, ContenirSalleProf, ContenirSalleMatiere, ContenirSallePond,
+  cases_.Charger({ContenirSalleClasse, ContenirSalleProf, ContenirSalleMatiere, ContenirSallePond,
                 ContenirSalleAlt, ContenirSalleClasseComplet, ContenirSalleSite,
                 ContenirSalleLibelleCours});
   (Champ(&P::SalleProfAbreviation) ? ContenirSalleProfAbreviation : ContenirSalleProfLibelle)
@@ -1316,13 +1206,13 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   for (std::size_t i = 0; i < boutons.size(); ++i)
     boutons[i]->SetEnfonce(Dispositions[i].X == Champ(&P::NombreX) &&
                            Dispositions[i].Y == Champ(&P::NombreY));
-  ChargerCases({CheckBoxMemeGrilleSurPage});
+  cases_.Charger({CheckBoxMemeGrilleSurPage});
   CheckBoxMemeGrilleSurPage->setEnabled(!SpeedButton1X1->EstEnfonce());
   // 10. Margins, each limited and stored by its exit handler.
-  MaskEditHaut->SetText(TexteMarge(Champ(&P::MargeHaut)));
-  MaskEditBas->SetText(TexteMarge(Champ(&P::MargeBas)));
-  MaskEditGauche->SetText(TexteMarge(Champ(&P::MargeGauche)));
-  MaskEditDroite->SetText(TexteMarge(Champ(&P::MargeDroite)));
+  MaskEditHaut->SetText(CI::TexteMillimetres(Champ(&P::MargeHaut)));
+  MaskEditBas->SetText(CI::TexteMillimetres(Champ(&P::MargeBas)));
+  MaskEditGauche->SetText(CI::TexteMillimetres(Champ(&P::MargeGauche)));
+  MaskEditDroite->SetText(CI::TexteMillimetres(Champ(&P::MargeDroite)));
   EditHautChange();
   EditBasChange();
   EditGaucheChange();
@@ -1381,20 +1271,22 @@ void TFicheParamImpZEM::Orienter(bool Portrait) {
   if (Visualisation1->Format != voulu) {
     ChargerImagesDisposition(Portrait);
     Visualisation1->SetFormat(voulu);
-    const int gauche = Visualisation1->MargeGauche, haut = Visualisation1->MargeHaut,
-              droite = Visualisation1->MargeDroite, bas = Visualisation1->MargeBas;
-    Visualisation1->SetMargeGauche(haut);
-    Visualisation1->SetMargeHaut(gauche);
-    Visualisation1->SetMargeDroite(bas);
-    Visualisation1->SetMargeBas(droite);
-    MaskEditGauche->SetText(TexteMarge(haut));
-    MaskEditHaut->SetText(TexteMarge(gauche));
-    MaskEditDroite->SetText(TexteMarge(bas));
-    MaskEditBas->SetText(TexteMarge(droite));
-    Champ(&P::MargeGauche) = haut;
-    Champ(&P::MargeHaut) = gauche;
-    Champ(&P::MargeDroite) = bas;
-    Champ(&P::MargeBas) = droite;
+    const CI::TMarges m = CI::Tourner({.Haut = Visualisation1->MargeHaut,
+                                       .Bas = Visualisation1->MargeBas,
+                                       .Gauche = Visualisation1->MargeGauche,
+                                       .Droite = Visualisation1->MargeDroite});
+    Visualisation1->SetMargeGauche(m.Gauche);
+    Visualisation1->SetMargeHaut(m.Haut);
+    Visualisation1->SetMargeDroite(m.Droite);
+    Visualisation1->SetMargeBas(m.Bas);
+    MaskEditGauche->SetText(CI::TexteMillimetres(m.Gauche));
+    MaskEditHaut->SetText(CI::TexteMillimetres(m.Haut));
+    MaskEditDroite->SetText(CI::TexteMillimetres(m.Droite));
+    MaskEditBas->SetText(CI::TexteMillimetres(m.Bas));
+    Champ(&P::MargeGauche) = m.Gauche;
+    Champ(&P::MargeHaut) = m.Haut;
+    Champ(&P::MargeDroite) = m.Droite;
+    Champ(&P::MargeBas) = m.Bas;
   }
   Champ(&P::Portrait) = Portrait ? 1 : 0;
 }
@@ -1405,20 +1297,17 @@ void TFicheParamImpZEM::RadioButtonPortraitClick() { Orienter(true); }
 // Cote: 0 top, 1 bottom, 2 left, 3 right.
 void TFicheParamImpZEM::Marge(TXebsSkinMaskEdit* Edit, int Cote) {
   // The text shown: the mask's empty places show as the zeros they read as.
-  std::int32_t v = LireMarge(DepuisQString(Edit->displayText()));
+  const std::int32_t lu = CI::ValeurMillimetres(*Edit);
   const bool portrait = ZemPrinter().GetOrientation() == 0;
   const TVisualisation& vis = *Visualisation1;
   const bool verticale = Cote <= 1;
   const int cote = verticale == portrait ? vis.HauteurPage : vis.LargeurPage;
-  const std::int32_t limite = cote * 2 / 3;
   const int opposee = Cote == 0   ? vis.MargeBas
                       : Cote == 1 ? vis.MargeHaut
                       : Cote == 2 ? vis.MargeDroite
                                   : vis.MargeGauche;
-  if (limite < v + opposee) {
-    v = limite - opposee;
-    Edit->SetText(TexteMarge(v));
-  }
+  const std::int32_t v = ParametresPlannings::LimiterMarge(lu, opposee, cote);
+  if (v != lu) Edit->SetText(CI::TexteMillimetres(v));
   switch (Cote) {
     case 0:
       Visualisation1->SetMargeHaut(v);
@@ -1488,15 +1377,7 @@ void TFicheParamImpZEM::TailleMinimale1Change() {
     Champ(&P::TailleSouhaitee) = Champ(&P::TailleMinimale);
 }
 
-void TFicheParamImpZEM::BtnModifierHoraireClick() {
-  const bool avant = FicParametreEtablissementHoraires::HorairesImprimees;
-  FicParametreEtablissementHoraires::HorairesImprimees = true;
-  struct TRetour {
-    bool v;
-    ~TRetour() { FicParametreEtablissementHoraires::HorairesImprimees = v; }
-  } retour{avant};
-  FicParametre::AfficherParametres(false, "ETAB", "HORAIRES");
-}
+void TFicheParamImpZEM::BtnModifierHoraireClick() { CI::ModifierHorairesImpression(); }
 
 void TFicheParamImpZEM::ComboBoxNumCopiesChange() {
   const int n = std::max(1, ComboBoxNumCopies->ItemIndex() + 1);

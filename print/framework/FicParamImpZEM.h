@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "print/framework/ControlesImpression.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -135,16 +136,12 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   bool event(QEvent* e) override;
 
  private:
-  struct TLiaison;
-  std::vector<TLiaison> liaisons_;
+  ControlesImpression::TCasesLiees cases_;
   bool montree_ = false;
   TXeSkinCheckBox* Case(QWidget* parent, const char* nom, const char* cle, const char* legende,
                         std::function<std::uint8_t&()> champ, bool inverse, int x, int y, int l);
-  TXeRadioButton* Radio(QWidget* parent, const char* nom, const char* cle, const char* legende,
-                        int x, int y, int l);
   void Construire();
   void Textes();
-  void ChargerCases(std::initializer_list<TXeSkinCheckBox*> cases);
   void Orienter(bool Portrait);
   void Marge(TXebsSkinMaskEdit* Edit, int Cote);
   void AppliquerPeriodes();

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAffPlanning.h"
+#include "print/framework/ControlesImpression.h"
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrStp.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -30,6 +35,7 @@ namespace {
 
 namespace U = WinPrUtl;
 namespace PP = ParametresPlannings;
+namespace CI = ControlesImpression;
 using TPla = TypeParametresPlannings;
 
 const Traduction::TTexte TextesFicPlann[] = {
@@ -39,6 +45,7 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannPlanningCours", "Impression du planning des cours"},
     {"FicPlannImprimante", "Imprimante : "},
     {"FicPlannNbCopies", "Nombre de copies : "},
+    {"FicPlannBtnConfigurer", "Configuration"},
     {"FicPlannChoix", "Données à imprimer"},
     {"FicPlannSelection", "Sélection"},
     {"FicPlannExtraction", "Extraction"},
@@ -61,6 +68,15 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannProfesseurs", "Professeurs"},
     {"FicPlannGroupesParties", "Groupes et parties"},
     {"FicPlannContenuDesCours", "Imprimer le contenu des cours"},
+    {"FicPPARMNomCompletDesParties", "Nom complet des parties"},
+    {"FicPParmGroupeOuPartie", "Groupes ou parties"},
+    {"FicPParmUniquementLesParties", "Uniquement les parties"},
+    {"FicPlannNom", "Nom"},
+    {"FicPlannAbreviation", "Abréviation"},
+    {"FicplannCoursAImprimer", "Périodes et cours à imprimer"},
+    {"FicPlannBtnQueAnneeComplete", "Cours annuels uniquement"},
+    {"FicPlannBtnAnneeCompleteAvec", "Tous les cours sur une seule grille"},
+    {"FicPlannBtnAnneeCompleteAvecSeparement", "Une grille par période"},
     {"FicPlannMiseEnPage", "Mise en page"},
     {"FicPlannPaysage", "Paysage"},
     {"FicPlannPortrait", "Portrait"},
@@ -70,8 +86,8 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannUnTableau", "Un tableau par jour"},
     {"FicPlannGrillesParPage", "Grilles par page : "},
     {"FicPlannRessourcesParGrille", "Ressources par grille : "},
-    {"FicPlannMarges", "Marges (mm) : haut, bas, gauche, droite"},
-    {"FicPlannLargeurTitres", "Largeur des titres (mm) : "},
+    {"FicPlannMarges", "Marges (cm) : haut, bas, gauche, droite"},
+    {"FicPlannLargeurTitres", "Largeur des titres (cm) : "},
     {"FicPlannPolice", "Police"},
     {"FicPlannTailles", "Taille des cours, minimale ; des noms, minimale"},
     {"FicPlannOptions", "Options"},
@@ -86,6 +102,7 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannHoraireGrille", "Horaires sur la grille"},
     {"FicPlannHoraireCours", "Horaires dans les cours"},
     {"FicPlannHoraireSequences", "Numéros des séquences"},
+    {"FicpparmModifierLesHorairesAImprimer", "Modifier les horaires"},
     {"FicPlannVitesse", "Vitesse"},
     {"FicPlannQualite", "Qualité"},
     {"FicPlannTitre", "Commentaire du titre : "},
@@ -103,50 +120,6 @@ auto& ChampFicPlann(A TPla::*c) {
   return (ReglagesFicPlann().*c)[SlotFicPlann()];
 }
 
-TXeSkinGroupBox* GroupeFicPlann(QWidget* parent, const char* nom, const char* cle, int x, int y, int l,
-                        int h) {
-  auto* g = new TXeSkinGroupBox(parent);
-  g->setObjectName(VersQString(nom));
-  g->SetCaption(" " + TexteFicPlann(cle) + " ");
-  g->setGeometry(x, y, l, h);
-  return g;
-}
-TXeRadioButton* RadioFicPlann(QWidget* parent, const char* nom, const char* cle, int x, int y, int l) {
-  auto* r = new TXeRadioButton(parent);
-  r->setObjectName(VersQString(nom));
-  r->SetCaption(TexteFicPlann(cle));
-  r->setGeometry(x, y, l, 20);
-  return r;
-}
-TXebsSkinComboBox* ListeFicPlann(QWidget* parent, const char* nom, int x, int y, int l) {
-  auto* c = new TXebsSkinComboBox(parent);
-  c->setObjectName(VersQString(nom));
-  c->setGeometry(x, y, l, 22);
-  return c;
-}
-QLabel* EtiquetteFicPlann(QWidget* parent, const char* cle, int x, int y, int l) {
-  auto* e = new QLabel(VersQString(TexteFicPlann(cle)), parent);
-  e->setGeometry(x, y, l, 20);
-  return e;
-}
-TXebsSkinSpinEdit* NombreFicPlann(QWidget* parent, const char* nom, int x, int y, int max) {
-  auto* e = new TXebsSkinSpinEdit(parent);
-  e->setObjectName(VersQString(nom));
-  e->SetMinValue(0);
-  e->SetMaxValue(max);
-  e->setGeometry(x, y, 55, 22);
-  return e;
-}
-TXebsSkinButton* BoutonFicPlann(QWidget* parent, const char* nom, const char* cle, int resultat, int x) {
-  auto* b = new TXebsSkinButton(parent);
-  b->setObjectName(VersQString(nom));
-  b->SetCaption(TexteFicPlann(cle));
-  b->ModalResult = resultat;
-  b->setGeometry(x, 0, 110, 25);
-  return b;
-}
-std::int32_t ValeurSaisieFicPlann(TXebsSkinSpinEdit* e) { return e->value(); }
-
 }  // namespace
 
 TFicheImprimerPlannings::TFicheImprimerPlannings(QWidget* owner)
@@ -162,38 +135,57 @@ TXeSkinCheckBox* TFicheImprimerPlannings::Case(QWidget* parent, const char* nom,
                                                const char* legende,
                                                TOctetsPlannings TPla::*champ, bool inverse, int x,
                                                int y, int l) {
-  auto* c = new TXeSkinCheckBox(parent);
-  c->setObjectName(VersQString(nom));
-  c->SetCaption(cle ? TexteFicPlann(cle) : std::string(legende));
-  c->setGeometry(x, y, l, 20);
-  if (champ) {
-    liaisons_.push_back({c, champ, inverse});
-    c->OnClick = [champ, inverse](TXeCustomCBRB& s) {
-      ChampFicPlann(champ) = (s.Checked() != inverse) ? 1 : 0;
+  std::function<std::uint8_t&()> octet;
+  if (champ) octet = [champ]() -> std::uint8_t& { return ChampFicPlann(champ); };
+  return cases_.Case(parent, nom, cle, legende, std::move(octet), inverse, x, y, l);
+}
+
+// A pair of radio buttons: the teachers written by name or by abbreviation.
+std::pair<TXeRadioButton*, TXeRadioButton*> TFicheImprimerPlannings::NomOuAbreviation(
+    QWidget* parent, const char* nomLibelle, const char* nomAbreviation,
+    TOctetsPlannings TPla::*champ) {
+  auto* panneau = new QWidget(parent);
+  panneau->setGeometry(465, 66, 160, 22);
+  TXeRadioButton* libelle = CI::Radio(panneau, nomLibelle, "FicPlannNom", "", 0, 0, 60);
+  TXeRadioButton* abreviation = CI::Radio(panneau, nomAbreviation, "FicPlannAbreviation", "", 60, 0, 100);
+  for (TXeRadioButton* r : {libelle, abreviation})
+    r->OnClick = [abreviation, champ](TXeCustomCBRB&) {
+      ChampFicPlann(champ) = abreviation->Checked() ? 1 : 0;
     };
-  }
-  return c;
+  return {libelle, abreviation};
 }
 
 void TFicheImprimerPlannings::Construire() {
   QWidget* c = Client();
-  SetClientSize(640, 612);
-  EtiquetteFicPlann(c, "FicPlannImprimante", 8, 6, 90);
+  SetClientSize(880, 636);
+  Visualisation1 = new TVisualisation(c);
+  Visualisation1->setObjectName(QStringLiteral("Visualisation1"));
+  Visualisation1->setGeometry(645, 30, 230, 230);
+  Visualisation1->SetTypeDessin(TVisualisation::Planning);
+  const auto bouton = [](QWidget* parent, const char* nom, const char* cle, int resultat, int x) {
+    TXebsSkinButton* b = CI::Bouton(parent, nom, cle, "", resultat);
+    b->move(x, 0);
+    return b;
+  };
+  CI::Etiquette(c, nullptr, "FicPlannImprimante", "", 8, 6, 90);
   LabelImprimante1 = new QLabel(c);
   LabelImprimante1->setObjectName(QStringLiteral("LabelImprimante1"));
-  LabelImprimante1->setGeometry(100, 6, 300, 20);
-  EtiquetteFicPlann(c, "FicPlannNbCopies", 420, 6, 130);
-  ComboBoxNumCopies = ListeFicPlann(c, "ComboBoxNumCopies", 560, 4, 60);
+  LabelImprimante1->setGeometry(100, 6, 195, 20);
+  CI::Etiquette(c, nullptr, "FicPlannNbCopies", "", 420, 6, 130);
+  ComboBoxNumCopies = CI::Liste(c, "ComboBoxNumCopies", 560, 4, 60);
   ComboBoxNumCopies->OnChange = [](TXebsSkinComboBox& b) {
     U::NombreCopies = std::max(1, b.ItemIndex() + 1);
     ZemPrinter().SetCopies(U::NombreCopies);
   };
+  BtnConfigurer = CI::Bouton(c, "BtnConfigurer", "FicPlannBtnConfigurer", "", mrNone);
+  BtnConfigurer->move(300, 3);
+  connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
 
-  GroupBoxChoix = GroupeFicPlann(c, "GroupBoxChoix", "FicPlannChoix", 5, 30, 630, 45);
-  RadioBtnSelection = RadioFicPlann(GroupBoxChoix, "RadioBtnSelection", "FicPlannSelection", 12, 18, 190);
+  GroupBoxChoix = CI::Groupe(c, "GroupBoxChoix", "FicPlannChoix", 5, 30, 630, 45);
+  RadioBtnSelection = CI::Radio(GroupBoxChoix, "RadioBtnSelection", "FicPlannSelection", "", 12, 18, 190);
   RadioBtnExtraction =
-      RadioFicPlann(GroupBoxChoix, "RadioBtnExtraction", "FicPlannExtraction", 215, 18, 190);
-  RadioBtnTotalite = RadioFicPlann(GroupBoxChoix, "RadioBtnTotalite", "FicPlannTout", 420, 18, 190);
+      CI::Radio(GroupBoxChoix, "RadioBtnExtraction", "FicPlannExtraction", "", 215, 18, 190);
+  RadioBtnTotalite = CI::Radio(GroupBoxChoix, "RadioBtnTotalite", "FicPlannTout", "", 420, 18, 190);
   const auto choix = [this](std::uint8_t v) {
     return [this, v](TXeCustomCBRB&) {
       U::ChoixRessourcesImprimees = v;
@@ -205,7 +197,7 @@ void TFicheImprimerPlannings::Construire() {
   RadioBtnExtraction->OnClick = choix(U::ChoixExtraction);
   RadioBtnTotalite->OnClick = choix(U::ChoixTout);
 
-  GroupBoxJours = GroupeFicPlann(c, "GroupBoxJours", "FicPlannJours", 5, 80, 630, 70);
+  GroupBoxJours = CI::Groupe(c, "GroupBoxJours", "FicPlannJours", 5, 80, 630, 70);
   TXeSkinCheckBox** jours[] = {&LundiPlanning, &MardiPlanning,   &MercrediPlanning,
                                &JeudiPlanning, &VendrediPlanning, &SamediPlanning,
                                &DimanchePlanning};
@@ -221,10 +213,10 @@ void TFicheImprimerPlannings::Construire() {
       ActualiserBoutonsImpression();
     };
   }
-  EtiquetteFicPlann(GroupBoxJours, "FicPlannDe", 10, 42, 30);
-  DebutHeure = ListeFicPlann(GroupBoxJours, "DebutHeure", 40, 40, 80);
-  EtiquetteFicPlann(GroupBoxJours, "FicPlannA", 130, 42, 20);
-  FinHeure = ListeFicPlann(GroupBoxJours, "FinHeure", 150, 40, 80);
+  CI::Etiquette(GroupBoxJours, nullptr, "FicPlannDe", "", 10, 42, 30);
+  DebutHeure = CI::Liste(GroupBoxJours, "DebutHeure", 40, 40, 80);
+  CI::Etiquette(GroupBoxJours, nullptr, "FicPlannA", "", 130, 42, 20);
+  FinHeure = CI::Liste(GroupBoxJours, "FinHeure", 150, 40, 80);
   DebutHeure->OnChange = [this](TXebsSkinComboBox&) {
     if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
       FinHeure->SetItemIndex(DebutHeure->ItemIndex());
@@ -242,7 +234,7 @@ void TFicheImprimerPlannings::Construire() {
 
   // What the courses show, by the kind printed (the boxes say what is
   // written; the settings hold what is left out).
-  ContenuProfesseurs = GroupeFicPlann(c, "ContenuProfesseurs", "FicPlannContenuProfesseurs", 5, 155, 630, 70);
+  ContenuProfesseurs = CI::Groupe(c, "ContenuProfesseurs", "FicPlannContenuProfesseurs", 5, 155, 630, 94);
   ContenirProfClasse = Case(ContenuProfesseurs, "ContenirProfClasse", "FicPlannClasses", "",
                             &TPla::SansClassesProf, true, 10, 18, 140);
   ContenirProfSalle = Case(ContenuProfesseurs, "ContenirProfSalle", "FicPlannSalles", "",
@@ -259,7 +251,10 @@ void TFicheImprimerPlannings::Construire() {
                                   "FicPlannLibelles", "", &TPla::SansLibelleCoursProf, true, 310, 42, 140);
   ContenirProfesseurGroupe = Case(ContenuProfesseurs, "ContenirProfesseurGroupe",
                                   "FicPlannGroupePrecise", "", &TPla::GroupePrecise, false, 460, 42, 140);
-  ContenuClasses = GroupeFicPlann(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 70);
+  ContenirProfClasseComplet =
+      Case(ContenuProfesseurs, "ContenirProfClasseComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
+  ContenuClasses = CI::Groupe(c, "ContenuClasses", "FicPlannContenuClasses", 5, 155, 630, 94);
   ContenirClasseProf = Case(ContenuClasses, "ContenirClasseProf", "FicPlannProfesseurs", "",
                             &TPla::SansProfsClasse, true, 10, 18, 140);
   ContenirClasseGroupeOuPartie =
@@ -277,7 +272,27 @@ void TFicheImprimerPlannings::Construire() {
                             &TPla::SansSitesClasse, true, 310, 42, 140);
   ContenirClasseLibelleCours = Case(ContenuClasses, "ContenirClasseLibelleCours",
                                     "FicPlannLibelles", "", &TPla::SansLibelleCoursClasse, true, 460, 42, 140);
-  ContenuSalles = GroupeFicPlann(c, "ContenuSalles", "FicPlannContenuSalles", 5, 155, 630, 70);
+  ContenirClasseLibellePartieComplet =
+      Case(ContenuClasses, "ContenirClasseLibellePartieComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
+  // A group named on a course, or only its parts; the teachers by name or
+  // by abbreviation.
+  PanelRadioBtn1 = new QWidget(ContenuClasses);
+  PanelRadioBtn1->setObjectName(QStringLiteral("PanelRadioBtn1"));
+  PanelRadioBtn1->setGeometry(180, 66, 285, 22);
+  ContenirClasseGroupe =
+      CI::Radio(PanelRadioBtn1, "ContenirClasseGroupe", "FicPParmGroupeOuPartie", "", 0, 0, 135);
+  ContenirClasseUniquementPartie = CI::Radio(PanelRadioBtn1, "ContenirClasseUniquementPartie",
+                                             "FicPParmUniquementLesParties", "", 135, 0, 150);
+  for (TXeRadioButton* r : {ContenirClasseGroupe, ContenirClasseUniquementPartie})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::UniquementParties) = ContenirClasseUniquementPartie->Checked();
+      ChampFicPlann(&TPla::GroupePrecise) = ContenirClasseGroupe->Checked();
+    };
+  std::tie(ContenirClasseProfLibelle, ContenirClasseProfAbreviation) =
+      NomOuAbreviation(ContenuClasses, "ContenirClasseProfLibelle", "ContenirClasseProfAbreviation",
+                       &TPla::AbreviationProfsClasse);
+  ContenuSalles = CI::Groupe(c, "ContenuSalles", "FicPlannContenuSalles", 5, 155, 630, 94);
   ContenirSalleProf = Case(ContenuSalles, "ContenirSalleProf", "FicPlannProfesseurs", "",
                            &TPla::SansProfsSalle, true, 10, 18, 140);
   ContenirSalleClasse = Case(ContenuSalles, "ContenirSalleClasse", "FicPlannClasses", "",
@@ -294,21 +309,50 @@ void TFicheImprimerPlannings::Construire() {
                                    "", &TPla::SansLibelleCoursSalle, true, 310, 42, 140);
   ContenirSalleGroupe = Case(ContenuSalles, "ContenirSalleGroupe", "FicPlannGroupePrecise", "",
                              &TPla::GroupePrecise, false, 460, 42, 140);
-  ContenuCours = GroupeFicPlann(c, "ContenuCours", "FicPlannContenuCours", 5, 155, 630, 70);
+  ContenirSalleClasseComplet =
+      Case(ContenuSalles, "ContenirSalleClasseComplet", "FicPPARMNomCompletDesParties", "",
+           &TPla::SansNomCompletParties, true, 10, 66, 168);
+  std::tie(ContenirSalleProfLibelle, ContenirSalleProfAbreviation) =
+      NomOuAbreviation(ContenuSalles, "ContenirSalleProfLibelle", "ContenirSalleProfAbreviation",
+                       &TPla::AbreviationProfsSalle);
+  // The boxes others depend on.
+  for (TXeSkinCheckBox* b : {ContenirProfClasse, ContenirClasseGroupeOuPartie, ContenirSalleClasse,
+                             ContenirClasseProf, ContenirSalleProf}) {
+    auto ecrire = b->OnClick;
+    b->OnClick = [this, ecrire](TXeCustomCBRB& s) {
+      ecrire(s);
+      Dependances();
+    };
+  }
+  ContenuCours = CI::Groupe(c, "ContenuCours", "FicPlannContenuCours", 5, 155, 630, 94);
   BtnContenuDesCours = Case(ContenuCours, "BtnContenuDesCours", "FicPlannContenuDesCours", "",
                             &TPla::AvecContenuCours, false, 10, 18, 300);
 
-  auto* mise = GroupeFicPlann(c, "GroupBoxMiseEnPage", "FicPlannMiseEnPage", 5, 230, 630, 120);
-  BtnPaysagePlanning = RadioFicPlann(mise, "BtnPaysagePlanning", "FicPlannPaysage", 10, 18, 110);
-  BtnPortraitPlanning = RadioFicPlann(mise, "BtnPortraitPlanning", "FicPlannPortrait", 125, 18, 110);
+  GroupBoxCoursAImprimer =
+      CI::Groupe(c, "GroupBoxCoursAImprimer", "FicplannCoursAImprimer", 645, 265, 230, 90);
+  BtnQueAnneeComplete = CI::Radio(GroupBoxCoursAImprimer, "BtnQueAnneeComplete",
+                                  "FicPlannBtnQueAnneeComplete", "", 10, 18, 215);
+  BtnAnneeCompleteAvec = CI::Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvec",
+                                   "FicPlannBtnAnneeCompleteAvec", "", 10, 42, 215);
+  BtnAnneeCompleteAvecSeparement = CI::Radio(GroupBoxCoursAImprimer, "BtnAnneeCompleteAvecSeparement",
+                                             "FicPlannBtnAnneeCompleteAvecSeparement", "", 10, 66, 215);
+  for (TXeRadioButton* r : {BtnQueAnneeComplete, BtnAnneeCompleteAvec, BtnAnneeCompleteAvecSeparement})
+    r->OnClick = [this](TXeCustomCBRB&) {
+      ChampFicPlann(&TPla::CoursAnnuelsSeulement) = BtnQueAnneeComplete->Checked();
+      ChampFicPlann(&TPla::UneGrilleParPeriode) = BtnAnneeCompleteAvecSeparement->Checked();
+    };
+
+  auto* mise = CI::Groupe(c, "GroupBoxMiseEnPage", "FicPlannMiseEnPage", 5, 254, 630, 120);
+  BtnPaysagePlanning = CI::Radio(mise, "BtnPaysagePlanning", "FicPlannPaysage", "", 10, 18, 110);
+  BtnPortraitPlanning = CI::Radio(mise, "BtnPortraitPlanning", "FicPlannPortrait", "", 125, 18, 110);
   BtnPaysagePlanning->OnClick = [this](TXeCustomCBRB&) { Orienter(false); };
   BtnPortraitPlanning->OnClick = [this](TXeCustomCBRB&) { Orienter(true); };
   auto* axe = new QWidget(mise);
   axe->setGeometry(250, 16, 370, 24);
   RadioButtonHeureAxeHorizontal =
-      RadioFicPlann(axe, "RadioButtonHeureAxeHorizontal", "FicPlannHeuresAxe", 0, 2, 180);
+      CI::Radio(axe, "RadioButtonHeureAxeHorizontal", "FicPlannHeuresAxe", "", 0, 2, 180);
   RadioButtonRessourceAxeHorizontal =
-      RadioFicPlann(axe, "RadioButtonRessourceAxeHorizontal", "FicPlannRessourcesAxe", 185, 2, 180);
+      CI::Radio(axe, "RadioButtonRessourceAxeHorizontal", "FicPlannRessourcesAxe", "", 185, 2, 180);
   RadioButtonHeureAxeHorizontal->OnClick = [this](TXeCustomCBRB&) {
     ChampFicPlann(&TPla::HeuresEnAbscisse) = 1;
     Disposer();
@@ -328,45 +372,46 @@ void TFicheImprimerPlannings::Construire() {
     ChampFicPlann(&TPla::GrilleUnique) = s.Checked() ? 0 : 1;
     Disposer();
   };
-  EtiquetteFicPlann(mise, "FicPlannGrillesParPage", 10, 70, 130);
-  NbBloc = ListeFicPlann(mise, "NbBloc", 140, 68, 50);
+  CI::Etiquette(mise, nullptr, "FicPlannGrillesParPage", "", 10, 70, 130);
+  NbBloc = CI::Liste(mise, "NbBloc", 140, 68, 50);
   for (int n = 1; n <= 6; ++n) NbBloc->AjouterElement(std::to_string(n));
   NbBloc->OnChange = [this](TXebsSkinComboBox&) { NbBloc1Change(); };
-  EtiquetteFicPlann(mise, "FicPlannRessourcesParGrille", 210, 70, 150);
-  BoxNbRessource = ListeFicPlann(mise, "BoxNbRessource", 360, 68, 60);
+  CI::Etiquette(mise, nullptr, "FicPlannRessourcesParGrille", "", 210, 70, 150);
+  BoxNbRessource = CI::Liste(mise, "BoxNbRessource", 360, 68, 60);
   for (int n = 1; n <= 100; ++n) BoxNbRessource->AjouterElement(std::to_string(n));
-  BoxNbRessource->OnChange = [](TXebsSkinComboBox& b) {
+  BoxNbRessource->OnChange = [this](TXebsSkinComboBox& b) {
     ChampFicPlann(&TPla::RessourcesParGrille) = b.ItemIndex() + 1;
+    Miniature();
   };
-  EtiquetteFicPlann(mise, "FicPlannLargeurTitres", 432, 70, 140);
-  EditTailleNoms = NombreFicPlann(mise, "EditTailleNoms", 573, 68, 199);
-  connect(EditTailleNoms, &QSpinBox::editingFinished, this, [this] {
+  LabelLargeurTitreLignes = CI::Etiquette(mise, "LabelLargeurTitreLignes", "FicPlannLargeurTitres", "", 432, 70, 140);
+  EditTailleNoms = CI::EditionMillimetres(mise, "EditTailleNoms", 573, 68);
+  EditTailleNoms->OnExit = [this](TXebsSkinEdit&) {
     // The titles of the grids across the sheet share its width.
     const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
     const std::int32_t grilles = portrait ? ChampFicPlann(&TPla::NombreX) : ChampFicPlann(&TPla::NombreY);
-    const std::int32_t v =
-        PP::BornerLargeurTitres(ValeurSaisieFicPlann(EditTailleNoms), portrait ? 210 : 297, grilles);
-    EditTailleNoms->SetValue(v);
+    const std::int32_t lu = CI::ValeurMillimetres(*EditTailleNoms);
+    const std::int32_t v = PP::BornerLargeurTitres(lu, portrait ? 210 : 297, grilles);
+    if (v != lu) EditTailleNoms->SetText(CI::TexteMillimetres(v));
     ChampFicPlann(&TPla::LargeurTitreLignes) = v;
-  });
-  EtiquetteFicPlann(mise, "FicPlannMarges", 10, 94, 260);
-  EditHaut = NombreFicPlann(mise, "EditHaut", 280, 92, 250);
-  EditBas = NombreFicPlann(mise, "EditBas", 340, 92, 250);
-  EditGauche = NombreFicPlann(mise, "EditGauche", 400, 92, 250);
-  EditDroite = NombreFicPlann(mise, "EditDroite", 460, 92, 250);
-  for (TXebsSkinSpinEdit* e : {EditHaut, EditBas, EditGauche, EditDroite})
-    connect(e, &QSpinBox::editingFinished, this, [this, e] { Marge(e); });
+  };
+  CI::Etiquette(mise, nullptr, "FicPlannMarges", "", 10, 94, 260);
+  MaskEditHaut = CI::EditionMillimetres(mise, "MaskEditHaut", 280, 92);
+  MaskEditBas = CI::EditionMillimetres(mise, "MaskEditBas", 340, 92);
+  MaskEditGauche = CI::EditionMillimetres(mise, "MaskEditGauche", 400, 92);
+  MaskEditDroite = CI::EditionMillimetres(mise, "MaskEditDroite", 460, 92);
+  for (TXebsSkinMaskEdit* e : {MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite})
+    e->OnExit = [this, e](TXebsSkinEdit&) { Marge(e); };
 
-  auto* police = GroupeFicPlann(c, "GroupBoxPolice", "FicPlannPolice", 5, 355, 630, 70);
-  NomDuFont = ListeFicPlann(police, "NomDuFont", 10, 18, 200);
+  auto* police = CI::Groupe(c, "GroupBoxPolice", "FicPlannPolice", 5, 379, 630, 70);
+  NomDuFont = CI::Liste(police, "NomDuFont", 10, 18, 200);
   NomDuFont->OnChange = [](TXebsSkinComboBox& b) {
     ChampFicPlann(&TPla::Police).Assigner(b.Element(b.ItemIndex()).substr(0, 255));
   };
-  EtiquetteFicPlann(police, "FicPlannTailles", 220, 18, 400);
-  TailleStandard = ListeFicPlann(police, "TailleStandard", 220, 40, 50);
-  TailleMinimale = ListeFicPlann(police, "TailleMinimale", 280, 40, 50);
-  TailleStandardLegende = ListeFicPlann(police, "TailleStandardLegende", 350, 40, 50);
-  TailleMinimaleLegende = ListeFicPlann(police, "TailleMinimaleLegende", 410, 40, 50);
+  CI::Etiquette(police, nullptr, "FicPlannTailles", "", 220, 18, 400);
+  TailleStandard = CI::Liste(police, "TailleStandard", 220, 40, 50);
+  TailleMinimale = CI::Liste(police, "TailleMinimale", 280, 40, 50);
+  TailleStandardLegende = CI::Liste(police, "TailleStandardLegende", 350, 40, 50);
+  TailleMinimaleLegende = CI::Liste(police, "TailleMinimaleLegende", 410, 40, 50);
   for (TXebsSkinComboBox* b :
        {TailleStandard, TailleMinimale, TailleStandardLegende, TailleMinimaleLegende})
     for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
@@ -394,7 +439,7 @@ void TFicheImprimerPlannings::Construire() {
   TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
                                            &TPla::TailleNoms, &TPla::TailleNomsMin, false);
 
-  auto* options = GroupeFicPlann(c, "GroupBoxOptions", "FicPlannOptions", 5, 430, 630, 112);
+  auto* options = CI::Groupe(c, "GroupBoxOptions", "FicPlannOptions", 5, 454, 630, 112);
   DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
                        10, 18, 140);
   NumeroDePage = Case(options, "NumeroDePage", "FicPlannNumeroPage", "", &TPla::NumeroPage, false,
@@ -405,10 +450,10 @@ void TFicheImprimerPlannings::Construire() {
                              &TPla::PeriodeDansTitre, false, 460, 18, 160);
   auto* couleurs = new QWidget(options);
   couleurs->setGeometry(10, 40, 610, 22);
-  FondCouleurSur = RadioFicPlann(couleurs, "FondCouleurSur", "FicPlannFondCouleur", 0, 0, 150);
-  FondGrisSur = RadioFicPlann(couleurs, "FondGrisSur", "FicPlannFondGris", 150, 0, 150);
-  TexteCouleurSur = RadioFicPlann(couleurs, "TexteCouleurSur", "FicPlannTexteCouleur", 300, 0, 150);
-  SansFondSur = RadioFicPlann(couleurs, "SansFondSur", "FicPlannSansFond", 450, 0, 150);
+  FondCouleurSur = CI::Radio(couleurs, "FondCouleurSur", "FicPlannFondCouleur", "", 0, 0, 150);
+  FondGrisSur = CI::Radio(couleurs, "FondGrisSur", "FicPlannFondGris", "", 150, 0, 150);
+  TexteCouleurSur = CI::Radio(couleurs, "TexteCouleurSur", "FicPlannTexteCouleur", "", 300, 0, 150);
+  SansFondSur = CI::Radio(couleurs, "SansFondSur", "FicPlannSansFond", "", 450, 0, 150);
   for (TXeRadioButton* r : {FondCouleurSur, FondGrisSur, TexteCouleurSur, SansFondSur})
     r->OnClick = [this](TXeCustomCBRB&) {
       ChampFicPlann(&TPla::SansFond) = SansFondSur->Checked();
@@ -418,46 +463,52 @@ void TFicheImprimerPlannings::Construire() {
     };
   auto* horaires = new QWidget(options);
   horaires->setGeometry(10, 62, 470, 22);
-  HoraireDetaille1 = RadioFicPlann(horaires, "HoraireDetaille1", "FicPlannHoraireGrille", 0, 0, 150);
-  HoraireDetaille2 = RadioFicPlann(horaires, "HoraireDetaille2", "FicPlannHoraireCours", 150, 0, 160);
-  HoraireDetaille3 = RadioFicPlann(horaires, "HoraireDetaille3", "FicPlannHoraireSequences", 312, 0, 158);
+  HoraireDetaille1 = CI::Radio(horaires, "HoraireDetaille1", "FicPlannHoraireGrille", "", 0, 0, 150);
+  HoraireDetaille2 = CI::Radio(horaires, "HoraireDetaille2", "FicPlannHoraireCours", "", 150, 0, 160);
+  HoraireDetaille3 = CI::Radio(horaires, "HoraireDetaille3", "FicPlannHoraireSequences", "", 312, 0, 158);
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
     r->OnClick = [this](TXeCustomCBRB&) {
       ChampFicPlann(&TPla::HoraireSurGrille) = HoraireDetaille1->Checked();
       ChampFicPlann(&TPla::HoraireDansCours) = HoraireDetaille2->Checked();
     };
+  BtnModifierHoraire =
+      CI::Bouton(options, "BtnModifierHoraire", "FicpparmModifierLesHorairesAImprimer", "", mrNone);
+  BtnModifierHoraire->setGeometry(480, 62, 140, 22);
+  connect(BtnModifierHoraire, &QAbstractButton::clicked, this,
+          [] { CI::ModifierHorairesImpression(); });
   auto* priorite = new QWidget(options);
   priorite->setGeometry(10, 84, 300, 22);
-  LaVitesse = RadioFicPlann(priorite, "LaVitesse", "FicPlannVitesse", 0, 0, 100);
-  LaQualite = RadioFicPlann(priorite, "LaQualite", "FicPlannQualite", 150, 0, 100);
+  LaVitesse = CI::Radio(priorite, "LaVitesse", "FicPlannVitesse", "", 0, 0, 100);
+  LaQualite = CI::Radio(priorite, "LaQualite", "FicPlannQualite", "", 150, 0, 100);
   LaVitesse->OnClick = LaQualite->OnClick = [this](TXeCustomCBRB&) {
     ChampFicPlann(&TPla::PrioriteVitesse) = LaVitesse->Checked();
   };
 
-  EtiquetteFicPlann(c, "FicPlannTitre", 8, 550, 150);
+  CI::Etiquette(c, nullptr, "FicPlannTitre", "", 8, 574, 150);
   TitreDePage = new TXebsSkinEdit(c);
   TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
-  TitreDePage->setGeometry(160, 548, 180, 22);
+  TitreDePage->setGeometry(160, 572, 180, 22);
   TitreDePage->SetMaxLength(100);
   connect(TitreDePage, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::Commentaire).Assigner(TitreDePage->Text().substr(0, 255)); });
-  EtiquetteFicPlann(c, "FicPlannPied", 350, 550, 100);
+  CI::Etiquette(c, nullptr, "FicPlannPied", "", 350, 574, 100);
   PieddePage1 = new TXebsSkinEdit(c);
   PieddePage1->setObjectName(QStringLiteral("PieddePage1"));
-  PieddePage1->setGeometry(450, 548, 180, 22);
+  PieddePage1->setGeometry(450, 572, 180, 22);
   connect(PieddePage1, &QLineEdit::textEdited, this,
           [this] { ChampFicPlann(&TPla::PiedDePage).Assigner(PieddePage1->Text().substr(0, 255)); });
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
-  boutons->setGeometry(180, 580, 450, 26);
-  CancelBtn = BoutonFicPlann(boutons, "CancelBtn", "FicPlannFermer", mrCancel, 0);
-  BtnPrevoir = BoutonFicPlann(boutons, "BtnPrevoir", "FicPlannApercu", mrYes, 115);
-  BtnImprimerPlanning = BoutonFicPlann(boutons, "BtnImprimerPlanning", "FicPlannImprimer", mrOk, 230);
+  boutons->setGeometry(180, 604, 450, 26);
+  CancelBtn = bouton(boutons, "CancelBtn", "FicPlannFermer", mrCancel, 0);
+  BtnPrevoir = bouton(boutons, "BtnPrevoir", "FicPlannApercu", mrYes, 115);
+  BtnImprimerPlanning = bouton(boutons, "BtnImprimerPlanning", "FicPlannImprimer", mrOk, 230);
   connect(CancelBtn, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
   connect(BtnPrevoir, &QAbstractButton::clicked, this, [this] { BtnPrevoirClick(); });
   connect(BtnImprimerPlanning, &QAbstractButton::clicked, this,
           [this] { BtnImprimerPlanningClick(); });
+  CI::Traduire(this);
 }
 
 void TFicheImprimerPlannings::FormCreate() {
@@ -469,12 +520,7 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuClasses->setVisible(k == 1);
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
-  TZemPrinter& p = ZemPrinter();
-  const std::vector<std::string>& imprimantes = p.GetPrinters();
-  const int i = p.GetPrinterIndex();
-  LabelImprimante1->setText(i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()
-                                ? VersQString(imprimantes[static_cast<std::size_t>(i)])
-                                : QString());
+  CI::MontrerImprimante(*LabelImprimante1, nullptr);
   for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
   // The counts of each choice of data.
   const auto compte = [](const char* cle, std::uint8_t choix) {
@@ -485,7 +531,6 @@ void TFicheImprimerPlannings::FormCreate() {
   RadioBtnTotalite->SetCaption(compte("FicPlannTout", U::ChoixTout));
   FicPParm::RemplirHoraires(*DebutHeure, true);
   FicPParm::RemplirHoraires(*FinHeure, false);
-  for (const std::string& f : p.GetFonts()) NomDuFont->AjouterElement(f);
   Charger();
   ActualiserBoutonsImpression();
 }
@@ -496,10 +541,18 @@ void TFicheImprimerPlannings::Charger() {
   // A group named on a course is written unless the set says otherwise:
   // a set without either choice of the parts opens with it.
   if (s.GroupePrecise[k] == 0 && s.UniquementParties[k] == 0) s.GroupePrecise[k] = 1;
-  for (const TLiaison& l : liaisons_) {
-    const std::uint8_t v = (s.*(l.Champ))[k];
-    l.Controle->SetCheckedSansNotification(l.Inverse ? v == 0 : v != 0);
-  }
+  cases_.ChargerSansNotification();
+  (s.UniquementParties[k] ? ContenirClasseUniquementPartie : ContenirClasseGroupe)
+      ->SetCheckedSansNotification(true);
+  (s.AbreviationProfsClasse[k] ? ContenirClasseProfAbreviation : ContenirClasseProfLibelle)
+      ->SetCheckedSansNotification(true);
+  (s.AbreviationProfsSalle[k] ? ContenirSalleProfAbreviation : ContenirSalleProfLibelle)
+      ->SetCheckedSansNotification(true);
+  (s.CoursAnnuelsSeulement[k]  ? BtnQueAnneeComplete
+   : s.UneGrilleParPeriode[k] ? BtnAnneeCompleteAvecSeparement
+                              : BtnAnneeCompleteAvec)
+      ->SetCheckedSansNotification(true);
+  Dependances();
   // The day boxes by the base's first day; the days not worked cannot be
   // chosen.
   const TypeInfosBase& b = WinPreference::InfosBaseCourante();
@@ -515,7 +568,15 @@ void TFicheImprimerPlannings::Charger() {
     if (!ouvre) s.Jour(d, k) = 0;
     j->SetCheckedSansNotification(ouvre && s.Jour(d, k) != 0);
   }
-  const std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
+  // A choice with nothing to print gives way to the next that has some.
+  TXeRadioButton* radios[] = {RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
+  bool vide[3];
+  for (std::uint8_t i = 0; i < 3; ++i) {
+    vide[i] = U::NombreRessourcesAImprimer(i) == 0;
+    radios[i]->setEnabled(!vide[i]);
+  }
+  std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
+  while (choix < 2 && vide[choix]) ++choix;
   U::ChoixRessourcesImprimees = choix;
   (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
       ->SetCheckedSansNotification(true);
@@ -526,25 +587,18 @@ void TFicheImprimerPlannings::Charger() {
       ->SetCheckedSansNotification(true);
   NbBloc->SetItemIndex(std::clamp(s.GrillesParPage[k], 1, 6) - 1);
   BoxNbRessource->SetItemIndex(std::clamp(s.RessourcesParGrille[k], 1, 100) - 1);
-  EditTailleNoms->SetValue(s.LargeurTitreLignes[k]);
+  EditTailleNoms->SetText(CI::TexteMillimetres(s.LargeurTitreLignes[k]));
   // Margins within two thirds of the sheet they lie on.
   const bool portrait = s.Portrait[k] != 0;
   const std::int32_t vertical = portrait ? 297 : 210, horizontal = portrait ? 210 : 297;
   s.MargeBas[k] = PP::LimiterMarge(s.MargeBas[k], s.MargeHaut[k], vertical);
   s.MargeDroite[k] = PP::LimiterMarge(s.MargeDroite[k], s.MargeGauche[k], horizontal);
-  EditHaut->SetValue(s.MargeHaut[k]);
-  EditBas->SetValue(s.MargeBas[k]);
-  EditGauche->SetValue(s.MargeGauche[k]);
-  EditDroite->SetValue(s.MargeDroite[k]);
+  MontrerMarges();
   TailleStandard->SetItemIndex(s.TailleTexte[k] - 1);
   TailleMinimale->SetItemIndex(s.TailleTexteMin[k] - 1);
   TailleStandardLegende->SetItemIndex(s.TailleNoms[k] - 1);
   TailleMinimaleLegende->SetItemIndex(s.TailleNomsMin[k] - 1);
-  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
-  int trouvee = 0;
-  for (int i = 0; i < NomDuFont->count(); ++i)
-    if (NomDuFont->Element(i) == police) trouvee = i;
-  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+  RemplirPolices();
   (s.FondGris[k] ? FondGrisSur : s.TexteCouleur[k] ? TexteCouleurSur : s.SansFond[k] ? SansFondSur
                                                                                      : FondCouleurSur)
       ->SetCheckedSansNotification(true);
@@ -555,6 +609,53 @@ void TFicheImprimerPlannings::Charger() {
   TitreDePage->SetText(s.Commentaire[k].str());
   PieddePage1->SetText(s.PiedDePage[k].str());
   Disposer();
+}
+
+// The printer's fonts, the set's chosen (the first when the printer lacks it).
+void TFicheImprimerPlannings::RemplirPolices() {
+  const TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  NomDuFont->Vider();
+  for (const std::string& f : ZemPrinter().GetFonts()) NomDuFont->AjouterElement(f);
+  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
+  int trouvee = 0;
+  for (int i = 0; i < NomDuFont->count(); ++i)
+    if (NomDuFont->Element(i) == police) trouvee = i;
+  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+}
+
+// After the printer's set-up the window takes what it changed: orientation
+// (the margins turning with it), fonts, copies and the printer's name.
+void TFicheImprimerPlannings::BtnConfigurer1Click() {
+  TZemPrinterSetup().Execute();
+  const bool portrait = ZemPrinter().GetOrientation() != 1;
+  (portrait ? BtnPortraitPlanning : BtnPaysagePlanning)->SetCheckedSansNotification(true);
+  Orienter(portrait);
+  RemplirPolices();
+  U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
+  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
+  ZemPrinter().SetCopies(U::NombreCopies);
+  CI::MontrerImprimante(*LabelImprimante1, nullptr);
+  show();
+}
+
+// The boxes that refine another are open only while it is written.
+void TFicheImprimerPlannings::Dependances() {
+  const auto selon = [](TXeSkinCheckBox* b) { return b->isEnabled() && b->Checked(); };
+  const bool classes = selon(ContenirProfClasse);
+  ContenirProfClasseComplet->setEnabled(classes);
+  ContenirProfesseurGroupe->setEnabled(classes);
+  const bool parties = selon(ContenirClasseGroupeOuPartie);
+  ContenirClasseLibellePartieComplet->setEnabled(parties);
+  ContenirClasseGroupe->setEnabled(parties);
+  ContenirClasseUniquementPartie->setEnabled(parties);
+  const bool classesSalle = selon(ContenirSalleClasse);
+  ContenirSalleClasseComplet->setEnabled(classesSalle);
+  ContenirSalleGroupe->setEnabled(classesSalle);
+  ContenirClasseProfLibelle->setEnabled(ContenirClasseProf->Checked());
+  ContenirClasseProfAbreviation->setEnabled(ContenirClasseProf->Checked());
+  ContenirSalleProfLibelle->setEnabled(ContenirSalleProf->Checked());
+  ContenirSalleProfAbreviation->setEnabled(ContenirSalleProf->Checked());
 }
 
 void TFicheImprimerPlannings::Disposer() {
@@ -573,6 +674,26 @@ void TFicheImprimerPlannings::Disposer() {
   }
   s.NombreX[k] = g.X;
   s.NombreY[k] = g.Y;
+  // The rows' titles have a width only with the hours across.
+  EditTailleNoms->setEnabled(s.HeuresEnAbscisse[k] != 0);
+  LabelLargeurTitreLignes->setEnabled(s.HeuresEnAbscisse[k] != 0);
+  Miniature();
+}
+
+// The miniature shows the sheet as the set lays it out.
+void TFicheImprimerPlannings::Miniature() {
+  const TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  Visualisation1->SetFormat(s.Portrait[k] ? TVisualisation::Portrait : TVisualisation::Paysage);
+  Visualisation1->SetOrientation(s.HeuresEnAbscisse[k] ? TVisualisation::Ordonnee
+                                                       : TVisualisation::Abscisse);
+  Visualisation1->SetNombreX(s.NombreX[k]);
+  Visualisation1->SetNombreY(s.NombreY[k]);
+  Visualisation1->SetNombreRessources(s.RessourcesParGrille[k]);
+  Visualisation1->SetMargeHaut(s.MargeHaut[k]);
+  Visualisation1->SetMargeBas(s.MargeBas[k]);
+  Visualisation1->SetMargeGauche(s.MargeGauche[k]);
+  Visualisation1->SetMargeDroite(s.MargeDroite[k]);
 }
 
 void TFicheImprimerPlannings::Orienter(bool Portrait) {
@@ -581,44 +702,52 @@ void TFicheImprimerPlannings::Orienter(bool Portrait) {
   ZemPrinter().SetOrientation(Portrait ? 0 : 1);
   if ((s.Portrait[k] != 0) != Portrait) {
     // The margins turn with the sheet.
-    const std::int32_t haut = s.MargeHaut[k], bas = s.MargeBas[k], gauche = s.MargeGauche[k],
-                       droite = s.MargeDroite[k];
-    s.MargeGauche[k] = haut;
-    s.MargeHaut[k] = gauche;
-    s.MargeDroite[k] = bas;
-    s.MargeBas[k] = droite;
-    EditHaut->SetValue(s.MargeHaut[k]);
-    EditBas->SetValue(s.MargeBas[k]);
-    EditGauche->SetValue(s.MargeGauche[k]);
-    EditDroite->SetValue(s.MargeDroite[k]);
+    const CI::TMarges m = CI::Tourner(
+        {.Haut = s.MargeHaut[k], .Bas = s.MargeBas[k], .Gauche = s.MargeGauche[k], .Droite = s.MargeDroite[k]});
+    s.MargeHaut[k] = m.Haut;
+    s.MargeBas[k] = m.Bas;
+    s.MargeGauche[k] = m.Gauche;
+    s.MargeDroite[k] = m.Droite;
+    MontrerMarges();
   }
   s.Portrait[k] = Portrait ? 1 : 0;
   Disposer();
 }
 
-void TFicheImprimerPlannings::Marge(TXebsSkinSpinEdit* Edit) {
+void TFicheImprimerPlannings::MontrerMarges() {
+  const TPla& s = ReglagesFicPlann();
+  const std::size_t k = SlotFicPlann();
+  MaskEditHaut->SetText(CI::TexteMillimetres(s.MargeHaut[k]));
+  MaskEditBas->SetText(CI::TexteMillimetres(s.MargeBas[k]));
+  MaskEditGauche->SetText(CI::TexteMillimetres(s.MargeGauche[k]));
+  MaskEditDroite->SetText(CI::TexteMillimetres(s.MargeDroite[k]));
+}
+
+void TFicheImprimerPlannings::Marge(TXebsSkinMaskEdit* Edit) {
   TPla& s = ReglagesFicPlann();
   const std::size_t k = SlotFicPlann();
   const bool portrait = s.Portrait[k] != 0;
-  const bool verticale = Edit == EditHaut || Edit == EditBas;
+  const bool verticale = Edit == MaskEditHaut || Edit == MaskEditBas;
   const std::int32_t etendue = verticale ? (portrait ? 297 : 210) : (portrait ? 210 : 297);
-  TEntiersPlannings TPla::*champ = Edit == EditHaut     ? &TPla::MargeHaut
-                                : Edit == EditBas    ? &TPla::MargeBas
-                                : Edit == EditGauche ? &TPla::MargeGauche
+  TEntiersPlannings TPla::*champ = Edit == MaskEditHaut     ? &TPla::MargeHaut
+                                : Edit == MaskEditBas    ? &TPla::MargeBas
+                                : Edit == MaskEditGauche ? &TPla::MargeGauche
                                                      : &TPla::MargeDroite;
-  TEntiersPlannings TPla::*opposee = Edit == EditHaut     ? &TPla::MargeBas
-                                  : Edit == EditBas    ? &TPla::MargeHaut
-                                  : Edit == EditGauche ? &TPla::MargeDroite
+  TEntiersPlannings TPla::*opposee = Edit == MaskEditHaut     ? &TPla::MargeBas
+                                  : Edit == MaskEditBas    ? &TPla::MargeHaut
+                                  : Edit == MaskEditGauche ? &TPla::MargeDroite
                                                        : &TPla::MargeGauche;
-  const std::int32_t v = PP::LimiterMarge(ValeurSaisieFicPlann(Edit), (s.*opposee)[k], etendue);
-  Edit->SetValue(v);
+  const std::int32_t lu = CI::ValeurMillimetres(*Edit);
+  const std::int32_t v = PP::LimiterMarge(lu, (s.*opposee)[k], etendue);
+  if (v != lu) Edit->SetText(CI::TexteMillimetres(v));
   (s.*champ)[k] = v;
+  Miniature();
 }
 
 void TFicheImprimerPlannings::NbBloc1Change() {
   const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
   const std::int32_t n = PP::BornerGrillesParPage(NbBloc->ItemIndex() + 1,
-                                                  ValeurSaisieFicPlann(EditTailleNoms), portrait ? 210 : 297);
+                                                  CI::ValeurMillimetres(*EditTailleNoms), portrait ? 210 : 297);
   NbBloc->SetItemIndex(std::clamp(n, 1, 6) - 1);
   ChampFicPlann(&TPla::GrillesParPage) = NbBloc->ItemIndex() + 1;
   Disposer();

@@ -8,8 +8,10 @@
 // result tells the opener what to run (1 print, 6 preview, 2 nothing).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "print/framework/ControlesImpression.h"
 #include "print/framework/ParametresPlannings.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -18,10 +20,11 @@ class QWidget;
 
 namespace zem {
 
+class TVisualisation;
 class TXebsSkinButton;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
-class TXebsSkinSpinEdit;
+class TXebsSkinMaskEdit;
 class TXeCustomCBRB;
 class TXeRadioButton;
 class TXeSkinCheckBox;
@@ -36,6 +39,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
 
   QLabel* LabelImprimante1;
   TXebsSkinComboBox* ComboBoxNumCopies;
+  TXebsSkinButton* BtnConfigurer;
   TXeSkinGroupBox* GroupBoxChoix;
   TXeRadioButton *RadioBtnSelection, *RadioBtnExtraction, *RadioBtnTotalite;
   // The day positions from the base's first day of the week.
@@ -53,19 +57,32 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
       *ContenirSallePond, *ContenirSalleAlt, *ContenirSalleSite, *ContenirSalleLibelleCours,
       *ContenirSalleGroupe;
   TXeSkinCheckBox* BtnContenuDesCours;
+  TXeSkinCheckBox *ContenirProfClasseComplet, *ContenirClasseLibellePartieComplet,
+      *ContenirSalleClasseComplet;
+  QWidget* PanelRadioBtn1;
+  TXeRadioButton *ContenirClasseGroupe, *ContenirClasseUniquementPartie;
+  TXeRadioButton *ContenirClasseProfLibelle, *ContenirClasseProfAbreviation;
+  TXeRadioButton *ContenirSalleProfLibelle, *ContenirSalleProfAbreviation;
+  TXeSkinGroupBox* GroupBoxCoursAImprimer;
+  TXeRadioButton *BtnQueAnneeComplete, *BtnAnneeCompleteAvec, *BtnAnneeCompleteAvecSeparement;
   TXeRadioButton *BtnPaysagePlanning, *BtnPortraitPlanning;
   TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonRessourceAxeHorizontal;
   TXeSkinCheckBox *JourParPage, *UnTableau;
   TXebsSkinComboBox *NbBloc, *BoxNbRessource;
-  TXebsSkinSpinEdit *EditHaut, *EditBas, *EditGauche, *EditDroite, *EditTailleNoms;
+  QLabel* LabelLargeurTitreLignes;
+  // Millimetres edited as centimetres.
+  TXebsSkinMaskEdit *MaskEditHaut, *MaskEditBas, *MaskEditGauche, *MaskEditDroite, *EditTailleNoms;
   TXebsSkinComboBox *NomDuFont, *TailleStandard, *TailleMinimale, *TailleStandardLegende,
       *TailleMinimaleLegende;
   TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *Indispo, *NomPeriodeDansTitre;
   TXeRadioButton *FondCouleurSur, *FondGrisSur, *TexteCouleurSur, *SansFondSur;
   TXeRadioButton *HoraireDetaille1, *HoraireDetaille2, *HoraireDetaille3;
+  TXebsSkinButton* BtnModifierHoraire;
   TXeRadioButton *LaVitesse, *LaQualite;
   TXebsSkinEdit *TitreDePage, *PieddePage1;
   TXebsSkinButton *CancelBtn, *BtnPrevoir, *BtnImprimerPlanning;
+  // The sheet miniature.
+  TVisualisation* Visualisation1;
 
   void FormCreate();
   void FormActivate();
@@ -73,19 +90,15 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void BtnPrevoirClick();
   void BtnImprimerPlanningClick();
   void Orienter(bool Portrait);
-  void Marge(TXebsSkinSpinEdit* Edit);
+  void Marge(TXebsSkinMaskEdit* Edit);
   void NbBloc1Change();
+  void BtnConfigurer1Click();
 
  protected:
   bool event(QEvent* e) override;
 
  private:
-  struct TLiaison {
-    TXeCustomCBRB* Controle;
-    TOctetsPlannings TypeParametresPlannings::*Champ;
-    bool Inverse;
-  };
-  std::vector<TLiaison> liaisons_;
+  ControlesImpression::TCasesLiees cases_;
   bool activee_ = false;
   TXeSkinCheckBox* Case(QWidget* parent, const char* nom, const char* cle, const char* legende,
                         TOctetsPlannings TypeParametresPlannings::*champ, bool inverse, int x,
@@ -93,6 +106,13 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Construire();
   void Charger();
   void Disposer();
+  void MontrerMarges();
+  void Dependances();
+  std::pair<TXeRadioButton*, TXeRadioButton*> NomOuAbreviation(QWidget* parent, const char* nomLibelle,
+                                                               const char* nomAbreviation,
+                                                               TOctetsPlannings TypeParametresPlannings::*champ);
+  void Miniature();
+  void RemplirPolices();
   void Lancer(bool Imprimante, int Resultat);
 };
 
