@@ -89,12 +89,22 @@ int TXeSkinFormImpression::Executer() {
                                  {mdbOk});
     return QDialog::Rejected;
   }
-  // Never smaller than its panel and the print's groups need: the sizes
-  // the prints give were measured in another toolkit's fonts.
-  const QSize voulue = Client()->layout()->sizeHint();
+  return exec();
+}
+
+void TXeSkinFormImpression::showEvent(QShowEvent* e) {
+  // Never smaller than its panel and the print's groups need, measured
+  // once every control has its style: the sizes the prints give were
+  // measured in another toolkit's fonts.
+  for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  QLayout* l = Client()->layout();
+  l->invalidate();
+  l->activate();
+  const QSize voulue = l->totalMinimumSize().expandedTo(l->totalSizeHint().boundedTo(
+      QSize(l->totalSizeHint().width(), l->totalMinimumSize().height())));
   SetClientSize(std::max(Client()->width(), voulue.width()),
                 std::max(Client()->height(), voulue.height()));
-  return exec();
+  TXeSkinFormArrondie::showEvent(e);
 }
 
 namespace XeSkinFormImpression {

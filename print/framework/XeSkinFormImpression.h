@@ -58,6 +58,9 @@ class TXeSkinFormImpression : public TXeSkinFormArrondie {
   // The button that closed the form (1 preview, 2 print; 0 none).
   int BoutonDemande() const { return boutonDemande_; }
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   int boutonDemande_ = 0;
 };

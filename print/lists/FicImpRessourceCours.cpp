@@ -293,7 +293,6 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(RC::TVariante variante, QWidget
   UnePageParRessource->setChecked(options_.UnePageParRessource);
   CheckBoxPeriodeDansLeTitre->setChecked(options_.PeriodeDansLeTitre);
   CheckBoxPeriodeDansLeTitre->setVisible(periodes);
-  GroupBoxOptions->setMinimumHeight(periodes ? 63 : 43);
   connect(UnePageParRessource, &QCheckBox::clicked, this, [this] { UnePageParRessourceClick(); });
   connect(CheckBoxPeriodeDansLeTitre, &QCheckBox::clicked, this, [this] { CheckBoxPeriodeDansLeTitreClick(); });
   Imprimante->AjouterGroupeOptions(GroupBoxOptions);

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
@@ -24,7 +28,12 @@
 #include "print/framework/ParametresImpression.h"
 #include "model/resources/WinGroupe.h"
 #include "framework/Traduction.h"
+#include "print/lists/FicImpEleves.h"
+#include "print/lists/FicImpRessourceClasseLien.h"
+#include "print/lists/FicImpRessourceGroupeComposante.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/FicImpRessourceProfesseurCours.h"
+#include "print/lists/FicImpZEMClassesEquipePedagogique.h"
 #include "print/lists/WinImpRessourceGroupeListe.h"
 #include "print/lists/FicImpRessourceSalleListe.h"
 #include "print/lists/WinImpListeColonneImpression.h"
@@ -102,6 +111,30 @@ TEST_F(FormeGroupesSansGroupe, TheGroupsPrintSaysNoGroupWasEntered) {
   ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
   TFicheImpRessourceGroupeListe f;
   EXPECT_TRUE(f.MessageImpossible.empty());
+}
+
+// The prints' windows, whatever size their print gives, open tall enough for
+// every group of their settings panel and their own options: none is
+// squeezed under the height its contents need.
+TEST_F(FormeListeColonne, APrintsWindowGivesEachGroupOfItsPanelTheRoomItNeeds) {
+  const std::pair<const char*, std::function<std::unique_ptr<TXeSkinFormImpression>()>> fiches[] = {
+      {"courses of teachers", [] { return std::make_unique<TFicheImpRessourceProfesseurCours>(); }},
+      {"students", [] { return std::make_unique<TFicheImpEleves>(); }},
+      {"teaching teams", [] { return std::make_unique<TFicheImpZEMClassesEquipePedagogique>(); }},
+      {"groups and components", [] { return std::make_unique<TFicheImpRessourceGroupeComposante>(); }},
+      {"links between parts", [] { return std::make_unique<TFicheImpRessourceClasseLien>(); }},
+      {"rooms list", [] { return std::make_unique<TFicheImpRessourceSalleListe>(); }},
+  };
+  for (const auto& [nom, creer] : fiches) {
+    SCOPED_TRACE(nom);
+    const std::unique_ptr<TXeSkinFormImpression> f = creer();
+    f->show();
+    QApplication::processEvents();
+    for (const QGroupBox* g : f->findChildren<QGroupBox*>()) {
+      if (!g->isVisible()) continue;
+      EXPECT_GE(g->height(), g->minimumSizeHint().height()) << DepuisQString(g->title());
+    }
+  }
 }
 
 TEST_F(FormeListeColonne, ThePeriodOptionIsKeptInTheFirstOptionByte) {
