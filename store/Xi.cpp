@@ -994,13 +994,27 @@ void CleDeRecherche(const TStockXi& s, std::uint32_t k, std::string& cle) {
   }
 }
 
+// Whether a search of index k works out a text's collation (a segment in
+// the French order): the others search as fast as the searches kept are
+// looked up, and are left to the store.
+bool CleEnTexte(const TStockXi& s, std::uint32_t k) {
+  const TIndexXi& index = s.Index[k];
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TComparateur c = index.Segments[j].Comparateur;
+    if (c == &Comparai::ComparaisonString || c == &Comparai::ComparaisonStringAvecMajuscules ||
+        c == &Comparai::ComparaisonNString)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint32_t TRecherchesRetenues::Chercher(void* handle, std::uint32_t k) {
   if (!handle) return Xi::Chercher(handle, k);
   TStockXi& s = Stock(handle);
   // Index 0 has no key; an index the store lacks is left to the search.
-  if (k == 0 || k >= s.NombreIndex) return Xi::Chercher(handle, k);
+  if (k == 0 || k >= s.NombreIndex || !CleEnTexte(s, k)) return Xi::Chercher(handle, k);
   if (handle_ != handle || modification_ != s.Modification || issues_.size() >= kMaximum) {
     // (Emptying a table of buckets writes every bucket, even when empty.)
     if (!issues_.empty()) issues_.clear();
