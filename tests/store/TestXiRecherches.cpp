@@ -22,31 +22,31 @@ using tests::PhotoXi;
 using tests::TableTest;
 
 // What a search leaves: its rank, the status and the whole store.
-struct TIssueRecherche {
+struct TIssueCherchee {
   std::uint32_t Rang = 0;
   std::int32_t Statut = 0;
   PhotoXi Photo;
-  bool operator==(const TIssueRecherche&) const = default;
+  bool operator==(const TIssueCherchee&) const = default;
 };
 
 // A key searched: the index and what the buffer holds (the other fields
 // too, which no search reads but a search may overwrite).
-struct TCle {
+struct TCleCherchee {
   std::uint32_t Index;
   std::string Nom;
   std::int32_t Valeur;
   std::uint32_t Ident;
 };
 
-void Remplir(TableTest& t, const TCle& c, std::uint8_t reste) {
+void RemplirCle(TableTest& t, const TCleCherchee& c, std::uint8_t reste) {
   t.Remplir(c.Ident, c.Nom.c_str(), c.Valeur);
   std::memset(t.h->Reste, reste, sizeof t.h->Reste);
 }
 
 // Each key asked twice through the searches kept, each time against the
 // store's own search from the same buffer and the same current record.
-void Comparer(TableTest& t, Xi::TRecherchesRetenues& recherches, const std::vector<TCle>& cles) {
-  for (const TCle& c : cles)
+void ComparerRecherches(TableTest& t, Xi::TRecherchesRetenues& recherches, const std::vector<TCleCherchee>& cles) {
+  for (const TCleCherchee& c : cles)
     for (int fois = 0; fois < 2; ++fois) {
       SCOPED_TRACE(std::to_string(c.Index) + " \"" + c.Nom + "\" " + std::to_string(c.Valeur) +
                    " " + std::to_string(c.Ident) + " (" + std::to_string(fois) + ")");
@@ -54,17 +54,17 @@ void Comparer(TableTest& t, Xi::TRecherchesRetenues& recherches, const std::vect
       // differing between the two asks.
       Xi::Premier(t.h, 3);
       const std::uint32_t depart = Xi::NumeroCourant(t.h);
-      Remplir(t, c, static_cast<std::uint8_t>(fois * 77));
+      RemplirCle(t, c, static_cast<std::uint8_t>(fois * 77));
       Xi::Statut = 99;
-      TIssueRecherche retenue;
+      TIssueCherchee retenue;
       retenue.Rang = recherches.Chercher(t.h, c.Index);
       retenue.Statut = Xi::Statut;
       retenue.Photo = Photographier(t.h);
 
       Xi::AllerA(t.h, depart);
-      Remplir(t, c, static_cast<std::uint8_t>(fois * 77));
+      RemplirCle(t, c, static_cast<std::uint8_t>(fois * 77));
       Xi::Statut = 99;
-      TIssueRecherche propre;
+      TIssueCherchee propre;
       propre.Rang = Xi::Chercher(t.h, c.Index);
       propre.Statut = Xi::Statut;
       propre.Photo = Photographier(t.h);
@@ -73,7 +73,7 @@ void Comparer(TableTest& t, Xi::TRecherchesRetenues& recherches, const std::vect
 }
 
 // Names in the French order, case ignored; a name of 15 characters at most.
-const std::vector<TCle> kCles = {
+const std::vector<TCleCherchee> kClesCherchees = {
     {2, "Élève", 0, 0},
     {2, "élève", 0, 0},
     {2, "ELEVE", 0, 0},
@@ -109,37 +109,37 @@ TEST(XiRecherches, AKeySearchedAgainLeavesTheStoreAsItsOwnSearchWhateverChangedB
            {5, "Seconde", 12}, {6, "ELEVE", 0}, {7, "Anglais", 7}})
     ASSERT_NE(t.Inserer(ident, nom, valeur), 0u) << nom;
   Xi::TRecherchesRetenues recherches;
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
 
   // Each change holds for the searches that follow it: an insert, an update
   // of a key, a deletion, the undoing of changes.
   ASSERT_NE(t.Inserer(8, "Mathématiques b", 8), 0u);
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
   ASSERT_TRUE(Xi::AllerA(t.h, 3));
   t.h->Nom = "Second";
   t.h->Valeur = -1000;
   ASSERT_TRUE(Xi::Modifier(t.h));
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
   ASSERT_TRUE(Xi::AllerA(t.h, 1));
   ASSERT_TRUE(Xi::Supprimer(t.h));
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
   {
     Xi::TJournal journal;
     ASSERT_NE(t.Inserer(999, "aaa", 1000), 0u);
     ASSERT_TRUE(Xi::AllerA(t.h, 2));
     ASSERT_TRUE(Xi::Supprimer(t.h));
-    Comparer(t, recherches, kCles);
+    ComparerRecherches(t, recherches, kClesCherchees);
     journal.Annuler();
   }
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
   // Emptied, then filled again.
   for (std::uint32_t n : {2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     ASSERT_TRUE(Xi::AllerA(t.h, n)) << n;
     ASSERT_TRUE(Xi::Supprimer(t.h)) << n;
   }
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
   ASSERT_NE(t.Inserer(3, "eleve", 8), 0u);
-  Comparer(t, recherches, kCles);
+  ComparerRecherches(t, recherches, kClesCherchees);
 }
 
 TEST(XiRecherches, AnotherStoreOrAStoreMadeAfreshIsSearchedForItself) {
@@ -150,17 +150,17 @@ TEST(XiRecherches, AnotherStoreOrAStoreMadeAfreshIsSearchedForItself) {
   ASSERT_NE(seconde.Inserer(1, "Seconde", 3), 0u);
   ASSERT_NE(seconde.Inserer(2, "ELEVE", 8), 0u);
   // The two stores in turn through the same searches kept.
-  Comparer(*premiere, recherches, kCles);
-  Comparer(seconde, recherches, kCles);
-  Comparer(*premiere, recherches, kCles);
+  ComparerRecherches(*premiere, recherches, kClesCherchees);
+  ComparerRecherches(seconde, recherches, kClesCherchees);
+  ComparerRecherches(*premiere, recherches, kClesCherchees);
   // A store made where a destroyed one was, with other records.
   premiere.reset();
   auto troisieme = std::make_unique<TableTest>();
   ASSERT_NE(troisieme->Inserer(5, "Mathématiques", 7), 0u);
-  Comparer(*troisieme, recherches, kCles);
+  ComparerRecherches(*troisieme, recherches, kClesCherchees);
   recherches.Oublier();
-  Comparer(*troisieme, recherches, kCles);
-  Comparer(seconde, recherches, kCles);
+  ComparerRecherches(*troisieme, recherches, kClesCherchees);
+  ComparerRecherches(seconde, recherches, kClesCherchees);
 }
 
 // Two texts of which one begins the other are two keys; an index without
@@ -171,7 +171,7 @@ TEST(XiRecherches, ATextThatBeginsAnotherIsAnotherKeyAndAnIndexWithoutKeysIsTheS
   ASSERT_NE(t.Inserer(2, "abc", 0), 0u);
   Xi::TRecherchesRetenues recherches;
   // "ab" then "abc" differ only in the length byte and one character.
-  Comparer(t, recherches, {{2, "ab", 0, 0}, {2, "abc", 0, 0}, {2, "ab", 0, 0}});
+  ComparerRecherches(t, recherches, {{2, "ab", 0, 0}, {2, "abc", 0, 0}, {2, "ab", 0, 0}});
   // Index 0 has no key, and an index the store lacks is refused: both as
   // the store's search answers them.
   for (const std::uint32_t index : {0u, 4u, 100u}) {
