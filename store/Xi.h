@@ -448,8 +448,10 @@ std::string VerifierInvariants(const void* handle);
 // stored records: kept by those bytes, it holds until the store's counter
 // moves, and is replayed by going to the rank it reached with the status it
 // gave, so that the current record, the buffer, the current index and its
-// rank, and the status are those the search itself leaves. A build with
-// ZEM_INVARIANTS searches as well and checks that the two agree.
+// rank, and the status are those the search itself leaves. Only the keys
+// that hold a text in the French order are kept: a search of the others
+// costs no more than a look into what is kept. A build with ZEM_INVARIANTS
+// searches as well and checks that the two agree.
 class TRecherchesRetenues {
  public:
   // Chercher(handle, index), from the search kept for the same key when
