@@ -481,6 +481,7 @@ void TUniteTable::Reinitialiser() {
   handles_.fill(nullptr);
   tables_.fill(nullptr);
   derniersIdents_.fill(0);
+  for (std::unique_ptr<Xi::TRecherchesRetenues>& r : recherches_) r.reset();
   std::fill(compteurs_.begin(), compteurs_.end(), 0u);
   utilisations_ = 0;
 }
@@ -752,7 +753,9 @@ bool TUniteTable::AllerA(std::uint32_t numero) {
 bool TUniteTable::ChercherExact(std::uint32_t index) {
   void* h = Handle();
   if (!h) return false;
-  Xi::Chercher(h, index);
+  std::unique_ptr<Xi::TRecherchesRetenues>& recherches = recherches_[BaseCourante()];
+  if (!recherches) recherches = std::make_unique<Xi::TRecherchesRetenues>();
+  recherches->Chercher(h, index);
   return Xi::Statut == Xi::StatutTrouve;
 }
 

@@ -52,6 +52,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -589,7 +590,10 @@ class TUniteTable {
   bool AllerA(std::uint32_t numero);
   bool AllerADIdent(std::uint32_t ident);
   bool AllerADePosition(std::int32_t position);
-  // Exact search on an index for the key the buffer holds.
+  // Exact search on an index for the key the buffer holds. The searches of
+  // each base are kept by their key while the table does not change (see
+  // Xi::TRecherchesRetenues): a default record or a record found by name
+  // again costs no collation.
   bool ChercherExact(std::uint32_t index);
   // Position kept: 0, false or the empty text when not a live record.
   std::uint32_t Ident(std::uint32_t numero);
@@ -809,6 +813,8 @@ class TUniteTable {
   std::array<void*, UniteTable::NombreBases> handles_{};
   std::array<TNetXi*, UniteTable::NombreBases> tables_{};
   std::array<std::uint32_t, UniteTable::NombreBases> derniersIdents_{};
+  // Made at a base's first search.
+  std::array<std::unique_ptr<Xi::TRecherchesRetenues>, UniteTable::NombreBases> recherches_;
   std::vector<std::uint32_t> enSuppression_;  // the deletions begun, innermost last
   std::vector<std::uint32_t> compteurs_;      // CompteursSupplementaires per base
   std::vector<std::uint8_t> tamponDisque_;    // as large as the largest layout

@@ -56,6 +56,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "framework/Assertion.h"
@@ -970,6 +971,89 @@ std::uint32_t Chercher(void* handle, std::uint32_t k) {
   }
   AllerAuRangDe(s, k, rang, egal);
   return rang;
+}
+
+namespace {
+
+// The bytes of the buffer that a search of index k reads, after k itself:
+// from each segment's field, its key length, the 10 bytes of the widest
+// single value, or a counted text's length byte and characters, whichever
+// is the most, within the record. The length of each piece follows from its
+// first byte, so that two different keys never give the same bytes.
+void CleDeRecherche(const TStockXi& s, std::uint32_t k, std::string& cle) {
+  cle.assign(reinterpret_cast<const char*>(&k), sizeof k);
+  const TIndexXi& index = s.Index[k];
+  const auto* tampon = static_cast<const std::uint8_t*>(s.Tampon);
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    if (!segment.Comparateur || segment.Decalage >= s.TailleArticle) continue;
+    const std::uint8_t* champ = tampon + segment.Decalage;
+    const std::uint32_t reste = s.TailleArticle - segment.Decalage;
+    const std::uint32_t lue = std::max({segment.Longueur, 10u, 1u + champ[0]});
+    cle.append(reinterpret_cast<const char*>(champ), std::min(lue, reste));
+  }
+}
+
+// Whether a search of index k works out a text's collation (a segment in
+// the French order): the others search as fast as the searches kept are
+// looked up, and are left to the store.
+bool CleEnTexte(const TStockXi& s, std::uint32_t k) {
+  const TIndexXi& index = s.Index[k];
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TComparateur c = index.Segments[j].Comparateur;
+    if (c == &Comparai::ComparaisonString || c == &Comparai::ComparaisonStringAvecMajuscules ||
+        c == &Comparai::ComparaisonNString)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint32_t TRecherchesRetenues::Chercher(void* handle, std::uint32_t k) {
+  if (!handle) return Xi::Chercher(handle, k);
+  TStockXi& s = Stock(handle);
+  // Index 0 has no key; an index the store lacks is left to the search.
+  if (k == 0 || k >= s.NombreIndex || !CleEnTexte(s, k)) return Xi::Chercher(handle, k);
+  if (handle_ != handle || modification_ != s.Modification || issues_.size() >= kMaximum) {
+    // (Emptying a table of buckets writes every bucket, even when empty.)
+    if (!issues_.empty()) issues_.clear();
+    derniereValide_ = false;
+    handle_ = handle;
+    modification_ = s.Modification;
+  }
+  CleDeRecherche(s, k, cle_);
+  const TIssue* issue = nullptr;
+  if (derniereValide_ && cle_ == derniere_) {
+    issue = &issueDerniere_;
+  } else if (const auto trouvee = issues_.find(cle_); trouvee != issues_.end()) {
+    issue = &trouvee->second;
+  }
+  if (issue) {
+    const TIssue gardee = *issue;
+#ifdef ZEM_INVARIANTS
+    const std::uint32_t rang = Xi::Chercher(handle, k);
+    ZEM_ASSERT_MSG(rang == gardee.Rang && Statut == gardee.Statut,
+                   "une recherche retenue atteint le rang et le statut de la recherche");
+#endif
+    // The search's own move, the comparison of the keys known.
+    AllerAuRangDe(s, k, gardee.Rang, gardee.Statut == StatutTrouve);
+    Statut = gardee.Statut;
+    return gardee.Rang;
+  }
+  const std::uint32_t rang = Xi::Chercher(handle, k);
+  if (derniereValide_) issues_.emplace(std::move(derniere_), issueDerniere_);
+  derniere_.swap(cle_);
+  issueDerniere_ = TIssue{rang, Statut};
+  derniereValide_ = true;
+  return rang;
+}
+
+void TRecherchesRetenues::Oublier() {
+  issues_.clear();
+  derniereValide_ = false;
+  handle_ = nullptr;
+  modification_ = 0;
 }
 
 bool Premier(void* handle, std::uint32_t k) { return AllerAuRang(handle, k, 1); }

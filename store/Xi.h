@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "framework/Assertion.h"
 #include "store/Comparai.h"
@@ -436,6 +437,48 @@ std::string VerifierInvariants(const void* handle);
 // for the benchmarks it runs in that build: the check walks a whole store at
 // every change, which makes a school's generation cost the square of its
 // size; the tests keep it).
+
+// ---- Searches kept while a store does not change
+//
+// A search of a text key works out the key's collation at every call, and
+// some keys are searched again and again while the store stays as it is (a
+// table's default record, found by its name at every record initialised; a
+// class found by name at every line of an import). What a search of an
+// index reaches depends only on the key's bytes in the buffer and on the
+// stored records: kept by those bytes, it holds until the store's counter
+// moves, and is replayed by going to the rank it reached with the status it
+// gave, so that the current record, the buffer, the current index and its
+// rank, and the status are those the search itself leaves. Only the keys
+// that hold a text in the French order are kept: a search of the others
+// costs no more than a look into what is kept. A build with ZEM_INVARIANTS
+// searches as well and checks that the two agree.
+class TRecherchesRetenues {
+ public:
+  // Chercher(handle, index), from the search kept for the same key when
+  // the store has not changed since.
+  std::uint32_t Chercher(void* handle, std::uint32_t index);
+  // Every search kept forgotten.
+  void Oublier();
+
+ private:
+  struct TIssue {
+    std::uint32_t Rang = 0;
+    std::int32_t Statut = StatutAbsent;
+  };
+  // Beyond this many keys (a walk over distinct keys with no change), the
+  // searches kept are dropped and kept again from there.
+  static constexpr std::size_t kMaximum = 4096;
+  const void* handle_ = nullptr;
+  std::uint64_t modification_ = 0;
+  // The last search made, kept aside: a search followed by a change (a
+  // lookup before each insert) costs no entry made and dropped; it joins the
+  // others when another key is searched before the store changes.
+  std::string derniere_;
+  TIssue issueDerniere_;
+  bool derniereValide_ = false;
+  std::unordered_map<std::string, TIssue> issues_;
+  std::string cle_;  // the key being looked up, its room kept between calls
+};
 
 // ---- Undoing a change made over several stores
 //

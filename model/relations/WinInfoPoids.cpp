@@ -171,27 +171,10 @@ bool LigneConcerne(const TLiensDuCours& liens, std::uint32_t lien, std::uint32_t
       nullptr, LiensConcernes);
 }
 
-// The default subject, looked up by its name (a locale key) once until the
-// table of subjects changes: a course's subjects ask for it every time.
-std::uint32_t MatiereParDefaut() {
-  static thread_local const void* table = nullptr;
-  static thread_local std::uint64_t modification = 0;
-  static thread_local std::uint32_t numero = 0;
-  const void* h = WinMatiere::Unite().Handle();
-  if (h == nullptr || h != table || Xi::Modification(h) != modification) {
-    numero = WinMatiere::NumeroMatiereParDefaut();
-    table = h;
-    modification = Xi::Modification(h);
-  }
-  ZEM_ASSERT_MSG(numero == WinMatiere::NumeroMatiereParDefaut(),
-                 "the default subject kept is the one a search finds");
-  return numero;
-}
-
 void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                             bool avecMatiereDuCours, TNumeros& matieres) {
   const TCours c = WinCours::Unite().DeLArticle(cours, [] { return *WinCours::Unite().Tampon(); });
-  const std::uint32_t parDefaut = MatiereParDefaut();
+  const std::uint32_t parDefaut = WinMatiere::NumeroMatiereParDefaut();
   if (c.Parente == WinCours::CoursPereDeFils) {
     WinRelationCours::ParcourirCoursFils(
         cours,

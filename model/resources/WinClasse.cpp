@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "framework/ArrayOfCardinal.h"
-#include "framework/Assertion.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -441,60 +438,8 @@ bool SupprimerToutesLesClasses() {
   return AllerALaClasseParDefaut() && NombreDeClasses() == 1;
 }
 
-namespace {
-
-// Where a search of the name index ended for one name: the rank reached
-// and the store's status.
-struct TRechercheNom {
-  std::uint32_t Rang = 0;
-  std::int32_t Statut = Xi::StatutAbsent;
-};
-
-// The searches of the name index since the class table last changed. An
-// import looks up the same few hundred names at every line, and a search
-// works out the name's collation key and a class's defaults each time. The
-// rank a name reaches holds until a class is inserted, changed or deleted,
-// which the store's counter tells; a search found again is replayed by its
-// rank, so that the current record, the buffer, the current index and the
-// status are those the search leaves.
-struct TRecherchesNom {
-  const void* Table = nullptr;
-  std::uint64_t Modification = 0;
-  std::unordered_map<std::string, TRechercheNom> Noms;
-};
-thread_local TRecherchesNom RecherchesNom;
-
-}  // namespace
-
 bool AllerALaClasseDeNom(std::string_view nom) {
-  C* h = Unite().Tampon();
-  if (!h) return false;
-  TRecherchesNom& r = RecherchesNom;
-  if (r.Table != h || r.Modification != Xi::Modification(h)) {
-    r.Noms.clear();
-    r.Table = h;
-    r.Modification = Xi::Modification(h);
-  }
-  // The name as the record holds it: two names that the cut makes one
-  // search alike.
-  const ShortString<16> cle(nom);
-  const auto [trouvee, nouvelle] = r.Noms.try_emplace(std::string(cle.vue()));
-  if (nouvelle) {
-    Unite().AllerALaCle(IndexNom, &C::Nom, nom);
-    trouvee->second.Statut = Xi::Statut;
-    trouvee->second.Rang = Xi::RangCourant(h, IndexNom);
-    Xi::Statut = trouvee->second.Statut;
-  } else {
-#ifdef ZEM_INVARIANTS
-    Unite().AllerALaCle(IndexNom, &C::Nom, nom);
-    ZEM_ASSERT_MSG(Xi::Statut == trouvee->second.Statut &&
-                       Xi::RangCourant(h, IndexNom) == trouvee->second.Rang,
-                   "a class's name found again reaches the rank a search reaches");
-#endif
-    Xi::AllerAuRang(h, IndexNom, trouvee->second.Rang);
-    Xi::Statut = trouvee->second.Statut;
-  }
-  return Xi::Statut == Xi::StatutTrouve;
+  return Unite().AllerALaCle(IndexNom, &C::Nom, nom);
 }
 
 bool AllerALaClasseDeDivisionGEP(std::uint32_t divisionGEP) {

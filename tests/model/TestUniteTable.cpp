@@ -334,6 +334,96 @@ TEST_F(CadreDesTables, TheNumbersOfAnIndexComeInItsOrderAndTheirRanksFromOneWith
   EXPECT_EQ(TRangsIndex(Unite(), IndexNom).RangDepuisUn(bernard), 0u);
 }
 
+// What a search of the names leaves: its answer and the store's state.
+struct TEtatCle {
+  bool Trouvee = false;
+  std::int32_t Statut = 0, IndexCourant = 0;
+  std::uint32_t Numero = 0, Rang = 0;
+  std::vector<std::uint8_t> Tampon;
+  bool operator==(const TEtatCle&) const = default;
+};
+
+TEtatCle EtatCle(bool trouvee) {
+  void* h = Unite().Handle();
+  const auto* octets = static_cast<const std::uint8_t*>(h);
+  TEtatCle e{trouvee, Xi::Statut, Xi::Entete(h)->IndexCourant, Xi::NumeroCourant(h), 0,
+                   std::vector<std::uint8_t>(octets, octets + sizeof(TPersonne))};
+  e.Rang = Xi::RangCourant(h, 3);
+  return e;
+}
+
+// The store's own search of a name on the index of names, from the buffer
+// the frame's lookup fills.
+TEtatCle CleFraiche(const std::string& nom) {
+  TPersonne* h = Unite().Tampon();
+  Unite().Initialiser(h);
+  h->Nom = nom;
+  Xi::Chercher(h, 3);
+  return EtatCle(Xi::Statut == Xi::StatutTrouve);
+}
+
+// Each name asked twice through the frame (the second answer may be the
+// first one kept), from another current record each time, against the
+// store's own search; then the default record, position kept.
+void VerifierClesCherchees(const std::vector<std::pair<std::string, std::string>>& cas) {
+  for (const auto& [nom, attendue] : cas)
+    for (int fois = 0; fois < 2; ++fois) {
+      SCOPED_TRACE('"' + nom + "\" " + std::to_string(fois));
+      Xi::Dernier(Unite().Handle(), 1);
+      const std::uint32_t depart = Unite().NumeroCourant();
+      const TEtatCle obtenu = EtatCle(Unite().AllerALaCle(3, &TPersonne::Nom, nom));
+      Unite().AllerA(depart);
+      EXPECT_EQ(obtenu, CleFraiche(nom));
+      if (attendue != "?") {
+        EXPECT_EQ(obtenu.Trouvee, attendue != "-");
+        if (obtenu.Trouvee && attendue != "-") {
+          EXPECT_EQ(Unite().Tampon()->Nom.str(), attendue);
+        }
+      }
+      const TEtatCle defaut = CleFraiche("");
+      const std::uint32_t parDefaut = defaut.Trouvee ? defaut.Numero : 0;
+      Unite().AllerA(depart);
+      EXPECT_EQ(Unite().NumeroParDefaut(), parDefaut);
+      EXPECT_EQ(Unite().NumeroCourant(), depart);
+    }
+}
+
+TEST_F(CadreDesTables, ARecordFoundByKeyAgainIsTheOneTheStoresOwnSearchFinds) {
+  for (const char* nom : {"Élodie", "Zoé", "Bérénice", "Jean-Marc", "Anne-Sophie"})
+    ASSERT_NE(Personnes::Creer(nom, m_), 0u) << nom;
+  // Expected: the person reached (names cut to 10 characters), "-" none,
+  // "?" whatever the index finds.
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Dupont", "Dupont"},       {"DUPONT", "Dupont"},       {"dupont", "Dupont"},
+      {"Élodie", "Élodie"},       {"ÉLODIE", "Élodie"},       {"Elodie", "?"},
+      {"zoé", "Zoé"},             {"Zoe", "?"},               {"Bérénice", "Bérénice"},
+      {"Jean-Marc", "Jean-Marc"}, {"jean marc", "?"},         {"Anne-Sophie", "Anne-Sophi"},
+      {"Anne-Sophi", "Anne-Sophi"}, {"Anne-Sophie Durand", "Anne-Sophi"},
+      {"Anne", "-"},              {"", ""},                   {"Absent", "-"},
+      {"AAA", "-"},               {"ZZZZ", "-"},              {"Martine", "-"}};
+  VerifierClesCherchees(cas);
+  // Each change holds for the lookups that follow: a name changed, a person
+  // made, a person deleted, each between two lookups.
+  ASSERT_TRUE(Personnes::ModifierNomPersonne(dupont_, "Durand"));
+  VerifierClesCherchees({{"Dupont", "-"}, {"DURAND", "Durand"}, {"Martin", "Martin"}});
+  ASSERT_NE(Personnes::Creer("dupont", mme_), 0u);
+  VerifierClesCherchees({{"Dupont", "dupont"}, {"Durand", "Durand"}, {"Absent", "-"}});
+  ASSERT_TRUE(Unite().Supprimer(martin_, false));
+  VerifierClesCherchees({{"Martin", "-"}, {"MARTIN", "-"}, {"Zoé", "Zoé"}, {"", ""}});
+  // Another base's persons, under other numbers, are its own.
+  bases_.Nouvelle(1);
+  NetBase::BaseCourante = 1;
+  ASSERT_NE(Personnes::Creer("Martin", WinCivilite::NumeroCiviliteDIdent(2)), 0u);
+  VerifierClesCherchees({{"Martin", "Martin"}, {"martin", "Martin"}, {"Zoé", "-"}, {"", ""}});
+  NetBase::BaseCourante = 0;
+  VerifierClesCherchees({{"Martin", "-"}, {"Zoé", "Zoé"}, {"Dupont", "dupont"}, {"", ""}});
+  // The default record deleted (forced) and made again.
+  ASSERT_TRUE(Unite().Supprimer(ParDefaut(), true));
+  VerifierClesCherchees({{"", "-"}, {"Zoé", "Zoé"}});
+  Unite().CreerParDefaut();
+  VerifierClesCherchees({{"", ""}, {"Zoé", "Zoé"}});
+}
+
 // ---- Cascades, usage bits and the registry
 
 TEST_F(CadreDesTables, UsageBitsComeFromTheReferencesThatDeclareThem) {

@@ -140,8 +140,12 @@ void VerifierRecherchesParNom(const std::vector<std::pair<std::string, std::stri
   for (const auto& [nom, attendue] : cas) {
     for (int fois = 0; fois < 2; ++fois) {
       const TEtatRecherche obtenu = EtatRecherche(WinClasse::AllerALaClasseDeNom(nom));
-      const TEtatRecherche cherche =
-          EtatRecherche(WinClasse::Unite().AllerALaCle(WinClasse::IndexNom, &TClasse::Nom, nom));
+      // The store's own search, from the buffer the lookup fills.
+      TClasse* h = WinClasse::Unite().Tampon();
+      WinClasse::Unite().Initialiser(h);
+      h->Nom = nom;
+      Xi::Chercher(h, WinClasse::IndexNom);
+      const TEtatRecherche cherche = EtatRecherche(Xi::Statut == Xi::StatutTrouve);
       EXPECT_EQ(obtenu, cherche) << '"' << nom << "\" " << fois;
       if (attendue == "?") continue;
       EXPECT_EQ(obtenu.Trouvee, attendue != "-") << '"' << nom << '"';
