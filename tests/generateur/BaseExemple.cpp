@@ -255,6 +255,10 @@ int main(int argc, char** argv) {
   // takes first the times of a new base, from 8 o'clock.
   zem::Horaires::HorairesParDefaut();
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
+  // The colours of weeks A and B a base made by the program gets, which the
+  // fortnight displays and the calendar print show.
+  zem::WinPreference::InfosBaseCourante().CouleursSemaines[0] = 234u | (190u << 8) | (56u << 16);
+  zem::WinPreference::InfosBaseCourante().CouleursSemaines[1] = 153u | (201u << 8) | (255u << 16);
   // Every class keeps room for its courses, as a school's would.
   TTaille t = taille == "lycee" ? Lycee() : College();
   t.ChargeMax = ChargeExemple;
