@@ -9,13 +9,14 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "bench/print/EcoleGeneree.h"
 #include "bench/support/TailleBanc.h"
 #include "model/relations/WinDomaine.h"
 #include "print/framework/VclQrReport.h"
@@ -29,8 +30,8 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/resources/classes/ListeModules.h"
 #include "ui/resources/courses/ListeModules.h"
-#include "ui/resources/teachers/ListeModules.h"
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
+#include "ui/resources/teachers/ListeModules.h"
 
 namespace {
 
@@ -38,29 +39,12 @@ using namespace zem;
 namespace RC = WinImpRessourceCours;
 namespace CR = WinAffCoursDeRessource;
 
-struct Lycee {
-  int Application = (Demarrer(), 0);
-  generateur::TProgrammeDeBase Programme{
-      Modules::Concatener({ModulesListes(), ModulesProfesseurs(), ModulesClasses(), ModulesGroupes(),
-                           ModulesFicheCours()})};
-  generateur::TBaseGeneree Base;
-
-  static void Demarrer() {
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_cours_ressource_bench";
-    static char* argv[] = {nom, nullptr};
-    // The print's form is a window: a widgets application.
-    new QApplication(argc, argv);
-  }
-
-  Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
+struct Lycee : banc::TEcoleGeneree {
+  Lycee()
+      : TEcoleGeneree(Modules::Concatener({ModulesListes(), ModulesProfesseurs(), ModulesClasses(),
+                                           ModulesGroupes(), ModulesFicheCours()}),
+                      Banc::Taille(generateur::Lycee(), generateur::College()),
+                      &banc::DemarrerApplication<QApplication>) {
     RC::Initialiser();
     FicImpEleves::Initialiser();
     FicImpZEMClassesEquipePedagogique::Initialiser();
@@ -149,9 +133,11 @@ void BM_EquipesDesClasses(benchmark::State& state) {
   std::uint32_t lignes = 0;
   for (auto _ : state) {
     std::vector<EP::TEquipe> v;
-    for (const auto& [genre, numero] : EP::Lignes(0)) v.push_back(EP::Equipe(genre, numero, false, o));
+    for (const auto& [genre, numero] : EP::Lignes(0))
+      v.push_back(EP::Equipe(genre, numero, false, o));
     TLignesImpression<TLigneEquipe> l(60);
-    EP::ConstruireLignes(v, o, 3, [](const std::string&) { return true; }, l);
+    EP::ConstruireLignes(
+        v, o, 3, [](const std::string&) { return true; }, l);
     equipes = v.size();
     lignes = l.Nombre();
     benchmark::DoNotOptimize(lignes);

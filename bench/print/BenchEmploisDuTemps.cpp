@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "bench/print/EcoleGeneree.h"
 #include "bench/support/TailleBanc.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/ListeModulesDessin.h"
@@ -37,27 +38,12 @@ using namespace zem;
 namespace U = WinPrUtl;
 namespace Z = WinPrZem;
 
-struct Lycee {
-  generateur::TProgrammeDeBase Programme{Modules::Concatener({ModulesDessin(), ModulesPages()})};
-  generateur::TBaseGeneree Base;
+struct Lycee : banc::TEcoleGeneree {
   TCompositionAffichage Composition;
 
-  static void Demarrer() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_emplois_du_temps_bench";
-    static char* argv[] = {nom, nullptr};
-    new QGuiApplication(argc, argv);
-  }
-
-  Lycee() {
-    Demarrer();
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
+  Lycee()
+      : TEcoleGeneree(Modules::Concatener({ModulesDessin(), ModulesPages()}),
+                      Banc::Taille(generateur::Lycee(), generateur::College())) {
     Z::InitialiserImpression();
     // The teachers' timetable display of the data, every teacher chosen.
     Composition.GenreListe = 2;

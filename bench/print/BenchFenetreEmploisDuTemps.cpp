@@ -21,6 +21,7 @@
 
 #include "app/noyau/ListeModulesApp.h"
 #include "app/noyau/WinAffichage.h"
+#include "bench/print/EcoleGeneree.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/Modules.h"
 #include "framework/controles/ListeModules.h"
@@ -44,32 +45,18 @@ using namespace zem;
 namespace U = WinPrUtl;
 namespace Z = WinPrZem;
 
-struct Lycee {
-  int Application = (Demarrer(), 0);
+struct Lycee : banc::TEcoleGeneree {
   QTemporaryDir DossierPdf;
-  generateur::TProgrammeDeBase Programme{
-      Modules::Concatener({ModulesGrilles(), ModulesControles(), ModulesApp(),
-                           ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesImpression()})};
-  generateur::TBaseGeneree Base;
   TCompositionAffichage Composition;
 
-  static void Demarrer() {
-    if (QApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_fenetre_bench";
-    static char* argv[] = {nom, nullptr};
-    new QApplication(argc, argv);
-  }
-
-  Lycee() {
+  Lycee()
+      : TEcoleGeneree(Modules::Concatener({ModulesGrilles(), ModulesControles(), ModulesApp(),
+                                           ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                                           ModulesImpression()}),
+                      Banc::Taille(generateur::Lycee(), generateur::College()),
+                      &banc::DemarrerApplication<QApplication>) {
     // The PDF entry, this machine's only printer, writes its files here.
     setenv("ZEM_DOSSIER_PDF", QFile::encodeName(DossierPdf.path()).constData(), 1);
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
     WinEffectif::CalculerEffectifs();
     // The teachers' timetable display of the data, every teacher chosen.
     Composition.GenreListe = 2;

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
+#include "bench/print/EcoleGeneree.h"
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
-#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "print/EmploisDuTempsDeTest.h"
@@ -37,26 +38,10 @@ namespace {
 using namespace zem;
 namespace U = WinPrUtl;
 
-struct Lycee {
-  int Application = (Demarrer(), 0);
-  generateur::TProgrammeDeBase Programme{Modules::Concatener({ModulesDessin(), ModulesPages()})};
-  generateur::TBaseGeneree Base;
-
-  static void Demarrer() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_pages_bench";
-    static char* argv[] = {nom, nullptr};
-    new QGuiApplication(argc, argv);
-  }
-
-  Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
+struct Lycee : banc::TEcoleGeneree {
+  Lycee()
+      : TEcoleGeneree(Modules::Concatener({ModulesDessin(), ModulesPages()}),
+                      Banc::Taille(generateur::Lycee(), generateur::College())) {
     WinEffectif::CalculerEffectifs();
   }
 };
@@ -104,8 +89,9 @@ using TParametres = TypeParametresImpressionEmploiDuTemps;
 
 void BM_EmploisDesProfesseursEnPdf(benchmark::State& state) {
   Lycee& l = LeLycee();
-  ImprimerEnPdf(state, U::GenreProfesseur, 0, l.Base.Professeurs, {}, [](TParametres&) {},
-                static_cast<int>(l.Base.Professeurs.size()));
+  ImprimerEnPdf(
+      state, U::GenreProfesseur, 0, l.Base.Professeurs, {}, [](TParametres&) {},
+      static_cast<int>(l.Base.Professeurs.size()));
 }
 BENCHMARK(BM_EmploisDesProfesseursEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -149,8 +135,9 @@ void BM_EmploisDesElevesEnPdf(benchmark::State& state) {
                      onglet = WinAffichage::OngletCourant;
   WinAffichage::GroupeDeTravailCourant = 3;
   WinAffichage::OngletCourant = 3;
-  ImprimerEnPdf(state, U::GenreClasse, 2, classes, eleves, [](TParametres&) {},
-                static_cast<int>(eleves.size()));
+  ImprimerEnPdf(
+      state, U::GenreClasse, 2, classes, eleves, [](TParametres&) {},
+      static_cast<int>(eleves.size()));
   WinAffichage::GroupeDeTravailCourant = groupe;
   WinAffichage::OngletCourant = onglet;
   if (eleves.empty()) state.SkipWithError("no student in a class");

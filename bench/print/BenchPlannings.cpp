@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/print/EcoleGeneree.h"
 #include "bench/support/TailleBanc.h"
 #include "model/relations/WinEffectif.h"
 #include "print/framework/ListeModulesDessin.h"
@@ -33,27 +34,10 @@ using namespace zem;
 namespace U = WinPrUtl;
 namespace PP = ParametresPlannings;
 
-struct Lycee {
-  int Application = (Demarrer(), 0);
-  generateur::TProgrammeDeBase Programme{
-      Modules::Concatener({ModulesDessin(), ModulesPages(), ModulesPlannings()})};
-  generateur::TBaseGeneree Base;
-
-  static void Demarrer() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nom[] = "print_plannings_bench";
-    static char* argv[] = {nom, nullptr};
-    new QGuiApplication(argc, argv);
-  }
-
-  Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                             &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
+struct Lycee : banc::TEcoleGeneree {
+  Lycee()
+      : TEcoleGeneree(Modules::Concatener({ModulesDessin(), ModulesPages(), ModulesPlannings()}),
+                      Banc::Taille(generateur::Lycee(), generateur::College())) {
     WinEffectif::CalculerEffectifs();
   }
 };

@@ -9,20 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/print/EcoleGeneree.h"
 #include "framework/ListeModules.h"
-#include "tests/generateur/Generateur.h"
-#include "tests/generateur/ProgrammeDeBase.h"
 
 namespace zem::banc {
 
-void ApplicationGui();
-
-struct TLyceeListes {
-  int Application = (ApplicationGui(), 0);
-  generateur::TProgrammeDeBase Programme;
-  generateur::TBaseGeneree Base;
-
-  TLyceeListes(std::vector<Modules::TModule> modules, const generateur::TTaille& taille, std::uint8_t groupe);
+struct TLyceeListes : TEcoleGeneree {
+  TLyceeListes(std::vector<Modules::TModule> modules, const generateur::TTaille& taille,
+               std::uint8_t groupe);
 };
 
 }  // namespace zem::banc
