@@ -326,7 +326,6 @@ TFicheImpRessourceMatierePoids::TFicheImpRessourceMatierePoids(QWidget* parent)
   GroupBoxMiseEnPage =
       new QGroupBox(VersQString(" " + Traduire("FicImpRessourceMatierePoidsOptions") + " "), this);
   GroupBoxMiseEnPage->setObjectName(QStringLiteral("GroupBoxMiseEnPage"));
-  GroupBoxMiseEnPage->setMinimumHeight(periodes ? 67 : 47);
   auto* v = new QVBoxLayout(GroupBoxMiseEnPage);
   CheckBoxClasseparPage =
       new QCheckBox(VersQString(Traduire("FicImpRessourceMatierePoidsUnTableauParClasse")), GroupBoxMiseEnPage);

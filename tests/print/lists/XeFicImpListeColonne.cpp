@@ -32,6 +32,7 @@
 #include "print/lists/FicImpRessourceClasseLien.h"
 #include "print/lists/FicImpRessourceGroupeComposante.h"
 #include "print/lists/FicImpRessourceGroupeListe.h"
+#include "print/lists/FicImpRessourceMatierePoids.h"
 #include "print/lists/FicImpRessourceProfesseurCours.h"
 #include "print/lists/FicImpZEMClassesEquipePedagogique.h"
 #include "print/lists/WinImpRessourceGroupeListe.h"
@@ -124,6 +125,7 @@ TEST_F(FormeListeColonne, APrintsWindowGivesEachGroupOfItsPanelTheRoomItNeeds) {
       {"groups and components", [] { return std::make_unique<TFicheImpRessourceGroupeComposante>(); }},
       {"links between parts", [] { return std::make_unique<TFicheImpRessourceClasseLien>(); }},
       {"rooms list", [] { return std::make_unique<TFicheImpRessourceSalleListe>(); }},
+      {"weights", [] { return std::make_unique<TFicheImpRessourceMatierePoids>(); }},
   };
   for (const auto& [nom, creer] : fiches) {
     SCOPED_TRACE(nom);
