@@ -151,6 +151,31 @@ TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
                        "Professeurs :"});
 }
 
+// A column's head in a narrow list: the main teacher's title shortens in
+// three steps, the others take their short title.
+TEST_F(DonneesConseils, TheMainTeachersTitleShortensInTurnInANarrowColumn) {
+  namespace F = FicImpConseilsListeSessionEtConseil;
+  const auto sixParCaractere = [](const std::string& t) { return 6.0 * static_cast<double>(t.size()); };
+  struct Cas {
+    std::uint8_t colonne;
+    double largeur;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {C::ColProfPrincipal, 120, "Professeur principal"},
+      {C::ColProfPrincipal, 119, "Prof. princ."},
+      {C::ColProfPrincipal, 71, "Prof. P."},
+      {C::ColProfPrincipal, 47, "PP"},
+      {C::ColProfPrincipal, 3, "PP"},
+      {C::ColPresident, 3, C::TitreCourt(C::ColPresident)},
+      {C::ColPresident, 1000, C::TitreLong(C::ColPresident)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.colonne) + " at " + std::to_string(c.largeur));
+    EXPECT_EQ(F::TitreColonneListe(c.colonne, c.largeur, sixParCaractere), c.attendu);
+  }
+}
+
 TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {
   C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
   for (const bool noir : {false, true}) {
