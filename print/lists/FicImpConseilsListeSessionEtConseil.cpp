@@ -149,9 +149,11 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
   const bool portrait = report.Portrait;
   LC::CalculerLargeursImprimables(page, portrait);
   const double facteur = LC::FacteurLargeurPapier(page, portrait);
+  std::vector<std::uint32_t> numeros =
+      W::ConseilsAImprimer(choix, WinAffConseilDeClasse::ConseilsSelectionnes());
+  W::TrierConseilsPourLaListe(numeros, o.ColonneTri);
   std::vector<TConseilImprime> conseils;
-  for (std::uint32_t c : W::ConseilsAImprimer(choix, WinAffConseilDeClasse::ConseilsSelectionnes()))
-    conseils.push_back(W::DonneesConseil(c, WinDomaine::SemainesSelectionnees));
+  for (std::uint32_t c : numeros) conseils.push_back(W::DonneesConseil(c, WinDomaine::SemainesSelectionnees));
   const auto largeurDe = [](std::uint8_t indice) {
     TColonneConseil c{};
     return W::ChercherColonneConseil(W::Catalogue[indice].Nom, c) ? c.Largeur : 0;
