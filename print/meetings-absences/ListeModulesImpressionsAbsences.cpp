@@ -4,6 +4,7 @@
 #include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
 #include "print/meetings-absences/FicImpRecapitulatifRemplacement.h"
+#include "print/meetings-absences/FicImpAbsenceStatistique.h"
 
 namespace zem {
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpAbsencesProfesseursCoursNonAssures",
        FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
       {"FicImpRecapitulatifRemplacement", FicImpRecapitulatifRemplacement::Initialiser, nullptr},
+      {"FicImpAbsenceStatistique", FicImpAbsenceStatistique::Initialiser, nullptr},
   };
 }
 
