@@ -5,6 +5,8 @@
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
 #include "print/meetings-absences/FicImpRecapitulatifRemplacement.h"
 #include "print/meetings-absences/FicImpAbsenceStatistique.h"
+#include "print/meetings-absences/FicImpConseilAutreParticipant.h"
+#include "print/meetings-absences/FicImpConseilCoursNonAssures.h"
 
 namespace zem {
 
@@ -17,6 +19,8 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
        FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
       {"FicImpRecapitulatifRemplacement", FicImpRecapitulatifRemplacement::Initialiser, nullptr},
       {"FicImpAbsenceStatistique", FicImpAbsenceStatistique::Initialiser, nullptr},
+      {"FicImpConseilAutreParticipant", FicImpConseilAutreParticipant::Initialiser, nullptr},
+      {"FicImpConseilCoursNonAssures", FicImpConseilCoursNonAssures::Initialiser, nullptr},
   };
 }
 
