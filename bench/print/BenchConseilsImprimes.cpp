@@ -11,14 +11,13 @@
 #include <QGuiApplication>
 
 #include <cstdint>
-#include <filesystem>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "model/councils/WinCalCn.h"
 #include "model/councils/WinConseilDeClasse.h"
@@ -136,27 +135,19 @@ BENCHMARK(BM_Convocations)->Unit(benchmark::kMillisecond);
 
 void BM_ConvocationsEnPdf(benchmark::State& state) {
   LeTrimestre();
-  const std::string pdf =
-      (std::filesystem::temp_directory_path() / ("zem-convocations-" + std::to_string(getpid()) + ".pdf"))
-          .string();
   TOptionsConseils& o = C::Options();
   const TOptionsConseils avant = o;
   o.ChoixImpression = 2;
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
-    TQRVCLReport report;
-    const int n = FicImpConseilsListeSessionEtConseil::Preparer(report, 0);
-    if (n <= 0 || !report.Preparer(static_cast<std::uint32_t>(n)) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the convocations were not written");
-      break;
-    }
-    pages = report.NombrePages;
-    report.LibererBandes();
-  }
+  banc::PagesEnPdf(
+      state, "zem-convocations",
+      [](const std::string& pdf) {
+        TQRVCLReport report;
+        return banc::EcrireLignes(report, pdf, [](TQRVCLReport& r) {
+          return FicImpConseilsListeSessionEtConseil::Preparer(r, 0);
+        });
+      },
+      "the convocations were not written");
   o = avant;
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ConvocationsEnPdf)->Unit(benchmark::kMillisecond);
 

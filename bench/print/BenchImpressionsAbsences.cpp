@@ -20,6 +20,7 @@
 
 #include "app/noyau/WinApplicationZem.h"
 #include "bench/print/EcoleGeneree.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "features/absences/ListeModules.h"
 #include "features/absences/WinAbsen.h"
@@ -85,11 +86,6 @@ Lycee& LeLycee() {
   return lycee;
 }
 
-std::string FichierPdf(const char* nom) {
-  return (std::filesystem::temp_directory_path() / (std::string(nom) + "-" + std::to_string(getpid()) + ".pdf"))
-      .string();
-}
-
 // The bytes a row store holds: its rows and the texts that left them.
 template <class TLigne>
 double Octets(const TLignesImpression<TLigne>& lignes, std::size_t (*textes)(const TLigne&)) {
@@ -136,24 +132,17 @@ BENCHMARK(BM_AbsencesDeChaqueProfesseurLignes)->Unit(benchmark::kMillisecond);
 
 void BM_AbsencesDeChaqueProfesseurEnPdf(benchmark::State& state) {
   Lycee& l = LeLycee();
-  const std::string pdf = FichierPdf("zem-absences-professeurs");
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
-    L::CalculerAbsencesProfesseurs(l.Professeurs);
-    TFicheImpAbsencesProfesseursListe f;
-    if (!f.AvecDetailDates()) f.CheckBoxAvecDetailDates->click();
-    f.Imprimante->CocherTout(true);
-    TQRVCLReport report;
-    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the absences were not written");
-      break;
-    }
-    pages = report.NombrePages;
-    report.LibererBandes();
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+  banc::PagesEnPdf(
+      state, "zem-absences-professeurs",
+      [&l](const std::string& pdf) -> std::uint32_t {
+        L::CalculerAbsencesProfesseurs(l.Professeurs);
+        TFicheImpAbsencesProfesseursListe f;
+        if (!f.AvecDetailDates()) f.CheckBoxAvecDetailDates->click();
+        f.Imprimante->CocherTout(true);
+        TQRVCLReport report;
+        return f.PreparerReport(report) ? banc::Ecrire(report, pdf) : 0;
+      },
+      "the absences were not written");
 }
 BENCHMARK(BM_AbsencesDeChaqueProfesseurEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -179,23 +168,16 @@ BENCHMARK(BM_CoursNonAssuresDeChaqueClasseLignes)->Unit(benchmark::kMillisecond)
 
 void BM_CoursNonAssuresDeChaqueClasseEnPdf(benchmark::State& state) {
   LeLycee();
-  const std::string pdf = FichierPdf("zem-cours-non-assures");
-  std::uint32_t pages = 0;
   X::FixerNiveauClasses(2);
-  for (auto _ : state) {
-    TFicheImpAbsencesClassesCoursNonAssures f;
-    f.Imprimante->CocherTout(true);
-    TQRVCLReport report;
-    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the courses not held were not written");
-      break;
-    }
-    pages = report.NombrePages;
-    report.LibererBandes();
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+  banc::PagesEnPdf(
+      state, "zem-cours-non-assures",
+      [](const std::string& pdf) -> std::uint32_t {
+        TFicheImpAbsencesClassesCoursNonAssures f;
+        f.Imprimante->CocherTout(true);
+        TQRVCLReport report;
+        return f.PreparerReport(report) ? banc::Ecrire(report, pdf) : 0;
+      },
+      "the courses not held were not written");
 }
 BENCHMARK(BM_CoursNonAssuresDeChaqueClasseEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -222,22 +204,17 @@ BENCHMARK(BM_RecapitulatifParProfesseurLignes)->Unit(benchmark::kMillisecond);
 void BM_StatistiquesEnPdf(benchmark::State& state) {
   LeLycee();
   WinStatAbsences::CalculerStatistiques();
-  const std::string pdf = FichierPdf("zem-statistiques-absences");
-  std::uint32_t pages = 0, lignes = 0;
-  for (auto _ : state) {
-    TFicheImpAbsenceStatistique f;
-    TQRVCLReport report;
-    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the statistics were not written");
-      break;
-    }
-    pages = report.NombrePages;
-    lignes = report.NombreLignes;
-    report.LibererBandes();
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+  std::uint32_t lignes = 0;
+  banc::PagesEnPdf(
+      state, "zem-statistiques-absences",
+      [&lignes](const std::string& pdf) -> std::uint32_t {
+        TFicheImpAbsenceStatistique f;
+        TQRVCLReport report;
+        if (!f.PreparerReport(report)) return 0;
+        lignes = report.NombreLignes;
+        return banc::Ecrire(report, pdf);
+      },
+      "the statistics were not written");
   state.counters["lignes"] = lignes;
 }
 BENCHMARK(BM_StatistiquesEnPdf)->Unit(benchmark::kMillisecond);
