@@ -12,6 +12,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -34,6 +35,7 @@
 #include "print/framework/WinPrZemBlocs.h"
 #include "print/framework/vclprint.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
+#include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -604,17 +606,26 @@ bool ARedessiner() {
   return true;
 }
 
+// A title followed, on a pole's planning, by the pole's text (after " - "
+// when the title says something before it).
+std::string AvecPole(std::string titre) {
+  if (!PlanningPole) return titre;
+  const std::string pole = TextePole(PoleImprime);
+  if (pole.empty()) return titre;
+  return titre.empty() ? pole : titre + " - " + pole;
+}
+
 // The title of a block of resources (a day a page): the day, the comment,
-// the period group's name.
-std::string TitreBlocRessources() { return NomJour() + Commentaire() + NomPeriode(); }
+// the period group's name, the pole.
+std::string TitreBlocRessources() { return AvecPole(NomJour() + Commentaire() + NomPeriode()); }
 
 // The title of a day block (every day on a page): with one grid for the
-// days, only the day across, only the comment and period down.
+// days, only the day across, only the comment, period and pole down.
 std::string TitreBlocJour() {
   const TMiseEnPage& m = MiseEnPage;
-  if (!m.GrilleUnique) return NomJour() + Commentaire() + NomPeriode();
+  if (!m.GrilleUnique) return AvecPole(NomJour() + Commentaire() + NomPeriode());
   if (run->Travers) return NomJour();
-  return S().Commentaire[Slot()].str() + NomPeriode();
+  return AvecPole(S().Commentaire[Slot()].str() + NomPeriode());
 }
 
 // One day, its resources block after block and page after page, once per
@@ -672,8 +683,8 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
       // One grid for the days across a landscape page: one title over them.
       if (m.GrilleUnique && run->Travers) {
         run->X0 = run->Y0 = 0;
-        EcrireTitre(S().Commentaire[Slot()].str() + NomPeriode(), 0, m.NX * m.SW, m.TS / 2, 3, 2,
-                    m.NX * m.SW);
+        EcrireTitre(AvecPole(S().Commentaire[Slot()].str() + NomPeriode()), 0, m.NX * m.SW,
+                    m.TS / 2, 3, 2, m.NX * m.SW);
       }
       for (std::size_t k = 0; k < jours.size(); ++k) {
         if (Interrompu()) return;
@@ -708,6 +719,13 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
 }
 
 std::vector<TRessourceImprimee> RessourcesAImprimer() {
+  if (PlanningPole) {
+    std::vector<TRessourceImprimee> l;
+    if (PoleImprime != 0)
+      for (std::uint32_t p : WinAffPoleDisciplinaire::ProfesseursDuPole(PoleImprime))
+        l.push_back({U::GenreProfesseur, p});
+    return l;
+  }
   if (PP::GenrePlanning == 3) {
     // The rows of the courses' planning display, in their order.
     std::vector<TRessourceImprimee> l;
@@ -733,6 +751,20 @@ std::vector<TRessourceImprimee> RessourcesAImprimer() {
 }
 
 }  // namespace
+
+std::string TextePole(std::uint32_t Pole) {
+  namespace PD = WinPoleDisciplinaire;
+  TPoleDisciplinaire p{};
+  if (Pole == 0 || !PD::Unite().CopierArticle(Pole, &p)) return {};
+  std::string t = p.Libelle.str();
+  // A pole whose coordinator was deleted is coordinated by the default
+  // teacher, who names nobody.
+  if (p.Coordinateur != 0 && p.Coordinateur != WinProfesseur::NumeroProfesseurParDefaut() &&
+      WinProfesseur::Unite().Existe(p.Coordinateur))
+    t += " - " + Traduction::Traduire("WinPrPlaCoordinateur") + " " +
+         WinProfesseur::NomProfesseur(p.Coordinateur);
+  return t;
+}
 
 Z::TContenusBlocs ContenusDuGenre(std::uint8_t genre) {
   const TypeParametresPlannings& s = S();
@@ -900,7 +932,9 @@ void ExecuterImpression() {
 
 void ImprimerPlannings() {
   PagesImprimees = 0;
-  if (U::RienAImprimer()) {
+  // A pole's planning prints the pole's teachers, whatever the display
+  // counts; the run says when the pole has none.
+  if (!PlanningPole && U::RienAImprimer()) {
     Message("WinPrPlaAucuneDonnee");
     return;
   }

@@ -117,6 +117,16 @@ WinPrZem::TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
 // kind, when that kind writes it.
 WinPrZem::TContenusBlocs ContenusPlanningCours(std::uint8_t Genre, bool AvecContenu);
 
+// The planning of a disciplinary pole's teachers, set by its print for the
+// stay of its window: the resources are the pole's teachers in name order
+// (the data chosen does not count), and the titles end with the pole's
+// text.
+inline bool PlanningPole = false;
+inline std::uint32_t PoleImprime = 0;
+// The pole's label, then " - Coordinateur " and its coordinator's name when
+// it has one; empty for no pole.
+std::string TextePole(std::uint32_t Pole);
+
 // The plannings of the kind of the planning settings in use, on the
 // destination the window chose: nothing to print, or a last place before
 // the first, says so and draws nothing; otherwise the run under its wait
