@@ -1,7 +1,8 @@
 // The plannings of the generated collège drawn to a PDF: a teachers' planning
 // of one day, 12 teachers a grid, read back (the day, the teachers' names
-// and their subjects), its pages counted as the blocks fill; refusals before
-// anything is drawn.
+// and their subjects), its pages counted as the blocks fill; a disciplinary
+// pole's planning (its title, its teachers only); refusals before anything
+// is drawn.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/PagesDeCode.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
@@ -27,6 +32,7 @@
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrZem.h"
 #include "print/framework/vclprint.h"
+#include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinPrPla.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
@@ -157,6 +163,76 @@ TEST_F(PagesPlanning, ThirteenTeachersOfADayTwelveAGridFillTwoPages) {
   for (const std::string& m : matieres)
     trouvee = trouvee || texte.find(PagesDeCode::AnsiVersUtf8(m)) != std::string::npos;
   EXPECT_TRUE(trouvee) << matieres.front() << "\n" << texte;
+}
+
+std::string NomUtf8(std::uint32_t prof) {
+  const TProfesseur* t = WinProfesseur::Unite().Vue().Si(prof);
+  return t ? PagesDeCode::AnsiVersUtf8(t->Nom.str()) : std::string();
+}
+
+TEST_F(PagesPlanning, APolesPlanningNamesThePoleAndItsCoordinatorOverItsTeachersOnly) {
+  namespace PD = WinPoleDisciplinaire;
+  // Four teachers of distinct names with courses on the first day; the last
+  // stays out of the pole.
+  std::vector<std::uint32_t> profs;
+  for (std::uint32_t p : college->g.Professeurs) {
+    if (profs.size() == 4) break;
+    bool distinct = !MatieresDuLundi(p).empty() && !NomUtf8(p).empty();
+    for (std::uint32_t q : profs)
+      distinct = distinct && NomUtf8(q).find(NomUtf8(p)) == std::string::npos &&
+                 NomUtf8(p).find(NomUtf8(q)) == std::string::npos;
+    if (distinct) profs.push_back(p);
+  }
+  ASSERT_EQ(profs.size(), 4u);
+  ASSERT_TRUE(PD::CreerPoleDisciplinaire("Langues"));
+  const std::uint32_t pole = PD::Unite().NumeroCourant();
+  for (std::size_t i = 0; i < 3; ++i)
+    ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(profs[i], pole));
+  ASSERT_TRUE(PD::ModifierCoordinateurPoleDisciplinaire(pole, profs[1]));
+  TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
+  TGarde<std::uint32_t> imprime(WinPrPla::PoleImprime, pole);
+  const std::string titre = "Langues - Coordinateur " + NomUtf8(profs[1]);
+  struct Cas {
+    const char* Nom;
+    bool UnJourParPage;
+    std::string Titre;
+    int Pages;
+  };
+  // The pole defaults: every worked day on one page, in one grid, the
+  // places across; or a day a page, the day's name first.
+  int ouvres = 0;
+  for (std::uint8_t j : WinPreference::InfosBaseCourante().JoursOuvres) ouvres += j != 0;
+  const Cas cas[] = {{"tous les jours", false, titre, 1},
+                     {"un jour par page", true, "LUNDI - " + titre, ouvres}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ParametresPlanningsPole::ParametresParDefaut(false);
+    ParametresPlanningsPole::AppliquerParametres();
+    PP::Parametres.TousJoursSurUnePage[0] = c.UnJourParPage ? 0 : 1;
+    int pages = 0;
+    const std::string texte = Pdf(pages);
+    EXPECT_EQ(pages, c.Pages);
+    EXPECT_NE(texte.find(c.Titre), std::string::npos) << texte;
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_NE(texte.find(NomUtf8(profs[i])), std::string::npos) << NomUtf8(profs[i]) << "\n" << texte;
+    EXPECT_EQ(texte.find(NomUtf8(profs[3])), std::string::npos) << NomUtf8(profs[3]) << "\n" << texte;
+  }
+  ParametresPlanningsPole::ParametresParDefaut(true);
+}
+
+TEST_F(PagesPlanning, APoleWithoutTeachersSaysSoAndDrawsNothing) {
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Vide"));
+  TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
+  TGarde<std::uint32_t> imprime(WinPrPla::PoleImprime, WinPoleDisciplinaire::Unite().NumeroCourant());
+  // Teachers listed by the display do not count.
+  ListeProfesseurs({college->g.Professeurs.front()});
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinPrPla::ImprimerPlannings();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 0);
+  ASSERT_EQ(reponses.Messages().size(), 1u);
+  EXPECT_EQ(reponses.Messages().front().Texte, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+  EXPECT_EQ(reponses.Messages().front().Titre, Traduction::Traduire("WinImpressionImpressionImpossible"));
 }
 
 TEST_F(PagesPlanning, ALastPlaceBeforeTheFirstIsRefusedBeforeAnythingIsDrawn) {
