@@ -13,6 +13,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -35,7 +36,6 @@
 #include "print/framework/WinPrZemBlocs.h"
 #include "print/framework/vclprint.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
-#include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -720,10 +720,17 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
 
 std::vector<TRessourceImprimee> RessourcesAImprimer() {
   if (PlanningPole) {
-    std::vector<TRessourceImprimee> l;
+    // The pole's teachers in name order, as the pole display lists them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rangs;
     if (PoleImprime != 0)
-      for (std::uint32_t p : WinAffPoleDisciplinaire::ProfesseursDuPole(PoleImprime))
-        l.push_back({U::GenreProfesseur, p});
+      WinRelationProfPoleDisciplinaire::ParcourirProfesseursDuPole(PoleImprime, [&rangs] {
+        const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
+        rangs.emplace_back(WinRessource::RangRessource(TGenreRessource::Professeur, n), n);
+        return false;
+      });
+    std::sort(rangs.begin(), rangs.end());
+    std::vector<TRessourceImprimee> l;
+    for (const auto& r : rangs) l.push_back({U::GenreProfesseur, r.second});
     return l;
   }
   if (PP::GenrePlanning == 3) {
