@@ -293,7 +293,6 @@ struct TRun {
   bool Travers = false;
   std::int32_t X0 = 0, Y0 = 0;  // the current block's origin
   std::int32_t Jour = 0;        // the day index drawn
-  std::int32_t Rang = 0;        // its rank among the worked days
   std::int32_t Debordements = 0;
   std::int32_t NumeroPage = 0;
   std::int32_t HauteurTexte = 0;  // the course texts' height in pixels
@@ -305,6 +304,7 @@ struct TRun {
   bool PeriodesImprimees = false;
 };
 TRun* run = nullptr;
+const TVariante* variante = nullptr;
 
 // With one grid for the days down a portrait page, a day below the first
 // goes on with the grid: it has no header band, its title, header line and
@@ -459,7 +459,7 @@ void TracerGrille(std::int32_t premier) {
       ressource = WinPartieDeClasse::Unite().CopierArticle(r.Ressource, &partie) ? partie.Classe : 0;
     }
     for (std::int32_t p = m.PremierePlace; p < m.FinPlaces; ++p) {
-      if ((Z::DisponibiliteALaPlace(genre, ressource, run->Rang, p, 0) & Z::BitIndispo) == 0)
+      if ((Z::DisponibiliteALaPlace(genre, ressource, run->Jour, p, 0) & Z::BitIndispo) == 0)
         continue;
       const std::int32_t i = p - m.PremierePlace;
       if (run->Travers) {
@@ -496,8 +496,15 @@ void TracerGrille(std::int32_t premier) {
 void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
   const TMiseEnPage& m = MiseEnPage;
   std::string nom;
-  U::NomRessourceImprime(r.Genre, nom);
-  Toile().Font.setBold(true);
+  TNomBande style;
+  if (variante && variante->Nom) {
+    style = variante->Nom(r);
+    nom = style.Texte;
+  } else {
+    U::NomRessourceImprime(r.Genre, nom);
+  }
+  Toile().Font.setBold(style.Gras);
+  Toile().Font.setItalic(style.Italique);
   std::int32_t h = std::max(U::HauteurNoms, 1);
   U::DefinirHauteurPolice(h);
   if (run->Travers) {
@@ -518,6 +525,7 @@ void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
     U::EcrireTexte(x + std::max((m.CW - Dest().TextWidth(nom)) / 2, 0), m.HY + run->Y0, nom);
   }
   Toile().Font.setBold(false);
+  Toile().Font.setItalic(false);
   U::DefinirHauteurPolice(run->HauteurTexte);
 }
 
@@ -546,10 +554,15 @@ void DessinerDebordements() {
 }
 
 // The courses of the current resource on the day, in its band.
-void DessinerCoursRessource(std::int32_t bande) {
+void DessinerCoursRessource(const TRessourceImprimee& r, std::int32_t bande) {
   PositionnerBande(bande);
-  U::PremierJour = U::DernierJour = run->Rang + 1;
-  if (!U::CollecterCoursDuJour(run->Rang)) return;
+  // The toolbox counts the days by their index in the week, worked or not,
+  // as the week's places do.
+  U::PremierJour = U::DernierJour = run->Jour + 1;
+  const bool cours = variante && variante->CollecterCours
+                         ? variante->CollecterCours(r, run->Jour)
+                         : U::CollecterCoursDuJour(run->Jour);
+  if (!cours) return;
   std::vector<std::uint32_t> groupes;
   const std::uint32_t n = Xi::NombreArticles(U::TableGroupesCours);
   for (std::uint32_t rang = 1; rang <= n; ++rang)
@@ -617,7 +630,10 @@ std::string AvecPole(std::string titre) {
 
 // The title of a block of resources (a day a page): the day, the comment,
 // the period group's name, the pole.
-std::string TitreBlocRessources() { return AvecPole(NomJour() + Commentaire() + NomPeriode()); }
+std::string TitreBlocRessources() {
+  if (variante && variante->TitreBloc) return variante->TitreBloc();
+  return AvecPole(NomJour() + Commentaire() + NomPeriode());
+}
 
 // The title of a day block (every day on a page): with one grid for the
 // days, only the day across, only the comment, period and pole down.
@@ -652,7 +668,7 @@ void ImprimerJour(bool dernierJour) {
         TracerGrille(static_cast<std::int32_t>(n));
       }
       EcrireNom(r, p.Bande);
-      if (periode) DessinerCoursRessource(p.Bande);
+      if (periode) DessinerCoursRessource(r, p.Bande);
       U::LibererPeriodesImprimees();
       if (!p.FinPage) continue;
       FinirPage(dernierJour && dernierGroupe && n + 1 == places.size());
@@ -692,7 +708,6 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
         run->X0 = o.X0;
         run->Y0 = o.Y0;
         run->Jour = jours[k];
-        run->Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour);
         run->Debordements = 0;
         const std::int32_t y = SansBandeEntete()                  ? 0
                                 : m.GrilleUnique && run->Travers ? m.HY - m.TS
@@ -705,7 +720,7 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
           const bool periode = RendreCourante(r);
           // With one grid for the days, the names go once, on the first.
           if (!m.GrilleUnique || k == 0) EcrireNom(r, bande);
-          if (periode) DessinerCoursRessource(bande);
+          if (periode) DessinerCoursRessource(r, bande);
           U::LibererPeriodesImprimees();
         }
       }
@@ -834,7 +849,7 @@ void ExecuterImpression() {
   U::ContinuerApercu = true;
   TRun r;
   TGarde<TRun*> garde(run, &r);
-  r.Ressources = RessourcesAImprimer();
+  r.Ressources = variante ? variante->Ressources : RessourcesAImprimer();
   if (r.Ressources.empty()) {
     VclDialogue::AfficherMessage(true, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"),
                                  Traduction::Traduire("WinImpressionImpressionImpossible"),
@@ -842,10 +857,15 @@ void ExecuterImpression() {
     return;
   }
   r.Travers = s.HeuresEnAbscisse[k] != 0;
-  r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  if (variante) {
+    const std::uint32_t p = WinDomaine::PeriodeSelectionnee;
+    r.Groupes = {{p, {}}};
+  } else {
+    r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  }
   // A base whose only period is the whole year has none to tell apart.
   r.PeriodesImprimees =
-      WinPeriode::NombreDePeriodes() > 1 &&
+      !variante && WinPeriode::NombreDePeriodes() > 1 &&
       (r.Groupes.size() > 1 || WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete);
   ZemPrinter().SetOrientation(s.Portrait[k] != 0 ? 0 : 1);
   ZemPrinter().Title = Traduction::Traduire("WinPrPlaImpressiondesplannings");
@@ -882,6 +902,7 @@ void ExecuterImpression() {
   const TypeInfosBase& base = WinPreference::InfosBaseCourante();
   for (int d = 1; d <= 7; ++d)
     if (s.Jour(d, k) != 0 && base.JoursOuvres[d - 1] != 0) jours.push_back(d - 1);
+  if (variante) jours = {variante->Jour};
   TEntreesMiseEnPage e;
   e.LargeurPage = ZemPrinter().GetPageWidth();
   e.HauteurPage = ZemPrinter().GetPageHeight();
@@ -891,7 +912,7 @@ void ExecuterImpression() {
   e.MargeBas = U::MargeBas;
   e.Portrait = s.Portrait[k] != 0;
   e.PlacesEnTravers = r.Travers;
-  e.TousJoursSurUnePage = s.TousJoursSurUnePage[k] != 0;
+  e.TousJoursSurUnePage = !variante && s.TousJoursSurUnePage[k] != 0;
   e.GrilleUnique = s.GrilleUnique[k] != 0;
   e.JoursCoches = static_cast<std::int32_t>(jours.size());
   e.GrillesParPage = s.GrillesParPage[k];
@@ -924,12 +945,11 @@ void ExecuterImpression() {
   U::DefinirHauteurPolice(U::HauteurTexte);
   Noyau::TraiterMessages();
 
-  if (s.TousJoursSurUnePage[k] != 0) {
+  if (e.TousJoursSurUnePage) {
     ImprimerJours(jours);
   } else {
     for (std::size_t j = 0; j < jours.size() && !Interrompu(); ++j) {
       r.Jour = jours[j];
-      r.Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, r.Jour);
       ImprimerJour(j + 1 == jours.size());
     }
   }
@@ -959,6 +979,11 @@ void ImprimerPlannings() {
   PatieImp::PatienterImpression(
       Traduction::Traduire(imprimante ? "WinPrPlaImpressionEnCours" : "WinPrPlaVeuillezPatienter"),
       [] { ExecuterImpression(); }, !imprimante, !imprimante);
+}
+
+void ExecuterVariante(const TVariante& v) {
+  TGarde<const TVariante*> garde(variante, &v);
+  ExecuterImpression();
 }
 
 void Initialiser() {

@@ -1,12 +1,14 @@
 // The plannings of the generated collège drawn to a PDF: a teachers' planning
 // of one day, 12 teachers a grid, read back (the day, the teachers' names
 // and their subjects), its pages counted as the blocks fill; a disciplinary
-// pole's planning (its title, its teachers only); refusals before anything
-// is drawn.
+// pole's planning (its title, its teachers only); the absence planning of a
+// class losing courses (the day and its date, the class and its head count,
+// the lost courses only); refusals before anything is drawn.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +36,9 @@
 #include "print/framework/vclprint.h"
 #include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinPrPla.h"
+#include "print/plannings/WinPrSp1.h"
+#include "features/absences/WinAbsen.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -93,11 +98,11 @@ class PagesPlanning : public ::testing::Test {
   }
 
   // The run written to a PDF; its text, and its pages.
-  static std::string Pdf(int& pages) {
+  static std::string Pdf(int& pages, const std::function<void()>& run = [] { WinPrPla::ExecuterImpression(); }) {
     DossierTemporaire d;
     setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
     ZemCanvasDestination().SetSurImprimante(true);
-    WinPrPla::ExecuterImpression();
+    run();
     ZemCanvasDestination().SetSurImprimante(false);
     unsetenv("ZEM_DOSSIER_PDF");
     std::string pdf;
@@ -233,6 +238,72 @@ TEST_F(PagesPlanning, APoleWithoutTeachersSaysSoAndDrawsNothing) {
   ASSERT_EQ(reponses.Messages().size(), 1u);
   EXPECT_EQ(reponses.Messages().front().Texte, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
   EXPECT_EQ(reponses.Messages().front().Titre, Traduction::Traduire("WinImpressionImpressionImpossible"));
+}
+
+TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesOnly) {
+  const std::int32_t P = PU::PlacesDuJour();
+  // A class with three courses placed on the second day of the week (index
+  // 1): the first two are lost, the third is held.
+  std::uint32_t classe = 0;
+  std::vector<TCours> cours;
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t c : college->g.Classes) {
+    numeros.clear();
+    cours.clear();
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        PU::GenreClasse, c, WinCours::Enseignement,
+        [&](void*) {
+          TCours k{};
+          const std::uint32_t n = WinCours::Unite().NumeroCourant();
+          if (WinCours::Unite().CopierArticle(n, &k) && WinCours::EstPlace(k.Etat) && k.Place >= 0 &&
+              k.Place / P == 1 && k.Parente != WinCours::CoursFils && WinMatiere::Unite().Vue().Si(k.Matiere))
+            {
+              cours.push_back(k);
+              numeros.push_back(n);
+            }
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+    if (cours.size() >= 3) {
+      classe = c;
+      break;
+    }
+  }
+  ASSERT_NE(classe, 0u);
+  const auto code = [](const TCours& k) {
+    return PagesDeCode::AnsiVersUtf8(WinMatiere::Unite().Vue().Si(k.Matiere)->Code.str());
+  };
+  // The lost subjects must tell apart from the held one.
+  if (code(cours[2]) == code(cours[0]) || code(cours[2]) == code(cours[1])) GTEST_SKIP();
+  const std::string nom = WinClasse::Unite().Vue().Si(classe)->Nom.str();
+  std::vector<TEntreePlanningAbsences> entrees;
+  for (std::size_t i = 0; i < 2; ++i) {
+    TEntreePlanningAbsences e;
+    e.Classe = e.Ressource = classe;
+    e.NomClasse = e.NomRessource = nom;
+    e.Cours = numeros[i];
+    e.PlaceDebut = cours[i].Place % P;
+    e.PlaceFin = e.PlaceDebut + cours[i].Duree - 1;
+    entrees.push_back(e);
+  }
+  // The first day of the week not worked: the first worked day is the
+  // second of the week, whose date the title gives (1 September 2025, the
+  // second week shown: 9 September).
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  TGarde<std::uint8_t> lundi(b.JoursOuvres[0], 0);
+  TGarde<TDateTime> debut(b.DateDebutAnnee, 45901.0);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(2);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  int pages = 0;
+  const std::string texte = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
+  EXPECT_EQ(pages, 1);
+  EXPECT_NE(texte.find("Cours n'ayant pas lieu le MARDI 09/09/2025"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << texte;
+  EXPECT_NE(texte.find(code(cours[0])), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(code(cours[2])), std::string::npos) << texte;
+  ParametresPlanningAbsences::Parametres = {};
 }
 
 TEST_F(PagesPlanning, ALastPlaceBeforeTheFirstIsRefusedBeforeAnythingIsDrawn) {
