@@ -147,6 +147,7 @@ void Imprimer(const std::vector<TEntreePlanningAbsences>& entrees, int jourOuvre
 }
 
 void ImprimerPlanningAbsences() {
+  WinPrPla::PagesImprimees = 0;
   const bool deployees = WinAffClasse::ListeDeployee;
   const int jour = WinPlanningAbsences::JourChoisi;
   const std::vector<TEntreePlanningAbsences> entrees =

@@ -303,7 +303,24 @@ TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesO
   EXPECT_NE(texte.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << texte;
   EXPECT_NE(texte.find(code(cours[0])), std::string::npos) << texte;
   EXPECT_EQ(texte.find(code(cours[2])), std::string::npos) << texte;
+  // The four contents of the classes hidden: the boxes hold no text.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.SansClasseProf = a.SansClasseGroupeOuPartie = a.SansClasseSalle = a.SansClasseMatiere = 1;
+  const std::string vide = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
+  EXPECT_NE(vide.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << vide;
+  EXPECT_EQ(vide.find(code(cours[0])), std::string::npos) << vide;
   ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, ADayWithoutLostCoursesSaysSoAndDrawsNothing) {
+  // No week shown: the absence planning of the display is empty.
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, TypeDomaineHebdomadaire{});
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinPrSp1::ImprimerPlanningAbsences();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 0);
+  ASSERT_EQ(reponses.Messages().size(), 1u);
+  EXPECT_EQ(reponses.Messages().front().Texte, Traduction::Traduire("WinPrPlnAucuneDonnee"));
 }
 
 TEST_F(PagesPlanning, ALastPlaceBeforeTheFirstIsRefusedBeforeAnythingIsDrawn) {
