@@ -39,6 +39,7 @@
 #include "print/plannings/WinPrSp1.h"
 #include "features/absences/WinAbsen.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -309,6 +310,59 @@ TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesO
   const std::string vide = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
   EXPECT_NE(vide.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << vide;
   EXPECT_EQ(vide.find(code(cours[0])), std::string::npos) << vide;
+  ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, APartLosingACourseHasItsOwnBandInItalic) {
+  const std::int32_t P = PU::PlacesDuJour();
+  // A part with a course of its own placed on the first day.
+  std::uint32_t partie = 0, cours = 0;
+  for (std::uint32_t p : college->g.Parties) {
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        PU::GenrePartie, p, WinCours::Enseignement,
+        [&](void*) {
+          TCours k{};
+          const std::uint32_t n = WinCours::Unite().NumeroCourant();
+          if (cours == 0 && WinCours::Unite().CopierArticle(n, &k) && WinCours::EstPlace(k.Etat) &&
+              k.Place >= 0 && k.Place / P == 0 && k.Parente != WinCours::CoursFils)
+            cours = n;
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+    if (cours != 0) {
+      partie = p;
+      break;
+    }
+  }
+  if (partie == 0) GTEST_SKIP() << "no part with a course on the first day";
+  TPartieDeClasse pc{};
+  ASSERT_TRUE(WinPartieDeClasse::Unite().CopierArticle(partie, &pc));
+  TEntreePlanningAbsences e;
+  e.Classe = pc.Classe;
+  e.Ressource = partie;
+  e.NomClasse = WinClasse::Unite().Vue().Si(pc.Classe)->Nom.str();
+  e.NomRessource = pc.Nom.str();
+  e.Cours = cours;
+  e.Genre = 3;
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  // Wide bands, so that the label is not cut; empty boxes, so that the
+  // label is the page's only italic text.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.RessourcesParGrille = 2;
+  a.SansClasseProf = a.SansClasseGroupeOuPartie = a.SansClasseSalle = a.SansClasseMatiere = 1;
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(1);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  DossierTemporaire d;
+  const std::string copie = (d.chemin() / "absences.pdf").string();
+  setenv("ZEM_COPIE_PDF_PLANNING", copie.c_str(), 1);
+  int pages = 0;
+  const std::string texte = Pdf(pages, [&] { WinPrSp1::Imprimer({e}, 0, true); });
+  unsetenv("ZEM_COPIE_PDF_PLANNING");
+  // The part's band alone, named with its partition and its head count.
+  EXPECT_NE(texte.find("> " + PagesDeCode::AnsiVersUtf8(pc.Nom.str()) + " ("), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(PagesDeCode::AnsiVersUtf8(e.NomClasse) + " ("), std::string::npos) << texte;
+  EXPECT_NE(SortieDeCommande("pdffonts '" + copie + "'").find("Italic"), std::string::npos);
   ParametresPlanningAbsences::Parametres = {};
 }
 
