@@ -813,8 +813,8 @@ void ImprimerPlanningsPoles(std::int32_t tag) {
   ParametresPlannings::GenrePlanning = 0;
   if (ParametresPoleIncorrects()) PO::ParametresParDefaut(false);
   PO::CompleterJours();
-  // The pole the display shows, for the whole stay: the window's pole count
-  // and the run's rows are its teachers.
+  // The pole the display shows, for the whole stay: the run's rows are its
+  // teachers and its titles name it.
   TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
   TGarde<std::uint32_t> pole(WinPrPla::PoleImprime, WinPoleDisciplinaire::PoleDisciplinaireSelectionne);
   // For the stay, the pole settings stand in the planning settings' place;
