@@ -101,6 +101,7 @@ void BM_PlanningAbsencesDUnJourEnPdf(benchmark::State& state) {
   if (WinPrPla::PagesImprimees != static_cast<std::int32_t>((classes + 11) / 12))
     state.SkipWithError("a page of the absence planning was not drawn");
   state.counters["classes"] = static_cast<double>(classes);
+  state.counters["base"] = static_cast<double>(lycee.Base.Classes.size());
   state.counters["cours"] = static_cast<double>(entrees.size());
   state.counters["pages"] = WinPrPla::PagesImprimees;
   ParametresPlanningAbsences::Parametres = {};
