@@ -1,8 +1,10 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/FicImpStructureMEFServices.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/WinImpStructureMEFServices.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
 
 namespace zem {
@@ -10,6 +12,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPrevisionImpressions() {
   return {{"WinImpStructurePRV", &WinImpStructurePRV::Initialiser, nullptr},
           {"FicImpStructurePRV", &FicImpStructurePRV::Initialiser, nullptr},
+          {"WinImpStructureMEFServices", &WinImpStructureMEFServices::Initialiser, nullptr},
+          {"FicImpStructureMEFServices", &FicImpStructureMEFServices::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
