@@ -252,14 +252,16 @@ void Initialiser() {
 TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* parent) : TXeSkinFormImpression(parent) {
   Regler("FicheImpStructureMEFServices", "FicImpStructureMEFServicesTitreFenetre", 553, 530, WM::NumeroImpression,
          true);
+  // Read before the counts move the panel's choice, which saves its record
+  // (options not yet set, all 0, would then be read back).
+  const WM::TOptions o = WM::TOptions::DepuisOctets(
+      Imprimante->LireOptions({WM::TOptions::Defauts.begin(), WM::TOptions::Defauts.end()}));
   const std::vector<std::uint32_t> liste = FicImpStructureMEFServices::MEFsDeLaListe();
   if (liste.empty()) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Imprimante->DefinirNombreSelection(static_cast<std::uint32_t>(MEFsAImprimerSelection().size()));
   Imprimante->DefinirNombreExtraction(static_cast<std::uint32_t>(liste.size()));
   Imprimante->AutoriserTout(false);
-  const WM::TOptions o = WM::TOptions::DepuisOctets(
-      Imprimante->LireOptions({WM::TOptions::Defauts.begin(), WM::TOptions::Defauts.end()}));
   const auto caseACocher = [this](const char* nom, const std::string& texte, bool coche) {
     auto* c = new QCheckBox(VersQString(texte));
     c->setObjectName(QString::fromLatin1(nom));
