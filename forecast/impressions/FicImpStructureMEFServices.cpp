@@ -105,27 +105,10 @@ void DessinerEnteteMEF(TQRVCLBande& b, TColonne c, const QRectF& r, const TLigne
 void DessinerServiceMEF(TQRVCLBande& b, TColonne c, const QRectF& r, const TLigneServiceMEF& l,
                      const TImpressionServicesMEF& imp) {
   switch (c) {
-    case TColonne::Actif: {
-      if (l.SousService) {
-        const bool fin = imp.Lignes.FinDePage(static_cast<std::uint32_t>(b.Ligne()));
-        b.TracerBordures(r, Cotes::Gauche | Cotes::Droite | (fin ? Cotes::Bas : 0));
-        return;
-      }
-      const QColor fond = CSM::Couleur(l.Fond(1));
-      if (!b.Report().Couleur) {
-        b.DessinerCellule(r, fond, Qt::black, false, false, MGauche,
-                          Traduire(l.Actif ? "FicImpPreparationServiceClasseActif"
-                                           : "FicImpPreparationServiceClasseInactif"));
-        return;
-      }
-      b.RemplirFond(r, fond);
-      const double h = r.height();
-      const QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png,
-                                                              l.Actif ? "LigneActive" : "LigneDesactive");
-      b.Report().DessinerImage(b, QRectF(r.center().x() - h / 2, r.top(), h, h), fond, image);
-      b.TracerBordures(r, Cotes::Tous);
+    case TColonne::Actif:
+      FicImpStructureMEFServices::DessinerActif(b, r, CSM::Couleur(l.Fond(1)), l.Actif, l.SousService,
+                                                imp.Lignes.FinDePage(static_cast<std::uint32_t>(b.Ligne())));
       return;
-    }
     case TColonne::Matiere: CelluleMEF(b, r, l, 2, WM::Noir, MGauche, l.Matiere); return;
     case TColonne::Discipline: CelluleMEF(b, r, l, 3, WM::Noir, MGauche, l.Discipline); return;
     case TColonne::Effectif: CelluleMEF(b, r, l, 5, l.CouleurTexte, MDroite, l.Effectif); return;
@@ -183,6 +166,26 @@ std::vector<std::uint32_t> MEFsSelectionnes() {
 }  // namespace
 
 namespace FicImpStructureMEFServices {
+
+void DessinerActif(TQRVCLBande& b, const QRectF& r, const QColor& fond, bool actif, bool sousService,
+                   bool finDePage) {
+  // A sub-service's cell goes on its father's.
+  if (sousService) {
+    b.TracerBordures(r, Cotes::Gauche | Cotes::Droite | (finDePage ? Cotes::Bas : 0));
+    return;
+  }
+  if (!b.Report().Couleur) {
+    b.DessinerCellule(r, fond, Qt::black, false, false, MGauche,
+                      Traduire(actif ? "FicImpPreparationServiceClasseActif" : "FicImpPreparationServiceClasseInactif"));
+    return;
+  }
+  b.RemplirFond(r, fond);
+  const double h = r.height();
+  const QImage image =
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, actif ? "LigneActive" : "LigneDesactive");
+  b.Report().DessinerImage(b, QRectF(r.center().x() - h / 2, r.top(), h, h), fond, image);
+  b.TracerBordures(r, Cotes::Tous);
+}
 
 std::vector<std::uint32_t> MEFsDeLaListe() {
   std::vector<std::uint32_t> v;

@@ -4,6 +4,9 @@
 // every formation of the list, one list each or one for all, with the
 // columns the options keep.
 
+#include <QColor>
+#include <QRectF>
+
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +18,7 @@ class QGroupBox;
 
 namespace zem {
 
+class TQRVCLBande;
 class TQRVCLReport;
 
 class TFicheImpStructureMEFServices : public TXeSkinFormImpression {
@@ -43,6 +47,12 @@ class TFicheImpStructureMEFServices : public TXeSkinFormImpression {
 };
 
 namespace FicImpStructureMEFServices {
+
+// The active column of a service of the forecast's prints: in colour the
+// picture of its state centred in its cell, in black and white the word; a
+// sub-service's only its sides (and its foot at a page's last line).
+void DessinerActif(TQRVCLBande& b, const QRectF& r, const QColor& fond, bool actif, bool sousService,
+                   bool finDePage);
 
 // The formations list's formations, in its order (the formations' code order
 // when it has no rows).

@@ -1,9 +1,11 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/FicImpStructureClassesPRVServices.h"
 #include "forecast/impressions/FicImpStructureMEFServices.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/WinImpStructureClassesPRVServices.h"
 #include "forecast/impressions/WinImpStructureMEFServices.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
 
@@ -14,6 +16,8 @@ std::vector<Modules::TModule> ModulesPrevisionImpressions() {
           {"FicImpStructurePRV", &FicImpStructurePRV::Initialiser, nullptr},
           {"WinImpStructureMEFServices", &WinImpStructureMEFServices::Initialiser, nullptr},
           {"FicImpStructureMEFServices", &FicImpStructureMEFServices::Initialiser, nullptr},
+          {"WinImpStructureClassesPRVServices", &WinImpStructureClassesPRVServices::Initialiser, nullptr},
+          {"FicImpStructureClassesPRVServices", &FicImpStructureClassesPRVServices::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
