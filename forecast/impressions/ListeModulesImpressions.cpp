@@ -1,9 +1,11 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
+#include "forecast/impressions/FicImpRepartitionClassePrev.h"
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/FicImpStructureClassesPRVServices.h"
 #include "forecast/impressions/FicImpStructureMEFServices.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
+#include "forecast/impressions/WinImpRepartitionClassePrev.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpStructureClassesPRVServices.h"
 #include "forecast/impressions/WinImpStructureMEFServices.h"
@@ -18,6 +20,8 @@ std::vector<Modules::TModule> ModulesPrevisionImpressions() {
           {"FicImpStructureMEFServices", &FicImpStructureMEFServices::Initialiser, nullptr},
           {"WinImpStructureClassesPRVServices", &WinImpStructureClassesPRVServices::Initialiser, nullptr},
           {"FicImpStructureClassesPRVServices", &FicImpStructureClassesPRVServices::Initialiser, nullptr},
+          {"WinImpRepartitionClassePrev", &WinImpRepartitionClassePrev::Initialiser, nullptr},
+          {"FicImpRepartitionClassePrev", &FicImpRepartitionClassePrev::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
