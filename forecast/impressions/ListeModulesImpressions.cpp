@@ -1,10 +1,12 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
+#include "forecast/impressions/FicImpCoutStructurePRV.h"
 #include "forecast/impressions/FicImpRepartitionClassePrev.h"
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/FicImpStructureClassesPRVServices.h"
 #include "forecast/impressions/FicImpStructureMEFServices.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
+#include "forecast/impressions/WinImpCoutStructurePRV.h"
 #include "forecast/impressions/WinImpRepartitionClassePrev.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpStructureClassesPRVServices.h"
@@ -22,6 +24,8 @@ std::vector<Modules::TModule> ModulesPrevisionImpressions() {
           {"FicImpStructureClassesPRVServices", &FicImpStructureClassesPRVServices::Initialiser, nullptr},
           {"WinImpRepartitionClassePrev", &WinImpRepartitionClassePrev::Initialiser, nullptr},
           {"FicImpRepartitionClassePrev", &FicImpRepartitionClassePrev::Initialiser, nullptr},
+          {"WinImpCoutStructurePRV", &WinImpCoutStructurePRV::Initialiser, nullptr},
+          {"FicImpCoutStructurePRV", &FicImpCoutStructurePRV::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
