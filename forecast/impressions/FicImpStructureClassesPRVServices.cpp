@@ -163,7 +163,7 @@ TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidg
   Imprimante->AutoriserTout(false);
   const auto caseACocher = [](const char* nom, const char* cle, bool coche) {
     auto* c = new QCheckBox(VersQString(Traduire(cle)));
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(nom));
     c->setChecked(coche);
     return c;
   };

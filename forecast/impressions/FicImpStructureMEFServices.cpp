@@ -267,7 +267,7 @@ TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* parent) : 
   Imprimante->AutoriserTout(false);
   const auto caseACocher = [this](const char* nom, const std::string& texte, bool coche) {
     auto* c = new QCheckBox(VersQString(texte));
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(nom));
     c->setChecked(coche);
     return c;
   };
