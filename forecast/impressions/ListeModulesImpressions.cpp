@@ -5,12 +5,14 @@
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/FicImpStructureClassesPRVServices.h"
 #include "forecast/impressions/FicImpStructureMEFServices.h"
+#include "forecast/impressions/FicImpStructureTRMDListe.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpCoutStructurePRV.h"
 #include "forecast/impressions/WinImpRepartitionClassePrev.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpStructureClassesPRVServices.h"
 #include "forecast/impressions/WinImpStructureMEFServices.h"
+#include "forecast/impressions/WinImpStructureTRMDListe.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
 
 namespace zem {
@@ -26,6 +28,8 @@ std::vector<Modules::TModule> ModulesPrevisionImpressions() {
           {"FicImpRepartitionClassePrev", &FicImpRepartitionClassePrev::Initialiser, nullptr},
           {"WinImpCoutStructurePRV", &WinImpCoutStructurePRV::Initialiser, nullptr},
           {"FicImpCoutStructurePRV", &FicImpCoutStructurePRV::Initialiser, nullptr},
+          {"WinImpStructureTRMDListe", &WinImpStructureTRMDListe::Initialiser, nullptr},
+          {"FicImpStructureTRMDListe", &FicImpStructureTRMDListe::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
