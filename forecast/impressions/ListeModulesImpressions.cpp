@@ -1,6 +1,7 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
 #include "forecast/impressions/FicImpCoutStructurePRV.h"
+#include "forecast/impressions/FicImpPreparationServiceClasse.h"
 #include "forecast/impressions/FicImpRepartitionClassePrev.h"
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/FicImpStructureClassesPRVServices.h"
@@ -8,6 +9,7 @@
 #include "forecast/impressions/FicImpStructureTRMDListe.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpCoutStructurePRV.h"
+#include "forecast/impressions/WinImpPreparationServiceClasse.h"
 #include "forecast/impressions/WinImpRepartitionClassePrev.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpStructureClassesPRVServices.h"
@@ -30,6 +32,8 @@ std::vector<Modules::TModule> ModulesPrevisionImpressions() {
           {"FicImpCoutStructurePRV", &FicImpCoutStructurePRV::Initialiser, nullptr},
           {"WinImpStructureTRMDListe", &WinImpStructureTRMDListe::Initialiser, nullptr},
           {"FicImpStructureTRMDListe", &FicImpStructureTRMDListe::Initialiser, nullptr},
+          {"WinImpPreparationServiceClasse", &WinImpPreparationServiceClasse::Initialiser, nullptr},
+          {"FicImpPreparationServiceClasse", &FicImpPreparationServiceClasse::Initialiser, nullptr},
           {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
            nullptr},
           {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,51 @@
 #include "print/PdfDeListe.h"
 #include "print/framework/VclQrReport.h"
 #include "support/TexteDore.h"
-#include "tests/forecast/ui/PrevisionDeTest.h"
+#include "model/relations/WinStatut.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
+#include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
 namespace {
 
 namespace WTR = WinImpStructureTRMDListe;
 
-struct ImpressionTRMD : PrevisionTRMD {};
+// One discipline needing 10 h, as the formation structures give it; a
+// definitive status for a teacher made on demand.
+struct ImpressionTRMD : ::testing::Test, BaseDesGrilles {
+  void SetUp() override {
+    ASSERT_TRUE(WinDiscipline::CreerDiscipline("ALGEBRE"));
+    maths_ = WinDiscipline::Unite().NumeroCourant();
+    ancien_ = WinPrevisionTRMD::Services;
+    const std::uint32_t d = maths_;
+    WinPrevisionTRMD::Services.ParcourirBesoinsMEF = [d](const WinPrevisionTRMD::TActionBesoinTRMD& a) {
+      a({d, 600, 600});
+    };
+    ASSERT_TRUE(WinStatut::CreerStatut("Essai définitif", WinStatut::StatutDefinitif, false));
+    definitif_ = WinStatut::Unite().NumeroCourant();
+    // The computed hours stay as the test writes them.
+    calcul_ = WinProfesseur::Services.MettreAJourValeursCalculees;
+    WinProfesseur::Services.MettreAJourValeursCalculees = nullptr;
+  }
+  void TearDown() override {
+    WinPrevisionTRMD::Services = ancien_;
+    WinProfesseur::Services.MettreAJourValeursCalculees = calcul_;
+  }
+  void Professeur(const char* nom, std::int32_t quotite) {
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur(nom, "A"));
+    TProfesseur& p = *WinProfesseur::Unite().Tampon();
+    p.Discipline = maths_;
+    p.Statut = definitif_;
+    p.QuotiteService = quotite;
+    p.NombreDOccurences = 1;
+    ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  }
+  std::uint32_t maths_ = 0, definitif_ = 0;
+  WinPrevisionTRMD::TServicesPrevisionTRMD ancien_;
+  std::function<void()> calcul_;
+};
 
 std::string Genres(const WTR::TLignesTRMD& l) {
   std::string s;
@@ -32,7 +70,7 @@ std::string Genres(const WTR::TLignesTRMD& l) {
 
 TEST_F(ImpressionTRMD, LinesTotalsAllocationAndGaps) {
   TPrevisionTRMD p;
-  p.Calculer(true);
+  p.Calculer(false);
   ASSERT_EQ(p.Lignes().size(), 1u);
   {
     // No teacher: 10 h of needs, no means; a DGH of 8 h with 1 h 30 of HS.
@@ -63,9 +101,9 @@ TEST_F(ImpressionTRMD, LinesTotalsAllocationAndGaps) {
   }
   // A definitive teacher of 10 h: the means meet the needs, the totals' gap
   // is empty.
-  Professeur("DUPONT", definitif_, 600, 0, 0);
+  Professeur("DUPONT", 600);
   TPrevisionTRMD q;
-  q.Calculer(true);
+  q.Calculer(false);
   WTR::TLignesTRMD l;
   WTR::ConstruireLignes(q, 600, 0, l);
   EXPECT_EQ(l[2].Texte(12), "");
@@ -74,7 +112,7 @@ TEST_F(ImpressionTRMD, LinesTotalsAllocationAndGaps) {
 
 TEST_F(ImpressionTRMD, TheFirstPageOnPaper) {
   TPrevisionTRMD p;
-  p.Calculer(true);
+  p.Calculer(false);
   TQRVCLReport report;
   const int n = FicImpStructureTRMDListe::PreparerLignes(report, p);
   ASSERT_EQ(n, 6);
