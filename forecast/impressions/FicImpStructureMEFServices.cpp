@@ -216,7 +216,7 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& mefs,
     return -1;
   }
   impression->Lignes = WM::TLignesServicesMEF(static_cast<int>(report.LignesParPage));
-  const std::vector<std::string> colonnes = {};
+  const std::vector<std::string> colonnes = WM::ColonnesTitreImprimees();
   Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
     WM::ConstruireLignes(mefs, options, colonnes, CSM::JeuImpression(), !report.Couleur, impression->Lignes,
                         impression->Longueurs);

@@ -11,6 +11,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinNiveau.h"
 #include "store/Xi.h"
+#include "ui/lists/WinColon.h"
 
 namespace zem::WinImpStructureMEFServices {
 
@@ -219,6 +220,17 @@ std::vector<std::uint8_t> TOptions::Octets() const {
 }
 
 std::string NomSourceStructure() { return "GEP"; }
+
+std::vector<std::string> ColonnesTitreImprimees() {
+  // The formations print's kind in the data work group; printed: bit 2.
+  constexpr std::uint8_t Groupe = 3, Genre = 13, Imprimee = 2;
+  std::vector<std::string> v;
+  const TTableColonnes* t = WinColon::Table();
+  if (!t) return v;
+  for (const std::uint32_t n : t->ParRang(Groupe, Genre))
+    if (const TColonneListe* c = t->Article(n); c && (c->Options & Imprimee) != 0) v.push_back(c->Nom.str());
+  return v;
+}
 
 std::string TitreMEF(std::uint32_t mef) {
   return WinMEF::Unite().Existe(mef) ? WinMEF::Unite().Valeur(mef, &TMEF::LibelleLong)

@@ -82,6 +82,10 @@ bool ConstruireLignes(const std::vector<std::uint32_t>& mefs, const TOptions& op
 std::string TitreMEF(std::uint32_t mef);
 std::string DetailTitreMEF(std::uint32_t mef, const std::vector<std::string>& colonnes);
 
+// The formations list's columns that its print prints (group 3, kind 13
+// of the column table), in rank order: those a formation's title names.
+std::vector<std::string> ColonnesTitreImprimees();
+
 // The name of the source of the structures ("GEP" or "SCONET").
 std::string NomSourceStructure();
 

@@ -32,6 +32,7 @@
 #include "print/framework/VclQrReport.h"
 #include "print/plannings/WinImpression.h"
 #include "store/Xi.h"
+#include "ui/lists/WinColon.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -400,6 +401,50 @@ TEST_F(ImpressionServicesMEF, TheFirstPageOnPaperAndAPageTooSmall) {
     EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
   ComparerAuTexteDore(report.EnregistrementPage(1), "services-formations.txt");
   VerifierPdfDeListe(report);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A formation's title: its code, then each printed column of the
+// formations list in rank order ("-" for no students per class); the
+// columns from the column table's printed records of the formations print.
+TEST_F(ImpressionServicesMEF, TheTitleNamesThePrintedColumns) {
+  using Traduction::Traduire;
+  ASSERT_TRUE(WinMEF::Unite().AllerA(a_));
+  WinMEF::Unite().Tampon()->EffectifParClasse = 0;
+  ASSERT_TRUE(Xi::Modifier(WinMEF::Unite().Handle()));
+  const std::string code = Traduire("WinColonCode1MEFCourt") + " : 20010";
+  struct TCas {
+    std::vector<std::string> Colonnes;
+    std::string Attendu;
+  };
+  const std::vector<TCas> cas = {
+      {{}, code},
+      {{"ColEffectifMEF"}, code + " - " + Traduire("WinColonEffectifMEFCourt") + " : 30"},
+      {{"ColCode2MEF", "ColEffectifMEFParClasse"},
+       code + " - " + Traduire("WinColonCode2MEFCourt") + " : 001 - " + Traduire("WinColonEffectifMEFParClasseCourt") +
+           " : -"},
+      {{"ColLibelleMEF"}, code},  // the label is the title's left half
+  };
+  for (const TCas& c : cas) EXPECT_EQ(SM::DetailTitreMEF(a_, c.Colonnes), c.Attendu);
+  if (!WinColon::Table()) WinColon::CreerTableColonnes(true);
+  TTableColonnes& t = *WinColon::Table();
+  std::vector<std::string> attendues;
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> avant;
+  for (const std::uint32_t n : t.ParRang(3, 13)) {
+    TColonneListe& c = *t.Article(n);
+    avant.emplace_back(n, c.Options);
+    const bool imprimee = c.Nom.str() == "ColNiveauMEF" || c.Nom.str() == "ColEffectifMEF";
+    c.Options = static_cast<std::uint8_t>(imprimee ? c.Options | 2 : c.Options & ~2);
+    if (imprimee) attendues.push_back(c.Nom.str());
+  }
+  EXPECT_EQ(attendues.size(), 2u);
+  EXPECT_EQ(SM::ColonnesTitreImprimees(), attendues);
+  for (const auto& [n, options] : avant) t.Article(n)->Options = options;
 }
 
 }  // namespace
