@@ -465,6 +465,8 @@ void TFichePreparationService::Disposer() {
 
 namespace FicAffPreparationService {
 
+TFichePreparationService* Fiche() { return fichePreparation; }
+
 void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif, int marge) {
   const QPixmap image = QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(
       Patienc2::TClasseGraphique::Png, actif ? "LigneActive" : "LigneDesactive"));

@@ -65,6 +65,9 @@ class TFichePreparationService : public TFormAffichageZEM {
 
 namespace FicAffPreparationService {
 void Initialiser();
+// The display's instance (its rows are what its print prints); null when
+// none was made.
+TFichePreparationService* Fiche();
 // A service's state as the pictures of an active and a switched-off row,
 // `marge` pixels from the zone's top left corner (this display and the
 // level's summary).

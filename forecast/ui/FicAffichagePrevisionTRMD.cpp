@@ -109,40 +109,6 @@ void GrasTRMD(TCanevas& cv, bool gras) {
   cv.Police = f;
 }
 
-std::string TexteColonneTRMD(const TPrevisionTRMD& p, int colonne, std::size_t ligne, int taille) {
-  switch (colonne) {
-    case 1: return p.TexteTRMDDiscipline(ligne, taille);
-    case 2: return p.TexteTRMDPonderees(ligne);
-    case 3: return p.TexteTRMDAHE(ligne);
-    case 4: return p.TexteTRMDBesoins(ligne);
-    case 5: return p.TexteTRMDPostesDefinitifs(ligne);
-    case 6: return p.TexteTRMDHeuresDefinitives(ligne);
-    case 7: return p.TexteTRMDEcartD(ligne);
-    case 8: return p.TexteTRMDHSA(ligne);
-    case 9: return p.TexteTRMDPostesProvisoires(ligne);
-    case 10: return p.TexteTRMDHeuresProvisoires(ligne);
-    case 11: return p.TexteTRMDTotalMoyens(ligne);
-    case 12: return p.TexteTRMDEcartP(ligne);
-    default: return {};
-  }
-}
-
-std::string TexteTotalTRMD(const TPrevisionTRMD& p, int colonne) {
-  switch (colonne) {
-    case 1: return Traduire("FicAffPrevisionTRMDTotaux");
-    case 2: return p.TexteTotalTRMDPonderees();
-    case 3: return p.TexteTotalTRMDAHE();
-    case 4: return p.TexteTotalTRMDBesoins();
-    case 6: return p.TexteTotalTRMDHeuresDefinitives();
-    case 7: return p.Totaux().Definitives != p.Totaux().Besoins ? p.TexteTotalTRMDEcartD() : std::string();
-    case 8: return p.TexteTotalTRMDHSA();
-    case 9: return p.TexteTotalTRMDPostesProvisoires();
-    case 10: return p.TexteTotalTRMDHeuresProvisoires();
-    case 11: return p.TexteTotalTRMDTotalMoyens();
-    case 12: return p.Totaux().TotalMoyens != p.Totaux().Besoins ? p.TexteTotalTRMDEcartP() : std::string();
-    default: return {};
-  }
-}
 
 void TexteValeur(QLabel* l, std::int64_t minutes, bool rouge) {
   l->setText(VersQString(TexteDureeTRMD(minutes)));
@@ -253,7 +219,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnes() {
         cv.CouleurPolice = clWhite;
       }
       GrasTRMD(cv, c == 1);
-      cv.EcrireTexteCellule(rect, 2, 2, TexteColonneTRMD(*Prevision, c, r, Taille().IndiceLargeur),
+      cv.EcrireTexteCellule(rect, 2, 2, Prevision->TexteColonne(c, r, Taille().IndiceLargeur),
                             c == 1 ? DT_LEFT : DT_RIGHT);
       // The cells that open a detail carry its picture.
       if (CelluleAvecDetail(c, r))
@@ -289,7 +255,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnes() {
                        cv.CouleurPinceau = CouleurDuJeu(TXeSkinListe::JeuxCouleursDeListe(&li), 6);
                        cv.CouleurPolice = clWhite;
                        GrasTRMD(cv, true);
-                       cv.EcrireTexteCellule(rect, 2, 2, TexteTotalTRMD(*Prevision, c),
+                       cv.EcrireTexteCellule(rect, 2, 2, Prevision->TexteTotal(c),
                                              c == 1 ? DT_LEFT : DT_RIGHT);
                        GrasTRMD(cv, false);
                      },

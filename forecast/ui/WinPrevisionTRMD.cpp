@@ -245,6 +245,43 @@ std::string TPrevisionTRMD::TexteTRMDEcartP(std::size_t ligne) const {
   return SiTRMD(ecart != 0, ecart);
 }
 
+std::string TPrevisionTRMD::TexteColonne(int colonne, std::size_t ligne, int taille) const {
+  const TPrevisionTRMD& p = *this;
+  switch (colonne) {
+    case 1: return p.TexteTRMDDiscipline(ligne, taille);
+    case 2: return p.TexteTRMDPonderees(ligne);
+    case 3: return p.TexteTRMDAHE(ligne);
+    case 4: return p.TexteTRMDBesoins(ligne);
+    case 5: return p.TexteTRMDPostesDefinitifs(ligne);
+    case 6: return p.TexteTRMDHeuresDefinitives(ligne);
+    case 7: return p.TexteTRMDEcartD(ligne);
+    case 8: return p.TexteTRMDHSA(ligne);
+    case 9: return p.TexteTRMDPostesProvisoires(ligne);
+    case 10: return p.TexteTRMDHeuresProvisoires(ligne);
+    case 11: return p.TexteTRMDTotalMoyens(ligne);
+    case 12: return p.TexteTRMDEcartP(ligne);
+    default: return {};
+  }
+}
+
+std::string TPrevisionTRMD::TexteTotal(int colonne) const {
+  const TPrevisionTRMD& p = *this;
+  switch (colonne) {
+    case 1: return Traduction::Traduire("FicAffPrevisionTRMDTotaux");
+    case 2: return p.TexteTotalTRMDPonderees();
+    case 3: return p.TexteTotalTRMDAHE();
+    case 4: return p.TexteTotalTRMDBesoins();
+    case 6: return p.TexteTotalTRMDHeuresDefinitives();
+    case 7: return p.Totaux().Definitives != p.Totaux().Besoins ? p.TexteTotalTRMDEcartD() : std::string();
+    case 8: return p.TexteTotalTRMDHSA();
+    case 9: return p.TexteTotalTRMDPostesProvisoires();
+    case 10: return p.TexteTotalTRMDHeuresProvisoires();
+    case 11: return p.TexteTotalTRMDTotalMoyens();
+    case 12: return p.Totaux().TotalMoyens != p.Totaux().Besoins ? p.TexteTotalTRMDEcartP() : std::string();
+    default: return {};
+  }
+}
+
 std::string TPrevisionTRMD::TexteTotalTRMDPonderees() const { return SiTRMD(totaux_.Pondere > 0, totaux_.Pondere); }
 std::string TPrevisionTRMD::TexteTotalTRMDAHE() const { return SiTRMD(totaux_.AHE > 0, totaux_.AHE); }
 std::string TPrevisionTRMD::TexteTotalTRMDBesoins() const { return TexteDureeTRMD(totaux_.Besoins); }

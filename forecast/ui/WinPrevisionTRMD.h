@@ -69,6 +69,11 @@ class TPrevisionTRMD {
   std::string TexteTRMDHeuresProvisoires(std::size_t ligne) const;
   std::string TexteTRMDTotalMoyens(std::size_t ligne) const;
   std::string TexteTRMDEcartP(std::size_t ligne) const;
+  // The text of a column (1 to 12) of a row as the display and its print
+  // show it; of a column of the totals (the gaps left empty when they are
+  // none).
+  std::string TexteColonne(int colonne, std::size_t ligne, int tailleAffichage) const;
+  std::string TexteTotal(int colonne) const;
   // Texts of the totals.
   std::string TexteTotalTRMDPonderees() const;
   std::string TexteTotalTRMDAHE() const;
