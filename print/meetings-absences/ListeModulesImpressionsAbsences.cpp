@@ -3,6 +3,7 @@
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
+#include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
 
 namespace zem {
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
        nullptr},
       {"FicImpAbsencesProfesseursCoursNonAssures",
        FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
+      {"FicImpRencontreListeProfesseur", FicImpRencontreListeProfesseur::Initialiser, nullptr},
   };
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// A small school for the meeting prints: a session, four teachers, two of
+// them received in room B12, one in A01, the last in the default room;
+// students with their parents, each meeting a teacher of the session.
+
+#include "features/meetings/RencontresDeTest.h"
+
+#include "model/meetings/WinSessionRencontre.h"
+#include "model/resources/WinEleve.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/resources/WinSalle.h"
+
+namespace zem::tests {
+
+class RencontresImpressionDeTest : public RencontresDeTest {
+ protected:
+  void SetUp() override {
+    RencontresDeTest::SetUp();
+    session_ = Session(17 * 60 + 10, 100, 10);
+    WinSessionRencontre::SessionRencontreCourante() = session_;
+    for (auto [nom, salle] : {std::pair{"A01", &a01_}, std::pair{"B12", &b12_}}) {
+      ASSERT_TRUE(WinSalle::CreerSalle(nom));
+      *salle = WinSalle::Unite().NumeroCourant();
+    }
+    for (auto [nom, prof] : {std::pair{"Alpha", &alpha_}, std::pair{"Bravo", &bravo_},
+                             std::pair{"Charlie", &charlie_}, std::pair{"Delta", &delta_}}) {
+      EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, "Jean"));
+      *prof = WinProfesseur::Unite().NumeroCourant();
+    }
+    namespace RSP = WinRelationSessionRencontreProfSalle;
+    for (auto [prof, salle] : {std::pair{alpha_, b12_}, std::pair{bravo_, b12_}, std::pair{charlie_, a01_}})
+      ASSERT_TRUE(RSP::CreerRelationSessionRencontreProfSalle(prof, salle, session_));
+    std::vector<std::uint32_t> parents;
+    for (auto [nom, prof] : {std::pair{"Martin", alpha_}, std::pair{"Petit", bravo_},
+                             std::pair{"Roux", charlie_}, std::pair{"Simon", delta_}}) {
+      const std::uint32_t e = EleveEtParents(nom, parents);
+      Rencontre(session_, e, prof, parents);
+    }
+  }
+  // A student of that name and his two parents (the second one's civility
+  // 4 as the first's).
+  std::uint32_t EleveEtParents(const std::string& nom, std::vector<std::uint32_t>& leurs) {
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = "Léa";
+    EXPECT_TRUE(WinEleve::InsererEleveCourant());
+    const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+    leurs.clear();
+    for (const char* prenom : {"Anne", "Paul"}) {
+      EXPECT_TRUE(WinResponsable::CreerResponsable(nom, prenom, "", 4));
+      leurs.push_back(WinResponsable::Unite().NumeroCourant());
+    }
+    EXPECT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(eleve));
+    EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(leurs[0]));
+    EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(leurs[1]));
+    return eleve;
+  }
+  void TearDown() override {
+    WinSessionRencontre::SessionRencontreCourante() = 0;
+    RencontresDeTest::TearDown();
+  }
+  std::uint32_t session_ = 0, a01_ = 0, b12_ = 0;
+  std::uint32_t alpha_ = 0, bravo_ = 0, charlie_ = 0, delta_ = 0;
+};
+
+}  // namespace zem::tests
