@@ -135,14 +135,14 @@ TFicheImpRencontreListeProfesseur::TFicheImpRencontreListeProfesseur(QWidget* pa
 
   const auto groupe = [this](const char* nom, const char* cle) {
     auto* g = new QGroupBox(this);
-    g->setObjectName(QString::fromLatin1(nom));
+    g->setObjectName(VersQString(std::string(nom)));
     g->setTitle(VersQString(" " + Traduire(cle) + " "));
     new QVBoxLayout(g);
     return g;
   };
   const auto caseACocher = [](QGroupBox* g, const char* nom, const char* cle, bool coche) {
     auto* c = new QCheckBox(g);
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(std::string(nom)));
     c->setText(VersQString(Traduire(cle)));
     c->setChecked(coche);
     g->layout()->addWidget(c);

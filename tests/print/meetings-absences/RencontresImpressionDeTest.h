@@ -1,21 +1,37 @@
 #pragma once
 // A small school for the meeting prints: a session, four teachers, two of
 // them received in room B12, one in A01, the last in the default room;
-// students with their parents, each meeting a teacher of the session.
+// students with their two parents, each meeting a teacher of the session.
 
-#include "features/meetings/RencontresDeTest.h"
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/DateHeure.h"
+#include "model/BaseDeTest.h"
+#include "model/courses/WinPeriode.h"
+#include "model/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
-#include "model/resources/WinEleve.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 
-class RencontresImpressionDeTest : public RencontresDeTest {
+class RencontresImpressionDeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RencontresDeTest::SetUp();
+    bases_.Nouvelle();
+    WinCalculRencontres::CreerCalculateur();
     session_ = Session(17 * 60 + 10, 100, 10);
     WinSessionRencontre::SessionRencontreCourante() = session_;
     for (auto [nom, salle] : {std::pair{"A01", &a01_}, std::pair{"B12", &b12_}}) {
@@ -30,15 +46,23 @@ class RencontresImpressionDeTest : public RencontresDeTest {
     namespace RSP = WinRelationSessionRencontreProfSalle;
     for (auto [prof, salle] : {std::pair{alpha_, b12_}, std::pair{bravo_, b12_}, std::pair{charlie_, a01_}})
       ASSERT_TRUE(RSP::CreerRelationSessionRencontreProfSalle(prof, salle, session_));
-    std::vector<std::uint32_t> parents;
     for (auto [nom, prof] : {std::pair{"Martin", alpha_}, std::pair{"Petit", bravo_},
                              std::pair{"Roux", charlie_}, std::pair{"Simon", delta_}}) {
+      std::vector<std::uint32_t> parents;
       const std::uint32_t e = EleveEtParents(nom, parents);
       Rencontre(session_, e, prof, parents);
     }
   }
-  // A student of that name and his two parents (the second one's civility
-  // 4 as the first's).
+  void TearDown() override { WinSessionRencontre::SessionRencontreCourante() = 0; }
+
+  std::uint32_t Session(std::int32_t debut, std::int32_t duree, std::int32_t dureeRencontre) {
+    const std::string nom = "Soirée " + std::to_string(++sessions_);
+    EXPECT_TRUE(WinSessionRencontre::CreerSessionRencontre(nom, debut, duree, EncodeDate(2025, 11, 20),
+                                                           dureeRencontre,
+                                                           WinPeriode::NumeroPeriodeAnneeComplete()));
+    return WinSessionRencontre::Unite().NumeroCourant();
+  }
+  // A student of that name and his two parents.
   std::uint32_t EleveEtParents(const std::string& nom, std::vector<std::uint32_t>& leurs) {
     TEleve& e = *WinEleve::Unite().Tampon();
     WinEleve::InitialiserEleve(e);
@@ -56,10 +80,19 @@ class RencontresImpressionDeTest : public RencontresDeTest {
     EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(leurs[1]));
     return eleve;
   }
-  void TearDown() override {
-    WinSessionRencontre::SessionRencontreCourante() = 0;
-    RencontresDeTest::TearDown();
+  std::uint32_t Rencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t prof,
+                          const std::vector<std::uint32_t>& parents) {
+    EXPECT_TRUE(WinRencontre::CreerRencontre(session, eleve, prof));
+    const std::uint32_t r = WinRencontre::Unite().NumeroCourant();
+    for (const std::uint32_t p : parents)
+      EXPECT_TRUE(WinRelationRencontreResponsable::CreerRelationRencontreResponsable(r, p));
+    return r;
   }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  int sessions_ = 0;
   std::uint32_t session_ = 0, a01_ = 0, b12_ = 0;
   std::uint32_t alpha_ = 0, bravo_ = 0, charlie_ = 0, delta_ = 0;
 };
