@@ -3,6 +3,8 @@
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
+#include "print/meetings-absences/FicImpListeRencontre.h"
+#include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
 
 namespace zem {
@@ -15,6 +17,8 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpAbsencesProfesseursCoursNonAssures",
        FicImpAbsencesProfesseursCoursNonAssures::Initialiser, nullptr},
       {"FicImpRencontreListeProfesseur", FicImpRencontreListeProfesseur::Initialiser, nullptr},
+      {"FicImpListeRencontre", FicImpListeRencontre::Initialiser, nullptr},
+      {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
   };
 }
 

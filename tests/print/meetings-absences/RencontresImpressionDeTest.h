@@ -50,6 +50,7 @@ class RencontresImpressionDeTest : public ::testing::Test {
                              std::pair{"Roux", charlie_}, std::pair{"Simon", delta_}}) {
       std::vector<std::uint32_t> parents;
       const std::uint32_t e = EleveEtParents(nom, parents);
+      eleves_.push_back(e);
       Rencontre(session_, e, prof, parents);
     }
   }
@@ -95,6 +96,8 @@ class RencontresImpressionDeTest : public ::testing::Test {
   int sessions_ = 0;
   std::uint32_t session_ = 0, a01_ = 0, b12_ = 0;
   std::uint32_t alpha_ = 0, bravo_ = 0, charlie_ = 0, delta_ = 0;
+  // Martin, Petit, Roux and Simon, who meet Alpha, Bravo, Charlie, Delta.
+  std::vector<std::uint32_t> eleves_;
 };
 
 }  // namespace zem::tests
