@@ -26,13 +26,7 @@ namespace {
 
 namespace ARe = WinAffRencontre;
 
-std::vector<std::uint32_t> ElevesDeLaListe() {
-  std::vector<std::uint32_t> eleves;
-  for (const ARe::TEleveSession& e :
-       ARe::ElevesDeLaSession(WinSessionRencontre::SessionRencontreCourante(), ARe::ClasseRencontreCourante()))
-    eleves.push_back(e.Eleve);
-  return eleves;
-}
+using WinImpListeRencontre::ElevesDeLaListe;
 
 std::vector<std::uint32_t> ProfesseursDeLaListe(bool selection) {
   return WinImpRencontreListeProfesseur::ProfesseursAImprimer(selection, false,

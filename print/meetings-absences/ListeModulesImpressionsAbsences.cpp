@@ -3,6 +3,7 @@
 #include "print/meetings-absences/FicImpAbsencesClassesCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursCoursNonAssures.h"
 #include "print/meetings-absences/FicImpAbsencesProfesseursListe.h"
+#include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpRencontreListeProfesseur", FicImpRencontreListeProfesseur::Initialiser, nullptr},
       {"FicImpListeRencontre", FicImpListeRencontre::Initialiser, nullptr},
       {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
+      {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
   };
 }
 

@@ -3,6 +3,7 @@
 #include "features/meetings/WinAffRencontre.h"
 #include "framework/Traduction.h"
 #include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinDuree.h"
@@ -183,6 +184,14 @@ void RemplirEleves(TLignesImpListeRencontre& lignes, const std::vector<std::uint
   for (const std::uint32_t e : ensemble) ARe::AjouterRencontresDeLEleve(e, 3, false, false);
   ARe::TrierListeRencontres(colonneTri);
   listes.Liste(std::string());
+}
+
+std::vector<std::uint32_t> ElevesDeLaListe() {
+  std::vector<std::uint32_t> eleves;
+  for (const ARe::TEleveSession& e :
+       ARe::ElevesDeLaSession(WinSessionRencontre::SessionRencontreCourante(), ARe::ClasseRencontreCourante()))
+    eleves.push_back(e.Eleve);
+  return eleves;
 }
 
 void RemplirListe(TLignesImpListeRencontre& lignes) {

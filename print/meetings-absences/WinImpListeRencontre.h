@@ -71,6 +71,9 @@ void RemplirProfesseurs(TLignesImpListeRencontre& lignes, const std::vector<std:
                         bool unElementParPage, const std::string& colonneTri);
 void RemplirEleves(TLignesImpListeRencontre& lignes, const std::vector<std::uint32_t>& eleves,
                    bool unElementParPage, const std::string& colonneTri);
+// The rows of the meetings' students list: the session's students, of the
+// class chosen.
+std::vector<std::uint32_t> ElevesDeLaListe();
 // The second print: the store as the display left it.
 void RemplirListe(TLignesImpListeRencontre& lignes);
 
