@@ -187,6 +187,26 @@ TEST_F(ImpListeRencontre, TheTeachersPrintShowsTheirMeetingsAndKeepsItsOption) {
   TFicheImpListeRencontreParentsProfesseur g(ARL::GenreEleves);
   EXPECT_FALSE(g.UnElementParPage());
   EXPECT_EQ(DepuisQString(g.CheckBoxUnElementParPage->text()), Traduction::Traduire("FicImpListeRencontreUnEleveParPage"));
+  // The students of the list: Vidal's parents each on pages of their own,
+  // the others together.
+  g.Imprimante->CocherExtraction(true);
+  TQRVCLReport report;
+  ASSERT_TRUE(g.PreparerReport(report));
+  DossierTemporaire dossier;
+  const std::string pdf = dossier.fichier("parents.pdf");
+  ASSERT_TRUE(report.EcrirePdf(pdf));
+  std::string tout;
+  for (std::uint32_t page = 1; page <= report.NombrePages; ++page)
+    tout += PagesDeCode::Utf8VersAnsi(TexteDePagePdf(pdf, static_cast<int>(page)));
+  for (const std::uint32_t parent : vidalParents_) {
+    SCOPED_TRACE(parent);
+    EXPECT_NE(tout.find(Traduction::Traduire("FicImpListeRencontreRencontreDe") + " " +
+                        WinResponsable::NomCompletResponsable(parent)),
+              std::string::npos)
+        << tout;
+  }
+  EXPECT_NE(tout.find("Simon Léa"), std::string::npos);
+  report.LibererBandes();
 }
 
 TEST_F(ImpListeRencontre, TheMeetingsListPrintsItsRowsAsTheyStand) {
