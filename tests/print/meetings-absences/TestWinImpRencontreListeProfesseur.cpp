@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescence.h"
+#include "store/Traces.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "print/PdfDeListe.h"
@@ -181,6 +183,27 @@ TEST_F(ImpRencontreListeProfesseur, OneRoomPerPagePrintsEachRoomOnItsOwnPage) {
   }
   EXPECT_EQ(report.NombrePages, 3u);
   report.LibererBandes();
+}
+
+TEST_F(ImpRencontreListeProfesseur, TheSelectionPrintsTheSelectedTeachersAlone) {
+  TListeNumeros& selection = WinAffichage::InfosListe(2).Selection;
+  for (const std::uint32_t p : {delta_, bravo_}) Traces::InsererTrie(p, selection);
+  {
+    TFicheImpRencontreListeProfesseur f;
+    f.Imprimante->CocherSelection(true);
+    ASSERT_EQ(f.Imprimante->Choix(), 2);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    DossierTemporaire dossier;
+    const std::string pdf = dossier.fichier("selection.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    const std::string t = PagesDeCode::Utf8VersAnsi(TexteDePagePdf(pdf, 1));
+    EXPECT_NE(t.find(W::LibelleProfesseur(bravo_, true)), std::string::npos) << t;
+    EXPECT_NE(t.find(W::LibelleProfesseur(delta_, true)), std::string::npos) << t;
+    EXPECT_EQ(t.find(W::LibelleProfesseur(alpha_, true)), std::string::npos) << t;
+    report.LibererBandes();
+  }
+  Traces::ViderListe(selection);
 }
 
 TEST_F(ImpRencontreListeProfesseur, TheTeachersDisplayOfTheMeetingsOpensThePrint) {
