@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "features/meetings/WinAffRencontre.h"
 #include "framework/Traduction.h"
@@ -9,6 +10,8 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinEleve.h"
+#include "print/framework/ParametresImpression.h"
+#include "print/plannings/WinImpression.h"
 
 namespace zem {
 namespace WinImpDesiderataParentsEleves {
@@ -204,6 +207,55 @@ TOptions OptionsDesOctets(const std::vector<std::uint8_t>& octets) {
   return o;
 }
 
+TOptions OptionsDesOctetsAnciens(const std::vector<std::uint8_t>& octets, const std::string& introduction,
+                                 const std::string (&legendes)[4]) {
+  std::vector<std::uint8_t> v = octets;
+  v.resize(Taille, 0);
+  // The four options from their older places to the current ones.
+  const std::uint8_t pasDeRencontre = v[15], prenom = v[16], principal = v[17];
+  v[OPasDeRencontre] = pasDeRencontre;
+  v[OPrenomProf] = prenom;
+  v[OProfPrincipal] = principal;
+  v[ODesiderataProf] = 0;
+  TOptions o = OptionsDesOctets(v);
+  o.Introduction = Coupe(introduction, CapaciteIntroduction);
+  for (std::size_t i = 0; i < 4; ++i) o.Legendes[i] = Coupe(legendes[i], CapaciteLegende);
+  return o;
+}
+
+bool LireParametresImpression(std::istream* flux, const TypeVersion& version) {
+  if (!flux || Version::EstAnterieure(version, {11, 0, 4}) || !Version::EstAnterieure(version, {12, 0, 0, 0}))
+    return flux != nullptr;
+  const TOptions defauts = OptionsParDefaut();
+  std::string introduction = defauts.Introduction;
+  std::string legendes[4];
+  for (std::size_t i = 0; i < 4; ++i) legendes[i] = defauts.Legendes[i];
+  // A length byte and its characters, the length trusted up to the capacity.
+  const auto texte = [&](std::size_t capacite, std::string& t) {
+    std::vector<char> b(capacite + 1);
+    flux->read(b.data(), static_cast<std::streamsize>(b.size()));
+    if (static_cast<std::size_t>(flux->gcount()) != b.size()) return false;
+    t.assign(b.data() + 1, std::min<std::size_t>(static_cast<std::uint8_t>(b[0]), capacite));
+    return true;
+  };
+  std::string lus[5];
+  bool lu = texte(CapaciteIntroduction, lus[0]);
+  for (std::size_t i = 0; i < 4 && lu; ++i) lu = texte(CapaciteLegende, lus[i + 1]);
+  if (lu) {
+    introduction = lus[0];
+    for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
+  }
+  for (const std::int32_t numero : {NumeroImpressionListe, NumeroImpressionFiche}) {
+    std::optional<TParametresImpression> p = ParametresImpression::Lire(numero);
+    if (!p) continue;
+    const std::vector<std::uint8_t> anciens(p->Octets.begin() + TParametresImpression::DebutOptions, p->Octets.end());
+    const std::vector<std::uint8_t> o = OctetsOptions(OptionsDesOctetsAnciens(anciens, introduction, legendes));
+    std::copy(o.begin(), o.end(), p->Octets.begin() + TParametresImpression::DebutOptions);
+    ParametresImpression::Ecrire(numero, *p);
+  }
+  return lu;
+}
+
 bool PlusieursResponsables(const std::vector<std::uint32_t>& eleves, bool uneListeParEleve) {
   return !uneListeParEleve && (eleves.size() >= 2 || (eleves.size() == 1 && Separees(eleves.front())));
 }
@@ -249,7 +301,15 @@ std::string TitreNiveau(int niveau, const std::function<bool(const std::string&)
   return Traduire(lettres[n]);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  // The block the print settings' chain reads after the teachers' wishes':
+  // never written again, nothing of it kept outside the two records.
+  WinImpression::TRoutinesBloc r = WinImpression::RoutinesBlocBrut(WinImpression::TBloc::VoeuxParents);
+  r.Lire = &LireParametresImpression;
+  r.Reinitialiser = [](bool) {};
+  WinImpression::DefinirBloc(WinImpression::TBloc::VoeuxParents, std::move(r));
+}
 
 }  // namespace WinImpDesiderataParentsEleves
 }  // namespace zem

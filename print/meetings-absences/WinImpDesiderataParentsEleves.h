@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "framework/Version.h"
 #include "print/framework/LignesImpression.h"
 
 namespace zem {
@@ -55,6 +57,19 @@ TOptions OptionsParDefaut();
 // The options' bytes (1004 to 1504 of the record) and back.
 std::vector<std::uint8_t> OctetsOptions(const TOptions& options);
 TOptions OptionsDesOctets(const std::vector<std::uint8_t>& octets);
+
+// The options of a record written from 11.0.4 up to 12.0, which holds no
+// texts (the meetings' own four options follow the introduction's switch at
+// once; the teacher's wish is not there): those texts given.
+TOptions OptionsDesOctetsAnciens(const std::vector<std::uint8_t>& octets, const std::string& introduction,
+                                 const std::string (&legendes)[4]);
+// The print settings' block of the parents' wishes (a ".CFG" from 11.0.4 up
+// to 12.0 alone holds it: the introduction and the four legend texts, each
+// a length byte and its characters), read for a file of that version: the
+// texts go into both prints' records, whose options are taken from their
+// older layout. False without a stream, or when it ends early (the default
+// texts are then given).
+bool LireParametresImpression(std::istream* flux, const TypeVersion& version);
 
 // The student and parents columns: a list for all of two students or more,
 // or of one whose parents meet apart.

@@ -8,10 +8,14 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+#include <sstream>
+
 #include "app/noyau/WinArborescence.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
+#include "framework/Version.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
@@ -142,6 +146,68 @@ TEST_F(ImpDesiderataParents, TheOptionsLieWhereTheSettingsKeepThem) {
   EXPECT_EQ(y.Introduction, std::string(225, 'a'));
   EXPECT_EQ(y.Legendes[2], "Prioritaire !");
   EXPECT_EQ(y.Legendes[1], d.Legendes[1]);
+}
+
+// A text of the older settings' block: its length byte and its characters.
+std::string TexteBloc(const std::string& t, std::size_t capacite) {
+  std::string b(capacite + 1, '\0');
+  b[0] = static_cast<char>(t.size());
+  b.replace(1, t.size(), t);
+  return b;
+}
+
+TEST_F(ImpDesiderataParents, TheOlderSettingsTakeTheirTextsFromTheBlockOfTheirVersion) {
+  const WD::TOptions d = WD::OptionsParDefaut();
+  const std::string bloc = TexteBloc("Bonjour", 225) + TexteBloc("Fa", 63) + TexteBloc("So", 63) +
+                           TexteBloc("Pr", 63) + TexteBloc("Non", 63);
+  struct Cas {
+    const char* nom;
+    TypeVersion version;
+    std::size_t longueur;  // of the block given
+    bool resultat;
+    bool converti;  // the record's options moved to their current places
+    std::string introduction;
+  };
+  const std::vector<Cas> cas = {
+      {"a record of 11.0.5", Version::Creer("ZEM", 11, 0, 5, 0), bloc.size(), true, true, "Bonjour"},
+      {"a block ending early", Version::Creer("ZEM", 11, 0, 5, 0), 300, false, true, d.Introduction},
+      {"up to 11.0.3.2", Version::Creer("ZEM", 11, 0, 3, 2), bloc.size(), true, false, ""},
+      {"from 12.0", Version::Creer("ZEM", 12, 0, 0, 0), bloc.size(), true, false, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // The older layout: no texts; no meeting refused, no first names, main
+    // teachers, then a teacher's wish the older versions did not have.
+    TParametresImpression p{};
+    std::vector<std::uint8_t> o = WD::OctetsOptions(d);
+    o[13] = 1;
+    o[15] = 0;
+    o[16] = 0;
+    o[17] = 1;
+    o[18] = 1;
+    std::copy(o.begin(), o.end(), p.Octets.begin() + TParametresImpression::DebutOptions);
+    ASSERT_TRUE(ParametresImpression::Ecrire(WD::NumeroImpressionListe, p));
+    std::istringstream flux(bloc.substr(0, c.longueur));
+    EXPECT_EQ(WD::LireParametresImpression(&flux, c.version), c.resultat);
+    const std::optional<TParametresImpression> lu = ParametresImpression::Lire(WD::NumeroImpressionListe);
+    ASSERT_TRUE(lu);
+    const WD::TOptions x = WD::OptionsDesOctets(
+        std::vector<std::uint8_t>(lu->Octets.begin() + TParametresImpression::DebutOptions, lu->Octets.end()));
+    EXPECT_TRUE(x.UneListeParEleve);
+    if (!c.converti) {
+      // Nothing taken from the stream, the record as it was.
+      EXPECT_EQ(flux.tellg(), 0);
+      EXPECT_TRUE(std::equal(p.Octets.begin() + TParametresImpression::DebutOptions, p.Octets.end(),
+                             lu->Octets.begin() + TParametresImpression::DebutOptions));
+      continue;
+    }
+    EXPECT_EQ(x.Introduction, c.introduction);
+    EXPECT_EQ(x.Legendes[3], c.resultat ? "Non" : d.Legendes[3]);
+    EXPECT_FALSE(x.PasDeRencontre);
+    EXPECT_FALSE(x.PrenomProf);
+    EXPECT_TRUE(x.NomProfPrincipal);
+    EXPECT_FALSE(x.DesiderataProf);
+  }
 }
 
 TEST_F(ImpDesiderataParents, TheLevelHeadingsTakeTheWidestFormThatFits) {
