@@ -3,17 +3,21 @@
 // list per teacher, the councils read from the base (goal under 200 ms);
 // the table of slots by president on an A4 page, tried at its line heights
 // and its widths measured (goal under 300 ms); the lines of every
-// convocation, each council's people read from the base.
+// convocation, each council's people read from the base; every convocation
+// printed to a PDF, as the print window's run lays it out (goal under 4 s).
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include <cstdint>
+#include <filesystem>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/support/TailleBanc.h"
 #include "model/councils/WinCalCn.h"
@@ -21,6 +25,7 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinPeriode.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
@@ -128,5 +133,31 @@ void BM_Convocations(benchmark::State& state) {
   state.counters["lignes"] = lignes;
 }
 BENCHMARK(BM_Convocations)->Unit(benchmark::kMillisecond);
+
+void BM_ConvocationsEnPdf(benchmark::State& state) {
+  LeTrimestre();
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("zem-convocations-" + std::to_string(getpid()) + ".pdf"))
+          .string();
+  TOptionsConseils& o = C::Options();
+  const TOptionsConseils avant = o;
+  o.ChoixImpression = 2;
+  std::uint32_t pages = 0;
+  for (auto _ : state) {
+    TQRVCLReport report;
+    const int n = FicImpConseilsListeSessionEtConseil::Preparer(report, 0);
+    if (n <= 0 || !report.Preparer(static_cast<std::uint32_t>(n)) || !report.EcrirePdf(pdf)) {
+      state.SkipWithError("the convocations were not written");
+      break;
+    }
+    pages = report.NombrePages;
+    report.LibererBandes();
+  }
+  o = avant;
+  std::error_code e;
+  std::filesystem::remove(pdf, e);
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ConvocationsEnPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
