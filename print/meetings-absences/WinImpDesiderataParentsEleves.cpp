@@ -10,7 +10,6 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinEleve.h"
-#include "print/framework/ParametresImpression.h"
 #include "print/plannings/WinImpression.h"
 
 namespace zem {
@@ -245,13 +244,14 @@ bool LireParametresImpression(std::istream* flux, const TypeVersion& version) {
     introduction = lus[0];
     for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
   }
+  // The records' options begin with their second block (byte 1004).
   for (const std::int32_t numero : {NumeroImpressionListe, NumeroImpressionFiche}) {
-    std::optional<TParametresImpression> p = ParametresImpression::Lire(numero);
-    if (!p) continue;
-    const std::vector<std::uint8_t> anciens(p->Octets.begin() + TParametresImpression::DebutOptions, p->Octets.end());
+    WinImpression::TArticleParametres a{};
+    if (!WinImpression::LireParametres(numero, a)) continue;
+    const std::vector<std::uint8_t> anciens(a.Bloc2.begin(), a.Bloc2.end());
     const std::vector<std::uint8_t> o = OctetsOptions(OptionsDesOctetsAnciens(anciens, introduction, legendes));
-    std::copy(o.begin(), o.end(), p->Octets.begin() + TParametresImpression::DebutOptions);
-    ParametresImpression::Ecrire(numero, *p);
+    std::copy(o.begin(), o.end(), a.Bloc2.begin());
+    WinImpression::EcrireParametres(a);
   }
   return lu;
 }
