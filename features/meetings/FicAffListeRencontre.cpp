@@ -158,12 +158,8 @@ bool TFicheAffRencontres::VueProfesseurs() {
 }
 
 std::string& TFicheAffRencontres::ColonneTri() {
-  if (VueProfesseurs()) {
-    if (triProfesseurs_.empty()) triProfesseurs_ = Souhaits() ? "ColClasseEleve" : "ColNomEleve";
-    return triProfesseurs_;
-  }
-  if (triEleves_.empty()) triEleves_ = "ColNomProfesseur";
-  return triEleves_;
+  // Kept with the rows' logic, where the prints of these lists read it.
+  return ARe::ColonneTriListe(Souhaits(), VueProfesseurs());
 }
 
 void TFicheAffRencontres::Entrer() {

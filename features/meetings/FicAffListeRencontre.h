@@ -53,7 +53,6 @@ class TFicheAffRencontres : public TFormAffichageZEM {
   void Disposer();
 
  private:
-  std::string triProfesseurs_, triEleves_;
   bool publication_ = false;
 };
 

@@ -437,6 +437,13 @@ void RemplirListeRencontres() {
   }
 }
 
+std::string& ColonneTriListe(bool souhaits, bool professeurs) {
+  static std::string colonnes[2][2];
+  std::string& c = colonnes[souhaits ? 1 : 0][professeurs ? 1 : 0];
+  if (c.empty()) c = !professeurs ? "ColNomProfesseur" : souhaits ? "ColClasseEleve" : "ColNomEleve";
+  return c;
+}
+
 void TrierListeRencontres(std::string_view nomColonne) {
   if (!liste_) return;
   const std::string_view c = nomColonne.substr(0, std::min<std::size_t>(30, nomColonne.size()));

@@ -125,6 +125,11 @@ void AjouterRencontresDeLEleve(std::uint32_t eleve, int parents, bool masquerRef
 void RemplirListeRencontres();
 // The rows ordered by the column (ascending); an unknown name keeps the keys.
 void TrierListeRencontres(std::string_view nomColonne);
+// The sort column of the meetings list (or of the wishes, `souhaits`) shown
+// beside the teachers (`professeurs`) or beside the students: by student
+// (by class for the wishes) for the teachers, by teacher for the students
+// until the user sorts by another.
+std::string& ColonneTriListe(bool souhaits, bool professeurs);
 std::vector<std::uint32_t> RencontresDeLaListe();
 
 // ---- The students of the session (the students list of the work group)

@@ -180,6 +180,15 @@ std::uint32_t NombreDeRelationsDeLaSalle(std::uint32_t salle) {
   return n;
 }
 
+std::uint32_t NombreDeRelationsDeLaSalleDansSession(std::uint32_t salle, std::uint32_t session) {
+  std::uint32_t n = 0;
+  ParcourirRelationsDeLaSalle(salle, [&] {
+    if (Unite().Tampon()->SessionRencontre == session) ++n;
+    return false;
+  });
+  return n;
+}
+
 std::uint32_t NombreDeSessionsDeLaSalle(std::uint32_t salle) {
   std::vector<std::uint32_t> sessions;
   ParcourirRelationsDeLaSalle(salle, [&] {

@@ -91,6 +91,8 @@ class TSallesDesProfesseurs {
 void NomSalleDuProfesseurDansSession(std::uint32_t professeur, std::uint32_t session,
                                      std::string& texte);
 std::uint32_t NombreDeRelationsDeLaSalle(std::uint32_t salle);
+// The room's links of one session: the teachers it receives there.
+std::uint32_t NombreDeRelationsDeLaSalleDansSession(std::uint32_t salle, std::uint32_t session);
 // The number of distinct sessions of the room's links.
 std::uint32_t NombreDeSessionsDeLaSalle(std::uint32_t salle);
 

@@ -7,6 +7,10 @@
 #include "print/meetings-absences/FicImpAbsenceStatistique.h"
 #include "print/meetings-absences/FicImpConseilAutreParticipant.h"
 #include "print/meetings-absences/FicImpConseilCoursNonAssures.h"
+#include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
+#include "print/meetings-absences/FicImpListeRencontre.h"
+#include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
+#include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
 
 namespace zem {
 
@@ -21,6 +25,10 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpAbsenceStatistique", FicImpAbsenceStatistique::Initialiser, nullptr},
       {"FicImpConseilAutreParticipant", FicImpConseilAutreParticipant::Initialiser, nullptr},
       {"FicImpConseilCoursNonAssures", FicImpConseilCoursNonAssures::Initialiser, nullptr},
+      {"FicImpRencontreListeProfesseur", FicImpRencontreListeProfesseur::Initialiser, nullptr},
+      {"FicImpListeRencontre", FicImpListeRencontre::Initialiser, nullptr},
+      {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
+      {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
   };
 }
 
