@@ -753,6 +753,42 @@ TEST_F(TablesConseils, AMergedCouncilKeepsItsDayAndTimeOverTheTargetsWorkedDays)
   F::Dialogues = {};
 }
 
+// The courses a merge brings are in the way of the open base's sessions.
+TEST_F(TablesConseils, TheMergedCoursesAreInTheWayOfTheSessions) {
+  namespace F = WinFusion;
+  namespace G = WinCoursGenantSession;
+  ASSERT_EQ(G::NombreCoursGenants(session_), 2u);
+  const TypeInfosBase cible = WinPreference::InfosBase(0);
+  bases_.Nouvelle(1);
+  NetBase::BaseCourante = 1;
+  TypeInfosBase& source = WinPreference::InfosBase(1);
+  source.DateDebutAnnee = cible.DateDebutAnnee;
+  source.DateFinAnnee = cible.DateFinAnnee;
+  std::copy(std::begin(cible.JoursOuvres), std::end(cible.JoursOuvres),
+            std::begin(source.JoursOuvres));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", ""));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("CH", "Chimie"));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                   ArticleDe("PONDERATION", 6)));
+  ASSERT_TRUE(CoursSainCourant());
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(RCR::CreerRelation(cours, prof, 0, WinPeriode::AnneeComplete));
+  F::Dialogues.ChoisirOptions = [](const TChoixFusion&, TDonneesFusion&) { return true; };
+  TDonneesFusion options;
+  F::InitialiserOptions(options);
+  ASSERT_TRUE(F::Executer(1, 0, 1, options));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u + 2u + 1u) << "two councils, three teaching courses";
+  EXPECT_EQ(G::NombreCoursGenants(session_), 3u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  F::LibererOptions(options);
+  WinTranslation::Liberer();
+  bases_.Liberer(1);
+  NetBase::BaseCourante = 0;
+  F::Dialogues = {};
+}
+
 TEST_F(TablesConseils, TheFileRecordsOfTheSessionsAndCouncils) {
   OctetsArticle f(88);
   f.Entier(0, 9)
