@@ -22,6 +22,8 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
@@ -1511,6 +1513,30 @@ std::uint32_t PlacerCoursPourFusion(std::uint32_t numeroSource, const TContexteF
     if (FusionSurCalendrier(contexte)) {
       c.DomainePotentiel *= DonneesDe(contexte)->Semaines;
       c.Calendrier = DonneesDe(contexte)->CalendrierCible;
+    }
+  } else if (EstPlace(c.Etat)) {
+    // A placed council keeps its day and time: its place, counted in its
+    // session's places a day over the source's worked days from the
+    // session's first day, is counted again over the target's; a day the
+    // target does not work, or outside its year, leaves it unplaced.
+    std::int32_t place = WinMultiBases::PositionInvalide;
+    {
+      TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
+      TGardePosition conseils(WinConseilDeClasse::Unite());
+      TSessionConseil session{};
+      if (c.Place < WinConseilDeClasse::PlaceNonPlacee &&
+          WinConseilDeClasse::ChercherConseilDeCours(numeroSource) &&
+          WinSessionConseil::CopierSessionConseil(
+              WinConseilDeClasse::Unite().Tampon()->Session, session) &&
+          session.DateDebut != 0 && session.DureeParJour > 0)
+        place = WinMultiBases::ConvertirPositionDeSession(source, cible, session.DureeParJour,
+                                                           session.DateDebut, c.Place);
+    }
+    if (place == WinMultiBases::PositionInvalide) {
+      c.Place = WinConseilDeClasse::PlaceNonPlacee;
+      c.Etat = WinConseilDeClasse::EtatEchec;
+    } else {
+      c.Place = place;
     }
   }
   c.EstExtrait = true;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinCoursGenantSession.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
@@ -474,6 +475,10 @@ void ActualiserApresFusion() {
   WinTrajetSite::CreerTousLesTrajetsSites();
   // The classes' subjects follow the courses the copy brought.
   WinInfoPoids::MettreAJourRelationsClasseMatiere(true);
+  // The courses the copy brought are in the way of every council session,
+  // the target's own as those it took.
+  WinCoursGenantSession::AjouterTousLesCoursGenants();
+  if (Services.TrierListes) Services.TrierListes();
 }
 
 bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonneesFusion& options,
@@ -810,6 +815,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),
                          ZEM_CROCHET_TARDIF(TServicesFusion, AfficherCoursApresFusion, "FicMenus"),
                          ZEM_CROCHET_TARDIF(TServicesFusion, ReplacerCours, "FusionMoteur"),
+                         ZEM_CROCHET(TServicesFusion, TrierListes, "WinTri"),
                      });
   Traduction::AjouterTextes(TextesFusion);
   fusionEnCours = conversionEnCours = false;

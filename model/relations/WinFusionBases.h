@@ -149,6 +149,9 @@ struct TServicesFusion {
   // its state off the grid. None: the merge places them itself, by the
   // resources free at their places.
   std::function<void(const std::vector<std::uint32_t>& copies)> ReplacerCours;
+  // Once a merge or a conversion is over: the lists of the rooms, teachers,
+  // groups, classes and subjects sorted again. None: they stay as they were.
+  std::function<void()> TrierListes;
 };
 inline TServicesFusion Services;
 

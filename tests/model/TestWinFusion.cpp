@@ -427,6 +427,14 @@ TEST_F(Fusion, EveryTwoSitesAreJoinedAfterAMerge) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// Once a merge is over the lists are sorted again, once.
+TEST_F(Fusion, TheListsAreSortedAgainOnceAMergeIsOver) {
+  int tris = 0;
+  TGarde<std::function<void()>> garde(F::Services.TrierListes, [&tris] { ++tris; });
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_));
+  EXPECT_EQ(tris, 1);
+}
+
 // The classes' subjects follow the courses a merge brings, so that their
 // pedagogical weights can be given.
 TEST_F(Fusion, TheMergedCoursesGiveTheirClassesTheirSubjects) {

@@ -169,6 +169,13 @@ class ParametresUtilisateur : public SurEcoleDeTest {
     W::Services.ExtraireTout("CLASSE");
     W::Services.ExtraireTout("GROUPE");
   }
+  // The settings the lists read (the labels of parts...) go back as they
+  // were for the tests that follow.
+  void TearDown() override {
+    W::Parametres() = avant_;
+    SurEcoleDeTest::TearDown();
+  }
+  TParametresUtilisateur avant_ = W::Parametres();
 };
 
 TEST_F(ParametresUtilisateur, AFileWrittenAndReadBackRestoresEveryFieldByteForByte) {
@@ -518,9 +525,11 @@ class FichierDeParametres : public SurEcoleDeTest {
     NetBases::DefinirNomFichier(Fichier("Lycee.ZEM"));
   }
   void TearDown() override {
+    W::Parametres() = avant_;
     NetBases::Initialiser();
     SurEcoleDeTest::TearDown();
   }
+  TParametresUtilisateur avant_ = W::Parametres();
 };
 
 TEST_F(FichierDeParametres, AShortOrCorruptFileGivesDefaultsAndAMessage) {

@@ -15,6 +15,7 @@
 
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/absences/WinAbsen.h"
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
@@ -37,6 +38,7 @@
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XePatience.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem {
@@ -74,6 +76,7 @@ const Traduction::TTexte TextesAffPermanenceEleve[] = {
     {"FicAffPermanenceEleveAucunRegimeSortie", "Sans régime de sortie"},
     {"FicAffPermanenceEleveChoixRegimes", "Régimes"},
     {"FicAffPermanenceEleveChoixRegimesSortie", "Régimes de sortie"},
+    {"FicAffPermanenceEleveAnnuler", "Annuler"},
     {"FicAffPermanenceEleveFerie", "Férié"},
     {"FicAffPermanenceEleveLegende", "nombre d'élèves (nombre de classes)"},
     {"FicAffPermanenceEleveSemaine", "Semaine"},
@@ -162,26 +165,38 @@ int TListeCheckBoxArticles::NombreCochees() const {
                                         [](const TCheckBoxArticle* b) { return b->isChecked(); }));
 }
 
-bool TListeCheckBoxArticles::ChoisirParFenetre(QWidget* ancre, const std::string& titre) {
+bool TListeCheckBoxArticles::ChoisirParFenetre(QWidget* ancre, const std::string& titre,
+                                               int largeur) {
   TrierParLibelle();
-  QMenu menu;
-  menu.setObjectName(QStringLiteral("MenuChoixRegimes"));
-  menu.addSection(VersQString(titre));
-  for (TCheckBoxArticle* b : Boites) {
-    b->CocheeFenetre = b->isChecked();
-    QAction* a = menu.addAction(VersQString(b->Libelle()));
-    a->setCheckable(true);
-    a->setChecked(b->CocheeFenetre);
-    QObject::connect(a, &QAction::toggled, [b](bool c) { b->CocheeFenetre = c; });
+  for (TCheckBoxArticle* b : Boites) b->CocheeFenetre = b->isChecked();
+  if (FicAffPermanenceEleve::Services.ChoisirCoches) {
+    std::vector<std::string> libelles;
+    std::vector<bool> coches;
+    for (const TCheckBoxArticle* b : Boites) {
+      libelles.push_back(b->Libelle());
+      coches.push_back(b->CocheeFenetre);
+    }
+    const QRect pres = ancre ? QRect(ancre->mapToGlobal(QPoint(0, 0)), ancre->size()) : QRect();
+    if (!FicAffPermanenceEleve::Services.ChoisirCoches(
+            pres, titre, Traduire("FicAffPermanenceEleveAnnuler"), largeur, libelles, coches) ||
+        coches.size() != Boites.size())
+      return false;
+    for (std::size_t i = 0; i < Boites.size(); ++i) Boites[i]->CocheeFenetre = coches[i];
+  } else {
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("MenuChoixRegimes"));
+    menu.addSection(VersQString(titre));
+    for (TCheckBoxArticle* b : Boites) {
+      QAction* a = menu.addAction(VersQString(b->Libelle()));
+      a->setCheckable(true);
+      a->setChecked(b->CocheeFenetre);
+      QObject::connect(a, &QAction::toggled, [b](bool c) { b->CocheeFenetre = c; });
+    }
+    // The menu stays open while boxes are ticked; leaving it validates.
+    menu.exec(ancre ? ancre->mapToGlobal(QPoint(0, ancre->height())) : QCursor::pos());
   }
-  // The menu stays open while boxes are ticked; leaving it validates.
-  menu.exec(ancre ? ancre->mapToGlobal(QPoint(0, ancre->height())) : QCursor::pos());
-  bool change = false;
-  for (TCheckBoxArticle* b : Boites) {
-    change = change || b->isChecked() != b->CocheeFenetre;
-    b->setChecked(b->CocheeFenetre);
-  }
-  return change;
+  for (TCheckBoxArticle* b : Boites) b->setChecked(b->CocheeFenetre);
+  return true;
 }
 
 // ---- The display
@@ -381,7 +396,8 @@ void TFicheAffPermanenceEleve::CreerRegimes() {
   BtnSelecRegimes->setVisible(plusR);
   LabelNbRegimes->setVisible(true);
   connect(BtnSelecRegimes, &QPushButton::clicked, this, [this] {
-    if (regimes_.ChoisirParFenetre(BtnSelecRegimes, Traduire("FicAffPermanenceEleveChoixRegimes")))
+    if (regimes_.ChoisirParFenetre(BtnSelecRegimes, Traduire("FicAffPermanenceEleveChoixRegimes"),
+                                   100))
       Actualiser(0);
   });
 
@@ -407,7 +423,7 @@ void TFicheAffPermanenceEleve::CreerRegimes() {
   BtnSelecRegimesSortie->setVisible(regimesSortie_.Boites.size() > 6);
   connect(BtnSelecRegimesSortie, &QPushButton::clicked, this, [this] {
     if (regimesSortie_.ChoisirParFenetre(BtnSelecRegimesSortie,
-                                         Traduire("FicAffPermanenceEleveChoixRegimesSortie")))
+                                         Traduire("FicAffPermanenceEleveChoixRegimesSortie"), 200))
       ReconstruireListe();
   });
 }
@@ -486,7 +502,8 @@ void TFicheAffPermanenceEleve::Actualiser(std::int32_t) {
                                                  (CBPlageIndispo->isChecked() ? 2 : 0) |
                                                  (CBPlageDemiPension->isChecked() ? 4 : 0));
   permanence_.Regimes = regimes_.Cochees();
-  permanence_.Calculer();
+  // Under a wait window without text.
+  XePatience::Patienter(std::string(), [this] { permanence_.Calculer(); });
   plage_ = nullptr;
   ReconstruireGrille();
   ReconstruireListe();
@@ -598,6 +615,8 @@ namespace FicAffPermanenceEleve {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffPermanenceEleve);
+  Crochets::Declarer("FicAffPermanenceEleve::Services", "zem_ui_groups_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirCoches, "FicSelec")});
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "ELEVE", "PERMANENCE",
       {"TFicheAffPermanenceEleve", [] { return new TFicheAffPermanenceEleve; }});

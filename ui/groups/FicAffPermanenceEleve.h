@@ -7,8 +7,10 @@
 // runs.
 
 #include <QCheckBox>
+#include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,9 +81,11 @@ class TListeCheckBoxArticles {
   std::vector<std::uint32_t> Cochees() const;
   void Cocher(const std::vector<std::uint32_t>& numeros);
   int NombreCochees() const;
-  // The boxes in a pop-up of checkable rows at that point; true when
-  // validated (the ticks then taken).
-  bool ChoisirParFenetre(QWidget* ancre, const std::string& titre);
+  // The boxes, sorted by caption, in the program's selection window opened
+  // at the button with that caption and a column of that width; a click on
+  // a row flips its tick there. True when validated, the ticks then taken;
+  // cancelled, the boxes stay as they were.
+  bool ChoisirParFenetre(QWidget* ancre, const std::string& titre, int largeur);
 };
 
 class TFicheAffPermanenceEleve : public TFormAffichageZEM {
@@ -145,6 +149,20 @@ class TFicheAffPermanenceEleve : public TFormAffichageZEM {
 namespace FicAffPermanenceEleve {
 
 inline TFicheAffPermanenceEleve* Fiche = nullptr;
+
+// What the display asks of the program's selection window, which stands a
+// floor above it: the captions in one column of that width, each row ticked
+// as its flag says, opened beside the rectangle (screen coordinates) with
+// the caption and the text of its cancel button; a click on a row flips its
+// flag. True when validated, the flags then as the user left them. Not
+// installed, a menu of checkable rows stands in, leaving it validates.
+struct TServices {
+  std::function<bool(const QRect& pres, const std::string& titre, const std::string& annuler,
+                     int largeur, const std::vector<std::string>& libelles,
+                     std::vector<bool>& coches)>
+      ChoisirCoches;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

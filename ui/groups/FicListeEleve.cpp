@@ -274,7 +274,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListe(parent
   PanelFenetreEleves->hide();
 }
 
-TFicheListeEleves::~TFicheListeEleves() = default;
+TFicheListeEleves::~TFicheListeEleves() { E::ColonneTriListe = E::ColNom; }
 
 const E::TLigneEleve* TFicheListeEleves::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
@@ -381,6 +381,7 @@ void TFicheListeEleves::DefinirColonnes() {
   ListeEleves->SetNombreTris(1);
   BrancherListe(*ListeEleves, FLE::GenreColonnes());
   if (!lignes_) lignes_ = std::make_unique<E::TSourceEleves>(E::ColNom);
+  E::ColonneTriListe = lignes_->ColonneTri();
   RestaurerColonnes();
 }
 
@@ -666,6 +667,7 @@ void TFicheListeEleves::ListeElevesSurTrierColonnes() {
   if (colonne >= E::NombreColonnes || !lignes_) return;
   GarderSelection(FLE::GenreListe, [this, colonne] {
     lignes_->DefinirColonneTri(colonne);
+    E::ColonneTriListe = colonne;
     RemplirControle();
   });
 }

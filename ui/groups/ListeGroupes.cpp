@@ -190,7 +190,7 @@ TValeurColonne ValeurColonnePartie(std::uint8_t colonne, std::uint32_t partie) {
   if (!p) return v;
   switch (colonne) {
     case ColNom:
-      v.Texte = WinAffPartieDeClasse::LibellePartie(partie, WinAffRessource::ModeLibellePartie, true,
+      v.Texte = WinAffPartieDeClasse::LibellePartie(partie, WinAffRessource::ModeLibellePartie(), true,
                                                     false);
       break;
     case ColEff:

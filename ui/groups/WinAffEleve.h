@@ -246,6 +246,10 @@ inline constexpr const char* NomsColonnes[NombreColonnes] = {
     "ColEleveRegimeSortie"};
 // The column of a catalogue name (NombreColonnes when none).
 std::uint8_t ColonneDuNom(const std::string& nom);
+// The sort column of the students list window, which it keeps while it
+// exists (the names otherwise): the order in which the timetables of every
+// student, or of the extracted ones, are printed.
+inline std::uint8_t ColonneTriListe = ColNom;
 
 struct TLigneEleve {
   std::uint32_t Eleve = 0;
@@ -280,7 +284,7 @@ std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve);
 
 // The students a timetable print from the students' tab goes through, each
 // with the class over whose grid he is drawn: the list's selection, or the
-// extracted students, or all of them in the order of their names, as the
+// extracted students, or all of them in the students list's sort, as the
 // print's choice says.
 std::vector<WinPrZem::TEleveImprime> ElevesAImprimer();
 

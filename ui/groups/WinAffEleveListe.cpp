@@ -684,6 +684,17 @@ std::string CleDe(const std::string& texte) {
   return std::string(reinterpret_cast<const char*>(cle), longueur);
 }
 
+// The key a student sorts on by a column, whose text is given: the column's
+// key (an empty text after every other), then the name's and first name's.
+std::string CleTri(const TEleve& e, std::uint8_t tri, const std::string& texte) {
+  std::string premier;
+  if (tri == ColNaissance)
+    premier = e.Date != 0 ? FormatDateTime("yyyymmdd", e.Date) : std::string(8, '\xFF');
+  else if (tri != ColNom)
+    premier = texte.empty() ? std::string(1, '\xFF') : CleDe(texte);
+  return premier + '\x01' + CleDe(e.Nom.str()) + '\x01' + CleDe(e.Prenom.str());
+}
+
 }  // namespace
 
 TSourceEleves::TSourceEleves(std::uint8_t colonneTri)
@@ -712,14 +723,7 @@ TSourceEleves::TDefinition TSourceEleves::Definition() {
     for (std::uint8_t c = 0; c < NombreColonnes; ++c)
       l.Textes[c] = TexteColonne(numero, c, maintenant);
     l.SansClasse = l.Textes[ColClasse].empty();
-    const TEleve e = LireEleve(numero);
-    std::string premier;
-    if (tri == ColNaissance)
-      premier = e.Date != 0 ? FormatDateTime("yyyymmdd", e.Date) : std::string(8, '\xFF');
-    else if (tri != ColNom)
-      premier = l.Textes[tri].empty() ? std::string(1, '\xFF') : CleDe(l.Textes[tri]);
-    // An empty text sorts after every other.
-    l.Cle = premier + '\x01' + CleDe(e.Nom.str()) + '\x01' + CleDe(e.Prenom.str());
+    l.Cle = CleTri(LireEleve(numero), tri, l.Textes[tri]);
     return true;
   };
   d.Avant = [](const TLigneEleve& a, const TLigneEleve& b) { return a.Cle < b.Cle; };
@@ -765,12 +769,22 @@ std::vector<WinPrZem::TEleveImprime> ElevesAImprimer() {
       if (WinEleve::Unite().Vue().Si(s.Valeur(k))) ajouter(s.Valeur(k));
     return r;
   }
+  // In the students list's order: its sort column, then the names.
   const bool extraits = WinPrUtl::ChoixRessourcesImprimees == WinPrUtl::ChoixExtraction;
+  const std::uint8_t tri = ColonneTriListe < NombreColonnes ? ColonneTriListe : std::uint8_t{ColNom};
+  const TDateTime maintenant = Now();
+  std::vector<std::pair<std::string, std::uint32_t>> cles;
   WinEleve::ParcourirEleves(0, [&] {
-    if (!extraits || WinEleve::Unite().Tampon()->EstExtrait)
-      ajouter(WinEleve::Unite().NumeroCourant());
+    const TEleve& e = *WinEleve::Unite().Tampon();
+    if (!extraits || e.EstExtrait) {
+      const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+      cles.emplace_back(CleTri(e, tri, TexteColonne(eleve, tri, maintenant)), eleve);
+    }
     return false;
   });
+  std::stable_sort(cles.begin(), cles.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [cle, eleve] : cles) ajouter(eleve);
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -13,6 +14,8 @@
 #include "ui/grids/InfosBlocs.h"
 
 namespace zem::WinAffRessource {
+
+std::uint8_t ModeLibellePartie() { return WinParametreUtilisateur::Parametres().NomsParties; }
 
 namespace {
 
@@ -90,7 +93,7 @@ std::string LibelleRessourceCourante(std::uint8_t genre, int modeProfesseur, boo
     return WinGroupe::NomGroupeCourant();
   if (g == WinAffichage::GenreRessourceAffichee || (g != 2 && g != 3))
     return NomCourtRessourceCourante(g, modeProfesseur);
-  if (g == 3) return LibellePartieDeClasseAffichee(ModeLibellePartie, indenter);
+  if (g == 3) return LibellePartieDeClasseAffichee(ModeLibellePartie(), indenter);
   return (indenter ? std::string(Indentation) : std::string()) + WinClasse::NomClasseCourante();
 }
 
@@ -120,7 +123,7 @@ std::string LibelleRessourceCouranteAjuste(std::uint8_t genre, const TMesureText
                       !(WinAffichage::GroupeDeTravailCourant == GroupeGEP && g == 1);
   if (partie && mesure) {
     // Class, partition and name; then class and name; then the name alone.
-    std::uint8_t m = ModeLibellePartie;
+    std::uint8_t m = ModeLibellePartie();
     while (m != 0 && mesure(texte) >= largeur) {
       m = m == 1 ? 2 : 0;
       texte = LibellePartieDeClasseAffichee(m, indenter);
@@ -178,7 +181,6 @@ bool ActionAjouterNumero(TInfosRessourceParcourue& infos) {
 }
 
 void Initialiser() {
-  ModeLibellePartie = 2;
   InfosBlocs::Services.LibelleAjuste = [](std::uint8_t genre, std::uint32_t numero,
                                           const std::function<int(const std::string&)>& mesure,
                                           int largeur) {

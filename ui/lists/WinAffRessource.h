@@ -30,9 +30,10 @@ namespace WinAffRessource {
 using TMesureTexte = std::function<int(const std::string& texte)>;
 
 // How parts of classes are labelled: 1 class, partition and name; 2 class
-// and name; 0 the name alone. The display option that sets it is not built
-// yet: it stays at its default.
-inline std::uint8_t ModeLibellePartie = 2;
+// and name; 0 the name alone. The user's display setting of part names, kept
+// in the base's workstation settings, which the resources' preferences page
+// changes.
+std::uint8_t ModeLibellePartie();
 // The indentation of classes and parts.
 inline constexpr const char* Indentation = "      ";
 

@@ -19,6 +19,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinFusionBases.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -921,6 +922,12 @@ void Initialiser() {
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri,
                                           {&LireSection, &EcrireSection, &InitialiserTris});
   WinImpor::Services.TrierListe = &TrierApresImport;
+  // A merge brings records into every list: each is sorted again.
+  WinFusion::Services.TrierListes = [] {
+    // The rooms, teachers, groups, classes and subjects.
+    static constexpr std::uint8_t Genres[] = {4, 1, 2, 3, 0};
+    for (const std::uint8_t genre : Genres) TrierApresImport(genre);
+  };
   // A course split off another takes its own keys, not those of the record
   // it was copied from.
   WinAffDomaine::Services.CalculerClesTriCoursCourant = [] { CalculerClesTriCours(2 | 4); };
@@ -929,6 +936,7 @@ void Initialiser() {
 void Finaliser() {
   WinAffDomaine::Services.CalculerClesTriCoursCourant = nullptr;
   WinImpor::Services.TrierListe = nullptr;
+  WinFusion::Services.TrierListes = nullptr;
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri, {});
   Services = {};
   ContexteCourant() = TContexteTri{};

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -22,10 +23,12 @@
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/graphpan.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/WinLstEdition.h"
 #include "ui/menu/FicMenus.h"
@@ -1274,6 +1277,51 @@ std::optional<int> OuvrirNouveauParDefaut(std::uint8_t objet) {
   return std::nullopt;
 }
 
+// Ticked captions in the pop-up, for the study-hall display's regimes: one
+// column drawing the tick picture in the first part of its cell when the
+// row's flag is set, its caption 6 pixels further; a click flips the row's
+// flag, which Valider keeps and Annuler drops.
+bool ChoisirCoches(const QRect& pres, const std::string& titre, const std::string& annuler,
+                   int largeur, const std::vector<std::string>& libelles, std::vector<bool>& coches) {
+  TFicheSelection& f = Fiche();
+  f.hide();
+  f.Preparer(WinSelec::Libre, 0, false, false, false);
+  f.SetCaption(titre);
+  f.BoutonAnnuler->SetCaption(annuler);
+  std::vector<bool> drapeaux = coches;
+  drapeaux.resize(libelles.size(), false);
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "1", largeur, nullptr, nullptr,
+      [&libelles, &drapeaux](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || static_cast<std::size_t>(i) >= libelles.size()) return;
+        static const QPixmap coche = QPixmap::fromImage(
+            Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte"));
+        const QRect premiere(r.left(), r.top(), std::min(r.height(), r.width()), r.height());
+        if (drapeaux[static_cast<std::size_t>(i)])
+          l.Canvas().DessinerImage(
+              {premiere.left() + std::max(0, (premiere.width() - coche.width()) / 2),
+               premiere.top() + std::max(0, (premiere.height() - coche.height()) / 2)},
+              coche);
+        l.Canvas().EcrireTexteCelluleSansFond(r.adjusted(premiere.width() + 6, 0, 0, 0), 0, 2,
+                                              libelles[static_cast<std::size_t>(i)], DT_LEFT);
+      },
+      nullptr, "");
+  liste.OnClick = [&drapeaux](TZemCustomList& l) {
+    const int ligne = l.NombreLignesSelectionnees() >= 1 ? l.LigneSelectionnee(1) : 0;
+    if (ligne >= 1 && static_cast<std::size_t>(ligne) <= drapeaux.size())
+      drapeaux[static_cast<std::size_t>(ligne - 1)] = !drapeaux[static_cast<std::size_t>(ligne - 1)];
+    l.viewport()->update();
+  };
+  const int reponse = f.Afficher(pres, static_cast<int>(libelles.size()));
+  liste.OnClick = nullptr;
+  if (reponse != 1) return false;
+  coches = std::move(drapeaux);
+  return true;
+}
+
 TServices ServicesParDefaut() {
   TServices s;
   s.OuvrirNouveau = &OuvrirNouveauParDefaut;
@@ -1292,6 +1340,7 @@ void Initialiser() {
   FicMenus::Services.MasquerSelection = [] {
     if (Instance()) Instance()->hide();
   };
+  FicAffPermanenceEleve::Services.ChoisirCoches = &ChoisirCoches;
   Crochets::Declarer("FicSelec::Services", "zem_ui_menu_ecrans", Services,
                      {
                          ZEM_CROCHET_PAR_DEFAUT(TServices, OuvrirNouveau),
@@ -1303,6 +1352,7 @@ void Initialiser() {
 void Finaliser() {
   FicMenus::Services.SelectionVisible = nullptr;
   FicMenus::Services.MasquerSelection = nullptr;
+  FicAffPermanenceEleve::Services.ChoisirCoches = nullptr;
   FicheProgramme().reset();
   InstanceVar() = nullptr;
 }

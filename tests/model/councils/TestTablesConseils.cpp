@@ -681,6 +681,114 @@ TEST_F(TablesConseils, AMergeTakesTheCouncilSessionsChosenWithTheirCouncils) {
   F::Dialogues = {};
 }
 
+// A placed council merged keeps its day and time: its place counted again
+// over the target's worked days; on a day the target does not work it goes
+// unplaced.
+TEST_F(TablesConseils, AMergedCouncilKeepsItsDayAndTimeOverTheTargetsWorkedDays) {
+  namespace F = WinFusion;
+  // Monday 1 to Friday 5 December, four places a day.
+  const std::uint32_t t2 = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0], classes_[1]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(t2, p));
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(t2);
+  ASSERT_EQ(conseils.size(), 2u);
+  // The first on Monday at its second place, the other on Wednesday at its third.
+  const std::int32_t places[] = {1, 2 * 4 + 2};
+  for (std::size_t i = 0; i < 2; ++i) {
+    TConseilDeClasse k{};
+    ASSERT_TRUE(CC::Unite().CopierArticle(conseils[i], &k));
+    ASSERT_TRUE(WinCours::AllerAuCours(k.Cours));
+    WinCours::Unite().Tampon()->Etat = WinCours::Pose;
+    WinCours::Unite().Tampon()->Place = places[i];
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  // The target works every day the source does but Monday.
+  const TypeInfosBase source = WinPreference::InfosBase(0);
+  bases_.Nouvelle(1);
+  TypeInfosBase& cible = WinPreference::InfosBase(1);
+  cible.DateDebutAnnee = source.DateDebutAnnee;
+  cible.DateFinAnnee = source.DateFinAnnee;
+  std::copy(std::begin(source.JoursOuvres), std::end(source.JoursOuvres),
+            std::begin(cible.JoursOuvres));
+  bool lundi = false;
+  for (std::uint8_t& j : cible.JoursOuvres) {
+    const std::uint8_t avant = j;
+    j = 0;
+    if (!WinJoursOuvres::EstJourCocheALaDate(cible.JoursOuvres, Jour(2025, 12, 1))) {
+      lundi = true;
+      break;
+    }
+    j = avant;
+  }
+  ASSERT_TRUE(lundi);
+  F::Dialogues.ChoisirOptions = [](const TChoixFusion& choix, TDonneesFusion& o) {
+    o.SessionsConseils.clear();
+    for (const TSessionFusion& s : choix.SessionsConseils) o.SessionsConseils.push_back(s.Numero);
+    return true;
+  };
+  TDonneesFusion options;
+  F::InitialiserOptions(options);
+  ASSERT_TRUE(F::Executer(0, 1, 1, options));
+  NetBase::BaseCourante = 1;
+  std::vector<std::pair<std::int32_t, std::uint8_t>> placees;
+  WinCours::Unite().Parcourir(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    // The councils of the other session stay unplaced.
+    if (c.StatutCours == WinCours::ConseilDeClasse && c.Etat != CC::EtatNonPlace)
+      placees.emplace_back(c.Place, c.Etat);
+    return false;
+  });
+  std::sort(placees.begin(), placees.end());
+  // Wednesday is the target's second worked day of the session.
+  EXPECT_EQ(placees, (std::vector<std::pair<std::int32_t, std::uint8_t>>{
+                         {1 * 4 + 2, WinCours::Pose},
+                         {CC::PlaceNonPlacee, CC::EtatEchec}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  F::LibererOptions(options);
+  WinTranslation::Liberer();
+  bases_.Liberer(1);
+  NetBase::BaseCourante = 0;
+  F::Dialogues = {};
+}
+
+// The courses a merge brings are in the way of the open base's sessions.
+TEST_F(TablesConseils, TheMergedCoursesAreInTheWayOfTheSessions) {
+  namespace F = WinFusion;
+  namespace G = WinCoursGenantSession;
+  ASSERT_EQ(G::NombreCoursGenants(session_), 2u);
+  const TypeInfosBase cible = WinPreference::InfosBase(0);
+  bases_.Nouvelle(1);
+  NetBase::BaseCourante = 1;
+  TypeInfosBase& source = WinPreference::InfosBase(1);
+  source.DateDebutAnnee = cible.DateDebutAnnee;
+  source.DateFinAnnee = cible.DateFinAnnee;
+  std::copy(std::begin(cible.JoursOuvres), std::end(cible.JoursOuvres),
+            std::begin(source.JoursOuvres));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", ""));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("CH", "Chimie"));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                   ArticleDe("PONDERATION", 6)));
+  ASSERT_TRUE(CoursSainCourant());
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(RCR::CreerRelation(cours, prof, 0, WinPeriode::AnneeComplete));
+  F::Dialogues.ChoisirOptions = [](const TChoixFusion&, TDonneesFusion&) { return true; };
+  TDonneesFusion options;
+  F::InitialiserOptions(options);
+  ASSERT_TRUE(F::Executer(1, 0, 1, options));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u + 2u + 1u) << "two councils, three teaching courses";
+  EXPECT_EQ(G::NombreCoursGenants(session_), 3u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  F::LibererOptions(options);
+  WinTranslation::Liberer();
+  bases_.Liberer(1);
+  NetBase::BaseCourante = 0;
+  F::Dialogues = {};
+}
+
 TEST_F(TablesConseils, TheFileRecordsOfTheSessionsAndCouncils) {
   OctetsArticle f(88);
   f.Entier(0, 9)

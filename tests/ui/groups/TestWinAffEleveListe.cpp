@@ -296,7 +296,7 @@ TEST_F(ListeEleves, TheClassOfOneOrSeveralStudents) {
 // A timetable print from the students' tab takes the students its choice
 // names, each with the class over whose grid he is drawn (none for a
 // student without class): the list's selection, the extracted students, or
-// every student in the order of their names.
+// every student, these two in the students list's sort.
 TEST_F(ListeEleves, ATimetablePrintTakesTheStudentsItsChoiceNamesWithTheirClass) {
   const auto extraire = [](std::uint32_t eleve, bool oui) {
     ASSERT_TRUE(WinEleve::Unite().AllerA(eleve));
@@ -331,6 +331,23 @@ TEST_F(ListeEleves, ATimetablePrintTakesTheStudentsItsChoiceNamesWithTheirClass)
     WinPrUtl::ChoixRessourcesImprimees = c.choix;
     EXPECT_EQ(imprimes(), c.attendus);
   }
+  // Sorted by class in the list, 5B before 6A, a student without class last.
+  E::ColonneTriListe = E::ColClasse;
+  const std::vector<Cas> parClasse = {
+      {"the selection", WinPrUtl::ChoixSelection, {{b_, e_.c5B}}},
+      {"the extraction", WinPrUtl::ChoixExtraction, {{a_, e_.c6A}, {c_, 0}}},
+      {"all", WinPrUtl::ChoixTout, {{b_, e_.c5B}, {a_, e_.c6A}, {c_, 0}}},
+  };
+  for (const Cas& c : parClasse) {
+    SCOPED_TRACE(std::string("by class: ") + c.nom);
+    WinPrUtl::ChoixRessourcesImprimees = c.choix;
+    EXPECT_EQ(imprimes(), c.attendus);
+  }
+  E::ColonneTriListe = E::ColPrenom;
+  WinPrUtl::ChoixRessourcesImprimees = WinPrUtl::ChoixTout;
+  EXPECT_EQ(imprimes(), (std::vector<P>{{b_, e_.c5B}, {a_, e_.c6A}, {c_, 0}}))
+      << "Éloïse, jean-paul marie, Luc";
+  E::ColonneTriListe = E::ColNom;
   // The print reaches them through its hook once the list is started.
   ASSERT_TRUE(WinPrZem::ServicesImpression.ElevesAImprimer);
   EXPECT_EQ(WinPrZem::ServicesImpression.ElevesAImprimer().size(), 3u);

@@ -142,6 +142,23 @@ TEST(FicheListeEleves, ShowsTheStudentsTheFilterExtracts) {
   EXPECT_EQ(E::ChoixFiltreEleves(), 2);
 }
 
+// The list's sort column is what the timetable prints of every student
+// follow, while the list exists.
+TEST(FicheListeEleves, ItsSortColumnIsThePrintsOrder) {
+  EcoleEleves e;
+  {
+    FenetreEleves f;
+    TFicheListeEleves& w = *f.Fenetre;
+    EXPECT_EQ(E::ColonneTriListe, E::ColNom);
+    w.ListeEleves->SetColonneTri(1, E::NomsColonnes[E::ColClasse]);
+    ASSERT_TRUE(w.ListeEleves->SurTrierColonnes);
+    w.ListeEleves->SurTrierColonnes(*w.ListeEleves, 1);
+    EXPECT_EQ(E::ColonneTriListe, E::ColClasse);
+    EXPECT_EQ(w.Lignes()->ColonneTri(), E::ColClasse);
+  }
+  EXPECT_EQ(E::ColonneTriListe, E::ColNom);
+}
+
 TEST(FicheListeEleves, LookingAtTheListIsNoChangeOfTheBaseChoosingAFilterIs) {
   EcoleEleves e;
   // As a base just opened: no student extracted yet, the filter stored.

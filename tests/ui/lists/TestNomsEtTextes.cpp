@@ -11,6 +11,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinSite.h"
@@ -52,7 +53,7 @@ TEST(LibellesRessources, APartFallsBackToItsShorterFormsBeforeAnyCut) {
   const std::string seul = WinPartieDeClasse::LibellePartieDeClasse(e.g1, 0);
   ASSERT_GT(avecTout.size(), avecClasse.size());
   ASSERT_GT(avecClasse.size(), seul.size());
-  R::ModeLibellePartie = 1;
+  WinParametreUtilisateur::Parametres().NomsParties = 1;
   const struct {
     int Largeur;
     std::string Libelle;
@@ -71,14 +72,17 @@ TEST(LibellesRessources, APartFallsBackToItsShorterFormsBeforeAnyCut) {
     EXPECT_EQ(R::LibelleRessourceAjuste(Par, e.g1, Mesure, k.Largeur, 0, false), k.Libelle)
         << k.Largeur;
   // Class and name, its default: no partition to drop.
-  R::ModeLibellePartie = 2;
+  WinParametreUtilisateur::Parametres().NomsParties = 2;
   EXPECT_EQ(R::LibelleRessourceAjuste(Par, e.g1, Mesure, Mesure(avecClasse), 0, false), seul);
   // Indented, as the lists of classes show parts.
   EXPECT_EQ(R::LibelleRessource(Par, e.g1, 0, true), std::string(R::Indentation) + avecClasse);
   // The genre shown is never indented, and a part shown is with its class.
   WinAffichage::GenreRessourceAffichee = Par;
-  R::ModeLibellePartie = 0;
+  WinParametreUtilisateur::Parametres().NomsParties = 0;
   EXPECT_EQ(R::LibelleRessource(Par, e.g1, 0, true), avecClasse);
+  WinAffichage::GenreRessourceAffichee = 255;
+  EXPECT_EQ(R::LibelleRessource(Par, e.g1, 0, false), seul);
+  WinParametreUtilisateur::Parametres().NomsParties = 2;
 }
 
 TEST(LibellesRessources, TextsAreCutWithDotsToTheWidth) {

@@ -45,6 +45,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclFanto.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
@@ -241,6 +242,61 @@ TEST_F(FicheSelection, TheEndingsOfItsLoop) {
     EXPECT_EQ(validations, c.validations);
     EXPECT_EQ(f.isVisible(), c.visibleApres);
     f.hide();
+  }
+}
+
+// The study-hall display's regimes ticked row by row in the pop-up: a click
+// flips a row's flag, Valider keeps the flags, Annuler drops them.
+TEST_F(FicheSelection, TheRegimesOfTheStudyHallDisplayAreTickedRowByRow) {
+  ASSERT_TRUE(FicAffPermanenceEleve::Services.ChoisirCoches);
+  TFicheSelection& f = FicSelec::Fiche();
+  const std::vector<std::string> libelles = {"Demi-pensionnaire", "Externe", "Interne"};
+  const auto cliquer = [](TFicheSelection& s, int rang) {
+    TZemCustomList& l = *s.ListeSelection->ListeInterne();
+    const QPoint p = l.RectangleCellule(0, rang + l.FixedRows() - 1).center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(l.viewport(), &e);
+    }
+  };
+  struct Cas {
+    const char* nom;
+    bool valider;
+    bool resultat;
+    std::vector<bool> apres;
+  } cas[] = {
+      {"Valider", true, true, {false, true, true}},
+      {"Annuler", false, false, {true, false, true}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<bool> coches = {true, false, true};
+    std::string titre, annuler;
+    QTimer::singleShot(0, &f, [&] {
+      titre = f.Caption();
+      annuler = f.BoutonAnnuler->Caption();
+      cliquer(f, 1);
+      cliquer(f, 2);
+      if (c.valider)
+        f.BoutonValider->click();
+      else
+        f.BoutonAnnuler->click();
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
+      ADD_FAILURE() << "the pop-up did not end";
+      f.hide();
+    });
+    garde.start(10000);
+    EXPECT_EQ(FicAffPermanenceEleve::Services.ChoisirCoches(QRect(100, 100, 24, 18), "Régimes",
+                                                            "Fermer", 100, libelles, coches),
+              c.resultat);
+    EXPECT_EQ(coches, c.apres);
+    EXPECT_EQ(titre, "Régimes");
+    EXPECT_EQ(annuler, "Fermer");
+    EXPECT_FALSE(f.isVisible());
   }
 }
 

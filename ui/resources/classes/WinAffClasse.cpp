@@ -318,7 +318,7 @@ TValeurColonne ValeurColonnePartie(std::uint8_t colonne, std::uint32_t partie) {
   switch (colonne) {
     case ColNom: {
       // The partition's name before the part's when the parts display asks it.
-      const int mode = WinAffRessource::ModeLibellePartie == 1 ? 1 : 0;
+      const int mode = WinAffRessource::ModeLibellePartie() == 1 ? 1 : 0;
       v.Texte = std::string(WinAffRessource::Indentation) +
                 WinPartieDeClasse::LibellePartieDeClasse(partie, mode);
       break;

@@ -16,6 +16,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
+#include "ui/skin/XeCustomGrille.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/resources/classes/FicAffClasseLibre.h"
@@ -128,6 +129,27 @@ TEST(ClassesLibresEcran, AHolidayColumnIsTitledAndHasNoBlock) {
   for (std::int32_t i = 0; i < e.ppj; ++i) EXPECT_EQ(e.Bloc(i), "-") << i;
   EXPECT_NE(e.Bloc(e.ppj), "-");
   e.Fiche->grab();  // drawn hatched without failing
+}
+
+// Closing the settings window leaves the current display and enters it
+// again: the grid takes the day's new shape, the week and options kept.
+TEST(ClassesLibresEcran, EnteredAgainItsGridTakesTheDaysNewShape) {
+  EcranClassesLibres e;
+  e.Fiche->Entrer();
+  e.Montrer(3, 4, 1);
+  ASSERT_EQ(e.Fiche->GrillePlagesPermanence->RowCount(), e.ppj);
+  ASSERT_GT(e.ppj, 4);
+  auto& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t avant = infos.PlacesParJour;
+  infos.PlacesParJour = e.ppj - 2;
+  e.Fiche->Sortir();
+  e.Fiche->Entrer();
+  EXPECT_EQ(e.Fiche->GrillePlagesPermanence->RowCount(), e.ppj - 2);
+  EXPECT_EQ(e.Fiche->GrillePlagesPermanence->ColCount(), W::NombreJours());
+  EXPECT_EQ(e.Fiche->Semaine(), 3);
+  EXPECT_EQ(e.Fiche->Motifs(), 4);
+  EXPECT_EQ(e.Fiche->PlagesHoraires(), 1);
+  infos.PlacesParJour = avant;
 }
 
 TEST(ClassesLibresEcran, ABlockIsLightYellowWhenEverySelectedItemIsInIt) {
