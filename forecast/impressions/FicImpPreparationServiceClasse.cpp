@@ -23,19 +23,13 @@ using Traduction::Traduire;
 namespace WP = WinImpPreparationServiceClasse;
 namespace CSP = FicImpServiceClasse;
 
+// The column titles the display's own keys give ("FicServiceClassePRV…") are
+// its texts: the display's module defines them.
 const Traduction::TTexte TextesFicImpPreparationServiceClasse[] = {
     {"FicImpPreparationServiceClasseBarTitreFenetre", "Impression des services par classe"},
     {"FicImpPreparationServiceClasseListeServices", "Services par classe"},
-    {"FicServiceClassePRVMatiere", "Matière"},
-    {"FicServiceClassePRVME", "ME"},
     {"FicImpPreparationServiceClasseHparEleve", "H. par élève"},
-    {"FicServiceClassePRVEI", "Élève"},
     {"FicImpPreparationServiceClasseHenclasentière", "H. en classe entière"},
-    {"FicServiceClassePRVClas", "Clas."},
-    {"FicServiceClassePRVRed", "Réd."},
-    {"FicServiceClassePRVDdb", "Ddb."},
-    {"FicServiceClassePRVHProf", "Pond."},
-    {"FicServiceClassePRVNbCours", "Cours"},
 };
 
 using TImpressionPreparation = TImpressionLignes<WP::TLignePreparationImp>;

@@ -22,7 +22,7 @@ using LignesImpression::Coupe;
 namespace D = WinDetailMEF;
 
 const Traduction::TTexte TextesImpStructureMEFServices[] = {
-    {"FicImpStructureMEFServicesSuite", "  (suite)"},
+    {"FicImpStructureMEFServicesSuite", "(suite)"},
     {"FicImpPreparationServiceClasseActif", "Actif"},
     {"FicImpPreparationServiceClasseInactif", "Inactif"},
 };
@@ -54,7 +54,7 @@ struct TConstruction {
     if (AvecTitre) {
       TLigneServiceMEF t;
       t.Genre = 2;
-      t.Titre = Coupe(suite ? Titre + Traduire("FicImpStructureMEFServicesSuite") : Titre, 100);
+      t.Titre = Coupe(suite ? Titre + "  " + Traduire("FicImpStructureMEFServicesSuite") : Titre, 100);
       t.DetailTitre = Coupe(DetailTitre, 100);
       Lignes.Ajouter(std::move(t));
       Lignes.Ajouter();
