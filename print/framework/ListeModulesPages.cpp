@@ -1,5 +1,6 @@
 #include "print/framework/ListeModulesPages.h"
 
+#include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
@@ -12,7 +13,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings and the planning settings (zero-filled until the
+  // timetable settings, the planning and the free classes' settings (zero-filled until the
   // first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
@@ -21,6 +22,8 @@ std::vector<Modules::TModule> ModulesPages() {
       {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
       {"ParametresPlannings", ParametresPlannings::Initialiser, ParametresPlannings::Initialiser},
+      {"ParametresClassesLibres", ParametresClassesLibres::Initialiser,
+       ParametresClassesLibres::Initialiser},
   };
 }
 
