@@ -9,8 +9,11 @@
 
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "print/framework/FicPParm.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
@@ -179,6 +182,129 @@ void ModifierHorairesImpression() {
 
 TMarges Tourner(const TMarges& m) {
   return {.Haut = m.Gauche, .Bas = m.Droite, .Gauche = m.Haut, .Droite = m.Bas};
+}
+
+void LierPlage(TXebsSkinComboBox& debut, TXebsSkinComboBox& fin,
+               std::function<void(int, int)> ecrire) {
+  debut.OnChange = [&debut, &fin, ecrire](TXebsSkinComboBox&) {
+    if (fin.ItemIndex() < debut.ItemIndex()) fin.SetItemIndex(debut.ItemIndex());
+    ecrire(debut.ItemIndex(), fin.ItemIndex());
+  };
+  fin.OnChange = [&debut, &fin, ecrire](TXebsSkinComboBox&) {
+    if (fin.ItemIndex() < debut.ItemIndex()) debut.SetItemIndex(fin.ItemIndex());
+    ecrire(debut.ItemIndex(), fin.ItemIndex());
+  };
+}
+
+void LierTailles(TXebsSkinComboBox& souhaitee, TXebsSkinComboBox& minimale,
+                 std::function<void(std::int32_t, std::int32_t)> ecrire) {
+  for (TXebsSkinComboBox* b : {&souhaitee, &minimale}) {
+    if (b->count() == 0)
+      for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
+    const bool parSouhaitee = b == &souhaitee;
+    b->OnChange = [&souhaitee, &minimale, ecrire, parSouhaitee](TXebsSkinComboBox&) {
+      if (souhaitee.ItemIndex() < minimale.ItemIndex()) {
+        if (parSouhaitee)
+          minimale.SetItemIndex(souhaitee.ItemIndex());
+        else
+          souhaitee.SetItemIndex(minimale.ItemIndex());
+      }
+      ecrire(souhaitee.ItemIndex() + 1, minimale.ItemIndex() + 1);
+    };
+  }
+}
+
+std::string RemplirPolices(TXebsSkinComboBox& liste, const std::string& police) {
+  std::vector<std::string> polices = ZemPrinter().GetFonts();
+  std::sort(polices.begin(), polices.end(), [](const std::string& a, const std::string& b) {
+    return ComparerTexteLocale(a, b, true) < 0;
+  });
+  liste.Vider();
+  for (const std::string& f : polices) liste.AjouterElement(f);
+  const int i = liste.IndiceDe(police.empty() ? std::string("Arial") : police);
+  liste.SetItemIndex(liste.count() > 0 ? std::max(i, 0) : -1);
+  return liste.ItemIndex() >= 0 ? liste.Element(liste.ItemIndex()) : std::string();
+}
+
+void PreparerCopies(TXebsSkinComboBox& liste) {
+  if (liste.count() == 0)
+    for (int n = 1; n <= 100; ++n) liste.AjouterElement(std::to_string(n));
+  liste.OnChange = [](TXebsSkinComboBox& b) {
+    WinPrUtl::NombreCopies = std::max(1, b.ItemIndex() + 1);
+    ZemPrinter().SetCopies(WinPrUtl::NombreCopies);
+  };
+}
+
+void MontrerCopies(TXebsSkinComboBox& liste) {
+  WinPrUtl::NombreCopies = std::clamp(WinPrUtl::NombreCopies, 1, 100);
+  liste.SetItemIndex(WinPrUtl::NombreCopies - 1);
+  ZemPrinter().SetCopies(WinPrUtl::NombreCopies);
+}
+
+void Diriger(bool imprimante, bool pleinePage) {
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  d.SetSurEmail(false);
+  d.SetSurImprimante(imprimante);
+  d.SetAvecZoom(!imprimante);
+  if (!imprimante) d.SetPleinePage(pleinePage);
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  WinPrUtl::ContinuerApercu = true;
+  if (!imprimante) WinPrUtl::ZoomApercuInterdit = false;
+}
+
+TEditionMarges::TEditionMarges(QWidget* parent, std::function<std::int32_t&(TCote)> champ,
+                               std::function<std::int32_t(bool)> limite,
+                               std::function<void(const TMarges&)> montrer)
+    : champ_(std::move(champ)), limite_(std::move(limite)), montrer_(std::move(montrer)) {
+  const char* noms[] = {"MaskEditHaut", "MaskEditBas", "MaskEditGauche", "MaskEditDroite"};
+  for (int c = Haut; c <= Droite; ++c) {
+    TXebsSkinMaskEdit* e = EditionMillimetres(parent, noms[c], 0, 0);
+    editions_[static_cast<std::size_t>(c)] = e;
+    e->OnExit = [this, c](TXebsSkinEdit&) { Appliquer(static_cast<TCote>(c)); };
+  }
+}
+
+std::int32_t& TEditionMarges::Montree(TCote c) {
+  switch (c) {
+    case Haut: return montrees_.Haut;
+    case Bas: return montrees_.Bas;
+    case Gauche: return montrees_.Gauche;
+    case Droite: break;
+  }
+  return montrees_.Droite;
+}
+
+void TEditionMarges::Appliquer(TCote c) {
+  static constexpr TCote opposes[] = {Bas, Haut, Droite, Gauche};
+  TXebsSkinMaskEdit* e = editions_[c];
+  const std::int32_t lu = ValeurMillimetres(*e);
+  const std::int32_t opposee = Montree(opposes[c]);
+  const std::int32_t limite = limite_(c == Haut || c == Bas);
+  const std::int32_t v = limite < lu + opposee ? std::max(limite - opposee, 0) : lu;
+  if (v != lu) e->SetText(TexteMillimetres(v));
+  Montree(c) = v;
+  champ_(c) = v;
+  montrer_(montrees_);
+}
+
+void TEditionMarges::Charger() {
+  for (int c = Haut; c <= Droite; ++c)
+    editions_[static_cast<std::size_t>(c)]->SetText(TexteMillimetres(champ_(static_cast<TCote>(c))));
+  for (TCote c : {Haut, Bas, Gauche, Droite}) Appliquer(c);
+}
+
+void TEditionMarges::Tourner() {
+  const TMarges m = ControlesImpression::Tourner(
+      {.Haut = champ_(Haut), .Bas = champ_(Bas), .Gauche = champ_(Gauche), .Droite = champ_(Droite)});
+  montrees_ = m;
+  editions_[Haut]->SetText(TexteMillimetres(m.Haut));
+  editions_[Bas]->SetText(TexteMillimetres(m.Bas));
+  editions_[Gauche]->SetText(TexteMillimetres(m.Gauche));
+  editions_[Droite]->SetText(TexteMillimetres(m.Droite));
+  for (TCote c : m.Haut < m.Bas ? std::array{Bas, Haut} : std::array{Haut, Bas}) Appliquer(c);
+  for (TCote c : m.Gauche < m.Droite ? std::array{Droite, Gauche} : std::array{Gauche, Droite})
+    Appliquer(c);
 }
 
 }  // namespace zem::ControlesImpression

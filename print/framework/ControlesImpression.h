@@ -6,6 +6,7 @@
 // settings; the margins edited in centimetres, kept within the sheet and
 // turned with it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -83,6 +84,27 @@ void MontrerImprimante(QLabel& nom, QLabel* papier);
 // edited are the screen's again afterwards, whatever ends the window.
 void ModifierHorairesImpression();
 
+// Two lists of a range (the first and last places, or days): a first
+// chosen after the last takes the last along, a last chosen before the
+// first takes the first; `ecrire` then receives both indexes.
+void LierPlage(TXebsSkinComboBox& debut, TXebsSkinComboBox& fin,
+               std::function<void(int debut, int fin)> ecrire);
+// A wished size and the smallest allowed, each listing 1 to 20: a wished
+// size below the smallest takes the smallest down, a smallest above the
+// wished one takes it up; `ecrire` then receives both sizes.
+void LierTailles(TXebsSkinComboBox& souhaitee, TXebsSkinComboBox& minimale,
+                 std::function<void(std::int32_t souhaitee, std::int32_t minimale)> ecrire);
+// The printer's fonts, sorted, `police` selected ("Arial" when empty), the
+// first when the printer lacks it; the font then selected.
+std::string RemplirPolices(TXebsSkinComboBox& liste, const std::string& police);
+// The copies 1 to 100; a choice sets the run's copies and the printer's.
+void PreparerCopies(TXebsSkinComboBox& liste);
+// The run's copies selected and given to the printer.
+void MontrerCopies(TXebsSkinComboBox& liste);
+// The drawing pointed at the printer, or at the preview (on its whole page
+// or not), with no picture or scroll box of a former run.
+void Diriger(bool imprimante, bool pleinePage);
+
 // The four margins of a sheet, in millimetres.
 struct TMarges {
   std::int32_t Haut = 0, Bas = 0, Gauche = 0, Droite = 0;
@@ -91,6 +113,40 @@ struct TMarges {
 // The margins of a sheet turned a quarter: top and left change places, and
 // bottom and right.
 TMarges Tourner(const TMarges& m);
+
+// The four margin edits of a window bound to the margins of its settings:
+// a margin typed is kept within the limit of its side together with the
+// opposite margin as the miniature holds it (the value too large becomes
+// the limit less the opposite margin); the settings and the miniature then
+// take it.
+class TEditionMarges {
+ public:
+  enum TCote { Haut, Bas, Gauche, Droite };
+  // `champ` gives the margin of a side in the settings, `limite` the most
+  // a side and its opposite may take together (the vertical sides or
+  // not), `montrer` gives the miniature the margins it holds.
+  TEditionMarges(QWidget* parent, std::function<std::int32_t&(TCote)> champ,
+                 std::function<std::int32_t(bool verticale)> limite,
+                 std::function<void(const TMarges&)> montrer);
+  TXebsSkinMaskEdit* Edition(TCote c) const { return editions_[c]; }
+  // The rule run on a side's edit, as when it is left.
+  void Appliquer(TCote c);
+  // The edits given the settings' margins, the rule run top, bottom, left,
+  // then right.
+  void Charger();
+  // The sheet turned a quarter: the margins turn with it, and the rule
+  // runs again on each pair, the larger margin first.
+  void Tourner();
+  const TMarges& Montrees() const { return montrees_; }
+
+ private:
+  std::array<TXebsSkinMaskEdit*, 4> editions_{};
+  std::function<std::int32_t&(TCote)> champ_;
+  std::function<std::int32_t(bool)> limite_;
+  std::function<void(const TMarges&)> montrer_;
+  TMarges montrees_;
+  std::int32_t& Montree(TCote c);
+};
 
 }  // namespace ControlesImpression
 

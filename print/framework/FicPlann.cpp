@@ -173,10 +173,7 @@ void TFicheImprimerPlannings::Construire() {
   LabelImprimante1->setGeometry(100, 6, 195, 20);
   CI::Etiquette(c, nullptr, "FicPlannNbCopies", "", 420, 6, 130);
   ComboBoxNumCopies = CI::Liste(c, "ComboBoxNumCopies", 560, 4, 60);
-  ComboBoxNumCopies->OnChange = [](TXebsSkinComboBox& b) {
-    U::NombreCopies = std::max(1, b.ItemIndex() + 1);
-    ZemPrinter().SetCopies(U::NombreCopies);
-  };
+  CI::PreparerCopies(*ComboBoxNumCopies);
   BtnConfigurer = CI::Bouton(c, "BtnConfigurer", "FicPlannBtnConfigurer", "", mrNone);
   BtnConfigurer->move(300, 3);
   connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
@@ -217,20 +214,10 @@ void TFicheImprimerPlannings::Construire() {
   DebutHeure = CI::Liste(GroupBoxJours, "DebutHeure", 40, 40, 80);
   CI::Etiquette(GroupBoxJours, nullptr, "FicPlannA", "", 130, 42, 20);
   FinHeure = CI::Liste(GroupBoxJours, "FinHeure", 150, 40, 80);
-  DebutHeure->OnChange = [this](TXebsSkinComboBox&) {
-    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
-      FinHeure->SetItemIndex(DebutHeure->ItemIndex());
-      ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
-    }
-    ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
-  };
-  FinHeure->OnChange = [this](TXebsSkinComboBox&) {
-    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
-      DebutHeure->SetItemIndex(FinHeure->ItemIndex());
-      ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
-    }
-    ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
-  };
+  CI::LierPlage(*DebutHeure, *FinHeure, [](int debut, int fin) {
+    ChampFicPlann(&TPla::PremierePlace) = debut;
+    ChampFicPlann(&TPla::DernierePlace) = fin;
+  });
 
   // What the courses show, by the kind printed (the boxes say what is
   // written; the settings hold what is left out).
@@ -412,32 +399,14 @@ void TFicheImprimerPlannings::Construire() {
   TailleMinimale = CI::Liste(police, "TailleMinimale", 280, 40, 50);
   TailleStandardLegende = CI::Liste(police, "TailleStandardLegende", 350, 40, 50);
   TailleMinimaleLegende = CI::Liste(police, "TailleMinimaleLegende", 410, 40, 50);
-  for (TXebsSkinComboBox* b :
-       {TailleStandard, TailleMinimale, TailleStandardLegende, TailleMinimaleLegende})
-    for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
-  // A wished size below the smallest takes the smallest down with it, and
-  // a smallest above the wished one takes it up.
-  const auto couple = [](TXebsSkinComboBox* souhaitee, TXebsSkinComboBox* minimale,
-                         TEntiersPlannings TPla::*s, TEntiersPlannings TPla::*m, bool parSouhaitee) {
-    return [=](TXebsSkinComboBox&) {
-      if (souhaitee->ItemIndex() < minimale->ItemIndex()) {
-        if (parSouhaitee)
-          minimale->SetItemIndex(souhaitee->ItemIndex());
-        else
-          souhaitee->SetItemIndex(minimale->ItemIndex());
-      }
-      ChampFicPlann(s) = souhaitee->ItemIndex() + 1;
-      ChampFicPlann(m) = minimale->ItemIndex() + 1;
-    };
-  };
-  TailleStandard->OnChange =
-      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, true);
-  TailleMinimale->OnChange =
-      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, false);
-  TailleStandardLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
-                                           &TPla::TailleNoms, &TPla::TailleNomsMin, true);
-  TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
-                                           &TPla::TailleNoms, &TPla::TailleNomsMin, false);
+  CI::LierTailles(*TailleStandard, *TailleMinimale, [](std::int32_t t, std::int32_t m) {
+    ChampFicPlann(&TPla::TailleTexte) = t;
+    ChampFicPlann(&TPla::TailleTexteMin) = m;
+  });
+  CI::LierTailles(*TailleStandardLegende, *TailleMinimaleLegende, [](std::int32_t t, std::int32_t m) {
+    ChampFicPlann(&TPla::TailleNoms) = t;
+    ChampFicPlann(&TPla::TailleNomsMin) = m;
+  });
 
   auto* options = CI::Groupe(c, "GroupBoxOptions", "FicPlannOptions", 5, 454, 630, 112);
   DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
@@ -521,7 +490,6 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
   CI::MontrerImprimante(*LabelImprimante1, nullptr);
-  for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
   // The counts of each choice of data.
   const auto compte = [](const char* cle, std::uint8_t choix) {
     return TexteFicPlann(cle) + " (" + std::to_string(U::NombreRessourcesAImprimer(choix)) + ")";
@@ -613,15 +581,7 @@ void TFicheImprimerPlannings::Charger() {
 
 // The printer's fonts, the set's chosen (the first when the printer lacks it).
 void TFicheImprimerPlannings::RemplirPolices() {
-  const TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  NomDuFont->Vider();
-  for (const std::string& f : ZemPrinter().GetFonts()) NomDuFont->AjouterElement(f);
-  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
-  int trouvee = 0;
-  for (int i = 0; i < NomDuFont->count(); ++i)
-    if (NomDuFont->Element(i) == police) trouvee = i;
-  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+  CI::RemplirPolices(*NomDuFont, ChampFicPlann(&TPla::Police).str());
 }
 
 // After the printer's set-up the window takes what it changed: orientation
@@ -633,8 +593,7 @@ void TFicheImprimerPlannings::BtnConfigurer1Click() {
   Orienter(portrait);
   RemplirPolices();
   U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
-  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
-  ZemPrinter().SetCopies(U::NombreCopies);
+  CI::MontrerCopies(*ComboBoxNumCopies);
   CI::MontrerImprimante(*LabelImprimante1, nullptr);
   show();
 }
@@ -762,8 +721,7 @@ void TFicheImprimerPlannings::ActualiserBoutonsImpression() {
 }
 
 void TFicheImprimerPlannings::FormActivate() {
-  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
-  ZemPrinter().SetCopies(std::max(U::NombreCopies, 1));
+  CI::MontrerCopies(*ComboBoxNumCopies);
   // The print buttons keep their rule: nothing to print enables neither.
   ActualiserBoutonsImpression();
 }
@@ -778,13 +736,7 @@ bool TFicheImprimerPlannings::event(QEvent* e) {
 }
 
 void TFicheImprimerPlannings::Lancer(bool Imprimante, int Resultat) {
-  TZemCanvasDestination& d = ZemCanvasDestination();
-  d.SetSurEmail(false);
-  d.SetSurImprimante(Imprimante);
-  d.SetAvecZoom(!Imprimante);
-  if (!Imprimante) d.SetPleinePage(false);
-  d.SetImage(nullptr);
-  d.SetBoite(std::nullopt);
+  CI::Diriger(Imprimante, false);
   SetModalResult(Resultat);
 }
 
