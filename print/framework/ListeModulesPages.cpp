@@ -1,6 +1,7 @@
 #include "print/framework/ListeModulesPages.h"
 
 #include "print/framework/ParametresClassesLibres.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
@@ -13,7 +14,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings, the planning and the free classes' settings (zero-filled until the
+  // timetable settings, the planning, the free classes' and the councils' planning settings (zero-filled until the
   // first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
@@ -24,6 +25,8 @@ std::vector<Modules::TModule> ModulesPages() {
       {"ParametresPlannings", ParametresPlannings::Initialiser, ParametresPlannings::Initialiser},
       {"ParametresClassesLibres", ParametresClassesLibres::Initialiser,
        ParametresClassesLibres::Initialiser},
+      {"ParametresConseilsPlannings", ParametresConseilsPlannings::Initialiser,
+       [] { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(true); }},
   };
 }
 
