@@ -156,6 +156,37 @@ void TCasesLiees::ChargerSansNotification() const {
   }
 }
 
+TBandeImprimante BandeImprimante(QWidget* parent, const TClesBandeImprimante& cles) {
+  TBandeImprimante b;
+  Etiquette(parent, "LabelImprimante", cles.Imprimante, "", 8, 6, 90);
+  b.LabelImprimante1 = Etiquette(parent, "LabelImprimante1", nullptr, "", 100, 6, 200);
+  Etiquette(parent, "LabelFormat", cles.Format, "", 8, 28, 90);
+  b.LabelFormat1 = Etiquette(parent, "LabelFormat1", nullptr, "", 100, 28, 200);
+  b.BtnConfigurer = Bouton(parent, "BtnConfigurer", cles.Configurer, "", 0);
+  b.BtnConfigurer->move(300, 3);
+  Etiquette(parent, "LabelNombreCopie", cles.Copies, "", 420, 6, 130);
+  b.ComboBoxNumCopies = Liste(parent, "ComboBoxNumCopies", 560, 4, 60);
+  PreparerCopies(*b.ComboBoxNumCopies);
+  return b;
+}
+
+TXebsSkinEdit* EditionTexte(QWidget* parent, const char* nom, int longueur,
+                            std::function<ShortString<255>&()> champ, int x, int y, int l) {
+  auto* e = new TXebsSkinEdit(parent);
+  e->setObjectName(VersQString(nom));
+  e->setGeometry(x, y, l, 22);
+  e->SetMaxLength(longueur);
+  e->OnChange = [champ](TXebsSkinEdit& s) { champ().Assigner(s.Text().substr(0, 255)); };
+  return e;
+}
+
+void MontrerTexte(TXebsSkinEdit& edition, const std::string& texte) {
+  auto change = std::move(edition.OnChange);
+  edition.OnChange = nullptr;
+  edition.SetText(texte);
+  edition.OnChange = std::move(change);
+}
+
 void MontrerImprimante(QLabel& nom, QLabel* papier) {
   TZemPrinter& p = ZemPrinter();
   const std::vector<std::string>& imprimantes = p.GetPrinters();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/ShortString.h"
+
 class QLabel;
 class QWidget;
 
@@ -20,6 +22,7 @@ namespace zem {
 
 class TXebsSkinButton;
 class TXebsSkinComboBox;
+class TXebsSkinEdit;
 class TXebsSkinMaskEdit;
 class TXeRadioButton;
 class TXeSkinCheckBox;
@@ -75,6 +78,25 @@ class TCasesLiees {
   };
   std::vector<TLiaison> liaisons_;
 };
+
+// The printer band of a window: the printer's name and its paper, the
+// button of its set-up and the copies (prepared), at the window's top, the
+// captions by the keys given.
+struct TBandeImprimante {
+  QLabel *LabelImprimante1, *LabelFormat1;
+  TXebsSkinButton* BtnConfigurer;
+  TXebsSkinComboBox* ComboBoxNumCopies;
+};
+struct TClesBandeImprimante {
+  const char *Imprimante, *Format, *Copies, *Configurer;
+};
+TBandeImprimante BandeImprimante(QWidget* parent, const TClesBandeImprimante& cles);
+// A one-line text of the settings, `longueur` characters at most, written
+// into them (cut to 255) as it is typed.
+TXebsSkinEdit* EditionTexte(QWidget* parent, const char* nom, int longueur,
+                            std::function<ShortString<255>&()> champ, int x, int y, int l);
+// The edit shows the settings' text, running nothing.
+void MontrerTexte(TXebsSkinEdit& edition, const std::string& texte);
 
 // Shows the current printer's name and, when a label is given for it, its
 // paper.

@@ -110,6 +110,21 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannFermer", "Fermer"},
     {"FicPlannApercu", "Aperçu"},
     {"FicPlannImprimer", "Imprimer"},
+    // The captions the council planning window shares with this one.
+    {"FicPlannCaracteres", "Caractères"},
+    {"FicPlannTailleTexteCours", "Taille du texte"},
+    {"FicPlannTailleRessource", "Taille des noms"},
+    {"FicPlannTaillePossible", "Souhaitée"},
+    {"FicPlannTailleMinimale", "Minimale"},
+    {"FicPlannSurGrille", "Sur la grille"},
+    {"FicPlannParNumero", "Par numéro"},
+    {"FicPlannCouleur", "Couleur"},
+    {"FicPlannSansFontSur", "Aucune"},
+    {"FicPlannFontGrisSur", "Fond monochrome"},
+    {"FicPlannTexteEnCouleur", "Texte en couleur"},
+    {"FicPlannFontEnCouleur", "Fond en couleur"},
+    {"FicPlannTitreDePage", "Commentaire accolé au titre :"},
+    {"FicPlannPiedDePage", "Pied de page :"},
 };
 
 std::string TexteFicPlann(const char* cle) { return Traduction::Traduire(cle); }

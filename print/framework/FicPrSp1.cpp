@@ -41,10 +41,10 @@ const Traduction::TTexte TextesFicPrSp1[] = {
      "Aucune classe n'est saisie : il n'y a pas de classe libre à imprimer."},
 };
 
-TCL& Reglages() { return CL::Parametres; }
+TCL& ReglagesSp1() { return CL::Parametres; }
 
 std::int32_t& MargeSp1(CI::TEditionMarges::TCote c) {
-  TCL& s = Reglages();
+  TCL& s = ReglagesSp1();
   switch (c) {
     case CI::TEditionMarges::Haut: return s.MargeHaut;
     case CI::TEditionMarges::Bas: return s.MargeBas;
@@ -83,16 +83,13 @@ void TFicheParamImpSp1::Construire() {
                              Traduction::Traduire("FicpparmVen"), Traduction::Traduire("FicpparmSam")});
 
   // The printer, its paper and the copies.
-  CI::Etiquette(c, "LabelImprimante", "FicpparmLabelImprimante", "", 8, 6, 90);
-  LabelImprimante1 = CI::Etiquette(c, "LabelImprimante1", nullptr, "", 100, 6, 200);
-  CI::Etiquette(c, "LabelFormat", "FicpparmLabelFormat", "", 8, 28, 90);
-  LabelFormat1 = CI::Etiquette(c, "LabelFormat1", nullptr, "", 100, 28, 200);
-  BtnConfigurer = CI::Bouton(c, "BtnConfigurer", "FicpparmBtnConfigurer", "", mrNone);
-  BtnConfigurer->move(300, 3);
+  const CI::TBandeImprimante bande = CI::BandeImprimante(
+      c, {"FicpparmLabelImprimante", "FicpparmLabelFormat", "FicpparmNbCopies", "FicpparmBtnConfigurer"});
+  LabelImprimante1 = bande.LabelImprimante1;
+  LabelFormat1 = bande.LabelFormat1;
+  BtnConfigurer = bande.BtnConfigurer;
+  ComboBoxNumCopies = bande.ComboBoxNumCopies;
   connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
-  CI::Etiquette(c, "LabelNombreCopie", "FicpparmNbCopies", "", 420, 6, 130);
-  ComboBoxNumCopies = CI::Liste(c, "ComboBoxNumCopies", 560, 4, 60);
-  CI::PreparerCopies(*ComboBoxNumCopies);
 
   // The days and places printed: the days by their rank among the worked
   // days.
@@ -106,12 +103,12 @@ void TFicheParamImpSp1::Construire() {
   CI::Etiquette(plage, "LabelFinHeure", "WinConstA", "", 190, 46, 30);
   FinHeure = CI::Liste(plage, "FinHeure", 225, 44, 130);
   CI::LierPlage(*LeJourAuDebut, *LeJourALaFin, [](int debut, int fin) {
-    Reglages().PremierJour = debut + 1;
-    Reglages().DernierJour = fin + 1;
+    ReglagesSp1().PremierJour = debut + 1;
+    ReglagesSp1().DernierJour = fin + 1;
   });
   CI::LierPlage(*DebutHeure, *FinHeure, [](int debut, int fin) {
-    Reglages().PremierePlace = debut;
-    Reglages().DernierePlace = fin;
+    ReglagesSp1().PremierePlace = debut;
+    ReglagesSp1().DernierePlace = fin;
   });
 
   // The sheet: orientation, axis, margins.
@@ -131,7 +128,7 @@ void TFicheParamImpSp1::Construire() {
       CI::Radio(axe, "RadioButtonJoursAxeHorizontal", "FicpparmJours", "", 250, 0, 110);
   for (TXeRadioButton* r : {RadioButtonHeureAxeHorizontal, RadioButtonJoursAxeHorizontal})
     r->OnClick = [this](TXeCustomCBRB&) {
-      Reglages().HeuresEnAbscisse = RadioButtonHeureAxeHorizontal->Checked() ? 1 : 0;
+      ReglagesSp1().HeuresEnAbscisse = RadioButtonHeureAxeHorizontal->Checked() ? 1 : 0;
       Miniature();
     };
   auto* marges = CI::Groupe(c, "GroupBoxMarges", "FicPPARMStrMarges", 5, 204, 395, 50);
@@ -158,7 +155,7 @@ void TFicheParamImpSp1::Construire() {
   auto* police = CI::Groupe(c, "GroupBoxNomPolice", "FicpparmOptionsCaracteres", 5, 258, 395, 48);
   NomDuFont = CI::Liste(police, "NomDuFont", 10, 18, 375);
   NomDuFont->OnChange = [](TXebsSkinComboBox& b) {
-    Reglages().Police.Assigner(b.Element(b.ItemIndex()).substr(0, 255));
+    ReglagesSp1().Police.Assigner(b.Element(b.ItemIndex()).substr(0, 255));
   };
   auto* tailles =
       CI::Groupe(c, "GroupBoxTaillePoliceCours", "FicpparmOptionsTailles", 5, 310, 395, 48);
@@ -167,23 +164,23 @@ void TFicheParamImpSp1::Construire() {
   CI::Etiquette(tailles, "LabelMinimale", "FicPrSp1Tailleminimale", "", 200, 20, 110);
   TailleMinimale = CI::Liste(tailles, "TailleMinimale", 315, 18, 55);
   CI::LierTailles(*TailleStandard, *TailleMinimale, [](std::int32_t t, std::int32_t m) {
-    Reglages().TailleTexte = t;
-    Reglages().TailleTexteMin = m;
+    ReglagesSp1().TailleTexte = t;
+    ReglagesSp1().TailleTexteMin = m;
   });
 
   // The header, the colours and the times.
   auto* entete = CI::Groupe(c, "GroupBoxEntete", "FicpparmGroupBoxEntete", 405, 265, 230, 70);
   DateEtHoraire = cases_.Case(entete, "DateEtHoraire", "FicpparmDateEtHoraire", "",
-                              [] () -> std::uint8_t& { return Reglages().DateEtHeure; }, false, 10, 18, 210);
+                              [] () -> std::uint8_t& { return ReglagesSp1().DateEtHeure; }, false, 10, 18, 210);
   NumeroDePage = cases_.Case(entete, "NumeroDePage", "FicpparmNumeroDePage", "",
-                             [] () -> std::uint8_t& { return Reglages().NumeroPage; }, false, 10, 42, 210);
+                             [] () -> std::uint8_t& { return ReglagesSp1().NumeroPage; }, false, 10, 42, 210);
   auto* couleur = CI::Groupe(c, "GroupBoxCouleur", "FicPrSp1Couleur", 405, 340, 230, 70);
   SansFontSur = CI::Radio(couleur, "SansFontSur", "FicpparmSansFontSur", "", 10, 18, 210);
   FontGrisSur = CI::Radio(couleur, "FontGrisSur", "FicpparmFontGrisSur", "", 10, 42, 210);
   for (TXeRadioButton* r : {SansFontSur, FontGrisSur})
     r->OnClick = [this](TXeCustomCBRB&) {
-      Reglages().SansFond = SansFontSur->Checked() ? 1 : 0;
-      Reglages().FondGris = FontGrisSur->Checked() ? 1 : 0;
+      ReglagesSp1().SansFond = SansFontSur->Checked() ? 1 : 0;
+      ReglagesSp1().FondGris = FontGrisSur->Checked() ? 1 : 0;
     };
   auto* horaire = CI::Groupe(c, "GroupBoxHoraire", "FicpparmGroupBoxHoraire", 405, 415, 230, 70);
   HoraireDetaille1 = CI::Radio(horaire, "HoraireDetaille1", "FicpparmHoraireDetaille1", "", 10, 18, 210);
@@ -191,24 +188,18 @@ void TFicheParamImpSp1::Construire() {
   // Times inside the courses are not a choice of this print.
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille3})
     r->OnClick = [this](TXeCustomCBRB&) {
-      Reglages().HoraireSurGrille = HoraireDetaille1->Checked() ? 1 : 0;
-      Reglages().HoraireDansCours = 0;
+      ReglagesSp1().HoraireSurGrille = HoraireDetaille1->Checked() ? 1 : 0;
+      ReglagesSp1().HoraireDansCours = 0;
     };
 
   auto* enTete = CI::Groupe(c, "XeSkinGroupBoxEnteteEtPiedDePage", "FicPparmEnteteEtPiedDePage", 5,
                             362, 395, 96);
   CI::Etiquette(enTete, "LabelTitreDePage", "FicpparmLabelTitreDePage", "", 10, 18, 375);
-  TitreDePage = new TXebsSkinEdit(enTete);
-  TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
-  TitreDePage->setGeometry(10, 38, 375, 22);
-  TitreDePage->SetMaxLength(100);
-  TitreDePage->OnChange = [](TXebsSkinEdit& e) { Reglages().Commentaire.Assigner(e.Text().substr(0, 255)); };
+  TitreDePage = CI::EditionTexte(enTete, "TitreDePage", 100, [] () -> ShortString<255>& { return ReglagesSp1().Commentaire; },
+                                 10, 38, 375);
   CI::Etiquette(enTete, "LabelPiedDePage", "FicpparmLabelPiedDePage", "", 10, 62, 100);
-  PieddePage = new TXebsSkinEdit(enTete);
-  PieddePage->setObjectName(QStringLiteral("PieddePage"));
-  PieddePage->setGeometry(110, 62, 275, 22);
-  PieddePage->SetMaxLength(255);
-  PieddePage->OnChange = [](TXebsSkinEdit& e) { Reglages().PiedDePage.Assigner(e.Text().substr(0, 255)); };
+  PieddePage = CI::EditionTexte(enTete, "PieddePage", 255, [] () -> ShortString<255>& { return ReglagesSp1().PiedDePage; },
+                                110, 62, 275);
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -230,13 +221,13 @@ void TFicheParamImpSp1::Construire() {
 void TFicheParamImpSp1::FormShow() {
   CI::MontrerImprimante(*LabelImprimante1, LabelFormat1);
   Charger();
-  Reglages().Police.Assigner(CI::RemplirPolices(*NomDuFont, Reglages().Police.str()));
+  ReglagesSp1().Police.Assigner(CI::RemplirPolices(*NomDuFont, ReglagesSp1().Police.str()));
   CI::MontrerCopies(*ComboBoxNumCopies);
   BtnImprimer->setEnabled(true);
 }
 
 void TFicheParamImpSp1::Charger() {
-  TCL& s = Reglages();
+  TCL& s = ReglagesSp1();
   cases_.ChargerSansNotification();
   (s.SansFond ? SansFontSur : FontGrisSur)->SetCheckedSansNotification(true);
   (s.HoraireSurGrille ? HoraireDetaille1 : HoraireDetaille3)->SetCheckedSansNotification(true);
@@ -247,12 +238,8 @@ void TFicheParamImpSp1::Charger() {
   (s.HeuresEnAbscisse ? RadioButtonHeureAxeHorizontal : RadioButtonJoursAxeHorizontal)
       ->SetCheckedSansNotification(true);
   Marges->Charger();
-  TitreDePage->blockSignals(true);
-  TitreDePage->setText(VersQString(s.Commentaire.str()));
-  TitreDePage->blockSignals(false);
-  PieddePage->blockSignals(true);
-  PieddePage->setText(VersQString(s.PiedDePage.str()));
-  PieddePage->blockSignals(false);
+  CI::MontrerTexte(*TitreDePage, s.Commentaire.str());
+  CI::MontrerTexte(*PieddePage, s.PiedDePage.str());
   // The worked days, item n − 1 the n-th of them.
   const TypeInfosBase& b = WinPreference::InfosBaseCourante();
   LeJourAuDebut->Vider();
@@ -285,7 +272,7 @@ void TFicheParamImpSp1::Charger() {
 
 // The miniature shows the sheet as the settings lay it out.
 void TFicheParamImpSp1::Miniature() {
-  const TCL& s = Reglages();
+  const TCL& s = ReglagesSp1();
   Visualisation1->SetFormat(s.Portrait ? TVisualisation::Portrait : TVisualisation::Paysage);
   Visualisation1->SetOrientation(s.HeuresEnAbscisse ? TVisualisation::Ordonnee : TVisualisation::Abscisse);
   Visualisation1->SetNombreX(s.NombreX);
@@ -298,7 +285,7 @@ void TFicheParamImpSp1::Miniature() {
 }
 
 void TFicheParamImpSp1::Orienter(bool Portrait) {
-  TCL& s = Reglages();
+  TCL& s = ReglagesSp1();
   ZemPrinter().SetOrientation(Portrait ? 0 : 1);
   if ((Visualisation1->Format == TVisualisation::Portrait) != Portrait) {
     Visualisation1->SetFormat(Portrait ? TVisualisation::Portrait : TVisualisation::Paysage);
@@ -314,7 +301,7 @@ void TFicheParamImpSp1::BtnConfigurer1Click() {
   TZemPrinterSetup().Execute();
   const bool portrait = ZemPrinter().GetOrientation() != 1;
   Orienter(portrait);
-  Reglages().Police.Assigner(CI::RemplirPolices(*NomDuFont, Reglages().Police.str()));
+  ReglagesSp1().Police.Assigner(CI::RemplirPolices(*NomDuFont, ReglagesSp1().Police.str()));
   WinPrUtl::NombreCopies = std::max(1, ZemPrinter().GetCopies());
   CI::MontrerCopies(*ComboBoxNumCopies);
   CI::MontrerImprimante(*LabelImprimante1, LabelFormat1);

@@ -8,6 +8,7 @@
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicParamImpZEM.h"
 #include "print/framework/FicPlann.h"
+#include "print/framework/FicPrCPl.h"
 #include "print/framework/FicPrPre.h"
 #include "print/framework/FicPrSp1.h"
 #include "print/framework/PatienceZEM.h"
@@ -34,6 +35,7 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"FicParamImpZEM", FicParamImpZEM::Initialiser, nullptr},
            {"FicPlann", FicPlann::Initialiser, nullptr},
            {"FicPrSp1", FicPrSp1::Initialiser, nullptr},
+           {"FicPrCPl", FicPrCPl::Initialiser, nullptr},
        }});
 }
 
