@@ -24,6 +24,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -130,7 +131,7 @@ TEST_F(FenetreConseils, TheLegendsAreBoundedAndShownOnlyWithTheHoursAcross) {
   EXPECT_TRUE(f.EditTailleNoms->isVisible());
   f.EditTailleNoms->SetText("7,5");
   f.EditTailleNoms->OnExit(*f.EditTailleNoms);
-  EXPECT_EQ(f.EditTailleNoms->displayText().toStdString(), "5,0");
+  EXPECT_EQ(DepuisQString(f.EditTailleNoms->displayText()), "5,0");
   EXPECT_EQ(CP::Parametres.TailleLegendes, 50);
   f.RadioButtonJoursAxeHorizontal->SetChecked(true);
   EXPECT_EQ(CP::Parametres.HeuresEnAbscisse, 0);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/PagesDeCode.h"
+#include "framework/TexteLocale.h"
 #include "model/relations/WinPreference.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/FicPrSp1.h"
@@ -167,9 +169,11 @@ TEST_F(FenetreClassesLibres, AFontThePrinterLacksGivesWayToItsFirstAndIsStored) 
   CL::Parametres.Police.Assigner("Police absente");
   F& f = Ouvrir();
   ASSERT_GT(f.NomDuFont->count(), 1);
-  const std::vector<std::string> polices = Elements(*f.NomDuFont);
+  // Sorted as the user's locale sorts, case ignored.
+  std::vector<std::string> polices;
+  for (int i = 0; i < f.NomDuFont->count(); ++i) polices.push_back(f.NomDuFont->Element(i));
   EXPECT_TRUE(std::is_sorted(polices.begin(), polices.end(), [](const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    return ComparerTexteLocale(a, b, true) < 0;
   }));
   EXPECT_EQ(f.NomDuFont->ItemIndex(), 0);
   EXPECT_EQ(CL::Parametres.Police.str(), f.NomDuFont->Element(0));
