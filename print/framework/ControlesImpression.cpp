@@ -11,6 +11,8 @@
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -209,6 +211,53 @@ void ModifierHorairesImpression() {
     ~TRetour() { FicParametreEtablissementHoraires::HorairesImprimees = v; }
   } retour{avant};
   FicParametre::AfficherParametres(false, "ETAB", "HORAIRES");
+}
+
+TCasesJours CasesJours(QWidget* parent, int x, int y, std::function<void(int, bool)> clic) {
+  const char* noms[] = {"LundiPlanning",    "MardiPlanning",  "MercrediPlanning", "JeudiPlanning",
+                        "VendrediPlanning", "SamediPlanning", "DimanchePlanning"};
+  TCasesJours jours{};
+  for (int d = 1; d <= 7; ++d) {
+    TXeSkinCheckBox* j = Case(parent, noms[d - 1], nullptr, "", x + (d - 1) * 88, y, 86);
+    jours[static_cast<std::size_t>(d - 1)] = j;
+    j->OnClick = [clic, d](TXeCustomCBRB& s) { clic(d, s.Checked()); };
+  }
+  return jours;
+}
+
+void MontrerJours(const TCasesJours& jours, const std::function<std::uint8_t&(int)>& octet) {
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  for (int d = 1; d <= 7; ++d) {
+    std::string nom;
+    WinJoursOuvres::NomDuJour(d - 1, true, nom);
+    TXeSkinCheckBox* j = jours[static_cast<std::size_t>(d - 1)];
+    j->SetCaption(nom);
+    const bool ouvre = b.JoursOuvres[d - 1] != 0;
+    j->setEnabled(ouvre);
+    if (!ouvre) octet(d) = 0;
+    j->SetCheckedSansNotification(ouvre && octet(d) != 0);
+  }
+}
+
+int NombreJoursCoches(const TCasesJours& jours) {
+  return static_cast<int>(std::count_if(jours.begin(), jours.end(),
+                                        [](const TXeSkinCheckBox* j) { return j->Checked(); }));
+}
+
+std::uint8_t MontrerChoixDonnees(const std::array<TXeRadioButton*, 3>& radios,
+                                 const std::array<const char*, 3>& cles, std::uint8_t choix) {
+  bool vide[3];
+  for (std::uint8_t i = 0; i < 3; ++i) {
+    const std::int32_t n = WinPrUtl::NombreRessourcesAImprimer(i);
+    vide[i] = n == 0;
+    radios[i]->SetCaption(Traduction::Traduire(cles[i]) + " (" + std::to_string(n) + ")");
+    radios[i]->setEnabled(!vide[i]);
+  }
+  if (choix > 2) choix = 0;
+  while (choix < 2 && vide[choix]) ++choix;
+  WinPrUtl::ChoixRessourcesImprimees = choix;
+  radios[choix]->SetCheckedSansNotification(true);
+  return choix;
 }
 
 TMarges Tourner(const TMarges& m) {

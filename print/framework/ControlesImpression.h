@@ -127,6 +127,26 @@ void MontrerCopies(TXebsSkinComboBox& liste);
 // or not), with no picture or scroll box of a former run.
 void Diriger(bool imprimante, bool pleinePage);
 
+// The seven day boxes of a window (named LundiPlanning ... DimanchePlanning,
+// day positions 1 to 7 from the base's first day of the week) in a row;
+// a click gives `clic` the position and its state.
+using TCasesJours = std::array<TXeSkinCheckBox*, 7>;
+TCasesJours CasesJours(QWidget* parent, int x, int y, std::function<void(int d, bool coche)> clic);
+// The boxes captioned by the base's first day of the week, the days not
+// worked disabled and unchecked (their byte cleared), the others showing
+// the byte of their position.
+void MontrerJours(const TCasesJours& jours, const std::function<std::uint8_t&(int d)>& octet);
+// The number of boxes checked.
+int NombreJoursCoches(const TCasesJours& jours);
+
+// The three choices of the data printed (selection, extraction, all):
+// each captioned with its key and the count it would print, and enabled
+// when that count is not 0; the choice given falls back to the next that
+// prints something (all at last), is checked and becomes the run's choice,
+// which it returns.
+std::uint8_t MontrerChoixDonnees(const std::array<TXeRadioButton*, 3>& radios,
+                                 const std::array<const char*, 3>& cles, std::uint8_t choix);
+
 // The four margins of a sheet, in millimetres.
 struct TMarges {
   std::int32_t Haut = 0, Bas = 0, Gauche = 0, Droite = 0;

@@ -210,21 +210,14 @@ void TFicheImprimerPlannings::Construire() {
   RadioBtnTotalite->OnClick = choix(U::ChoixTout);
 
   GroupBoxJours = CI::Groupe(c, "GroupBoxJours", "FicPlannJours", 5, 80, 630, 70);
-  TXeSkinCheckBox** jours[] = {&LundiPlanning, &MardiPlanning,   &MercrediPlanning,
-                               &JeudiPlanning, &VendrediPlanning, &SamediPlanning,
-                               &DimanchePlanning};
-  const char* noms[] = {"LundiPlanning",    "MardiPlanning",  "MercrediPlanning", "JeudiPlanning",
-                        "VendrediPlanning", "SamediPlanning", "DimanchePlanning"};
-  for (int d = 1; d <= 7; ++d) {
-    TXeSkinCheckBox* j =
-        Case(GroupBoxJours, noms[d - 1], nullptr, "", nullptr, false, 10 + (d - 1) * 88, 18, 86);
-    *jours[d - 1] = j;
-    j->OnClick = [this, d](TXeCustomCBRB& s) {
-      ReglagesFicPlann().Jour(d, SlotFicPlann()) = s.Checked() ? 1 : 0;
-      Disposer();
-      ActualiserBoutonsImpression();
-    };
-  }
+  const CI::TCasesJours jours = CI::CasesJours(GroupBoxJours, 10, 18, [this](int d, bool coche) {
+    ReglagesFicPlann().Jour(d, SlotFicPlann()) = coche ? 1 : 0;
+    Disposer();
+    ActualiserBoutonsImpression();
+  });
+  LundiPlanning = jours[0], MardiPlanning = jours[1], MercrediPlanning = jours[2];
+  JeudiPlanning = jours[3], VendrediPlanning = jours[4], SamediPlanning = jours[5];
+  DimanchePlanning = jours[6];
   CI::Etiquette(GroupBoxJours, nullptr, "FicPlannDe", "", 10, 42, 30);
   DebutHeure = CI::Liste(GroupBoxJours, "DebutHeure", 40, 40, 80);
   CI::Etiquette(GroupBoxJours, nullptr, "FicPlannA", "", 130, 42, 20);
@@ -505,13 +498,6 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
   CI::MontrerImprimante(*LabelImprimante1, nullptr);
-  // The counts of each choice of data.
-  const auto compte = [](const char* cle, std::uint8_t choix) {
-    return TexteFicPlann(cle) + " (" + std::to_string(U::NombreRessourcesAImprimer(choix)) + ")";
-  };
-  RadioBtnSelection->SetCaption(compte("FicPlannSelection", U::ChoixSelection));
-  RadioBtnExtraction->SetCaption(compte("FicPlannExtraction", U::ChoixExtraction));
-  RadioBtnTotalite->SetCaption(compte("FicPlannTout", U::ChoixTout));
   FicPParm::RemplirHoraires(*DebutHeure, true);
   FicPParm::RemplirHoraires(*FinHeure, false);
   Charger();
@@ -538,31 +524,13 @@ void TFicheImprimerPlannings::Charger() {
   Dependances();
   // The day boxes by the base's first day; the days not worked cannot be
   // chosen.
-  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
-  TXeSkinCheckBox* jours[] = {LundiPlanning, MardiPlanning,  MercrediPlanning, JeudiPlanning,
-                              VendrediPlanning, SamediPlanning, DimanchePlanning};
-  for (int d = 1; d <= 7; ++d) {
-    std::string nom;
-    WinJoursOuvres::NomDuJour(d - 1, true, nom);
-    TXeSkinCheckBox* j = jours[d - 1];
-    j->SetCaption(nom);
-    const bool ouvre = b.JoursOuvres[d - 1] != 0;
-    j->setEnabled(ouvre);
-    if (!ouvre) s.Jour(d, k) = 0;
-    j->SetCheckedSansNotification(ouvre && s.Jour(d, k) != 0);
-  }
+  CI::MontrerJours({LundiPlanning, MardiPlanning, MercrediPlanning, JeudiPlanning, VendrediPlanning,
+                    SamediPlanning, DimanchePlanning},
+                   [&s, k](int d) -> std::uint8_t& { return s.Jour(d, k); });
   // A choice with nothing to print gives way to the next that has some.
-  TXeRadioButton* radios[] = {RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
-  bool vide[3];
-  for (std::uint8_t i = 0; i < 3; ++i) {
-    vide[i] = U::NombreRessourcesAImprimer(i) == 0;
-    radios[i]->setEnabled(!vide[i]);
-  }
-  std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
-  while (choix < 2 && vide[choix]) ++choix;
-  U::ChoixRessourcesImprimees = choix;
-  (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
-      ->SetCheckedSansNotification(true);
+  CI::MontrerChoixDonnees({RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite},
+                          {"FicPlannSelection", "FicPlannExtraction", "FicPlannTout"},
+                          s.ChoixDonnees[k]);
   DebutHeure->SetItemIndex(s.PremierePlace[k]);
   FinHeure->SetItemIndex(s.DernierePlace[k]);
   (s.Portrait[k] ? BtnPortraitPlanning : BtnPaysagePlanning)->SetCheckedSansNotification(true);
