@@ -3,6 +3,7 @@
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
+#include "print/framework/ParametresSpeciaux.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUt2.h"
@@ -14,7 +15,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings, the planning, the free classes' and the councils' planning settings (zero-filled until the
+  // timetable settings, the planning, the free classes', the councils' planning and the special plannings' settings (zero-filled until the
   // first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
@@ -27,6 +28,7 @@ std::vector<Modules::TModule> ModulesPages() {
        ParametresClassesLibres::Initialiser},
       {"ParametresConseilsPlannings", ParametresConseilsPlannings::Initialiser,
        [] { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(true); }},
+      {"ParametresSpeciaux", ParametresSpeciaux::Initialiser, ParametresSpeciaux::Initialiser},
   };
 }
 
