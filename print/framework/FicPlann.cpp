@@ -125,6 +125,22 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannFontEnCouleur", "Fond en couleur"},
     {"FicPlannTitreDePage", "Commentaire accolé au titre :"},
     {"FicPlannPiedDePage", "Pied de page :"},
+    // And those the special plannings' window shares.
+    {"FicPlannFormat", "Format : "},
+    {"FicPlannGroupBoxChoix", "Classes à imprimer"},
+    {"FicPlannPlageImpression", "Plage d'impression"},
+    {"FicplannContenu", "Contenu"},
+    {"FicPlannMargescm", "Marges (cm)"},
+    {"FicPlannHaut", "Haut :"},
+    {"FicPlannBas", "Bas :"},
+    {"FicPlannGauche", "Gauche :"},
+    {"FicPlannDroite", "Droite :"},
+    {"FicplannOrientation", "Orientation"},
+    {"FicplannLargeurDuTitreDesLignes", "Largeur du titre des lignes (cm) :"},
+    {"FicplannDisposition", "Disposition"},
+    {"FicplannNbr_de_ressources_par_bloc", "Nombre de ressources par grille :"},
+    {"FicPlannBtnPrevoir", "Aperçu"},
+    {"FicPlannCancelBtn", "Fermer"},
 };
 
 std::string TexteFicPlann(const char* cle) { return Traduction::Traduire(cle); }

@@ -11,6 +11,7 @@
 #include "print/framework/FicPrCPl.h"
 #include "print/framework/FicPrPre.h"
 #include "print/framework/FicPrSp1.h"
+#include "print/framework/FicPrSpe.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
@@ -36,6 +37,7 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"FicPlann", FicPlann::Initialiser, nullptr},
            {"FicPrSp1", FicPrSp1::Initialiser, nullptr},
            {"FicPrCPl", FicPrCPl::Initialiser, nullptr},
+           {"FicPrSpe", FicPrSpe::Initialiser, nullptr},
        }});
 }
 
