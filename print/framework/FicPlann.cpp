@@ -406,12 +406,31 @@ void TFicheImprimerPlannings::Construire() {
     ChampFicPlann(&TPla::LargeurTitreLignes) = v;
   };
   CI::Etiquette(mise, nullptr, "FicPlannMarges", "", 10, 94, 260);
-  MaskEditHaut = CI::EditionMillimetres(mise, "MaskEditHaut", 280, 92);
-  MaskEditBas = CI::EditionMillimetres(mise, "MaskEditBas", 340, 92);
-  MaskEditGauche = CI::EditionMillimetres(mise, "MaskEditGauche", 400, 92);
-  MaskEditDroite = CI::EditionMillimetres(mise, "MaskEditDroite", 460, 92);
-  for (TXebsSkinMaskEdit* e : {MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite})
-    e->OnExit = [this, e](TXebsSkinEdit&) { Marge(e); };
+  // Each pair of margins within two thirds of the side it lies on.
+  Marges = std::make_unique<CI::TEditionMarges>(
+      mise,
+      [](CI::TEditionMarges::TCote cote) -> std::int32_t& {
+        switch (cote) {
+          case CI::TEditionMarges::Haut: return ChampFicPlann(&TPla::MargeHaut);
+          case CI::TEditionMarges::Bas: return ChampFicPlann(&TPla::MargeBas);
+          case CI::TEditionMarges::Gauche: return ChampFicPlann(&TPla::MargeGauche);
+          case CI::TEditionMarges::Droite: break;
+        }
+        return ChampFicPlann(&TPla::MargeDroite);
+      },
+      [](bool verticale) {
+        const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
+        return 2 * (verticale == portrait ? 297 : 210) / 3;
+      },
+      [this](const CI::TMarges&) { Miniature(); });
+  MaskEditHaut = Marges->Edition(CI::TEditionMarges::Haut);
+  MaskEditBas = Marges->Edition(CI::TEditionMarges::Bas);
+  MaskEditGauche = Marges->Edition(CI::TEditionMarges::Gauche);
+  MaskEditDroite = Marges->Edition(CI::TEditionMarges::Droite);
+  MaskEditHaut->move(280, 92);
+  MaskEditBas->move(340, 92);
+  MaskEditGauche->move(400, 92);
+  MaskEditDroite->move(460, 92);
 
   auto* police = CI::Groupe(c, "GroupBoxPolice", "FicPlannPolice", 5, 379, 630, 70);
   NomDuFont = CI::Liste(police, "NomDuFont", 10, 18, 200);
@@ -556,11 +575,7 @@ void TFicheImprimerPlannings::Charger() {
   BoxNbRessource->SetItemIndex(std::clamp(s.RessourcesParGrille[k], 1, 100) - 1);
   EditTailleNoms->SetText(CI::TexteMillimetres(s.LargeurTitreLignes[k]));
   // Margins within two thirds of the sheet they lie on.
-  const bool portrait = s.Portrait[k] != 0;
-  const std::int32_t vertical = portrait ? 297 : 210, horizontal = portrait ? 210 : 297;
-  s.MargeBas[k] = PP::LimiterMarge(s.MargeBas[k], s.MargeHaut[k], vertical);
-  s.MargeDroite[k] = PP::LimiterMarge(s.MargeDroite[k], s.MargeGauche[k], horizontal);
-  MontrerMarges();
+  Marges->Charger();
   TailleStandard->SetItemIndex(s.TailleTexte[k] - 1);
   TailleMinimale->SetItemIndex(s.TailleTexteMin[k] - 1);
   TailleStandardLegende->SetItemIndex(s.TailleNoms[k] - 1);
@@ -659,47 +674,18 @@ void TFicheImprimerPlannings::Orienter(bool Portrait) {
   const std::size_t k = SlotFicPlann();
   ZemPrinter().SetOrientation(Portrait ? 0 : 1);
   if ((s.Portrait[k] != 0) != Portrait) {
-    // The margins turn with the sheet.
-    const CI::TMarges m = CI::Tourner(
-        {.Haut = s.MargeHaut[k], .Bas = s.MargeBas[k], .Gauche = s.MargeGauche[k], .Droite = s.MargeDroite[k]});
-    s.MargeHaut[k] = m.Haut;
-    s.MargeBas[k] = m.Bas;
-    s.MargeGauche[k] = m.Gauche;
-    s.MargeDroite[k] = m.Droite;
-    MontrerMarges();
+    // The margins turn with the sheet, bounded by its new sides.
+    s.Portrait[k] = Portrait ? 1 : 0;
+    Marges->Tourner();
   }
   s.Portrait[k] = Portrait ? 1 : 0;
   Disposer();
 }
 
-void TFicheImprimerPlannings::MontrerMarges() {
-  const TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  MaskEditHaut->SetText(CI::TexteMillimetres(s.MargeHaut[k]));
-  MaskEditBas->SetText(CI::TexteMillimetres(s.MargeBas[k]));
-  MaskEditGauche->SetText(CI::TexteMillimetres(s.MargeGauche[k]));
-  MaskEditDroite->SetText(CI::TexteMillimetres(s.MargeDroite[k]));
-}
-
 void TFicheImprimerPlannings::Marge(TXebsSkinMaskEdit* Edit) {
-  TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  const bool portrait = s.Portrait[k] != 0;
-  const bool verticale = Edit == MaskEditHaut || Edit == MaskEditBas;
-  const std::int32_t etendue = verticale ? (portrait ? 297 : 210) : (portrait ? 210 : 297);
-  TEntiersPlannings TPla::*champ = Edit == MaskEditHaut     ? &TPla::MargeHaut
-                                : Edit == MaskEditBas    ? &TPla::MargeBas
-                                : Edit == MaskEditGauche ? &TPla::MargeGauche
-                                                     : &TPla::MargeDroite;
-  TEntiersPlannings TPla::*opposee = Edit == MaskEditHaut     ? &TPla::MargeBas
-                                  : Edit == MaskEditBas    ? &TPla::MargeHaut
-                                  : Edit == MaskEditGauche ? &TPla::MargeDroite
-                                                       : &TPla::MargeGauche;
-  const std::int32_t lu = CI::ValeurMillimetres(*Edit);
-  const std::int32_t v = PP::LimiterMarge(lu, (s.*opposee)[k], etendue);
-  if (v != lu) Edit->SetText(CI::TexteMillimetres(v));
-  (s.*champ)[k] = v;
-  Miniature();
+  for (int c = CI::TEditionMarges::Haut; c <= CI::TEditionMarges::Droite; ++c)
+    if (Marges->Edition(static_cast<CI::TEditionMarges::TCote>(c)) == Edit)
+      Marges->Appliquer(static_cast<CI::TEditionMarges::TCote>(c));
 }
 
 void TFicheImprimerPlannings::NbBloc1Change() {
