@@ -118,7 +118,7 @@ TFicheImprimerConseilsPlannings::~TFicheImprimerConseilsPlannings() = default;
 
 void TFicheImprimerConseilsPlannings::Construire() {
   QWidget* c = Client();
-  SetClientSize(640, 560);
+  SetClientSize(640, 664);
   Visualisation1 = new TVisualisation(c);
   Visualisation1->setObjectName(QStringLiteral("Visualisation1"));
   Visualisation1->setGeometry(405, 52, 230, 230);
@@ -252,11 +252,11 @@ void TFicheImprimerConseilsPlannings::Construire() {
   });
 
   // The header, the times, the colours and the speed.
-  auto* entete = CI::Groupe(c, "GroupBoxentete", "FicPrCplGroupBoxentete", 405, 390, 230, 48);
+  auto* entete = CI::Groupe(c, "GroupBoxentete", "FicPrCplGroupBoxentete", 405, 390, 230, 70);
   DateEtHoraire = cases_.Case(entete, "DateEtHoraire", "FicPrCplDateEtHoraire", "",
-                              OctetCPl<&TCP::DateEtHeure>, false, 10, 18, 105);
+                              OctetCPl<&TCP::DateEtHeure>, false, 10, 18, 210);
   NumeroDePage = cases_.Case(entete, "NumeroDePage", "FicPrCplNumeroDePage", "",
-                             OctetCPl<&TCP::NumeroPage>, false, 118, 18, 105);
+                             OctetCPl<&TCP::NumeroPage>, false, 10, 42, 210);
   auto* horaire = CI::Groupe(c, "GroupBoxHoraire", "FicPrCplGroupBoxHoraire", 5, 438, 395, 48);
   HoraireDetaille1 = CI::Radio(horaire, "HoraireDetaille1", "FicPlannSurGrille", "", 10, 18, 120);
   HoraireDetaille2 = CI::Radio(horaire, "HoraireDetaille2", "FicPrCplHoraireDetaille2", "", 135, 18, 120);
@@ -266,11 +266,11 @@ void TFicheImprimerConseilsPlannings::Construire() {
       ReglagesCPl().HoraireSurGrille = HoraireDetaille1->Checked() ? 1 : 0;
       ReglagesCPl().HoraireDansConseil = HoraireDetaille2->Checked() ? 1 : 0;
     };
-  auto* couleur = CI::Groupe(c, "GroupBoxCouleur", "FicPlannCouleur", 405, 442, 230, 70);
-  SansFontSur = CI::Radio(couleur, "SansFontSur", "FicPlannSansFontSur", "", 10, 18, 105);
-  FontGrisSur = CI::Radio(couleur, "FontGrisSur", "FicPlannFontGrisSur", "", 118, 18, 105);
-  TextCouleurSur = CI::Radio(couleur, "TextCouleurSur", "FicPlannTexteEnCouleur", "", 10, 42, 105);
-  FontCouleurSur = CI::Radio(couleur, "FontCouleurSur", "FicPlannFontEnCouleur", "", 118, 42, 105);
+  auto* couleur = CI::Groupe(c, "GroupBoxCouleur", "FicPlannCouleur", 405, 464, 230, 110);
+  SansFontSur = CI::Radio(couleur, "SansFontSur", "FicPlannSansFontSur", "", 10, 18, 210);
+  FontGrisSur = CI::Radio(couleur, "FontGrisSur", "FicPlannFontGrisSur", "", 10, 40, 210);
+  TextCouleurSur = CI::Radio(couleur, "TextCouleurSur", "FicPlannTexteEnCouleur", "", 10, 62, 210);
+  FontCouleurSur = CI::Radio(couleur, "FontCouleurSur", "FicPlannFontEnCouleur", "", 10, 84, 210);
   for (TXeRadioButton* r : {SansFontSur, FontGrisSur, TextCouleurSur, FontCouleurSur})
     r->OnClick = [this](TXeCustomCBRB&) {
       ReglagesCPl().SansFond = SansFontSur->Checked() ? 1 : 0;
@@ -278,23 +278,23 @@ void TFicheImprimerConseilsPlannings::Construire() {
       ReglagesCPl().TexteCouleur = TextCouleurSur->Checked() ? 1 : 0;
       ReglagesCPl().FondCouleur = FontCouleurSur->Checked() ? 1 : 0;
     };
-  auto* priorite = CI::Groupe(c, "GroupBoxPriorite", "FicPrCplGroupBoxPriorite", 5, 490, 195, 48);
-  LaVitesse = CI::Radio(priorite, "LaVitesse", "FicPrCplLaVitesse", "", 10, 18, 85);
-  LaQualite = CI::Radio(priorite, "LaQualite", "FicPrCplLaQualite", "", 100, 18, 85);
+  auto* priorite = CI::Groupe(c, "GroupBoxPriorite", "FicPrCplGroupBoxPriorite", 5, 490, 395, 48);
+  LaVitesse = CI::Radio(priorite, "LaVitesse", "FicPrCplLaVitesse", "", 10, 18, 180);
+  LaQualite = CI::Radio(priorite, "LaQualite", "FicPrCplLaQualite", "", 200, 18, 180);
   LaVitesse->OnClick = LaQualite->OnClick = [this](TXeCustomCBRB&) {
     ReglagesCPl().PrioriteVitesse = LaVitesse->Checked() ? 1 : 0;
   };
 
-  CI::Etiquette(c, "LabelTitreDePage", "FicPlannTitreDePage", "", 205, 492, 120);
+  CI::Etiquette(c, "LabelTitreDePage", "FicPlannTitreDePage", "", 8, 582, 190);
   TitreDePage = CI::EditionTexte(c, "TitreDePage", 255, [] () -> ShortString<255>& { return ReglagesCPl().Commentaire; },
-                                 330, 490, 305);
-  CI::Etiquette(c, "LabelPiedDePage", "FicPlannPiedDePage", "", 205, 516, 120);
+                                 200, 580, 435);
+  CI::Etiquette(c, "LabelPiedDePage", "FicPlannPiedDePage", "", 8, 606, 190);
   PieddePage = CI::EditionTexte(c, "PieddePage", 255, [] () -> ShortString<255>& { return ReglagesCPl().PiedDePage; },
-                                330, 514, 305);
+                                200, 604, 435);
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
-  boutons->setGeometry(240, 540, 395, 26);
+  boutons->setGeometry(290, 634, 345, 26);
   CancelBtn = CI::Bouton(boutons, "CancelBtn", "FicPrCplBtnAnnuler", "", mrCancel);
   BtnPrevoir = CI::Bouton(boutons, "BtnPrevoir", "FicPrCplBtnPrevoir", "", mrYes);
   BtnImprimerPlanning = CI::Bouton(boutons, "BtnImprimerPlanning", "FicPrCplBtnImprimer", "", mrOk);
