@@ -347,10 +347,14 @@ TEditionMarges::TEditionMarges(QWidget* parent, std::function<std::int32_t&(TCot
 
 std::int32_t& TEditionMarges::Montree(TCote c) {
   switch (c) {
-    case Haut: return montrees_.Haut;
-    case Bas: return montrees_.Bas;
-    case Gauche: return montrees_.Gauche;
-    case Droite: break;
+    case Haut:
+      return montrees_.Haut;
+    case Bas:
+      return montrees_.Bas;
+    case Gauche:
+      return montrees_.Gauche;
+    case Droite:
+      break;
   }
   return montrees_.Droite;
 }
@@ -370,13 +374,16 @@ void TEditionMarges::Appliquer(TCote c) {
 
 void TEditionMarges::Charger() {
   for (int c = Haut; c <= Droite; ++c)
-    editions_[static_cast<std::size_t>(c)]->SetText(TexteMillimetres(champ_(static_cast<TCote>(c))));
+    editions_[static_cast<std::size_t>(c)]->SetText(
+        TexteMillimetres(champ_(static_cast<TCote>(c))));
   for (TCote c : {Haut, Bas, Gauche, Droite}) Appliquer(c);
 }
 
 void TEditionMarges::Tourner() {
-  const TMarges m = ControlesImpression::Tourner(
-      {.Haut = champ_(Haut), .Bas = champ_(Bas), .Gauche = champ_(Gauche), .Droite = champ_(Droite)});
+  const TMarges m = ControlesImpression::Tourner({.Haut = champ_(Haut),
+                                                  .Bas = champ_(Bas),
+                                                  .Gauche = champ_(Gauche),
+                                                  .Droite = champ_(Droite)});
   montrees_ = m;
   editions_[Haut]->SetText(TexteMillimetres(m.Haut));
   editions_[Bas]->SetText(TexteMillimetres(m.Bas));

@@ -77,10 +77,14 @@ TCP& ReglagesCPl() { return CP::Parametres; }
 std::int32_t& MargeCPl(CI::TEditionMarges::TCote c) {
   TCP& s = ReglagesCPl();
   switch (c) {
-    case CI::TEditionMarges::Haut: return s.MargeHaut;
-    case CI::TEditionMarges::Bas: return s.MargeBas;
-    case CI::TEditionMarges::Gauche: return s.MargeGauche;
-    case CI::TEditionMarges::Droite: break;
+    case CI::TEditionMarges::Haut:
+      return s.MargeHaut;
+    case CI::TEditionMarges::Bas:
+      return s.MargeBas;
+    case CI::TEditionMarges::Gauche:
+      return s.MargeGauche;
+    case CI::TEditionMarges::Droite:
+      break;
   }
   return s.MargeDroite;
 }
@@ -88,11 +92,15 @@ std::int32_t& MargeCPl(CI::TEditionMarges::TCote c) {
 std::uint32_t SessionCPl() { return WinAffSessionConseil::SessionCourante(); }
 TDateTime DebutSessionCPl() {
   const std::uint32_t s = SessionCPl();
-  return s && WinSessionConseil::ExisteSessionConseil(s) ? WinSessionConseil::DateDebutSessionConseil(s) : 0;
+  return s && WinSessionConseil::ExisteSessionConseil(s)
+             ? WinSessionConseil::DateDebutSessionConseil(s)
+             : 0;
 }
 TDateTime FinSessionCPl() {
   const std::uint32_t s = SessionCPl();
-  return s && WinSessionConseil::ExisteSessionConseil(s) ? WinSessionConseil::DateFinSessionConseil(s) : 0;
+  return s && WinSessionConseil::ExisteSessionConseil(s)
+             ? WinSessionConseil::DateFinSessionConseil(s)
+             : 0;
 }
 
 // A byte of the settings for the bound boxes.
@@ -126,7 +134,8 @@ void TFicheImprimerConseilsPlannings::Construire() {
   Visualisation1->SetLibellePiedDePage(Traduction::Traduire("WinConstPiedDePage"));
 
   const CI::TBandeImprimante bande = CI::BandeImprimante(
-      c, {"FicPrCplLabelImprimante", "FicPrCplLabelFormat", "FicPlannNbCopies", "FicPrCplBtnConfig"});
+      c,
+      {"FicPrCplLabelImprimante", "FicPrCplLabelFormat", "FicPlannNbCopies", "FicPrCplBtnConfig"});
   LabelImprimante1 = bande.LabelImprimante1;
   LabelFormat1 = bande.LabelFormat1;
   BtnConfigurer = bande.BtnConfigurer;
@@ -183,7 +192,8 @@ void TFicheImprimerConseilsPlannings::Construire() {
       ReglagesCPl().HeuresEnAbscisse = RadioButtonHeureAxeHorizontal->Checked() ? 1 : 0;
       Axe();
     };
-  LabelLegendesDe = CI::Etiquette(orientation, "LabelLegendesDe", "FicPrCplLegendes_de", "", 10, 68, 100);
+  LabelLegendesDe =
+      CI::Etiquette(orientation, "LabelLegendesDe", "FicPrCplLegendes_de", "", 10, 68, 100);
   EditTailleNoms = CI::EditionMillimetres(orientation, "EditTailleNoms", 115, 66);
   LabelLignes = CI::Etiquette(orientation, "LabelLignes", "FicPrCpllignes", "", 160, 68, 60);
   // The legends take at most 5 cm of the sheet.
@@ -195,7 +205,8 @@ void TFicheImprimerConseilsPlannings::Construire() {
   };
   auto* disposition =
       CI::Groupe(c, "GroupBoxDisposition", "FicPrCplGroupBoxDisposition", 5, 282, 395, 48);
-  CI::Etiquette(disposition, "LabelNbrDeRessourcesParBloc", "FicPrCplRessourcesParBloc", "", 10, 20, 150);
+  CI::Etiquette(disposition, "LabelNbrDeRessourcesParBloc", "FicPrCplRessourcesParBloc", "", 10, 20,
+                150);
   BoxNbRessource = CI::Liste(disposition, "BoxNbRessource", 165, 18, 60);
   for (int n = 1; n <= 62; ++n) BoxNbRessource->AjouterElement(std::to_string(n));
   BoxNbRessource->OnChange = [this](TXebsSkinComboBox& b) {
@@ -241,15 +252,17 @@ void TFicheImprimerConseilsPlannings::Construire() {
     ReglagesCPl().TailleTexte = t;
     ReglagesCPl().TailleTexteMin = m;
   });
-  auto* taillesNoms = CI::Groupe(c, "GroupTailleStandard", "FicPlannTailleRessource", 405, 338, 230, 48);
+  auto* taillesNoms =
+      CI::Groupe(c, "GroupTailleStandard", "FicPlannTailleRessource", 405, 338, 230, 48);
   CI::Etiquette(taillesNoms, "LabelStandard", "FicPlannTaillePossible", "", 10, 20, 65);
   TailleStandardLegende = CI::Liste(taillesNoms, "TailleStandardLegende", 75, 18, 45);
   CI::Etiquette(taillesNoms, "LabelMinimale", "FicPlannTailleMinimale", "", 125, 20, 55);
   TailleMinimaleLegende = CI::Liste(taillesNoms, "TailleMinimaleLegende", 180, 18, 45);
-  CI::LierTailles(*TailleStandardLegende, *TailleMinimaleLegende, [](std::int32_t t, std::int32_t m) {
-    ReglagesCPl().TailleNoms = t;
-    ReglagesCPl().TailleNomsMin = m;
-  });
+  CI::LierTailles(*TailleStandardLegende, *TailleMinimaleLegende,
+                  [](std::int32_t t, std::int32_t m) {
+                    ReglagesCPl().TailleNoms = t;
+                    ReglagesCPl().TailleNomsMin = m;
+                  });
 
   // The header, the times, the colours and the speed.
   auto* entete = CI::Groupe(c, "GroupBoxentete", "FicPrCplGroupBoxentete", 405, 390, 230, 70);
@@ -259,7 +272,8 @@ void TFicheImprimerConseilsPlannings::Construire() {
                              OctetCPl<&TCP::NumeroPage>, false, 10, 42, 210);
   auto* horaire = CI::Groupe(c, "GroupBoxHoraire", "FicPrCplGroupBoxHoraire", 5, 438, 395, 48);
   HoraireDetaille1 = CI::Radio(horaire, "HoraireDetaille1", "FicPlannSurGrille", "", 10, 18, 120);
-  HoraireDetaille2 = CI::Radio(horaire, "HoraireDetaille2", "FicPrCplHoraireDetaille2", "", 135, 18, 120);
+  HoraireDetaille2 =
+      CI::Radio(horaire, "HoraireDetaille2", "FicPrCplHoraireDetaille2", "", 135, 18, 120);
   HoraireDetaille3 = CI::Radio(horaire, "HoraireDetaille3", "FicPlannParNumero", "", 260, 18, 120);
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
     r->OnClick = [this](TXeCustomCBRB&) {
@@ -286,11 +300,13 @@ void TFicheImprimerConseilsPlannings::Construire() {
   };
 
   CI::Etiquette(c, "LabelTitreDePage", "FicPlannTitreDePage", "", 8, 582, 190);
-  TitreDePage = CI::EditionTexte(c, "TitreDePage", 255, [] () -> ShortString<255>& { return ReglagesCPl().Commentaire; },
-                                 200, 580, 435);
+  TitreDePage = CI::EditionTexte(
+      c, "TitreDePage", 255, []() -> ShortString<255>& { return ReglagesCPl().Commentaire; }, 200,
+      580, 435);
   CI::Etiquette(c, "LabelPiedDePage", "FicPlannPiedDePage", "", 8, 606, 190);
-  PieddePage = CI::EditionTexte(c, "PieddePage", 255, [] () -> ShortString<255>& { return ReglagesCPl().PiedDePage; },
-                                200, 604, 435);
+  PieddePage = CI::EditionTexte(
+      c, "PieddePage", 255, []() -> ShortString<255>& { return ReglagesCPl().PiedDePage; }, 200,
+      604, 435);
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -327,7 +343,9 @@ void TFicheImprimerConseilsPlannings::Charger() {
    : s.FondCouleur  ? FontCouleurSur
                     : SansFontSur)
       ->SetCheckedSansNotification(true);
-  (s.HoraireSurGrille ? HoraireDetaille1 : s.HoraireDansConseil ? HoraireDetaille2 : HoraireDetaille3)
+  (s.HoraireSurGrille     ? HoraireDetaille1
+   : s.HoraireDansConseil ? HoraireDetaille2
+                          : HoraireDetaille3)
       ->SetCheckedSansNotification(true);
   const bool portrait = s.Portrait != 0;
   ZemPrinter().SetOrientation(portrait ? 0 : 1);
@@ -414,8 +432,9 @@ void TFicheImprimerConseilsPlannings::ChangerDate(bool Debut, QObject* Sender) {
   const TDateTime d = edition->Date();
   const TDateTime premier = DebutSessionCPl(), dernier = FinSessionCPl();
   if (d < premier || d > dernier) {
-    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicPrCplDateNonCompriseEntreBornesSession"),
-                                 Traduction::Traduire("FicPrCplPlanningConseils"), gmInformation, {mdbOk});
+    VclDialogue::AfficherMessage(
+        true, Traduction::Traduire("FicPrCplDateNonCompriseEntreBornesSession"),
+        Traduction::Traduire("FicPrCplPlanningConseils"), gmInformation, {mdbOk});
     edition->SetDateSansEvenement(travail);
   } else {
     travail = d;
@@ -442,8 +461,9 @@ namespace FicPrCPl {
 void RemplirHeures(TXebsSkinComboBox& Liste, bool Fin) {
   Liste.Vider();
   const std::uint32_t s = WinSessionConseil::Unite().Handle() ? SessionCPl() : 0;
-  const std::int32_t duree =
-      s && WinSessionConseil::ExisteSessionConseil(s) ? WinSessionConseil::DureeParJourSessionConseil(s) : 0;
+  const std::int32_t duree = s && WinSessionConseil::ExisteSessionConseil(s)
+                                 ? WinSessionConseil::DureeParJourSessionConseil(s)
+                                 : 0;
   for (std::int32_t p = 0; p < duree; ++p) {
     std::string t;
     WinPrUt2::HoraireSession(p, Fin, t);

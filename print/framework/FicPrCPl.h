@@ -41,25 +41,27 @@ class TFicheImprimerConseilsPlannings : public TXeSkinFormArrondie {
   // Empty: the window always opens.
   std::string MessageImpossible;
 
-  QLabel *LabelImprimante1, *LabelFormat1;
-  TXebsSkinComboBox* ComboBoxNumCopies;
-  TXebsSkinButton* BtnConfigurer;
-  TXebsSkinDateEdit *ZemDateTimePickerDateDebut, *ZemDateTimePickerDateFin;
-  TXeSkinCheckBox* SansConseil;
-  TXebsSkinComboBox *DebutHeure, *FinHeure, *BoxNbRessource;
-  TXebsSkinEdit *TitreDePage, *PieddePage;
-  TXeRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
-  TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonJoursAxeHorizontal;
-  QLabel *LabelLegendesDe, *LabelLignes;
-  TXebsSkinMaskEdit* EditTailleNoms;
-  TXebsSkinComboBox *NomDuFont, *TailleStandard, *TailleMinimale, *TailleStandardLegende,
-      *TailleMinimaleLegende;
-  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage;
-  TXeRadioButton *SansFontSur, *FontGrisSur, *TextCouleurSur, *FontCouleurSur;
-  TXeRadioButton *HoraireDetaille1, *HoraireDetaille2, *HoraireDetaille3;
-  TXeRadioButton *LaVitesse, *LaQualite;
-  TXebsSkinButton *BtnImprimerPlanning, *BtnPrevoir, *CancelBtn;
-  TVisualisation* Visualisation1;
+  QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
+  TXebsSkinComboBox* ComboBoxNumCopies = nullptr;
+  TXebsSkinButton* BtnConfigurer = nullptr;
+  TXebsSkinDateEdit *ZemDateTimePickerDateDebut = nullptr, *ZemDateTimePickerDateFin = nullptr;
+  TXeSkinCheckBox* SansConseil = nullptr;
+  TXebsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr, *BoxNbRessource = nullptr;
+  TXebsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
+  TXeRadioButton *RadioButtonPortrait = nullptr, *RadioButtonPaysage = nullptr;
+  TXeRadioButton *RadioButtonHeureAxeHorizontal = nullptr, *RadioButtonJoursAxeHorizontal = nullptr;
+  QLabel *LabelLegendesDe = nullptr, *LabelLignes = nullptr;
+  TXebsSkinMaskEdit* EditTailleNoms = nullptr;
+  TXebsSkinComboBox *NomDuFont = nullptr, *TailleStandard = nullptr, *TailleMinimale = nullptr;
+  TXebsSkinComboBox *TailleStandardLegende = nullptr, *TailleMinimaleLegende = nullptr;
+  TXeSkinCheckBox *DateEtHoraire = nullptr, *NumeroDePage = nullptr;
+  TXeRadioButton *SansFontSur = nullptr, *FontGrisSur = nullptr, *TextCouleurSur = nullptr,
+                 *FontCouleurSur = nullptr;
+  TXeRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr,
+                 *HoraireDetaille3 = nullptr;
+  TXeRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
+  TXebsSkinButton *BtnImprimerPlanning = nullptr, *BtnPrevoir = nullptr, *CancelBtn = nullptr;
+  TVisualisation* Visualisation1 = nullptr;
   std::unique_ptr<ControlesImpression::TEditionMarges> Marges;
 
   void FormShow();

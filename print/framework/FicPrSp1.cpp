@@ -14,8 +14,8 @@
 #include "print/framework/FicPParm.h"
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/VclPrStp.h"
-#include "print/framework/WinPrUtl.h"
 #include "print/framework/VclPrevi.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
@@ -46,10 +46,14 @@ TCL& ReglagesSp1() { return CL::Parametres; }
 std::int32_t& MargeSp1(CI::TEditionMarges::TCote c) {
   TCL& s = ReglagesSp1();
   switch (c) {
-    case CI::TEditionMarges::Haut: return s.MargeHaut;
-    case CI::TEditionMarges::Bas: return s.MargeBas;
-    case CI::TEditionMarges::Gauche: return s.MargeGauche;
-    case CI::TEditionMarges::Droite: break;
+    case CI::TEditionMarges::Haut:
+      return s.MargeHaut;
+    case CI::TEditionMarges::Bas:
+      return s.MargeBas;
+    case CI::TEditionMarges::Gauche:
+      return s.MargeGauche;
+    case CI::TEditionMarges::Droite:
+      break;
   }
   return s.MargeDroite;
 }
@@ -78,13 +82,15 @@ void TFicheParamImpSp1::Construire() {
   Visualisation1->setGeometry(405, 30, 230, 230);
   Visualisation1->SetTypeDessin(TVisualisation::EmploiDuTemps);
   Visualisation1->SetLibellePiedDePage(Traduction::Traduire("WinConstPiedDePage"));
-  Visualisation1->SetItems1({Traduction::Traduire("FicpparmTLun"), Traduction::Traduire("FicpparmMar"),
-                             Traduction::Traduire("FicpparmMer"), Traduction::Traduire("FicpparmJeu"),
-                             Traduction::Traduire("FicpparmVen"), Traduction::Traduire("FicpparmSam")});
+  Visualisation1->SetItems1(
+      {Traduction::Traduire("FicpparmTLun"), Traduction::Traduire("FicpparmMar"),
+       Traduction::Traduire("FicpparmMer"), Traduction::Traduire("FicpparmJeu"),
+       Traduction::Traduire("FicpparmVen"), Traduction::Traduire("FicpparmSam")});
 
   // The printer, its paper and the copies.
-  const CI::TBandeImprimante bande = CI::BandeImprimante(
-      c, {"FicpparmLabelImprimante", "FicpparmLabelFormat", "FicpparmNbCopies", "FicpparmBtnConfigurer"});
+  const CI::TBandeImprimante bande =
+      CI::BandeImprimante(c, {"FicpparmLabelImprimante", "FicpparmLabelFormat", "FicpparmNbCopies",
+                              "FicpparmBtnConfigurer"});
   LabelImprimante1 = bande.LabelImprimante1;
   LabelFormat1 = bande.LabelFormat1;
   BtnConfigurer = bande.BtnConfigurer;
@@ -112,7 +118,8 @@ void TFicheParamImpSp1::Construire() {
   });
 
   // The sheet: orientation, axis, margins.
-  auto* orientation = CI::Groupe(c, "GroupBoxOrientation", "FicPPARMStrOrientation", 5, 130, 395, 70);
+  auto* orientation =
+      CI::Groupe(c, "GroupBoxOrientation", "FicPPARMStrOrientation", 5, 130, 395, 70);
   auto* page = new QWidget(orientation);
   page->setGeometry(10, 18, 380, 22);
   RadioButtonPortrait = CI::Radio(page, "RadioButtonPortrait", "FicPlannPortrait", "", 0, 0, 120);
@@ -138,7 +145,8 @@ void TFicheParamImpSp1::Construire() {
       marges, MargeSp1,
       [this](bool verticale) {
         const bool portrait = Visualisation1->Format == TVisualisation::Portrait;
-        const int e = verticale == portrait ? Visualisation1->HauteurPage : Visualisation1->LargeurPage;
+        const int e =
+            verticale == portrait ? Visualisation1->HauteurPage : Visualisation1->LargeurPage;
         return 2 * e / 3;
       },
       [this](const CI::TMarges&) { Miniature(); });
@@ -170,10 +178,12 @@ void TFicheParamImpSp1::Construire() {
 
   // The header, the colours and the times.
   auto* entete = CI::Groupe(c, "GroupBoxEntete", "FicpparmGroupBoxEntete", 405, 265, 230, 70);
-  DateEtHoraire = cases_.Case(entete, "DateEtHoraire", "FicpparmDateEtHoraire", "",
-                              [] () -> std::uint8_t& { return ReglagesSp1().DateEtHeure; }, false, 10, 18, 210);
-  NumeroDePage = cases_.Case(entete, "NumeroDePage", "FicpparmNumeroDePage", "",
-                             [] () -> std::uint8_t& { return ReglagesSp1().NumeroPage; }, false, 10, 42, 210);
+  DateEtHoraire = cases_.Case(
+      entete, "DateEtHoraire", "FicpparmDateEtHoraire", "",
+      []() -> std::uint8_t& { return ReglagesSp1().DateEtHeure; }, false, 10, 18, 210);
+  NumeroDePage = cases_.Case(
+      entete, "NumeroDePage", "FicpparmNumeroDePage", "",
+      []() -> std::uint8_t& { return ReglagesSp1().NumeroPage; }, false, 10, 42, 210);
   auto* couleur = CI::Groupe(c, "GroupBoxCouleur", "FicPrSp1Couleur", 405, 340, 230, 70);
   SansFontSur = CI::Radio(couleur, "SansFontSur", "FicpparmSansFontSur", "", 10, 18, 210);
   FontGrisSur = CI::Radio(couleur, "FontGrisSur", "FicpparmFontGrisSur", "", 10, 42, 210);
@@ -183,8 +193,10 @@ void TFicheParamImpSp1::Construire() {
       ReglagesSp1().FondGris = FontGrisSur->Checked() ? 1 : 0;
     };
   auto* horaire = CI::Groupe(c, "GroupBoxHoraire", "FicpparmGroupBoxHoraire", 405, 415, 230, 70);
-  HoraireDetaille1 = CI::Radio(horaire, "HoraireDetaille1", "FicpparmHoraireDetaille1", "", 10, 18, 210);
-  HoraireDetaille3 = CI::Radio(horaire, "HoraireDetaille3", "FicpparmHoraireDetaille3", "", 10, 42, 210);
+  HoraireDetaille1 =
+      CI::Radio(horaire, "HoraireDetaille1", "FicpparmHoraireDetaille1", "", 10, 18, 210);
+  HoraireDetaille3 =
+      CI::Radio(horaire, "HoraireDetaille3", "FicpparmHoraireDetaille3", "", 10, 42, 210);
   // Times inside the courses are not a choice of this print.
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille3})
     r->OnClick = [this](TXeCustomCBRB&) {
@@ -195,11 +207,13 @@ void TFicheParamImpSp1::Construire() {
   auto* enTete = CI::Groupe(c, "XeSkinGroupBoxEnteteEtPiedDePage", "FicPparmEnteteEtPiedDePage", 5,
                             362, 395, 96);
   CI::Etiquette(enTete, "LabelTitreDePage", "FicpparmLabelTitreDePage", "", 10, 18, 375);
-  TitreDePage = CI::EditionTexte(enTete, "TitreDePage", 100, [] () -> ShortString<255>& { return ReglagesSp1().Commentaire; },
-                                 10, 38, 375);
+  TitreDePage = CI::EditionTexte(
+      enTete, "TitreDePage", 100, []() -> ShortString<255>& { return ReglagesSp1().Commentaire; },
+      10, 38, 375);
   CI::Etiquette(enTete, "LabelPiedDePage", "FicpparmLabelPiedDePage", "", 10, 62, 100);
-  PieddePage = CI::EditionTexte(enTete, "PieddePage", 255, [] () -> ShortString<255>& { return ReglagesSp1().PiedDePage; },
-                                110, 62, 275);
+  PieddePage = CI::EditionTexte(
+      enTete, "PieddePage", 255, []() -> ShortString<255>& { return ReglagesSp1().PiedDePage; },
+      110, 62, 275);
 
   auto* boutons = new QWidget(c);
   boutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -274,7 +288,8 @@ void TFicheParamImpSp1::Charger() {
 void TFicheParamImpSp1::Miniature() {
   const TCL& s = ReglagesSp1();
   Visualisation1->SetFormat(s.Portrait ? TVisualisation::Portrait : TVisualisation::Paysage);
-  Visualisation1->SetOrientation(s.HeuresEnAbscisse ? TVisualisation::Ordonnee : TVisualisation::Abscisse);
+  Visualisation1->SetOrientation(s.HeuresEnAbscisse ? TVisualisation::Ordonnee
+                                                    : TVisualisation::Abscisse);
   Visualisation1->SetNombreX(s.NombreX);
   Visualisation1->SetNombreY(s.NombreY);
   const CI::TMarges& m = Marges->Montrees();

@@ -35,19 +35,20 @@ class TFicheParamImpSp1 : public TXeSkinFormArrondie {
   // Not empty when the window cannot open: shown in its place.
   std::string MessageImpossible;
 
-  QLabel *LabelImprimante1, *LabelFormat1;
-  TXebsSkinComboBox* ComboBoxNumCopies;
-  TXebsSkinButton* BtnConfigurer;
-  TXebsSkinComboBox *LeJourAuDebut, *LeJourALaFin, *DebutHeure, *FinHeure;
-  TXebsSkinEdit *TitreDePage, *PieddePage;
-  TXeRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
-  TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonJoursAxeHorizontal;
-  TXebsSkinComboBox *NomDuFont, *TailleStandard, *TailleMinimale;
-  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage;
-  TXeRadioButton *SansFontSur, *FontGrisSur;
-  TXeRadioButton *HoraireDetaille1, *HoraireDetaille3;
-  TXebsSkinButton *BtnImprimer, *BtnPrevoir, *BtnAnnuler;
-  TVisualisation* Visualisation1;
+  QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
+  TXebsSkinComboBox* ComboBoxNumCopies = nullptr;
+  TXebsSkinButton* BtnConfigurer = nullptr;
+  TXebsSkinComboBox *LeJourAuDebut = nullptr, *LeJourALaFin = nullptr, *DebutHeure = nullptr,
+                    *FinHeure = nullptr;
+  TXebsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
+  TXeRadioButton *RadioButtonPortrait = nullptr, *RadioButtonPaysage = nullptr;
+  TXeRadioButton *RadioButtonHeureAxeHorizontal = nullptr, *RadioButtonJoursAxeHorizontal = nullptr;
+  TXebsSkinComboBox *NomDuFont = nullptr, *TailleStandard = nullptr, *TailleMinimale = nullptr;
+  TXeSkinCheckBox *DateEtHoraire = nullptr, *NumeroDePage = nullptr;
+  TXeRadioButton *SansFontSur = nullptr, *FontGrisSur = nullptr;
+  TXeRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille3 = nullptr;
+  TXebsSkinButton *BtnImprimer = nullptr, *BtnPrevoir = nullptr, *BtnAnnuler = nullptr;
+  TVisualisation* Visualisation1 = nullptr;
   std::unique_ptr<ControlesImpression::TEditionMarges> Marges;
 
   void FormShow();

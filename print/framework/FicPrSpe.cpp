@@ -29,7 +29,8 @@ namespace SP = ParametresSpeciaux;
 using TSp = TypeParametresSpeciaux;
 
 const Traduction::TTexte TextesFicPrSpe[] = {
-    {"FicPrSpeImpressionClassesNayantParCours", "Impression du planning des classes n'ayant pas cours"},
+    {"FicPrSpeImpressionClassesNayantParCours",
+     "Impression du planning des classes n'ayant pas cours"},
     {"FicPrSpeBtnSelection", "Sélection"},
     {"FicPrSpeBtnExtraction", "Extraction"},
     {"FicPrSpeBtnTotalite", "Toutes"},
@@ -46,10 +47,14 @@ auto& ChampSpe(A TSp::*c) {
 
 std::int32_t& MargeSpe(CI::TEditionMarges::TCote c) {
   switch (c) {
-    case CI::TEditionMarges::Haut: return ChampSpe(&TSp::MargeHaut);
-    case CI::TEditionMarges::Bas: return ChampSpe(&TSp::MargeBas);
-    case CI::TEditionMarges::Gauche: return ChampSpe(&TSp::MargeGauche);
-    case CI::TEditionMarges::Droite: break;
+    case CI::TEditionMarges::Haut:
+      return ChampSpe(&TSp::MargeHaut);
+    case CI::TEditionMarges::Bas:
+      return ChampSpe(&TSp::MargeBas);
+    case CI::TEditionMarges::Gauche:
+      return ChampSpe(&TSp::MargeGauche);
+    case CI::TEditionMarges::Droite:
+      break;
   }
   return ChampSpe(&TSp::MargeDroite);
 }
@@ -106,7 +111,8 @@ void TFicheImprimerSpeciaux::Construire() {
 
   // The days and places printed; every day box lays the miniature out
   // again.
-  auto* plage = CI::Groupe(c, "GroupBoxPlageImpression", "FicPlannPlageImpression", 5, 100, 630, 70);
+  auto* plage =
+      CI::Groupe(c, "GroupBoxPlageImpression", "FicPlannPlageImpression", 5, 100, 630, 70);
   Jours = CI::CasesJours(plage, 10, 18, [this](int d, bool coche) {
     SP::Parametres.Jours[static_cast<std::size_t>(d - 1)][SP::IndiceParametres % 3] = coche ? 1 : 0;
     ActualiserBoutons();
@@ -132,13 +138,16 @@ void TFicheImprimerSpeciaux::Construire() {
   ImprimerToutOcc = cases_.Case(contenu, "ImprimerToutOcc", "FicPrSpeToutOcc", "",
                                 octet(&TSp::ImprimerToutOcc), false, 420, 18, 205);
 
-  auto* enTete = CI::Groupe(c, "GroupBoxEnteteEtPiedDePage", "FicPparmEnteteEtPiedDePage", 5, 225, 630, 70);
+  auto* enTete =
+      CI::Groupe(c, "GroupBoxEnteteEtPiedDePage", "FicPparmEnteteEtPiedDePage", 5, 225, 630, 70);
   CI::Etiquette(enTete, "LabelTitreDePage", "FicPlannTitreDePage", "", 10, 20, 200);
-  TitreDePage = CI::EditionTexte(enTete, "TitreDePage", 100,
-                                 [] () -> ShortString<255>& { return ChampSpe(&TSp::Commentaire); }, 215, 18, 405);
+  TitreDePage = CI::EditionTexte(
+      enTete, "TitreDePage", 100, []() -> ShortString<255>& { return ChampSpe(&TSp::Commentaire); },
+      215, 18, 405);
   CI::Etiquette(enTete, "LabelPiedDePage", "FicPlannPiedDePage", "", 10, 44, 200);
-  PieddePage = CI::EditionTexte(enTete, "PieddePage", 255,
-                                [] () -> ShortString<255>& { return ChampSpe(&TSp::PiedDePage); }, 215, 42, 405);
+  PieddePage = CI::EditionTexte(
+      enTete, "PieddePage", 255, []() -> ShortString<255>& { return ChampSpe(&TSp::PiedDePage); },
+      215, 42, 405);
 
   // The sheet: margins, orientation, row titles, resources a grid.
   auto* marges = CI::Groupe(c, "GroupBoxMarges", "FicPlannMargescm", 5, 300, 630, 48);
@@ -147,7 +156,9 @@ void TFicheImprimerSpeciaux::Construire() {
   Marges = std::make_unique<CI::TEditionMarges>(
       marges, MargeSpe,
       [this](bool) {
-        return 2 * (PortraitImprimante() ? Visualisation1->HauteurPage : Visualisation1->LargeurPage) / 3;
+        return 2 *
+               (PortraitImprimante() ? Visualisation1->HauteurPage : Visualisation1->LargeurPage) /
+               3;
       },
       [this](const CI::TMarges&) { Miniature(); });
   const char* libelles[][2] = {{"LabelMargeHaut", "FicPlannHaut"},
@@ -165,7 +176,8 @@ void TFicheImprimerSpeciaux::Construire() {
   RadioButtonPaysage = CI::Radio(page, "RadioButtonPaysage", "FicPlannPaysage", "", 125, 0, 120);
   RadioButtonPortrait->OnClick = [this](TXeCustomCBRB&) { Orienter(true); };
   RadioButtonPaysage->OnClick = [this](TXeCustomCBRB&) { Orienter(false); };
-  CI::Etiquette(orientation, "LabelLargeurTitreLignes", "FicplannLargeurDuTitreDesLignes", "", 280, 20, 280);
+  CI::Etiquette(orientation, "LabelLargeurTitreLignes", "FicplannLargeurDuTitreDesLignes", "", 280,
+                20, 280);
   EditTailleNoms = CI::EditionMillimetres(orientation, "EditTailleNoms", 570, 18);
   // Row titles of more than 5 cm come back to 5 mm.
   EditTailleNoms->OnExit = [this](TXebsSkinEdit&) {
@@ -177,8 +189,8 @@ void TFicheImprimerSpeciaux::Construire() {
     ChampSpe(&TSp::LargeurTitreLignes) = v;
   };
   auto* disposition = CI::Groupe(c, "GroupBoxDisposition", "FicplannDisposition", 5, 404, 630, 48);
-  CI::Etiquette(disposition, "LabelNbrDeRessourcesParBloc", "FicplannNbr_de_ressources_par_bloc", "",
-                10, 20, 280);
+  CI::Etiquette(disposition, "LabelNbrDeRessourcesParBloc", "FicplannNbr_de_ressources_par_bloc",
+                "", 10, 20, 280);
   BoxNbRessource = CI::Liste(disposition, "BoxNbRessource", 295, 18, 60);
   for (int n = 1; n <= 60; ++n) BoxNbRessource->AjouterElement(std::to_string(n));
   for (int n = 70; n <= 100; n += 10) BoxNbRessource->AjouterElement(std::to_string(n));
@@ -195,11 +207,13 @@ void TFicheImprimerSpeciaux::Construire() {
   // The print does not use the names' size: its group stays hidden.
   GroupBoxTaillePoliceRessource =
       CI::Groupe(c, "GroupBoxTaillePoliceRessource", "FicPlannTailleRessource", 320, 456, 315, 48);
-  CI::Etiquette(GroupBoxTaillePoliceRessource, "LabelStandardRessource", "FicPlannTaillePossible", "",
-                10, 20, 100);
+  CI::Etiquette(GroupBoxTaillePoliceRessource, "LabelStandardRessource", "FicPlannTaillePossible",
+                "", 10, 20, 100);
   TailleDuNom = CI::Liste(GroupBoxTaillePoliceRessource, "TailleDuNom", 115, 18, 60);
   for (int n = 1; n <= 20; ++n) TailleDuNom->AjouterElement(std::to_string(n));
-  TailleDuNom->OnChange = [](TXebsSkinComboBox& b) { ChampSpe(&TSp::TailleNoms) = b.ItemIndex() + 1; };
+  TailleDuNom->OnChange = [](TXebsSkinComboBox& b) {
+    ChampSpe(&TSp::TailleNoms) = b.ItemIndex() + 1;
+  };
   GroupBoxTaillePoliceRessource->hide();
 
   auto* boutons = new QWidget(c);
@@ -250,7 +264,9 @@ void TFicheImprimerSpeciaux::Charger() {
   const int ressources = BoxNbRessource->IndiceDe(std::to_string(s.RessourcesParGrille[e]));
   BoxNbRessource->SetItemIndex(ressources >= 0 ? ressources : 12);
   cases_.ChargerSansNotification();
-  CI::MontrerJours(Jours, [&s, e](int d) -> std::uint8_t& { return s.Jours[static_cast<std::size_t>(d - 1)][e]; });
+  CI::MontrerJours(Jours, [&s, e](int d) -> std::uint8_t& {
+    return s.Jours[static_cast<std::size_t>(d - 1)][e];
+  });
   ActualiserBoutons();
   Miniature();
 }

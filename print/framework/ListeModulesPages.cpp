@@ -15,8 +15,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings, the planning, the free classes', the councils' planning and the special plannings' settings (zero-filled until the
-  // first print gives them their defaults).
+  // timetable settings, the planning, the free classes', the councils' planning and the special
+  // plannings' settings (zero-filled until the first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},

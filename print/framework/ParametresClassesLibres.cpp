@@ -19,12 +19,10 @@ const std::vector<TCodec>& Codecs() {
   static const std::vector<TCodec> codecs = [] {
     using OctetsFichier::Champ;
     std::vector<TCodec> c = {
-        Champ(&T::Reserve0, 0),        Champ(&T::FondGris, 20),
-        Champ(&T::Reserve21, 21),      Champ(&T::SansFond, 22),
-        Champ(&T::Reserve23, 23),      Champ(&T::DateEtHeure, 25),
-        Champ(&T::NumeroPage, 26),     Champ(&T::Reserve27, 27),
-        Champ(&T::HoraireSurGrille, 28), Champ(&T::Reserve29, 29),
-        Champ(&T::Portrait, 32),       Champ(&T::HeuresEnAbscisse, 33),
+        Champ(&T::Reserve0, 0),          Champ(&T::FondGris, 20),  Champ(&T::Reserve21, 21),
+        Champ(&T::SansFond, 22),         Champ(&T::Reserve23, 23), Champ(&T::DateEtHeure, 25),
+        Champ(&T::NumeroPage, 26),       Champ(&T::Reserve27, 27), Champ(&T::HoraireSurGrille, 28),
+        Champ(&T::Reserve29, 29),        Champ(&T::Portrait, 32),  Champ(&T::HeuresEnAbscisse, 33),
         Champ(&T::HoraireDansCours, 34), Champ(&T::Reserve35, 35),
     };
     std::uint32_t o = 40;
@@ -101,9 +99,11 @@ bool ParametresClassesLibresIncorrects() {
 bool LireParametresClassesLibres(std::istream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets(TailleBloc, 0);
-  const bool lu = FIO::Services.ProcLireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
+  const bool lu =
+      FIO::Services.ProcLireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
   if (lu)
-    OctetsFichier::DecoderChamps(Codecs(), octets.data(), reinterpret_cast<std::uint8_t*>(&Parametres));
+    OctetsFichier::DecoderChamps(Codecs(), octets.data(),
+                                 reinterpret_cast<std::uint8_t*>(&Parametres));
   return lu;
 }
 

@@ -17,7 +17,8 @@ using T = TypeParametresConseilsPlannings;
 // The default title and footer of the councils' planning.
 const Traduction::TTexte TextesConseilsPlannings[] = {
     {"FicPrCplPlanningConseils", "Planning des conseils de classe"},
-    {"FicPrCplLesDatesIndiquees", "Les dates et horaires indiqués sont susceptibles d'être modifiés."},
+    {"FicPrCplLesDatesIndiquees",
+     "Les dates et horaires indiqués sont susceptibles d'être modifiés."},
 };
 
 // The layout of the block, field by field at its offset.
@@ -33,9 +34,9 @@ const std::vector<TCodec>& Codecs() {
       c.push_back(Champ(m, o++));
     for (std::int32_t T::*m :
          {&T::Reserve12, &T::Reserve16, &T::MargeGauche, &T::MargeHaut, &T::MargeDroite,
-          &T::MargeBas, &T::PremierePlace, &T::DernierePlace, &T::TailleTexte,
-          &T::TailleLegendes, &T::TailleTexteMin, &T::TailleNoms, &T::TailleNomsMin,
-          &T::Reserve64, &T::JoursParPage, &T::Reserve72}) {
+          &T::MargeBas, &T::PremierePlace, &T::DernierePlace, &T::TailleTexte, &T::TailleLegendes,
+          &T::TailleTexteMin, &T::TailleNoms, &T::TailleNomsMin, &T::Reserve64, &T::JoursParPage,
+          &T::Reserve72}) {
       c.push_back(Champ(m, o));
       o += 4;
     }
@@ -98,7 +99,8 @@ bool ParametresConseilsPlanningsIncorrects() {
     if (!Dans(t, 1, 20)) return true;
   if (p.TailleTexte < p.TailleTexteMin || p.TailleNoms < p.TailleNomsMin) return true;
   if (p.Reserve16 != 1) return true;
-  if (!Dans(p.JoursParPage, 1, 199) || !Dans(p.TailleLegendes, 1, 199) || !Dans(p.Reserve64, 1, 199))
+  if (!Dans(p.JoursParPage, 1, 199) || !Dans(p.TailleLegendes, 1, 199) ||
+      !Dans(p.Reserve64, 1, 199))
     return true;
   for (const std::int32_t m : {p.MargeGauche, p.MargeHaut, p.MargeDroite, p.MargeBas})
     if (!Dans(m, 0, 255)) return true;
@@ -110,9 +112,11 @@ bool ParametresConseilsPlanningsIncorrects() {
 bool LireParametresConseilsPlannings(std::istream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets(TailleBloc, 0);
-  const bool lu = FIO::Services.ProcLireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
+  const bool lu =
+      FIO::Services.ProcLireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
   if (lu)
-    OctetsFichier::DecoderChamps(Codecs(), octets.data(), reinterpret_cast<std::uint8_t*>(&Parametres));
+    OctetsFichier::DecoderChamps(Codecs(), octets.data(),
+                                 reinterpret_cast<std::uint8_t*>(&Parametres));
   return lu;
 }
 

@@ -35,10 +35,10 @@ struct TypeParametresConseilsPlannings {
   std::uint8_t HeuresEnAbscisse = 0;  // 1 the places across, 0 the days across
   std::uint8_t HoraireDansConseil = 0;
   std::int32_t Reserve12 = 0;
-  std::int32_t Reserve16 = 0;  // always 1
+  std::int32_t Reserve16 = 0;                                                  // always 1
   std::int32_t MargeGauche = 0, MargeHaut = 0, MargeDroite = 0, MargeBas = 0;  // millimetres
   std::int32_t PremierePlace = 0, DernierePlace = 0;  // places of the session's day, both printed
-  std::int32_t TailleTexte = 0;     // wished size of the councils' texts, 1 to 20
+  std::int32_t TailleTexte = 0;                       // wished size of the councils' texts, 1 to 20
   std::int32_t TailleLegendes = 0;  // the row legends' width, millimetres, at most 50
   std::int32_t TailleTexteMin = 0;
   std::int32_t TailleNoms = 0, TailleNomsMin = 0;  // the resources' names, 1 to 20

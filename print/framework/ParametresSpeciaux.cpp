@@ -20,7 +20,8 @@ const std::vector<TCodec>& Codecs() {
     using OctetsFichier::Champ;
     std::vector<TCodec> c = {Champ(&T::Jours, 0), Champ(&T::Reserve21, 21)};
     std::uint32_t o = 69;
-    for (TOctetsSpeciaux T::*m : {&T::ImprimerTotaux, &T::ImprimerNomComplet, &T::ImprimerToutOcc}) {
+    for (TOctetsSpeciaux T::*m :
+         {&T::ImprimerTotaux, &T::ImprimerNomComplet, &T::ImprimerToutOcc}) {
       c.push_back(Champ(m, o));
       o += 3;
     }
@@ -32,11 +33,12 @@ const std::vector<TCodec>& Codecs() {
     c.push_back(Champ(&T::Reserve102, 102));
     o = 104;
     for (TEntiersSpeciaux T::*m :
-         {&T::Reserve104, &T::Reserve116, &T::Reserve128, &T::MargeGauche, &T::MargeHaut,
-          &T::MargeDroite, &T::MargeBas, &T::Reserve188, &T::PremierJour, &T::DernierJour,
-          &T::PremierePlace, &T::DernierePlace, &T::Reserve248, &T::LargeurTitreLignes,
-          &T::TailleNoms, &T::Reserve284, &T::Reserve296, &T::Reserve308, &T::DiviseurBloc,
-          &T::RessourcesParGrille, &T::Reserve344, &T::Reserve356}) {
+         {&T::Reserve104,  &T::Reserve116,         &T::Reserve128,    &T::MargeGauche,
+          &T::MargeHaut,   &T::MargeDroite,        &T::MargeBas,      &T::Reserve188,
+          &T::PremierJour, &T::DernierJour,        &T::PremierePlace, &T::DernierePlace,
+          &T::Reserve248,  &T::LargeurTitreLignes, &T::TailleNoms,    &T::Reserve284,
+          &T::Reserve296,  &T::Reserve308,         &T::DiviseurBloc,  &T::RessourcesParGrille,
+          &T::Reserve344,  &T::Reserve356}) {
       c.push_back(Champ(m, o));
       o += 12;
     }
@@ -47,7 +49,8 @@ const std::vector<TCodec>& Codecs() {
     c.push_back(Champ(&T::Reserve2672, o));
     c.push_back(Champ(&T::ChoixDonnees, o + 3));
     c.push_back(Champ(&T::Reserve2678, o + 6));
-    if (o + 8 != TailleBloc) throw std::logic_error("the special plannings' settings are not 2,680 bytes");
+    if (o + 8 != TailleBloc)
+      throw std::logic_error("the special plannings' settings are not 2,680 bytes");
     return c;
   }();
   return codecs;
@@ -59,13 +62,14 @@ bool Dans(std::int32_t v, std::int64_t bas, std::int64_t haut) {
 }
 
 bool EntreeIncorrecte(const T& p, std::size_t e, const TypeGeometrieGrille& g) {
-  if (!Dans(p.PremierePlace[e], 0, g.PlacesParJour - 1) || !Dans(p.DernierePlace[e], 0, g.PlacesParJour - 1) ||
-      p.DernierePlace[e] < p.PremierePlace[e])
+  if (!Dans(p.PremierePlace[e], 0, g.PlacesParJour - 1) ||
+      !Dans(p.DernierePlace[e], 0, g.PlacesParJour - 1) || p.DernierePlace[e] < p.PremierePlace[e])
     return true;
   if (!Dans(p.PremierJour[e], 1, g.NombreJours) || !Dans(p.DernierJour[e], 1, g.NombreJours) ||
       p.DernierJour[e] < p.PremierJour[e])
     return true;
-  if (!Dans(p.Reserve248[e], 1, 20) || !Dans(p.Reserve284[e], 1, 20) || p.Reserve248[e] < p.Reserve284[e])
+  if (!Dans(p.Reserve248[e], 1, 20) || !Dans(p.Reserve284[e], 1, 20) ||
+      p.Reserve248[e] < p.Reserve284[e])
     return true;
   if (!Dans(p.Reserve128[e], 1, 6) || !Dans(p.RessourcesParGrille[e], 1, 199) ||
       !Dans(p.LargeurTitreLignes[e], 1, 199) || !Dans(p.TailleNoms[e], 1, 20))
@@ -88,15 +92,17 @@ void InitialiserParametres(bool ZeroSeulement) {
   for (TOctetsSpeciaux* f : {&p.ImprimerTotaux, &p.ImprimerNomComplet, &p.Reserve78[0],
                              &p.Reserve78[1], &p.Reserve78[2], &p.ChoixDonnees})
     f->fill(1);
-  for (TEntiersSpeciaux* f : {&p.Reserve104, &p.Reserve116, &p.Reserve128, &p.PremierJour,
-                              &p.Reserve344, &p.Reserve356})
+  for (TEntiersSpeciaux* f :
+       {&p.Reserve104, &p.Reserve116, &p.Reserve128, &p.PremierJour, &p.Reserve344, &p.Reserve356})
     f->fill(1);
-  for (TEntiersSpeciaux* f : {&p.MargeGauche, &p.MargeHaut, &p.MargeDroite, &p.MargeBas, &p.DiviseurBloc})
+  for (TEntiersSpeciaux* f :
+       {&p.MargeGauche, &p.MargeHaut, &p.MargeDroite, &p.MargeBas, &p.DiviseurBloc})
     f->fill(10);
   p.Reserve188.fill(100);
   p.DernierJour.fill(g.NombreJours);
   p.DernierePlace.fill(g.PlacesParJour - 1);
-  for (TEntiersSpeciaux* f : {&p.Reserve248, &p.Reserve284, &p.Reserve296, &p.Reserve308}) f->fill(6);
+  for (TEntiersSpeciaux* f : {&p.Reserve248, &p.Reserve284, &p.Reserve296, &p.Reserve308})
+    f->fill(6);
   p.LargeurTitreLignes.fill(15);
   p.TailleNoms.fill(5);
   p.RessourcesParGrille.fill(12);
@@ -120,7 +126,8 @@ bool LireParametres(std::istream* Flux, const TypeVersion& VersionFichier) {
     std::vector<TCodec> champs;
     for (const TCodec& c : Codecs())
       if (c.Fichier < n) champs.push_back(c);
-    OctetsFichier::DecoderChamps(champs, octets.data(), reinterpret_cast<std::uint8_t*>(&Parametres));
+    OctetsFichier::DecoderChamps(champs, octets.data(),
+                                 reinterpret_cast<std::uint8_t*>(&Parametres));
     // Those files chose no data: the extraction.
     if (avant11) Parametres.ChoixDonnees.fill(1);
   }

@@ -39,15 +39,15 @@ struct TypeParametresSpeciaux {
   TOctetsSpeciaux Reserve99{};
   std::array<std::uint8_t, 2> Reserve102{};
   TEntiersSpeciaux Reserve104{}, Reserve116{};
-  TEntiersSpeciaux Reserve128{};  // 1 to 6
+  TEntiersSpeciaux Reserve128{};                                           // 1 to 6
   TEntiersSpeciaux MargeGauche{}, MargeHaut{}, MargeDroite{}, MargeBas{};  // millimetres
   TEntiersSpeciaux Reserve188{};
   TEntiersSpeciaux PremierJour{}, DernierJour{};      // ranks among the worked days, from 1
   TEntiersSpeciaux PremierePlace{}, DernierePlace{};  // places of the day, from 0, both printed
-  TEntiersSpeciaux Reserve248{};           // a size, 1 to 20, not below the one at 284
-  TEntiersSpeciaux LargeurTitreLignes{};   // millimetres
-  TEntiersSpeciaux TailleNoms{};           // 1 to 20
-  TEntiersSpeciaux Reserve284{};           // a size, 1 to 20
+  TEntiersSpeciaux Reserve248{};                      // a size, 1 to 20, not below the one at 284
+  TEntiersSpeciaux LargeurTitreLignes{};              // millimetres
+  TEntiersSpeciaux TailleNoms{};                      // 1 to 20
+  TEntiersSpeciaux Reserve284{};                      // a size, 1 to 20
   TEntiersSpeciaux Reserve296{}, Reserve308{};
   TEntiersSpeciaux DiviseurBloc{};         // the drawing's smallest block, as a divisor of a cell
   TEntiersSpeciaux RessourcesParGrille{};  // 1 to 199

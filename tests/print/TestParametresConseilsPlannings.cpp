@@ -66,9 +66,9 @@ TEST_F(ReglagesConseils, TheDefaultsLieAtTheirOffsetsWithoutASession) {
     std::size_t Offset;
     std::int32_t Defaut;
   };
-  const Cas cas[] = {{12, 0},  {16, 1},  {20, 10}, {24, 10}, {28, 10}, {32, 10},
-                     {36, 0},  {40, 1},  {44, 10}, {48, 30}, {52, 1},  {56, 10},
-                     {60, 1},  {64, 10}, {68, 12}, {72, 0},  {844, 0}};
+  const Cas cas[] = {{12, 0}, {16, 1},  {20, 10}, {24, 10}, {28, 10}, {32, 10},
+                     {36, 0}, {40, 1},  {44, 10}, {48, 30}, {52, 1},  {56, 10},
+                     {60, 1}, {64, 10}, {68, 12}, {72, 0},  {844, 0}};
   for (const Cas& c : cas) EXPECT_EQ(Entier(o, c.Offset), c.Defaut) << c.Offset;
   EXPECT_EQ(Texte(o, 76), Traduction::Traduire("FicPrCplPlanningConseils"));
   EXPECT_EQ(Texte(o, 332), Traduction::Traduire("FicPrCplLesDatesIndiquees"));
@@ -78,7 +78,8 @@ TEST_F(ReglagesConseils, TheDefaultsLieAtTheirOffsetsWithoutASession) {
   EXPECT_FALSE(P::ParametresConseilsPlanningsIncorrects());
   P::InitialiserParametresConseilsPlannings(true);
   EXPECT_EQ(Octets(), std::vector<std::uint8_t>(P::TailleBloc, 0));
-  EXPECT_TRUE(P::ParametresConseilsPlanningsIncorrects()) << "a zero-filled block is reset at the next print";
+  EXPECT_TRUE(P::ParametresConseilsPlanningsIncorrects())
+      << "a zero-filled block is reset at the next print";
 }
 
 TEST_F(ReglagesConseils, EachRequestTakesTheSessionsDatesAndHours) {
@@ -123,7 +124,8 @@ TEST_F(ReglagesConseils, ABlockIsReadAndWrittenBackByteForByteAndAnotherLengthSk
   EXPECT_TRUE(Octets() == o);
 
   const TCP lu = P::Parametres;
-  std::istringstream c(AvecLongueur(std::vector<std::uint8_t>(P::TailleBloc + 8, 1), P::TailleBloc + 8) + "suite");
+  std::istringstream c(
+      AvecLongueur(std::vector<std::uint8_t>(P::TailleBloc + 8, 1), P::TailleBloc + 8) + "suite");
   EXPECT_FALSE(P::LireParametresConseilsPlannings(&c));
   EXPECT_EQ(std::memcmp(&lu, &P::Parametres, sizeof lu), 0);
   std::string reste;

@@ -172,9 +172,10 @@ TEST_F(FenetreClassesLibres, AFontThePrinterLacksGivesWayToItsFirstAndIsStored) 
   // Sorted as the user's locale sorts, case ignored.
   std::vector<std::string> polices;
   for (int i = 0; i < f.NomDuFont->count(); ++i) polices.push_back(f.NomDuFont->Element(i));
-  EXPECT_TRUE(std::is_sorted(polices.begin(), polices.end(), [](const std::string& a, const std::string& b) {
-    return ComparerTexteLocale(a, b, true) < 0;
-  }));
+  EXPECT_TRUE(std::is_sorted(polices.begin(), polices.end(),
+                             [](const std::string& a, const std::string& b) {
+                               return ComparerTexteLocale(a, b, true) < 0;
+                             }));
   EXPECT_EQ(f.NomDuFont->ItemIndex(), 0);
   EXPECT_EQ(CL::Parametres.Police.str(), f.NomDuFont->Element(0));
   // A font the printer has is kept.

@@ -61,7 +61,9 @@ class FenetreSpeciaux : public ::testing::Test {
   TypeInfosBase infos_;
 };
 
-std::string Legende(const TXeCustomCBRB* c) { return PagesDeCode::AnsiVersUtf8(DepuisQString(c->text())); }
+std::string Legende(const TXeCustomCBRB* c) {
+  return PagesDeCode::AnsiVersUtf8(DepuisQString(c->text()));
+}
 
 TEST_F(FenetreSpeciaux, TheDayBoxesFollowTheFirstDayAndTheDaysNotWorkedAreCleared) {
   TypeInfosBase& b = WinPreference::InfosBaseCourante();
@@ -71,7 +73,8 @@ TEST_F(FenetreSpeciaux, TheDayBoxesFollowTheFirstDayAndTheDaysNotWorkedAreCleare
   for (std::size_t i = 0; i < 7; ++i) b.JoursOuvres[i] = ouvres[i];
   for (int d = 1; d <= 7; ++d) Jour(d) = 1;
   F& f = Ouvrir();
-  const char* legendes[] = {"Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche", "Lundi", "Mardi"};
+  const char* legendes[] = {"Mercredi", "Jeudi", "Vendredi", "Samedi",
+                            "Dimanche", "Lundi", "Mardi"};
   for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(Legende(f.Jours[i]), legendes[i]) << i;
     EXPECT_EQ(f.Jours[i]->isEnabled(), ouvres[i] != 0) << i;

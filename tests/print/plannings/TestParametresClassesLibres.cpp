@@ -71,7 +71,8 @@ TEST_F(ReglagesClassesLibres, TheDefaultsLieAtTheirOffsets) {
   EXPECT_FALSE(P::ParametresClassesLibresIncorrects());
   P::InitialiserParametresClassesLibres(true);
   EXPECT_EQ(Octets(), std::vector<std::uint8_t>(P::TailleBloc, 0));
-  EXPECT_TRUE(P::ParametresClassesLibresIncorrects()) << "a zero-filled block is reset at the next print";
+  EXPECT_TRUE(P::ParametresClassesLibresIncorrects())
+      << "a zero-filled block is reset at the next print";
 }
 
 TEST_F(ReglagesClassesLibres, ABlockIsReadAndWrittenBackByteForByteAndAnotherLengthSkipped) {

@@ -63,12 +63,13 @@ TEST_F(ReglagesSpeciaux, TheDefaultsOfTheThreeEntriesLieAtTheirOffsets) {
     std::size_t Offset;
     std::int32_t Defaut;
   };
-  const Cas cas[] = {{104, 1}, {116, 1}, {128, 1}, {140, 10}, {152, 10}, {164, 10},
-                     {176, 10}, {188, 100}, {200, 1}, {212, 6}, {224, 0},  {236, 19},
-                     {248, 6},  {260, 15}, {272, 5}, {284, 6},  {296, 6},  {308, 6},
-                     {320, 10}, {332, 12}, {344, 1}, {356, 1}};
+  const Cas cas[] = {{104, 1},  {116, 1},   {128, 1}, {140, 10}, {152, 10}, {164, 10},
+                     {176, 10}, {188, 100}, {200, 1}, {212, 6},  {224, 0},  {236, 19},
+                     {248, 6},  {260, 15},  {272, 5}, {284, 6},  {296, 6},  {308, 6},
+                     {320, 10}, {332, 12},  {344, 1}, {356, 1}};
   for (const Cas& c : cas)
-    for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(Entier(o, c.Offset + 4 * e), c.Defaut) << c.Offset << " " << e;
+    for (std::size_t e = 0; e < 3; ++e)
+      EXPECT_EQ(Entier(o, c.Offset + 4 * e), c.Defaut) << c.Offset << " " << e;
   for (std::size_t e = 0; e < 3; ++e) {
     EXPECT_EQ(o[368 + 256 * e], 0);
     EXPECT_EQ(o[1136 + 256 * e], 0);
@@ -87,7 +88,8 @@ TEST_F(ReglagesSpeciaux, ABlockIsReadByItsVersionAndWrittenBackByteForByte) {
   std::vector<std::uint8_t> o(P::TailleBloc, 0);
   for (std::size_t i = 0; i < 368; ++i) o[i] = static_cast<std::uint8_t>(i * 7 + 3);
   for (std::size_t i = 2672; i < P::TailleBloc; ++i) o[i] = static_cast<std::uint8_t>(i);
-  const char* textes[] = {"Permanences", "", "x", "Pied", "de", "page", "Arial", "Verdana", "Courier"};
+  const char* textes[] = {"Permanences", "",      "x",       "Pied",   "de",
+                          "page",        "Arial", "Verdana", "Courier"};
   for (std::size_t t = 0; t < 9; ++t) {
     const std::string s = textes[t];
     o[368 + 256 * t] = static_cast<std::uint8_t>(s.size());
@@ -130,9 +132,11 @@ TEST_F(ReglagesSpeciaux, OneValueOutOfItsBoundsInAnyEntryMakesTheRecordIncorrect
   const Cas cas[] = {
       {"last place", [](TSp& p, std::size_t e) { p.DernierePlace[e] = 9; }, false},
       {"place past the day", [](TSp& p, std::size_t e) { p.DernierePlace[e] = 10; }, true},
-      {"places out of order", [](TSp& p, std::size_t e) { p.PremierePlace[e] = 4, p.DernierePlace[e] = 3; }, true},
+      {"places out of order",
+       [](TSp& p, std::size_t e) { p.PremierePlace[e] = 4, p.DernierePlace[e] = 3; }, true},
       {"day past the week", [](TSp& p, std::size_t e) { p.DernierJour[e] = 6; }, true},
-      {"days out of order", [](TSp& p, std::size_t e) { p.PremierJour[e] = 3, p.DernierJour[e] = 2; }, true},
+      {"days out of order",
+       [](TSp& p, std::size_t e) { p.PremierJour[e] = 3, p.DernierJour[e] = 2; }, true},
       {"size at 248 below 284", [](TSp& p, std::size_t e) { p.Reserve248[e] = 5; }, true},
       {"size at 284 of 21", [](TSp& p, std::size_t e) { p.Reserve284[e] = 21; }, true},
       {"value at 128 of 7", [](TSp& p, std::size_t e) { p.Reserve128[e] = 7; }, true},
