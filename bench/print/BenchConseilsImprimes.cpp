@@ -3,7 +3,8 @@
 // list per teacher, the councils read from the base (goal under 200 ms);
 // the table of slots by president on an A4 page, tried at its line heights
 // and its widths measured (goal under 300 ms); the lines of every
-// convocation, each council's people read from the base.
+// convocation, each council's people read from the base; every convocation
+// printed to a PDF, as the print window's run lays it out (goal under 4 s).
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +16,15 @@
 #include <string>
 #include <vector>
 
+
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "model/councils/WinCalCn.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinPeriode.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpConseilsListeSessionEtConseil.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
@@ -128,5 +132,23 @@ void BM_Convocations(benchmark::State& state) {
   state.counters["lignes"] = lignes;
 }
 BENCHMARK(BM_Convocations)->Unit(benchmark::kMillisecond);
+
+void BM_ConvocationsEnPdf(benchmark::State& state) {
+  LeTrimestre();
+  TOptionsConseils& o = C::Options();
+  const TOptionsConseils avant = o;
+  o.ChoixImpression = 2;
+  banc::PagesEnPdf(
+      state, "zem-convocations",
+      [](const std::string& pdf) {
+        TQRVCLReport report;
+        return banc::EcrireLignes(report, pdf, [](TQRVCLReport& r) {
+          return FicImpConseilsListeSessionEtConseil::Preparer(r, 0);
+        });
+      },
+      "the convocations were not written");
+  o = avant;
+}
+BENCHMARK(BM_ConvocationsEnPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

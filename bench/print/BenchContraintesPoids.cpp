@@ -17,6 +17,7 @@
 
 #include "app/noyau/ListeModulesApp.h"
 #include "bench/print/LyceeListes.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
@@ -105,11 +106,6 @@ Lycee& LeLycee() {
   return lycee;
 }
 
-std::string FichierPdf(const char* nom) {
-  return (std::filesystem::temp_directory_path() / (std::string(nom) + "-" + std::to_string(getpid()) + ".pdf"))
-      .string();
-}
-
 std::vector<CC::TClasseImp> ContraintesDesClasses() {
   std::vector<CC::TClasseImp> v;
   for (const std::uint32_t k : CC::Classes(0)) v.push_back(CC::Classe(k));
@@ -135,21 +131,10 @@ BENCHMARK(BM_ContraintesDesClasses)->Unit(benchmark::kMillisecond);
 // A report's rows written to a PDF; the pages counted.
 template <class F>
 void EnPdf(benchmark::State& state, const char* nom, F preparer) {
-  const std::string pdf = FichierPdf(nom);
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
+  banc::PagesEnPdf(state, nom, [&](const std::string& pdf) {
     TQRVCLReport report;
-    const int n = preparer(report);
-    if (n <= 0 || !report.Preparer(static_cast<std::uint32_t>(n)) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the print was not written");
-      break;
-    }
-    pages = report.NombrePages;
-    report.LibererBandes();
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+    return banc::EcrireLignes(report, pdf, preparer);
+  });
 }
 
 void BM_ContraintesDesClassesEnPdf(benchmark::State& state) {

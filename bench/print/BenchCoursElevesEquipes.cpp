@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/print/EcoleGeneree.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "model/relations/WinDomaine.h"
 #include "print/framework/VclQrReport.h"
@@ -89,24 +90,12 @@ BENCHMARK(BM_LignesCoursDesProfesseurs)->Unit(benchmark::kMillisecond);
 // The form's own report: every teacher, a page each, to a PDF.
 void BM_CoursDesProfesseursEnPdf(benchmark::State& state) {
   LeLycee();
-  const std::string pdf = (std::filesystem::temp_directory_path() /
-                           ("zem-cours-professeurs-" + std::to_string(getpid()) + ".pdf"))
-                              .string();
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
+  banc::PagesEnPdf(state, "zem-cours-professeurs", [](const std::string& pdf) -> std::uint32_t {
     TFicheImpRessourceProfesseurCours f;
     f.Imprimante->CocherTout(true);
     TQRVCLReport report;
-    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the print was not written");
-      break;
-    }
-    pages = report.NombrePages;
-    report.LibererBandes();
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+    return f.PreparerReport(report) ? banc::Ecrire(report, pdf) : 0;
+  });
 }
 BENCHMARK(BM_CoursDesProfesseursEnPdf)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/noyau/WinApplicationZem.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/ListeModules.h"
@@ -84,12 +85,6 @@ Lycee& LeLycee() {
   return lycee;
 }
 
-std::string FichierPdf(const char* nom) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string(nom) + "-" + std::to_string(getpid()) + ".pdf"))
-      .string();
-}
-
 void BM_EtatDebutCoursDUnJour(benchmark::State& state) {
   Lycee& l = LeLycee();
   TEtatDebutCours etat;
@@ -131,44 +126,36 @@ BENCHMARK(BM_EtatDebutCoursCinqSemainesLignes)->Unit(benchmark::kMillisecond);
 
 void BM_EtatDebutCoursCinqSemainesEnPdf(benchmark::State& state) {
   Lycee& l = LeLycee();
-  const std::string pdf = FichierPdf("zem-etat-debut-cours");
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
-    TQRVCLReport report;
-    const int n = I::Preparer(report, l.Lundi, l.Lundi + 7 * Semaines - 1, {true, "Signature"});
-    if (n <= 0 || !report.Preparer(static_cast<std::uint32_t>(n)) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the course-start print was not written");
-      break;
-    }
-    pages = report.NombrePages;
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+  banc::PagesEnPdf(
+      state, "zem-etat-debut-cours",
+      [&l](const std::string& pdf) {
+        TQRVCLReport report;
+        return banc::EcrireLignes(report, pdf, [&l](TQRVCLReport& r) {
+          return I::Preparer(r, l.Lundi, l.Lundi + 7 * Semaines - 1, {true, "Signature"});
+        });
+      },
+      "the course-start print was not written");
 }
 BENCHMARK(BM_EtatDebutCoursCinqSemainesEnPdf)->Unit(benchmark::kMillisecond);
 
 // arg 0: one table per month; 1: one column per month, four copies.
 void BM_CalendrierEnPdf(benchmark::State& state) {
   LeLycee();
-  const std::string pdf = FichierPdf("zem-calendrier");
   C::TParametres p;
   p.ColonneParMois = state.range(0) == 1;
   p.NumeroSemaine = p.Quinzaine = !p.ColonneParMois;
   p.CalendriersParPage = p.ColonneParMois ? 3 : 0;
-  for (auto _ : state) {
-    TQRVCLReport report;
-    report.ImprimeEnteteDePage = false;
-    report.Portrait = !p.ColonneParMois;
-    const int n = C::Preparer(report, p);
-    if (n <= 0 || !report.Preparer(static_cast<std::uint32_t>(n)) || !report.EcrirePdf(pdf) ||
-        report.NombrePages != 1) {
-      state.SkipWithError("the calendar was not written on one page");
-      break;
-    }
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
+  banc::PagesEnPdf(
+      state, "zem-calendrier",
+      [&p](const std::string& pdf) -> std::uint32_t {
+        TQRVCLReport report;
+        report.ImprimeEnteteDePage = false;
+        report.Portrait = !p.ColonneParMois;
+        const std::uint32_t pages =
+            banc::EcrireLignes(report, pdf, [&p](TQRVCLReport& r) { return C::Preparer(r, p); });
+        return pages == 1 ? pages : 0;
+      },
+      "the calendar was not written on one page");
 }
 BENCHMARK(BM_CalendrierEnPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "bench/print/LyceeListes.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "tests/generateur/Generateur.h"
 #include "print/framework/VclQrReport.h"
@@ -113,11 +114,7 @@ BENCHMARK(BM_ColonnesBande)->Unit(benchmark::kMicrosecond);
 // The report of the print, its cells the rows' texts, written to a PDF.
 void BM_ListeProfesseursEnPdf(benchmark::State& state) {
   LeLycee();
-  const std::string pdf = (std::filesystem::temp_directory_path() /
-                           ("zem-liste-professeurs-" + std::to_string(getpid()) + ".pdf"))
-                              .string();
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
+  banc::PagesEnPdf(state, "zem-liste-professeurs", [](const std::string& pdf) -> std::uint32_t {
     TQRVCLReport report;
     report.Portrait = false;
     report.MargeGauche = report.MargeDroite = report.MargeHaut = report.MargeBas = 6.3;
@@ -146,15 +143,8 @@ void BM_ListeProfesseursEnPdf(benchmark::State& state) {
             },
             RPL::IndiceDessine(c.Nom));
     };
-    if (!report.Preparer(lignes->Lignes.Nombre()) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the list was not written");
-      break;
-    }
-    pages = report.NombrePages;
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  state.counters["pages"] = pages;
+    return report.Preparer(lignes->Lignes.Nombre()) ? banc::Ecrire(report, pdf) : 0;
+  }, "the list was not written");
 }
 BENCHMARK(BM_ListeProfesseursEnPdf)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 
 #include "bench/print/LyceeListes.h"
 #include "bench/support/Memoire.h"
+#include "bench/print/PdfBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "tests/generateur/Generateur.h"
 #include "framework/controles/ListeModules.h"
@@ -130,24 +131,15 @@ BENCHMARK(BM_LignesListeCours)->Unit(benchmark::kMillisecond);
 void BM_ListeCoursEnPdf(benchmark::State& state) {
   LeLycee();
   const double avant = Banc::MemoireMaximaleMo();
-  const std::string pdf = (std::filesystem::temp_directory_path() /
-                           ("zem-liste-cours-" + std::to_string(getpid()) + ".pdf"))
-                              .string();
-  std::uint32_t pages = 0;
-  for (auto _ : state) {
-    TFicheImpRessourceCoursListe f;
-    f.Imprimante->CocherTout(true);
-    TQRVCLReport report;
-    if (!f.PreparerReport(report) || !report.EcrirePdf(pdf)) {
-      state.SkipWithError("the list was not written");
-      break;
-    }
-    pages = report.NombrePages;
-  }
-  std::error_code e;
-  std::filesystem::remove(pdf, e);
-  if (pages == 0) state.SkipWithError("no page");
-  state.counters["pages"] = pages;
+  banc::PagesEnPdf(
+      state, "zem-liste-cours",
+      [](const std::string& pdf) -> std::uint32_t {
+        TFicheImpRessourceCoursListe f;
+        f.Imprimante->CocherTout(true);
+        TQRVCLReport report;
+        return f.PreparerReport(report) ? banc::Ecrire(report, pdf) : 0;
+      },
+      "the list was not written");
   state.counters["Mo_avant"] = avant;
   state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
 }

@@ -383,6 +383,27 @@ int RangDuParticipant(const TParticipant& p) {
   return -1;
 }
 
+std::string TexteCellule(const TRessourceConvoquee& r, int colonne) {
+  switch (colonne) {
+    case ColonneCivilite:
+      return r.Civilite != 0 && WinCivilite::Unite().Handle() ? WinCivilite::LibelleCivilite(r.Civilite)
+                                                              : std::string();
+    case ColonneNom:
+      return r.Nom;
+    case ColonneAttribut:
+      return LibelleGenre(r.GenreConvoque);
+    case ColonneFonction:
+      return r.Fonction;
+    case ColonneClasse: {
+      const TClasse* c =
+          r.Classe != 0 && WinClasse::Unite().Handle() ? WinClasse::Unite().Vue().Si(r.Classe) : nullptr;
+      return c ? c->Nom.str() : std::string();
+    }
+    default:
+      return {};
+  }
+}
+
 int ColonneTri() { return Etat().ColonneTri; }
 
 void DefinirColonneTri(int colonne) {

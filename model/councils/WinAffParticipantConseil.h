@@ -58,6 +58,9 @@ void ConstruireRessourcesConvoquees(bool session);
 void ViderRessourcesConvoquees();
 // The rows in display order (sort value, then name).
 const std::vector<TRessourceConvoquee>& Lignes();
+// A row's text in a column, as the list shows it and its print prints it
+// (no civility for students, the class's name for student delegates).
+std::string TexteCellule(const TRessourceConvoquee& r, int colonne);
 // The display rank (from 0) of a participant; -1 when not listed.
 int RangDuParticipant(const TParticipant& p);
 // The sort column (initially the name). Changing it re-sorts the rows,

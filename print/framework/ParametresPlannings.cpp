@@ -175,6 +175,17 @@ bool EcrireParametresPlannings(std::ostream* Flux) {
   return FIO::Services.ProcEcrireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
 }
 
+void EncoderBloc(const TypeParametresPlannings& p, std::uint8_t* octets) {
+  OctetsFichier::EncoderChamps(Codecs(), reinterpret_cast<const std::uint8_t*>(&p), octets);
+}
+
+void DecoderBloc(const std::uint8_t* octets, std::uint32_t n, TypeParametresPlannings& p) {
+  std::vector<TCodec> champs;
+  for (const TCodec& c : Codecs())
+    if (c.Fichier < n) champs.push_back(c);
+  OctetsFichier::DecoderChamps(champs, octets, reinterpret_cast<std::uint8_t*>(&p));
+}
+
 void CocherJourAffiche(int indexJourAffiche) {
   const TypeInfosBase& b = WinPreference::InfosBaseCourante();
   const int premier = b.PremierJourDeLaSemaine;

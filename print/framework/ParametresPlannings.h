@@ -131,6 +131,13 @@ bool EcrireParametresPlannings(std::ostream* Flux);
 // day. Kinds with a day checked are left alone.
 void CocherJourAffiche(int indexJourAffiche);
 
+// The record as the bytes of its layout, and the first n bytes of a layout
+// into a record (the fields past them left as they are): the pole
+// planning's settings, a record of the same layout kept apart, go through
+// the same codecs.
+void EncoderBloc(const TypeParametresPlannings& p, std::uint8_t* octets);
+void DecoderBloc(const std::uint8_t* octets, std::uint32_t n, TypeParametresPlannings& p);
+
 // The rules of the planning window's sheet, worked out without a screen.
 // The grids across and down a sheet that holds d chosen days (1 to 7; any
 // other count, one grid), on one grid or one grid a day, on a portrait or

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
@@ -90,6 +92,20 @@ QColor CouleurEtat(std::uint8_t etat) {
   return Qt::black;
 }
 
+// A council's state as the councils list draws it, in a square of the cell's
+// height: filled in the state's colour when its course is placed, framed
+// otherwise; black in black and white.
+void DessinerEtat(QPainter& p, const QRectF& cellule, std::uint8_t etat, bool couleur) {
+  const QRectF carre = TQRVCLReport::CarreCentre(cellule, 0.875);
+  const double c = carre.height() / 2;
+  const QRectF marque(carre.center().x() - c / 2, carre.center().y() - c / 2, c, c);
+  const QColor trait = couleur ? CouleurEtat(etat) : QColor(Qt::black);
+  p.save();
+  p.setPen(QPen(trait, std::max(c / 8, 1.0)));
+  p.setBrush(WinCours::EstPlace(etat) ? QBrush(trait) : QBrush(Qt::white));
+  p.drawRect(marque);
+  p.restore();
+}
 
 template <class TLigne>
 struct TImpressionConseils : TImpressionLignes<TLigne> {
@@ -133,9 +149,11 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
   const bool portrait = report.Portrait;
   LC::CalculerLargeursImprimables(page, portrait);
   const double facteur = LC::FacteurLargeurPapier(page, portrait);
+  std::vector<std::uint32_t> numeros =
+      W::ConseilsAImprimer(choix, WinAffConseilDeClasse::ConseilsSelectionnes());
+  W::TrierConseilsPourLaListe(numeros, o.ColonneTri);
   std::vector<TConseilImprime> conseils;
-  for (std::uint32_t c : W::ConseilsAImprimer(choix, WinAffConseilDeClasse::ConseilsSelectionnes()))
-    conseils.push_back(W::DonneesConseil(c, WinDomaine::SemainesSelectionnees));
+  for (std::uint32_t c : numeros) conseils.push_back(W::DonneesConseil(c, WinDomaine::SemainesSelectionnees));
   const auto largeurDe = [](std::uint8_t indice) {
     TColonneConseil c{};
     return W::ChercherColonneConseil(W::Catalogue[indice].Nom, c) ? c.Largeur : 0;
@@ -172,8 +190,8 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
       total += pixels;
       bande.AjouterColonneMethode(
           0, 255, pixels * facteur,
-          [impression](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter&, const QRectF& rc,
-                       std::intptr_t donnee) {
+          [impression, couleur](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter& p,
+                                const QRectF& rc, std::intptr_t donnee) {
             const auto i = static_cast<std::uint8_t>(donnee);
             if (etat.EstLigneFixe) {
               const int ligne = b.Position();
@@ -191,8 +209,8 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
                 }
               }
               if (ligne != titres) return;
-              std::string t = W::TitreLong(i);
-              if (b.LargeurTexte(t) > rc.width() - 10) t = W::TitreCourt(i);
+              const std::string t = FicImpConseilsListeSessionEtConseil::TitreColonneListe(
+                  i, rc.width() - 10, [&b](const std::string& x) { return b.LargeurTexte(x); });
               b.DessinerCellule(rc, Argent, Qt::black, true, false, Qt::AlignCenter, t);
               return;
             }
@@ -203,6 +221,12 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
             if (i == W::ColCouleur) {
               b.DessinerCellule(rc, VersQColor(static_cast<TColor>(l.CouleurConseil)), Qt::black,
                                 false, false, Qt::AlignCenter, {}, bordures);
+              return;
+            }
+            if (i == W::ColEtat) {
+              b.DessinerCellule(rc, Qt::white, Qt::black, false, false, Qt::AlignCenter, {},
+                                bordures);
+              if (l.LigneConseil != 2) DessinerEtat(p, rc, l.Etat, couleur);
               return;
             }
             const std::string* t = TexteListe(l, i);
@@ -368,6 +392,21 @@ int PreparerConvocations(TQRVCLReport& report, std::uint8_t choix, const TOption
 namespace FicImpConseilsListeSessionEtConseil {
 
 using namespace ImpressionConseils;
+
+std::string TitreColonneListe(std::uint8_t indice, double largeur,
+                              const std::function<double(const std::string&)>& mesure) {
+  const std::string t = W::TitreLong(indice);
+  if (mesure(t) <= largeur) return t;
+  if (indice != W::ColProfPrincipal) return W::TitreCourt(indice);
+  std::string court;
+  for (const char* cle : {"FicImpConseilsListeSessionEtConseilProfPrinc",
+                          "FicImpConseilsListeSessionEtConseilProfP",
+                          "FicImpConseilsListeSessionEtConseilPP"}) {
+    court = Traduire(cle);
+    if (mesure(court) <= largeur) break;
+  }
+  return court;
+}
 
 int Preparer(TQRVCLReport& report, std::uint8_t choix) {
   const TOptionsConseils o = W::OptionsValides(W::Options());

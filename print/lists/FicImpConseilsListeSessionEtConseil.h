@@ -7,6 +7,7 @@
 // whichever layout opens next finds them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "print/framework/XeSkinFormImpression.h"
@@ -31,6 +32,12 @@ int Preparer(TQRVCLReport& report, std::uint8_t choix);
 void EcrireOptions(const TOptionsConseils& o);
 // The options saved under a layout's number (the defaults when none).
 TOptionsConseils LireOptions(std::uint8_t choix);
+// The title a list column's head shows in that width, as `mesure` measures
+// texts: its long title when it fits; for the main teacher's column the
+// ever shorter "Prof. princ.", "Prof. P." and "PP" in turn (the last when
+// none fits); for the others their short title.
+std::string TitreColonneListe(std::uint8_t indice, double largeur,
+                              const std::function<double(const std::string&)>& mesure);
 
 void Initialiser();
 

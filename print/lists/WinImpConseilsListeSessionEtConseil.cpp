@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEleveConseil.h"
@@ -637,6 +638,18 @@ std::vector<std::uint32_t> ConseilsAImprimer(std::uint8_t choix,
       return std::find(selection.begin(), selection.end(), c) == selection.end();
     });
   return v;
+}
+
+void TrierConseilsPourLaListe(std::vector<std::uint32_t>& conseils, std::uint8_t colonneTri) {
+  const std::string colonne = colonneTri < 9 ? std::string(1, static_cast<char>('1' + colonneTri))
+                                             : WinAffConseilDeClasse::ColonneTri();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> cles;
+  cles.reserve(conseils.size());
+  for (const std::uint32_t c : conseils)
+    cles.emplace_back(WinAffConseilDeClasse::ValeurTriConseil(c, colonne), c);
+  std::stable_sort(cles.begin(), cles.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < cles.size(); ++i) conseils[i] = cles[i].second;
 }
 
 TConseilImprime DonneesConseil(std::uint32_t conseil, const TypeDomaineHebdomadaire& semaines) {

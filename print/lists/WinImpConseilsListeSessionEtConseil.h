@@ -245,6 +245,11 @@ std::vector<std::uint32_t> ConseilsAImprimer(std::uint8_t choix,
                                              const std::vector<std::uint32_t>& selection);
 // What the list and the table print of a council; `semaines`: the displayed
 // weeks.
+// The councils in the order of the list print's sort column: the councils
+// list's column "1" to "9" for 0 to 8, and for 9 (the main teacher, by which
+// the list cannot sort) the list's own sort column; equal keys keep their
+// order. The keys are worked out for the print: the list's own are left alone.
+void TrierConseilsPourLaListe(std::vector<std::uint32_t>& conseils, std::uint8_t colonneTri);
 TConseilImprime DonneesConseil(std::uint32_t conseil, const TypeDomaineHebdomadaire& semaines);
 // A president in the table's heading: his civility and a blank cut to 6
 // characters, then his name.

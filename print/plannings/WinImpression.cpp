@@ -16,10 +16,14 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/VclCanva.h"
+#include "print/plannings/ParametresPlanningAbsences.h"
+#include "print/plannings/ParametresPlanningsPole.h"
+#include "print/plannings/WinPrPla.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/Comparai.h"
 #include "store/ModesConsultation.h"
@@ -170,6 +174,7 @@ const TLigneProcedure LignesProcedures[] = {
     {"ZEM", "PROF", "ZEM", &ImprimerEmploisDuTemps, 11},
     {"ZEM", "PROF", "PLANNING", &ImprimerPlannings, 11},
     {"ZEM", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
+    {"ZEM", "PROF", "POLE", &ImprimerPlanningsPoles, 11},
     {"ZEM", "ELEVE", "ZEM", &ImprimerEmploisDuTemps, 13},
     {"ZEM", "ELEVE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
     {"ZEM", "CLA", "ZEM", &ImprimerEmploisDuTemps, 13},
@@ -192,7 +197,8 @@ const TLigneProcedure LignesProcedures[] = {
 
 constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
-                                               &ImprimerPlanningsAbsences, &ImprimerPlannings};
+                                               &ImprimerPlanningsAbsences, &ImprimerPlannings,
+                                               &ImprimerPlanningsPoles};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
 TFenetres& FenetresDe(TProcedureImpression p) {
@@ -203,10 +209,19 @@ TFenetres& FenetresDe(TProcedureImpression p) {
   return aucune;
 }
 
+// The pole planning's windows: its own once given, until then the
+// plannings' window, which edits the planning settings the pole settings
+// stand in for, and its run.
+const TFenetres& FenetresEnService(TProcedureImpression p) {
+  const TFenetres& f = FenetresDe(p);
+  if (p == &ImprimerPlanningsPoles && !f.Impression) return FenetresDe(&ImprimerPlannings);
+  return f;
+}
+
 // The rows of the procedures whose print window is given, each once.
 void EnregistrerProcedures(TDefinitionImpression& d) {
   for (const TLigneProcedure& l : LignesProcedures)
-    if (FenetresDe(l.Procedure).Impression &&
+    if (FenetresEnService(l.Procedure).Impression &&
         !d.Entree(TGroupesDeTravail::CheminAffichage(l.Groupe, l.Onglet, l.Affichage)))
       d.EnregistrerProcedure(l.Procedure, l.Tag, l.Groupe, l.Onglet, l.Affichage);
 }
@@ -489,7 +504,13 @@ TRoutinesBloc RoutinesBlocBrut(TBloc b) {
   return r;
 }
 
-const std::vector<std::uint8_t>& OctetsBloc(TBloc b) { return octetsBruts[Rang(b)]; }
+const std::vector<std::uint8_t>& OctetsBloc(TBloc b) {
+  // The blocks whose owner is built: their bytes as the owner writes them.
+  std::vector<std::uint8_t>& o = octetsBruts[Rang(b)];
+  if (b == TBloc::PlanningsPoles) o = ParametresPlanningsPole::Octets();
+  if (b == TBloc::PlanningsAbsences) o = ParametresPlanningAbsences::Octets();
+  return o;
+}
 
 void DefinirBloc(TBloc bloc, TRoutinesBloc r) { routines[Rang(bloc)] = std::move(r); }
 
@@ -784,6 +805,29 @@ void ImprimerPlannings(std::int32_t tag) {
   ExecuterBoucle(b, tag);
 }
 
+void ImprimerPlanningsPoles(std::int32_t tag) {
+  namespace PO = ParametresPlanningsPole;
+  TBoucle b;
+  b.Fenetre = FenetresEnService(&ImprimerPlanningsPoles).Impression;
+  if (!b.Fenetre) return;
+  ParametresPlannings::GenrePlanning = 0;
+  if (ParametresPoleIncorrects()) PO::ParametresParDefaut(false);
+  PO::CompleterJours();
+  // The pole the display shows, for the whole stay: the run's rows are its
+  // teachers and its titles name it.
+  TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
+  TGarde<std::uint32_t> pole(WinPrPla::PoleImprime, WinPoleDisciplinaire::PoleDisciplinaireSelectionne);
+  // For the stay, the pole settings stand in the planning settings' place;
+  // whatever ends it, the planning settings come back as they were and the
+  // pole settings keep what the window changed.
+  PO::SauvegarderParametresPartages();
+  PO::AppliquerParametres();
+  struct TRestauration {
+    ~TRestauration() { PO::RestaurerParametresPartages(); }
+  } restauration;
+  ExecuterBoucle(b, tag);
+}
+
 // ---------------------------------------------------------------------------
 // The validity tests
 
@@ -907,6 +951,20 @@ void Initialiser() {
       },
       [](std::ostream* f) { return ParametresPlannings::EcrireParametresPlannings(f); },
       [](bool z) { ParametresPlannings::InitialiserParametresPlannings(z); }};
+  // The pole and absence planning settings live for the whole run: zeros
+  // until a base's settings file or the defaults give them values.
+  ParametresPlanningsPole::Initialiser();
+  ParametresPlanningAbsences::Initialiser();
+  routines[Rang(TBloc::PlanningsPoles)] = {
+      [](std::istream* f, const TypeVersion& v) { return ParametresPlanningsPole::LireParametres(f, v); },
+      [](std::ostream* f) { return ParametresPlanningsPole::EcrireParametres(f); },
+      [](bool z) { ParametresPlanningsPole::ParametresParDefaut(z); }};
+  routines[Rang(TBloc::PlanningsAbsences)] = {
+      [](std::istream* f, const TypeVersion& v) {
+        return ParametresPlanningAbsences::LireParametres(f, v);
+      },
+      [](std::ostream* f) { return ParametresPlanningAbsences::EcrireParametres(f); },
+      [](bool z) { ParametresPlanningAbsences::ParametresParDefaut(z); }};
   namespace U = WinParametreUtilisateur;
   // A section not read: every block reset, only cleared when the base has
   // no settings file.

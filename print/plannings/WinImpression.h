@@ -342,6 +342,14 @@ void ImprimerPlanningsAbsences(std::int32_t tag);
 // for the kinds with no day, then the planning window's loop.
 void ImprimerPlannings(std::int32_t tag);
 
+// The print of the planning of the disciplinary pole the pole display shows
+// (11): planning kind 0, the pole settings checked (given their defaults
+// when out of bounds) and a day ticked where none is, then for the stay of
+// the window the pole settings in the place of the planning settings, and
+// the planning settings put back after it. Until the pole window is given,
+// the plannings' window serves.
+void ImprimerPlanningsPoles(std::int32_t tag);
+
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print
 // window is given.

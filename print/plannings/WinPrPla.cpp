@@ -12,6 +12,8 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -291,7 +293,6 @@ struct TRun {
   bool Travers = false;
   std::int32_t X0 = 0, Y0 = 0;  // the current block's origin
   std::int32_t Jour = 0;        // the day index drawn
-  std::int32_t Rang = 0;        // its rank among the worked days
   std::int32_t Debordements = 0;
   std::int32_t NumeroPage = 0;
   std::int32_t HauteurTexte = 0;  // the course texts' height in pixels
@@ -303,6 +304,7 @@ struct TRun {
   bool PeriodesImprimees = false;
 };
 TRun* run = nullptr;
+const TVariante* variante = nullptr;
 
 // With one grid for the days down a portrait page, a day below the first
 // goes on with the grid: it has no header band, its title, header line and
@@ -457,7 +459,7 @@ void TracerGrille(std::int32_t premier) {
       ressource = WinPartieDeClasse::Unite().CopierArticle(r.Ressource, &partie) ? partie.Classe : 0;
     }
     for (std::int32_t p = m.PremierePlace; p < m.FinPlaces; ++p) {
-      if ((Z::DisponibiliteALaPlace(genre, ressource, run->Rang, p, 0) & Z::BitIndispo) == 0)
+      if ((Z::DisponibiliteALaPlace(genre, ressource, run->Jour, p, 0) & Z::BitIndispo) == 0)
         continue;
       const std::int32_t i = p - m.PremierePlace;
       if (run->Travers) {
@@ -494,8 +496,15 @@ void TracerGrille(std::int32_t premier) {
 void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
   const TMiseEnPage& m = MiseEnPage;
   std::string nom;
-  U::NomRessourceImprime(r.Genre, nom);
-  Toile().Font.setBold(true);
+  TNomBande style;
+  if (variante && variante->Nom) {
+    style = variante->Nom(r);
+    nom = style.Texte;
+  } else {
+    U::NomRessourceImprime(r.Genre, nom);
+  }
+  Toile().Font.setBold(style.Gras);
+  Toile().Font.setItalic(style.Italique);
   std::int32_t h = std::max(U::HauteurNoms, 1);
   U::DefinirHauteurPolice(h);
   if (run->Travers) {
@@ -516,6 +525,7 @@ void EcrireNom(const TRessourceImprimee& r, std::int32_t bande) {
     U::EcrireTexte(x + std::max((m.CW - Dest().TextWidth(nom)) / 2, 0), m.HY + run->Y0, nom);
   }
   Toile().Font.setBold(false);
+  Toile().Font.setItalic(false);
   U::DefinirHauteurPolice(run->HauteurTexte);
 }
 
@@ -544,10 +554,15 @@ void DessinerDebordements() {
 }
 
 // The courses of the current resource on the day, in its band.
-void DessinerCoursRessource(std::int32_t bande) {
+void DessinerCoursRessource(const TRessourceImprimee& r, std::int32_t bande) {
   PositionnerBande(bande);
-  U::PremierJour = U::DernierJour = run->Rang + 1;
-  if (!U::CollecterCoursDuJour(run->Rang)) return;
+  // The toolbox counts the days by their index in the week, worked or not,
+  // as the week's places do.
+  U::PremierJour = U::DernierJour = run->Jour + 1;
+  const bool cours = variante && variante->CollecterCours
+                         ? variante->CollecterCours(r, run->Jour)
+                         : U::CollecterCoursDuJour(run->Jour);
+  if (!cours) return;
   std::vector<std::uint32_t> groupes;
   const std::uint32_t n = Xi::NombreArticles(U::TableGroupesCours);
   for (std::uint32_t rang = 1; rang <= n; ++rang)
@@ -604,17 +619,29 @@ bool ARedessiner() {
   return true;
 }
 
+// A title followed, on a pole's planning, by the pole's text (after " - "
+// when the title says something before it).
+std::string AvecPole(std::string titre) {
+  if (!PlanningPole) return titre;
+  const std::string pole = TextePole(PoleImprime);
+  if (pole.empty()) return titre;
+  return titre.empty() ? pole : titre + " - " + pole;
+}
+
 // The title of a block of resources (a day a page): the day, the comment,
-// the period group's name.
-std::string TitreBlocRessources() { return NomJour() + Commentaire() + NomPeriode(); }
+// the period group's name, the pole.
+std::string TitreBlocRessources() {
+  if (variante && variante->TitreBloc) return variante->TitreBloc();
+  return AvecPole(NomJour() + Commentaire() + NomPeriode());
+}
 
 // The title of a day block (every day on a page): with one grid for the
-// days, only the day across, only the comment and period down.
+// days, only the day across, only the comment, period and pole down.
 std::string TitreBlocJour() {
   const TMiseEnPage& m = MiseEnPage;
-  if (!m.GrilleUnique) return NomJour() + Commentaire() + NomPeriode();
+  if (!m.GrilleUnique) return AvecPole(NomJour() + Commentaire() + NomPeriode());
   if (run->Travers) return NomJour();
-  return S().Commentaire[Slot()].str() + NomPeriode();
+  return AvecPole(S().Commentaire[Slot()].str() + NomPeriode());
 }
 
 // One day, its resources block after block and page after page, once per
@@ -641,7 +668,7 @@ void ImprimerJour(bool dernierJour) {
         TracerGrille(static_cast<std::int32_t>(n));
       }
       EcrireNom(r, p.Bande);
-      if (periode) DessinerCoursRessource(p.Bande);
+      if (periode) DessinerCoursRessource(r, p.Bande);
       U::LibererPeriodesImprimees();
       if (!p.FinPage) continue;
       FinirPage(dernierJour && dernierGroupe && n + 1 == places.size());
@@ -672,8 +699,8 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
       // One grid for the days across a landscape page: one title over them.
       if (m.GrilleUnique && run->Travers) {
         run->X0 = run->Y0 = 0;
-        EcrireTitre(S().Commentaire[Slot()].str() + NomPeriode(), 0, m.NX * m.SW, m.TS / 2, 3, 2,
-                    m.NX * m.SW);
+        EcrireTitre(AvecPole(S().Commentaire[Slot()].str() + NomPeriode()), 0, m.NX * m.SW,
+                    m.TS / 2, 3, 2, m.NX * m.SW);
       }
       for (std::size_t k = 0; k < jours.size(); ++k) {
         if (Interrompu()) return;
@@ -681,7 +708,6 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
         run->X0 = o.X0;
         run->Y0 = o.Y0;
         run->Jour = jours[k];
-        run->Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour);
         run->Debordements = 0;
         const std::int32_t y = SansBandeEntete()                  ? 0
                                 : m.GrilleUnique && run->Travers ? m.HY - m.TS
@@ -694,7 +720,7 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
           const bool periode = RendreCourante(r);
           // With one grid for the days, the names go once, on the first.
           if (!m.GrilleUnique || k == 0) EcrireNom(r, bande);
-          if (periode) DessinerCoursRessource(bande);
+          if (periode) DessinerCoursRessource(r, bande);
           U::LibererPeriodesImprimees();
         }
       }
@@ -708,6 +734,20 @@ void ImprimerJours(const std::vector<std::int32_t>& jours) {
 }
 
 std::vector<TRessourceImprimee> RessourcesAImprimer() {
+  if (PlanningPole) {
+    // The pole's teachers in name order, as the pole display lists them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rangs;
+    if (PoleImprime != 0)
+      WinRelationProfPoleDisciplinaire::ParcourirProfesseursDuPole(PoleImprime, [&rangs] {
+        const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
+        rangs.emplace_back(WinRessource::RangRessource(TGenreRessource::Professeur, n), n);
+        return false;
+      });
+    std::sort(rangs.begin(), rangs.end());
+    std::vector<TRessourceImprimee> l;
+    for (const auto& r : rangs) l.push_back({U::GenreProfesseur, r.second});
+    return l;
+  }
   if (PP::GenrePlanning == 3) {
     // The rows of the courses' planning display, in their order.
     std::vector<TRessourceImprimee> l;
@@ -733,6 +773,20 @@ std::vector<TRessourceImprimee> RessourcesAImprimer() {
 }
 
 }  // namespace
+
+std::string TextePole(std::uint32_t Pole) {
+  namespace PD = WinPoleDisciplinaire;
+  TPoleDisciplinaire p{};
+  if (Pole == 0 || !PD::Unite().CopierArticle(Pole, &p)) return {};
+  std::string t = p.Libelle.str();
+  // A pole whose coordinator was deleted is coordinated by the default
+  // teacher, who names nobody.
+  if (p.Coordinateur != 0 && p.Coordinateur != WinProfesseur::NumeroProfesseurParDefaut() &&
+      WinProfesseur::Unite().Existe(p.Coordinateur))
+    t += " - " + Traduction::Traduire("WinPrPlaCoordinateur") + " " +
+         WinProfesseur::NomProfesseur(p.Coordinateur);
+  return t;
+}
 
 Z::TContenusBlocs ContenusDuGenre(std::uint8_t genre) {
   const TypeParametresPlannings& s = S();
@@ -795,7 +849,7 @@ void ExecuterImpression() {
   U::ContinuerApercu = true;
   TRun r;
   TGarde<TRun*> garde(run, &r);
-  r.Ressources = RessourcesAImprimer();
+  r.Ressources = variante ? variante->Ressources : RessourcesAImprimer();
   if (r.Ressources.empty()) {
     VclDialogue::AfficherMessage(true, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"),
                                  Traduction::Traduire("WinImpressionImpressionImpossible"),
@@ -803,10 +857,15 @@ void ExecuterImpression() {
     return;
   }
   r.Travers = s.HeuresEnAbscisse[k] != 0;
-  r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  if (variante) {
+    const std::uint32_t p = WinDomaine::PeriodeSelectionnee;
+    r.Groupes = {{p, {}}};
+  } else {
+    r.Groupes = GroupesDePeriodes(r.Ressources.front().Genre);
+  }
   // A base whose only period is the whole year has none to tell apart.
   r.PeriodesImprimees =
-      WinPeriode::NombreDePeriodes() > 1 &&
+      !variante && WinPeriode::NombreDePeriodes() > 1 &&
       (r.Groupes.size() > 1 || WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete);
   ZemPrinter().SetOrientation(s.Portrait[k] != 0 ? 0 : 1);
   ZemPrinter().Title = Traduction::Traduire("WinPrPlaImpressiondesplannings");
@@ -843,6 +902,7 @@ void ExecuterImpression() {
   const TypeInfosBase& base = WinPreference::InfosBaseCourante();
   for (int d = 1; d <= 7; ++d)
     if (s.Jour(d, k) != 0 && base.JoursOuvres[d - 1] != 0) jours.push_back(d - 1);
+  if (variante) jours = {variante->Jour};
   TEntreesMiseEnPage e;
   e.LargeurPage = ZemPrinter().GetPageWidth();
   e.HauteurPage = ZemPrinter().GetPageHeight();
@@ -852,7 +912,7 @@ void ExecuterImpression() {
   e.MargeBas = U::MargeBas;
   e.Portrait = s.Portrait[k] != 0;
   e.PlacesEnTravers = r.Travers;
-  e.TousJoursSurUnePage = s.TousJoursSurUnePage[k] != 0;
+  e.TousJoursSurUnePage = !variante && s.TousJoursSurUnePage[k] != 0;
   e.GrilleUnique = s.GrilleUnique[k] != 0;
   e.JoursCoches = static_cast<std::int32_t>(jours.size());
   e.GrillesParPage = s.GrillesParPage[k];
@@ -885,12 +945,11 @@ void ExecuterImpression() {
   U::DefinirHauteurPolice(U::HauteurTexte);
   Noyau::TraiterMessages();
 
-  if (s.TousJoursSurUnePage[k] != 0) {
+  if (e.TousJoursSurUnePage) {
     ImprimerJours(jours);
   } else {
     for (std::size_t j = 0; j < jours.size() && !Interrompu(); ++j) {
       r.Jour = jours[j];
-      r.Rang = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, r.Jour);
       ImprimerJour(j + 1 == jours.size());
     }
   }
@@ -900,7 +959,9 @@ void ExecuterImpression() {
 
 void ImprimerPlannings() {
   PagesImprimees = 0;
-  if (U::RienAImprimer()) {
+  // A pole's planning prints the pole's teachers, whatever the display
+  // counts; the run says when the pole has none.
+  if (!PlanningPole && U::RienAImprimer()) {
     Message("WinPrPlaAucuneDonnee");
     return;
   }
@@ -918,6 +979,11 @@ void ImprimerPlannings() {
   PatieImp::PatienterImpression(
       Traduction::Traduire(imprimante ? "WinPrPlaImpressionEnCours" : "WinPrPlaVeuillezPatienter"),
       [] { ExecuterImpression(); }, !imprimante, !imprimante);
+}
+
+void ExecuterVariante(const TVariante& v) {
+  TGarde<const TVariante*> garde(variante, &v);
+  ExecuterImpression();
 }
 
 void Initialiser() {

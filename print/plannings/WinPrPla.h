@@ -11,6 +11,7 @@
 // and each day block falls; the run draws with the page toolbox.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,16 @@ WinPrZem::TContenusBlocs ContenusDuGenre(std::uint8_t Genre);
 // kind, when that kind writes it.
 WinPrZem::TContenusBlocs ContenusPlanningCours(std::uint8_t Genre, bool AvecContenu);
 
+// The planning of a disciplinary pole's teachers, set by its print for the
+// stay of its window: the resources are the pole's teachers in name order
+// (the data chosen does not count), and the titles end with the pole's
+// text.
+inline bool PlanningPole = false;
+inline std::uint32_t PoleImprime = 0;
+// The pole's label, then " - Coordinateur " and its coordinator's name when
+// it has one; empty for no pole.
+std::string TextePole(std::uint32_t Pole);
+
 // The plannings of the kind of the planning settings in use, on the
 // destination the window chose: nothing to print, or a last place before
 // the first, says so and draws nothing; otherwise the run under its wait
@@ -125,6 +136,25 @@ void ImprimerPlannings();
 // The run itself (what the wait window runs): every ticked day, one a page
 // or all on one page.
 void ExecuterImpression();
+
+// A one-day planning that another print draws on this engine, from the
+// planning settings in use: its own resources, block title, names and
+// course boxes; a single pass (no period groups), a day a page.
+struct TNomBande {
+  std::string Texte;
+  bool Gras = true, Italique = false;
+};
+struct TVariante {
+  std::vector<TRessourceImprimee> Ressources;
+  std::int32_t Jour = 0;  // the day's index in the week (from 0)
+  std::function<std::string()> TitreBloc;
+  std::function<TNomBande(const TRessourceImprimee&)> Nom;
+  // Fills the toolbox's store of the courses of the day (its index in the
+  // week) for the band's resource (made current), grouped; false when it
+  // has none.
+  std::function<bool(const TRessourceImprimee&, std::int32_t jour)> CollecterCours;
+};
+void ExecuterVariante(const TVariante& v);
 
 void Initialiser();
 

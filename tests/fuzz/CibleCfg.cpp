@@ -1,5 +1,7 @@
 // A base's ".CFG" settings file read by the routine the opening of a base
-// calls, whatever its bytes, with a new base open: never a crash or a hang;
+// calls, whatever its bytes, with a new base open and the print units that
+// own sections of it started (the print and publication settings, the
+// council sessions' print columns): never a crash or a hang;
 // what it gave is written, and that file is read whole and gives the same
 // file again (a value the reader kept is one its writer writes and its
 // reader takes back).
@@ -11,12 +13,17 @@
 
 #include "Environnement.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "print/lists/WinImpConseilsListeSessionEtConseil.h"
+#include "print/plannings/ListeModulesPlannings.h"
 #include "store/FluxFichier.h"
 #include "store/NetXi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
-  const fuzz::TEntree entree;
+  const fuzz::TEntree entree(Modules::Concatener(
+      {ModulesPlannings(),
+       {{"WinImpConseilsListeSessionEtConseil", &WinImpConseilsListeSessionEtConseil::Initialiser,
+         &WinImpConseilsListeSessionEtConseil::Finaliser}}}));
   fuzz::NouvelleBase();
   const std::string fichier = fuzz::EcrireFichier("Base.CFG", donnees, taille);
   {

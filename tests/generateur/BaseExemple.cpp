@@ -3,6 +3,7 @@
 // beside it.
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,10 +32,12 @@
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/Horaires.h"
@@ -44,6 +47,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
 
 namespace {
 
@@ -210,6 +214,56 @@ bool SessionDeRencontres() {
   return true;
 }
 
+
+// Rules between subjects for a third of the classes, one kind after another
+// (the same half-day, the same day, two days apart, a succession forbidden,
+// a subject at most twice a half-day with itself, a couple at most three
+// hours a day), so that the subjects' constraint screens and prints have
+// something to show; false when a rule is refused.
+bool ContraintesEntreMatieres(const std::vector<std::uint32_t>& classes,
+                              const std::vector<std::uint32_t>& matieres) {
+  namespace CM = zem::WinContrainteMatiereClasse;
+  if (matieres.size() < 5) return true;
+  const std::int32_t heure =
+      std::max(zem::WinPreference::DimensionsGrille(zem::NetBase::BaseCourante).PlacesParHeure, 1);
+  const std::size_t n = matieres.size();
+  for (std::size_t i = 0; i < classes.size(); i += 3) {
+    const std::size_t k = i / 3;
+    const auto m = [&](std::size_t d) { return matieres[(k + d) % n]; };
+    const struct {
+      std::uint32_t a, b;
+      std::uint8_t genre;
+      std::int32_t max;
+    } regles[] = {{m(0), m(1), 0, 0}, {m(1), m(2), 1, 0},         {m(2), m(3), 2, 0},
+                  {m(3), m(4), 3, 0}, {m(0), m(0), 4, 2 * heure}, {m(4), m(1), 5, 3 * heure}};
+    for (const auto& r : regles)
+      if (!CM::CreerContrainteMatiereClasse(classes[i], r.a, r.b, r.genre, r.max, true, false))
+        return false;
+  }
+  return true;
+}
+
+// Pedagogical weights of 2 and 3 for two subjects of the same classes (the
+// second and third each class has), and the limits of a morning, an
+// afternoon and a day, so that the weights' screen and print show levels,
+// totals and classes over the limits.
+void PoidsPedagogiques(const std::vector<std::uint32_t>& classes) {
+  namespace RCM = zem::WinRelationClasseMatiere;
+  for (std::size_t i = 0; i < classes.size(); i += 3) {
+    std::vector<std::uint32_t> matieres;
+    RCM::ParcourirMatieresDeLaClasse(classes[i], [&] {
+      matieres.push_back(RCM::Unite().Tampon()->Matiere);
+      return matieres.size() >= 3;
+    });
+    if (matieres.size() < 3) continue;
+    zem::WinInfoPoids::ModifierPoidsDesRelations(2, {classes[i]}, {matieres[1]});
+    zem::WinInfoPoids::ModifierPoidsDesRelations(3, {classes[i]}, {matieres[2]});
+  }
+  zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
+  infos.LimitePoidsMatin = 12;
+  infos.LimitePoidsApresMidi = 9;
+  infos.LimitePoidsJournee = 18;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +360,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the class councils were refused\n");
     return 1;
   }
+  if (!ContraintesEntreMatieres(base.Classes, base.Matieres)) {
+    std::fprintf(stderr, "the rules between subjects were refused\n");
+    return 1;
+  }
   if (!SessionDeRencontres()) {
     std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
@@ -315,6 +373,7 @@ int main(int argc, char** argv) {
   // The classes' subjects that the courses made, as a base made in the
   // program keeps them, so that their pedagogical weights can be given.
   zem::WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
+  PoidsPedagogiques(base.Classes);
   if (!programme.Enregistrer(fichier)) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;

@@ -289,6 +289,8 @@ std::int32_t TFicheAffichageBilanSession::GetTailleNecessaire(const TypeTailleAf
 
 namespace FicAffBilanSession {
 
+TFicheAffichageBilanSession* Instance() { return InstanceBilan(); }
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesBilan);
   WinArborescenceZEM::EnregistrerFiche(

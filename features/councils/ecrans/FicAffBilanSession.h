@@ -68,6 +68,8 @@ class TFicheAffichageBilanSession : public TFormAffichageZEM {
 
 namespace FicAffBilanSession {
 
+// The display, while it exists (its print reads its rows and texts).
+TFicheAffichageBilanSession* Instance();
 void Initialiser();
 void Finaliser();
 

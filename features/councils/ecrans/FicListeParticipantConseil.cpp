@@ -86,28 +86,6 @@ TFicheListeParticipantConseil*& InstanceListeParticipants() {
 
 bool ElevesGeres() { return WinPreference::InfosBaseCourante().GererEleves != 0; }
 
-std::string TexteCelluleParticipant(const TRessourceConvoquee& r, int colonne) {
-  switch (colonne) {
-    case AP::ColonneCivilite:
-      return r.Civilite != 0 && WinCivilite::Unite().Handle()
-                 ? WinCivilite::LibelleCivilite(r.Civilite)
-                 : std::string();
-    case AP::ColonneNom:
-      return r.Nom;
-    case AP::ColonneAttribut:
-      return AP::LibelleGenre(r.GenreConvoque);
-    case AP::ColonneFonction:
-      return r.Fonction;
-    case AP::ColonneClasse: {
-      const TClasse* c =
-          r.Classe != 0 && WinClasse::Unite().Handle() ? WinClasse::Unite().Vue().Si(r.Classe) : nullptr;
-      return c ? c->Nom.str() : std::string();
-    }
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
 namespace FicListeParticipantConseil {
@@ -293,7 +271,7 @@ void TFicheListeParticipantConseil::DefinirColonnesParticipants() {
             cv.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
             cv.RemplirRect(r);
           }
-          cv.EcrireTexteCellule(r, 3, 2, TexteCelluleParticipant(*row, colonne),
+          cv.EcrireTexteCellule(r, 3, 2, AP::TexteCellule(*row, colonne),
                                 colonne == AP::ColonneCivilite ? DT_CENTER : DT_LEFT);
         },
         Edition(colonne), Traduire(c.Bulle));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "print/lists/EcoleConseils.h"
+#include "model/councils/WinAffConseilDeClasse.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "print/PdfDeListe.h"
@@ -79,6 +80,40 @@ TEST_F(DonneesConseils, TheCouncilsToPrintFollowTheSessionsOrder) {
   EXPECT_TRUE(C::ConseilsAImprimer(2, {}).empty());
 }
 
+// The list print's sort column: the class ("2"), the president ("8": a
+// council without one last), and for the main teacher the councils list's
+// own column, whose keys stay as they were.
+TEST_F(DonneesConseils, TheListPrintSortsByItsColumnAndLeavesTheListsKeys) {
+  namespace AC = WinAffConseilDeClasse;
+  const std::uint32_t a = conseils_[0], b = conseils_[1];  // 6A chaired, 5B
+  const std::string avant = AC::ColonneTri();
+  const std::uint32_t cleA = WinConseilDeClasse::Unite().Vue()[a].ValeurTri;
+  struct Cas {
+    const char* nom;
+    std::uint8_t colonne;
+    std::string colonneListe;
+    std::vector<std::uint32_t> attendu;
+  };
+  const Cas cas[] = {
+      {"by class", 1, "8", {b, a}},
+      {"by president", 7, "2", {a, b}},
+      {"main teacher: the list's column (class)", 9, "2", {b, a}},
+      {"main teacher: the list's column (president)", 9, "8", {a, b}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    AC::ColonneTri() = c.colonneListe;
+    std::vector<std::uint32_t> v{a, b};
+    C::TrierConseilsPourLaListe(v, c.colonne);
+    EXPECT_EQ(v, c.attendu);
+    std::vector<std::uint32_t> w{b, a};
+    C::TrierConseilsPourLaListe(w, c.colonne);
+    EXPECT_EQ(w, c.attendu);
+  }
+  AC::ColonneTri() = avant;
+  EXPECT_EQ(WinConseilDeClasse::Unite().Vue()[a].ValeurTri, cleA);
+}
+
 TEST_F(DonneesConseils, ACouncilsTextsAndItsTableCells) {
   const TConseilImprime d = C::DonneesConseil(conseils_[0], WinPeriode::AnneeComplete);
   EXPECT_EQ(d.Classes, "6A");
@@ -140,15 +175,41 @@ void DansLOrdre(const std::string& page, std::initializer_list<const char*> text
 }
 
 TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
-  // The list: its chosen columns in their order, the colour left out.
+  // The list: its chosen columns in their order, the colour left out, the
+  // councils by class (the default sort column).
   C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
                               "ColListeConseilDate"});
-  DansLOrdre(Page(0), {"Classe", "Pr", "Date", "6A", "DURAND", "17/11/25", "5B"});
+  DansLOrdre(Page(0), {"Classe", "Pr", "Date", "5B", "6A", "DURAND", "17/11/25"});
   // The table: the presidents' names and the cells with their rooms.
   DansLOrdre(Page(1), {"Date", "Heure", "Aucun", "Dr DURAND", "5B", "6A"});
   // The convocation of 6A: its president, main teacher and teachers.
   DansLOrdre(Page(2), {"6A", "17/11/2025", "sident :", "Dr DURAND", "Professeur principal :",
                        "Professeurs :"});
+}
+
+// A column's head in a narrow list: the main teacher's title shortens in
+// three steps, the others take their short title.
+TEST_F(DonneesConseils, TheMainTeachersTitleShortensInTurnInANarrowColumn) {
+  namespace F = FicImpConseilsListeSessionEtConseil;
+  const auto sixParCaractere = [](const std::string& t) { return 6.0 * static_cast<double>(t.size()); };
+  struct Cas {
+    std::uint8_t colonne;
+    double largeur;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {C::ColProfPrincipal, 120, "Professeur principal"},
+      {C::ColProfPrincipal, 119, "Prof. princ."},
+      {C::ColProfPrincipal, 71, "Prof. P."},
+      {C::ColProfPrincipal, 47, "PP"},
+      {C::ColProfPrincipal, 3, "PP"},
+      {C::ColPresident, 3, C::TitreCourt(C::ColPresident)},
+      {C::ColPresident, 1000, C::TitreLong(C::ColPresident)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.colonne) + " at " + std::to_string(c.largeur));
+    EXPECT_EQ(F::TitreColonneListe(c.colonne, c.largeur, sixParCaractere), c.attendu);
+  }
 }
 
 TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {

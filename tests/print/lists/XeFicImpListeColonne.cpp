@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -116,8 +117,13 @@ TEST_F(FormeGroupesSansGroupe, TheGroupsPrintSaysNoGroupWasEntered) {
 
 // The prints' windows, whatever size their print gives, open tall enough for
 // every group of their settings panel and their own options: none is
-// squeezed under the height its contents need.
+// squeezed under the height its contents need, nor any box inside it (a base
+// with periods shows the weights' second option).
 TEST_F(FormeListeColonne, APrintsWindowGivesEachGroupOfItsPanelTheRoomItNeeds) {
+  for (const auto& [nom, debut] : {std::pair{"Stage", 20}, std::pair{"Examens", 30}})
+    ASSERT_TRUE(WinPeriode::CreerPeriode(nom, TypeDomaineHebdomadaire::Intervalle(debut, debut + 2),
+                                         WinCalendrier::Unite().NumeroParDefaut()));
+  ASSERT_GT(WinPeriode::NombreDePeriodes(), 1u);
   const std::pair<const char*, std::function<std::unique_ptr<TXeSkinFormImpression>()>> fiches[] = {
       {"courses of teachers", [] { return std::make_unique<TFicheImpRessourceProfesseurCours>(); }},
       {"students", [] { return std::make_unique<TFicheImpEleves>(); }},
@@ -135,6 +141,10 @@ TEST_F(FormeListeColonne, APrintsWindowGivesEachGroupOfItsPanelTheRoomItNeeds) {
     for (const QGroupBox* g : f->findChildren<QGroupBox*>()) {
       if (!g->isVisible()) continue;
       EXPECT_GE(g->height(), g->minimumSizeHint().height()) << DepuisQString(g->title());
+    }
+    for (const QCheckBox* b : f->findChildren<QCheckBox*>()) {
+      if (!b->isVisible()) continue;
+      EXPECT_GE(b->height(), b->minimumSizeHint().height()) << DepuisQString(b->text());
     }
   }
 }

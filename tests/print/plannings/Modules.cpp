@@ -10,6 +10,7 @@
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
 #include "print/plannings/ListeModulesPlannings.h"
+#include "print/plannings/WinPrSp1.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -24,7 +25,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesGroupes(), ModulesServices(),
                               ModulesRencontres(), ModulesGrilles(), ModulesDessin(),
-                              ModulesPages(), ModulesPlannings()});
+                              ModulesPages(), ModulesPlannings(),
+                              {{"WinPrSp1", WinPrSp1::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests

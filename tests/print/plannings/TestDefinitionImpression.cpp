@@ -18,7 +18,9 @@
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
+#include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrPla.h"
 #include "store/ModesConsultation.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
@@ -580,6 +582,125 @@ TEST_F(ImpressionPlannings, DamagedSettingsAreResetAndADayIsCheckedBeforeTheWind
   }
   EXPECT_EQ(j.Montrees, 2);
   EXPECT_EQ(j.Executions, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The pole plannings
+
+// The planning window of a pole's print: what it saw when shown and what the
+// runs saw, an edit made as the user would, and its scripted answers.
+struct Vu {
+  std::int32_t Ressources = 0;  // the teachers' resources a grid
+  bool PlanningPole = false;
+  std::uint8_t Genre = 255;
+};
+struct FenetrePole final : TFenetreImpression {
+  std::vector<std::int32_t>& script;
+  std::vector<Vu>& montrees;
+  explicit FenetrePole(std::vector<std::int32_t>& s, std::vector<Vu>& m) : script(s), montrees(m) {}
+  void DefinirTag(std::int32_t) override {}
+  std::int32_t MontrerModal() override {
+    namespace PP = ParametresPlannings;
+    montrees.push_back({PP::Parametres.RessourcesParGrille[0], WinPrPla::PlanningPole, PP::GenrePlanning});
+    PP::Parametres.Commentaire[0].Assigner("Langues vivantes");
+    if (script.empty()) return mrCancel;
+    const std::int32_t r = script.front();
+    script.erase(script.begin());
+    return r;
+  }
+};
+
+struct ImpressionPoles : ImpressionPlannings {
+  std::vector<Vu> montrees, executions;
+  ImpressionPoles() {
+    namespace PP = ParametresPlannings;
+    WinImpression::DefinirFenetre(
+        &WinImpression::ImprimerPlannings,
+        {[this] { return std::make_unique<FenetrePole>(script, montrees); },
+         [this] {
+           executions.push_back(
+               {PP::Parametres.RessourcesParGrille[0], WinPrPla::PlanningPole, PP::GenrePlanning});
+         }});
+    PP::InitialiserParametresPlannings(false);
+    PP::Parametres.RessourcesParGrille[0] = 12;
+    PP::Parametres.Commentaire[2].Assigner("Salles");
+    PP::GenrePlanning = 2;
+    ParametresPlanningsPole::ParametresParDefaut(false);
+    ParametresPlanningsPole::Parametres.RessourcesParGrille[0] = 9;
+  }
+  ~ImpressionPoles() override { ParametresPlanningsPole::ParametresParDefaut(true); }
+  static std::vector<std::uint8_t> Partages() {
+    std::vector<std::uint8_t> o(ParametresPlannings::TailleBloc);
+    ParametresPlannings::EncoderBloc(ParametresPlannings::Parametres, o.data());
+    return o;
+  }
+};
+
+TEST_F(ImpressionPoles, EachPassOfThePoleWindowWorksOnThePoleSettingsAndLeavesThePlanningOnes) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::int32_t> Script;
+    std::size_t Montrees, Executions;
+  };
+  const Cas cas[] = {{"fermer", {mrCancel}, 1, 0},
+                     {"apercu puis imprimer", {mrYes, mrOk}, 2, 2},
+                     {"imprimer", {mrOk}, 1, 1}};
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  const TDefFormImpression* e = d->Entree("zem.prof.pole");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->TagImpression, 11);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::vector<std::uint8_t> partages = Partages();
+    ParametresPlanningsPole::Parametres.Commentaire[0].Assigner("");
+    montrees.clear();
+    executions.clear();
+    script = c.Script;
+    d->OuvrirImpression("ZEM.PROF.POLE");
+    ASSERT_EQ(montrees.size(), c.Montrees);
+    ASSERT_EQ(executions.size(), c.Executions);
+    for (const std::vector<Vu>* vus : {&montrees, &executions})
+      for (const Vu& v : *vus) {
+        EXPECT_EQ(v.Ressources, 9);
+        EXPECT_TRUE(v.PlanningPole);
+        EXPECT_EQ(v.Genre, 0);
+      }
+    // The planning settings byte for byte as they were; the pole settings
+    // keep the window's edit.
+    EXPECT_EQ(Partages(), partages);
+    EXPECT_EQ(ParametresPlanningsPole::Parametres.Commentaire[0].vue(), "Langues vivantes");
+    EXPECT_FALSE(WinPrPla::PlanningPole);
+  }
+}
+
+TEST_F(ImpressionPoles, DamagedPoleSettingsAreResetAndASlotWithoutDaysGetsTheWorkedDays) {
+  namespace PO = ParametresPlanningsPole;
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  const std::uint8_t ouvres[7] = {1, 1, 0, 1, 1, 0, 0};
+  std::copy(std::begin(ouvres), std::end(ouvres), b.JoursOuvres);
+  // Out of bounds in the courses' slot only: kept.
+  PO::Parametres.TailleTexte[3] = 40;
+  for (int d = 1; d <= 7; ++d) PO::Parametres.Jour(d, 1) = 0;
+  for (int d = 1; d <= 7; ++d) PO::Parametres.Jour(d, 0) = d == 2;
+  script = {mrCancel};
+  WinImpression::ImprimerPlanningsPoles(11);
+  EXPECT_EQ(PO::Parametres.TailleTexte[3], 40);
+  EXPECT_EQ(PO::Parametres.RessourcesParGrille[0], 9);
+  for (int d = 1; d <= 7; ++d) {
+    EXPECT_EQ(PO::Parametres.Jour(d, 1), ouvres[d - 1]) << d;
+    EXPECT_EQ(PO::Parametres.Jour(d, 0), d == 2 ? 1 : 0) << d;
+  }
+  // The teachers' last place before the first: every slot back to the
+  // defaults, every day ticked.
+  PO::Parametres.PremierePlace[0] = 6;
+  PO::Parametres.DernierePlace[0] = 5;
+  script = {mrCancel};
+  WinImpression::ImprimerPlanningsPoles(11);
+  EXPECT_EQ(PO::Parametres.TailleTexte[3], 6);
+  EXPECT_EQ(PO::Parametres.RessourcesParGrille[0], 6);
+  EXPECT_EQ(PO::Parametres.DernierePlace[0], 9);
+  for (int d = 1; d <= 7; ++d) EXPECT_EQ(PO::Parametres.Jour(d, 1), 1) << d;
 }
 
 }  // namespace

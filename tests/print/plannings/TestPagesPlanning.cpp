@@ -1,19 +1,26 @@
 // The plannings of the generated collège drawn to a PDF: a teachers' planning
 // of one day, 12 teachers a grid, read back (the day, the teachers' names
-// and their subjects), its pages counted as the blocks fill; refusals before
-// anything is drawn.
+// and their subjects), its pages counted as the blocks fill; a disciplinary
+// pole's planning (its title, its teachers only); the absence planning of a
+// class losing courses (the day and its date, the class and its head count,
+// the lost courses only); refusals before anything is drawn.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/PagesDeCode.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
@@ -27,7 +34,12 @@
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrZem.h"
 #include "print/framework/vclprint.h"
+#include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinPrPla.h"
+#include "print/plannings/WinPrSp1.h"
+#include "features/absences/WinAbsen.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -87,11 +99,11 @@ class PagesPlanning : public ::testing::Test {
   }
 
   // The run written to a PDF; its text, and its pages.
-  static std::string Pdf(int& pages) {
+  static std::string Pdf(int& pages, const std::function<void()>& run = [] { WinPrPla::ExecuterImpression(); }) {
     DossierTemporaire d;
     setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
     ZemCanvasDestination().SetSurImprimante(true);
-    WinPrPla::ExecuterImpression();
+    run();
     ZemCanvasDestination().SetSurImprimante(false);
     unsetenv("ZEM_DOSSIER_PDF");
     std::string pdf;
@@ -157,6 +169,212 @@ TEST_F(PagesPlanning, ThirteenTeachersOfADayTwelveAGridFillTwoPages) {
   for (const std::string& m : matieres)
     trouvee = trouvee || texte.find(PagesDeCode::AnsiVersUtf8(m)) != std::string::npos;
   EXPECT_TRUE(trouvee) << matieres.front() << "\n" << texte;
+}
+
+std::string NomUtf8(std::uint32_t prof) {
+  const TProfesseur* t = WinProfesseur::Unite().Vue().Si(prof);
+  return t ? PagesDeCode::AnsiVersUtf8(t->Nom.str()) : std::string();
+}
+
+TEST_F(PagesPlanning, APolesPlanningNamesThePoleAndItsCoordinatorOverItsTeachersOnly) {
+  namespace PD = WinPoleDisciplinaire;
+  // Four teachers of distinct names with courses on the first day; the last
+  // stays out of the pole.
+  std::vector<std::uint32_t> profs;
+  for (std::uint32_t p : college->g.Professeurs) {
+    if (profs.size() == 4) break;
+    bool distinct = !MatieresDuLundi(p).empty() && !NomUtf8(p).empty();
+    for (std::uint32_t q : profs)
+      distinct = distinct && NomUtf8(q).find(NomUtf8(p)) == std::string::npos &&
+                 NomUtf8(p).find(NomUtf8(q)) == std::string::npos;
+    if (distinct) profs.push_back(p);
+  }
+  ASSERT_EQ(profs.size(), 4u);
+  ASSERT_TRUE(PD::CreerPoleDisciplinaire("Langues"));
+  const std::uint32_t pole = PD::Unite().NumeroCourant();
+  for (std::size_t i = 0; i < 3; ++i)
+    ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(profs[i], pole));
+  ASSERT_TRUE(PD::ModifierCoordinateurPoleDisciplinaire(pole, profs[1]));
+  TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
+  TGarde<std::uint32_t> imprime(WinPrPla::PoleImprime, pole);
+  const std::string titre = "Langues - Coordinateur " + NomUtf8(profs[1]);
+  struct Cas {
+    const char* Nom;
+    bool UnJourParPage;
+    std::string Titre;
+    int Pages;
+  };
+  // The pole defaults: every worked day on one page, in one grid, the
+  // places across; or a day a page, the day's name first.
+  int ouvres = 0;
+  for (std::uint8_t j : WinPreference::InfosBaseCourante().JoursOuvres) ouvres += j != 0;
+  const Cas cas[] = {{"tous les jours", false, titre, 1},
+                     {"un jour par page", true, "LUNDI - " + titre, ouvres}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ParametresPlanningsPole::ParametresParDefaut(false);
+    ParametresPlanningsPole::AppliquerParametres();
+    PP::Parametres.TousJoursSurUnePage[0] = c.UnJourParPage ? 0 : 1;
+    int pages = 0;
+    const std::string texte = Pdf(pages);
+    EXPECT_EQ(pages, c.Pages);
+    EXPECT_NE(texte.find(c.Titre), std::string::npos) << texte;
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_NE(texte.find(NomUtf8(profs[i])), std::string::npos) << NomUtf8(profs[i]) << "\n" << texte;
+    EXPECT_EQ(texte.find(NomUtf8(profs[3])), std::string::npos) << NomUtf8(profs[3]) << "\n" << texte;
+  }
+  ParametresPlanningsPole::ParametresParDefaut(true);
+}
+
+TEST_F(PagesPlanning, APoleWithoutTeachersSaysSoAndDrawsNothing) {
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Vide"));
+  TGarde<bool> planningPole(WinPrPla::PlanningPole, true);
+  TGarde<std::uint32_t> imprime(WinPrPla::PoleImprime, WinPoleDisciplinaire::Unite().NumeroCourant());
+  // Teachers listed by the display do not count.
+  ListeProfesseurs({college->g.Professeurs.front()});
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinPrPla::ImprimerPlannings();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 0);
+  ASSERT_EQ(reponses.Messages().size(), 1u);
+  EXPECT_EQ(reponses.Messages().front().Texte, Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+  EXPECT_EQ(reponses.Messages().front().Titre, Traduction::Traduire("WinImpressionImpressionImpossible"));
+}
+
+TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesOnly) {
+  const std::int32_t P = PU::PlacesDuJour();
+  // A class with three courses placed on the second day of the week (index
+  // 1): the first two are lost, the third is held.
+  std::uint32_t classe = 0;
+  std::vector<TCours> cours;
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t c : college->g.Classes) {
+    numeros.clear();
+    cours.clear();
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        PU::GenreClasse, c, WinCours::Enseignement,
+        [&](void*) {
+          TCours k{};
+          const std::uint32_t n = WinCours::Unite().NumeroCourant();
+          if (WinCours::Unite().CopierArticle(n, &k) && WinCours::EstPlace(k.Etat) && k.Place >= 0 &&
+              k.Place / P == 1 && k.Parente != WinCours::CoursFils && WinMatiere::Unite().Vue().Si(k.Matiere))
+            {
+              cours.push_back(k);
+              numeros.push_back(n);
+            }
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+    if (cours.size() >= 3) {
+      classe = c;
+      break;
+    }
+  }
+  ASSERT_NE(classe, 0u);
+  const auto code = [](const TCours& k) {
+    return PagesDeCode::AnsiVersUtf8(WinMatiere::Unite().Vue().Si(k.Matiere)->Code.str());
+  };
+  // The lost subjects must tell apart from the held one.
+  if (code(cours[2]) == code(cours[0]) || code(cours[2]) == code(cours[1])) GTEST_SKIP();
+  const std::string nom = WinClasse::Unite().Vue().Si(classe)->Nom.str();
+  std::vector<TEntreePlanningAbsences> entrees;
+  for (std::size_t i = 0; i < 2; ++i) {
+    TEntreePlanningAbsences e;
+    e.Classe = e.Ressource = classe;
+    e.NomClasse = e.NomRessource = nom;
+    e.Cours = numeros[i];
+    e.PlaceDebut = cours[i].Place % P;
+    e.PlaceFin = e.PlaceDebut + cours[i].Duree - 1;
+    entrees.push_back(e);
+  }
+  // The first day of the week not worked: the first worked day is the
+  // second of the week, whose date the title gives (1 September 2025, the
+  // second week shown: 9 September).
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  TGarde<std::uint8_t> lundi(b.JoursOuvres[0], 0);
+  TGarde<TDateTime> debut(b.DateDebutAnnee, 45901.0);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(2);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  int pages = 0;
+  const std::string texte = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
+  EXPECT_EQ(pages, 1);
+  EXPECT_NE(texte.find("Cours n'ayant pas lieu le MARDI 09/09/2025"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << texte;
+  EXPECT_NE(texte.find(code(cours[0])), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(code(cours[2])), std::string::npos) << texte;
+  // The four contents of the classes hidden: the boxes hold no text.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.SansClasseProf = a.SansClasseGroupeOuPartie = a.SansClasseSalle = a.SansClasseMatiere = 1;
+  const std::string vide = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
+  EXPECT_NE(vide.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << vide;
+  EXPECT_EQ(vide.find(code(cours[0])), std::string::npos) << vide;
+  ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, APartLosingACourseHasItsOwnBandInItalic) {
+  const std::int32_t P = PU::PlacesDuJour();
+  // A part with a course of its own placed on the first day.
+  std::uint32_t partie = 0, cours = 0;
+  for (std::uint32_t p : college->g.Parties) {
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        PU::GenrePartie, p, WinCours::Enseignement,
+        [&](void*) {
+          TCours k{};
+          const std::uint32_t n = WinCours::Unite().NumeroCourant();
+          if (cours == 0 && WinCours::Unite().CopierArticle(n, &k) && WinCours::EstPlace(k.Etat) &&
+              k.Place >= 0 && k.Place / P == 0 && k.Parente != WinCours::CoursFils)
+            cours = n;
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+    if (cours != 0) {
+      partie = p;
+      break;
+    }
+  }
+  if (partie == 0) GTEST_SKIP() << "no part with a course on the first day";
+  TPartieDeClasse pc{};
+  ASSERT_TRUE(WinPartieDeClasse::Unite().CopierArticle(partie, &pc));
+  TEntreePlanningAbsences e;
+  e.Classe = pc.Classe;
+  e.Ressource = partie;
+  e.NomClasse = WinClasse::Unite().Vue().Si(pc.Classe)->Nom.str();
+  e.NomRessource = pc.Nom.str();
+  e.Cours = cours;
+  e.Genre = 3;
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  // Wide bands, so that the label is not cut; empty boxes, so that the
+  // label is the page's only italic text.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.RessourcesParGrille = 2;
+  a.SansClasseProf = a.SansClasseGroupeOuPartie = a.SansClasseSalle = a.SansClasseMatiere = 1;
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(1);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  DossierTemporaire d;
+  const std::string copie = (d.chemin() / "absences.pdf").string();
+  setenv("ZEM_COPIE_PDF_PLANNING", copie.c_str(), 1);
+  int pages = 0;
+  const std::string texte = Pdf(pages, [&] { WinPrSp1::Imprimer({e}, 0, true); });
+  unsetenv("ZEM_COPIE_PDF_PLANNING");
+  // The part's band alone, named with its partition and its head count.
+  EXPECT_NE(texte.find("> " + PagesDeCode::AnsiVersUtf8(pc.Nom.str()) + " ("), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(PagesDeCode::AnsiVersUtf8(e.NomClasse) + " ("), std::string::npos) << texte;
+  EXPECT_NE(SortieDeCommande("pdffonts '" + copie + "'").find("Italic"), std::string::npos);
+  ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, ADayWithoutLostCoursesSaysSoAndDrawsNothing) {
+  // No week shown: the absence planning of the display is empty.
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, TypeDomaineHebdomadaire{});
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinPrSp1::ImprimerPlanningAbsences();
+  EXPECT_EQ(WinPrPla::PagesImprimees, 0);
+  ASSERT_EQ(reponses.Messages().size(), 1u);
+  EXPECT_EQ(reponses.Messages().front().Texte, Traduction::Traduire("WinPrPlnAucuneDonnee"));
 }
 
 TEST_F(PagesPlanning, ALastPlaceBeforeTheFirstIsRefusedBeforeAnythingIsDrawn) {

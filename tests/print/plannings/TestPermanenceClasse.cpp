@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
 #include "model/CoursDeLEcoleDeTest.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -293,6 +297,67 @@ TEST_F(PermanenceClasse, ARangesResourcesCountsAndEquality) {
   // Without owner a range adds nothing: its motifs are 0.
   EXPECT_FALSE(h.Calculer({e_.c5B}, {}));
   EXPECT_TRUE(h.PartiesIncertaines.empty());
+}
+
+// The population of a calculation: the classes and parts selected in the
+// classes list (a class with all its parts, a part alone with its class), or
+// the extracted classes. G1 busy at place 3 leaves G2 free.
+TEST_F(PermanenceClasse, ThePopulationIsTheSelectionOrTheExtraction) {
+  Cours(e_.g1, KPartie, 3);
+  // The list's items: a class n as n, a part n as 10000 + n.
+  TypeInfosListe& liste = WinAffichage::InfosListe(3);
+  liste.ElementVersRessource = [](std::uint32_t e, std::uint32_t& n, std::uint32_t& g) {
+    g = e >= 10000 ? KPartie : KClasse;
+    n = e % 10000;
+    return true;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> elements;
+    std::string attendu;
+    std::vector<std::uint32_t> classes, parties;
+  };
+  const Cas cas[] = {
+      {"nothing selected", {}, "-", {}, {}},
+      {"5B", {e_.c5B}, "5B", {e_.c5B}, {}},
+      {"6A with its parts", {e_.c6A}, "G2", {e_.c6A}, {e_.g1, e_.g2, e_.anglais, e_.allemand}},
+      {"G2 alone, with its class", {10000 + e_.g2}, "G2", {e_.c6A}, {e_.g2}},
+      // 6A entered with G1 is busy there, and replaced by the free parts of
+      // the whole class, the whole day counting.
+      {"G1 alone: busy", {10000 + e_.g1}, "G2", {e_.c6A}, {e_.g1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinAffichage::ViderSelectionsListes();
+    for (const std::uint32_t e : c.elements) Traces::InsererTrie(e, liste.Selection);
+    P p;
+    p.Semaine = 1;
+    p.Motifs = P::MotifSansCours;
+    p.PlagesHoraires = P::PlageDebutFin;
+    p.Population = P::PopulationSelection;
+    p.Calculer();
+    EXPECT_EQ(Texte(p.PlagePermanence(3)), c.attendu);
+    std::vector<std::uint32_t> classes = c.classes, parties = c.parties;
+    std::sort(classes.begin(), classes.end());
+    std::sort(parties.begin(), parties.end());
+    EXPECT_EQ(std::vector<std::uint32_t>(p.Classes.begin(), p.Classes.end()), classes);
+    EXPECT_EQ(std::vector<std::uint32_t>(p.PartiesDeClasse.begin(), p.PartiesDeClasse.end()), parties);
+  }
+  WinAffichage::ViderSelectionsListes();
+  liste.ElementVersRessource = nullptr;
+  // Extracted: 5B alone.
+  for (const std::uint32_t c : {e_.c6A, e_.c5B}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(c));
+    WinClasse::Unite().Tampon()->EstExtraite = c == e_.c5B;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  P p;
+  p.Semaine = 1;
+  p.Motifs = P::MotifSansCours;
+  p.PlagesHoraires = P::PlageDebutFin;
+  p.Population = P::PopulationExtraites;
+  p.Calculer();
+  EXPECT_EQ(Texte(p.PlagePermanence(3)), "5B");
 }
 
 }  // namespace permanence_classe

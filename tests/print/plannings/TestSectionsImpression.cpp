@@ -14,6 +14,8 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
+#include "print/plannings/ParametresPlanningAbsences.h"
+#include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/SemaineDeTest.h"
 #include "store/OctetsFichier.h"
@@ -91,6 +93,26 @@ struct Sections : SemaineDeTest {
     EXPECT_TRUE(P::EcrireParametresPlannings(&o));
     return o.str();
   }
+  // The pole and absence planning blocks as their owners write them, a few
+  // values off their defaults.
+  static std::string BlocPole() {
+    namespace PO = ParametresPlanningsPole;
+    PO::ParametresParDefaut(false);
+    PO::Parametres.RessourcesParGrille[0] = 9;
+    PO::Parametres.PiedDePage[0].Assigner("Pôle");
+    std::ostringstream o;
+    EXPECT_TRUE(PO::EcrireParametres(&o));
+    return o.str();
+  }
+  static std::string BlocAbsences() {
+    namespace PA = ParametresPlanningAbsences;
+    PA::ParametresParDefaut(false);
+    PA::Parametres.RessourcesParGrille = 8;
+    PA::Parametres.TitreDePage.Assigner("Absences");
+    std::ostringstream o;
+    EXPECT_TRUE(PA::EcrireParametres(&o));
+    return o.str();
+  }
   // Both sections of a file of the current version, made by hand.
   static std::string Fichier() {
     std::string s = BlocEdt();
@@ -100,8 +122,8 @@ struct Sections : SemaineDeTest {
     s += Reconnaissables(864, 5);   // council plannings
     Ajouter32(s, 3);
     s += Article(-2) + Article(5) + Article(900);
-    s += Reconnaissables(3676, 8);  // poles
-    s += Reconnaissables(908, 9);   // absences
+    s += BlocPole();
+    s += BlocAbsences();
     s += Reconnaissables(3580, 10);  // actualised timetables
     s += Reconnaissables(3580, 11);  // publication of timetables
     s += Reconnaissables(3580, 12);  // publication of actualised timetables
@@ -122,9 +144,9 @@ struct Sections : SemaineDeTest {
   }
 };
 
+// The blocks after the timetable block still kept as bytes.
 const TBloc BlocsApresEdt[] = {TBloc::PlanningsSpeciaux,
                                TBloc::EmploisDuTempsSpeciaux, TBloc::PlanningsConseils,
-                               TBloc::PlanningsPoles,   TBloc::PlanningsAbsences,
                                TBloc::EmploisDuTempsActualises,
                                TBloc::PublicationEmploisDuTemps, TBloc::PublicationActualises,
                                TBloc::PublicationConseils};
@@ -148,6 +170,8 @@ TEST_F(Sections, AFileCutAfterTheTimetableBlockGivesEveryLaterBlockItsDefaults) 
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 2);
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
   EXPECT_TRUE(ParametresPlannings::Parametres.Commentaire[1].vue().empty());
+  EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
+  EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -163,8 +187,9 @@ TEST_F(Sections, ABadRecordCountFailsTheTableAndTheLaterBlocks) {
     std::istringstream i(f);
     EXPECT_FALSE(W::LireParametresImpression(&i, V(12, 0, 9, 2))) << nombre;
     EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u) << nombre;
-    for (TBloc b : {TBloc::PlanningsPoles, TBloc::PlanningsAbsences, TBloc::EmploisDuTempsActualises})
-      EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << nombre;
+    EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::EmploisDuTempsActualises))) << nombre;
+    EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6) << nombre;
+    EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12) << nombre;
   }
 }
 
@@ -251,6 +276,10 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 0);
   EXPECT_EQ(ParametresPlannings::Parametres.Police[0].vue(), "");
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
+  // The pole block is cleared; the absence block keeps what it held.
+  EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsPoles)));
+  EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 8);
+  EXPECT_EQ(ParametresPlanningAbsences::Parametres.TitreDePage.vue(), "Absences");
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
 
@@ -262,6 +291,8 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
   WinFichier::Services.ReinitialiserImpressions();
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 1);
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
+  EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
+  EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
   for (TBloc b : BlocsApresEdt) {
     if (b != TBloc::EmploisDuTempsActualises) {
       EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);

@@ -130,7 +130,8 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
           {"ImprimerEmploisDuTemps", &WinImpression::ImprimerEmploisDuTemps},
           {"ImprimerEmploisDuTempsActualises", &WinImpression::ImprimerEmploisDuTempsActualises},
           {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences},
-          {"ImprimerPlannings", &WinImpression::ImprimerPlannings}};
+          {"ImprimerPlannings", &WinImpression::ImprimerPlannings},
+          {"ImprimerPlanningsPoles", &WinImpression::ImprimerPlanningsPoles}};
       const auto p = procedures.find(it->second->Forme);
       ASSERT_NE(p, procedures.end()) << cle;
       EXPECT_EQ(e->ProcedureImpression, p->second) << cle;
