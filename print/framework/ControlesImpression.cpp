@@ -9,8 +9,13 @@
 
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
 #include "print/framework/FicPParm.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
@@ -153,6 +158,37 @@ void TCasesLiees::ChargerSansNotification() const {
   }
 }
 
+TBandeImprimante BandeImprimante(QWidget* parent, const TClesBandeImprimante& cles) {
+  TBandeImprimante b;
+  Etiquette(parent, "LabelImprimante", cles.Imprimante, "", 8, 6, 90);
+  b.LabelImprimante1 = Etiquette(parent, "LabelImprimante1", nullptr, "", 100, 6, 200);
+  Etiquette(parent, "LabelFormat", cles.Format, "", 8, 28, 90);
+  b.LabelFormat1 = Etiquette(parent, "LabelFormat1", nullptr, "", 100, 28, 200);
+  b.BtnConfigurer = Bouton(parent, "BtnConfigurer", cles.Configurer, "", 0);
+  b.BtnConfigurer->move(300, 3);
+  Etiquette(parent, "LabelNombreCopie", cles.Copies, "", 420, 6, 130);
+  b.ComboBoxNumCopies = Liste(parent, "ComboBoxNumCopies", 560, 4, 60);
+  PreparerCopies(*b.ComboBoxNumCopies);
+  return b;
+}
+
+TXebsSkinEdit* EditionTexte(QWidget* parent, const char* nom, int longueur,
+                            std::function<ShortString<255>&()> champ, int x, int y, int l) {
+  auto* e = new TXebsSkinEdit(parent);
+  e->setObjectName(VersQString(nom));
+  e->setGeometry(x, y, l, 22);
+  e->SetMaxLength(longueur);
+  e->OnChange = [champ](TXebsSkinEdit& s) { champ().Assigner(s.Text().substr(0, 255)); };
+  return e;
+}
+
+void MontrerTexte(TXebsSkinEdit& edition, const std::string& texte) {
+  auto change = std::move(edition.OnChange);
+  edition.OnChange = nullptr;
+  edition.SetText(texte);
+  edition.OnChange = std::move(change);
+}
+
 void MontrerImprimante(QLabel& nom, QLabel* papier) {
   TZemPrinter& p = ZemPrinter();
   const std::vector<std::string>& imprimantes = p.GetPrinters();
@@ -177,8 +213,185 @@ void ModifierHorairesImpression() {
   FicParametre::AfficherParametres(false, "ETAB", "HORAIRES");
 }
 
+TCasesJours CasesJours(QWidget* parent, int x, int y, std::function<void(int, bool)> clic) {
+  const char* noms[] = {"LundiPlanning",    "MardiPlanning",  "MercrediPlanning", "JeudiPlanning",
+                        "VendrediPlanning", "SamediPlanning", "DimanchePlanning"};
+  TCasesJours jours{};
+  for (int d = 1; d <= 7; ++d) {
+    TXeSkinCheckBox* j = Case(parent, noms[d - 1], nullptr, "", x + (d - 1) * 88, y, 86);
+    jours[static_cast<std::size_t>(d - 1)] = j;
+    j->OnClick = [clic, d](TXeCustomCBRB& s) { clic(d, s.Checked()); };
+  }
+  return jours;
+}
+
+void MontrerJours(const TCasesJours& jours, const std::function<std::uint8_t&(int)>& octet) {
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  for (int d = 1; d <= 7; ++d) {
+    std::string nom;
+    WinJoursOuvres::NomDuJour(d - 1, true, nom);
+    TXeSkinCheckBox* j = jours[static_cast<std::size_t>(d - 1)];
+    j->SetCaption(nom);
+    const bool ouvre = b.JoursOuvres[d - 1] != 0;
+    j->setEnabled(ouvre);
+    if (!ouvre) octet(d) = 0;
+    j->SetCheckedSansNotification(ouvre && octet(d) != 0);
+  }
+}
+
+int NombreJoursCoches(const TCasesJours& jours) {
+  return static_cast<int>(std::count_if(jours.begin(), jours.end(),
+                                        [](const TXeSkinCheckBox* j) { return j->Checked(); }));
+}
+
+std::uint8_t MontrerChoixDonnees(const std::array<TXeRadioButton*, 3>& radios,
+                                 const std::array<const char*, 3>& cles, std::uint8_t choix) {
+  bool vide[3];
+  for (std::uint8_t i = 0; i < 3; ++i) {
+    const std::int32_t n = WinPrUtl::NombreRessourcesAImprimer(i);
+    vide[i] = n == 0;
+    radios[i]->SetCaption(Traduction::Traduire(cles[i]) + " (" + std::to_string(n) + ")");
+    radios[i]->setEnabled(!vide[i]);
+  }
+  if (choix > 2) choix = 0;
+  while (choix < 2 && vide[choix]) ++choix;
+  WinPrUtl::ChoixRessourcesImprimees = choix;
+  radios[choix]->SetCheckedSansNotification(true);
+  return choix;
+}
+
 TMarges Tourner(const TMarges& m) {
   return {.Haut = m.Gauche, .Bas = m.Droite, .Gauche = m.Haut, .Droite = m.Bas};
+}
+
+void LierPlage(TXebsSkinComboBox& debut, TXebsSkinComboBox& fin,
+               std::function<void(int, int)> ecrire) {
+  debut.OnChange = [&debut, &fin, ecrire](TXebsSkinComboBox&) {
+    if (fin.ItemIndex() < debut.ItemIndex()) fin.SetItemIndex(debut.ItemIndex());
+    ecrire(debut.ItemIndex(), fin.ItemIndex());
+  };
+  fin.OnChange = [&debut, &fin, ecrire](TXebsSkinComboBox&) {
+    if (fin.ItemIndex() < debut.ItemIndex()) debut.SetItemIndex(fin.ItemIndex());
+    ecrire(debut.ItemIndex(), fin.ItemIndex());
+  };
+}
+
+void LierTailles(TXebsSkinComboBox& souhaitee, TXebsSkinComboBox& minimale,
+                 std::function<void(std::int32_t, std::int32_t)> ecrire) {
+  for (TXebsSkinComboBox* b : {&souhaitee, &minimale}) {
+    if (b->count() == 0)
+      for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
+    const bool parSouhaitee = b == &souhaitee;
+    b->OnChange = [&souhaitee, &minimale, ecrire, parSouhaitee](TXebsSkinComboBox&) {
+      if (souhaitee.ItemIndex() < minimale.ItemIndex()) {
+        if (parSouhaitee)
+          minimale.SetItemIndex(souhaitee.ItemIndex());
+        else
+          souhaitee.SetItemIndex(minimale.ItemIndex());
+      }
+      ecrire(souhaitee.ItemIndex() + 1, minimale.ItemIndex() + 1);
+    };
+  }
+}
+
+std::string RemplirPolices(TXebsSkinComboBox& liste, const std::string& police) {
+  std::vector<std::string> polices = ZemPrinter().GetFonts();
+  std::sort(polices.begin(), polices.end(), [](const std::string& a, const std::string& b) {
+    return ComparerTexteLocale(a, b, true) < 0;
+  });
+  liste.Vider();
+  for (const std::string& f : polices) liste.AjouterElement(f);
+  const int i = liste.IndiceDe(police.empty() ? std::string("Arial") : police);
+  liste.SetItemIndex(liste.count() > 0 ? std::max(i, 0) : -1);
+  return liste.ItemIndex() >= 0 ? liste.Element(liste.ItemIndex()) : std::string();
+}
+
+void PreparerCopies(TXebsSkinComboBox& liste) {
+  if (liste.count() == 0)
+    for (int n = 1; n <= 100; ++n) liste.AjouterElement(std::to_string(n));
+  liste.OnChange = [](TXebsSkinComboBox& b) {
+    WinPrUtl::NombreCopies = std::max(1, b.ItemIndex() + 1);
+    ZemPrinter().SetCopies(WinPrUtl::NombreCopies);
+  };
+}
+
+void MontrerCopies(TXebsSkinComboBox& liste) {
+  WinPrUtl::NombreCopies = std::clamp(WinPrUtl::NombreCopies, 1, 100);
+  liste.SetItemIndex(WinPrUtl::NombreCopies - 1);
+  ZemPrinter().SetCopies(WinPrUtl::NombreCopies);
+}
+
+void Diriger(bool imprimante, bool pleinePage) {
+  TZemCanvasDestination& d = ZemCanvasDestination();
+  d.SetSurEmail(false);
+  d.SetSurImprimante(imprimante);
+  d.SetAvecZoom(!imprimante);
+  if (!imprimante) d.SetPleinePage(pleinePage);
+  d.SetImage(nullptr);
+  d.SetBoite(std::nullopt);
+  WinPrUtl::ContinuerApercu = true;
+  if (!imprimante) WinPrUtl::ZoomApercuInterdit = false;
+}
+
+TEditionMarges::TEditionMarges(QWidget* parent, std::function<std::int32_t&(TCote)> champ,
+                               std::function<std::int32_t(bool)> limite,
+                               std::function<void(const TMarges&)> montrer)
+    : champ_(std::move(champ)), limite_(std::move(limite)), montrer_(std::move(montrer)) {
+  const char* noms[] = {"MaskEditHaut", "MaskEditBas", "MaskEditGauche", "MaskEditDroite"};
+  for (int c = Haut; c <= Droite; ++c) {
+    TXebsSkinMaskEdit* e = EditionMillimetres(parent, noms[c], 0, 0);
+    editions_[static_cast<std::size_t>(c)] = e;
+    e->OnExit = [this, c](TXebsSkinEdit&) { Appliquer(static_cast<TCote>(c)); };
+  }
+}
+
+std::int32_t& TEditionMarges::Montree(TCote c) {
+  switch (c) {
+    case Haut:
+      return montrees_.Haut;
+    case Bas:
+      return montrees_.Bas;
+    case Gauche:
+      return montrees_.Gauche;
+    case Droite:
+      break;
+  }
+  return montrees_.Droite;
+}
+
+void TEditionMarges::Appliquer(TCote c) {
+  static constexpr TCote opposes[] = {Bas, Haut, Droite, Gauche};
+  TXebsSkinMaskEdit* e = editions_[c];
+  const std::int32_t lu = ValeurMillimetres(*e);
+  const std::int32_t opposee = Montree(opposes[c]);
+  const std::int32_t limite = limite_(c == Haut || c == Bas);
+  const std::int32_t v = limite < lu + opposee ? std::max(limite - opposee, 0) : lu;
+  if (v != lu) e->SetText(TexteMillimetres(v));
+  Montree(c) = v;
+  champ_(c) = v;
+  montrer_(montrees_);
+}
+
+void TEditionMarges::Charger() {
+  for (int c = Haut; c <= Droite; ++c)
+    editions_[static_cast<std::size_t>(c)]->SetText(
+        TexteMillimetres(champ_(static_cast<TCote>(c))));
+  for (TCote c : {Haut, Bas, Gauche, Droite}) Appliquer(c);
+}
+
+void TEditionMarges::Tourner() {
+  const TMarges m = ControlesImpression::Tourner({.Haut = champ_(Haut),
+                                                  .Bas = champ_(Bas),
+                                                  .Gauche = champ_(Gauche),
+                                                  .Droite = champ_(Droite)});
+  montrees_ = m;
+  editions_[Haut]->SetText(TexteMillimetres(m.Haut));
+  editions_[Bas]->SetText(TexteMillimetres(m.Bas));
+  editions_[Gauche]->SetText(TexteMillimetres(m.Gauche));
+  editions_[Droite]->SetText(TexteMillimetres(m.Droite));
+  for (TCote c : m.Haut < m.Bas ? std::array{Bas, Haut} : std::array{Haut, Bas}) Appliquer(c);
+  for (TCote c : m.Gauche < m.Droite ? std::array{Droite, Gauche} : std::array{Gauche, Droite})
+    Appliquer(c);
 }
 
 }  // namespace zem::ControlesImpression

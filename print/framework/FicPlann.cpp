@@ -110,6 +110,37 @@ const Traduction::TTexte TextesFicPlann[] = {
     {"FicPlannFermer", "Fermer"},
     {"FicPlannApercu", "Aperçu"},
     {"FicPlannImprimer", "Imprimer"},
+    // The captions the council planning window shares with this one.
+    {"FicPlannCaracteres", "Caractères"},
+    {"FicPlannTailleTexteCours", "Taille du texte"},
+    {"FicPlannTailleRessource", "Taille des noms"},
+    {"FicPlannTaillePossible", "Souhaitée"},
+    {"FicPlannTailleMinimale", "Minimale"},
+    {"FicPlannSurGrille", "Sur la grille"},
+    {"FicPlannParNumero", "Par numéro"},
+    {"FicPlannCouleur", "Couleur"},
+    {"FicPlannSansFontSur", "Aucune"},
+    {"FicPlannFontGrisSur", "Fond monochrome"},
+    {"FicPlannTexteEnCouleur", "Texte en couleur"},
+    {"FicPlannFontEnCouleur", "Fond en couleur"},
+    {"FicPlannTitreDePage", "Commentaire accolé au titre :"},
+    {"FicPlannPiedDePage", "Pied de page :"},
+    // And those the special plannings' window shares.
+    {"FicPlannFormat", "Format : "},
+    {"FicPlannGroupBoxChoix", "Classes à imprimer"},
+    {"FicPlannPlageImpression", "Plage d'impression"},
+    {"FicplannContenu", "Contenu"},
+    {"FicPlannMargescm", "Marges (cm)"},
+    {"FicPlannHaut", "Haut :"},
+    {"FicPlannBas", "Bas :"},
+    {"FicPlannGauche", "Gauche :"},
+    {"FicPlannDroite", "Droite :"},
+    {"FicplannOrientation", "Orientation"},
+    {"FicplannLargeurDuTitreDesLignes", "Largeur du titre des lignes (cm) :"},
+    {"FicplannDisposition", "Disposition"},
+    {"FicplannNbr_de_ressources_par_bloc", "Nombre de ressources par grille :"},
+    {"FicPlannBtnPrevoir", "Aperçu"},
+    {"FicPlannCancelBtn", "Fermer"},
 };
 
 std::string TexteFicPlann(const char* cle) { return Traduction::Traduire(cle); }
@@ -173,10 +204,7 @@ void TFicheImprimerPlannings::Construire() {
   LabelImprimante1->setGeometry(100, 6, 195, 20);
   CI::Etiquette(c, nullptr, "FicPlannNbCopies", "", 420, 6, 130);
   ComboBoxNumCopies = CI::Liste(c, "ComboBoxNumCopies", 560, 4, 60);
-  ComboBoxNumCopies->OnChange = [](TXebsSkinComboBox& b) {
-    U::NombreCopies = std::max(1, b.ItemIndex() + 1);
-    ZemPrinter().SetCopies(U::NombreCopies);
-  };
+  CI::PreparerCopies(*ComboBoxNumCopies);
   BtnConfigurer = CI::Bouton(c, "BtnConfigurer", "FicPlannBtnConfigurer", "", mrNone);
   BtnConfigurer->move(300, 3);
   connect(BtnConfigurer, &QAbstractButton::clicked, this, [this] { BtnConfigurer1Click(); });
@@ -198,39 +226,22 @@ void TFicheImprimerPlannings::Construire() {
   RadioBtnTotalite->OnClick = choix(U::ChoixTout);
 
   GroupBoxJours = CI::Groupe(c, "GroupBoxJours", "FicPlannJours", 5, 80, 630, 70);
-  TXeSkinCheckBox** jours[] = {&LundiPlanning, &MardiPlanning,   &MercrediPlanning,
-                               &JeudiPlanning, &VendrediPlanning, &SamediPlanning,
-                               &DimanchePlanning};
-  const char* noms[] = {"LundiPlanning",    "MardiPlanning",  "MercrediPlanning", "JeudiPlanning",
-                        "VendrediPlanning", "SamediPlanning", "DimanchePlanning"};
-  for (int d = 1; d <= 7; ++d) {
-    TXeSkinCheckBox* j =
-        Case(GroupBoxJours, noms[d - 1], nullptr, "", nullptr, false, 10 + (d - 1) * 88, 18, 86);
-    *jours[d - 1] = j;
-    j->OnClick = [this, d](TXeCustomCBRB& s) {
-      ReglagesFicPlann().Jour(d, SlotFicPlann()) = s.Checked() ? 1 : 0;
-      Disposer();
-      ActualiserBoutonsImpression();
-    };
-  }
+  const CI::TCasesJours jours = CI::CasesJours(GroupBoxJours, 10, 18, [this](int d, bool coche) {
+    ReglagesFicPlann().Jour(d, SlotFicPlann()) = coche ? 1 : 0;
+    Disposer();
+    ActualiserBoutonsImpression();
+  });
+  LundiPlanning = jours[0], MardiPlanning = jours[1], MercrediPlanning = jours[2];
+  JeudiPlanning = jours[3], VendrediPlanning = jours[4], SamediPlanning = jours[5];
+  DimanchePlanning = jours[6];
   CI::Etiquette(GroupBoxJours, nullptr, "FicPlannDe", "", 10, 42, 30);
   DebutHeure = CI::Liste(GroupBoxJours, "DebutHeure", 40, 40, 80);
   CI::Etiquette(GroupBoxJours, nullptr, "FicPlannA", "", 130, 42, 20);
   FinHeure = CI::Liste(GroupBoxJours, "FinHeure", 150, 40, 80);
-  DebutHeure->OnChange = [this](TXebsSkinComboBox&) {
-    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
-      FinHeure->SetItemIndex(DebutHeure->ItemIndex());
-      ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
-    }
-    ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
-  };
-  FinHeure->OnChange = [this](TXebsSkinComboBox&) {
-    if (FinHeure->ItemIndex() < DebutHeure->ItemIndex()) {
-      DebutHeure->SetItemIndex(FinHeure->ItemIndex());
-      ChampFicPlann(&TPla::PremierePlace) = DebutHeure->ItemIndex();
-    }
-    ChampFicPlann(&TPla::DernierePlace) = FinHeure->ItemIndex();
-  };
+  CI::LierPlage(*DebutHeure, *FinHeure, [](int debut, int fin) {
+    ChampFicPlann(&TPla::PremierePlace) = debut;
+    ChampFicPlann(&TPla::DernierePlace) = fin;
+  });
 
   // What the courses show, by the kind printed (the boxes say what is
   // written; the settings hold what is left out).
@@ -395,12 +406,31 @@ void TFicheImprimerPlannings::Construire() {
     ChampFicPlann(&TPla::LargeurTitreLignes) = v;
   };
   CI::Etiquette(mise, nullptr, "FicPlannMarges", "", 10, 94, 260);
-  MaskEditHaut = CI::EditionMillimetres(mise, "MaskEditHaut", 280, 92);
-  MaskEditBas = CI::EditionMillimetres(mise, "MaskEditBas", 340, 92);
-  MaskEditGauche = CI::EditionMillimetres(mise, "MaskEditGauche", 400, 92);
-  MaskEditDroite = CI::EditionMillimetres(mise, "MaskEditDroite", 460, 92);
-  for (TXebsSkinMaskEdit* e : {MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite})
-    e->OnExit = [this, e](TXebsSkinEdit&) { Marge(e); };
+  // Each pair of margins within two thirds of the side it lies on.
+  Marges = std::make_unique<CI::TEditionMarges>(
+      mise,
+      [](CI::TEditionMarges::TCote cote) -> std::int32_t& {
+        switch (cote) {
+          case CI::TEditionMarges::Haut: return ChampFicPlann(&TPla::MargeHaut);
+          case CI::TEditionMarges::Bas: return ChampFicPlann(&TPla::MargeBas);
+          case CI::TEditionMarges::Gauche: return ChampFicPlann(&TPla::MargeGauche);
+          case CI::TEditionMarges::Droite: break;
+        }
+        return ChampFicPlann(&TPla::MargeDroite);
+      },
+      [](bool verticale) {
+        const bool portrait = ChampFicPlann(&TPla::Portrait) != 0;
+        return 2 * (verticale == portrait ? 297 : 210) / 3;
+      },
+      [this](const CI::TMarges&) { Miniature(); });
+  MaskEditHaut = Marges->Edition(CI::TEditionMarges::Haut);
+  MaskEditBas = Marges->Edition(CI::TEditionMarges::Bas);
+  MaskEditGauche = Marges->Edition(CI::TEditionMarges::Gauche);
+  MaskEditDroite = Marges->Edition(CI::TEditionMarges::Droite);
+  MaskEditHaut->move(280, 92);
+  MaskEditBas->move(340, 92);
+  MaskEditGauche->move(400, 92);
+  MaskEditDroite->move(460, 92);
 
   auto* police = CI::Groupe(c, "GroupBoxPolice", "FicPlannPolice", 5, 379, 630, 70);
   NomDuFont = CI::Liste(police, "NomDuFont", 10, 18, 200);
@@ -412,32 +442,14 @@ void TFicheImprimerPlannings::Construire() {
   TailleMinimale = CI::Liste(police, "TailleMinimale", 280, 40, 50);
   TailleStandardLegende = CI::Liste(police, "TailleStandardLegende", 350, 40, 50);
   TailleMinimaleLegende = CI::Liste(police, "TailleMinimaleLegende", 410, 40, 50);
-  for (TXebsSkinComboBox* b :
-       {TailleStandard, TailleMinimale, TailleStandardLegende, TailleMinimaleLegende})
-    for (int n = 1; n <= 20; ++n) b->AjouterElement(std::to_string(n));
-  // A wished size below the smallest takes the smallest down with it, and
-  // a smallest above the wished one takes it up.
-  const auto couple = [](TXebsSkinComboBox* souhaitee, TXebsSkinComboBox* minimale,
-                         TEntiersPlannings TPla::*s, TEntiersPlannings TPla::*m, bool parSouhaitee) {
-    return [=](TXebsSkinComboBox&) {
-      if (souhaitee->ItemIndex() < minimale->ItemIndex()) {
-        if (parSouhaitee)
-          minimale->SetItemIndex(souhaitee->ItemIndex());
-        else
-          souhaitee->SetItemIndex(minimale->ItemIndex());
-      }
-      ChampFicPlann(s) = souhaitee->ItemIndex() + 1;
-      ChampFicPlann(m) = minimale->ItemIndex() + 1;
-    };
-  };
-  TailleStandard->OnChange =
-      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, true);
-  TailleMinimale->OnChange =
-      couple(TailleStandard, TailleMinimale, &TPla::TailleTexte, &TPla::TailleTexteMin, false);
-  TailleStandardLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
-                                           &TPla::TailleNoms, &TPla::TailleNomsMin, true);
-  TailleMinimaleLegende->OnChange = couple(TailleStandardLegende, TailleMinimaleLegende,
-                                           &TPla::TailleNoms, &TPla::TailleNomsMin, false);
+  CI::LierTailles(*TailleStandard, *TailleMinimale, [](std::int32_t t, std::int32_t m) {
+    ChampFicPlann(&TPla::TailleTexte) = t;
+    ChampFicPlann(&TPla::TailleTexteMin) = m;
+  });
+  CI::LierTailles(*TailleStandardLegende, *TailleMinimaleLegende, [](std::int32_t t, std::int32_t m) {
+    ChampFicPlann(&TPla::TailleNoms) = t;
+    ChampFicPlann(&TPla::TailleNomsMin) = m;
+  });
 
   auto* options = CI::Groupe(c, "GroupBoxOptions", "FicPlannOptions", 5, 454, 630, 112);
   DateEtHoraire = Case(options, "DateEtHoraire", "FicPlannDateEtHeure", "", &TPla::DateEtHeure, false,
@@ -521,14 +533,6 @@ void TFicheImprimerPlannings::FormCreate() {
   ContenuSalles->setVisible(k == 2);
   ContenuCours->setVisible(k == 3);
   CI::MontrerImprimante(*LabelImprimante1, nullptr);
-  for (int n = 1; n <= 100; ++n) ComboBoxNumCopies->AjouterElement(std::to_string(n));
-  // The counts of each choice of data.
-  const auto compte = [](const char* cle, std::uint8_t choix) {
-    return TexteFicPlann(cle) + " (" + std::to_string(U::NombreRessourcesAImprimer(choix)) + ")";
-  };
-  RadioBtnSelection->SetCaption(compte("FicPlannSelection", U::ChoixSelection));
-  RadioBtnExtraction->SetCaption(compte("FicPlannExtraction", U::ChoixExtraction));
-  RadioBtnTotalite->SetCaption(compte("FicPlannTout", U::ChoixTout));
   FicPParm::RemplirHoraires(*DebutHeure, true);
   FicPParm::RemplirHoraires(*FinHeure, false);
   Charger();
@@ -555,31 +559,13 @@ void TFicheImprimerPlannings::Charger() {
   Dependances();
   // The day boxes by the base's first day; the days not worked cannot be
   // chosen.
-  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
-  TXeSkinCheckBox* jours[] = {LundiPlanning, MardiPlanning,  MercrediPlanning, JeudiPlanning,
-                              VendrediPlanning, SamediPlanning, DimanchePlanning};
-  for (int d = 1; d <= 7; ++d) {
-    std::string nom;
-    WinJoursOuvres::NomDuJour(d - 1, true, nom);
-    TXeSkinCheckBox* j = jours[d - 1];
-    j->SetCaption(nom);
-    const bool ouvre = b.JoursOuvres[d - 1] != 0;
-    j->setEnabled(ouvre);
-    if (!ouvre) s.Jour(d, k) = 0;
-    j->SetCheckedSansNotification(ouvre && s.Jour(d, k) != 0);
-  }
+  CI::MontrerJours({LundiPlanning, MardiPlanning, MercrediPlanning, JeudiPlanning, VendrediPlanning,
+                    SamediPlanning, DimanchePlanning},
+                   [&s, k](int d) -> std::uint8_t& { return s.Jour(d, k); });
   // A choice with nothing to print gives way to the next that has some.
-  TXeRadioButton* radios[] = {RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
-  bool vide[3];
-  for (std::uint8_t i = 0; i < 3; ++i) {
-    vide[i] = U::NombreRessourcesAImprimer(i) == 0;
-    radios[i]->setEnabled(!vide[i]);
-  }
-  std::uint8_t choix = s.ChoixDonnees[k] <= 2 ? s.ChoixDonnees[k] : 0;
-  while (choix < 2 && vide[choix]) ++choix;
-  U::ChoixRessourcesImprimees = choix;
-  (choix == 0 ? RadioBtnSelection : choix == 1 ? RadioBtnExtraction : RadioBtnTotalite)
-      ->SetCheckedSansNotification(true);
+  CI::MontrerChoixDonnees({RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite},
+                          {"FicPlannSelection", "FicPlannExtraction", "FicPlannTout"},
+                          s.ChoixDonnees[k]);
   DebutHeure->SetItemIndex(s.PremierePlace[k]);
   FinHeure->SetItemIndex(s.DernierePlace[k]);
   (s.Portrait[k] ? BtnPortraitPlanning : BtnPaysagePlanning)->SetCheckedSansNotification(true);
@@ -589,11 +575,7 @@ void TFicheImprimerPlannings::Charger() {
   BoxNbRessource->SetItemIndex(std::clamp(s.RessourcesParGrille[k], 1, 100) - 1);
   EditTailleNoms->SetText(CI::TexteMillimetres(s.LargeurTitreLignes[k]));
   // Margins within two thirds of the sheet they lie on.
-  const bool portrait = s.Portrait[k] != 0;
-  const std::int32_t vertical = portrait ? 297 : 210, horizontal = portrait ? 210 : 297;
-  s.MargeBas[k] = PP::LimiterMarge(s.MargeBas[k], s.MargeHaut[k], vertical);
-  s.MargeDroite[k] = PP::LimiterMarge(s.MargeDroite[k], s.MargeGauche[k], horizontal);
-  MontrerMarges();
+  Marges->Charger();
   TailleStandard->SetItemIndex(s.TailleTexte[k] - 1);
   TailleMinimale->SetItemIndex(s.TailleTexteMin[k] - 1);
   TailleStandardLegende->SetItemIndex(s.TailleNoms[k] - 1);
@@ -613,15 +595,7 @@ void TFicheImprimerPlannings::Charger() {
 
 // The printer's fonts, the set's chosen (the first when the printer lacks it).
 void TFicheImprimerPlannings::RemplirPolices() {
-  const TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  NomDuFont->Vider();
-  for (const std::string& f : ZemPrinter().GetFonts()) NomDuFont->AjouterElement(f);
-  const std::string police = s.Police[k].empty() ? std::string("Arial") : s.Police[k].str();
-  int trouvee = 0;
-  for (int i = 0; i < NomDuFont->count(); ++i)
-    if (NomDuFont->Element(i) == police) trouvee = i;
-  NomDuFont->SetItemIndex(NomDuFont->count() > 0 ? trouvee : -1);
+  CI::RemplirPolices(*NomDuFont, ChampFicPlann(&TPla::Police).str());
 }
 
 // After the printer's set-up the window takes what it changed: orientation
@@ -633,8 +607,7 @@ void TFicheImprimerPlannings::BtnConfigurer1Click() {
   Orienter(portrait);
   RemplirPolices();
   U::NombreCopies = std::max(1, ZemPrinter().GetCopies());
-  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
-  ZemPrinter().SetCopies(U::NombreCopies);
+  CI::MontrerCopies(*ComboBoxNumCopies);
   CI::MontrerImprimante(*LabelImprimante1, nullptr);
   show();
 }
@@ -701,47 +674,18 @@ void TFicheImprimerPlannings::Orienter(bool Portrait) {
   const std::size_t k = SlotFicPlann();
   ZemPrinter().SetOrientation(Portrait ? 0 : 1);
   if ((s.Portrait[k] != 0) != Portrait) {
-    // The margins turn with the sheet.
-    const CI::TMarges m = CI::Tourner(
-        {.Haut = s.MargeHaut[k], .Bas = s.MargeBas[k], .Gauche = s.MargeGauche[k], .Droite = s.MargeDroite[k]});
-    s.MargeHaut[k] = m.Haut;
-    s.MargeBas[k] = m.Bas;
-    s.MargeGauche[k] = m.Gauche;
-    s.MargeDroite[k] = m.Droite;
-    MontrerMarges();
+    // The margins turn with the sheet, bounded by its new sides.
+    s.Portrait[k] = Portrait ? 1 : 0;
+    Marges->Tourner();
   }
   s.Portrait[k] = Portrait ? 1 : 0;
   Disposer();
 }
 
-void TFicheImprimerPlannings::MontrerMarges() {
-  const TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  MaskEditHaut->SetText(CI::TexteMillimetres(s.MargeHaut[k]));
-  MaskEditBas->SetText(CI::TexteMillimetres(s.MargeBas[k]));
-  MaskEditGauche->SetText(CI::TexteMillimetres(s.MargeGauche[k]));
-  MaskEditDroite->SetText(CI::TexteMillimetres(s.MargeDroite[k]));
-}
-
 void TFicheImprimerPlannings::Marge(TXebsSkinMaskEdit* Edit) {
-  TPla& s = ReglagesFicPlann();
-  const std::size_t k = SlotFicPlann();
-  const bool portrait = s.Portrait[k] != 0;
-  const bool verticale = Edit == MaskEditHaut || Edit == MaskEditBas;
-  const std::int32_t etendue = verticale ? (portrait ? 297 : 210) : (portrait ? 210 : 297);
-  TEntiersPlannings TPla::*champ = Edit == MaskEditHaut     ? &TPla::MargeHaut
-                                : Edit == MaskEditBas    ? &TPla::MargeBas
-                                : Edit == MaskEditGauche ? &TPla::MargeGauche
-                                                     : &TPla::MargeDroite;
-  TEntiersPlannings TPla::*opposee = Edit == MaskEditHaut     ? &TPla::MargeBas
-                                  : Edit == MaskEditBas    ? &TPla::MargeHaut
-                                  : Edit == MaskEditGauche ? &TPla::MargeDroite
-                                                       : &TPla::MargeGauche;
-  const std::int32_t lu = CI::ValeurMillimetres(*Edit);
-  const std::int32_t v = PP::LimiterMarge(lu, (s.*opposee)[k], etendue);
-  if (v != lu) Edit->SetText(CI::TexteMillimetres(v));
-  (s.*champ)[k] = v;
-  Miniature();
+  for (int c = CI::TEditionMarges::Haut; c <= CI::TEditionMarges::Droite; ++c)
+    if (Marges->Edition(static_cast<CI::TEditionMarges::TCote>(c)) == Edit)
+      Marges->Appliquer(static_cast<CI::TEditionMarges::TCote>(c));
 }
 
 void TFicheImprimerPlannings::NbBloc1Change() {
@@ -762,8 +706,7 @@ void TFicheImprimerPlannings::ActualiserBoutonsImpression() {
 }
 
 void TFicheImprimerPlannings::FormActivate() {
-  ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
-  ZemPrinter().SetCopies(std::max(U::NombreCopies, 1));
+  CI::MontrerCopies(*ComboBoxNumCopies);
   // The print buttons keep their rule: nothing to print enables neither.
   ActualiserBoutonsImpression();
 }
@@ -778,13 +721,7 @@ bool TFicheImprimerPlannings::event(QEvent* e) {
 }
 
 void TFicheImprimerPlannings::Lancer(bool Imprimante, int Resultat) {
-  TZemCanvasDestination& d = ZemCanvasDestination();
-  d.SetSurEmail(false);
-  d.SetSurImprimante(Imprimante);
-  d.SetAvecZoom(!Imprimante);
-  if (!Imprimante) d.SetPleinePage(false);
-  d.SetImage(nullptr);
-  d.SetBoite(std::nullopt);
+  CI::Diriger(Imprimante, false);
   SetModalResult(Resultat);
 }
 

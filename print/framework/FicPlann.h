@@ -8,6 +8,7 @@
 // result tells the opener what to run (1 print, 6 preview, 2 nothing).
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,7 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   TXebsSkinButton *CancelBtn, *BtnPrevoir, *BtnImprimerPlanning;
   // The sheet miniature.
   TVisualisation* Visualisation1;
+  std::unique_ptr<ControlesImpression::TEditionMarges> Marges;
 
   void FormCreate();
   void FormActivate();
@@ -106,7 +108,6 @@ class TFicheImprimerPlannings : public TXeSkinFormArrondie {
   void Construire();
   void Charger();
   void Disposer();
-  void MontrerMarges();
   void Dependances();
   std::pair<TXeRadioButton*, TXeRadioButton*> NomOuAbreviation(QWidget* parent, const char* nomLibelle,
                                                                const char* nomAbreviation,

@@ -8,7 +8,10 @@
 #include "print/framework/FicDialoguePublipostage.h"
 #include "print/framework/FicParamImpZEM.h"
 #include "print/framework/FicPlann.h"
+#include "print/framework/FicPrCPl.h"
 #include "print/framework/FicPrPre.h"
+#include "print/framework/FicPrSp1.h"
+#include "print/framework/FicPrSpe.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
@@ -32,6 +35,9 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"LignesImpression", LignesImpression::Initialiser, nullptr},
            {"FicParamImpZEM", FicParamImpZEM::Initialiser, nullptr},
            {"FicPlann", FicPlann::Initialiser, nullptr},
+           {"FicPrSp1", FicPrSp1::Initialiser, nullptr},
+           {"FicPrCPl", FicPrCPl::Initialiser, nullptr},
+           {"FicPrSpe", FicPrSpe::Initialiser, nullptr},
        }});
 }
 

@@ -1,6 +1,9 @@
 #include "print/framework/ListeModulesPages.h"
 
+#include "print/framework/ParametresClassesLibres.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
+#include "print/framework/ParametresSpeciaux.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUt2.h"
@@ -12,8 +15,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesPages() {
   // In the order the print units start: the councils' toolbox, the page
   // toolbox, the teaching team, the timetable's working block, then the
-  // timetable settings and the planning settings (zero-filled until the
-  // first print gives them their defaults).
+  // timetable settings, the planning, the free classes', the councils' planning and the special
+  // plannings' settings (zero-filled until the first print gives them their defaults).
   return {
       {"WinPrUt2", WinPrUt2::Initialiser, nullptr},
       {"WinPrUtl", WinPrUtl::Initialiser, WinPrUtl::LibererPeriodesImprimees},
@@ -21,6 +24,11 @@ std::vector<Modules::TModule> ModulesPages() {
       {"WinPrZem", WinPrZem::Initialiser, WinPrZem::Terminer},
       {"FicPParm", WinPParm::Initialiser, WinPParm::Initialiser},
       {"ParametresPlannings", ParametresPlannings::Initialiser, ParametresPlannings::Initialiser},
+      {"ParametresClassesLibres", ParametresClassesLibres::Initialiser,
+       ParametresClassesLibres::Initialiser},
+      {"ParametresConseilsPlannings", ParametresConseilsPlannings::Initialiser,
+       [] { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(true); }},
+      {"ParametresSpeciaux", ParametresSpeciaux::Initialiser, ParametresSpeciaux::Initialiser},
   };
 }
 

@@ -9,6 +9,7 @@
 // printable area; the arithmetic is integer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -432,7 +432,8 @@ TEST(WinPrZemBlocs, ThePrintUnitsStartInTheirOrderAndFromKnownChoices) {
   std::vector<std::string> noms;
   for (const Modules::TModule& m : ModulesPages()) noms.emplace_back(m.Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"WinPrUt2", "WinPrUtl", "WinPrLSp", "WinPrZem",
-                                            "FicPParm", "ParametresPlannings"}));
+                                            "FicPParm", "ParametresPlannings", "ParametresClassesLibres",
+                                            "ParametresConseilsPlannings", "ParametresSpeciaux"}));
   Z::Initialiser();
   ASSERT_NE(Z::TamponEmploiDuTemps, nullptr);
   EXPECT_TRUE(Z::TamponEmploiDuTemps->Groupes.empty());
