@@ -206,8 +206,11 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       if (violations) Violable.Initialiser(valeurs, semaines);
       CoursLie = p.Cours;
       LienLie = liens[i];
+      PlaceLie_ = p.Place;
+      PlaceLieConnue_ = true;
       Appliquer(valeurs, v);
     }
+    PlaceLieConnue_ = false;
   } else {
     for (std::uint32_t lien : liens) {
       if (lien == 0 || lien >= m.LienCours.size()) continue;
@@ -800,13 +803,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines v = w & c.DomaineCoursCourant(cours);
       if (v == 0) continue;
       LiensRessource_.push_back(lien);
+      const std::int32_t p = prepares || jours != nullptr ? c.PlaceCours(cours) : 0;
       if (prepares)
-        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours)});
-      if (jours != nullptr) {
-        const std::int32_t p = c.PlaceCours(cours);
-        if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
-          jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
-      }
+        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours), p});
+      if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
+        jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
         contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
     }
@@ -869,6 +870,7 @@ void TJeuDeContraintesCours::PreparerLiens() {
     p.Cours = m.LienCours[lien];
     p.Rang = table && c.ChercherLien(lien) ? c.LienCourant() : -1;
     p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
+    p.Place = c.PlaceCours(p.Cours);
   }
 }
 

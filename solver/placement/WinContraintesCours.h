@@ -177,6 +177,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void DefinirCoursLie(std::uint32_t cours, std::uint32_t lien) {
     CoursLie = cours;
     LienLie = lien;
+    PlaceLieConnue_ = false;
   }
 
   // The week tables of the days (one week set per place of each day).
@@ -202,8 +203,15 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
  protected:
   std::uint32_t CoursLie = 0;
   std::uint32_t LienLie = 0;
+  // The linked course's place (PlaceCours of the context), read from the
+  // links gathered for the resource when the walk is theirs.
+  std::int32_t PlaceCoursLie() const {
+    return PlaceLieConnue_ ? PlaceLie_ : ContexteCours().PlaceCours(CoursLie);
+  }
 
  private:
+  bool PlaceLieConnue_ = false;
+  std::int32_t PlaceLie_ = 0;
   std::vector<TSemaines> TablesJours_;
   // The days (bit d for day d) whose table holds some week.
   std::uint64_t JoursCharges_ = 0;
@@ -301,6 +309,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint32_t Cours = 0;
     int Rang = -1;
     TSemaines Semaines = 0;
+    // The course's place (PlaceCours of the context), which most rules ask.
+    std::int32_t Place = 0;
   };
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {

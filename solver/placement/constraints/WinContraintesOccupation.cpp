@@ -49,6 +49,13 @@ bool TContrainteNonSimultaneiteRessource::EstActive(TSemaines semaines) const {
          c.Modele().NombreDOccurences(c.Genre, c.Ressource) == 1;
 }
 
+void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
+    std::span<const std::uint32_t> liens, TValeursPlaces& valeurs, TSemaines semaines) {
+  ValablesConnues_ = false;
+  TContrainteIndirecteCours::AppliquerAuxCoursLies(liens, valeurs, semaines);
+  ValablesConnues_ = false;
+}
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
@@ -56,7 +63,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   const int r = c.RaisonEffective(RaisonOccupation(m.Etat[lie]));
   const int occupe = c.RaisonEffective(45);
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
-  const std::int32_t d = c.PlaceCours(lie);
+  const std::int32_t d = PlaceCoursLie();
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
   if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
@@ -77,7 +84,12 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   // the starts depend on the weeks, the span, the two reasons and the mask
   // only, fewer weeks marking fewer of them; a start once impossible stays
   // so, with its reasons, until the values are reset.
-  const bool valables = MarquesValables(valeurs, c);
+  // The values and the mask are those of the whole walk: once asked, the
+  // marks stand for them (noted anew when they did not).
+  const bool valables = !ValablesConnues_ ? MarquesValables(valeurs, c) : true;
+  ValablesConnues_ = true;
+  ZEM_ASSERT_MSG(MarquesValables(valeurs, c),
+                 "the values and the mask stay those of the marks for the whole walk");
   if (!Rapide_ || lie >= Marques_.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;

@@ -36,6 +36,8 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   using TContrainteIndirecteCours::TContrainteIndirecteCours;
   // A class, a part of a class, or a teacher or room of one occurrence.
   bool EstActive(TSemaines semaines) const override;
+  void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                             TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  private:
@@ -65,6 +67,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // The same, the mask compared by its contents; the state of the marks
   // brought up to date.
   bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c);
+  // Whether the marks were asked to stand in this walk of the linked courses:
+  // at the first linked course that reads them.
+  bool ValablesConnues_ = false;
   std::vector<TMarque> Marques_;
   std::uint32_t Generation_ = 1;
   const TValeursPlaces* ValeursMarquees_ = nullptr;
