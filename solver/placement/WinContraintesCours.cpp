@@ -185,6 +185,28 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
   RendreValeursIntermediaires(valeurs, semaines);
 }
 
+void TContrainteIndirecteCours::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                                       std::span<const std::uint32_t> liens,
+                                                       TValeursPlaces& valeurs,
+                                                       TSemaines semaines) {
+  TContexteContraintesCours& c = ContexteCours();
+  const bool violations = valeurs.MarqueSesPlaces();
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const TLienPrepare& p = prepares[i];
+    if (p.Cours == 0) continue;
+    c.PositionnerLien(p.Rang);
+    const TSemaines v = semaines & p.Semaines;
+    if (v == 0) continue;
+    if (violations) Violable.Initialiser(valeurs, semaines);
+    CoursLie = p.Cours;
+    LienLie = liens[i];
+    PlaceLie_ = p.Place;
+    PlaceLieConnue_ = true;
+    Appliquer(valeurs, v);
+  }
+  PlaceLieConnue_ = false;
+}
+
 void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t> liens,
                                                    TValeursPlaces& valeurs, TSemaines semaines) {
   TContexteContraintesCours& c = ContexteCours();
@@ -196,21 +218,12 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
   const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
-    // found once for all the rules.
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const TJeuDeContraintesCours::TLienPrepare& p = prepares[i];
-      if (p.Cours == 0) continue;
-      c.PositionnerLien(p.Rang);
-      const TSemaines v = semaines & p.Semaines;
-      if (v == 0) continue;
-      if (violations) Violable.Initialiser(valeurs, semaines);
-      CoursLie = p.Cours;
-      LienLie = liens[i];
-      PlaceLie_ = p.Place;
-      PlaceLieConnue_ = true;
-      Appliquer(valeurs, v);
-    }
-    PlaceLieConnue_ = false;
+    // found once for all the rules. A rule's own walk of them reads no
+    // violation record.
+    if (violations)
+      TContrainteIndirecteCours::ParcourirLiensPrepares(prepares, liens, valeurs, semaines);
+    else
+      ParcourirLiensPrepares(prepares, liens, valeurs, semaines);
   } else {
     for (std::uint32_t lien : liens) {
       if (lien == 0 || lien >= m.LienCours.size()) continue;

@@ -154,6 +154,18 @@ class TContrainteCours : public TContrainte {
   TViolable Violable;
 };
 
+// What every indirect rule reads of each of the current resource's links
+// before it applies itself to it, found once for the resource: the course,
+// the record of the table of linked courses (-1: none), the weeks the rule
+// sees (the link's within the course's current ones, before the rule's own)
+// and the course's place (PlaceCours of the context).
+struct TLienPrepare {
+  std::uint32_t Cours = 0;
+  int Rang = -1;
+  TSemaines Semaines = 0;
+  std::int32_t Place = 0;
+};
+
 // An indirect rule of a course: applied once per other course of the
 // current resource (level 3) or of an enclosing room group (level 4),
 // between its preparation and its conclusion. While Appliquer runs, the
@@ -196,6 +208,13 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // conclusion).
   void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                           TSemaines semaines);
+  // The same over the links prepared for them: Appliquer for each, with
+  // CoursLie, LienLie and the context's record of the table of linked
+  // courses set. A rule met by every linked course of every evaluation may
+  // walk them itself where no violation record is read on the way.
+  virtual void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                      std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                                      TSemaines semaines);
 
  public:
   TViolable Violable;
@@ -301,17 +320,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
-  // What every indirect rule reads of each of those links before it applies
-  // itself to it, found once for the resource: the course, the record of the
-  // table of linked courses (-1: none) and the weeks the rule sees (the
-  // link's within the course's current ones, before the rule's own).
-  struct TLienPrepare {
-    std::uint32_t Cours = 0;
-    int Rang = -1;
-    TSemaines Semaines = 0;
-    // The course's place (PlaceCours of the context), which most rules ask.
-    std::int32_t Place = 0;
-  };
+  using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
     if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};

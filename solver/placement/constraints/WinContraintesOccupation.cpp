@@ -56,14 +56,14 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
   ValablesConnues_ = false;
 }
 
-void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+// Inline in the walk: it runs for every linked course of every class.
+[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const std::uint32_t lie = CoursLie;
   const int r = c.RaisonEffective(RaisonOccupation(m.Etat[lie]));
   const int occupe = c.RaisonEffective(45);
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
-  const std::int32_t d = PlaceCoursLie();
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
   if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
@@ -104,6 +104,29 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   }
   valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
   marque = TMarque{Generation_, memes ? marque.Semaines | v : v, d, f, r, occupe};
+}
+
+void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
+    std::span<const TLienPrepare> prepares, std::span<const std::uint32_t> liens,
+    TValeursPlaces& valeurs, TSemaines semaines) {
+  // The walk of the base, each linked course taken here without a call of
+  // its own: most of them are met again through another class of the course
+  // and only found marked.
+  TContexteContraintesCours& c = ContexteCours();
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const TLienPrepare& p = prepares[i];
+    if (p.Cours == 0) continue;
+    c.PositionnerLien(p.Rang);
+    const TSemaines v = semaines & p.Semaines;
+    if (v == 0) continue;
+    CoursLie = p.Cours;
+    LienLie = liens[i];
+    AppliquerAuCours(valeurs, v, p.Cours, p.Place);
+  }
+}
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,

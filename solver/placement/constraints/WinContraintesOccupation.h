@@ -40,7 +40,15 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
                              TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
 
+ protected:
+  void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                              std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                              TSemaines semaines) override;
+
  private:
+  // Appliquer to the linked course at its place, in the weeks.
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                        std::int32_t d);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
   // same reasons. What was marked is noted by linked course (its weeks, its
