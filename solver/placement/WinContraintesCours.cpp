@@ -189,21 +189,13 @@ void TContrainteIndirecteCours::ParcourirLiensPrepares(std::span<const TLienPrep
                                                        std::span<const std::uint32_t> liens,
                                                        TValeursPlaces& valeurs,
                                                        TSemaines semaines) {
-  TContexteContraintesCours& c = ContexteCours();
   const bool violations = valeurs.MarqueSesPlaces();
-  for (std::size_t i = 0; i < liens.size(); ++i) {
-    const TLienPrepare& p = prepares[i];
-    if (p.Cours == 0) continue;
-    c.PositionnerLien(p.Rang);
-    const TSemaines v = semaines & p.Semaines;
-    if (v == 0) continue;
+  ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
     if (violations) Violable.Initialiser(valeurs, semaines);
-    CoursLie = p.Cours;
-    LienLie = liens[i];
     PlaceLie_ = p.Place;
     PlaceLieConnue_ = true;
     Appliquer(valeurs, v);
-  }
+  });
   PlaceLieConnue_ = false;
 }
 

@@ -215,6 +215,25 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   virtual void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
                                       std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                                       TSemaines semaines);
+  // The walk itself: for each prepared link whose course exists and shares
+  // weeks with the evaluated ones, the context's record set, CoursLie and
+  // LienLie set, applique(prepared link, those weeks).
+  template <class Applique>
+  void ParcourirPrepares(std::span<const TLienPrepare> prepares,
+                         std::span<const std::uint32_t> liens, TSemaines semaines,
+                         Applique&& applique) {
+    TContexteContraintesCours& c = ContexteCours();
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const TLienPrepare& p = prepares[i];
+      if (p.Cours == 0) continue;
+      c.PositionnerLien(p.Rang);
+      const TSemaines v = semaines & p.Semaines;
+      if (v == 0) continue;
+      CoursLie = p.Cours;
+      LienLie = liens[i];
+      applique(p, v);
+    }
+  }
 
  public:
   TViolable Violable;

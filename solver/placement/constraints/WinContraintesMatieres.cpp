@@ -288,7 +288,10 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   }
 }
 
-void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+// Inline in the walk: it runs for every linked course of every class.
+[[gnu::always_inline]] inline void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                                          TSemaines semaines,
+                                                                          bool marqueSesPlaces) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   // Every rule of a pair passes a linked course that teaches neither of its
@@ -296,7 +299,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
   // matters to values that mark their own way alone: most linked courses
   // teach no subject of the class's pairs, which is found without listing
   // their subjects (a linked course is never a parent; one would be listed).
-  const bool concerne = valeurs.MarqueSesPlaces() || !m.EstCours(CoursLie) ||
+  const bool concerne = marqueSesPlaces || !m.EstCours(CoursLie) ||
                         m.Parente[CoursLie] == CoursParent ||
                         m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_);
   if (concerne)
@@ -309,6 +312,19 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
+}
+
+void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                                  std::span<const std::uint32_t> liens,
+                                                  TValeursPlaces& valeurs, TSemaines semaines) {
+  // Every linked course of every class is met here, and most teach no
+  // subject of the pairs: taken inline rather than through a call of its own.
+  ParcourirPrepares(prepares, liens, semaines,
+                    [&](const TLienPrepare&, TSemaines v) { AppliquerAuCours(valeurs, v, false); });
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  AppliquerAuCours(valeurs, semaines, valeurs.MarqueSesPlaces());
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,

@@ -112,17 +112,9 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // The walk of the base, each linked course taken here without a call of
   // its own: most of them are met again through another class of the course
   // and only found marked.
-  TContexteContraintesCours& c = ContexteCours();
-  for (std::size_t i = 0; i < liens.size(); ++i) {
-    const TLienPrepare& p = prepares[i];
-    if (p.Cours == 0) continue;
-    c.PositionnerLien(p.Rang);
-    const TSemaines v = semaines & p.Semaines;
-    if (v == 0) continue;
-    CoursLie = p.Cours;
-    LienLie = liens[i];
+  ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
     AppliquerAuCours(valeurs, v, p.Cours, p.Place);
-  }
+  });
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
