@@ -275,10 +275,15 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
+  for (const std::uint32_t matiere : MatieresCouples_) DansCouples_[matiere] = 0;
   MatieresCouples_.clear();
   for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
     MatieresCouples_.push_back(liste[r.second].Matiere1);
     MatieresCouples_.push_back(liste[r.second].Matiere2);
+  }
+  for (const std::uint32_t matiere : MatieresCouples_) {
+    if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
+    DansCouples_[matiere] = 1;
   }
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
@@ -299,9 +304,12 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   // matters to values that mark their own way alone: most linked courses
   // teach no subject of the class's pairs, which is found without listing
   // their subjects (a linked course is never a parent; one would be listed).
+  // The course's own subject is looked up among the pairs' by number; its
+  // resource lines, where the model has some, as the model reads them.
   const bool concerne = marqueSesPlaces || !m.EstCours(CoursLie) ||
-                        m.Parente[CoursLie] == CoursParent ||
-                        m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_);
+                        m.Parente[CoursLie] == CoursParent || DansCouples(m.Matiere[CoursLie]) ||
+                        (!m.LignesMatieres.empty() &&
+                         m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_));
   if (concerne)
     m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
