@@ -56,13 +56,25 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
   ValablesConnues_ = false;
 }
 
+TContrainteNonSimultaneiteRessource::TRaisonsEffectives
+TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
+  const TContexteContraintesCours& c = ContexteCours();
+  return {c.RaisonEffective(RaisonOccupation(Impose)),
+          c.RaisonEffective(RaisonOccupation(ToujoursPose)),
+          c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
+}
+
 // Inline in the walk: it runs for every linked course of every class.
 [[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
-    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d) {
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
+    const TRaisonsEffectives& raisons) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const int r = c.RaisonEffective(RaisonOccupation(m.Etat[lie]));
-  const int occupe = c.RaisonEffective(45);
+  const std::uint8_t etat = m.Etat[lie];
+  const int r = etat == Impose         ? raisons.Impose
+                : etat == ToujoursPose ? raisons.ToujoursPose
+                                       : raisons.Pose;
+  const int occupe = raisons.Occupe;
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
@@ -112,13 +124,14 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // The walk of the base, each linked course taken here without a call of
   // its own: most of them are met again through another class of the course
   // and only found marked.
+  const TRaisonsEffectives raisons = RaisonsEffectives();
   ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
-    AppliquerAuCours(valeurs, v, p.Cours, p.Place);
+    AppliquerAuCours(valeurs, v, p.Cours, p.Place, raisons);
   });
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie());
+  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,

@@ -46,9 +46,19 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
                               TSemaines semaines) override;
 
  private:
+  // The reasons a linked course's occupation gives (by its state: imposed,
+  // always placed, other) and the reason of an occupied place, as the
+  // context takes them: the same for a whole walk.
+  struct TRaisonsEffectives {
+    int Impose = 0;
+    int ToujoursPose = 0;
+    int Pose = 0;
+    int Occupe = 0;
+  };
+  TRaisonsEffectives RaisonsEffectives() const;
   // Appliquer to the linked course at its place, in the weeks.
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
-                        std::int32_t d);
+                        std::int32_t d, const TRaisonsEffectives& raisons);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
   // same reasons. What was marked is noted by linked course (its weeks, its
