@@ -185,6 +185,20 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
   RendreValeursIntermediaires(valeurs, semaines);
 }
 
+void TContrainteIndirecteCours::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                                       std::span<const std::uint32_t> liens,
+                                                       TValeursPlaces& valeurs,
+                                                       TSemaines semaines) {
+  const bool violations = valeurs.MarqueSesPlaces();
+  ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
+    if (violations) Violable.Initialiser(valeurs, semaines);
+    PlaceLie_ = p.Place;
+    PlaceLieConnue_ = true;
+    Appliquer(valeurs, v);
+  });
+  PlaceLieConnue_ = false;
+}
+
 void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t> liens,
                                                    TValeursPlaces& valeurs, TSemaines semaines) {
   TContexteContraintesCours& c = ContexteCours();
@@ -196,18 +210,12 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
   const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
-    // found once for all the rules.
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const TJeuDeContraintesCours::TLienPrepare& p = prepares[i];
-      if (p.Cours == 0) continue;
-      c.PositionnerLien(p.Rang);
-      const TSemaines v = semaines & p.Semaines;
-      if (v == 0) continue;
-      if (violations) Violable.Initialiser(valeurs, semaines);
-      CoursLie = p.Cours;
-      LienLie = liens[i];
-      Appliquer(valeurs, v);
-    }
+    // found once for all the rules. A rule's own walk of them reads no
+    // violation record.
+    if (violations)
+      TContrainteIndirecteCours::ParcourirLiensPrepares(prepares, liens, valeurs, semaines);
+    else
+      ParcourirLiensPrepares(prepares, liens, valeurs, semaines);
   } else {
     for (std::uint32_t lien : liens) {
       if (lien == 0 || lien >= m.LienCours.size()) continue;
@@ -800,13 +808,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines v = w & c.DomaineCoursCourant(cours);
       if (v == 0) continue;
       LiensRessource_.push_back(lien);
+      const std::int32_t p = prepares || jours != nullptr ? c.PlaceCours(cours) : 0;
       if (prepares)
-        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours)});
-      if (jours != nullptr) {
-        const std::int32_t p = c.PlaceCours(cours);
-        if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
-          jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
-      }
+        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours), p});
+      if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
+        jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
         contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
     }
@@ -869,6 +875,7 @@ void TJeuDeContraintesCours::PreparerLiens() {
     p.Cours = m.LienCours[lien];
     p.Rang = table && c.ChercherLien(lien) ? c.LienCourant() : -1;
     p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
+    p.Place = c.PlaceCours(p.Cours);
   }
 }
 

@@ -154,6 +154,18 @@ class TContrainteCours : public TContrainte {
   TViolable Violable;
 };
 
+// What every indirect rule reads of each of the current resource's links
+// before it applies itself to it, found once for the resource: the course,
+// the record of the table of linked courses (-1: none), the weeks the rule
+// sees (the link's within the course's current ones, before the rule's own)
+// and the course's place (PlaceCours of the context).
+struct TLienPrepare {
+  std::uint32_t Cours = 0;
+  int Rang = -1;
+  TSemaines Semaines = 0;
+  std::int32_t Place = 0;
+};
+
 // An indirect rule of a course: applied once per other course of the
 // current resource (level 3) or of an enclosing room group (level 4),
 // between its preparation and its conclusion. While Appliquer runs, the
@@ -177,6 +189,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void DefinirCoursLie(std::uint32_t cours, std::uint32_t lien) {
     CoursLie = cours;
     LienLie = lien;
+    PlaceLieConnue_ = false;
   }
 
   // The week tables of the days (one week set per place of each day).
@@ -195,6 +208,32 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // conclusion).
   void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                           TSemaines semaines);
+  // The same over the links prepared for them: Appliquer for each, with
+  // CoursLie, LienLie and the context's record of the table of linked
+  // courses set. A rule met by every linked course of every evaluation may
+  // walk them itself where no violation record is read on the way.
+  virtual void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                      std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                                      TSemaines semaines);
+  // The walk itself: for each prepared link whose course exists and shares
+  // weeks with the evaluated ones, the context's record set, CoursLie and
+  // LienLie set, applique(prepared link, those weeks).
+  template <class Applique>
+  void ParcourirPrepares(std::span<const TLienPrepare> prepares,
+                         std::span<const std::uint32_t> liens, TSemaines semaines,
+                         Applique&& applique) {
+    TContexteContraintesCours& c = ContexteCours();
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const TLienPrepare& p = prepares[i];
+      if (p.Cours == 0) continue;
+      c.PositionnerLien(p.Rang);
+      const TSemaines v = semaines & p.Semaines;
+      if (v == 0) continue;
+      CoursLie = p.Cours;
+      LienLie = liens[i];
+      applique(p, v);
+    }
+  }
 
  public:
   TViolable Violable;
@@ -202,8 +241,15 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
  protected:
   std::uint32_t CoursLie = 0;
   std::uint32_t LienLie = 0;
+  // The linked course's place (PlaceCours of the context), read from the
+  // links gathered for the resource when the walk is theirs.
+  std::int32_t PlaceCoursLie() const {
+    return PlaceLieConnue_ ? PlaceLie_ : ContexteCours().PlaceCours(CoursLie);
+  }
 
  private:
+  bool PlaceLieConnue_ = false;
+  std::int32_t PlaceLie_ = 0;
   std::vector<TSemaines> TablesJours_;
   // The days (bit d for day d) whose table holds some week.
   std::uint64_t JoursCharges_ = 0;
@@ -293,15 +339,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
-  // What every indirect rule reads of each of those links before it applies
-  // itself to it, found once for the resource: the course, the record of the
-  // table of linked courses (-1: none) and the weeks the rule sees (the
-  // link's within the course's current ones, before the rule's own).
-  struct TLienPrepare {
-    std::uint32_t Cours = 0;
-    int Rang = -1;
-    TSemaines Semaines = 0;
-  };
+  using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
     if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};

@@ -434,14 +434,17 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
     constexpr std::int64_t petit = std::int64_t{1} << 27;
     bool exacte = true;
     std::int64_t somme = 0;
+    // A difference of counters takes 33 bits and a small weight 28: their
+    // product never leaves 64 bits, and a large difference with a weight
+    // that is not 0 makes a large product. A weight of 0 gives 0 either way.
     auto ajouter = [&](int k) {
       const std::int64_t a = w[static_cast<std::size_t>(k)];
-      const std::int64_t e = std::int64_t{r.C[static_cast<std::size_t>(k)]} -
-                             b.C[static_cast<std::size_t>(k)];
-      if (a <= -petit || a >= petit || e <= -petit || e >= petit) {
+      if (a <= -petit || a >= petit) {
         exacte = false;
         return std::int64_t{0};
       }
+      const std::int64_t e =
+          std::int64_t{r.C[static_cast<std::size_t>(k)]} - b.C[static_cast<std::size_t>(k)];
       const std::int64_t t = a * e;
       if (t <= -petit || t >= petit) exacte = false;
       return t;

@@ -467,9 +467,15 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
+  // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
+  std::array<std::size_t, 4> numeros{};
+  std::size_t utilisees = 0;
   for (std::size_t t = 0; t < tables.size(); ++t)
-    if (enUsage[t]) tables[t] = ValeurIntermediaire(static_cast<int>(t));
+    if (enUsage[t]) {
+      tables[utilisees] = ValeurIntermediaire(static_cast<int>(t));
+      numeros[utilisees++] = t;
+    }
   // A course of every week counts for both weeks of its fortnight when the
   // two weeks are counted together; a week facing none counts it once.
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
@@ -552,9 +558,8 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           if (memorisable) CleDebuts_ = cle;
         }
       }
-      for (std::size_t t = 0; t < tables.size(); ++t)
-        if (tables[t] != nullptr)
-          tables[t]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[t]);
+      for (std::size_t u = 0; u < utilisees; ++u)
+        tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
     }
   });
   if (Variante_ != 1) return;

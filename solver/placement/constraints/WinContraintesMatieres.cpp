@@ -275,10 +275,15 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
+  for (const std::uint32_t matiere : MatieresCouples_) DansCouples_[matiere] = 0;
   MatieresCouples_.clear();
   for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
     MatieresCouples_.push_back(liste[r.second].Matiere1);
     MatieresCouples_.push_back(liste[r.second].Matiere2);
+  }
+  for (const std::uint32_t matiere : MatieresCouples_) {
+    if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
+    DansCouples_[matiere] = 1;
   }
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
@@ -288,7 +293,10 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   }
 }
 
-void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+// Inline in the walk: it runs for every linked course of every class.
+[[gnu::always_inline]] inline void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                                          TSemaines semaines,
+                                                                          bool marqueSesPlaces) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   // Every rule of a pair passes a linked course that teaches neither of its
@@ -296,9 +304,12 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
   // matters to values that mark their own way alone: most linked courses
   // teach no subject of the class's pairs, which is found without listing
   // their subjects (a linked course is never a parent; one would be listed).
-  const bool concerne = valeurs.MarqueSesPlaces() || !m.EstCours(CoursLie) ||
-                        m.Parente[CoursLie] == CoursParent ||
-                        m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_);
+  // The course's own subject is looked up among the pairs' by number; its
+  // resource lines, where the model has some, as the model reads them.
+  const bool concerne = marqueSesPlaces || !m.EstCours(CoursLie) ||
+                        m.Parente[CoursLie] == CoursParent || DansCouples(m.Matiere[CoursLie]) ||
+                        (!m.LignesMatieres.empty() &&
+                         m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_));
   if (concerne)
     m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
@@ -309,6 +320,19 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
+}
+
+void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                                                  std::span<const std::uint32_t> liens,
+                                                  TValeursPlaces& valeurs, TSemaines semaines) {
+  // Every linked course of every class is met here, and most teach no
+  // subject of the pairs: taken inline rather than through a call of its own.
+  ParcourirPrepares(prepares, liens, semaines,
+                    [&](const TLienPrepare&, TSemaines v) { AppliquerAuCours(valeurs, v, false); });
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  AppliquerAuCours(valeurs, semaines, valeurs.MarqueSesPlaces());
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,

@@ -194,7 +194,15 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // The subjects the linked course teaches to the current resource.
   const std::vector<std::uint32_t>& MatieresCoursLie() const { return MatieresCoursLie_; }
 
+ protected:
+  void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                              std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                              TSemaines semaines) override;
+
  private:
+  // Appliquer to the linked course, for values that mark their own way or
+  // not.
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool marqueSesPlaces);
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;
@@ -204,6 +212,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::vector<std::uint32_t> MatieresCoursLie_;
   // The two subjects of each pair of the evaluation.
   std::vector<std::uint32_t> MatieresCouples_;
+  // By subject number, 1 for those of MatieresCouples_ (0 is no subject).
+  std::vector<std::uint8_t> DansCouples_;
+  bool DansCouples(std::uint32_t matiere) const {
+    return matiere != 0 && matiere < DansCouples_.size() && DansCouples_[matiere] != 0;
+  }
 };
 
 }  // namespace zem

@@ -49,14 +49,33 @@ bool TContrainteNonSimultaneiteRessource::EstActive(TSemaines semaines) const {
          c.Modele().NombreDOccurences(c.Genre, c.Ressource) == 1;
 }
 
-void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
+    std::span<const std::uint32_t> liens, TValeursPlaces& valeurs, TSemaines semaines) {
+  ValablesConnues_ = false;
+  TContrainteIndirecteCours::AppliquerAuxCoursLies(liens, valeurs, semaines);
+  ValablesConnues_ = false;
+}
+
+TContrainteNonSimultaneiteRessource::TRaisonsEffectives
+TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
+  const TContexteContraintesCours& c = ContexteCours();
+  return {c.RaisonEffective(RaisonOccupation(Impose)),
+          c.RaisonEffective(RaisonOccupation(ToujoursPose)),
+          c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
+}
+
+// Inline in the walk: it runs for every linked course of every class.
+[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
+    const TRaisonsEffectives& raisons) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const std::uint32_t lie = CoursLie;
-  const int r = c.RaisonEffective(RaisonOccupation(m.Etat[lie]));
-  const int occupe = c.RaisonEffective(45);
+  const std::uint8_t etat = m.Etat[lie];
+  const int r = etat == Impose         ? raisons.Impose
+                : etat == ToujoursPose ? raisons.ToujoursPose
+                                       : raisons.Pose;
+  const int occupe = raisons.Occupe;
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
-  const std::int32_t d = c.PlaceCours(lie);
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
   if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
@@ -77,7 +96,12 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   // the starts depend on the weeks, the span, the two reasons and the mask
   // only, fewer weeks marking fewer of them; a start once impossible stays
   // so, with its reasons, until the values are reset.
-  const bool valables = MarquesValables(valeurs, c);
+  // The values and the mask are those of the whole walk: once asked, the
+  // marks stand for them (noted anew when they did not).
+  const bool valables = !ValablesConnues_ ? MarquesValables(valeurs, c) : true;
+  ValablesConnues_ = true;
+  ZEM_ASSERT_MSG(MarquesValables(valeurs, c),
+                 "the values and the mask stay those of the marks for the whole walk");
   if (!Rapide_ || lie >= Marques_.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
@@ -92,6 +116,22 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
   }
   valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
   marque = TMarque{Generation_, memes ? marque.Semaines | v : v, d, f, r, occupe};
+}
+
+void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
+    std::span<const TLienPrepare> prepares, std::span<const std::uint32_t> liens,
+    TValeursPlaces& valeurs, TSemaines semaines) {
+  // The walk of the base, each linked course taken here without a call of
+  // its own: most of them are met again through another class of the course
+  // and only found marked.
+  const TRaisonsEffectives raisons = RaisonsEffectives();
+  ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
+    AppliquerAuCours(valeurs, v, p.Cours, p.Place, raisons);
+  });
+}
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,

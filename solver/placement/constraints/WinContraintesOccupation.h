@@ -36,9 +36,29 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   using TContrainteIndirecteCours::TContrainteIndirecteCours;
   // A class, a part of a class, or a teacher or room of one occurrence.
   bool EstActive(TSemaines semaines) const override;
+  void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                             TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
 
+ protected:
+  void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
+                              std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                              TSemaines semaines) override;
+
  private:
+  // The reasons a linked course's occupation gives (by its state: imposed,
+  // always placed, other) and the reason of an occupied place, as the
+  // context takes them: the same for a whole walk.
+  struct TRaisonsEffectives {
+    int Impose = 0;
+    int ToujoursPose = 0;
+    int Pose = 0;
+    int Occupe = 0;
+  };
+  TRaisonsEffectives RaisonsEffectives() const;
+  // Appliquer to the linked course at its place, in the weeks.
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                        std::int32_t d, const TRaisonsEffectives& raisons);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
   // same reasons. What was marked is noted by linked course (its weeks, its
@@ -65,6 +85,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // The same, the mask compared by its contents; the state of the marks
   // brought up to date.
   bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c);
+  // Whether the marks were asked to stand in this walk of the linked courses:
+  // at the first linked course that reads them.
+  bool ValablesConnues_ = false;
   std::vector<TMarque> Marques_;
   std::uint32_t Generation_ = 1;
   const TValeursPlaces* ValeursMarquees_ = nullptr;
