@@ -175,29 +175,31 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
     impression->Lire(static_cast<int>(ligne));
   };
   const bool couleur = report.Couleur;
-  report.OnDefinirColonne = [impression, page, portrait, facteur, couleur](TQRVCLReport& r,
+  report.OnDefinirColonne = [impression, page, portrait, couleur](TQRVCLReport& r,
                                                                           TQRVCLBande& bande) {
     bande.ViderColonnes();
     if (r.PageEnCreation == 0) return;
-    const std::int32_t disponibles = LC::PixelsDisponibles(portrait);
-    std::int32_t total = 0;
-    for (const TColonneConseil& c : W::ColonnesConseilOffertes(true)) {
-      const std::uint8_t indice = W::IndiceColonneConseil(c.Nom.str());
-      // The colour column means nothing in black and white.
-      if (indice == W::ColCouleur && !couleur) continue;
-      if (total >= disponibles) break;
-      const std::int32_t pixels = std::min(c.Largeur, disponibles - total);
-      total += pixels;
+    // The printed columns in rank order, the one that crosses the
+    // printable width cut there; the colour column means nothing in black
+    // and white.
+    const std::vector<LC::TColonneBande> colonnes = LC::ColonnesBande(
+        W::MagasinColonnesConseil(), page, portrait, [couleur](std::string_view nom) {
+          return couleur || W::IndiceColonneConseil(nom) != W::ColCouleur;
+        });
+    // The teacher of a list is written over the page by its first column.
+    const std::uint8_t premiereColonne =
+        colonnes.empty() ? 0 : W::IndiceColonneConseil(colonnes.front().Nom);
+    for (const LC::TColonneBande& c : colonnes) {
+      const std::uint8_t indice = W::IndiceColonneConseil(c.Nom);
       bande.AjouterColonneMethode(
-          0, 255, pixels * facteur,
-          [impression, couleur](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter& p,
+          0, 255, c.Largeur,
+          [impression, couleur, premiereColonne](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter& p,
                                 const QRectF& rc, std::intptr_t donnee) {
             const auto i = static_cast<std::uint8_t>(donnee);
             if (etat.EstLigneFixe) {
               const int ligne = b.Position();
               const int titres = impression->UneListeParProf ? 3 : 1;
-              if (impression->UneListeParProf && ligne == 1 && i == W::IndiceColonneConseil(
-                      W::ColonnesConseilOffertes(true).front().Nom.str())) {
+              if (impression->UneListeParProf && ligne == 1 && i == premiereColonne) {
                 // The teacher of the page's first row, over the whole width.
                 const std::uint32_t premiere =
                     (static_cast<std::uint32_t>(std::max(b.Page(), 1)) - 1) * impression->L + 1;
@@ -437,6 +439,12 @@ TOptionsConseils LireOptions(std::uint8_t choix) {
   WinImpression::TArticleParametres a{};
   if (!WinImpression::LireParametres(W::NumeroImpressionListe + choix, a)) return {};
   return W::LireOptionsDuBloc(a.Bloc2.data(), WinParametreUtilisateur::VersionLue());
+}
+
+void TrierSurColonne(std::string_view nom) {
+  if (!WinConseilDeClasse::Unite().Handle()) return;
+  W::Options().ColonneTri = W::IndiceColonneConseil(nom);
+  EcrireOptions(W::Options());
 }
 
 void Initialiser() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "print/framework/XeSkinFormImpression.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
@@ -38,6 +39,11 @@ TOptionsConseils LireOptions(std::uint8_t choix);
 // none fits); for the others their short title.
 std::string TitreColonneListe(std::uint8_t indice, double largeur,
                               const std::function<double(const std::string&)>& mesure);
+
+// The organiser's sort cursor put on a column (its name): its catalogue
+// index becomes the list's sort column, written for the three layouts;
+// nothing while the base has no council table.
+void TrierSurColonne(std::string_view nom);
 
 void Initialiser();
 

@@ -187,6 +187,30 @@ TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
                        "Professeurs :"});
 }
 
+// The user drags a column in the organiser: the list prints it in its new
+// place.
+TEST_F(DonneesConseils, ADraggedColumnIsPrintedInItsNewPlace) {
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate"});
+  C::EnregistrerOrdreColonnesConseil({"ColListeConseilDate", "ColListeConseilClasse",
+                                      "ColListeConseilPresident"});
+  DansLOrdre(Page(0), {"Date", "Classe", "Pr", "17/11/25", "5B", "17/11/25", "6A", "DURAND"});
+}
+
+// The organiser's sort cursor put on a column records the column's
+// catalogue index for the three layouts.
+TEST_F(DonneesConseils, SortingTheOrganiserOnAColumnRecordsItsCatalogueIndex) {
+  namespace F = FicImpConseilsListeSessionEtConseil;
+  const std::pair<const char*, std::uint8_t> cas[] = {
+      {"ColListeConseilProfPrincipal", 9}, {"ColListeConseilDate", 3}, {"ColListeConseilCouleur", 0}};
+  for (const auto& [nom, indice] : cas) {
+    SCOPED_TRACE(nom);
+    F::TrierSurColonne(nom);
+    EXPECT_EQ(C::Options().ColonneTri, indice);
+    for (std::uint8_t k = 0; k < 3; ++k) EXPECT_EQ(F::LireOptions(k).ColonneTri, indice);
+  }
+}
+
 // A column's head in a narrow list: the main teacher's title shortens in
 // three steps, the others take their short title.
 TEST_F(DonneesConseils, TheMainTeachersTitleShortensInTurnInANarrowColumn) {
