@@ -20,6 +20,7 @@
 #include "print/plannings/WinImpression.h"
 #include "app/noyau/WinArborescence.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -195,6 +196,29 @@ TEST_F(DonneesConseils, ADraggedColumnIsPrintedInItsNewPlace) {
   C::EnregistrerOrdreColonnesConseil({"ColListeConseilDate", "ColListeConseilClasse",
                                       "ColListeConseilPresident"});
   DansLOrdre(Page(0), {"Date", "Classe", "Pr", "17/11/25", "5B", "17/11/25", "6A", "DURAND"});
+}
+
+// One list per teacher: the teacher is written over the page by the first
+// column placed, which in black and white is not the colour column even
+// when it comes first.
+TEST_F(DonneesConseils, EachTeachersListIsHeadedByHimInBlackAndWhiteToo) {
+  C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
+  C::Options() = TOptionsConseils{};
+  C::Options().UneListeParProf = true;
+  FicImpConseilsListeSessionEtConseil::EcrireOptions(C::Options());
+  for (const bool noir : {false, true}) {
+    SCOPED_TRACE(noir);
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpListe->click();
+    ASSERT_TRUE(f.CheckBoxUneListeParProf->isChecked());
+    f.Imprimante->SetImprimerNoirEtBlanc(noir);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    const std::string pdf = dossier_.fichier(std::string("prof") + (noir ? "nb" : "c") + ".pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    report.LibererBandes();
+    EXPECT_NE(TexteDePagePdf(pdf, 1).find("Curie"), std::string::npos) << TexteDePagePdf(pdf, 1);
+  }
 }
 
 // The organiser's sort cursor put on a column records the column's
