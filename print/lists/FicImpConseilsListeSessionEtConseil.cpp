@@ -26,6 +26,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpListeColonne.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -464,6 +465,27 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   namespace F = FicImpConseilsListeSessionEtConseil;
   TOptionsConseils& o = W::Options();
   o = F::LireOptions(W::OptionsValides(o).ChoixImpression);
+  // The list's columns: the organisation zone and the transfer panel of
+  // every column-list print, over the council store. The panel's handlers
+  // go in before the print number is given.
+  TOrganiseurColonnes::TMembre organisation;
+  organisation.Magasin = []() -> LC::TMagasinColonnes& { return W::MagasinColonnesConseil(); };
+  organisation.Titre = [](std::uint32_t n, bool court) {
+    const std::string nom = W::MagasinColonnesConseil().Nom(n);
+    TColonneConseil c{};
+    if (court || !W::ChercherColonneConseil(nom, c)) return W::TitreCourt(W::IndiceColonneConseil(nom));
+    return c.TitreLong.str();
+  };
+  organisation.NomColonneTri = [](int curseur) {
+    const std::uint8_t tri = W::OptionsValides(W::Options()).ColonneTri;
+    return curseur == 1 ? std::string(W::Catalogue[tri].Nom) : std::string();
+  };
+  organisation.TrierSur = [](int curseur, std::string_view nom) {
+    if (curseur == 1) F::TrierSurColonne(nom);
+  };
+  organisation.TablePresente = [] { return WinConseilDeClasse::Unite().Handle() != nullptr; };
+  organisation.LargeurTitreLong = 175;
+  Organiseur = new TOrganiseurColonnes(*this, *Imprimante, std::move(organisation));
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetSelectionPortrait(true);
     Imprimante->SetEnteteAffichage(true);
@@ -559,6 +581,7 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   for (QRadioButton* b : {RadioButtonDateChiffree, RadioButtonDateLettree, RBCivNom, RBCivPrenomNom, RBCivNomInitial})
     connect(b, &QRadioButton::clicked, this, [this] { OptionChangee(); });
   connect(ComboBoxNbrePresidentParPage, &QComboBox::currentIndexChanged, this, [this] { OptionChangee(); });
+  Organiseur->Installer();
   MettreEnPage();
   Construire = [this](TQRVCLReport& report) { return F::Preparer(report, Imprimante->Choix()); };
   AvantFermeture = [] { FicImpConseilsListeSessionEtConseil::EcrireOptions(W::Options()); };
@@ -584,6 +607,11 @@ void TFicheImpConseilsListeSessionEtConseil::MettreEnPage() {
   (o.ChoixImpression == 1 ? RBChoixImpTableau : o.ChoixImpression == 2 ? RBChoixImpConvoc : RBChoixImpListe)
       ->setChecked(true);
   GroupBoxListeConseil->setVisible(o.ChoixImpression == 0);
+  // The columns are the list's: their zone and the panel's content tab.
+  Organiseur->Actif = o.ChoixImpression == 0;
+  Organiseur->GroupBoxZoneImprimee->setVisible(o.ChoixImpression == 0);
+  Imprimante->SetContenu_Affichage(o.ChoixImpression == 0);
+  if (o.ChoixImpression == 0) Organiseur->ReconstruireListeImpRessource();
   GroupBoxTableauConseil->setVisible(o.ChoixImpression == 1);
   GroupBoxConvocationConseil->setVisible(o.ChoixImpression == 2);
   GroupBoxFormatNomProfesseur->setVisible(o.ChoixImpression == 2);

@@ -22,6 +22,7 @@ class QRadioButton;
 
 namespace zem {
 
+class TOrganiseurColonnes;
 class TQRVCLReport;
 
 namespace FicImpConseilsListeSessionEtConseil {
@@ -74,6 +75,9 @@ class TFicheImpConseilsListeSessionEtConseil : public TXeSkinFormImpression {
   QRadioButton* RBCivNom;
   QRadioButton* RBCivPrenomNom;
   QRadioButton* RBCivNomInitial;
+  // The organisation zone of the list's columns and its transfer panel
+  // (GroupBoxZoneImprimee, ListeImpRessource...), shown for the list only.
+  TOrganiseurColonnes* Organiseur = nullptr;
 
   // A layout chosen: the options saved under the three numbers, the new
   // layout's page settings loaded, the window arranged again.
