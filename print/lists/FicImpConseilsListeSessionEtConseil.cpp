@@ -26,6 +26,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpListeColonne.h"
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -175,29 +176,31 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
     impression->Lire(static_cast<int>(ligne));
   };
   const bool couleur = report.Couleur;
-  report.OnDefinirColonne = [impression, page, portrait, facteur, couleur](TQRVCLReport& r,
+  report.OnDefinirColonne = [impression, page, portrait, couleur](TQRVCLReport& r,
                                                                           TQRVCLBande& bande) {
     bande.ViderColonnes();
     if (r.PageEnCreation == 0) return;
-    const std::int32_t disponibles = LC::PixelsDisponibles(portrait);
-    std::int32_t total = 0;
-    for (const TColonneConseil& c : W::ColonnesConseilOffertes(true)) {
-      const std::uint8_t indice = W::IndiceColonneConseil(c.Nom.str());
-      // The colour column means nothing in black and white.
-      if (indice == W::ColCouleur && !couleur) continue;
-      if (total >= disponibles) break;
-      const std::int32_t pixels = std::min(c.Largeur, disponibles - total);
-      total += pixels;
+    // The printed columns in rank order, the one that crosses the
+    // printable width cut there; the colour column means nothing in black
+    // and white.
+    const std::vector<LC::TColonneBande> colonnes = LC::ColonnesBande(
+        W::MagasinColonnesConseil(), page, portrait, [couleur](std::string_view nom) {
+          return couleur || W::IndiceColonneConseil(nom) != W::ColCouleur;
+        });
+    // The teacher of a list is written over the page by its first column.
+    const std::uint8_t premiereColonne =
+        colonnes.empty() ? 0 : W::IndiceColonneConseil(colonnes.front().Nom);
+    for (const LC::TColonneBande& c : colonnes) {
+      const std::uint8_t indice = W::IndiceColonneConseil(c.Nom);
       bande.AjouterColonneMethode(
-          0, 255, pixels * facteur,
-          [impression, couleur](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter& p,
+          0, 255, c.Largeur,
+          [impression, couleur, premiereColonne](TQRVCLBande& b, std::uint32_t, TEtatLigne& etat, QPainter& p,
                                 const QRectF& rc, std::intptr_t donnee) {
             const auto i = static_cast<std::uint8_t>(donnee);
             if (etat.EstLigneFixe) {
               const int ligne = b.Position();
               const int titres = impression->UneListeParProf ? 3 : 1;
-              if (impression->UneListeParProf && ligne == 1 && i == W::IndiceColonneConseil(
-                      W::ColonnesConseilOffertes(true).front().Nom.str())) {
+              if (impression->UneListeParProf && ligne == 1 && i == premiereColonne) {
                 // The teacher of the page's first row, over the whole width.
                 const std::uint32_t premiere =
                     (static_cast<std::uint32_t>(std::max(b.Page(), 1)) - 1) * impression->L + 1;
@@ -439,6 +442,12 @@ TOptionsConseils LireOptions(std::uint8_t choix) {
   return W::LireOptionsDuBloc(a.Bloc2.data(), WinParametreUtilisateur::VersionLue());
 }
 
+void TrierSurColonne(std::string_view nom) {
+  if (!WinConseilDeClasse::Unite().Handle()) return;
+  W::Options().ColonneTri = W::IndiceColonneConseil(nom);
+  EcrireOptions(W::Options());
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesImpConseils);
   const auto classe = WinImpression::ClasseFiche<TFicheImpConseilsListeSessionEtConseil>(
@@ -456,6 +465,27 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   namespace F = FicImpConseilsListeSessionEtConseil;
   TOptionsConseils& o = W::Options();
   o = F::LireOptions(W::OptionsValides(o).ChoixImpression);
+  // The list's columns: the organisation zone and the transfer panel of
+  // every column-list print, over the council store. The panel's handlers
+  // go in before the print number is given.
+  TOrganiseurColonnes::TMembre organisation;
+  organisation.Magasin = []() -> LC::TMagasinColonnes& { return W::MagasinColonnesConseil(); };
+  organisation.Titre = [](std::uint32_t n, bool court) {
+    const std::string nom = W::MagasinColonnesConseil().Nom(n);
+    TColonneConseil c{};
+    if (court || !W::ChercherColonneConseil(nom, c)) return W::TitreCourt(W::IndiceColonneConseil(nom));
+    return c.TitreLong.str();
+  };
+  organisation.NomColonneTri = [](int curseur) {
+    const std::uint8_t tri = W::OptionsValides(W::Options()).ColonneTri;
+    return curseur == 1 ? std::string(W::Catalogue[tri].Nom) : std::string();
+  };
+  organisation.TrierSur = [](int curseur, std::string_view nom) {
+    if (curseur == 1) F::TrierSurColonne(nom);
+  };
+  organisation.TablePresente = [] { return WinConseilDeClasse::Unite().Handle() != nullptr; };
+  organisation.LargeurTitreLong = 175;
+  Organiseur = new TOrganiseurColonnes(*this, *Imprimante, std::move(organisation));
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetSelectionPortrait(true);
     Imprimante->SetEnteteAffichage(true);
@@ -551,6 +581,7 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
   for (QRadioButton* b : {RadioButtonDateChiffree, RadioButtonDateLettree, RBCivNom, RBCivPrenomNom, RBCivNomInitial})
     connect(b, &QRadioButton::clicked, this, [this] { OptionChangee(); });
   connect(ComboBoxNbrePresidentParPage, &QComboBox::currentIndexChanged, this, [this] { OptionChangee(); });
+  Organiseur->Installer();
   MettreEnPage();
   Construire = [this](TQRVCLReport& report) { return F::Preparer(report, Imprimante->Choix()); };
   AvantFermeture = [] { FicImpConseilsListeSessionEtConseil::EcrireOptions(W::Options()); };
@@ -576,6 +607,11 @@ void TFicheImpConseilsListeSessionEtConseil::MettreEnPage() {
   (o.ChoixImpression == 1 ? RBChoixImpTableau : o.ChoixImpression == 2 ? RBChoixImpConvoc : RBChoixImpListe)
       ->setChecked(true);
   GroupBoxListeConseil->setVisible(o.ChoixImpression == 0);
+  // The columns are the list's: their zone and the panel's content tab.
+  Organiseur->Actif = o.ChoixImpression == 0;
+  Organiseur->GroupBoxZoneImprimee->setVisible(o.ChoixImpression == 0);
+  Imprimante->SetContenu_Affichage(o.ChoixImpression == 0);
+  if (o.ChoixImpression == 0) Organiseur->ReconstruireListeImpRessource();
   GroupBoxTableauConseil->setVisible(o.ChoixImpression == 1);
   GroupBoxConvocationConseil->setVisible(o.ChoixImpression == 2);
   GroupBoxFormatNomProfesseur->setVisible(o.ChoixImpression == 2);

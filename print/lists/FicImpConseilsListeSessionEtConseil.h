@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "print/framework/XeSkinFormImpression.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
@@ -21,6 +22,7 @@ class QRadioButton;
 
 namespace zem {
 
+class TOrganiseurColonnes;
 class TQRVCLReport;
 
 namespace FicImpConseilsListeSessionEtConseil {
@@ -38,6 +40,11 @@ TOptionsConseils LireOptions(std::uint8_t choix);
 // none fits); for the others their short title.
 std::string TitreColonneListe(std::uint8_t indice, double largeur,
                               const std::function<double(const std::string&)>& mesure);
+
+// The organiser's sort cursor put on a column (its name): its catalogue
+// index becomes the list's sort column, written for the three layouts;
+// nothing while the base has no council table.
+void TrierSurColonne(std::string_view nom);
 
 void Initialiser();
 
@@ -68,6 +75,9 @@ class TFicheImpConseilsListeSessionEtConseil : public TXeSkinFormImpression {
   QRadioButton* RBCivNom;
   QRadioButton* RBCivPrenomNom;
   QRadioButton* RBCivNomInitial;
+  // The organisation zone of the list's columns and its transfer panel
+  // (GroupBoxZoneImprimee, ListeImpRessource...), shown for the list only.
+  TOrganiseurColonnes* Organiseur = nullptr;
 
   // A layout chosen: the options saved under the three numbers, the new
   // layout's page settings loaded, the window arranged again.

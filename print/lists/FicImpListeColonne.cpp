@@ -98,7 +98,7 @@ class TDelegueLargeur : public QStyledItemDelegate {
 class TBandeTrisOrganiseur : public QWidget {
  public:
   static constexpr int Hauteur = 13;
-  TBandeTrisOrganiseur(TFicheImpListeColonne& fiche, QWidget* parent)
+  TBandeTrisOrganiseur(TOrganiseurColonnes& fiche, QWidget* parent)
       : QWidget(parent), fiche_(fiche) {
     setObjectName(QStringLiteral("BandeTris"));
     setFont(QFont(QStringLiteral("Arial"), 7));
@@ -145,20 +145,11 @@ class TBandeTrisOrganiseur : public QWidget {
   static QString Libelle(int curseur) {
     return VersQString(Traduire(curseur == 1 ? "WinConstTri1" : "WinConstTri2"));
   }
-  TFicheImpListeColonne& fiche_;
+  TOrganiseurColonnes& fiche_;
   int pris_ = 0;
 };
 
 }  // namespace
-
-TFicheImpListeColonne::TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent)
-    : TXeSkinFormImpression(parent), membre_(membre) {}
-
-bool TFicheImpListeColonne::Portrait() const { return Imprimante->SelectionPortrait(); }
-
-bool TFicheImpListeColonne::PeriodeDansLeTitre() const {
-  return CheckBoxPeriodeDansLeTitre && CheckBoxPeriodeDansLeTitre->isChecked();
-}
 
 namespace {
 
@@ -170,16 +161,319 @@ LC::TPage PageDuPanneau(const TXeSkinImprimante& panneau) {
 
 }  // namespace
 
-void TFicheImpListeColonne::Installer() {
-  const TMembreListeColonne& m = membre_;
+// ---- The organisation zone
+
+TOrganiseurColonnes::TOrganiseurColonnes(QWidget& fiche, TXeSkinImprimante& panneau, TMembre membre)
+    : QObject(&fiche), fiche_(fiche), panneau_(panneau), membre_(std::move(membre)) {
   // The transfer panel is filled while the panel loads the print's
   // settings: its handlers before the print number.
-  Imprimante->OnDefinirContenuListe = [this](TXeSkinTransfert& t) { DefinirContenuTransfert(t); };
-  Imprimante->OnZemSelectionListeChange = [this](TXeSkinTransfert& t) { TransfertChange(t); };
-  Imprimante->OnZemSelectionSurRequetePassage = [this](TXeSkinTransfert&, std::uint32_t e) {
-    const TColonneListe* c = Record(e);
-    return !c || !EstObligatoire(c->Nom.str());
+  panneau_.OnDefinirContenuListe = [this](TXeSkinTransfert& t) { DefinirContenuTransfert(t); };
+  panneau_.OnZemSelectionListeChange = [this](TXeSkinTransfert& t) { TransfertChange(t); };
+  panneau_.OnZemSelectionSurRequetePassage = [this](TXeSkinTransfert&, std::uint32_t e) {
+    return !membre_.EstObligatoire || !Magasin().Existe(e) || !membre_.EstObligatoire(Magasin().Nom(e));
   };
+}
+
+bool TOrganiseurColonnes::Portrait() const { return panneau_.SelectionPortrait(); }
+
+std::uint32_t TOrganiseurColonnes::NumeroDeColonne(int colonne) const {
+  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
+  const std::uint32_t n = t ? t->data(RoleNumero).toUInt() : 0;
+  return n != 0 && Magasin().Existe(n) ? n : 0;
+}
+
+void TOrganiseurColonnes::Installer() {
+  GroupBoxZoneImprimee = new QGroupBox(
+      VersQString(" " + Traduire("WinImpListeColonneImpressionOrganisation") + " "), &fiche_);
+  GroupBoxZoneImprimee->setObjectName(QStringLiteral("GroupBoxZoneImprimee"));
+  GroupBoxZoneImprimee->setMinimumSize(547, 175);
+  auto* vz = new QVBoxLayout(GroupBoxZoneImprimee);
+  PanelListeColonne = new QWidget(GroupBoxZoneImprimee);
+  PanelListeColonne->setObjectName(QStringLiteral("PanelListeColonne"));
+  PanelListeColonne->setMinimumSize(530, 120);
+  vz->addWidget(PanelListeColonne);
+  EditZoneImprimee = new QLabel(PanelListeColonne);
+  EditZoneImprimee->setObjectName(QStringLiteral("EditZoneImprimee"));
+  EditZoneImprimee->setAlignment(Qt::AlignCenter);
+  EditZoneImprimee->setAutoFillBackground(true);
+  EditZoneImprimee->setStyleSheet(QStringLiteral(
+      "background-color: #1F4E79; color: white; font: bold 13px Arial;"));
+  EditZoneImprimee->setGeometry(0, 1, LC::LargeurJauge, 16);
+  ListeImpRessource = new QTableWidget(1, 0, PanelListeColonne);
+  ListeImpRessource->setObjectName(QStringLiteral("ListeImpRessource"));
+  if (membre_.NombreTris == 2) {
+    // The cursors' strip between the gauge and the titles.
+    BandeTris = new TBandeTrisOrganiseur(*this, PanelListeColonne);
+    BandeTris->setGeometry(0, 20, 529, TBandeTrisOrganiseur::Hauteur);
+    ListeImpRessource->setGeometry(0, 20 + TBandeTrisOrganiseur::Hauteur, 529,
+                                   93 - TBandeTrisOrganiseur::Hauteur);
+  } else {
+    ListeImpRessource->setGeometry(0, 20, 529, 93);
+  }
+  ListeImpRessource->verticalHeader()->hide();
+  ListeImpRessource->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListeImpRessource->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  ListeImpRessource->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #E5FFFE; font: bold 11px Arial; }"));
+  QHeaderView* h = ListeImpRessource->horizontalHeader();
+  h->setSectionsMovable(true);
+  h->setSectionResizeMode(QHeaderView::Interactive);
+  h->setMinimumSectionSize(4);
+  h->setSortIndicatorShown(true);
+  ListeImpRessource->setItemDelegateForRow(0, new TDelegueLargeur(ListeImpRessource, &gaucheSeparateur_));
+  GraphicPanelSeparation = new QFrame(PanelListeColonne);
+  GraphicPanelSeparation->setObjectName(QStringLiteral("GraphicPanelSeparation"));
+  GraphicPanelSeparation->setAutoFillBackground(true);
+  GraphicPanelSeparation->setStyleSheet(QStringLiteral("background-color: red;"));
+  GraphicPanelSeparation->setGeometry(LC::LargeurJauge, 1, 2, 92);
+  GraphicPanelSeparation->raise();
+  LabelInstruction1 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction1")),
+                                 GroupBoxZoneImprimee);
+  LabelInstruction1->setObjectName(QStringLiteral("LabelInstruction1"));
+  LabelInstruction2 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction2")),
+                                 GroupBoxZoneImprimee);
+  LabelInstruction2->setObjectName(QStringLiteral("LabelInstruction2"));
+  vz->addWidget(LabelInstruction1);
+  vz->addWidget(LabelInstruction2);
+  panneau_.AjouterGroupeContenu(GroupBoxZoneImprimee);
+  panneau_.SetContenu_Affichage(true);
+
+  connect(h, &QHeaderView::sectionMoved, this, [this](int, int, int) {
+    if (!reconstruction_) ColonneDeplacee();
+  });
+  connect(h, &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
+    if (BandeTris) BandeTris->update();
+    if (!reconstruction_) TailleColonneChangee(colonne, largeur);
+  });
+  connect(h, &QHeaderView::sectionClicked, this, [this](int colonne) { PlacerCurseurTri(1, colonne); });
+  connect(ListeImpRessource, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (reconstruction_ || !item) return;
+    LargeurSaisie(item->column(), DepuisQString(item->text()));
+  });
+  auto premiere = std::make_shared<int>(0);
+  connect(ListeImpRessource->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this, premiere](int) {
+            const int nouvelle = std::max(0, ListeImpRessource->columnAt(0));
+            DefilementChange(*premiere, nouvelle);
+            *premiere = nouvelle;
+            if (BandeTris) BandeTris->update();
+          });
+
+  panneau_.PortraitOnClickButton = [this] {
+    LC::PasserEnPortrait(Magasin(), PageDuPanneau(panneau_), Portrait());
+    ReconstruireListeImpRessource();
+  };
+  panneau_.PaysageOnClickButton = [this] {
+    LC::PasserEnPaysage(Magasin(), PageDuPanneau(panneau_), Portrait());
+    ReconstruireListeImpRessource();
+  };
+  panneau_.MargeOnExit = [this](int cote) {
+    if (cote != 2 && cote != 3) return;
+    LC::ChangerMarges(Magasin(), PageDuPanneau(panneau_), Portrait());
+    ReconstruireListeImpRessource();
+  };
+  // The orientation's widths back from the memory.
+  if (Portrait())
+    LC::PasserEnPortrait(Magasin(), PageDuPanneau(panneau_), true);
+  else
+    LC::PasserEnPaysage(Magasin(), PageDuPanneau(panneau_), false);
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::DefinirContenuTransfert(TXeSkinTransfert& t) {
+  // The columns a print cannot go without in red among those printed.
+  t.DeclarerListesDeTitres(
+      Traduire("FicPrLstDisponibles"), Traduire("FicPrLstImprimees"), DT_CENTER, 45,
+      membre_.LargeurTitreLong,
+      [this](std::uint32_t e, bool imprimees, TXeSkinTransfert::TTitresElement& titres) {
+        if (!Magasin().Existe(e)) return false;
+        titres = {membre_.Titre(e, true), membre_.Titre(e, false),
+                  imprimees && membre_.EstObligatoire && membre_.EstObligatoire(Magasin().Nom(e))};
+        return true;
+      });
+  const LC::TContenuTransfert contenu = LC::ContenuTransfert(Magasin(), membre_.EstColonne);
+  for (const std::uint32_t n : contenu.Imprimees) t.AjouterElement(n, true);
+  for (const std::uint32_t n : contenu.Disponibles) t.AjouterElement(n, false);
+  LC::InitialiserMemoireLargeurs(Magasin(), PageDuPanneau(panneau_), Portrait());
+}
+
+void TOrganiseurColonnes::TransfertChange(TXeSkinTransfert& t) {
+  if (!Actif) return;
+  LC::TContenuTransfert contenu;
+  for (std::uint32_t i = 1; i <= t.ElementsDestination().Nombre; ++i)
+    contenu.Imprimees.push_back(t.ElementsDestination().Valeur(i));
+  for (std::uint32_t i = 1; i <= t.ElementsOrigine().Nombre; ++i)
+    contenu.Disponibles.push_back(t.ElementsOrigine().Valeur(i));
+  LC::RenumeroterApresTransfert(Magasin(), contenu, membre_.IndisponiblesParNom);
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::ReconstruireListeImpRessource() {
+  if (!ListeImpRessource) return;
+  reconstruction_ = true;
+  const bool portrait = Portrait();
+  const std::vector<LC::TColonneOrganiseur> colonnes = LC::ColonnesOrganiseur(Magasin(), membre_.EstColonne);
+  ListeImpRessource->setUpdatesEnabled(false);
+  ListeImpRessource->clear();
+  ListeImpRessource->setColumnCount(static_cast<int>(colonnes.size()));
+  ListeImpRessource->setRowCount(1);
+  const std::string tri = membre_.NomColonneTri(1);
+  int colonneTri = -1;
+  for (std::size_t i = 0; i < colonnes.size(); ++i) {
+    const int col = static_cast<int>(i);
+    const LC::TColonneOrganiseur& c = colonnes[i];
+    auto* titre = new QTableWidgetItem();
+    titre->setData(RoleNumero, c.Numero);
+    ListeImpRessource->setHorizontalHeaderItem(col, titre);
+    ListeImpRessource->setColumnWidth(col, std::max(4, c.Largeur));
+    const std::int32_t mm = LC::LargeurEnMillimetres(c.Largeur, portrait);
+    std::string texte = std::to_string(mm);
+    const QFontMetrics fm(ListeImpRessource->font());
+    const std::string suffixe = " " + Traduire("FicImpRessourceCoursListeMM");
+    if (fm.horizontalAdvance(VersQString(texte)) + fm.horizontalAdvance(VersQString(suffixe)) + 6 <= c.Largeur)
+      texte += suffixe;
+    auto* largeur = new QTableWidgetItem(VersQString(texte));
+    largeur->setData(RoleNumero, c.Numero);
+    ListeImpRessource->setItem(0, col, largeur);
+    if (!tri.empty() && c.Nom == tri) colonneTri = col;
+  }
+  ListeImpRessource->horizontalHeader()->setSortIndicator(colonneTri, Qt::AscendingOrder);
+  AppliquerTitres();
+  EditZoneImprimee->setText(VersQString(LC::TexteJauge(portrait)));
+  gaucheJauge_ = 0;
+  gaucheSeparateur_ = LC::LargeurJauge;
+  PlacerZone();
+  ListeImpRessource->horizontalScrollBar()->setValue(0);
+  ListeImpRessource->setUpdatesEnabled(true);
+  if (BandeTris) BandeTris->update();
+  reconstruction_ = false;
+}
+
+int TOrganiseurColonnes::ColonneDuCurseurTri(int curseur) const {
+  if (!ListeImpRessource || curseur < 1 || curseur > membre_.NombreTris) return -1;
+  const std::string tri = membre_.NomColonneTri(curseur);
+  if (tri.empty()) return -1;
+  for (int col = 0; col < ListeImpRessource->columnCount(); ++col)
+    if (const std::uint32_t n = NumeroDeColonne(col); n != 0 && Magasin().Nom(n) == tri) return col;
+  return -1;
+}
+
+void TOrganiseurColonnes::PlacerCurseurTri(int curseur, int colonne) {
+  if (!membre_.TablePresente() || curseur < 1 || curseur > membre_.NombreTris) return;
+  const std::uint32_t n = NumeroDeColonne(colonne);
+  if (n == 0) return;
+  membre_.TrierSur(curseur, Magasin().Nom(n));
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::AppliquerTitres() {
+  const QFontMetrics fm(ListeImpRessource->horizontalHeader()->font());
+  const std::string tri1 = membre_.NomColonneTri(1);
+  const std::string tri2 = membre_.NombreTris == 2 ? membre_.NomColonneTri(2) : std::string();
+  for (int col = 0; col < ListeImpRessource->columnCount(); ++col) {
+    QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(col);
+    const std::uint32_t n = NumeroDeColonne(col);
+    if (!t || n == 0) continue;
+    std::string texte = membre_.TitreEntete ? membre_.TitreEntete(n) : std::string();
+    if (texte.empty()) {
+      texte = membre_.Titre(n, false);
+      if (fm.horizontalAdvance(VersQString(texte)) > ListeImpRessource->columnWidth(col) - 10)
+        texte = membre_.Titre(n, true);
+    }
+    const std::string nom = Magasin().Nom(n);
+    if (!tri1.empty() && nom == tri1)
+      t->setToolTip(VersQString(Traduire("WinConstTri1")));
+    else if (!tri2.empty() && nom == tri2)
+      t->setToolTip(VersQString(Traduire("WinConstTri2")));
+    t->setText(VersQString(texte));
+  }
+}
+
+void TOrganiseurColonnes::PlacerZone() {
+  EditZoneImprimee->move(gaucheJauge_, 1);
+  GraphicPanelSeparation->move(gaucheSeparateur_, 1);
+  ListeImpRessource->viewport()->update();
+}
+
+void TOrganiseurColonnes::ColonneDeplacee() {
+  std::vector<std::uint32_t> ordre;
+  const QHeaderView* h = ListeImpRessource->horizontalHeader();
+  for (int v = 0; v < h->count(); ++v) {
+    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(h->logicalIndex(v));
+    ordre.push_back(t ? t->data(RoleNumero).toUInt() : 0);
+  }
+  LC::EnregistrerOrdreColonnes(Magasin(), ordre);
+  // The printed list of the transfer panel follows the new order.
+  TXeSkinTransfert& t = *panneau_.ZemSelection;
+  t.Vider();
+  DefinirContenuTransfert(t);
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::TailleColonneChangee(int colonne, int largeur) {
+  if (!membre_.TablePresente()) return;
+  const std::uint32_t n = NumeroDeColonne(colonne);
+  if (n == 0) return;
+  LC::EnregistrerLargeurColonne(Magasin(), n, largeur, PageDuPanneau(panneau_), Portrait());
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::LargeurSaisie(int colonne, const std::string& texte) {
+  const std::uint32_t n = NumeroDeColonne(colonne);
+  if (n == 0) return;
+  LC::AppliquerLargeurSaisie(Magasin(), n, texte, PageDuPanneau(panneau_), Portrait());
+  ReconstruireListeImpRessource();
+}
+
+void TOrganiseurColonnes::DefilementChange(int ancienne, int nouvelle) {
+  LC::DecalerZoneImprimee(LC::DecalageZone(Magasin(), ancienne, nouvelle), gaucheJauge_,
+                          gaucheSeparateur_);
+  PlacerZone();
+}
+
+// ---- The column-list form
+
+TFicheImpListeColonne::TFicheImpListeColonne(const TMembreListeColonne& membre, QWidget* parent)
+    : TXeSkinFormImpression(parent), membre_(membre), magasin_(membre.Groupe, membre.Genre) {}
+
+bool TFicheImpListeColonne::Portrait() const { return Imprimante->SelectionPortrait(); }
+
+bool TFicheImpListeColonne::PeriodeDansLeTitre() const {
+  return CheckBoxPeriodeDansLeTitre && CheckBoxPeriodeDansLeTitre->isChecked();
+}
+
+void TFicheImpListeColonne::Installer() {
+  const TMembreListeColonne& m = membre_;
+  TOrganiseurColonnes::TMembre o;
+  o.Magasin = [this]() -> LC::TMagasinColonnes& { return magasin_; };
+  o.EstColonne = [this](std::string_view nom) { return EstColonne(nom); };
+  o.EstObligatoire = [this](std::string_view nom) { return EstObligatoire(nom); };
+  o.Titre = [](std::uint32_t n, bool court) {
+    const TColonneListe* c = Record(n);
+    return c ? (court ? c->TitreCourt.str() : c->TitreLong.str()) : std::string();
+  };
+  o.TitreEntete = [this](std::uint32_t n) {
+    const TColonneListe* c = Record(n);
+    return c ? TitreEntete(*c, IndiceDessine(c->Nom.str())) : std::string();
+  };
+  o.NomColonneTri = [this](int curseur) {
+    const std::uint8_t tri = curseur == 1 ? ColonneTri() : ColonneTriSecondaire();
+    if (tri == 0) return std::string();
+    for (const std::uint32_t n : magasin_.ParRang())
+      if (IndiceDessine(magasin_.Nom(n)) == tri) return magasin_.Nom(n);
+    return std::string();
+  };
+  o.TrierSur = [this](int curseur, std::string_view nom) {
+    const std::uint8_t indice = IndiceDessine(nom);
+    if (indice == 0) return;
+    if (curseur == 1)
+      DefinirColonneTri(indice);
+    else
+      DefinirColonneTriSecondaire(indice);
+  };
+  o.TablePresente = [] { return WinColon::Table() != nullptr; };
+  o.NombreTris = m.NombreTris;
+  o.IndisponiblesParNom = m.IndisponiblesParNom;
+  organiseur_ = std::make_unique<TOrganiseurColonnes>(*this, *Imprimante, std::move(o));
   Imprimante->OnInitialiserLesParametres = [this] {
     Imprimante->SetEnteteAffichage(true);
     Imprimante->SetPiedAffichage(false);
@@ -225,263 +519,37 @@ void TFicheImpListeColonne::Installer() {
     if (periodes) SetClientSize(m.Largeur, m.Hauteur + 5);
   }
 
-  // The organiser.
-  GroupBoxZoneImprimee = new QGroupBox(
-      VersQString(" " + Traduire("WinImpListeColonneImpressionOrganisation") + " "), this);
-  GroupBoxZoneImprimee->setObjectName(QStringLiteral("GroupBoxZoneImprimee"));
-  GroupBoxZoneImprimee->setMinimumSize(547, 175);
-  auto* vz = new QVBoxLayout(GroupBoxZoneImprimee);
-  PanelListeColonne = new QWidget(GroupBoxZoneImprimee);
-  PanelListeColonne->setObjectName(QStringLiteral("PanelListeColonne"));
-  PanelListeColonne->setMinimumSize(530, 120);
-  vz->addWidget(PanelListeColonne);
-  EditZoneImprimee = new QLabel(PanelListeColonne);
-  EditZoneImprimee->setObjectName(QStringLiteral("EditZoneImprimee"));
-  EditZoneImprimee->setAlignment(Qt::AlignCenter);
-  EditZoneImprimee->setAutoFillBackground(true);
-  EditZoneImprimee->setStyleSheet(QStringLiteral(
-      "background-color: #1F4E79; color: white; font: bold 13px Arial;"));
-  EditZoneImprimee->setGeometry(0, 1, LC::LargeurJauge, 16);
-  ListeImpRessource = new QTableWidget(1, 0, PanelListeColonne);
-  ListeImpRessource->setObjectName(QStringLiteral("ListeImpRessource"));
-  if (m.NombreTris == 2) {
-    // The cursors' strip between the gauge and the titles.
-    BandeTris = new TBandeTrisOrganiseur(*this, PanelListeColonne);
-    BandeTris->setGeometry(0, 20, 529, TBandeTrisOrganiseur::Hauteur);
-    ListeImpRessource->setGeometry(0, 20 + TBandeTrisOrganiseur::Hauteur, 529,
-                                   93 - TBandeTrisOrganiseur::Hauteur);
-  } else {
-    ListeImpRessource->setGeometry(0, 20, 529, 93);
-  }
-  ListeImpRessource->verticalHeader()->hide();
-  ListeImpRessource->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListeImpRessource->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  ListeImpRessource->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #E5FFFE; font: bold 11px Arial; }"));
-  QHeaderView* h = ListeImpRessource->horizontalHeader();
-  h->setSectionsMovable(true);
-  h->setSectionResizeMode(QHeaderView::Interactive);
-  h->setMinimumSectionSize(4);
-  h->setSortIndicatorShown(true);
-  ListeImpRessource->setItemDelegateForRow(0, new TDelegueLargeur(ListeImpRessource, &gaucheSeparateur_));
-  GraphicPanelSeparation = new QFrame(PanelListeColonne);
-  GraphicPanelSeparation->setObjectName(QStringLiteral("GraphicPanelSeparation"));
-  GraphicPanelSeparation->setAutoFillBackground(true);
-  GraphicPanelSeparation->setStyleSheet(QStringLiteral("background-color: red;"));
-  GraphicPanelSeparation->setGeometry(LC::LargeurJauge, 1, 2, 92);
-  GraphicPanelSeparation->raise();
-  LabelInstruction1 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction1")),
-                                 GroupBoxZoneImprimee);
-  LabelInstruction1->setObjectName(QStringLiteral("LabelInstruction1"));
-  LabelInstruction2 = new QLabel(VersQString(Traduire("FicImpRessourceCoursListeLabelInstruction2")),
-                                 GroupBoxZoneImprimee);
-  LabelInstruction2->setObjectName(QStringLiteral("LabelInstruction2"));
-  vz->addWidget(LabelInstruction1);
-  vz->addWidget(LabelInstruction2);
-  Imprimante->AjouterGroupeContenu(GroupBoxZoneImprimee);
-  Imprimante->SetContenu_Affichage(true);
-
-  connect(h, &QHeaderView::sectionMoved, this, [this](int, int, int) {
-    if (!reconstruction_) ColonneDeplacee();
-  });
-  connect(h, &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
-    if (BandeTris) BandeTris->update();
-    if (!reconstruction_) TailleColonneChangee(colonne, largeur);
-  });
-  connect(h, &QHeaderView::sectionClicked, this, [this](int colonne) { PlacerCurseurTri(1, colonne); });
-  connect(ListeImpRessource, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (reconstruction_ || !item) return;
-    LargeurSaisie(item->column(), DepuisQString(item->text()));
-  });
-  auto premiere = std::make_shared<int>(0);
-  connect(ListeImpRessource->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-          [this, premiere](int) {
-            const int nouvelle = std::max(0, ListeImpRessource->columnAt(0));
-            DefilementChange(*premiere, nouvelle);
-            *premiere = nouvelle;
-            if (BandeTris) BandeTris->update();
-          });
-
-  Imprimante->PortraitOnClickButton = [this] {
-    LC::PasserEnPortrait(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
-    ReconstruireListeImpRessource();
-  };
-  Imprimante->PaysageOnClickButton = [this] {
-    LC::PasserEnPaysage(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
-    ReconstruireListeImpRessource();
-  };
-  Imprimante->MargeOnExit = [this](int cote) {
-    if (cote != 2 && cote != 3) return;
-    LC::ChangerMarges(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe, membre_.Genre);
-    ReconstruireListeImpRessource();
-  };
-  // The orientation's widths back from the memory.
-  if (Portrait())
-    LC::PasserEnPortrait(PageDuPanneau(*Imprimante), true, m.Groupe, m.Genre);
-  else
-    LC::PasserEnPaysage(PageDuPanneau(*Imprimante), false, m.Groupe, m.Genre);
-  ReconstruireListeImpRessource();
+  organiseur_->Installer();
+  GroupBoxZoneImprimee = organiseur_->GroupBoxZoneImprimee;
+  PanelListeColonne = organiseur_->PanelListeColonne;
+  EditZoneImprimee = organiseur_->EditZoneImprimee;
+  GraphicPanelSeparation = organiseur_->GraphicPanelSeparation;
+  ListeImpRessource = organiseur_->ListeImpRessource;
+  LabelInstruction1 = organiseur_->LabelInstruction1;
+  LabelInstruction2 = organiseur_->LabelInstruction2;
+  BandeTris = organiseur_->BandeTris;
   Construire = [this](TQRVCLReport& report) { return Construire_(report); };
 }
 
-void TFicheImpListeColonne::DefinirContenuTransfert(TXeSkinTransfert& t) {
-  // The columns a print cannot go without in red among those printed.
-  t.DeclarerListesDeTitres(
-      Traduire("FicPrLstDisponibles"), Traduire("FicPrLstImprimees"), DT_CENTER, 45, 180,
-      [this](std::uint32_t e, bool imprimees, TXeSkinTransfert::TTitresElement& titres) {
-        const TColonneListe* c = Record(e);
-        if (!c) return false;
-        titres = {c->TitreCourt.str(), c->TitreLong.str(), imprimees && EstObligatoire(c->Nom.str())};
-        return true;
-      });
-  const LC::TContenuTransfert contenu = LC::ContenuTransfert(
-      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
-  for (const std::uint32_t n : contenu.Imprimees) t.AjouterElement(n, true);
-  for (const std::uint32_t n : contenu.Disponibles) t.AjouterElement(n, false);
-  LC::InitialiserMemoireLargeurs(PageDuPanneau(*Imprimante), Portrait(), membre_.Groupe,
-                                 membre_.Genre);
-}
-
-void TFicheImpListeColonne::TransfertChange(TXeSkinTransfert& t) {
-  LC::TContenuTransfert contenu;
-  for (std::uint32_t i = 1; i <= t.ElementsDestination().Nombre; ++i)
-    contenu.Imprimees.push_back(t.ElementsDestination().Valeur(i));
-  for (std::uint32_t i = 1; i <= t.ElementsOrigine().Nombre; ++i)
-    contenu.Disponibles.push_back(t.ElementsOrigine().Valeur(i));
-  LC::RenumeroterApresTransfert(membre_.Groupe, membre_.Genre, contenu, membre_.IndisponiblesParNom);
-  ReconstruireListeImpRessource();
-}
-
 void TFicheImpListeColonne::ReconstruireListeImpRessource() {
-  if (!ListeImpRessource) return;
-  reconstruction_ = true;
-  const bool portrait = Portrait();
-  const std::vector<LC::TColonneOrganiseur> colonnes = LC::ColonnesOrganiseur(
-      membre_.Groupe, membre_.Genre, [this](std::string_view nom) { return EstColonne(nom); });
-  ListeImpRessource->setUpdatesEnabled(false);
-  ListeImpRessource->clear();
-  ListeImpRessource->setColumnCount(static_cast<int>(colonnes.size()));
-  ListeImpRessource->setRowCount(1);
-  const std::uint8_t tri = ColonneTri();
-  int colonneTri = -1;
-  for (std::size_t i = 0; i < colonnes.size(); ++i) {
-    const int col = static_cast<int>(i);
-    const LC::TColonneOrganiseur& c = colonnes[i];
-    auto* titre = new QTableWidgetItem();
-    titre->setData(RoleNumero, c.Numero);
-    ListeImpRessource->setHorizontalHeaderItem(col, titre);
-    ListeImpRessource->setColumnWidth(col, std::max(4, c.Largeur));
-    const std::int32_t mm = LC::LargeurEnMillimetres(c.Largeur, portrait);
-    std::string texte = std::to_string(mm);
-    const QFontMetrics fm(ListeImpRessource->font());
-    const std::string suffixe = " " + Traduire("FicImpRessourceCoursListeMM");
-    if (fm.horizontalAdvance(VersQString(texte)) + fm.horizontalAdvance(VersQString(suffixe)) + 6 <= c.Largeur)
-      texte += suffixe;
-    auto* largeur = new QTableWidgetItem(VersQString(texte));
-    largeur->setData(RoleNumero, c.Numero);
-    ListeImpRessource->setItem(0, col, largeur);
-    if (tri != 0 && IndiceDessine(c.Nom) == tri) colonneTri = col;
-  }
-  ListeImpRessource->horizontalHeader()->setSortIndicator(colonneTri, Qt::AscendingOrder);
-  AppliquerTitres();
-  EditZoneImprimee->setText(VersQString(LC::TexteJauge(portrait)));
-  gaucheJauge_ = 0;
-  gaucheSeparateur_ = LC::LargeurJauge;
-  PlacerZone();
-  ListeImpRessource->horizontalScrollBar()->setValue(0);
-  ListeImpRessource->setUpdatesEnabled(true);
-  if (BandeTris) BandeTris->update();
-  reconstruction_ = false;
+  if (organiseur_) organiseur_->ReconstruireListeImpRessource();
 }
-
-int TFicheImpListeColonne::ColonneDuCurseurTri(int curseur) const {
-  if (!ListeImpRessource || curseur < 1 || curseur > membre_.NombreTris) return -1;
-  const std::uint8_t tri = curseur == 1 ? ColonneTri() : ColonneTriSecondaire();
-  if (tri == 0) return -1;
-  for (int col = 0; col < ListeImpRessource->columnCount(); ++col) {
-    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(col);
-    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
-    if (c && IndiceDessine(c->Nom.str()) == tri) return col;
-  }
-  return -1;
-}
-
-void TFicheImpListeColonne::PlacerCurseurTri(int curseur, int colonne) {
-  if (!WinColon::Table() || curseur < 1 || curseur > membre_.NombreTris) return;
-  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
-  const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
-  if (!c) return;
-  const std::uint8_t indice = IndiceDessine(c->Nom.str());
-  if (indice == 0) return;
-  if (curseur == 1)
-    DefinirColonneTri(indice);
-  else
-    DefinirColonneTriSecondaire(indice);
-  ReconstruireListeImpRessource();
-}
-
-void TFicheImpListeColonne::AppliquerTitres() {
-  const QFontMetrics fm(ListeImpRessource->horizontalHeader()->font());
-  for (int col = 0; col < ListeImpRessource->columnCount(); ++col) {
-    QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(col);
-    const TColonneListe* c = t ? Record(t->data(RoleNumero).toUInt()) : nullptr;
-    if (!c) continue;
-    const std::uint8_t indice = IndiceDessine(c->Nom.str());
-    std::string texte = TitreEntete(*c, indice);
-    if (texte.empty()) {
-      texte = c->TitreLong.str();
-      if (fm.horizontalAdvance(VersQString(texte)) > ListeImpRessource->columnWidth(col) - 10)
-        texte = c->TitreCourt.str();
-    }
-    if (ColonneTri() != 0 && indice == ColonneTri())
-      t->setToolTip(VersQString(Traduire("WinConstTri1")));
-    else if (membre_.NombreTris == 2 && ColonneTriSecondaire() != 0 && indice == ColonneTriSecondaire())
-      t->setToolTip(VersQString(Traduire("WinConstTri2")));
-    t->setText(VersQString(texte));
-  }
-}
-
-void TFicheImpListeColonne::PlacerZone() {
-  EditZoneImprimee->move(gaucheJauge_, 1);
-  GraphicPanelSeparation->move(gaucheSeparateur_, 1);
-  ListeImpRessource->viewport()->update();
-}
-
-void TFicheImpListeColonne::ColonneDeplacee() {
-  std::vector<std::uint32_t> ordre;
-  const QHeaderView* h = ListeImpRessource->horizontalHeader();
-  for (int v = 0; v < h->count(); ++v) {
-    const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(h->logicalIndex(v));
-    ordre.push_back(t ? t->data(RoleNumero).toUInt() : 0);
-  }
-  LC::EnregistrerOrdreColonnes(membre_.Groupe, membre_.Genre, ordre);
-  // The printed list of the transfer panel follows the new order.
-  TXeSkinTransfert& t = *Imprimante->ZemSelection;
-  t.Vider();
-  DefinirContenuTransfert(t);
-  ReconstruireListeImpRessource();
-}
-
+void TFicheImpListeColonne::ColonneDeplacee() { organiseur_->ColonneDeplacee(); }
 void TFicheImpListeColonne::TailleColonneChangee(int colonne, int largeur) {
-  if (!WinColon::Table()) return;
-  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
-  if (!t) return;
-  LC::EnregistrerLargeurColonne(t->data(RoleNumero).toUInt(), largeur, PageDuPanneau(*Imprimante),
-                                Portrait());
-  ReconstruireListeImpRessource();
+  organiseur_->TailleColonneChangee(colonne, largeur);
 }
-
 void TFicheImpListeColonne::LargeurSaisie(int colonne, const std::string& texte) {
-  const QTableWidgetItem* t = ListeImpRessource->horizontalHeaderItem(colonne);
-  if (!t) return;
-  LC::AppliquerLargeurSaisie(t->data(RoleNumero).toUInt(), texte, PageDuPanneau(*Imprimante),
-                             Portrait());
-  ReconstruireListeImpRessource();
+  organiseur_->LargeurSaisie(colonne, texte);
 }
-
 void TFicheImpListeColonne::DefilementChange(int ancienne, int nouvelle) {
-  LC::DecalerZoneImprimee(LC::DecalageZone(membre_.Groupe, membre_.Genre, ancienne, nouvelle),
-                          gaucheJauge_, gaucheSeparateur_);
-  PlacerZone();
+  organiseur_->DefilementChange(ancienne, nouvelle);
+}
+void TFicheImpListeColonne::TransfertChange(TXeSkinTransfert& t) { organiseur_->TransfertChange(t); }
+void TFicheImpListeColonne::PlacerCurseurTri(int curseur, int colonne) {
+  organiseur_->PlacerCurseurTri(curseur, colonne);
+}
+int TFicheImpListeColonne::ColonneDuCurseurTri(int curseur) const {
+  return organiseur_ ? organiseur_->ColonneDuCurseurTri(curseur) : -1;
 }
 
 std::string TFicheImpListeColonne::TitreEntete(const TColonneListe&, std::uint8_t) const {

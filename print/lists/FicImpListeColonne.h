@@ -13,6 +13,8 @@
 // columns.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +33,78 @@ namespace zem {
 
 class TQRVCLBande;
 class TQRVCLReport;
+class TXeSkinImprimante;
 class TXeSkinTransfert;
 struct TColonneListe;
 struct TEtatLigne;
+
+// The organisation zone of a column-list print and its transfer panel,
+// over the print's column store: the one-row list of the printed columns
+// (dragged to change their order, widened by their edge, their width typed
+// in millimetres), the gauge and its red line, the transfer panel of the
+// offered and printed columns, the orientation and margin buttons of the
+// panel, and the sort cursors. A print gives its store and what differs.
+class TOrganiseurColonnes : public QObject {
+ public:
+  struct TMembre {
+    std::function<WinImpListeColonneImpression::TMagasinColonnes&()> Magasin;
+    // A column of the catalogue, which the zone and the panel show.
+    std::function<bool(std::string_view nom)> EstColonne;
+    // A column that never leaves the printed ones (none when empty).
+    std::function<bool(std::string_view nom)> EstObligatoire;
+    // A record's short and long titles.
+    std::function<std::string(std::uint32_t numero, bool court)> Titre;
+    // A head's text when it is not the long (or short) title; "" else.
+    std::function<std::string(std::uint32_t numero)> TitreEntete;
+    // The column's name under a sort cursor (1 or 2; "" when none), and the
+    // cursor put on a column; the tables it needs present.
+    std::function<std::string(int curseur)> NomColonneTri;
+    std::function<void(int curseur, std::string_view nom)> TrierSur;
+    std::function<bool()> TablePresente;
+    int NombreTris = 1;
+    bool IndisponiblesParNom = false;
+    int LargeurTitreLong = 180;
+  };
+  // The panel's handlers of the transfer panel are installed at once (they
+  // must be before the print's number is given); the zone by Installer.
+  TOrganiseurColonnes(QWidget& fiche, TXeSkinImprimante& panneau, TMembre membre);
+
+  QGroupBox* GroupBoxZoneImprimee = nullptr;
+  QWidget* PanelListeColonne = nullptr;
+  QLabel* EditZoneImprimee = nullptr;
+  QFrame* GraphicPanelSeparation = nullptr;
+  QTableWidget* ListeImpRessource = nullptr;
+  QLabel* LabelInstruction1 = nullptr;
+  QLabel* LabelInstruction2 = nullptr;
+  QWidget* BandeTris = nullptr;
+
+  // The zone made and put in the panel's content page, its orientation's
+  // widths back from the memory, the list built.
+  void Installer();
+  bool Portrait() const;
+  void ReconstruireListeImpRessource();
+  void ColonneDeplacee();
+  void TailleColonneChangee(int colonne, int largeur);
+  void LargeurSaisie(int colonne, const std::string& texte);
+  void DefilementChange(int ancienne, int nouvelle);
+  void DefinirContenuTransfert(TXeSkinTransfert& t);
+  void TransfertChange(TXeSkinTransfert& t);
+  void PlacerCurseurTri(int curseur, int colonne);
+  int ColonneDuCurseurTri(int curseur) const;
+  // Transfers and rebuilds are ignored while false (another layout).
+  bool Actif = true;
+
+ private:
+  WinImpListeColonneImpression::TMagasinColonnes& Magasin() const { return membre_.Magasin(); }
+  std::uint32_t NumeroDeColonne(int colonne) const;
+  void AppliquerTitres();
+  void PlacerZone();
+  QWidget& fiche_;
+  TXeSkinImprimante& panneau_;
+  TMembre membre_;
+  std::int32_t gaucheJauge_ = 0, gaucheSeparateur_ = 0;
+  bool reconstruction_ = false;
+};
 
 struct TMembreListeColonne {
   const char* Nom = "";
@@ -140,12 +211,9 @@ class TFicheImpListeColonne : public TXeSkinFormImpression {
 
  private:
   int Construire_(TQRVCLReport& report);
-  void DefinirContenuTransfert(TXeSkinTransfert& t);
-  void AppliquerTitres();
-  void PlacerZone();
   TMembreListeColonne membre_;
-  std::int32_t gaucheJauge_ = 0, gaucheSeparateur_ = 0;
-  bool reconstruction_ = false;
+  WinImpListeColonneImpression::TMagasinTableColonnes magasin_;
+  std::unique_ptr<TOrganiseurColonnes> organiseur_;
 };
 
 }  // namespace zem

@@ -300,32 +300,133 @@ std::vector<TColonneConseil> ColonnesConseilOffertes(bool imprimees) {
 }
 
 void OrdonnerColonnesConseil(const std::vector<std::string>& imprimees) {
-  std::int32_t rang = 1;
-  std::vector<std::string> faits;
+  namespace LC = WinImpListeColonneImpression;
+  TMagasinColonnesConseil& m = MagasinColonnesConseil();
+  LC::TContenuTransfert contenu;
   for (const std::string& nom : imprimees) {
-    TColonneConseil c{};
-    if (!ChercherColonneConseil(nom, c) || !(c.Options & BitOfferte)) continue;
-    if (std::find(faits.begin(), faits.end(), c.Nom.str()) != faits.end()) continue;
-    c.Options |= BitImprimee;
-    c.Rang = rang++;
-    EnregistrerColonneConseil(c);
-    faits.push_back(c.Nom.str());
+    const std::uint32_t n = NumeroColonneConseil(nom);
+    if (n == 0 || !m.Offerte(n)) continue;
+    if (std::find(contenu.Imprimees.begin(), contenu.Imprimees.end(), n) != contenu.Imprimees.end())
+      continue;
+    contenu.Imprimees.push_back(n);
   }
-  const auto fait = [&](const TColonneConseil& c) {
-    return std::find(faits.begin(), faits.end(), c.Nom.str()) != faits.end();
-  };
-  for (TColonneConseil c : ColonnesConseilParRang()) {
-    if (!(c.Options & BitOfferte) || fait(c)) continue;
-    c.Options = static_cast<std::uint8_t>(c.Options & ~BitImprimee);
-    c.Rang = rang++;
-    EnregistrerColonneConseil(c);
-    faits.push_back(c.Nom.str());
-  }
-  for (TColonneConseil c : Parcours(1)) {
-    if (fait(c)) continue;
-    c.Rang = rang++;
-    EnregistrerColonneConseil(c);
-  }
+  for (const std::uint32_t n : m.ParRang())
+    if (m.Offerte(n) && std::find(contenu.Imprimees.begin(), contenu.Imprimees.end(), n) ==
+                            contenu.Imprimees.end())
+      contenu.Disponibles.push_back(n);
+  LC::RenumeroterApresTransfert(m, contenu, true);
+}
+
+std::uint32_t NumeroColonneConseil(std::string_view nom) { return NumeroDeNom(nom); }
+
+namespace {
+
+TColonneConseil& Modifiable(std::uint32_t n) {
+  Xi::AllerA(colonnes, n);
+  return *colonnes;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> TMagasinColonnesConseil::ParRang() const {
+  std::vector<std::uint32_t> v;
+  if (!colonnes) return v;
+  for (Xi::TCurseurXi c(colonnes, 2); c.Suivant();) v.push_back(c.Numero());
+  // The rank index compares bytes low first: exact below 256, which is
+  // all a valid store holds; the sort keeps any other rank in its place.
+  std::stable_sort(v.begin(), v.end(),
+                   [](std::uint32_t a, std::uint32_t b) { return Article(a).Rang < Article(b).Rang; });
+  return v;
+}
+
+std::vector<std::uint32_t> TMagasinColonnesConseil::ParNom() const {
+  std::vector<std::uint32_t> v;
+  if (!colonnes) return v;
+  for (Xi::TCurseurXi c(colonnes, 1); c.Suivant();) v.push_back(c.Numero());
+  return v;
+}
+
+bool TMagasinColonnesConseil::Existe(std::uint32_t numero) const {
+  return colonnes && numero != 0 && Xi::ArticleSi(colonnes, numero) != nullptr;
+}
+std::string TMagasinColonnesConseil::Nom(std::uint32_t numero) const { return Article(numero).Nom.str(); }
+bool TMagasinColonnesConseil::Offerte(std::uint32_t numero) const {
+  return (Article(numero).Options & BitOfferte) != 0;
+}
+bool TMagasinColonnesConseil::Imprimee(std::uint32_t numero) const {
+  return (Article(numero).Options & BitImprimee) != 0;
+}
+std::int32_t TMagasinColonnesConseil::Rang(std::uint32_t numero) const { return Article(numero).Rang; }
+std::int32_t TMagasinColonnesConseil::Largeur(std::uint32_t numero) const {
+  return Article(numero).Largeur;
+}
+void TMagasinColonnesConseil::DefinirRang(std::uint32_t numero, std::int32_t rang) {
+  Modifiable(numero).Rang = rang;
+  Xi::Modifier(colonnes);
+}
+void TMagasinColonnesConseil::DefinirLargeur(std::uint32_t numero, std::int32_t pixels) {
+  Modifiable(numero).Largeur = pixels;
+  Xi::Modifier(colonnes);
+}
+void TMagasinColonnesConseil::DefinirImprimee(std::uint32_t numero, bool imprimee) {
+  TColonneConseil& c = Modifiable(numero);
+  c.Options = static_cast<std::uint8_t>(imprimee ? c.Options | BitImprimee : c.Options & ~BitImprimee);
+  Xi::Modifier(colonnes);
+}
+
+TMagasinColonnesConseil& MagasinColonnesConseil() {
+  static TMagasinColonnesConseil m;
+  return m;
+}
+
+namespace LC = WinImpListeColonneImpression;
+
+void InitialiserMemoireLargeursConseil(const TPage& page, bool portrait) {
+  LC::InitialiserMemoireLargeurs(MagasinColonnesConseil(), page, portrait);
+}
+void MemoriserLargeurColonneConseil(std::string_view nom, const TPage& page, bool portrait) {
+  LC::MemoriserLargeurColonne(MagasinColonnesConseil(), NumeroColonneConseil(nom), page, portrait);
+}
+void RestaurerLargeursOrientationConseil(bool portrait) {
+  LC::RestaurerLargeursOrientation(MagasinColonnesConseil(), portrait);
+}
+void PasserEnPortraitConseil(const TPage& page, bool portrait) {
+  LC::PasserEnPortrait(MagasinColonnesConseil(), page, portrait);
+}
+void PasserEnPaysageConseil(const TPage& page, bool portrait) {
+  LC::PasserEnPaysage(MagasinColonnesConseil(), page, portrait);
+}
+void ChangerMargesConseil(const TPage& page, bool portrait) {
+  LC::ChangerMarges(MagasinColonnesConseil(), page, portrait);
+}
+void AjusterLargeursConseilAuxMarges(bool portrait, std::int32_t nouvelle, std::int32_t ancienne) {
+  LC::AjusterLargeursAuxMarges(MagasinColonnesConseil(), portrait, nouvelle, ancienne);
+}
+void EnregistrerOrdreColonnesConseil(const std::vector<std::string>& ordre) {
+  std::vector<std::uint32_t> numeros;
+  for (const std::string& nom : ordre)
+    if (const std::uint32_t n = NumeroColonneConseil(nom)) numeros.push_back(n);
+  LC::EnregistrerOrdreColonnes(MagasinColonnesConseil(), numeros);
+}
+void EnregistrerLargeurColonneConseil(std::string_view nom, std::int32_t pixels, const TPage& page,
+                                      bool portrait) {
+  if (!WinConseilDeClasse::Unite().Handle()) return;
+  LC::EnregistrerLargeurColonne(MagasinColonnesConseil(), NumeroColonneConseil(nom), pixels, page,
+                                portrait);
+}
+bool SaisirLargeurColonneConseil(std::string_view nom, std::optional<std::string> saisie,
+                                 const TPage& page, bool portrait) {
+  return LC::AppliquerLargeurSaisie(MagasinColonnesConseil(), NumeroColonneConseil(nom),
+                                    std::move(saisie), page, portrait);
+}
+std::int32_t DecalageZoneConseil(std::int32_t ancienne, std::int32_t nouvelle) {
+  return LC::DecalageZone(MagasinColonnesConseil(), ancienne, nouvelle);
+}
+std::vector<LC::TColonneOrganiseur> ColonnesOrganiseurConseil() {
+  return LC::ColonnesOrganiseur(MagasinColonnesConseil());
+}
+LC::TContenuTransfert ContenuTransfertConseil() {
+  return LC::ContenuTransfert(MagasinColonnesConseil());
 }
 
 bool ColonneConseilImprimee(std::uint8_t indice) {

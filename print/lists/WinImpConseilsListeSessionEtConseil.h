@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "framework/ShortString.h"
 #include "framework/Version.h"
 #include "print/framework/LignesImpression.h"
+#include "print/lists/WinImpListeColonneImpression.h"
 
 namespace zem {
 
@@ -192,6 +194,57 @@ std::vector<TColonneConseil> ColonnesConseilOffertes(bool imprimees);
 void OrdonnerColonnesConseil(const std::vector<std::string>& imprimees);
 // The column is offered and printed.
 bool ColonneConseilImprimee(std::uint8_t indice);
+
+// ---- The organiser and the transfer panel over the store
+
+// The store as the column-list routines reach it, by its record numbers:
+// the gauge, the width memory (by the councils' ranks), the ranks after a
+// column was dragged or moved between the panel's lists, a typed width and
+// the page band's columns are those of every column-list print.
+class TMagasinColonnesConseil final : public WinImpListeColonneImpression::TMagasinColonnes {
+ public:
+  std::vector<std::uint32_t> ParRang() const override;
+  std::vector<std::uint32_t> ParNom() const override;
+  bool Existe(std::uint32_t numero) const override;
+  std::string Nom(std::uint32_t numero) const override;
+  bool Offerte(std::uint32_t numero) const override;
+  bool Imprimee(std::uint32_t numero) const override;
+  // Every council column's width may be typed.
+  bool Saisissable(std::uint32_t) const override { return true; }
+  std::int32_t Rang(std::uint32_t numero) const override;
+  std::int32_t Largeur(std::uint32_t numero) const override;
+  void DefinirRang(std::uint32_t numero, std::int32_t rang) override;
+  void DefinirLargeur(std::uint32_t numero, std::int32_t pixels) override;
+  void DefinirImprimee(std::uint32_t numero, bool imprimee) override;
+};
+TMagasinColonnesConseil& MagasinColonnesConseil();
+// The record number of a column name (first 30 characters); 0 when none.
+std::uint32_t NumeroColonneConseil(std::string_view nom);
+
+using WinImpListeColonneImpression::TPage;
+void InitialiserMemoireLargeursConseil(const TPage& page, bool portrait);
+void MemoriserLargeurColonneConseil(std::string_view nom, const TPage& page, bool portrait);
+void RestaurerLargeursOrientationConseil(bool portrait);
+void PasserEnPortraitConseil(const TPage& page, bool portrait);
+void PasserEnPaysageConseil(const TPage& page, bool portrait);
+void ChangerMargesConseil(const TPage& page, bool portrait);
+void AjusterLargeursConseilAuxMarges(bool portrait, std::int32_t nouvelle, std::int32_t ancienne);
+// The organiser's columns in their new order (names) after the user
+// dragged one: they take ranks 1..k, the others follow.
+void EnregistrerOrdreColonnesConseil(const std::vector<std::string>& ordre);
+// A column resized in the organiser; nothing while the base has no council
+// table.
+void EnregistrerLargeurColonneConseil(std::string_view nom, std::int32_t pixels, const TPage& page,
+                                      bool portrait);
+// A width typed in the organiser (absent: the entry cancelled); false when
+// refused, the message shown.
+bool SaisirLargeurColonneConseil(std::string_view nom, std::optional<std::string> saisie,
+                                 const TPage& page, bool portrait);
+std::int32_t DecalageZoneConseil(std::int32_t ancienne, std::int32_t nouvelle);
+// The offered columns printed, in rank order: the organiser's.
+std::vector<WinImpListeColonneImpression::TColonneOrganiseur> ColonnesOrganiseurConseil();
+// The transfer panel's two lists (record numbers), in rank order.
+WinImpListeColonneImpression::TContenuTransfert ContenuTransfertConseil();
 
 // ---- Options
 

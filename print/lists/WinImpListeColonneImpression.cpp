@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -107,29 +109,237 @@ double FacteurLargeurPapier(const TPage& page, bool portrait, std::int32_t c) {
   return page.W() * 10 / n;
 }
 
-std::vector<std::uint32_t> RecordsParRang(std::uint8_t groupe, std::uint8_t genre) {
-  return WinColon::Table() ? WinColon::Table()->ParRang(groupe, genre) : std::vector<std::uint32_t>{};
+// ---- The column table's store
+
+std::vector<std::uint32_t> TMagasinTableColonnes::ParRang() const {
+  return WinColon::Table() ? WinColon::Table()->ParRang(groupe_, genre_) : std::vector<std::uint32_t>{};
+}
+std::vector<std::uint32_t> TMagasinTableColonnes::ParNom() const {
+  return WinColon::Table() ? WinColon::Table()->ParNom(groupe_, genre_) : std::vector<std::uint32_t>{};
+}
+bool TMagasinTableColonnes::Existe(std::uint32_t numero) const { return Record(numero) != nullptr; }
+std::string TMagasinTableColonnes::Nom(std::uint32_t numero) const { return Record(numero)->Nom.str(); }
+bool TMagasinTableColonnes::Offerte(std::uint32_t numero) const {
+  return (Record(numero)->Options & BitOffert) != 0;
+}
+bool TMagasinTableColonnes::Imprimee(std::uint32_t numero) const {
+  return (Record(numero)->Options & BitImprime) != 0;
+}
+bool TMagasinTableColonnes::Saisissable(std::uint32_t numero) const {
+  return (Record(numero)->Options & BitSaisissable) != 0;
+}
+std::int32_t TMagasinTableColonnes::Rang(std::uint32_t numero) const { return Record(numero)->Rang; }
+std::int32_t TMagasinTableColonnes::Largeur(std::uint32_t numero) const {
+  return Record(numero)->Largeurs[9];
+}
+void TMagasinTableColonnes::DefinirRang(std::uint32_t numero, std::int32_t rang) {
+  Record(numero)->Rang = rang;
+}
+void TMagasinTableColonnes::DefinirLargeur(std::uint32_t numero, std::int32_t pixels) {
+  Record(numero)->Largeurs[9] = pixels;
+}
+void TMagasinTableColonnes::DefinirImprimee(std::uint32_t numero, bool imprimee) {
+  TColonneListe& c = *Record(numero);
+  c.Options = static_cast<std::uint8_t>(imprimee ? c.Options | BitImprime : c.Options & ~BitImprime);
 }
 
-void NormaliserRangs(std::uint8_t groupe, std::uint8_t genre) {
-  std::vector<std::uint32_t> numeros = RecordsParRang(groupe, genre);
-  // The table orders ranks as unsigned: a negative one is already last.
-  std::stable_partition(numeros.begin(), numeros.end(), [](std::uint32_t n) {
-    const std::int32_t r = Record(n)->Rang;
-    return r >= 1 && r <= RangMax;
-  });
-  std::int32_t rang = 0;
-  for (const std::uint32_t n : numeros) Record(n)->Rang = ++rang;
-}
+// ---- The routines over any store
 
-void MemoriserLargeur(const TColonneListe& c, bool portrait) {
-  if (c.Rang < 1 || c.Rang > RangMax) return;
-  auto& m = etat.MemoireLargeurs[static_cast<std::size_t>(c.Rang)];
-  const std::int32_t p = c.Largeurs[9];
+namespace {
+
+void MemoriserRang(std::int32_t rang, std::int32_t p, bool portrait) {
+  if (rang < 1 || rang > RangMax) return;
+  auto& m = etat.MemoireLargeurs[static_cast<std::size_t>(rang)];
   const std::int32_t diviseur = Courante(!portrait);
   m[portrait ? 0 : 1] = p;
   // The other orientation's width derived, while it has one.
   if (diviseur > 0) m[portrait ? 1 : 0] = std::max(1, Echelle(p, Courante(portrait), diviseur));
+}
+
+void Memoriser(const TMagasinColonnes& m, std::uint32_t n, bool portrait) {
+  MemoriserRang(m.Rang(n), m.Largeur(n), portrait);
+}
+
+}  // namespace
+
+void NormaliserRangs(TMagasinColonnes& m) {
+  std::vector<std::uint32_t> numeros = m.ParRang();
+  // The table orders ranks as unsigned: a negative one is already last.
+  std::stable_partition(numeros.begin(), numeros.end(), [&m](std::uint32_t n) {
+    const std::int32_t r = m.Rang(n);
+    return r >= 1 && r <= RangMax;
+  });
+  std::int32_t rang = 0;
+  for (const std::uint32_t n : numeros)
+    if (m.Rang(n) != ++rang) m.DefinirRang(n, rang);
+}
+
+void MemoriserLargeurColonne(const TMagasinColonnes& m, std::uint32_t numero, const TPage& page,
+                             bool portrait) {
+  CalculerLargeursImprimables(page, portrait);
+  if (m.Existe(numero)) Memoriser(m, numero, portrait);
+}
+
+void InitialiserMemoireLargeurs(TMagasinColonnes& m, const TPage& page, bool portrait) {
+  CalculerLargeursImprimables(page, portrait);
+  NormaliserRangs(m);
+  for (const std::uint32_t n : m.ParRang())
+    if (m.Offerte(n)) Memoriser(m, n, portrait);
+}
+
+void RestaurerLargeursOrientation(TMagasinColonnes& m, bool portrait) {
+  for (const std::uint32_t n : m.ParRang()) {
+    const std::int32_t r = m.Rang(n);
+    if (!m.Offerte(n) || r < 1 || r > RangMax) continue;
+    const std::int32_t p = etat.MemoireLargeurs[static_cast<std::size_t>(r)][portrait ? 0 : 1];
+    if (p > 0 && p != m.Largeur(n)) m.DefinirLargeur(n, p);
+  }
+}
+
+namespace {
+
+void Passer(TMagasinColonnes& m, const TPage& page, bool portrait) {
+  Courante(portrait) = static_cast<std::int32_t>(std::floor(std::max(0.0, page.W())));
+  Reference(portrait) = Courante(portrait);
+  RestaurerLargeursOrientation(m, portrait);
+}
+
+}  // namespace
+
+void PasserEnPortrait(TMagasinColonnes& m, const TPage& page, bool portrait) {
+  if (portrait) Passer(m, page, true);
+}
+
+void PasserEnPaysage(TMagasinColonnes& m, const TPage& page, bool portrait) {
+  if (!portrait) Passer(m, page, false);
+}
+
+void ChangerMarges(TMagasinColonnes& m, const TPage& page, bool portrait) {
+  const std::int32_t ancienne = Reference(portrait);
+  Courante(portrait) = static_cast<std::int32_t>(std::floor(std::max(0.0, page.W())));
+  Reference(portrait) = Courante(portrait);
+  AjusterLargeursAuxMarges(m, portrait, Courante(portrait), ancienne);
+}
+
+void AjusterLargeursAuxMarges(TMagasinColonnes& m, bool portrait, std::int32_t nouvelle,
+                              std::int32_t ancienne) {
+  // Margins that leave no width: the widths stay until a width comes back.
+  if (nouvelle <= 0) return;
+  for (const std::uint32_t n : m.ParRang()) {
+    if (!m.Offerte(n)) continue;
+    m.DefinirLargeur(n, Echelle(m.Largeur(n), ancienne, nouvelle));
+    Memoriser(m, n, portrait);
+  }
+}
+
+std::vector<TColonneOrganiseur> ColonnesOrganiseur(const TMagasinColonnes& m,
+                                                   const TDessinee& dessinee) {
+  std::vector<TColonneOrganiseur> v;
+  for (const std::uint32_t n : m.ParRang()) {
+    if (!m.Offerte(n) || !m.Imprimee(n)) continue;
+    const std::string nom = m.Nom(n);
+    if (dessinee && !dessinee(nom)) continue;
+    v.push_back({n, nom, m.Largeur(n), m.Saisissable(n)});
+  }
+  return v;
+}
+
+void EnregistrerOrdreColonnes(TMagasinColonnes& m, const std::vector<std::uint32_t>& ordre) {
+  // The columns shown take their positions; every other record follows in
+  // its former order, so that no two records share a rank (trading ranks
+  // with a record not offered could give one to two records).
+  const std::vector<std::uint32_t> avant = m.ParRang();
+  std::vector<std::pair<std::uint32_t, std::int32_t>> rangs;
+  std::int32_t rang = 0;
+  for (const std::uint32_t n : ordre)
+    if (m.Existe(n)) rangs.emplace_back(n, ++rang);
+  for (const std::uint32_t n : avant)
+    if (std::find(ordre.begin(), ordre.end(), n) == ordre.end()) rangs.emplace_back(n, ++rang);
+  // Every rank worked out before any is saved: a store indexed by rank
+  // would walk its records anew after each change.
+  for (const auto& [n, r] : rangs)
+    if (m.Rang(n) != r) m.DefinirRang(n, r);
+}
+
+void EnregistrerLargeurColonne(TMagasinColonnes& m, std::uint32_t numero, std::int32_t pixels,
+                               const TPage& page, bool portrait) {
+  if (!m.Existe(numero)) return;
+  m.DefinirLargeur(numero, std::max(0, pixels));
+  MemoriserLargeurColonne(m, numero, page, portrait);
+}
+
+std::int32_t DecalageZone(const TMagasinColonnes& m, std::int32_t a, std::int32_t b) {
+  if (a == b) return 0;
+  const std::int32_t de = std::min(a, b) + 1, a_ = std::max(a, b);
+  std::int64_t s = 0;
+  for (const std::uint32_t n : m.ParRang()) {
+    const std::int32_t r = m.Rang(n);
+    if (r >= de && r <= a_) s += m.Largeur(n);
+  }
+  const auto d = static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, 1 << 24));
+  return a < b ? -d : d;
+}
+
+TContenuTransfert ContenuTransfert(const TMagasinColonnes& m, const TDessinee& colonne) {
+  TContenuTransfert t;
+  for (const std::uint32_t n : m.ParRang()) {
+    if (!m.Offerte(n)) continue;
+    if (colonne && !colonne(m.Nom(n))) continue;
+    (m.Imprimee(n) ? t.Imprimees : t.Disponibles).push_back(n);
+  }
+  return t;
+}
+
+void RenumeroterApresTransfert(TMagasinColonnes& m, const TContenuTransfert& contenu,
+                               bool indisponiblesParNom) {
+  std::vector<std::tuple<std::uint32_t, std::int32_t, bool>> changes;
+  std::int32_t rang = 0;
+  for (const std::uint32_t n : contenu.Imprimees)
+    if (m.Existe(n)) changes.emplace_back(n, ++rang, true);
+  for (const std::uint32_t n : contenu.Disponibles)
+    if (m.Existe(n)) changes.emplace_back(n, ++rang, false);
+  for (const std::uint32_t n : indisponiblesParNom ? m.ParNom() : m.ParRang())
+    if (!m.Offerte(n)) changes.emplace_back(n, ++rang, m.Imprimee(n));
+  for (const auto& [n, r, imprimee] : changes) {
+    if (m.Imprimee(n) != imprimee) m.DefinirImprimee(n, imprimee);
+    if (m.Rang(n) != r) m.DefinirRang(n, r);
+  }
+}
+
+std::vector<TColonneBande> ColonnesBande(const TMagasinColonnes& m, const TPage& page,
+                                         bool portrait, const TDessinee& dessinee) {
+  std::vector<TColonneBande> v;
+  const std::int64_t n = PixelsDisponibles(portrait);
+  const double f = FacteurLargeurPapier(page, portrait);
+  std::int64_t s = 0;
+  for (const std::uint32_t numero : m.ParRang()) {
+    if (!m.Offerte(numero) || !m.Imprimee(numero)) continue;
+    const std::string nom = m.Nom(numero);
+    if (dessinee && !dessinee(nom)) continue;
+    const std::int64_t p = std::max(0, m.Largeur(numero));
+    if (s + p > n) {
+      if (n - s > 0) v.push_back({numero, nom, f * static_cast<double>(n - s)});
+      break;
+    }
+    v.push_back({numero, nom, f * static_cast<double>(p)});
+    s += p;
+  }
+  return v;
+}
+
+// ---- The column table's records of a print list kind in a work group
+
+std::vector<std::uint32_t> RecordsParRang(std::uint8_t groupe, std::uint8_t genre) {
+  return TMagasinTableColonnes(groupe, genre).ParRang();
+}
+
+void NormaliserRangs(std::uint8_t groupe, std::uint8_t genre) {
+  TMagasinTableColonnes m(groupe, genre);
+  NormaliserRangs(m);
+}
+
+void MemoriserLargeur(const TColonneListe& c, bool portrait) {
+  MemoriserRang(c.Rang, c.Largeurs[9], portrait);
 }
 
 void MemoriserLargeurColonne(std::uint32_t numero, const TPage& page, bool portrait) {
@@ -139,37 +349,23 @@ void MemoriserLargeurColonne(std::uint32_t numero, const TPage& page, bool portr
 
 void InitialiserMemoireLargeurs(const TPage& page, bool portrait, std::uint8_t groupe,
                                 std::uint8_t genre) {
-  CalculerLargeursImprimables(page, portrait);
-  NormaliserRangs(groupe, genre);
-  for (const std::uint32_t n : RecordsParRang(groupe, genre))
-    if (Record(n)->Options & BitOffert) MemoriserLargeur(*Record(n), portrait);
+  TMagasinTableColonnes m(groupe, genre);
+  InitialiserMemoireLargeurs(m, page, portrait);
 }
 
 void RestaurerLargeursOrientation(std::uint8_t groupe, std::uint8_t genre, bool portrait) {
-  for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-    TColonneListe& c = *Record(n);
-    if (!(c.Options & BitOffert) || c.Rang < 1 || c.Rang > RangMax) continue;
-    const std::int32_t p = etat.MemoireLargeurs[static_cast<std::size_t>(c.Rang)][portrait ? 0 : 1];
-    if (p > 0) c.Largeurs[9] = p;
-  }
+  TMagasinTableColonnes m(groupe, genre);
+  RestaurerLargeursOrientation(m, portrait);
 }
-
-namespace {
-
-void Passer(const TPage& page, bool portrait, std::uint8_t groupe, std::uint8_t genre) {
-  Courante(portrait) = static_cast<std::int32_t>(std::floor(std::max(0.0, page.W())));
-  Reference(portrait) = Courante(portrait);
-  RestaurerLargeursOrientation(groupe, genre, portrait);
-}
-
-}  // namespace
 
 void PasserEnPortrait(const TPage& page, bool portrait, std::uint8_t groupe, std::uint8_t genre) {
-  if (portrait) Passer(page, true, groupe, genre);
+  TMagasinTableColonnes m(groupe, genre);
+  PasserEnPortrait(m, page, portrait);
 }
 
 void PasserEnPaysage(const TPage& page, bool portrait, std::uint8_t groupe, std::uint8_t genre) {
-  if (!portrait) Passer(page, false, groupe, genre);
+  TMagasinTableColonnes m(groupe, genre);
+  PasserEnPaysage(m, page, portrait);
 }
 
 std::string TexteJauge(bool portrait) {
@@ -178,47 +374,25 @@ std::string TexteJauge(bool portrait) {
 }
 
 void ChangerMarges(const TPage& page, bool portrait, std::uint8_t groupe, std::uint8_t genre) {
-  const std::int32_t ancienne = Reference(portrait);
-  Courante(portrait) = static_cast<std::int32_t>(std::floor(std::max(0.0, page.W())));
-  Reference(portrait) = Courante(portrait);
-  AjusterLargeursAuxMarges(groupe, genre, portrait, Courante(portrait), ancienne);
+  TMagasinTableColonnes m(groupe, genre);
+  ChangerMarges(m, page, portrait);
 }
 
 void AjusterLargeursAuxMarges(std::uint8_t groupe, std::uint8_t genre, bool portrait,
                               std::int32_t nouvelle, std::int32_t ancienne) {
-  // Margins that leave no width: the widths stay until a width comes back.
-  if (nouvelle <= 0) return;
-  for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-    TColonneListe& c = *Record(n);
-    if (!(c.Options & BitOffert)) continue;
-    c.Largeurs[9] = Echelle(c.Largeurs[9], ancienne, nouvelle);
-    MemoriserLargeur(c, portrait);
-  }
+  TMagasinTableColonnes m(groupe, genre);
+  AjusterLargeursAuxMarges(m, portrait, nouvelle, ancienne);
 }
 
 std::vector<TColonneOrganiseur> ColonnesOrganiseur(std::uint8_t groupe, std::uint8_t genre,
                                                    const TDessinee& dessinee) {
-  std::vector<TColonneOrganiseur> v;
-  for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-    const TColonneListe& c = *Record(n);
-    if ((c.Options & (BitOffert | BitImprime)) != (BitOffert | BitImprime)) continue;
-    if (dessinee && !dessinee(c.Nom.str())) continue;
-    v.push_back({n, c.Nom.str(), c.Largeurs[9], (c.Options & BitSaisissable) != 0});
-  }
-  return v;
+  return ColonnesOrganiseur(TMagasinTableColonnes(groupe, genre), dessinee);
 }
 
 void EnregistrerOrdreColonnes(std::uint8_t groupe, std::uint8_t genre,
                               const std::vector<std::uint32_t>& ordre) {
-  // The columns shown take their positions; every other record follows in
-  // its former order, so that no two records share a rank (trading ranks
-  // with a record not offered could give one to two records).
-  const std::vector<std::uint32_t> avant = RecordsParRang(groupe, genre);
-  std::int32_t rang = 0;
-  for (const std::uint32_t n : ordre)
-    if (TColonneListe* c = Record(n)) c->Rang = ++rang;
-  for (const std::uint32_t n : avant)
-    if (std::find(ordre.begin(), ordre.end(), n) == ordre.end()) Record(n)->Rang = ++rang;
+  TMagasinTableColonnes m(groupe, genre);
+  EnregistrerOrdreColonnes(m, ordre);
 }
 
 void EnregistrerLargeurColonne(std::uint32_t numero, std::int32_t pixels, const TPage& page,
@@ -230,15 +404,7 @@ void EnregistrerLargeurColonne(std::uint32_t numero, std::int32_t pixels, const 
 }
 
 std::int32_t DecalageZone(std::uint8_t groupe, std::uint8_t genre, std::int32_t a, std::int32_t b) {
-  if (a == b) return 0;
-  const std::int32_t de = std::min(a, b) + 1, a_ = std::max(a, b);
-  std::int64_t s = 0;
-  for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-    const TColonneListe& c = *Record(n);
-    if (c.Rang >= de && c.Rang <= a_) s += c.Largeurs[9];
-  }
-  const auto d = static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, 1 << 24));
-  return a < b ? -d : d;
+  return DecalageZone(TMagasinTableColonnes(groupe, genre), a, b);
 }
 
 void DecalerZoneImprimee(std::int32_t decalage, std::int32_t& gaucheJauge,
@@ -249,37 +415,13 @@ void DecalerZoneImprimee(std::int32_t decalage, std::int32_t& gaucheJauge,
 
 TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre,
                                    const TDessinee& colonne) {
-  TContenuTransfert t;
-  for (const std::uint32_t n : RecordsParRang(groupe, genre)) {
-    const TColonneListe& c = *Record(n);
-    if (!(c.Options & BitOffert)) continue;
-    if (colonne && !colonne(c.Nom.str())) continue;
-    (c.Options & BitImprime ? t.Imprimees : t.Disponibles).push_back(n);
-  }
-  return t;
+  return ContenuTransfert(TMagasinTableColonnes(groupe, genre), colonne);
 }
 
 void RenumeroterApresTransfert(std::uint8_t groupe, std::uint8_t genre,
                                const TContenuTransfert& contenu, bool indisponiblesParNom) {
-  std::int32_t rang = 0;
-  for (const std::uint32_t n : contenu.Imprimees)
-    if (TColonneListe* c = Record(n)) {
-      c->Rang = ++rang;
-      c->Options |= BitImprime;
-    }
-  for (const std::uint32_t n : contenu.Disponibles)
-    if (TColonneListe* c = Record(n)) {
-      c->Rang = ++rang;
-      c->Options &= static_cast<std::uint8_t>(~BitImprime);
-    }
-  if (!WinColon::Table()) return;
-  const std::vector<std::uint32_t> reste = indisponiblesParNom
-                                               ? WinColon::Table()->ParNom(groupe, genre)
-                                               : RecordsParRang(groupe, genre);
-  for (const std::uint32_t n : reste) {
-    TColonneListe& c = *Record(n);
-    if (!(c.Options & BitOffert)) c.Rang = ++rang;
-  }
+  TMagasinTableColonnes m(groupe, genre);
+  RenumeroterApresTransfert(m, contenu, indisponiblesParNom);
 }
 
 std::optional<std::int32_t> LireLargeurSaisie(std::string texte, bool avecMessage) {
@@ -309,40 +451,31 @@ std::optional<std::int32_t> LireLargeurSaisie(std::string texte, bool avecMessag
   return v;
 }
 
-bool AppliquerLargeurSaisie(std::uint32_t numero, std::optional<std::string> saisie,
-                            const TPage& page, bool portrait) {
-  TColonneListe* c = Record(numero);
-  if (!c) return false;
-  std::int32_t mm = LargeurEnMillimetres(c->Largeurs[9], portrait);
+bool AppliquerLargeurSaisie(TMagasinColonnes& m, std::uint32_t numero,
+                            std::optional<std::string> saisie, const TPage& page, bool portrait) {
+  if (!m.Existe(numero)) return false;
+  std::int32_t mm = LargeurEnMillimetres(m.Largeur(numero), portrait);
   if (saisie) {
     const std::optional<std::int32_t> lu = LireLargeurSaisie(*saisie);
     if (!lu) return false;
     mm = *lu;
   }
-  c->Largeurs[9] = std::max(0, LargeurEnPixels(mm, portrait));
-  MemoriserLargeurColonne(numero, page, portrait);
+  m.DefinirLargeur(numero, std::max(0, LargeurEnPixels(mm, portrait)));
+  MemoriserLargeurColonne(m, numero, page, portrait);
   return true;
+}
+
+bool AppliquerLargeurSaisie(std::uint32_t numero, std::optional<std::string> saisie,
+                            const TPage& page, bool portrait) {
+  // The number names the record, whatever its work group and kind: the
+  // store's walks are not used.
+  TMagasinTableColonnes m(0, 0);
+  return AppliquerLargeurSaisie(m, numero, std::move(saisie), page, portrait);
 }
 
 std::vector<TColonneBande> ColonnesBande(std::uint8_t groupe, std::uint8_t genre, const TPage& page,
                                          bool portrait, const TDessinee& dessinee) {
-  std::vector<TColonneBande> v;
-  const std::int64_t n = PixelsDisponibles(portrait);
-  const double f = FacteurLargeurPapier(page, portrait);
-  std::int64_t s = 0;
-  for (const std::uint32_t numero : RecordsParRang(groupe, genre)) {
-    const TColonneListe& c = *Record(numero);
-    if ((c.Options & (BitOffert | BitImprime)) != (BitOffert | BitImprime)) continue;
-    if (dessinee && !dessinee(c.Nom.str())) continue;
-    const std::int64_t p = std::max(0, c.Largeurs[9]);
-    if (s + p > n) {
-      if (n - s > 0) v.push_back({numero, c.Nom.str(), f * static_cast<double>(n - s)});
-      break;
-    }
-    v.push_back({numero, c.Nom.str(), f * static_cast<double>(p)});
-    s += p;
-  }
-  return v;
+  return ColonnesBande(TMagasinTableColonnes(groupe, genre), page, portrait, dessinee);
 }
 
 std::string TitreAvecPeriode(const std::string& titre, const std::string& periode) {

@@ -72,6 +72,73 @@ std::int32_t PixelsDisponibles(bool portrait, std::int32_t c = LargeurJauge);
 // Tenths of a millimetre of paper per pixel (1.0 when no pixel is offered).
 double FacteurLargeurPapier(const TPage& page, bool portrait, std::int32_t c = LargeurJauge);
 
+// ---- The column records a print organises
+
+// A print's column store as the routines below reach it: by record number,
+// its columns in rank and in name order, which are offered, printed and
+// typed, their ranks and pixel widths. The column table of a print list
+// kind in a work group is one; a print that keeps its columns in a store of
+// its own (other bits, its own record) gives its own, so that the gauge,
+// the width memory, the ranks and the transfer panel are the same for it.
+class TMagasinColonnes {
+ public:
+  virtual ~TMagasinColonnes() = default;
+  virtual std::vector<std::uint32_t> ParRang() const = 0;
+  virtual std::vector<std::uint32_t> ParNom() const = 0;
+  // False for a number that is no record of the store.
+  virtual bool Existe(std::uint32_t numero) const = 0;
+  virtual std::string Nom(std::uint32_t numero) const = 0;
+  virtual bool Offerte(std::uint32_t numero) const = 0;
+  virtual bool Imprimee(std::uint32_t numero) const = 0;
+  virtual bool Saisissable(std::uint32_t numero) const = 0;
+  virtual std::int32_t Rang(std::uint32_t numero) const = 0;
+  virtual std::int32_t Largeur(std::uint32_t numero) const = 0;
+  // Each change is the record's, saved at once.
+  virtual void DefinirRang(std::uint32_t numero, std::int32_t rang) = 0;
+  virtual void DefinirLargeur(std::uint32_t numero, std::int32_t pixels) = 0;
+  virtual void DefinirImprimee(std::uint32_t numero, bool imprimee) = 0;
+};
+
+// The column table's records of a print list kind in a work group.
+class TMagasinTableColonnes final : public TMagasinColonnes {
+ public:
+  TMagasinTableColonnes(std::uint8_t groupe, std::uint8_t genre) : groupe_(groupe), genre_(genre) {}
+  std::vector<std::uint32_t> ParRang() const override;
+  std::vector<std::uint32_t> ParNom() const override;
+  bool Existe(std::uint32_t numero) const override;
+  std::string Nom(std::uint32_t numero) const override;
+  bool Offerte(std::uint32_t numero) const override;
+  bool Imprimee(std::uint32_t numero) const override;
+  bool Saisissable(std::uint32_t numero) const override;
+  std::int32_t Rang(std::uint32_t numero) const override;
+  std::int32_t Largeur(std::uint32_t numero) const override;
+  void DefinirRang(std::uint32_t numero, std::int32_t rang) override;
+  void DefinirLargeur(std::uint32_t numero, std::int32_t pixels) override;
+  void DefinirImprimee(std::uint32_t numero, bool imprimee) override;
+
+ private:
+  std::uint8_t groupe_, genre_;
+};
+
+// The routines below over any store; those that name a work group and a
+// print list kind work on the column table's.
+void NormaliserRangs(TMagasinColonnes& m);
+void MemoriserLargeurColonne(const TMagasinColonnes& m, std::uint32_t numero, const TPage& page,
+                             bool portrait);
+void InitialiserMemoireLargeurs(TMagasinColonnes& m, const TPage& page, bool portrait);
+void RestaurerLargeursOrientation(TMagasinColonnes& m, bool portrait);
+void PasserEnPortrait(TMagasinColonnes& m, const TPage& page, bool portrait);
+void PasserEnPaysage(TMagasinColonnes& m, const TPage& page, bool portrait);
+void ChangerMarges(TMagasinColonnes& m, const TPage& page, bool portrait);
+void AjusterLargeursAuxMarges(TMagasinColonnes& m, bool portrait, std::int32_t nouvelle,
+                              std::int32_t ancienne);
+void EnregistrerOrdreColonnes(TMagasinColonnes& m, const std::vector<std::uint32_t>& ordre);
+void EnregistrerLargeurColonne(TMagasinColonnes& m, std::uint32_t numero, std::int32_t pixels,
+                               const TPage& page, bool portrait);
+std::int32_t DecalageZone(const TMagasinColonnes& m, std::int32_t a, std::int32_t b);
+bool AppliquerLargeurSaisie(TMagasinColonnes& m, std::uint32_t numero,
+                            std::optional<std::string> saisie, const TPage& page, bool portrait);
+
 // ---- The column records of a print list kind in a work group
 
 std::vector<std::uint32_t> RecordsParRang(std::uint8_t groupe, std::uint8_t genre);
@@ -112,6 +179,8 @@ struct TColonneOrganiseur {
 using TDessinee = std::function<bool(std::string_view nom)>;
 std::vector<TColonneOrganiseur> ColonnesOrganiseur(std::uint8_t groupe, std::uint8_t genre,
                                                    const TDessinee& dessinee = {});
+std::vector<TColonneOrganiseur> ColonnesOrganiseur(const TMagasinColonnes& m,
+                                                   const TDessinee& dessinee = {});
 
 // After the user dragged a column: the organiser's record numbers in their
 // new order take ranks 1..k, every other record the following ones in its
@@ -139,11 +208,14 @@ struct TContenuTransfert {
 // says which) as the two lists show them.
 TContenuTransfert ContenuTransfert(std::uint8_t groupe, std::uint8_t genre,
                                    const TDessinee& colonne = {});
+TContenuTransfert ContenuTransfert(const TMagasinColonnes& m, const TDessinee& colonne = {});
 // After the user moved columns between the lists: the printed ones take
 // ranks 1..k and bit 1, the available ones the following ranks without bit
 // 1, the records not offered the ranks after them (by rank, or by name).
 void RenumeroterApresTransfert(std::uint8_t groupe, std::uint8_t genre,
                                const TContenuTransfert& contenu, bool indisponiblesParNom = false);
+void RenumeroterApresTransfert(TMagasinColonnes& m, const TContenuTransfert& contenu,
+                               bool indisponiblesParNom = false);
 
 // ---- A typed width
 
@@ -168,6 +240,8 @@ struct TColonneBande {
 // pixels wide, until the pixels offered: the column that crosses them is
 // cut to what is left and none follows (the records keep their widths).
 std::vector<TColonneBande> ColonnesBande(std::uint8_t groupe, std::uint8_t genre, const TPage& page,
+                                         bool portrait, const TDessinee& dessinee);
+std::vector<TColonneBande> ColonnesBande(const TMagasinColonnes& m, const TPage& page,
                                          bool portrait, const TDessinee& dessinee);
 
 // The page title followed by the period in brackets, without its outer

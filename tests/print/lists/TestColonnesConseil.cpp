@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -253,6 +254,88 @@ TEST(ColonnesConseil, TheOrganiserOrderGivesRanksPrintedFirst) {
   // Sorting on the main-teacher column records its catalogue index.
   EXPECT_EQ(C::IndiceColonneConseil("ColListeConseilProfPrincipal"), 9);
   EXPECT_EQ(C::IndiceColonneConseil("ColListeConseilAutre"), 0);
+}
+
+// The page of the frame's examples: 197 mm wide in portrait, 284 high.
+WinImpListeColonneImpression::TPage PageA4(bool portrait) {
+  WinImpListeColonneImpression::TPage p;
+  p.Largeur = portrait ? 210 : 297;
+  p.Longueur = portrait ? 297 : 210;
+  p.MargeGauche = p.MargeDroite = p.MargeHaut = p.MargeBas = 6.5;
+  return p;
+}
+
+std::vector<std::string> NomsDe(const std::vector<std::uint32_t>& numeros) {
+  std::vector<std::string> n;
+  for (const std::uint32_t k : numeros) n.push_back(C::MagasinColonnesConseil().Nom(k));
+  return n;
+}
+
+TEST(ColonnesConseil, ADraggedColumnMovesInThePrintedColumnsAndTheTransferPanel) {
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate"});
+  const std::vector<std::string> disponibles = NomsDe(C::ContenuTransfertConseil().Disponibles);
+  // The user drags the date before the class in the organiser.
+  C::EnregistrerOrdreColonnesConseil({"ColListeConseilDate", "ColListeConseilClasse",
+                                      "ColListeConseilPresident"});
+  const std::vector<std::string> ordre{"ColListeConseilDate", "ColListeConseilClasse",
+                                       "ColListeConseilPresident"};
+  std::vector<std::string> organiseur;
+  for (const auto& c : C::ColonnesOrganiseurConseil()) organiseur.push_back(c.Nom);
+  EXPECT_EQ(organiseur, ordre);
+  EXPECT_EQ(NomsDe(C::ContenuTransfertConseil().Imprimees), ordre);
+  EXPECT_EQ(NomsDe(C::ContenuTransfertConseil().Disponibles), disponibles);
+  std::vector<std::int32_t> rangs;
+  for (const TColonneConseil& c : C::ColonnesConseilParRang()) rangs.push_back(c.Rang);
+  EXPECT_EQ(rangs, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  // The page band takes them in that order, each F x its pixels wide.
+  namespace LC = WinImpListeColonneImpression;
+  LC::CalculerLargeursImprimables(PageA4(true), true);
+  const auto bande = LC::ColonnesBande(C::MagasinColonnesConseil(), PageA4(true), true, {});
+  ASSERT_EQ(bande.size(), 3u);
+  EXPECT_EQ(bande[0].Nom, "ColListeConseilDate");
+  EXPECT_DOUBLE_EQ(bande[0].Largeur, 80 * LC::FacteurLargeurPapier(PageA4(true), true));
+  EXPECT_EQ(bande[2].Nom, "ColListeConseilPresident");
+}
+
+TEST(ColonnesConseil, ATypedWidthLastsWhileTheProgramRunsAndTheDefaultComesBackAfterARestart) {
+  const auto largeur = [](const char* nom) {
+    TColonneConseil c{};
+    EXPECT_TRUE(C::ChercherColonneConseil(nom, c));
+    return c.Largeur;
+  };
+  C::InitialiserMemoireLargeursConseil(PageA4(true), true);
+  // 48 mm on the gauge of 417 pixels for 197 mm: Round(48 x 417 / 197) - 1.
+  ASSERT_TRUE(C::SaisirLargeurColonneConseil("ColListeConseilClasse", std::string("4 8"),
+                                             PageA4(true), true));
+  EXPECT_EQ(largeur("ColListeConseilClasse"), 101);
+  // A column resized while no base holds councils is left alone.
+  C::EnregistrerLargeurColonneConseil("ColListeConseilSalle", 70, PageA4(true), true);
+  EXPECT_EQ(largeur("ColListeConseilSalle"), 100);
+  // Landscape gives the same millimetres on a gauge standing for 284 mm,
+  // and portrait the user's widths again.
+  C::PasserEnPaysageConseil(PageA4(false), false);
+  EXPECT_EQ(largeur("ColListeConseilClasse"), 101 * 197 / 284);
+  C::PasserEnPortraitConseil(PageA4(true), true);
+  EXPECT_EQ(largeur("ColListeConseilClasse"), 101);
+  EXPECT_EQ(largeur("ColListeConseilSalle"), 100);
+  // A cancelled entry snaps to the whole millimetre shown: 48 mm, 101 pixels.
+  ASSERT_TRUE(C::SaisirLargeurColonneConseil("ColListeConseilSalle", std::nullopt, PageA4(true), true));
+  EXPECT_EQ(largeur("ColListeConseilSalle"), 101);
+  C::EnregistrerOrdreColonnesConseil({"ColListeConseilSalle", "ColListeConseilClasse"});
+  const std::string section = Section();
+  // The program starts again and reads its settings file: the order comes
+  // back, the widths are the defaults.
+  C::CreerColonnesConseil();
+  C::CreerColonnesConseilParDefaut();
+  C::TitrerColonnesConseil();
+  ASSERT_TRUE(Lire(section));
+  EXPECT_EQ(largeur("ColListeConseilClasse"), 100);
+  EXPECT_EQ(largeur("ColListeConseilSalle"), 100);
+  const std::vector<std::string> imprimees = Noms(C::ColonnesConseilOffertes(true));
+  ASSERT_GE(imprimees.size(), 2u);
+  EXPECT_EQ(imprimees[0], "ColListeConseilSalle");
+  EXPECT_EQ(imprimees[1], "ColListeConseilClasse");
 }
 
 TEST(ColonnesConseil, TitlesAreTheKeysTextsCutToTwentyAndShortTitlesFallBack) {

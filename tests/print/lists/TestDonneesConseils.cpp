@@ -16,13 +16,18 @@
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/lists/FicImpConseilsListeSessionEtConseil.h"
+#include "print/lists/FicImpListeColonne.h"
+#include "ui/skin/XeSkinTransfert.h"
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 #include "print/plannings/WinImpression.h"
 #include "app/noyau/WinArborescence.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace zem::tests {
 namespace {
@@ -185,6 +190,103 @@ TEST_F(DonneesConseils, APageOfEachLayoutReadBackFromPdf) {
   // The convocation of 6A: its president, main teacher and teachers.
   DansLOrdre(Page(2), {"6A", "17/11/2025", "sident :", "Dr DURAND", "Professeur principal :",
                        "Professeurs :"});
+}
+
+// The user drags a column in the organiser: the list prints it in its new
+// place.
+TEST_F(DonneesConseils, ADraggedColumnIsPrintedInItsNewPlace) {
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate"});
+  C::EnregistrerOrdreColonnesConseil({"ColListeConseilDate", "ColListeConseilClasse",
+                                      "ColListeConseilPresident"});
+  DansLOrdre(Page(0), {"Date", "Classe", "Pr", "17/11/25", "5B", "17/11/25", "6A", "DURAND"});
+}
+
+// One list per teacher: the teacher is written over the page by the first
+// column placed, which in black and white is not the colour column even
+// when it comes first.
+TEST_F(DonneesConseils, EachTeachersListIsHeadedByHimInBlackAndWhiteToo) {
+  C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
+  C::Options() = TOptionsConseils{};
+  C::Options().UneListeParProf = true;
+  FicImpConseilsListeSessionEtConseil::EcrireOptions(C::Options());
+  for (const bool noir : {false, true}) {
+    SCOPED_TRACE(noir);
+    TFicheImpConseilsListeSessionEtConseil f;
+    f.RBChoixImpListe->click();
+    ASSERT_TRUE(f.CheckBoxUneListeParProf->isChecked());
+    f.Imprimante->SetImprimerNoirEtBlanc(noir);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    const std::string pdf = dossier_.fichier(std::string("prof") + (noir ? "nb" : "c") + ".pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    report.LibererBandes();
+    EXPECT_NE(TexteDePagePdf(pdf, 1).find("Curie"), std::string::npos) << TexteDePagePdf(pdf, 1);
+  }
+}
+
+// The list's organisation zone on the form: its columns are the printed
+// ones in rank order; a column dragged there moves in the transfer panel's
+// printed list and in the print; a typed width is the column's; the sort
+// cursor put on the main teacher records 9; the other layouts hide it.
+TEST_F(DonneesConseils, TheFormsOrganisationZoneOrdersSizesAndSortsTheListsColumns) {
+  C::OrdonnerColonnesConseil({"ColListeConseilClasse", "ColListeConseilPresident",
+                              "ColListeConseilDate", "ColListeConseilProfPrincipal"});
+  TFicheImpConseilsListeSessionEtConseil f;
+  f.RBChoixImpListe->click();
+  ASSERT_NE(f.Organiseur, nullptr);
+  QTableWidget& liste = *f.Organiseur->ListeImpRessource;
+  EXPECT_FALSE(f.Organiseur->GroupBoxZoneImprimee->isHidden());
+  const auto nomDe = [&](int colonne) {
+    return C::MagasinColonnesConseil().Nom(liste.horizontalHeaderItem(colonne)->data(Qt::UserRole).toUInt());
+  };
+  ASSERT_EQ(liste.columnCount(), 4);
+  EXPECT_EQ(nomDe(0), "ColListeConseilClasse");
+  EXPECT_EQ(nomDe(3), "ColListeConseilProfPrincipal");
+  // The date dragged to the front.
+  liste.horizontalHeader()->moveSection(2, 0);
+  EXPECT_EQ(nomDe(0), "ColListeConseilDate");
+  const TXeSkinTransfert& t = *f.Imprimante->ZemSelection;
+  std::vector<std::string> destination;
+  for (std::uint32_t i = 1; i <= t.ElementsDestination().Nombre; ++i)
+    destination.push_back(C::MagasinColonnesConseil().Nom(t.ElementsDestination().Valeur(i)));
+  EXPECT_EQ(destination, (std::vector<std::string>{"ColListeConseilDate", "ColListeConseilClasse",
+                                                   "ColListeConseilPresident",
+                                                   "ColListeConseilProfPrincipal"}));
+  // 48 mm typed over the class.
+  f.Organiseur->LargeurSaisie(1, "48");
+  TColonneConseil classe{};
+  ASSERT_TRUE(C::ChercherColonneConseil("ColListeConseilClasse", classe));
+  EXPECT_EQ(classe.Largeur, WinImpListeColonneImpression::LargeurEnPixels(48, f.Organiseur->Portrait()));
+  // The sort cursor on the main teacher.
+  f.Organiseur->PlacerCurseurTri(1, 3);
+  EXPECT_EQ(C::Options().ColonneTri, 9);
+  EXPECT_EQ(FicImpConseilsListeSessionEtConseil::LireOptions(0).ColonneTri, 9);
+  EXPECT_EQ(f.Organiseur->ColonneDuCurseurTri(1), 3);
+  {
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerReport(report));
+    const std::string pdf = dossier_.fichier("organisation.pdf");
+    ASSERT_TRUE(report.EcrirePdf(pdf));
+    report.LibererBandes();
+    DansLOrdre(SansBlancsRepetes(TexteDePagePdf(pdf, 1)), {"Date", "Classe", "Pr", "17/11/25"});
+  }
+  f.RBChoixImpTableau->click();
+  EXPECT_TRUE(f.Organiseur->GroupBoxZoneImprimee->isHidden());
+}
+
+// The organiser's sort cursor put on a column records the column's
+// catalogue index for the three layouts.
+TEST_F(DonneesConseils, SortingTheOrganiserOnAColumnRecordsItsCatalogueIndex) {
+  namespace F = FicImpConseilsListeSessionEtConseil;
+  const std::pair<const char*, std::uint8_t> cas[] = {
+      {"ColListeConseilProfPrincipal", 9}, {"ColListeConseilDate", 3}, {"ColListeConseilCouleur", 0}};
+  for (const auto& [nom, indice] : cas) {
+    SCOPED_TRACE(nom);
+    F::TrierSurColonne(nom);
+    EXPECT_EQ(C::Options().ColonneTri, indice);
+    for (std::uint8_t k = 0; k < 3; ++k) EXPECT_EQ(F::LireOptions(k).ColonneTri, indice);
+  }
 }
 
 // A column's head in a narrow list: the main teacher's title shortens in
