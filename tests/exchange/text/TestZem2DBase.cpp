@@ -1,0 +1,360 @@
+// The base written for the marks product: the set written whole or not at
+// all, the reference lists' files (headers as the marks product reads them,
+// rows of a small base), and the conversions of places and sessions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "exchange/BaseImport.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "exchange/text/Zem2DBase.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/relations/Horaires.h"
+#include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinVille.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "store/Xi.h"
+
+namespace zem::tests::tamrel {
+namespace {
+
+namespace Z = Zem2DBase;
+namespace fs = std::filesystem;
+
+using Ligne = std::map<std::string, std::string>;
+
+// A record put straight into its table (no command), current afterwards;
+// its number.
+template <class U, class Rec>
+std::uint32_t Inserer(U& unite, const Rec& r) {
+  *unite.Tampon() = r;
+  EXPECT_TRUE(Xi::Inserer(unite.Handle()));
+  return unite.NumeroCourant();
+}
+
+std::string Contenu(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Rogne(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.substr(i);
+}
+
+// The columns (name, type, width, decimals) of a written file.
+using Colonne = std::tuple<std::string, char, int, int>;
+std::vector<Colonne> Colonnes(const std::string& chemin) {
+  TFichierDBase f;
+  EXPECT_TRUE(DBase::OuvrirDBase(chemin, f)) << chemin;
+  std::vector<Colonne> r;
+  for (const TChampDBase& c : f.Champs) r.emplace_back(c.Nom(), c.Type(), c.Longueur(), c.Decimales());
+  DBase::FermerDBase(f);
+  return r;
+}
+
+// The rows of a written file: each column's text, blanks trimmed.
+std::vector<Ligne> Lignes(const std::string& chemin) {
+  std::vector<Ligne> r;
+  TFichierDBase f;
+  if (!DBase::OuvrirDBase(chemin, f)) return r;
+  DBase::ParcourirDBase(f, [&r](TFichierDBase& x) {
+    Ligne l;
+    for (const TChampDBase& c : x.Champs) {
+      std::string t;
+      DBase::AccederChampDBase(x, c.Nom(), false, t);
+      l[c.Nom()] = Rogne(t);
+    }
+    r.push_back(std::move(l));
+    return false;
+  });
+  DBase::FermerDBase(f);
+  return r;
+}
+
+class Tamrel : public SurNouvelleBase {
+ protected:
+  std::string Chemin(const std::string& nom) const { return dossier_.fichier(nom); }
+  Z::TResultatTamrel Ecrire() { return Z::EcrireFichiersTamrel(dossier_.chemin().string(), false); }
+  void Grille(int placesParJour, int placesParHeure, std::array<std::uint8_t, 7> jours) {
+    TypeInfosBase& b = WinPreference::InfosBaseCourante();
+    b.PlacesParJour = placesParJour;
+    b.PlacesParHeure = placesParHeure;
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+      b.JoursOuvres[i] = jours[static_cast<std::size_t>(i)];
+      n += jours[static_cast<std::size_t>(i)] != 0;
+    }
+    b.JoursParSemaine = n;
+    b.PlacesParSemaine = placesParJour * n;
+  }
+  void PremiereHeure(int h, int m) {
+    auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    if (d.Horaires1.empty()) d.Horaires1.resize(1);
+    d.Horaires1.front().Heure = Horaires::FormaterHeure(h, m, '0');
+  }
+};
+
+// The reference lists' headers, as the marks product reads them.
+TEST_F(Tamrel, LesEnTetesDesListesDeReferenceSontCeuxQueLeLogicielDeNotesLit) {
+  const std::map<std::string, std::vector<Colonne>> attendu = {
+      {"ZEM_MATIERE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 6, 0}, {"LIBELLE", 'C', 30, 0}, {"MH", 'N', 10, 0},
+        {"COULEUR", 'N', 10, 0}}},
+      {"ZEM_CIVILITE.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 5, 0}}},
+      {"ZEM_VILLE.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_DISCIPLINE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 8, 0}, {"LIBELLE", 'C', 15, 0}}},
+      {"ZEM_SITE.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_PONDERATION.DBF", {{"IDENT", 'N', 6, 0}, {"VALEUR", 'N', 4, 0}}},
+      {"ZEM_ALTERNANCE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 3, 0}, {"NUMERATEUR", 'N', 2, 0}}},
+      {"ZEM_PERIODE.DBF", {{"IDENT", 'N', 6, 0}, {"PERIODE", 'C', 1, 0}}},
+      {"ZEM_MODALITE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 2, 0}, {"LIBELLE", 'C', 15, 0}}},
+      {"ZEM_NIVEAU.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 10, 0}}},
+      {"ZEM_LIBELLECOURS.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 32, 0}}},
+      {"ZEM_JOURFERIE.DBF", {{"IDENT", 'N', 6, 0}, {"DEBUT", 'D', 8, 0}, {"FIN", 'D', 8, 0}}},
+      {"ZEM_MOTIFDABSENCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"MOTIF", 'C', 15, 0}, {"LIBELLE", 'C', 25, 0}, {"COULEUR", 'N', 10, 0}}},
+      {"ZEM_LIEU.DBF", {{"NDEP", 'N', 6, 0}, {"PAYS", 'C', 30, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_PAYS.DBF", {{"CODE", 'C', 3, 0}, {"NOM", 'C', 30, 0}, {"NAT", 'C', 30, 0}}},
+      {"ZEM_REGIME.DBF",
+       {{"NREG", 'N', 6, 0}, {"LIBL", 'C', 40, 0}, {"LIBC", 'C', 10, 0}, {"CODEGEP", 'C', 2, 0}}},
+      {"ZEM_REGIMESORTIE.DBF", {{"NREG", 'N', 6, 0}, {"CODE", 'C', 3, 0}, {"DESC", 'C', 255, 0}}},
+  };
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  for (const auto& [nom, colonnes] : attendu) EXPECT_EQ(Colonnes(Chemin(nom)), colonnes) << nom;
+  // Every file of the set is one of the marks product's, in its order.
+  std::vector<std::string> ordre;
+  for (const std::string& n : Z::NomsFichiersTamrel())
+    if (attendu.count(n)) ordre.push_back(n);
+  EXPECT_EQ(r.Ecrits, ordre);
+  EXPECT_EQ(Z::NomsFichiersTamrel().size(), 60u);
+}
+
+TEST_F(Tamrel, LesListesDeReferenceDonnentLeursPositionsEtLesVillesLeurIdent) {
+  Grille(8, 2, {1, 1, 1, 1, 1, 0, 0});
+  TMatiere m{};
+  m.Ident = 50;
+  m.Code = "MATHS";
+  m.Libelle = std::string(40, 'x');  // cut to the record's 30, then the column's
+  m.MaxHeures = 3;
+  m.CouleurMatiere = 255;
+  Inserer(WinMatiere::Unite(), m);
+  TVille paris{}, lyon{};
+  paris.Ident = 70;
+  paris.Libelle = "Paris";
+  lyon.Ident = 71;
+  lyon.Libelle = "Lyon";
+  Inserer(WinVille::Unite(), paris);
+  Inserer(WinVille::Unite(), lyon);
+  TPays fr{};
+  fr.Ident = 90;
+  fr.Code = "100";
+  fr.Nom = "France";
+  fr.Nationalite = "Française";
+  const std::uint32_t nfr = Inserer(WinPays::Unite(), fr);
+  TLieu lieu{}, sans{};
+  lieu.Ident = 91;
+  lieu.Libelle = "Annecy";
+  lieu.Pays = nfr;
+  sans.Ident = 92;
+  sans.Libelle = "Bruges";
+  Inserer(WinLieu::Unite(), lieu);
+  Inserer(WinLieu::Unite(), sans);
+  WinPreference::InfosBaseCourante().SemainesQ1 = TypeDomaineHebdomadaire{};
+  WinPreference::InfosBaseCourante().SemainesQ1.Inclure(3);
+
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+
+  const auto matieres = Lignes(Chemin("ZEM_MATIERE.DBF"));
+  const auto rang = Xi::RangDe(WinMatiere::Unite().Handle(), WinMatiere::Unite().NumeroCourant(), 3);
+  bool vue = false;
+  for (const Ligne& l : matieres)
+    if (l.at("CODE") == "MATHS") {
+      vue = true;
+      EXPECT_EQ(l.at("IDENT"), std::to_string(rang));
+      EXPECT_EQ(l.at("LIBELLE"), std::string(30, 'x'));
+      EXPECT_EQ(l.at("MH"), "90");  // 3 places of half an hour
+      EXPECT_EQ(l.at("COULEUR"), "255");
+    }
+  EXPECT_TRUE(vue);
+  // IDENT runs 1, 2, 3 in the walked order.
+  for (std::size_t i = 0; i < matieres.size(); ++i) EXPECT_EQ(matieres[i].at("IDENT"), std::to_string(i + 1));
+
+  // Cities by Ident, in label order.
+  std::vector<std::pair<std::string, std::string>> villes;
+  for (const Ligne& l : Lignes(Chemin("ZEM_VILLE.DBF"))) villes.emplace_back(l.at("IDENT"), l.at("LIBELLE"));
+  EXPECT_EQ(villes, (std::vector<std::pair<std::string, std::string>>{{"71", "Lyon"}, {"70", "Paris"}}));
+
+  std::map<std::string, std::string> paysDesLieux;
+  for (const Ligne& l : Lignes(Chemin("ZEM_LIEU.DBF"))) {
+    EXPECT_EQ(l.at("NDEP"), "0");
+    paysDesLieux[l.at("LIBELLE")] = l.at("PAYS");
+  }
+  EXPECT_EQ(paysDesLieux["Annecy"], "France");
+  EXPECT_EQ(paysDesLieux["Bruges"], "");
+
+  const auto semaines = Lignes(Chemin("ZEM_PERIODE.DBF"));
+  ASSERT_EQ(semaines.size(), 52u);
+  for (std::size_t i = 0; i < 52; ++i) {
+    EXPECT_EQ(semaines[i].at("IDENT"), std::to_string(i + 1));
+    EXPECT_EQ(semaines[i].at("PERIODE"), i + 1 == 3 ? "A" : "B") << i + 1;
+  }
+}
+
+TEST_F(Tamrel, UneBaseSansSemaineADonneCinquanteDeuxSemainesB) {
+  WinPreference::InfosBaseCourante().SemainesQ1 = TypeDomaineHebdomadaire{};
+  ASSERT_TRUE(Ecrire().Reussi);
+  const auto semaines = Lignes(Chemin("ZEM_PERIODE.DBF"));
+  ASSERT_EQ(semaines.size(), 52u);
+  for (const Ligne& l : semaines) EXPECT_EQ(l.at("PERIODE"), "B");
+}
+
+// A file that fails in the middle of the set: the previous set stays whole
+// with its ".BAK" files, no work file is left, the failing file is named.
+TEST_F(Tamrel, UnFichierEnEchecNeRemplaceAucunFichierDuJeu) {
+  ASSERT_TRUE(Ecrire().Reussi);
+  ASSERT_TRUE(Ecrire().Reussi);  // the ".BAK" files of a first set
+  std::map<std::string, std::string> avant;
+  for (const auto& e : fs::directory_iterator(dossier_.chemin()))
+    avant[e.path().filename().string()] = Contenu(e.path());
+
+  TMatiere m{};
+  m.Ident = 60;
+  m.Code = "NEUF";
+  m.Libelle = "Nouvelle";
+  Inserer(WinMatiere::Unite(), m);
+  TPonderation p{};
+  p.Ident = 61;
+  p.Valeur = 12345;  // five digits in a column of four: a different number if cut
+  Inserer(WinPonderation::Unite(), p);
+
+  const Z::TResultatTamrel r = Ecrire();
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(r.Fichier, "ZEM_PONDERATION.DBF");
+  EXPECT_NE(r.Raison.find("VALEUR"), std::string::npos) << r.Raison;
+  EXPECT_TRUE(r.Ecrits.empty());
+  std::map<std::string, std::string> apres;
+  for (const auto& e : fs::directory_iterator(dossier_.chemin()))
+    apres[e.path().filename().string()] = Contenu(e.path());
+  EXPECT_EQ(apres, avant);  // the subjects' file of before, no work folder
+}
+
+TEST_F(Tamrel, LesPlacesDeviennentDesMinutes) {
+  // Monday to Friday but Wednesday, 4 places a day, half-hours, from 8:30.
+  Grille(4, 2, {1, 1, 0, 1, 1, 0, 0});
+  PremiereHeure(8, 30);
+  EXPECT_EQ(Z::DebutJourneeBase(), 8 * 60 + 30);
+  const std::vector<std::pair<std::int64_t, std::int64_t>> minutes = {
+      {-1, 0}, {0, 0}, {1, 30}, {4, 120}};
+  for (const auto& [n, m] : minutes) EXPECT_EQ(Z::MinutesDePlaces(n), m) << n;
+  const std::vector<std::pair<std::int64_t, std::int64_t>> places = {
+      {0, 510},                   // Monday, first place
+      {5, 1440 + 540},            // Tuesday, second place
+      {8, 3 * 1440 + 510},        // the third worked day is Thursday
+      {15, 4 * 1440 + 510 + 90},  // Friday, last place
+      {16, -1},                   // beyond the week
+      {-1, -1},
+  };
+  for (const auto& [p, m] : places) EXPECT_EQ(Z::MinuteDeLaPlace(p), m) << p;
+}
+
+TEST_F(Tamrel, LesJoursCalendairesDUneSessionComptentLesJoursOuvres) {
+  Grille(4, 2, {1, 1, 1, 1, 1, 0, 0});
+  const TDateTime lundi = EncodeDate(2026, 12, 14);  // the base's week starts on Monday
+  ASSERT_EQ(DayOfWeek(lundi), 2);
+  EXPECT_EQ(Z::JoursCalendairesSession(0, lundi), 0);
+  EXPECT_EQ(Z::JoursCalendairesSession(1, lundi), 1);
+  EXPECT_EQ(Z::JoursCalendairesSession(5, lundi), 5);
+  EXPECT_EQ(Z::JoursCalendairesSession(6, lundi), 8);  // over the weekend
+  EXPECT_EQ(Z::JoursCalendairesSession(1, lundi + 5), 3);  // from Saturday
+  // No worked day at all: the count ends instead of walking for ever.
+  Grille(4, 2, {0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Z::JoursCalendairesSession(3, lundi), 7);
+}
+
+TEST_F(Tamrel, UnePlaceDeSessionDevientUneMinuteDepuisSonPremierJour) {
+  Grille(4, 2, {1, 1, 1, 1, 1, 0, 0});
+  auto session = [](std::uint32_t ident, TDateTime debut) {
+    TSessionConseil s{};
+    s.Ident = ident;
+    s.Libelle = "S" + std::to_string(ident);
+    s.DateDebut = debut;
+    s.PlacesParHeure = 4;
+    s.DureeParJour = 10;
+    return Inserer(WinSessionConseil::Unite(), s);
+  };
+  auto plage = [](std::uint32_t ident, std::uint32_t s, std::uint32_t place, int h, int m) {
+    THoraireSession x{};
+    x.Ident = ident;
+    x.SessionConseil = s;
+    x.PlaceDansJour = place;
+    x.Libelle = Horaires::FormaterHeure(h, m, '0');
+    Inserer(WinHoraireSession::Unite(), x);
+  };
+  const TDateTime lundi = EncodeDate(2026, 12, 14);
+  const std::uint32_t a = session(801, lundi), b = session(802, lundi), sansPlage = session(803, lundi);
+  plage(901, a, 0, 17, 0);
+  plage(902, b, 0, 18, 15);
+  plage(903, b, 1, 18, 30);
+  // The session without a slot of its own gets 0, not the next session's hour.
+  EXPECT_EQ(Z::DebutJourneeSession(a), 17 * 60);
+  EXPECT_EQ(Z::DebutJourneeSession(b), 18 * 60 + 15);
+  EXPECT_EQ(Z::DebutJourneeSession(sansPlage), 0);
+  EXPECT_EQ(Z::MinuteDansSession(0xFFFF, a), -1);
+  EXPECT_EQ(Z::MinuteDansSession(2, a), 17 * 60 + 30);
+  EXPECT_EQ(Z::MinuteDansSession(2, b), 18 * 60 + 15 + 30);
+  EXPECT_EQ(Z::MinuteDansSession(12, b), 1440 + 18 * 60 + 15 + 30);  // the next day
+  EXPECT_EQ(Z::MinuteDansSession(1, sansPlage), 15);
+  EXPECT_EQ(Z::MinutesDePlacesSession(-1, a), 0);
+  EXPECT_EQ(Z::MinutesDePlacesSession(3, a), 45);
+}
+
+TEST_F(Tamrel, LeRangDUneRessourceEstSaPositionDansLIndexDeSesNoms) {
+  TProfesseur p{};
+  p.Ident = 3001;
+  p.Nom = "ZZZ";
+  const std::uint32_t n = Inserer(WinProfesseur::Unite(), p);
+  const std::uint32_t rang = Xi::RangDe(WinProfesseur::Unite().Handle(), n, 3);
+  ASSERT_GT(rang, 0u);
+  EXPECT_EQ(Z::RangRessource(0, n), rang);
+  EXPECT_EQ(Z::RangRessource(0x80, n), rang);  // the mark bit ignored
+  EXPECT_EQ(Z::RangRessource(5, n), 0u);
+  EXPECT_EQ(Z::RangRessource(0, 0), 0u);
+}
+
+TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
+  using E = Z::TEnumeration;
+  const std::vector<std::tuple<E, std::uint32_t, std::string>> cas = {
+      {E::StatutCours, 0, "Enseignement"}, {E::StatutCours, 1, "Conseil"}, {E::StatutCours, 2, ""},
+      {E::EtatCours, 4, "APoser"},         {E::EtatCours, 2, "TjsPose"},   {E::PeriodeCours, 3, "SemaineQ"},
+      {E::ModeRepartition, 0, ""},         {E::ModeRepartition, 5, "Personnalise"},
+      {E::Parente, 2, "Fils"},             {E::ModaliteElection, 0x82, "O"},
+      {E::ModaliteElection, 6, ""},        {E::GenreParticipant, 3, "ParentDEleve"},
+      {E::GenreParticipant, 0x84, "Autre"}, {E::PositionPlage, 1, "Fin"},
+      {E::StatutMotif, 1, "Personnel"},    {E::EtatService, 3, "EnEchec"},
+      {E::ModeleCalendrier, 2, "P"},       {E::ModeleCalendrier, 3, ""},
+  };
+  for (const auto& [e, v, t] : cas) EXPECT_EQ(Z::TexteEnumeration(e, v), t) << int(e) << " " << v;
+}
+
+}  // namespace
+}  // namespace zem::tests::tamrel
