@@ -94,15 +94,15 @@ void EcrireUnFichier(const TFichierTamrel& d, const std::string& chemin) {
 
 }  // namespace
 
-TSourceLignes LignesDeTable(const void* handle, std::uint32_t index,
-                            std::function<void(const void*, std::uint32_t, TFichierDBase&)> remplir,
-                            std::function<bool(const void*)> garder) {
+TSourceLignes LignesDeTable(const void* handle, std::uint32_t index, TRemplirLigne remplir,
+                            TGarderLigne garder) {
   auto curseur = std::make_shared<Xi::TCurseurXi>(handle, index);
   return [curseur, remplir = std::move(remplir), garder = std::move(garder)](TFichierDBase& f) {
     while (curseur->Suivant()) {
       const void* a = curseur->Article();
-      if (garder && !garder(a)) continue;
-      remplir(a, curseur->Rang(), f);
+      const std::uint32_t numero = curseur->Numero();
+      if (garder && !garder(a, numero)) continue;
+      remplir(a, curseur->Rang(), numero, f);
       return true;
     }
     return false;
@@ -127,7 +127,7 @@ void Date(TFichierDBase& fichier, std::string_view colonne, TDateTime valeur) {
 const std::vector<std::string>& NomsFichiersTamrel() { return Noms; }
 
 const TFichierTamrel* FichierTamrel(std::string_view nom) {
-  for (const auto* famille : {&FichiersNomenclatures()})
+  for (const auto* famille : {&FichiersNomenclatures(), &FichiersRessources()})
     for (const TFichierTamrel& f : *famille)
       if (f.Nom == nom) return &f;
   return nullptr;

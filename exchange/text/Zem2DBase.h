@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "exchange/objectmodel/dbase/DBase.h"
@@ -46,22 +47,46 @@ struct TFichierTamrel {
   std::function<TSourceLignes()> Lignes;
 };
 
+// The run's restriction flag and current establishment (for the families).
+bool Restreint();
+std::uint32_t EtablissementDuRun();
+
 // The rows of a table walked in one of its indexes: each record that the
 // filter keeps (all without one) is filled with its 1-based rank in the
 // index, counted over every record (so identifiers have gaps where records
-// are left out). The store's current record is not moved.
-TSourceLignes LignesDeTable(const void* handle, std::uint32_t index,
-                            std::function<void(const void* article, std::uint32_t rang,
-                                               TFichierDBase& fichier)>
-                                remplir,
-                            std::function<bool(const void* article)> garder = {});
+// are left out), and its number. The walk moves no current record; a
+// filter or a filler may.
+using TRemplirLigne = std::function<void(const void* article, std::uint32_t rang,
+                                         std::uint32_t numero, TFichierDBase& fichier)>;
+using TGarderLigne = std::function<bool(const void* article, std::uint32_t numero)>;
+TSourceLignes LignesDeTable(const void* handle, std::uint32_t index, TRemplirLigne remplir,
+                            TGarderLigne garder = {});
 
-template <class Rec, class F>
-TSourceLignes LignesDe(const void* handle, std::uint32_t index, F remplir) {
-  return LignesDeTable(handle, index,
-                       [remplir](const void* a, std::uint32_t rang, TFichierDBase& f) {
-                         remplir(*static_cast<const Rec*>(a), rang, f);
-                       });
+// The file of a table: its rows filled by remplir(record, rank, file) or
+// remplir(record, rank, number, file); a restricted run keeps only the
+// records that garder(record, number) keeps (every record without it).
+template <class Rec, class U, class R>
+TFichierTamrel FichierDeTable(const char* nom, std::vector<TColonneTamrel> colonnes, U& (*unite)(),
+                              std::uint32_t index, R remplir,
+                              std::function<bool(const Rec&, std::uint32_t)> garder = {}) {
+  return {nom, std::move(colonnes), [unite, index, remplir, garder] {
+            TGarderLigne filtre;
+            if (garder && Restreint())
+              filtre = [garder](const void* a, std::uint32_t n) {
+                return garder(*static_cast<const Rec*>(a), n);
+              };
+            return LignesDeTable(
+                unite().Handle(), index,
+                [remplir](const void* a, std::uint32_t rang, std::uint32_t n, TFichierDBase& f) {
+                  const Rec& r = *static_cast<const Rec*>(a);
+                  if constexpr (std::is_invocable_v<R, const Rec&, std::uint32_t, std::uint32_t,
+                                                    TFichierDBase&>)
+                    remplir(r, rang, n, f);
+                  else
+                    remplir(r, rang, f);
+                },
+                filtre);
+          }};
 }
 
 // The typed writes of a column (the dBase writer's, texts cut to the width).
@@ -76,6 +101,7 @@ const std::vector<std::string>& NomsFichiersTamrel();
 const TFichierTamrel* FichierTamrel(std::string_view nom);
 // The families' descriptions.
 const std::vector<TFichierTamrel>& FichiersNomenclatures();
+const std::vector<TFichierTamrel>& FichiersRessources();
 
 // The outcome of a run: the file that failed and why (both empty when the
 // set was put in place); the files put in place.
@@ -92,9 +118,6 @@ struct TResultatTamrel {
 // was written.
 TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreAEtablissement);
 
-// The run's restriction flag and current establishment (for the families).
-bool Restreint();
-std::uint32_t EtablissementDuRun();
 
 // Conversions ---------------------------------------------------------------
 

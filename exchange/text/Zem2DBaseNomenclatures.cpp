@@ -32,11 +32,10 @@ namespace {
 using F = TFichierDBase;
 constexpr std::uint32_t Index3 = 3;
 
-// The file of a table walked in index 3.
+// The file of a table walked in index 3, every record written.
 template <class Rec, class U, class R>
 TFichierTamrel DeTable(const char* nom, std::vector<TColonneTamrel> colonnes, U& (*unite)(), R remplir) {
-  return {nom, std::move(colonnes),
-          [unite, remplir] { return LignesDe<Rec>(unite().Handle(), Index3, remplir); }};
+  return FichierDeTable<Rec>(nom, std::move(colonnes), unite, Index3, remplir);
 }
 
 // The week letters: weeks 1 to 52, "A" for a week of the base's week-A set.
@@ -51,7 +50,7 @@ TSourceLignes LignesSemaines() {
   };
 }
 
-std::vector<TFichierTamrel> Construire() {
+std::vector<TFichierTamrel> ConstruireNomenclatures() {
   std::vector<TFichierTamrel> v;
   v.push_back(DeTable<TMatiere>(
       "ZEM_MATIERE.DBF",
@@ -169,7 +168,7 @@ std::vector<TFichierTamrel> Construire() {
 }  // namespace
 
 const std::vector<TFichierTamrel>& FichiersNomenclatures() {
-  static const std::vector<TFichierTamrel> fichiers = Construire();
+  static const std::vector<TFichierTamrel> fichiers = ConstruireNomenclatures();
   return fichiers;
 }
 

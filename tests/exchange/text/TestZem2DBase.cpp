@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,12 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPartition.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
@@ -112,8 +120,8 @@ class Tamrel : public SurNouvelleBase {
   }
 };
 
-// The reference lists' headers, as the marks product reads them.
-TEST_F(Tamrel, LesEnTetesDesListesDeReferenceSontCeuxQueLeLogicielDeNotesLit) {
+// The headers of the files written so far, as the marks product reads them.
+TEST_F(Tamrel, LesEnTetesSontCeuxQueLeLogicielDeNotesLit) {
   const std::map<std::string, std::vector<Colonne>> attendu = {
       {"ZEM_MATIERE.DBF",
        {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 6, 0}, {"LIBELLE", 'C', 30, 0}, {"MH", 'N', 10, 0},
@@ -136,6 +144,43 @@ TEST_F(Tamrel, LesEnTetesDesListesDeReferenceSontCeuxQueLeLogicielDeNotesLit) {
       {"ZEM_REGIME.DBF",
        {{"NREG", 'N', 6, 0}, {"LIBL", 'C', 40, 0}, {"LIBC", 'C', 10, 0}, {"CODEGEP", 'C', 2, 0}}},
       {"ZEM_REGIMESORTIE.DBF", {{"NREG", 'N', 6, 0}, {"CODE", 'C', 3, 0}, {"DESC", 'C', 255, 0}}},
+      {"ZEM_PROFESSEUR.DBF",
+       {{"IDENT", 'N', 6, 0},      {"CIVILITE", 'N', 6, 0},    {"NOM", 'C', 30, 0},
+        {"PRENOM", 'C', 16, 0},    {"ABREVIAT", 'C', 5, 0},    {"QUOTITE", 'N', 6, 0},
+        {"AHE", 'N', 6, 0},        {"NUMIND", 'C', 10, 0},     {"DISCIPLINE", 'N', 6, 0},
+        {"MH", 'N', 10, 0},        {"MHM", 'N', 10, 0},        {"MHS", 'N', 10, 0},
+        {"JLG", 'N', 2, 0},        {"DJLG", 'N', 2, 0},        {"STATUT", 'C', 12, 0},
+        {"INFOSPROF", 'C', 40, 0}, {"HSMAX", 'N', 10, 0},      {"NBOCCUR", 'N', 5, 0},
+        {"DJABS", 'N', 2, 0},      {"REMPLACANT", 'N', 1, 0},  {"DECHARGE", 'N', 6, 0},
+        {"EMAIL", 'C', 60, 0},     {"DATENAIS", 'D', 8, 0},    {"LIEUNAIS", 'C', 30, 0},
+        {"ACCEPTESMS", 'N', 1, 0}, {"JEUNEFILLE", 'C', 30, 0}, {"ADRESSE", 'C', 60, 0},
+        {"CODEPOSTAL", 'C', 5, 0}, {"VILLE", 'C', 30, 0},      {"NUMEROTEL1", 'C', 20, 0},
+        {"NUMEROTEL2", 'C', 20, 0}}},
+      {"ZEM_GROUPE.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 4, 0}, {"NIVEAU", 'N', 6, 0}}},
+      {"ZEM_CLASSE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 3, 0}, {"NIVEAUCP", 'N', 2, 0},
+        {"PPRINCIP1", 'N', 6, 0}, {"PPRINCIP2", 'N', 6, 0}, {"MH", 'N', 10, 0}, {"MHM", 'N', 10, 0},
+        {"MHS", 'N', 10, 0}, {"INFOS", 'C', 40, 0}, {"NCAL", 'N', 6, 0}, {"NRNE", 'C', 8, 0}}},
+      {"ZEM_PARTITION.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 12, 0}, {"CLASSE", 'N', 6, 0}}},
+      {"ZEM_PARTIE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 3, 0}, {"HENS", 'N', 1, 0},
+        {"PARTITION", 'N', 6, 0}}},
+      {"ZEM_SALLE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 15, 0}, {"CAPACITE", 'N', 3, 0}, {"SITE", 'N', 6, 0},
+        {"NBOCCUR", 'N', 5, 0}, {"INFOS", 'C', 40, 0}}},
+      {"ZEM_CNTMATIERECLASSE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CLASSE", 'N', 6, 0}, {"MATIERE1", 'N', 6, 0}, {"MATIERE2", 'N', 6, 0},
+        {"INCOMP", 'C', 15, 0}}},
+      {"ZEM_RELATIONRESSOURCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"RESSOURCE1", 'N', 6, 0}, {"GENRE1", 'C', 15, 0}, {"RESSOURCE2", 'N', 6, 0},
+        {"GENRE2", 'C', 15, 0}, {"PARTITION", 'N', 6, 0}}},
+      {"ZEM_RELATIONPROFMATIERE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}, {"PRINCIP", 'N', 1, 0}}},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"NIVEAU", 'N', 6, 0}}},
+      {"ZEM_PROFINCOMPATIBLE.DBF", {{"IDENT", 'N', 6, 0}, {"PROF1", 'N', 6, 0}, {"PROF2", 'N', 6, 0}}},
+      {"ZEM_ABSENCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"MOTIF", 'N', 6, 0}, {"DEBUT", 'N', 10, 0},
+        {"FIN", 'N', 10, 0}, {"REMPLACANT", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}}},
   };
   const Z::TResultatTamrel r = Ecrire();
   ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
@@ -339,6 +384,131 @@ TEST_F(Tamrel, LeRangDUneRessourceEstSaPositionDansLIndexDeSesNoms) {
   EXPECT_EQ(Z::RangRessource(0x80, n), rang);  // the mark bit ignored
   EXPECT_EQ(Z::RangRessource(5, n), 0u);
   EXPECT_EQ(Z::RangRessource(0, 0), 0u);
+}
+
+// A run restricted to one establishment of two: the other's classes,
+// partitions, parts and constraints are absent, the identifiers keep their
+// positions among all records and the references still name them.
+TEST_F(Tamrel, UnRunRestreintGardeLesPositionsEtLesReferences) {
+  TEtablissement e1{}, e2{};
+  e1.Ident = 501;
+  e1.NumeroRNE = "0740001A";
+  e2.Ident = 502;
+  e2.NumeroRNE = "0740002B";
+  const std::uint32_t n1 = Inserer(WinEtablissement::Unite(), e1);
+  const std::uint32_t n2 = Inserer(WinEtablissement::Unite(), e2);
+  // "A2" of the other establishment sorts before "B1" of ours.
+  TClasse autre{}, notre{};
+  autre.Ident = 601;
+  autre.Nom = "A2";
+  autre.Etablissement = n2;
+  notre.Ident = 602;
+  notre.Nom = "B1";
+  notre.Etablissement = n1;
+  const std::uint32_t cAutre = Inserer(WinClasse::Unite(), autre);
+  const std::uint32_t cNotre = Inserer(WinClasse::Unite(), notre);
+  TPartition pAutre{}, pNotre{};
+  pAutre.Ident = 701;
+  pAutre.Nom = "LV";
+  pAutre.Classe = cAutre;
+  pNotre.Ident = 702;
+  pNotre.Nom = "LV";
+  pNotre.Classe = cNotre;
+  const std::uint32_t nAutre = Inserer(WinPartition::Unite(), pAutre);
+  const std::uint32_t nNotre = Inserer(WinPartition::Unite(), pNotre);
+  TPartieDeClasse partieAutre{}, partieNotre{};
+  partieAutre.Ident = 801;
+  partieAutre.Nom = "A2 ANG";
+  partieAutre.Classe = cAutre;
+  partieAutre.Partition = nAutre;
+  partieNotre.Ident = 802;
+  partieNotre.Nom = "B1 ANG";
+  partieNotre.Classe = cNotre;
+  partieNotre.Partition = nNotre;
+  Inserer(WinPartieDeClasse::Unite(), partieAutre);
+  Inserer(WinPartieDeClasse::Unite(), partieNotre);
+  TContrainteMatiereClasse kAutre{}, kNotre{};
+  kAutre.Ident = 901;
+  kAutre.Classe = cAutre;
+  kNotre.Ident = 902;
+  kNotre.Classe = cNotre;
+  Inserer(WinContrainteMatiereClasse::Unite(), kAutre);
+  Inserer(WinContrainteMatiereClasse::Unite(), kNotre);
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(n1));
+
+  const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(dossier_.chemin().string(), true);
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  auto rang = [](auto& unite, std::uint32_t n) { return std::to_string(Xi::RangDe(unite.Handle(), n, 3)); };
+
+  const auto classes = Lignes(Chemin("ZEM_CLASSE.DBF"));
+  std::vector<std::string> noms;
+  for (const Ligne& l : classes) noms.push_back(l.at("NOM"));
+  EXPECT_EQ(std::count(noms.begin(), noms.end(), "A2"), 0);
+  ASSERT_EQ(std::count(noms.begin(), noms.end(), "B1"), 1);
+  const std::string identNotre = rang(WinClasse::Unite(), cNotre);
+  EXPECT_NE(identNotre, "1");  // the other's class keeps its position
+  for (const Ligne& l : classes)
+    if (l.at("NOM") == "B1") {
+      EXPECT_EQ(l.at("IDENT"), identNotre);
+      EXPECT_EQ(l.at("NRNE"), "0740001A");
+      EXPECT_EQ(l.at("NCAL"), "0");
+    }
+  const auto partitions = Lignes(Chemin("ZEM_PARTITION.DBF"));
+  ASSERT_EQ(partitions.size(), 1u);
+  EXPECT_EQ(partitions[0].at("IDENT"), rang(WinPartition::Unite(), nNotre));
+  EXPECT_EQ(partitions[0].at("CLASSE"), identNotre);
+  for (const Ligne& l : Lignes(Chemin("ZEM_PARTIE.DBF"))) {
+    EXPECT_NE(l.at("NOM"), "A2 ANG");
+    if (l.at("NOM") == "B1 ANG") {
+      EXPECT_EQ(l.at("PARTITION"), partitions[0].at("IDENT"));
+    }
+  }
+  const auto contraintes = Lignes(Chemin("ZEM_CNTMATIERECLASSE.DBF"));
+  ASSERT_EQ(contraintes.size(), 1u);
+  EXPECT_EQ(contraintes[0].at("CLASSE"), identNotre);
+
+  // Unrestricted, both establishments' classes are there.
+  ASSERT_TRUE(Ecrire().Reussi);
+  std::size_t toutes = 0;
+  for (const Ligne& l : Lignes(Chemin("ZEM_CLASSE.DBF"))) toutes += l.at("NOM") == "A2" || l.at("NOM") == "B1";
+  EXPECT_EQ(toutes, 2u);
+}
+
+TEST_F(Tamrel, LesProfesseursEtLeursAbsencesSeReferentParLeurRang) {
+  TProfesseur p{};
+  p.Ident = 3001;
+  p.Nom = "ZOLA";
+  p.Prenom = "Emile";
+  const std::uint32_t n = Inserer(WinProfesseur::Unite(), p);
+  TAbsence a{}, b{};
+  a.Ident = 3101;
+  a.Professeur = n;
+  a.Remplacant = static_cast<std::uint32_t>(-1);
+  b.Ident = 3102;
+  b.Professeur = n;
+  b.Remplacant = n;
+  b.PlaceDebut = 2;
+  Inserer(WinAbsence::Unite(), a);
+  Inserer(WinAbsence::Unite(), b);
+  ASSERT_TRUE(Ecrire().Reussi);
+  const std::string rang = std::to_string(Xi::RangDe(WinProfesseur::Unite().Handle(), n, 3));
+  bool vu = false;
+  for (const Ligne& l : Lignes(Chemin("ZEM_PROFESSEUR.DBF")))
+    if (l.at("NOM") == "ZOLA") {
+      vu = true;
+      EXPECT_EQ(l.at("IDENT"), rang);
+      EXPECT_EQ(l.at("PRENOM"), "Emile");
+      EXPECT_EQ(l.at("JEUNEFILLE"), "");  // no details record
+      EXPECT_EQ(l.at("NUMEROTEL2"), "");
+    }
+  EXPECT_TRUE(vu);
+  std::vector<std::string> remplacants;
+  for (const Ligne& l : Lignes(Chemin("ZEM_ABSENCE.DBF"))) {
+    EXPECT_EQ(l.at("PROFESSEUR"), rang);
+    remplacants.push_back(l.at("REMPLACANT"));
+  }
+  std::sort(remplacants.begin(), remplacants.end());
+  EXPECT_EQ(remplacants, (std::vector<std::string>{"-1", rang}));
 }
 
 TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
