@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "framework/FIO.h"
+#include "framework/Traduction.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinEtablissement.h"
@@ -117,7 +117,13 @@ void Texte(TFichierDBase& fichier, std::string_view colonne, std::string_view va
 }
 
 void Nombre(TFichierDBase& fichier, std::string_view colonne, std::int64_t valeur) {
-  DBase::EcrireNombreDBase(fichier, colonne, static_cast<double>(valeur));
+  try {
+    DBase::EcrireNombreDBase(fichier, colonne, static_cast<double>(valeur));
+  } catch (const EDBError& e) {
+    // The writer names the file and the column; the value is what the user
+    // must find in the base.
+    throw EDBError(std::string(e.what()) + " : " + std::to_string(valeur));
+  }
 }
 
 void Date(TFichierDBase& fichier, std::string_view colonne, TDateTime valeur) {
@@ -142,17 +148,18 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
   restreint = restreindreAEtablissement;
   etablissement = WinEtablissement::NumeroEtablissementCourant();
   debutJourneeBase = DebutJourneeBase();
-  // A work folder of the destination, so that putting the files in place
-  // is a rename on the same disk.
-  std::string modele = FIO::JoindreChemin(dossier, ".ZEM_TAMREL.XXXXXX");
+  // A work folder of the destination (named in the file system's
+  // encoding), so that putting the files in place is a rename on the disk.
+  const std::string modele = FIO::VersChemin(FIO::JoindreChemin(dossier, ".ZEM_TAMREL.XXXXXX")).string();
   std::vector<char> tampon(modele.begin(), modele.end());
   tampon.push_back('\0');
-  const std::string travail = ::mkdtemp(tampon.data()) ? std::string(tampon.data()) : std::string();
+  const std::string travail =
+      ::mkdtemp(tampon.data()) ? FIO::DepuisChemin(std::filesystem::path(tampon.data())) : std::string();
   std::vector<std::string> ecrits;
   if (travail.empty()) {
     // No work folder: the destination cannot be written.
-    r.Fichier = std::string(dossier);
-    r.Raison = std::strerror(errno);
+    r.Fichier = Noms.front();
+    r.Raison = Traduction::TraduireFormat("DBaseErreurCreation_S", FIO::JoindreChemin(dossier, r.Fichier));
   } else {
     for (const std::string& nom : Noms) {
       const TFichierTamrel* d = FichierTamrel(nom);
@@ -163,6 +170,11 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
         r.Fichier = nom;
         r.Raison = e.what();
         break;
+      } catch (...) {
+        // Anything else goes on to the caller, the destination as it was.
+        FIO::SupprimerRepertoire(travail);
+        WinBase::RestaurerPositionsBase();
+        throw;
       }
       ecrits.push_back(nom);
     }
@@ -172,8 +184,9 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
         const std::string bak = cible.substr(0, cible.size() - 4) + ".BAK";
         if (const int code = FluxFichier::Remplacer(FIO::JoindreChemin(travail, nom), cible, bak);
             code != 0) {
+          (void)code;
           r.Fichier = nom;
-          r.Raison = std::to_string(code);
+          r.Raison = Traduction::TraduireFormat("DBaseErreurCreation_S", cible);
           break;
         }
         r.Ecrits.push_back(nom);

@@ -296,6 +296,7 @@ TEST_F(Tamrel, UnFichierEnEchecNeRemplaceAucunFichierDuJeu) {
   EXPECT_FALSE(r.Reussi);
   EXPECT_EQ(r.Fichier, "ZEM_PONDERATION.DBF");
   EXPECT_NE(r.Raison.find("VALEUR"), std::string::npos) << r.Raison;
+  EXPECT_NE(r.Raison.find("12345"), std::string::npos) << r.Raison;
   EXPECT_TRUE(r.Ecrits.empty());
   std::map<std::string, std::string> apres;
   for (const auto& e : fs::directory_iterator(dossier_.chemin()))
