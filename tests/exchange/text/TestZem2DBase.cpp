@@ -10,11 +10,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "exchange/BaseImport.h"
+#include "generateur/Generateur.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "exchange/text/Zem2DBase.h"
 #include "model/councils/WinSessionConseil.h"
@@ -510,6 +512,64 @@ TEST_F(Tamrel, LesProfesseursEtLeursAbsencesSeReferentParLeurRang) {
   }
   std::sort(remplacants.begin(), remplacants.end());
   EXPECT_EQ(remplacants, (std::vector<std::string>{"-1", rang}));
+}
+
+// An independent reading of the set of a generated collège: every
+// identifier sequence increases, every reference names a row of the file it
+// refers to (0 naming none).
+TEST_F(Tamrel, LesReferencesDuCollegeGenereNommentDesLignesExistantes) {
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(7, generateur::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::RemplacementsEtJourFerie(base, 3));
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+
+  std::map<std::string, std::set<std::string>> idents;
+  for (const std::string& nom : r.Ecrits) {
+    long precedent = 0;
+    for (const Ligne& l : Lignes(Chemin(nom))) {
+      const auto i = l.find("IDENT") != l.end() ? l.find("IDENT") : l.find("NREG");
+      if (i == l.end()) break;
+      const long v = std::stol(i->second);
+      EXPECT_GT(v, precedent) << nom;
+      precedent = v;
+      idents[nom].insert(i->second);
+    }
+  }
+  const std::vector<std::tuple<std::string, std::string, std::string>> references = {
+      {"ZEM_PROFESSEUR.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
+      {"ZEM_PROFESSEUR.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
+      {"ZEM_GROUPE.DBF", "NIVEAU", "ZEM_NIVEAU.DBF"},
+      {"ZEM_CLASSE.DBF", "NIVEAUCP", "ZEM_NIVEAU.DBF"},
+      {"ZEM_CLASSE.DBF", "PPRINCIP1", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_CLASSE.DBF", "PPRINCIP2", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_PARTITION.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_PARTIE.DBF", "PARTITION", "ZEM_PARTITION.DBF"},
+      {"ZEM_SALLE.DBF", "SITE", "ZEM_SITE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "MATIERE1", "ZEM_MATIERE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "MATIERE2", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONPROFMATIERE.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_RELATIONPROFMATIERE.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", "NIVEAU", "ZEM_NIVEAU.DBF"},
+      {"ZEM_PROFINCOMPATIBLE.DBF", "PROF1", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_PROFINCOMPATIBLE.DBF", "PROF2", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_ABSENCE.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_ABSENCE.DBF", "MOTIF", "ZEM_MOTIFDABSENCE.DBF"},
+      {"ZEM_ABSENCE.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+  };
+  std::size_t nommees = 0;
+  for (const auto& [fichier, colonne, cible] : references)
+    for (const Ligne& l : Lignes(Chemin(fichier))) {
+      const std::string& v = l.at(colonne);
+      if (v.empty() || v == "0") continue;
+      ++nommees;
+      EXPECT_EQ(idents[cible].count(v), 1u) << fichier << " " << colonne << " " << v;
+    }
+  EXPECT_GT(nommees, 50u);  // the collège's references were read, not skipped
+  EXPECT_FALSE(Lignes(Chemin("ZEM_ABSENCE.DBF")).empty());
 }
 
 TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
