@@ -32,7 +32,9 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinRelat.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinSalle.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -512,6 +514,44 @@ TEST_F(Tamrel, LesProfesseursEtLeursAbsencesSeReferentParLeurRang) {
   }
   std::sort(remplacants.begin(), remplacants.end());
   EXPECT_EQ(remplacants, (std::vector<std::string>{"-1", rang}));
+}
+
+// The old relations of a base read from the old format, in the order of
+// their first index whatever the order they were made in, their resources
+// by rank.
+TEST_F(Tamrel, LesRelationsAnciennesSuiventLeurPremierIndex) {
+  TProfesseur p{};
+  p.Ident = 3201;
+  p.Nom = "AAA";
+  const std::uint32_t prof = Inserer(WinProfesseur::Unite(), p);
+  TSalle s{};
+  s.Ident = 3202;
+  s.Nom = "S1";
+  const std::uint32_t salle = Inserer(WinSalle::Unite(), s);
+  WinRelat::CreerStockRelations();
+  TRelationAncienne avecSalle{}, avecProf{};
+  avecSalle.Genre1 = 4;
+  avecSalle.Ressource1 = salle;
+  avecSalle.Genre2 = 0;
+  avecSalle.Ressource2 = prof;
+  avecProf.Genre1 = 0;
+  avecProf.Ressource1 = prof;
+  avecProf.Genre2 = 4;
+  avecProf.Ressource2 = salle;
+  ASSERT_TRUE(WinRelat::AjouterRelationAncienne(avecSalle));
+  ASSERT_TRUE(WinRelat::AjouterRelationAncienne(avecProf));
+  const Z::TResultatTamrel r = Ecrire();
+  WinRelat::DetruireStockRelations();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  const std::string rangProf = std::to_string(Xi::RangDe(WinProfesseur::Unite().Handle(), prof, 3));
+  const std::string rangSalle = std::to_string(Xi::RangDe(WinSalle::Unite().Handle(), salle, 3));
+  const auto lignes = Lignes(Chemin("ZEM_RELATIONRESSOURCE.DBF"));
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0], (Ligne{{"IDENT", "1"}, {"RESSOURCE1", rangProf}, {"GENRE1", "Professeur"},
+                              {"RESSOURCE2", rangSalle}, {"GENRE2", "Salle"}, {"PARTITION", "0"}}));
+  EXPECT_EQ(lignes[1].at("IDENT"), "2");
+  EXPECT_EQ(lignes[1].at("GENRE1"), "Salle");
+  EXPECT_EQ(lignes[1].at("RESSOURCE2"), rangProf);
 }
 
 // An independent reading of the set of a generated collège: every
