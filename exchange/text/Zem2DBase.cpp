@@ -92,6 +92,52 @@ void EcrireUnFichier(const TFichierTamrel& d, const std::string& chemin) {
   DBase::FermerDBase(f);
 }
 
+// Puts the files written in the work folder in place of those of their
+// names, each previous file kept as ".BAK". When one cannot be put in place,
+// those put before it are taken back: the previous files and their ".BAK"
+// files are as they were (the older ".BAK" files wait in the work folder
+// meanwhile), and false.
+bool MettreEnPlace(std::string_view dossier, const std::string& travail,
+                   const std::vector<std::string>& noms, TResultatTamrel& r) {
+  struct TPlace {
+    std::string Cible, Bak, BakMisDeCote;
+    bool AvaitCible = false, AvaitBak = false, Placee = false;
+  };
+  std::vector<TPlace> places;
+  for (const std::string& nom : noms) {
+    TPlace p;
+    p.Cible = FIO::JoindreChemin(dossier, nom);
+    p.Bak = p.Cible.substr(0, p.Cible.size() - 4) + ".BAK";
+    p.BakMisDeCote = FIO::JoindreChemin(travail, nom + ".BAK");
+    p.AvaitCible = FluxFichier::Existe(p.Cible);
+    p.AvaitBak = FluxFichier::Existe(p.Bak);
+    places.push_back(p);
+    TPlace& q = places.back();
+    const bool mis = (!q.AvaitBak || FluxFichier::Renommer(q.Bak, q.BakMisDeCote) == 0) &&
+                     FluxFichier::Remplacer(FIO::JoindreChemin(travail, nom), q.Cible, q.Bak) == 0;
+    if (mis) {
+      q.Placee = true;
+      r.Ecrits.push_back(nom);
+      continue;
+    }
+    r.Fichier = nom;
+    r.Raison = Traduction::TraduireFormat("DBaseErreurCreation_S", q.Cible);
+    for (auto p2 = places.rbegin(); p2 != places.rend(); ++p2) {
+      if (p2->Placee) {
+        if (p2->AvaitCible)
+          FluxFichier::Renommer(p2->Bak, p2->Cible);
+        else
+          FluxFichier::Supprimer(p2->Cible);
+      } else if (!p2->AvaitBak && p2->AvaitCible && FluxFichier::Existe(p2->Bak)) {
+        FluxFichier::Supprimer(p2->Bak);  // a copy the failed replacement made
+      }
+      if (p2->AvaitBak) FluxFichier::Renommer(p2->BakMisDeCote, p2->Bak);
+    }
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TSourceLignes LignesDeTable(const void* handle, std::uint32_t index, TRemplirLigne remplir,
@@ -178,20 +224,7 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
       }
       ecrits.push_back(nom);
     }
-    if (r.Fichier.empty()) {
-      for (const std::string& nom : ecrits) {
-        const std::string cible = FIO::JoindreChemin(dossier, nom);
-        const std::string bak = cible.substr(0, cible.size() - 4) + ".BAK";
-        if (const int code = FluxFichier::Remplacer(FIO::JoindreChemin(travail, nom), cible, bak);
-            code != 0) {
-          (void)code;
-          r.Fichier = nom;
-          r.Raison = Traduction::TraduireFormat("DBaseErreurCreation_S", cible);
-          break;
-        }
-        r.Ecrits.push_back(nom);
-      }
-    }
+    if (r.Fichier.empty() && !MettreEnPlace(dossier, travail, ecrits, r)) r.Ecrits.clear();
     FIO::SupprimerRepertoire(travail);
   }
   r.Reussi = r.Fichier.empty();

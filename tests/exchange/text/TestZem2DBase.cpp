@@ -308,6 +308,34 @@ TEST_F(Tamrel, UnFichierEnEchecNeRemplaceAucunFichierDuJeu) {
   EXPECT_EQ(apres, avant);  // the subjects' file of before, no work folder
 }
 
+// A file of the destination that cannot be replaced, in the middle of the
+// set (a folder of its name): the files put in place before it are taken
+// back, with their ".BAK" files.
+TEST_F(Tamrel, UnFichierIrremplacableRendLesFichiersDejaMisEnPlace) {
+  ASSERT_TRUE(Ecrire().Reussi);
+  ASSERT_TRUE(Ecrire().Reussi);
+  fs::remove(dossier_.chemin() / "ZEM_SALLE.DBF");
+  fs::create_directory(dossier_.chemin() / "ZEM_SALLE.DBF");
+  std::ofstream(dossier_.chemin() / "ZEM_SALLE.DBF" / "ouvert.txt") << "tenu";
+  auto arbre = [this] {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(dossier_.chemin()))
+      r[fs::relative(e.path(), dossier_.chemin()).string()] = e.is_regular_file() ? Contenu(e.path()) : "<dossier>";
+    return r;
+  };
+  const auto avant = arbre();
+  TMatiere m{};
+  m.Ident = 62;
+  m.Code = "NEUF";
+  m.Libelle = "Nouvelle";
+  Inserer(WinMatiere::Unite(), m);
+  const Z::TResultatTamrel r = Ecrire();
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(r.Fichier, "ZEM_SALLE.DBF");
+  EXPECT_TRUE(r.Ecrits.empty());
+  EXPECT_EQ(arbre(), avant);
+}
+
 TEST_F(Tamrel, LesPlacesDeviennentDesMinutes) {
   // Monday to Friday but Wednesday, 4 places a day, half-hours, from 8:30.
   Grille(4, 2, {1, 1, 0, 1, 1, 0, 0});
