@@ -4,6 +4,7 @@
 #include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"
+#include "exchange/text/Zem2DBase.h"
 
 namespace zem {
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesEchangeTexte() {
       {"VclImportExport", &VclImportExport::Initialiser, &VclImportExport::Finaliser},
       {"WinImpor", &WinImpor::Initialiser, &WinImpor::Finaliser},
       {"WinExpor", &WinExpor::Initialiser, &WinExpor::Finaliser},
+      {"Zem2DBase", &Zem2DBase::Initialiser, nullptr},
   };
 }
 

@@ -268,6 +268,10 @@ bool UneClasseDuGroupeCourantDansEtablissement(std::uint32_t etablissement) {
   });
 }
 
+bool GroupeDeLEtablissement(std::uint32_t groupe, std::uint32_t etablissement) {
+  return groupe != 0 && AllerAuGroupe(groupe) && UneClasseDuGroupeCourantDansEtablissement(etablissement);
+}
+
 bool AppliquerNiveauDesClassesAuGroupeCourant() {
   std::uint32_t niveau = 1;
   ParcourirClasses([&](std::uint32_t classe) {

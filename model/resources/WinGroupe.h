@@ -128,6 +128,9 @@ bool VisiterComposantesDAutreGroupe(std::uint8_t genre, std::uint32_t numero, st
 // `sansClasse`.
 bool ToutesLesClassesDuGroupeCourantDansEtablissementCourant(bool sansClasse);
 bool UneClasseDuGroupeCourantDansEtablissement(std::uint32_t etablissement);
+// The same for a group by number, which becomes current; false for a
+// number that is not a group.
+bool GroupeDeLEtablissement(std::uint32_t groupe, std::uint32_t etablissement);
 // The group's level set to the highest level of the classes it reaches,
 // from 1 up.
 bool AppliquerNiveauDesClassesAuGroupeCourant();

@@ -1,0 +1,165 @@
+#pragma once
+// The base written for the school's marks product: a folder of dBase III
+// files "ZEM_<TABLE>.DBF", one per table or subject, whose IDENT columns
+// and references tie the rows together (a reference equals the IDENT of the
+// row it names: the 1-based position of its record in the index the
+// referenced file is walked by).
+//
+// The set is one base for the marks product: it is written whole or not at
+// all. Every file is first written under its name into a work folder of the
+// destination; only when all are written does each take the place of the
+// file of its name (the previous one kept as ".BAK"). A file that fails
+// leaves the previous set as it was, removes the work folder and names the
+// file and the reason.
+//
+// The files are described as data (columns, then a source of rows); each
+// family of files (reference lists, resources, courses, councils, students)
+// has its source and hands its descriptions to the run by name.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "framework/DateHeure.h"
+
+namespace zem::Zem2DBase {
+
+// One column of a file: its name, its dBase type ('C', 'N', 'D'), its width
+// (every number has 0 decimals).
+struct TColonneTamrel {
+  std::string Nom;
+  char Type = 'C';
+  std::uint8_t Largeur = 0;
+};
+
+// Fills the next row of a file into its record; false when there is none.
+using TSourceLignes = std::function<bool(TFichierDBase& fichier)>;
+
+// One file: its name, its columns in order, and the maker of its rows (one
+// source per writing, made when the file's turn comes).
+struct TFichierTamrel {
+  std::string Nom;
+  std::vector<TColonneTamrel> Colonnes;
+  std::function<TSourceLignes()> Lignes;
+};
+
+// The run's restriction flag and current establishment (for the families).
+bool Restreint();
+std::uint32_t EtablissementDuRun();
+
+// The rows of a table walked in one of its indexes: each record that the
+// filter keeps (all without one) is filled with its 1-based rank in the
+// index, counted over every record (so identifiers have gaps where records
+// are left out), and its number. The walk moves no current record; a
+// filter or a filler may.
+using TRemplirLigne = std::function<void(const void* article, std::uint32_t rang,
+                                         std::uint32_t numero, TFichierDBase& fichier)>;
+using TGarderLigne = std::function<bool(const void* article, std::uint32_t numero)>;
+TSourceLignes LignesDeTable(const void* handle, std::uint32_t index, TRemplirLigne remplir,
+                            TGarderLigne garder = {});
+
+// The file of a table: its rows filled by remplir(record, rank, file) or
+// remplir(record, rank, number, file); a restricted run keeps only the
+// records that garder(record, number) keeps (every record without it).
+template <class Rec, class U, class R>
+TFichierTamrel FichierDeTable(const char* nom, std::vector<TColonneTamrel> colonnes, U& (*unite)(),
+                              std::uint32_t index, R remplir,
+                              std::function<bool(const Rec&, std::uint32_t)> garder = {}) {
+  return {nom, std::move(colonnes), [unite, index, remplir, garder] {
+            TGarderLigne filtre;
+            if (garder && Restreint())
+              filtre = [garder](const void* a, std::uint32_t n) {
+                return garder(*static_cast<const Rec*>(a), n);
+              };
+            return LignesDeTable(
+                unite().Handle(), index,
+                [remplir](const void* a, std::uint32_t rang, std::uint32_t n, TFichierDBase& f) {
+                  const Rec& r = *static_cast<const Rec*>(a);
+                  if constexpr (std::is_invocable_v<R, const Rec&, std::uint32_t, std::uint32_t,
+                                                    TFichierDBase&>)
+                    remplir(r, rang, n, f);
+                  else
+                    remplir(r, rang, f);
+                },
+                filtre);
+          }};
+}
+
+// The typed writes of a column (the dBase writer's, texts cut to the width).
+void Texte(TFichierDBase& fichier, std::string_view colonne, std::string_view valeur);
+void Nombre(TFichierDBase& fichier, std::string_view colonne, std::int64_t valeur);
+void Date(TFichierDBase& fichier, std::string_view colonne, TDateTime valeur);
+
+// The names of the files, in the order they are written.
+const std::vector<std::string>& NomsFichiersTamrel();
+// The description of a file of the set by name; nil for a file whose
+// family is not written yet.
+const TFichierTamrel* FichierTamrel(std::string_view nom);
+// The families' descriptions.
+const std::vector<TFichierTamrel>& FichiersNomenclatures();
+const std::vector<TFichierTamrel>& FichiersRessources();
+
+// The outcome of a run: the file that failed and why (both empty when the
+// set was put in place); the files put in place.
+struct TResultatTamrel {
+  bool Reussi = false;
+  std::string Fichier;
+  std::string Raison;
+  std::vector<std::string> Ecrits;
+};
+
+// Writes the set into the folder (an absolute path): the restriction keeps
+// the files marked so to the current establishment. The positions of every
+// table are kept. Nothing of the previous set is replaced unless every file
+// was written.
+TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreAEtablissement);
+
+
+// Conversions ---------------------------------------------------------------
+
+// A count of grid places in minutes: -1 gives 0.
+std::int64_t MinutesDePlaces(std::int64_t places);
+// A place of the week grid as a minute of the week, from the base's first
+// day of the week: -1 for a place beyond the week.
+std::int64_t MinuteDeLaPlace(std::int64_t place);
+// The start of the base's day in minutes (the start time of its first
+// place); kept for the run by EcrireFichiersTamrel.
+std::int32_t DebutJourneeBase();
+// The start of a council session's day in minutes: the start time of the
+// session's own first slot; 0 when it has none.
+std::int32_t DebutJourneeSession(std::uint32_t session);
+// The calendar days from the date to the day after its n-th worked day of
+// the base (the date counted when worked); a week without any worked day
+// ends the count.
+std::int64_t JoursCalendairesSession(std::uint32_t n, TDateTime date);
+// Places of a session in minutes (-1 gives 0), and a place of a session as
+// a minute from its first day (0xFFFF gives -1).
+std::int64_t MinutesDePlacesSession(std::int64_t places, std::uint32_t session);
+std::int64_t MinuteDansSession(std::uint32_t place, std::uint32_t session);
+// The position of a resource in index 3 of its genre's table; 0 for another
+// genre or a record that is not there.
+std::uint32_t RangRessource(std::uint8_t genre, std::uint32_t numero);
+
+// The texts of the enumerated fields; empty for a value not listed.
+enum class TEnumeration : std::uint8_t {
+  StatutCours,
+  EtatCours,
+  PeriodeCours,
+  ModeRepartition,
+  Parente,
+  ModaliteElection,
+  GenreParticipant,
+  PositionPlage,
+  StatutMotif,
+  EtatService,
+  ModeleCalendrier,
+};
+std::string TexteEnumeration(TEnumeration genre, std::uint32_t valeur);
+
+void Initialiser();
+
+}  // namespace zem::Zem2DBase

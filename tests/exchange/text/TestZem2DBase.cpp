@@ -1,0 +1,659 @@
+// The base written for the marks product: the set written whole or not at
+// all, the reference lists' files (headers as the marks product reads them,
+// rows of a small base), and the conversions of places and sessions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "exchange/BaseImport.h"
+#include "generateur/Generateur.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "exchange/text/Zem2DBase.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/relations/Horaires.h"
+#include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinVille.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelat.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinSalle.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "store/Xi.h"
+
+namespace zem::tests::tamrel {
+namespace {
+
+namespace Z = Zem2DBase;
+namespace fs = std::filesystem;
+
+using Ligne = std::map<std::string, std::string>;
+
+// A record put straight into its table (no command), current afterwards;
+// its number.
+template <class U, class Rec>
+std::uint32_t Inserer(U& unite, const Rec& r) {
+  *unite.Tampon() = r;
+  EXPECT_TRUE(Xi::Inserer(unite.Handle()));
+  return unite.NumeroCourant();
+}
+
+std::string Contenu(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Rogne(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.substr(i);
+}
+
+// The columns (name, type, width, decimals) of a written file.
+using Colonne = std::tuple<std::string, char, int, int>;
+std::vector<Colonne> Colonnes(const std::string& chemin) {
+  TFichierDBase f;
+  EXPECT_TRUE(DBase::OuvrirDBase(chemin, f)) << chemin;
+  std::vector<Colonne> r;
+  for (const TChampDBase& c : f.Champs) r.emplace_back(c.Nom(), c.Type(), c.Longueur(), c.Decimales());
+  DBase::FermerDBase(f);
+  return r;
+}
+
+// The rows of a written file: each column's text, blanks trimmed.
+std::vector<Ligne> Lignes(const std::string& chemin) {
+  std::vector<Ligne> r;
+  TFichierDBase f;
+  if (!DBase::OuvrirDBase(chemin, f)) return r;
+  DBase::ParcourirDBase(f, [&r](TFichierDBase& x) {
+    Ligne l;
+    for (const TChampDBase& c : x.Champs) {
+      std::string t;
+      DBase::AccederChampDBase(x, c.Nom(), false, t);
+      l[c.Nom()] = Rogne(t);
+    }
+    r.push_back(std::move(l));
+    return false;
+  });
+  DBase::FermerDBase(f);
+  return r;
+}
+
+class Tamrel : public SurNouvelleBase {
+ protected:
+  std::string Chemin(const std::string& nom) const { return dossier_.fichier(nom); }
+  Z::TResultatTamrel Ecrire() { return Z::EcrireFichiersTamrel(dossier_.chemin().string(), false); }
+  void Grille(int placesParJour, int placesParHeure, std::array<std::uint8_t, 7> jours) {
+    TypeInfosBase& b = WinPreference::InfosBaseCourante();
+    b.PlacesParJour = placesParJour;
+    b.PlacesParHeure = placesParHeure;
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+      b.JoursOuvres[i] = jours[static_cast<std::size_t>(i)];
+      n += jours[static_cast<std::size_t>(i)] != 0;
+    }
+    b.JoursParSemaine = n;
+    b.PlacesParSemaine = placesParJour * n;
+  }
+  void PremiereHeure(int h, int m) {
+    auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    if (d.Horaires1.empty()) d.Horaires1.resize(1);
+    d.Horaires1.front().Heure = Horaires::FormaterHeure(h, m, '0');
+  }
+};
+
+// The headers of the files written so far, as the marks product reads them.
+TEST_F(Tamrel, LesEnTetesSontCeuxQueLeLogicielDeNotesLit) {
+  const std::map<std::string, std::vector<Colonne>> attendu = {
+      {"ZEM_MATIERE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 6, 0}, {"LIBELLE", 'C', 30, 0}, {"MH", 'N', 10, 0},
+        {"COULEUR", 'N', 10, 0}}},
+      {"ZEM_CIVILITE.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 5, 0}}},
+      {"ZEM_VILLE.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_DISCIPLINE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 8, 0}, {"LIBELLE", 'C', 15, 0}}},
+      {"ZEM_SITE.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_PONDERATION.DBF", {{"IDENT", 'N', 6, 0}, {"VALEUR", 'N', 4, 0}}},
+      {"ZEM_ALTERNANCE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 3, 0}, {"NUMERATEUR", 'N', 2, 0}}},
+      {"ZEM_PERIODE.DBF", {{"IDENT", 'N', 6, 0}, {"PERIODE", 'C', 1, 0}}},
+      {"ZEM_MODALITE.DBF", {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 2, 0}, {"LIBELLE", 'C', 15, 0}}},
+      {"ZEM_NIVEAU.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 10, 0}}},
+      {"ZEM_LIBELLECOURS.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 32, 0}}},
+      {"ZEM_JOURFERIE.DBF", {{"IDENT", 'N', 6, 0}, {"DEBUT", 'D', 8, 0}, {"FIN", 'D', 8, 0}}},
+      {"ZEM_MOTIFDABSENCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"MOTIF", 'C', 15, 0}, {"LIBELLE", 'C', 25, 0}, {"COULEUR", 'N', 10, 0}}},
+      {"ZEM_LIEU.DBF", {{"NDEP", 'N', 6, 0}, {"PAYS", 'C', 30, 0}, {"LIBELLE", 'C', 30, 0}}},
+      {"ZEM_PAYS.DBF", {{"CODE", 'C', 3, 0}, {"NOM", 'C', 30, 0}, {"NAT", 'C', 30, 0}}},
+      {"ZEM_REGIME.DBF",
+       {{"NREG", 'N', 6, 0}, {"LIBL", 'C', 40, 0}, {"LIBC", 'C', 10, 0}, {"CODEGEP", 'C', 2, 0}}},
+      {"ZEM_REGIMESORTIE.DBF", {{"NREG", 'N', 6, 0}, {"CODE", 'C', 3, 0}, {"DESC", 'C', 255, 0}}},
+      {"ZEM_PROFESSEUR.DBF",
+       {{"IDENT", 'N', 6, 0},      {"CIVILITE", 'N', 6, 0},    {"NOM", 'C', 30, 0},
+        {"PRENOM", 'C', 16, 0},    {"ABREVIAT", 'C', 5, 0},    {"QUOTITE", 'N', 6, 0},
+        {"AHE", 'N', 6, 0},        {"NUMIND", 'C', 10, 0},     {"DISCIPLINE", 'N', 6, 0},
+        {"MH", 'N', 10, 0},        {"MHM", 'N', 10, 0},        {"MHS", 'N', 10, 0},
+        {"JLG", 'N', 2, 0},        {"DJLG", 'N', 2, 0},        {"STATUT", 'C', 12, 0},
+        {"INFOSPROF", 'C', 40, 0}, {"HSMAX", 'N', 10, 0},      {"NBOCCUR", 'N', 5, 0},
+        {"DJABS", 'N', 2, 0},      {"REMPLACANT", 'N', 1, 0},  {"DECHARGE", 'N', 6, 0},
+        {"EMAIL", 'C', 60, 0},     {"DATENAIS", 'D', 8, 0},    {"LIEUNAIS", 'C', 30, 0},
+        {"ACCEPTESMS", 'N', 1, 0}, {"JEUNEFILLE", 'C', 30, 0}, {"ADRESSE", 'C', 60, 0},
+        {"CODEPOSTAL", 'C', 5, 0}, {"VILLE", 'C', 30, 0},      {"NUMEROTEL1", 'C', 20, 0},
+        {"NUMEROTEL2", 'C', 20, 0}}},
+      {"ZEM_GROUPE.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 4, 0}, {"NIVEAU", 'N', 6, 0}}},
+      {"ZEM_CLASSE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 3, 0}, {"NIVEAUCP", 'N', 2, 0},
+        {"PPRINCIP1", 'N', 6, 0}, {"PPRINCIP2", 'N', 6, 0}, {"MH", 'N', 10, 0}, {"MHM", 'N', 10, 0},
+        {"MHS", 'N', 10, 0}, {"INFOS", 'C', 40, 0}, {"NCAL", 'N', 6, 0}, {"NRNE", 'C', 8, 0}}},
+      {"ZEM_PARTITION.DBF", {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 12, 0}, {"CLASSE", 'N', 6, 0}}},
+      {"ZEM_PARTIE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 16, 0}, {"EFFECTIF", 'N', 3, 0}, {"HENS", 'N', 1, 0},
+        {"PARTITION", 'N', 6, 0}}},
+      {"ZEM_SALLE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 15, 0}, {"CAPACITE", 'N', 3, 0}, {"SITE", 'N', 6, 0},
+        {"NBOCCUR", 'N', 5, 0}, {"INFOS", 'C', 40, 0}}},
+      {"ZEM_CNTMATIERECLASSE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CLASSE", 'N', 6, 0}, {"MATIERE1", 'N', 6, 0}, {"MATIERE2", 'N', 6, 0},
+        {"INCOMP", 'C', 15, 0}}},
+      {"ZEM_RELATIONRESSOURCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"RESSOURCE1", 'N', 6, 0}, {"GENRE1", 'C', 15, 0}, {"RESSOURCE2", 'N', 6, 0},
+        {"GENRE2", 'C', 15, 0}, {"PARTITION", 'N', 6, 0}}},
+      {"ZEM_RELATIONPROFMATIERE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}, {"PRINCIP", 'N', 1, 0}}},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"NIVEAU", 'N', 6, 0}}},
+      {"ZEM_PROFINCOMPATIBLE.DBF", {{"IDENT", 'N', 6, 0}, {"PROF1", 'N', 6, 0}, {"PROF2", 'N', 6, 0}}},
+      {"ZEM_ABSENCE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"MOTIF", 'N', 6, 0}, {"DEBUT", 'N', 10, 0},
+        {"FIN", 'N', 10, 0}, {"REMPLACANT", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}}},
+  };
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  for (const auto& [nom, colonnes] : attendu) EXPECT_EQ(Colonnes(Chemin(nom)), colonnes) << nom;
+  // Every file of the set is one of the marks product's, in its order.
+  std::vector<std::string> ordre;
+  for (const std::string& n : Z::NomsFichiersTamrel())
+    if (attendu.count(n)) ordre.push_back(n);
+  EXPECT_EQ(r.Ecrits, ordre);
+  EXPECT_EQ(Z::NomsFichiersTamrel().size(), 60u);
+}
+
+TEST_F(Tamrel, LesListesDeReferenceDonnentLeursPositionsEtLesVillesLeurIdent) {
+  Grille(8, 2, {1, 1, 1, 1, 1, 0, 0});
+  TMatiere m{};
+  m.Ident = 50;
+  m.Code = "MATHS";
+  m.Libelle = std::string(40, 'x');  // cut to the record's 30, then the column's
+  m.MaxHeures = 3;
+  m.CouleurMatiere = 255;
+  Inserer(WinMatiere::Unite(), m);
+  TVille paris{}, lyon{};
+  paris.Ident = 70;
+  paris.Libelle = "Paris";
+  lyon.Ident = 71;
+  lyon.Libelle = "Lyon";
+  Inserer(WinVille::Unite(), paris);
+  Inserer(WinVille::Unite(), lyon);
+  TPays fr{};
+  fr.Ident = 90;
+  fr.Code = "100";
+  fr.Nom = "France";
+  fr.Nationalite = "Française";
+  const std::uint32_t nfr = Inserer(WinPays::Unite(), fr);
+  TLieu lieu{}, sans{};
+  lieu.Ident = 91;
+  lieu.Libelle = "Annecy";
+  lieu.Pays = nfr;
+  sans.Ident = 92;
+  sans.Libelle = "Bruges";
+  Inserer(WinLieu::Unite(), lieu);
+  Inserer(WinLieu::Unite(), sans);
+  WinPreference::InfosBaseCourante().SemainesQ1 = TypeDomaineHebdomadaire{};
+  WinPreference::InfosBaseCourante().SemainesQ1.Inclure(3);
+
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+
+  const auto matieres = Lignes(Chemin("ZEM_MATIERE.DBF"));
+  const auto rang = Xi::RangDe(WinMatiere::Unite().Handle(), WinMatiere::Unite().NumeroCourant(), 3);
+  bool vue = false;
+  for (const Ligne& l : matieres)
+    if (l.at("CODE") == "MATHS") {
+      vue = true;
+      EXPECT_EQ(l.at("IDENT"), std::to_string(rang));
+      EXPECT_EQ(l.at("LIBELLE"), std::string(30, 'x'));
+      EXPECT_EQ(l.at("MH"), "90");  // 3 places of half an hour
+      EXPECT_EQ(l.at("COULEUR"), "255");
+    }
+  EXPECT_TRUE(vue);
+  // IDENT runs 1, 2, 3 in the walked order.
+  for (std::size_t i = 0; i < matieres.size(); ++i) EXPECT_EQ(matieres[i].at("IDENT"), std::to_string(i + 1));
+
+  // Cities by Ident, in label order.
+  std::vector<std::pair<std::string, std::string>> villes;
+  for (const Ligne& l : Lignes(Chemin("ZEM_VILLE.DBF"))) villes.emplace_back(l.at("IDENT"), l.at("LIBELLE"));
+  EXPECT_EQ(villes, (std::vector<std::pair<std::string, std::string>>{{"71", "Lyon"}, {"70", "Paris"}}));
+
+  std::map<std::string, std::string> paysDesLieux;
+  for (const Ligne& l : Lignes(Chemin("ZEM_LIEU.DBF"))) {
+    EXPECT_EQ(l.at("NDEP"), "0");
+    paysDesLieux[l.at("LIBELLE")] = l.at("PAYS");
+  }
+  EXPECT_EQ(paysDesLieux["Annecy"], "France");
+  EXPECT_EQ(paysDesLieux["Bruges"], "");
+
+  const auto semaines = Lignes(Chemin("ZEM_PERIODE.DBF"));
+  ASSERT_EQ(semaines.size(), 52u);
+  for (std::size_t i = 0; i < 52; ++i) {
+    EXPECT_EQ(semaines[i].at("IDENT"), std::to_string(i + 1));
+    EXPECT_EQ(semaines[i].at("PERIODE"), i + 1 == 3 ? "A" : "B") << i + 1;
+  }
+}
+
+TEST_F(Tamrel, UneBaseSansSemaineADonneCinquanteDeuxSemainesB) {
+  WinPreference::InfosBaseCourante().SemainesQ1 = TypeDomaineHebdomadaire{};
+  ASSERT_TRUE(Ecrire().Reussi);
+  const auto semaines = Lignes(Chemin("ZEM_PERIODE.DBF"));
+  ASSERT_EQ(semaines.size(), 52u);
+  for (const Ligne& l : semaines) EXPECT_EQ(l.at("PERIODE"), "B");
+}
+
+// A file that fails in the middle of the set: the previous set stays whole
+// with its ".BAK" files, no work file is left, the failing file is named.
+TEST_F(Tamrel, UnFichierEnEchecNeRemplaceAucunFichierDuJeu) {
+  ASSERT_TRUE(Ecrire().Reussi);
+  ASSERT_TRUE(Ecrire().Reussi);  // the ".BAK" files of a first set
+  std::map<std::string, std::string> avant;
+  for (const auto& e : fs::directory_iterator(dossier_.chemin()))
+    avant[e.path().filename().string()] = Contenu(e.path());
+
+  TMatiere m{};
+  m.Ident = 60;
+  m.Code = "NEUF";
+  m.Libelle = "Nouvelle";
+  Inserer(WinMatiere::Unite(), m);
+  TPonderation p{};
+  p.Ident = 61;
+  p.Valeur = 12345;  // five digits in a column of four: a different number if cut
+  Inserer(WinPonderation::Unite(), p);
+
+  const Z::TResultatTamrel r = Ecrire();
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(r.Fichier, "ZEM_PONDERATION.DBF");
+  EXPECT_NE(r.Raison.find("VALEUR"), std::string::npos) << r.Raison;
+  EXPECT_NE(r.Raison.find("12345"), std::string::npos) << r.Raison;
+  EXPECT_TRUE(r.Ecrits.empty());
+  std::map<std::string, std::string> apres;
+  for (const auto& e : fs::directory_iterator(dossier_.chemin()))
+    apres[e.path().filename().string()] = Contenu(e.path());
+  EXPECT_EQ(apres, avant);  // the subjects' file of before, no work folder
+}
+
+// A file of the destination that cannot be replaced, in the middle of the
+// set (a folder of its name): the files put in place before it are taken
+// back, with their ".BAK" files.
+TEST_F(Tamrel, UnFichierIrremplacableRendLesFichiersDejaMisEnPlace) {
+  ASSERT_TRUE(Ecrire().Reussi);
+  ASSERT_TRUE(Ecrire().Reussi);
+  fs::remove(dossier_.chemin() / "ZEM_SALLE.DBF");
+  fs::create_directory(dossier_.chemin() / "ZEM_SALLE.DBF");
+  std::ofstream(dossier_.chemin() / "ZEM_SALLE.DBF" / "ouvert.txt") << "tenu";
+  auto arbre = [this] {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(dossier_.chemin()))
+      r[fs::relative(e.path(), dossier_.chemin()).string()] = e.is_regular_file() ? Contenu(e.path()) : "<dossier>";
+    return r;
+  };
+  const auto avant = arbre();
+  TMatiere m{};
+  m.Ident = 62;
+  m.Code = "NEUF";
+  m.Libelle = "Nouvelle";
+  Inserer(WinMatiere::Unite(), m);
+  const Z::TResultatTamrel r = Ecrire();
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(r.Fichier, "ZEM_SALLE.DBF");
+  EXPECT_TRUE(r.Ecrits.empty());
+  EXPECT_EQ(arbre(), avant);
+}
+
+TEST_F(Tamrel, LesPlacesDeviennentDesMinutes) {
+  // Monday to Friday but Wednesday, 4 places a day, half-hours, from 8:30.
+  Grille(4, 2, {1, 1, 0, 1, 1, 0, 0});
+  PremiereHeure(8, 30);
+  EXPECT_EQ(Z::DebutJourneeBase(), 8 * 60 + 30);
+  const std::vector<std::pair<std::int64_t, std::int64_t>> minutes = {
+      {-1, 0}, {0, 0}, {1, 30}, {4, 120}};
+  for (const auto& [n, m] : minutes) EXPECT_EQ(Z::MinutesDePlaces(n), m) << n;
+  const std::vector<std::pair<std::int64_t, std::int64_t>> places = {
+      {0, 510},                   // Monday, first place
+      {5, 1440 + 540},            // Tuesday, second place
+      {8, 3 * 1440 + 510},        // the third worked day is Thursday
+      {15, 4 * 1440 + 510 + 90},  // Friday, last place
+      {16, -1},                   // beyond the week
+      {-1, -1},
+  };
+  for (const auto& [p, m] : places) EXPECT_EQ(Z::MinuteDeLaPlace(p), m) << p;
+}
+
+TEST_F(Tamrel, LesJoursCalendairesDUneSessionComptentLesJoursOuvres) {
+  Grille(4, 2, {1, 1, 1, 1, 1, 0, 0});
+  const TDateTime lundi = EncodeDate(2026, 12, 14);  // the base's week starts on Monday
+  ASSERT_EQ(DayOfWeek(lundi), 2);
+  EXPECT_EQ(Z::JoursCalendairesSession(0, lundi), 0);
+  EXPECT_EQ(Z::JoursCalendairesSession(1, lundi), 1);
+  EXPECT_EQ(Z::JoursCalendairesSession(5, lundi), 5);
+  EXPECT_EQ(Z::JoursCalendairesSession(6, lundi), 8);  // over the weekend
+  EXPECT_EQ(Z::JoursCalendairesSession(1, lundi + 5), 3);  // from Saturday
+  // No worked day at all: the count ends instead of walking for ever.
+  Grille(4, 2, {0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Z::JoursCalendairesSession(3, lundi), 7);
+}
+
+TEST_F(Tamrel, UnePlaceDeSessionDevientUneMinuteDepuisSonPremierJour) {
+  Grille(4, 2, {1, 1, 1, 1, 1, 0, 0});
+  auto session = [](std::uint32_t ident, TDateTime debut) {
+    TSessionConseil s{};
+    s.Ident = ident;
+    s.Libelle = "S" + std::to_string(ident);
+    s.DateDebut = debut;
+    s.PlacesParHeure = 4;
+    s.DureeParJour = 10;
+    return Inserer(WinSessionConseil::Unite(), s);
+  };
+  auto plage = [](std::uint32_t ident, std::uint32_t s, std::uint32_t place, int h, int m) {
+    THoraireSession x{};
+    x.Ident = ident;
+    x.SessionConseil = s;
+    x.PlaceDansJour = place;
+    x.Libelle = Horaires::FormaterHeure(h, m, '0');
+    Inserer(WinHoraireSession::Unite(), x);
+  };
+  const TDateTime lundi = EncodeDate(2026, 12, 14);
+  const std::uint32_t a = session(801, lundi), b = session(802, lundi), sansPlage = session(803, lundi);
+  plage(901, a, 0, 17, 0);
+  plage(902, b, 0, 18, 15);
+  plage(903, b, 1, 18, 30);
+  // The session without a slot of its own gets 0, not the next session's hour.
+  EXPECT_EQ(Z::DebutJourneeSession(a), 17 * 60);
+  EXPECT_EQ(Z::DebutJourneeSession(b), 18 * 60 + 15);
+  EXPECT_EQ(Z::DebutJourneeSession(sansPlage), 0);
+  EXPECT_EQ(Z::MinuteDansSession(0xFFFF, a), -1);
+  EXPECT_EQ(Z::MinuteDansSession(2, a), 17 * 60 + 30);
+  EXPECT_EQ(Z::MinuteDansSession(2, b), 18 * 60 + 15 + 30);
+  EXPECT_EQ(Z::MinuteDansSession(12, b), 1440 + 18 * 60 + 15 + 30);  // the next day
+  EXPECT_EQ(Z::MinuteDansSession(1, sansPlage), 15);
+  EXPECT_EQ(Z::MinutesDePlacesSession(-1, a), 0);
+  EXPECT_EQ(Z::MinutesDePlacesSession(3, a), 45);
+}
+
+TEST_F(Tamrel, LeRangDUneRessourceEstSaPositionDansLIndexDeSesNoms) {
+  TProfesseur p{};
+  p.Ident = 3001;
+  p.Nom = "ZZZ";
+  const std::uint32_t n = Inserer(WinProfesseur::Unite(), p);
+  const std::uint32_t rang = Xi::RangDe(WinProfesseur::Unite().Handle(), n, 3);
+  ASSERT_GT(rang, 0u);
+  EXPECT_EQ(Z::RangRessource(0, n), rang);
+  EXPECT_EQ(Z::RangRessource(0x80, n), rang);  // the mark bit ignored
+  EXPECT_EQ(Z::RangRessource(5, n), 0u);
+  EXPECT_EQ(Z::RangRessource(0, 0), 0u);
+}
+
+// A run restricted to one establishment of two: the other's classes,
+// partitions, parts and constraints are absent, the identifiers keep their
+// positions among all records and the references still name them.
+TEST_F(Tamrel, UnRunRestreintGardeLesPositionsEtLesReferences) {
+  TEtablissement e1{}, e2{};
+  e1.Ident = 501;
+  e1.NumeroRNE = "0740001A";
+  e2.Ident = 502;
+  e2.NumeroRNE = "0740002B";
+  const std::uint32_t n1 = Inserer(WinEtablissement::Unite(), e1);
+  const std::uint32_t n2 = Inserer(WinEtablissement::Unite(), e2);
+  // "A2" of the other establishment sorts before "B1" of ours.
+  TClasse autre{}, notre{};
+  autre.Ident = 601;
+  autre.Nom = "A2";
+  autre.Etablissement = n2;
+  notre.Ident = 602;
+  notre.Nom = "B1";
+  notre.Etablissement = n1;
+  const std::uint32_t cAutre = Inserer(WinClasse::Unite(), autre);
+  const std::uint32_t cNotre = Inserer(WinClasse::Unite(), notre);
+  TPartition pAutre{}, pNotre{};
+  pAutre.Ident = 701;
+  pAutre.Nom = "LV";
+  pAutre.Classe = cAutre;
+  pNotre.Ident = 702;
+  pNotre.Nom = "LV";
+  pNotre.Classe = cNotre;
+  const std::uint32_t nAutre = Inserer(WinPartition::Unite(), pAutre);
+  const std::uint32_t nNotre = Inserer(WinPartition::Unite(), pNotre);
+  TPartieDeClasse partieAutre{}, partieNotre{};
+  partieAutre.Ident = 801;
+  partieAutre.Nom = "A2 ANG";
+  partieAutre.Classe = cAutre;
+  partieAutre.Partition = nAutre;
+  partieNotre.Ident = 802;
+  partieNotre.Nom = "B1 ANG";
+  partieNotre.Classe = cNotre;
+  partieNotre.Partition = nNotre;
+  Inserer(WinPartieDeClasse::Unite(), partieAutre);
+  Inserer(WinPartieDeClasse::Unite(), partieNotre);
+  TContrainteMatiereClasse kAutre{}, kNotre{};
+  kAutre.Ident = 901;
+  kAutre.Classe = cAutre;
+  kNotre.Ident = 902;
+  kNotre.Classe = cNotre;
+  Inserer(WinContrainteMatiereClasse::Unite(), kAutre);
+  Inserer(WinContrainteMatiereClasse::Unite(), kNotre);
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(n1));
+
+  const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(dossier_.chemin().string(), true);
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  auto rang = [](auto& unite, std::uint32_t n) { return std::to_string(Xi::RangDe(unite.Handle(), n, 3)); };
+
+  const auto classes = Lignes(Chemin("ZEM_CLASSE.DBF"));
+  std::vector<std::string> noms;
+  for (const Ligne& l : classes) noms.push_back(l.at("NOM"));
+  EXPECT_EQ(std::count(noms.begin(), noms.end(), "A2"), 0);
+  ASSERT_EQ(std::count(noms.begin(), noms.end(), "B1"), 1);
+  const std::string identNotre = rang(WinClasse::Unite(), cNotre);
+  EXPECT_NE(identNotre, "1");  // the other's class keeps its position
+  for (const Ligne& l : classes)
+    if (l.at("NOM") == "B1") {
+      EXPECT_EQ(l.at("IDENT"), identNotre);
+      EXPECT_EQ(l.at("NRNE"), "0740001A");
+      EXPECT_EQ(l.at("NCAL"), "0");
+    }
+  const auto partitions = Lignes(Chemin("ZEM_PARTITION.DBF"));
+  ASSERT_EQ(partitions.size(), 1u);
+  EXPECT_EQ(partitions[0].at("IDENT"), rang(WinPartition::Unite(), nNotre));
+  EXPECT_EQ(partitions[0].at("CLASSE"), identNotre);
+  for (const Ligne& l : Lignes(Chemin("ZEM_PARTIE.DBF"))) {
+    EXPECT_NE(l.at("NOM"), "A2 ANG");
+    if (l.at("NOM") == "B1 ANG") {
+      EXPECT_EQ(l.at("PARTITION"), partitions[0].at("IDENT"));
+    }
+  }
+  const auto contraintes = Lignes(Chemin("ZEM_CNTMATIERECLASSE.DBF"));
+  ASSERT_EQ(contraintes.size(), 1u);
+  EXPECT_EQ(contraintes[0].at("CLASSE"), identNotre);
+
+  // Unrestricted, both establishments' classes are there.
+  ASSERT_TRUE(Ecrire().Reussi);
+  std::size_t toutes = 0;
+  for (const Ligne& l : Lignes(Chemin("ZEM_CLASSE.DBF"))) toutes += l.at("NOM") == "A2" || l.at("NOM") == "B1";
+  EXPECT_EQ(toutes, 2u);
+}
+
+TEST_F(Tamrel, LesProfesseursEtLeursAbsencesSeReferentParLeurRang) {
+  TProfesseur p{};
+  p.Ident = 3001;
+  p.Nom = "ZOLA";
+  p.Prenom = "Emile";
+  const std::uint32_t n = Inserer(WinProfesseur::Unite(), p);
+  TAbsence a{}, b{};
+  a.Ident = 3101;
+  a.Professeur = n;
+  a.Remplacant = static_cast<std::uint32_t>(-1);
+  b.Ident = 3102;
+  b.Professeur = n;
+  b.Remplacant = n;
+  b.PlaceDebut = 2;
+  Inserer(WinAbsence::Unite(), a);
+  Inserer(WinAbsence::Unite(), b);
+  ASSERT_TRUE(Ecrire().Reussi);
+  const std::string rang = std::to_string(Xi::RangDe(WinProfesseur::Unite().Handle(), n, 3));
+  bool vu = false;
+  for (const Ligne& l : Lignes(Chemin("ZEM_PROFESSEUR.DBF")))
+    if (l.at("NOM") == "ZOLA") {
+      vu = true;
+      EXPECT_EQ(l.at("IDENT"), rang);
+      EXPECT_EQ(l.at("PRENOM"), "Emile");
+      EXPECT_EQ(l.at("JEUNEFILLE"), "");  // no details record
+      EXPECT_EQ(l.at("NUMEROTEL2"), "");
+    }
+  EXPECT_TRUE(vu);
+  std::vector<std::string> remplacants;
+  for (const Ligne& l : Lignes(Chemin("ZEM_ABSENCE.DBF"))) {
+    EXPECT_EQ(l.at("PROFESSEUR"), rang);
+    remplacants.push_back(l.at("REMPLACANT"));
+  }
+  std::sort(remplacants.begin(), remplacants.end());
+  EXPECT_EQ(remplacants, (std::vector<std::string>{"-1", rang}));
+}
+
+// The old relations of a base read from the old format, in the order of
+// their first index whatever the order they were made in, their resources
+// by rank.
+TEST_F(Tamrel, LesRelationsAnciennesSuiventLeurPremierIndex) {
+  TProfesseur p{};
+  p.Ident = 3201;
+  p.Nom = "AAA";
+  const std::uint32_t prof = Inserer(WinProfesseur::Unite(), p);
+  TSalle s{};
+  s.Ident = 3202;
+  s.Nom = "S1";
+  const std::uint32_t salle = Inserer(WinSalle::Unite(), s);
+  WinRelat::CreerStockRelations();
+  TRelationAncienne avecSalle{}, avecProf{};
+  avecSalle.Genre1 = 4;
+  avecSalle.Ressource1 = salle;
+  avecSalle.Genre2 = 0;
+  avecSalle.Ressource2 = prof;
+  avecProf.Genre1 = 0;
+  avecProf.Ressource1 = prof;
+  avecProf.Genre2 = 4;
+  avecProf.Ressource2 = salle;
+  ASSERT_TRUE(WinRelat::AjouterRelationAncienne(avecSalle));
+  ASSERT_TRUE(WinRelat::AjouterRelationAncienne(avecProf));
+  const Z::TResultatTamrel r = Ecrire();
+  WinRelat::DetruireStockRelations();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  const std::string rangProf = std::to_string(Xi::RangDe(WinProfesseur::Unite().Handle(), prof, 3));
+  const std::string rangSalle = std::to_string(Xi::RangDe(WinSalle::Unite().Handle(), salle, 3));
+  const auto lignes = Lignes(Chemin("ZEM_RELATIONRESSOURCE.DBF"));
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0], (Ligne{{"IDENT", "1"}, {"RESSOURCE1", rangProf}, {"GENRE1", "Professeur"},
+                              {"RESSOURCE2", rangSalle}, {"GENRE2", "Salle"}, {"PARTITION", "0"}}));
+  EXPECT_EQ(lignes[1].at("IDENT"), "2");
+  EXPECT_EQ(lignes[1].at("GENRE1"), "Salle");
+  EXPECT_EQ(lignes[1].at("RESSOURCE2"), rangProf);
+}
+
+// An independent reading of the set of a generated collège: every
+// identifier sequence increases, every reference names a row of the file it
+// refers to (0 naming none).
+TEST_F(Tamrel, LesReferencesDuCollegeGenereNommentDesLignesExistantes) {
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(7, generateur::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::RemplacementsEtJourFerie(base, 3));
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+
+  std::map<std::string, std::set<std::string>> idents;
+  for (const std::string& nom : r.Ecrits) {
+    long precedent = 0;
+    for (const Ligne& l : Lignes(Chemin(nom))) {
+      const auto i = l.find("IDENT") != l.end() ? l.find("IDENT") : l.find("NREG");
+      if (i == l.end()) break;
+      const long v = std::stol(i->second);
+      EXPECT_GT(v, precedent) << nom;
+      precedent = v;
+      idents[nom].insert(i->second);
+    }
+  }
+  const std::vector<std::tuple<std::string, std::string, std::string>> references = {
+      {"ZEM_PROFESSEUR.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
+      {"ZEM_PROFESSEUR.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
+      {"ZEM_GROUPE.DBF", "NIVEAU", "ZEM_NIVEAU.DBF"},
+      {"ZEM_CLASSE.DBF", "NIVEAUCP", "ZEM_NIVEAU.DBF"},
+      {"ZEM_CLASSE.DBF", "PPRINCIP1", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_CLASSE.DBF", "PPRINCIP2", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_PARTITION.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_PARTIE.DBF", "PARTITION", "ZEM_PARTITION.DBF"},
+      {"ZEM_SALLE.DBF", "SITE", "ZEM_SITE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "MATIERE1", "ZEM_MATIERE.DBF"},
+      {"ZEM_CNTMATIERECLASSE.DBF", "MATIERE2", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONPROFMATIERE.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_RELATIONPROFMATIERE.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_RELATIONPROFNIVEAU.DBF", "NIVEAU", "ZEM_NIVEAU.DBF"},
+      {"ZEM_PROFINCOMPATIBLE.DBF", "PROF1", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_PROFINCOMPATIBLE.DBF", "PROF2", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_ABSENCE.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_ABSENCE.DBF", "MOTIF", "ZEM_MOTIFDABSENCE.DBF"},
+      {"ZEM_ABSENCE.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+  };
+  std::size_t nommees = 0;
+  for (const auto& [fichier, colonne, cible] : references)
+    for (const Ligne& l : Lignes(Chemin(fichier))) {
+      const std::string& v = l.at(colonne);
+      if (v.empty() || v == "0") continue;
+      ++nommees;
+      EXPECT_EQ(idents[cible].count(v), 1u) << fichier << " " << colonne << " " << v;
+    }
+  EXPECT_GT(nommees, 50u);  // the collège's references were read, not skipped
+  EXPECT_FALSE(Lignes(Chemin("ZEM_ABSENCE.DBF")).empty());
+}
+
+TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
+  using E = Z::TEnumeration;
+  const std::vector<std::tuple<E, std::uint32_t, std::string>> cas = {
+      {E::StatutCours, 0, "Enseignement"}, {E::StatutCours, 1, "Conseil"}, {E::StatutCours, 2, ""},
+      {E::EtatCours, 4, "APoser"},         {E::EtatCours, 2, "TjsPose"},   {E::PeriodeCours, 3, "SemaineQ"},
+      {E::ModeRepartition, 0, ""},         {E::ModeRepartition, 5, "Personnalise"},
+      {E::Parente, 2, "Fils"},             {E::ModaliteElection, 0x82, "O"},
+      {E::ModaliteElection, 6, ""},        {E::GenreParticipant, 3, "ParentDEleve"},
+      {E::GenreParticipant, 0x84, "Autre"}, {E::PositionPlage, 1, "Fin"},
+      {E::StatutMotif, 1, "Personnel"},    {E::EtatService, 3, "EnEchec"},
+      {E::ModeleCalendrier, 2, "P"},       {E::ModeleCalendrier, 3, ""},
+  };
+  for (const auto& [e, v, t] : cas) EXPECT_EQ(Z::TexteEnumeration(e, v), t) << int(e) << " " << v;
+}
+
+}  // namespace
+}  // namespace zem::tests::tamrel
