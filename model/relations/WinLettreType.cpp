@@ -253,6 +253,17 @@ std::string CheminFichierLettreType(std::string_view nom) {
   return WinCourrierEnvoye::CheminFichierArchive(DossierLettresTypes(), nom);
 }
 
+void DonnerIdentsAuxLettresTypeSansIdent() {
+  if (!Unite().Handle()) return;
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : Unite().NumerosDansLOrdre(2)) {
+    if (!AllerALaLettreType(n) || Unite().Tampon()->Ident != 0) continue;
+    const std::uint32_t ident = Unite().DernierIdent() + 1;
+    Unite().Tampon()->Ident = ident;
+    if (Xi::Modifier(Unite().Handle())) Unite().FixerDernierIdent(ident);
+  }
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();

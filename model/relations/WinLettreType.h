@@ -126,6 +126,11 @@ std::string DossierLettresTypes();
 // is not a plain file name (WinCourrierEnvoye::EstNomFichierArchiveSur).
 std::string CheminFichierLettreType(std::string_view nom);
 
+// The conversion of a base written by 12.0.8.0, whose templates could be
+// saved without an Ident: each template of Ident 0 given the next Ident of
+// the base.
+void DonnerIdentsAuxLettresTypeSansIdent();
+
 void Initialiser();
 void Finaliser();
 

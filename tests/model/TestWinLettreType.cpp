@@ -21,6 +21,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -303,6 +304,25 @@ TEST_F(LettresTypes, TheCheckFindsNothingAndAMergeBringsNone) {
   NetBase::BaseCourante = 1;
   EXPECT_EQ(LT::NombreDeLettresType(), 5u);
   NetBase::BaseCourante = 0;
+}
+
+TEST_F(LettresTypes, TheConversionGivesTheTemplatesWithoutIdentTheNextOnes) {
+  const std::uint32_t n = Modele("Sans ident", LT::GenreEleve, true);
+  const std::uint32_t m = Modele("Avec ident", LT::GenreEleve, true);
+  ASSERT_NE(n * m, 0u);
+  ASSERT_TRUE(LT::AllerALaLettreType(n));
+  LT::Unite().Tampon()->Ident = 0;
+  ASSERT_TRUE(Xi::Modifier(LT::Unite().Handle()));
+  ASSERT_TRUE(LT::AllerALaLettreType(1));
+  LT::DonnerIdentsAuxLettresTypeSansIdent();
+  EXPECT_EQ(LT::Unite().NumeroCourant(), 1u);
+  EXPECT_EQ(LT::IdentLettreType(n), 8u);
+  EXPECT_EQ(LT::IdentLettreType(m), 7u);
+  EXPECT_EQ(LT::Unite().DernierIdent(), 8u);
+  LT::DonnerIdentsAuxLettresTypeSansIdent();
+  EXPECT_EQ(LT::IdentLettreType(n), 8u);
+  ASSERT_TRUE(LT::CreerLettreType("Suivant", 2, 2, "S.COU", 0, true, true, false));
+  EXPECT_EQ(LT::IdentLettreType(LT::Unite().NumeroCourant()), 9u);
 }
 
 }  // namespace
