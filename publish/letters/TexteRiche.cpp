@@ -32,10 +32,6 @@ QString DepuisAnsi(std::string_view ansi) {
   return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
 }
 
-std::string VersAnsi(const QString& texte) {
-  return PagesDeCode::Utf16VersAnsi(texte.toStdU16String());
-}
-
 double EnPoints(int twips) { return twips / 20.0; }
 int EnTwips(double points) { return static_cast<int>(std::lround(points * 20.0)); }
 
@@ -90,6 +86,13 @@ class TLecteur {
         if (pile.empty()) return false;
         Vider(etat);
         if (etat.Mode == TMode::Polices) ValiderPolice();
+        if (pile.size() == 1) {
+          // The text's own group ends it, its last paragraph formatted as
+          // the text left it.
+          curseur_.setBlockFormat(FormatParagraphe(etat));
+          fin_ = true;
+          break;
+        }
         const TMode mode = etat.Mode;
         etat = pile.back();
         pile.pop_back();
@@ -97,10 +100,6 @@ class TLecteur {
         // in one goes with it.
         if (mode == TMode::Polices && etat.Mode == TMode::Polices) numeroPolice_ = -1;
         debutGroupe = false;
-        if (pile.empty()) {
-          fin_ = true;
-          break;
-        }
         continue;
       }
       const bool premier = debutGroupe;
@@ -165,10 +164,7 @@ class TLecteur {
       if (c == '\r' || c == '\n') continue;
       Octet(etat, static_cast<unsigned char>(c));
     }
-    if (!fin_) return false;
-    Vider(etat);
-    curseur_.setBlockFormat(FormatParagraphe(etat));
-    return true;
+    return fin_;
   }
 
   TPage Page() const { return page_; }

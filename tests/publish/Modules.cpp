@@ -1,6 +1,7 @@
 #include "framework/ListeModules.h"
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
+#include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "support/ApplicationEcrans.h"
@@ -14,7 +15,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans(), ModulesSMS()});
+                              ModulesMailEcrans(), ModulesSMS(), ModulesLettres()});
 }
 
 }  // namespace zem::tests

@@ -1,0 +1,122 @@
+#pragma once
+// The letter object and the letter files.
+//
+// A letter file is a header, then the letter's rich text (RTF, TexteRiche)
+// to the end of the file. Templates are ".COU" files of the templates
+// folder; each letter printed or mailed is kept in the sent-letters folder
+// under a running number of eight digits and the extension of its kind of
+// addressee (".ACP" teacher, ".ACR" guardian, ".ACO" student).
+//
+//   Header version 101 (336 bytes, the only one written): Version 0 (101),
+//   268 reserved bytes 4 to 271 (kept and written back), Libelle 272
+//   (1 + 40), TypeDestinataire 313, Categorie 314, AvecEntete 315,
+//   AvecCadreAdresse 316, 3 bytes of padding, DateCreation 320, Modifiable
+//   328, 7 bytes of padding.
+//   Header version 100 (320 bytes, read only): the same reserved bytes,
+//   Libelle 272 (1 + 24), TypeDestinataire 297, Categorie 298, AvecEntete
+//   299, AvecCadreAdresse 300, DateCreation 304, Modifiable 312.
+//
+// A file name comes from a base or from a header, which anyone may have
+// written: only a plain file name is joined to a folder, and another name is
+// a missing file. Saving writes a work file beside the letter, flushed to
+// disk, then put in its place by a rename, so that a failed save leaves the
+// former letter whole; a name the program makes never replaces a file.
+
+#include <QTextDocument>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/DateHeure.h"
+#include "framework/ShortString.h"
+
+namespace zem {
+
+struct TEnteteCourrier {
+  std::uint32_t Version = 101;
+  std::array<std::uint8_t, 268> Reserve{};
+  ShortString<40> Libelle;
+  std::uint8_t TypeDestinataire = 0;  // 0 teacher, 1 guardian, 2 student
+  std::uint8_t Categorie = 0;         // 0 replacement, 1 council, 2 other
+  bool AvecEntete = false;
+  bool AvecCadreAdresse = false;
+  TDateTime DateCreation = 0;
+  bool Modifiable = false;
+};
+
+namespace WinCourrierStructure {
+
+inline constexpr std::uint32_t TailleEntete = 336, TailleEnteteVersion100 = 320;
+// The generators of NouveauNomDeFichier.
+inline constexpr int GenerateurModele = 0, GenerateurCourrierEnvoye = 1;
+
+// The templates folder and the sent-letters folder, under the program's
+// data folder, each ending with a separator.
+std::string DossierCourrier();
+std::string DossierCourriersEnvoyes();
+// Both folders made when missing.
+void CreerRepertoires();
+
+// The header in a file's first bytes (version 100 converted); false for a
+// header too short or of another version.
+bool LireEntete(const std::uint8_t* octets, std::size_t taille, TEnteteCourrier& entete);
+// The 336 bytes of the header, version 101.
+std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete);
+
+std::string TexteCourtDestinataire(std::uint8_t genre);
+std::string TexteLongDestinataire(std::uint8_t genre);
+std::string TexteCategorie(std::uint8_t categorie);
+
+void Initialiser();
+
+}  // namespace WinCourrierStructure
+
+class TWinCourrier {
+ public:
+  // With a document, the letter uses it (not owned); without one, it makes
+  // its own when asked, or has none (the header only).
+  explicit TWinCourrier(QTextDocument* editeur = nullptr, bool creerPropre = true);
+  TWinCourrier(const TWinCourrier&) = delete;
+  TWinCourrier& operator=(const TWinCourrier&) = delete;
+
+  static bool EstFichierArchive(std::string_view nom);
+  // ".ACP", ".ACR", ".ACO" for kinds 0, 1, 2; empty for another.
+  static std::string ExtensionArchive(std::uint8_t genre);
+  // A new file name: for a sent letter, the number after the greatest of
+  // the folder's (00000001 in an empty folder) with the kind's extension;
+  // for a template, the label without the characters a file name cannot
+  // hold, cut to 40, then "-1", "-2"... until no file has the name.
+  static void NouveauNomDeFichier(int generateur, std::uint8_t genre, std::string& nom,
+                                  std::string_view libelle);
+
+  TEnteteCourrier& Entete() { return entete_; }
+  const TEnteteCourrier& Entete() const { return entete_; }
+  QTextDocument* Editeur() const { return editeur_; }
+  void FixerAvecEntete(bool avec);
+  void FixerAvecCadreAdresse(bool avec);
+  bool EstModifie() const;
+
+  // The letter of a file: an archive name in the sent-letters folder, any
+  // other plain name in the templates folder. False for a missing or
+  // unreadable file, a header of another version, a body that is no rich
+  // text, or a name that is not a plain file name.
+  bool Charger(std::string_view nom);
+  // Saves the letter under its name (".ACO", ".ACP", ".ACR" or ".COU" alone:
+  // under a new name, given back cut to `longueurMax`). Raises EInOutError
+  // (the former file untouched) when the file cannot be written.
+  bool Enregistrer(std::string& nom, std::size_t longueurMax);
+  // Saved as a sent letter to that kind of addressee under a new name.
+  bool EnregistrerCourrierEnvoye(std::uint8_t genre, std::string& nom);
+
+ private:
+  std::unique_ptr<QTextDocument> propre_;
+  QTextDocument* editeur_ = nullptr;
+  TEnteteCourrier entete_;
+  bool modifie_ = false;
+};
+
+}  // namespace zem

@@ -1,0 +1,249 @@
+// The letter files: both header versions, the names made for new letters,
+// and a letter saved and loaded again, through a work file that a failed
+// save leaves the former letter beside.
+
+#include <gtest/gtest.h>
+
+#include <QTextDocument>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/Exceptions.h"
+#include "framework/FIO.h"
+#include "model/relations/WinLettreType.h"
+#include "publish/letters/TexteRiche.h"
+#include "publish/letters/WinCourrierStructure.h"
+#include "store/OctetsFichier.h"
+#include "support/DossierTemporaire.h"
+
+namespace zem::tests {
+namespace {
+
+namespace WCS = WinCourrierStructure;
+namespace fs = std::filesystem;
+
+class FichiersCourrier : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The templates folder's name is a text of the letter templates' table,
+    // whose module these tests do not start.
+    WinLettreType::Initialiser();
+  }
+  void SetUp() override {
+    FIO::DefinirDossierProgramme(FIO::DepuisChemin(dossier_.chemin() / "programme") + "/");
+    WCS::CreerRepertoires();
+  }
+  void TearDown() override { FIO::DefinirDossierProgramme(""); }
+
+  fs::path Modeles() const { return dossier_.chemin() / "programme" / "Courrier"; }
+  // Named by a text of the program's (Windows-1252).
+  static fs::path Envoyes() { return FIO::VersChemin(WCS::DossierCourriersEnvoyes()); }
+  static void Ecrire(const fs::path& chemin, const std::string& octets) {
+    std::ofstream(chemin, std::ios::binary) << octets;
+  }
+  static std::string Lire(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+
+  DossierTemporaire dossier_;
+};
+
+// A header written by hand from its layout: the reserved bytes numbered.
+std::vector<std::uint8_t> EnteteALaMain(std::uint32_t version, const std::string& libelle) {
+  const bool recent = version == 101;
+  std::vector<std::uint8_t> o(recent ? 336 : 320, 0);
+  OctetsFichier::Ecrire32(o.data(), version);
+  for (std::size_t i = 4; i < 272; ++i) o[i] = static_cast<std::uint8_t>(i * 3);
+  o[272] = static_cast<std::uint8_t>(libelle.size());
+  std::copy(libelle.begin(), libelle.end(), o.begin() + 273);
+  o[recent ? 313 : 297] = 1;
+  o[recent ? 314 : 298] = 2;
+  o[recent ? 315 : 299] = 1;
+  o[recent ? 316 : 300] = 0;
+  OctetsFichier::Ecrire64(o.data() + (recent ? 320 : 304), std::bit_cast<std::uint64_t>(46001.5));
+  o[recent ? 328 : 312] = 1;
+  return o;
+}
+
+TEST_F(FichiersCourrier, BothHeaderVersionsAreReadAndTheCurrentOneWrittenBackTheSame) {
+  struct Cas {
+    std::uint32_t version;
+    std::string libelle, attendu;
+  };
+  const Cas cas[] = {
+      {101, "Convocation des parents au conseil", "Convocation des parents au conseil"},
+      {100, "Certificat de scolarité", "Certificat de scolarité"},
+      // A damaged length keeps no more than the version holds.
+      {100, std::string(30, 'x'), std::string(24, 'x')},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.version);
+    std::vector<std::uint8_t> o = EnteteALaMain(c.version, c.libelle.substr(0, 24));
+    if (c.libelle.size() > 24) o[272] = 30;
+    if (c.version == 101) o = EnteteALaMain(101, c.libelle);
+    TEnteteCourrier e;
+    ASSERT_TRUE(WCS::LireEntete(o.data(), o.size(), e));
+    EXPECT_EQ(e.Version, c.version);
+    EXPECT_EQ(e.Libelle.str(), c.attendu);
+    EXPECT_EQ(e.TypeDestinataire, 1u);
+    EXPECT_EQ(e.Categorie, 2u);
+    EXPECT_TRUE(e.AvecEntete);
+    EXPECT_FALSE(e.AvecCadreAdresse);
+    EXPECT_EQ(e.DateCreation, 46001.5);
+    EXPECT_TRUE(e.Modifiable);
+    EXPECT_EQ(e.Reserve[0], 12u);
+    // Written as version 101 whatever it was read from.
+    const std::vector<std::uint8_t> ecrit = WCS::EcrireEntete(e);
+    EXPECT_EQ(ecrit, EnteteALaMain(101, c.attendu));
+  }
+  // Too short for its version, or another version.
+  std::vector<std::uint8_t> o = EnteteALaMain(101, "x");
+  TEnteteCourrier e;
+  EXPECT_FALSE(WCS::LireEntete(o.data(), 335, e));
+  EXPECT_FALSE(WCS::LireEntete(o.data(), 3, e));
+  OctetsFichier::Ecrire32(o.data(), 102);
+  EXPECT_FALSE(WCS::LireEntete(o.data(), o.size(), e));
+}
+
+TEST_F(FichiersCourrier, ANewSentLetterTakesTheNumberAfterTheGreatestOfItsKind) {
+  std::string nom;
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurCourrierEnvoye, 1, nom, "");
+  EXPECT_EQ(nom, "00000001.ACR");
+  for (const char* f : {"00000041.ACR", "00000007.ACR", "abc.ACR", "123.ACR", "00000099.ACP",
+                        "0000004x.ACR", "000000411.ACR"})
+    Ecrire(Envoyes() / f, "");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurCourrierEnvoye, 1, nom, "");
+  EXPECT_EQ(nom, "00000042.ACR");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurCourrierEnvoye, 0, nom, "");
+  EXPECT_EQ(nom, "00000100.ACP");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurCourrierEnvoye, 2, nom, "");
+  EXPECT_EQ(nom, "00000001.ACO");
+
+  struct Cas {
+    const char* nom;
+    bool archive;
+  };
+  for (const Cas& c : {Cas{"00000001.ACP", true}, Cas{"x.aco", true}, Cas{".ACR", true},
+                       Cas{"a.COU", false}, Cas{"ACR", false}, Cas{"x.ACRB", false}})
+    EXPECT_EQ(TWinCourrier::EstFichierArchive(c.nom), c.archive) << c.nom;
+}
+
+TEST_F(FichiersCourrier, ANewTemplateIsNamedByItsLabelAndNeverTakesAnExistingFile) {
+  struct Cas {
+    std::string libelle, attendu;
+  };
+  const Cas cas[] = {
+      {"Convocation", "Convocation.COU"},
+      {"Réunion a/b:c*?\"<>|\\\x01\x1f d", "Réunion abc d.COU"},
+      {"..", "Courrier.COU"},
+      {std::string(45, 'L'), std::string(40, 'L') + ".COU"},
+  };
+  for (const Cas& c : cas) {
+    std::string nom;
+    TWinCourrier::NouveauNomDeFichier(WCS::GenerateurModele, 0, nom, c.libelle);
+    EXPECT_EQ(nom, c.attendu) << c.libelle;
+  }
+  std::string nom;
+  Ecrire(Modeles() / "Convocation.COU", "");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurModele, 0, nom, "Convocation");
+  EXPECT_EQ(nom, "Convocation-1.COU");
+  // Another case of the same name is the same file for the user.
+  Ecrire(Modeles() / "CONVOCATION-1.cou", "");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurModele, 0, nom, "Convocation");
+  EXPECT_EQ(nom, "Convocation-2.COU");
+  for (int i = 2; i <= 99; ++i) Ecrire(Modeles() / ("Convocation-" + std::to_string(i) + ".COU"), "");
+  TWinCourrier::NouveauNomDeFichier(WCS::GenerateurModele, 0, nom, "Convocation");
+  EXPECT_EQ(nom, "Convocation-100.COU");
+}
+
+TEST_F(FichiersCourrier, ALetterSavedIsLoadedBackAndAFailedSaveKeepsTheFormerOne) {
+  TWinCourrier lettre;
+  lettre.Entete().Libelle = "Convocation";
+  lettre.Entete().TypeDestinataire = 1;
+  lettre.Entete().DateCreation = 46001.5;
+  lettre.FixerAvecEntete(true);
+  EXPECT_TRUE(lettre.EstModifie());
+  lettre.Editeur()->setPlainText("Madame, Monsieur,");
+  std::string nom = ".COU";
+  ASSERT_TRUE(lettre.Enregistrer(nom, 255));
+  EXPECT_EQ(nom, "Convocation.COU");
+  const std::string octets = Lire(Modeles() / nom);
+  ASSERT_GT(octets.size(), 336u);
+  EXPECT_EQ(octets.substr(336), TexteRiche::EcrireRtf(*lettre.Editeur()));
+  // A second new template of that label: a name of its own.
+  std::string autre = ".COU";
+  ASSERT_TRUE(lettre.Enregistrer(autre, 255));
+  EXPECT_EQ(autre, "Convocation-1.COU");
+  EXPECT_EQ(Lire(Modeles() / nom), octets);
+
+  TWinCourrier relue;
+  ASSERT_TRUE(relue.Charger(nom));
+  EXPECT_FALSE(relue.EstModifie());
+  EXPECT_EQ(relue.Entete().Libelle.str(), "Convocation");
+  EXPECT_EQ(relue.Entete().TypeDestinataire, 1u);
+  EXPECT_TRUE(relue.Entete().AvecEntete);
+  EXPECT_EQ(relue.Editeur()->toPlainText(), "Madame, Monsieur,");
+
+  // The work file cannot be made: the save fails, the letter as it was.
+  fs::create_directory(Modeles() / "Convocation.COU.~tmp");
+  relue.Editeur()->setPlainText("autre texte");
+  std::string meme = nom;
+  EXPECT_THROW(relue.Enregistrer(meme, 255), EInOutError);
+  EXPECT_EQ(Lire(Modeles() / nom), octets);
+  fs::remove(Modeles() / "Convocation.COU.~tmp");
+  ASSERT_TRUE(relue.Enregistrer(meme, 255));
+  EXPECT_NE(Lire(Modeles() / nom), octets);
+  EXPECT_FALSE(fs::exists(Modeles() / "Convocation.COU.~tmp"));
+
+  // A sent letter goes to its own folder under its number.
+  std::string envoye;
+  ASSERT_TRUE(lettre.EnregistrerCourrierEnvoye(2, envoye));
+  EXPECT_EQ(envoye, "00000001.ACO");
+  EXPECT_TRUE(fs::exists(Envoyes() / envoye));
+  TWinCourrier archive(nullptr, false);
+  // Found whatever the case of its name.
+  ASSERT_TRUE(archive.Charger("00000001.aco"));
+  EXPECT_EQ(archive.Entete().TypeDestinataire, 2u);
+}
+
+TEST_F(FichiersCourrier, AVersionHundredFileIsReadAndSavedAsVersionHundredAndOne) {
+  std::vector<std::uint8_t> entete = EnteteALaMain(100, "Ancien modèle");
+  std::string octets(entete.begin(), entete.end());
+  octets += "{\\rtf1 Texte ancien}";
+  Ecrire(Modeles() / "ANCIEN.COU", octets);
+  TWinCourrier lettre;
+  ASSERT_TRUE(lettre.Charger("ANCIEN.COU"));
+  EXPECT_EQ(lettre.Entete().Libelle.str(), "Ancien modèle");
+  EXPECT_EQ(lettre.Editeur()->toPlainText(), "Texte ancien");
+  std::string nom = "ANCIEN.COU";
+  ASSERT_TRUE(lettre.Enregistrer(nom, 255));
+  const std::string relu = Lire(Modeles() / nom);
+  EXPECT_EQ(OctetsFichier::Lire32(reinterpret_cast<const std::uint8_t*>(relu.data())), 101u);
+  const std::vector<std::uint8_t> attendu = EnteteALaMain(101, "Ancien modèle");
+  EXPECT_EQ(relu.substr(0, 336), std::string(attendu.begin(), attendu.end()));
+}
+
+TEST_F(FichiersCourrier, ANameThatLeadsOutOfTheFoldersIsAMissingFile) {
+  const std::vector<std::uint8_t> entete = EnteteALaMain(101, "x");
+  const std::string octets = std::string(entete.begin(), entete.end()) + "{\\rtf1 secret}";
+  Ecrire(dossier_.chemin() / "programme" / "dehors.COU", octets);
+  Ecrire(Modeles() / "version.COU", std::string("\x66\0\0\0", 4) + octets.substr(4));
+  Ecrire(Modeles() / "court.COU", octets.substr(0, 100));
+  Ecrire(Modeles() / "pas-rtf.COU", std::string(entete.begin(), entete.end()) + "texte");
+  TWinCourrier lettre;
+  for (const char* nom : {"../dehors.COU", "absent.COU", "version.COU", "court.COU",
+                          "pas-rtf.COU", "", "../Courrier/../dehors.COU"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_FALSE(lettre.Charger(nom));
+  }
+  std::string nom = "../dehors.COU";
+  EXPECT_THROW(lettre.Enregistrer(nom, 255), EInOutError);
+  EXPECT_EQ(Lire(dossier_.chemin() / "programme" / "dehors.COU"), octets);
+}
+
+}  // namespace
+}  // namespace zem::tests
