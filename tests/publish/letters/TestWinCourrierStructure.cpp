@@ -27,11 +27,6 @@ namespace fs = std::filesystem;
 
 class FichiersCourrier : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // The templates folder's name is a text of the letter templates' table,
-    // whose module these tests do not start.
-    WinLettreType::Initialiser();
-  }
   void SetUp() override {
     FIO::DefinirDossierProgramme(FIO::DepuisChemin(dossier_.chemin() / "programme") + "/");
     WCS::CreerRepertoires();
