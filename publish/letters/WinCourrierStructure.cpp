@@ -12,13 +12,19 @@
 #include <fstream>
 #include <system_error>
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "framework/PagesDeCode.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
 #include "publish/letters/TexteRiche.h"
+#include "publish/mail/CourrierHTML.h"
 #include "store/OctetsFichier.h"
 
 namespace zem {
@@ -34,6 +40,7 @@ const Traduction::TTexte Textes[] = {
     {"WinCourrierStructureResponsableLong", "Responsable"},
     {"WinCourrierStructureEleveLong", "Élève"},
     {"WinCourrierStructureNomParDefaut", "Courrier"},
+    {"WinCourrierStructureSujetCourriel", "Email ZEM"},
     {"WinCourrierStructureEnregistrementImpossible",
      "Le courrier \"%s\" n'a pas pu être enregistré."},
 };
@@ -329,6 +336,91 @@ bool TWinCourrier::EnregistrerCourrierEnvoye(std::uint8_t genre, std::string& no
   nom = ExtensionArchive(genre);
   if (nom.empty()) return false;
   return Enregistrer(nom, 255);
+}
+
+namespace {
+
+QString DepuisAnsi(std::string_view ansi) {
+  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
+}
+
+// Centimetres in twips, rounded.
+constexpr int Twips(double cm) { return static_cast<int>(cm / 2.54 * 1440 + 0.5); }
+
+}  // namespace
+
+bool TWinCourrier::RemplacerBalise(std::string_view balise,
+                                   const std::function<std::string()>& valeur) {
+  if (!editeur_ || balise.empty()) return true;
+  const QString cle = DepuisAnsi(balise);
+  QString texte;
+  bool calcule = false;
+  for (QTextCursor c = editeur_->find(cle, 0); !c.isNull(); c = editeur_->find(cle, c)) {
+    if (!calcule) {
+      std::string v = valeur();
+      std::erase(v, '\r');
+      texte = DepuisAnsi(v);
+      texte.replace(QChar(u'\n'), QChar(QChar::LineSeparator));
+      calcule = true;
+    }
+    // The value in the tag's own format (a cursor gives the format of the
+    // character before it).
+    QTextCursor premier(editeur_);
+    premier.setPosition(c.selectionStart() + 1);
+    c.insertText(texte, premier.charFormat());
+  }
+  return true;
+}
+
+void TWinCourrier::VersCourrierHTML(TCourrierHTML& courriel) const {
+  courriel.Sujet = Traduction::Traduire("WinCourrierStructureSujetCourriel");
+  courriel.Lignes.clear();
+  if (!editeur_) return;
+  QString html = editeur_->toHtml();
+  html.replace(QStringLiteral("charset=utf-8"), QStringLiteral("charset=iso-8859-1"));
+  std::string ligne;
+  ligne.reserve(static_cast<std::size_t>(html.size()));
+  for (const QChar q : html) {
+    const char16_t c = q.unicode();
+    if (c < 0x80)
+      ligne += static_cast<char>(c);
+    else
+      ligne += "&#" + std::to_string(static_cast<unsigned>(c)) + ';';
+  }
+  courriel.Lignes.push_back(std::move(ligne));
+}
+
+void TWinCourrier::InsererBlocAdresse(const TBalisesAdresse& b) {
+  if (!editeur_) return;
+  TexteRiche::TPage page = TexteRiche::PageDe(*editeur_);
+  page.Gauche = std::min(page.Gauche, Twips(10.9));
+  page.Haut = std::min(page.Haut, Twips(4.4));
+  TexteRiche::FixerPage(*editeur_, page);
+  QTextCharFormat police;
+  police.setFontFamilies({QStringLiteral("Arial")});
+  police.setFontPointSize(10);
+  // Down to the envelope's window: 229.606245 twips a blank line of Arial 10.
+  const int vides = 1 + static_cast<int>((4.42 / 2.54 * 1440 - page.Haut) / 229.606245);
+  QTextBlockFormat adresse;
+  adresse.setTabPositions(
+      {QTextOption::Tab((Twips(10.92) - page.Gauche) / 20.0, QTextOption::LeftTab)});
+  std::vector<std::pair<QString, bool>> paragraphes;  // text, address paragraph
+  for (int i = 0; i < vides; ++i) paragraphes.emplace_back(QStringLiteral(" "), false);
+  paragraphes.emplace_back(DepuisAnsi("\t" + b.Civilite + " " + b.Nom + " " + b.Prenom), true);
+  paragraphes.emplace_back(DepuisAnsi("\t" + b.Adresse), true);
+  paragraphes.emplace_back(DepuisAnsi("\t" + b.CodePostal + " " + b.Ville), true);
+  for (int i = 0; i < 5; ++i) paragraphes.emplace_back(QStringLiteral(" "), false);
+  QTextCursor c(editeur_);
+  c.movePosition(QTextCursor::Start);
+  const QTextBlockFormat premier = c.blockFormat();
+  const QTextCharFormat caracteres = c.charFormat();
+  c.beginEditBlock();
+  for (const auto& [texte, estAdresse] : paragraphes) {
+    c.setBlockFormat(estAdresse ? adresse : QTextBlockFormat());
+    c.insertText(texte, police);
+    c.insertBlock(premier, caracteres);
+  }
+  c.endEditBlock();
 }
 
 }  // namespace zem

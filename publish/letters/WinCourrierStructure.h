@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@
 #include "framework/ShortString.h"
 
 namespace zem {
+
+class TCourrierHTML;
+
+// The six tags of an address block (a field group's BalisesAdresse): the
+// civility is empty for a student.
+struct TBalisesAdresse {
+  std::string Civilite, Nom, Prenom, Adresse, Ville, CodePostal;
+};
 
 struct TEnteteCourrier {
   std::uint32_t Version = 101;
@@ -111,6 +120,21 @@ class TWinCourrier {
   bool Enregistrer(std::string& nom, std::size_t longueurMax);
   // Saved as a sent letter to that kind of addressee under a new name.
   bool EnregistrerCourrierEnvoye(std::uint8_t genre, std::string& nom);
+
+  // Every occurrence of a tag in the text (case ignored) replaced by its
+  // value, computed at the first occurrence only; a line break of the value
+  // is a line break of the paragraph. True (also without a document).
+  bool RemplacerBalise(std::string_view balise, const std::function<std::string()>& valeur);
+  // The letter as the body of an e-mail: subject "Email ZEM", the body the
+  // document's HTML export in one line, every character that is not ASCII
+  // written as a character reference (the mail goes as ISO-8859-1).
+  void VersCourrierHTML(TCourrierHTML& courriel) const;
+  // The address block at the start of the text, where a window envelope
+  // shows it: the page's left margin lowered to 10.9 cm and its top margin
+  // to 4.4 cm when larger, blank paragraphs down to 4.42 cm, the name line,
+  // the address line and the town line (Arial 10, each from a tab stop at
+  // 10.92 cm), then five blank paragraphs before the former text.
+  void InsererBlocAdresse(const TBalisesAdresse& balises);
 
  private:
   std::unique_ptr<QTextDocument> propre_;

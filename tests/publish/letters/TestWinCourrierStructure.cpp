@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include "model/relations/WinLettreType.h"
 #include "publish/letters/TexteRiche.h"
 #include "publish/letters/WinCourrierStructure.h"
+#include "publish/mail/CourrierHTML.h"
+#include "framework/PagesDeCode.h"
 #include "store/OctetsFichier.h"
 #include "support/DossierTemporaire.h"
 
@@ -213,7 +217,7 @@ TEST_F(FichiersCourrier, AVersionHundredFileIsReadAndSavedAsVersionHundredAndOne
   TWinCourrier lettre;
   ASSERT_TRUE(lettre.Charger("ANCIEN.COU"));
   EXPECT_EQ(lettre.Entete().Libelle.str(), "Ancien modèle");
-  EXPECT_EQ(lettre.Editeur()->toPlainText(), "Texte ancien");
+  EXPECT_EQ(lettre.Editeur()->begin().text(), "Texte ancien");
   std::string nom = "ANCIEN.COU";
   ASSERT_TRUE(lettre.Enregistrer(nom, 255));
   const std::string relu = Lire(Modeles() / nom);
@@ -238,6 +242,101 @@ TEST_F(FichiersCourrier, ANameThatLeadsOutOfTheFoldersIsAMissingFile) {
   std::string nom = "../dehors.COU";
   EXPECT_THROW(lettre.Enregistrer(nom, 255), EInOutError);
   EXPECT_EQ(Lire(dossier_.chemin() / "programme" / "dehors.COU"), octets);
+}
+
+QString TexteQt(std::string_view ansi) {
+  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
+}
+
+TEST_F(FichiersCourrier, ATagIsReplacedEverywhereCaseIgnoredItsValueComputedOnce) {
+  TWinCourrier lettre;
+  QTextCursor c(lettre.Editeur());
+  QTextCharFormat gras;
+  gras.setFontWeight(QFont::Bold);
+  c.insertText(TexteQt("Madame, "));
+  c.insertText(TexteQt("«NomEleve»"), gras);
+  c.insertText(TexteQt(" et «nomeleve» sont convoqués. «Autre»"), QTextCharFormat());
+  int calculs = 0;
+  EXPECT_TRUE(lettre.RemplacerBalise("«NomEleve»", [&] {
+    ++calculs;
+    return std::string("Curie\r\nÈve");
+  }));
+  EXPECT_EQ(calculs, 1);
+  EXPECT_EQ(lettre.Editeur()->begin().text(),
+            QString::fromStdU16String(
+                u"Madame, Curie\u2028Ève et Curie\u2028Ève sont convoqués. «Autre»"));
+  // The value takes the tag's format.
+  const QTextBlock b = lettre.Editeur()->begin();
+  auto it = b.begin();
+  ++it;
+  EXPECT_EQ(it.fragment().text(), QString::fromStdU16String(u"Curie\u2028\u00C8ve"));
+  EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold);
+  // A tag the text lacks: nothing computed.
+  EXPECT_TRUE(lettre.RemplacerBalise("«Absente»", [&] {
+    ++calculs;
+    return std::string();
+  }));
+  EXPECT_EQ(calculs, 1);
+  TWinCourrier sansTexte(nullptr, false);
+  EXPECT_TRUE(sansTexte.RemplacerBalise("«NomEleve»", [] { return std::string("x"); }));
+}
+
+TEST_F(FichiersCourrier, TheLetterIsTheHtmlBodyOfAnEmailInAscii) {
+  TWinCourrier lettre;
+  lettre.Editeur()->setPlainText(QString::fromStdU16String(u"Réunion <salle 12> & 20 € ω"));
+  TCourrierHTML courriel;
+  courriel.Lignes = {"avant"};
+  lettre.VersCourrierHTML(courriel);
+  EXPECT_EQ(courriel.Sujet, "Email ZEM");
+  ASSERT_EQ(courriel.Lignes.size(), 1u);
+  const std::string& html = courriel.Lignes[0];
+  EXPECT_TRUE(std::all_of(html.begin(), html.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  EXPECT_NE(html.find("R&#233;union &lt;salle 12&gt; &amp; 20 &#8364; &#969;"), std::string::npos)
+      << html;
+}
+
+TEST_F(FichiersCourrier, TheAddressBlockComesWhereTheEnvelopesWindowIs) {
+  struct Cas {
+    int haut, gauche;
+    int hautAttendu, gaucheAttendu, vides;
+  };
+  const Cas cas[] = {
+      {1417, 1417, 1417, 1417, 5},
+      {3000, 7000, 2494, 6180, 1},
+      {0, 0, 0, 0, 11},
+  };
+  const TBalisesAdresse eleve{"", "\xABNomEleve\xBB",
+                              "\xABPrenomEleve\xBB", "\xAB" "AdresseEleve\xBB",
+                              "\xABVilleEleve\xBB", "\xAB" "CPEleve\xBB"};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.haut);
+    TWinCourrier lettre;
+    lettre.Editeur()->setPlainText("Madame, Monsieur,");
+    TexteRiche::TPage page;
+    page.Haut = c.haut;
+    page.Gauche = c.gauche;
+    TexteRiche::FixerPage(*lettre.Editeur(), page);
+    lettre.InsererBlocAdresse(eleve);
+    EXPECT_EQ(TexteRiche::PageDe(*lettre.Editeur()).Haut, c.hautAttendu);
+    EXPECT_EQ(TexteRiche::PageDe(*lettre.Editeur()).Gauche, c.gaucheAttendu);
+    std::vector<QString> textes;
+    for (QTextBlock b = lettre.Editeur()->begin(); b.isValid(); b = b.next())
+      textes.push_back(b.text());
+    ASSERT_EQ(textes.size(), static_cast<std::size_t>(c.vides + 3 + 5 + 1));
+    for (int i = 0; i < c.vides; ++i) EXPECT_EQ(textes[i], " ");
+    // No civility for a student: the line begins with a tab and a blank.
+    EXPECT_EQ(textes[c.vides], TexteQt("\t \xABNomEleve\xBB \xABPrenomEleve\xBB"));
+    EXPECT_EQ(textes[c.vides + 1], TexteQt("\t\xAB" "AdresseEleve\xBB"));
+    EXPECT_EQ(textes[c.vides + 2], TexteQt("\t\xAB" "CPEleve\xBB \xABVilleEleve\xBB"));
+    EXPECT_EQ(textes.back(), "Madame, Monsieur,");
+    QTextBlock ligne = lettre.Editeur()->findBlockByNumber(c.vides);
+    ASSERT_EQ(ligne.blockFormat().tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(ligne.blockFormat().tabPositions()[0].position,
+                     (6191 - c.gaucheAttendu) / 20.0);
+    EXPECT_TRUE(lettre.Editeur()->findBlockByNumber(0).blockFormat().tabPositions().isEmpty());
+    EXPECT_EQ(ligne.begin().fragment().charFormat().fontPointSize(), 10.0);
+  }
 }
 
 }  // namespace
