@@ -12,6 +12,11 @@
 #include <fstream>
 #include <system_error>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -21,11 +26,19 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "framework/PagesDeCode.h"
+#include "model/relations/ImageBitmap.h"
 #include "model/relations/WinCourrierEnvoye.h"
+#include "model/relations/WinLogoEtablissement.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinLettreType.h"
 #include "publish/letters/TexteRiche.h"
 #include "publish/mail/CourrierHTML.h"
 #include "store/OctetsFichier.h"
+
+// Qt's resolution of the screen, by which its text layout scales the
+// lengths of a paragraph (exported by Qt Gui, declared in its private
+// headers).
+Q_GUI_EXPORT int qt_defaultDpiX();
 
 namespace zem {
 
@@ -44,6 +57,10 @@ const Traduction::TTexte Textes[] = {
     {"WinCourrierStructureEnregistrementImpossible",
      "Le courrier \"%s\" n'a pas pu être enregistré."},
 };
+
+QString DepuisAnsi(std::string_view ansi) {
+  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
+}
 
 // Where each version of the header keeps its fields.
 struct TDispositionEntete {
@@ -181,6 +198,65 @@ std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete) {
   OctetsFichier::Ecrire64(o.data() + d.Date, std::bit_cast<std::uint64_t>(entete.DateCreation));
   o[d.Modifiable] = entete.Modifiable ? 1 : 0;
   return o;
+}
+
+void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool /*imprimante*/,
+                                 int resolutionY) {
+  if (page != 0) return;
+  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
+  const auto mmX = [&](double mm) { return static_cast<int>(std::lround(resolutionX * mm / 25.4)); };
+  const auto mmY = [&](double mm) { return static_cast<int>(std::lround(resolutionY * mm / 25.4)); };
+  const QRect zone(mmX(18), mmY(19), mmX(67), mmY(22));
+  toile.save();
+  QRect logo(zone.topLeft(), QSize(0, 0));
+  if (e.AffLogoType) {
+    logo.setSize(QSize(zone.width() * e.LargeurLogo / 252, zone.height() * e.HauteurLogo / 84));
+    const TImageBitmap& image = WinLogoEtablissement::Logo();
+    if (!image.Vide()) {
+      const std::vector<std::uint8_t> bmp = image.EnBMP();
+      QImage qimage;
+      if (qimage.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP"))
+        toile.drawImage(logo, qimage);
+    }
+  }
+  if (e.AffichageCadre) {
+    toile.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    toile.setBrush(Qt::NoBrush);
+    toile.drawRect(zone);
+  }
+  QRect texte = zone;
+  if (e.AffichageTexteDroite)
+    texte.setLeft(logo.right() + 1);
+  else
+    texte.setTop(logo.bottom() + 1);
+  if (e.AffTexte && texte.width() > 0 && texte.height() > 0) {
+    const ShortString<50>* lignes[] = {&e.Ligne1, &e.Ligne2, &e.Ligne3, &e.Ligne4, &e.Ligne5};
+    const std::int16_t tailles[] = {e.Taille1, e.Taille2, e.Taille3, e.Taille4, e.Taille5};
+    const std::int16_t styles[] = {e.Style1, e.Style2, e.Style3, e.Style4, e.Style5};
+    int haut = std::min(10, texte.height());
+    for (int i = 0; i < 5; ++i) {
+      QFont police(DepuisAnsi((i == 0 ? e.Police1 : e.Police2).str()));
+      police.setPixelSize(std::max(1, static_cast<int>(std::lround(tailles[i] * resolutionY / 72.0))));
+      police.setItalic((styles[i] & 1) != 0);
+      police.setBold((styles[i] & 2) != 0);
+      police.setUnderline((styles[i] & 4) != 0);
+      toile.setFont(police);
+      toile.setPen(Qt::black);
+      const QFontMetrics mesure(police, toile.device());
+      const QString entier = DepuisAnsi(lignes[i]->str());
+      QString ligne = entier;
+      while (!ligne.isEmpty() && mesure.horizontalAdvance(ligne) >= texte.width()) ligne.chop(1);
+      const int marge = mesure.horizontalAdvance(QLatin1Char('i'));
+      const QRect cadre(texte.left() + marge, texte.top() + haut, texte.width() - 2 * marge,
+                        texte.bottom() - (texte.top() + haut) + 1);
+      const Qt::Alignment alignement = e.Alignement == 1   ? Qt::AlignHCenter
+                                       : e.Alignement == 2 ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
+      toile.drawText(cadre, static_cast<int>(alignement | Qt::AlignTop | Qt::TextSingleLine), ligne);
+      haut = std::min(haut + mesure.height(), texte.height());
+    }
+  }
+  toile.restore();
 }
 
 std::string TexteCourtDestinataire(std::uint8_t genre) {
@@ -340,10 +416,6 @@ bool TWinCourrier::EnregistrerCourrierEnvoye(std::uint8_t genre, std::string& no
 
 namespace {
 
-QString DepuisAnsi(std::string_view ansi) {
-  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
-}
-
 // Centimetres in twips, rounded.
 constexpr int Twips(double cm) { return static_cast<int>(cm / 2.54 * 1440 + 0.5); }
 
@@ -421,6 +493,56 @@ void TWinCourrier::InsererBlocAdresse(const TBalisesAdresse& b) {
     c.insertBlock(premier, caracteres);
   }
   c.endEditBlock();
+}
+
+bool TWinCourrier::Imprimer(QPagedPaintDevice& appareil) const {
+  if (!editeur_) return false;
+  std::unique_ptr<QTextDocument> document(editeur_->clone());
+  document->documentLayout()->setPaintDevice(&appareil);
+  const double dpiX = appareil.logicalDpiX(), dpiY = appareil.logicalDpiY();
+  // The lengths of the text are in points; the layout takes a paragraph's
+  // in pixels of the screen's resolution, which it scales to the device's.
+  const double echelle = qt_defaultDpiX() / 72.0;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    f.setLeftMargin(f.leftMargin() * echelle);
+    f.setRightMargin(f.rightMargin() * echelle);
+    f.setTextIndent(f.textIndent() * echelle);
+    QList<QTextOption::Tab> tabulations = f.tabPositions();
+    for (QTextOption::Tab& t : tabulations) t.position = t.position * echelle;
+    f.setTabPositions(tabulations);
+    QTextCursor(b).setBlockFormat(f);
+  }
+  const TexteRiche::TPage page = TexteRiche::PageDe(*editeur_);
+  appareil.setPageSize(QPageSize(QSizeF(page.Largeur / 20.0, page.Hauteur / 20.0),
+                                 QPageSize::Point, QString(), QPageSize::ExactMatch));
+  appareil.setPageMargins(QMarginsF(0, 0, 0, 0));
+  const double gauche = page.Gauche * dpiX / 1440, droite = page.Droite * dpiX / 1440;
+  const double haut = page.Haut * dpiY / 1440, bas = page.Bas * dpiY / 1440;
+  const QSizeF corps(appareil.width() - gauche - droite, appareil.height() - haut - bas);
+  if (corps.width() <= 0 || corps.height() <= 0) return false;
+  QTextFrameFormat racine = document->rootFrame()->frameFormat();
+  racine.setMargin(0);
+  document->rootFrame()->setFrameFormat(racine);
+  document->setPageSize(corps);
+  QPainter toile;
+  if (!toile.begin(&appareil)) return false;
+  const int pages = document->pageCount();
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) appareil.newPage();
+    if (entete_.AvecEntete)
+      WinCourrierStructure::DessinerEnteteEtablissement(toile, i, static_cast<int>(dpiX), true,
+                                                        static_cast<int>(dpiY));
+    toile.save();
+    toile.translate(gauche, haut - i * corps.height());
+    const QRectF visible(0, i * corps.height(), corps.width(), corps.height());
+    toile.setClipRect(visible);
+    QAbstractTextDocumentLayout::PaintContext contexte;
+    contexte.clip = visible;
+    document->documentLayout()->draw(&toile, contexte);
+    toile.restore();
+  }
+  return toile.end();
 }
 
 }  // namespace zem

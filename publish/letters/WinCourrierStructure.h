@@ -22,6 +22,8 @@
 // disk, then put in its place by a rename, so that a failed save leaves the
 // former letter whole; a name the program makes never replaces a file.
 
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextDocument>
 
 #include <array>
@@ -75,6 +77,14 @@ void CreerRepertoires();
 bool LireEntete(const std::uint8_t* octets, std::size_t taille, TEnteteCourrier& entete);
 // The 336 bytes of the header, version 101.
 std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete);
+
+// The establishment's letterhead (the logo, the frame and the five lines of
+// the current base's settings) in its area 18 mm from the left and 19 mm
+// from the top, 67 by 22 mm, on the first page only (page 0); resolutions
+// in pixels per inch. On screen the printer's physical offsets would be
+// added: the letters print through Qt, whose page has none.
+void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool imprimante,
+                                 int resolutionY);
 
 std::string TexteCourtDestinataire(std::uint8_t genre);
 std::string TexteLongDestinataire(std::uint8_t genre);
@@ -135,6 +145,11 @@ class TWinCourrier {
   // the address line and the town line (Arial 10, each from a tab stop at
   // 10.92 cm), then five blank paragraphs before the former text.
   void InsererBlocAdresse(const TBalisesAdresse& balises);
+  // The letter laid out page by page on the device with its page margins,
+  // the letterhead on the first page when the header asks for it; the
+  // address frame is never printed. False without a document or when the
+  // device cannot be painted on.
+  bool Imprimer(QPagedPaintDevice& appareil) const;
 
  private:
   std::unique_ptr<QTextDocument> propre_;

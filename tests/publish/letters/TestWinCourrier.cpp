@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
+#include <QTextCursor>
+
+#include <cstdlib>
+#include <regex>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +18,8 @@
 #include "model/BaseDeTest.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
+#include "model/relations/WinLogoEtablissement.h"
+#include "model/relations/WinPreference.h"
 #include "publish/letters/WinCourrier.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "store/NetBase.h"
@@ -199,6 +207,104 @@ TEST_F(VerificationLettresTypes, ALetterFileIsDeletedInItsOwnFolderOnly) {
   EXPECT_FALSE(WC::SupprimerFichierCourrier("00000004.COU"));
   EXPECT_FALSE(WC::SupprimerFichierCourrier("../x.COU"));
   EXPECT_TRUE(fs::exists(dossier_.chemin() / "programme" / "x.COU"));
+}
+
+// The words of a PDF with their boxes (points from the page's top left), by
+// page from 1.
+struct MotPdf {
+  int page;
+  std::string mot;
+  double x, y;
+};
+
+std::vector<MotPdf> MotsDuPdf(const std::string& pdf, const std::string& html) {
+  EXPECT_EQ(std::system(("pdftotext -bbox '" + pdf + "' '" + html + "'").c_str()), 0);
+  std::ifstream f(html);
+  const std::string texte((std::istreambuf_iterator<char>(f)), {});
+  std::vector<MotPdf> mots;
+  int page = 0;
+  const std::regex motif(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(texte.begin(), texte.end(), motif);
+       it != std::sregex_iterator(); ++it) {
+    if ((*it)[0].str() == "<page ") {
+      ++page;
+      continue;
+    }
+    mots.push_back({page, (*it)[3].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+  }
+  return mots;
+}
+
+TEST_F(VerificationLettresTypes, ALetterPrintsItsLetterheadOnItsFirstPageAndItsAddressInTheWindow) {
+  TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
+  WinLogoEtablissement::InitialiserEnTete(e);
+  e.AffLogoType = 0;
+  e.Ligne1 = "College Jean Moulin";
+  e.Ligne2 = "12 rue des Ecoles";
+  e.Police1 = "Liberation Sans";
+  e.Police2 = "Liberation Sans";
+  TWinCourrier lettre;
+  lettre.Entete().TypeDestinataire = 1;
+  lettre.FixerAvecEntete(true);
+  QTextCursor c(lettre.Editeur());
+  QTextCharFormat f;
+  f.setFontFamilies({"Liberation Sans"});
+  f.setFontPointSize(11);
+  c.insertText(QString::fromStdU16String(u"Madame, Monsieur «NomResp»,"), f);
+  for (int i = 0; i < 80; ++i) {
+    c.insertBlock();
+    c.insertText(QString("Paragraphe %1 de la convocation.").arg(i), f);
+  }
+  lettre.InsererBlocAdresse({"\xAB" "CivResp\xBB", "\xABNomResp\xBB", "\xABPrenomResp\xBB",
+                             "\xAB" "AdresseResp\xBB", "\xABVilleResp\xBB", "\xAB" "CPResp\xBB"});
+  const struct {
+    const char* balise;
+    const char* valeur;
+  } valeurs[] = {{"\xAB" "CivResp\xBB", "Mme"},          {"\xABNomResp\xBB", "Dupontel"},
+                 {"\xABPrenomResp\xBB", "Claire"},       {"\xAB" "AdresseResp\xBB", "3 allee Verte"},
+                 {"\xABVilleResp\xBB", "Lyon"},          {"\xAB" "CPResp\xBB", "69003"}};
+  for (const auto& v : valeurs)
+    lettre.RemplacerBalise(v.balise, [&] { return std::string(v.valeur); });
+
+  const std::string pdf = dossier_.fichier("lettre.pdf");
+  {
+    QPdfWriter ecrivain(QString::fromStdString(pdf));
+    ecrivain.setResolution(300);
+    ASSERT_TRUE(lettre.Imprimer(ecrivain));
+  }
+  const std::vector<MotPdf> mots = MotsDuPdf(pdf, dossier_.fichier("lettre.html"));
+  const auto trouves = [&](const std::string& mot) {
+    std::vector<MotPdf> r;
+    for (const MotPdf& m : mots)
+      if (m.mot == mot) r.push_back(m);
+    return r;
+  };
+  int pages = 0;
+  for (const MotPdf& m : mots) pages = std::max(pages, m.page);
+  EXPECT_GE(pages, 2);
+  // The letterhead on page 1 only, in its area (18 mm, 19 mm).
+  const std::vector<MotPdf> college = trouves("College");
+  ASSERT_EQ(college.size(), 1u);
+  EXPECT_EQ(college[0].page, 1);
+  EXPECT_GT(college[0].x, 18 / 25.4 * 72);
+  EXPECT_LT(college[0].y, (19 + 22) / 25.4 * 72);
+  EXPECT_EQ(trouves("Ecoles").size(), 1u);
+  // The merged address in the window: 109 mm from the left, 44 to 79 mm
+  // from the top; the tag replaced everywhere.
+  const std::vector<MotPdf> nom = trouves("Dupontel");
+  ASSERT_EQ(nom.size(), 1u);
+  const std::vector<MotPdf> nomVirgule = trouves("Dupontel,");
+  ASSERT_EQ(nomVirgule.size(), 1u);
+  EXPECT_EQ(nom[0].page, 1);
+  EXPECT_GE(nom[0].x, 109 / 25.4 * 72);
+  EXPECT_GT(nom[0].y, 44 / 25.4 * 72);
+  EXPECT_LT(nom[0].y, 79 / 25.4 * 72);
+  EXPECT_EQ(trouves("69003").size(), 1u);
+  for (const MotPdf& m : mots) EXPECT_EQ(m.mot.find("Resp"), std::string::npos) << m.mot;
+  // The text goes on past the first page.
+  ASSERT_EQ(trouves("79").size(), 1u);
+  EXPECT_GE(trouves("79")[0].page, 2);
 }
 
 }  // namespace
