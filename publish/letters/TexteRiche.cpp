@@ -25,6 +25,8 @@ namespace {
 
 constexpr int Ansi = 1252;
 constexpr char16_t SautDeLigne = 0x2028;
+// The deepest nesting of groups read.
+constexpr std::size_t ProfondeurMaximale = 1000;
 // The size of a run that says none (\fs24, RTF's own default).
 constexpr int DemiPointsParDefaut = 24;
 
@@ -77,6 +79,8 @@ class TLecteur {
     while (i < rtf_.size()) {
       const char c = rtf_[i++];
       if (c == '{') {
+        // No letter nests its groups this deep: a text that does is no letter.
+        if (pile.size() >= ProfondeurMaximale) return false;
         Vider(etat);
         pile.push_back(etat);
         debutGroupe = true;
@@ -125,6 +129,13 @@ class TLecteur {
             avecValeur = true;
           }
           if (i < rtf_.size() && rtf_[i] == ' ') ++i;
+          if (mot == "bin") {
+            // Binary data: its bytes are no text.
+            const std::size_t n = avecValeur && valeur > 0 ? static_cast<std::size_t>(valeur) : 0;
+            if (n > rtf_.size() - i) return false;
+            i += n;
+            continue;
+          }
           MotDeControle(etat, mot, avecValeur, valeur, premier);
           continue;
         }

@@ -170,6 +170,19 @@ TEST(TexteRiche, ATextThatIsNoRtfLeavesAnEmptyDocument) {
     EXPECT_FALSE(TR::LireRtf(texte, d));
     EXPECT_TRUE(d.isEmpty());
   }
+  // Groups nested past any letter's depth, binary data longer than the text.
+  for (const std::string& texte :
+       {"{\\rtf1 " + std::string(5000, '{') + "x" + std::string(5001, '}'),
+        std::string("{\\rtf1 {\\*\\blipuid x}\\bin99 ab}")}) {
+    QTextDocument d;
+    EXPECT_FALSE(TR::LireRtf(texte, d));
+  }
+  // Binary data is passed over, whatever its bytes.
+  {
+    QTextDocument d;
+    EXPECT_TRUE(TR::LireRtf("{\\rtf1 a{\\pict\\bin4 }{\\}}b}", d));
+    EXPECT_EQ(d.toPlainText(), "ab");
+  }
   // Groups closed too soon end the text; what follows is not read.
   QTextDocument d;
   EXPECT_TRUE(TR::LireRtf("{\\rtf1 un}deux", d));

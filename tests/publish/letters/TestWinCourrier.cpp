@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/FIO.h"
+#include "framework/PagesDeCode.h"
 #include "model/BaseDeTest.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
@@ -269,7 +270,7 @@ TEST_F(VerificationLettresTypes, ALetterPrintsItsLetterheadOnItsFirstPageAndItsA
 
   const std::string pdf = dossier_.fichier("lettre.pdf");
   {
-    QPdfWriter ecrivain(QString::fromStdString(pdf));
+    QPdfWriter ecrivain(QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(pdf)));
     ecrivain.setResolution(300);
     ASSERT_TRUE(lettre.Imprimer(ecrivain));
   }
