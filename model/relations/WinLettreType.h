@@ -86,6 +86,11 @@ ZEM_MODIFIER_TABLE(FichierPresent, LettreType, Courante, ChampFichierPresent);
 ZEM_MODIFIER_TABLE(EstDefaut, LettreType, Courante, ChampEstDefaut);
 
 inline bool SupprimerLettreType() { return SupprimerLettreTypeCourante(false); }
+inline void DefinirIndexLettresType() { DefinirIndexLettreType(); }
+inline std::uint32_t TailleLettresType(std::uint32_t n) { return TailleLettreType(n); }
+inline bool VerifierLettresType(bool corriger, bool signaler) {
+  return VerifierTableLettreType(corriger, signaler);
+}
 inline bool EstLettreTypeCouranteNonModifiable() {
   const TLettreType* l = Unite().Tampon();
   return !(l && Unite().NumeroCourant() != 0 && l->Modifiable);
