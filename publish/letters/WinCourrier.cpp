@@ -1,5 +1,6 @@
 #include "publish/letters/WinCourrier.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "model/relations/WinLettreType.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "store/NetBase.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 
 namespace zem::WinCourrier {
@@ -19,7 +21,9 @@ namespace {
 namespace LT = WinLettreType;
 
 // The store of each base whose templates were checked: a base opened again
-// has a store of its own, which the check has not seen.
+// has a store of its own, which the check has not seen. The stores of a
+// base about to be destroyed are forgotten at once, so that a new store
+// given the same address is checked all the same.
 std::vector<const void*>& StocksVerifies() {
   static std::vector<const void*> stocks(UniteTable::NombreBases, nullptr);
   return stocks;
@@ -74,6 +78,16 @@ void VerifierFichiersLettresType() {
 }
 
 void RearmerVerificationFichiersLettresType() { StocksVerifies()[BaseCourante()] = nullptr; }
+
+void Initialiser() {
+  std::fill(StocksVerifies().begin(), StocksVerifies().end(), nullptr);
+  WinBase::AjouterEtape(WinBase::TMomentBase::AvantDestructionTables, 0, "WinCourrier",
+                        [](std::int32_t base, bool) {
+                          if (base >= 0 && static_cast<std::size_t>(base) < UniteTable::NombreBases)
+                            StocksVerifies()[static_cast<std::size_t>(base)] = nullptr;
+                          return true;
+                        });
+}
 
 bool RetrouverLettreTypeDuCourrier(TWinCourrier& lettre) {
   TEnteteCourrier& e = lettre.Entete();

@@ -38,5 +38,7 @@ bool RecupererFichierLettreType(std::string_view chemin);
 // the name is no plain file name).
 bool SupprimerFichierCourrier(std::string_view nom);
 
+void Initialiser();
+
 }  // namespace WinCourrier
 }  // namespace zem
