@@ -259,6 +259,20 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
   toile.restore();
 }
 
+void DessinerCadreAdresse(QPainter& toile, int page, int resolutionX, bool imprimante,
+                          int resolutionY) {
+  if (page != 0 || imprimante) return;
+  const auto mm = [](int resolution, double longueur) {
+    return static_cast<int>(std::lround(resolution * longueur / 25.4));
+  };
+  toile.save();
+  toile.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DashLine));
+  toile.setBrush(Qt::NoBrush);
+  toile.drawRect(QRect(mm(resolutionX, 109), mm(resolutionY, 44), mm(resolutionX, 78),
+                       mm(resolutionY, 35)));
+  toile.restore();
+}
+
 std::string TexteCourtDestinataire(std::uint8_t genre) {
   return TexteSelon(genre, {"WinCourrierStructureProfesseurCourt",
                             "WinCourrierStructureResponsableCourt",

@@ -86,6 +86,12 @@ std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete);
 void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool imprimante,
                                  int resolutionY);
 
+// The frame of a window envelope's address (109 mm from the left, 44 mm
+// from the top, 78 by 35 mm, dashed, silver) on the first page, on screen
+// only: it is never printed.
+void DessinerCadreAdresse(QPainter& toile, int page, int resolutionX, bool imprimante,
+                          int resolutionY);
+
 std::string TexteCourtDestinataire(std::uint8_t genre);
 std::string TexteLongDestinataire(std::uint8_t genre);
 std::string TexteCategorie(std::uint8_t categorie);

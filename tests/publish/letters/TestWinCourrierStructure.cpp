@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -336,6 +338,39 @@ TEST_F(FichiersCourrier, TheAddressBlockComesWhereTheEnvelopesWindowIs) {
                      (6191 - c.gaucheAttendu) / 20.0);
     EXPECT_TRUE(lettre.Editeur()->findBlockByNumber(0).blockFormat().tabPositions().isEmpty());
     EXPECT_EQ(ligne.begin().fragment().charFormat().fontPointSize(), 10.0);
+  }
+}
+
+TEST_F(FichiersCourrier, TheAddressFrameIsDrawnOnTheFirstPageOnScreenOnly) {
+  struct Cas {
+    int page;
+    bool imprimante, dessine;
+  };
+  for (const Cas& c : {Cas{0, false, true}, Cas{1, false, false}, Cas{0, true, false}}) {
+    SCOPED_TRACE(c.page);
+    // A4 at 72 pixels per inch.
+    QImage image(595, 842, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter toile(&image);
+      WCS::DessinerCadreAdresse(toile, c.page, 72, c.imprimante, 72);
+    }
+    int gris = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+          ++gris;
+          // On the frame's sides only: 109 mm is 309 pixels, 44 mm 125.
+          const bool cote = x == 309 || x == 530 || y == 125 || y == 224;
+          EXPECT_TRUE(cote) << x << "," << y;
+          EXPECT_EQ(image.pixel(x, y), qRgb(0xC0, 0xC0, 0xC0));
+          if (!cote) return;
+        }
+    EXPECT_EQ(gris > 0, c.dessine);
+    // Dashed: some of each side left white.
+    if (c.dessine) {
+      EXPECT_LT(gris, 2 * (221 + 99));
+    }
   }
 }
 
