@@ -54,6 +54,9 @@ const Traduction::TTexte Textes[] = {
     {"WinCourrierStructureEleveLong", "Élève"},
     {"WinCourrierStructureNomParDefaut", "Courrier"},
     {"WinCourrierStructureSujetCourriel", "Email ZEM"},
+    {"WinCourrierStructureRaccourciGras", "G"},
+    {"WinCourrierStructureRaccourciItalique", "I"},
+    {"WinCourrierStructureRaccourciSouligne", "S"},
     {"WinCourrierStructureEnregistrementImpossible",
      "Le courrier \"%s\" n'a pas pu être enregistré."},
 };
@@ -557,6 +560,27 @@ bool TWinCourrier::Imprimer(QPagedPaintDevice& appareil) const {
     toile.restore();
   }
   return toile.end();
+}
+
+void TWinCourrier::TraiterRaccourci(char& touche, QTextCursor& curseur) {
+  if (touche < 1 || touche > 26) return;
+  const char lettre = static_cast<char>(touche + 64);
+  const auto est = [&](const char* cle) {
+    const std::string texte = Traduction::Traduire(cle);
+    return !texte.empty() && texte[0] == lettre;
+  };
+  const QTextCharFormat actuel = curseur.charFormat();
+  QTextCharFormat f;
+  if (est("WinCourrierStructureRaccourciGras"))
+    f.setFontWeight(actuel.fontWeight() > QFont::Medium ? QFont::Normal : QFont::Bold);
+  else if (est("WinCourrierStructureRaccourciItalique"))
+    f.setFontItalic(!actuel.fontItalic());
+  else if (est("WinCourrierStructureRaccourciSouligne"))
+    f.setFontUnderline(!actuel.fontUnderline());
+  else
+    return;
+  curseur.mergeCharFormat(f);
+  touche = 0;
 }
 
 }  // namespace zem

@@ -24,6 +24,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <array>
@@ -151,6 +152,11 @@ class TWinCourrier {
   // the address line and the town line (Arial 10, each from a tab stop at
   // 10.92 cm), then five blank paragraphs before the former text.
   void InsererBlocAdresse(const TBalisesAdresse& balises);
+  // A control key (1 to 26) of the editor: the key whose letter is the
+  // first of the texts of bold, italic or underline ("G", "I", "S") toggles
+  // that style at the insertion point (set when the point lacks it, cleared
+  // otherwise) and is consumed (0); any other key is left as it is.
+  void TraiterRaccourci(char& touche, QTextCursor& curseur);
   // The letter laid out page by page on the device with its page margins,
   // the letterhead on the first page when the header asks for it; the
   // address frame is never printed. False without a document or when the

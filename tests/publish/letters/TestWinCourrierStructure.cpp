@@ -374,5 +374,30 @@ TEST_F(FichiersCourrier, TheAddressFrameIsDrawnOnTheFirstPageOnScreenOnly) {
   }
 }
 
+TEST_F(FichiersCourrier, ControlKeysToggleBoldItalicAndUnderlineAtTheInsertionPoint) {
+  TWinCourrier lettre;
+  QTextCursor c(lettre.Editeur());
+  struct Cas {
+    char touche;  // Ctrl + letter
+    bool consommee, gras, italique, souligne;
+  };
+  const Cas cas[] = {
+      {'G' - 64, true, true, false, false}, {'I' - 64, true, true, true, false},
+      {'S' - 64, true, true, true, true},   {'G' - 64, true, false, true, true},
+      {'B' - 64, false, false, true, true}, {27, false, false, true, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(static_cast<int>(k.touche));
+    char touche = k.touche;
+    lettre.TraiterRaccourci(touche, c);
+    EXPECT_EQ(touche == 0, k.consommee);
+    c.insertText("x");
+    const QTextCharFormat f = c.charFormat();
+    EXPECT_EQ(f.fontWeight() == QFont::Bold, k.gras);
+    EXPECT_EQ(f.fontItalic(), k.italique);
+    EXPECT_EQ(f.fontUnderline(), k.souligne);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
