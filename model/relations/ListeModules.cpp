@@ -29,6 +29,7 @@
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinCourrierEnvoye.h"
+#include "model/relations/WinLettreType.h"
 #include "model/relations/WinCrsCo.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
@@ -278,6 +279,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationServicesClassePrev::Finaliser},
       {"WinRelationServiceClassePrevMatiereMef", &WinRelationServiceClassePrevMatiereMef::Initialiser,
        &WinRelationServiceClassePrevMatiereMef::Finaliser},
+      {"WinLettreType", &WinLettreType::Initialiser, &WinLettreType::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

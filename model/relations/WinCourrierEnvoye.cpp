@@ -59,9 +59,13 @@ TDescriptionTable Description() {
   t.EffetSuppression(&C::NumeroRessource, UniteTable::EffetUtilisation("PROFESSEUR", BitProfesseur))
       .EffetSuppression(&C::NumeroRessource,
                         UniteTable::EffetUtilisation("RESPONSABLE", BitResponsable));
-  // The template: a deleted one leaves its letters without a template.
+  // The template: a deleted one leaves its letters without a template; a
+  // letter marks its template used (bit 1).
   t.Reference(&C::LettreType, "NumeroLettreType", NomTableLettresTypes,
-              {.PeutEtreVide = true, .Champ = ChampLettreType, .Suppression = TSuppression::Vider});
+              {.PeutEtreVide = true,
+               .Champ = ChampLettreType,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 1});
   t.Disposition(TailleFichier)
       .Champ(&C::Ident, 0)
       .Champ(&C::GenreDestinataire, 4)

@@ -29,6 +29,7 @@
 #include "model/forecast/WinServicePrev.h"
 #include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinLettreType.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
@@ -1055,7 +1056,8 @@ void DefinirConversions() {
   b(28, "DivisionsEtGroupesGEP", Avant({12, 0, 8, 0}), nullptr);
   b(29, "MatieresGEP", Avant({12, 0, 8, 5}), nullptr);
   b(30, "CoursPeresEtFils", WinOldVe::Toujours(), nullptr);
-  b(31, "ModelesDeCourrier", Exactement({12, 0, 8, 0}), nullptr);
+  b(31, "ModelesDeCourrier", Exactement({12, 0, 8, 0}),
+    &WinLettreType::DonnerIdentsAuxLettresTypeSansIdent);
   b(32, "INDISPONIBILITECONSEIL", Avant({12, 0, 8, 2}), Verifier("INDISPONIBILITECONSEIL"));
   b(33, "CodesAHE", Avant({12, 0, 9, 0}), nullptr);
 }

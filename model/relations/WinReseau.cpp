@@ -64,6 +64,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCourrierEnvoye.h"
+#include "model/relations/WinLettreType.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinEtablissementVS.h"
@@ -338,7 +339,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"STRUCTURECLASSEPREV", 20, &WinStructureClassePrev::DeclarerTableStructureClassePrev},
     {"RELATIONSTRUCTURESERVICECLASSEPREV", 12,
      &WinRelationStructureServiceClassePrev::DeclarerTableRelationStructureServiceClassePrev},
-    {"LettreType", 320, nullptr, {{{AvantVersion(12, 0, 8, 0), 96}}}},  // WinLettreType
+    {"LettreType", 320, &WinLettreType::DeclarerTableLettreType,
+     {{{AvantVersion(12, 0, 8, 0), 96}}}},
     {"CourrierEnvoye", 96, &WinCourrierEnvoye::DeclarerTableCourrierEnvoye},
     {"SMSTYPE", 192, nullptr},  // WinSMSType
     {"SMS", 352, nullptr},      // WinSMS

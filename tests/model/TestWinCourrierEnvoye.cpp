@@ -98,7 +98,7 @@ TEST_F(CourriersEnvoyes, TheFileRecordIsReadAtItsOffsetsAndWrittenBackTheSame) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const OctetsArticle f = FichierCourrier(c.genre, c.ident, 40);
+    const OctetsArticle f = FichierCourrier(c.genre, c.ident, IdentDans("LettreType", modele_));
     TCourrierEnvoye r{};
     ASSERT_TRUE(CEN::Unite().Lire(d, f.data(), &r, 0x60, 0));
     EXPECT_EQ(r.Position, 0x60);
@@ -272,7 +272,8 @@ TEST_F(CourriersEnvoyes, TheDumpShowsTheTextsOfTheGenreAndTheCategory) {
             "classe'; NumeroRessource = '" +
                 std::to_string(parent_) +
                 "'; Date = '08/09/2025'; Commentaire = 'convocation'; NomFichierArchive = "
-                "'00000003.ACR'; LettreType = 40; fin");
+                "'00000003.ACR'; LettreType = " +
+                std::to_string(IdentDans("LettreType", modele_)) + "; fin");
   struct Cas {
     std::uint8_t genre, categorie;
     const char *texteGenre, *texteCategorie;

@@ -23,6 +23,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCourrierEnvoye.h"
+#include "model/relations/WinLettreType.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
@@ -752,7 +753,9 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
   const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
   const std::uint32_t eleve = EleveDeTest("Curie", "Eve");
-  const std::uint32_t modele = InsererArticleDe("LettreType", 8);
+  ASSERT_TRUE(WinLettreType::CreerLettreType("Convocation des parents", 1, 1, "Convocation.COU",
+                                             46000.25, true, true, false));
+  const std::uint32_t modele = WinLettreType::Unite().NumeroCourant();
   ASSERT_NE(eleve * modele, 0u);
   ASSERT_TRUE(WinCourrierEnvoye::CreerCourrierEnvoye(WinCourrierEnvoye::GenreProfesseur, 0, curie,
                                                      46001.5, "remplacement du 3", "00000001.ACP",
@@ -793,7 +796,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   EXPECT_EQ(WinProfesseur::NomProfesseur(WinCourrierEnvoye::Unite().Tampon()->NumeroRessource),
             "Curie");
   EXPECT_EQ(WinCourrierEnvoye::LettreTypeCourrierEnvoyeCourant(),
-            WinReseau::UniteBrute("LettreType")->NumeroDIdent(8));
+            modele);
   ASSERT_TRUE(WinAutreParticipantConseil::AllerALAutreParticipantConseilDeNom("martin"));
   EXPECT_EQ(WinAutreParticipantConseil::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
   EXPECT_EQ(WinAutreParticipantConseil::NombreDAutresParticipantsConseil(), 2u);
@@ -827,21 +830,21 @@ TEST_F(TablesDeLaBase, RecordsOfTheSubjectWeightsOfClassesGoThroughUnchanged) {
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
-  // Written by a version whose letter templates had another layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 5));
+  // Written by a version whose GEP students had another layout.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 5));
   bases_.Nouvelle();
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-  EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM")));
-  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+  EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM"))) << NetBase::Courante()->MessageEchecLecture();
+  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
   EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
   const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("LettreType"), std::string::npos) << message;
-  EXPECT_NE(message.find("12.0.7.5"), std::string::npos) << message;
+  EXPECT_NE(message.find("ELEVEGEP"), std::string::npos) << message;
+  EXPECT_NE(message.find("12.0.6.5"), std::string::npos) << message;
   // The same base written by the version that knows that layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 8, 0));
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 0));
   bases_.Nouvelle();
-  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
   EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
 }
@@ -953,17 +956,17 @@ TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
 }
 
 TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
-  // Written by a version whose letter templates had 96-byte records.
+  // Written by a version whose GEP students had 280-byte records.
   bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
   bases_.Nouvelle();
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
+  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "ELEVEGEP"), 280u);
   EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
-  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
   EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
   const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
+  EXPECT_NE(message.find("la table ELEVEGEP d'une base de la version 12.0.6.0 ne peut pas "
                          "encore être lue"),
             std::string::npos)
       << message;

@@ -1,6 +1,13 @@
 #include "framework/ListeModules.h"
 #include "framework/controles/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "store/ListeModules.h"
+#include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "support/ApplicationEcrans.h"
@@ -12,9 +19,12 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
+  // The tables' modules, for the letters' templates in a base.
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
+                              ModulesParametres(), ModulesRessources(), ModulesCours(),
+                              ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans(), ModulesSMS()});
+                              ModulesMailEcrans(), ModulesSMS(), ModulesLettres()});
 }
 
 }  // namespace zem::tests

@@ -29,6 +29,7 @@
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/BaseDeTest.h"
+#include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

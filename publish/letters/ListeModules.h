@@ -1,0 +1,12 @@
+#pragma once
+// The modules of the letters, in the order they start (after the model's).
+
+#include <vector>
+
+#include "framework/Modules.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesLettres();
+
+}  // namespace zem
