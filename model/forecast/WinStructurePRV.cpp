@@ -143,16 +143,20 @@ bool Uniforme(const std::vector<std::uint32_t>& liens) {
 
 // The level coherence: a relation of the structure's subject belongs to a
 // formation of its level.
-bool NiveauCoherent() {
-  const S s = Courante();
+bool NiveauCoherentPour(std::uint32_t matiere, std::uint32_t niveau) {
   const TVueTable<TMEF> mefs = WinMEF::Unite().Vue();
   bool trouve = false;
-  RM::ParcourirRelationsMatiereMEFDeLaMatiere(s.Matiere, [&] {
+  RM::ParcourirRelationsMatiereMEFDeLaMatiere(matiere, [&] {
     const TMEF* m = mefs.Si(RM::Unite().Tampon()->MEF);
-    trouve = m && m->Niveau == s.Niveau;
+    trouve = m && m->Niveau == niveau;
     return trouve;
   });
   return trouve;
+}
+
+bool NiveauCoherent() {
+  const S s = Courante();
+  return NiveauCoherentPour(s.Matiere, s.Niveau);
 }
 
 // The number of class and group links against the counts, mended by
@@ -233,9 +237,12 @@ TDescriptionTable Description() {
               {.Champ = ChampPonderation,
                .Suppression = TSuppression::RetablirParDefaut,
                .ChampsDescription = {}});
-  const auto niveau = [](const void*, const void* v) {
+  // A level the structure's subject is taught at in none of its formations
+  // would break the level coherence, which nothing can mend: refused.
+  const auto niveau = [](const void* article, const void* v) {
     const std::uint32_t n = *static_cast<const std::uint32_t*>(v);
-    return n == 0 || WinNiveau::Unite().Existe(n);
+    return n == 0 || (WinNiveau::Unite().Existe(n) &&
+                      NiveauCoherentPour(static_cast<const S*>(article)->Matiere, n));
   };
   const auto matiere = [](const void*, const void* v) {
     return MatiereValide(*static_cast<const std::uint32_t*>(v));

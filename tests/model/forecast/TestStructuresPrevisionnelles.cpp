@@ -208,6 +208,24 @@ TEST_F(StructuresPrevisionnelles, AStructureIsRefusedForItsKeyTakenOrAWrongValue
         << c.niveau << " " << c.matiere << " " << c.duree;
 }
 
+// A structure's level set through its setter: one its subject is taught at
+// in a formation of that level, else refused and the level kept (the level
+// coherence has no mending: a level taken anyway left the table broken).
+TEST_F(StructuresPrevisionnelles, AStructuresLevelIsOneItsSubjectIsTaughtAt) {
+  ST::CreerStructuresPRV();
+  const std::uint32_t s = StructureDe(mathsA_, 0);
+  ASSERT_NE(s, 0u);
+  ASSERT_TRUE(ST::Unite().AllerA(s));
+  EXPECT_FALSE(ST::ModifierNiveauStructurePRVCourante(premiere_)) << "maths taught in no première";
+  EXPECT_EQ(CopieArticle(ST::Unite(), s).Niveau, seconde_);
+  // A formation of première teaching maths at another duration.
+  Relation(Mef("20012", premiere_), maths_, 120);
+  ASSERT_TRUE(ST::Unite().AllerA(s));
+  EXPECT_TRUE(ST::ModifierNiveauStructurePRVCourante(premiere_));
+  EXPECT_EQ(CopieArticle(ST::Unite(), s).Niveau, premiere_);
+  EXPECT_TRUE(ST::Unite().VerifierTable(false, false));
+}
+
 TEST_F(StructuresPrevisionnelles, TheClassLinksFollowTheCountsOfClassesAndGroups) {
   ST::CreerStructuresPRV();
   const std::uint32_t s = StructureDe(francaisA_, 0);
