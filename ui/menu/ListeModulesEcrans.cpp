@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
@@ -108,6 +109,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesImpression(),
                               ModulesImpressionCalendrier(),
                               ModulesMailEcrans(),
+                              ModulesLettres(),
                               ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
