@@ -346,6 +346,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the replacements and the public holiday were refused\n");
     return 1;
   }
+  // Absences for reasons of both statuses, replacements of every kind the
+  // replacement summary counts, co-taught courses with a teacher absent:
+  // what the absence prints show of a real school.
+  if (!AbsencesDeLExemple(base, 4)) {
+    std::fprintf(stderr, "the sample's absences were refused\n");
+    return 1;
+  }
   // The information texts and the room of several occurrences that the
   // timetable pages write.
   if (!DetailsEmploisDuTemps(base)) {

@@ -1673,6 +1673,8 @@ namespace {
 struct TJourneeProfesseur {
   std::int32_t Debut = -1, Fin = -1;
   std::vector<std::pair<std::int32_t, std::int32_t>> Cours;
+  // The co-taught ones among them.
+  std::vector<std::pair<std::int32_t, std::int32_t>> CoEnseignes;
   bool Occupe(std::int32_t a, std::int32_t b) const {
     return std::any_of(Cours.begin(), Cours.end(),
                        [&](const auto& c) { return c.first <= b && c.second >= a; });
@@ -1692,10 +1694,12 @@ TJourneeProfesseur JourneeProfesseur(std::uint32_t professeur, int semaine, int 
         const std::int32_t p = C::PlaceCoursCourant();
         if (p / ppj != rang) return false;
         j.Cours.emplace_back(p % ppj, p % ppj + c.Duree - 1);
+        if (c.CoEnseignement) j.CoEnseignes.emplace_back(p % ppj, p % ppj + c.Duree - 1);
         return false;
       },
       nullptr, false, false, false, w);
   std::sort(j.Cours.begin(), j.Cours.end());
+  std::sort(j.CoEnseignes.begin(), j.CoEnseignes.end());
   if (!j.Cours.empty()) std::tie(j.Debut, j.Fin) = j.Cours.front();
   return j;
 }
@@ -1704,6 +1708,14 @@ bool AbsentEntre(std::uint32_t professeur, std::int32_t debut, std::int32_t fin)
   return WinAbsence::ParcourirAbsencesDuProfesseur(professeur, [&] {
     const TAbsence& a = *WinAbsence::Unite().Tampon();
     return a.PlaceDebut <= fin && a.PlaceFin >= debut;
+  });
+}
+
+// The teacher already replaces someone between the places.
+bool RemplaceEntre(std::uint32_t professeur, std::int32_t debut, std::int32_t fin) {
+  return WinAbsence::Unite().Parcourir(0, [&] {
+    const TAbsence& a = *WinAbsence::Unite().Tampon();
+    return a.Remplacant == professeur && a.PlaceDebut <= fin && a.PlaceFin >= debut;
   });
 }
 
@@ -1778,6 +1790,117 @@ bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre) {
         ++faits;
         break;
       }
+      break;
+    }
+  }
+  return true;
+}
+
+bool AbsencesDeLExemple(const TBaseGeneree& base, std::uint32_t nombre) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TDateTime premier = std::floor(infos.DateDebutAnnee);
+  const std::int32_t ppj = infos.PlacesParJour;
+  const std::int32_t jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+  const std::size_t n = base.Professeurs.size();
+  if (ppj <= 0 || jours <= 0 || n < 2) return true;
+  namespace M = WinMotifAbsence;
+  if (!M::AllerAuMotifAbsenceDeLibelle("Maladie")) return false;
+  const std::uint32_t maladie = M::Unite().NumeroCourant();
+  const std::uint8_t statut = M::Unite().Tampon()->StatutMotif;
+  // The first default reason of the other status, its own colour with it.
+  std::uint32_t autreStatut = 0;
+  for (int k = 1; k <= M::NombreMotifsParDefaut && autreStatut == 0; ++k)
+    if (M::AllerAuMotifAbsenceDeLibelle(M::NomParDefaut(k)) &&
+        M::Unite().Tampon()->StatutMotif != statut)
+      autreStatut = M::Unite().NumeroCourant();
+  if (autreStatut == 0) return false;
+  const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+  std::uint32_t creees = 0;
+  // The reasons in turn, so that each status has replacements and
+  // co-taught courses.
+  const auto creer = [&](std::int32_t debut, std::int32_t fin, std::uint32_t absent,
+                         std::int32_t decision) {
+    return WinAbsence::CreerAbsence(debut, fin, creees++ % 2 ? autreStatut : maladie, absent,
+                                    decision, matiere);
+  };
+  // The days of the walk: from week 12, after the replacements of the
+  // course-start report, one worked day after another.
+  const auto jourOuvre = [&](int k, int& semaine, int& rang, std::int32_t& numeroJour) {
+    semaine = 12 + k / jours;
+    rang = k % jours;
+    const int indice = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, rang);
+    numeroJour = (semaine - 1) * 7 + indice;
+    return indice < 7 && !WinJourFerie::EstJourFerie(premier + numeroJour);
+  };
+  // The replacements, by the kind of the substitute's day: a priority-1 or
+  // a priority-2 range given to him over the course's places, or none, on a
+  // day he does not teach; on a day he teaches ("Etab"). The substitutes are
+  // taken among the teachers with no range yet, so that none of theirs
+  // changes the kind.
+  enum { P1, P2, Etab, Autre, Genres };
+  std::uint32_t faits[Genres] = {};
+  const auto manque = [&](int g) { return faits[g] < nombre; };
+  for (int k = 0; k < 20 * jours && (manque(P1) || manque(P2) || manque(Etab) || manque(Autre));
+       ++k) {
+    int semaine = 0, rang = 0;
+    std::int32_t numeroJour = 0;
+    if (!jourOuvre(k, semaine, rang, numeroJour)) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t absent = base.Professeurs[(static_cast<std::size_t>(k) * 11 + i) % n];
+      const TJourneeProfesseur a = JourneeProfesseur(absent, semaine, rang, ppj);
+      if (a.Debut < 0) continue;
+      const std::int32_t debut = numeroJour * ppj + a.Debut, fin = numeroJour * ppj + a.Fin;
+      if (AbsentEntre(absent, debut, fin)) continue;
+      bool fait = false;
+      for (std::size_t r = 1; r < n && !fait; ++r) {
+        const std::uint32_t remplacant = base.Professeurs[(i + r * 3) % n];
+        if (remplacant == absent || !WinProfesseur::AllerAuProfesseur(remplacant) ||
+            WinProfesseur::Unite().Tampon()->RemplacantPotentiel)
+          continue;
+        const TJourneeProfesseur s = JourneeProfesseur(remplacant, semaine, rang, ppj);
+        if (s.Occupe(a.Debut, a.Fin) ||
+            AbsentEntre(remplacant, numeroJour * ppj, numeroJour * ppj + ppj - 1) ||
+            RemplaceEntre(remplacant, debut, fin))
+          continue;
+        int genre = Genres;
+        if (s.Debut >= 0)
+          genre = manque(Etab) ? Etab : Genres;
+        else
+          for (const int g : {P1, P2, Autre})
+            if (genre == Genres && manque(g)) genre = g;
+        if (genre == Genres) continue;
+        if (genre == P1 || genre == P2) {
+          TypeDomaineHebdomadaire w{};
+          w.Inclure(semaine);
+          const std::uint32_t q = static_cast<std::uint32_t>(rang * ppj);
+          if (!WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true) ||
+              !D::AjouterDisponibilite(D::GA_Professeur, remplacant, genre == P1 ? 3 : 4,
+                                       q + static_cast<std::uint32_t>(a.Debut),
+                                       q + static_cast<std::uint32_t>(a.Fin), w))
+            return false;
+        }
+        if (!creer(debut, fin, absent, static_cast<std::int32_t>(remplacant))) return false;
+        ++faits[genre];
+        fait = true;
+      }
+      if (fait) break;
+    }
+  }
+  // The co-taught courses: one of their teachers absent, nothing decided.
+  std::uint32_t coEnseignes = 0;
+  for (int k = 0; k < 20 * jours && coEnseignes < nombre; ++k) {
+    int semaine = 0, rang = 0;
+    std::int32_t numeroJour = 0;
+    if (!jourOuvre(k, semaine, rang, numeroJour)) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t absent = base.Professeurs[(static_cast<std::size_t>(k) * 5 + i) % n];
+      const TJourneeProfesseur a = JourneeProfesseur(absent, semaine, rang, ppj);
+      if (a.CoEnseignes.empty()) continue;
+      const std::int32_t debut = numeroJour * ppj + a.CoEnseignes.front().first;
+      const std::int32_t fin = numeroJour * ppj + a.CoEnseignes.front().second;
+      if (AbsentEntre(absent, debut, fin) || RemplaceEntre(absent, debut, fin)) continue;
+      if (!creer(debut, fin, absent, WinAbsence::SansRemplacant)) return false;
+      ++coEnseignes;
       break;
     }
   }

@@ -132,6 +132,16 @@ bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre);
 // another teacher free then whose own courses that day start later. No draw:
 // the same base gives the same records. False when a record is refused.
 bool RemplacementsEtJourFerie(const TBaseGeneree& base, std::uint32_t nombre);
+// What the absence prints show of a real school, for a base generated
+// without it: absences for "Maladie" and for the first default reason of
+// the other status (its own colour), taken in turn; `nombre` replacements of
+// each kind the replacement summary tells apart (in a priority-1 range, in a
+// priority-2 range, on a day the substitute teaches anyway, on another day),
+// the substitutes of the first two given a range over the course they take;
+// and `nombre` absences of a teacher of a co-taught course over it, nothing
+// decided. From week 12, never over another absence of a teacher nor over a
+// replacement he makes. No draw. False when a record is refused.
+bool AbsencesDeLExemple(const TBaseGeneree& base, std::uint32_t nombre);
 // What a timetable page writes under its grid and in its cells, for a base
 // generated without it: an information text on every third teacher and
 // class ("Infos <name>"), and the first room standing for three rooms at

@@ -13,6 +13,7 @@
 #include "features/absences/WinParco.h"
 #include "model/resources/WinSalle.h"
 #include "support/DossierTemporaire.h"
+#include "ui/resources/replacements/WinAffRecapitulatifRemplacement.h"
 
 namespace zem::tests {
 namespace {
@@ -781,6 +782,78 @@ TEST(AbsencesGenerees, TheGeneratorsDecisionsFitTheTimetableAndNeverOverlap) {
   bool coEnseigne = false;
   WinCours::ParcourirCours(0, [&] { return coEnseigne = WinCours::EstCoEnseignementCoursCourant(); });
   EXPECT_TRUE(coEnseigne);
+  NetBase::BaseCourante = 0;
+  WinTranslation::Liberer();
+}
+
+// The sample base's absences: replacements of each kind the summary counts,
+// absences for reasons of both statuses, co-taught courses with a teacher
+// absent and nothing decided.
+TEST(AbsencesGenerees, TheSamplesAbsencesGiveEveryReplacementKindAndBothStatuses) {
+  namespace R = WinAffRecapitulatifRemplacement;
+  ReponsesScriptees reponses;
+  BasesDeTest bases(false);
+  bases.Nouvelle(0);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(7, generateur::College(), base, &erreur)) << erreur;
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  WA::DateDebutAbsences = infos.DateDebutAnnee;
+  WA::DateFinAbsences = infos.DateFinAnnee;
+  const auto totaux = [] {
+    R::ConstruireRecapitulatif(R::ListerRemplacantsDuRecapitulatif(), 1, false);
+    const std::array<std::int32_t, 4> t{R::TotalP1(), R::TotalP2(), R::TotalEtab(),
+                                        R::TotalAutre()};
+    R::DetruireRecapitulatif();
+    return t;
+  };
+  std::set<std::uint32_t> anciennes;
+  A::ParcourirAbsences(0, [&] { return !anciennes.insert(A::Unite().NumeroCourant()).second; });
+  const std::array<std::int32_t, 4> avant = totaux();
+  constexpr std::uint32_t nombre = 3;
+  ASSERT_TRUE(generateur::AbsencesDeLExemple(base, nombre));
+  const std::array<std::int32_t, 4> apres = totaux();
+  for (std::size_t g = 0; g < 4; ++g)
+    EXPECT_GE(apres[g] - avant[g], static_cast<std::int32_t>(nombre)) << "kind " << g;
+  // The new absences: the statuses of the replaced ones and of those left
+  // undecided, each of the latter over a co-taught course of its teacher.
+  std::set<std::uint8_t> statutsRemplaces, statutsCoEnseignes;
+  std::uint32_t nonDecidees = 0;
+  A::ParcourirAbsences(0, [&] {
+    if (anciennes.count(A::Unite().NumeroCourant())) return false;
+    const TAbsence a = *A::Unite().Tampon();
+    const std::uint8_t statut = WinMotifAbsence::Unite().Valeur(a.Motif, &TMotifAbsence::StatutMotif);
+    if (A::RemplacantAbsenceCourante() > 0) {
+      statutsRemplaces.insert(statut);
+      return false;
+    }
+    EXPECT_EQ(A::RemplacantAbsenceCourante(), A::SansRemplacant);
+    ++nonDecidees;
+    statutsCoEnseignes.insert(statut);
+    int semaine = 0;
+    bool valide = false;
+    const std::int32_t q = WA::PlaceGrilleDePlaceAbsence(a.PlaceDebut, semaine, valide);
+    EXPECT_TRUE(valide);
+    TypeDomaineHebdomadaire w{};
+    w.Inclure(semaine);
+    bool coEnseigne = false;
+    TGardePosition garde(A::Unite());
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        0, a.Professeur, 0,
+        [&](void*) {
+          const TCours& c = *WinCours::Unite().Tampon();
+          const std::int32_t p = WinCours::PlaceCoursCourant();
+          return coEnseigne = c.CoEnseignement && WinCours::EstPlace(c.Etat) &&
+                              c.DomaineCours.Contient(semaine) && p == q;
+        },
+        nullptr, false, false, false, w);
+    EXPECT_TRUE(coEnseigne) << "absence at " << a.PlaceDebut;
+    return false;
+  });
+  const std::set<std::uint8_t> deux{WinMotifAbsence::Administratif, WinMotifAbsence::Personnel};
+  EXPECT_EQ(statutsRemplaces, deux);
+  EXPECT_EQ(nonDecidees, nombre);
+  EXPECT_EQ(statutsCoEnseignes, deux);
   NetBase::BaseCourante = 0;
   WinTranslation::Liberer();
 }
