@@ -1852,7 +1852,9 @@ bool AbsencesDeLExemple(const TBaseGeneree& base, std::uint32_t nombre) {
       const std::int32_t debut = numeroJour * ppj + a.Debut, fin = numeroJour * ppj + a.Fin;
       if (AbsentEntre(absent, debut, fin)) continue;
       bool fait = false;
-      for (std::size_t r = 1; r < n && !fait; ++r) {
+      // A few candidates a teacher: every one of them would make the walk
+      // quadratic in the teachers, for a sample that needs a few of each kind.
+      for (std::size_t r = 1; r < std::min<std::size_t>(n, 25) && !fait; ++r) {
         const std::uint32_t remplacant = base.Professeurs[(i + r * 3) % n];
         if (remplacant == absent || !WinProfesseur::AllerAuProfesseur(remplacant) ||
             WinProfesseur::Unite().Tampon()->RemplacantPotentiel)
