@@ -10,7 +10,7 @@
 #include "model/resources/WinClasse.h"
 #include "print/framework/ControlesImpression.h"
 #include "print/framework/FicPParm.h"
-#include "print/framework/ParametresSpeciaux.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
@@ -25,8 +25,8 @@ namespace zem {
 namespace {
 
 namespace CI = ControlesImpression;
-namespace SP = ParametresSpeciaux;
-using TSp = TypeParametresSpeciaux;
+namespace SP = ParametresPlanningsParticuliers;
+using TSp = TypeParametresPlanningsParticuliers;
 
 const Traduction::TTexte TextesFicPrSpe[] = {
     {"FicPrSpeImpressionClassesNayantParCours",

@@ -3,7 +3,7 @@
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
-#include "print/framework/ParametresSpeciaux.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrLSp.h"
 #include "print/framework/WinPrUt2.h"
@@ -28,7 +28,7 @@ std::vector<Modules::TModule> ModulesPages() {
        ParametresClassesLibres::Initialiser},
       {"ParametresConseilsPlannings", ParametresConseilsPlannings::Initialiser,
        [] { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(true); }},
-      {"ParametresSpeciaux", ParametresSpeciaux::Initialiser, ParametresSpeciaux::Initialiser},
+      {"ParametresPlanningsParticuliers", ParametresPlanningsParticuliers::Initialiser, ParametresPlanningsParticuliers::Initialiser},
   };
 }
 

@@ -15,7 +15,7 @@
 #include "model/relations/WinPreference.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/FicPrSpe.h"
-#include "print/framework/ParametresSpeciaux.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
@@ -31,7 +31,7 @@ namespace zem::tests {
 namespace {
 namespace fiche_spe {
 
-namespace SP = ParametresSpeciaux;
+namespace SP = ParametresPlanningsParticuliers;
 namespace CI = ControlesImpression;
 using F = TFicheImprimerSpeciaux;
 

@@ -27,7 +27,7 @@ namespace zem {
 using TOctetsSpeciaux = std::array<std::uint8_t, 3>;
 using TEntiersSpeciaux = std::array<std::int32_t, 3>;
 
-struct TypeParametresSpeciaux {
+struct TypeParametresPlanningsParticuliers {
   // The seven day positions from the base's first day of the week.
   std::array<TOctetsSpeciaux, 7> Jours{};
   std::array<TOctetsSpeciaux, 16> Reserve21{};
@@ -58,12 +58,12 @@ struct TypeParametresSpeciaux {
   std::array<std::uint8_t, 2> Reserve2678{};
 };
 
-namespace ParametresSpeciaux {
+namespace ParametresPlanningsParticuliers {
 
 inline constexpr std::uint32_t TailleBloc = 2680;
 
 // The working instance and the entry the window and the drawing use.
-inline TypeParametresSpeciaux Parametres{};
+inline TypeParametresPlanningsParticuliers Parametres{};
 inline std::size_t IndiceParametres = 1;
 
 // Zero-fills the instance; unless asked for zeros only, then gives the
@@ -75,7 +75,7 @@ void InitialiserParametres(bool ZeroSeulement);
 // at 248 not below the one at 284), the value at 128 from 1 to 6,
 // resources a grid and the row titles' width 1 to 199, margins at most 250
 // mm. The caller then gives the record its defaults.
-bool ParametresSpeciauxIncorrects();
+bool ParametresPlanningsParticuliersIncorrects();
 // The block from the settings file of that version: files before 11 hold
 // 2,676 bytes, after which the three choices of the data are 1
 // (extraction); later files hold the whole block. A stored length other
@@ -87,5 +87,5 @@ bool EcrireParametres(std::ostream* Flux);
 // The instance zero-filled at the program's start, as no base is open yet.
 void Initialiser();
 
-}  // namespace ParametresSpeciaux
+}  // namespace ParametresPlanningsParticuliers
 }  // namespace zem

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/Version.h"
-#include "print/framework/ParametresSpeciaux.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/plannings/SemaineDeTest.h"
 #include "store/OctetsFichier.h"
 
@@ -22,8 +22,8 @@ namespace zem::tests {
 namespace {
 namespace speciaux {
 
-namespace P = ParametresSpeciaux;
-using TSp = TypeParametresSpeciaux;
+namespace P = ParametresPlanningsParticuliers;
+using TSp = TypeParametresPlanningsParticuliers;
 
 struct ReglagesSpeciaux : SemaineDeTest {
   ~ReglagesSpeciaux() override { P::InitialiserParametres(true); }
@@ -78,10 +78,10 @@ TEST_F(ReglagesSpeciaux, TheDefaultsOfTheThreeEntriesLieAtTheirOffsets) {
     EXPECT_EQ(o[2675 + e], 1);
   }
   for (std::size_t i : {102u, 103u, 2672u, 2673u, 2674u, 2678u, 2679u}) EXPECT_EQ(o[i], 0) << i;
-  EXPECT_FALSE(P::ParametresSpeciauxIncorrects());
+  EXPECT_FALSE(P::ParametresPlanningsParticuliersIncorrects());
   P::InitialiserParametres(true);
   EXPECT_EQ(Octets(), std::vector<std::uint8_t>(P::TailleBloc, 0));
-  EXPECT_TRUE(P::ParametresSpeciauxIncorrects());
+  EXPECT_TRUE(P::ParametresPlanningsParticuliersIncorrects());
 }
 
 TEST_F(ReglagesSpeciaux, ABlockIsReadByItsVersionAndWrittenBackByteForByte) {
@@ -151,7 +151,7 @@ TEST_F(ReglagesSpeciaux, OneValueOutOfItsBoundsInAnyEntryMakesTheRecordIncorrect
     for (std::size_t e = 0; e < 3; ++e) {
       P::InitialiserParametres(false);
       c.Changer(P::Parametres, e);
-      EXPECT_EQ(P::ParametresSpeciauxIncorrects(), c.Incorrect) << c.Nom << " entry " << e;
+      EXPECT_EQ(P::ParametresPlanningsParticuliersIncorrects(), c.Incorrect) << c.Nom << " entry " << e;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "print/framework/ParametresSpeciaux.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,10 +9,10 @@
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 
-namespace zem::ParametresSpeciaux {
+namespace zem::ParametresPlanningsParticuliers {
 namespace {
 
-using T = TypeParametresSpeciaux;
+using T = TypeParametresPlanningsParticuliers;
 
 // The layout of the block, field by field at its offset.
 const std::vector<TCodec>& Codecs() {
@@ -109,7 +109,7 @@ void InitialiserParametres(bool ZeroSeulement) {
   for (ShortString<255>& s : p.Police) s.Assigner("Arial");
 }
 
-bool ParametresSpeciauxIncorrects() {
+bool ParametresPlanningsParticuliersIncorrects() {
   const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
   for (std::size_t e = 0; e < 3; ++e)
     if (EntreeIncorrecte(Parametres, e, g)) return true;
@@ -144,4 +144,4 @@ bool EcrireParametres(std::ostream* Flux) {
 
 void Initialiser() { InitialiserParametres(true); }
 
-}  // namespace zem::ParametresSpeciaux
+}  // namespace zem::ParametresPlanningsParticuliers
