@@ -30,6 +30,7 @@
 #include "print/lists/WinImpListeColonneImpression.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
 
 namespace zem {
@@ -212,6 +213,15 @@ int PreparerListe(TQRVCLReport& report, std::uint8_t choix, const TOptionsConsei
                 }
               }
               if (ligne != titres) return;
+              if (i == W::ColCouleur) {
+                // The colour column is titled by the program's palette picture.
+                b.DessinerCellule(rc, Argent, Qt::black, true, false, Qt::AlignCenter, {});
+                b.Report().DessinerImage(
+                    b, TQRVCLReport::CarreCentre(rc, 0.875), Argent,
+                    Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png,
+                                                        "PaletteDesCouleurs"));
+                return;
+              }
               const std::string t = FicImpConseilsListeSessionEtConseil::TitreColonneListe(
                   i, rc.width() - 10, [&b](const std::string& x) { return b.LargeurTexte(x); });
               b.DessinerCellule(rc, Argent, Qt::black, true, false, Qt::AlignCenter, t);

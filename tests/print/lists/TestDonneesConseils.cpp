@@ -314,7 +314,7 @@ TEST_F(DonneesConseils, TheMainTeachersTitleShortensInTurnInANarrowColumn) {
   }
 }
 
-TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {
+TEST_F(DonneesConseils, TheColourColumnIsTitledByThePaletteAndLeftOffInBlackAndWhite) {
   C::OrdonnerColonnesConseil({"ColListeConseilCouleur", "ColListeConseilClasse"});
   for (const bool noir : {false, true}) {
     SCOPED_TRACE(noir);
@@ -325,6 +325,10 @@ TEST_F(DonneesConseils, TheColourColumnIsLeftOffInBlackAndWhite) {
     ASSERT_TRUE(f.PreparerReport(report));
     ASSERT_FALSE(report.Pages.empty());
     EXPECT_EQ(report.Pages.front()->RecupereNombreColonnes(), noir ? 1 : 2);
+    // In colour the column is titled by the palette picture, not by a text.
+    const std::string page = report.EnregistrementPage(1);
+    EXPECT_EQ(page.find("image") != std::string::npos, !noir) << page;
+    EXPECT_EQ(page.find("Couleur"), std::string::npos) << page;
     report.LibererBandes();
   }
 }
