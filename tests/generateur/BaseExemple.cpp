@@ -26,6 +26,7 @@
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEleveConseil.h"
 #include "model/councils/WinParentDEleveConseil.h"
+#include "model/councils/WinCalCn.h"
 #include "model/councils/WinCoursGenantSession.h"
 #include "model/councils/WinPeriodeSessionConseil.h"
 #include "model/councils/WinSessionConseil.h"
@@ -163,6 +164,40 @@ bool SessionDeConseils() {
         !zem::WinConvocationConseil::CreerConvocation(conseil, 3, parent->second))
       return false;
   }
+  return true;
+}
+
+// The second term's councils sit in the afternoon, from 14h00 to 17h00,
+// while lessons are held: a dozen classes' councils placed by the
+// calculation, so that the teaching a session takes from the classes has
+// something to show, alone or beside the first term's.
+bool SecondeSessionDeConseils() {
+  namespace SC = zem::WinSessionConseil;
+  namespace CC = zem::WinConseilDeClasse;
+  const zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
+  zem::TDateTime lundi = static_cast<double>(static_cast<std::int64_t>(infos.DateDebutAnnee) + 168);
+  while (zem::DayOfWeek(lundi) != 2) lundi += 1;
+  if (!SC::CreerSessionConseil("2e trimestre", lundi, lundi + 4)) return false;
+  const std::uint32_t session = SC::Unite().NumeroCourant();
+  zem::WinAffSessionConseil::TEditionSession edition;
+  if (!zem::WinAffSessionConseil::OuvrirEditionSession(session, true, edition)) return false;
+  const std::int32_t pas = edition.PlacesParHeure;
+  const std::int32_t debut = pas * (6 - edition.PremiereHeureAffichee);
+  if (!zem::WinAffSessionConseil::ChangerPlageEdition(edition, debut, debut + 3 * pas)) return false;
+  if (zem::WinPeriodeSessionConseil::ChercherPeriodeSessionConseilDeLibelle("Trimestre 2"))
+    SC::ModifierPeriodeSessionConseilCourante(zem::WinPeriodeSessionConseil::Unite().NumeroCourant());
+  zem::WinCoursGenantSession::AjouterCoursGenantsDeLaSessionCourante();
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  zem::WinClasse::Unite().Parcourir(0, [&] {
+    if (!zem::WinClasse::EstClasseParDefaut() && p.Classes.size() < 12)
+      p.Classes.push_back(zem::WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  if (!CC::CreerConseilsDeSession(session, p)) return false;
+  for (const std::uint32_t conseil : p.ConseilsCrees)
+    if (!CC::ModifierEstExtraitConseil(conseil, true)) return false;
+  zem::WinCalCn::CalculerConseils(session, nullptr);
   return true;
 }
 
@@ -365,6 +400,10 @@ int main(int argc, char** argv) {
   }
   if (!SessionDeConseils()) {
     std::fprintf(stderr, "the class councils were refused\n");
+    return 1;
+  }
+  if (!SecondeSessionDeConseils()) {
+    std::fprintf(stderr, "the second term's councils were refused\n");
     return 1;
   }
   if (!ContraintesEntreMatieres(base.Classes, base.Matieres)) {
