@@ -508,7 +508,7 @@ TFicheImpConseilsListeSessionEtConseil::TFicheImpConseilsListeSessionEtConseil(Q
          "FicImpConseilsListeSessionEtConseilImpressionConseils", 585, 700,
          W::NumeroImpressionListe + o.ChoixImpression, true);
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+  const std::uint32_t session = W::SessionImprimee();
   if (session == 0)
     MessageImpossible = Traduire("FicAffCoursGenantSessionMessage");
   else if (WinConseilDeClasse::ListeConseilsDeSession(session).empty())

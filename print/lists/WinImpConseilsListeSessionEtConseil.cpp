@@ -1,5 +1,7 @@
 #include "print/lists/WinImpConseilsListeSessionEtConseil.h"
 
+#include "model/councils/WinAffSessionConseil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <istream>
@@ -13,6 +15,7 @@
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEleveConseil.h"
@@ -729,9 +732,18 @@ void RemplirLignesConvocation(const std::vector<TConvocationImprimee>& convocati
   }
 }
 
+std::uint32_t SessionImprimee() {
+  // The table's current record follows whatever last walked the sessions
+  // (a list repainted, a calculation): the window's choice decides.
+  if (const std::uint32_t choisie = WinAffSessionConseil::SessionCourante()) {
+    if (WinSessionConseil::Unite().AllerA(choisie)) return choisie;
+  }
+  return WinSessionConseil::Unite().NumeroCourant();
+}
+
 std::vector<std::uint32_t> ConseilsAImprimer(std::uint8_t choix,
                                              const std::vector<std::uint32_t>& selection) {
-  const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+  const std::uint32_t session = SessionImprimee();
   std::vector<std::uint32_t> v = WinConseilDeClasse::ListeConseilsDeSession(session);
   if (choix == 1) return WinConseilDeClasse::ListeConseilsExtraitsDeSession(session);
   if (choix == 2)

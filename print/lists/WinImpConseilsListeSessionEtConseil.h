@@ -291,6 +291,10 @@ std::int32_t NombreColonnesPresidents(const std::vector<TConseilImprime>& consei
 
 // ---- From the base
 
+// The session the print takes its councils from: the one the councils
+// window shows (else, with none chosen, the session record current), made
+// the current record of the sessions table; 0 for none.
+std::uint32_t SessionImprimee();
 // The councils of the current session to print, in the session's council
 // order: 0 every one, 1 the extracted ones, 2 those of the selection (the
 // councils list's, whatever its order).

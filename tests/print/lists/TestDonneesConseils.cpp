@@ -10,6 +10,7 @@
 
 #include "print/lists/EcoleConseils.h"
 #include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "print/PdfDeListe.h"
@@ -83,6 +84,29 @@ TEST_F(DonneesConseils, TheCouncilsToPrintFollowTheSessionsOrder) {
   EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1]}), std::vector<std::uint32_t>{tous[1]});
   EXPECT_EQ(C::ConseilsAImprimer(2, {tous[1], tous[0]}), tous);
   EXPECT_TRUE(C::ConseilsAImprimer(2, {}).empty());
+}
+
+// The councils printed are the session's the councils window shows, even
+// when something has since moved the sessions table to another record.
+TEST_F(DonneesConseils, TheCouncilsPrintedAreThoseOfTheSessionTheWindowShows) {
+  const TDateTime debut = WinSessionConseil::Unite().Vue()[session_].DateDebut;
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("T2", debut + 7, debut + 11));
+  const std::uint32_t t2 = WinSessionConseil::Unite().NumeroCourant();
+  WinConseilDeClasse::TParamCreationConseil p;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(WinConseilDeClasse::CreerConseilsDeSession(t2, p));
+  ASSERT_EQ(p.ConseilsCrees.size(), 1u);
+  struct Remise {
+    ~Remise() { WinAffSessionConseil::ChoisirSession(0); }
+  } remise;
+  for (const auto& [choisie, attendus] :
+       {std::pair{session_, conseils_}, std::pair{t2, p.ConseilsCrees}}) {
+    WinAffSessionConseil::ChoisirSession(choisie);
+    ASSERT_TRUE(WinSessionConseil::Unite().AllerA(choisie == t2 ? session_ : t2));
+    EXPECT_EQ(C::SessionImprimee(), choisie);
+    EXPECT_EQ(C::ConseilsAImprimer(0, {}), attendus);
+    EXPECT_EQ(WinSessionConseil::Unite().NumeroCourant(), choisie);
+  }
 }
 
 // The list print's sort column: the class ("2"), the president ("8": a
