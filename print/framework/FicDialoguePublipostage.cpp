@@ -1,5 +1,7 @@
 #include "print/framework/FicDialoguePublipostage.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "app/noyau/WinApplicationZem.h"
@@ -83,6 +85,24 @@ TFicheDialoguePublipostage::TFicheDialoguePublipostage(QWidget* owner)
 void TFicheDialoguePublipostage::FormShow() {
   SetCaption(TraduirePublipostage("FicDialoguePublipostageTitre"));
   if (SurAffichage) SurAffichage(*this);
+  AjusterLargeur();
+}
+
+void TFicheDialoguePublipostage::AjusterLargeur() {
+  int choix = 0;
+  for (TXeSkinRadioButton* b : {ChoixDouble, ChoixMail})
+    choix = std::max(choix, b->sizeHint().width());
+  // The group's margins and the panel's around the widest choice.
+  const int largeur = std::max(460, choix + 36);
+  SetClientSize(largeur, 150);
+  PanelDialoguePublipostage->setGeometry(0, 0, largeur, 150);
+  PanelChoix->setGeometry(0, 0, largeur, 110);
+  RadioGroupCourrier->setGeometry(8, 6, largeur - 16, 98);
+  ChoixDouble->setGeometry(12, 26, largeur - 36, 24);
+  ChoixMail->setGeometry(12, 58, largeur - 36, 24);
+  PanelBoutons->setGeometry(0, 110, largeur, 40);
+  ButtonRetour->setGeometry(largeur - 220, 8, 100, 25);
+  ButtonImprimer->setGeometry(largeur - 110, 8, 100, 25);
 }
 
 void TFicheDialoguePublipostage::FormClose() {

@@ -44,6 +44,8 @@ class TFicheDialoguePublipostage : public TXeSkinFormArrondie {
   void done(int r) override;
 
  private:
+  // The choices' texts are the caller's: the window widens to show them whole.
+  void AjusterLargeur();
   bool fermee_ = false;
 };
 

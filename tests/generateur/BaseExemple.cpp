@@ -35,7 +35,9 @@
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
@@ -108,6 +110,21 @@ bool DeleguesDeLaClasse(std::uint32_t classe, std::map<std::uint32_t, std::uint3
       !zem::WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(responsable))
     return false;
   parents[classe] = zem::WinParentDEleveConseil::Unite().NumeroCourant();
+  return true;
+}
+
+// E-mail addresses in a reserved domain for a third of the teachers and of
+// the guardians, so that the timetables and letters can be mailed to a
+// local test server.
+bool AdressesElectroniques(const zem::generateur::TBaseGeneree& base) {
+  for (std::size_t i = 0; i < base.Professeurs.size(); i += 3)
+    if (!zem::WinProfesseur::ModifierEMailProfesseur(
+            base.Professeurs[i], "prof" + std::to_string(i + 1) + "@example.org"))
+      return false;
+  for (std::size_t i = 0; i < base.Responsables.size(); i += 3)
+    if (!zem::WinResponsable::ModifierEMailResponsable(
+            base.Responsables[i], "famille" + std::to_string(i + 1) + "@example.org"))
+      return false;
   return true;
 }
 
@@ -396,6 +413,10 @@ int main(int argc, char** argv) {
   }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
+    return 1;
+  }
+  if (!AdressesElectroniques(base)) {
+    std::fprintf(stderr, "the e-mail addresses were refused\n");
     return 1;
   }
   if (!SessionDeConseils()) {

@@ -11,6 +11,7 @@
 #include "print/framework/FicDialoguePublipostage.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -103,6 +104,25 @@ TEST(FicDialoguePublipostage, TheChoicesWordedForTheRecipients) {
     EXPECT_FALSE(FicDialoguePublipostage::MailPuisImpression(d));
     EXPECT_EQ(d.GenreDestinataires, c.genre);
   }
+}
+
+// A caller's longer wording widens the window: each choice shows whole and
+// the buttons stay inside.
+TEST(FicDialoguePublipostage, TheWindowWidensToItsChoicesWording) {
+  ApplicationEcrans();
+  const std::string longue(120, 'x');
+  SurFenetreModale([&](QWidget* w) {
+    auto* d = qobject_cast<D*>(w);
+    ASSERT_NE(d, nullptr);
+    for (TXeSkinRadioButton* b : {d->ChoixDouble, d->ChoixMail}) {
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->Caption();
+      EXPECT_LE(b->geometry().right(), d->RadioGroupCourrier->width());
+    }
+    EXPECT_LE(d->ButtonImprimer->geometry().right(), d->PanelBoutons->width());
+    d->ButtonRetour->click();
+  });
+  FicDialoguePublipostage::Executer(
+      true, [&](D& d) { d.ChoixMail->SetCaption(longue); }, [](D&) {});
 }
 
 }  // namespace
