@@ -11,6 +11,7 @@
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
+#include "print/plannings/WinImpressionActualisee.h"
 #include "print/plannings/WinPrSp1.h"
 
 namespace zem {
@@ -32,6 +33,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
       // The absence planning's texts, for its print once its window opens it.
       {"WinPrSp1", WinPrSp1::Initialiser, nullptr},
+      {"WinImpressionActualisee", WinImpressionActualisee::Initialiser, nullptr},
   };
 }
 
