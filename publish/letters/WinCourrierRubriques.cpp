@@ -17,6 +17,11 @@ std::unique_ptr<TBaliseIgnore>& Regle() {
   return regle;
 }
 
+bool& Remise() {
+  static bool remise = false;
+  return remise;
+}
+
 }  // namespace
 
 TRubriqueItem::TRubriqueItem(TRubriques& groupe, std::string nom, std::string libelle,
@@ -169,7 +174,12 @@ TBaliseIgnore& CreerBaliseIgnore() {
   return *Regle();
 }
 
-std::unique_ptr<TBaliseIgnore> RemettreBaliseIgnore() { return std::move(Regle()); }
+std::unique_ptr<TBaliseIgnore> RemettreBaliseIgnore() {
+  Remise() = true;
+  return std::move(Regle());
+}
+
+bool BaliseIgnoreRemise() { return Remise(); }
 
 void LibererBaliseIgnore() { Regle().reset(); }
 

@@ -37,7 +37,7 @@ class TRubriquesCourrier;
 
 class TRubriqueItem {
  public:
-  // Adds itself to the group; both flags false.
+  // Both flags false; the group it is given to (AjouterRubrique) owns it.
   TRubriqueItem(TRubriques& groupe, std::string nom, std::string libelle,
                 std::string sousMenu = {});
   virtual ~TRubriqueItem() = default;
@@ -165,12 +165,14 @@ class TBaliseIgnore {
 
 namespace WinCourrierRubriques {
 
-// The program-wide rule; none until the first field set is made.
+// The program-wide rule; none until a field set is made, and none made
+// again once the spell checker holds it.
 TBaliseIgnore* BaliseIgnore();
 // Made (owned by the program) when there is none.
 TBaliseIgnore& CreerBaliseIgnore();
 // The spell checker takes the rule over: the program no longer frees it.
 std::unique_ptr<TBaliseIgnore> RemettreBaliseIgnore();
+bool BaliseIgnoreRemise();
 // Frees the rule when the program still owns it (the program's end).
 void LibererBaliseIgnore();
 

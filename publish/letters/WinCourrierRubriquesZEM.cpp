@@ -437,9 +437,8 @@ TRubriquesConseil::TRubriquesConseil(TRubriquesCourrier& c)
 TRubriquesCourrierZEM::TRubriquesCourrierZEM() { Initialiser(); }
 
 void TRubriquesCourrierZEM::Initialiser() {
-  static bool premier = true;
-  if (!premier) return;
-  premier = false;
+  // Once the spell checker holds the rule, no set makes another.
+  if (WinCourrierRubriques::BaliseIgnore() || WinCourrierRubriques::BaliseIgnoreRemise()) return;
   TBaliseIgnore& regle = WinCourrierRubriques::CreerBaliseIgnore();
   // Every group of the default configuration, their tags, then nothing.
   Ajouter(std::make_unique<TRubriquesGeneriques>(*this));

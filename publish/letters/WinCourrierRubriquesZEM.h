@@ -85,8 +85,9 @@ class TRubriquesCourrierZEM : public TRubriquesCourrier {
   std::uint8_t GenreDestinataire() const { return genre_; }
 
  protected:
-  // The first set ever made fills the spell checker's rule with the tags of
-  // every group (kind 0, category 0, mode 0), then is emptied again.
+  // A set made while there is no rule (before the spell checker took it
+  // over) fills a new one with the tags of every group (kind 0, category 0,
+  // mode 0), then is emptied again.
   void Initialiser() override;
 
  private:
