@@ -161,12 +161,18 @@ std::string ClasseConseil(TRubriqueItem&) {
 std::string PresidentConseil(TRubriqueItem&) {
   if (!CoursCourant()) return {};
   const std::uint32_t president = WinCours::Unite().ValeurCourante(&TCours::PresidentConseil);
-  if (!WinPresidentConseil::ExistePresidentConseil(president)) return {};
-  TGardePosition garde(WinPresidentConseil::Unite());
-  WinPresidentConseil::AllerAuPresidentConseil(president);
-  const std::string civilite = WinPresidentConseil::LibelleCivilitePresidentConseilCourant();
-  const std::string nom = WinPresidentConseil::NomPresidentConseilCourant();
-  return civilite.empty() ? nom : civilite + " " + nom;
+  return president != 0 && WinPresidentConseil::ExistePresidentConseil(president)
+             ? WinPresidentConseil::NomPresidentConseil(president)
+             : std::string();
+}
+// The current council's texts as the council list writes them ("" when it
+// is not placed).
+template <std::string (*Texte)(std::uint32_t)>
+std::string DuConseil(TRubriqueItem&) {
+  return ConseilCourant() ? Texte(WinConseilDeClasse::Unite().NumeroCourant()) : std::string();
+}
+std::string DateDuConseil(std::uint32_t conseil) {
+  return WinConseilDeClasse::DateConseilEnTexte(conseil, "dd/mm/yy");
 }
 
 const D Generiques[] = {
@@ -242,10 +248,13 @@ const D Remplacement[] = {
 const D Conseil[] = {
     {"BaliseClasseConseil", "MenuClasseConseil", Tous, D::Menu, &ClasseConseil},
     {"BalisePresidentConseil", "MenuPresidentConseil", Tous, D::Menu, &PresidentConseil},
-    {"BaliseDateConseil", "MenuDateConseil", Tous, D::Menu, &Rien},
-    {"BaliseDebutConseil", "MenuDebutConseil", Tous, D::Menu, &Rien},
-    {"BaliseFinConseil", "MenuFinConseil", Tous, D::Menu, &Rien},
-    {"BaliseSalleConseil", "MenuSalleConseil", Tous, D::Menu, &Rien},
+    {"BaliseDateConseil", "MenuDateConseil", Tous, D::Menu, &DuConseil<&DateDuConseil>},
+    {"BaliseDebutConseil", "MenuDebutConseil", Tous, D::Menu,
+     &DuConseil<&WinConseilDeClasse::HeureDebutConseilEnTexte>},
+    {"BaliseFinConseil", "MenuFinConseil", Tous, D::Menu,
+     &DuConseil<&WinConseilDeClasse::HeureFinConseilEnTexte>},
+    {"BaliseSalleConseil", "MenuSalleConseil", Tous, D::Menu,
+     &DuConseil<&WinConseilDeClasse::SallesConseilEnTexte>},
 };
 
 template <std::size_t N>

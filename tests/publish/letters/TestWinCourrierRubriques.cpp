@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinSalle.h"
 #include "publish/letters/PublipostageDeTest.h"
 #include "publish/letters/WinCourrierRubriques.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
@@ -245,15 +246,24 @@ TEST_F(Rubriques, TheGenericFieldsAndTheCouncil) {
   TRubriquesCourrierZEM r;
   r.Configurer(0, 1, 0);
   const std::uint32_t cours = Conseil(3, {{1, true}}, 2, 1);
-  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseil(presidents_[1]));
-  ASSERT_TRUE(WinPresidentConseil::ModifierCivilitePresidentConseilCourant(monsieur_));
+  ASSERT_TRUE(WinSalle::CreerSalle("Salle B"));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, WinSalle::Unite().NumeroCourant(),
+                                                       WinRelationCoursRessource::Salle,
+                                                       WinPeriode::AnneeComplete));
   auto& conseil = *new TContextePublipostageConseil(infos, conseils_[cours]);
   infos.Contextes.emplace_back(&conseil);
   p.AjouterContexte(conseil);
-  TTexteRubriques t(Tag("BaliseDate") + "|" + Tag("BaliseClasseConseil") + "|" +
-                    Tag("BalisePresidentConseil"));
+  const std::string texte = Tag("BaliseDate") + "|" + Tag("BaliseClasseConseil") + "|" +
+                            Tag("BalisePresidentConseil") + "|" + Tag("BaliseDateConseil") + "|" +
+                            Tag("BaliseSalleConseil");
+  TTexteRubriques t(texte);
   ASSERT_TRUE(r.Appliquer(t, p));
-  EXPECT_EQ(t.Texte, "20/11/2025|C3|M. Durand");
+  // Not placed: no date.
+  EXPECT_EQ(t.Texte, "20/11/2025|C3|Durand||Salle B");
+  Placer(cours, 8 + 1);
+  TTexteRubriques u(texte);
+  ASSERT_TRUE(r.Appliquer(u, p));
+  EXPECT_EQ(u.Texte, "20/11/2025|C3|Durand|18/11/25|Salle B");
   DefinirHorloge(avant);
 }
 
