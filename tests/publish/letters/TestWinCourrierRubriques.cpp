@@ -12,6 +12,8 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Modules.h"
+#include "framework/PagesDeCode.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -307,9 +309,8 @@ TEST_F(Rubriques, TheTagsAreReplacedInALetterAndInAnSMS) {
   r.Configurer(2, 2, 0);
   const std::string prenom = Tag("BalisePrenomEle");
   TWinCourrier lettre;
-  lettre.Editeur()->setPlainText(QString::fromLatin1("Bonjour ") +
-                                 QString::fromLatin1(prenom.c_str()).toUpper() +
-                                 QString::fromLatin1(", ") + QString::fromLatin1(prenom.c_str()) + ".");
+  lettre.Editeur()->setPlainText(QString::fromStdU16String(
+      PagesDeCode::AnsiVersUtf16("Bonjour " + MajusculesAnsi(prenom) + ", " + prenom + ".")));
   ASSERT_TRUE(r.Appliquer(lettre, eleve));
   EXPECT_EQ(lettre.Editeur()->toPlainText(), QStringLiteral("Bonjour Ana, Ana."));
 
