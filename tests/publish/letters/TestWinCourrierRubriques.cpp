@@ -16,6 +16,7 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinSalle.h"
 #include "publish/letters/PublipostageDeTest.h"
@@ -240,6 +241,12 @@ TEST_F(Rubriques, EachFieldsValueForTheRecipient) {
 
 TEST_F(Rubriques, TheGenericFieldsAndTheCouncil) {
   const THorloge avant = DefinirHorloge([] { return EncodeDate(2025, 11, 20) + 0.5; });
+  ASSERT_TRUE(WinGenreEtablissement::AllerAuGenreEtablissementDeLibelle("Lycée"));
+  const std::uint32_t lycee = WinGenreEtablissement::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissementPrincipal());
+  ASSERT_TRUE(WinEtablissement::ModifierGenreEtablissementCourant(lycee));
+  ASSERT_TRUE(WinEtablissement::ModifierNomEtablissementCourant("Jean Moulin"));
+  ASSERT_TRUE(WinEtablissement::ModifierVilleEtablissementCourant("Lyon"));
   TInfosPublipostageFromTableauAbsences infos;
   TDestinataireProfesseur p(infos, profs_[1]);
   ASSERT_TRUE(WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(profs_[1]) ||
@@ -255,17 +262,18 @@ TEST_F(Rubriques, TheGenericFieldsAndTheCouncil) {
   auto& conseil = *new TContextePublipostageConseil(infos, conseils_[cours]);
   infos.Contextes.emplace_back(&conseil);
   p.AjouterContexte(conseil);
-  const std::string texte = Tag("BaliseDate") + "|" + Tag("BaliseClasseConseil") + "|" +
+  const std::string texte = Tag("BaliseEtab") + "|" + Tag("BaliseVille") + "|" + Tag("BaliseDate") +
+                            "|" + Tag("BaliseClasseConseil") + "|" +
                             Tag("BalisePresidentConseil") + "|" + Tag("BaliseDateConseil") + "|" +
                             Tag("BaliseSalleConseil");
   TTexteRubriques t(texte);
   ASSERT_TRUE(r.Appliquer(t, p));
   // Not placed: no date.
-  EXPECT_EQ(t.Texte, "20/11/2025|C3|Durand||Salle B");
+  EXPECT_EQ(t.Texte, "Lycée Jean Moulin|Lyon|20/11/2025|C3|Durand||Salle B");
   Placer(cours, 8 + 1);
   TTexteRubriques u(texte);
   ASSERT_TRUE(r.Appliquer(u, p));
-  EXPECT_EQ(u.Texte, "20/11/2025|C3|Durand|18/11/25|Salle B");
+  EXPECT_EQ(u.Texte, "Lycée Jean Moulin|Lyon|20/11/2025|C3|Durand|18/11/25|Salle B");
   DefinirHorloge(avant);
 }
 

@@ -235,6 +235,14 @@ TEST_F(Publipostage, ACouncilGivesItsTeachersThenItsConvokedStudentsThenGuardian
   infos.ViderLettresTypes();
   infos.ChoisirLettreType(GenreEleve, 3);
   EXPECT_EQ(infos.Construire(0, 0), 1);
+  // A council whose course is missing: its convoked persons, no teacher.
+  ASSERT_TRUE(WinConseilDeClasse::AllerAuConseil(conseil1));
+  WinConseilDeClasse::Unite().Tampon()->Cours = 99999;
+  ASSERT_TRUE(Xi::Modifier(WinConseilDeClasse::Unite().Handle()));
+  infos.ChoisirLettreType(GenreProfesseur, 1);
+  infos.ChoisirLettreType(GenreResponsable, 2);
+  EXPECT_EQ(infos.Construire(0, 0), 4);
+  EXPECT_EQ(Destinataires(infos), (Genres{{2, ana, 3}, {1, abel, 2}, {0, profs_[4], 1}, {1, abel, 2}}));
 }
 
 TEST_F(Publipostage, FromAbsencesOneRecipientPerTeacherWithAllItsAbsences) {
