@@ -461,6 +461,10 @@ bool TWinCourrier::RemplacerBalise(std::string_view balise,
   return true;
 }
 
+bool TWinCourrier::RemplacerRubrique(TRubriqueItem& rubrique) {
+  return RemplacerBalise(rubrique.Balise(), [&] { return rubrique.Valeur(); });
+}
+
 void TWinCourrier::VersCourrierHTML(TCourrierHTML& courriel) const {
   courriel.Sujet = Traduction::Traduire("WinCourrierStructureSujetCourriel");
   courriel.Lignes.clear();

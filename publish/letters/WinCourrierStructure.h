@@ -37,16 +37,11 @@
 
 #include "framework/DateHeure.h"
 #include "framework/ShortString.h"
+#include "publish/letters/WinCourrierRubriques.h"
 
 namespace zem {
 
 class TCourrierHTML;
-
-// The six tags of an address block (a field group's BalisesAdresse): the
-// civility is empty for a student.
-struct TBalisesAdresse {
-  std::string Civilite, Nom, Prenom, Adresse, Ville, CodePostal;
-};
 
 struct TEnteteCourrier {
   std::uint32_t Version = 101;
@@ -101,7 +96,8 @@ void Initialiser();
 
 }  // namespace WinCourrierStructure
 
-class TWinCourrier {
+// The letter's text replaces the merge fields' tags (RemplacerBalise).
+class TWinCourrier : public IRemplacementRubriques {
  public:
   // With a document, the letter uses it (not owned); without one, it makes
   // its own when asked, or has none (the header only).
@@ -142,6 +138,7 @@ class TWinCourrier {
   // value, computed at the first occurrence only; a line break of the value
   // is a line break of the paragraph. True (also without a document).
   bool RemplacerBalise(std::string_view balise, const std::function<std::string()>& valeur);
+  bool RemplacerRubrique(TRubriqueItem& rubrique) override;
   // The letter as the body of an e-mail: subject "Email ZEM", the body the
   // document's HTML export in one line, every character that is not ASCII
   // written as a character reference (the mail goes as ISO-8859-1).

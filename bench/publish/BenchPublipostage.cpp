@@ -1,0 +1,134 @@
+// Cost of a mail merge on the large lycée of the generator (its collège in
+// the build for the counts), every guardian receiving the correspondence:
+// the recipients of a merge from the classes list, all classes, a guardian's
+// template (goal: under 200 ms for its 2,000 students), then a ten-field
+// letter with its address block composed for 2,000 of these guardians, the
+// field set configured once (goal: under 3 s).
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/TailleBanc.h"
+#include "framework/PagesDeCode.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "publish/letters/ListeModules.h"
+#include "publish/letters/WinCourrierRubriquesZEM.h"
+#include "publish/letters/WinCourrierStructure.h"
+#include "publish/letters/WinInfosPublipostage.h"
+#include "store/Xi.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+
+struct Lycee {
+  generateur::TProgrammeDeBase Programme{ModulesLettres()};
+  generateur::TBaseGeneree Base;
+
+  Lycee() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                            &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    // Every guardian receives the correspondence.
+    WinResponsablesEleve::Unite().Parcourir(0, [] {
+      TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
+      r.Responsable1Convoque = r.Responsable1 != 0;
+      r.Responsable2Convoque = r.Responsable2 != 0;
+      Xi::Modifier(WinResponsablesEleve::Unite().Handle());
+      return false;
+    });
+    FournisseurListes() = {
+        [] { return std::uint8_t{3}; },
+        [this](std::uint8_t genre, int partie, std::vector<std::uint32_t>& elements) {
+          if (genre != 3) return false;
+          elements = partie == 2 ? Base.Classes : std::vector<std::uint32_t>{};
+          return true;
+        },
+        {}};
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee l;
+  return l;
+}
+
+void BM_DestinatairesDesClasses(benchmark::State& state) {
+  LeLycee();
+  TInfosPublipostageFromAffichageListe infos;
+  if (infos.Initialiser() != 1) state.SkipWithError("the classes list gives no source");
+  infos.ViderLettresTypes();
+  infos.ChoisirLettreType(GenreResponsable, 1);
+  int destinataires = 0;
+  for (auto _ : state) destinataires = infos.Construire(0, 2);
+  if (destinataires == 0) state.SkipWithError("no guardian for the classes");
+  state.counters["eleves"] = static_cast<double>(LeLycee().Base.Eleves.size());
+  state.counters["destinataires"] = destinataires;
+}
+BENCHMARK(BM_DestinatairesDesClasses)->Unit(benchmark::kMillisecond);
+
+// A council convocation: ten fields of the guardians' letter.
+QString Modele() {
+  static const char* const champs[] = {
+      "BaliseDate",          "BaliseEtab",       "BaliseAnnee",  "BaliseCivNomPrenomResp",
+      "BaliseNomResp",       "BaliseAdresse1Resp", "BaliseCPResp", "BaliseNomPrenomEle",
+      "BaliseClasseEle",     "BaliseDateNaisEle"};
+  std::string texte = "Madame, Monsieur,\n";
+  for (const char* c : champs)
+    texte += "Le " + TRubriques::Balise(Traduction::Traduire(std::string("RubriqueCourrierZEM") + c)) +
+             " le conseil de classe se réunira.\n";
+  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(texte));
+}
+
+void BM_CompositionPourLesResponsables(benchmark::State& state) {
+  LeLycee();
+  TInfosPublipostageFromAffichageListe infos;
+  infos.Initialiser();
+  infos.ViderLettresTypes();
+  infos.ChoisirLettreType(GenreResponsable, 1);
+  const int n = std::min(infos.Construire(0, 2), Banc::Taille(2000, 40));
+  QTextDocument modele;
+  modele.setPlainText(Modele());
+  std::size_t caracteres = 0;
+  for (auto _ : state) {
+    TRubriquesCourrierZEM rubriques;
+    rubriques.Configurer(GenreResponsable, 1, 0);
+    const TBalisesAdresse balises = rubriques.GroupeDuDestinataire(GenreResponsable)->BalisesAdresse();
+    caracteres = 0;
+    for (int i = 0; i < n; ++i) {
+      std::unique_ptr<QTextDocument> document(modele.clone());
+      TWinCourrier lettre(document.get());
+      lettre.InsererBlocAdresse(balises);
+      if (!rubriques.Appliquer(lettre, *infos.Destinataire(i))) state.SkipWithError("a guardian is missing");
+      caracteres += static_cast<std::size_t>(document->characterCount());
+    }
+  }
+  if (n == 0) state.SkipWithError("no guardian to write to");
+  state.counters["lettres"] = n;
+  state.counters["caracteres"] = static_cast<double>(caracteres);
+}
+BENCHMARK(BM_CompositionPourLesResponsables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
