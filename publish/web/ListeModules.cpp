@@ -1,11 +1,13 @@
 #include "publish/web/ListeModules.h"
 
+#include "publish/web/PagesHTML.h"
 #include "publish/web/WinHTML.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesWeb() {
-  return {{"WinHTML", &WinHTML::Initialiser, &WinHTML::Finaliser}};
+  return {{"WinHTML", &WinHTML::Initialiser, &WinHTML::Finaliser},
+          {"PagesHTML", &PagesHTML::Initialiser, nullptr}};
 }
 
 }  // namespace zem

@@ -837,6 +837,22 @@ std::vector<TImagePublication> ImagesDansLOrdre(std::uint32_t index) {
   return r;
 }
 
+std::vector<TImagePublication> ImagesDeLaRessource(std::uint8_t genrePublication,
+                                                   std::uint32_t ressource) {
+  std::vector<TImagePublication> r;
+  if (!ImagesPublication) return r;
+  TImagePublication cle{};
+  cle.GenrePublication = genrePublication;
+  cle.Ressource = ressource;
+  Xi::TCurseurXi c(ImagesPublication, IndexRessource);
+  for (bool sur = c.Chercher(&cle); sur; sur = c.Suivant()) {
+    const auto& i = *static_cast<const TImagePublication*>(c.Article());
+    if (i.GenrePublication != genrePublication || i.Ressource != ressource) break;
+    r.push_back(i);
+  }
+  return r;
+}
+
 bool SupprimerImagesRessource(std::string_view base, std::uint8_t genrePublication,
                               std::uint8_t genre) {
   InitialiserCheminsPublication();

@@ -179,6 +179,9 @@ std::uint32_t ChargerImagesGenre(std::uint8_t genre);
 // The store's records in an index's order (copies, for the pages and the
 // window).
 std::vector<TImagePublication> ImagesDansLOrdre(std::uint32_t index);
+// The pictures of one resource of a kind, in the store's order of index 4.
+std::vector<TImagePublication> ImagesDeLaRessource(std::uint8_t genrePublication,
+                                                   std::uint32_t ressource);
 
 // A resource's pictures of a genre deleted (true when the last deletion
 // succeeded); its pages deleted once no picture of it is left.

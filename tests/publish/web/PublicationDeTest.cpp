@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "framework/FIO.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
@@ -76,6 +77,11 @@ void SurPublication::SetUp() {
   NetBases::FichierCourant = Base();
   std::filesystem::create_directories(dossier_.fichier("Ecole"));
   reponses_.ReponseParDefaut(1);
+  // The Christmas holidays (weeks 17 and 18) are no open weeks.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  infos.SemainesAnnee.Exclure(17);
+  infos.SemainesAnnee.Exclure(18);
 }
 
 void SurPublication::TearDown() {
