@@ -12,7 +12,13 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/OutilsTables.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Xi.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
@@ -375,6 +381,91 @@ TEST_F(WinHTMLTest, ForbiddenCharactersOfAMailNameBecomeSpaces) {
   std::string t = "a?b\"c:d*e/f\\g<h>i|j(k)l";
   RemplacerCaracteresInterdits(t);
   EXPECT_EQ(t, "a b c d e f g h i j k l");
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+using namespace WinHTML;
+
+// A class, a teacher and a course of both over some weeks, whose date of
+// last change the tests set.
+class ModifieTest : public SurPublication {
+ protected:
+  void SetUp() override {
+    SurPublication::SetUp();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+    const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+    classe_ = ClasseDeTest("6A");
+    prof_ = ProfesseurDeTest("Dupont", "Jean");
+    ASSERT_TRUE(classe_ && prof_);
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths, ArticleDe("PONDERATION", 6)));
+    cours_ = WinCours::Unite().NumeroCourant();
+  }
+  void Lier(const TypeDomaineHebdomadaire& semaines) {
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours_, classe_, 2, semaines));
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours_, prof_, 0, semaines));
+  }
+  void Dater(TDateTime date) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(cours_));
+    WinCours::Unite().Tampon()->DerniereModif = date;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  // The picture's file, its date, and whether the scan finds it changed.
+  TDateTime Publier(const std::string& fichier) {
+    EXPECT_TRUE(Toucher(fichier));
+    return FIO::DateFichier(fichier);
+  }
+  bool Modifiee(std::uint8_t genre) {
+    EXPECT_EQ(ChargerImagesGenre(genre), 1u);
+    return ImagesDansLOrdre(IndexNom).at(0).Modifie;
+  }
+  std::uint32_t classe_ = 0, prof_ = 0, cours_ = 0;
+};
+
+TEST_F(ModifieTest, ACourseChangedAfterThePictureWithinItsWeeksMarksItChanged) {
+  Lier(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  const std::string classes = Racine() + "/" + RepertoireGenre(GenreClasses);
+  const TDateTime d = Publier(classes + "/6a___zem_010925_191225.gif");
+  struct Cas {
+    double decalage;
+    bool modifiee;
+  } cas[] = {{1.0, true}, {-1.0, false}, {0.0, false}, {0.5 / 86400000.0, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.decalage);
+    Dater(d + c.decalage);
+    EXPECT_EQ(Modifiee(GenreClasses), c.modifiee);
+  }
+  // The teacher of the course: the same.
+  Dater(d + 1);
+  Publier(Racine() + "/" + RepertoireGenre(GenreProfesseurs) + "/dupont_jean__zem_010925_191225.gif");
+  EXPECT_TRUE(Modifiee(GenreProfesseurs));
+}
+
+TEST_F(ModifieTest, ACourseOutsideThePicturesWeeksLeavesItAsItWas) {
+  Lier(TypeDomaineHebdomadaire::Intervalle(20, 30));
+  const TDateTime d =
+      Publier(Racine() + "/" + RepertoireGenre(GenreClasses) + "/6a___zem_010925_191225.gif");
+  Dater(d + 1);
+  EXPECT_FALSE(Modifiee(GenreClasses));
+}
+
+TEST_F(ModifieTest, AnAbsenceChangedInItsWeekMarksATeachersWeekPictureChanged) {
+  Lier(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  const TDateTime d = Publier(Racine() + "/" + RepertoireGenre(GenreProfesseurs) +
+                              "/dupont_jean__sem_150925_210925.gif");
+  Dater(d - 1);
+  EXPECT_FALSE(Modifiee(GenreProfesseurs));
+  ASSERT_TRUE(WinCours::Unite().AllerA(cours_));
+  // An occurrence outside the week, then one inside it.
+  WinDerniereModifAbsenceCours::MemoriserModificationAbsence(prof_, 0, d + 1, Jour(2025, 9, 22));
+  EXPECT_FALSE(Modifiee(GenreProfesseurs));
+  ASSERT_TRUE(WinCours::Unite().AllerA(cours_));
+  WinDerniereModifAbsenceCours::MemoriserModificationAbsence(prof_, 0, d + 1, Jour(2025, 9, 16));
+  EXPECT_TRUE(Modifiee(GenreProfesseurs));
 }
 
 }  // namespace
