@@ -221,6 +221,19 @@ std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesDeLImage(
                                                              nullptr);
     WinParcoursRessource::ParcourirRessourcesDeLEleveCourant(TGenreRessource::PartieDeClasse,
                                                              ajouter, nullptr);
+    // And the groups made of those classes and parts.
+    WinParcoursRessource::TLiens groupes;
+    groupes.Groupes = true;
+    const auto siennes = r;
+    for (const auto& [genre, numero] : siennes)
+      WinParcoursRessource::ParcourirRessourcesLieesDe(
+          static_cast<TGenreRessource>(genre), numero,
+          [&](TInfosRessourceParcourue& infos) {
+            const std::pair p{static_cast<std::uint8_t>(infos.Genre), infos.Numero};
+            if (std::find(r.begin(), r.end(), p) == r.end()) r.push_back(p);
+            return false;
+          },
+          nullptr, groupes);
     return r;
   }
   const auto genre =

@@ -17,6 +17,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "store/Xi.h"
 #include "model/relations/WinPreference.h"
@@ -443,6 +444,24 @@ TEST_F(ModifieTest, ACourseChangedAfterThePictureWithinItsWeeksMarksItChanged) {
   Dater(d + 1);
   Publier(Racine() + "/" + RepertoireGenre(GenreProfesseurs) + "/dupont_jean__zem_010925_191225.gif");
   EXPECT_TRUE(Modifiee(GenreProfesseurs));
+}
+
+TEST_F(ModifieTest, AStudentsPictureFollowsTheCoursesOfItsClass) {
+  Lier(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  const std::uint32_t lea = ElevePublie("Martin", "Léa");
+  const std::uint32_t paul = ElevePublie("Petit", "Paul");
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe_, lea, 2));
+  const std::string eleves = Racine() + "/" + RepertoireGenre(GenreEleves);
+  const TDateTime d = Publier(eleves + "/martin_l@233@a__zem_010925_191225.gif");
+  Publier(eleves + "/petit_paul__zem_010925_191225.gif");
+  Dater(d + 1);
+  EXPECT_EQ(ChargerImagesGenre(GenreEleves), 2u);
+  const auto images = ImagesDansLOrdre(IndexNom);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].Ressource, lea);
+  EXPECT_TRUE(images[0].Modifie);
+  EXPECT_EQ(images[1].Ressource, paul);
+  EXPECT_FALSE(images[1].Modifie) << "a student of no class";
 }
 
 TEST_F(ModifieTest, ACourseOutsideThePicturesWeeksLeavesItAsItWas) {
