@@ -17,11 +17,13 @@
 #include "bench/support/TailleBanc.h"
 #include "framework/FIO.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinEleve.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/PagesHTML.h"
 #include "publish/web/WinHTML.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/Xi.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 
@@ -42,6 +44,14 @@ struct Publication {
     if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()),
                              Base, &erreur))
       throw std::runtime_error("the school was not generated: " + erreur);
+    // The generator draws names from a short list: each student made one of
+    // a kind, so that every student has pictures of its own.
+    for (std::size_t i = 0; i < Base.Eleves.size(); ++i) {
+      if (!WinEleve::Unite().AllerA(Base.Eleves[i])) continue;
+      TEleve& e = *WinEleve::Unite().Tampon();
+      e.Prenom = e.Prenom.str() + " " + std::to_string(i);
+      Xi::Modifier(WinEleve::Unite().Handle());
+    }
     Dossier = fs::temp_directory_path() / ("zem-banc-web-" + std::to_string(getpid()));
     fs::create_directories(Dossier);
     NetBases::FichierCourant = FIO::DepuisChemin(Dossier / "Lycee.zem");
@@ -84,8 +94,7 @@ void BM_ImagesDesElevesLues(benchmark::State& state) {
   Publication& p = LaPublication();
   std::uint32_t n = 0;
   for (auto _ : state) n = WinHTML::ChargerImagesGenre(WinHTML::GenreEleves);
-  // Students of the same name and first name share their pictures.
-  if (n == 0 || n > p.ImagesEleves) state.SkipWithError("the students' pictures were not read");
+  if (n != p.ImagesEleves) state.SkipWithError("not every student's picture was read");
   state.counters["images"] = n;
 }
 BENCHMARK(BM_ImagesDesElevesLues)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 #include "framework/Exceptions.h"
@@ -418,10 +419,22 @@ std::vector<TImagePublication> ImagesDeLaSemaine(std::uint8_t genre, std::uint32
   return ImagesDeLaSemaine(ImagesDeLaRessource(genre, ressource), semaine);
 }
 
+namespace {
+
+// The entries of the periods page being written, made once for its two
+// tags (none outside a page: made at each call).
+const std::vector<TEntree>* EntreesEnCours = nullptr;
+
+std::vector<TEntree> EntreesDeLaPage() {
+  return EntreesEnCours ? *EntreesEnCours : EntreesPeriodes();
+}
+
+}  // namespace
+
 std::string OptionsPeriodes() {
   if (ImageSession) return {};
   std::string r = OptionChoisirSemaine + "\n";
-  for (const TEntree& e : EntreesPeriodes()) r += "\n                " + e.Option;
+  for (const TEntree& e : EntreesDeLaPage()) r += "\n                " + e.Option;
   return r;
 }
 
@@ -429,7 +442,7 @@ std::string TableauJours() {
   if (ImageSession) return "0";
   std::string r = "0";
   const TDateTime premier = WinPreference::InfosBaseCourante().DateDebutAnnee;
-  for (const TEntree& e : EntreesPeriodes()) {
+  for (const TEntree& e : EntreesDeLaPage()) {
     if (e.Semaine == 0) {
       r += ", 0";
       continue;
@@ -532,12 +545,15 @@ void GenererPagesGenre(std::uint8_t genre) {
   Ecrire(Page(dossier, "_grille2"),
          "<HTML><BODY>" + image + image + "<BR>" + lien + "</BODY></HTML>");
   Ecrire(Page(dossier, "_blank"), "<HTML></HTML>");
-  std::vector<std::string> fichiers;
+  // The pages of the folder by their names in lower case.
+  std::multimap<std::string, std::string> fichiers;
   {
     std::error_code e;
     for (fs::directory_iterator i(FIO::VersChemin(dossier), e), fin; !e && i != fin;
-         i.increment(e))
-      fichiers.push_back(FIO::DepuisChemin(i->path().filename()));
+         i.increment(e)) {
+      const std::string nom = FIO::DepuisChemin(i->path().filename());
+      fichiers.emplace(Minuscules(nom), nom);
+    }
   }
   std::vector<std::uint32_t> vues;
   for (const TImagePublication& i : ImagesDansLOrdre(IndexNom)) {
@@ -550,12 +566,22 @@ void GenererPagesGenre(std::uint8_t genre) {
     std::uint8_t g = 0;
     if (!AnalyserNomBaseImage(i.NomFichier.str(), base, g)) continue;
     const std::string nom = base + ExtensionPages;
-    for (const std::string& existant : fichiers)
-      if (existant != nom && Minuscules(existant) == nom)
-        Supprimer(FIO::JoindreChemin(dossier, existant));
+    const auto [debut, fin] = fichiers.equal_range(nom);
+    for (auto autre = debut; autre != fin; ++autre)
+      if (autre->second != nom) Supprimer(FIO::JoindreChemin(dossier, autre->second));
     for (const std::uint8_t s : {ImagePeriode, ImageSemaine, ImageConseil})
       Supprimer(Page(dossier, base + "_" + SuffixeGenreImage(s)));
-    Ecrire(FIO::JoindreChemin(dossier, nom), Remplir(Modele(TModele::Periodes)));
+    const std::vector<TEntree> entrees = ImageSession ? std::vector<TEntree>{} : EntreesPeriodes();
+    EntreesEnCours = &entrees;
+    std::string page;
+    try {
+      page = Remplir(Modele(TModele::Periodes));
+    } catch (...) {
+      EntreesEnCours = nullptr;
+      throw;
+    }
+    EntreesEnCours = nullptr;
+    Ecrire(FIO::JoindreChemin(dossier, nom), page);
   }
   ImageSession = false;
 }
