@@ -811,6 +811,11 @@ std::uint32_t ChargerImagesGenre(std::uint8_t genre) {
   for (const std::string& f : Entrees(dossier, false)) {
     if (f.size() < 4 || !EgalSansCasse(f.substr(f.size() - 4), ".gif")) continue;
     const std::string nom = f.substr(0, f.size() - 4);
+    // Only names the publication writes: a file name goes into the pages'
+    // attributes and scripts as it stands.
+    if (!std::all_of(nom.begin(), nom.end(),
+                     [](char c) { return EstAlphaNum(c) || c == '@' || c == '_'; }))
+      continue;
     TNomImage n;
     if (!AnalyserNomImage(nom, n)) continue;
     TDateTime d1 = 0, d2 = 0;

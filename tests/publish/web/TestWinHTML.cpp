@@ -218,12 +218,13 @@ TEST_F(WinHTMLTest, PicturesOfEarlierSchemesAndReplacedPicturesAreDeleted) {
 TEST_F(WinHTMLTest, TheScanKeepsThePicturesOfLivingResourcesWithinTheYear) {
   const std::uint32_t c6A = ClasseDeTest("6A");
   const std::uint32_t c5B = ClasseDeTest("5B");
-  ASSERT_TRUE(c6A && c5B);
+  ASSERT_TRUE(c6A && c5B && ClasseDeTest("4'C"));
   const std::string dossier = Genre(GenreClasses);
   for (const char* f : {"6a___zem_010925_191225.gif", "6a___sem_080925_140925.gif",
                         "5b___zem_010925_191225.gif", "notes.gif", "x_zem_0309_2112.gif",
                         "4c___zem_010925_191225.gif",   // no such class
                         "6a___zem_010924_191224.gif",   // an earlier school year
+                        "4'c___zem_010925_191225.gif",  // no name the publication writes
                         "6a___zem_010925_191225.html"})
     ASSERT_TRUE(Toucher(dossier + "/" + f));
   EXPECT_EQ(ChargerImagesGenre(GenreClasses), 3u);
