@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Domaine.h"
 #include "framework/EntiteHtml.h"
 #include "framework/FIO.h"
@@ -284,6 +285,25 @@ std::uint8_t GenreRessourceDuGenrePublication(std::uint8_t genre) {
   if (genre == GenreClasses) return 2;
   if (genre == GenreSalles) return 4;
   return 0;
+}
+
+std::uint8_t GenrePublicationDeListe(std::uint8_t genreListe, std::uint8_t genreRessource) {
+  switch (genreListe & 0x7F) {
+    case 3: return GenreClasses;
+    case 4: return GenreEleves;
+    case 6: return GenreSalles;
+    case 10: return GenreSessions;
+    case 7:
+      if (genreRessource == 2) return GenreClasses;
+      if (genreRessource == 4) return GenreSalles;
+      return GenreProfesseurs;
+    default: return GenreProfesseurs;
+  }
+}
+
+std::uint8_t GenrePublicationCourant() {
+  return GenrePublicationDeListe(WinAffichage::GenreListeCourante(),
+                                 WinAffichage::GenreRessourceAffichee);
 }
 
 std::string SuffixeGenreImage(std::uint8_t genre) {

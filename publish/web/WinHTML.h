@@ -80,6 +80,12 @@ std::string LibelleSingulier(std::uint8_t genre);
 std::string LibelleIndefini(std::uint8_t genre);
 std::string LargeursCadres(std::uint8_t genre);
 std::uint8_t GenreRessourceDuGenrePublication(std::uint8_t genre);
+// The kind a display publishes, from its kind of list (low 7 bits: 3
+// classes, 4 students, 6 rooms, 10 council sessions, 7 the classes or rooms
+// of its resource genre 2 or 4, anything else teachers); that of the
+// current display.
+std::uint8_t GenrePublicationDeListe(std::uint8_t genreListe, std::uint8_t genreRessource);
+std::uint8_t GenrePublicationCourant();
 // Whether a text is a plain folder name.
 bool EstNomDossierSimple(std::string_view nom);
 

@@ -379,6 +379,18 @@ TEST_F(WinHTMLTest, ADefaultFolderMadeForTheDialogGoesWhenNothingIsChosen) {
   EXPECT_FALSE(fs::exists(Racine()));
 }
 
+TEST_F(WinHTMLTest, TheKindOfTheDisplaysListGivesTheKindPublished) {
+  struct Cas {
+    std::uint8_t liste, ressource, genre;
+  } cas[] = {{3, 255, GenreClasses},   {4, 255, GenreEleves},      {6, 255, GenreSalles},
+             {10, 255, GenreSessions}, {7, 2, GenreClasses},       {7, 4, GenreSalles},
+             {7, 0, GenreProfesseurs}, {2, 255, GenreProfesseurs}, {0x83, 255, GenreClasses},
+             {0, 255, GenreProfesseurs}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(GenrePublicationDeListe(c.liste, c.ressource), c.genre)
+        << int(c.liste) << " " << int(c.ressource);
+}
+
 TEST_F(WinHTMLTest, ForbiddenCharactersOfAMailNameBecomeSpaces) {
   std::string t = "a?b\"c:d*e/f\\g<h>i|j(k)l";
   RemplacerCaracteresInterdits(t);
