@@ -518,10 +518,13 @@ std::uint32_t ChercherRessourcePublication(std::string_view premier, std::string
                                            std::string_view, std::uint8_t genrePublication) {
   switch (genrePublication) {
     case GenreSessions: {
-      const std::string nom(premier.substr(0, 20));
+      // Case ignored, as for the other kinds: the file's name is in lower
+      // case, and a session's name seldom is.
+      ShortString<20> nom;
+      nom = std::string(premier.substr(0, 20));
       const auto vue = WinSessionConseil::Unite().Vue();
       for (auto c = vue.Curseur(0); c.Suivant();)
-        if (c->Libelle.str() == nom) return c.Numero();
+        if (Comparai::ComparaisonString(&c->Libelle, &nom, 21) == 0) return c.Numero();
       return 0;
     }
     case GenreEleves: {

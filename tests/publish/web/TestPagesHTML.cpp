@@ -15,6 +15,7 @@
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/relations/WinPreference.h"
 #include "publish/web/PagesHTML.h"
 #include "publish/web/WinHTML.h"
@@ -224,6 +225,26 @@ TEST_F(PagesHTMLTest, ASessionsPeriodsPageOpensOnItsPicture) {
   EXPECT_EQ(ValeurBalise("PERIODES"), "");
   EXPECT_EQ(ValeurBalise("TABLEAUJOURS"), "0");
   ImageSession = false;
+}
+
+TEST_F(PagesHTMLTest, ASessionsPublishedPageHasNoWeeksAndShowsItsPlanning) {
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("Trimestre 1", Jour(2025, 12, 1),
+                                                     Jour(2025, 12, 12)));
+  const std::string s = Genre(GenreSessions) + "/";
+  ASSERT_TRUE(Toucher(s + "trimestre@32@1___cons_011225_121225.gif"));
+  Publier(GenreSessions);
+  const PageLue liste(s + "_sessions.html");
+  EXPECT_EQ(liste.Valeurs("//select/option"),
+            (std::vector<std::string>{"Sélectionner une session", "Trimestre 1"}));
+  const PageLue page(s + "trimestre@32@1__.html");
+  ASSERT_TRUE(page.Lue());
+  EXPECT_EQ(page.Valeurs("//body/@onload"),
+            std::vector<std::string>{
+                "javascript:AfficherComplet('trimestre@32@1___cons_011225_121225.gif,')"});
+  EXPECT_TRUE(page.Valeurs("//select/option").empty());
+  EXPECT_NE(Lire(s + "trimestre@32@1__.html").find("var Montableau = [0];"), std::string::npos);
+  EXPECT_EQ(PageLue(Racine() + "/_bandeaugeneral.html").Valeurs("//a/@href"),
+            std::vector<std::string>{"indexconseils.html"});
 }
 
 TEST_F(PagesHTMLTest, TheFillerReplacesEveryTagAndEmptiesUnknownOnes) {
