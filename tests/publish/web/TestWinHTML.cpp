@@ -21,6 +21,7 @@
 #include "model/resources/WinMatiere.h"
 #include "store/Xi.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "print/framework/VclQrReport.h"
@@ -257,6 +258,39 @@ TEST_F(WinHTMLTest, AWeekPictureCarriesItsWeekAboveEveryPeriodPosition) {
   EXPECT_EQ(PeriodeDesSemaines(TypeDomaineHebdomadaire{5}, ImageConseil), 0u);
   EXPECT_EQ(PeriodeDesSemaines(TypeDomaineHebdomadaire::Intervalle(3, 4), ImagePeriode), 0u)
       << "no period of those weeks";
+}
+
+// The period at a rank of the periods' week order.
+TypeDomaineHebdomadaire SemainesAuRang(std::uint32_t rang) {
+  const auto vue = WinPeriode::Unite().Vue();
+  std::uint32_t n = 0;
+  for (auto c = vue.Curseur(WinPeriode::IndexDomaine); c.Suivant();)
+    if (++n == rang) return c->DomainePeriode;
+  return {};
+}
+
+TEST_F(WinHTMLTest, APeriodPictureFindsItsPeriodUnlessTwoMatch) {
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Lycée", WinCalendrier::ModelePersonnalise, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  const auto T1 = TypeDomaineHebdomadaire::Intervalle(1, 16);
+  auto troue = TypeDomaineHebdomadaire::Intervalle(17, 30);
+  troue.Exclure(20);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Trimestre 1", T1, calendrier));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Trimestre 2", troue, calendrier));
+  const std::uint32_t r1 = PeriodeDesSemaines(T1, ImagePeriode);
+  ASSERT_GT(r1, 0u);
+  EXPECT_EQ(SemainesAuRang(r1), T1);
+  // The same first and last weeks match a period with a hole.
+  const std::uint32_t r2 =
+      PeriodeDesSemaines(TypeDomaineHebdomadaire::Intervalle(17, 30), ImagePeriode);
+  ASSERT_GT(r2, 0u);
+  EXPECT_EQ(SemainesAuRang(r2), troue);
+  EXPECT_EQ(PeriodeDesSemaines(TypeDomaineHebdomadaire::Intervalle(2, 16), ImagePeriode), 0u);
+  // A second period of those first and last weeks: ambiguous.
+  auto autre = T1;
+  autre.Exclure(8);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Semestre", autre, calendrier));
+  EXPECT_EQ(PeriodeDesSemaines(T1, ImagePeriode), 0u);
 }
 
 TEST_F(WinHTMLTest, APicturesPagesGoOnlyWithItsLastPicture) {
