@@ -214,6 +214,17 @@ TEST_F(WinHTMLTest, PicturesOfEarlierSchemesAndReplacedPicturesAreDeleted) {
   RemplacerImages = false;
   EXPECT_EQ(Fichiers(dossier), (std::vector<std::string>{"6a___sem_010925_070925.gif",
                                                          "6a___zem_050126_270326.gif"}));
+  // One grid per period: the pictures are replaced when the period numbered
+  // 2 comes, not at the others.
+  RemplacerImages = RemplacerParPeriode = true;
+  EnregistrerImagePublication(PageDessinee(0xFF0000), 0, c6A, 1, Jour(2026, 3, 30),
+                              Jour(2026, 7, 3), 1, ImagePeriode, GenreClasses);
+  EXPECT_EQ(Fichiers(dossier).size(), 3u);
+  EnregistrerImagePublication(PageDessinee(0xFF0000), 0, c6A, 1, Jour(2025, 9, 1),
+                              Jour(2025, 12, 19), 2, ImagePeriode, GenreClasses);
+  RemplacerImages = RemplacerParPeriode = false;
+  EXPECT_EQ(Fichiers(dossier), (std::vector<std::string>{"6a___sem_010925_070925.gif",
+                                                         "6a___zem_010925_191225.gif"}));
 }
 
 TEST_F(WinHTMLTest, TheScanKeepsThePicturesOfLivingResourcesWithinTheYear) {
