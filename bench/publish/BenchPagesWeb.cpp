@@ -1,8 +1,9 @@
 // The web publication of the generated lycée: four period pictures for each
 // teacher, class, room and student (about 9,000 files), the students' 8,000
 // pictures scanned with the test of what changed since each was written
-// (under 2 s optimised), and every page of every kind written (under 3 s
-// optimised). The pictures are empty files of the publication's names: the
+// (under 2 s optimised), every page of every kind written (under 3 s
+// optimised), and the web pages window's lists of the students' 8,000
+// pictures sorted (under 100 ms optimised). The pictures are empty files of the publication's names: the
 // scan and the pages read only the names and the dates of the files.
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "model/resources/WinEleve.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/PagesHTML.h"
+#include "publish/web/WinAffHTML.h"
 #include "publish/web/WinHTML.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -98,6 +100,22 @@ void BM_ImagesDesElevesLues(benchmark::State& state) {
   state.counters["images"] = n;
 }
 BENCHMARK(BM_ImagesDesElevesLues)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ListesDesElevesTriees(benchmark::State& state) {
+  Publication& p = LaPublication();
+  const std::uint32_t images = WinHTML::ChargerImagesGenre(WinHTML::GenreEleves);
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    lignes = WinAffHTML::Trier(WinHTML::GenreEleves, true, WinAffHTML::ColonneInfos,
+                               WinAffHTML::ColonneNom) +
+             WinAffHTML::Trier(WinHTML::GenreEleves, false, WinAffHTML::ColonneInfos,
+                               WinAffHTML::ColonneNom);
+  }
+  if (images != p.ImagesEleves || lignes != images)
+    state.SkipWithError("not every student's picture is in the lists");
+  state.counters["lignes"] = lignes;
+}
+BENCHMARK(BM_ListesDesElevesTriees)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PagesDeTousLesGenres(benchmark::State& state) {
   Publication& p = LaPublication();
