@@ -752,7 +752,8 @@ void EnregistrerImagePublication(const QImage& image, std::uint8_t, std::uint32_
                                  std::int32_t page, TDateTime debut, TDateTime fin,
                                  std::uint32_t periode, std::uint8_t genre,
                                  std::uint8_t genrePublication) {
-  InitialiserCheminsPublication();
+  // The paths as the caller set them: a run that mails its timetables
+  // points the root at a private folder for the time of its pictures.
   const std::string chemin =
       CheminImage(genrePublication, ressource, debut, fin, periode, genre);
   if (RemplacerImages && (!RemplacerParPeriode || periode == 2))
@@ -896,7 +897,6 @@ std::vector<TImagePublication> ImagesDeLaRessource(std::uint8_t genrePublication
 
 bool SupprimerImagesRessource(std::string_view base, std::uint8_t genrePublication,
                               std::uint8_t genre) {
-  InitialiserCheminsPublication();
   const std::string dossier = CheminGenre(genrePublication);
   const std::string cherche = Minuscules(base);
   bool reussi = true;
@@ -914,7 +914,6 @@ void SupprimerPagesRessource(std::string_view fichier, std::uint8_t genrePublica
   std::string base;
   std::uint8_t genre = 0;
   if (!AnalyserNomBaseImage(FIO::NomSeul(fichier), base, genre)) return;
-  InitialiserCheminsPublication();
   const std::string dossier = CheminGenre(genrePublication);
   for (const std::string& f : Entrees(dossier, false)) {
     if (f.size() < 4 || !EgalSansCasse(f.substr(f.size() - 4), ".gif")) continue;

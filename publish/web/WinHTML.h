@@ -170,7 +170,8 @@ std::string CheminImage(std::uint8_t genrePublication, std::uint32_t ressource,
                         TDateTime debut, TDateTime fin, std::uint32_t periode,
                         std::uint8_t genre);
 // One page of a resource's timetable written as a picture (page 1 a new
-// file, a later page stacked under the file's picture).
+// file, a later page stacked under the file's picture), under the root the
+// paths hold (the caller sets them, or points the root elsewhere).
 void EnregistrerImagePublication(const QImage& image, std::uint8_t genreRessource,
                                  std::uint32_t ressource, std::int32_t page, TDateTime debut,
                                  TDateTime fin, std::uint32_t periode, std::uint8_t genre,
@@ -190,7 +191,8 @@ std::vector<TImagePublication> ImagesDeLaRessource(std::uint8_t genrePublication
                                                    std::uint32_t ressource);
 
 // A resource's pictures of a genre deleted (true when the last deletion
-// succeeded); its pages deleted once no picture of it is left.
+// succeeded); its pages deleted once no picture of it is left. Both under
+// the root the paths hold.
 bool SupprimerImagesRessource(std::string_view base, std::uint8_t genrePublication,
                               std::uint8_t genre);
 void SupprimerPagesRessource(std::string_view fichier, std::uint8_t genrePublication);

@@ -42,6 +42,7 @@ class WinHTMLTest : public SurPublication {
   void Ecrire(std::uint8_t genrePublication, std::uint32_t ressource, TDateTime debut,
               TDateTime fin, std::uint8_t genre = ImagePeriode, int page = 1,
               unsigned couleur = 0xFF3366) {
+    InitialiserCheminsPublication();
     EnregistrerImagePublication(PageDessinee(couleur), 0, ressource, page, debut, fin, 0, genre,
                                 genrePublication);
   }
@@ -197,6 +198,17 @@ TEST_F(WinHTMLTest, ASecondPageIsStackedUnderTheFirstAndNotCountedAgain) {
   EXPECT_EQ(NombreImagesEcrites, 2u);
 }
 
+TEST_F(WinHTMLTest, APictureGoesUnderTheRootTheCallerPointedElsewhere) {
+  const std::uint32_t c6A = ClasseDeTest("6A");
+  InitialiserCheminsPublication();
+  RepertoirePublication = dossier_.fichier("envoi");
+  EnregistrerImagePublication(PageDessinee(0x00FF00), 0, c6A, 1, Jour(2025, 9, 1),
+                              Jour(2025, 12, 19), 0, ImagePeriode, GenreClasses);
+  EXPECT_EQ(Fichiers(dossier_.fichier("envoi/Classes")),
+            std::vector<std::string>{"6a___zem_010925_191225.gif"});
+  EXPECT_FALSE(fs::exists(Racine()));
+}
+
 TEST_F(WinHTMLTest, PicturesOfEarlierSchemesAndReplacedPicturesAreDeleted) {
   const std::uint32_t c6A = ClasseDeTest("6A");
   const std::string dossier = Genre(GenreClasses);
@@ -309,6 +321,7 @@ TEST_F(WinHTMLTest, APicturesPagesGoOnlyWithItsLastPicture) {
   for (const char* f : {"6a___zem_010925_191225.gif", "6a___sem_080925_140925.gif", "6a__.html",
                         "6a___zem.html", "5b__.html"})
     ASSERT_TRUE(Toucher(dossier + "/" + f));
+  InitialiserCheminsPublication();
   EXPECT_TRUE(SupprimerImagesRessource("6a__", GenreClasses, ImagePeriode));
   SupprimerPagesRessource("6a___zem_010925_191225.gif", GenreClasses);
   EXPECT_EQ(Fichiers(dossier), (std::vector<std::string>{"5b__.html", "6a__.html",
