@@ -135,7 +135,9 @@ std::uint32_t PeriodeDesSemaines(const TypeDomaineHebdomadaire& semaines, std::u
 // Whether something the picture shows changed after its file was written.
 bool ImageModifiee(const TImagePublication& image);
 
-// ---- Paths, recomputed by InitialiserCheminsPublication before every use.
+// ---- Paths, set by InitialiserCheminsPublication (the scans, the pages and
+// the moves set them before their use; a run writing pictures elsewhere points
+// RepertoirePublication there for its time).
 inline std::string FichierIndexPublication;
 inline std::string RepertoirePublication;
 inline std::string FichierIndexZem;
