@@ -228,6 +228,37 @@ void ChoisirOrientation(int k, bool portrait) {
   FixerOctet(b, OffsetPortrait, k, portrait ? 1 : 0);
 }
 
+namespace {
+
+// A value of a pair of bounds stored, the other bound moved to it when
+// they would cross.
+void ChoisirBorne(int k, std::uint32_t offsetBas, std::uint32_t offsetHaut, bool bas,
+                  std::int32_t valeur) {
+  FixerEntier(Parametres, bas ? offsetBas : offsetHaut, k, valeur);
+  const std::uint32_t autre = bas ? offsetHaut : offsetBas;
+  const std::int32_t v = Entier(Parametres, autre, k);
+  if (bas ? v < valeur : v > valeur) FixerEntier(Parametres, autre, k, valeur);
+}
+
+}  // namespace
+
+void ChoisirJour(int k, bool premier, std::int32_t jour) {
+  ChoisirBorne(k, OffsetJourDebut, OffsetJourFin, premier, jour);
+}
+
+void ChoisirHeure(int k, bool premiere, std::int32_t place) {
+  ChoisirBorne(k, OffsetHeureDebut, OffsetHeureFin, premiere, place);
+}
+
+void ChoisirTaille(int k, bool minimale, std::int32_t taille) {
+  ChoisirBorne(k, OffsetTailleMinimale, OffsetTailleSouhaitee, minimale, taille);
+}
+
+void ChoisirGrilleParPeriode(int k, bool parPeriode) {
+  FixerOctet(Parametres, 3544, k, 0);
+  FixerOctet(Parametres, 3548, k, parPeriode ? 1 : 0);
+}
+
 void Initialiser() {
   Parametres.fill(0);
   SauvegardeImpression.fill(0);

@@ -79,6 +79,17 @@ std::int32_t HauteurPage(bool portrait);
 // orientation stored.
 void ChoisirOrientation(int sousBloc, bool portrait);
 
+// The dialog's ranges of a slot: the first or last day (1-based), time
+// slot (0-based) or font size chosen; a first value after the last moves
+// the last to it, a last value before the first moves the first (the
+// smallest size is the first of its pair, the wanted one the last).
+void ChoisirJour(int sousBloc, bool premier, std::int32_t jour);
+void ChoisirHeure(int sousBloc, bool premiere, std::int32_t place);
+void ChoisirTaille(int sousBloc, bool minimale, std::int32_t taille);
+// The periods' choice: one grid per period or every course on one grid
+// (the year option cleared either way).
+void ChoisirGrilleParPeriode(int sousBloc, bool parPeriode);
+
 void Initialiser();
 
 }  // namespace zem::ParametresHTML

@@ -255,5 +255,34 @@ TEST_F(ParametresHTMLTest, TheOrientationSwapsTheMarginsAndBackAgain) {
   EXPECT_EQ(Entier(Parametres, OffsetMargeGauche, 1), 10);
 }
 
+TEST_F(ParametresHTMLTest, ARangeChosenPastItsOtherEndMovesIt) {
+  InitialiserParametresHTML(false);
+  const std::int32_t D = Grille().NombreJours, P = Grille().PlacesParJour;
+  ChoisirJour(0, true, D);
+  EXPECT_EQ(Entier(Parametres, OffsetJourDebut, 0), D);
+  EXPECT_EQ(Entier(Parametres, OffsetJourFin, 0), D);
+  ChoisirJour(0, false, 1);
+  EXPECT_EQ(Entier(Parametres, OffsetJourDebut, 0), 1) << "the first day follows the last";
+  ChoisirJour(0, false, 2);
+  EXPECT_EQ(Entier(Parametres, OffsetJourDebut, 0), 1);
+  EXPECT_EQ(Entier(Parametres, OffsetJourFin, 0), 2);
+  ChoisirHeure(3, true, P - 1);
+  EXPECT_EQ(Entier(Parametres, OffsetHeureFin, 3), P - 1);
+  ChoisirHeure(3, false, 0);
+  EXPECT_EQ(Entier(Parametres, OffsetHeureDebut, 3), 0);
+  // The wanted size never below the smallest.
+  ChoisirTaille(1, true, 12);
+  EXPECT_EQ(Entier(Parametres, OffsetTailleSouhaitee, 1), 12);
+  ChoisirTaille(1, false, 4);
+  EXPECT_EQ(Entier(Parametres, OffsetTailleMinimale, 1), 4);
+  EXPECT_FALSE(ParametresHTMLInvalides());
+  FixerOctet(Parametres, 3544, 2, 1);
+  ChoisirGrilleParPeriode(2, true);
+  EXPECT_EQ(Octet(Parametres, 3544, 2), 0);
+  EXPECT_EQ(Octet(Parametres, 3548, 2), 1);
+  ChoisirGrilleParPeriode(2, false);
+  EXPECT_EQ(Octet(Parametres, 3548, 2), 0);
+}
+
 }  // namespace
 }  // namespace zem::tests
