@@ -214,6 +214,12 @@ void TexteEnParagraphe(TQRVCLBande& b, const QRectF& r, const std::string& texte
   p.restore();
 }
 
+// A line of text at the top of z, then z moved down by `avance`.
+void Ligne(TQRVCLBande& b, QRectF& z, Qt::Alignment format, const std::string& texte, double avance) {
+  b.EcrireTexte(QRectF(z.left(), z.top(), z.width(), b.HauteurLigne), format, texte, false);
+  z.moveTop(z.top() + avance);
+}
+
 std::string DateCourte(TDateTime d) { return FormatDateTime(Regional().FormatDateCourt, d); }
 
 std::string TexteSession() {
@@ -256,9 +262,9 @@ void DessinerEntete(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesid
                 false);
   QRectF z(r.left(), r.top(), r.width(), s);
   b.DefinirPolice(Qt::black, true);
-  b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter, XeSkinFormImpression::NomEtablissement(), s);
+  Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter, XeSkinFormImpression::NomEtablissement(), s);
   b.DefinirPolice(Qt::black, false);
-  b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter, TexteAnnee(), s);
+  Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter, TexteAnnee(), s);
   z.translate(0, 2 * s);
   // The address: where the envelope's window lies (millimetres from the
   // page's drawing origin, the same unit both ways), or at the right.
@@ -281,12 +287,12 @@ void DessinerEntete(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesid
     std::string ligne = LigneEleve(f.Eleves[i], i == 0);
     b.AjusterTexte(ligne, texte, 5, false, "");
   }
-  b.EcrireLigne(texte, Qt::AlignLeft | Qt::AlignVCenter, TexteSession(), 1.2 * s);
+  Ligne(b, texte, Qt::AlignLeft | Qt::AlignVCenter, TexteSession(), 1.2 * s);
   for (std::size_t i = 0; i < f.Eleves.size(); ++i)
-    b.EcrireLigne(texte, Qt::AlignLeft | Qt::AlignVCenter, LigneEleve(f.Eleves[i], i == 0), 1.2 * s);
+    Ligne(b, texte, Qt::AlignLeft | Qt::AlignVCenter, LigneEleve(f.Eleves[i], i == 0), 1.2 * s);
   b.DefinirPolice(Qt::black, false);
   if (o.DateDeRetour)
-    b.EcrireLigne(texte, Qt::AlignLeft | Qt::AlignVCenter,
+    Ligne(b, texte, Qt::AlignLeft | Qt::AlignVCenter,
                   Traduire("FicImpDesiderataProfesseurARetournerAvantLe") + " " + DateCourte(o.DateRetour), s);
   if (o.AdresseDesParents) {
     if (imp.Fenetre) b.DefinirPolice(Qt::black, false, 10 - b.Report().TaillePolice);
@@ -300,11 +306,11 @@ void DessinerEntete(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesid
       lignes.push_back(res->CodePostal.str() + " " + WinResponsable::VilleResponsable(g));
     }
     for (const std::string& t : lignes)
-      if (!t.empty() && t != " ") b.EcrireLigne(a, Qt::AlignLeft | Qt::AlignVCenter, t, s);
+      if (!t.empty() && t != " ") Ligne(b, a, Qt::AlignLeft | Qt::AlignVCenter, t, s);
     b.DefinirPolice(Qt::black, false);
   }
   QRectF fin(r.left(), std::max(texte.top(), adresse.bottom()) + s, r.width(), s);
-  b.EcrireLigne(fin, Qt::AlignLeft | Qt::AlignVCenter, WinResponsable::NomCompletResponsable(f.Responsable) + ",", s);
+  Ligne(b, fin, Qt::AlignLeft | Qt::AlignVCenter, WinResponsable::NomCompletResponsable(f.Responsable) + ",", s);
   if (o.TexteIntroduction)
     TexteEnParagraphe(b, QRectF(fin.left(), fin.top(), fin.width(), 5 * s), o.Introduction, false);
 }
@@ -411,16 +417,16 @@ void DessinerLegende(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesi
   b.DefinirPolice(Qt::black, true);
   std::string titre = Traduire("FicImpDesiderataParentsElevesPrecision");
   if (l.Nombre > 1) titre += " " + Traduire("FicImpDesiderataParentsElevesPourChaqueEleve");
-  b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter, titre, 1.2 * s);
+  Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter, titre, 1.2 * s);
   b.DefinirPolice(Qt::black, false, -1);
   const std::string autre = f.Autre ? WinResponsable::NomCompletResponsable(f.Autre) : std::string();
   if (l.Rappel && !autre.empty())
-    b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter,
+    Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter,
                   Traduire("FicImpDesiderataParentsElevesRappelResponsableRencontre") + " " + autre + ".", 1.5 * s);
   else
     z.translate(0, 0.8 * s);
   b.DefinirPolice(Qt::black, true, -1);
-  b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter, Traduire("FicImpDesiderataProfesseurLegendes"), s);
+  Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter, Traduire("FicImpDesiderataProfesseurLegendes"), s);
   static const char* const cles[4] = {"FicImpDesiderataParentsElevesLegendesF", "FicImpDesiderataProfesseurLegendesSouh()",
                                       "FicImpDesiderataProfesseurLegendesPrio()",
                                       "FicImpDesiderataProfesseurLegendesPasDeRencontre()"};
@@ -432,11 +438,11 @@ void DessinerLegende(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesi
     b.EcrireTexte(boite, Qt::AlignCenter, Traduire(Lettres[k]), false);
     b.DefinirPolice(Qt::black, false, -1);
     QRectF t(z.left() + 1.5 * s, z.top(), z.width() - 1.5 * s, s);
-    b.EcrireLigne(t, Qt::AlignLeft | Qt::AlignVCenter, Traduire(cles[k]) + " " + o.Legendes[k], s);
+    Ligne(b, t, Qt::AlignLeft | Qt::AlignVCenter, Traduire(cles[k]) + " " + o.Legendes[k], s);
     z.translate(0, s);
   }
   if (pp)
-    b.EcrireLigne(z, Qt::AlignLeft | Qt::AlignVCenter,
+    Ligne(b, z, Qt::AlignLeft | Qt::AlignVCenter,
                   Traduire("FicImpDesiderataParentsElevesLegendesPP") + " : " +
                       Traduire("FicAffDesideratasRencontreProfPrincipal"),
                   s);
