@@ -546,7 +546,7 @@ class TSortieControle : public QObject {
 
 QCheckBox* CaseACocher(QWidget* parent, QVBoxLayout* disposition, const char* nom, const char* cle) {
   auto* c = new QCheckBox(parent);
-  c->setObjectName(QString::fromLatin1(nom));
+  c->setObjectName(VersQString(nom));
   c->setText(VersQString(Traduction::Traduire(cle)));
   disposition->addWidget(c);
   return c;
@@ -554,7 +554,7 @@ QCheckBox* CaseACocher(QWidget* parent, QVBoxLayout* disposition, const char* no
 
 QGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle) {
   auto* g = new QGroupBox(parent);
-  g->setObjectName(QString::fromLatin1(nom));
+  g->setObjectName(VersQString(nom));
   g->setTitle(VersQString(" " + Traduction::Traduire(cle) + " "));
   return g;
 }
@@ -664,7 +664,7 @@ TFicheImpDesiderataParentsEleves::TFicheImpDesiderataParentsEleves(QWidget* pare
   for (int k = 0; k < 4; ++k) {
     legende->addWidget(new QLabel(VersQString(Traduire(libelles[k])), GroupBoxLegende));
     QLineEdit* m = *memos[k] = new QLineEdit(GroupBoxLegende);
-    m->setObjectName(QString::fromLatin1(noms[k]));
+    m->setObjectName(VersQString(noms[k]));
     m->setMaxLength(static_cast<int>(W::CapaciteLegende));
     legende->addWidget(m);
     connect(m, &QLineEdit::editingFinished, this, [this, k] { MemoLegendeExit(k); });
