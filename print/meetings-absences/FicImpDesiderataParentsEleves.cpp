@@ -283,6 +283,10 @@ void DessinerEntete(TQRVCLBande& b, int n, const QRectF& r, const TLigneImpDesid
   const double haut = std::max(z.top(), reserve.top() - 1.2 * s);
   QRectF texte(QPointF(r.left(), haut), QPointF(reserve.left(), haut + s));
   b.DefinirPolice(Qt::black, true, 2);
+  // The session's line too: its end time must not be lost beside the
+  // address.
+  std::string session = TexteSession();
+  b.AjusterTexte(session, texte, 5, false, "");
   for (std::size_t i = 0; i < f.Eleves.size(); ++i) {
     std::string ligne = LigneEleve(f.Eleves[i], i == 0);
     b.AjusterTexte(ligne, texte, 5, false, "");

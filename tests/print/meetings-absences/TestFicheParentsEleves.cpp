@@ -294,6 +294,8 @@ TEST_F(FicheParents, TheFormKeepsItsModeAndPrintsTheSheetsWithTheAddressInTheWin
     for (const std::string& attendu :
          {WinResponsable::NomCompletResponsable(parentsMartin_[0]), std::string("Léa Martin"),
           WinProfesseur::LibelleProfesseur(delta_, 5), std::string("Indispensable"),
+          // The session's end beside the address.
+          TCustomTime::DureeEnChaine(18 * 60 + 50, false, false),
           Traduction::Traduire("FicImpDesiderataProfesseurHachurezLesZones").substr(0, 20)}) {
       SCOPED_TRACE(attendu);
       EXPECT_NE(t.find(attendu), std::string::npos) << t;
