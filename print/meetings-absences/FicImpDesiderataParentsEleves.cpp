@@ -34,6 +34,7 @@
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/GrilleIndisponibilites.h"
+#include "print/meetings-absences/WinImpDesiderataProfesseur.h"
 #include "print/meetings-absences/WinImpListeRencontre.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -231,13 +232,7 @@ std::string TexteSession() {
          TCustomTime::DureeEnChaine(s->DebutSession + s->Duree, false, false);
 }
 
-std::string TexteAnnee() {
-  const auto& infos = WinPreference::InfosBaseCourante();
-  int a1 = 0, m = 0, j = 0, a2 = 0;
-  DecodeDate(infos.DateDebutAnnee, a1, m, j);
-  DecodeDate(infos.DateFinAnnee, a2, m, j);
-  return Traduire("FicImpDesiderataProfesseurAnnee") + " " + std::to_string(a1) + "/" + std::to_string(a2);
-}
+std::string TexteAnnee() { return WinImpDesiderataProfesseur::TexteAnneeScolaire(); }
 
 std::string LigneEleve(std::uint32_t eleve, bool premier) {
   return (premier ? Traduire("WinConstPour") + " " : std::string("et ")) + WinEleve::PremierPrenomNomEleve(eleve) + " (" +
@@ -532,6 +527,8 @@ namespace ARe = WinAffRencontre;
 using WinImpListeRencontre::ElevesDeLaListe;
 }  // namespace
 
+namespace FicImpDesiderataParentsEleves {
+
 namespace {
 
 // Calls its action when the control it watches loses the focus: the memos'
@@ -548,6 +545,8 @@ class TSortieControle : public QObject {
   std::function<void()> action_;
 };
 
+}  // namespace
+
 QCheckBox* CaseACocher(QWidget* parent, QVBoxLayout* disposition, const char* nom, const char* cle) {
   auto* c = new QCheckBox(parent);
   c->setObjectName(VersQString(nom));
@@ -563,6 +562,23 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle) {
   return g;
 }
 
+void ALaSortie(QWidget* controle, std::function<void()> action) {
+  controle->installEventFilter(new TSortieControle(controle, std::move(action)));
+}
+
+const QImage& ImageRencontre(const char* nom) { return ImpressionDesiderataParentsEleves::Image(nom); }
+void DessinerGrilleIndisponibilites(TQRVCLBande& b, const QRectF& zone) {
+  ImpressionDesiderataParentsEleves::DessinerGrilleIndisponibilites(b, zone);
+}
+void TexteEnParagraphe(TQRVCLBande& b, const QRectF& r, const std::string& texte, bool gras) {
+  ImpressionDesiderataParentsEleves::TexteEnParagraphe(b, r, texte, gras);
+}
+
+}  // namespace FicImpDesiderataParentsEleves
+
+namespace {
+using FicImpDesiderataParentsEleves::CaseACocher;
+using FicImpDesiderataParentsEleves::Groupe;
 }  // namespace
 
 TFicheImpDesiderataParentsEleves::TFicheImpDesiderataParentsEleves(QWidget* parent)
@@ -655,7 +671,7 @@ TFicheImpDesiderataParentsEleves::TFicheImpDesiderataParentsEleves(QWidget* pare
   MemoTexteIntroduction = new QPlainTextEdit(GroupBoxTexteIntroduction);
   MemoTexteIntroduction->setObjectName(QStringLiteral("MemoTexteIntroduction"));
   introduction->addWidget(MemoTexteIntroduction);
-  MemoTexteIntroduction->installEventFilter(new TSortieControle(this, [this] { MemoTexteIntroductionExit(); }));
+  FicImpDesiderataParentsEleves::ALaSortie(MemoTexteIntroduction, [this] { MemoTexteIntroductionExit(); });
   Imprimante->AjouterGroupeOngletAutresOptions(GroupBoxTexteIntroduction);
 
   GroupBoxLegende = Groupe(this, "GroupBoxLegende", "FicImpDesiderataParentsElevesLegende");

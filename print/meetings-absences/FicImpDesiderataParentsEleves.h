@@ -12,7 +12,14 @@
 #include "print/framework/XeSkinFormImpression.h"
 #include "print/meetings-absences/WinImpDesiderataParentsEleves.h"
 
+#include <functional>
+#include <string>
+
 class QCheckBox;
+class QImage;
+class QRectF;
+class QVBoxLayout;
+class QWidget;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,6 +28,7 @@ class QRadioButton;
 namespace zem {
 
 class TQRVCLReport;
+class TQRVCLBande;
 class TXebsSkinDateEdit;
 
 class TFicheImpDesiderataParentsEleves : public TXeSkinFormImpression {
@@ -85,6 +93,17 @@ class TFicheImpDesiderataParentsEleves : public TXeSkinFormImpression {
 namespace FicImpDesiderataParentsEleves {
 
 void Initialiser();
+
+// Shared with the teachers' wishes print: the meetings' pictures (loaded
+// once), the grid of the session drawn in a rectangle at the band's font,
+// a text broken at words, the option controls made into their group.
+const QImage& ImageRencontre(const char* nom);
+void DessinerGrilleIndisponibilites(TQRVCLBande& b, const QRectF& zone);
+void TexteEnParagraphe(TQRVCLBande& b, const QRectF& r, const std::string& texte, bool gras);
+QCheckBox* CaseACocher(QWidget* parent, QVBoxLayout* disposition, const char* nom, const char* cle);
+QGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle);
+// Calls its action when the watched control loses the focus.
+void ALaSortie(QWidget* controle, std::function<void()> action);
 
 }  // namespace FicImpDesiderataParentsEleves
 }  // namespace zem

@@ -63,14 +63,11 @@ constexpr std::size_t OAdresse = 0, OEnveloppe = 1, OSaisie = 2, ODateDeRetour =
                       ODesiderataProf = 500, Taille = 501;
 
 void EcrireTexte(std::vector<std::uint8_t>& o, std::size_t debut, const std::string& texte, std::size_t capacite) {
-  const std::size_t n = std::min(texte.size(), capacite);
-  o[debut] = static_cast<std::uint8_t>(n);
-  std::memcpy(o.data() + debut + 1, texte.data(), n);
+  EcrireTexteOctets(o, debut, texte, capacite);
 }
 
 std::string LireTexte(const std::vector<std::uint8_t>& o, std::size_t debut, std::size_t capacite) {
-  const std::size_t n = std::min<std::size_t>(o[debut], capacite);
-  return std::string(reinterpret_cast<const char*>(o.data() + debut + 1), n);
+  return LireTexteOctets(o, debut, capacite);
 }
 
 const char* const ClesLegendes[4] = {
@@ -155,11 +152,47 @@ bool Separees(std::uint32_t eleve) { return WinResponsablesEleve::RencontresSepa
 
 }  // namespace
 
-TOptions OptionsParDefaut() {
-  TOptions o;
+void EcrireTexteOctets(std::vector<std::uint8_t>& o, std::size_t debut, const std::string& texte,
+                       std::size_t capacite) {
+  if (debut + capacite >= o.size()) return;
+  const std::size_t n = std::min(texte.size(), capacite);
+  o[debut] = static_cast<std::uint8_t>(n);
+  std::memcpy(o.data() + debut + 1, texte.data(), n);
+}
+
+std::string LireTexteOctets(const std::vector<std::uint8_t>& o, std::size_t debut, std::size_t capacite) {
+  if (debut + capacite >= o.size()) return std::string();
+  const std::size_t n = std::min<std::size_t>(o[debut], capacite);
+  return std::string(reinterpret_cast<const char*>(o.data() + debut + 1), n);
+}
+
+bool LireTextesBloc(std::istream& flux, std::string& introduction, std::string (&legendes)[4]) {
+  // A length byte and its characters, the length trusted up to the capacity.
+  const auto texte = [&](std::size_t capacite, std::string& t) {
+    std::vector<char> b(capacite + 1);
+    flux.read(b.data(), static_cast<std::streamsize>(b.size()));
+    if (static_cast<std::size_t>(flux.gcount()) != b.size()) return false;
+    t.assign(b.data() + 1, std::min<std::size_t>(static_cast<std::uint8_t>(b[0]), capacite));
+    return true;
+  };
+  std::string lus[5];
+  bool lu = texte(CapaciteIntroduction, lus[0]);
+  for (std::size_t i = 0; i < 4 && lu; ++i) lu = texte(CapaciteLegende, lus[i + 1]);
+  if (!lu) return false;
+  introduction = lus[0];
+  for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
+  return true;
+}
+
+TDateTime DateRetourParDefaut() {
   const TDateTime aujourdhui = Date();
   const TDateTime fin = WinPreference::InfosBaseCourante().DateFinAnnee;
-  o.DateRetour = fin != 0 && aujourdhui > fin ? fin : aujourdhui;
+  return fin != 0 && aujourdhui > fin ? fin : aujourdhui;
+}
+
+TOptions OptionsParDefaut() {
+  TOptions o;
+  o.DateRetour = DateRetourParDefaut();
   o.Introduction = Coupe(Traduire("FicImpDesiderataParentsElevesVeuillezTrouverCiJoint"), CapaciteIntroduction);
   for (int i = 0; i < 4; ++i) o.Legendes[i] = Coupe(Traduire(ClesLegendes[i]), CapaciteLegende);
   return o;
@@ -234,21 +267,7 @@ bool LireParametresImpression(std::istream* flux, const TypeVersion& version) {
   std::string introduction = defauts.Introduction;
   std::string legendes[4];
   for (std::size_t i = 0; i < 4; ++i) legendes[i] = defauts.Legendes[i];
-  // A length byte and its characters, the length trusted up to the capacity.
-  const auto texte = [&](std::size_t capacite, std::string& t) {
-    std::vector<char> b(capacite + 1);
-    flux->read(b.data(), static_cast<std::streamsize>(b.size()));
-    if (static_cast<std::size_t>(flux->gcount()) != b.size()) return false;
-    t.assign(b.data() + 1, std::min<std::size_t>(static_cast<std::uint8_t>(b[0]), capacite));
-    return true;
-  };
-  std::string lus[5];
-  bool lu = texte(CapaciteIntroduction, lus[0]);
-  for (std::size_t i = 0; i < 4 && lu; ++i) lu = texte(CapaciteLegende, lus[i + 1]);
-  if (lu) {
-    introduction = lus[0];
-    for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
-  }
+  const bool lu = LireTextesBloc(*flux, introduction, legendes);
   // The records' options begin with their second block (byte 1004).
   for (const std::int32_t numero : {NumeroImpressionListe, NumeroImpressionFiche}) {
     WinImpression::TArticleParametres a{};

@@ -121,6 +121,17 @@ std::vector<TFicheResponsable> RemplirFiches(TLignesImpDesiderataParentsEleves& 
 // The teacher is one of the two main teachers of the class.
 bool EstProfPrincipal(std::uint32_t professeur, std::uint32_t classe);
 
+// Shared with the teachers' wishes print: a text of the options' bytes (its
+// length byte and its characters) written and read; the block of the older
+// settings (the introduction, then the four legends) read from a stream,
+// false when it ends early.
+void EcrireTexteOctets(std::vector<std::uint8_t>& octets, std::size_t debut, const std::string& texte,
+                       std::size_t capacite);
+std::string LireTexteOctets(const std::vector<std::uint8_t>& octets, std::size_t debut, std::size_t capacite);
+bool LireTextesBloc(std::istream& flux, std::string& introduction, std::string (&legendes)[4]);
+// The return date's default: today, or the school year's last day once past.
+TDateTime DateRetourParDefaut();
+
 // The student and parents columns: a list for all of two students or more,
 // or of one whose parents meet apart.
 bool PlusieursResponsables(const std::vector<std::uint32_t>& eleves, bool uneListeParEleve);
