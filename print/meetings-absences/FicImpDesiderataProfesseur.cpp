@@ -167,8 +167,10 @@ void DessinerFiche(TQRVCLBande& b, const TColonneFiche& c, int colonne, std::uin
       b.EcrireTexte(QRectF(large.left(), large.top() - s, large.width(), s), Qt::AlignRight | Qt::AlignVCenter,
                     l.Cellule(4) + " - " + std::to_string(l.Page) + "/" + std::to_string(l.NombrePages), false);
     }
+    // On its own line: the next line holds the school year or the return
+    // date.
     b.DefinirPolice(Qt::black, true, code == "R1bis" ? 2 : 0);
-    b.EcrireTexte(b.RectColonnes(b.RectLignes(r, n, n + 1), 1, K), Gauche, l.Cellule(3), false);
+    b.EcrireTexte(large, Gauche, l.Cellule(3), false);
     return;
   }
   if (code == "R2" || code == "R2bis") {
@@ -506,6 +508,7 @@ int TFicheImpDesiderataProfesseur::PreparerLignes(TQRVCLReport& report) {
   } else {
     report.CoeffHauteurLigne = 1.0;
     report.ImprimeDate = report.ImprimeNumeroPage = report.ImprimeEnteteDePage = report.ImprimePiedDePage = false;
+    report.ImprimeCopyRight = false;
   }
   report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lire(static_cast<int>(ligne)); };
   report.OnDefinirColonne = [impression, o, T](TQRVCLReport& r, TQRVCLBande& bande) {
