@@ -18,6 +18,8 @@
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpDesiderataProfesseur.h"
 #include "print/meetings-absences/WinImpDesiderataProfesseur.h"
+#include "print/plannings/WinImpression.h"
+#include "app/noyau/WinArborescence.h"
 
 namespace zem::tests {
 namespace {
@@ -252,6 +254,10 @@ TEST_F(ImpDesiderataProfesseur, TheFirstPagesShowTheTeachersStudentsAndWishes) {
   EXPECT_FALSE(WP::OptionsDesOctets(std::vector<std::uint8_t>(p->Octets.begin() + TParametresImpression::DebutOptions,
                                                               p->Octets.end()))
                    .ModeDesiderata);
+  // The teachers' wishes display opens it.
+  TDefinitionImpression* d = WinImpression::Definition();
+  ASSERT_NE(d, nullptr);
+  EXPECT_NE(d->Entree(TGroupesDeTravail::CheminAffichage("RENC", "PROF", "DESI")), nullptr);
 }
 
 }  // namespace
