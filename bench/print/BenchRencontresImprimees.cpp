@@ -26,6 +26,7 @@
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinClasse.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
@@ -163,6 +164,18 @@ BENCHMARK(BM_SouhaitsDesEleves)->Unit(benchmark::kMillisecond);
 // letters), with the grid, on pages of 66 lines of 4.5 mm.
 void BM_FichesDesParents(benchmark::State& state) {
   LaSession();
+  // The generated school sends the letters to nobody: here every parent
+  // gets them.
+  static const bool convoques = [] {
+    namespace RE = WinResponsablesEleve;
+    for (const std::uint32_t e : LaSession().Eleves)
+      if (RE::AllerAuxResponsablesDeLEleve(e)) {
+        RE::ModifierResponsable1ConvoqueResponsablesEleveCourant(true);
+        RE::ModifierResponsable2ConvoqueResponsablesEleveCourant(true);
+      }
+    return true;
+  }();
+  (void)convoques;
   ARe::AffichageDesideratasActif = true;
   WinImpDesiderataParentsEleves::TOptions o = WinImpDesiderataParentsEleves::OptionsParDefaut();
   o.SaisieIndisponibilites = true;
