@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <regex>
@@ -23,6 +24,7 @@
 #include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
 #include "print/meetings-absences/GrilleIndisponibilites.h"
 #include "print/meetings-absences/WinImpDesiderataParentsEleves.h"
+#include "ui/controls/ChaineQt.h"
 
 namespace zem::tests {
 namespace {
@@ -266,6 +268,34 @@ std::vector<std::tuple<std::string, double, double>> Mots(const std::string& pdf
   for (auto it = std::sregex_iterator(xml.begin(), xml.end(), mot); it != std::sregex_iterator(); ++it)
     v.emplace_back((*it)[3].str(), std::stod((*it)[1].str()) * 25.4 / 72, std::stod((*it)[2].str()) * 25.4 / 72);
   return v;
+}
+
+TEST_F(FicheParents, TheMemosGiveTheirTextsCutToTheirRoom) {
+  TFicheImpDesiderataParentsEleves f;
+  struct Cas {
+    const char* nom;
+    std::string saisie, attendu;
+  };
+  // The first four lines end to end, cut at 225 characters.
+  for (const Cas& c : {Cas{"five lines", "Un\nDeux\nTrois\nQuatre\nCinq", "UnDeuxTroisQuatre"},
+                       Cas{"too long", std::string(300, 'x'), std::string(225, 'x')}}) {
+    SCOPED_TRACE(c.nom);
+    f.MemoTexteIntroduction->setPlainText(VersQString(c.saisie));
+    f.MemoTexteIntroductionExit();
+    EXPECT_EQ(f.Options().Introduction, c.attendu);
+  }
+  f.MemoPasDeRencontre->setText(QStringLiteral("Aucune"));
+  f.MemoLegendeExit(3);
+  EXPECT_EQ(f.Options().Legendes[3], "Aucune");
+  // The window envelope only with the address, in portrait.
+  EXPECT_TRUE(f.CheckBoxEnveloppeAFenetre->isEnabled());
+  f.CheckBoxAdresseDesParents->click();
+  EXPECT_FALSE(f.Options().AdresseDesParents);
+  EXPECT_FALSE(f.CheckBoxEnveloppeAFenetre->isEnabled());
+  f.CheckBoxAdresseDesParents->click();
+  f.Imprimante->SetSelectionPortrait(false);
+  f.OrientationClick();
+  EXPECT_FALSE(f.CheckBoxEnveloppeAFenetre->isEnabled());
 }
 
 TEST_F(FicheParents, TheFormKeepsItsModeAndPrintsTheSheetsWithTheAddressInTheWindow) {
