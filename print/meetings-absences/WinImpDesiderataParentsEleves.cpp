@@ -387,6 +387,13 @@ void LignesDeLaFiche(TLignesImpDesiderataParentsEleves& lignes, const TFicheResp
   const int H = HauteurEntete(o, m.Fenetre, m.LignesIntroduction, L, k);
   lignes[debut + 1].HauteurEntete = H;
   while (position() != 0 && position() < H) lignes.Ajouter();
+  // The legend is never cut by a page's end, and every page of the sheet
+  // opens on its running head.
+  const int lignesLegende = 1 + (o.PasDeRencontre ? 1 : 0) + (f.Rappel ? 1 : 0) + 6;
+  if (position() == 0 || (L > 0 && L - position() < lignesLegende)) {
+    lignes.CompleterPage();
+    entete();
+  }
   TLigneImpDesiderataParentsEleves legende;
   legende.Genre = "Legende";
   legende.Rappel = f.Rappel ? 1 : 0;

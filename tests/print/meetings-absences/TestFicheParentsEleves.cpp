@@ -8,6 +8,7 @@
 #include "print/meetings-absences/RencontresImpressionDeTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -208,6 +209,15 @@ TEST_F(FicheParents, ASheetOverTwoPagesNumbersItsPagesAndNoTableRunsPastAPage) {
   v.resize(premiere.size());
   EXPECT_EQ(v, premiere);
   EXPECT_EQ(lignes[25].Texte, WinResponsable::NomCompletResponsable(fiches[0].Responsable));
+  // A letter head leaving too little room for the legend: the legend on
+  // the next page, under its running head.
+  WD::TOptions p = WD::OptionsParDefaut();
+  WD::TMiseEnPageFiche m2;
+  m2.LignesIntroduction = 2;
+  TLignesImpDesiderataParentsEleves courte(20);
+  ASSERT_EQ(WD::RemplirFiches(courte, {eleves_[2]}, p, m2, "ColNomProfesseur").size(), 2u);
+  EXPECT_EQ(Resume(courte), (std::vector<std::string>{"Entete@1 1/2", "Entete@21 2/2", "Legende@22 1", "Fiche@31 0",
+                                                      "Entete@41 1/2", "Entete@61 2/2", "Legende@62 1", "Fiche@71 0"}));
   // The room of the grid: the two blank lines before it are not counted.
   struct Cas {
     int position;
@@ -343,6 +353,20 @@ TEST_F(FicheParents, TheFormKeepsItsModeAndPrintsTheSheetsWithTheAddressInTheWin
       }
     EXPECT_TRUE(vu) << SortieDeCommande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
     report.LibererBandes();
+    // In a large font Martin's parents' sheet takes several pages, each
+    // numbered under the parent's name.
+    f.Imprimante->ListeTailles->setCurrentIndex(f.Imprimante->ListeTailles->count() - 1);
+    TQRVCLReport grand;
+    ASSERT_TRUE(f.PreparerReport(grand));
+    const std::string deux = dossier.fichier("grand.pdf");
+    ASSERT_TRUE(grand.EcrirePdf(deux));
+    const std::string nom = WinResponsable::NomCompletResponsable(parentsMartin_[0]);
+    EXPECT_NE(SansBlancsRepetes(PagesDeCode::Utf8VersAnsi(TexteDePagePdf(deux, 1))).find(nom + " - 1/"),
+              std::string::npos);
+    EXPECT_NE(SansBlancsRepetes(PagesDeCode::Utf8VersAnsi(TexteDePagePdf(deux, 2))).find(nom + " - 2/"),
+              std::string::npos)
+        << TexteDePagePdf(deux, 2);
+    grand.LibererBandes();
   }
   // Reopened in the sheet's mode, the options shared by both records.
   TFicheImpDesiderataParentsEleves g;
