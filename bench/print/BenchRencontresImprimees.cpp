@@ -2,7 +2,8 @@
 // build), one session of every class with its meetings to be held: the
 // meetings list of every teacher, one per page, its rows built and then
 // written to a PDF; the teachers list of the session by room; the wishes
-// list of every student.
+// list of every student; the sheets every parent and every teacher fill
+// in.
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,12 @@
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinClasse.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/WinImpDesiderataParentsEleves.h"
+#include "print/meetings-absences/WinImpDesiderataProfesseur.h"
 #include "print/meetings-absences/WinImpListeRencontre.h"
 #include "print/meetings-absences/WinImpRencontreListeProfesseur.h"
 #include "tests/generateur/Generateur.h"
@@ -55,7 +58,8 @@ struct SessionDuLycee {
         {"VclQrReport", VclQrReport::Initialiser, nullptr},
         {"WinImpListeRencontre", WinImpListeRencontre::Initialiser, nullptr},
         {"WinImpRencontreListeProfesseur", WinImpRencontreListeProfesseur::Initialiser, nullptr},
-        {"WinImpDesiderataParentsEleves", WinImpDesiderataParentsEleves::Initialiser, nullptr}});
+        {"WinImpDesiderataParentsEleves", WinImpDesiderataParentsEleves::Initialiser, nullptr},
+        {"WinImpDesiderataProfesseur", WinImpDesiderataProfesseur::Initialiser, nullptr}});
     Programme->NouvelleBase(0);
     std::string erreur;
     if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur))
@@ -155,5 +159,65 @@ void BM_SouhaitsDesEleves(benchmark::State& state) {
   if (lignes == 0) state.SkipWithError("no row");
 }
 BENCHMARK(BM_SouhaitsDesEleves)->Unit(benchmark::kMillisecond);
+
+// The sheets of the parents of every student (one a parent who is sent the
+// letters), with the grid, on pages of 66 lines of 4.5 mm.
+void BM_FichesDesParents(benchmark::State& state) {
+  LaSession();
+  // The generated school sends the letters to nobody: here every parent
+  // gets them.
+  static const bool convoques = [] {
+    namespace RE = WinResponsablesEleve;
+    for (const std::uint32_t e : LaSession().Eleves)
+      if (RE::AllerAuxResponsablesDeLEleve(e)) {
+        RE::ModifierResponsable1ConvoqueResponsablesEleveCourant(true);
+        RE::ModifierResponsable2ConvoqueResponsablesEleveCourant(true);
+      }
+    return true;
+  }();
+  (void)convoques;
+  ARe::AffichageDesideratasActif = true;
+  WinImpDesiderataParentsEleves::TOptions o = WinImpDesiderataParentsEleves::OptionsParDefaut();
+  o.SaisieIndisponibilites = true;
+  WinImpDesiderataParentsEleves::TMiseEnPageFiche m;
+  m.LignesIntroduction = 2;
+  m.HauteurLigne = 45;
+  std::uint32_t lignes = 0;
+  std::size_t fiches = 0;
+  for (auto _ : state) {
+    TLignesImpDesiderataParentsEleves l(66);
+    fiches = WinImpDesiderataParentsEleves::RemplirFiches(l, LaSession().Eleves, o, m, "ColNomProfesseur").size();
+    lignes = l.Nombre();
+  }
+  ARe::AffichageDesideratasActif = false;
+  state.counters["eleves"] = static_cast<double>(LaSession().Eleves.size());
+  state.counters["fiches"] = static_cast<double>(fiches);
+  state.counters["lignes"] = lignes;
+  if (fiches == 0) state.SkipWithError("no sheet");
+}
+BENCHMARK(BM_FichesDesParents)->Unit(benchmark::kMillisecond);
+
+// The sheets of every teacher of the session, with the grid.
+void BM_FichesDesProfesseurs(benchmark::State& state) {
+  LaSession();
+  ARe::AffichageDesideratasActif = true;
+  WinImpDesiderataProfesseur::TOptions o = WinImpDesiderataProfesseur::OptionsParDefaut();
+  o.ModeDesiderata = false;
+  o.SaisieIndisponibilites = true;
+  WinImpDesiderataProfesseur::TMiseEnPageFiche m;
+  m.LignesIntroduction = 2;
+  m.HauteurLigne = 45;
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    TLignesDesiderata l(66);
+    WinImpDesiderataProfesseur::ConstruireLignes(l, LaSession().Professeurs, o, m, "ColClasseEleve");
+    lignes = l.Nombre();
+  }
+  ARe::AffichageDesideratasActif = false;
+  state.counters["professeurs"] = static_cast<double>(LaSession().Professeurs.size());
+  state.counters["lignes"] = lignes;
+  if (lignes == 0) state.SkipWithError("no row");
+}
+BENCHMARK(BM_FichesDesProfesseurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

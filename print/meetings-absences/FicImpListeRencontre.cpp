@@ -13,6 +13,7 @@
 #include "framework/noyau/Patience.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/ImagesPrioriteRencontre.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/Patienc2Fenetre.h"
 
@@ -100,7 +101,16 @@ void DessinerCellule(TQRVCLBande& b, int colonne, std::uint32_t ligne, const TEt
     return;
   }
   if (colonne == 3) {
-    b.DessinerCellule(r, Qt::white, Qt::black, true, false, Qt::AlignCenter, std::to_string(l->Priorite + 1));
+    // The meetings list's own print gives the number; the lists per
+    // element, the priority's picture.
+    if (liste) {
+      b.DessinerCellule(r, Qt::white, Qt::black, true, false, Qt::AlignCenter, std::to_string(l->Priorite + 1));
+    } else {
+      b.RemplirFond(r, Qt::white);
+      b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(r, 0.75), QColor(),
+                               ImagesPrioriteRencontre::Image(l->Priorite));
+      b.TracerBordures(r, Cotes::Tous);
+    }
     return;
   }
   const QColor couleur = VersQColor(WinAffRencontre::CouleurEtatRencontre(l->Etat));

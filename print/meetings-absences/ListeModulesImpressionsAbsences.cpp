@@ -8,6 +8,7 @@
 #include "print/meetings-absences/FicImpConseilAutreParticipant.h"
 #include "print/meetings-absences/FicImpConseilCoursNonAssures.h"
 #include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
+#include "print/meetings-absences/FicImpDesiderataProfesseur.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
@@ -31,6 +32,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpListeRencontre", FicImpListeRencontre::Initialiser, nullptr},
       {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
       {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
+      {"FicImpDesiderataProfesseur", FicImpDesiderataProfesseur::Initialiser, nullptr},
       // The absence planning's texts, for its print once its window opens it.
       {"WinPrSp1", WinPrSp1::Initialiser, nullptr},
       {"WinImpressionActualisee", WinImpressionActualisee::Initialiser, nullptr},

@@ -6,6 +6,9 @@
 
 #include "features/meetings/WinAffRencontre.h"
 #include "framework/Traduction.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
+#include "model/resources/WinClasse.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -49,6 +52,8 @@ const Traduction::TTexte Textes[] = {
     {"WinConstMatiere", "Matière"},
     {"WinAffRencontreEt", "et"},
     {"WinImpressionDisposition", "Disposition"},
+    {"FicImpDesiderataProfesseurHachurezLesZones",
+     "Hachurez les zones horaires pendant lesquelles vous n'êtes pas disponible :"},
 };
 
 // Where each option lies from byte 1004.
@@ -58,14 +63,11 @@ constexpr std::size_t OAdresse = 0, OEnveloppe = 1, OSaisie = 2, ODateDeRetour =
                       ODesiderataProf = 500, Taille = 501;
 
 void EcrireTexte(std::vector<std::uint8_t>& o, std::size_t debut, const std::string& texte, std::size_t capacite) {
-  const std::size_t n = std::min(texte.size(), capacite);
-  o[debut] = static_cast<std::uint8_t>(n);
-  std::memcpy(o.data() + debut + 1, texte.data(), n);
+  EcrireTexteOctets(o, debut, texte, capacite);
 }
 
 std::string LireTexte(const std::vector<std::uint8_t>& o, std::size_t debut, std::size_t capacite) {
-  const std::size_t n = std::min<std::size_t>(o[debut], capacite);
-  return std::string(reinterpret_cast<const char*>(o.data() + debut + 1), n);
+  return LireTexteOctets(o, debut, capacite);
 }
 
 const char* const ClesLegendes[4] = {
@@ -150,11 +152,47 @@ bool Separees(std::uint32_t eleve) { return WinResponsablesEleve::RencontresSepa
 
 }  // namespace
 
-TOptions OptionsParDefaut() {
-  TOptions o;
+void EcrireTexteOctets(std::vector<std::uint8_t>& o, std::size_t debut, const std::string& texte,
+                       std::size_t capacite) {
+  if (debut + capacite >= o.size()) return;
+  const std::size_t n = std::min(texte.size(), capacite);
+  o[debut] = static_cast<std::uint8_t>(n);
+  std::memcpy(o.data() + debut + 1, texte.data(), n);
+}
+
+std::string LireTexteOctets(const std::vector<std::uint8_t>& o, std::size_t debut, std::size_t capacite) {
+  if (debut + capacite >= o.size()) return std::string();
+  const std::size_t n = std::min<std::size_t>(o[debut], capacite);
+  return std::string(reinterpret_cast<const char*>(o.data() + debut + 1), n);
+}
+
+bool LireTextesBloc(std::istream& flux, std::string& introduction, std::string (&legendes)[4]) {
+  // A length byte and its characters, the length trusted up to the capacity.
+  const auto texte = [&](std::size_t capacite, std::string& t) {
+    std::vector<char> b(capacite + 1);
+    flux.read(b.data(), static_cast<std::streamsize>(b.size()));
+    if (static_cast<std::size_t>(flux.gcount()) != b.size()) return false;
+    t.assign(b.data() + 1, std::min<std::size_t>(static_cast<std::uint8_t>(b[0]), capacite));
+    return true;
+  };
+  std::string lus[5];
+  bool lu = texte(CapaciteIntroduction, lus[0]);
+  for (std::size_t i = 0; i < 4 && lu; ++i) lu = texte(CapaciteLegende, lus[i + 1]);
+  if (!lu) return false;
+  introduction = lus[0];
+  for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
+  return true;
+}
+
+TDateTime DateRetourParDefaut() {
   const TDateTime aujourdhui = Date();
   const TDateTime fin = WinPreference::InfosBaseCourante().DateFinAnnee;
-  o.DateRetour = fin != 0 && aujourdhui > fin ? fin : aujourdhui;
+  return fin != 0 && aujourdhui > fin ? fin : aujourdhui;
+}
+
+TOptions OptionsParDefaut() {
+  TOptions o;
+  o.DateRetour = DateRetourParDefaut();
   o.Introduction = Coupe(Traduire("FicImpDesiderataParentsElevesVeuillezTrouverCiJoint"), CapaciteIntroduction);
   for (int i = 0; i < 4; ++i) o.Legendes[i] = Coupe(Traduire(ClesLegendes[i]), CapaciteLegende);
   return o;
@@ -229,21 +267,7 @@ bool LireParametresImpression(std::istream* flux, const TypeVersion& version) {
   std::string introduction = defauts.Introduction;
   std::string legendes[4];
   for (std::size_t i = 0; i < 4; ++i) legendes[i] = defauts.Legendes[i];
-  // A length byte and its characters, the length trusted up to the capacity.
-  const auto texte = [&](std::size_t capacite, std::string& t) {
-    std::vector<char> b(capacite + 1);
-    flux->read(b.data(), static_cast<std::streamsize>(b.size()));
-    if (static_cast<std::size_t>(flux->gcount()) != b.size()) return false;
-    t.assign(b.data() + 1, std::min<std::size_t>(static_cast<std::uint8_t>(b[0]), capacite));
-    return true;
-  };
-  std::string lus[5];
-  bool lu = texte(CapaciteIntroduction, lus[0]);
-  for (std::size_t i = 0; i < 4 && lu; ++i) lu = texte(CapaciteLegende, lus[i + 1]);
-  if (lu) {
-    introduction = lus[0];
-    for (std::size_t i = 0; i < 4; ++i) legendes[i] = lus[i + 1];
-  }
+  const bool lu = LireTextesBloc(*flux, introduction, legendes);
   // The records' options begin with their second block (byte 1004).
   for (const std::int32_t numero : {NumeroImpressionListe, NumeroImpressionFiche}) {
     WinImpression::TArticleParametres a{};
@@ -254,6 +278,193 @@ bool LireParametresImpression(std::istream* flux, const TypeVersion& version) {
     WinImpression::EcrireParametres(a);
   }
   return lu;
+}
+
+bool EnveloppeAFenetre(const TOptions& o, bool portrait) {
+  return o.EnveloppeAFenetre && o.AdresseDesParents && portrait;
+}
+
+int HauteurEntete(const TOptions& o, bool fenetre, int lignesIntroduction, int lignesParPage, int eleves) {
+  const int introduction = o.TexteIntroduction ? lignesIntroduction + 1 : 0;
+  if (fenetre) return lignesParPage / 3 + 4 + introduction;
+  const int adresse = o.AdresseDesParents ? std::max(eleves + 2 + (o.DateDeRetour ? 1 : 0), 5) : 0;
+  return adresse + 7 + introduction;
+}
+
+bool EstProfPrincipal(std::uint32_t professeur, std::uint32_t classe) {
+  const TClasse* c = WinClasse::Unite().Vue().Si(classe);
+  return c && professeur != 0 && (c->ProfPrincipal == professeur || c->ProfPrincipal2 == professeur);
+}
+
+bool PlacePourGrille(int lignesParPage, int position, bool plusieurs, double hauteurLigne) {
+  // The two blank lines written before the grid are not its room.
+  const int lignes = lignesParPage - position - 2 + (plusieurs ? 1 : 0);
+  return position != 0 && lignes * hauteurLigne >= 600;
+}
+
+namespace {
+
+bool DansLaSession(std::uint32_t eleve) {
+  return WinRencontre::ParcourirRencontresDeLEleveDansLaSession(WinSessionRencontre::SessionRencontreCourante(),
+                                                                eleve, [] { return true; });
+}
+
+// The meetings of the student that the sheet lists: those of its parent when
+// the parents meet apart, else all of them.
+std::vector<TLigneRencontre> RencontresDeLaFiche(std::uint32_t eleve, std::uint32_t responsable, int cote,
+                                                 const std::string& colonneTri) {
+  int parent = 3;
+  if (cote != 3) parent = WinResponsable::NumeroResponsable1DeLEleve(eleve) == responsable ? 1 : 2;
+  ARe::CreerListeRencontres();
+  ARe::AjouterRencontresDeLEleve(eleve, parent, false, false);
+  ARe::TrierListeRencontres(colonneTri);
+  std::vector<TLigneRencontre> v;
+  for (std::size_t k = 0; k < ARe::NombreLignesRencontres(); ++k) v.push_back(ARe::LigneRencontre(k));
+  return v;
+}
+
+// The sheet of the parent: his children with that other parent who take
+// part in the session.
+TFicheResponsable Fiche(std::uint32_t g, std::uint32_t o, int cote, bool rappel, const std::string& colonneTri) {
+  TFicheResponsable f;
+  f.Responsable = g;
+  f.Autre = o;
+  f.Cote = cote;
+  f.Rappel = rappel;
+  std::vector<std::uint32_t> enfants;
+  WinResponsablesEleve::ParcourirResponsablesElevesDuResponsable(g, [&] {
+    const TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
+    enfants.push_back(r.Eleve);
+    return false;
+  });
+  std::sort(enfants.begin(), enfants.end());
+  enfants.erase(std::unique(enfants.begin(), enfants.end()), enfants.end());
+  struct TEnfant {
+    std::uint32_t Eleve;
+    std::vector<TLigneRencontre> Rencontres;
+  };
+  std::vector<TEnfant> liste;
+  for (const std::uint32_t e : enfants) {
+    if (!DansLaSession(e)) continue;
+    ++f.ElevesDuResponsable;
+    const std::uint32_t r1 = WinResponsable::NumeroResponsable1DeLEleve(e),
+                        r2 = WinResponsable::NumeroResponsable2DeLEleve(e);
+    if (!((r1 == g && r2 == o) || (r1 == o && r2 == g))) continue;
+    liste.push_back({e, RencontresDeLaFiche(e, g, cote, colonneTri)});
+  }
+  std::stable_sort(liste.begin(), liste.end(),
+                   [](const TEnfant& a, const TEnfant& b) { return a.Rencontres.size() > b.Rencontres.size(); });
+  for (TEnfant& e : liste) {
+    for (const TLigneRencontre& r : e.Rencontres)
+      if (EstProfPrincipal(r.Professeur, r.Classe)) f.AvecProfPrincipal = true;
+    f.Eleves.push_back(e.Eleve);
+    f.Rencontres.push_back(std::move(e.Rencontres));
+  }
+  return f;
+}
+
+// The rows of one sheet, from the top of a page.
+void LignesDeLaFiche(TLignesImpDesiderataParentsEleves& lignes, const TFicheResponsable& f, int numero,
+                     std::uint32_t eleve, const TOptions& o, const TMiseEnPageFiche& m) {
+  const int L = lignes.LignesParPage();
+  const std::uint32_t debut = lignes.Nombre();
+  const int k = static_cast<int>(f.Eleves.size());
+  const auto position = [&] { return L > 0 ? static_cast<int>(lignes.Nombre() % static_cast<std::uint32_t>(L)) : 0; };
+  int page = 0;
+  const auto entete = [&] {
+    TLigneImpDesiderataParentsEleves e;
+    e.Genre = "Entete";
+    e.Texte = Coupe(WinResponsable::NomCompletResponsable(f.Responsable), 255);
+    e.Eleve = eleve;
+    e.Responsable1 = f.Responsable;
+    e.Responsable2 = f.Autre;
+    e.Cote = f.Cote;
+    e.PageFiche = ++page;
+    e.Fiche = numero;
+    lignes.Ajouter(std::move(e));
+  };
+  entete();
+  const int H = HauteurEntete(o, m.Fenetre, m.LignesIntroduction, L, k);
+  lignes[debut + 1].HauteurEntete = H;
+  while (position() != 0 && position() < H) lignes.Ajouter();
+  // The legend is never cut by a page's end, and every page of the sheet
+  // opens on its running head.
+  const int lignesLegende = 1 + (o.PasDeRencontre ? 1 : 0) + (f.Rappel ? 1 : 0) + 6;
+  if (position() == 0 || (L > 0 && L - position() < lignesLegende)) {
+    lignes.CompleterPage();
+    entete();
+  }
+  TLigneImpDesiderataParentsEleves legende;
+  legende.Genre = "Legende";
+  legende.Rappel = f.Rappel ? 1 : 0;
+  legende.Nombre = k;
+  legende.Cote = f.Cote;
+  legende.Fiche = numero;
+  lignes.Ajouter(std::move(legende));
+  lignes.AjouterBlancs(static_cast<std::uint32_t>((o.PasDeRencontre ? 1 : 0) + (f.Rappel ? 1 : 0) + 6));
+  const int marge = k >= 2 ? 4 : 2;
+  for (int i = 0; i < k; i += 2) {
+    int m2 = static_cast<int>(f.Rencontres[static_cast<std::size_t>(i)].size());
+    if (i + 1 < k) m2 = std::max(m2, static_cast<int>(f.Rencontres[static_cast<std::size_t>(i + 1)].size()));
+    // The table's own row counts: a table never runs past the page's end.
+    const int besoin = m2 + marge + 1;
+    if (position() == 0 || (L > 0 && L - position() < besoin)) {
+      lignes.CompleterPage();
+      entete();
+    }
+    TLigneImpDesiderataParentsEleves t;
+    t.Genre = "Fiche";
+    t.Nombre = i;
+    t.Cote = f.Cote;
+    t.Responsable1 = f.Responsable;
+    t.Responsable2 = f.Autre;
+    t.Fiche = numero;
+    lignes.Ajouter(std::move(t));
+    lignes.AjouterBlancs(static_cast<std::uint32_t>(m2 + marge));
+  }
+  if (o.SaisieIndisponibilites) {
+    if (PlacePourGrille(L, position(), k >= 2, m.HauteurLigne)) {
+      lignes.AjouterBlancs(2);
+    } else {
+      lignes.CompleterPage();
+      entete();
+    }
+    TLigneImpDesiderataParentsEleves g;
+    g.Genre = "Grille";
+    g.Texte = Traduire("FicImpDesiderataProfesseurHachurezLesZones");
+    g.Nombre = f.ElevesDuResponsable;
+    g.Fiche = numero;
+    lignes.Ajouter(std::move(g));
+  }
+  for (std::uint32_t n = debut + 1; n <= lignes.Nombre(); ++n)
+    if (lignes[n].Genre == "Entete") lignes[n].PagesFiche = page;
+  lignes.CompleterPage();
+}
+
+}  // namespace
+
+std::vector<TFicheResponsable> RemplirFiches(TLignesImpDesiderataParentsEleves& lignes,
+                                             const std::vector<std::uint32_t>& eleves, const TOptions& o,
+                                             const TMiseEnPageFiche& m, const std::string& colonneTri) {
+  std::vector<TFicheResponsable> fiches;
+  std::vector<std::uint32_t> servis;
+  for (const std::uint32_t e : eleves) {
+    const std::uint32_t r[2] = {WinResponsable::NumeroResponsable1DeLEleve(e),
+                                WinResponsable::NumeroResponsable2DeLEleve(e)};
+    const bool convoque[2] = {WinResponsablesEleve::Responsable1ConvoqueEleve(e),
+                              WinResponsablesEleve::Responsable2ConvoqueEleve(e)};
+    const bool separees = Separees(e) && r[0] != 0 && r[1] != 0;
+    for (int i = 0; i < 2; ++i) {
+      const std::uint32_t g = r[i], autre = r[1 - i];
+      if (g == 0 || !convoque[i] || std::find(servis.begin(), servis.end(), g) != servis.end()) continue;
+      servis.push_back(g);
+      const bool rappel = !separees && autre != 0 && convoque[1 - i];
+      TFicheResponsable f = Fiche(g, autre, separees ? i + 1 : 3, rappel, colonneTri);
+      LignesDeLaFiche(lignes, f, static_cast<int>(fiches.size()), e, o, m);
+      fiches.push_back(std::move(f));
+    }
+  }
+  return fiches;
 }
 
 bool PlusieursResponsables(const std::vector<std::uint32_t>& eleves, bool uneListeParEleve) {
