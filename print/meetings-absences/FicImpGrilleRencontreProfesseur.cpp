@@ -81,7 +81,7 @@ void DessinerEntete(TQRVCLBande& b, int ligne, const QRectF& r, TImpression& imp
   const std::string une = t.Titre + t.Pour + t.Salle;
   QRectF curseur = zone;
   if (b.LargeurTexte(une) + 2 * b.LargeurTexte("i") < zone.width()) {
-    b.EcrireLigne(curseur, Gauche | Qt::AlignTop, une, 6 * s / 5);
+    b.EcrireLigne(curseur, Qt::AlignLeft | Qt::AlignTop, une, 6 * s / 5);
   } else {
     std::string pour = t.Pour + t.Salle;
     b.AjusterTexte(pour, zone, 5, false, "");
@@ -472,11 +472,19 @@ std::vector<std::uint32_t> TFicheImpGrilleRencontreProfesseur::Professeurs() con
 }
 
 int TFicheImpGrilleRencontreProfesseur::PreparerLignes(TQRVCLReport& report) {
+  const std::vector<std::uint32_t> professeurs = Professeurs();
+  return FicImpGrilleRencontreProfesseur::PreparerReport(report, options_, professeurs, true);
+}
+
+namespace FicImpGrilleRencontreProfesseur {
+
+int PreparerReport(TQRVCLReport& report, const WinImpGrilleRencontreProfesseur::TOptions& options,
+                   const std::vector<std::uint32_t>& professeurs, bool patienter) {
   namespace I = ImpressionGrilleRencontreProfesseur;
   namespace D = DessinGrilleRencontre;
   auto impression = std::make_shared<I::TImpression>();
   I::TImpression& imp = *impression;
-  imp.Options = options_;
+  imp.Options = options;
   imp.Session = WinSessionRencontre::SessionRencontreCourante();
   if (!WinSessionRencontre::Unite().CopierArticle(imp.Session, &imp.Donnees)) imp.Donnees = {};
   // A black-and-white run is made in colour with the grids' own greys.
@@ -488,7 +496,7 @@ int TFicheImpGrilleRencontreProfesseur::PreparerLignes(TQRVCLReport& report) {
                        Traduire("FicImpGrilleRencontreProfesseur45min")};
   report.LignesFixes = 1;
   report.CoeffHauteurLigne = 1.1;
-  report.TexteAMesurer = options_.TexteIntroduction ? options_.Introduction : std::string();
+  report.TexteAMesurer = options.TexteIntroduction ? options.Introduction : std::string();
   report.OnLire = [impression](TQRVCLReport&, std::uint32_t ligne) { impression->Lignes.Lire(static_cast<int>(ligne)); };
   report.OnDefinirColonne = [impression](TQRVCLReport& r, TQRVCLBande& bande) {
     bande.ViderColonnes();
@@ -498,19 +506,23 @@ int TFicheImpGrilleRencontreProfesseur::PreparerLignes(TQRVCLReport& report) {
   };
   report.CalculerLignesParPage();
   imp.MiseEnPage.Lignes = static_cast<int>(report.LignesParPage);
-  imp.MiseEnPage.LignesIntroduction = options_.TexteIntroduction ? report.LignesTexteMesure : 0;
-  imp.MiseEnPage.Introduction = options_.TexteIntroduction;
-  imp.MiseEnPage.Desiderata = options_.DesiderataImprimes();
+  imp.MiseEnPage.LignesIntroduction = options.TexteIntroduction ? report.LignesTexteMesure : 0;
+  imp.MiseEnPage.Introduction = options.TexteIntroduction;
+  imp.MiseEnPage.Desiderata = options.DesiderataImprimes();
   imp.Lignes.Lignes = TLignesGrilleProfesseur(imp.MiseEnPage.Lignes);
   if (!imp.MiseEnPage.PageSuffisante()) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  const std::vector<std::uint32_t> professeurs = Professeurs();
-  Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
-    W::Remplir(imp.Lignes.Lignes, professeurs, options_, imp.MiseEnPage, imp.Session);
-  });
+  const auto remplir = [&] {
+    WinImpGrilleRencontreProfesseur::Remplir(imp.Lignes.Lignes, professeurs, options, imp.MiseEnPage, imp.Session);
+  };
+  if (patienter)
+    Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), remplir);
+  else
+    remplir();
   return static_cast<int>(imp.Lignes.Lignes.Nombre());
 }
 
+}  // namespace FicImpGrilleRencontreProfesseur
 }  // namespace zem

@@ -61,6 +61,11 @@ namespace FicImpGrilleRencontreProfesseur {
 // The mode the next opening reads its options from (the list while the
 // program has opened none).
 bool& ModeGrille();
+// The report given the drawing of those teachers' plannings in the
+// options' mode (the session the current one), its lines built: their
+// number, or -1 when a page cannot hold a planning (said to the user).
+int PreparerReport(TQRVCLReport& report, const WinImpGrilleRencontreProfesseur::TOptions& options,
+                   const std::vector<std::uint32_t>& professeurs, bool patienter);
 void Initialiser();
 
 }  // namespace FicImpGrilleRencontreProfesseur
