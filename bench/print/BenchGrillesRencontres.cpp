@@ -15,6 +15,7 @@
 #include "bench/print/PdfBanc.h"
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
+#include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinPeriode.h"
@@ -57,6 +58,8 @@ struct SessionPlacee {
       WinGenerationRencontre::GenererRencontresDeLaClasse(c, Session);
     }
     WinSessionRencontre::SessionRencontreCourante() = Session;
+    // Every class of the session, not the last one generated.
+    WinAffRencontre::ClasseRencontreCourante() = 0;
     Professeurs = WinImpRencontreListeProfesseur::ProfesseursAImprimer(false, false, Session);
     // Each teacher's meetings one after the other, five minutes each, as
     // many as the session holds: a layout to draw, not a solution.
@@ -102,6 +105,7 @@ void BM_GrillesDesProfesseursConstruites(benchmark::State& state) {
   }
   state.counters["professeurs"] = static_cast<double>(LaSession().Professeurs.size());
   state.counters["placees"] = LaSession().Placees;
+  state.counters["rencontres"] = WinRencontre::NombreDeRencontresDeLaSession(LaSession().Session);
   state.counters["lignes"] = lignes;
   if (lignes <= 0) state.SkipWithError("no line");
 }

@@ -431,6 +431,53 @@ TEST_F(FicheGrilleRencontreProfesseur, APlanningOfSeveralPagesIsLabelledAndTheLi
   report.LibererBandes();
 }
 
+TEST_F(FicheGrilleRencontreProfesseur, APageThatCannotHoldAPlanningIsRefusedWithTheSpaceMessage) {
+  GP::TOptions o = GP::OptionsParDefaut();
+  // A long introduction on a page of a few lines: no room for the body.
+  o.Introduction = std::string(250, 'x') + " " + std::string(4, 'y');
+  TQRVCLReport report;
+  report.Portrait = false;
+  report.MargeHaut = 80;
+  report.MargeBas = 80;
+  report.TaillePolice = 12;
+  reponses_.Repondre(1);
+  EXPECT_EQ(FicImpGrilleRencontreProfesseur::PreparerReport(report, o, {alpha_}, false), -1);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            Traduction::Traduire("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+  EXPECT_LT(report.LignesParPage, 11u);
+  // A page a little taller holds a list without the introduction.
+  o.Grille = false;
+  o.TexteIntroduction = false;
+  TQRVCLReport liste;
+  liste.Portrait = false;
+  liste.MargeHaut = 60;
+  liste.MargeBas = 60;
+  liste.TaillePolice = 12;
+  EXPECT_GT(FicImpGrilleRencontreProfesseur::PreparerReport(liste, o, {alpha_}, false), 0);
+  EXPECT_GE(liste.LignesParPage, 4u);
+}
+
+TEST_F(FicheGrilleRencontreProfesseur, ABlackAndWhiteRunFillsTheBoxesWithTheGridsGreys) {
+  GP::TOptions o = GP::OptionsParDefaut();
+  TQRVCLReport report;
+  report.Portrait = false;
+  report.Couleur = false;
+  const int lignes = FicImpGrilleRencontreProfesseur::PreparerReport(report, o, {alpha_}, false);
+  ASSERT_GT(lignes, 0);
+  // Made in colour, so that the greys print as they are.
+  EXPECT_TRUE(report.Couleur);
+  ASSERT_TRUE(report.Preparer(static_cast<std::uint32_t>(lignes), true));
+  const std::string trace = report.EnregistrementPage(1);
+  // Martin's box: indispensable for the teacher (grey), wished by the
+  // parents (the button face) in the corner.
+  EXPECT_NE(trace.find("coin"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("#f0f0f0"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("#808080"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("#7eecaa"), std::string::npos) << trace;
+  report.LibererBandes();
+}
+
 TEST_F(FicheGrilleRencontreProfesseur, TheTeachersGridOfTheMeetingsOpensThePrint) {
   EXPECT_TRUE(WinImpression::Enregistre("RENC", "PROF", "ZEM"));
 }
