@@ -35,9 +35,20 @@ void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2) {
   b.Peintre().drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+// "#rrggbb", as the recorder names the fills.
+std::string NomCouleur(const QColor& c) {
+  static const char chiffres[] = "0123456789abcdef";
+  std::string t = "#";
+  for (const int v : {c.red(), c.green(), c.blue()}) {
+    t += chiffres[(v >> 4) & 15];
+    t += chiffres[v & 15];
+  }
+  return t;
+}
+
 void Polygone(TQRVCLBande& b, const QPolygonF& forme, const QColor& couleur, const char* operation) {
   if (!couleur.isValid()) return;
-  b.Enregistrer(operation, forme.boundingRect(), couleur.name(QColor::HexRgb).toStdString());
+  b.Enregistrer(operation, forme.boundingRect(), NomCouleur(couleur));
   QPainter& p = b.Peintre();
   p.save();
   p.setPen(Qt::NoPen);

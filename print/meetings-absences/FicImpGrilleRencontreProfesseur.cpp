@@ -309,13 +309,13 @@ TFicheImpGrilleRencontreProfesseur::TFicheImpGrilleRencontreProfesseur(QWidget* 
 
   const auto groupe = [this](const char* nom) {
     auto* g = new QGroupBox(this);
-    g->setObjectName(QString::fromLatin1(nom));
+    g->setObjectName(VersQString(std::string(nom)));
     new QVBoxLayout(g);
     return g;
   };
   const auto caseACocher = [](QGroupBox* g, const char* nom) {
     auto* c = new QCheckBox(g);
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(std::string(nom)));
     g->layout()->addWidget(c);
     return c;
   };
