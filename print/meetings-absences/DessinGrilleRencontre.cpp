@@ -128,6 +128,23 @@ QPolygonF TriangleCoin(const QRectF& boite, double cote) {
   return QPolygonF({coin, QPointF(coin.x() - cote, coin.y()), QPointF(coin.x(), coin.y() - cote)});
 }
 
+int TDecoupageListe::NombrePages(std::uint32_t m) const {
+  if (Premiere <= 0 || Suivantes <= 0 || m <= static_cast<std::uint32_t>(Premiere)) return 1;
+  const std::uint32_t reste = m - static_cast<std::uint32_t>(Premiere);
+  const auto suivantes = static_cast<std::uint32_t>(Suivantes);
+  return 1 + static_cast<int>((reste + suivantes - 1) / suivantes);
+}
+
+std::pair<std::uint32_t, std::uint32_t> TDecoupageListe::Page(std::uint32_t m, int page) const {
+  if (Premiere <= 0 || Suivantes <= 0 || page < 1) return {m, 0};
+  const std::uint64_t debut = page == 1 ? 0
+                                        : static_cast<std::uint64_t>(Premiere) +
+                                              static_cast<std::uint64_t>(page - 2) * static_cast<std::uint64_t>(Suivantes);
+  if (debut >= m) return {m, 0};
+  const auto capacite = static_cast<std::uint64_t>(page == 1 ? Premiere : Suivantes);
+  return {static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(std::min<std::uint64_t>(capacite, m - debut))};
+}
+
 std::string LibellePage(const std::string& nom, int page, int pages) {
   return nom + " - " + std::to_string(page) + "/" + std::to_string(pages);
 }

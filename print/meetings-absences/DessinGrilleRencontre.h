@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -81,6 +82,18 @@ std::optional<QRectF> BoiteRencontre(const TGrilleHeures& g, const TPageHeures& 
 // bottom-right corner whose two sides are min(length, 3) minute rows.
 double CoteTriangle(std::int32_t duree, double minute);
 QPolygonF TriangleCoin(const QRectF& boite, double cote);
+
+// The meetings a planning lists page by page: so many on its first page,
+// so many on each next one. The one count of the pages and of what each
+// page lists, which the lines and the drawing both follow, so that every
+// meeting is listed once and on a page that was counted.
+struct TDecoupageListe {
+  int Premiere = 0, Suivantes = 0;
+  // The pages of m meetings (1 at least; 1 when a page holds none).
+  int NombrePages(std::uint32_t m) const;
+  // The first meeting a page lists (its rank from 0) and their number.
+  std::pair<std::uint32_t, std::uint32_t> Page(std::uint32_t m, int page) const;
+};
 
 // "name - n/N".
 std::string LibellePage(const std::string& nom, int page, int pages);

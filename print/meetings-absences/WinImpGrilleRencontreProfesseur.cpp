@@ -107,20 +107,11 @@ TOptions OptionsDesOctets(const std::vector<std::uint8_t>& octets, const TOption
 }
 
 int NombrePagesListe(const TMiseEnPage& mp, std::uint32_t m) {
-  const int premiere = mp.Capacite(1), suivantes = mp.Capacite(2);
-  if (premiere <= 0 || suivantes <= 0 || m <= static_cast<std::uint32_t>(premiere)) return 1;
-  const std::uint32_t reste = m - static_cast<std::uint32_t>(premiere);
-  return 1 + static_cast<int>((reste + static_cast<std::uint32_t>(suivantes) - 1) / static_cast<std::uint32_t>(suivantes));
+  return DessinGrilleRencontre::TDecoupageListe{mp.Capacite(1), mp.Capacite(2)}.NombrePages(m);
 }
 
 std::pair<std::uint32_t, std::uint32_t> RencontresDeLaPage(const TMiseEnPage& mp, std::uint32_t m, int page) {
-  const int premiere = mp.Capacite(1), suivantes = mp.Capacite(2);
-  if (premiere <= 0 || suivantes <= 0 || page < 1) return {m, 0};
-  const std::uint64_t debut =
-      page == 1 ? 0 : static_cast<std::uint64_t>(premiere) + static_cast<std::uint64_t>(page - 2) * static_cast<std::uint64_t>(suivantes);
-  if (debut >= m) return {m, 0};
-  const std::uint64_t capacite = static_cast<std::uint64_t>(page == 1 ? premiere : suivantes);
-  return {static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(std::min<std::uint64_t>(capacite, m - debut))};
+  return DessinGrilleRencontre::TDecoupageListe{mp.Capacite(1), mp.Capacite(2)}.Page(m, page);
 }
 
 std::vector<std::uint32_t> RencontresPlacees(std::uint32_t professeur, std::uint32_t session, bool parPlace) {
