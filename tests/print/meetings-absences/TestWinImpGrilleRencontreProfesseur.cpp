@@ -25,6 +25,7 @@
 #include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/WinImpGrilleRencontreProfesseur.h"
 #include "print/plannings/WinImpression.h"
+#include "support/TexteDore.h"
 
 namespace zem::tests {
 namespace {
@@ -476,6 +477,25 @@ TEST_F(FicheGrilleRencontreProfesseur, ABlackAndWhiteRunFillsTheBoxesWithTheGrid
   EXPECT_NE(trace.find("#808080"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("#7eecaa"), std::string::npos) << trace;
   report.LibererBandes();
+}
+
+TEST_F(FicheGrilleRencontreProfesseur, TheFirstPagesOfAGridAndOfAListMatchTheirGoldenRecords) {
+  for (const bool grille : {true, false}) {
+    SCOPED_TRACE(grille);
+    GP::TOptions o = GP::OptionsParDefaut();
+    o.Grille = grille;
+    o.ClasseEleve = true;
+    TQRVCLReport report;
+    report.Portrait = false;
+    const int lignes = FicImpGrilleRencontreProfesseur::PreparerReport(report, o, {alpha_, bravo_}, false);
+    ASSERT_GT(lignes, 0);
+    ASSERT_TRUE(report.Preparer(static_cast<std::uint32_t>(lignes), true));
+    EXPECT_EQ(report.NombrePages, 2u);
+    ComparerAuTexteDore(report.EnregistrementPage(1),
+                        grille ? "grille-rencontres-professeur.txt" : "liste-rencontres-professeur.txt");
+    VerifierPdfDeListe(report);
+    report.LibererBandes();
+  }
 }
 
 TEST_F(FicheGrilleRencontreProfesseur, TheTeachersGridOfTheMeetingsOpensThePrint) {
