@@ -22,6 +22,7 @@
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/ControlesGrillesRencontre.h"
 #include "print/meetings-absences/DessinGrilleRencontre.h"
 #include "print/plannings/WinImpression.h"
 #include "ui/controls/ChaineQt.h"
@@ -239,22 +240,12 @@ void Initialiser() {
 namespace {
 
 namespace W = WinImpGrilleRencontreProfesseur;
+namespace CG = ControlesGrillesRencontre;
 using Traduction::Traduire;
+using CG::Encadre;
 
 std::int32_t Numero(bool grille) { return grille ? W::NumeroImpressionGrille : W::NumeroImpressionListe; }
 
-// The options written into the other mode's record as well, the panel's
-// own settings there left alone.
-void EcrireOptionsSous(std::int32_t numero, const std::vector<std::uint8_t>& octets) {
-  std::optional<TParametresImpression> p = ParametresImpression::Lire(numero);
-  if (!p) return;
-  for (std::size_t i = 0; i < octets.size() && TParametresImpression::DebutOptions + i < TParametresImpression::Taille;
-       ++i)
-    p->Octets[TParametresImpression::DebutOptions + i] = octets[i];
-  ParametresImpression::Ecrire(numero, *p);
-}
-
-QString Encadre(const char* cle) { return VersQString(" " + Traduire(cle) + " "); }
 
 }  // namespace
 
@@ -291,58 +282,22 @@ TFicheImpGrilleRencontreProfesseur::TFicheImpGrilleRencontreProfesseur(QWidget* 
       static_cast<std::uint32_t>(WinAffRencontre::RessourcesChoisies(WinAffRencontre::GenreProfesseurs).size()),
       true);
   Imprimante->DefinirNombreExtraction(static_cast<std::uint32_t>(dansLaSession), true);
-  Imprimante->AutoriserTout(false);
-  if (Imprimante->EstCocheTout()) {
-    Imprimante->CocherTout(false);
-    Imprimante->CocherExtraction(true);
-  }
+  CG::SansTout(*Imprimante);
 
-  PanelChoixImpression = new QGroupBox(this);
-  PanelChoixImpression->setObjectName(QStringLiteral("PanelChoixImpression"));
-  auto* choix = new QHBoxLayout(PanelChoixImpression);
-  RBChoixImpGrille = new QRadioButton(PanelChoixImpression);
-  RBChoixImpGrille->setObjectName(QStringLiteral("RBChoixImpGrille"));
-  RBChoixImpListe = new QRadioButton(PanelChoixImpression);
-  RBChoixImpListe->setObjectName(QStringLiteral("RBChoixImpListe"));
-  choix->addWidget(RBChoixImpGrille);
-  choix->addWidget(RBChoixImpListe);
-
-  const auto groupe = [this](const char* nom) {
-    auto* g = new QGroupBox(this);
-    g->setObjectName(VersQString(std::string(nom)));
-    new QVBoxLayout(g);
-    return g;
-  };
-  const auto caseACocher = [](QGroupBox* g, const char* nom) {
-    auto* c = new QCheckBox(g);
-    c->setObjectName(VersQString(std::string(nom)));
-    g->layout()->addWidget(c);
-    return c;
-  };
-  GroupBoxEnteteFiche = groupe("GroupBoxEnteteFiche");
-  CheckBoxTexteIntroduction = caseACocher(GroupBoxEnteteFiche, "CheckBoxTexteIntroduction");
-  MemoTexteIntroduction = new QPlainTextEdit(GroupBoxEnteteFiche);
-  MemoTexteIntroduction->setObjectName(QStringLiteral("MemoTexteIntroduction"));
-  MemoTexteIntroduction->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  MemoTexteIntroduction->setFixedHeight(70);
-  GroupBoxEnteteFiche->layout()->addWidget(MemoTexteIntroduction);
-  GroupBoxCorpsFiche = groupe("GroupBoxCorpsFiche");
-  CheckBoxDesiderata = caseACocher(GroupBoxCorpsFiche, "CheckBoxDesiderata");
-  CheckBoxClasseEleve = caseACocher(GroupBoxCorpsFiche, "CheckBoxClasseEleve");
-  CheckBoxAvecPlanningsVides = caseACocher(GroupBoxCorpsFiche, "CheckBoxAvecPlanningsVides");
-  GroupBoxDisposition = groupe("GroupBoxDisposition");
-  CheckBoxOccuperEspace = caseACocher(GroupBoxDisposition, "CheckBoxOccuperEspace");
-  auto* heures = new QWidget(GroupBoxDisposition);
-  auto* ligneHeures = new QHBoxLayout(heures);
-  ligneHeures->setContentsMargins(0, 0, 0, 0);
-  LabelNombreHeuresParPage = new QLabel(heures);
-  LabelNombreHeuresParPage->setObjectName(QStringLiteral("LabelNombreHeuresParPage"));
-  BoxNombreHeuresParPage = new QComboBox(heures);
-  BoxNombreHeuresParPage->setObjectName(QStringLiteral("BoxNombreHeuresParPage"));
-  for (int h = 1; h <= 24; ++h) BoxNombreHeuresParPage->addItem(QString::number(h));
-  ligneHeures->addWidget(LabelNombreHeuresParPage);
-  ligneHeures->addWidget(BoxNombreHeuresParPage);
-  GroupBoxDisposition->layout()->addWidget(heures);
+  const CG::TChoixMode choix = CG::ChoixMode(this);
+  PanelChoixImpression = choix.Panel;
+  RBChoixImpGrille = choix.Grille;
+  RBChoixImpListe = choix.Liste;
+  GroupBoxEnteteFiche = CG::Groupe(this, "GroupBoxEnteteFiche");
+  CheckBoxTexteIntroduction = CG::Case(GroupBoxEnteteFiche, "CheckBoxTexteIntroduction");
+  MemoTexteIntroduction = CG::Memo(GroupBoxEnteteFiche);
+  GroupBoxCorpsFiche = CG::Groupe(this, "GroupBoxCorpsFiche");
+  CheckBoxDesiderata = CG::Case(GroupBoxCorpsFiche, "CheckBoxDesiderata");
+  CheckBoxClasseEleve = CG::Case(GroupBoxCorpsFiche, "CheckBoxClasseEleve");
+  CheckBoxAvecPlanningsVides = CG::Case(GroupBoxCorpsFiche, "CheckBoxAvecPlanningsVides");
+  GroupBoxDisposition = CG::Groupe(this, "GroupBoxDisposition");
+  CheckBoxOccuperEspace = CG::Case(GroupBoxDisposition, "CheckBoxOccuperEspace");
+  BoxNombreHeuresParPage = CG::BoxHeures(GroupBoxDisposition, LabelNombreHeuresParPage);
 
   Imprimante->AjouterGroupeOptions(PanelChoixImpression);
   Imprimante->AjouterGroupeOptions(GroupBoxEnteteFiche);
@@ -427,17 +382,11 @@ void TFicheImpGrilleRencontreProfesseur::ChangerMode(bool grille) {
   options_.Grille = grille;
   const std::vector<std::uint8_t> octets = W::OctetsOptions(options_);
   Imprimante->EnregistrerOptions(octets);
-  EcrireOptionsSous(Numero(grille), octets);
+  CG::EcrireOptionsSous(Numero(grille), octets);
   FicImpGrilleRencontreProfesseur::ModeGrille() = grille;
   chargement_ = true;
   // The teachers chosen stay chosen in the other mode.
-  const bool selection = Imprimante->Choix() == 2;
-  Imprimante->DefinirNumeroImpression(Numero(grille));
-  Imprimante->AutoriserTout(false);
-  if (selection)
-    Imprimante->CocherSelection(true);
-  else
-    Imprimante->CocherExtraction(true);
+  CG::ChangerNumero(*Imprimante, Numero(grille));
   W::TOptions defauts = W::OptionsParDefaut();
   defauts.Grille = grille;
   options_ = W::OptionsDesOctets(Imprimante->LireOptions(W::OctetsOptions(defauts)), defauts);
@@ -457,13 +406,7 @@ void TFicheImpGrilleRencontreProfesseur::BoxNombreHeuresParPageChange() {
 }
 
 void TFicheImpGrilleRencontreProfesseur::MemoTexteIntroductionExit() {
-  // The memo's lines are the wrapped parts of one text: a typed break
-  // joins the parts without a separator.
-  std::string texte = DepuisQString(MemoTexteIntroduction->toPlainText());
-  std::string sansSaut;
-  for (const char c : texte)
-    if (c != '\n' && c != '\r') sansSaut += c;
-  options_.Introduction = LignesImpression::Coupe(sansSaut, W::CapaciteIntroduction);
+  options_.Introduction = CG::TexteDuMemo(MemoTexteIntroduction, W::CapaciteIntroduction);
   EnregistrerOptions();
 }
 
