@@ -8,6 +8,7 @@
 #include "print/meetings-absences/FicImpConseilAutreParticipant.h"
 #include "print/meetings-absences/FicImpConseilCoursNonAssures.h"
 #include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
+#include "print/meetings-absences/FicImpGrilleRencontreParentsEleves.h"
 #include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
@@ -32,6 +33,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
       {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
       {"FicImpGrilleRencontreProfesseur", FicImpGrilleRencontreProfesseur::Initialiser, nullptr},
+      {"FicImpGrilleRencontreParentsEleves", FicImpGrilleRencontreParentsEleves::Initialiser, nullptr},
       // The absence planning's texts, for its print once its window opens it.
       {"WinPrSp1", WinPrSp1::Initialiser, nullptr},
   };

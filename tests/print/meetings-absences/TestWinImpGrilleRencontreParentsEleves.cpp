@@ -7,7 +7,14 @@
 
 #include "print/meetings-absences/RencontresImpressionDeTest.h"
 
+#include "framework/Format.h"
+#include "framework/PagesDeCode.h"
+#include "model/relations/WinPreference.h"
 #include "framework/Traduction.h"
+#include "print/PdfDeListe.h"
+#include "print/meetings-absences/FicImpGrilleRencontreParentsEleves.h"
+#include "print/plannings/WinImpression.h"
+#include "support/TexteDore.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/WinImpGrilleRencontreParentsEleves.h"
 #include "publish/mail/CourrierHTML.h"
@@ -243,6 +250,57 @@ TEST_F(ImpGrilleRencontreParentsEleves, TheOptionsLieAtTheirBytesAndHoursOutOfRa
   EXPECT_EQ(lu.Introduction, o.Introduction);
   v[262] = 0;
   EXPECT_EQ(PE::OptionsDesOctets(v, PE::OptionsParDefaut()).HeuresParPage, 5);
+}
+
+TEST_F(ImpGrilleRencontreParentsEleves, TheSheetShowsTheChildrenTheAddressInTheWindowAndTheMeetings) {
+  const std::uint32_t anne = Parent(eleves_[1], 0);
+  ASSERT_TRUE(WinResponsable::Unite().AllerA(anne));
+  ASSERT_TRUE(WinResponsable::ModifierAdresse1ResponsableCourant("12 rue des Lilas"));
+  ASSERT_TRUE(WinResponsable::ModifierCodePostalResponsableCourant("75011"));
+  PE::TOptions o = PE::OptionsParDefaut();
+  TQRVCLReport report;
+  report.Portrait = true;
+  const int lignes = FicImpGrilleRencontreParentsEleves::PreparerReport(report, o, {eleves_[1]}, false);
+  ASSERT_GT(lignes, 0);
+  ASSERT_TRUE(report.Preparer(static_cast<std::uint32_t>(lignes), true));
+  // Both of Petit's parents get it: a sheet each.
+  EXPECT_EQ(report.NombrePages, 2u);
+  DossierTemporaire dossier;
+  const std::string pdf = dossier.fichier("famille.pdf");
+  ASSERT_TRUE(report.EcrirePdf(pdf));
+  const std::string t = PagesDeCode::Utf8VersAnsi(TexteDePagePdf(pdf, 1));
+  for (const std::string& attendu :
+       {Nom(anne), std::string("12 rue des Lilas"), std::string("75011"), WinEleve::PremierPrenomNomEleve(eleves_[1]),
+        Traduction::Traduire("FicImpGrilleRencontreParentsElevesPlanningRencontre"),
+        WinProfesseur::LibelleProfesseur(bravo_, 6), std::string("B12"),
+        Traduction::Traduire("FicImpGrilleRencontreProfesseurLegende")}) {
+    SCOPED_TRACE(attendu);
+    EXPECT_NE(t.find(attendu), std::string::npos) << t;
+  }
+  // The window's address from 100 mm across and 45 mm down, millimetres
+  // alike in both directions.
+  std::string trace = report.EnregistrementPage(1);
+  EXPECT_NE(trace.find("texte 1000 450 900 "), std::string::npos) << trace;
+  // Today's date and the school year as the golden record writes them.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  for (auto [texte, gabarit] :
+       {std::pair{FormatDateTime("dd/mm/yyyy", Date()), std::string("jj/mm/aaaa")},
+        std::pair{FormatDateTime("yyyy", infos.DateDebutAnnee) + "/" + FormatDateTime("yyyy", infos.DateFinAnnee),
+                  std::string("aaaa/aaaa")}})
+    for (std::size_t i = trace.find(texte); i != std::string::npos; i = trace.find(texte, i + gabarit.size()))
+      trace.replace(i, texte.size(), gabarit);
+  ComparerAuTexteDore(trace, "grille-rencontres-parents.txt");
+  report.LibererBandes();
+}
+
+TEST_F(ImpGrilleRencontreParentsEleves, NoParentWrittenToIsSaidAndTheGuardiansGridOpensThePrint) {
+  reponses_.Repondre(1);
+  TQRVCLReport report;
+  EXPECT_EQ(FicImpGrilleRencontreParentsEleves::PreparerReport(report, PE::OptionsParDefaut(), {eleves_[3]}, false), -1);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            Traduction::Traduire("FicImpDesiderataParentsElevesAucunResponsableConvoque"));
+  EXPECT_TRUE(WinImpression::Enregistre("RENC", "PARELE", "ZEM"));
 }
 
 }  // namespace
