@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinClasse.h"
 #include "print/framework/VclQrReport.h"
+#include "print/meetings-absences/FicImpGrilleRencontreParentsEleves.h"
 #include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
+#include "print/meetings-absences/WinImpGrilleRencontreParentsEleves.h"
 #include "print/meetings-absences/WinImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/WinImpRencontreListeProfesseur.h"
 
@@ -37,12 +41,13 @@ struct SessionPlacee {
   banc::TEcoleGeneree Ecole;
   std::uint32_t Session = 0;
   std::uint32_t Placees = 0;
-  std::vector<std::uint32_t> Professeurs;
+  std::vector<std::uint32_t> Professeurs, Eleves;
 
   SessionPlacee()
       : Ecole({{"VclQrReport", VclQrReport::Initialiser, nullptr},
                {"WinImpRencontreListeProfesseur", WinImpRencontreListeProfesseur::Initialiser, nullptr},
-               {"WinImpGrilleRencontreProfesseur", GP::Initialiser, nullptr}},
+               {"WinImpGrilleRencontreProfesseur", GP::Initialiser, nullptr},
+               {"WinImpGrilleRencontreParentsEleves", WinImpGrilleRencontreParentsEleves::Initialiser, nullptr}},
               Banc::Taille(generateur::Lycee(), generateur::College())) {
     if (!WinSessionRencontre::CreerSessionRencontre("Parents", 16 * 60 + 30, 195, EncodeDate(2025, 11, 20), 5,
                                                     WinPeriode::NumeroPeriodeAnneeComplete()))
@@ -61,6 +66,16 @@ struct SessionPlacee {
     // Every class of the session, not the last one generated.
     WinAffRencontre::ClasseRencontreCourante() = 0;
     Professeurs = WinImpRencontreListeProfesseur::ProfesseursAImprimer(false, false, Session);
+    std::set<std::uint32_t> eleves;
+    WinRencontre::ParcourirRencontresDeLaSession(Session, [&] {
+      eleves.insert(WinRencontre::Unite().Tampon()->PointeurEleve);
+      return false;
+    });
+    Eleves.assign(eleves.begin(), eleves.end());
+    // Their first parents are sent the meetings' letters.
+    for (const std::uint32_t e : Eleves)
+      if (WinResponsablesEleve::AllerAuxResponsablesDeLEleve(e) && WinResponsablesEleve::Unite().Tampon()->Responsable1 != 0)
+        WinResponsablesEleve::ModifierResponsable1ConvoqueResponsablesEleveCourant(true);
     // Each teacher's meetings one after the other, five minutes each, as
     // many as the session holds: a layout to draw, not a solution.
     for (const std::uint32_t p : Professeurs) {
@@ -131,5 +146,37 @@ BENCHMARK(BM_GrillesDesProfesseursEnPdf)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_ListesDesProfesseursEnPdf(benchmark::State& state) { PdfDesProfesseurs(state, false); }
 BENCHMARK(BM_ListesDesProfesseursEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The sheets of the guardians of every student of the session, in grid
+// mode, portrait: laid out (target: under 1 s for the lycée's 2,000
+// students), then to PDF (target: under 60 s).
+void BM_FeuillesDesFamillesConstruites(benchmark::State& state) {
+  LaSession();
+  int lignes = 0;
+  for (auto _ : state) {
+    TQRVCLReport report;
+    lignes = FicImpGrilleRencontreParentsEleves::PreparerReport(report, WinImpGrilleRencontreParentsEleves::OptionsParDefaut(),
+                                                                LaSession().Eleves, false);
+  }
+  state.counters["eleves"] = static_cast<double>(LaSession().Eleves.size());
+  state.counters["lignes"] = lignes;
+  if (lignes <= 0) state.SkipWithError("no line");
+}
+BENCHMARK(BM_FeuillesDesFamillesConstruites)->Unit(benchmark::kMillisecond);
+
+void BM_FeuillesDesFamillesEnPdf(benchmark::State& state) {
+  LaSession();
+  const double avant = Banc::MemoireMaximaleMo();
+  banc::PagesEnPdf(state, "zem-familles", [](const std::string& pdf) {
+    TQRVCLReport report;
+    return banc::EcrireLignes(report, pdf, [&](TQRVCLReport& r) {
+      return FicImpGrilleRencontreParentsEleves::PreparerReport(r, WinImpGrilleRencontreParentsEleves::OptionsParDefaut(),
+                                                                LaSession().Eleves, false);
+    });
+  });
+  state.counters["Mo_avant"] = avant;
+  state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
+}
+BENCHMARK(BM_FeuillesDesFamillesEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
