@@ -20,6 +20,10 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "print/framework/FicDialoguePublipostage.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "print/framework/VclQrBande.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/ControlesGrillesRencontre.h"
@@ -39,6 +43,8 @@ constexpr Qt::Alignment Gauche = Qt::AlignLeft | Qt::AlignTop;
 
 const Traduction::TTexte Textes[] = {
     {"FicImpDesiderataParentsElevesLe", "Le"},
+    {"FicImpGrilleRencontreParentsElevesImprimerMailer", "Imprimer / mailer les plannings des rencontres"},
+    {"FicImpGrilleRencontreParentsElevesEnvoiDesPlannings", "Envoi des plannings"},
     {"FicImpDesiderataProfesseurAnnee", "Année scolaire"},
     {"FicImpGrilleRencontreParentsElevesSouhaiteeParLeParent", "Souhaitée par vous"},
     {"FicImpGrilleRencontreParentsElevesIndispensablePourLeParent", "Indispensable pour vous"},
@@ -262,7 +268,8 @@ bool& ModeGrille() {
 }
 
 int PreparerReport(TQRVCLReport& report, const WinImpGrilleRencontreParentsEleves::TOptions& options,
-                   const std::vector<std::uint32_t>& eleves, bool patienter) {
+                   const std::vector<std::uint32_t>& eleves, bool patienter,
+                   std::vector<WinImpGrilleRencontreParentsEleves::TMailPlanning>* mails, bool signalerRien) {
   namespace I = ImpressionGrilleRencontreParentsEleves;
   namespace D = DessinGrilleRencontre;
   namespace W = WinImpGrilleRencontreParentsEleves;
@@ -310,7 +317,7 @@ int PreparerReport(TQRVCLReport& report, const WinImpGrilleRencontreParentsEleve
   imp.Lignes.Lignes = TLignesPlanningParents(imp.MiseEnPage.Lignes);
   W::TResultat resultat = W::TResultat::Rien;
   const auto remplir = [&] {
-    resultat = W::Remplir(imp.Lignes.Lignes, eleves, options, imp.MiseEnPage, imp.Session, &report);
+    resultat = W::Remplir(imp.Lignes.Lignes, eleves, options, imp.MiseEnPage, imp.Session, &report, mails);
   };
   if (patienter)
     Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), remplir);
@@ -320,12 +327,94 @@ int PreparerReport(TQRVCLReport& report, const WinImpGrilleRencontreParentsEleve
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  if (resultat == W::TResultat::Rien) {
+  if (resultat == W::TResultat::Rien || imp.Lignes.Lignes.Vide()) {
+    if (!signalerRien) return 0;
     VclDialogue::AfficherMessage(true, Traduire("FicImpDesiderataParentsElevesAucunResponsableConvoque"),
                                  Traduire("WinImpressionImpressionImpossible"), gmInformation, {mdbOk});
     return -1;
   }
   return static_cast<int>(imp.Lignes.Lignes.Nombre());
+}
+
+TServices& Services() {
+  static TServices s;
+  return s;
+}
+
+namespace {
+
+// The dialog of the sending choice, worded for the guardians.
+std::optional<std::uint8_t> ChoisirEnvoi(std::uint8_t choix, bool sansEMail) {
+  if (Services().ChoisirEnvoi) return Services().ChoisirEnvoi(choix, sansEMail);
+  using Traduction::Traduire;
+  bool double_ = choix == 1;
+  const bool confirme = FicDialoguePublipostage::Executer(
+      true,
+      [&](TFicheDialoguePublipostage& d) {
+        d.SetCaption(Traduire("FicImpGrilleRencontreParentsElevesImprimerMailer"));
+        d.RadioGroupCourrier->SetCaption(Traduire("FicImpGrilleRencontreParentsElevesEnvoiDesPlannings"));
+        d.ChoixDouble->SetCaption(Traduire("FicpparmRadioImprimerEleves"));
+        d.ChoixMail->SetCaption(Traduire(sansEMail ? "FicpparmRadioEmailImprimerEleves" : "FicpparmRadioEmailEleves"));
+        d.ButtonRetour->SetCaption(Traduire("FicpparmRetour"));
+        d.ButtonImprimer->SetCaption(Traduire("FicpparmImprimer"));
+        (double_ ? d.ChoixDouble : d.ChoixMail)->SetChecked(true);
+      },
+      [&](TFicheDialoguePublipostage& d) { double_ = d.ChoixDouble->Checked(); });
+  if (!confirme) return std::nullopt;
+  return static_cast<std::uint8_t>(double_ ? 1 : 0);
+}
+
+}  // namespace
+
+bool EnvoyerPlannings(const WinImpGrilleRencontreParentsEleves::TOptions& options,
+                      const std::vector<std::uint32_t>& eleves, const TXeSkinImprimante& panneau) {
+  namespace W = WinImpGrilleRencontreParentsEleves;
+  using Traduction::Traduire;
+  bool faite = false, envoyes = true;
+  // The paper: every sheet (choice 1), or the parents without an address.
+  {
+    TQRVCLReport report;
+    panneau.CopierDans(report);
+    report.ModeMail = options.ChoixEnvoi == 1 ? 0 : 2;
+    const int n = PreparerReport(report, options, eleves, false, nullptr, false);
+    if (n < 0) return false;
+    if (n > 0 && report.Preparer(static_cast<std::uint32_t>(n), true)) {
+      faite = true;
+      if (options.ChoixEnvoi == 1)
+        report.Lancer(false);
+      else
+        report.ImprimerSansMail();
+    }
+    report.LibererBandes();
+  }
+  // The mails: each parent's pages as pictures, attached once they exist.
+  {
+    TQRVCLReport report;
+    panneau.CopierDans(report);
+    report.ModeMail = 1;
+    std::vector<W::TMailPlanning> mails;
+    const int n = PreparerReport(report, options, eleves, false, &mails, false);
+    if (n > 0 && report.Preparer(static_cast<std::uint32_t>(n), true)) {
+      faite = true;
+      report.ModeMail = 1;
+      report.Mails.Courriers().clear();
+      if (report.ExporterPagesEnImages()) {
+        for (const W::TMailPlanning& m : mails) {
+          report.AjouterMail(m.Sujet, m.Adresse, m.Nom, m.Pages.empty() ? 0 : m.Pages.front());
+          for (std::size_t i = 1; i < m.Pages.size(); ++i) report.AjouterPieceJointe(m.Pages[i]);
+        }
+        envoyes = report.EnvoyerMails();
+      } else {
+        envoyes = false;
+      }
+      report.SupprimerImagesTemporaires();
+    }
+    report.LibererBandes();
+  }
+  if (!faite)
+    VclDialogue::AfficherMessage(true, Traduire("FicImpDesiderataParentsElevesAucunResponsableConvoque"),
+                                 Traduire("WinImpressionImpressionImpossible"), gmInformation, {mdbOk});
+  return faite && envoyes;
 }
 
 void Initialiser() {
@@ -369,8 +458,8 @@ TFicheImpGrilleRencontreParentsEleves::TFicheImpGrilleRencontreParentsEleves(QWi
   Imprimante->SetTailleFontMin(4);
   Imprimante->SetTailleFontMax(12);
   Imprimante->AfficherEntetePied(false);
-  // The e-mail run's dialog is not in the program yet: no mail button.
-  Imprimante->SetBoutonMailAffichage(false);
+  Imprimante->SetBoutonMailAffichage(true);
+  Imprimante->MailOnClickButton = [this] { MailOnClickButton(); };
   const std::size_t dansLaListe = WinImpListeRencontre::ElevesDeLaListe().size();
   if (dansLaListe == 0) MessageImpossible = Traduire("WinImpressionAucuneDonneeAImprimer");
   PE::TOptions defauts = PE::OptionsParDefaut();
@@ -505,6 +594,25 @@ void TFicheImpGrilleRencontreParentsEleves::ChangerMode(bool grille) {
 std::vector<std::uint32_t> TFicheImpGrilleRencontreParentsEleves::Eleves() const {
   return Imprimante->Choix() == 2 ? WinAffRencontre::RessourcesChoisies(WinAffRencontre::GenreEleves)
                                   : WinImpListeRencontre::ElevesDeLaListe();
+}
+
+void TFicheImpGrilleRencontreParentsEleves::MailOnClickButton() {
+  const std::vector<std::uint32_t> eleves = Eleves();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  if (!PE::MailPossible(eleves, session)) {
+    VclDialogue::AfficherMessage(true, Traduire("FicImpGrilleRencontreParentsElevesAucunEmailRespSaisi"),
+                                 Traduire("FicpparmEnvoiImpossible"), gmInformation, {mdbOk});
+    return;
+  }
+  const std::optional<std::uint8_t> choix = FicImpGrilleRencontreParentsEleves::ChoisirEnvoi(
+      options_.ChoixEnvoi, PE::ResponsableSansEMail(eleves, session));
+  if (!choix) return;
+  options_.ChoixEnvoi = *choix;
+  EnregistrerOptions();
+  Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
+    FicImpGrilleRencontreParentsEleves::EnvoyerPlannings(options_, eleves, *Imprimante);
+  });
+  close();
 }
 
 int TFicheImpGrilleRencontreParentsEleves::PreparerLignes(TQRVCLReport& report) {

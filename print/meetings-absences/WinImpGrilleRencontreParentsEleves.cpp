@@ -30,6 +30,8 @@ const Traduction::TTexte Textes[] = {
     {"FicImpGrilleRencontreParentsElevesPourEnveloppeAFenetre", "Pour enveloppe à fenêtre"},
     {"FicImpGrilleRencontreParentsElevesImpInitPrenomProf", "Initiale du prénom des professeurs"},
     {"FicImpDesiderataParentsElevesAucunResponsableConvoque", "Aucun responsable n'est destinataire des plannings."},
+    {"FicImpGrilleRencontreParentsElevesAucunEmailRespSaisi",
+     "Aucun des responsables destinataires n'a d'adresse e-mail saisie."},
 };
 
 // Where each option lies from byte 1004.
@@ -220,7 +222,8 @@ struct TRemplissage {
   const TOptions& O;
   const TMiseEnPage& Mp;
   std::uint32_t Session;
-  TQRVCLReport* Report;
+  const TQRVCLReport* Report;
+  std::vector<TMailPlanning>* Mails;
   bool TropCourte = false;
   std::int32_t NombrePagesListe = 0, Entete = 0;
 
@@ -285,15 +288,14 @@ struct TRemplissage {
         }
         Lignes.CompleterPage();
       }
-      if (Report && Report->PagePourMail(adresse)) {
+      if (Report && Mails && Report->PagePourMail(adresse)) {
         const std::uint32_t page = Report->NombreDePages(Lignes.Nombre());
         if (i == 1) {
           const TResponsable* r = WinResponsable::Unite().Vue().Si(responsable);
-          Report->AjouterMail(SujetMail(Session), adresse, r ? r->Prenoms.str() + " " + r->Nom.str() : std::string(),
-                              page);
-        } else {
-          Report->AjouterPieceJointe(page);
+          Mails->push_back({SujetMail(Session), adresse, r ? r->Prenoms.str() + " " + r->Nom.str() : std::string(), {}});
         }
+        if (!Mails->empty() && (Mails->back().Pages.empty() || Mails->back().Pages.back() != page))
+          Mails->back().Pages.push_back(page);
       }
     }
   }
@@ -302,9 +304,10 @@ struct TRemplissage {
 }  // namespace
 
 TResultat Remplir(TLignesPlanningParents& lignes, const std::vector<std::uint32_t>& eleves, const TOptions& o,
-                  const TMiseEnPage& mp, std::uint32_t session, TQRVCLReport* report) {
+                  const TMiseEnPage& mp, std::uint32_t session, const TQRVCLReport* report,
+                  std::vector<TMailPlanning>* mails) {
   if (mp.Lignes <= 0) return TResultat::PageTropCourte;
-  TRemplissage r{lignes, o, mp, session, report};
+  TRemplissage r{lignes, o, mp, session, report, mails};
   std::set<std::uint32_t> servis;
   bool fait = false;
   for (const std::uint32_t e : eleves) {
@@ -344,6 +347,30 @@ TResultat Remplir(TLignesPlanningParents& lignes, const std::vector<std::uint32_
     }
   }
   return fait ? TResultat::Fait : TResultat::Rien;
+}
+
+bool MailPossible(const std::vector<std::uint32_t>& eleves, std::uint32_t) {
+  for (const std::uint32_t e : eleves) {
+    const TParents p = ParentsDe(e);
+    for (int j = 0; j < 2; ++j)
+      if (p.Destinataire[j] && !Adresse(p.Responsable[j]).empty()) return true;
+  }
+  return false;
+}
+
+bool ResponsableSansEMail(const std::vector<std::uint32_t>& eleves, std::uint32_t session) {
+  for (const std::uint32_t e : eleves) {
+    const TParents p = ParentsDe(e);
+    for (int j = 0; j < 2; ++j) {
+      if (!p.Destinataire[j]) continue;
+      if (Adresse(p.Responsable[j]).empty()) return true;
+      const std::uint32_t autre = p.Responsable[1 - j];
+      if (autre != 0 && !p.Destinataire[1 - j] && !MemesElevesConcernes(p.Responsable[j], autre, session) &&
+          Adresse(autre).empty())
+        return true;
+    }
+  }
+  return false;
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

@@ -93,11 +93,26 @@ std::vector<std::uint32_t> RencontresPlacees(std::uint32_t responsable, std::uin
 int NombrePages(const TOptions& o, const TMiseEnPage& mp, std::uint32_t responsable, std::uint32_t session,
                 int lignesEntete);
 
+// A parent's mail: its subject, address, recipient's name and the report's
+// pages of the parent's sheets.
+struct TMailPlanning {
+  std::string Sujet, Adresse, Nom;
+  std::vector<std::uint32_t> Pages;
+};
+
 enum class TResultat { Rien, Fait, PageTropCourte };
 // The sheets of the students' parents in that order; with a report, its
-// sending mode decides which parents are laid out and the mails are made.
+// sending mode decides which parents are laid out, and in the e-mail pass
+// each parent's mail is noted with its pages (once they are pictures, the
+// report attaches them).
 TResultat Remplir(TLignesPlanningParents& lignes, const std::vector<std::uint32_t>& eleves, const TOptions& o,
-                  const TMiseEnPage& mp, std::uint32_t session, TQRVCLReport* report);
+                  const TMiseEnPage& mp, std::uint32_t session, const TQRVCLReport* report,
+                  std::vector<TMailPlanning>* mails = nullptr);
+// Whether one of those students' parents written to has an address (the
+// mail button acts), and whether one to reach has none (the dialog says
+// the others are printed).
+bool MailPossible(const std::vector<std::uint32_t>& eleves, std::uint32_t session);
+bool ResponsableSansEMail(const std::vector<std::uint32_t>& eleves, std::uint32_t session);
 
 // The subject of a parent's mail.
 std::string SujetMail(std::uint32_t session);

@@ -16,6 +16,7 @@
 #include "print/plannings/WinImpression.h"
 #include "support/TexteDore.h"
 #include "print/framework/VclQrReport.h"
+#include "print/framework/XeSkinImprimante.h"
 #include "print/meetings-absences/WinImpGrilleRencontreParentsEleves.h"
 #include "publish/mail/CourrierHTML.h"
 
@@ -72,11 +73,12 @@ class ImpGrilleRencontreParentsEleves : public RencontresImpressionDeTest {
   // The sheets' first headers: the parent's name, "+" when another's plan
   // follows, "=" for the appended one.
   std::vector<std::string> Feuilles(const std::vector<std::uint32_t>& eleves, const PE::TOptions& o,
-                                    TQRVCLReport* report = nullptr, int lignes = 60) {
+                                    TQRVCLReport* report = nullptr, std::vector<PE::TMailPlanning>* mails = nullptr,
+                                    int lignes = 60) {
     PE::TMiseEnPage mp;
     mp.Lignes = lignes;
     TLignesPlanningParents l(lignes);
-    PE::Remplir(l, eleves, o, mp, session_, report);
+    PE::Remplir(l, eleves, o, mp, session_, report, mails);
     std::vector<std::string> v;
     for (const TLignePlanningParents& x : l.Lignes())
       if (x.Genre == PE::Ligne_Entete && x.Page == 1)
@@ -122,12 +124,15 @@ TEST_F(ImpGrilleRencontreParentsEleves, TheMailPassTakesTheParentsWithAnAddressA
   {
     TQRVCLReport report;
     report.ModeMail = 1;
-    EXPECT_EQ(Feuilles({eleves_[1]}, o, &report), std::vector<std::string>{Nom(Parent(eleves_[1], 0))});
-    ASSERT_EQ(report.Mails.Courriers().size(), 1u);
-    const TCourrierHTML& m = *report.Mails.Courriers()[0];
-    EXPECT_EQ(m.AdresseDestinataire, "petit@exemple.fr");
-    EXPECT_EQ(m.Sujet, PE::SujetMail(session_));
-    EXPECT_EQ(m.NomDestinataire, "Anne Petit");
+    // The pages of the lines counted as the report's run counts them.
+    report.LignesParPage = 60;
+    std::vector<PE::TMailPlanning> mails;
+    EXPECT_EQ(Feuilles({eleves_[1]}, o, &report, &mails), std::vector<std::string>{Nom(Parent(eleves_[1], 0))});
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].Adresse, "petit@exemple.fr");
+    EXPECT_EQ(mails[0].Sujet, PE::SujetMail(session_));
+    EXPECT_EQ(mails[0].Nom, "Anne Petit");
+    EXPECT_EQ(mails[0].Pages, std::vector<std::uint32_t>{1});
   }
   {
     TQRVCLReport report;
@@ -291,6 +296,59 @@ TEST_F(ImpGrilleRencontreParentsEleves, TheSheetShowsTheChildrenTheAddressInTheW
       trace.replace(i, texte.size(), gabarit);
   ComparerAuTexteDore(trace, "grille-rencontres-parents.txt");
   report.LibererBandes();
+}
+
+TEST_F(ImpGrilleRencontreParentsEleves, TheEmailRunPrintsAndMailsAsTheSendingChoiceSays) {
+  // Three parents written to: Petit's two (the first with an address) and
+  // Roux's first, with an address.
+  const std::uint32_t petit1 = Parent(eleves_[1], 0), petit2 = Parent(eleves_[1], 1), roux1 = Parent(eleves_[2], 0);
+  Adresse(petit1, "anne.petit@exemple.fr");
+  Adresse(roux1, "anne.roux@exemple.fr");
+  const std::vector<std::uint32_t> eleves = {eleves_[1], eleves_[2]};
+  EXPECT_TRUE(PE::MailPossible(eleves, session_));
+  EXPECT_TRUE(PE::ResponsableSansEMail(eleves, session_));
+  EXPECT_FALSE(PE::MailPossible({eleves_[3]}, session_));
+  struct Envoye {
+    std::string adresse, nom, sujet;
+    std::size_t pieces;
+    bool gif;
+  };
+  std::vector<std::uint32_t> pagesImprimees;
+  std::vector<Envoye> envoyes;
+  VclQrReport::Services().Lancer = [&](TQRVCLReport& r, bool apercu) {
+    EXPECT_FALSE(apercu);
+    pagesImprimees.push_back(r.NombrePages);
+    return true;
+  };
+  VclQrReport::Services().EnvoyerMails = [&](TListeMails& m) {
+    for (const auto& c : m.Courriers())
+      envoyes.push_back({c->AdresseDestinataire, c->NomDestinataire, c->Sujet, c->PiecesJointes.size(),
+                         !c->PiecesJointes.empty() && c->PiecesJointes[0].find(".gif") != std::string::npos});
+    return true;
+  };
+  TXeSkinImprimante panneau;
+  for (const std::uint8_t choix : {std::uint8_t{1}, std::uint8_t{0}}) {
+    SCOPED_TRACE(int{choix});
+    pagesImprimees.clear();
+    envoyes.clear();
+    PE::TOptions o = PE::OptionsParDefaut();
+    o.ChoixEnvoi = choix;
+    EXPECT_TRUE(FicImpGrilleRencontreParentsEleves::EnvoyerPlannings(o, eleves, panneau));
+    // Choice 1: the three sheets printed; choice 0: Petit's second parent's alone.
+    EXPECT_EQ(pagesImprimees, std::vector<std::uint32_t>{choix == 1 ? 3u : 1u});
+    ASSERT_EQ(envoyes.size(), 2u);
+    EXPECT_EQ(envoyes[0].adresse, "anne.petit@exemple.fr");
+    EXPECT_EQ(envoyes[0].nom, "Anne Petit");
+    EXPECT_EQ(envoyes[1].adresse, "anne.roux@exemple.fr");
+    for (const Envoye& e : envoyes) {
+      EXPECT_EQ(e.sujet, PE::SujetMail(session_));
+      EXPECT_EQ(e.pieces, 1u);
+      EXPECT_TRUE(e.gif);
+    }
+  }
+  (void)petit2;
+  VclQrReport::Services().Lancer = nullptr;
+  VclQrReport::Services().EnvoyerMails = nullptr;
 }
 
 TEST_F(ImpGrilleRencontreParentsEleves, NoParentWrittenToIsSaidAndTheGuardiansGridOpensThePrint) {
