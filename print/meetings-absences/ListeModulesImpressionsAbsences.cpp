@@ -9,6 +9,8 @@
 #include "print/meetings-absences/FicImpConseilCoursNonAssures.h"
 #include "print/meetings-absences/FicImpDesiderataParentsEleves.h"
 #include "print/meetings-absences/FicImpDesiderataProfesseur.h"
+#include "print/meetings-absences/FicImpGrilleRencontreParentsEleves.h"
+#include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
@@ -33,6 +35,8 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpListeRencontreParentsProfesseur", FicImpListeRencontreParentsProfesseur::Initialiser, nullptr},
       {"FicImpDesiderataParentsEleves", FicImpDesiderataParentsEleves::Initialiser, nullptr},
       {"FicImpDesiderataProfesseur", FicImpDesiderataProfesseur::Initialiser, nullptr},
+      {"FicImpGrilleRencontreProfesseur", FicImpGrilleRencontreProfesseur::Initialiser, nullptr},
+      {"FicImpGrilleRencontreParentsEleves", FicImpGrilleRencontreParentsEleves::Initialiser, nullptr},
       // The absence planning's texts, for its print once its window opens it.
       {"WinPrSp1", WinPrSp1::Initialiser, nullptr},
       {"WinImpressionActualisee", WinImpressionActualisee::Initialiser, nullptr},
