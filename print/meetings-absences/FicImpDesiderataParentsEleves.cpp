@@ -513,6 +513,7 @@ namespace FicImpDesiderataParentsEleves {
 
 void Initialiser() {
   WinImpDesiderataParentsEleves::Initialiser();
+  Traduction::AjouterTextes(ImpressionDesiderataParentsEleves::TextesFiche);
   WinImpression::EnregistrerFormulaire(
       WinImpression::ClasseFiche<TFicheImpDesiderataParentsEleves>(
           "TFicheImpDesiderataParentsEleves", [](TFicheImpDesiderataParentsEleves& f) { f.ExecuterEtLancer(); },
@@ -585,7 +586,6 @@ TFicheImpDesiderataParentsEleves::TFicheImpDesiderataParentsEleves(QWidget* pare
     : TXeSkinFormImpression(parent) {
   namespace W = WinImpDesiderataParentsEleves;
   using Traduction::Traduire;
-  Traduction::AjouterTextes(ImpressionDesiderataParentsEleves::TextesFiche);
   Imprimante->OnInitialiserLesParametres = [this] {
     const bool liste = options_.ModeDesiderata;
     Imprimante->SetDateAffichage(liste);

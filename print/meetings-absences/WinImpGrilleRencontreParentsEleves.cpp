@@ -29,7 +29,6 @@ const Traduction::TTexte Textes[] = {
     {"FicImpGrilleRencontreParentsElevesImprimerAdresseDesParents", "Imprimer l'adresse des parents"},
     {"FicImpGrilleRencontreParentsElevesPourEnveloppeAFenetre", "Pour enveloppe à fenêtre"},
     {"FicImpGrilleRencontreParentsElevesImpInitPrenomProf", "Initiale du prénom des professeurs"},
-    {"FicImpDesiderataParentsElevesAucunResponsableConvoque", "Aucun responsable n'est destinataire des plannings."},
     {"FicImpGrilleRencontreParentsElevesAucunEmailRespSaisi",
      "Aucun des responsables destinataires n'a d'adresse e-mail saisie."},
 };

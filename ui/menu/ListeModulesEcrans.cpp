@@ -1,6 +1,7 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
 #include "publish/letters/ListeModules.h"
+#include "publish/web/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
@@ -110,6 +111,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesImpressionCalendrier(),
                               ModulesMailEcrans(),
                               ModulesLettres(),
+                              ModulesWeb(),
                               ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
