@@ -678,6 +678,43 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   return r;
 }
 
+bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, int derniere,
+                                                    TIdentifiantsSource source, bool parRessource,
+                                                    int raison,
+                                                    std::span<const std::int32_t> initiales,
+                                                    std::int32_t montant) {
+  ZEM_ASSERT(!CompteursRelus());
+  // Step for step what AppliquerDecomptesCumul does, the counter of each
+  // place being its initial value and the cumul's the amount.
+  IgnorerDomaine = Proprietaire_->IgnorerDomaine;
+  const auto initiale = [&](int s) {
+    const auto o = static_cast<std::size_t>(s - premiere);
+    return o < initiales.size() ? initiales[o] : std::int32_t{1};
+  };
+  const int k = Index_.Rang(semaine);
+  if (k >= 0 && montant == 0) {
+    bool inchange = true;
+    for (int s = premiere; s <= derniere && inchange; ++s) inchange = initiale(s) >= 1;
+    if (inchange) return false;
+  }
+  TValeursPlaces& proprietaire = *Proprietaire_;
+  if (k < 0) {
+    for (int s = premiere; s <= derniere; ++s) proprietaire.ReinitialiserEtape();
+    return false;
+  }
+  const std::int32_t retrait = ValeurPlace::Oppose(montant);
+  bool r = false;
+  for (int s = premiere; s <= derniere; ++s) {
+    proprietaire.ReinitialiserEtape();
+    if (ValeurPlace::Ajouter(initiale(s), retrait) >= 1) continue;
+    proprietaire.Interdire(semaine, s, source, false, parRessource, raison);
+    if (proprietaire.Diagnostics() != nullptr)
+      proprietaire.NoterDiagnostics(Hebdo::Seule(semaine), s, parRessource, raison, SansDuree, s);
+    r = true;
+  }
+  return r;
+}
+
 TSemaines TValeursIntermediaires::AppliquerDecompteSemainesCouvrant(
     TSemaines semaines, int premiere, TIdentifiantsSource source, bool reinitialiser,
     bool parRessource, int raison, std::span<const TSemaines> table, std::int32_t montant,

@@ -505,6 +505,19 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   virtual bool AppliquerDecomptesCumul(int semaine, int premiere, int derniere,
                                        TIdentifiantsSource source, bool parRessource, int raison,
                                        const TCumulParPlace& cumul);
+  // What AppliquerDecomptesCumul does to this table's plain counters, when
+  // they hold the values given at the first places of [premiere, derniere]
+  // (1 at the others) and the cumul holds the same amount at every place of
+  // it, the table itself neither read nor written: a daily maximum counts
+  // its day this way, none of its counters being read afterwards. Only for
+  // counters that CompteursRelus leaves alone.
+  bool AppliquerDecomptesJour(int semaine, int premiere, int derniere, TIdentifiantsSource source,
+                              bool parRessource, int raison,
+                              std::span<const std::int32_t> initiales, std::int32_t montant);
+  // Whether the counters are read once a rule has decreased them (a relaxed
+  // evaluation weighs what passed its thresholds): a rule must then keep
+  // them in the table.
+  virtual bool CompteursRelus() const { return false; }
   TSemaines AppliquerDecompteSemainesCouvrant(TSemaines semaines, int premiere,
                                               TIdentifiantsSource source, bool reinitialiser,
                                               bool parRessource, int raison,

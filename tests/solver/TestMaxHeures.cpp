@@ -77,6 +77,26 @@ TEST(TContrainteMaxHeureRessource, NoMoreHoursThanTheLimits) {
         {1, 5, Imp, R({9, 10})},
         {1, 11, 0}}},
       {"no limit: nothing", GenreClasse, {}, 3, {0, 1}, {{1, 2, 0}}},
+      // The counters of a class's day: the course alone passes the limit on
+      // a day that holds nothing, and a full day refuses even its last
+      // start, in both weeks, the other days left alone.
+      {"a class's day of 2 refuses a course of 3 on every day, empty or not",
+       GenreClasse,
+       {.MaxHeuresParJour = 2},
+       3,
+       {12},
+       {{1, 0, Imp, R({8})}, {2, 7, Imp, R({8})}, {1, 14, Imp, R({8})}, {2, 47, Imp, R({8})}}},
+      {"a class's full day of 3 refuses a course of 1 at every start",
+       GenreClasse,
+       {.MaxHeuresParJour = 3},
+       1,
+       {10, 11, 12},
+       {{1, 13, Imp, R({8})},
+        {2, 19, Imp, R({8})},
+        {1, 15, Imp, R({8})},
+        {2, 9, 0},
+        {1, 20, 0},
+        {2, 49, 0}}},
   };
   for (const CasMaxHeures& c : cas) {
     BancRegles b;

@@ -117,7 +117,10 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   }
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
+  // Summed by day, the counters of a daily maximum alone may be kept by day.
+  ParJourDemande_ = true;
   PrendreValeursIntermediaires(valeurs, semaines);
+  ParJourDemande_ = false;
   CompterCoursTenus(semaines);
 #ifdef ZEM_ASSERTIONS
   VerifierCoursTenus(liens, valeurs, semaines);
@@ -125,6 +128,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
+  DecomptesParJour_ = false;
 }
 
 void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
@@ -171,6 +175,11 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
       c.OublierSommesJours();
     }
   }
+  // Counters kept by day read the sums themselves; the checks compare the
+  // cumuls with those of the walk and with the counters kept by day.
+#if !defined(ZEM_ASSERTIONS) && !defined(ZEM_INVARIANTS)
+  if (DecomptesParJour_) return;
+#endif
   c.Index().PourChaque(c.Index().Semaines(), [&](int w, int rang) {
     for (std::size_t k = 0; k < Cumuls_.size(); ++k)
       for (std::size_t jour = 0; jour < jours; ++jour) {
@@ -462,9 +471,31 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   LimiteJour_ = limiteJour;
   const std::array<bool, 4> enUsage{limiteMatin != 0, limiteApresMidi != 0,
                                     limiteMatin != 0 && limiteApresMidi != 0, limiteJour != 0};
+  // Two weeks of a fortnight counted together share their counters: those
+  // stay in the table.
+  const TValeursIntermediaires* tableJour = ValeurIntermediaire(TableJournee);
+  DecomptesParJour_ = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
+                      limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus() &&
+                      !PairesEvaluees(semaines);
+  // In the invariants' build the table is written as well, and checked
+  // against the counters kept by day.
+#ifdef ZEM_INVARIANTS
+  const bool ecrireTables = true;
+#else
+  const bool ecrireTables = !DecomptesParJour_;
+#endif
+  const std::size_t nombreJours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  // The offset in DebutsJournee_ of the values of the starts now in
+  // ValeursDebuts_ (-1: not yet copied there).
+  std::int32_t debutsCopies = -1;
+  if (DecomptesParJour_) {
+    DebutsJournee_.clear();
+    DebutsDesJours_.assign(static_cast<std::size_t>(c.Index().Nombre()) * nombreJours, -1);
+    NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
+  }
   for (int t = 0; t < 4; ++t) {
     if (!enUsage[static_cast<std::size_t>(t)]) continue;
-    ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
+    if (ecrireTables) ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
   // The tables in use and their numbers, walked at every day of every week.
@@ -479,7 +510,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // A course of every week counts for both weeks of its fortnight when the
   // two weeks are counted together; a week facing none counts it once.
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
-  c.Index().PourChaque(semaines, [&](int w, int) {
+  c.Index().PourChaque(semaines, [&](int w, int rangSemaine) {
     if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
     const int paire = SemaineAppariee(w);
     const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
@@ -556,10 +587,22 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           }
           DebutsConnus_ = memorisable;
           if (memorisable) CleDebuts_ = cle;
+          debutsCopies = -1;
         }
       }
-      for (std::size_t u = 0; u < utilisees; ++u)
-        tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
+      if (DecomptesParJour_) {
+        if (debutsCopies < 0) {
+          debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
+          const std::vector<std::int32_t>& v = ValeursDebuts_[TableJournee];
+          ZEM_ASSERT(v.size() == NombreDebuts_);
+          DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+        }
+        DebutsDesJours_[static_cast<std::size_t>(rangSemaine) * nombreJours +
+                        static_cast<std::size_t>(jour)] = debutsCopies;
+      }
+      if (ecrireTables)
+        for (std::size_t u = 0; u < utilisees; ++u)
+          tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
     }
   });
   if (Variante_ != 1) return;
@@ -644,7 +687,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
     const std::int32_t s0 = jour * g.PlacesParJour;
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
     const std::span<const TSemaines> table = TableJourChargee(jour);
-    c.Index().PourChaque(semaines, [&](int w, int) {
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
       const std::int32_t fm = info.FinMatin;
       const std::int32_t da = info.DebutApresMidi;
@@ -698,10 +741,48 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       }
       if (LimiteJour_ != 0) {
         DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
-        journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
+        if (DecomptesParJour_)
+          MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
+        else
+          journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
       }
     });
   }
+}
+
+void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires& journee,
+                                                          int semaine, int rang, int jour,
+                                                          TIdentifiantsSource source, int raison) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  const std::size_t cellule =
+      static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+  // The cumul of the day, as CompterCoursTenus adds it at each of its places.
+  const std::int64_t somme =
+      rang >= 0 ? SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule] : 0;
+  const auto montant =
+      static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
+  const std::int32_t debut = rang >= 0 ? DebutsDesJours_[cellule] : -1;
+  const std::span<const std::int32_t> initiales =
+      debut < 0 ? std::span<const std::int32_t>{}
+                : std::span<const std::int32_t>{DebutsJournee_}.subspan(
+                      static_cast<std::size_t>(debut), NombreDebuts_);
+  const std::int32_t s0 = jour * g.PlacesParJour;
+  const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+#ifdef ZEM_INVARIANTS
+  // The table and the cumul were written as well: the counters kept by day
+  // are theirs.
+  bool egaux = true;
+  for (std::int32_t s = s0; s <= s1; ++s) {
+    const auto o = static_cast<std::size_t>(s - s0);
+    egaux = egaux && journee.Valeur(semaine, s) == (o < initiales.size() ? initiales[o] : 1) &&
+            Cumuls_[CumulJournee]->Valeur(semaine, s) == montant;
+  }
+  ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
+#endif
+  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, montant);
 }
 
 // Maximum hours of a teacher or a class

@@ -252,6 +252,21 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Valid while ValeursDebuts_ hold the values of CleDebuts_.
   bool DebutsConnus_ = false;
   TCleDebuts CleDebuts_;
+  // A daily maximum alone (no morning or afternoon limit) whose courses are
+  // counted by day, in values whose counters nobody reads afterwards: its
+  // counters are the same at every place of a day but for the evaluated
+  // course's own part, so they are kept by day, never written place by
+  // place. The values of the starts of each evaluated week and day are then
+  // those of DebutsJournee_ from the offset DebutsDesJours_ gives (by
+  // evaluated week then day; -1: 1 at every place), and the cumul of the
+  // day is the day's sum.
+  bool ParJourDemande_ = false;
+  bool DecomptesParJour_ = false;
+  std::vector<std::int32_t> DebutsJournee_;
+  std::vector<std::int32_t> DebutsDesJours_;
+  std::size_t NombreDebuts_ = 0;
+  void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
+                               TIdentifiantsSource source, int raison);
   // The weeks of each course's links to the current resource itself (a
   // child's given to its parent too): read from the resource's links at the
   // first question after the preparation.

@@ -54,6 +54,7 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   bool AppliquerDecomptesCumul(int semaine, int premiere, int derniere,
                                TIdentifiantsSource source, bool parRessource, int raison,
                                const TCumulParPlace& cumul) override;
+  bool CompteursRelus() const override { return true; }
   TSemaines DecompterSemainesEtInterdire(TSemaines semaines, int place, const TDecompte& decompte,
                                          bool parRessource, int raison) override;
   bool RetirerBits(int semaine, int place, std::uint32_t bits, bool parRessource,
