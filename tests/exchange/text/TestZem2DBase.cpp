@@ -124,9 +124,123 @@ class Tamrel : public SurNouvelleBase {
   }
 };
 
-// The headers of the files written so far, as the marks product reads them.
+// Columns "<prefix>1" to "<prefix>n", numbers of the width.
+std::vector<Colonne> Serie(const std::string& prefixe, int n, int largeur) {
+  std::vector<Colonne> v;
+  for (int i = 1; i <= n; ++i) v.emplace_back(prefixe + std::to_string(i), 'N', largeur, 0);
+  return v;
+}
+
+std::vector<Colonne> Suite(std::vector<Colonne> a, const std::vector<Colonne>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The headers of the 60 files, as the marks product reads them.
 TEST_F(Tamrel, LesEnTetesSontCeuxQueLeLogicielDeNotesLit) {
+  const std::vector<Colonne> personne = {{"IDENT", 'N', 6, 0}, {"CIVILITE", 'N', 6, 0}, {"NOM", 'C', 30, 0}};
   const std::map<std::string, std::vector<Colonne>> attendu = {
+      {"ZEM_COURS.DBF",
+       Suite({{"IDENT", 'N', 6, 0},      {"STATUT", 'C', 20, 0},    {"ETAT", 'C', 10, 0},
+              {"PLACEMN", 'N', 10, 0},   {"DUREEMN", 'N', 10, 0},   {"PLACE", 'N', 10, 0},
+              {"DUREE", 'N', 10, 0},     {"PERIODE", 'C', 15, 0},   {"MATIERE", 'N', 6, 0},
+              {"DISCIPLINE", 'N', 6, 0}, {"MODELECT", 'C', 2, 0},   {"PRESIDENT", 'N', 6, 0},
+              {"MODEREPART", 'C', 15, 0}, {"PARENTE", 'C', 15, 0},  {"COENS", 'N', 1, 0},
+              {"COURSPERE", 'N', 6, 0},  {"ALTERNANCE", 'N', 6, 0}, {"MODALITE", 'N', 6, 0},
+              {"SITE", 'N', 6, 0},       {"PONDERAT", 'N', 6, 0},   {"LIBELLE", 'N', 6, 0},
+              {"INTERCLAS", 'N', 1, 0},  {"FILSVOLAT", 'N', 1, 0},  {"TRAITAF", 'N', 1, 0},
+              {"ID_COURS", 'N', 10, 0}},
+             Serie("D_", 52, 3))},
+      {"ZEM_RELATIONCOURS.DBF",
+       {{"IDENT", 'N', 6, 0}, {"RESSOURCE", 'N', 6, 0}, {"GENRE", 'C', 15, 0}, {"COURS", 'N', 6, 0},
+        {"NOMGROUPE", 'C', 16, 0}, {"MATIERE", 'N', 6, 0}, {"ALTERNANCE", 'N', 6, 0}, {"PONDERAT", 'N', 6, 0},
+        {"OBLIGAT", 'N', 1, 0}}},
+      {"ZEM_PRECISION.DBF",
+       {{"IDENT", 'N', 6, 0}, {"RELATCOURS", 'N', 6, 0}, {"COURS", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0},
+        {"RESSOURCE", 'N', 6, 0}, {"GENRE", 'C', 15, 0}, {"NBRESS", 'N', 5, 0}}},
+      {"ZEM_CONSTANTE.DBF",
+       {{"PREMDATE", 'D', 8, 0}, {"DERDATE", 'D', 8, 0}, {"LUNDI", 'N', 1, 0}, {"MARDI", 'N', 1, 0},
+        {"MERCREDI", 'N', 1, 0}, {"JEUDI", 'N', 1, 0}, {"VENDREDI", 'N', 1, 0}, {"SAMEDI", 'N', 1, 0},
+        {"DIMANCHE", 'N', 1, 0}, {"DEBPENSION", 'N', 2, 0}, {"FINPENSION", 'N', 2, 0}, {"PLACEPARJ", 'N', 6, 0},
+        {"PLACEPARH", 'N', 6, 0}, {"DEBMNPENSI", 'N', 5, 0}, {"FINMNPENSI", 'N', 5, 0}}},
+      {"ZEM_ETAB.DBF",
+       {{"NOM", 'C', 255, 0}, {"ADR", 'C', 255, 0}, {"GENRE", 'N', 6, 0}, {"NUM", 'C', 8, 0}, {"CP", 'C', 5, 0},
+        {"VILLE", 'C', 30, 0}, {"ACA", 'C', 30, 0}, {"DEP", 'C', 40, 0}, {"SEC", 'C', 20, 0}, {"SCO", 'C', 20, 0},
+        {"FAX", 'C', 20, 0}}},
+      {"ZEM_LIBELLEHEURE.DBF",
+       {{"STRHEURDEB", 'C', 6, 0}, {"HEUREDEB", 'D', 8, 0}, {"ECRANDEB", 'N', 1, 0}, {"IMPRDEB", 'N', 1, 0},
+        {"STRHEURFIN", 'C', 6, 0}, {"HEUREFIN", 'D', 8, 0}, {"ECRANFIN", 'N', 1, 0}, {"IMPRFIN", 'N', 1, 0},
+        {"NOMSEQ", 'C', 6, 0}, {"ECRANSEQ", 'N', 1, 0}, {"IMPRSEQ", 'N', 1, 0}, {"AFFICHSEQ", 'N', 1, 0}}},
+      {"ZEM_CALENDRIER.DBF",
+       Suite({{"NCAL", 'N', 6, 0}, {"NOM", 'C', 1, 0}, {"ORDRE", 'N', 6, 0}, {"NP", 'N', 6, 0}},
+             Serie("DOM", 52, 3))},
+      {"ZEM_PRESIDENT.DBF", personne},
+      {"ZEM_PERIODESESSIONCONSEIL.DBF", {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 20, 0}}},
+      {"ZEM_SESSIONCONSEIL.DBF",
+       {{"IDENT", 'N', 6, 0}, {"LIBELLE", 'C', 20, 0}, {"DATEDEBUT", 'D', 8, 0}, {"DATEFIN", 'D', 8, 0},
+        {"PLACEZEM", 'N', 10, 0}, {"PLACEPARH", 'N', 6, 0}, {"DUREEPARJ", 'N', 10, 0}, {"JDSSESSION", 'N', 2, 0},
+        {"PLDSSESS", 'N', 6, 0}, {"PERSESSCON", 'N', 5, 0}}},
+      {"ZEM_CONSEILDECLASSE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"SESSION", 'N', 6, 0}, {"COURS", 'N', 6, 0}, {"CLOTURE", 'D', 8, 0}}},
+      {"ZEM_HORAIRESESSION.DBF",
+       {{"IDENT", 'N', 6, 0}, {"SESSION", 'N', 6, 0}, {"LIBELLE", 'C', 6, 0}, {"PLACEDSJ", 'N', 10, 0},
+        {"POSPLAGE", 'C', 10, 0}}},
+      {"ZEM_INDISPONIBILITECONSEIL.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CONSEIL", 'N', 6, 0}, {"DEBUT", 'N', 10, 0}, {"FIN", 'N', 10, 0}}},
+      {"ZEM_INDISPONIBILITEPARTICIPANT.DBF",
+       {{"IDENT", 'N', 6, 0}, {"SESSION", 'N', 6, 0}, {"PARTICIP", 'N', 6, 0}, {"GENRE", 'C', 15, 0},
+        {"DEBUT", 'N', 10, 0}, {"FIN", 'N', 10, 0}}},
+      {"ZEM_ELEVECONSEIL.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NOM", 'C', 30, 0}, {"ELEVE", 'N', 6, 0}, {"CLASSE", 'N', 6, 0}}},
+      {"ZEM_PARENTDELEVECONSEIL.DBF", personne},
+      {"ZEM_AUTREPARTICIPANTCONSEIL.DBF", Suite(personne, {{"FONCTION", 'C', 16, 0}})},
+      {"ZEM_CONVOCATION.DBF",
+       {{"IDENT", 'N', 6, 0}, {"CONSEIL", 'N', 6, 0}, {"GENRE", 'C', 15, 0}, {"CONVOQUE", 'N', 6, 0}}},
+      {"ZEM_COURSGENANTSESSION.DBF",
+       {{"IDENT", 'N', 6, 0}, {"SESSION", 'N', 6, 0}, {"COURS", 'N', 6, 0}, {"ESTGENANT", 'N', 1, 0}}},
+      {"ZEM_MEF.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NUMERO", 'C', 11, 0}, {"CODE", 'C', 6, 0}, {"CODE2", 'C', 5, 0},
+        {"LIBELLEC", 'C', 6, 0}, {"LIBELLEL", 'C', 40, 0}, {"NIVEAU", 'N', 6, 0}}},
+      {"ZEM_RELATIONCLASSEMEF.DBF", {{"IDENT", 'N', 6, 0}, {"CLASSE", 'N', 6, 0}, {"MEF", 'N', 6, 0}}},
+      {"ZEM_RELATIONMATIEREMEF.DBF",
+       {{"IDENT", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}, {"MEF", 'N', 6, 0}, {"DUREEMIN", 'N', 10, 0},
+        {"DUREEMAX", 'N', 10, 0}, {"DURDEDOUB", 'N', 10, 0}, {"DURCLASET", 'N', 6, 0}, {"DURDEDET", 'N', 6, 0},
+        {"MODELECT", 'C', 2, 0}, {"DESACTIVE", 'N', 1, 0}}},
+      {"ZEM_SERVICEPREV.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PERE", 'N', 1, 0}, {"DESACTIVE", 'N', 1, 0}, {"NBFILS", 'N', 5, 0},
+        {"IDENTPERE", 'N', 5, 0}, {"NBGROUPES", 'N', 5, 0}, {"DISCIPLINE", 'N', 6, 0}, {"CLASSE", 'N', 6, 0},
+        {"MEF", 'N', 6, 0}, {"MATIERE", 'N', 6, 0}, {"MODALITE", 'N', 5, 0}, {"EFFECTIF", 'N', 5, 0},
+        {"DUREESERV", 'N', 10, 0}, {"DUREEDED", 'N', 10, 0}, {"PONDERAT", 'N', 5, 0}, {"MODELECT", 'C', 2, 0}}},
+      {"ZEM_RESPONSABLESELEVE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"NEREGEP", 'N', 10, 0}, {"NBENFCH", 'N', 10, 0}, {"NBENF2D", 'N', 10, 0},
+        {"NBENFET", 'N', 10, 0}, {"R1CONVOC", 'N', 1, 0}, {"IRESP1", 'N', 6, 0}, {"R2CONVOC", 'N', 1, 0},
+        {"IRESP2", 'N', 6, 0}, {"IELEVE", 'N', 6, 0}, {"RENCSEP", 'N', 1, 0}}},
+      {"ZEM_RESPONSABLE.DBF",
+       {{"IDENT", 'N', 6, 0}, {"ICIVILIT", 'N', 6, 0}, {"NOM", 'C', 20, 0}, {"PRENOMS", 'C', 25, 0},
+        {"ADRESSE1", 'C', 25, 0}, {"ADRESSE2", 'C', 25, 0}, {"CODEPOST", 'C', 5, 0}, {"IVILLE", 'N', 6, 0},
+        {"EMAIL", 'C', 50, 0}, {"SEULRESP", 'N', 1, 0}, {"DESTBULL", 'N', 1, 0}, {"MOTPASSE", 'C', 16, 0},
+        {"TELEPHON", 'C', 20, 0}, {"PORTABLE", 'C', 20, 0}, {"TELBUR", 'C', 20, 0}, {"SMS", 'N', 1, 0},
+        {"ISITUAT", 'N', 6, 0}, {"ICATSOC", 'N', 6, 0}}},
+      // A base whose students have few groups still gets 20 group columns.
+      {"ZEM_ELEVE.DBF",
+       Suite(Suite({{"IDENT", 'N', 6, 0}, {"NOM", 'C', 25, 0}, {"PRENOM", 'C', 25, 0}, {"NNA", 'C', 16, 0},
+                    {"DATEN", 'D', 8, 0}, {"LIEUN", 'C', 30, 0}, {"NAT", 'C', 30, 0}, {"SEXE", 'N', 1, 0},
+                    {"IMEF", 'N', 6, 0}, {"RED", 'N', 1, 0}, {"DIV", 'C', 6, 0}, {"NGEP", 'N', 6, 0},
+                    {"NETAB", 'N', 6, 0}, {"MAIL", 'C', 60, 0}, {"ICLASSE", 'N', 6, 0}},
+                   Serie("IG", 20, 6)),
+             {{"IREGIME", 'N', 6, 0}, {"IREGSORT", 'N', 6, 0}, {"TELEPHON", 'C', 20, 0}, {"SMS", 'N', 1, 0}})},
+      {"ZEM_MATIEREELEVE.DBF", {{"IMAT", 'N', 6, 0}, {"IELE", 'N', 6, 0}, {"ORDRE", 'N', 6, 0}}},
+      {"ZEM_SERVICEREPART.DBF",
+       {{"IDENT", 'N', 6, 0}, {"PERE", 'N', 1, 0}, {"PROFDISC", 'N', 1, 0}, {"NBFILS", 'N', 5, 0},
+        {"IDENTPERE", 'N', 6, 0}, {"DISCIPLINE", 'N', 6, 0}, {"PROFESSEUR", 'N', 6, 0}, {"PROFINIT", 'N', 6, 0},
+        {"INDPROFINI", 'N', 5, 0}, {"MATIERE", 'N', 6, 0}, {"DUREESERV", 'N', 5, 0}, {"ETATSERV", 'C', 14, 0},
+        {"RATTACHE", 'N', 1, 0}}},
+      {"ZEM_RELATIONSERVICEREPARTCOURS.DBF",
+       {{"IDENT", 'N', 6, 0}, {"SERVICE", 'N', 6, 0}, {"COURS", 'N', 6, 0}, {"DUREE", 'N', 10, 0},
+        {"PROFESSEUR", 'N', 6, 0}, {"INDICEPROF", 'N', 5, 0}}},
+      {"ZEM_RELATIONSERVICEREPARTCLASSE.DBF", {{"IDENT", 'N', 6, 0}, {"SERVICE", 'N', 6, 0}, {"CLASSE", 'N', 6, 0}}},
+      {"ZEM_RELATIONCOURSSERVICEPREV.DBF",
+       {{"IDENT", 'N', 6, 0}, {"COURS", 'N', 6, 0}, {"SERVPREV", 'N', 6, 0}, {"LIENIMPOSS", 'N', 1, 0}}},
       {"ZEM_MATIERE.DBF",
        {{"IDENT", 'N', 6, 0}, {"CODE", 'C', 6, 0}, {"LIBELLE", 'C', 30, 0}, {"MH", 'N', 10, 0},
         {"COULEUR", 'N', 10, 0}}},
@@ -194,6 +308,7 @@ TEST_F(Tamrel, LesEnTetesSontCeuxQueLeLogicielDeNotesLit) {
   for (const std::string& n : Z::NomsFichiersTamrel())
     if (attendu.count(n)) ordre.push_back(n);
   EXPECT_EQ(r.Ecrits, ordre);
+  EXPECT_EQ(r.Ecrits, Z::NomsFichiersTamrel());  // the whole set
   EXPECT_EQ(Z::NomsFichiersTamrel().size(), 60u);
 }
 
@@ -593,18 +708,46 @@ TEST_F(Tamrel, LesReferencesDuCollegeGenereNommentDesLignesExistantes) {
   const Z::TResultatTamrel r = Ecrire();
   ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
 
+  // The files identified by Idents follow their names, not their IDENT.
+  const std::set<std::string> parIdent = {"ZEM_VILLE.DBF", "ZEM_RESPONSABLE.DBF", "ZEM_RESPONSABLESELEVE.DBF"};
   std::map<std::string, std::set<std::string>> idents;
+  std::size_t semaines = 0;
   for (const std::string& nom : r.Ecrits) {
     long precedent = 0;
     for (const Ligne& l : Lignes(Chemin(nom))) {
+      // Week columns hold 0 or 1.
+      for (const auto& [colonne, valeur] : l)
+        if (colonne.rfind("D_", 0) == 0 || colonne.rfind("DOM", 0) == 0) {
+          ++semaines;
+          EXPECT_TRUE(valeur == "0" || valeur == "1") << nom << " " << colonne << " " << valeur;
+        }
       const auto i = l.find("IDENT") != l.end() ? l.find("IDENT") : l.find("NREG");
-      if (i == l.end()) break;
+      if (i == l.end()) continue;
       const long v = std::stol(i->second);
-      EXPECT_GT(v, precedent) << nom;
+      if (!parIdent.count(nom)) {
+        EXPECT_GT(v, precedent) << nom;
+      }
       precedent = v;
       idents[nom].insert(i->second);
     }
   }
+  EXPECT_GT(semaines, 0u);
+  // Every place of the week grid as a minute inside the week (-1 for a
+  // course not placed).
+  const std::int64_t semaine = 7 * 1440;
+  std::size_t places = 0;
+  for (const Ligne& l : Lignes(Chemin("ZEM_COURS.DBF"))) {
+    if (l.at("STATUT") != "Enseignement" || l.at("PARENTE") == "Fils") continue;
+    const std::int64_t m = std::stoll(l.at("PLACEMN"));
+    ++places;
+    EXPECT_TRUE(m == -1 || (m >= 0 && m < semaine)) << m;
+  }
+  EXPECT_GT(places, 20u);
+  for (const Ligne& l : Lignes(Chemin("ZEM_CONSTANTE.DBF")))
+    for (const char* c : {"DEBMNPENSI", "FINMNPENSI"}) {
+      const std::int64_t m = std::stoll(l.at(c));
+      EXPECT_TRUE(m == -1 || (m >= 0 && m < semaine)) << c << " " << m;
+    }
   const std::vector<std::tuple<std::string, std::string, std::string>> references = {
       {"ZEM_PROFESSEUR.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
       {"ZEM_PROFESSEUR.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
@@ -627,16 +770,89 @@ TEST_F(Tamrel, LesReferencesDuCollegeGenereNommentDesLignesExistantes) {
       {"ZEM_ABSENCE.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
       {"ZEM_ABSENCE.DBF", "MOTIF", "ZEM_MOTIFDABSENCE.DBF"},
       {"ZEM_ABSENCE.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_COURS.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_COURS.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
+      {"ZEM_COURS.DBF", "PRESIDENT", "ZEM_PRESIDENT.DBF"},
+      {"ZEM_COURS.DBF", "COURSPERE", "ZEM_COURS.DBF"},
+      {"ZEM_COURS.DBF", "ALTERNANCE", "ZEM_ALTERNANCE.DBF"},
+      {"ZEM_COURS.DBF", "MODALITE", "ZEM_MODALITE.DBF"},
+      {"ZEM_COURS.DBF", "SITE", "ZEM_SITE.DBF"},
+      {"ZEM_COURS.DBF", "PONDERAT", "ZEM_PONDERATION.DBF"},
+      {"ZEM_COURS.DBF", "LIBELLE", "ZEM_LIBELLECOURS.DBF"},
+      {"ZEM_RELATIONCOURS.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_RELATIONCOURS.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONCOURS.DBF", "ALTERNANCE", "ZEM_ALTERNANCE.DBF"},
+      {"ZEM_RELATIONCOURS.DBF", "PONDERAT", "ZEM_PONDERATION.DBF"},
+      {"ZEM_PRECISION.DBF", "RELATCOURS", "ZEM_RELATIONCOURS.DBF"},
+      {"ZEM_PRECISION.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_PRECISION.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_PRESIDENT.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
+      {"ZEM_SESSIONCONSEIL.DBF", "PERSESSCON", "ZEM_PERIODESESSIONCONSEIL.DBF"},
+      {"ZEM_CONSEILDECLASSE.DBF", "SESSION", "ZEM_SESSIONCONSEIL.DBF"},
+      {"ZEM_CONSEILDECLASSE.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_HORAIRESESSION.DBF", "SESSION", "ZEM_SESSIONCONSEIL.DBF"},
+      {"ZEM_INDISPONIBILITECONSEIL.DBF", "CONSEIL", "ZEM_CONSEILDECLASSE.DBF"},
+      {"ZEM_INDISPONIBILITEPARTICIPANT.DBF", "SESSION", "ZEM_SESSIONCONSEIL.DBF"},
+      {"ZEM_ELEVECONSEIL.DBF", "ELEVE", "ZEM_ELEVE.DBF"},
+      {"ZEM_ELEVECONSEIL.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_PARENTDELEVECONSEIL.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
+      {"ZEM_AUTREPARTICIPANTCONSEIL.DBF", "CIVILITE", "ZEM_CIVILITE.DBF"},
+      {"ZEM_CONVOCATION.DBF", "CONSEIL", "ZEM_CONSEILDECLASSE.DBF"},
+      {"ZEM_COURSGENANTSESSION.DBF", "SESSION", "ZEM_SESSIONCONSEIL.DBF"},
+      {"ZEM_COURSGENANTSESSION.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_MEF.DBF", "NIVEAU", "ZEM_NIVEAU.DBF"},
+      {"ZEM_RELATIONCLASSEMEF.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_RELATIONCLASSEMEF.DBF", "MEF", "ZEM_MEF.DBF"},
+      {"ZEM_RELATIONMATIEREMEF.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONMATIEREMEF.DBF", "MEF", "ZEM_MEF.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "IDENTPERE", "ZEM_SERVICEPREV.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "MEF", "ZEM_MEF.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "MODALITE", "ZEM_MODALITE.DBF"},
+      {"ZEM_SERVICEPREV.DBF", "PONDERAT", "ZEM_PONDERATION.DBF"},
+      {"ZEM_RESPONSABLESELEVE.DBF", "IRESP1", "ZEM_RESPONSABLE.DBF"},
+      {"ZEM_RESPONSABLESELEVE.DBF", "IRESP2", "ZEM_RESPONSABLE.DBF"},
+      {"ZEM_RESPONSABLESELEVE.DBF", "IELEVE", "ZEM_ELEVE.DBF"},
+      {"ZEM_RESPONSABLE.DBF", "ICIVILIT", "ZEM_CIVILITE.DBF"},
+      {"ZEM_RESPONSABLE.DBF", "IVILLE", "ZEM_VILLE.DBF"},
+      {"ZEM_ELEVE.DBF", "IMEF", "ZEM_MEF.DBF"},
+      {"ZEM_ELEVE.DBF", "ICLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_ELEVE.DBF", "IG1", "ZEM_GROUPE.DBF"},
+      {"ZEM_ELEVE.DBF", "IG2", "ZEM_GROUPE.DBF"},
+      {"ZEM_ELEVE.DBF", "IREGIME", "ZEM_REGIME.DBF"},
+      {"ZEM_ELEVE.DBF", "IREGSORT", "ZEM_REGIMESORTIE.DBF"},
+      {"ZEM_MATIEREELEVE.DBF", "IMAT", "ZEM_MATIERE.DBF"},
+      {"ZEM_MATIEREELEVE.DBF", "IELE", "ZEM_ELEVE.DBF"},
+      {"ZEM_SERVICEREPART.DBF", "IDENTPERE", "ZEM_SERVICEREPART.DBF"},
+      {"ZEM_SERVICEREPART.DBF", "DISCIPLINE", "ZEM_DISCIPLINE.DBF"},
+      {"ZEM_SERVICEREPART.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_SERVICEREPART.DBF", "PROFINIT", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_SERVICEREPART.DBF", "MATIERE", "ZEM_MATIERE.DBF"},
+      {"ZEM_RELATIONSERVICEREPARTCOURS.DBF", "SERVICE", "ZEM_SERVICEREPART.DBF"},
+      {"ZEM_RELATIONSERVICEREPARTCOURS.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_RELATIONSERVICEREPARTCOURS.DBF", "PROFESSEUR", "ZEM_PROFESSEUR.DBF"},
+      {"ZEM_RELATIONSERVICEREPARTCLASSE.DBF", "SERVICE", "ZEM_SERVICEREPART.DBF"},
+      {"ZEM_RELATIONSERVICEREPARTCLASSE.DBF", "CLASSE", "ZEM_CLASSE.DBF"},
+      {"ZEM_RELATIONCOURSSERVICEPREV.DBF", "COURS", "ZEM_COURS.DBF"},
+      {"ZEM_RELATIONCOURSSERVICEPREV.DBF", "SERVPREV", "ZEM_SERVICEPREV.DBF"},
   };
   std::size_t nommees = 0;
+  std::map<std::string, std::size_t> parFichier;
   for (const auto& [fichier, colonne, cible] : references)
     for (const Ligne& l : Lignes(Chemin(fichier))) {
       const std::string& v = l.at(colonne);
       if (v.empty() || v == "0") continue;
       ++nommees;
+      ++parFichier[fichier];
       EXPECT_EQ(idents[cible].count(v), 1u) << fichier << " " << colonne << " " << v;
     }
   EXPECT_GT(nommees, 50u);  // the collège's references were read, not skipped
+  // The generated collège fills these: their references were checked.
+  for (const char* f : {"ZEM_COURS.DBF", "ZEM_RELATIONCOURS.DBF", "ZEM_ELEVE.DBF", "ZEM_RESPONSABLESELEVE.DBF",
+                        "ZEM_RESPONSABLE.DBF"})
+    EXPECT_GT(parFichier[f], 0u) << f;
   EXPECT_FALSE(Lignes(Chemin("ZEM_ABSENCE.DBF")).empty());
 }
 
