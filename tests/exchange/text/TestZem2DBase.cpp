@@ -20,6 +20,25 @@
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "exchange/text/Zem2DBase.h"
 #include "model/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinServicePrevisionnel.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinMEF.h"
+#include <sys/stat.h>
 #include "model/relations/Horaires.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinLibelleCours.h"
@@ -854,6 +873,245 @@ TEST_F(Tamrel, LesReferencesDuCollegeGenereNommentDesLignesExistantes) {
                         "ZEM_RESPONSABLE.DBF"})
     EXPECT_GT(parFichier[f], 0u) << f;
   EXPECT_FALSE(Lignes(Chemin("ZEM_ABSENCE.DBF")).empty());
+}
+
+// The row of a file whose column holds the value.
+const Ligne* LigneOu(const std::vector<Ligne>& lignes, const std::string& colonne, const std::string& valeur) {
+  for (const Ligne& l : lignes)
+    if (l.at(colonne) == valeur) return &l;
+  return nullptr;
+}
+
+std::string Rang(TUniteTable& unite, std::uint32_t numero, std::uint32_t index = 3) {
+  return std::to_string(Xi::RangDe(unite.Handle(), numero, index));
+}
+
+// A council session from the base's Monday, quarter-hours, 10 places a
+// day, its first slot at the hour given (none when h is negative).
+std::uint32_t Session(std::uint32_t ident, int h, int m) {
+  TSessionConseil s{};
+  s.Ident = ident;
+  s.Libelle = "S" + std::to_string(ident);
+  s.DateDebut = EncodeDate(2026, 12, 14);
+  s.PlacesParHeure = 4;
+  s.DureeParJour = 10;
+  const std::uint32_t n = Inserer(WinSessionConseil::Unite(), s);
+  if (h >= 0) {
+    THoraireSession x{};
+    x.Ident = ident + 1000;
+    x.SessionConseil = n;
+    x.Libelle = Horaires::FormaterHeure(h, m, '0');
+    Inserer(WinHoraireSession::Unite(), x);
+  }
+  return n;
+}
+
+// The courses: the teaching courses of the displayed weeks with their
+// places as minutes (a child's relative to its parent, -1 for one not
+// placed), the council courses with their session's minutes only when a
+// council names them, the links of the courses written.
+TEST_F(Tamrel, LesCoursDonnentLeursPlacesEnMinutesEtLeursSemaines) {
+  Grille(4, 2, {1, 1, 0, 1, 1, 0, 0});
+  PremiereHeure(8, 30);
+  TMatiere ma{}, mb{};
+  ma.Ident = 4001;
+  ma.Code = "AAA";
+  mb.Ident = 4002;
+  mb.Code = "BBB";
+  const std::uint32_t na = Inserer(WinMatiere::Unite(), ma);
+  const std::uint32_t nb = Inserer(WinMatiere::Unite(), mb);
+  TPresidentConseil pr{};
+  pr.Ident = 4003;
+  pr.Nom = "DUPONT";
+  const std::uint32_t president = Inserer(WinPresidentConseil::Unite(), pr);
+  auto cours = [](std::uint32_t ident, std::uint8_t statut, bool domaine, std::int32_t place, std::int32_t duree) {
+    TCours c{};
+    c.Ident = ident;
+    c.StatutCours = statut;
+    c.DansDomaine = domaine;
+    c.Place = place;
+    c.Duree = duree;
+    c.Etat = 3;
+    return c;
+  };
+  TCours place = cours(4101, 0, true, 5, 2);
+  place.Matiere = na;
+  place.Parente = 1;
+  place.CoursFilsVolatiles = true;
+  place.DomaineCours.Inclure(1);
+  place.DomaineCours.Inclure(3);
+  const std::uint32_t nPlace = Inserer(WinCours::Unite(), place);
+  TCours fils = cours(4102, 0, true, 1, 1);
+  fils.Parente = 2;
+  fils.CoursPere = nPlace;
+  fils.Matiere = na;
+  const std::uint32_t nFils = Inserer(WinCours::Unite(), fils);
+  const std::uint32_t nNonPlace = Inserer(WinCours::Unite(), cours(4103, 0, true, 16, 2));
+  const std::uint32_t nHors = Inserer(WinCours::Unite(), cours(4104, 0, false, 0, 1));
+  // The council course without council comes before the one with: the
+  // next course's council is not its own.
+  TCours sans = cours(4105, 1, false, 2, 3), avec = cours(4106, 1, false, 2, 3);
+  sans.PresidentConseil = president;
+  avec.PresidentConseil = president;
+  const std::uint32_t nSans = Inserer(WinCours::Unite(), sans);
+  const std::uint32_t nAvec = Inserer(WinCours::Unite(), avec);
+  const std::uint32_t session = Session(4200, 17, 0);
+  TConseilDeClasse conseil{};
+  conseil.Ident = 4201;
+  conseil.Session = session;
+  conseil.Cours = nAvec;
+  Inserer(WinConseilDeClasse::Unite(), conseil);
+  auto lien = [](std::uint32_t ident, std::uint32_t c, std::uint32_t matiere) {
+    TRelationCoursRessource r{};
+    r.Ident = ident;
+    r.Cours = c;
+    r.Matiere = matiere;
+    r.GenreRessource = 4;
+    r.NomGroupe = "G" + std::to_string(ident);
+    r.RessourceObligatoire = true;
+    Inserer(WinRelationCoursRessource::Unite(), r);
+  };
+  lien(4301, nFils, nb);  // a child's link takes its course's subject
+  lien(4302, nHors, nb);
+  lien(4303, nAvec, nb);
+
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  auto& C = WinCours::Unite();
+  const auto lignes = Lignes(Chemin("ZEM_COURS.DBF"));
+  EXPECT_EQ(LigneOu(lignes, "IDENT", Rang(C, nHors, 7)), nullptr);  // outside the displayed weeks
+  const Ligne* l = LigneOu(lignes, "IDENT", Rang(C, nPlace, 7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->at("STATUT"), "Enseignement");
+  EXPECT_EQ(l->at("ETAT"), "Pose");
+  EXPECT_EQ(l->at("PLACEMN"), std::to_string(1440 + 540));  // Tuesday, second place
+  EXPECT_EQ(l->at("DUREEMN"), "60");
+  EXPECT_EQ(l->at("PLACE"), "5");
+  EXPECT_EQ(l->at("MATIERE"), Rang(WinMatiere::Unite(), na));
+  EXPECT_EQ(l->at("PARENTE"), "Pere");
+  EXPECT_EQ(l->at("FILSVOLAT"), "1");
+  EXPECT_EQ(l->at("PRESIDENT"), "");
+  EXPECT_EQ(l->at("ID_COURS"), "4101");
+  EXPECT_EQ(l->at("D_1") + l->at("D_2") + l->at("D_3") + l->at("D_52"), "1010");
+  l = LigneOu(lignes, "IDENT", Rang(C, nFils, 7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->at("PLACEMN"), "30");  // one place after its parent's
+  EXPECT_EQ(l->at("COURSPERE"), Rang(C, nPlace, 7));
+  EXPECT_EQ(l->at("FILSVOLAT"), "");
+  l = LigneOu(lignes, "IDENT", Rang(C, nNonPlace, 7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->at("PLACEMN"), "-1");
+  EXPECT_EQ(l->at("PLACE"), "16");
+  l = LigneOu(lignes, "IDENT", Rang(C, nAvec, 7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->at("STATUT"), "Conseil");
+  EXPECT_EQ(l->at("PLACE"), std::to_string(17 * 60 + 30));
+  EXPECT_EQ(l->at("DUREE"), "45");
+  EXPECT_EQ(l->at("PLACEMN"), "");
+  EXPECT_EQ(l->at("PRESIDENT"), Rang(WinPresidentConseil::Unite(), president));
+  l = LigneOu(lignes, "IDENT", Rang(C, nSans, 7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->at("PLACE"), "");
+  EXPECT_EQ(l->at("DUREE"), "");
+  EXPECT_EQ(l->at("PRESIDENT"), Rang(WinPresidentConseil::Unite(), president));
+
+  const auto liens = Lignes(Chemin("ZEM_RELATIONCOURS.DBF"));
+  ASSERT_EQ(liens.size(), 2u);
+  const Ligne* lf = LigneOu(liens, "COURS", Rang(C, nFils, 7));
+  ASSERT_NE(lf, nullptr);
+  EXPECT_EQ(lf->at("MATIERE"), Rang(WinMatiere::Unite(), na));
+  EXPECT_EQ(lf->at("GENRE"), "Salle");
+  EXPECT_EQ(lf->at("NOMGROUPE"), "G4301");
+  EXPECT_EQ(lf->at("OBLIGAT"), "");
+  const Ligne* lc = LigneOu(liens, "COURS", Rang(C, nAvec, 7));
+  ASSERT_NE(lc, nullptr);
+  EXPECT_EQ(lc->at("OBLIGAT"), "1");
+  EXPECT_EQ(lc->at("NOMGROUPE"), "");
+  EXPECT_EQ(lc->at("MATIERE"), "");
+}
+
+// The grid's constants in one row, one row of hours per place of the day
+// (the sequences' columns blank beyond the hours), and the calendars'
+// periods without alternation only.
+TEST_F(Tamrel, LaGrilleLesHeuresEtLesCalendriers) {
+  Grille(10, 2, {1, 1, 0, 1, 1, 0, 0});
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  b.HeuresParJour = 5;
+  b.DateDebutAnnee = EncodeDate(2026, 9, 1);
+  b.DemiPension.DebutDemiPension = 8;
+  b.DemiPension.FinDemiPension = 9;
+  auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  d.Horaires1.assign(11, THorairePlace{});
+  d.Horaires2.assign(11, THorairePlace{});
+  for (int p = 0; p < 10; ++p) {
+    d.Horaires1[static_cast<std::size_t>(p)].Heure = Horaires::FormaterHeure(8 + p / 2, 30 * (p % 2), '0');
+    d.Horaires1[static_cast<std::size_t>(p)].AfficheEcran = 1;
+    d.Horaires2[static_cast<std::size_t>(p)].Heure = Horaires::FormaterHeure(8 + (p + 1) / 2, 30 * ((p + 1) % 2), '0');
+  }
+  auto& sequences = WinPreference::SequencesHoraires(NetBase::BaseCourante);
+  sequences.assign(10, TSequenceHoraire{});
+  for (int h = 0; h < 10; ++h) {
+    sequences[static_cast<std::size_t>(h)].Libelle = "M" + std::to_string(h + 1);
+    sequences[static_cast<std::size_t>(h)].AfficheEcran = 1;
+    sequences[static_cast<std::size_t>(h)].AfficheImpression = 1;
+  }
+  PremiereHeure(8, 0);
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+
+  const auto constantes = Lignes(Chemin("ZEM_CONSTANTE.DBF"));
+  ASSERT_EQ(constantes.size(), 1u);
+  const Ligne& k = constantes[0];
+  EXPECT_EQ(k.at("PREMDATE"), "20260901");
+  EXPECT_EQ(k.at("LUNDI") + k.at("MARDI") + k.at("MERCREDI") + k.at("JEUDI") + k.at("VENDREDI") + k.at("SAMEDI") +
+                k.at("DIMANCHE"),
+            "1101100");
+  EXPECT_EQ(k.at("PLACEPARJ"), "10");
+  EXPECT_EQ(k.at("DEBMNPENSI"), std::to_string(8 * 60 + 8 * 30));
+  EXPECT_EQ(k.at("FINMNPENSI"), std::to_string(8 * 60 + 9 * 30));
+
+  const auto heures = Lignes(Chemin("ZEM_LIBELLEHEURE.DBF"));
+  ASSERT_EQ(heures.size(), 10u);
+  EXPECT_EQ(heures[0].at("STRHEURDEB"), "08h00");
+  EXPECT_EQ(heures[0].at("HEUREDEB"), "18991230");  // a time alone: the date system's day 0
+  EXPECT_EQ(heures[0].at("ECRANDEB"), "1");
+  EXPECT_EQ(heures[0].at("IMPRDEB"), "0");
+  EXPECT_EQ(heures[9].at("STRHEURFIN"), "13h00");
+  for (std::size_t p = 0; p < 10; ++p) {
+    EXPECT_EQ(heures[p].at("NOMSEQ"), p < 5 ? "M" + std::to_string(p + 1) : "") << p;
+    EXPECT_EQ(heures[p].at("ECRANSEQ"), p < 5 ? "1" : "0") << p;
+    EXPECT_EQ(heures[p].at("IMPRSEQ"), p < 5 ? "1" : "0") << p;
+  }
+
+  // The new base's links all have an alternation: the first ends the file.
+  EXPECT_GT(Xi::NombreArticles(WinRelationAlternancePeriodeCalendrier::Unite().Handle()), 0u);
+  EXPECT_TRUE(Lignes(Chemin("ZEM_CALENDRIER.DBF")).empty());
+
+  // A calendar's period without alternation comes first and is written.
+  TCalendrier c{};
+  c.Ident = 4401;
+  c.Libelle = "Semestres";
+  c.ModeleCalendrier = 1;
+  c.Rang = 2;
+  const std::uint32_t calendrier = Inserer(WinCalendrier::Unite(), c);
+  TPeriode p{};
+  p.Ident = 4402;
+  p.Libelle = "S1";
+  p.DomainePeriode.Inclure(2);
+  const std::uint32_t periode = Inserer(WinPeriode::Unite(), p);
+  TRelationAlternancePeriodeCalendrier lien{};
+  lien.Ident = 4403;
+  lien.Periode = periode;
+  lien.Calendrier = calendrier;
+  Inserer(WinRelationAlternancePeriodeCalendrier::Unite(), lien);
+  ASSERT_TRUE(Ecrire().Reussi);
+  const auto calendriers = Lignes(Chemin("ZEM_CALENDRIER.DBF"));
+  ASSERT_EQ(calendriers.size(), 1u);
+  EXPECT_EQ(calendriers[0].at("NCAL"), std::to_string(calendrier));
+  EXPECT_EQ(calendriers[0].at("NOM"), "S");
+  EXPECT_EQ(calendriers[0].at("ORDRE"), "1");
+  EXPECT_EQ(calendriers[0].at("NP"), "1");
+  EXPECT_EQ(calendriers[0].at("DOM1") + calendriers[0].at("DOM2") + calendriers[0].at("DOM3"), "010");
 }
 
 TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
