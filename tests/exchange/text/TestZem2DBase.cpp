@@ -35,6 +35,9 @@
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinEleve.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinMEF.h"
@@ -1112,6 +1115,210 @@ TEST_F(Tamrel, LaGrilleLesHeuresEtLesCalendriers) {
   EXPECT_EQ(calendriers[0].at("ORDRE"), "1");
   EXPECT_EQ(calendriers[0].at("NP"), "1");
   EXPECT_EQ(calendriers[0].at("DOM1") + calendriers[0].at("DOM2") + calendriers[0].at("DOM3"), "010");
+}
+
+// The students: as many group columns as the most groups of a student
+// (at least 20), each group by its rank; a student without class has a
+// blank class and a student born in a place without country a blank
+// nationality.
+TEST_F(Tamrel, LesElevesDonnentLeursGroupesEtLeursLieux) {
+  TClasse k{};
+  k.Ident = 5101;
+  k.Nom = "6A";
+  const std::uint32_t classe = Inserer(WinClasse::Unite(), k);
+  TPays fr{};
+  fr.Ident = 5102;
+  fr.Nom = "France";
+  fr.Nationalite = "Française";
+  const std::uint32_t pays = Inserer(WinPays::Unite(), fr);
+  TLieu annecy{}, bruges{};
+  annecy.Ident = 5103;
+  annecy.Libelle = "Annecy";
+  annecy.Pays = pays;
+  bruges.Ident = 5104;
+  bruges.Libelle = "Bruges";
+  const std::uint32_t nAnnecy = Inserer(WinLieu::Unite(), annecy);
+  const std::uint32_t nBruges = Inserer(WinLieu::Unite(), bruges);
+  TEleve a{}, b{};
+  a.Ident = 5105;
+  a.Nom = "ALAIN";
+  a.Lieu = nAnnecy;
+  a.Pays = pays;
+  a.NumeroDansEtablissement = "00042";
+  b.Ident = 5106;
+  b.Nom = "BRUNO";
+  b.Lieu = nBruges;
+  const std::uint32_t ea = Inserer(WinEleve::Unite(), a);
+  Inserer(WinEleve::Unite(), b);
+  TRelationRessourceEleve dansK{};
+  dansK.Ident = 5107;
+  dansK.GenreRessource = 2;
+  dansK.NumeroRessource = classe;
+  dansK.NumeroEleve = ea;
+  Inserer(WinRelationRessourceEleve::Unite(), dansK);
+
+  auto groupes = [](int n, std::uint32_t composante, std::uint32_t premier) {
+    std::vector<std::uint32_t> v;
+    for (int i = 0; i < n; ++i) {
+      TGroupe g{};
+      g.Ident = premier + static_cast<std::uint32_t>(i);
+      g.Nom = "G" + std::to_string(premier - static_cast<std::uint32_t>(i));  // names against numbers
+      v.push_back(Inserer(WinGroupe::Unite(), g));
+      TRelationGroupeComposante c{};
+      c.Ident = premier + 100 + static_cast<std::uint32_t>(i);
+      c.Groupe = v.back();
+      c.Composante = composante;
+      c.GenreComposante = 2;
+      Inserer(WinRelationGroupeComposante::Unite(), c);
+    }
+    return v;
+  };
+  const std::vector<std::uint32_t> trois = groupes(3, classe, 5200);
+  ASSERT_TRUE(Ecrire().Reussi);
+  auto eleves = Lignes(Chemin("ZEM_ELEVE.DBF"));
+  ASSERT_EQ(eleves.size(), 2u);
+  EXPECT_EQ(eleves[0].count("IG20"), 1u);
+  EXPECT_EQ(eleves[0].count("IG21"), 0u);
+  const Ligne* la = LigneOu(eleves, "NOM", "ALAIN");
+  const Ligne* lb = LigneOu(eleves, "NOM", "BRUNO");
+  ASSERT_TRUE(la && lb);
+  EXPECT_EQ(la->at("ICLASSE"), Rang(WinClasse::Unite(), classe));
+  EXPECT_EQ(la->at("LIEUN"), "Annecy");
+  EXPECT_EQ(la->at("NAT"), "France");  // the country's name
+  EXPECT_EQ(la->at("NETAB"), "42");
+  EXPECT_EQ(la->at("NGEP"), "0");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(la->at("IG" + std::to_string(i + 1)), Rang(WinGroupe::Unite(), trois[i]));
+  EXPECT_EQ(la->at("IG4"), "");
+  EXPECT_EQ(lb->at("ICLASSE"), "");
+  EXPECT_EQ(lb->at("LIEUN"), "Bruges");
+  EXPECT_EQ(lb->at("NAT"), "");
+  EXPECT_EQ(lb->at("IG1"), "");
+
+  // 25 groups: 25 columns, all filled.
+  std::vector<std::uint32_t> tous = trois;
+  for (std::uint32_t g : groupes(22, classe, 5300)) tous.push_back(g);
+  ASSERT_TRUE(Ecrire().Reussi);
+  eleves = Lignes(Chemin("ZEM_ELEVE.DBF"));
+  la = LigneOu(eleves, "NOM", "ALAIN");
+  ASSERT_NE(la, nullptr);
+  EXPECT_EQ(la->count("IG25"), 1u);
+  EXPECT_EQ(la->count("IG26"), 0u);
+  std::sort(tous.begin(), tous.end());
+  std::set<std::string> rangs, attendus;
+  for (std::size_t i = 0; i < 25; ++i) {
+    rangs.insert(la->at("IG" + std::to_string(i + 1)));
+    attendus.insert(Rang(WinGroupe::Unite(), tous[i]));
+  }
+  EXPECT_EQ(rangs, attendus);
+}
+
+// The guardians and their links to students by Idents; the guardians'
+// file readable by the user alone, its backup too, the passwords as
+// stored, byte for byte.
+TEST_F(Tamrel, LesResponsablesParIdentsEtLeursMotsDePasseProteges) {
+  TVille v{};
+  v.Ident = 5401;
+  v.Libelle = "Annecy";
+  const std::uint32_t ville = Inserer(WinVille::Unite(), v);
+  TResponsable r{};
+  r.Ident = 5402;
+  r.Nom = "MARTIN";
+  r.Ville = ville;
+  const std::string motDePasse("\x00\x82z\xE9\xFFk", 6);  // zeros and bytes CP850 would change
+  r.MotDePasse = motDePasse;
+  const std::uint32_t responsable = Inserer(WinResponsable::Unite(), r);
+  TEleve e{};
+  e.Ident = 5403;
+  e.Nom = "MARTIN";
+  const std::uint32_t eleve = Inserer(WinEleve::Unite(), e);
+  TResponsablesEleve lien{};
+  lien.Ident = 5404;
+  lien.Eleve = eleve;
+  lien.Responsable1 = responsable;
+  lien.Responsable1Convoque = true;
+  Inserer(WinResponsablesEleve::Unite(), lien);
+
+  ASSERT_TRUE(Ecrire().Reussi);
+  // An older set whose guardians' file anybody could read.
+  ::chmod(Chemin("ZEM_RESPONSABLE.DBF").c_str(), 0644);
+  ASSERT_TRUE(Ecrire().Reussi);
+  for (const char* nom : {"ZEM_RESPONSABLE.DBF", "ZEM_RESPONSABLE.BAK"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(Chemin(nom).c_str(), &st), 0) << nom;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << nom;
+  }
+
+  const auto responsables = Lignes(Chemin("ZEM_RESPONSABLE.DBF"));
+  ASSERT_EQ(responsables.size(), 1u);
+  EXPECT_EQ(responsables[0].at("IDENT"), "5402");
+  EXPECT_EQ(responsables[0].at("IVILLE"), "5401");
+  const auto liens = Lignes(Chemin("ZEM_RESPONSABLESELEVE.DBF"));
+  ASSERT_EQ(liens.size(), 1u);
+  EXPECT_EQ(liens[0].at("IDENT"), "5404");
+  EXPECT_EQ(liens[0].at("IRESP1"), responsables[0].at("IDENT"));
+  EXPECT_EQ(liens[0].at("R1CONVOC"), "1");
+  EXPECT_EQ(liens[0].at("IRESP2"), "0");
+  EXPECT_EQ(liens[0].at("IELEVE"), Rang(WinEleve::Unite(), eleve));
+
+  // The password's bytes in the row, as the base holds them.
+  TFichierDBase f;
+  ASSERT_TRUE(DBase::OuvrirDBase(Chemin("ZEM_RESPONSABLE.DBF"), f));
+  std::string octets;
+  DBase::ParcourirDBase(f, [&octets](TFichierDBase& x) {
+    const TChampDBase* c = DBase::ChercherChampDBase(x, "MOTPASSE");
+    if (c) octets.assign(reinterpret_cast<const char*>(x.Enregistrement.data()) + c->Position, c->Longueur());
+    return true;
+  });
+  DBase::FermerDBase(f);
+  EXPECT_EQ(octets, motDePasse + std::string(10, ' '));
+}
+
+// A planned service with two subject-formation relations takes the second's
+// formation; one without any has its columns and formation 0.
+TEST_F(Tamrel, UnServicePrevisionnelPrendLaFormationDeSaDerniereRelation) {
+  auto mef = [](std::uint32_t ident, const char* code) {
+    TMEF m{};
+    m.Ident = ident;
+    m.Code = code;
+    return Inserer(WinMEF::Unite(), m);
+  };
+  const std::uint32_t m1 = mef(5501, "M1"), m2 = mef(5502, "M2");
+  auto relation = [](std::uint32_t ident, std::uint32_t m) {
+    TRelationMatiereMEF r{};
+    r.Ident = ident;
+    r.MEF = m;
+    return Inserer(WinRelationMatiereMEF::Unite(), r);
+  };
+  const std::uint32_t r1 = relation(5503, m1), r2 = relation(5504, m2);
+  auto service = [](std::uint32_t ident, std::int32_t effectif) {
+    TServicePrevisionnel s{};
+    s.Ident = ident;
+    s.Effectif = effectif;
+    s.DureeClasse = 100;
+    s.DureeDedoublee = 20;
+    s.DureeReduite = 3;
+    return Inserer(WinServicePrevisionnel::Unite(), s);
+  };
+  const std::uint32_t avec = service(5505, 31), sans = service(5506, 17);
+  for (const auto& [ident, rel] : {std::pair{5507u, r1}, std::pair{5508u, r2}}) {
+    TRelationServiceMatiereMEF l{};
+    l.Ident = ident;
+    l.ServicePrevisionnel = avec;
+    l.RelationMatiereMEF = rel;
+    Inserer(WinRelationServiceMatiereMEF::Unite(), l);
+  }
+  ASSERT_TRUE(Ecrire().Reussi);
+  const auto services = Lignes(Chemin("ZEM_SERVICEPREV.DBF"));
+  const Ligne* la = LigneOu(services, "IDENT", Rang(WinServicePrevisionnel::Unite(), avec, 4));
+  const Ligne* ls = LigneOu(services, "IDENT", Rang(WinServicePrevisionnel::Unite(), sans, 4));
+  ASSERT_TRUE(la && ls);
+  EXPECT_EQ(la->at("MEF"), Rang(WinMEF::Unite(), m2));
+  EXPECT_NE(Rang(WinMEF::Unite(), m1), Rang(WinMEF::Unite(), m2));
+  EXPECT_EQ(la->at("EFFECTIF"), "31");
+  EXPECT_EQ(la->at("DUREESERV"), "123");
+  EXPECT_EQ(la->at("DUREEDED"), "20");
+  EXPECT_EQ(ls->at("MEF"), "0");
+  EXPECT_EQ(ls->at("EFFECTIF"), "17");
 }
 
 TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
