@@ -28,6 +28,7 @@
 #include "model/forecast/WinRelationServiceMatiereMEF.h"
 #include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -1319,6 +1320,106 @@ TEST_F(Tamrel, UnServicePrevisionnelPrendLaFormationDeSaDerniereRelation) {
   EXPECT_EQ(la->at("DUREEDED"), "20");
   EXPECT_EQ(ls->at("MEF"), "0");
   EXPECT_EQ(ls->at("EFFECTIF"), "17");
+}
+
+// The councils: participants referred to by the IDENT of their own row
+// (their place in the names' order, not in the records'), times from each
+// session's own first hour, a session without slot from 0.
+TEST_F(Tamrel, LesConseilsReferentLeursParticipantsEtLeursSessions) {
+  Grille(4, 2, {1, 1, 1, 1, 1, 0, 0});
+  TAutreParticipantConseil zed{}, abel{};
+  zed.Ident = 6001;
+  zed.Nom = "ZED";
+  zed.Fonction = "CPE";
+  abel.Ident = 6002;
+  abel.Nom = "ABEL";
+  const std::uint32_t nZed = Inserer(WinAutreParticipantConseil::Unite(), zed);
+  Inserer(WinAutreParticipantConseil::Unite(), abel);
+  auto& A = WinAutreParticipantConseil::Unite();
+  ASSERT_NE(Rang(A, nZed, 3), Rang(A, nZed, 0));  // the two orders disagree
+  // The first session's slots follow those of the second in the index.
+  const std::uint32_t s2 = Session(6100, 18, 15), s1 = Session(6050, 17, 0), sansPlage = Session(6300, -1, 0);
+  TCours c{};
+  c.Ident = 6400;
+  c.StatutCours = 1;
+  const std::uint32_t cours = Inserer(WinCours::Unite(), c);
+  TConseilDeClasse conseil{};
+  conseil.Ident = 6401;
+  conseil.Session = s2;
+  conseil.Cours = cours;
+  const std::uint32_t nConseil = Inserer(WinConseilDeClasse::Unite(), conseil);
+  TIndisponibiliteConseil ic{};
+  ic.Ident = 6402;
+  ic.ConseilDeClasse = nConseil;
+  ic.PlaceDebut = 2;
+  ic.PlaceFin = 0xFFFF;
+  Inserer(WinIndisponibiliteConseil::Unite(), ic);
+  auto indispo = [](std::uint32_t ident, std::uint32_t session, std::uint8_t genre, std::uint32_t qui) {
+    TIndisponibiliteParticipantConseil ip{};
+    ip.Ident = ident;
+    ip.SessionConseil = session;
+    ip.GenreParticipant = genre;
+    ip.ParticipantConseil = qui;
+    ip.PlaceDebut = 1;
+    ip.PlaceFin = 12;
+    Inserer(WinIndisponibiliteParticipantConseil::Unite(), ip);
+  };
+  indispo(6403, sansPlage, 5, nZed);     // a genre beyond the others'
+  indispo(6404, s1, 0x84, nZed);
+  TConvocationConseil cv{};
+  cv.Ident = 6405;
+  cv.ConseilDeClasse = nConseil;
+  cv.GenreConvoque = 4;
+  cv.RessourceConvoquee = nZed;
+  Inserer(WinConvocationConseil::Unite(), cv);
+
+  const Z::TResultatTamrel r = Ecrire();
+  ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  const std::string identZed = Rang(A, nZed, 3);
+  const auto autres = Lignes(Chemin("ZEM_AUTREPARTICIPANTCONSEIL.DBF"));
+  const Ligne* z = LigneOu(autres, "NOM", "ZED");
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->at("IDENT"), identZed);
+  EXPECT_EQ(z->at("FONCTION"), "CPE");
+  const auto convocations = Lignes(Chemin("ZEM_CONVOCATION.DBF"));
+  ASSERT_EQ(convocations.size(), 1u);
+  EXPECT_EQ(convocations[0].at("CONVOQUE"), identZed);
+  EXPECT_EQ(convocations[0].at("GENRE"), "Autre");
+  EXPECT_EQ(convocations[0].at("CONSEIL"), Rang(WinConseilDeClasse::Unite(), nConseil));
+
+  const auto participants = Lignes(Chemin("ZEM_INDISPONIBILITEPARTICIPANT.DBF"));
+  ASSERT_EQ(participants.size(), 2u);
+  auto& S = WinSessionConseil::Unite();
+  const Ligne* sans = LigneOu(participants, "SESSION", Rang(S, sansPlage));
+  const Ligne* premiere = LigneOu(participants, "SESSION", Rang(S, s1));
+  ASSERT_TRUE(sans && premiere);
+  EXPECT_EQ(sans->at("PARTICIP"), identZed);
+  EXPECT_EQ(sans->at("GENRE"), "");
+  EXPECT_EQ(sans->at("DEBUT"), "15");  // from 0: no slot of its own
+  EXPECT_EQ(sans->at("FIN"), std::to_string(1440 + 30));
+  EXPECT_EQ(premiere->at("PARTICIP"), identZed);
+  EXPECT_EQ(premiere->at("GENRE"), "Autre");
+  EXPECT_EQ(premiere->at("DEBUT"), std::to_string(17 * 60 + 15));
+
+  const auto indisponibilites = Lignes(Chemin("ZEM_INDISPONIBILITECONSEIL.DBF"));
+  ASSERT_EQ(indisponibilites.size(), 1u);
+  EXPECT_EQ(indisponibilites[0].at("DEBUT"), std::to_string(18 * 60 + 15 + 30));
+  EXPECT_EQ(indisponibilites[0].at("FIN"), "-1");
+
+  std::map<std::string, std::string> placesDesPlages;
+  for (const Ligne& l : Lignes(Chemin("ZEM_HORAIRESESSION.DBF"))) {
+    placesDesPlages[l.at("SESSION")] = l.at("PLACEDSJ");
+    EXPECT_EQ(l.at("POSPLAGE"), "Debut");
+  }
+  EXPECT_EQ(placesDesPlages, (std::map<std::string, std::string>{{Rang(S, s1), "1020"}, {Rang(S, s2), "1095"}}));
+  const auto sessions = Lignes(Chemin("ZEM_SESSIONCONSEIL.DBF"));
+  const Ligne* sess = LigneOu(sessions, "LIBELLE", "S6100");
+  ASSERT_NE(sess, nullptr);
+  EXPECT_EQ(sess->at("DUREEPARJ"), "150");  // 10 quarter-hours
+  const auto conseils = Lignes(Chemin("ZEM_CONSEILDECLASSE.DBF"));
+  ASSERT_EQ(conseils.size(), 1u);
+  EXPECT_EQ(conseils[0].at("SESSION"), Rang(S, s2));
+  EXPECT_EQ(conseils[0].at("COURS"), Rang(WinCours::Unite(), cours, 7));
 }
 
 TEST(TamrelEnumerations, ChaqueValeurDonneSonTexteEtLesAutresRien) {
