@@ -605,6 +605,42 @@ TEST_F(Tamrel, UnRunRestreintGardeLesPositionsEtLesReferences) {
   kNotre.Classe = cNotre;
   Inserer(WinContrainteMatiereClasse::Unite(), kAutre);
   Inserer(WinContrainteMatiereClasse::Unite(), kNotre);
+  // Students of each establishment's class and one without class; a
+  // course for each class.
+  auto eleve = [](std::uint32_t ident, const char* nom, std::uint32_t classe) {
+    TEleve e{};
+    e.Ident = ident;
+    e.Nom = nom;
+    const std::uint32_t n = Inserer(WinEleve::Unite(), e);
+    if (classe) {
+      TRelationRessourceEleve l{};
+      l.Ident = ident + 50;
+      l.GenreRessource = 2;
+      l.NumeroRessource = classe;
+      l.NumeroEleve = n;
+      Inserer(WinRelationRessourceEleve::Unite(), l);
+    }
+    return n;
+  };
+  eleve(1001, "AUTRE", cAutre);
+  const std::uint32_t eNotre = eleve(1002, "NOTRE", cNotre);
+  eleve(1003, "SANSCLASSE", 0);
+  auto cours = [](std::uint32_t ident, std::uint32_t classe) {
+    TCours c{};
+    c.Ident = ident;
+    c.DansDomaine = true;
+    const std::uint32_t n = Inserer(WinCours::Unite(), c);
+    TRelationCoursRessource l{};
+    l.Ident = ident + 50;
+    l.Cours = n;
+    l.GenreRessource = 2;
+    l.Ressource = classe;
+    for (int semaine = 1; semaine <= 52; ++semaine) l.DomaineRelation.Inclure(semaine);
+    Inserer(WinRelationCoursRessource::Unite(), l);
+    return n;
+  };
+  cours(1101, cAutre);
+  const std::uint32_t coursNotre = cours(1102, cNotre);
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(n1));
 
   const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(dossier_.chemin().string(), true);
@@ -638,11 +674,35 @@ TEST_F(Tamrel, UnRunRestreintGardeLesPositionsEtLesReferences) {
   ASSERT_EQ(contraintes.size(), 1u);
   EXPECT_EQ(contraintes[0].at("CLASSE"), identNotre);
 
+  const auto etablissements = Lignes(Chemin("ZEM_ETAB.DBF"));
+  ASSERT_EQ(etablissements.size(), 1u);
+  EXPECT_EQ(etablissements[0].at("NUM"), "0740001A");
+  std::set<std::string> eleves;
+  for (const Ligne& l : Lignes(Chemin("ZEM_ELEVE.DBF"))) {
+    eleves.insert(l.at("NOM"));
+    if (l.at("NOM") == "NOTRE") {
+      EXPECT_EQ(l.at("IDENT"), rang(WinEleve::Unite(), eNotre));
+      EXPECT_EQ(l.at("ICLASSE"), identNotre);
+    }
+  }
+  EXPECT_EQ(eleves, (std::set<std::string>{"NOTRE", "SANSCLASSE"}));
+  const auto lesCours = Lignes(Chemin("ZEM_COURS.DBF"));
+  ASSERT_EQ(lesCours.size(), 1u);
+  const std::string identCours = std::to_string(Xi::RangDe(WinCours::Unite().Handle(), coursNotre, 7));
+  EXPECT_EQ(lesCours[0].at("IDENT"), identCours);
+  const auto liensCours = Lignes(Chemin("ZEM_RELATIONCOURS.DBF"));
+  ASSERT_EQ(liensCours.size(), 1u);
+  EXPECT_EQ(liensCours[0].at("COURS"), identCours);
+  EXPECT_EQ(liensCours[0].at("RESSOURCE"), identNotre);
+
   // Unrestricted, both establishments' classes are there.
   ASSERT_TRUE(Ecrire().Reussi);
   std::size_t toutes = 0;
   for (const Ligne& l : Lignes(Chemin("ZEM_CLASSE.DBF"))) toutes += l.at("NOM") == "A2" || l.at("NOM") == "B1";
   EXPECT_EQ(toutes, 2u);
+  EXPECT_EQ(Lignes(Chemin("ZEM_ETAB.DBF")).size(), Xi::NombreArticles(WinEtablissement::Unite().Handle()));
+  EXPECT_EQ(Lignes(Chemin("ZEM_ELEVE.DBF")).size(), 3u);
+  EXPECT_EQ(Lignes(Chemin("ZEM_COURS.DBF")).size(), 2u);
 }
 
 TEST_F(Tamrel, LesProfesseursEtLeursAbsencesSeReferentParLeurRang) {
