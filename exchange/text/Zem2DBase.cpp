@@ -342,7 +342,9 @@ std::int64_t MinutesDePlacesSession(std::int64_t n, std::uint32_t session) {
 }
 
 std::int64_t MinuteDansSession(std::uint32_t p, std::uint32_t session) {
-  if (p == 0xFFFF) return -1;
+  // 0xFFFF is no place; nor is anything beyond it (a count of worked days
+  // that large would walk for ages).
+  if (p >= 0xFFFF) return -1;
   const auto* s = WinSessionConseil::Unite().Vue().Si(session);
   if (!s) return -1;
   const std::int32_t parJour = s->DureeParJour > 0 ? s->DureeParJour : 1;

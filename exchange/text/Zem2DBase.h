@@ -175,7 +175,7 @@ std::int32_t DebutJourneeSession(std::uint32_t session);
 // ends the count.
 std::int64_t JoursCalendairesSession(std::uint32_t n, TDateTime date);
 // Places of a session in minutes (-1 gives 0), and a place of a session as
-// a minute from its first day (0xFFFF gives -1).
+// a minute from its first day (0xFFFF, or a place beyond it, gives -1).
 std::int64_t MinutesDePlacesSession(std::int64_t places, std::uint32_t session);
 std::int64_t MinuteDansSession(std::uint32_t place, std::uint32_t session);
 // The position of a resource in index 3 of its genre's table; 0 for another

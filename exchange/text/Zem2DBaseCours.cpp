@@ -76,7 +76,8 @@ void LigneCours(const TCours& r, std::uint32_t rang, std::uint32_t numero, F& f)
   Texte(f, "ETAT", TexteEnumeration(TEnumeration::EtatCours, r.Etat));
   if (r.StatutCours == Conseil) {
     if (const TConseilDeClasse* c = ConseilDuCours(numero)) {
-      Nombre(f, "PLACE", MinuteDansSession(static_cast<std::uint32_t>(r.Place), c->Session));
+      // A session not placed is no place of the session.
+      Nombre(f, "PLACE", MinuteDansSession(r.Place < 0 ? 0xFFFFu : static_cast<std::uint32_t>(r.Place), c->Session));
       Nombre(f, "DUREE", MinutesDePlacesSession(r.Duree, c->Session));
     }
     Nombre(f, "PRESIDENT", PositionDans(WinPresidentConseil::Unite, r.PresidentConseil));

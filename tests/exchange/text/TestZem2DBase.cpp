@@ -536,6 +536,7 @@ TEST_F(Tamrel, UnePlaceDeSessionDevientUneMinuteDepuisSonPremierJour) {
   EXPECT_EQ(Z::DebutJourneeSession(b), 18 * 60 + 15);
   EXPECT_EQ(Z::DebutJourneeSession(sansPlage), 0);
   EXPECT_EQ(Z::MinuteDansSession(0xFFFF, a), -1);
+  EXPECT_EQ(Z::MinuteDansSession(0xFFFFFFFF, a), -1);  // no walk over billions of days
   EXPECT_EQ(Z::MinuteDansSession(2, a), 17 * 60 + 30);
   EXPECT_EQ(Z::MinuteDansSession(2, b), 18 * 60 + 15 + 30);
   EXPECT_EQ(Z::MinuteDansSession(12, b), 1440 + 18 * 60 + 15 + 30);  // the next day
