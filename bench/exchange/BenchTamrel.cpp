@@ -1,8 +1,7 @@
-// The marks product's set of the generated lycée: the files written so far
-// (reference lists and resources) into a work folder and put in place. The
-// whole run, its preparation and its end included, is to take under 8 s
-// once every file is written; the counters give the files' total size and
-// rows.
+// The marks product's set of the generated lycée: its 60 files written
+// into a work folder and put in place. The whole run, its preparation and
+// its end included, is to take under 8 s; the counters give the files'
+// total size and rows.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -44,6 +43,8 @@ void BM_FichiersTamrel(benchmark::State& state) {
     r = Zem2DBase::EcrireFichiersTamrel(dossier.string(), false);
     if (!r.Reussi) state.SkipWithError(("the set was not written: " + r.Fichier + " " + r.Raison).c_str());
   }
+  if (r.Reussi && r.Ecrits.size() != Zem2DBase::NomsFichiersTamrel().size())
+    state.SkipWithError("the set written is not whole");
   double octets = 0, lignes = 0;
   for (const std::string& nom : r.Ecrits) {
     octets += static_cast<double>(std::filesystem::file_size(dossier / nom));

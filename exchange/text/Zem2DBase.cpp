@@ -1,6 +1,9 @@
 #include "exchange/text/Zem2DBase.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,7 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinHoraireSession.h"
@@ -29,6 +33,8 @@ namespace {
 bool restreint = false;
 std::uint32_t etablissement = 0;
 std::int32_t debutJourneeBase = 0;
+// Sorted: the courses the preparation distributed.
+std::vector<std::uint32_t> coursRepartis;
 
 // The marks product's order of the files: the references of a file name
 // rows of files written before it, except where the families say.
@@ -81,7 +87,8 @@ void EcrireUnFichier(const TFichierTamrel& d, const std::string& chemin) {
   TFichierDBase f;
   try {
     DBase::InitialiserDBase(chemin, f);
-    for (const TColonneTamrel& c : d.Colonnes) DBase::AjouterChampDBase(c.Nom, GenreDBase(c.Type), c.Largeur, 0, f);
+    for (const TColonneTamrel& c : d.ColonnesDuRun ? d.ColonnesDuRun() : d.Colonnes)
+      DBase::AjouterChampDBase(c.Nom, GenreDBase(c.Type), c.Largeur, 0, f);
     TSourceLignes lignes = d.Lignes ? d.Lignes() : TSourceLignes{};
     DBase::EcrireDBase(
         f, {}, [&lignes](TFichierDBase& fichier) { return !lignes || !lignes(fichier); }, {});
@@ -90,6 +97,9 @@ void EcrireUnFichier(const TFichierTamrel& d, const std::string& chemin) {
     throw;
   }
   DBase::FermerDBase(f);
+  // Written in the work folder, which only the user can enter: nobody
+  // else could open it in between.
+  if (d.Prive) ::chmod(FIO::VersChemin(chemin).c_str(), 0600);
 }
 
 // Puts the files written in the work folder in place of those of their
@@ -176,14 +186,48 @@ void Date(TFichierDBase& fichier, std::string_view colonne, TDateTime valeur) {
   DBase::EcrireDateDBase(fichier, colonne, valeur);
 }
 
+void Octets(TFichierDBase& fichier, std::string_view colonne, std::string_view valeur) {
+  const TChampDBase* c = DBase::ChercherChampDBase(fichier, colonne);
+  if (!c || c->Type() != 'C' || c->Position >= fichier.Enregistrement.size()) return;
+  const std::size_t largeur = std::min<std::size_t>(c->Longueur(), fichier.Enregistrement.size() - c->Position);
+  char* zone = reinterpret_cast<char*>(fichier.Enregistrement.data()) + c->Position;
+  const std::size_t n = std::min(largeur, valeur.size());
+  std::memcpy(zone, valeur.data(), n);
+  std::memset(zone + n, ' ', largeur - n);
+}
+
 const std::vector<std::string>& NomsFichiersTamrel() { return Noms; }
 
 const TFichierTamrel* FichierTamrel(std::string_view nom) {
-  for (const auto* famille : {&FichiersNomenclatures(), &FichiersRessources()})
+  for (const auto* famille : {&FichiersNomenclatures(), &FichiersRessources(), &FichiersCours(), &FichiersConseils(),
+                              &FichiersEleves()})
     for (const TFichierTamrel& f : *famille)
       if (f.Nom == nom) return &f;
   return nullptr;
 }
+
+std::uint32_t PositionCours(std::uint32_t numero) { return PositionDans(WinCours::Unite, numero, 7); }
+
+std::vector<TColonneTamrel> ColonnesSemaines(std::string_view prefixe) {
+  std::vector<TColonneTamrel> v;
+  for (int s = 1; s <= 52; ++s) v.push_back({std::string(prefixe) + std::to_string(s), 'N', 3});
+  return v;
+}
+
+void Semaines(TFichierDBase& fichier, std::string_view prefixe, const TypeDomaineHebdomadaire& semaines) {
+  std::string nom(prefixe);
+  for (int s = 1; s <= 52; ++s) {
+    nom.resize(prefixe.size());
+    nom += std::to_string(s);
+    Nombre(fichier, nom, semaines.Contient(s) ? 1 : 0);
+  }
+}
+
+bool CoursReparti(std::uint32_t numero) {
+  return std::binary_search(coursRepartis.begin(), coursRepartis.end(), numero);
+}
+
+bool CoursCourantReparti() { return CoursReparti(WinCours::Unite().NumeroCourant()); }
 
 bool Restreint() { return restreint; }
 std::uint32_t EtablissementDuRun() { return etablissement; }
@@ -225,6 +269,13 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
       ecrits.push_back(nom);
     }
     if (r.Fichier.empty() && !MettreEnPlace(dossier, travail, ecrits, r)) r.Ecrits.clear();
+    // The backup of a file of secrets is one too, whoever wrote it.
+    for (const std::string& nom : r.Ecrits)
+      if (const TFichierTamrel* d = FichierTamrel(nom); d && d->Prive) {
+        const std::string cible = FIO::JoindreChemin(dossier, nom);
+        const std::string bak = cible.substr(0, cible.size() - 4) + ".BAK";
+        if (FluxFichier::Existe(bak)) ::chmod(FIO::VersChemin(bak).c_str(), 0600);
+      }
     FIO::SupprimerRepertoire(travail);
   }
   r.Reussi = r.Fichier.empty();
@@ -291,7 +342,9 @@ std::int64_t MinutesDePlacesSession(std::int64_t n, std::uint32_t session) {
 }
 
 std::int64_t MinuteDansSession(std::uint32_t p, std::uint32_t session) {
-  if (p == 0xFFFF) return -1;
+  // 0xFFFF is no place; nor is anything beyond it (a count of worked days
+  // that large would walk for ages).
+  if (p >= 0xFFFF) return -1;
   const auto* s = WinSessionConseil::Unite().Vue().Si(session);
   if (!s) return -1;
   const std::int32_t parJour = s->DureeParJour > 0 ? s->DureeParJour : 1;

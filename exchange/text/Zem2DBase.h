@@ -21,10 +21,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
+#include "store/Xi.h"
 
 namespace zem::Zem2DBase {
 
@@ -42,9 +45,16 @@ using TSourceLignes = std::function<bool(TFichierDBase& fichier)>;
 // One file: its name, its columns in order, and the maker of its rows (one
 // source per writing, made when the file's turn comes).
 struct TFichierTamrel {
+  TFichierTamrel(std::string nom, std::vector<TColonneTamrel> colonnes, std::function<TSourceLignes()> lignes)
+      : Nom(std::move(nom)), Colonnes(std::move(colonnes)), Lignes(std::move(lignes)) {}
   std::string Nom;
   std::vector<TColonneTamrel> Colonnes;
   std::function<TSourceLignes()> Lignes;
+  // The columns counted when the file's turn comes (the students' groups),
+  // put in place of Colonnes when set.
+  std::function<std::vector<TColonneTamrel>()> ColonnesDuRun;
+  // Holds secrets: created readable by the user alone, its ".BAK" too.
+  bool Prive = false;
 };
 
 // The run's restriction flag and current establishment (for the families).
@@ -64,14 +74,16 @@ TSourceLignes LignesDeTable(const void* handle, std::uint32_t index, TRemplirLig
 
 // The file of a table: its rows filled by remplir(record, rank, file) or
 // remplir(record, rank, number, file); a restricted run keeps only the
-// records that garder(record, number) keeps (every record without it).
+// records that garder(record, number) keeps (every record without it);
+// toujours: every run does (a selection that is not the restriction's).
 template <class Rec, class U, class R>
 TFichierTamrel FichierDeTable(const char* nom, std::vector<TColonneTamrel> colonnes, U& (*unite)(),
                               std::uint32_t index, R remplir,
-                              std::function<bool(const Rec&, std::uint32_t)> garder = {}) {
-  return {nom, std::move(colonnes), [unite, index, remplir, garder] {
+                              std::function<bool(const Rec&, std::uint32_t)> garder = {},
+                              bool toujours = false) {
+  return {nom, std::move(colonnes), [unite, index, remplir, garder, toujours] {
             TGarderLigne filtre;
-            if (garder && Restreint())
+            if (garder && (toujours || Restreint()))
               filtre = [garder](const void* a, std::uint32_t n) {
                 return garder(*static_cast<const Rec*>(a), n);
               };
@@ -89,10 +101,28 @@ TFichierTamrel FichierDeTable(const char* nom, std::vector<TColonneTamrel> colon
           }};
 }
 
+// The 1-based position of a record in an index of its table; 0 for no
+// record (the referenced row's IDENT).
+template <class U>
+std::uint32_t PositionDans(U& (*unite)(), std::uint32_t numero, std::uint32_t index = 3) {
+  void* h = numero == 0 ? nullptr : unite().Handle();
+  return h ? Xi::RangDe(h, numero, index) : 0;
+}
+// The position of a course in the courses' index 7.
+std::uint32_t PositionCours(std::uint32_t numero);
+
+// The 52 week columns "<prefix>1" to "<prefix>52" (N3), and their values:
+// 1 for a week of the set, else 0.
+std::vector<TColonneTamrel> ColonnesSemaines(std::string_view prefixe);
+void Semaines(TFichierDBase& fichier, std::string_view prefixe, const TypeDomaineHebdomadaire& semaines);
+
 // The typed writes of a column (the dBase writer's, texts cut to the width).
 void Texte(TFichierDBase& fichier, std::string_view colonne, std::string_view valeur);
 void Nombre(TFichierDBase& fichier, std::string_view colonne, std::int64_t valeur);
 void Date(TFichierDBase& fichier, std::string_view colonne, TDateTime valeur);
+// A value written byte for byte, without the code page's conversion (a
+// coded value), cut to the width.
+void Octets(TFichierDBase& fichier, std::string_view colonne, std::string_view valeur);
 
 // The names of the files, in the order they are written.
 const std::vector<std::string>& NomsFichiersTamrel();
@@ -102,6 +132,14 @@ const TFichierTamrel* FichierTamrel(std::string_view nom);
 // The families' descriptions.
 const std::vector<TFichierTamrel>& FichiersNomenclatures();
 const std::vector<TFichierTamrel>& FichiersRessources();
+const std::vector<TFichierTamrel>& FichiersCours();
+const std::vector<TFichierTamrel>& FichiersConseils();
+const std::vector<TFichierTamrel>& FichiersEleves();
+
+// The courses that the preparation distributed (empty without one): they
+// have no link or precision rows of their own.
+bool CoursReparti(std::uint32_t numero);
+bool CoursCourantReparti();
 
 // The outcome of a run: the file that failed and why (both empty when the
 // set was put in place); the files put in place.
@@ -137,7 +175,7 @@ std::int32_t DebutJourneeSession(std::uint32_t session);
 // ends the count.
 std::int64_t JoursCalendairesSession(std::uint32_t n, TDateTime date);
 // Places of a session in minutes (-1 gives 0), and a place of a session as
-// a minute from its first day (0xFFFF gives -1).
+// a minute from its first day (0xFFFF, or a place beyond it, gives -1).
 std::int64_t MinutesDePlacesSession(std::int64_t places, std::uint32_t session);
 std::int64_t MinuteDansSession(std::uint32_t place, std::uint32_t session);
 // The position of a resource in index 3 of its genre's table; 0 for another

@@ -119,6 +119,10 @@ bool EstPeriodeCommune(std::uint32_t periode);
 // The place from 1 of the period among the calendar's periods in week
 // order; 0 when it is not one of them.
 std::uint32_t RangPeriodeDansCalendrier(std::uint32_t calendrier, std::uint32_t periode);
+// The same place, under the name the exports know it by.
+inline std::uint32_t OrdreDeLaPeriodeDansCalendrier(std::uint32_t calendrier, std::uint32_t periode) {
+  return RangPeriodeDansCalendrier(calendrier, periode);
+}
 // The alternations of a period in a calendar that belong to no other period
 // there (the default alternation when there is none; nothing when the period
 // is not in the calendar), and the alternation that goes with the period

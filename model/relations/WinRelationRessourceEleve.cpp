@@ -554,6 +554,8 @@ std::uint32_t NombreDeGroupesDeLEleveCourant() {
   return NombreDeGroupesDeLEleve(WinEleve::Unite().NumeroCourant());
 }
 
+std::vector<std::uint32_t> GroupesDeLEleveCourant() { return GroupesDeLEleve(WinEleve::Unite().NumeroCourant()); }
+
 std::uint32_t NombreMaximumDeGroupesParEleve() {
   std::uint32_t maximum = 0;
   WinEleve::ParcourirEleves(0, [&] {

@@ -139,6 +139,14 @@ bool ParcourirGroupesDeLEleve(std::uint32_t eleve, const std::function<bool()>& 
 std::uint32_t NombreDeGroupesDeLEleve(std::uint32_t eleve);
 std::uint32_t NombreDeGroupesDeLEleveCourant();
 std::uint32_t NombreMaximumDeGroupesParEleve();
+// The names the exports know these by: the most groups of a student, the
+// current student's groups, a student of the establishment (`defaut`
+// for a student without class).
+inline std::uint32_t NombreMaxDeGroupesParEleve() { return NombreMaximumDeGroupesParEleve(); }
+std::vector<std::uint32_t> GroupesDeLEleveCourant();
+inline bool EleveDeLEtablissement(std::uint32_t eleve, std::uint32_t etablissement, bool defaut) {
+  return ClasseDeLEleveDeLEtablissement(eleve, etablissement, defaut);
+}
 
 // The name of the current link's genre.
 std::string NomGenreRelationRessourceEleveCourante();

@@ -219,6 +219,9 @@ std::string VilleEleveCourant();
 std::string TexteEstExtraitEleveCourant();
 // The first five characters read as a decimal number; 0 when they are not.
 std::int32_t NumeroDansEtablissementEnEntier(std::string_view numero);
+inline std::int32_t NumeroDansEtablissementEntier(std::string_view numero) {
+  return NumeroDansEtablissementEnEntier(numero);
+}
 // The teachers of the current student during the weeks (sorted).
 void ProfesseursDeLEleveCourant(TListeNumeros& liste, const TypeDomaineHebdomadaire& semaines);
 
