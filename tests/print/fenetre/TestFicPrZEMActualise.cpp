@@ -399,7 +399,7 @@ TEST_F(Actualise, TheReplacementBoxesAreOfferedWhateverThePeriodsAndTheMissingCo
   F& f = Ouvrir();
   for (const char* nom :
        {"NomPeriodeDansTitre", "Indispo", "Voeux", "IndispoS", "CheckBoxMemeGrilleSurPage"})
-    EXPECT_EQ(f.findChild<QWidget*>(QString::fromLatin1(nom)), nullptr) << nom;
+    EXPECT_EQ(f.findChild<QWidget*>(VersQString(nom)), nullptr) << nom;
   EXPECT_EQ(f.Indispo, nullptr);
   EXPECT_EQ(f.CheckBoxMemeGrilleSurPage, nullptr);
   EXPECT_TRUE(f.CheckBoxPriorite1->isEnabled());
