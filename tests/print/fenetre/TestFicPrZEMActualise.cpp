@@ -18,6 +18,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
+#include "print/framework/PatieImp.h"
 #include "print/framework/FicPrZEMActualise.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPParm.h"
@@ -461,6 +462,109 @@ TEST_F(Actualise, TheDispatcherOpensTheWindowInActualisedMode) {
     EXPECT_FALSE(U::SemaineActualisee);
     EXPECT_EQ(Octets(Partage()), avant);
   }
+}
+
+// "Imprimer" from the dispatcher: the run draws the actualised week of
+// every teacher with the window's settings (its title comment), then the
+// timetable settings are what they were.
+TEST_F(Actualise, ImprimerRunsTheActualisedWeekWithTheWindowsSettings) {
+  const PatieImp::TServicesPatieImp patience = PatieImp::Services;
+  PatieImp::Services.PatienterImpression = nullptr;
+  std::vector<WinPrZem::TRessourceDessinee> dessins;
+  WinPrZem::RessourcesDessinees = &dessins;
+  std::vector<std::pair<std::string, bool>> titres;
+  const auto complement = U::Services.ComplementTitre;
+  ASSERT_TRUE(complement);
+  U::Services.ComplementTitre = [&] {
+    titres.emplace_back(complement(), U::SemaineActualisee);
+    return titres.back().first;
+  };
+  Afficher({3, 1, 2, 0, "PROF", 4});
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  Bloc().TitreDePage[0] = "Semaine actualisee";
+  Bloc().DonneesAImprimer[0] = U::ChoixTout;
+  Partage().TitreDePage[0] = "Ordinaire";
+  const std::string avant = Octets(Partage());
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) f->BtnImprimer->click();
+  });
+  WinImpression::ImprimerEmploisDuTempsActualises(11);
+  WinPrZem::RessourcesDessinees = nullptr;
+  U::Services.ComplementTitre = complement;
+  PatieImp::Services = patience;
+  ZemCanvasDestination().SetSurImprimante(false);
+  ZemCanvasDestination().SetAvecZoom(true);
+  std::vector<std::uint32_t> imprimes;
+  for (const WinPrZem::TRessourceDessinee& d : dessins)
+    if (d.Imprimante) imprimes.push_back(d.Ressource);
+  EXPECT_EQ(imprimes, (std::vector<std::uint32_t>{ecole_.Dupont, ecole_.Martin}));
+  ASSERT_FALSE(titres.empty());
+  for (const auto& [titre, actualisee] : titres) {
+    EXPECT_EQ(titre, "Semaine actualisee");
+    EXPECT_TRUE(actualisee);
+  }
+  EXPECT_EQ(Octets(Partage()), avant);
+}
+
+// A preview no one sees: its first sheet asks for the print.
+class ApercuQuiImprime final : public U::TApercuPage {
+ public:
+  ApercuQuiImprime() : image_(200, 280, QImage::Format_RGB32) { image_.fill(Qt::white); }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const U::TEtatApercu&) override {
+    U::LancerImpressionDemandee = true;
+    U::ContinuerApercu = false;
+  }
+
+ private:
+  QImage image_;
+};
+
+// "Aperçu", then the print asked from the preview: two runs, both with the
+// window's settings (nothing put back between them), then the timetable
+// settings of before.
+TEST_F(Actualise, APrintAskedFromThePreviewRunsAgainWithTheWindowsSettings) {
+  const PatieImp::TServicesPatieImp patience = PatieImp::Services;
+  PatieImp::Services.PatienterImpression = nullptr;
+  std::vector<WinPrZem::TRessourceDessinee> dessins;
+  WinPrZem::RessourcesDessinees = &dessins;
+  std::vector<std::string> titres;
+  const auto complement = U::Services.ComplementTitre;
+  U::Services.ComplementTitre = [&] {
+    titres.push_back(complement());
+    return titres.back();
+  };
+  U::Services.CreerApercu = [] { return std::make_unique<ApercuQuiImprime>(); };
+  Afficher({3, 1, 2, 0, "PROF", 4});
+  U::ChoixRessourcesImprimees = U::ChoixTout;
+  Bloc().TitreDePage[0] = "Semaine actualisee";
+  Bloc().DonneesAImprimer[0] = U::ChoixTout;
+  Partage().TitreDePage[0] = "Ordinaire";
+  const std::string avant = Octets(Partage());
+  int fenetres = 0;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) {
+        ++fenetres;
+        f->BtnPrevoir->click();
+      }
+  });
+  WinImpression::ImprimerEmploisDuTempsActualises(11);
+  WinPrZem::RessourcesDessinees = nullptr;
+  U::Services.ComplementTitre = complement;
+  PatieImp::Services = patience;
+  ZemCanvasDestination().SetSurImprimante(false);
+  ZemCanvasDestination().SetAvecZoom(true);
+  EXPECT_EQ(fenetres, 1);
+  bool surImprimante = false, apercu = false;
+  for (const WinPrZem::TRessourceDessinee& d : dessins) (d.Imprimante ? surImprimante : apercu) = true;
+  EXPECT_TRUE(apercu);
+  EXPECT_TRUE(surImprimante);
+  ASSERT_FALSE(titres.empty());
+  for (const std::string& t : titres) EXPECT_EQ(t, "Semaine actualisee");
+  EXPECT_EQ(Octets(Partage()), avant);
 }
 
 }  // namespace
