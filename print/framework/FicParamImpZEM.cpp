@@ -452,7 +452,9 @@ void TFicheParamImpZEM::Construire() {
   ContenirClasseProfAbreviation =
       Radio(g, "ContenirClasseProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation",
             195, 78, 110);
-  ContenirClasseProfLibelle->OnClick = [this](TXeCustomCBRB&) { Champ(&P::ClasseProfAbreviation) = 0; };
+  ContenirClasseProfLibelle->OnClick = [this](TXeCustomCBRB&) {
+    Champ(&P::ClasseProfAbreviation) = 0;
+  };
   ContenirClasseProfAbreviation->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::ClasseProfAbreviation) = 1;
   };
@@ -482,7 +484,9 @@ void TFicheParamImpZEM::Construire() {
   ContenirSalleProfAbreviation =
       Radio(g, "ContenirSalleProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation", 195,
             38, 110);
-  ContenirSalleProfLibelle->OnClick = [this](TXeCustomCBRB&) { Champ(&P::SalleProfAbreviation) = 0; };
+  ContenirSalleProfLibelle->OnClick = [this](TXeCustomCBRB&) {
+    Champ(&P::SalleProfAbreviation) = 0;
+  };
   ContenirSalleProfAbreviation->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::SalleProfAbreviation) = 1;
   };
@@ -595,8 +599,8 @@ void TFicheParamImpZEM::Construire() {
   // The actualised week has none of these five.
   if (!actualise_)
     CheckBoxMemeGrilleSurPage =
-      Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage", "FicPParmMemeGrilleSurPage",
-           "CheckBoxMemeGrilleSurPage", Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
+        Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage", "FicPParmMemeGrilleSurPage",
+             "CheckBoxMemeGrilleSurPage", Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
   GroupBoxMarges = Groupe(t2, "GroupBoxMarges", "FicPPARMStrMarges", 240, 175, 336, 60);
   const auto marge = [this](const char* nom, const char* nomLabel, const char* cle,
                             const char* texte, int x, int y) {
@@ -641,8 +645,8 @@ void TFicheParamImpZEM::Construire() {
                       Octet(&P::NumeroDePage), false, 140, 16, 130);
   if (!actualise_)
     NomPeriodeDansTitre =
-      Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
-           "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false, 10, 38, 260);
+        Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
+             "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false, 10, 38, 260);
   GroupBoxCouleur = Groupe(t4, "GroupBoxCouleur", "FicpparmGroupBoxCouleur", 290, 3, 286, 64);
   SansFontSur = Radio(GroupBoxCouleur, "SansFontSur", "FicpparmSansFontSur", "Aucune", 10, 16, 130);
   FontGrisSur =
@@ -666,8 +670,8 @@ void TFicheParamImpZEM::Construire() {
   if (!actualise_) {
     Indispo = Case(GroupBoxIndispo, "Indispo", "FicpparmIndispo", "Indisponibilités (--)",
                    Octet(&P::Indispo), false, 10, 34, 260);
-    Voeux = Case(GroupBoxIndispo, "Voeux", "FicpparmVoeux", "Voeux  (++)", Octet(&P::Voeux),
-                 false, 140, 50, 130);
+    Voeux = Case(GroupBoxIndispo, "Voeux", "FicpparmVoeux", "Voeux  (++)", Octet(&P::Voeux), false,
+                 140, 50, 130);
     IndispoS = Case(GroupBoxIndispo, "IndispoS", "FicpparmIndispoS",
                     "Indisponibilités souples (..)", Octet(&P::IndispoSouples), false, 10, 66, 260);
   }
@@ -899,10 +903,10 @@ void TFicheParamImpZEM::FormShow() {
   const bool mailer =
       actualise_
           ? (groupe == 3 && (liste == 1 || liste == 3)) || (groupe == 6 && liste == 1)
-          : groupe == 3 && ((liste == 1 && AffichageCourant("PROF") == 4) ||
-                            (liste == 6 && AffichageCourant("COURS") == 3 &&
-                             GenreRessourceImprimee() == 0) ||
-                            (liste == 3 && AffichageCourant("ELEVE") == 4));
+          : groupe == 3 &&
+                ((liste == 1 && AffichageCourant("PROF") == 4) ||
+                 (liste == 6 && AffichageCourant("COURS") == 3 && GenreRessourceImprimee() == 0) ||
+                 (liste == 3 && AffichageCourant("ELEVE") == 4));
   BtnImprimerMailer->setVisible(mailer);
   int droite = XebsSkinPageControl1->geometry().right() + 1;
   for (TXebsSkinButton* b : {BtnImprimerMailer, BtnImprimer, BtnPrevoir, BtnAnnuler}) {
@@ -1245,7 +1249,8 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
     boutons[i]->SetEnfonce(Dispositions[i].X == Champ(&P::NombreX) &&
                            Dispositions[i].Y == Champ(&P::NombreY));
   cases_.Charger({CheckBoxMemeGrilleSurPage});
-  if (CheckBoxMemeGrilleSurPage) CheckBoxMemeGrilleSurPage->setEnabled(!SpeedButton1X1->EstEnfonce());
+  if (CheckBoxMemeGrilleSurPage)
+    CheckBoxMemeGrilleSurPage->setEnabled(!SpeedButton1X1->EstEnfonce());
   // 10. Margins, each limited and stored by its exit handler.
   MaskEditHaut->SetText(CI::TexteMillimetres(Champ(&P::MargeHaut)));
   MaskEditBas->SetText(CI::TexteMillimetres(Champ(&P::MargeBas)));

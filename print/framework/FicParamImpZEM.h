@@ -95,8 +95,8 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   // "Options".
   TXeSkinGroupBox *GroupBoxEntete, *GroupBoxMiseEnPage, *GroupBoxCouleur, *GroupBoxOptClasse,
       *GroupBoxOptProf, *GroupBoxIndispo, *GroupBoxPriorieimp, *GroupBoxHoraire;
-  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *NomPeriodeDansTitre = nullptr, *GrilleDZem,
-      *FinMatin;
+  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *GrilleDZem, *FinMatin;
+  TXeSkinCheckBox* NomPeriodeDansTitre = nullptr;
   TXeRadioButton *SansFontSur, *FontGrisSur, *TextCouleurSur, *FontCouleurSur;
   TXeSkinCheckBox *ClasseProfPrincipal, *ClasseInfos, *ClassePedaProf, *ClassePeda,
       *ClassePedaHoraire;

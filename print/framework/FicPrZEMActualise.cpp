@@ -52,8 +52,14 @@ namespace {
 template <class Fn>
 auto SurLeBloc(Fn fn) {
   struct TEchange {
-    TEchange() { std::swap(ParametresImpressionEmploiDuTempsActualise, WinPParm::ParametresImpressionEmploiDuTemps); }
-    ~TEchange() { std::swap(ParametresImpressionEmploiDuTempsActualise, WinPParm::ParametresImpressionEmploiDuTemps); }
+    TEchange() {
+      std::swap(ParametresImpressionEmploiDuTempsActualise,
+                WinPParm::ParametresImpressionEmploiDuTemps);
+    }
+    ~TEchange() {
+      std::swap(ParametresImpressionEmploiDuTempsActualise,
+                WinPParm::ParametresImpressionEmploiDuTemps);
+    }
   } echange;
   return fn();
 }
@@ -102,9 +108,9 @@ void LibererParametres() {
 }
 
 void Installer() {
-  const TFabriqueFenetre fenetre = FabriqueFenetre<TFichePrZEMActualise>(
-      [](TFichePrZEMActualise&, std::int32_t) {},
-      [](TFichePrZEMActualise& f) { return f.ShowModal(); });
+  const TFabriqueFenetre fenetre =
+      FabriqueFenetre<TFichePrZEMActualise>([](TFichePrZEMActualise&, std::int32_t) {},
+                                            [](TFichePrZEMActualise& f) { return f.ShowModal(); });
   // A block never filled, or filled from a damaged file, gets the defaults
   // before each window shows, silently.
   WinImpression::DefinirFenetre(&WinImpression::ImprimerEmploisDuTempsActualises,

@@ -18,8 +18,8 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
-#include "print/framework/PatieImp.h"
 #include "print/framework/FicPrZEMActualise.h"
+#include "print/framework/PatieImp.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
@@ -365,7 +365,9 @@ TEST_F(Actualise, TheListKindAloneChoosesTheContentAndTheCaption) {
       {"students", {3, 3, 4, 255, "ELEVE", 4}, "ContenuClasses", "FicPParmZemEleve"},
       {"groups", {3, 4, 5, 1, "GROUPE", 4}, "ContenuClasses", "FicPParmZemGroupe"},
       {"rooms", {3, 5, 6, 4, "SALLE", 4}, "ContenuSalles", "FicPParmZemSalle"},
-      {"rooms on the occupation display", {3, 5, 6, 4, "SALLE", 2}, "ContenuSalles",
+      {"rooms on the occupation display",
+       {3, 5, 6, 4, "SALLE", 2},
+       "ContenuSalles",
        "FicPParmZemSalle"},
   };
   for (const Cas& c : cas) {
@@ -421,9 +423,13 @@ TEST_F(Actualise, TheReplacementBoxesAreOfferedWhateverThePeriodsAndTheMissingCo
 // puts the timetable settings back at the end.
 TEST_F(Actualise, TheDispatcherOpensTheWindowInActualisedMode) {
   // Every actualised timetable display is printable once the window is in.
-  for (const auto& [groupe, onglet] : {std::pair{"ZEM", "PROF"}, {"ZEM", "ELEVE"}, {"ZEM", "CLA"},
-                                        {"ZEM", "GROUPE"}, {"ZEM", "SALLE"}, {"ABS", "PROF"},
-                                        {"ABS", "CLA"}})
+  for (const auto& [groupe, onglet] : {std::pair{"ZEM", "PROF"},
+                                       {"ZEM", "ELEVE"},
+                                       {"ZEM", "CLA"},
+                                       {"ZEM", "GROUPE"},
+                                       {"ZEM", "SALLE"},
+                                       {"ABS", "PROF"},
+                                       {"ABS", "CLA"}})
     EXPECT_TRUE(WinImpression::Enregistre(groupe, onglet, "ZEMACTUALISE")) << groupe << onglet;
   struct Cas {
     const char* nom;
@@ -559,7 +565,8 @@ TEST_F(Actualise, APrintAskedFromThePreviewRunsAgainWithTheWindowsSettings) {
   ZemCanvasDestination().SetAvecZoom(true);
   EXPECT_EQ(fenetres, 1);
   bool surImprimante = false, apercu = false;
-  for (const WinPrZem::TRessourceDessinee& d : dessins) (d.Imprimante ? surImprimante : apercu) = true;
+  for (const WinPrZem::TRessourceDessinee& d : dessins)
+    (d.Imprimante ? surImprimante : apercu) = true;
   EXPECT_TRUE(apercu);
   EXPECT_TRUE(surImprimante);
   ASSERT_FALSE(titres.empty());
