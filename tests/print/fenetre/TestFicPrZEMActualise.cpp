@@ -56,11 +56,11 @@ std::string Octets(const P& p) {
   return o.str();
 }
 
-TypeVersion Version(std::uint32_t v) {
+TypeVersion Version(std::uint32_t v, std::uint32_t release = 2) {
   TypeVersion r{};
   r.Version = v;
   r.SousVersion = 0;
-  r.Release = 2;
+  r.Release = release;
   return r;
 }
 
@@ -135,18 +135,25 @@ TEST_F(Actualise, TheBlockGoesToTheFileAndBackAsItsBytes) {
   ASSERT_EQ(o.str().size(), 3580u);
   EXPECT_EQ(o.str(), Octets(ecrit));
 
-  A::InitialiserParametresImpression(true);
-  std::istringstream i(o.str());
-  ASSERT_TRUE(A::LireParametresImpression(&i, Version(12)));
-  EXPECT_EQ(Octets(Bloc()), o.str());
-  EXPECT_EQ(Bloc().TitreDePage[3].str(), "Semaine 3");
+  // Every file from 12 on holds the whole block.
+  for (const std::uint32_t release : {0u, 1u, 2u}) {
+    SCOPED_TRACE(release);
+    A::InitialiserParametresImpression(true);
+    std::istringstream i(o.str());
+    ASSERT_TRUE(A::LireParametresImpression(&i, Version(12, release)));
+    EXPECT_EQ(Octets(Bloc()), o.str());
+    EXPECT_EQ(Bloc().TitreDePage[3].str(), "Semaine 3");
+  }
 
   // A file older than 12 holds no such block: nothing read, the block kept.
-  std::istringstream ancien(o.str());
-  Bloc().MargeHaut[0] = 42;
-  EXPECT_TRUE(A::LireParametresImpression(&ancien, Version(11)));
-  EXPECT_EQ(ancien.tellg(), 0);
-  EXPECT_EQ(Bloc().MargeHaut[0], 42);
+  for (const std::uint32_t release : {0u, 9u}) {
+    SCOPED_TRACE(release);
+    std::istringstream ancien(o.str());
+    Bloc().MargeHaut[0] = 42;
+    EXPECT_TRUE(A::LireParametresImpression(&ancien, Version(11, release)));
+    EXPECT_EQ(ancien.tellg(), 0);
+    EXPECT_EQ(Bloc().MargeHaut[0], 42);
+  }
   // No stream: nothing read, nothing written.
   EXPECT_TRUE(A::LireParametresImpression(nullptr, Version(12)));
   EXPECT_TRUE(A::EcrireParametresImpression(nullptr));
@@ -301,15 +308,33 @@ TEST_F(Actualise, ChangingAnOptionHereNeverChangesTheTimetableSettingsAndTheReve
                                    {3, 2, 3, 2, "CLA", 4},
                                    {3, 5, 6, 4, "SALLE", 4}};
     const std::string partage = Octets(Partage());
+    const P bloc0 = Bloc();
     F& f = Ouvrir(ecrans[slot]);
+    const std::uint8_t quadrillage = Bloc().Quadrillage[slot];
     f.GrilleDZem->click();
     f.RadioButtonPaysage->click();
     f.SpeedButton1X3->click();
+    f.TailleStandard->SetItemIndex(11);
+    f.TailleStandard1Change();
+    f.HoraireDetaille3->click();
     f.BtnAnnuler->click();
     fiche_.reset();
     EXPECT_EQ(Octets(Partage()), partage);
     EXPECT_EQ(Bloc().NombreX[slot], 3);
     EXPECT_EQ(Bloc().Portrait[slot], 0);
+    EXPECT_NE(Bloc().Quadrillage[slot], quadrillage);
+    EXPECT_EQ(Bloc().TailleSouhaitee[slot], 12);
+    EXPECT_EQ(Bloc().HoraireSurGrille[slot], 0);
+    EXPECT_EQ(Bloc().HoraireDansCours[slot], 0);
+    // The other kinds' slots are left as they were.
+    for (int k = 0; k < 4; ++k) {
+      if (k == slot) continue;
+      EXPECT_EQ(Bloc().NombreX[k], bloc0.NombreX[k]) << k;
+      EXPECT_EQ(Bloc().Portrait[k], bloc0.Portrait[k]) << k;
+      EXPECT_EQ(Bloc().Quadrillage[k], bloc0.Quadrillage[k]) << k;
+      EXPECT_EQ(Bloc().TailleSouhaitee[k], bloc0.TailleSouhaitee[k]) << k;
+      EXPECT_EQ(Bloc().HoraireSurGrille[k], bloc0.HoraireSurGrille[k]) << k;
+    }
     // The timetable print's own window over the shared settings leaves
     // this block alone.
     const std::string bloc = Octets(Bloc());
