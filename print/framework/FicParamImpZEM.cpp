@@ -208,14 +208,7 @@ const Traduction::TTexte Textes[] = {
 std::string TexteFiche(const char* cle) { return Traduction::Traduire(cle); }
 std::string Cadre(const char* cle) { return " " + TexteFiche(cle) + " "; }
 
-TypeParametresImpressionEmploiDuTemps& Reglages() {
-  return WinPParm::ParametresImpressionEmploiDuTemps;
-}
 std::size_t SlotCourant() { return WinPParm::GenreImpressionCourant; }
-template <class A>
-auto& Champ(A TypeParametresImpressionEmploiDuTemps::*c) {
-  return (Reglages().*c)[SlotCourant()];
-}
 
 // What the window reads of the main window.
 std::uint8_t TypeListeCourante() { return WinAffichage::TypeListeAffichee; }
@@ -281,7 +274,15 @@ constexpr TDefDisposition Dispositions[] = {
 }  // namespace
 
 TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner)
-    : TXeSkinFormArrondie(owner, "Impression des emploi du temps") {
+    : TFicheParamImpZEM(owner, WinPParm::ParametresImpressionEmploiDuTemps,
+                        FicParamImpZEM::HoraireDansCoursCharge, false) {}
+
+TFicheParamImpZEM::TFicheParamImpZEM(QWidget* owner, TypeParametresImpressionEmploiDuTemps& Bloc,
+                                     bool& HoraireCharge, bool Actualise)
+    : TXeSkinFormArrondie(owner, "Impression des emploi du temps"),
+      bloc_(&Bloc),
+      horaireCharge_(&HoraireCharge),
+      actualise_(Actualise) {
   setObjectName(QStringLiteral("FicheParamImpZEM"));
   Construire();
   FormCreate();
@@ -295,22 +296,17 @@ TXeSkinCheckBox* TFicheParamImpZEM::Case(QWidget* parent, const char* nom, const
   return cases_.Case(parent, nom, cle, legende, std::move(champ), inverse, x, y, l);
 }
 
-namespace {
-
 using P = TypeParametresImpressionEmploiDuTemps;
 
-// The byte of a per-slot field in the current slot, or in a fixed slot.
 template <class A>
-std::function<std::uint8_t&()> Octet(A P::*c, int slot = -1) {
-  return [c, slot]() -> std::uint8_t& {
+std::function<std::uint8_t&()> TFicheParamImpZEM::Octet(A P::*c, int slot) {
+  return [this, c, slot]() -> std::uint8_t& {
     return (Reglages().*c)[slot < 0 ? SlotCourant() : static_cast<std::size_t>(slot)];
   };
 }
-std::function<std::uint8_t&()> Seul(std::uint8_t P::*c) {
-  return [c]() -> std::uint8_t& { return Reglages().*c; };
+std::function<std::uint8_t&()> TFicheParamImpZEM::Seul(std::uint8_t P::*c) {
+  return [this, c]() -> std::uint8_t& { return Reglages().*c; };
 }
-
-}  // namespace
 
 void TFicheParamImpZEM::Construire() {
   QWidget* c = Client();
@@ -337,8 +333,8 @@ void TFicheParamImpZEM::Construire() {
   RadioBtnExtraction =
       Radio(GroupBoxChoix, "RadioBtnExtraction", "FicpparmExtraction", "Extraction", 200, 18, 180);
   RadioBtnTotalite = Radio(GroupBoxChoix, "RadioBtnTotalite", "FicpparmTout", "Tout", 390, 18, 180);
-  const auto choix = [](std::uint8_t v) {
-    return [v](TXeCustomCBRB&) {
+  const auto choix = [this](std::uint8_t v) {
+    return [this, v](TXeCustomCBRB&) {
       U::ChoixRessourcesImprimees = v;
       Champ(&P::DonneesAImprimer) = v;
     };
@@ -456,8 +452,10 @@ void TFicheParamImpZEM::Construire() {
   ContenirClasseProfAbreviation =
       Radio(g, "ContenirClasseProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation",
             195, 78, 110);
-  ContenirClasseProfLibelle->OnClick = [](TXeCustomCBRB&) { Champ(&P::ClasseProfAbreviation) = 0; };
-  ContenirClasseProfAbreviation->OnClick = [](TXeCustomCBRB&) {
+  ContenirClasseProfLibelle->OnClick = [this](TXeCustomCBRB&) {
+    Champ(&P::ClasseProfAbreviation) = 0;
+  };
+  ContenirClasseProfAbreviation->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::ClasseProfAbreviation) = 1;
   };
   PanelRadioBtn1 = new QWidget(g);
@@ -486,8 +484,10 @@ void TFicheParamImpZEM::Construire() {
   ContenirSalleProfAbreviation =
       Radio(g, "ContenirSalleProfAbreviation", "FicPPARMContenuProfAbreviation", "Abréviation", 195,
             38, 110);
-  ContenirSalleProfLibelle->OnClick = [](TXeCustomCBRB&) { Champ(&P::SalleProfAbreviation) = 0; };
-  ContenirSalleProfAbreviation->OnClick = [](TXeCustomCBRB&) {
+  ContenirSalleProfLibelle->OnClick = [this](TXeCustomCBRB&) {
+    Champ(&P::SalleProfAbreviation) = 0;
+  };
+  ContenirSalleProfAbreviation->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::SalleProfAbreviation) = 1;
   };
   ContenirSalleMatiere = Case(g, "ContenirSalleMatiere", "FicPPARMStrContMat", "Matières",
@@ -534,13 +534,13 @@ void TFicheParamImpZEM::Construire() {
   TitreDePage->setObjectName(QStringLiteral("TitreDePage"));
   TitreDePage->setGeometry(210, 16, 350, 36);
   TitreDePage->SetMaxLength(100);
-  TitreDePage->OnChange = [](TXeSkinMemo& m) { Champ(&P::TitreDePage) = m.Text(); };
+  TitreDePage->OnChange = [this](TXeSkinMemo& m) { Champ(&P::TitreDePage) = m.Text(); };
   Etiquette(g, "LabelPiedDePage", "FicpparmLabelPiedDePage", "Pied de page :", 10, 58, 200);
   PieddePage = new TXeSkinMemo(g);
   PieddePage->setObjectName(QStringLiteral("PieddePage"));
   PieddePage->setGeometry(210, 56, 350, 36);
   PieddePage->SetMaxLength(255);
-  PieddePage->OnChange = [](TXeSkinMemo& m) { Champ(&P::PiedDePage) = m.Text(); };
+  PieddePage->OnChange = [this](TXeSkinMemo& m) { Champ(&P::PiedDePage) = m.Text(); };
 
   // "Mise en page".
   QWidget* t2 = XebsSkinTabSheet2;
@@ -596,9 +596,11 @@ void TFicheParamImpZEM::Construire() {
     connect(b, &QAbstractButton::clicked, this, [this, b, x, y] { Disposition(b, x, y); });
     *boutons[i] = b;
   }
-  CheckBoxMemeGrilleSurPage =
-      Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage", "FicPParmMemeGrilleSurPage",
-           "CheckBoxMemeGrilleSurPage", Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
+  // The actualised week has none of these five.
+  if (!actualise_)
+    CheckBoxMemeGrilleSurPage =
+        Case(GroupBoxDispo, "CheckBoxMemeGrilleSurPage", "FicPParmMemeGrilleSurPage",
+             "CheckBoxMemeGrilleSurPage", Seul(&P::MemeGrilleSurPage), false, 10, 78, 300);
   GroupBoxMarges = Groupe(t2, "GroupBoxMarges", "FicPPARMStrMarges", 240, 175, 336, 60);
   const auto marge = [this](const char* nom, const char* nomLabel, const char* cle,
                             const char* texte, int x, int y) {
@@ -620,7 +622,7 @@ void TFicheParamImpZEM::Construire() {
   QWidget* t3 = XebsSkinTabSheet3;
   auto* gp = Groupe(t3, "GroupBoxNomPolice", "FicpparmOptionsCaracteres", 5, 3, 571, 50);
   NomDuFont = Liste(gp, "NomDuFont", 10, 18, 300);
-  NomDuFont->OnChange = [](TXebsSkinComboBox& l) { Champ(&P::NomPolice) = l.Text(); };
+  NomDuFont->OnChange = [this](TXebsSkinComboBox& l) { Champ(&P::NomPolice) = l.Text(); };
   auto* gt = Groupe(t3, "GroupBoxTaillePoliceCours", "FicpparmOptionsTailles", 5, 56, 571, 70);
   Etiquette(gt, "LabelStandard", "FicPPARMStrTailleStd", "Taille souhaitée :", 10, 18, 200);
   TailleStandard = Liste(gt, "TailleStandard", 220, 16, 60);
@@ -641,9 +643,10 @@ void TFicheParamImpZEM::Construire() {
                        Octet(&P::DateEtHoraire), false, 10, 16, 130);
   NumeroDePage = Case(GroupBoxEntete, "NumeroDePage", "FicpparmNumeroDePage", "Numéro de page",
                       Octet(&P::NumeroDePage), false, 140, 16, 130);
-  NomPeriodeDansTitre =
-      Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
-           "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false, 10, 38, 260);
+  if (!actualise_)
+    NomPeriodeDansTitre =
+        Case(GroupBoxEntete, "NomPeriodeDansTitre", "FicpparmPeriodeDansTitre",
+             "Période dans le titre de page", Octet(&P::NomPeriodeDansTitre), false, 10, 38, 260);
   GroupBoxCouleur = Groupe(t4, "GroupBoxCouleur", "FicpparmGroupBoxCouleur", 290, 3, 286, 64);
   SansFontSur = Radio(GroupBoxCouleur, "SansFontSur", "FicpparmSansFontSur", "Aucune", 10, 16, 130);
   FontGrisSur =
@@ -662,20 +665,22 @@ void TFicheParamImpZEM::Construire() {
   GroupBoxIndispo = Groupe(t4, "GroupBoxIndispo", "FicpparmGroupBoxIndispo", 5, 70, 280, 86);
   Etiquette(GroupBoxIndispo, "LabelUnZEMParPage", "FicpparmUnZemParPage",
             "(dans le cas d'un ZEM par page)", 10, 14, 260);
-  Indispo = Case(GroupBoxIndispo, "Indispo", "FicpparmIndispo", "Indisponibilités (--)",
-                 Octet(&P::Indispo), false, 10, 34, 260);
   Renvois = Case(GroupBoxIndispo, "Renvois", "FicpparmRenvois", "Renvois ", Octet(&P::Renvois),
                  false, 10, 50, 130);
-  Voeux = Case(GroupBoxIndispo, "Voeux", "FicpparmVoeux", "Voeux  (++)", Octet(&P::Voeux), false,
-               140, 50, 130);
-  IndispoS = Case(GroupBoxIndispo, "IndispoS", "FicpparmIndispoS", "Indisponibilités souples (..)",
-                  Octet(&P::IndispoSouples), false, 10, 66, 260);
+  if (!actualise_) {
+    Indispo = Case(GroupBoxIndispo, "Indispo", "FicpparmIndispo", "Indisponibilités (--)",
+                   Octet(&P::Indispo), false, 10, 34, 260);
+    Voeux = Case(GroupBoxIndispo, "Voeux", "FicpparmVoeux", "Voeux  (++)", Octet(&P::Voeux), false,
+                 140, 50, 130);
+    IndispoS = Case(GroupBoxIndispo, "IndispoS", "FicpparmIndispoS",
+                    "Indisponibilités souples (..)", Octet(&P::IndispoSouples), false, 10, 66, 260);
+  }
   GroupBoxPriorieimp =
       Groupe(t4, "GroupBoxPriorieimp", "FicpparmGroupBoxPriorieimp", 290, 70, 286, 44);
   LaVitesse = Radio(GroupBoxPriorieimp, "LaVitesse", "FicpparmLaVitesse", "Vitesse", 10, 18, 120);
   LaQualite = Radio(GroupBoxPriorieimp, "LaQualite", "FicpparmLaQualite", "Qualité", 140, 18, 120);
-  LaVitesse->OnClick = [](TXeCustomCBRB&) { Champ(&P::Vitesse) = 1; };
-  LaQualite->OnClick = [](TXeCustomCBRB&) { Champ(&P::Vitesse) = 0; };
+  LaVitesse->OnClick = [this](TXeCustomCBRB&) { Champ(&P::Vitesse) = 1; };
+  LaQualite->OnClick = [this](TXeCustomCBRB&) { Champ(&P::Vitesse) = 0; };
   GroupBoxMiseEnPage =
       Groupe(t4, "GroupBoxMiseEnPage", "FicpparmGroupBoxMiseEnPage", 290, 117, 286, 44);
   GrilleDZem = Case(GroupBoxMiseEnPage, "GrilleDZem", "FicpparmGrilleDZem", "Quadrillage ",
@@ -689,15 +694,15 @@ void TFicheParamImpZEM::Construire() {
                            "Dans le cours", 10, 36, 130);
   HoraireDetaille3 = Radio(GroupBoxHoraire, "HoraireDetaille3", "FicpparmHoraireDetaille3",
                            "Par séquence", 10, 56, 130);
-  HoraireDetaille1->OnClick = [](TXeCustomCBRB&) {
+  HoraireDetaille1->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::HoraireSurGrille) = 1;
     Champ(&P::HoraireDansCours) = 0;
   };
-  HoraireDetaille2->OnClick = [](TXeCustomCBRB&) {
+  HoraireDetaille2->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::HoraireDansCours) = 1;
     Champ(&P::HoraireSurGrille) = 0;
   };
-  HoraireDetaille3->OnClick = [](TXeCustomCBRB&) {
+  HoraireDetaille3->OnClick = [this](TXeCustomCBRB&) {
     Champ(&P::HoraireSurGrille) = 0;
     Champ(&P::HoraireDansCours) = 0;
   };
@@ -799,7 +804,7 @@ void TFicheParamImpZEM::FormCreate() {
   XebsSkinPageControl1->SetTabIndex(FicParamImpZEM::DernierOnglet);
   GroupBoxOptClasse->hide();
   GroupBoxOptProf->hide();
-  const bool periodes = PeriodesAffichees();
+  const bool periodes = !actualise_ && PeriodesAffichees();
   GroupBoxCoursAImprimer->setVisible(periodes);
   // The groups of each tab stacked under one another, 3 pixels apart.
   const auto empiler = [](std::initializer_list<QWidget*> groupes, int haut) {
@@ -812,8 +817,9 @@ void TFicheParamImpZEM::FormCreate() {
   };
   QWidget* contenu = ContenuClasses;
   if (liste == 1) contenu = ContenuProfesseurs;
-  if (liste == 5) contenu = OccupationSalles() ? nullptr : ContenuSalles;
-  if (liste == 6) {
+  // The actualised week has no rooms' occupation.
+  if (liste == 5) contenu = OccupationSalles() && !actualise_ ? nullptr : ContenuSalles;
+  if (liste == 6 && !actualise_) {
     const std::uint8_t g = GenreRessourceImprimee();
     contenu = g == 0   ? static_cast<QWidget*>(ContenuProfesseurs)
               : g == 4 ? ContenuSalles
@@ -831,19 +837,23 @@ void TFicheParamImpZEM::FormCreate() {
   for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs),
                      static_cast<QWidget*>(ContenuClasses), static_cast<QWidget*>(ContenuSalles)})
     g->show();
-  if (liste == 2 || liste == 3)
+  if ((liste == 2 || liste == 3) && !actualise_)
     GroupBoxOptClasse->move(290, std::max(GroupBoxPriorieimp->geometry().bottom(),
                                           GroupBoxMiseEnPage->geometry().bottom()) +
                                      3);
-  bas = std::max({bas, 240, GroupBoxOptClasse->geometry().bottom() + 3});
+  // The lowest group of the "Options" the kind shows.
+  QWidget* options = GroupBoxOptClasse;
+  if (actualise_ && liste == 1) options = GroupBoxOptProf;
+  if (actualise_ && liste == 5) options = GroupBoxMiseEnPage;
+  bas = std::max({bas, 240, options->geometry().bottom() + 3});
   // The groups of the "Données à imprimer" give way for the courses.
-  const int haut = liste == 6 ? 89 : 134;
+  const int haut = liste == 6 && !actualise_ ? 89 : 134;
   XebsSkinPageControl1->setGeometry(5, haut - 20, 581, bas + 38);
   const int hauteur = XebsSkinPageControl1->geometry().bottom() + 40 + 50;
   SetClientSize(591, hauteur);
   PanelBoutons->setGeometry(0, hauteur - 45, 591, 40);
   Textes();
-  if (liste == 3) {
+  if (liste == 3 && !actualise_) {
     Indispo->setEnabled(false);
     IndispoS->setEnabled(false);
     Voeux->setEnabled(false);
@@ -857,7 +867,7 @@ void TFicheParamImpZEM::FormCreate() {
     LeJourAuDebut->AjouterElement(nom);
     LeJourALaFin->AjouterElement(nom);
   }
-  NomPeriodeDansTitre->setVisible(WinPeriode::Unite().Nombre() >= 2);
+  if (NomPeriodeDansTitre) NomPeriodeDansTitre->setVisible(WinPeriode::Unite().Nombre() >= 2);
 }
 
 void TFicheParamImpZEM::showEvent(QShowEvent* e) {
@@ -887,11 +897,16 @@ void TFicheParamImpZEM::FormShow() {
   ComboBoxNumCopies->SetItemIndex(std::clamp(U::NombreCopies - 1, 0, 99));
   ComboBoxNumCopiesChange();
   const std::uint8_t liste = TypeListeCourante();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  // The actualised week mails the teachers' and the students' timetables
+  // of the data, the teachers' of the absences, whatever the display.
   const bool mailer =
-      WinAffichage::GroupeDeTravailCourant == 3 &&
-      ((liste == 1 && AffichageCourant("PROF") == 4) ||
-       (liste == 6 && AffichageCourant("COURS") == 3 && GenreRessourceImprimee() == 0) ||
-       (liste == 3 && AffichageCourant("ELEVE") == 4));
+      actualise_
+          ? (groupe == 3 && (liste == 1 || liste == 3)) || (groupe == 6 && liste == 1)
+          : groupe == 3 &&
+                ((liste == 1 && AffichageCourant("PROF") == 4) ||
+                 (liste == 6 && AffichageCourant("COURS") == 3 && GenreRessourceImprimee() == 0) ||
+                 (liste == 3 && AffichageCourant("ELEVE") == 4));
   BtnImprimerMailer->setVisible(mailer);
   int droite = XebsSkinPageControl1->geometry().right() + 1;
   for (TXebsSkinButton* b : {BtnImprimerMailer, BtnImprimer, BtnPrevoir, BtnAnnuler}) {
@@ -955,7 +970,34 @@ void TFicheParamImpZEM::FormActivate() {
   const std::uint8_t liste = TypeListeCourante();
   const char* titre = nullptr;
   std::string suffixe;
-  if (WinAffichage::GroupeDeTravailCourant == 6) {
+  if (actualise_) {
+    // The kind of the list alone decides.
+    GroupBoxChoix->show();
+    switch (liste) {
+      case 1:
+        eProfesseurs();
+        titre = "FicPParmZemProf";
+        break;
+      case 2:
+      case 3:
+        eClasses();
+        partiesVisibles(true, true);
+        titre = liste == 3 ? "FicPParmZemEleve" : "FicPParmZemClasse";
+        break;
+      case 4:
+        eClasses();
+        sallesA254();
+        partiesVisibles(false, false);
+        titre = "FicPParmZemGroupe";
+        break;
+      case 5:
+        eSalles();
+        titre = "FicPParmZemSalle";
+        break;
+      default:
+        break;
+    }
+  } else if (WinAffichage::GroupeDeTravailCourant == 6) {
     eClasses();
     partiesVisibles(true, true);
     titre = liste == 3 ? "FicPParmZemEleve" : "FicPParmZemClasseCours";
@@ -1058,7 +1100,7 @@ void TFicheParamImpZEM::AppliquerPeriodes() {
   for (QWidget* w : {static_cast<QWidget*>(CheckBoxPriorite1),
                      static_cast<QWidget*>(CheckBoxPriorite2), static_cast<QWidget*>(Indispo),
                      static_cast<QWidget*>(Voeux), static_cast<QWidget*>(IndispoS)})
-    w->setEnabled(parPeriode);
+    if (w) w->setEnabled(parPeriode);
   CheckBoxLegendeRemplacement->setEnabled(parPeriode &&
                                           (Reglages().Priorite1 == 1 || Reglages().Priorite2 == 1));
 }
@@ -1123,14 +1165,14 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   else
     BtnAnneeCompleteAvec->SetChecked(true);
   // 4. The boxes that follow the periods.
-  if (PeriodesAffichees()) {
+  if (!actualise_ && PeriodesAffichees()) {
     AppliquerPeriodes();
   } else {
     for (QWidget* w :
          {static_cast<QWidget*>(CheckBoxPriorite1), static_cast<QWidget*>(CheckBoxPriorite2),
           static_cast<QWidget*>(CheckBoxLegendeRemplacement), static_cast<QWidget*>(Indispo),
           static_cast<QWidget*>(Voeux), static_cast<QWidget*>(IndispoS)})
-      w->setEnabled(liste != 3 || (w != Indispo && w != Voeux && w != IndispoS));
+      if (w) w->setEnabled(liste != 3 || (w != Indispo && w != Voeux && w != IndispoS));
   }
   // 5. Colours, marks, header, lines.
   if (Champ(&P::SansCouleur))
@@ -1144,12 +1186,12 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
   cases_.Charger({Indispo, Voeux, IndispoS, FinMatin, Renvois, DateEtHoraire, NumeroDePage,
                 NomPeriodeDansTitre, GrilleDZem, ProfInfos, ClasseInfos});
   // 6. Times.
-  FicParamImpZEM::HoraireDansCoursCharge = false;
+  *horaireCharge_ = false;
   if (Champ(&P::HoraireSurGrille)) {
     HoraireDetaille1->SetChecked(true);
   } else if (Champ(&P::HoraireDansCours)) {
     HoraireDetaille2->SetChecked(true);
-    FicParamImpZEM::HoraireDansCoursCharge = true;
+    *horaireCharge_ = true;
     // The occupation of rooms has no times in the blocks.
     if (OccupationSalles()) HoraireDetaille1->SetChecked(true);
   } else {
@@ -1207,7 +1249,8 @@ void TFicheParamImpZEM::AffecterLesValeurs() {
     boutons[i]->SetEnfonce(Dispositions[i].X == Champ(&P::NombreX) &&
                            Dispositions[i].Y == Champ(&P::NombreY));
   cases_.Charger({CheckBoxMemeGrilleSurPage});
-  CheckBoxMemeGrilleSurPage->setEnabled(!SpeedButton1X1->EstEnfonce());
+  if (CheckBoxMemeGrilleSurPage)
+    CheckBoxMemeGrilleSurPage->setEnabled(!SpeedButton1X1->EstEnfonce());
   // 10. Margins, each limited and stored by its exit handler.
   MaskEditHaut->SetText(CI::TexteMillimetres(Champ(&P::MargeHaut)));
   MaskEditBas->SetText(CI::TexteMillimetres(Champ(&P::MargeBas)));
@@ -1258,7 +1301,7 @@ void TFicheParamImpZEM::Disposition(TXeFlatBoutonImage* Bouton, int X, int Y) {
   if (Bouton->EstEnfonce()) {
     Champ(&P::NombreX) = X;
     Champ(&P::NombreY) = Y;
-    CheckBoxMemeGrilleSurPage->setEnabled(Bouton != SpeedButton1X1);
+    if (CheckBoxMemeGrilleSurPage) CheckBoxMemeGrilleSurPage->setEnabled(Bouton != SpeedButton1X1);
   }
   Visualisation1->SetNombreX(X);
   Visualisation1->SetNombreY(Y);
@@ -1429,16 +1472,19 @@ void TFicheParamImpZEM::Lancer(bool Imprimante, bool EMail, bool Zoom, int Resul
 }
 
 void TFicheParamImpZEM::BtnImprimerClick() {
+  AvantLancement();
   FicParamImpZEM::DernierOnglet = 0;
   Lancer(true, false, false, mrOk);
 }
 
 void TFicheParamImpZEM::BtnPrevoir1Click() {
+  AvantLancement();
   FicParamImpZEM::DernierOnglet = XebsSkinPageControl1->TabIndex();
   Lancer(false, false, true, mrYes);
 }
 
 void TFicheParamImpZEM::BtnImprimerMailerClick() {
+  AvantLancement();
   if (Champ(&P::NombreX) != 1 || Champ(&P::NombreY) != 1) {
     SetModalResult(mrNone);
     VclDialogue::AfficherMessage(true, TexteFiche("FicpparmZemParPageSuperieurAUn"), "Erreur",
@@ -1469,7 +1515,7 @@ void TFicheParamImpZEM::BtnImprimerMailerClick() {
 }
 
 void TFicheParamImpZEM::BtnAnnuler1Click() {
-  if (OccupationSalles() && FicParamImpZEM::HoraireDansCoursCharge) {
+  if (OccupationSalles() && *horaireCharge_) {
     Champ(&P::HoraireDansCours) = 1;
     Champ(&P::HoraireSurGrille) = 0;
   }

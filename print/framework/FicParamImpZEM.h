@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "print/framework/ControlesImpression.h"
+#include "print/framework/WinPParm.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -83,7 +84,9 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   TXeRadioButton *RadioButtonHeureAxeHorizontal, *RadioButtonJourAxeHorizontal;
   TXeFlatBoutonImage *SpeedButton1X1, *SpeedButton2X1, *SpeedButton1X2, *SpeedButton3X1,
       *SpeedButton1X3, *SpeedButton2X2, *SpeedButton3X2, *SpeedButton2X3;
-  TXeSkinCheckBox* CheckBoxMemeGrilleSurPage;
+  // This box and NomPeriodeDansTitre, Indispo, Voeux and IndispoS are not
+  // made in the actualised week's window (null there).
+  TXeSkinCheckBox* CheckBoxMemeGrilleSurPage = nullptr;
   TXebsSkinMaskEdit *MaskEditHaut, *MaskEditBas, *MaskEditGauche, *MaskEditDroite;
 
   // "Police".
@@ -92,12 +95,13 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   // "Options".
   TXeSkinGroupBox *GroupBoxEntete, *GroupBoxMiseEnPage, *GroupBoxCouleur, *GroupBoxOptClasse,
       *GroupBoxOptProf, *GroupBoxIndispo, *GroupBoxPriorieimp, *GroupBoxHoraire;
-  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *NomPeriodeDansTitre, *GrilleDZem, *FinMatin;
+  TXeSkinCheckBox *DateEtHoraire, *NumeroDePage, *GrilleDZem, *FinMatin;
+  TXeSkinCheckBox* NomPeriodeDansTitre = nullptr;
   TXeRadioButton *SansFontSur, *FontGrisSur, *TextCouleurSur, *FontCouleurSur;
   TXeSkinCheckBox *ClasseProfPrincipal, *ClasseInfos, *ClassePedaProf, *ClassePeda,
       *ClassePedaHoraire;
   TXeSkinCheckBox *ProfHSA, *ProfLeurs, *ProfAHE, *ProfDuree, *ProfInfos, *ProfCompoDesGroupes;
-  TXeSkinCheckBox *Indispo, *Renvois, *Voeux, *IndispoS;
+  TXeSkinCheckBox *Indispo = nullptr, *Renvois, *Voeux = nullptr, *IndispoS = nullptr;
   TXeRadioButton *LaVitesse, *LaQualite;
   TXeRadioButton *HoraireDetaille1, *HoraireDetaille2, *HoraireDetaille3;
   TXebsSkinButton* BtnModifierHoraire;
@@ -114,7 +118,7 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   void BtnImprimerClick();
   void BtnPrevoir1Click();
   void BtnImprimerMailerClick();
-  void BtnAnnuler1Click();
+  virtual void BtnAnnuler1Click();
   void BtnConfigurer1Click();
   void ComboBoxNumCopiesChange();
   void RadioButtonPaysageClick();
@@ -132,11 +136,33 @@ class TFicheParamImpZEM : public TXeSkinFormArrondie {
   void BtnModifierHoraireClick();
 
  protected:
+  // The window over another settings block of the same kind, with its own
+  // record of the "Dans le cours" slot loaded; the actualised week's window
+  // (Actualise) has no periods' choice, no marks of unavailabilities or
+  // wishes, no period in the title and no same grid on the page.
+  TFicheParamImpZEM(QWidget* owner, TypeParametresImpressionEmploiDuTemps& Bloc,
+                    bool& HoraireCharge, bool Actualise);
   void showEvent(QShowEvent* e) override;
   bool event(QEvent* e) override;
+  // What a run button does before its run (nothing here).
+  virtual void AvantLancement() {}
+  // The block the controls read and write, and its slot of the kind printed.
+  TypeParametresImpressionEmploiDuTemps& Reglages() const { return *bloc_; }
+  template <class A>
+  auto& Champ(A TypeParametresImpressionEmploiDuTemps::*c) const {
+    return (bloc_->*c)[WinPParm::GenreImpressionCourant];
+  }
 
  private:
+  TypeParametresImpressionEmploiDuTemps* bloc_;
+  bool* horaireCharge_;
+  const bool actualise_;
   ControlesImpression::TCasesLiees cases_;
+  // The byte of a per-slot field in the current slot, or in a fixed slot;
+  // a field of one byte for every slot.
+  template <class A>
+  std::function<std::uint8_t&()> Octet(A TypeParametresImpressionEmploiDuTemps::*c, int slot = -1);
+  std::function<std::uint8_t&()> Seul(std::uint8_t TypeParametresImpressionEmploiDuTemps::*c);
   bool montree_ = false;
   TXeSkinCheckBox* Case(QWidget* parent, const char* nom, const char* cle, const char* legende,
                         std::function<std::uint8_t&()> champ, bool inverse, int x, int y, int l);

@@ -12,6 +12,7 @@
 #include "print/framework/FicPrPre.h"
 #include "print/framework/FicPrSp1.h"
 #include "print/framework/FicPrSpe.h"
+#include "print/framework/FicPrZEMActualise.h"
 #include "print/framework/PatienceZEM.h"
 #include "print/framework/VclPrStp.h"
 #include "print/framework/VclPrevi.h"
@@ -34,6 +35,8 @@ std::vector<Modules::TModule> ModulesImpression() {
            {"XeSkinFormImpression", XeSkinFormImpression::Initialiser, nullptr},
            {"LignesImpression", LignesImpression::Initialiser, nullptr},
            {"FicParamImpZEM", FicParamImpZEM::Initialiser, nullptr},
+           {"FicPrZEMActualise", FicPrZEMActualise::Initialiser,
+            FicPrZEMActualise::LibererParametres},
            {"FicPlann", FicPlann::Initialiser, nullptr},
            {"FicPrSp1", FicPrSp1::Initialiser, nullptr},
            {"FicPrCPl", FicPrCPl::Initialiser, nullptr},

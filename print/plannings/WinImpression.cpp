@@ -763,6 +763,9 @@ void ImprimerEmploisDuTempsActualises(std::int32_t tag) {
     case 4: g = 3; break;
     default: break;
   }
+  // Each student is printed over his class's grid, as in the timetable
+  // print: the classes' slot.
+  if (WinAffichage::GenreListeCourante() == GenreListeEleves) g = 2;
   const bool publication = WinPrUtl::ModeHTML;
   const TFenetres& f = FenetresDe(&ImprimerEmploisDuTempsActualises);
   TBoucle b;

@@ -481,7 +481,6 @@ TEST_F(Fenetre, TheTimetableDisplaysPrintThroughTheWindow) {
   for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE", "COURS"})
     EXPECT_TRUE(WinImpression::Enregistre("ZEM", onglet, "ZEM")) << onglet;
   EXPECT_TRUE(WinImpression::Enregistre("ZEM", "SALLE", "INDISPO"));
-  EXPECT_FALSE(WinImpression::Enregistre("ZEM", "PROF", "ZEMACTUALISE"));
 }
 
 }  // namespace
