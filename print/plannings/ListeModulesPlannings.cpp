@@ -4,6 +4,8 @@
 #include "print/plannings/WinPrPla.h"
 #include "print/plannings/WinPermanenceClasse.h"
 #include "print/plannings/WinPermanenceEleve.h"
+#include "print/plannings/WinPrSp1Permanences.h"
+#include "print/plannings/WinPrSpe.h"
 
 namespace zem {
 
@@ -13,6 +15,8 @@ std::vector<Modules::TModule> ModulesPlannings() {
       {"WinPrPla", WinPrPla::Initialiser, nullptr},
       {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
       {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
+      {"WinPrSp1Permanences", WinPrSp1::InitialiserPermanences, nullptr},
+      {"WinPrSpe", WinPrSpe::Initialiser, nullptr},
   };
 }
 
