@@ -35,9 +35,9 @@ const Traduction::TTexte Textes[] = {
     {"WinPrspeAucuneDonnee", "Aucune classe n'est extraite : il n'y a rien à imprimer."},
     {"WinPrSpeSaisieParametresIncorrecte",
      "Les paramètres d'impression sont incorrects : la dernière heure imprimée précède la première."},
-    {"WinPrSpeImpressionEnCours", "Impression des plannings des classes n'ayant pas cours en cours..."},
+    {"WinPrSpeImpressionEnCours", "Impression des plannings des classes sans cours en cours..."},
     {"WinPrSpeVeuillezPatienter", "Veuillez patienter..."},
-    {"WinPrSpeImpressiondesplannings", "Impression des plannings des classes n'ayant pas cours"},
+    {"WinPrSpeImpressiondesplannings", "Impression des plannings des classes sans cours"},
     {"WinPrspeCLASSESNAYANTPASCOURS", "CLASSES N'AYANT PAS COURS"},
     {"WinPrSpeTotaux", "Totaux"},
 };
