@@ -4,12 +4,16 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
+#include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/resources/WinClasse.h"
+#include "print/framework/PatieImp.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
 #include "store/NetBase.h"
 
 namespace zem::ImpressionsClassesLibres {
@@ -81,6 +85,46 @@ std::int32_t AjusterTitre(std::string& texte, std::int32_t hauteur, std::int32_t
   while (h > 1 && !Tient(texte, largeur, num, den)) WinPrUtl::DefinirHauteurPolice(--h);
   while (!texte.empty() && !Tient(texte, largeur, num, den)) texte.pop_back();
   return h;
+}
+
+void Lancer(const TCles& cles, bool placesEnOrdre, const std::function<void()>& run) {
+  const auto informer = [](const char* cle) {
+    VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), std::string(), gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
+  };
+  if (!ClasseExtraite()) return informer(cles.AucuneDonnee);
+  // Always refused: the layout would divide by a negative count of places.
+  if (!placesEnOrdre) return informer(cles.SaisieIncorrecte);
+  const bool imprimante = ZemCanvasDestination().SurImprimante();
+  PatieImp::PatienterImpression(
+      Traduction::Traduire(imprimante ? cles.ImpressionEnCours : cles.VeuillezPatienter), run,
+      !imprimante, !imprimante);
+}
+
+TTravail::TTravail(const TMiseEnRoute& m) {
+  namespace U = WinPrUtl;
+  ZemPrinter().SetOrientation(m.Portrait ? 0 : 1);
+  ZemPrinter().Title = m.Titre;
+  U::TypeImpression = 4;
+  U::DebuterImpression();
+  U::ApercuARedessiner = false;
+  U::ContinuerApercu = true;
+  U::MargeGauche = m.MargeGauche;
+  U::MargeHaut = m.MargeHaut;
+  U::MargeDroite = m.MargeDroite;
+  U::MargeBas = m.MargeBas;
+  U::DecalageHorizontal = 0;
+  U::PreparerCanevas();
+  U::ConvertirMesuresPage(m.Noms);
+  if (!m.Police.empty())
+    ZemPrinter().GetCanvas().Font.setFamily(
+        QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(m.Police)));
+  U::DefinirHauteurPolice(U::HauteurTexte);
+}
+
+TTravail::~TTravail() {
+  WinPrUtl::DecalageHorizontal = 0;
+  WinPrUtl::TerminerImpression(true, true);
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

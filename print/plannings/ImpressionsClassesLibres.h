@@ -52,6 +52,38 @@ std::string TexteJours(int semaine, int premier, int dernier);
 std::int32_t AjusterTitre(std::string& texte, std::int32_t hauteur, std::int32_t reprise,
                           std::int32_t largeur, int num, int den);
 
+// The entry of either print: nothing extracted, or a last printed place
+// before the first, shows the message of its key and prints nothing;
+// otherwise the run under the print wait window, with the text of one key
+// on the printer and of the other in the preview.
+struct TCles {
+  const char* AucuneDonnee;
+  const char* SaisieIncorrecte;
+  const char* ImpressionEnCours;
+  const char* VeuillezPatienter;
+};
+void Lancer(const TCles& cles, bool placesEnOrdre, const std::function<void()>& run);
+
+// A job of either print, from its settings: the sheet turned, the document
+// titled, the page state's margins (and with `noms` the row titles' width)
+// in pixels, the font's family; the text sizes, header options and row
+// titles' width are the caller's, set before. Ended, whatever stops the
+// drawing, when it goes.
+struct TMiseEnRoute {
+  bool Portrait = false;
+  std::string Titre;
+  std::int32_t MargeGauche = 0, MargeHaut = 0, MargeDroite = 0, MargeBas = 0;
+  std::string Police;
+  bool Noms = false;
+};
+class TTravail {
+ public:
+  explicit TTravail(const TMiseEnRoute& m);
+  ~TTravail();
+  TTravail(const TTravail&) = delete;
+  TTravail& operator=(const TTravail&) = delete;
+};
+
 void Initialiser();
 
 }  // namespace zem::ImpressionsClassesLibres

@@ -4,12 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "framework/Garde.h"
-#include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
-#include "framework/noyau/VclDialogue.h"
 #include "print/framework/ParametresClassesLibres.h"
-#include "print/framework/PatieImp.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlTitres.h"
@@ -43,10 +39,6 @@ constexpr std::uint32_t FondPlage = 0xAFFFFF;
 TZemCanvasDestination& Dest() { return ZemCanvasDestination(); }
 TZemPrinterCanvas& Toile() { return ZemPrinter().GetCanvas(); }
 
-void Message(const char* cle) {
-  VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), std::string(), gmInformation,
-                               BoutonsDeValeur(1u << mdbOk));
-}
 
 // A text lowered from `hauteur` by 1 until it is narrower than the width
 // (never below 1); gives the height set.
@@ -272,34 +264,13 @@ void ImprimerPermanences(const ICL::TAffichage& a) {
   r.HD = s.PremierePlace;
   r.HF = std::min(s.DernierePlace, W::PlacesParJour() - 1);
   r.Travers = s.HeuresEnAbscisse != 0;
-  ZemPrinter().SetOrientation(s.Portrait != 0 ? 0 : 1);
-  ZemPrinter().Title = Traduction::Traduire("WinPrSp1ImpressionEmploiTemps");
-  U::TypeImpression = 4;
-  U::DebuterImpression();
-  U::ApercuARedessiner = false;
-  U::ContinuerApercu = true;
-  // The job is ended whatever stops the drawing.
-  struct TFin {
-    ~TFin() {
-      U::DecalageHorizontal = 0;
-      U::TerminerImpression(true, true);
-    }
-  } fin;
-  U::MargeGauche = s.MargeGauche;
-  U::MargeHaut = s.MargeHaut;
-  U::MargeDroite = s.MargeDroite;
-  U::MargeBas = s.MargeBas;
   U::HauteurTexte = s.TailleTexte;
   U::HauteurTexteMin = s.TailleTexteMin;
   U::AvecDate = s.DateEtHeure != 0;
   U::AvecNumeroPage = s.NumeroPage != 0;
-  U::DecalageHorizontal = 0;
-  U::PreparerCanevas();
-  U::ConvertirMesuresPage(false);
-  const std::string police = s.Police.str();
-  if (!police.empty())
-    Toile().Font.setFamily(QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(police)));
-  U::DefinirHauteurPolice(U::HauteurTexte);
+  const ICL::TTravail travail({s.Portrait != 0, Traduction::Traduire("WinPrSp1ImpressionEmploiTemps"),
+                               s.MargeGauche, s.MargeHaut, s.MargeDroite, s.MargeBas, s.Police.str(),
+                               false});
   const std::int32_t largeur =
       std::max(ZemPrinter().GetPageWidth() - U::MargeGauche - U::MargeDroite, 1);
   std::int32_t hauteur = std::max(ZemPrinter().GetPageHeight() - U::MargeHaut - U::MargeBas, 1);
@@ -334,18 +305,9 @@ void ImprimerPermanences(const ICL::TAffichage& a) {
 
 void ImprimerEmploisDuTempsPermanence(const ICL::TAffichage& a) {
   const TypeParametresClassesLibres& s = CL::Parametres;
-  if (!ICL::ClasseExtraite()) {
-    Message("WinPrSp1AucuneDonnee");
-    return;
-  }
-  if (s.DernierePlace < s.PremierePlace) {
-    Message("WinPrSp1SaisieParametresIncorrecte");
-    return;
-  }
-  const bool imprimante = Dest().SurImprimante();
-  PatieImp::PatienterImpression(
-      Traduction::Traduire(imprimante ? "WinPrSp1ImpressionEnCours" : "WinPrSp1VeuillezPatienter"),
-      [&a] { ImprimerPermanences(a); }, !imprimante, !imprimante);
+  ICL::Lancer({"WinPrSp1AucuneDonnee", "WinPrSp1SaisieParametresIncorrecte", "WinPrSp1ImpressionEnCours",
+               "WinPrSp1VeuillezPatienter"},
+              s.DernierePlace >= s.PremierePlace, [&a] { ImprimerPermanences(a); });
 }
 
 void InitialiserPermanences() {

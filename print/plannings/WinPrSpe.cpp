@@ -6,9 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
-#include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinJoursOuvres.h"
@@ -49,10 +47,6 @@ TZemCanvasDestination& Dest() { return ZemCanvasDestination(); }
 TZemPrinterCanvas& Toile() { return ZemPrinter().GetCanvas(); }
 std::size_t K() { return SP::IndiceParametres % 3; }
 
-void Message(const char* cle) {
-  VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), std::string(), gmInformation,
-                               BoutonsDeValeur(1u << mdbOk));
-}
 
 bool Interrompu() {
   TFenetrePatience* p = PatieImp::PatienceCourante();
@@ -354,24 +348,8 @@ void Imprimer(const ICL::TAffichage& a) {
   r.HD = s.PremierePlace[k];
   r.HF = std::min(s.DernierePlace[k], W::PlacesParJour() - 1);
   const TContenuSpe c = Contenu(p, r.Jours, r.HD, r.HF, s.ImprimerTotaux[k] != 0, s.ImprimerToutOcc[k] != 0);
-  ZemPrinter().SetOrientation(s.Portrait[k] != 0 ? 0 : 1);
-  ZemPrinter().Title = Traduction::Traduire("WinPrSpeImpressiondesplannings");
-  U::TypeImpression = 4;
-  U::DebuterImpression();
-  U::ApercuARedessiner = false;
-  U::ContinuerApercu = true;
-  struct TFin {
-    ~TFin() {
-      U::DecalageHorizontal = 0;
-      U::TerminerImpression(true, true);
-    }
-  } fin;
   // The row lines across the blocks, always.
   s.Reserve90[0][k] = 1;
-  U::MargeGauche = s.MargeGauche[k];
-  U::MargeHaut = s.MargeHaut[k];
-  U::MargeDroite = s.MargeDroite[k];
-  U::MargeBas = s.MargeBas[k];
   U::HauteurTexte = 8;
   U::HauteurTexteMin = 6;
   U::HauteurNoms = 6;
@@ -379,13 +357,9 @@ void Imprimer(const ICL::TAffichage& a) {
   U::LargeurNoms = s.LargeurTitreLignes[k];
   U::AvecDate = false;
   U::AvecNumeroPage = false;
-  U::DecalageHorizontal = 0;
-  U::PreparerCanevas();
-  U::ConvertirMesuresPage(true);
-  const std::string police = s.Police[k].str();
-  if (!police.empty())
-    Toile().Font.setFamily(QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(police)));
-  U::DefinirHauteurPolice(U::HauteurTexte);
+  const ICL::TTravail travail({s.Portrait[k] != 0, Traduction::Traduire("WinPrSpeImpressiondesplannings"),
+                               s.MargeGauche[k], s.MargeHaut[k], s.MargeDroite[k], s.MargeBas[k],
+                               s.Police[k].str(), true});
   TEntreesSpe e;
   e.LargeurPage = ZemPrinter().GetPageWidth() - U::MargeGauche - U::MargeDroite;
   e.HauteurPage = ZemPrinter().GetPageHeight() - U::MargeHaut - U::MargeBas;
@@ -408,19 +382,11 @@ void Imprimer(const ICL::TAffichage& a) {
 }
 
 void ImprimerClassesSansCours(const ICL::TAffichage& a) {
-  if (!ICL::ClasseExtraite()) {
-    Message("WinPrspeAucuneDonnee");
-    return;
-  }
   const std::size_t k = K();
-  if (SP::Parametres.DernierePlace[k] < SP::Parametres.PremierePlace[k]) {
-    Message("WinPrSpeSaisieParametresIncorrecte");
-    return;
-  }
-  const bool imprimante = Dest().SurImprimante();
-  PatieImp::PatienterImpression(
-      Traduction::Traduire(imprimante ? "WinPrSpeImpressionEnCours" : "WinPrSpeVeuillezPatienter"),
-      [&a] { Imprimer(a); }, !imprimante, !imprimante);
+  ICL::Lancer({"WinPrspeAucuneDonnee", "WinPrSpeSaisieParametresIncorrecte", "WinPrSpeImpressionEnCours",
+               "WinPrSpeVeuillezPatienter"},
+              SP::Parametres.DernierePlace[k] >= SP::Parametres.PremierePlace[k],
+              [&a] { Imprimer(a); });
 }
 
 void Initialiser() {

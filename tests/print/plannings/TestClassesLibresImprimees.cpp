@@ -355,6 +355,14 @@ struct FenetreDeTest final : TFenetreImpression {
 };
 
 TEST_F(ClassesLibres, TheDisplaysPrintFollowsItsNamesOptionAndNeedsTheDisplay) {
+  struct TFin {
+    ~TFin() {
+      ICL::Services = {};
+      // A dispatcher of its own again: the display's row not registered.
+      WinImpression::Finaliser();
+      WinImpression::Initialiser();
+    }
+  } fin;
   struct Journal {
     int Montrees = 0, Libres = 0, SansCours = 0;
   } j;
@@ -371,13 +379,6 @@ TEST_F(ClassesLibres, TheDisplaysPrintFollowsItsNamesOptionAndNeedsTheDisplay) {
   WinImpression::DefinirFenetre(&WinImpression::ImprimerClassesSansCours, fenetre(&j.SansCours));
   std::optional<ICL::TAffichage> montre;
   ICL::Services.AffichageCourant = [&montre] { return montre; };
-  struct TFin {
-    ~TFin() {
-      ICL::Services = {};
-      WinImpression::DefinirFenetre(&WinImpression::ImprimerClassesLibres, {});
-      WinImpression::DefinirFenetre(&WinImpression::ImprimerClassesSansCours, {});
-    }
-  } fin;
   // Another display: nothing.
   WinImpression::ImprimerClassesSansCours(1);
   EXPECT_EQ(j.Montrees, 0);
