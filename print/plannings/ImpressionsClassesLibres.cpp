@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
@@ -127,6 +128,10 @@ TTravail::~TTravail() {
   WinPrUtl::TerminerImpression(true, true);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("ImpressionsClassesLibres::Services", "zem_print_plannings", Services,
+                     {ZEM_CROCHET(TServices, AffichageCourant, "FicAffClasseLibre")});
+}
 
 }  // namespace zem::ImpressionsClassesLibres

@@ -1,5 +1,6 @@
 #include "print/plannings/ListeModulesPlannings.h"
 
+#include "print/plannings/ImpressionsClassesLibres.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
 #include "print/plannings/WinPermanenceClasse.h"
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesPlannings() {
       {"WinPrPla", WinPrPla::Initialiser, nullptr},
       {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
       {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
+      {"ImpressionsClassesLibres", ImpressionsClassesLibres::Initialiser, nullptr},
       {"WinPrSp1Permanences", WinPrSp1::InitialiserPermanences, nullptr},
       {"WinPrSpe", WinPrSpe::Initialiser, nullptr},
   };

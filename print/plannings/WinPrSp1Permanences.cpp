@@ -312,7 +312,6 @@ void ImprimerEmploisDuTempsPermanence(const ICL::TAffichage& a) {
 
 void InitialiserPermanences() {
   Traduction::AjouterTextes(Textes);
-  ICL::Initialiser();
 }
 
 }  // namespace zem::WinPrSp1

@@ -391,7 +391,6 @@ void ImprimerClassesSansCours(const ICL::TAffichage& a) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  ICL::Initialiser();
 }
 
 }  // namespace zem::WinPrSpe
