@@ -17,6 +17,9 @@
 #include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
+#include "print/plannings/ImpressionsClassesLibres.h"
+#include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrSp1Permanences.h"
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
@@ -332,7 +335,24 @@ void TFicheParamImpSp1::Lancer(bool Imprimante, int Resultat) {
 
 namespace FicPrSp1 {
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicPrSp1); }
+void Installer() {
+  // The window's run prints the week and choices the free-classes display
+  // shows when the window closes.
+  WinImpression::DefinirFenetre(
+      &WinImpression::ImprimerClassesLibres,
+      {FabriqueFenetre<TFicheParamImpSp1>([](TFicheParamImpSp1&, std::int32_t) {},
+                                    [](TFicheParamImpSp1& f) { return f.ShowModal(); },
+                                    [](const TFicheParamImpSp1& f) { return f.MessageImpossible; }),
+       [] {
+         if (const auto a = ImpressionsClassesLibres::AffichageCourant()) WinPrSp1::ImprimerEmploisDuTempsPermanence(*a);
+       }});
+}
+
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicPrSp1);
+  Installer();
+}
 
 }  // namespace FicPrSp1
 

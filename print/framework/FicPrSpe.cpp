@@ -15,6 +15,9 @@
 #include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
+#include "print/plannings/ImpressionsClassesLibres.h"
+#include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrSpe.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -322,7 +325,24 @@ void TFicheImprimerSpeciaux::Lancer(bool Imprimante, int Resultat) {
 
 namespace FicPrSpe {
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicPrSpe); }
+void Installer() {
+  // The window's run prints the week and choices the free-classes display
+  // shows when the window closes.
+  WinImpression::DefinirFenetre(
+      &WinImpression::ImprimerClassesSansCours,
+      {FabriqueFenetre<TFicheImprimerSpeciaux>([](TFicheImprimerSpeciaux&, std::int32_t) {},
+                                    [](TFicheImprimerSpeciaux& f) { return f.ShowModal(); },
+                                    [](const TFicheImprimerSpeciaux& f) { return f.MessageImpossible; }),
+       [] {
+         if (const auto a = ImpressionsClassesLibres::AffichageCourant()) WinPrSpe::ImprimerClassesSansCours(*a);
+       }});
+}
+
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicPrSpe);
+  Installer();
+}
 
 }  // namespace FicPrSpe
 

@@ -75,9 +75,10 @@ void InitialiserParametresClassesLibres(bool ZeroSeulement) {
   p.Police.Assigner("Arial");
 }
 
-bool ParametresClassesLibresIncorrects() {
+bool ParametresClassesLibresIncorrects() { return ParametresClassesLibresIncorrects(Parametres); }
+
+bool ParametresClassesLibresIncorrects(const T& p) {
   const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
-  const T& p = Parametres;
   const std::int64_t places = std::min<std::int64_t>(g.PlacesParJour - 1, 255);
   if (!Dans(p.PremierePlace, 0, places) || !Dans(p.DernierePlace, 0, places) ||
       p.DernierePlace < p.PremierePlace)
@@ -96,6 +97,19 @@ bool ParametresClassesLibresIncorrects() {
   return !Dans(p.NombreX, 1, 7) || !Dans(p.NombreY, 1, 7);
 }
 
+bool Decoder(std::span<const std::uint8_t> octets, T& p) {
+  if (octets.size() < TailleBloc) return false;
+  OctetsFichier::DecoderChamps(Codecs(), octets.data(), reinterpret_cast<std::uint8_t*>(&p));
+  return true;
+}
+
+std::vector<std::uint8_t> Octets() {
+  std::vector<std::uint8_t> octets(TailleBloc, 0);
+  OctetsFichier::EncoderChamps(Codecs(), reinterpret_cast<const std::uint8_t*>(&Parametres),
+                               octets.data());
+  return octets;
+}
+
 bool LireParametresClassesLibres(std::istream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets(TailleBloc, 0);
@@ -109,9 +123,7 @@ bool LireParametresClassesLibres(std::istream* Flux) {
 
 bool EcrireParametresClassesLibres(std::ostream* Flux) {
   if (!Flux) return true;
-  std::vector<std::uint8_t> octets(TailleBloc, 0);
-  OctetsFichier::EncoderChamps(Codecs(), reinterpret_cast<const std::uint8_t*>(&Parametres),
-                               octets.data());
+  const std::vector<std::uint8_t> octets = Octets();
   return FIO::Services.ProcEcrireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
 }
 

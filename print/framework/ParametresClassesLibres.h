@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <span>
+#include <vector>
 
 #include "framework/ShortString.h"
 
@@ -67,6 +69,13 @@ void InitialiserParametresClassesLibres(bool ZeroSeulement);
 // one not below the smallest, margins at most 250 mm, timetables across and
 // down a sheet 1 to 7. The caller then gives the record its defaults.
 bool ParametresClassesLibresIncorrects();
+// The same check on a record given.
+bool ParametresClassesLibresIncorrects(const TypeParametresClassesLibres& p);
+// The record that a block's bytes hold; false, and the record left, when
+// they are fewer than the block's.
+bool Decoder(std::span<const std::uint8_t> octets, TypeParametresClassesLibres& p);
+// The instance's bytes as the block writes them.
+std::vector<std::uint8_t> Octets();
 // The block: its length, then its bytes. A stored length other than the
 // block's is skipped, and false. No stream: nothing done, true.
 bool LireParametresClassesLibres(std::istream* Flux);

@@ -1,9 +1,12 @@
 #include "print/plannings/ListeModulesPlannings.h"
 
+#include "print/plannings/ImpressionsClassesLibres.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
 #include "print/plannings/WinPermanenceClasse.h"
 #include "print/plannings/WinPermanenceEleve.h"
+#include "print/plannings/WinPrSp1Permanences.h"
+#include "print/plannings/WinPrSpe.h"
 
 namespace zem {
 
@@ -13,6 +16,9 @@ std::vector<Modules::TModule> ModulesPlannings() {
       {"WinPrPla", WinPrPla::Initialiser, nullptr},
       {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
       {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
+      {"ImpressionsClassesLibres", ImpressionsClassesLibres::Initialiser, nullptr},
+      {"WinPrSp1Permanences", WinPrSp1::InitialiserPermanences, nullptr},
+      {"WinPrSpe", WinPrSpe::Initialiser, nullptr},
   };
 }
 

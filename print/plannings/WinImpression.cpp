@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescence.h"
@@ -18,10 +19,13 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresPlannings.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/VclCanva.h"
 #include "print/plannings/ParametresPlanningAbsences.h"
+#include "print/plannings/ImpressionsClassesLibres.h"
 #include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinPrPla.h"
 #include "print/framework/WinPrUtl.h"
@@ -180,6 +184,7 @@ const TLigneProcedure LignesProcedures[] = {
     {"ZEM", "CLA", "ZEM", &ImprimerEmploisDuTemps, 13},
     {"ZEM", "CLA", "PLANNING", &ImprimerPlannings, 13},
     {"ZEM", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
+    {"ZEM", "CLA", "CLASSESANSCOURS", &ImprimerClassesSansCours, 1},
     {"ZEM", "GROUPE", "ZEM", &ImprimerEmploisDuTemps, 12},
     {"ZEM", "GROUPE", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 12},
     {"ZEM", "SALLE", "INDISPO", &ImprimerEmploisDuTemps, 14},
@@ -198,7 +203,8 @@ const TLigneProcedure LignesProcedures[] = {
 constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
                                                &ImprimerPlanningsAbsences, &ImprimerPlannings,
-                                               &ImprimerPlanningsPoles};
+                                               &ImprimerPlanningsPoles,
+                                               &ImprimerClassesSansCours, &ImprimerClassesLibres};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
 TFenetres& FenetresDe(TProcedureImpression p) {
@@ -215,6 +221,8 @@ TFenetres& FenetresDe(TProcedureImpression p) {
 const TFenetres& FenetresEnService(TProcedureImpression p) {
   const TFenetres& f = FenetresDe(p);
   if (p == &ImprimerPlanningsPoles && !f.Impression) return FenetresDe(&ImprimerPlannings);
+  // The free-classes display prints through either window.
+  if (p == &ImprimerClassesSansCours && !f.Impression) return FenetresDe(&ImprimerClassesLibres);
   return f;
 }
 
@@ -509,6 +517,7 @@ const std::vector<std::uint8_t>& OctetsBloc(TBloc b) {
   std::vector<std::uint8_t>& o = octetsBruts[Rang(b)];
   if (b == TBloc::PlanningsPoles) o = ParametresPlanningsPole::Octets();
   if (b == TBloc::PlanningsAbsences) o = ParametresPlanningAbsences::Octets();
+  if (b == TBloc::EmploisDuTempsSpeciaux) o = ParametresClassesLibres::Octets();
   return o;
 }
 
@@ -832,6 +841,35 @@ void ImprimerPlanningsPoles(std::int32_t tag) {
 }
 
 // ---------------------------------------------------------------------------
+// The free-classes display
+
+void ImprimerClassesSansCours(std::int32_t tag) {
+  const std::optional<ImpressionsClassesLibres::TAffichage> a =
+      ImpressionsClassesLibres::AffichageCourant();
+  if (!a) return;
+  if (!a->AvecNomClasse) {
+    ImprimerClassesLibres(tag);
+    return;
+  }
+  namespace SP = ParametresPlanningsParticuliers;
+  TBoucle b;
+  b.Fenetre = FenetresDe(&ImprimerClassesSansCours).Impression;
+  b.ParametresIncorrects = [] { return SP::ParametresPlanningsParticuliersIncorrects(); };
+  b.Reinitialiser = [](bool z) { SP::InitialiserParametres(z); };
+  b.TexteErreurAvant = true;
+  ExecuterBoucle(b, tag);
+}
+
+void ImprimerClassesLibres(std::int32_t tag) {
+  TBoucle b;
+  b.Fenetre = FenetresDe(&ImprimerClassesLibres).Impression;
+  b.ParametresIncorrects = [] { return ParametresSp1Incorrects(); };
+  b.Reinitialiser = [](bool z) { ParametresClassesLibres::InitialiserParametresClassesLibres(z); };
+  b.TexteErreurAvant = true;
+  ExecuterBoucle(b, tag);
+}
+
+// ---------------------------------------------------------------------------
 // The validity tests
 
 namespace {
@@ -885,8 +923,11 @@ bool DiviseursHors(std::span<const std::uint8_t> b, std::size_t ressources, std:
 }  // namespace
 
 bool ParametresSp1Incorrects(std::span<const std::uint8_t> b) {
-  if (b.size() < 876) return true;
-  return PlacesEtJoursHors(b, 64, 68, 72, 76) || TaillesHors(b, 80, 84) || MargesHors(b, 44, 4, 251);
+  // The bytes read as the free classes' window reads them, checked by its
+  // own test.
+  TypeParametresClassesLibres p;
+  return !ParametresClassesLibres::Decoder(b, p) ||
+         ParametresClassesLibres::ParametresClassesLibresIncorrects(p);
 }
 
 bool ParametresPoleIncorrects(std::span<const std::uint8_t> b) {
@@ -917,7 +958,7 @@ bool ParametresCPlIncorrects(std::span<const std::uint8_t> b) {
          Entier(b, 40) < Entier(b, 36) || Date(b, 856) < Date(b, 848);
 }
 
-bool ParametresSp1Incorrects() { return ParametresSp1Incorrects(OctetsBloc(TBloc::EmploisDuTempsSpeciaux)); }
+bool ParametresSp1Incorrects() { return ParametresClassesLibres::ParametresClassesLibresIncorrects(); }
 bool ParametresPoleIncorrects() { return ParametresPoleIncorrects(OctetsBloc(TBloc::PlanningsPoles)); }
 bool ParametresPlAbsIncorrects() { return ParametresPlAbsIncorrects(OctetsBloc(TBloc::PlanningsAbsences)); }
 bool ParametresCPlIncorrects() { return ParametresCPlIncorrects(OctetsBloc(TBloc::PlanningsConseils)); }
@@ -968,6 +1009,20 @@ void Initialiser() {
       },
       [](std::ostream* f) { return ParametresPlanningAbsences::EcrireParametres(f); },
       [](bool z) { ParametresPlanningAbsences::ParametresParDefaut(z); }};
+  // The free classes' and special plannings' settings, edited by their
+  // windows and read by their prints.
+  DefinirBloc(TBloc::EmploisDuTempsSpeciaux,
+              {[](std::istream* f, const TypeVersion&) {
+                 return ParametresClassesLibres::LireParametresClassesLibres(f);
+               },
+               [](std::ostream* f) { return ParametresClassesLibres::EcrireParametresClassesLibres(f); },
+               [](bool z) { ParametresClassesLibres::InitialiserParametresClassesLibres(z); }});
+  DefinirBloc(TBloc::PlanningsSpeciaux,
+              {[](std::istream* f, const TypeVersion& v) {
+                 return ParametresPlanningsParticuliers::LireParametres(f, v);
+               },
+               [](std::ostream* f) { return ParametresPlanningsParticuliers::EcrireParametres(f); },
+               [](bool z) { ParametresPlanningsParticuliers::InitialiserParametres(z); }});
   namespace U = WinParametreUtilisateur;
   // A section not read: every block reset, only cleared when the base has
   // no settings file.

@@ -123,20 +123,26 @@ using TFabriqueFenetre = std::function<std::unique_ptr<TFenetreImpression>()>;
 // A print window of the screens (type F, made by its default constructor)
 // as the loop sees it: `definirTag` gives it its tag, `montrer` shows it
 // modally and gives its modal result.
+// `erreur`, when given, tells the window's error text.
 template <class F>
 TFabriqueFenetre FabriqueFenetre(std::function<void(F&, std::int32_t)> definirTag,
-                                 std::function<std::int32_t(F&)> montrer) {
+                                 std::function<std::int32_t(F&)> montrer,
+                                 std::function<std::string(const F&)> erreur = {}) {
   struct TAdaptee final : TFenetreImpression {
     F Fenetre;
     std::function<void(F&, std::int32_t)> Tag;
     std::function<std::int32_t(F&)> Montrer;
+    std::function<std::string(const F&)> Erreur;
     void DefinirTag(std::int32_t tag) override { Tag(Fenetre, tag); }
     std::int32_t MontrerModal() override { return Montrer(Fenetre); }
+    std::string TexteErreur() const override { return Erreur ? Erreur(Fenetre) : std::string(); }
   };
-  return [definirTag = std::move(definirTag), montrer = std::move(montrer)] {
+  return [definirTag = std::move(definirTag), montrer = std::move(montrer),
+          erreur = std::move(erreur)] {
     auto a = std::make_unique<TAdaptee>();
     a->Tag = definirTag;
     a->Montrer = montrer;
+    a->Erreur = erreur;
     return std::unique_ptr<TFenetreImpression>(std::move(a));
   };
 }
@@ -349,6 +355,16 @@ void ImprimerPlannings(std::int32_t tag);
 // the planning settings put back after it. Until the pole window is given,
 // the plannings' window serves.
 void ImprimerPlanningsPoles(std::int32_t tag);
+
+// The print of the free-classes display (1), only while it is the current
+// display form: with the classes' names shown, the plannings of the classes
+// without courses (the special plannings' settings checked, given their
+// defaults when out of bounds); otherwise the supervision timetable.
+void ImprimerClassesSansCours(std::int32_t tag);
+// The print of the study-hall supervision timetable of the free-classes
+// display: the free classes' settings checked (given their defaults when
+// out of bounds), then the free classes' window's loop.
+void ImprimerClassesLibres(std::int32_t tag);
 
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print

@@ -12,7 +12,9 @@
 
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresPlannings.h"
+#include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
 #include "print/plannings/ParametresPlanningAbsences.h"
 #include "print/plannings/ParametresPlanningsPole.h"
@@ -113,12 +115,32 @@ struct Sections : SemaineDeTest {
     EXPECT_TRUE(PA::EcrireParametres(&o));
     return o.str();
   }
+  // The special plannings' and free classes' blocks as their owners write
+  // them, a few values off their defaults.
+  static std::string BlocSpeciaux() {
+    namespace SP = ParametresPlanningsParticuliers;
+    SP::InitialiserParametres(false);
+    SP::Parametres.RessourcesParGrille[1] = 20;
+    SP::Parametres.Commentaire[1].Assigner("Sans cours");
+    std::ostringstream o;
+    EXPECT_TRUE(SP::EcrireParametres(&o));
+    return o.str();
+  }
+  static std::string BlocClassesLibres() {
+    namespace CL = ParametresClassesLibres;
+    CL::InitialiserParametresClassesLibres(false);
+    CL::Parametres.TailleTexte = 11;
+    CL::Parametres.Commentaire.Assigner("Permanences");
+    std::ostringstream o;
+    EXPECT_TRUE(CL::EcrireParametresClassesLibres(&o));
+    return o.str();
+  }
   // Both sections of a file of the current version, made by hand.
   static std::string Fichier() {
     std::string s = BlocEdt();
     s += BlocPlannings();
-    s += Reconnaissables(2680, 3);  // special plannings
-    s += Reconnaissables(876, 4);   // special timetables
+    s += BlocSpeciaux();
+    s += BlocClassesLibres();
     s += Reconnaissables(864, 5);   // council plannings
     Ajouter32(s, 3);
     s += Article(-2) + Article(5) + Article(900);
@@ -145,8 +167,7 @@ struct Sections : SemaineDeTest {
 };
 
 // The blocks after the timetable block still kept as bytes.
-const TBloc BlocsApresEdt[] = {TBloc::PlanningsSpeciaux,
-                               TBloc::EmploisDuTempsSpeciaux, TBloc::PlanningsConseils,
+const TBloc BlocsApresEdt[] = {TBloc::PlanningsConseils,
                                TBloc::EmploisDuTempsActualises,
                                TBloc::PublicationEmploisDuTemps, TBloc::PublicationActualises,
                                TBloc::PublicationConseils};
@@ -155,8 +176,10 @@ TEST_F(Sections, BothSectionsAreReadAndWrittenBackByteForByte) {
   const std::string f = Fichier();
   ASSERT_TRUE(Lire(f, V(12, 0, 9, 2)));
   EXPECT_EQ(NumerosDeLaTable(), (std::vector<std::int32_t>{-2, 5, 900}));
-  const std::string s = Reconnaissables(876, 4);
-  EXPECT_EQ(std::memcmp(W::OctetsBloc(TBloc::EmploisDuTempsSpeciaux).data(), s.data(), s.size()), 0);
+  EXPECT_EQ(ParametresClassesLibres::Parametres.Commentaire.vue(), "Permanences");
+  EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 11);
+  EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 20);
+  EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.Commentaire[1].vue(), "Sans cours");
   EXPECT_TRUE(Ecrire() == f);
 }
 
@@ -172,6 +195,9 @@ TEST_F(Sections, AFileCutAfterTheTimetableBlockGivesEveryLaterBlockItsDefaults) 
   EXPECT_TRUE(ParametresPlannings::Parametres.Commentaire[1].vue().empty());
   EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
+  EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 12);
+  EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 8);
+  EXPECT_TRUE(ParametresClassesLibres::Parametres.Commentaire.vue().empty());
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -180,7 +206,8 @@ TEST_F(Sections, ABadRecordCountFailsTheTableAndTheLaterBlocks) {
   // Negative, beyond the records present, beyond any file.
   for (std::uint32_t nombre : {0xFFFFFFFFu, 10u, 0x40000000u}) {
     ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
-    std::string f = BlocEdt() + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
+    std::string f = BlocEdt() + BlocPlannings() + BlocSpeciaux() + BlocClassesLibres() +
+                    Reconnaissables(864, 1);
     Ajouter32(f, nombre);
     f += Article(1) + Article(2) + Article(3);
     f += Reconnaissables(3676 + 908 + 3580, 1);
@@ -275,6 +302,8 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
   EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0], 0);
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 0);
   EXPECT_EQ(ParametresPlannings::Parametres.Police[0].vue(), "");
+  EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 0);
+  EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 0);
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   // The pole block is cleared; the absence block keeps what it held.
   EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsPoles)));
@@ -293,6 +322,8 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
   EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
+  EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 8);
+  EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 12);
   for (TBloc b : BlocsApresEdt) {
     if (b != TBloc::EmploisDuTempsActualises) {
       EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
@@ -304,7 +335,8 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
 TEST_F(Sections, TheMeetingWishesBlocksAreReadOnlyFromFilesOf11_0_4UpTo12) {
   // A file of 11.0.4: its blocks before 12.0 (the timetable block of 3,576
   // bytes, the older table layout) and the two blocks of wishes.
-  std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
+  std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + BlocSpeciaux() +
+                  BlocClassesLibres() + Reconnaissables(864, 1);
   Ajouter32(f, 1);
   f += Article(6, 1004);
   f += Reconnaissables(2 * 482, 6);

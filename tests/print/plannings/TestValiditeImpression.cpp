@@ -55,13 +55,15 @@ struct Validite : SemaineDeTest {
   }
 };
 
+// The free classes' block is checked by its window's own test: a negative
+// margin and timetables across or down a sheet outside 1 to 7 are out too.
 TEST_F(Validite, TheSpecialTimetablesSettings) {
   Verifier(876,
            {{64, 1}, {68, 5}, {72, 0}, {76, 9}, {80, 8}, {84, 1}, {44, 10}, {48, 10}, {52, 10},
-            {56, 10}},
+            {56, 10}, {92, 1}, {96, 1}},
            {{64, 1, 0}, {68, 5, 6}, {68, 1, 0}, {72, 0, -1}, {76, 9, 10}, {80, 20, 21},
             {80, 1, 0}, {84, 8, 9}, {84, 1, 0}, {44, 250, 251}, {48, 250, 251}, {52, 250, 251},
-            {56, 250, 251}},
+            {56, 250, 251}, {44, 0, -1}, {92, 7, 8}, {92, 1, 0}, {96, 7, 8}, {96, 1, 0}},
            [](auto b) { return W::ParametresSp1Incorrects(b); });
 }
 

@@ -131,7 +131,8 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
           {"ImprimerEmploisDuTempsActualises", &WinImpression::ImprimerEmploisDuTempsActualises},
           {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences},
           {"ImprimerPlannings", &WinImpression::ImprimerPlannings},
-          {"ImprimerPlanningsPoles", &WinImpression::ImprimerPlanningsPoles}};
+          {"ImprimerPlanningsPoles", &WinImpression::ImprimerPlanningsPoles},
+          {"ImprimerClassesSansCours", &WinImpression::ImprimerClassesSansCours}};
       const auto p = procedures.find(it->second->Forme);
       ASSERT_NE(p, procedures.end()) << cle;
       EXPECT_EQ(e->ProcedureImpression, p->second) << cle;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -26,6 +27,7 @@
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
+#include "print/plannings/ImpressionsClassesLibres.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
@@ -513,12 +515,26 @@ int SemaineInitiale(TDateTime aujourdhui) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffClasseLibre);
+  // Its two prints read the week and choices it shows, while it is the
+  // current display form.
+  ImpressionsClassesLibres::Services.AffichageCourant =
+      []() -> std::optional<ImpressionsClassesLibres::TAffichage> {
+    const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+    if (!c || !Fiche || c->Fiche != Fiche) return std::nullopt;
+    ImpressionsClassesLibres::TAffichage a;
+    a.Semaine = std::max(Fiche->Semaine(), 1);
+    a.Motifs = Fiche->Motifs();
+    a.PlagesHoraires = Fiche->PlagesHoraires();
+    a.AvecNomClasse = Fiche->AvecNomClasse();
+    return a;
+  };
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "CLA", "CLASSESANSCOURS",
       {"TFicheAffClasseLibre", [] { return new TFicheAffClasseLibre; }});
 }
 
 void Finaliser() {
+  ImpressionsClassesLibres::Services.AffichageCourant = nullptr;
   delete Fiche;
   Fiche = nullptr;
   etatSauve = TEtatSauve{};
