@@ -350,6 +350,12 @@ void ImprimerPlannings(std::int32_t tag);
 // the plannings' window serves.
 void ImprimerPlanningsPoles(std::int32_t tag);
 
+// The print of the councils' planning of the current session (102): none
+// current says so and opens nothing; otherwise the council planning
+// settings checked (given their defaults when out of bounds), given the
+// session's dates and hours, then the council window's loop.
+void ImprimerPlanningsConseils(std::int32_t tag);
+
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print
 // window is given.

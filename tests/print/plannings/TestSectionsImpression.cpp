@@ -12,6 +12,7 @@
 
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/plannings/ParametresPlanningAbsences.h"
@@ -113,13 +114,25 @@ struct Sections : SemaineDeTest {
     EXPECT_TRUE(PA::EcrireParametres(&o));
     return o.str();
   }
+  // The council planning block as its owner writes it (its length first),
+  // a few values off its defaults.
+  static std::string BlocConseils() {
+    namespace CP = ParametresConseilsPlannings;
+    CP::InitialiserParametresConseilsPlannings(false);
+    CP::Parametres.JoursParPage = 5;
+    CP::Parametres.Commentaire.Assigner("Conseils");
+    CP::Parametres.Reserve72 = 9;
+    std::ostringstream o;
+    EXPECT_TRUE(CP::EcrireParametresConseilsPlannings(&o));
+    return o.str();
+  }
   // Both sections of a file of the current version, made by hand.
   static std::string Fichier() {
     std::string s = BlocEdt();
     s += BlocPlannings();
     s += Reconnaissables(2680, 3);  // special plannings
     s += Reconnaissables(876, 4);   // special timetables
-    s += Reconnaissables(864, 5);   // council plannings
+    s += BlocConseils();
     Ajouter32(s, 3);
     s += Article(-2) + Article(5) + Article(900);
     s += BlocPole();
@@ -146,7 +159,7 @@ struct Sections : SemaineDeTest {
 
 // The blocks after the timetable block still kept as bytes.
 const TBloc BlocsApresEdt[] = {TBloc::PlanningsSpeciaux,
-                               TBloc::EmploisDuTempsSpeciaux, TBloc::PlanningsConseils,
+                               TBloc::EmploisDuTempsSpeciaux,
                                TBloc::EmploisDuTempsActualises,
                                TBloc::PublicationEmploisDuTemps, TBloc::PublicationActualises,
                                TBloc::PublicationConseils};
@@ -157,6 +170,8 @@ TEST_F(Sections, BothSectionsAreReadAndWrittenBackByteForByte) {
   EXPECT_EQ(NumerosDeLaTable(), (std::vector<std::int32_t>{-2, 5, 900}));
   const std::string s = Reconnaissables(876, 4);
   EXPECT_EQ(std::memcmp(W::OctetsBloc(TBloc::EmploisDuTempsSpeciaux).data(), s.data(), s.size()), 0);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 5);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.Commentaire.vue(), "Conseils");
   EXPECT_TRUE(Ecrire() == f);
 }
 
@@ -172,6 +187,8 @@ TEST_F(Sections, AFileCutAfterTheTimetableBlockGivesEveryLaterBlockItsDefaults) 
   EXPECT_TRUE(ParametresPlannings::Parametres.Commentaire[1].vue().empty());
   EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 12);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.Commentaire.vue(), "Planning des conseils de classe");
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -180,7 +197,7 @@ TEST_F(Sections, ABadRecordCountFailsTheTableAndTheLaterBlocks) {
   // Negative, beyond the records present, beyond any file.
   for (std::uint32_t nombre : {0xFFFFFFFFu, 10u, 0x40000000u}) {
     ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
-    std::string f = BlocEdt() + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
+    std::string f = BlocEdt() + BlocPlannings() + Reconnaissables(2680 + 876, 1) + BlocConseils();
     Ajouter32(f, nombre);
     f += Article(1) + Article(2) + Article(3);
     f += Reconnaissables(3676 + 908 + 3580, 1);
@@ -276,6 +293,7 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 0);
   EXPECT_EQ(ParametresPlannings::Parametres.Police[0].vue(), "");
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
+  EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsConseils)));
   // The pole block is cleared; the absence block keeps what it held.
   EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsPoles)));
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 8);
@@ -293,6 +311,7 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
   EXPECT_EQ(ParametresPlannings::Parametres.RessourcesParGrille[2], 12);
   EXPECT_EQ(ParametresPlanningsPole::Parametres.RessourcesParGrille[0], 6);
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 12);
   for (TBloc b : BlocsApresEdt) {
     if (b != TBloc::EmploisDuTempsActualises) {
       EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
@@ -304,7 +323,7 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
 TEST_F(Sections, TheMeetingWishesBlocksAreReadOnlyFromFilesOf11_0_4UpTo12) {
   // A file of 11.0.4: its blocks before 12.0 (the timetable block of 3,576
   // bytes, the older table layout) and the two blocks of wishes.
-  std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + Reconnaissables(2680 + 876 + 864, 1);
+  std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + Reconnaissables(2680 + 876, 1) + BlocConseils();
   Ajouter32(f, 1);
   f += Article(6, 1004);
   f += Reconnaissables(2 * 482, 6);
