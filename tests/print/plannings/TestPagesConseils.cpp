@@ -142,6 +142,20 @@ TEST_F(PagesConseils, ACouncilOverBothEndsOfThePrintedHoursIsDrawnCutToThem) {
   EXPECT_TRUE(ContientTexte(texte, "6A")) << texte;
 }
 
+TEST_F(PagesConseils, ATitleTooLongForThePageAtTheSmallestSizeIsCut) {
+  Placer(conseils_[0], 1);
+  std::string titre;
+  for (int i = 0; i < 25; ++i) titre += "Conseils" + std::to_string(i) + "_";
+  CP::Parametres.Commentaire.Assigner(titre);
+  CP::Parametres.Portrait = 1;
+  CP::Parametres.MargeGauche = CP::Parametres.MargeDroite = 100;
+  int pages = 0;
+  const std::string texte = Pdf(pages);
+  EXPECT_EQ(pages, 1);
+  EXPECT_TRUE(ContientTexte(texte, "Conseils0_Conseils1_")) << texte;
+  EXPECT_FALSE(ContientTexte(texte, "Conseils24_")) << texte;
+}
+
 TEST_F(PagesConseils, PagesFollowTheDaysAndNoneIsDrawnWithoutACouncil) {
   struct CasPages {
     std::uint8_t AvecJoursSansConseil;
