@@ -31,10 +31,20 @@
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
-#include "print/lists/EcoleConseils.h"
+#include "print/plannings/PdfDePlanning.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrCPl.h"
+#include "model/BaseDeTest.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
@@ -42,10 +52,54 @@ namespace {
 namespace CP = ParametresConseilsPlannings;
 namespace PU = WinPrUtl;
 
-class PagesConseils : public EcoleConseils {
+// A school working Monday to Friday, classes 6A and 5B, and a session "T1"
+// of the week of 17 November 2025 (five days of four places, two an hour)
+// with a council per class, not placed.
+class SessionDeConseils : public ::testing::Test {
  protected:
   void SetUp() override {
-    EcoleConseils::SetUp();
+    bases_.Nouvelle();
+    TypeInfosBase& base = WinPreference::InfosBaseCourante();
+    const TDateTime lundi = EncodeDate(2025, 11, 17);
+    for (int j = 0; j < 7; ++j) base.JoursOuvres[j] = 0;
+    for (int j = 0; j < 5; ++j)
+      if (const int i = WinJoursOuvres::IndiceDuJourDeLaDate(lundi + j); i >= 0) base.JoursOuvres[i] = 1;
+    WinConseilDeClasse::TParamCreationConseil p;
+    for (const char* nom : {"6A", "5B"}) {
+      ASSERT_TRUE(WinClasse::CreerClasse(nom));
+      p.Classes.push_back(WinClasse::Unite().NumeroCourant());
+    }
+    ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("T1", lundi, lundi + 4));
+    session_ = WinSessionConseil::Unite().NumeroCourant();
+    TSessionConseil& s = *WinSessionConseil::Unite().Tampon();
+    s.DureeParJour = 4;
+    s.PlacesParHeure = 2;
+    s.PlacesDansSession = 4 * s.JoursDansSession;
+    ASSERT_TRUE(Xi::Modifier(WinSessionConseil::Unite().Handle()));
+    ASSERT_TRUE(WinConseilDeClasse::CreerConseilsDeSession(session_, p));
+    ASSERT_EQ(p.ConseilsCrees.size(), 2u);
+    conseils_ = p.ConseilsCrees;
+  }
+
+  // A council's course put at a place of the session with a state.
+  static void Placer(std::uint32_t conseil, std::int32_t place, std::uint8_t etat = 3) {
+    ASSERT_TRUE(WinCours::AllerAuCours(WinConseilDeClasse::Unite().Vue()[conseil].Cours));
+    WinCours::Unite().Tampon()->Place = place;
+    WinCours::Unite().Tampon()->Etat = etat;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  std::vector<std::uint32_t> conseils_;
+  std::uint32_t session_ = 0;
+};
+
+class PagesConseils : public SessionDeConseils {
+ protected:
+  void SetUp() override {
+    SessionDeConseils::SetUp();
     WinAffSessionConseil::ChoisirSession(session_);
     vclprint::Finaliser();
     vclprint::Initialiser();
@@ -84,23 +138,7 @@ class PagesConseils : public EcoleConseils {
 
   // The run written to a PDF; its text, and its pages.
   static std::string Pdf(int& pages) {
-    DossierTemporaire d;
-    setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
-    ZemCanvasDestination().SetSurImprimante(true);
-    WinPrCPl::Imprimer();
-    ZemCanvasDestination().SetSurImprimante(false);
-    unsetenv("ZEM_DOSSIER_PDF");
-    std::string pdf;
-    for (const auto& f : std::filesystem::directory_iterator(d.chemin()))
-      if (f.path().extension() == ".pdf") pdf = f.path().string();
-    pages = 0;
-    if (pdf.empty()) return {};
-    if (const char* copie = std::getenv("ZEM_COPIE_PDF_CONSEILS"))
-      std::filesystem::copy_file(pdf, copie, std::filesystem::copy_options::overwrite_existing);
-    const std::string infos = SortieDeCommande("pdfinfo '" + pdf + "'");
-    const std::size_t p = infos.find("Pages:");
-    pages = p == std::string::npos ? 0 : std::atoi(infos.c_str() + p + 6);
-    return SansBlancsRepetes(SortieDeCommande("pdftotext '" + pdf + "' -"));
+    return PlanningEnPdf(pages, [] { WinPrCPl::Imprimer(); }, "ZEM_COPIE_PDF_CONSEILS");
   }
 };
 
@@ -173,7 +211,6 @@ TEST_F(PagesConseils, PagesFollowTheDaysAndNoneIsDrawnWithoutACouncil) {
 
 TEST_F(PagesConseils, TwentyOneCouncilsAtOneTimeAreOneNumberedBox) {
   WinConseilDeClasse::TParamCreationConseil p;
-  p.TouteEquipe = true;
   for (int i = 0; i < 19; ++i) {
     ASSERT_TRUE(WinClasse::CreerClasse("C" + std::to_string(10 + i)));
     p.Classes.push_back(WinClasse::Unite().NumeroCourant());
