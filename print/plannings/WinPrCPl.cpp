@@ -780,6 +780,7 @@ void InitialiserMiseEnPage() {
   e.HauteurPied = U::HauteurPiedDePage(avant.W, s.PiedDePage.str());
   U::DefinirHauteurPolice(run->HauteurTexte);
   run->M = CalculerMiseEnPage(e);
+  MiseEnPage = run->M;
   const TMiseEnPage& m = run->M;
   U::HauteurTexte = run->HauteurTexte;
   U::HauteurTitre = m.T;

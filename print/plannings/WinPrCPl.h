@@ -189,6 +189,8 @@ std::string SecondTitre(const std::string& Libelle, TDateTime Premiere, TDateTim
 void ImprimerPlanningsConseils();
 // The run itself (what the wait window runs).
 void Imprimer();
+// The geometry of the last run.
+inline TMiseEnPage MiseEnPage;
 // The pages the last run ended, and the boxes of its groups too large.
 inline std::int32_t PagesImprimees = 0;
 inline std::int32_t Debordements = 0;

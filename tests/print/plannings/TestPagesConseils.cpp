@@ -194,6 +194,26 @@ TEST_F(PagesConseils, ATitleTooLongForThePageAtTheSmallestSizeIsCut) {
   EXPECT_FALSE(ContientTexte(texte, "Conseils24_")) << texte;
 }
 
+// The footer's lines run along the page's width: on a portrait page, a
+// footer wider than the width but not than the height takes two lines off
+// the grid, not one.
+TEST_F(PagesConseils, TheFooterIsMeasuredAlongTheWidthOfAPortraitPage) {
+  Placer(conseils_[0], 1);
+  CP::Parametres.Portrait = 1;
+  CP::Parametres.PiedDePage.Assigner("Pied");
+  WinPrCPl::Imprimer();
+  const WinPrCPl::TMiseEnPage court = WinPrCPl::MiseEnPage;
+  ASSERT_LT(court.W, court.H);
+  PU::DefinirHauteurPolice(court.T);
+  std::string pied;
+  while (ZemCanvasDestination().TextWidth(pied) < court.W + court.W / 5) pied += "Conseils ";
+  ASSERT_LT(ZemCanvasDestination().TextWidth(pied), court.H);
+  CP::Parametres.PiedDePage.Assigner(pied);
+  WinPrCPl::Imprimer();
+  EXPECT_LT(WinPrCPl::MiseEnPage.H, court.H);
+  EXPECT_EQ(WinPrCPl::MiseEnPage.W, court.W);
+}
+
 TEST_F(PagesConseils, PagesFollowTheDaysAndNoneIsDrawnWithoutACouncil) {
   struct CasPages {
     std::uint8_t AvecJoursSansConseil;
