@@ -19,6 +19,8 @@
 #include "print/framework/WinPrUt2.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrCPl.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -475,6 +477,13 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesFicPrCPl);
   Crochets::Declarer("FicPrCPl::Services", "zem_print_framework", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, DiffererDate)});
+  // The window of the councils' planning print, and the drawing it runs.
+  WinImpression::DefinirFenetre(
+      &WinImpression::ImprimerPlanningsConseils,
+      {FabriqueFenetre<TFicheImprimerConseilsPlannings>(
+           [](TFicheImprimerConseilsPlannings&, std::int32_t) {},
+           [](TFicheImprimerConseilsPlannings& f) { return f.ShowModal(); }),
+       [] { WinPrCPl::ImprimerPlanningsConseils(); }});
 }
 
 }  // namespace FicPrCPl

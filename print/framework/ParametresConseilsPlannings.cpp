@@ -120,11 +120,16 @@ bool LireParametresConseilsPlannings(std::istream* Flux) {
   return lu;
 }
 
-bool EcrireParametresConseilsPlannings(std::ostream* Flux) {
-  if (!Flux) return true;
+std::vector<std::uint8_t> Octets() {
   std::vector<std::uint8_t> octets(TailleBloc, 0);
   OctetsFichier::EncoderChamps(Codecs(), reinterpret_cast<const std::uint8_t*>(&Parametres),
                                octets.data());
+  return octets;
+}
+
+bool EcrireParametresConseilsPlannings(std::ostream* Flux) {
+  if (!Flux) return true;
+  std::vector<std::uint8_t> octets = Octets();
   return FIO::Services.ProcEcrireBloc(*Flux, octets.data(), static_cast<std::int32_t>(TailleBloc));
 }
 

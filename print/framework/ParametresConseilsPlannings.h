@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/ShortString.h"
@@ -75,6 +76,8 @@ bool ParametresConseilsPlanningsIncorrects();
 // block's is skipped, and false. No stream: nothing done, true.
 bool LireParametresConseilsPlannings(std::istream* Flux);
 bool EcrireParametresConseilsPlannings(std::ostream* Flux);
+// The block's bytes as they are written.
+std::vector<std::uint8_t> Octets();
 
 // The instance zero-filled at the program's start, as no base is open yet.
 void Initialiser();

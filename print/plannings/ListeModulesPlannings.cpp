@@ -2,6 +2,7 @@
 
 #include "print/plannings/ImpressionsClassesLibres.h"
 #include "print/plannings/WinImpression.h"
+#include "print/plannings/WinPrCPl.h"
 #include "print/plannings/WinPrPla.h"
 #include "print/plannings/WinPermanenceClasse.h"
 #include "print/plannings/WinPermanenceEleve.h"
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesPlannings() {
   return {
       {"WinImpression", WinImpression::Initialiser, WinImpression::Finaliser},
       {"WinPrPla", WinPrPla::Initialiser, nullptr},
+      {"WinPrCPl", WinPrCPl::Initialiser, nullptr},
       {"WinPermanenceClasse", WinPermanenceClasse::Initialiser, WinPermanenceClasse::Finaliser},
       {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
       {"ImpressionsClassesLibres", ImpressionsClassesLibres::Initialiser, nullptr},

@@ -15,11 +15,14 @@
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/ParametresClassesLibres.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
@@ -196,6 +199,7 @@ const TLigneProcedure LignesProcedures[] = {
     {"ABS", "PROF", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 11},
     {"ABS", "CLA", "PLANNING", &ImprimerPlanningsAbsences, 57},
     {"ABS", "CLA", "ZEMACTUALISE", &ImprimerEmploisDuTempsActualises, 13},
+    {"CONS", "CONS", "PLANNING", &ImprimerPlanningsConseils, 102},
     {"IMPSPZEM", "MENU", "PUBLIHTML", &ImprimerEmploisDuTemps, 0},
     {"IMPSPZEMACT", "MENU", "PUBLIHTML", &ImprimerEmploisDuTempsActualises, 0},
 };
@@ -204,7 +208,8 @@ constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
                                                &ImprimerPlanningsAbsences, &ImprimerPlannings,
                                                &ImprimerPlanningsPoles,
-                                               &ImprimerClassesSansCours, &ImprimerClassesLibres};
+                                               &ImprimerClassesSansCours, &ImprimerClassesLibres,
+                                               &ImprimerPlanningsConseils};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
 TFenetres& FenetresDe(TProcedureImpression p) {
@@ -518,6 +523,7 @@ const std::vector<std::uint8_t>& OctetsBloc(TBloc b) {
   if (b == TBloc::PlanningsPoles) o = ParametresPlanningsPole::Octets();
   if (b == TBloc::PlanningsAbsences) o = ParametresPlanningAbsences::Octets();
   if (b == TBloc::EmploisDuTempsSpeciaux) o = ParametresClassesLibres::Octets();
+  if (b == TBloc::PlanningsConseils) o = ParametresConseilsPlannings::Octets();
   return o;
 }
 
@@ -870,6 +876,28 @@ void ImprimerClassesLibres(std::int32_t tag) {
 }
 
 // ---------------------------------------------------------------------------
+// The council plannings
+
+void ImprimerPlanningsConseils(std::int32_t tag) {
+  namespace C = ParametresConseilsPlannings;
+  WinPrUtl::RegenerationWeb = false;
+  TBoucle b;
+  b.Fenetre = FenetresDe(&ImprimerPlanningsConseils).Impression;
+  if (!b.Fenetre) return;
+  const std::uint32_t session = WinAffSessionConseil::SessionCourante();
+  if (session == 0 || !WinSessionConseil::Unite().Handle() ||
+      !WinSessionConseil::ExisteSessionConseil(session)) {
+    Informer(Traduction::Traduire("WinPrZemAucuneDonnee"));
+    return;
+  }
+  // Checked here rather than by the loop: the session's dates and hours go
+  // into settings already corrected, once per request.
+  if (ParametresCPlIncorrects()) C::InitialiserParametresConseilsPlannings(false);
+  C::ReprendreSession(session);
+  ExecuterBoucle(b, tag);
+}
+
+// ---------------------------------------------------------------------------
 // The validity tests
 
 namespace {
@@ -952,7 +980,7 @@ bool ParametresPlAbsIncorrects(std::span<const std::uint8_t> b) {
 
 bool ParametresCPlIncorrects(std::span<const std::uint8_t> b) {
   if (b.size() < 864) return true;
-  return TaillesHors(b, 44, 52) || TaillesHors(b, 56, 60) || Entier(b, 72) != 1 ||
+  return TaillesHors(b, 44, 52) || TaillesHors(b, 56, 60) || Entier(b, 16) != 1 ||
          Hors(Entier(b, 68), 1, 199) || Hors(Entier(b, 48), 1, 199) ||
          Hors(Entier(b, 64), 1, 199) || MargesHors(b, 20, 4, 256) ||
          Entier(b, 40) < Entier(b, 36) || Date(b, 856) < Date(b, 848);
@@ -1003,6 +1031,15 @@ void Initialiser() {
       [](std::istream* f, const TypeVersion& v) { return ParametresPlanningsPole::LireParametres(f, v); },
       [](std::ostream* f) { return ParametresPlanningsPole::EcrireParametres(f); },
       [](bool z) { ParametresPlanningsPole::ParametresParDefaut(z); }};
+  // The council plannings' settings, which their print window edits.
+  DefinirBloc(TBloc::PlanningsConseils,
+              {[](std::istream* f, const TypeVersion&) {
+                 return ParametresConseilsPlannings::LireParametresConseilsPlannings(f);
+               },
+               [](std::ostream* f) {
+                 return ParametresConseilsPlannings::EcrireParametresConseilsPlannings(f);
+               },
+               [](bool z) { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(z); }});
   routines[Rang(TBloc::PlanningsAbsences)] = {
       [](std::istream* f, const TypeVersion& v) {
         return ParametresPlanningAbsences::LireParametres(f, v);

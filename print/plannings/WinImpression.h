@@ -365,6 +365,11 @@ void ImprimerClassesSansCours(std::int32_t tag);
 // display: the free classes' settings checked (given their defaults when
 // out of bounds), then the free classes' window's loop.
 void ImprimerClassesLibres(std::int32_t tag);
+// The print of the councils' planning of the current session (102): none
+// current says so and opens nothing; otherwise the council planning
+// settings checked (given their defaults when out of bounds), given the
+// session's dates and hours, then the council window's loop.
+void ImprimerPlanningsConseils(std::int32_t tag);
 
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print

@@ -28,6 +28,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/PdfDeListe.h"
+#include "print/plannings/PdfDePlanning.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -100,23 +101,7 @@ class PagesPlanning : public ::testing::Test {
 
   // The run written to a PDF; its text, and its pages.
   static std::string Pdf(int& pages, const std::function<void()>& run = [] { WinPrPla::ExecuterImpression(); }) {
-    DossierTemporaire d;
-    setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
-    ZemCanvasDestination().SetSurImprimante(true);
-    run();
-    ZemCanvasDestination().SetSurImprimante(false);
-    unsetenv("ZEM_DOSSIER_PDF");
-    std::string pdf;
-    for (const auto& f : std::filesystem::directory_iterator(d.chemin()))
-      if (f.path().extension() == ".pdf") pdf = f.path().string();
-    EXPECT_FALSE(pdf.empty());
-    if (pdf.empty()) return {};
-    if (const char* copie = std::getenv("ZEM_COPIE_PDF_PLANNING"))
-      std::filesystem::copy_file(pdf, copie, std::filesystem::copy_options::overwrite_existing);
-    const std::string infos = SortieDeCommande("pdfinfo '" + pdf + "'");
-    const std::size_t p = infos.find("Pages:");
-    pages = p == std::string::npos ? 0 : std::atoi(infos.c_str() + p + 6);
-    return SansBlancsRepetes(SortieDeCommande("pdftotext '" + pdf + "' -"));
+    return PlanningEnPdf(pages, run, "ZEM_COPIE_PDF_PLANNING");
   }
 
   // The codes of the subjects of the teacher's courses placed on the first

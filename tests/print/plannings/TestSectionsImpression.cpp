@@ -13,6 +13,7 @@
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "print/framework/ParametresClassesLibres.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
@@ -135,13 +136,25 @@ struct Sections : SemaineDeTest {
     EXPECT_TRUE(CL::EcrireParametresClassesLibres(&o));
     return o.str();
   }
+  // The council planning block as its owner writes it (its length first),
+  // a few values off its defaults.
+  static std::string BlocConseils() {
+    namespace CP = ParametresConseilsPlannings;
+    CP::InitialiserParametresConseilsPlannings(false);
+    CP::Parametres.JoursParPage = 5;
+    CP::Parametres.Commentaire.Assigner("Conseils");
+    CP::Parametres.Reserve72 = 9;
+    std::ostringstream o;
+    EXPECT_TRUE(CP::EcrireParametresConseilsPlannings(&o));
+    return o.str();
+  }
   // Both sections of a file of the current version, made by hand.
   static std::string Fichier() {
     std::string s = BlocEdt();
     s += BlocPlannings();
     s += BlocSpeciaux();
     s += BlocClassesLibres();
-    s += Reconnaissables(864, 5);   // council plannings
+    s += BlocConseils();
     Ajouter32(s, 3);
     s += Article(-2) + Article(5) + Article(900);
     s += BlocPole();
@@ -167,8 +180,7 @@ struct Sections : SemaineDeTest {
 };
 
 // The blocks after the timetable block still kept as bytes.
-const TBloc BlocsApresEdt[] = {TBloc::PlanningsConseils,
-                               TBloc::EmploisDuTempsActualises,
+const TBloc BlocsApresEdt[] = {TBloc::EmploisDuTempsActualises,
                                TBloc::PublicationEmploisDuTemps, TBloc::PublicationActualises,
                                TBloc::PublicationConseils};
 
@@ -180,6 +192,8 @@ TEST_F(Sections, BothSectionsAreReadAndWrittenBackByteForByte) {
   EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 11);
   EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 20);
   EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.Commentaire[1].vue(), "Sans cours");
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 5);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.Commentaire.vue(), "Conseils");
   EXPECT_TRUE(Ecrire() == f);
 }
 
@@ -198,6 +212,8 @@ TEST_F(Sections, AFileCutAfterTheTimetableBlockGivesEveryLaterBlockItsDefaults) 
   EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 12);
   EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 8);
   EXPECT_TRUE(ParametresClassesLibres::Parametres.Commentaire.vue().empty());
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 12);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.Commentaire.vue(), "Planning des conseils de classe");
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
   EXPECT_EQ(Xi::NombreArticles(W::TableParametres), 0u);
 }
@@ -207,7 +223,7 @@ TEST_F(Sections, ABadRecordCountFailsTheTableAndTheLaterBlocks) {
   for (std::uint32_t nombre : {0xFFFFFFFFu, 10u, 0x40000000u}) {
     ASSERT_TRUE(Lire(Fichier(), V(12, 0, 9, 2)));
     std::string f = BlocEdt() + BlocPlannings() + BlocSpeciaux() + BlocClassesLibres() +
-                    Reconnaissables(864, 1);
+                    BlocConseils();
     Ajouter32(f, nombre);
     f += Article(1) + Article(2) + Article(3);
     f += Reconnaissables(3676 + 908 + 3580, 1);
@@ -305,6 +321,7 @@ TEST_F(Sections, WithoutASettingsFileTheBlocksAreOnlyCleared) {
   EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 0);
   EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 0);
   for (TBloc b : BlocsApresEdt) EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
+  EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsConseils)));
   // The pole block is cleared; the absence block keeps what it held.
   EXPECT_TRUE(Zeros(W::OctetsBloc(TBloc::PlanningsPoles)));
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 8);
@@ -324,6 +341,7 @@ TEST_F(Sections, ClosingABaseResetsThePrintSettingsAndEmptiesTheTable) {
   EXPECT_EQ(ParametresPlanningAbsences::Parametres.RessourcesParGrille, 12);
   EXPECT_EQ(ParametresClassesLibres::Parametres.TailleTexte, 8);
   EXPECT_EQ(ParametresPlanningsParticuliers::Parametres.RessourcesParGrille[1], 12);
+  EXPECT_EQ(ParametresConseilsPlannings::Parametres.JoursParPage, 12);
   for (TBloc b : BlocsApresEdt) {
     if (b != TBloc::EmploisDuTempsActualises) {
       EXPECT_TRUE(Zeros(W::OctetsBloc(b))) << int(b);
@@ -336,7 +354,7 @@ TEST_F(Sections, TheMeetingWishesBlocksAreReadOnlyFromFilesOf11_0_4UpTo12) {
   // A file of 11.0.4: its blocks before 12.0 (the timetable block of 3,576
   // bytes, the older table layout) and the two blocks of wishes.
   std::string f = BlocEdt().substr(0, 3576) + BlocPlannings() + BlocSpeciaux() +
-                  BlocClassesLibres() + Reconnaissables(864, 1);
+                  BlocClassesLibres() + BlocConseils();
   Ajouter32(f, 1);
   f += Article(6, 1004);
   f += Reconnaissables(2 * 482, 6);

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "framework/Garde.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "print/plannings/SemaineDeTest.h"
 #include "print/plannings/WinImpression.h"
 #include "store/OctetsFichier.h"
@@ -113,18 +115,33 @@ TEST_F(Validite, TheAbsencePlanningSettings) {
 
 TEST_F(Validite, TheCouncilPlanningSettings) {
   Verifier(864,
-           {{44, 10}, {52, 1}, {56, 10}, {60, 1}, {72, 1}, {68, 12}, {48, 30}, {64, 10}, {20, 10},
+           {{44, 10}, {52, 1}, {56, 10}, {60, 1}, {16, 1}, {68, 12}, {48, 30}, {64, 10}, {20, 10},
             {24, 10}, {28, 10}, {32, 10}, {36, 0}, {40, 9}},
            {{44, 20, 21}, {44, 1, 0}, {52, 10, 11}, {52, 1, 0}, {56, 20, 21}, {60, 10, 11},
-            {60, 1, 0}, {72, 1, 2}, {72, 1, 0}, {68, 199, 200}, {68, 1, 0}, {48, 199, 200},
+            {60, 1, 0}, {16, 1, 2}, {16, 1, 0}, {68, 199, 200}, {68, 1, 0}, {48, 199, 200},
             {48, 1, 0}, {64, 199, 200}, {64, 1, 0}, {20, 255, 256}, {32, 255, 256},
             {40, 0, -1}},
            [](auto b) { return W::ParametresCPlIncorrects(b); });
 }
 
+// The block the dispatcher keeps is the council settings' own: their
+// defaults pass, a damage of the field that is always 1 is seen, and the
+// reserved integer after the days a page is not looked at.
+TEST_F(Validite, TheCouncilPlanningSettingsCheckedAreTheWindowsOwn) {
+  namespace C = ParametresConseilsPlannings;
+  TGarde<TypeParametresConseilsPlannings> garde(C::Parametres);
+  C::InitialiserParametresConseilsPlannings(false);
+  EXPECT_FALSE(W::ParametresCPlIncorrects());
+  C::Parametres.Reserve72 = 7;
+  EXPECT_FALSE(W::ParametresCPlIncorrects());
+  C::Parametres.Reserve16 = 0;
+  EXPECT_TRUE(W::ParametresCPlIncorrects());
+  EXPECT_TRUE(C::ParametresConseilsPlanningsIncorrects());
+}
+
 TEST_F(Validite, TheCouncilPlanningsLastDateNotBeforeTheFirst) {
   std::vector<std::uint8_t> b(864, 0);
-  for (const Champ& c : std::vector<Champ>{{44, 10}, {52, 1}, {56, 10}, {60, 1}, {72, 1},
+  for (const Champ& c : std::vector<Champ>{{44, 10}, {52, 1}, {56, 10}, {60, 1}, {16, 1},
                                            {68, 12}, {48, 30}, {64, 10}, {40, 9}})
     Mettre(b, c.Decalage, c.Valeur);
   const auto dates = [&b](double premiere, double derniere) {

@@ -132,7 +132,8 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
           {"ImprimerPlanningsAbsences", &WinImpression::ImprimerPlanningsAbsences},
           {"ImprimerPlannings", &WinImpression::ImprimerPlannings},
           {"ImprimerPlanningsPoles", &WinImpression::ImprimerPlanningsPoles},
-          {"ImprimerClassesSansCours", &WinImpression::ImprimerClassesSansCours}};
+          {"ImprimerClassesSansCours", &WinImpression::ImprimerClassesSansCours},
+          {"ImprimerPlanningsConseils", &WinImpression::ImprimerPlanningsConseils}};
       const auto p = procedures.find(it->second->Forme);
       ASSERT_NE(p, procedures.end()) << cle;
       EXPECT_EQ(e->ProcedureImpression, p->second) << cle;
