@@ -16,6 +16,8 @@
 #include "bench/support/CompteAllocations.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/Version.h"
+#include "print/framework/ParametresClassesLibres.h"
+#include "print/framework/ParametresConseilsPlannings.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/ListeModulesDessin.h"
 #include "print/framework/ListeModulesPages.h"
@@ -113,10 +115,13 @@ void BM_TestsDeValidite(benchmark::State& state) {
   LeLycee();
   const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
   const std::int32_t jours = g.NombreJours, dernierePlace = g.PlacesParJour - 1;
-  std::vector<std::uint8_t> sp1(876, 0), pole(3676, 0), plabs(908, 0), cpl(864, 0);
-  for (auto [o, v] : {std::pair{64, 1}, {68, jours}, {72, 0}, {76, dernierePlace}, {80, 8},
-                      {84, 1}, {44, 10}, {48, 10}, {52, 10}, {56, 10}})
-    Mettre(sp1, static_cast<std::size_t>(o), v);
+  // The free classes' and the council plannings' blocks as their owners
+  // give their defaults; the two others written field by field.
+  ParametresClassesLibres::InitialiserParametresClassesLibres(false);
+  const std::vector<std::uint8_t> sp1 = ParametresClassesLibres::Octets();
+  ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(false);
+  const std::vector<std::uint8_t> cpl = ParametresConseilsPlannings::Octets();
+  std::vector<std::uint8_t> pole(3676, 0), plabs(908, 0);
   for (std::size_t k = 0; k < 3; ++k)
     for (auto [o, v] : {std::pair{280, 1}, {296, jours}, {312, 0}, {328, dernierePlace}, {344, 6},
                         {392, 1}, {408, 6}, {424, 1}, {184, 1}, {376, 6}, {200, 10}, {216, 10},
@@ -126,10 +131,6 @@ void BM_TestsDeValidite(benchmark::State& state) {
                       {68, jours}, {72, 0}, {76, dernierePlace}, {108, 12}, {84, 20}, {104, 10},
                       {32, 1}, {36, 1}})
     Mettre(plabs, static_cast<std::size_t>(o), v);
-  for (auto [o, v] : {std::pair{44, 10}, {52, 1}, {56, 10}, {60, 1}, {72, 1}, {68, 12}, {48, 30},
-                      {64, 10}, {20, 10}, {24, 10}, {28, 10}, {32, 10}, {36, 0},
-                      {40, dernierePlace}})
-    Mettre(cpl, static_cast<std::size_t>(o), v);
   for (auto _ : state) {
     const bool incorrects = W::ParametresSp1Incorrects(sp1) || W::ParametresPoleIncorrects(pole) ||
                             W::ParametresPlAbsIncorrects(plabs) || W::ParametresCPlIncorrects(cpl);
