@@ -1906,6 +1906,26 @@ bool AbsencesDeLExemple(const TBaseGeneree& base, std::uint32_t nombre) {
       break;
     }
   }
+  // Courses not replaced: a teacher's day of courses left undecided, or
+  // turned into a supervised study, as the free classes and the absence
+  // prints count them.
+  std::uint32_t nonRemplaces = 0;
+  for (int k = 0; k < 20 * jours && nonRemplaces < 2 * nombre; ++k) {
+    int semaine = 0, rang = 0;
+    std::int32_t numeroJour = 0;
+    if (!jourOuvre(k, semaine, rang, numeroJour)) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t absent = base.Professeurs[(static_cast<std::size_t>(k) * 7 + i + 3) % n];
+      const TJourneeProfesseur a = JourneeProfesseur(absent, semaine, rang, ppj);
+      if (a.Debut < 0 || !a.CoEnseignes.empty()) continue;
+      const std::int32_t debut = numeroJour * ppj + a.Debut, fin = numeroJour * ppj + a.Fin;
+      if (AbsentEntre(absent, debut, fin) || RemplaceEntre(absent, debut, fin)) continue;
+      if (!creer(debut, fin, absent, nonRemplaces % 2 == 0 ? -1 : WinAbsence::SansRemplacant))
+        return false;
+      ++nonRemplaces;
+      break;
+    }
+  }
   return true;
 }
 

@@ -815,10 +815,11 @@ TEST(AbsencesGenerees, TheSamplesAbsencesGiveEveryReplacementKindAndBothStatuses
   const std::array<std::int32_t, 4> apres = totaux();
   for (std::size_t g = 0; g < 4; ++g)
     EXPECT_GE(apres[g] - avant[g], static_cast<std::int32_t>(nombre)) << "kind " << g;
-  // The new absences: the statuses of the replaced ones and of those left
-  // undecided, each of the latter over a co-taught course of its teacher.
+  // The new absences: the statuses of the replaced ones; those turned into
+  // a supervised study; those left undecided, over a co-taught course of
+  // their teacher or over a day of plain courses.
   std::set<std::uint8_t> statutsRemplaces, statutsCoEnseignes;
-  std::uint32_t nonDecidees = 0;
+  std::uint32_t coEnseignes = 0, simples = 0, permanences = 0;
   A::ParcourirAbsences(0, [&] {
     if (anciennes.count(A::Unite().NumeroCourant())) return false;
     const TAbsence a = *A::Unite().Tampon();
@@ -827,33 +828,44 @@ TEST(AbsencesGenerees, TheSamplesAbsencesGiveEveryReplacementKindAndBothStatuses
       statutsRemplaces.insert(statut);
       return false;
     }
+    if (A::RemplacantAbsenceCourante() == -1) {
+      ++permanences;
+      return false;
+    }
     EXPECT_EQ(A::RemplacantAbsenceCourante(), A::SansRemplacant);
-    ++nonDecidees;
-    statutsCoEnseignes.insert(statut);
     int semaine = 0;
     bool valide = false;
     const std::int32_t q = WA::PlaceGrilleDePlaceAbsence(a.PlaceDebut, semaine, valide);
     EXPECT_TRUE(valide);
     TypeDomaineHebdomadaire w{};
     w.Inclure(semaine);
-    bool coEnseigne = false;
+    bool coEnseigne = false, cours = false;
     TGardePosition garde(A::Unite());
     WinRelationCoursRessource::ParcourirCoursDeRessource(
         0, a.Professeur, 0,
         [&](void*) {
           const TCours& c = *WinCours::Unite().Tampon();
           const std::int32_t p = WinCours::PlaceCoursCourant();
-          return coEnseigne = c.CoEnseignement && WinCours::EstPlace(c.Etat) &&
-                              c.DomaineCours.Contient(semaine) && p == q;
+          const bool ici = WinCours::EstPlace(c.Etat) && c.DomaineCours.Contient(semaine) && p == q;
+          cours = cours || ici;
+          return coEnseigne = ici && c.CoEnseignement;
         },
         nullptr, false, false, false, w);
-    EXPECT_TRUE(coEnseigne) << "absence at " << a.PlaceDebut;
+    EXPECT_TRUE(cours) << "absence at " << a.PlaceDebut;
+    if (coEnseigne) {
+      ++coEnseignes;
+      statutsCoEnseignes.insert(statut);
+    } else {
+      ++simples;
+    }
     return false;
   });
   const std::set<std::uint8_t> deux{WinMotifAbsence::Administratif, WinMotifAbsence::Personnel};
   EXPECT_EQ(statutsRemplaces, deux);
-  EXPECT_EQ(nonDecidees, nombre);
+  EXPECT_EQ(coEnseignes, nombre);
   EXPECT_EQ(statutsCoEnseignes, deux);
+  EXPECT_EQ(permanences, nombre);
+  EXPECT_EQ(simples, nombre);
   NetBase::BaseCourante = 0;
   WinTranslation::Liberer();
 }
