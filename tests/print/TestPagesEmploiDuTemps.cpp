@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "features/absences/WinAbsen.h"
+#include "model/resources/WinAbsence.h"
+#include "print/plannings/WinImpressionActualisee.h"
+#include "framework/Traduction.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Times.h"
 #include "model/courses/WinCours.h"
@@ -386,6 +390,46 @@ TEST_F(PagesEmploiDuTemps, EachKindsPageDrawsWhatItsRecordHolds) {
     for (const std::string& l : lignes) texte += l + "\n";
     ComparerAuTexteDore(texte, c.fichier);
   }
+}
+
+// A substitute's actualised week, primitive by primitive, against its golden
+// record: the dated days, the colleague's course he takes over marked as a
+// replacement, his own courses as planned.
+TEST_F(PagesEmploiDuTemps, AnActualisedWeeksPageDrawsWhatItsRecordHolds) {
+  ASSERT_TRUE(generateur::RemplacementsEtJourFerie(LeLycee->g, 4));
+  std::uint32_t remplacant = 0;
+  int semaine = 0;
+  WinAbsence::ParcourirAbsences(0, [&] {
+    const std::int32_t d = WinAbsence::RemplacantAbsenceCourante();
+    if (d <= 0) return false;
+    remplacant = static_cast<std::uint32_t>(d);
+    semaine = WinAbsen::SemaineDePlaceAbsence(WinAbsence::Unite().Tampon()->PlaceDebut);
+    return true;
+  });
+  ASSERT_NE(remplacant, 0u);
+  const TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire{};
+  WinDomaine::SemainesSelectionnees.Inclure(semaine);
+  U::SemaineActualisee = true;
+  WinImpressionActualisee::Initialiser();
+  S().DateEtHoraire[0] = 0;
+  std::vector<std::string> lignes;
+  DossierTemporaire d;
+  setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
+  ZemPrinter().Title = "Emplois";
+  ZemCanvasDestination().SetSurImprimante(true);
+  ZemCanvasDestination().DefinirEnregistrement(&lignes);
+  const int feuilles = Imprimer(U::GenreProfesseur, 0, {remplacant});
+  ZemCanvasDestination().DefinirEnregistrement(nullptr);
+  ZemCanvasDestination().SetSurImprimante(false);
+  unsetenv("ZEM_DOSSIER_PDF");
+  U::SemaineActualisee = false;
+  WinDomaine::SemainesSelectionnees = semaines;
+  EXPECT_EQ(feuilles, 1);
+  std::string texte;
+  for (const std::string& l : lignes) texte += l + "\n";
+  EXPECT_NE(texte.find(Traduction::Traduire("FicBlocsRemplacement")), std::string::npos) << texte;
+  ComparerAuTexteDore(texte, "edt-actualise-remplacant.txt");
 }
 
 }  // namespace
