@@ -1283,6 +1283,9 @@ void ImprimerGenre(std::uint8_t Genre) {
 }
 
 bool ImprimerSelonAffichage() {
+  // Timetable pages, whatever kind of page the print before drew (a
+  // planning's leaves its own, which titles the pages as plannings).
+  U::TypeImpression = 0;
   std::optional<std::uint8_t> genre;
   std::uint8_t choix = U::ChoixRessourcesImprimees;
   if (WinAffichage::GroupeDeTravailCourant != 3 && !U::SemaineActualisee &&

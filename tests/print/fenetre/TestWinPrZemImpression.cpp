@@ -365,6 +365,21 @@ TEST_F(Run, TheSameGridFillsAPageWithFourCopies) {
   EXPECT_EQ(feuilles_.size(), 3u);
 }
 
+// A planning's print leaves its kind of page behind: the timetable run
+// after it still draws timetable pages, four copies a sheet.
+TEST_F(Run, ATimetableRunAfterAPlanningDrawsTimetablePages) {
+  WinPParm::ParametresImpressionEmploiDuTemps.NombreX[0] = 2;
+  WinPParm::ParametresImpressionEmploiDuTemps.NombreY[0] = 2;
+  WinPParm::ParametresImpressionEmploiDuTemps.MemeGrilleSurPage = 1;
+  U::TypeImpression = 3;
+  Destination(false, false);
+  PatiencesScriptees patiences;
+  Z::ImprimerEmploisDuTemps();
+  EXPECT_EQ(U::TypeImpression, 0);
+  EXPECT_EQ(Dessines(false).size(), 12u);
+  EXPECT_EQ(feuilles_.size(), 3u);
+}
+
 TEST_F(Run, AZoomChangeRedrawsThePageUnderTheSameNumber) {
   zooms_ = 1;
   Destination(false, false);
