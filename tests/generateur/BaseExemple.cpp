@@ -128,17 +128,6 @@ bool AdressesElectroniques(const zem::generateur::TBaseGeneree& base) {
   return true;
 }
 
-// A third of the classes extracted, as a user extracts the classes he
-// works on: the displays and prints that follow the extraction show them.
-bool ClassesExtraites(const zem::generateur::TBaseGeneree& base) {
-  for (std::size_t i = 0; i < base.Classes.size(); ++i) {
-    if (!zem::WinClasse::Unite().AllerA(base.Classes[i])) return false;
-    zem::WinClasse::Unite().Tampon()->EstExtraite = i % 3 == 0;
-    if (!zem::Xi::Modifier(zem::WinClasse::Unite().Handle())) return false;
-  }
-  return true;
-}
-
 // The first term's councils: a session of the week twelve weeks into the
 // year, a council per class with its whole teaching team, two presidents
 // taking the councils in turn, the class's two student delegates and one
@@ -424,10 +413,6 @@ int main(int argc, char** argv) {
   }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
-    return 1;
-  }
-  if (!ClassesExtraites(base)) {
-    std::fprintf(stderr, "the extraction of the classes was refused\n");
     return 1;
   }
   if (!AdressesElectroniques(base)) {
