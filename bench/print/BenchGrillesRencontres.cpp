@@ -14,6 +14,7 @@
 
 #include "bench/print/EcoleGeneree.h"
 #include "bench/print/PdfBanc.h"
+#include "bench/print/SessionRencontresBanc.h"
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "features/meetings/WinAffRencontre.h"
@@ -49,20 +50,7 @@ struct SessionPlacee {
                {"WinImpGrilleRencontreProfesseur", GP::Initialiser, nullptr},
                {"WinImpGrilleRencontreParentsEleves", WinImpGrilleRencontreParentsEleves::Initialiser, nullptr}},
               Banc::Taille(generateur::Lycee(), generateur::College())) {
-    if (!WinSessionRencontre::CreerSessionRencontre("Parents", 16 * 60 + 30, 195, EncodeDate(2025, 11, 20), 5,
-                                                    WinPeriode::NumeroPeriodeAnneeComplete()))
-      throw std::runtime_error("no session");
-    Session = WinSessionRencontre::Unite().NumeroCourant();
-    std::vector<std::uint32_t> classes;
-    WinClasse::Unite().Parcourir(0, [&] {
-      if (!WinClasse::EstClasseParDefaut()) classes.push_back(WinClasse::Unite().NumeroCourant());
-      return false;
-    });
-    for (const std::uint32_t c : classes) {
-      WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, Session);
-      WinGenerationRencontre::GenererRencontresDeLaClasse(c, Session);
-    }
-    WinSessionRencontre::SessionRencontreCourante() = Session;
+    Session = banc::SessionDeToutesLesClasses("Parents", 16 * 60 + 30, 195);
     // Every class of the session, not the last one generated.
     WinAffRencontre::ClasseRencontreCourante() = 0;
     Professeurs = WinImpRencontreListeProfesseur::ProfesseursAImprimer(false, false, Session);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/print/PdfBanc.h"
+#include "bench/print/SessionRencontresBanc.h"
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "features/meetings/WinAffRencontre.h"
@@ -64,21 +65,8 @@ struct SessionDuLycee {
     std::string erreur;
     if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!WinSessionRencontre::CreerSessionRencontre("Parents", 17 * 60, 180, EncodeDate(2025, 11, 20), 5,
-                                                    WinPeriode::NumeroPeriodeAnneeComplete()))
-      throw std::runtime_error("no session");
-    Session = WinSessionRencontre::Unite().NumeroCourant();
-    std::vector<std::uint32_t> classes;
-    WinClasse::Unite().Parcourir(0, [&] {
-      if (!WinClasse::EstClasseParDefaut()) classes.push_back(WinClasse::Unite().NumeroCourant());
-      return false;
-    });
-    for (const std::uint32_t c : classes) {
-      WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, Session);
-      WinGenerationRencontre::GenererRencontresDeLaClasse(c, Session);
-    }
+    Session = banc::SessionDeToutesLesClasses("Parents", 17 * 60, 180);
     WinRencontre::ExtraireRencontres();
-    WinSessionRencontre::SessionRencontreCourante() = Session;
     ARe::AffichageListeRencontreActif = true;
     Professeurs = WinImpRencontreListeProfesseur::ProfesseursAImprimer(false, false, Session);
     Eleves = WinImpListeRencontre::ElevesDeLaListe();
