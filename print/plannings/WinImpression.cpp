@@ -208,7 +208,8 @@ constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
                                                &ImprimerPlanningsAbsences, &ImprimerPlannings,
                                                &ImprimerPlanningsPoles,
-                                               &ImprimerClassesSansCours, &ImprimerClassesLibres,
+                                               &ImprimerClassesSansCours,
+                                               &ImprimerEmploisDuTempsPermanence,
                                                &ImprimerPlanningsConseils};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
@@ -227,7 +228,8 @@ const TFenetres& FenetresEnService(TProcedureImpression p) {
   const TFenetres& f = FenetresDe(p);
   if (p == &ImprimerPlanningsPoles && !f.Impression) return FenetresDe(&ImprimerPlannings);
   // The free-classes display prints through either window.
-  if (p == &ImprimerClassesSansCours && !f.Impression) return FenetresDe(&ImprimerClassesLibres);
+  if (p == &ImprimerClassesSansCours && !f.Impression)
+    return FenetresDe(&ImprimerEmploisDuTempsPermanence);
   return f;
 }
 
@@ -854,7 +856,7 @@ void ImprimerClassesSansCours(std::int32_t tag) {
       ImpressionsClassesLibres::AffichageCourant();
   if (!a) return;
   if (!a->AvecNomClasse) {
-    ImprimerClassesLibres(tag);
+    ImprimerEmploisDuTempsPermanence(tag);
     return;
   }
   namespace SP = ParametresPlanningsParticuliers;
@@ -866,9 +868,9 @@ void ImprimerClassesSansCours(std::int32_t tag) {
   ExecuterBoucle(b, tag);
 }
 
-void ImprimerClassesLibres(std::int32_t tag) {
+void ImprimerEmploisDuTempsPermanence(std::int32_t tag) {
   TBoucle b;
-  b.Fenetre = FenetresDe(&ImprimerClassesLibres).Impression;
+  b.Fenetre = FenetresDe(&ImprimerEmploisDuTempsPermanence).Impression;
   b.ParametresIncorrects = [] { return ParametresSp1Incorrects(); };
   b.Reinitialiser = [](bool z) { ParametresClassesLibres::InitialiserParametresClassesLibres(z); };
   b.TexteErreurAvant = true;

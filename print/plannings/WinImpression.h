@@ -364,7 +364,7 @@ void ImprimerClassesSansCours(std::int32_t tag);
 // The print of the study-hall supervision timetable of the free-classes
 // display: the free classes' settings checked (given their defaults when
 // out of bounds), then the free classes' window's loop.
-void ImprimerClassesLibres(std::int32_t tag);
+void ImprimerEmploisDuTempsPermanence(std::int32_t tag);
 // The print of the councils' planning of the current session (102): none
 // current says so and opens nothing; otherwise the council planning
 // settings checked (given their defaults when out of bounds), given the
