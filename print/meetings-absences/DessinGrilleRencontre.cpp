@@ -29,12 +29,6 @@ void Taille(TQRVCLBande& b, const QColor& couleur, bool gras, double taille) {
   b.DefinirPolice(couleur, gras, taille - b.Report().TaillePolice);
 }
 
-void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2) {
-  b.Enregistrer("trait", QRectF(QPointF(x1, y1), QPointF(x2, y2)), "");
-  b.Peintre().setPen(QPen(Qt::black, 0));
-  b.Peintre().drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
 // "#rrggbb", as the recorder names the fills.
 std::string NomCouleur(const QColor& c) {
   static const char chiffres[] = "0123456789abcdef";
@@ -58,6 +52,14 @@ void Polygone(TQRVCLBande& b, const QPolygonF& forme, const QColor& couleur, con
 }
 
 }  // namespace
+
+void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2) {
+  b.Enregistrer("trait", QRectF(QPointF(x1, y1), QPointF(x2, y2)), "");
+  b.Peintre().setPen(QPen(Qt::black, 0));
+  b.Peintre().drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void DefinirTaille(TQRVCLBande& b, bool gras, double taille) { Taille(b, Qt::black, gras, taille); }
 
 TCouleursVoeux CouleursVoeux(bool noirEtBlanc) {
   if (noirEtBlanc) return {{QColor(255, 255, 255), FaceBouton, QColor(128, 128, 128), QColor(0, 0, 0)}, FaceBouton};

@@ -103,6 +103,10 @@ struct TTextesGrille {
   std::array<std::string, 3> Quarts;  // "15 min", "30 min", "45 min"
 };
 
+// A black line of the thinnest pen.
+void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2);
+// The band's font in black at a size in points, whatever the report's size.
+void DefinirTaille(TQRVCLBande& b, bool gras, double taille);
 // Drawing helpers on a report band; each leaves the band's font as it
 // found it.
 // The page label one line above the line, right-aligned, two points smaller.
