@@ -239,13 +239,7 @@ QComboBox* Boite(QGroupBox* g, const char* nomLabel, const char* nomBoite, QLabe
 
 TFicheImpPlanningRencontre::TFicheImpPlanningRencontre(QWidget* parent) : TXeSkinFormImpression(parent) {
   Imprimante->OnInitialiserLesParametres = [this] {
-    Imprimante->SetSelectionPortrait(true);
-    Imprimante->SetDateAffichage(true);
-    Imprimante->SetEnteteAffichage(false);
-    Imprimante->SetA_TitrePage("");
-    Imprimante->SetPiedAffichage(false);
-    Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
-    Imprimante->SetImprimerTraitSeparation(false);
+    ControlesGrillesRencontre::ParametresInitiaux(*Imprimante, true, XeSkinFormImpression::NomEtablissement());
   };
   Regler("FicheImpPlanningRencontre", "FicImpPlanningRencontreImpressionPlanning", 553, 432, WP::NumeroImpression,
          false);
