@@ -226,9 +226,9 @@ QComboBox* Boite(QGroupBox* g, const char* nomLabel, const char* nomBoite, QLabe
   auto* l = new QHBoxLayout(ligne);
   l->setContentsMargins(0, 0, 0, 0);
   label = new QLabel(ligne);
-  label->setObjectName(QString::fromLatin1(nomLabel));
+  label->setObjectName(VersQString(std::string(nomLabel)));
   auto* b = new QComboBox(ligne);
-  b->setObjectName(QString::fromLatin1(nomBoite));
+  b->setObjectName(VersQString(std::string(nomBoite)));
   l->addWidget(label);
   l->addWidget(b);
   g->layout()->addWidget(ligne);
@@ -265,7 +265,7 @@ TFicheImpPlanningRencontre::TFicheImpPlanningRencontre(QWidget* parent) : TXeSki
   for (int n = 1; n <= 10; ++n) BoxNombreProfesseursParPage->addItem(QString::number(n));
   BoxNombreHeuresParPage =
       Boite(GroupBoxDisposition, "LabelNombreHeuresParPage", "BoxNombreHeuresParPage", LabelNombreHeuresParPage);
-  for (const char* h : {"1h00", "2h00", "3h00"}) BoxNombreHeuresParPage->addItem(QString::fromLatin1(h));
+  for (const char* h : {"1h00", "2h00", "3h00"}) BoxNombreHeuresParPage->addItem(VersQString(std::string(h)));
   LabelNombreProfesseursParPage->setText(VersQString(Traduire("FicImpPlanningRencontreNombreProfesseurParPage")));
   LabelNombreHeuresParPage->setText(VersQString(Traduire("FicImpPlanningRencontreNombreHeuresParPage")));
   CheckBoxDesiderata->setChecked(options_.Desiderata);

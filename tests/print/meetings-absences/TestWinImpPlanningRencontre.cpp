@@ -316,7 +316,14 @@ TEST_F(ImpPlanningRencontre, TheTeachersOfARoomCountThoseBeforeThemAndTheirRoomB
     ASSERT_FALSE(professeurs.empty());
     const long w = professeurs.front().l, x0 = professeurs.front().x;
     std::vector<std::pair<long, long>> boites;
-    for (const TOperation& b : salles) boites.emplace_back((b.x - x0 + w / 2) / w, (b.l + w / 2) / w);
+    // Each box as (its first column, its columns), from the first teacher
+    // column: its edges must fall on the columns' edges.
+    for (const TOperation& b : salles) {
+      const long colonne = (b.x - x0 + w / 2) / w, largeur = (b.l + w / 2) / w;
+      EXPECT_LE(std::labs(b.x - x0 - colonne * w), 1) << b.x;
+      EXPECT_LE(std::labs(b.l - largeur * w), 1) << b.l;
+      boites.emplace_back(colonne, largeur);
+    }
     if (parPage == 6) {
       EXPECT_EQ(boites, (std::vector<std::pair<long, long>>{{0, 1}, {0, 2}, {0, 3}, {3, 1}}));
     } else {
