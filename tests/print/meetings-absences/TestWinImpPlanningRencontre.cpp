@@ -14,6 +14,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicAffPlanningRencontre.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
@@ -485,6 +487,17 @@ TEST_F(FichePlanningRencontreImpression, WithoutTeachersInTheSessionThereIsNothi
 
 TEST_F(FichePlanningRencontreImpression, ThePlanningDisplayOpensThePrint) {
   EXPECT_TRUE(WinImpression::Enregistre("RENC", "RENC", "PLANNING"));
+  // The print command of the planning display, current, finds it.
+  TGroupesDeTravailZEM groupes;
+  auto* planning = dynamic_cast<TAffichageZEM*>(groupes.AffichageParChemin("RENC", "RENC", "PLANNING"));
+  ASSERT_NE(planning, nullptr);
+  TCompositionAffichage composition;
+  composition.Affichage = planning;
+  TCompositionAffichage* avant = WinAffichage::CompositionCourante();
+  WinAffichage::DefinirCompositionCourante(&composition);
+  ASSERT_NE(WinImpression::Definition(), nullptr);
+  EXPECT_TRUE(WinImpression::Definition()->ImprimerAffichageActif(true));
+  WinAffichage::DefinirCompositionCourante(avant);
 }
 
 TEST_F(FichePlanningRencontreImpression, TheFirstPageMatchesItsGoldenRecordAndReadsBackFromAPdf) {
