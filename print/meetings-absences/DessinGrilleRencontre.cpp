@@ -209,7 +209,7 @@ void DessinerGrilleHeures(TQRVCLBande& b, const TGrilleHeures& g, const TPageHeu
 }
 
 void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, const QColor& coin, double cote,
-                   const std::vector<std::string>& lignes, int tailleMinimale) {
+                   const std::vector<std::string>& lignes, int tailleMinimale, bool contenues) {
   const double taille = b.TaillePolice();
   // A wish of no level has no fill.
   if (fond.isValid()) b.RemplirFond(boite, fond, false);
@@ -242,6 +242,10 @@ void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, cons
     for (std::size_t i = 0; i < texte.size(); ++i) {
       std::string l = texte[i];
       b.TronquerTexte(l, 0, i == 0 && l.find('(') != std::string::npos ? ".)" : ".", boite);
+      if (contenues && boite.bottom() - r.top() < HauteurT(b, false)) {
+        r.setTop(r.top() + HauteurT(b, false));
+        continue;
+      }
       b.EcrireLigne(r, Qt::AlignHCenter | Qt::AlignTop, l, 0);
     }
   }

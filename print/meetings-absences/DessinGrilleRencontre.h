@@ -120,8 +120,10 @@ void DessinerGrilleHeures(TQRVCLBande& b, const TGrilleHeures& g, const TPageHeu
 // frame, then its non-empty lines centred, the font made smaller (not under
 // `tailleMinimale`) until they fit the box's width and height; a line still
 // too wide is shortened with "." (".)" for the first line with a "(").
+// `contenues`: a line is written only while a whole line's height is left
+// down to the box's bottom (its place is kept all the same).
 void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, const QColor& coin, double cote,
-                   const std::vector<std::string>& lignes, int tailleMinimale = 5);
+                   const std::vector<std::string>& lignes, int tailleMinimale = 5, bool contenues = false);
 // A text word-wrapped from the rectangle's top left, in the band's font.
 void EcrireParagraphe(TQRVCLBande& b, const QRectF& r, const std::string& texte, bool gras = false);
 // The height of a line of text in the band's font at its current size.

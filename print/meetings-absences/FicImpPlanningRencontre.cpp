@@ -128,7 +128,7 @@ void DessinerRencontrePlanning(TQRVCLBande& b, const QRectF& premiere, std::uint
   const int k = W::NombreLignesBloc(r.Duree, imp.H + (imp.Portrait ? 0 : 1));
   if (n > k) W::RegrouperLignes(k - n, lignes);
   D::DessinerBoite(b, boite, fond, coin, D::CoteTriangle(r.Duree, minute),
-                   std::vector<std::string>(lignes.begin(), lignes.end()), 4);
+                   std::vector<std::string>(lignes.begin(), lignes.end()), 4, true);
 }
 
 void DessinerLegendePlanning(TQRVCLBande& b, int ligne, const QRectF& r, const TImpression& imp) {

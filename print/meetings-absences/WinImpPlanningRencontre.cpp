@@ -178,8 +178,10 @@ int NombreLignesBloc(std::int32_t duree, int a) {
 }
 
 void RegrouperLignes(int ecart, std::array<std::string, 4>& l) {
+  // A line appended after " - ", or taking the place of an empty one: no
+  // line begins with the separator.
   const auto ajouter = [](std::string& a, const std::string& b) {
-    if (!b.empty()) a += " - " + b;
+    if (!b.empty()) a += a.empty() ? b : " - " + b;
   };
   switch (ecart) {
     case -1:

@@ -17,12 +17,16 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicAffPlanningRencontre.h"
+#include "features/meetings/WinBlocRencontre.h"
+#include "model/meetings/WinPlanningRencontres.h"
+#include "model/resources/WinMatiere.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "print/PdfDeListe.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpPlanningRencontre.h"
+#include "print/meetings-absences/WinImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/WinImpPlanningRencontre.h"
 #include "print/plannings/WinImpression.h"
 #include "support/TexteDore.h"
@@ -89,6 +93,9 @@ TEST(ImpPlanningRencontreBoites, TheLinesThatDoNotFitAreAppendedToThoseBefore) {
            Cas{-2, {"E", "R", "C2", "C3"}, {"E - R", "C2 - C3", "", ""}},
            Cas{-2, {"E", "", "C2", "C3"}, {"E", "C2 - C3", "", ""}},
            Cas{-2, {"E", "R", "C2", ""}, {"E - R", "C2", "", ""}},
+           // The fourth line takes the place of an empty third one.
+           Cas{-2, {"E", "R", "", "C3"}, {"E - R", "C3", "", ""}},
+           Cas{-1, {"E", "R", "", "C3"}, {"E", "R", "C3", ""}},
            // Three minutes in portrait at three hours a page: one line.
            Cas{-3, {"E", "R", "C2", "C3"}, {"E - R - C2 - C3", "", "", ""}},
            Cas{-3, {"E", "", "C2", "C3"}, {"E - C2 - C3", "", "", ""}},
@@ -423,6 +430,54 @@ TEST_F(ImpPlanningRencontre, AMeetingAtAPartsEndIsDrawnWholeOnThatPartOnly) {
   EXPECT_NEAR(static_cast<double>(boites[0].h), 10 * rangee, 1.5);
   for (const TOperation& f : Operations(report.EnregistrementPage(2), "fond")) EXPECT_NE(f.detail, "#ffffaf");
   report.LibererBandes();
+}
+
+TEST_F(ImpPlanningRencontre, AShortMeetingsLinesAreMergedIntoThoseItsBoxHolds) {
+  const std::uint32_t r = Placer(alpha_, 17 * 60 + 15, 1, 1);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRencontre::Unite().AllerA(r));
+  ASSERT_TRUE(WinRencontre::ModifierPointeurMatiereRencontreCourante(matiere));
+  // The lines the planning display's blocks show after the student and the
+  // parents: the subject and the room.
+  const TConfigurationPlanningRencontres configuration = WinPlanningRencontres::ConfigurationPlanningRencontres();
+  std::size_t contenu = 0;
+  for (const int ligne : {2, 3})
+    contenu += WinBlocRencontre::TexteLigneRencontre(r, ligne, CoteProfesseurs, 0, configuration).empty() ? 0 : 1;
+  ASSERT_EQ(contenu, 2u);
+  struct Cas {
+    std::int32_t duree, heures;
+    std::size_t lignes;
+  };
+  // In portrait at 3 hours a page, 3 minutes hold one line: the parents and
+  // the two lines after the student; at 1 hour, 8 minutes hold all four.
+  for (const Cas& c : {Cas{3, 3, 1}, Cas{8, 1, 2 + contenu}}) {
+    SCOPED_TRACE(::testing::Message() << c.duree << " min, " << c.heures << " h");
+    ASSERT_TRUE(WinRencontre::Unite().AllerA(r));
+    ASSERT_TRUE(WinRencontre::ModifierDureeRencontreCourante(c.duree));
+    PR::TOptions o;
+    o.NombreProfesseursParPage = 1;
+    o.NombreHeuresParPage = c.heures;
+    TQRVCLReport report;
+    ASSERT_GT(Preparer(report, o, {{alpha_, 0}}), 0);
+    const std::string trace = report.EnregistrementPage(1);
+    std::vector<TOperation> boites;
+    for (const TOperation& f : Operations(trace, "fond"))
+      if (f.detail == "#ffffaf") boites.push_back(f);
+    ASSERT_EQ(boites.size(), 1u);
+    std::vector<std::string> textes;
+    for (const TOperation& t : Operations(trace, "texte"))
+      if (t.x >= boites[0].x && t.y >= boites[0].y && t.y < boites[0].y + boites[0].h) textes.push_back(t.detail);
+    ASSERT_EQ(textes.size(), c.lignes) << trace;
+    if (c.lignes == 1) {
+      EXPECT_NE(textes[0].find(" - B12"), std::string::npos) << textes[0];
+    }
+    const std::string eleve = WinEleve::NomPremierPrenomEleve(eleves_[0]);
+    const std::string debut =
+        c.lignes == 1 ? eleve + " - " + WinImpGrilleRencontreProfesseur::TexteResponsables(r) + " - " : eleve;
+    EXPECT_NE(textes[0].find(" #000000 " + debut), std::string::npos) << textes[0];
+    report.LibererBandes();
+  }
 }
 
 TEST_F(ImpPlanningRencontre, APageTooShortForTheHeadsAndTheLegendGivesTheSpaceMessage) {
