@@ -754,8 +754,13 @@ void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impressi
                     TFenetreEtExecution publication) {
   TFenetres& f = FenetresDe(procedure);
   f.Impression = std::move(impression);
-  f.Publication = std::move(publication);
+  // A print window given alone keeps the publication window given before.
+  if (publication || !f.Impression) f.Publication = std::move(publication);
   if (f.Impression && definition) EnregistrerProcedures(*definition);
+}
+
+void DefinirFenetrePublication(TProcedureImpression procedure, TFenetreEtExecution publication) {
+  FenetresDe(procedure).Publication = std::move(publication);
 }
 
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,

@@ -379,6 +379,9 @@ void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impressi
 // The same for the timetable prints.
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
                                   TFenetreEtExecution publication = {});
+// The publication window of a procedure alone, given by the web
+// publication's screens, whichever module gives the print window first.
+void DefinirFenetrePublication(TProcedureImpression procedure, TFenetreEtExecution publication);
 
 // The validity tests of the timetable settings and of the timetable
 // publication settings, and their resets; the owners of the publication

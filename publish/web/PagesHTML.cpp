@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -12,6 +13,11 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPParm.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrZem.h"
+#include "publish/web/ParametresHTML.h"
 #include "store/Xi.h"
 
 namespace zem::PagesHTML {
@@ -584,6 +590,49 @@ void GenererPagesGenre(std::uint8_t genre) {
     Ecrire(FIO::JoindreChemin(dossier, nom), page);
   }
   ImageSession = false;
+}
+
+void PublierEmploisDuTemps() {
+  namespace U = WinPrUtl;
+  struct TRetour {
+    ~TRetour() { ParametresHTML::RestaurerParametresImpression(); }
+  } retour;
+  const TZemCanvasDestination& d = ZemCanvasDestination();
+  // A preview shows the pages; only a run on no screen publishes them.
+  if (d.AvecZoom() || d.SurImprimante() || d.SurEmail()) {
+    WinPrZem::ImprimerEmploisDuTemps();
+    return;
+  }
+  const std::uint8_t genre = GenrePublicationCourant();
+  // After a preview's request to publish, the folder is made ready again.
+  if (!PreparerRepertoireGenre(genre)) {
+    U::GenerationHTML = false;
+    return;
+  }
+  const std::uint32_t slot = std::min<std::uint32_t>(WinPParm::GenreImpressionCourant, 3);
+  RemplacerImages = ParametresHTML::Parametres[3568 + slot] != 0;
+  RemplacerParPeriode = ParametresHTML::Parametres[3548 + slot] != 0;
+  ListeImagesEcrites.clear();
+  NombreImagesEcrites = 0;
+  struct TEcrivain {
+    std::function<void(const QImage&, const U::TPageExportee&)> avant = U::Services.EnregistrerImagePage;
+    bool exporter = U::ExporterPages;
+    ~TEcrivain() {
+      U::Services.EnregistrerImagePage = avant;
+      U::ExporterPages = exporter;
+    }
+  } ecrivain;
+  U::ExporterPages = true;
+  U::Services.EnregistrerImagePage = [genre](const QImage& image, const U::TPageExportee& page) {
+    const bool eleve = page.Eleve != 0;
+    EnregistrerImagePublication(image, page.Genre,
+                                static_cast<std::uint32_t>(eleve ? page.Eleve : page.Ressource),
+                                page.Page, 0, 0, page.Periode, ImagePeriode, genre);
+  };
+  WinPrZem::ImprimerEmploisDuTemps();
+  GenererPublication(genre);
+  GenererPagesGenre(genre);
+  U::GenerationHTML = true;
 }
 
 void Initialiser() {

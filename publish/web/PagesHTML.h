@@ -65,6 +65,14 @@ void GenererPagesIndex();
 // resource, from the table of published pictures (which holds the kind).
 void GenererPagesGenre(std::uint8_t genre);
 
+// The publication's run after its dialog: the print engine draws the
+// timetables of the kind the current display publishes with the settings
+// the dialog put in place, each finished page handed over as a picture of
+// the kind's folder, then the kind's pages and the root's are made from the
+// pictures there and the web pages window is asked for. A preview draws on
+// screen and writes nothing. The print settings are put back after either.
+void PublierEmploisDuTemps();
+
 void Initialiser();
 
 }  // namespace zem::PagesHTML

@@ -404,7 +404,11 @@ std::string DatesDePeriode(std::uint32_t periode) {
   TypeDomaineHebdomadaire s{};
   if (const TPeriode* p = WinPeriode::Unite().Vue().Si(periode)) s = p->DomainePeriode;
   if (s.Vide()) s = TypeDomaineHebdomadaire::Plein();
-  const TDateTime premier = WinPreference::InfosBaseCourante().DateDebutAnnee;
+  // A period is published within the school year: the whole-year period
+  // (every week of the calendar) would otherwise end after the year and its
+  // picture be left out of the pages.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TDateTime premier = infos.DateDebutAnnee;
   const int a = TMethodesDomaine::PremiereSemaine(s);
   int b = a;
   for (int n = 52; n >= 1; --n)
@@ -412,7 +416,9 @@ std::string DatesDePeriode(std::uint32_t periode) {
       b = n;
       break;
     }
-  return DatesEntre(premier + 7.0 * (a - 1), premier + 7.0 * (b - 1) + 6);
+  const TDateTime fin = premier + 7.0 * (b - 1) + 6;
+  return DatesEntre(premier + 7.0 * (a - 1),
+                    infos.DateFinAnnee > premier ? std::min(fin, infos.DateFinAnnee) : fin);
 }
 
 namespace {
