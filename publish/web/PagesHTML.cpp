@@ -627,7 +627,7 @@ void PublierEmploisDuTemps() {
     const bool eleve = page.Eleve != 0;
     EnregistrerImagePublication(image, page.Genre,
                                 static_cast<std::uint32_t>(eleve ? page.Eleve : page.Ressource),
-                                page.Page, 0, 0, page.Periode, ImagePeriode, genre);
+                                page.Page, 0, 0, page.Periode, GenreImageCourant(), genre);
   };
   WinPrZem::ImprimerEmploisDuTemps();
   GenererPublication(genre);

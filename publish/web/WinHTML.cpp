@@ -306,6 +306,13 @@ std::uint8_t GenrePublicationCourant() {
                                  WinAffichage::GenreRessourceAffichee);
 }
 
+std::uint8_t GenreImageCourant() {
+  const WinAffichage::TEtatAffichages& e = WinAffichage::EtatAffichages;
+  if (e.PlanningConseils) return ImageConseil;
+  if (e.GrilleActualisee && !e.GrilleZoom) return ImageSemaine;
+  return ImagePeriode;
+}
+
 std::string SuffixeGenreImage(std::uint8_t genre) {
   switch (genre) {
     case ImagePeriode: return "zem";
