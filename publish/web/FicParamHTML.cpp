@@ -43,7 +43,7 @@ using CI::Radio;
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesFicParamHTML[] = {
     {"FicParamHTMLPublierSurInternet", "Publication sur Internet"},
     {"FicParamHTMLPublicationProfs", "Publication des emplois du temps des professeurs"},
     {"FicParamHTMLPublicationClasses", "Publication des emplois du temps des classes"},
@@ -857,7 +857,7 @@ void Installer() {
 }
 
 void Initialiser() {
-  Traduction::AjouterTextes(Textes);
+  Traduction::AjouterTextes(TextesFicParamHTML);
   DernierOnglet = 0;
   Installer();
 }
