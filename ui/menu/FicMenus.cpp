@@ -40,6 +40,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
@@ -1324,6 +1325,16 @@ void Initialiser() {
              WinAffichage::AffichageCourantOnglet("CONS", "CONS") == 5)
       premier = "IMPSPPLANNCONSEIL";
     WinImpression::Imprimer(premier, "MENU", "PUBLIHTML");
+  });
+  // Fichier › "Gestion des pages HTML": the web pages window over the
+  // publication's folder.
+  WinCommandesMenus::DefinirOperation("FicHTML.AfficherPagesHTML", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    struct TFin {
+      ~TFin() { WinPrUtl::ModeHTML = false; }
+    } fin;
+    FicHTML::AfficherPagesHTML();
   });
   FicImpor::Services.GenreListeCourante = &WinAffichage::GenreListeCourante;
   // The lists rebuilt from the records the import made, extracted.

@@ -255,6 +255,8 @@ const TCommande TableCommandes[] = {
     {"CmdImpressionSpecialeClick", "WinImpression.ImprimerSpecial", A::Tag},
     // The web publication of what is shown.
     {"CmdPublierPagesHTMLClick", "WinImpression.PublierPagesHTML"},
+    // The web pages window.
+    {"CmdGererPagesHTMLClick", "FicHTML.AfficherPagesHTML"},
     // Tests of the displays.
     {"CmdTestAffichagesClick", "TFicheTestsAffichage.Lancer"},
     {"cmdTestAffichageStopperClick", "TFicheTestsAffichage.Arreter"},
