@@ -1008,7 +1008,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, FermerApercu),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, DirigerVersImprimante),
                          ZEM_CROCHET_PROVISOIRE(TServices, DefinirZoom),
-                         ZEM_CROCHET_PROVISOIRE(TServices, OuvrirSupervisionPages),
+                         ZEM_CROCHET(TServices, OuvrirSupervisionPages, "FicHTML"),
                          ZEM_CROCHET_PROVISOIRE(TServices, GrilleZoomAvecEmploiDuTemps),
                      });
   Services = ServicesParDefaut();

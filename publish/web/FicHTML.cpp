@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "calendar/ecrans/FicParametre.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
@@ -106,7 +108,7 @@ TFicheHTML::TFicheHTML(QWidget* owner) : TXeSkinFormArrondie(owner, "Gestion des
                         "OngletConseils"};
   for (int i = 0; i < 5; ++i) {
     auto* t = new TXebsSkinTabSheet(PageControl, Traduire(ClesOnglets[i]));
-    t->setObjectName(QString::fromLatin1(noms[i]));
+    t->setObjectName(VersQString(noms[i]));
   }
   PageControl->setGeometry(5, 5, 700, 440);
   PanelRessource = new QWidget(PageControl->Page(0));
@@ -115,10 +117,10 @@ TFicheHTML::TFicheHTML(QWidget* owner) : TXeSkinFormArrondie(owner, "Gestion des
   const auto liste = [this](const char* nom, const char* titre, int tag, int y,
                             QLabel*& etiquette) {
     etiquette = new QLabel(PanelRessource);
-    etiquette->setObjectName(QString::fromLatin1(titre));
+    etiquette->setObjectName(VersQString(titre));
     etiquette->setGeometry(5, y, 560, 20);
     auto* l = new TXeSkinListe(PanelRessource);
-    l->setObjectName(QString::fromLatin1(nom));
+    l->setObjectName(VersQString(nom));
     l->setProperty("Tag", tag);
     l->SetXeSkinData(Habillage(1));
     l->SetFixedCols(0);
@@ -355,9 +357,13 @@ void AfficherPagesHTML() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicHTML);
   FichiersARegenerer.clear();
+  Crochets::Declarer("FicHTML::Services", "zem_publish_web_ecrans", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, OuvrirPage),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, ParametresPublication)});
   Services.OuvrirPage = [](const std::string& page) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(VersQString(page)));
   };
+  Services.ParametresPublication = [] { FicParametre::AfficherParametres(false, "PREF", "HTML"); };
   // After a publication that asked for it, the web pages window.
   WinImpression::Services.OuvrirSupervisionPages = [] {
     TFicheHTML f;

@@ -23,6 +23,7 @@
 #include "publish/web/PagesHTML.h"
 #include "publish/web/ParametresHTML.h"
 #include "publish/web/WinHTML.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -140,7 +141,7 @@ bool Regeneration() { return U::RegenerationWeb; }
 
 QWidget* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
   auto* p = new QWidget(parent);
-  p->setObjectName(QString::fromLatin1(nom));
+  p->setObjectName(VersQString(nom));
   p->setGeometry(x, y, l, h);
   return p;
 }

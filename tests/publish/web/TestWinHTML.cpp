@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
