@@ -364,6 +364,10 @@ void Initialiser() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(VersQString(page)));
   };
   Services.ParametresPublication = [] { FicParametre::AfficherParametres(false, "PREF", "HTML"); };
+  WinImpression::Services.GenreARegenerer = []() -> std::optional<std::uint8_t> {
+    if (FichiersARegenerer.empty()) return std::nullopt;
+    return FichiersARegenerer.front().GenrePublication;
+  };
   // After a publication that asked for it, the web pages window.
   WinImpression::Services.OuvrirSupervisionPages = [] {
     TFicheHTML f;

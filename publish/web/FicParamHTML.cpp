@@ -20,6 +20,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
 #include "publish/web/PagesHTML.h"
 #include "publish/web/ParametresHTML.h"
 #include "publish/web/WinHTML.h"
@@ -146,8 +147,13 @@ QWidget* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
   return p;
 }
 
-// The kind the pictures go to.
-std::uint8_t GenrePublie() { return WinHTML::GenrePublicationCourant(); }
+// The kind the pictures go to: in regeneration, that of the first page
+// drawn again.
+std::uint8_t GenrePublie() {
+  if (Regeneration() && !FicHTML::FichiersARegenerer.empty())
+    return FicHTML::FichiersARegenerer.front().GenrePublication;
+  return WinHTML::GenrePublicationCourant();
+}
 
 std::int32_t NombreJours() {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
@@ -847,6 +853,17 @@ void Installer() {
       {FabriqueFenetre<TFicheParametresHTML>([](TFicheParametresHTML&, std::int32_t) {},
                                              [](TFicheParametresHTML& f) { return f.ShowModal(); }),
        [] { PagesHTML::PublierEmploisDuTemps(); }});
+  // The same dialog, in its regeneration mode, draws again the pages the
+  // web pages window asked for.
+  WinImpression::DefinirFenetreRegeneration(
+      {FabriqueFenetre<TFicheParametresHTML>([](TFicheParametresHTML&, std::int32_t) {},
+                                             [](TFicheParametresHTML& f) { return f.ShowModal(); }),
+       [] {
+         std::vector<PagesHTML::TEmploiARegenerer> emplois;
+         for (const TFichierARegenerer& f : FicHTML::FichiersARegenerer)
+           emplois.push_back({f.GenrePublication, f.Ressource, f.Periode.value_or(0)});
+         PagesHTML::RegenererEmploisDuTemps(emplois);
+       }});
   WinImpression::ValiditePublicationEmploisDuTemps = {
       [] { return H::ParametresHTMLInvalides(); },
       [](bool zeros) { H::InitialiserParametresHTML(zeros); }};

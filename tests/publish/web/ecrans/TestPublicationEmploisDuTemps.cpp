@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinEffectif.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/PatieImp.h"
@@ -27,6 +30,7 @@
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
 #include "publish/web/FicParamHTML.h"
 #include "publish/web/ParametresHTML.h"
 #include "publish/web/WinHTML.h"
@@ -35,7 +39,10 @@
 #include "support/ReponsesScriptees.h"
 #include "tests/generateur/Generateur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "store/Xi.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -191,6 +198,58 @@ TEST_F(PublicationEmploisDuTemps, TheTeachersArePublishedThroughTheDialogAndThei
       return s.rfind(base + "_zem_", 0) == 0;
     }));
   }
+}
+
+TEST_F(PublicationEmploisDuTemps, AChangedTimetableIsDrawnAgainFromTheWebPagesWindow) {
+  // One teacher published.
+  const std::uint32_t prof = college_->g.Professeurs.front();
+  U::Services.InitialiserListeProfesseurs = [prof](std::uint16_t) {
+    return std::vector<U::TLigneListeImprimee>{{prof, U::GenreProfesseur, 0}};
+  };
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        f->RadioBtnTotalite->SetChecked(true);
+        f->BtnPublier->click();
+      }
+  });
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  const std::vector<std::string> images = Fichiers(profs, ".gif");
+  ASSERT_FALSE(images.empty());
+  const std::string image = profs + "/" + images.front();
+  const TDateTime ecrite = FIO::DateFichier(image);
+  // Every course changed a moment after the picture was written.
+  for (const std::uint32_t c : college_->g.Cours) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(c));
+    WinCours::Unite().Tampon()->DerniereModif = ecrite + 1.0 / 86400;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  TFicheHTML fenetre;
+  fenetre.PageControl->SetTabIndex(FicHTML::OngletDuGenre(WinHTML::GenreProfesseurs));
+  fenetre.PageControlChange();
+  ASSERT_EQ(fenetre.ListeModifies->GetRowCount() - fenetre.ListeModifies->GetFixedRows(),
+            static_cast<int>(images.size()));
+  fenetre.ListeModifies->SelectionnerLigne(1);
+  fenetre.ListeSurSelection();
+  ASSERT_TRUE(fenetre.BtnGenererSelection->isEnabled());
+  bool regeneration = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        regeneration = U::RegenerationWeb && !f->BtnApercu->isEnabled();
+        f->BtnPublier->click();
+      }
+  });
+  fenetre.BtnGenererSelectionClick();
+  EXPECT_TRUE(regeneration) << "the dialog opened in its regeneration mode";
+  EXPECT_FALSE(U::RegenerationWeb);
+  EXPECT_GT(FIO::DateFichier(image), ecrite) << "the picture was drawn again";
+  EXPECT_EQ(Fichiers(profs, ".gif"), images) << "under its own name";
+  EXPECT_EQ(fenetre.ListeModifies->GetRowCount() - fenetre.ListeModifies->GetFixedRows(),
+            static_cast<int>(images.size()) - 1);
 }
 
 TEST_F(PublicationEmploisDuTemps, ClosingTheDialogPublishesNothing) {
