@@ -72,7 +72,6 @@ const Traduction::TTexte TextesFicParamHTML[] = {
     {"FicParamHTMLStrDu", "Du"},
     {"FicParamHTMLStrAu", "au"},
     {"FicParamHTMLBtnZoneUtile", "Ajuster automatiquement la plage publiée"},
-    {"FicPparmEnteteEtPiedDePage", "En-tête et pied de page"},
     {"FicParamHTMLLabelTitreDePage", "Commentaire du titre :"},
     {"FicParamHTMLLabelPiedDePage", "Pied de page :"},
     {"FicParamHTMLPeriodes", "Périodes"},
@@ -241,12 +240,10 @@ void TFicheParametresHTML::Construire() {
   auto* t2 = new TXebsSkinTabSheet(PageControl, "Mise en page");
   auto* t3 = new TXebsSkinTabSheet(PageControl, "Police");
   auto* t4 = new TXebsSkinTabSheet(PageControl, "Options");
-  {
-    int i = 0;
-    for (auto* t : {t1, t2, t3, t4})
-      t->SetCaption(
-          Traduction::Traduire("FicParamHTMLTabbedNoteBookPages" + std::to_string(i++)));
-  }
+  t1->SetCaption(Traduction::Traduire("FicParamHTMLTabbedNoteBookPages0"));
+  t2->SetCaption(Traduction::Traduire("FicParamHTMLTabbedNoteBookPages1"));
+  t3->SetCaption(Traduction::Traduire("FicParamHTMLTabbedNoteBookPages2"));
+  t4->SetCaption(Traduction::Traduire("FicParamHTMLTabbedNoteBookPages3"));
 
   // "Contenu".
   GroupBoxPlageImpression =
