@@ -636,6 +636,12 @@ struct TRetourImpression {
 
 void PublierEmploisDuTemps() {
   namespace U = WinPrUtl;
+  // The publication after a preview's request: the preview's run put the
+  // print settings back; the publication's stand in again for this run.
+  if (!ParametresHTML::SauvegardeEnAttente) {
+    ParametresHTML::SauverParametresImpression();
+    ParametresHTML::CopierParametresHTMLVersImpression();
+  }
   const TRetourImpression retour;
   const TZemCanvasDestination& d = ZemCanvasDestination();
   // A preview shows the pages; only a run on no screen publishes them.

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <QImage>
+
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <thread>
 #include <filesystem>
@@ -250,6 +253,56 @@ TEST_F(PublicationEmploisDuTemps, AChangedTimetableIsDrawnAgainFromTheWebPagesWi
   EXPECT_EQ(Fichiers(profs, ".gif"), images) << "under its own name";
   EXPECT_EQ(fenetre.ListeModifies->GetRowCount() - fenetre.ListeModifies->GetFixedRows(),
             static_cast<int>(images.size()) - 1);
+}
+
+// A preview no one sees that asks to publish from its first sheet, and
+// the print settings' top margin each time a page picture is made.
+class ApercuQuiPublie final : public U::TApercuPage {
+ public:
+  explicit ApercuQuiPublie(std::vector<std::int32_t>& marges) : image_(200, 280, QImage::Format_RGB32) {
+    marges.push_back(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0]);
+    image_.fill(Qt::white);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const U::TEtatApercu&) override {
+    U::LancerImpressionDemandee = true;
+    U::ContinuerApercu = false;
+  }
+
+ private:
+  QImage image_;
+};
+
+TEST_F(PublicationEmploisDuTemps, PublishingFromThePreviewDrawsWithThePublicationsSettings) {
+  const std::uint32_t prof = college_->g.Professeurs.front();
+  U::Services.InitialiserListeProfesseurs = [prof](std::uint16_t) {
+    return std::vector<U::TLigneListeImprimee>{{prof, U::GenreProfesseur, 0}};
+  };
+  std::vector<std::int32_t> marges;
+  U::Services.CreerApercu = [&marges]() -> std::unique_ptr<U::TApercuPage> {
+    return std::make_unique<ApercuQuiPublie>(marges);
+  };
+  int fenetres = 0;
+  std::function<void()> repondre = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        ++fenetres;
+        H::FixerEntier(H::Parametres, H::OffsetMargeHaut, 0, 25);
+        f->RadioBtnTotalite->SetChecked(true);
+        f->BtnApercu->click();
+      }
+  };
+  QTimer::singleShot(0, repondre);
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  EXPECT_EQ(fenetres, 1) << "publishing from the preview ends the loop";
+  ASSERT_GE(marges.size(), 2u);
+  for (const std::int32_t m : marges) EXPECT_EQ(m, 25) << "the publication's margin in force";
+  EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0], margeImpression_);
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  EXPECT_FALSE(Fichiers(profs, ".gif").empty());
+  EXPECT_EQ(supervisions_, 1);
 }
 
 TEST_F(PublicationEmploisDuTemps, ClosingTheDialogPublishesNothing) {
