@@ -37,6 +37,10 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFusionBases.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
@@ -1303,6 +1307,40 @@ void Initialiser() {
   SelectionCoursMemorisee.clear();
   ListeRessourceCourante = false;
   File().reset();
+  // Fichier › "Publier des pages HTML": an entry in progress validated
+  // first, a printer known to exist (the pictures are drawn for it), then the
+  // publication switched on and the publication entry of what is shown
+  // opened: the actualised timetables from the class absences grid, the
+  // councils' planning from its display, the timetables otherwise.
+  WinCommandesMenus::DefinirOperation("WinImpression.PublierPagesHTML", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    if (ZemPrinter().GetPrinters().empty()) {
+      Informer(Traduction::Traduire("FicMenusAucuneImprimante"));
+      return;
+    }
+    WinPrUtl::ModeHTML = true;
+    struct TFin {
+      ~TFin() { WinPrUtl::ModeHTML = false; }
+    } fin;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    const char* premier = "IMPSPZEM";
+    if (WinAffichage::EtatAffichages.GrilleActualisee)
+      premier = "IMPSPZEMACT";
+    else if (WinAffichage::GroupeDeTravailCourant == 7 &&
+             WinAffichage::AffichageCourantOnglet("CONS", "CONS") == 5)
+      premier = "IMPSPPLANNCONSEIL";
+    WinImpression::Imprimer(premier, "MENU", "PUBLIHTML");
+  });
+  // Fichier › "Gestion des pages HTML": the web pages window over the
+  // publication's folder.
+  WinCommandesMenus::DefinirOperation("FicHTML.AfficherPagesHTML", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    struct TFin {
+      ~TFin() { WinPrUtl::ModeHTML = false; }
+    } fin;
+    FicHTML::AfficherPagesHTML();
+  });
   FicImpor::Services.GenreListeCourante = &WinAffichage::GenreListeCourante;
   // The lists rebuilt from the records the import made, extracted.
   FicImpor::Services.ActualiserAffichage = [] { WinAffichage::ActualiserAffichage(true, 1, 1, 0); };
