@@ -576,8 +576,8 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, LignesClasses, "WinAffClasse"),
                       ZEM_CROCHET(TServices, LignesSalles, "WinAffSalle"),
                       ZEM_CROCHET(TServices, HSAProfesseurCourant, "WinAffProfesseur"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ServicesAffiches),
-                      ZEM_CROCHET_PROVISOIRE(TServices, LignesServices),
+                      ZEM_CROCHET(TServices, ServicesAffiches, "WinAffService"),
+                      ZEM_CROCHET(TServices, LignesServices, "WinAffService"),
                       ZEM_CROCHET(TServices, CoursFilsAffiches, "WinAffCours")});
   SemainesExport = TypeDomaineHebdomadaire::Intervalle(1, 52);
   NumeroLigneExport = 0;

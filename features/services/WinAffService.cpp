@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "features/services/WinServi.h"
 #include "framework/Crochets.h"
 #include "framework/TexteLocale.h"
@@ -210,7 +211,7 @@ std::string TexteApport(std::uint32_t n) {
   return SiPositif(Ligne(n).Apport);
 }
 
-std::string TexteCoursAvec(std::uint32_t n) {
+std::vector<std::string> NomsCoursAvec(std::uint32_t n) {
   if (!Valide(n) || Ligne(n).Cours == 0) return {};
   const std::uint32_t cours = Ligne(n).Cours;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
@@ -229,8 +230,14 @@ std::string TexteCoursAvec(std::uint32_t n) {
     if (a.first != b.first) return a.first < b.first;
     return ComparerTexteLocale(a.second, b.second, true) < 0;
   });
+  std::vector<std::string> textes;
+  for (auto& [g, nom] : noms) textes.push_back(std::move(nom));
+  return textes;
+}
+
+std::string TexteCoursAvec(std::uint32_t n) {
   std::string t;
-  for (const auto& [g, nom] : noms) {
+  for (const std::string& nom : NomsCoursAvec(n)) {
     if (!t.empty()) t += ", ";
     t += nom;
   }
@@ -510,6 +517,68 @@ bool ExisteBesoinsTRMD() {
          WinCours::TousCoursExtraitsDansDomaine();
 }
 
+// ---- The export of lists
+
+int ServicesAffichesPourExport() {
+  return WinAffichage::GroupeDeTravailCourant == 4 ? S::DernierAffichageEntre : 0;
+}
+
+std::vector<WinExpor::TLigneServiceExport> LignesServicesPourExport() {
+  // The export writes durations in half places of the grid; the rows hold
+  // thousandths of a place.
+  const auto demiPlaces = [](std::int32_t milliemes) {
+    return static_cast<std::int32_t>(
+        (static_cast<std::int64_t>(milliemes) * 2 + (milliemes < 0 ? -500 : 500)) / 1000);
+  };
+  std::vector<WinExpor::TLigneServiceExport> lignes;
+  for (std::uint32_t rang = 1; rang <= S::NombreLignesVisibles(); ++rang) {
+    const std::uint32_t n = S::LigneAuRang(rang);
+    if (!Valide(n)) continue;
+    const S::TLigneService& l = Ligne(n);
+    WinExpor::TLigneServiceExport e;
+    e.ParClasse = S::ModeClasses;
+    if (l.Ressource != 0) {
+      if (S::ModeClasses) {
+        const S::TNomRessource& r = S::Ressources()[l.Ressource];
+        e.Ressource = r.Numero;
+        e.GenreRessource = r.Genre == S::NomPartie   ? TGenreRessource::PartieDeClasse
+                           : r.Genre == S::NomGroupe ? TGenreRessource::Groupe
+                                                     : TGenreRessource::Classe;
+      } else {
+        e.Ressource = S::Professeurs()[l.Ressource].Numero;
+        e.GenreRessource = TGenreRessource::Professeur;
+      }
+    }
+    if (l.Matiere != 0) e.Matiere = S::Matieres()[l.Matiere].Numero;
+    e.Cours = l.Cours;
+    // A discipline without a code is shown as no discipline.
+    if (l.Discipline != 0 && !S::Disciplines()[l.Discipline].Nom.str().empty())
+      e.Discipline = S::DisciplineDeLigne(l.Discipline);
+    e.Modalite = l.Modalite;
+    e.Ponderation = l.Ponderation;
+    e.AvecPonderations = ChoixPonderation == 1;
+    e.Alternance = TexteAlternance(n);
+    for (const std::uint32_t m : LieesEnOrdre(l)) {
+      if (S::ModeClasses)
+        e.Professeurs.push_back(S::Professeurs()[m].Libelle);
+      else
+        e.Classes.push_back(S::Ressources()[m].Nom);
+    }
+    if (S::ModeClasses) e.Ressources = NomsCoursAvec(n);
+    // The values of the display's columns: the service due, the duration
+    // taught, the weighting's gap, the weighted duration, the AHE and the
+    // overtime.
+    e.Apport = l.Niveau() < 3 ? demiPlaces(l.Apport) : 0;
+    e.Enseigne = demiPlaces(l.DureeEnseignee);
+    e.Pondere = demiPlaces(l.Ecart);
+    e.Total = demiPlaces(l.DureePonderee);
+    e.AHE = l.Niveau() < 3 ? demiPlaces(l.AHE) : 0;
+    e.HSA = l.Niveau() < 3 ? demiPlaces(l.HeuresSupp) : 0;
+    lignes.push_back(std::move(e));
+  }
+  return lignes;
+}
+
 bool ParametrerListe() {
   if (!Services.DemanderCase) return false;
   bool coche = S::AfficherPonderationNulle;
@@ -524,6 +593,8 @@ void Initialiser() {
   Crochets::Declarer("WinAffService::Services", "zem_services_lignes", Services,
                      {ZEM_CROCHET(TServices, DemanderCase, "FicAffServiceProfesseur")});
   Services.DemanderCase = {};
+  WinExpor::Services.ServicesAffiches = &ServicesAffichesPourExport;
+  WinExpor::Services.LignesServices = &LignesServicesPourExport;
   Traduction::AjouterTextes(TextesWinAffService);
   ChoixPonderation = 0;
   AvecBesoinsTRMD = false;

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "exchange/text/WinExpor.h"
 
 namespace zem::WinAffService {
 
@@ -101,6 +104,15 @@ struct TServices {
       DemanderCase;
 };
 inline TServices Services;
+// What the export of lists takes of the services displays: the services the
+// display entered last shows while the services work group is current (0
+// none, 1 the teachers', 2 the classes'), and the rows it shows, in their
+// order, as the export reads them.
+int ServicesAffichesPourExport();
+std::vector<WinExpor::TLigneServiceExport> LignesServicesPourExport();
+// The labels of the resources of the row's course, kind by kind.
+std::vector<std::string> NomsCoursAvec(std::uint32_t ligne);
+
 // The zero weightings kept or not; true when confirmed.
 bool ParametrerListe();
 

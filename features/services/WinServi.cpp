@@ -650,6 +650,12 @@ std::uint32_t LigneDeDiscipline(std::uint32_t discipline) {
   return n;
 }
 
+std::uint32_t DisciplineDeLigne(std::uint32_t ligneDiscipline) {
+  for (const auto& [discipline, ligne] : parDiscipline_)
+    if (ligne == ligneDiscipline) return discipline;
+  return 0;
+}
+
 void ActualiserCiviliteLigneProfesseur(std::uint32_t professeur) {
   const auto it = parProfesseur_.find(professeur);
   if (it == parProfesseur_.end()) return;
@@ -817,6 +823,7 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServicesGEP, ModaliteGEPCoursGeneral)});
   ServicesGEP = {};
   ModeClasses = false;
+  DernierAffichageEntre = 0;
   NiveauxDeploiement = {1, 1};
   AfficherPonderationNulle = false;
   CreerTablesDeNoms();

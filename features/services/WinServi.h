@@ -115,6 +115,8 @@ std::uint32_t LigneDuProfesseur(std::uint32_t professeur);
 std::uint32_t LigneDeRessource(std::uint8_t genre, std::uint32_t numero);
 std::uint32_t LigneDeMatiere(std::uint32_t matiere);
 std::uint32_t LigneDeDiscipline(std::uint32_t discipline);
+// The discipline record of a discipline name record (0 for none).
+std::uint32_t DisciplineDeLigne(std::uint32_t ligneDiscipline);
 
 // A teacher's civility changed: his name record follows (when he has one).
 void ActualiserCiviliteLigneProfesseur(std::uint32_t professeur);
@@ -171,6 +173,9 @@ struct TTotaux {
 
 // The mode of the rows: true the classes', false the teachers'.
 inline bool ModeClasses = false;
+// The services display entered last: 0 none yet, 1 the teachers', 2 the
+// classes'. The export of lists offers the services of that one only.
+inline std::uint8_t DernierAffichageEntre = 0;
 // The opening levels: [0] the teachers' display (1 to 4), [1] the classes'
 // (1 to 3).
 inline std::array<int, 2> NiveauxDeploiement = {1, 1};

@@ -741,6 +741,32 @@ TEST_F(EditionsDesCours, ACourseIsCopiedOntoItsWeeksWithItsLinksAndChildren) {
   EXPECT_EQ(C::Unite().NumeroCourant(), pere_);
 }
 
+// A child's copy takes its links with their own values: the weighting its
+// teacher's link carries stays on the copy's.
+TEST_F(EditionsDesCours, AChildsCopyKeepsTheValuesOfItsLinks) {
+  for (const std::uint32_t n : L::RelationsDuCours(fils1_)) {
+    ASSERT_TRUE(L::Unite().AllerA(n));
+    if (L::Unite().Tampon()->GenreRessource == L::Professeur) {
+      ASSERT_TRUE(L::Unite().Modifier(L::ChampPonderation, ponderation_));
+    }
+  }
+  const C::TPlacementCopie plan{C::NonPlace, 0, 1, WinFrequence::SemaineAB};
+  const auto ancien = C::Services.PlacementCopieCoursFils;
+  C::Services.PlacementCopieCoursFils = [plan](const TypeDomaineHebdomadaire&) { return plan; };
+  ASSERT_TRUE(C::AllerAuCours(fils1_));
+  bool fait = false;
+  const std::uint32_t copie = C::DupliquerCoursSurSemaines(std::nullopt, Annee, false, true, fait);
+  C::Services.PlacementCopieCoursFils = ancien;
+  ASSERT_NE(copie, 0u);
+  int professeurs = 0;
+  for (const std::uint32_t n : L::RelationsDuCours(copie)) {
+    if (L::Unite().Valeur(n, &TRelationCoursRessource::GenreRessource) != L::Professeur) continue;
+    ++professeurs;
+    EXPECT_EQ(L::Unite().Valeur(n, &TRelationCoursRessource::Ponderation), ponderation_);
+  }
+  EXPECT_EQ(professeurs, 1);
+}
+
 TEST_F(EditionsDesCours, PlacedCoursesArePlacedAgainWhereThePlacementAcceptsThem) {
   const TypeDomaineHebdomadaire annee = WinPreference::InfosBaseCourante().SemainesAnnee;
   struct Cas {

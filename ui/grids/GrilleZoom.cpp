@@ -216,6 +216,25 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
                   action == WinGrill::TActionClic::CiblePermutation
               ? nullptr
               : Selection};
+  // Once the course is taken (not in a swap), the timetable display's first
+  // grid shows a failed course chosen from the course list in the failures'
+  // mode, and any other course out of it.
+  bool premiereGrille = false;
+  if (WinGrill::Affichages.GrilleZoomActive && WinGrill::ServicesEvaluation.GrillesAffichees) {
+    const std::vector<TModeleGrilleZoom*> grilles = WinGrill::ServicesEvaluation.GrillesAffichees();
+    premiereGrille = !grilles.empty() && grilles.front() == this;
+  }
+  const bool prise = action != WinGrill::TActionClic::Rien &&
+                     action != WinGrill::TActionClic::CiblePermutation &&
+                     action != WinGrill::TActionClic::FinPermutation;
+  struct TModeEchec {
+    TGrilleZoom* grille;
+    bool enEchec;
+    ~TModeEchec() {
+      if (grille) grille->SetModeAffichageCoursEnEchec(enEchec);
+    }
+  } modeEchec{prise && premiereGrille ? this : nullptr,
+              WinGrill::Affichages.GenreListeAffichee == 6 && c.Etat == WinCours::EnEchec};
   switch (action) {
     case WinGrill::TActionClic::Rien:
       return;

@@ -122,6 +122,7 @@ void TFicheAffichageServiceClasse::Entrer() {
   PanelTitreService->SetCaption(TitreAvecRessource("", 1, ""));
   ListeServices->SetNiveauCourant(S::NiveauxDeploiement[1]);
   S::ModeClasses = true;
+  S::DernierAffichageEntre = 2;
   S::LignesSelectionnees.clear();
   ListeServices->ViderSelection();
   services_->DefinirColonnes(Colonnes(), [](TZemCustomList& l, const std::string&,

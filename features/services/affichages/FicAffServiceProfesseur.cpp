@@ -312,6 +312,7 @@ void TFicheAffichageServiceProfesseur::Entrer() {
   PanelTitreService->SetCaption(TitreAvecRessource("", 1, ""));
   ListeServices->SetNiveauCourant(S::NiveauxDeploiement[0]);
   S::ModeClasses = false;
+  S::DernierAffichageEntre = 1;
   S::LignesSelectionnees.clear();
   S::LignesDuGroupe.clear();
   ListeServices->ViderSelection();

@@ -14,6 +14,8 @@
 
 #include "features/services/WinAffService.h"
 #include "features/services/WinServi.h"
+#include "app/noyau/WinAffichage.h"
+#include "exchange/text/WinExpor.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/CoursDeTest.h"
@@ -791,6 +793,111 @@ TEST_F(ServicesAffiches, TheForecastNeedsByPlannedClassesAreTheirStructuresWeigh
   EXPECT_EQ(AffServ::BesoinsTRMDLigne(n), 180 * 3 + 30);
   Liens::ServicesClassePrev = avant;
   WinPreference::InfosBaseCourante().PrevisionParClasses = 0;
+}
+
+// ---- What the export of lists takes
+
+// The export offers the services of the display entered last, and only in
+// the services work group.
+TEST_F(ServicesAffiches, TheExportOffersTheServicesOfTheDisplayEnteredLastInTheServicesWorkGroup) {
+  struct TCas {
+    std::uint8_t groupe, dernier;
+    int attendu;
+  };
+  for (const TCas& cas : {TCas{4, 1, 1}, TCas{4, 2, 2}, TCas{4, 0, 0}, TCas{3, 1, 0}, TCas{7, 2, 0}}) {
+    TGarde<std::uint8_t> groupe(WinAffichage::GroupeDeTravailCourant, cas.groupe);
+    Servi::DernierAffichageEntre = cas.dernier;
+    ASSERT_TRUE(WinExpor::Services.ServicesAffiches);
+    EXPECT_EQ(WinExpor::Services.ServicesAffiches(), cas.attendu)
+        << int(cas.groupe) << " " << int(cas.dernier);
+  }
+}
+
+// The teachers' rows go to the export as the display shows them, in its
+// order, with the records of their teacher, subject and discipline and
+// their durations in half places.
+TEST_F(ServicesAffiches, TheExportTakesTheTeachersRowsShownWithTheirRecordsAndDurations) {
+  const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
+  const std::uint32_t deux = Ponderation(2000);
+  CoursDe(36, maths_, {{GProf, p}, {GClasse, e_.c6A}});
+  const std::uint32_t c = CoursDe(1, francais_, {{GProf, p}, {GClasse, e_.c5B}}, deux);
+  Calculer(false, 4);
+  ASSERT_TRUE(WinExpor::Services.LignesServices);
+  const std::vector<WinExpor::TLigneServiceExport> lignes = WinExpor::Services.LignesServices();
+  ASSERT_EQ(lignes.size(), Servi::NombreLignesVisibles());
+  // Row by row, the display's rank.
+  for (std::uint32_t r = 1; r <= lignes.size(); ++r) {
+    const Servi::TLigneService& l = Servi::Ligne(Servi::LigneAuRang(r));
+    EXPECT_EQ(lignes[r - 1].Cours, l.Cours) << r;
+    EXPECT_FALSE(lignes[r - 1].ParClasse);
+  }
+  const auto trouver = [&](std::uint32_t matiere, std::uint32_t cours) {
+    for (const WinExpor::TLigneServiceExport& e : lignes)
+      if (e.Ressource == p && e.Matiere == matiere && e.Cours == cours) return &e;
+    return static_cast<const WinExpor::TLigneServiceExport*>(nullptr);
+  };
+  const WinExpor::TLigneServiceExport* prof = trouver(0, 0);
+  ASSERT_NE(prof, nullptr);
+  EXPECT_EQ(prof->GenreRessource, TGenreRessource::Professeur);
+  EXPECT_EQ(prof->Discipline, lettres_);
+  // 18 h owed, 18 h 30 taught, 19 h weighted: at two places an hour.
+  EXPECT_EQ(prof->Apport, 72);
+  EXPECT_EQ(prof->Enseigne, 74);
+  EXPECT_EQ(prof->Pondere, 2);
+  EXPECT_EQ(prof->Total, 76);
+  EXPECT_EQ(prof->HSA, 4);
+  const WinExpor::TLigneServiceExport* cours = trouver(francais_, c);
+  ASSERT_NE(cours, nullptr);
+  EXPECT_EQ(cours->Ponderation, deux);
+  EXPECT_EQ(cours->Classes, std::vector<std::string>{WinClasse::Unite().Valeur(e_.c5B, &TClasse::Nom)});
+  EXPECT_EQ(cours->Enseigne, 2);
+  EXPECT_EQ(cours->Total, 4);
+  EXPECT_EQ(cours->Apport, 0);
+  // A teacher without a discipline: the default one, or none when it has no
+  // code (the display shows it as without discipline).
+  const std::uint32_t q = Enseignant("Bernard", 1080, 0);
+  CoursDe(2, francais_, {{GProf, q}, {GClasse, e_.c5B}});
+  Calculer(false, 2);
+  const std::uint32_t defaut = UniteTable::NumeroParDefautDe("DISCIPLINE");
+  const std::uint32_t attendue =
+      WinDiscipline::Unite().Valeur(defaut, &TDiscipline::Nom).empty() ? 0u : defaut;
+  int vues = 0;
+  for (const WinExpor::TLigneServiceExport& e : WinExpor::Services.LignesServices()) {
+    if (e.Ressource != q) continue;
+    ++vues;
+    EXPECT_EQ(e.Discipline, attendue);
+  }
+  EXPECT_GT(vues, 0);
+}
+
+// The classes' rows: a class or a part of class, its teachers, and the
+// resources of the course.
+TEST_F(ServicesAffiches, TheExportTakesTheClassesRowsWithTheirPartsTeachersAndResources) {
+  const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
+  const std::uint32_t c = CoursDe(2, francais_, {{GProf, p}, {GClasse, e_.c5B}});
+  const std::uint32_t d = CoursDe(2, maths_, {{GProf, p}, {GPartie, e_.anglais}});
+  Calculer(true, 3);
+  const std::vector<WinExpor::TLigneServiceExport> lignes = WinExpor::Services.LignesServices();
+  ASSERT_EQ(lignes.size(), Servi::NombreLignesVisibles());
+  const WinExpor::TLigneServiceExport* classe = nullptr;
+  const WinExpor::TLigneServiceExport* partie = nullptr;
+  for (const WinExpor::TLigneServiceExport& e : lignes) {
+    EXPECT_TRUE(e.ParClasse);
+    if (e.Cours == c) classe = &e;
+    if (e.Cours == d) partie = &e;
+  }
+  ASSERT_NE(classe, nullptr);
+  ASSERT_NE(partie, nullptr);
+  EXPECT_EQ(classe->GenreRessource, TGenreRessource::Classe);
+  EXPECT_EQ(classe->Ressource, e_.c5B);
+  EXPECT_EQ(classe->Matiere, francais_);
+  EXPECT_EQ(classe->Professeurs, std::vector<std::string>{WinProfesseur::LibelleProfesseur(p, 2)});
+  // Kind by kind: the teachers, then the classes.
+  EXPECT_EQ(classe->Ressources, (std::vector<std::string>{WinProfesseur::LibelleProfesseur(p, 2),
+                                                          WinClasse::Unite().Valeur(e_.c5B, &TClasse::Nom)}));
+  EXPECT_EQ(classe->Enseigne, 4);
+  EXPECT_EQ(partie->GenreRessource, TGenreRessource::PartieDeClasse);
+  EXPECT_EQ(partie->Ressource, e_.anglais);
 }
 
 }  // namespace

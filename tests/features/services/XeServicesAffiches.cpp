@@ -109,6 +109,27 @@ TEST_F(EcransServices, TheTeachersDisplayShowsItsLevelsTotalsAndWeightingChoice)
   f.Detacher();
 }
 
+// Each display tells, once entered, which services the export of lists may
+// take: the teachers' or the classes', until the other one is entered.
+TEST_F(EcransServices, EachDisplayEnteredTellsWhichServicesTheExportTakes) {
+  QWidget hote;
+  hote.resize(1100, 700);
+  S::DernierAffichageEntre = 0;
+  TFicheAffichageServiceClasse classes;
+  classes.Attacher(&hote);
+  classes.Entrer();
+  EXPECT_EQ(S::DernierAffichageEntre, 2);
+  classes.Sortir();
+  EXPECT_EQ(S::DernierAffichageEntre, 2) << "left, it stays the last entered";
+  classes.Detacher();
+  TFicheAffichageServiceProfesseur professeurs;
+  professeurs.Attacher(&hote);
+  professeurs.Entrer();
+  EXPECT_EQ(S::DernierAffichageEntre, 1);
+  professeurs.Sortir();
+  professeurs.Detacher();
+}
+
 // The totals list holds the horizontal scroll bar: scrolling it scrolls the
 // services list to the same first column and moves the weighting choice
 // over the title of column "10" (or back to the left edge once column "10"

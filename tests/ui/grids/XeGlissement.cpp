@@ -25,6 +25,7 @@
 #include "GrilleDeDupont.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicBlocs.h"
@@ -410,6 +411,61 @@ TEST(GlissementSouris, TheCurrentBlockIsMirroredInTheOtherGridsOfTheDisplay) {
   WinGrill::RetirerGrilleOuverte(autre);
   autre->Selection = nullptr;
   delete autre;
+  QApplication::processEvents();
+}
+
+// In the timetable display, a failed course the course list chose puts the
+// display's first grid in the failures' mode, and a course that is not
+// failed takes it out; another list, another grid or another display leave
+// the mode as it is or clear it.
+TEST(GlissementSouris, AFailedCourseOfTheCourseListPutsTheDisplaysFirstGridInTheFailuresMode) {
+  GrilleDeDupont d;
+  const std::uint32_t y = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}});
+  ASSERT_TRUE(C::AllerAuCours(y));
+  C::Unite().Tampon()->Etat = C::EnEchec;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  const auto anciens = WinGrill::ServicesEvaluation;
+  const auto affichages = WinGrill::Affichages;
+  // The grid before it in the display stands for a first grid other than
+  // this one.
+  bool premiere = true;
+  WinGrill::ServicesEvaluation.GrillesAffichees = [&] {
+    return premiere ? std::vector<TModeleGrilleZoom*>{d.Grille}
+                    : std::vector<TModeleGrilleZoom*>{nullptr, d.Grille};
+  };
+  const auto choisir = [&](std::uint32_t cours) {
+    WinRubri::ReinitialiserSelection(d.Selection);
+    WinRubri::AjouterCoursASelection(cours, false, d.Selection, AnneeEntiere);
+    d.Grille->SelectionnerCours(nullptr, cours, 0);
+    return d.Grille->ModeAffichageCoursEnEchec();
+  };
+  struct TCas {
+    const char* quoi;
+    bool zoomActif, premiere;
+    int liste;
+    bool avant;
+    std::uint32_t cours;
+    bool attendu;
+  };
+  const std::vector<TCas> cas = {
+      {"failed, from the course list", true, true, 6, false, y, true},
+      {"placed, from the course list", true, true, 6, true, d.X, false},
+      {"failed, another list shown", true, true, 2, true, y, false},
+      {"another grid of the display", true, false, 6, false, y, false},
+      {"another grid keeps the mode", true, false, 6, true, y, true},
+      {"the display not active", false, true, 6, false, y, false},
+  };
+  for (const TCas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    WinGrill::Affichages.GrilleZoomActive = k.zoomActif;
+    WinGrill::Affichages.GenreListeAffichee = k.liste;
+    premiere = k.premiere;
+    d.Grille->SetModeAffichageCoursEnEchec(k.avant);
+    EXPECT_EQ(choisir(k.cours), k.attendu);
+  }
+  d.Grille->SetModeAffichageCoursEnEchec(false);
+  WinGrill::Affichages = affichages;
+  WinGrill::ServicesEvaluation = anciens;
   QApplication::processEvents();
 }
 
