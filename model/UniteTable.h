@@ -428,6 +428,14 @@ struct TDescriptionTable {
                                             // of 3 and above is its label)
   TModesFusion ModesDeFusion{1, 3};
   bool SansReinitialisation = false;  // registers no default-records step
+  // A staging table of what the national databases gave (GEP, SCONET,
+  // STS-Web imports), under the rules every such table shares: it holds no
+  // default record (its create-defaults step only runs its command), and its
+  // commands are named after its registered name, its plural putting the S
+  // before "GEP" ("CM_CREER_MEFSGEP_PAR_DEFAUT"), each setter's word being
+  // the upper-case name of its field in the dump
+  // ("CM_MODIFIER_LIBELLELONG_MEFGEP") unless given.
+  bool TableGEP = false;
   bool Brute = false;                 // records kept as file bytes: no merge
   // The table has no deletion of its own: its records are deleted only when
   // forced, and nothing need say what the deletion of one does to the
@@ -1388,6 +1396,11 @@ class TDescripteur {
     D.Modificateurs.back().Ecrire = [e = std::move(ecrire)](void* a, const void* v) {
       e(*static_cast<Rec*>(a), *static_cast<const V*>(v));
     };
+    return *this;
+  }
+  // The table is a staging table of the imports (see TDescriptionTable::TableGEP).
+  TDescripteur& TableGEP() {
+    D.TableGEP = true;
     return *this;
   }
   // The words of the names of the table's commands besides the field words

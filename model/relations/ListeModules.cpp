@@ -63,6 +63,9 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -190,6 +193,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationAssouplissementMatiereRessource",
        &WinRelationAssouplissementMatiereRessource::Initialiser,
        &WinRelationAssouplissementMatiereRessource::Finaliser},
+      {"WinAlternanceGEP", &WinAlternanceGEP::Initialiser, &WinAlternanceGEP::Finaliser},
+      {"WinConstanteGEP", &WinConstanteGEP::Initialiser, &WinConstanteGEP::Finaliser},
+      {"WinDisciplineGEP", &WinDisciplineGEP::Initialiser, &WinDisciplineGEP::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

@@ -50,6 +50,9 @@
 #include "model/councils/WinParentDEleveConseil.h"
 #include "model/councils/WinPeriodeSessionConseil.h"
 #include "model/councils/WinSessionConseil.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -159,12 +162,12 @@ constexpr TDeclarationTable Declarations[] = {
     {"CONTRAT", 64, &WinContrat::DeclarerTableContrat},
     {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},          // WinJourFerie
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},             // WinCivilite
-    {"ALTERNANCEGEP", 68, nullptr},                                    // WinAlternanceGEP
-    {"CONSTANTEGEP", 216, nullptr},                                    // WinConstanteGEP
+    {"ALTERNANCEGEP", 68, &WinAlternanceGEP::DeclarerTableAlternanceGEP},
+    {"CONSTANTEGEP", 216, &WinConstanteGEP::DeclarerTableConstanteGEP},
     {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 12}}}},  // WinMEFStat4GEP
-    {"DISCIPLINEGEP", 24, nullptr},                                     // WinDisciplineGEP
+    {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
     {"PROFESSEURGEP",
      140,
      nullptr,

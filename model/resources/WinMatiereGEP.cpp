@@ -36,6 +36,7 @@ void AncienneDisposition(TDescripteur<M>& t, std::uint32_t taille, TBorneVersion
 
 TDescriptionTable Description() {
   TDescripteur<M> t("MATIEREGEP", CodeTable, "MatiereGEP", "MatiereGEP", "la Matiere GEP");
+  t.TableGEP();
   t.D.LibelleCorrection = "a Matiere GEP";
   t.Modificateur(ChampMatricule, &M::Matricule)
       .Modificateur(ChampCode, &M::Code)

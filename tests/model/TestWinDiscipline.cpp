@@ -17,6 +17,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -26,16 +27,16 @@ namespace {
 
 using Textes = std::vector<std::string>;
 
-// A GEP discipline, kept as the bytes of its file record while its table is
-// not built; its number.
-std::uint32_t DisciplineGEP(std::uint32_t ident) {
-  TUniteTable* gep = UniteTable::Trouver("DISCIPLINEGEP");
-  auto* tampon = static_cast<std::uint8_t*>(gep->Handle());
-  std::memset(tampon, 0, gep->Description().TailleArticle);
-  std::memcpy(tampon + 4, &ident, 4);
-  if (!Xi::Inserer(tampon)) return 0;
-  gep->FixerDernierIdent(ident);
-  return gep->NumeroCourant();
+// A GEP discipline of that Ident (its code made of it); its number.
+std::uint32_t DisciplineGEP(std::uint32_t ident, std::string_view libelle = {}) {
+  TDisciplineGEP* d = WinDisciplineGEP::Unite().Tampon();
+  WinDisciplineGEP::InitialiserDisciplineGEP(*d);
+  d->Ident = ident;
+  d->Nom = "D" + std::to_string(ident);
+  d->Libelle = libelle;
+  if (!Xi::Inserer(d)) return 0;
+  WinDisciplineGEP::FixerDernierIdentDisciplineGEP(ident);
+  return WinDisciplineGEP::Unite().NumeroCourant();
 }
 
 class Disciplines : public ::testing::Test {
@@ -96,15 +97,12 @@ TEST_F(Disciplines, TheGEPLinkNamesAGEPDisciplineOrNone) {
   EXPECT_FALSE(WinDiscipline::CreerDisciplineDeDisciplineGEP(gep));
   EXPECT_EQ(WinDiscipline::Unite().NumeroCourant(), maths);
   // A new one takes the GEP discipline's name and marks it processed.
-  const std::uint32_t autre = DisciplineGEP(6);
-  std::vector<std::uint32_t> traitees;
-  WinDiscipline::Services.NomDisciplineGEP = [](std::uint32_t) { return "PHYSIQUE-CHIMIE"; };
-  WinDiscipline::Services.MarquerDisciplineGEPTraitee = [&](std::uint32_t n) {
-    traitees.push_back(n);
-  };
+  const std::uint32_t autre = DisciplineGEP(6, "PHYSIQUE-C");
+  EXPECT_FALSE(WinDisciplineGEP::TraiteDisciplineGEP(autre));
   EXPECT_TRUE(WinDiscipline::CreerDisciplineDeDisciplineGEP(autre));
   EXPECT_EQ(WinDiscipline::NomDisciplineCourante(), "PHYSIQUE");
-  EXPECT_EQ(traitees, std::vector<std::uint32_t>{autre});
+  EXPECT_TRUE(WinDisciplineGEP::TraiteDisciplineGEP(autre));
+  EXPECT_FALSE(WinDisciplineGEP::TraiteDisciplineGEP(gep));
   // The dump names the link by number, or by Ident.
   EXPECT_EQ(WinDiscipline::DecrireDiscipline(maths, {3, 9}, "", 0, false, false),
             "Discipline : Nom = 'MATHS'; DisciplineGEP = " + std::to_string(gep) + ";");
