@@ -36,7 +36,7 @@ inline constexpr std::uint8_t ChampLibelle = 0x02, ChampTraite = 0x04;
 inline constexpr int DecrireNom = 3, DecrireLibelle = 4, DecrireTraite = 5;
 
 ZEM_ROUTINES_TABLE(TDisciplineGEP, DisciplineGEP, DisciplinesGEP, ALaDisciplineGEP,
-                   DisciplinesGEP, Courante, DisciplinesGEP);
+                   DeDisciplinesGEP, Courante, DisciplinesGEP);
 ZEM_CHAMP_TABLE(Nom, DisciplineGEP, Courante);
 ZEM_CHAMP_TABLE(Libelle, DisciplineGEP, Courante);
 ZEM_CHAMP_TABLE(Traite, DisciplineGEP, Courante);
