@@ -1535,7 +1535,7 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
     }
     case TGenreAffichage::Texte:
-      if (c->Designe) {
+      if (c->Designe && !c->MontreLaCle) {
         std::uint32_t v = c->Designe(a).value_or(0);
         if (enIdents) {
           TUniteTable* cible = UniteTable::Trouver(c->TableDesignee);

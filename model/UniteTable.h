@@ -315,6 +315,9 @@ struct TChampDecrit {
   std::string TableDesignee;
   std::function<std::optional<std::uint32_t>(const void* article)> Designe;
   TEnsembleChamps ChampsDesignes;
+  // A field naming a record by its key shows that key (its Texte), not the
+  // record's number.
+  bool MontreLaCle = false;
 };
 
 // A setter of a field of the current record, under the command 0x80TT02nn.
@@ -1457,6 +1460,22 @@ class TDescripteur {
     c.Texte = [d = c.Designe](const void* a) { return std::to_string(d(a).value_or(0)); };
     c.ChampsDesignes = champs;
     D.Champs.push_back(std::move(c));
+    return *this;
+  }
+  // A text field naming a record of a table by its key (a code): shown as
+  // the text between quotes; with the records referred to, that record's
+  // dump with the fields given follows.
+  template <std::size_t N>
+  TDescripteur& DecrireCle(int numero, std::string nom, ShortString<N> Rec::*membre,
+                           std::string table,
+                           std::function<std::optional<std::uint32_t>(const Rec& article)> designe,
+                           TEnsembleChamps champs) {
+    DecrireDesignation(numero, std::move(nom), std::move(table), std::move(designe), champs);
+    TChampDecrit& c = D.Champs.back();
+    c.MontreLaCle = true;
+    c.Texte = [membre](const void* a) {
+      return "'" + (static_cast<const Rec*>(a)->*membre).str() + "'";
+    };
     return *this;
   }
   // A place in the numbering of the dump fields that shows nothing.

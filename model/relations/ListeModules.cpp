@@ -66,6 +66,8 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -196,6 +198,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAlternanceGEP", &WinAlternanceGEP::Initialiser, &WinAlternanceGEP::Finaliser},
       {"WinConstanteGEP", &WinConstanteGEP::Initialiser, &WinConstanteGEP::Finaliser},
       {"WinDisciplineGEP", &WinDisciplineGEP::Initialiser, &WinDisciplineGEP::Finaliser},
+      {"WinMEFStat4GEP", &WinMEFStat4GEP::Initialiser, &WinMEFStat4GEP::Finaliser},
+      {"WinMEFGEP", &WinMEFGEP::Initialiser, &WinMEFGEP::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

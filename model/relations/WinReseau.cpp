@@ -53,6 +53,8 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -166,7 +168,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"CONSTANTEGEP", 216, &WinConstanteGEP::DeclarerTableConstanteGEP},
     {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
-    {"MEFSTAT4GEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 12}}}},  // WinMEFStat4GEP
+    {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
     {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
     {"PROFESSEURGEP",
      140,
@@ -176,7 +178,7 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
     {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
     {"DIVISIONGEP", 52, &WinDivisionGEP::DeclarerTableDivisionGEP},
-    {"MEFGEP", 92, nullptr},  // WinMEFGEP
+    {"MEFGEP", 92, &WinMEFGEP::DeclarerTableMEFGEP},
     {"GROUPEGEP", 48, &WinGroupeGEP::DeclarerTableGroupeGEP},
     {"PAYS", 72, &WinPays::DeclarerTablePays},
     {"LIEU", 40, &WinLieu::DeclarerTableLieu},
