@@ -1473,6 +1473,8 @@ class TDescripteur {
     DecrireDesignation(numero, std::move(nom), std::move(table), std::move(designe), champs);
     TChampDecrit& c = D.Champs.back();
     c.MontreLaCle = true;
+    c.Memoire = OctetsFichier::Decalage(membre);
+    c.Taille = static_cast<std::uint32_t>(sizeof(ShortString<N>));
     c.Texte = [membre](const void* a) {
       return "'" + (static_cast<const Rec*>(a)->*membre).str() + "'";
     };

@@ -1,6 +1,6 @@
 // What every GEP staging table shares (no default record, its command names,
 // the line of a record it does not hold), and the GEP alternations,
-// disciplines and constants: their layouts from bytes built at their
+// disciplines, constants, formations and MEFSTAT4 codes: their layouts from bytes built at their
 // offsets, the old ones with their rules, their keys and their merges.
 
 #include <gtest/gtest.h>
@@ -16,6 +16,12 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinMEF.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
@@ -354,6 +360,227 @@ TEST_F(TablesGEPDeReference, DeletingEveryConstantLeavesNone) {
   CG::SupprimerConstantesGEP();
   EXPECT_EQ(CG::NombreDeConstantesGEP(), 0u);
   EXPECT_EQ(CG::Unite().DernierIdent(), 2u);
+}
+
+// ---- Formations and their MEFSTAT4 codes
+
+TEST_F(TablesGEPDeReference, AMEFSTAT4CodeHasTheAllowanceUnlessItsFileSaysOtherwise) {
+  struct Cas {
+    TypeVersion version;
+    std::uint8_t octet9;
+    bool indemnite;
+  };
+  const Cas cas[] = {{V(11, 0, 0, 9), 0, true},
+                     {V(11, 0, 0, 9), 1, true},
+                     {V(11, 0, 1, 0), 0, false},
+                     {V(12, 0, 9, 2), 1, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.version.Release) + "/" + std::to_string(c.octet9));
+    OctetsArticle f(WinMEFStat4GEP::TailleFichier);
+    f.Entier(0, 4).Texte(4, "2111").Octet(9, c.octet9);
+    TMEFStat4GEP m;
+    const std::vector<std::uint8_t> ecrit = LireEtEcrire(WinMEFStat4GEP::Unite(), f, m, c.version);
+    EXPECT_EQ(m.Code.str(), "2111");
+    EXPECT_EQ(m.IndemnitePP, c.indemnite);
+    OctetsArticle attendu(WinMEFStat4GEP::TailleFichier);
+    attendu.Entier(0, 4).Texte(4, "2111").Octet(9, c.indemnite ? 1 : 0);
+    EXPECT_EQ(ecrit, attendu.Octets());
+  }
+  // The old format: its code alone, the allowance given.
+  OctetsArticle ancien(5);
+  ancien.Texte(0, "2112");
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), {ancien},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     WinMEFStat4GEP::LireMEFStat4GEPAncienFormat(flux, n, garder);
+                   });
+  ASSERT_TRUE(WinMEFStat4GEP::AllerAuMEFStat4GEPDeCode("2112"));
+  EXPECT_TRUE(WinMEFStat4GEP::IndemnitePPMEFStat4GEPCourant());
+  EXPECT_FALSE(WinMEFStat4GEP::CreerMEFStat4GEP("2112"));
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("21139"));  // cut to 4
+  EXPECT_TRUE(WinMEFStat4GEP::IndemnitePPMEFStat4GEPCourant());
+  EXPECT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(false));
+  EXPECT_EQ(WinMEFStat4GEP::DecrireMEFStat4GEPCourant({3, 4}, "", 0, false, false),
+            "MEFStat4GEP : Code = '2113'; IndemnitePP = 'Faux';");
+  EXPECT_EQ(WinTraitement::NomCommande(0x803E0202), "CM_MODIFIER_INDEMNITEPP_MEFSTAT4GEP");
+  EXPECT_EQ(WinTraitement::NomCommande(0x803E0100), "CM_CREER_MEFSTAT4GEP");
+}
+
+class FormationsGEP : public TablesGEPDeReference {
+ protected:
+  std::uint32_t Formation(std::string_view code, std::string_view code2,
+                          std::string_view mefStat4 = {}) {
+    TMEFGEP* m = WinMEFGEP::Unite().Tampon();
+    WinMEFGEP::InitialiserMEFGEP(*m);
+    m->Code = code;
+    m->Code2 = code2;
+    m->CodeMEFStat4 = mefStat4;
+    return WinMEFGEP::InsererMEFGEPCourant() ? WinMEFGEP::Unite().NumeroCourant() : 0;
+  }
+};
+
+TEST_F(FormationsGEP, AFormationGoesFromItsBytesToItsRecordAndBackWhenItsCodeIsKnown) {
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+  OctetsArticle f(WinMEFGEP::TailleFichier);
+  f.Entier(0, 8).Texte(4, "10010012110").Texte(16, "2GT").Texte(23, "A").Texte(29, "2NDE");
+  f.Texte(36, "SECONDE GENERALE ET TECHNO.").Entier(80, 0xFFFFFFFE).Texte(84, "2111");
+  TMEFGEP m;
+  EXPECT_EQ(LireEtEcrire(WinMEFGEP::Unite(), f, m), f.Octets());
+  EXPECT_EQ(m.Matricule.str(), "10010012110");
+  EXPECT_EQ(m.Code2.str(), "A");
+  EXPECT_EQ(m.Effectif, -2);
+  EXPECT_EQ(m.CodeMEFStat4.str(), "2111");
+  // A code the base does not hold: the record is left out; none is fine.
+  f.Texte(84, "9999");
+  EXPECT_FALSE(WinMEFGEP::Unite().Lire(WinMEFGEP::Unite().DispositionDe(V(12, 0, 9, 2)), f.data(),
+                                       &m, 0, 0));
+  f.Texte(84, "");
+  EXPECT_TRUE(WinMEFGEP::Unite().Lire(WinMEFGEP::Unite().DispositionDe(V(12, 0, 9, 2)), f.data(),
+                                      &m, 0, 0));
+}
+
+TEST_F(FormationsGEP, OldFormationsAreReadByTheirVersionAndKeepOnlyAKnownCode) {
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille;
+    const char* code;  // at 73, where the layout has it
+    const char* attendu;
+    std::int32_t effectif;
+  };
+  const Cas cas[] = {{V(7, 0, 0, 0), 73, "", "", 0},
+                     {V(8, 0, 5, 0), 73, "", "", 0},
+                     {V(8, 2, 0, 0), 78, "2111", "2111", 0},
+                     {V(8, 2, 0, 0), 78, "9999", "", 0},
+                     {V(9, 0, 0, 0), 84, "2111", "2111", 31}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.version.Version) + c.code);
+    bases_.Nouvelle();
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+    OctetsArticle f(c.taille);
+    f.Texte(0, "MATR").Texte(12, "2GT").Texte(19, "2NDE").Texte(26, "SECONDE").Texte(67, "B");
+    if (c.taille >= 78) f.Texte(73, c.code);
+    if (c.taille >= 84) f.Entier(80, 31);
+    LireAncienFormat(Fichier("Ancien.ZEM"), c.version, {f},
+                     [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                       WinMEFGEP::LireMEFGEPAncienFormat(flux, n, garder);
+                     });
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2GT", "B"));
+    const TMEFGEP m = *WinMEFGEP::Unite().Tampon();
+    EXPECT_EQ(m.Matricule.str(), "MATR");
+    EXPECT_EQ(m.Libelle.str(), "2NDE");
+    EXPECT_EQ(m.LibelleLong.str(), "SECONDE");
+    EXPECT_EQ(m.CodeMEFStat4.str(), c.attendu);
+    EXPECT_EQ(m.Effectif, c.effectif);
+    EXPECT_EQ(UniteTable::CopieDans("MEFGEP", 1, 0), WinMEFGEP::Unite().NumeroCourant());
+    WinTranslation::Liberer();
+  }
+}
+
+TEST_F(FormationsGEP, BothCodesMakeTheKeyAndTheMEFSTAT4CodeIsCheckedAndEmptied) {
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+  const std::uint32_t a = Formation("2GT", "A", "2111");
+  ASSERT_NE(a, 0u);
+  EXPECT_NE(Formation("2GT", "B"), 0u);
+  EXPECT_EQ(Formation("2GT", "A"), 0u);
+  ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2GT", "A"));
+  EXPECT_FALSE(WinMEFGEP::ModifierCodeMEFStat4MEFGEPCourant("9999"));
+  EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "2111");
+  EXPECT_TRUE(WinMEFGEP::ModifierCodeMEFStat4MEFGEPCourant(""));
+  EXPECT_TRUE(WinMEFGEP::ModifierCodeMEFStat4MEFGEPCourant("2111"));
+  EXPECT_EQ(WinMEFGEP::DecrireMEFGEP(a, {0, 4, 5, 8, 9}, "", 0, false, true),
+            "MEFGEP : N°" + std::to_string(a) +
+                "; Code = '2GT'; Code2 = 'A'; Effectif = 0; CodeMEFStat4 = '2111';\r\n"
+                "MEFStat4GEP : N°1;");
+  EXPECT_EQ(WinTraitement::NomCommande(0x8046020C), "CM_MODIFIER_CODEMEFSTAT4_MEFGEP");
+  EXPECT_EQ(WinTraitement::NomCommande(0x80460300), "CM_SUPPRIMER_MEFGEP");
+  EXPECT_EQ(WinTraitement::NomCommande(0x80460000), "CM_CREER_MEFSGEP_PAR_DEFAUT");
+  // A code that went (written over in the store): told, then emptied.
+  ASSERT_TRUE(WinMEFStat4GEP::AllerAuMEFStat4GEPDeCode("2111"));
+  WinMEFStat4GEP::Unite().Tampon()->Code = "2119";
+  ASSERT_TRUE(Xi::Modifier(WinMEFStat4GEP::Unite().Handle()));
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EXPECT_FALSE(WinMEFGEP::VerifierTableMEFGEP(false, true));
+  EXPECT_FALSE(WinMEFGEP::VerifierTableMEFGEP(true, true));
+  EXPECT_TRUE(WinMEFGEP::VerifierTableMEFGEP(true, true));
+  const std::string dump = "MEFGEP : N°" + std::to_string(a) + ";";
+  std::vector<std::string> textes;
+  for (const MessageRecu& m : reponses.Messages()) textes.push_back(m.Texte);
+  EXPECT_EQ(textes, (std::vector<std::string>{"CodeMEFStat4 incorrect pour le MEFGEP " + dump,
+                                              "CodeMEFStat4 incorrect pour le MEFGEP " + dump}));
+  EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEP(a), "");
+  EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), 2u);
+}
+
+TEST_F(FormationsGEP, ADeletedFormationLeavesNoFormationOrDivisionPointingToIt) {
+  const std::uint32_t gep = Formation("3E", "1"), autre = Formation("3E", "2");
+  ASSERT_TRUE(WinMEF::CreerMEF("10310", "001", "3EME", "TROISIEME", false));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(gep));
+  ASSERT_TRUE(WinMEF::CreerMEF("10310", "002", "3EME", "TROISIEME B", false));
+  const std::uint32_t mefAutre = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(autre));
+  const std::uint32_t division = InsererArticleDe("DIVISIONGEP", 1);
+  ASSERT_NE(division, 0u);
+  ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(division, gep));
+  ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(division, autre));
+  ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEP(gep));
+  ASSERT_TRUE(WinMEFGEP::SupprimerMEFGEPCourant(false));
+  EXPECT_FALSE(WinMEFGEP::ExisteMEFGEP(gep));
+  EXPECT_EQ(WinMEF::Unite().Valeur(mef, &TMEF::MEFGEP), 0u);
+  EXPECT_EQ(WinMEF::Unite().Valeur(mefAutre, &TMEF::MEFGEP), autre);
+  EXPECT_FALSE(WinRelationDivisionMEFGEP::AllerALaRelationDivisionMEFGEP(division, gep));
+  EXPECT_TRUE(WinRelationDivisionMEFGEP::AllerALaRelationDivisionMEFGEP(division, autre));
+  EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(), 1u);
+}
+
+TEST_F(FormationsGEP, AFormationOfACodeTheTargetLacksIsLeftOutOfAConversionAndEmptiedInAMerge) {
+  for (const std::uint8_t genre : {std::uint8_t{1}, std::uint8_t{3}}) {
+    SCOPED_TRACE(genre);
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2112"));
+    ASSERT_NE(Formation("2GT", "A", "2111"), 0u);
+    ASSERT_NE(Formation("1G", "A", "2112"), 0u);
+    ASSERT_NE(Formation("TG", "A"), 0u);
+    bases_.Nouvelle(0);
+    // The target knows 2112 only, its formation 1G A holding no code yet.
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2112"));
+    ASSERT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(false));
+    ASSERT_NE(Formation("1G", "A"), 0u);
+    // The codes merge first (their table comes first), 2111 with them.
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), genre, nullptr));
+    EXPECT_EQ(WinMEFStat4GEP::NombreDeMEFStat4GEP(), 2u);
+    ASSERT_TRUE(WinMEFStat4GEP::AllerAuMEFStat4GEPDeCode("2112"));
+    EXPECT_FALSE(WinMEFStat4GEP::IndemnitePPMEFStat4GEPCourant());
+    EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), 3u);
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2GT", "A"));
+    EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "2111");
+    // The target's own formation of the same codes stands for the source's.
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("1G", "A"));
+    EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "");
+    bases_.Liberer(1);
+  }
+}
+
+TEST_F(FormationsGEP, AMergeWhoseSourceCodeIsUnknownToTheTarget) {
+  for (const std::uint8_t genre : {std::uint8_t{1}, std::uint8_t{3}}) {
+    SCOPED_TRACE(genre);
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+    ASSERT_NE(Formation("2GT", "A", "2111"), 0u);
+    // The source's code is gone from its table, as a damaged base's may be.
+    ASSERT_TRUE(WinMEFStat4GEP::AllerAuMEFStat4GEPDeCode("2111"));
+    ASSERT_TRUE(WinMEFStat4GEP::SupprimerMEFStat4GEPCourant(true));
+    bases_.Nouvelle(0);
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), genre, nullptr));
+    if (genre == 3) {
+      EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), 0u);
+    } else {
+      ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2GT", "A"));
+      EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "");
+    }
+    bases_.Liberer(1);
+  }
 }
 
 }  // namespace
