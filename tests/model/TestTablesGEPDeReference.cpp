@@ -19,6 +19,8 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -580,6 +582,70 @@ TEST_F(FormationsGEP, AMergeWhoseSourceCodeIsUnknownToTheTarget) {
       EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "");
     }
     bases_.Liberer(1);
+  }
+}
+
+// ---- The whole base
+
+// A base holding records in each of these tables, in a base of one and of two
+// establishments, is written, read and written again to the same bytes.
+TEST_F(FormationsGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
+  for (const bool deux : {false, true}) {
+    SCOPED_TRACE(deux);
+    bases_.Nouvelle();
+    if (deux) {
+      ASSERT_TRUE(WinEtablissement::AllerALEtablissementPrincipal());
+      ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant("0690001A"));
+      ASSERT_TRUE(WinEtablissement::CreerEtablissement(WinEtablissement::RangSupplementaire));
+    }
+    TAlternanceGEP* a = WinAlternanceGEP::Unite().Tampon();
+    for (const char* code : {"H", "Q1"}) {
+      WinAlternanceGEP::InitialiserAlternanceGEP(*a);
+      a->Code = code;
+      a->NombreSemaines = code[0] == 'H' ? 36 : 18;
+      a->LibelleLong = "Alternance " + std::string(code);
+      ASSERT_TRUE(WinAlternanceGEP::InsererAlternanceGEPCourante());
+    }
+    ASSERT_TRUE(WinAlternanceGEP::ModifierTraiteAlternanceGEPCourante(true));
+    ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+    ASSERT_TRUE(WinDisciplineGEP::ModifierLibelleDisciplineGEPCourante("LETTRES"));
+    ASSERT_TRUE(
+        WinDiscipline::CreerDisciplineDeDisciplineGEP(WinDisciplineGEP::Unite().NumeroCourant()));
+    ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("M1000"));
+    TConstanteGEP* c = WinConstanteGEP::Unite().Tampon();
+    WinConstanteGEP::InitialiserConstanteGEP(*c);
+    c->NombreSemaines = 36;
+    c->Paires[7] = -4;
+    ASSERT_TRUE(WinConstanteGEP::InsererConstanteGEPCourante());
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+    ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2112"));
+    ASSERT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(false));
+    const std::uint32_t seconde = Formation("2GT", "A", "2111");
+    ASSERT_NE(Formation("1G", "A", "2112"), 0u);
+    ASSERT_TRUE(WinMEFGEP::ModifierEffectifMEFGEPCourant(-3));
+    ASSERT_TRUE(WinMEF::CreerMEF("10010", "001", "2NDE", "SECONDE", false));
+    ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(seconde));
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
+    ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
+    EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+    EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), 2u);
+    ASSERT_TRUE(WinAlternanceGEP::AllerALAlternanceGEPDeCode("Q1"));
+    EXPECT_TRUE(WinAlternanceGEP::TraiteAlternanceGEPCourante());
+    ASSERT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("L0201"));
+    EXPECT_TRUE(WinDisciplineGEP::TraiteDisciplineGEPCourante());
+    const std::uint32_t lettres = WinDisciplineGEP::Unite().NumeroCourant();
+    ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("LETTRES"));
+    EXPECT_EQ(WinDiscipline::DisciplineGEPDisciplineCourante(), lettres);
+    ASSERT_TRUE(WinConstanteGEP::AllerALaConstanteGEP(1));
+    EXPECT_EQ(WinConstanteGEP::Unite().Tampon()->Paires[7], -4);
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("1G", "A"));
+    EXPECT_EQ(WinMEFGEP::CodeMEFStat4MEFGEPCourant(), "2112");
+    EXPECT_EQ(WinMEFGEP::EffectifMEFGEPCourant(), -3);
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("10010", "001"));
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEP(WinMEF::Unite().Tampon()->MEFGEP));
+    EXPECT_EQ(WinMEFGEP::CodeMEFGEPCourant(), "2GT");
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP2.ZEM")));
+    EXPECT_TRUE(LireOctets(Fichier("GEP.ZEM")) == LireOctets(Fichier("GEP2.ZEM")));
   }
 }
 
