@@ -68,6 +68,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -200,6 +201,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinDisciplineGEP", &WinDisciplineGEP::Initialiser, &WinDisciplineGEP::Finaliser},
       {"WinMEFStat4GEP", &WinMEFStat4GEP::Initialiser, &WinMEFStat4GEP::Finaliser},
       {"WinMEFGEP", &WinMEFGEP::Initialiser, &WinMEFGEP::Finaliser},
+      {"WinRelationMatiereMEFGEP", &WinRelationMatiereMEFGEP::Initialiser,
+       &WinRelationMatiereMEFGEP::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

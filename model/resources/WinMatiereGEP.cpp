@@ -99,6 +99,8 @@ TDescriptionTable Description() {
   t.D.ClesDeFusion = {IndexCode, IndexMatricule};
   // The subjects linked to it lose that link, unless the deletion keeps them.
   t.Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiereGEP");
+  // Its formations' links go with it.
+  t.Cascade("RELATIONMATIEREMEFGEP.NumeroMatiere");
   return std::move(t).Description();
 }
 

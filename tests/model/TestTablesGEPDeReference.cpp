@@ -1,6 +1,7 @@
 // What every GEP staging table shares (no default record, its command names,
 // the line of a record it does not hold), and the GEP alternations,
-// disciplines, constants, formations and MEFSTAT4 codes: their layouts from bytes built at their
+// disciplines, constants, formations, MEFSTAT4 codes and formations'
+// subjects: their layouts from bytes built at their
 // offsets, the old ones with their rules, their keys and their merges.
 
 #include <gtest/gtest.h>
@@ -18,7 +19,11 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
@@ -585,11 +590,126 @@ TEST_F(FormationsGEP, AMergeWhoseSourceCodeIsUnknownToTheTarget) {
   }
 }
 
+// ---- The subjects of the formations
+
+class MatieresDesFormationsGEP : public FormationsGEP {
+ protected:
+  std::uint32_t MatiereGEP(std::uint32_t etablissement, std::string_view code) {
+    TMatiereGEP* m = WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(*m);
+    m->Etablissement = etablissement;
+    m->Code = code;
+    m->Matricule = code;
+    return WinMatiereGEP::InsererMatiereGEPCourante() ? WinMatiereGEP::Unite().NumeroCourant() : 0;
+  }
+};
+
+namespace RM = WinRelationMatiereMEFGEP;
+
+TEST_F(MatieresDesFormationsGEP, ALinkIsOnePerSubjectFormationAndModality) {
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  const std::uint32_t maths = MatiereGEP(principal, "0613"), mef = Formation("2GT", "A");
+  ASSERT_TRUE(RM::CreerRelationMatiereMEFGEP(maths, mef, 2));
+  const std::uint32_t obligatoire = RM::Unite().NumeroCourant();
+  EXPECT_TRUE(RM::CreerRelationMatiereMEFGEP(maths, mef, 3));
+  EXPECT_FALSE(RM::CreerRelationMatiereMEFGEP(maths, mef, 2));
+  EXPECT_FALSE(RM::CreerRelationMatiereMEFGEP(0, mef, 1));
+  EXPECT_FALSE(RM::CreerRelationMatiereMEFGEP(maths, 0, 1));
+  EXPECT_FALSE(RM::CreerRelationMatiereMEFGEP(maths, 99, 1));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEP(), 2u);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEFGEP(maths, mef, 2));
+  EXPECT_EQ(RM::Unite().NumeroCourant(), obligatoire);
+  EXPECT_TRUE(RM::ModifierDureeServiceRelationMatiereMEFGEPCourante(240));
+  EXPECT_FALSE(RM::ModifierMatiereGEPRelationMatiereMEFGEPCourante(99));
+  EXPECT_EQ(RM::TexteModaliteDElectionRelationCourante(), "Obligatoire");
+  EXPECT_EQ(RM::DecrireRelationMatiereMEFGEPCourante({5, 9}, "", 0, false, false),
+            "RelationMatiereMEFGEP : DureeService = 240; ModaliteDElection = Obligatoire;");
+  EXPECT_EQ(WinTraitement::NomCommande(0x80530202), "CM_MODIFIER_DUREESERVICE_RELATIONMATIEREMEFGEP");
+  // The formations of a subject of the base, through its GEP subject.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(
+      WinMatiere::Unite().NumeroCourant(), maths, "0613", "0613"));
+  ASSERT_TRUE(WinMatiere::AllerALaMatiere(WinRelationMatiereMatiereGEP::Unite().Tampon()->Matiere));
+  std::vector<std::uint32_t> vues;
+  RM::ParcourirMEFGEPDeMatiereCourante([&] {
+    vues.push_back(WinMEFGEP::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{mef, mef}));
+}
+
+TEST_F(MatieresDesFormationsGEP, OldLinksAreReadByTheirVersionsAndAnUnknownModalityIsNone) {
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille, modalite;
+    std::uint8_t octet;
+    std::int32_t duree;
+  };
+  const Cas cas[] = {{V(6, 0, 0, 0), 9, 8, 4, 0},
+                     {V(6, 5, 0, 0), 9, 8, 9, 0},
+                     {V(8, 0, 0, 0), 28, 24, 5, 120},
+                     {V(9, 0, 0, 0), 28, 24, 6, 120}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.version.Version) + "/" + std::to_string(c.octet));
+    bases_.Nouvelle();
+    const std::uint32_t maths = MatiereGEP(WinEtablissement::NumeroEtablissementPrincipal(), "0613");
+    const std::uint32_t mef = Formation("2GT", "A");
+    WinTranslation::CreerSiAbsent();
+    WinTranslation::MemoriserCorrespondance(WinMatiereGEP::Unite().Handle(), 3, maths);
+    WinTranslation::MemoriserCorrespondance(WinMEFGEP::Unite().Handle(), 5, mef);
+    OctetsArticle f(c.taille), sansFormation(c.taille);
+    f.Entier(0, 3).Entier(4, 5).Octet(c.modalite, c.octet);
+    sansFormation.Entier(0, 3).Entier(4, 6);
+    if (c.taille == 28) f.Entier(8, 120).Entier(12, 60).Entier(16, 180).Entier(20, 30);
+    LireAncienFormat(Fichier("Ancien.ZEM"), c.version, {f, sansFormation},
+                     [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                       RM::LireRelationsMatiereMEFGEPAncienFormat(flux, n, garder);
+                     });
+    ASSERT_EQ(RM::NombreDeRelationsMatiereMEFGEP(), 1u);
+    ASSERT_TRUE(RM::AllerALaRelationMatiereMEFGEP(maths, mef, c.octet > 5 ? 0 : c.octet));
+    EXPECT_EQ(RM::DureeServiceRelationMatiereMEFGEPCourante(), c.duree);
+    EXPECT_EQ(RM::DureeDedoubleeRelationMatiereMEFGEPCourante(), c.duree / 4);
+    WinTranslation::Liberer();
+  }
+}
+
+TEST_F(MatieresDesFormationsGEP, EitherSideGoingTakesItsLinksAndTheChecksDeleteAWrongOne) {
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  const std::uint32_t maths = MatiereGEP(principal, "0613"), lettres = MatiereGEP(principal, "0201");
+  const std::uint32_t seconde = Formation("2GT", "A"), premiere = Formation("1G", "A");
+  for (const std::uint32_t m : {maths, lettres})
+    for (const std::uint32_t f : {seconde, premiere}) ASSERT_TRUE(RM::CreerRelationMatiereMEFGEP(m, f, 2));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEPDEtablissement(principal), 4u);
+  ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEP(premiere));
+  ASSERT_TRUE(WinMEFGEP::SupprimerMEFGEPCourant(false));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEP(), 2u);
+  ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEP(lettres));
+  ASSERT_TRUE(WinMatiereGEP::SupprimerMatiereGEPCourante(false, true));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEP(), 1u);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEFGEP(maths, seconde, 2));
+  // A link of a GEP subject that went without it (written over in the
+  // store): not counted, told and deleted.
+  const std::uint32_t lien = RM::Unite().NumeroCourant();
+  RM::Unite().Tampon()->MatiereGEP = 77;
+  ASSERT_TRUE(Xi::Modifier(RM::Unite().Handle()));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEPDEtablissement(principal), 0u);
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EXPECT_FALSE(RM::VerifierTableRelationMatiereMEFGEP(true, true));
+  std::vector<std::string> textes;
+  for (const MessageRecu& m : reponses.Messages()) textes.push_back(m.Texte);
+  const std::string dump = "RelationMatiereMEFGEP : N°" + std::to_string(lien) + ";";
+  EXPECT_EQ(textes, (std::vector<std::string>{"NumeroMatiere incorrect pour la relationMatiereMEFGEP " + dump,
+                                              "Correction impossible pour la relationMatiereMEFGEP " + dump}));
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEFGEP(), 0u);
+}
+
 // ---- The whole base
 
 // A base holding records in each of these tables, in a base of one and of two
-// establishments, is written, read and written again to the same bytes.
-TEST_F(FormationsGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
+// establishments (a GEP subject of the second), is written, read and written
+// again to the same bytes.
+TEST_F(MatieresDesFormationsGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   for (const bool deux : {false, true}) {
     SCOPED_TRACE(deux);
     bases_.Nouvelle();
@@ -625,8 +745,19 @@ TEST_F(FormationsGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
     ASSERT_TRUE(WinMEFGEP::ModifierEffectifMEFGEPCourant(-3));
     ASSERT_TRUE(WinMEF::CreerMEF("10010", "001", "2NDE", "SECONDE", false));
     ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(seconde));
+    TMatiereGEP* mg = WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(*mg);
+    mg->Code = "0613";
+    if (deux) mg->Etablissement = WinEtablissement::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(
+        WinMatiereGEP::Unite().NumeroCourant(), seconde, 2));
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::ModifierDureeMaximumRelationMatiereMEFGEPCourante(90));
     ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
     ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
+    ASSERT_EQ(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 1u);
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::AllerALaRelationMatiereMEFGEP(1));
+    EXPECT_EQ(WinRelationMatiereMEFGEP::DureeMaximumRelationMatiereMEFGEPCourante(), 90);
     EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
     EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), 2u);
     ASSERT_TRUE(WinAlternanceGEP::AllerALAlternanceGEPDeCode("Q1"));

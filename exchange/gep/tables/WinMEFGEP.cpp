@@ -78,9 +78,11 @@ TDescriptionTable Description() {
             return WinMEFStat4GEP::NumeroMEFStat4GEPDeCode(m.CodeMEFStat4.vue());
           },
           {0});
-  // The base's formations, then the divisions' links (the GEP students'
-  // step comes with their table).
-  t.Cascade("MEF.NumeroMEFGEP").Cascade("RELATIONDIVISIONMEFGEP.NumeroMEF");
+  // The base's formations, then the divisions' and the subjects' links
+  // (the GEP students' step comes with their table).
+  t.Cascade("MEF.NumeroMEFGEP")
+      .Cascade("RELATIONDIVISIONMEFGEP.NumeroMEF")
+      .Cascade("RELATIONMATIEREMEFGEP.NumeroMEF");
   // A code the target lacks: a conversion leaves the formation out, a merge
   // keeps it without its code.
   t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion& contexte) -> std::uint32_t {
