@@ -289,17 +289,42 @@ TEST_F(Disciplines, UnusedDisciplinesGoWhenEveryTeacherHasOne) {
 class FusionDisciplines : public Disciplines {
  protected:
   // A source base (1) whose discipline MATHS names a GEP discipline that
-  // the target base (0) lacks.
+  // has no copy in the target base (0): the GEP disciplines are merged
+  // before the disciplines, so only a number that is no record of the
+  // source's GEP disciplines (written over in the store, as in a damaged
+  // base) gives none.
   void SetUp() override {
     bases_.Nouvelle(1);
     Creer("COMMUNE");
     const std::uint32_t gep = DisciplineGEP(3);
     Creer("MATHS");
     ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(gep));
+    WinDiscipline::Unite().Tampon()->DisciplineGEP = gep + 50;
+    ASSERT_TRUE(Xi::Modifier(WinDiscipline::Unite().Handle()));
     bases_.Nouvelle(0);
     Creer("commune");
   }
 };
+
+// The GEP disciplines go first: a discipline's link is then to the copy.
+TEST_F(Disciplines, AMergedDisciplineKeepsItsLinkToTheCopyOfItsGEPDiscipline) {
+  for (const std::uint8_t genre : {std::uint8_t{1}, std::uint8_t{3}}) {
+    SCOPED_TRACE(genre);
+    bases_.Nouvelle(1);
+    const std::uint32_t gep = DisciplineGEP(3, "MATHEMATIQ");
+    Creer("MATHS");
+    ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(gep));
+    bases_.Nouvelle(0);
+    ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), genre, nullptr));
+    ASSERT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("D3"));
+    const std::uint32_t copie = WinDisciplineGEP::Unite().NumeroCourant();
+    EXPECT_EQ(WinDisciplineGEP::LibelleDisciplineGEPCourante(), "MATHEMATIQ");
+    ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("MATHS"));
+    EXPECT_EQ(WinDiscipline::DisciplineGEPDisciplineCourante(), copie);
+    bases_.Liberer(1);
+  }
+}
 
 TEST_F(FusionDisciplines, AMergeKeepsADisciplineWithoutItsGEPLinkAndMatchesNames) {
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));

@@ -14,7 +14,8 @@ using M = TMEFStat4GEP;
 TDescriptionTable Description() {
   TDescripteur<M> t("MEFSTAT4GEP", CodeTable, "MEFStat4GEP", "MEFStat4GEP", "le MEFStat4GEP");
   t.TableGEP();
-  t.Modificateur(ChampIndemnitePP, &M::IndemnitePP);
+  // The dump shows the flag as a text: the setter gives its word.
+  t.Modificateur(ChampIndemnitePP, &M::IndemnitePP, {.Mot = "INDEMNITEPP"});
   t.Disposition(TailleFichier)
       .Champ(&M::Ident, 0)
       .Champ(&M::Code, 4)
@@ -32,8 +33,6 @@ TDescriptionTable Description() {
         return "'" + Traduction::Traduire(m.IndemnitePP ? "WinConst/Vrai" : "WinConst/Faux") +
                "'";
       });
-  // The setter's word in the command names, the dump field being a text.
-  t.D.Modificateurs.back().MotCommande = "INDEMNITEPP";
   t.D.Initialiser = [](void* a) { static_cast<M*>(a)->IndemnitePP = true; };
   // Only the imports make codes.
   t.D.SansSuppression = true;
