@@ -125,8 +125,9 @@ bool RemettreAuDefaut(std::string_view nom);
 #define ZEM_CROCHET(S, membre, ...)                                                    \
   ::zem::Crochets::Entree(#membre, &S::membre, ::zem::Crochets::TInstallation::Module, \
                           {__VA_ARGS__})
-#define ZEM_CROCHET_TARDIF(S, membre, unite) \
-  ::zem::Crochets::Entree(#membre, &S::membre, ::zem::Crochets::TInstallation::Tardive, {unite})
+#define ZEM_CROCHET_TARDIF(S, membre, ...)                                              \
+  ::zem::Crochets::Entree(#membre, &S::membre, ::zem::Crochets::TInstallation::Tardive, \
+                          {__VA_ARGS__})
 #define ZEM_CROCHET_PROVISOIRE(S, membre) \
   ::zem::Crochets::Entree(#membre, &S::membre, ::zem::Crochets::TInstallation::Provisoire, {})
 #define ZEM_CROCHET_PAR_DEFAUT(S, membre) \

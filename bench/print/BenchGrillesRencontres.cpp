@@ -2,7 +2,8 @@
 // test build), one session of every class with its meetings to be held,
 // each teacher's meetings laid one after the other from the session's start:
 // every teacher's grid laid out, then written to a PDF, in grid and in list
-// mode.
+// mode; the session's planning, every teacher column of the planning
+// display, to PDF.
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +30,10 @@
 #include "print/framework/VclQrReport.h"
 #include "print/meetings-absences/FicImpGrilleRencontreParentsEleves.h"
 #include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
+#include "print/meetings-absences/FicImpPlanningRencontre.h"
 #include "print/meetings-absences/WinImpGrilleRencontreParentsEleves.h"
 #include "print/meetings-absences/WinImpGrilleRencontreProfesseur.h"
+#include "print/meetings-absences/WinImpPlanningRencontre.h"
 #include "print/meetings-absences/WinImpRencontreListeProfesseur.h"
 
 namespace {
@@ -48,7 +51,8 @@ struct SessionPlacee {
       : Ecole({{"VclQrReport", VclQrReport::Initialiser, nullptr},
                {"WinImpRencontreListeProfesseur", WinImpRencontreListeProfesseur::Initialiser, nullptr},
                {"WinImpGrilleRencontreProfesseur", GP::Initialiser, nullptr},
-               {"WinImpGrilleRencontreParentsEleves", WinImpGrilleRencontreParentsEleves::Initialiser, nullptr}},
+               {"WinImpGrilleRencontreParentsEleves", WinImpGrilleRencontreParentsEleves::Initialiser, nullptr},
+               {"WinImpPlanningRencontre", WinImpPlanningRencontre::Initialiser, nullptr}},
               Banc::Taille(generateur::Lycee(), generateur::College())) {
     Session = banc::SessionDeToutesLesClasses("Parents", 16 * 60 + 30, 195);
     // Every class of the session, not the last one generated.
@@ -166,5 +170,26 @@ void BM_FeuillesDesFamillesEnPdf(benchmark::State& state) {
   state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_FeuillesDesFamillesEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The session's planning: every teacher of the session by his room, six
+// to a page and three hours a page (the evening takes two parts), with the
+// wishes and their legend.
+void BM_PlanningDeLaSessionEnPdf(benchmark::State& state) {
+  LaSession();
+  const std::vector<WinImpPlanningRencontre::TColonnePlanning> colonnes = FicImpPlanningRencontre::ColonnesAImprimer();
+  WinImpPlanningRencontre::TOptions o;
+  o.Desiderata = true;
+  const double avant = Banc::MemoireMaximaleMo();
+  banc::PagesEnPdf(state, "zem-planning-rencontres", [&](const std::string& pdf) {
+    TQRVCLReport report;
+    return banc::EcrireLignes(report, pdf, [&](TQRVCLReport& r) {
+      return FicImpPlanningRencontre::PreparerReport(r, o, colonnes, true, false);
+    });
+  });
+  state.counters["professeurs"] = static_cast<double>(colonnes.size());
+  state.counters["Mo_avant"] = avant;
+  state.counters["Mo_apres"] = Banc::MemoireMaximaleMo();
+}
+BENCHMARK(BM_PlanningDeLaSessionEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
+#include "publish/web/WinHTML.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
@@ -28,8 +29,6 @@ const Traduction::TTexte TextesFrameParametrePreferencesHTML[] = {
 
 using Traduction::Traduire;
 
-constexpr const char* IndexPublication = "indexzems.html";
-
 bool EstPageHTML(const std::string& fichier) {
   std::string e = FIO::Extension(fichier);
   for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,20 +40,10 @@ bool EstPageHTML(const std::string& fichier) {
 namespace FrameParametrePreferencesHTML {
 
 TCheminsPublication CheminsPublication() {
-  const std::string& stocke = WinPreference::FichierHTML(NetBase::BaseCourante);
-  TCheminsPublication c;
-  if (!stocke.empty()) {
-    c.FichierRacine = stocke;
-    c.Dossier = FIO::Dossier(stocke);
-    while (c.Dossier.size() > 1 && c.Dossier.back() == '/') c.Dossier.pop_back();
-    return c;
-  }
-  const std::string& base = NetBases::FichierCourant;
-  const std::string nom = FIO::NomSeul(base);
-  const std::string sansExtension = nom.size() > 4 ? nom.substr(0, nom.size() - 4) : nom;
-  c.Dossier = FIO::JoindreChemin(FIO::Dossier(base), sansExtension + "_Html");
-  c.FichierRacine = FIO::JoindreChemin(c.Dossier, IndexPublication);
-  return c;
+  // The publication's own rule: the stored root page, else "index.html" in
+  // a folder beside the base named after it.
+  WinHTML::InitialiserCheminsPublication();
+  return {WinHTML::RepertoirePublication, WinHTML::FichierIndexPublication};
 }
 
 }  // namespace FrameParametrePreferencesHTML
@@ -93,21 +82,25 @@ void TFrameParametrePreferencesHTML::Rafraichir() {
 }
 
 bool TFrameParametrePreferencesHTML::ChoisirFichierRacine(const std::string& fichier) {
-  std::string& stocke = WinPreference::FichierHTML(NetBase::BaseCourante);
+  const std::string& stocke = WinPreference::FichierHTML(NetBase::BaseCourante);
   if (fichier.empty() || !EstPageHTML(fichier) || fichier == stocke) return false;
-  stocke = fichier;
-  FicParametre::SignalerModification();
+  // The publication follows its root page (copied or moved there); when it
+  // cannot, the message names the failure and the former root stays.
+  const bool change = WinHTML::AppliquerFichierIndex(fichier);
+  if (change) FicParametre::SignalerModification();
   Rafraichir();
-  return true;
+  return change;
 }
 
 void TFrameParametrePreferencesHTML::BtnModifierClick() {
-  const auto chemins = FrameParametrePreferencesHTML::CheminsPublication();
-  const QString fichier = QFileDialog::getSaveFileName(
-      this, VersQString(Traduire("WinHTMLEnregistrerRacineHTML")),
-      VersQString(chemins.FichierRacine),
-      VersQString(Traduire("WinHTMLFichiersHTML")) + QStringLiteral(" (*.htm *.html)"));
-  if (!fichier.isEmpty()) ChoisirFichierRacine(DepuisQString(fichier));
+  const bool change = WinHTML::ChoisirFichierIndex([this](const WinHTML::TDialogueFichierIndex& d) {
+    const QString fichier = QFileDialog::getSaveFileName(
+        this, VersQString(d.Titre), VersQString(FIO::JoindreChemin(d.Dossier, d.NomFichier)),
+        VersQString(Traduire("WinHTMLFichiersHTML")) + QStringLiteral(" (*.htm *.html)"));
+    return fichier.isEmpty() ? std::string() : DepuisQString(fichier);
+  });
+  if (change) FicParametre::SignalerModification();
+  Rafraichir();
 }
 
 namespace FrameParametrePreferencesHTML {

@@ -21,8 +21,9 @@ class TFrameParametrePreferencesHTML : public TXeSkinFrame {
   QPushButton* BtnModifier;
 
   void Rafraichir();
-  // Another root file chosen (a full path): kept in the base's parameters
-  // when it differs; false when it is the same or not an HTML page.
+  // Another root file chosen (a full path): the publication copied or moved
+  // beside it and the file kept in the base's parameters; false when it is
+  // the same, not an HTML page, or the publication could not follow it.
   bool ChoisirFichierRacine(const std::string& fichier);
   void BtnModifierClick();
 };
@@ -32,7 +33,7 @@ namespace FrameParametrePreferencesHTML {
 // Where the web publication of the current base writes: the folder of its
 // stored root file, or, when none is stored, a folder beside the base named
 // after it ("Cours_Html" for "Cours.ZEM"); and the root file, the stored
-// one or "indexzems.html" of that folder.
+// one or "index.html" of that folder.
 struct TCheminsPublication {
   std::string Dossier;
   std::string FichierRacine;

@@ -352,6 +352,22 @@ namespace FicAffPlanningRencontre {
 
 TFichePlanningRencontre* Instance() { return InstancePlanning(); }
 
+std::vector<TColonneProfesseurRencontre> ColonnesPlanning() {
+  if (TFichePlanningRencontre* f = InstancePlanning(); f && f->Grille()) return f->LignesPlanning();
+  const std::uint32_t session = RSR::SessionRencontreCourante();
+  if (session == 0 || Aff::AucuneSessionRencontreCourante()) return {};
+  return T::ColonnesProfesseurs(session, WinAffRencontre::ClasseRencontreCourante(), RegrouperParSalle);
+}
+
+std::uint32_t CompterMemeSalle(const std::vector<TColonneProfesseurRencontre>& colonnes, std::size_t i) {
+  std::uint32_t n = 0;
+  for (std::size_t j = std::min(i, colonnes.size()); j > 0 && i < colonnes.size() &&
+                                                     colonnes[j - 1].Salle == colonnes[i].Salle;
+       --j)
+    ++n;
+  return n;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesPlanning);
   RegrouperParSalle = true;

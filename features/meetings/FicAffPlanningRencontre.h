@@ -93,6 +93,11 @@ namespace FicAffPlanningRencontre {
 inline bool RegrouperParSalle = true;
 
 TFichePlanningRencontre* Instance();
+// The teacher columns as the display shows them: its own while it is open,
+// else those it would build for the current session and class.
+std::vector<TColonneProfesseurRencontre> ColonnesPlanning();
+// The columns just before column i whose teacher is received in its room.
+std::uint32_t CompterMemeSalle(const std::vector<TColonneProfesseurRencontre>& colonnes, std::size_t i);
 void Initialiser();
 void Finaliser();
 

@@ -30,6 +30,8 @@
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
+#include "model/relations/WinSMS.h"
+#include "model/relations/WinSMSType.h"
 #include "model/relations/WinCrsCo.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
@@ -294,6 +296,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationServiceClassePrevMatiereMef::Finaliser},
       {"WinLettreType", &WinLettreType::Initialiser, &WinLettreType::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
+      {"WinSMSType", &WinSMSType::Initialiser, &WinSMSType::Finaliser},
+      {"WinSMS", &WinSMS::Initialiser, &WinSMS::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},
       {"WinRelationRessourceEleve", &WinRelationRessourceEleve::Initialiser,

@@ -71,6 +71,8 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
+#include "model/relations/WinSMS.h"
+#include "model/relations/WinSMSType.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinEtablissementVS.h"
@@ -348,8 +350,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"LettreType", 320, &WinLettreType::DeclarerTableLettreType,
      {{{AvantVersion(12, 0, 8, 0), 96}}}},
     {"CourrierEnvoye", 96, &WinCourrierEnvoye::DeclarerTableCourrierEnvoye},
-    {"SMSTYPE", 192, nullptr},  // WinSMSType
-    {"SMS", 352, nullptr},      // WinSMS
+    {"SMSTYPE", 192, &WinSMSType::DeclarerTableSMSType},
+    {"SMS", 352, &WinSMS::DeclarerTableSMS},
     {"DerniereModifAbsenceCours", 32,
      &WinDerniereModifAbsenceCours::DeclarerTableDerniereModifAbsenceCours},
 };

@@ -392,6 +392,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroProfesseur")
       .Cascade("VIOLATION.NumeroRessource")
       .Cascade("CourrierEnvoye.NumeroDestinataire")
+      .Cascade("SMS.NumeroDestinataire")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")

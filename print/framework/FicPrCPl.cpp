@@ -476,7 +476,7 @@ void RemplirHeures(TXebsSkinComboBox& Liste, bool Fin) {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicPrCPl);
   Crochets::Declarer("FicPrCPl::Services", "zem_print_framework", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, DiffererDate)});
+                     {ZEM_CROCHET(TServices, DiffererDate, "FicMenus")});
   // The window of the councils' planning print, and the drawing it runs.
   WinImpression::DefinirFenetre(
       &WinImpression::ImprimerPlanningsConseils,

@@ -339,7 +339,7 @@ void Installer() {
   // The window's run prints the week and choices the free-classes display
   // shows when the window closes.
   WinImpression::DefinirFenetre(
-      &WinImpression::ImprimerClassesLibres,
+      &WinImpression::ImprimerEmploisDuTempsPermanence,
       {FabriqueFenetre<TFicheParamImpSp1>([](TFicheParamImpSp1&, std::int32_t) {},
                                     [](TFicheParamImpSp1& f) { return f.ShowModal(); },
                                     [](const TFicheParamImpSp1& f) { return f.MessageImpossible; }),

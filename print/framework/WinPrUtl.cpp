@@ -157,7 +157,8 @@ void Initialiser() {
   WinPrUt2::Initialiser();
   Crochets::Declarer("WinPrUtl::Services", "zem_print_pages", Services,
                      {ZEM_CROCHET(TServicesWinPrUtl, CreerApercu, "FicPrPre"),
-                      ZEM_CROCHET_TARDIF(TServicesWinPrUtl, EnregistrerImagePage, "WinPrZem"),
+                      ZEM_CROCHET_TARDIF(TServicesWinPrUtl, EnregistrerImagePage, "WinPrZem",
+                                         "PagesHTML"),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, PiedDePage),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, ComposantesAffichees),
                       ZEM_CROCHET_PROVISOIRE(TServicesWinPrUtl, SemainesPlanningAbsences),

@@ -1250,7 +1250,9 @@ void ImprimerGenre(std::uint8_t Genre) {
   const auto [imprimerTout, doublerParMail] =
       ServicesImpression.ChoixEnvoi ? ServicesImpression.ChoixEnvoi() : std::pair{true, true};
   if (!email || imprimerTout) {
-    if (!email && !Dest().AvecZoom() && !RegenerationWebEnCours) Dest().SetSurImprimante(true);
+    // A publication draws its pages as pictures, never on paper.
+    if (!email && !Dest().AvecZoom() && !RegenerationWebEnCours && !U::ExporterPages)
+      Dest().SetSurImprimante(true);
     if (email) {
       Dest().SetSurEmail(false);
       Dest().SetSurImprimante(true);

@@ -116,6 +116,19 @@ inline void ChangerNumero(TXeSkinImprimante& imprimante, std::int32_t numero) {
     imprimante.CocherExtraction(true);
 }
 
+// The settings of a grid print never set before: the date in the page
+// header and no header text, no footer but the establishment's name ready
+// for it, no separator lines.
+inline void ParametresInitiaux(TXeSkinImprimante& imprimante, bool portrait, const std::string& pied) {
+  imprimante.SetSelectionPortrait(portrait);
+  imprimante.SetDateAffichage(true);
+  imprimante.SetEnteteAffichage(false);
+  imprimante.SetA_TitrePage("");
+  imprimante.SetPiedAffichage(false);
+  imprimante.SetA_PiedPage(pied);
+  imprimante.SetImprimerTraitSeparation(false);
+}
+
 // "Tout" is not offered: unticked for "Extraction".
 inline void SansTout(TXeSkinImprimante& imprimante) {
   imprimante.AutoriserTout(false);

@@ -29,12 +29,6 @@ void Taille(TQRVCLBande& b, const QColor& couleur, bool gras, double taille) {
   b.DefinirPolice(couleur, gras, taille - b.Report().TaillePolice);
 }
 
-void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2) {
-  b.Enregistrer("trait", QRectF(QPointF(x1, y1), QPointF(x2, y2)), "");
-  b.Peintre().setPen(QPen(Qt::black, 0));
-  b.Peintre().drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
 // "#rrggbb", as the recorder names the fills.
 std::string NomCouleur(const QColor& c) {
   static const char chiffres[] = "0123456789abcdef";
@@ -58,6 +52,14 @@ void Polygone(TQRVCLBande& b, const QPolygonF& forme, const QColor& couleur, con
 }
 
 }  // namespace
+
+void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2) {
+  b.Enregistrer("trait", QRectF(QPointF(x1, y1), QPointF(x2, y2)), "");
+  b.Peintre().setPen(QPen(Qt::black, 0));
+  b.Peintre().drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void DefinirTaille(TQRVCLBande& b, bool gras, double taille) { Taille(b, Qt::black, gras, taille); }
 
 TCouleursVoeux CouleursVoeux(bool noirEtBlanc) {
   if (noirEtBlanc) return {{QColor(255, 255, 255), FaceBouton, QColor(128, 128, 128), QColor(0, 0, 0)}, FaceBouton};
@@ -207,7 +209,7 @@ void DessinerGrilleHeures(TQRVCLBande& b, const TGrilleHeures& g, const TPageHeu
 }
 
 void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, const QColor& coin, double cote,
-                   const std::vector<std::string>& lignes, int tailleMinimale) {
+                   const std::vector<std::string>& lignes, int tailleMinimale, bool contenues) {
   const double taille = b.TaillePolice();
   // A wish of no level has no fill.
   if (fond.isValid()) b.RemplirFond(boite, fond, false);
@@ -240,6 +242,10 @@ void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, cons
     for (std::size_t i = 0; i < texte.size(); ++i) {
       std::string l = texte[i];
       b.TronquerTexte(l, 0, i == 0 && l.find('(') != std::string::npos ? ".)" : ".", boite);
+      if (contenues && boite.bottom() - r.top() < HauteurT(b, false)) {
+        r.setTop(r.top() + HauteurT(b, false));
+        continue;
+      }
       b.EcrireLigne(r, Qt::AlignHCenter | Qt::AlignTop, l, 0);
     }
   }

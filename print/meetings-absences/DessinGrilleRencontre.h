@@ -103,6 +103,10 @@ struct TTextesGrille {
   std::array<std::string, 3> Quarts;  // "15 min", "30 min", "45 min"
 };
 
+// A black line of the thinnest pen.
+void Trait(TQRVCLBande& b, double x1, double y1, double x2, double y2);
+// The band's font in black at a size in points, whatever the report's size.
+void DefinirTaille(TQRVCLBande& b, bool gras, double taille);
 // Drawing helpers on a report band; each leaves the band's font as it
 // found it.
 // The page label one line above the line, right-aligned, two points smaller.
@@ -116,8 +120,10 @@ void DessinerGrilleHeures(TQRVCLBande& b, const TGrilleHeures& g, const TPageHeu
 // frame, then its non-empty lines centred, the font made smaller (not under
 // `tailleMinimale`) until they fit the box's width and height; a line still
 // too wide is shortened with "." (".)" for the first line with a "(").
+// `contenues`: a line is written only while a whole line's height is left
+// down to the box's bottom (its place is kept all the same).
 void DessinerBoite(TQRVCLBande& b, const QRectF& boite, const QColor& fond, const QColor& coin, double cote,
-                   const std::vector<std::string>& lignes, int tailleMinimale = 5);
+                   const std::vector<std::string>& lignes, int tailleMinimale = 5, bool contenues = false);
 // A text word-wrapped from the rectangle's top left, in the band's font.
 void EcrireParagraphe(TQRVCLBande& b, const QRectF& r, const std::string& texte, bool gras = false);
 // The height of a line of text in the band's font at its current size.

@@ -252,13 +252,7 @@ std::int32_t Numero(bool grille) { return grille ? W::NumeroImpressionGrille : W
 TFicheImpGrilleRencontreProfesseur::TFicheImpGrilleRencontreProfesseur(QWidget* parent)
     : TXeSkinFormImpression(parent) {
   Imprimante->OnInitialiserLesParametres = [this] {
-    Imprimante->SetSelectionPortrait(false);
-    Imprimante->SetDateAffichage(true);
-    Imprimante->SetEnteteAffichage(false);
-    Imprimante->SetA_TitrePage("");
-    Imprimante->SetPiedAffichage(false);
-    Imprimante->SetA_PiedPage(XeSkinFormImpression::NomEtablissement());
-    Imprimante->SetImprimerTraitSeparation(false);
+    ControlesGrillesRencontre::ParametresInitiaux(*Imprimante, false, XeSkinFormImpression::NomEtablissement());
   };
   bool& grille = FicImpGrilleRencontreProfesseur::ModeGrille();
   // The first opening on a base makes both records and opens in grid mode.

@@ -13,6 +13,7 @@
 #include "print/meetings-absences/FicImpGrilleRencontreProfesseur.h"
 #include "print/meetings-absences/FicImpListeRencontre.h"
 #include "print/meetings-absences/FicImpListeRencontreParentsProfesseur.h"
+#include "print/meetings-absences/FicImpPlanningRencontre.h"
 #include "print/meetings-absences/FicImpRencontreListeProfesseur.h"
 #include "print/plannings/WinImpressionActualisee.h"
 #include "print/plannings/WinPrSp1.h"
@@ -37,6 +38,7 @@ std::vector<Modules::TModule> ModulesImpressionsAbsences() {
       {"FicImpDesiderataProfesseur", FicImpDesiderataProfesseur::Initialiser, nullptr},
       {"FicImpGrilleRencontreProfesseur", FicImpGrilleRencontreProfesseur::Initialiser, nullptr},
       {"FicImpGrilleRencontreParentsEleves", FicImpGrilleRencontreParentsEleves::Initialiser, nullptr},
+      {"FicImpPlanningRencontre", FicImpPlanningRencontre::Initialiser, nullptr},
       // The absence planning's texts, for its print once its window opens it.
       {"WinPrSp1", WinPrSp1::Initialiser, nullptr},
       {"WinImpressionActualisee", WinImpressionActualisee::Initialiser, nullptr},

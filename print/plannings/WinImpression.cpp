@@ -202,14 +202,16 @@ const TLigneProcedure LignesProcedures[] = {
     {"CONS", "CONS", "PLANNING", &ImprimerPlanningsConseils, 102},
     {"IMPSPZEM", "MENU", "PUBLIHTML", &ImprimerEmploisDuTemps, 0},
     {"IMPSPZEMACT", "MENU", "PUBLIHTML", &ImprimerEmploisDuTempsActualises, 0},
+    {"IMPSP", "GESTION", "PUBLIHTML", &RegenererPage, 0},
 };
 
 constexpr TProcedureImpression Procedures[] = {&ImprimerEmploisDuTemps,
                                                &ImprimerEmploisDuTempsActualises,
                                                &ImprimerPlanningsAbsences, &ImprimerPlannings,
                                                &ImprimerPlanningsPoles,
-                                               &ImprimerClassesSansCours, &ImprimerClassesLibres,
-                                               &ImprimerPlanningsConseils};
+                                               &ImprimerClassesSansCours,
+                                               &ImprimerEmploisDuTempsPermanence,
+                                               &ImprimerPlanningsConseils, &RegenererPage};
 std::array<TFenetres, std::size(Procedures)> fenetres;
 
 TFenetres& FenetresDe(TProcedureImpression p) {
@@ -227,7 +229,8 @@ const TFenetres& FenetresEnService(TProcedureImpression p) {
   const TFenetres& f = FenetresDe(p);
   if (p == &ImprimerPlanningsPoles && !f.Impression) return FenetresDe(&ImprimerPlannings);
   // The free-classes display prints through either window.
-  if (p == &ImprimerClassesSansCours && !f.Impression) return FenetresDe(&ImprimerClassesLibres);
+  if (p == &ImprimerClassesSansCours && !f.Impression)
+    return FenetresDe(&ImprimerEmploisDuTempsPermanence);
   return f;
 }
 
@@ -754,13 +757,60 @@ void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impressi
                     TFenetreEtExecution publication) {
   TFenetres& f = FenetresDe(procedure);
   f.Impression = std::move(impression);
-  f.Publication = std::move(publication);
+  // A print window given alone keeps the publication window given before.
+  if (publication || !f.Impression) f.Publication = std::move(publication);
   if (f.Impression && definition) EnregistrerProcedures(*definition);
+}
+
+void DefinirFenetrePublication(TProcedureImpression procedure, TFenetreEtExecution publication) {
+  FenetresDe(procedure).Publication = std::move(publication);
 }
 
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
                                   TFenetreEtExecution publication) {
   DefinirFenetre(&ImprimerEmploisDuTemps, std::move(impression), std::move(publication));
+}
+
+void DefinirFenetreRegeneration(TFenetreEtExecution fenetre) {
+  DefinirFenetre(&RegenererPage, std::move(fenetre));
+}
+
+void PreparerRegeneration(std::uint8_t genre) {
+  struct TPreparation {
+    std::uint8_t Impression, Liste, Ressource;
+  };
+  static constexpr TPreparation Preparations[] = {{0, 1, 0}, {2, 2, 2}, {3, 5, 4}, {2, 3, 2}};
+  if (genre >= std::size(Preparations)) return;
+  const TPreparation& p = Preparations[genre];
+  WinPParm::GenreImpressionCourant = p.Impression;
+  WinAffichage::TypeListeAffichee = p.Liste;
+  WinAffichage::GenreRessourceAffichee = p.Ressource;
+}
+
+void RegenererPage(std::int32_t tag) {
+  const std::optional<std::uint8_t> genre =
+      Services.GenreARegenerer ? Services.GenreARegenerer() : std::nullopt;
+  // Nothing to draw again opens nothing; the council sessions' pages are
+  // their window's, not built yet.
+  if (!genre || *genre > 3) return;
+  const TFenetreEtExecution fenetre = FenetresDe(&RegenererPage).Impression;
+  if (!fenetre) return;
+  TGarde<bool> regeneration(WinPrUtl::RegenerationWeb, true);
+  TGarde<std::uint8_t> liste(WinAffichage::TypeListeAffichee, WinAffichage::TypeListeAffichee);
+  TGarde<std::uint8_t> ressource(WinAffichage::GenreRessourceAffichee,
+                                 WinAffichage::GenreRessourceAffichee);
+  TGarde<std::uint8_t> impression(WinPParm::GenreImpressionCourant,
+                                  WinPParm::GenreImpressionCourant);
+  PreparerRegeneration(*genre);
+  if (ValiditePublicationEmploisDuTemps.Incorrects &&
+      ValiditePublicationEmploisDuTemps.Incorrects() &&
+      ValiditePublicationEmploisDuTemps.Reinitialiser)
+    ValiditePublicationEmploisDuTemps.Reinitialiser(false);
+  NombreExemplaires = 1;
+  std::unique_ptr<TFenetreImpression> w = fenetre.Creer();
+  if (!w) return;
+  w->DefinirTag(tag);
+  if (w->MontrerModal() == mrOk) fenetre.Executer();
 }
 
 // ---------------------------------------------------------------------------
@@ -854,7 +904,7 @@ void ImprimerClassesSansCours(std::int32_t tag) {
       ImpressionsClassesLibres::AffichageCourant();
   if (!a) return;
   if (!a->AvecNomClasse) {
-    ImprimerClassesLibres(tag);
+    ImprimerEmploisDuTempsPermanence(tag);
     return;
   }
   namespace SP = ParametresPlanningsParticuliers;
@@ -866,9 +916,9 @@ void ImprimerClassesSansCours(std::int32_t tag) {
   ExecuterBoucle(b, tag);
 }
 
-void ImprimerClassesLibres(std::int32_t tag) {
+void ImprimerEmploisDuTempsPermanence(std::int32_t tag) {
   TBoucle b;
-  b.Fenetre = FenetresDe(&ImprimerClassesLibres).Impression;
+  b.Fenetre = FenetresDe(&ImprimerEmploisDuTempsPermanence).Impression;
   b.ParametresIncorrects = [] { return ParametresSp1Incorrects(); };
   b.Reinitialiser = [](bool z) { ParametresClassesLibres::InitialiserParametresClassesLibres(z); };
   b.TexteErreurAvant = true;
@@ -1003,8 +1053,9 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, FermerApercu),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, DirigerVersImprimante),
                          ZEM_CROCHET_PROVISOIRE(TServices, DefinirZoom),
-                         ZEM_CROCHET_PROVISOIRE(TServices, OuvrirSupervisionPages),
+                         ZEM_CROCHET(TServices, OuvrirSupervisionPages, "FicHTML"),
                          ZEM_CROCHET_PROVISOIRE(TServices, GrilleZoomAvecEmploiDuTemps),
+                         ZEM_CROCHET(TServices, GenreARegenerer, "FicHTML"),
                      });
   Services = ServicesParDefaut();
   DonneesAImprimer = 2;

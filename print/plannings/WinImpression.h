@@ -22,6 +22,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -308,6 +309,10 @@ struct TServices {
   std::function<void()> OuvrirSupervisionPages;
   // Whether the courses tab's zoom grid shows a timetable.
   std::function<bool()> GrilleZoomAvecEmploiDuTemps;
+  // The kind (0 teachers, 1 classes, 2 rooms, 3 students, 4 council
+  // sessions) of the first page the web pages window asks to draw again;
+  // none when it asks for none.
+  std::function<std::optional<std::uint8_t>()> GenreARegenerer;
 };
 inline TServices Services;
 TServices ServicesParDefaut();
@@ -364,12 +369,25 @@ void ImprimerClassesSansCours(std::int32_t tag);
 // The print of the study-hall supervision timetable of the free-classes
 // display: the free classes' settings checked (given their defaults when
 // out of bounds), then the free classes' window's loop.
-void ImprimerClassesLibres(std::int32_t tag);
+void ImprimerEmploisDuTempsPermanence(std::int32_t tag);
 // The print of the councils' planning of the current session (102): none
 // current says so and opens nothing; otherwise the council planning
 // settings checked (given their defaults when out of bounds), given the
 // session's dates and hours, then the council window's loop.
 void ImprimerPlanningsConseils(std::int32_t tag);
+
+// The web page regeneration: the first page of the web pages window's list
+// decides what is drawn again (kind 0 teachers, 1 classes, 2 rooms, 3
+// students); the print kind, list kind and resource kind are set for it for
+// the time of the pass and the publication settings checked, then one pass
+// of the regeneration window: its run on "Publier". An empty list draws
+// nothing and opens nothing; the council sessions wait for their window.
+void RegenererPage(std::int32_t tag);
+// The print kind, list kind and resource kind of a kind published.
+void PreparerRegeneration(std::uint8_t genre);
+// The regeneration window (the publication settings dialog in its
+// regeneration mode) and its run, given by the web publication's screens.
+void DefinirFenetreRegeneration(TFenetreEtExecution fenetre);
 
 // The windows of a procedure and of its publication, given by the screens
 // at start-up; the procedure's rows are registered as soon as its print
@@ -379,6 +397,9 @@ void DefinirFenetre(TProcedureImpression procedure, TFenetreEtExecution impressi
 // The same for the timetable prints.
 void DefinirFenetreEmploisDuTemps(TFenetreEtExecution impression,
                                   TFenetreEtExecution publication = {});
+// The publication window of a procedure alone, given by the web
+// publication's screens, whichever module gives the print window first.
+void DefinirFenetrePublication(TProcedureImpression procedure, TFenetreEtExecution publication);
 
 // The validity tests of the timetable settings and of the timetable
 // publication settings, and their resets; the owners of the publication

@@ -152,7 +152,7 @@ class TDestinataireProfesseur : public TDestinataire {
   void AdresseMail(std::string& adresse) override;
   void TelephoneSMS(std::string& telephone) override;
   bool AccepteSMS() override;
-  std::uint8_t Genre() const override { return GenreProfesseur; }
+  std::uint8_t Genre() const override { return zem::GenreProfesseur; }
   void Nom(std::string& nom) override;
   bool Positionner() override;
   void Restaurer() override;
@@ -167,7 +167,7 @@ class TDestinataireEleve : public TDestinataire {
   void AdresseMail(std::string& adresse) override;
   void TelephoneSMS(std::string& telephone) override;
   bool AccepteSMS() override;
-  std::uint8_t Genre() const override { return GenreEleve; }
+  std::uint8_t Genre() const override { return zem::GenreEleve; }
   void Nom(std::string& nom) override;
   bool Positionner() override;
   void Restaurer() override;
@@ -184,7 +184,7 @@ class TDestinataireResponsable : public TDestinataire {
   void AdresseMail(std::string& adresse) override;
   void TelephoneSMS(std::string& telephone) override;
   bool AccepteSMS() override;
-  std::uint8_t Genre() const override { return GenreResponsable; }
+  std::uint8_t Genre() const override { return zem::GenreResponsable; }
   void Nom(std::string& nom) override;
   bool Positionner() override;
   void Restaurer() override;

@@ -250,7 +250,11 @@ bool LireDeux(std::string_view t, std::size_t position, int& valeur) {
 
 std::string NouveauPNSMID(std::uint32_t Numero) {
   // The moment to the second, taken once so that date and time agree.
-  const TDateTime maintenant = Now();
+  return NouveauPNSMID(Numero, Now());
+}
+
+std::string NouveauPNSMID(std::uint32_t Numero, TDateTime Moment) {
+  const TDateTime maintenant = Moment;
   int annee, mois, jour, heure, minute, seconde, milli;
   DecodeDate(maintenant, annee, mois, jour);
   DecodeTime(maintenant, heure, minute, seconde, milli);
@@ -558,7 +562,9 @@ bool TFicheSMS::LireReponses(std::size_t& Position, TypeTabSMS& Tableau) {
   return true;
 }
 
-bool EnvoyerSMS(const TypeEnteteSMS& Entete, std::size_t& Nombre, TypeTabSMS& Tableau) {
+bool EnvoyerSMS(const TypeEnteteSMS& Entete, std::size_t& Nombre, TypeTabSMS& Tableau,
+                std::size_t* Acceptes) {
+  if (Acceptes) *Acceptes = 0;
   const TOperation operation;
   if (operation.Refusee()) return false;
   TFicheSMS fiche;
@@ -569,9 +575,11 @@ bool EnvoyerSMS(const TypeEnteteSMS& Entete, std::size_t& Nombre, TypeTabSMS& Ta
   const std::size_t nombre = std::min(Nombre, Tableau.size());
   bool resultat = true;
   for (std::size_t premier = 0; premier < nombre && resultat; premier += TailleLotEnvoi) {
+    const std::size_t taille = std::min(TailleLotEnvoi, nombre - premier);
     fiche.CreerEntete(Entete);
-    if (fiche.AjouterSMS(premier, std::min(TailleLotEnvoi, nombre - premier), Tableau))
+    if (fiche.AjouterSMS(premier, taille, Tableau))
       resultat = fiche.EnvoyerRequete(TRequeteSMS::Envoi) && fiche.AnalyserReponse();
+    if (resultat && Acceptes) *Acceptes = premier + taille;
   }
   return resultat;
 }

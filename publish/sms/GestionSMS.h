@@ -35,8 +35,10 @@ inline constexpr std::int32_t StatutEnvoye = -1;
 inline constexpr std::int32_t StatutRecu = 0;
 inline constexpr std::int32_t StatutRefuse = 100;
 
-// "yymmddhhnnss" of now, then the number modulo 1,000 on three digits.
+// "yymmddhhnnss" of now (or of the moment given), then the number modulo
+// 1,000 on three digits.
 std::string NouveauPNSMID(std::uint32_t Numero);
+std::string NouveauPNSMID(std::uint32_t Numero, TDateTime Moment);
 // The moment an identifier holds, to the second; 0 when it holds none.
 TDateTime DatePNSMID(std::string_view PNSMID);
 // "Envoyé" (with " - " and the reason when there is one), "Reçu", the
@@ -82,7 +84,10 @@ std::string_view CheminRequete(TRequeteSMS requete);
 // of every entry looked at (-1 and no reason when sent, 100 with the reason
 // when refused before sending). True when every request made was accepted
 // (also when none was needed); false when Nombre is 0 or a request failed.
-bool EnvoyerSMS(const TypeEnteteSMS& Entete, std::size_t& Nombre, TypeTabSMS& Tableau);
+// Acceptes, when given, receives how many entries from the first lay in the
+// lots the gateway accepted before one failed (all of them on success).
+bool EnvoyerSMS(const TypeEnteteSMS& Entete, std::size_t& Nombre, TypeTabSMS& Tableau,
+                std::size_t* Acceptes = nullptr);
 // Asks for the state of entries 0 to Nombre - 1 (their PNSMID only) in lots
 // of 50 and replaces the list by the entries received, Nombre their count,
 // also when a later lot failed or the user interrupted. A reply not

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -12,6 +13,11 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPParm.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrZem.h"
+#include "publish/web/ParametresHTML.h"
 #include "store/Xi.h"
 
 namespace zem::PagesHTML {
@@ -584,6 +590,103 @@ void GenererPagesGenre(std::uint8_t genre) {
     Ecrire(FIO::JoindreChemin(dossier, nom), page);
   }
   ImageSession = false;
+}
+
+namespace {
+
+// For the time of a run, each finished page handed over as a picture of
+// the kind's folder; the previous writer back afterwards.
+class TEcritureImages {
+ public:
+  explicit TEcritureImages(std::uint8_t genre)
+      : avant_(WinPrUtl::Services.EnregistrerImagePage), exporter_(WinPrUtl::ExporterPages) {
+    namespace U = WinPrUtl;
+    ListeImagesEcrites.clear();
+    NombreImagesEcrites = 0;
+    U::ExporterPages = true;
+    U::Services.EnregistrerImagePage = [genre](const QImage& image,
+                                               const U::TPageExportee& page) {
+      const bool eleve = page.Eleve != 0;
+      EnregistrerImagePublication(image, page.Genre,
+                                  static_cast<std::uint32_t>(eleve ? page.Eleve : page.Ressource),
+                                  page.Page, 0, 0, page.Periode, GenreImageCourant(), genre);
+    };
+  }
+  ~TEcritureImages() {
+    WinPrUtl::Services.EnregistrerImagePage = avant_;
+    WinPrUtl::ExporterPages = exporter_;
+  }
+  TEcritureImages(const TEcritureImages&) = delete;
+  TEcritureImages& operator=(const TEcritureImages&) = delete;
+
+ private:
+  std::function<void(const QImage&, const WinPrUtl::TPageExportee&)> avant_;
+  bool exporter_;
+};
+
+// The print settings are the print's again after a run, whatever ends it.
+struct TRetourImpression {
+  TRetourImpression() = default;
+  TRetourImpression(const TRetourImpression&) = delete;
+  TRetourImpression& operator=(const TRetourImpression&) = delete;
+  ~TRetourImpression() { ParametresHTML::RestaurerParametresImpression(); }
+};
+
+}  // namespace
+
+void PublierEmploisDuTemps() {
+  namespace U = WinPrUtl;
+  // The publication after a preview's request: the preview's run put the
+  // print settings back; the publication's stand in again for this run.
+  if (!ParametresHTML::SauvegardeEnAttente) {
+    ParametresHTML::SauverParametresImpression();
+    ParametresHTML::CopierParametresHTMLVersImpression();
+  }
+  const TRetourImpression retour;
+  const TZemCanvasDestination& d = ZemCanvasDestination();
+  // A preview shows the pages; only a run on no screen publishes them.
+  if (d.AvecZoom() || d.SurImprimante() || d.SurEmail()) {
+    WinPrZem::ImprimerEmploisDuTemps();
+    return;
+  }
+  const std::uint8_t genre = GenrePublicationCourant();
+  // After a preview's request to publish, the folder is made ready again.
+  if (!PreparerRepertoireGenre(genre)) {
+    U::GenerationHTML = false;
+    return;
+  }
+  const std::uint32_t slot = std::min<std::uint32_t>(WinPParm::GenreImpressionCourant, 3);
+  RemplacerImages = ParametresHTML::Parametres[3568 + slot] != 0;
+  RemplacerParPeriode = ParametresHTML::Parametres[3548 + slot] != 0;
+  {
+    const TEcritureImages ecriture(genre);
+    WinPrZem::ImprimerEmploisDuTemps();
+  }
+  GenererPublication(genre);
+  GenererPagesGenre(genre);
+  U::GenerationHTML = true;
+}
+
+void RegenererEmploisDuTemps(const std::vector<TEmploiARegenerer>& emplois) {
+  const TRetourImpression retour;
+  if (emplois.empty()) return;
+  const std::uint8_t genre = emplois.front().GenrePublication;
+  if (genre > GenreEleves || !PreparerRepertoireGenre(genre)) return;
+  // Each picture is drawn again in its place, under its own name.
+  RemplacerImages = false;
+  RemplacerParPeriode = false;
+  std::vector<WinPrZem::TFichierWeb> fichiers;
+  // The engine's kinds are the publication's: 0 teachers, 1 classes, 2
+  // rooms, 3 students.
+  for (const TEmploiARegenerer& e : emplois)
+    if (e.GenrePublication <= GenreEleves)
+      fichiers.push_back({e.GenrePublication, e.Ressource, false, e.Periode});
+  {
+    const TEcritureImages ecriture(genre);
+    WinPrZem::LancerRegenerationWeb(fichiers);
+  }
+  GenererPublication(genre);
+  GenererPagesGenre(genre);
 }
 
 void Initialiser() {

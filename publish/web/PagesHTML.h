@@ -65,6 +65,23 @@ void GenererPagesIndex();
 // resource, from the table of published pictures (which holds the kind).
 void GenererPagesGenre(std::uint8_t genre);
 
+// The publication's run after its dialog: the print engine draws the
+// timetables of the kind the current display publishes with the settings
+// the dialog put in place, each finished page handed over as a picture of
+// the kind's folder, then the kind's pages and the root's are made from the
+// pictures there and the web pages window is asked for. A preview draws on
+// screen and writes nothing. The print settings are put back after either.
+void PublierEmploisDuTemps();
+// The pictures of those timetables drawn again in their place (kind 0
+// teachers, 1 classes, 2 rooms, 3 students; the first one's kind is the
+// one whose pages are then made again).
+struct TEmploiARegenerer {
+  std::uint8_t GenrePublication = 0;
+  std::uint32_t Ressource = 0;
+  std::uint32_t Periode = 0;  // the period's record, 0 for none
+};
+void RegenererEmploisDuTemps(const std::vector<TEmploiARegenerer>& emplois);
+
 void Initialiser();
 
 }  // namespace zem::PagesHTML

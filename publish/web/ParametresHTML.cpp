@@ -185,9 +185,16 @@ bool LireParametresHTMLAncienFormat(std::istream& Flux, const TypeVersion& v) {
   return true;
 }
 
-void SauverParametresImpression() { SauvegardeImpression = OctetsImpression(); }
+void SauverParametresImpression() {
+  SauvegardeImpression = OctetsImpression();
+  SauvegardeEnAttente = true;
+}
 void CopierParametresHTMLVersImpression() { DecoderDansImpression(Parametres); }
-void RestaurerParametresImpression() { DecoderDansImpression(SauvegardeImpression); }
+void RestaurerParametresImpression() {
+  if (!SauvegardeEnAttente) return;
+  DecoderDansImpression(SauvegardeImpression);
+  SauvegardeEnAttente = false;
+}
 
 std::int32_t LargeurPage(bool portrait) { return portrait ? 210 : 297; }
 std::int32_t HauteurPage(bool portrait) { return portrait ? 297 : 210; }
@@ -262,6 +269,7 @@ void ChoisirGrilleParPeriode(int k, bool parPeriode) {
 void Initialiser() {
   Parametres.fill(0);
   SauvegardeImpression.fill(0);
+  SauvegardeEnAttente = false;
 }
 
 }  // namespace zem::ParametresHTML

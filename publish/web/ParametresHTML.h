@@ -61,7 +61,9 @@ bool EcrireParametresHTML(std::ostream* Flux);
 bool LireParametresHTMLAncienFormat(std::istream& Flux, const TypeVersion& VersionFichier);
 
 // The print block kept aside, the publication's decoded in its place; the
-// print block put back.
+// print block put back, once for each time it was kept aside (a run after
+// a preview's finds the print block already put back by the preview's).
+inline bool SauvegardeEnAttente = false;
 void SauverParametresImpression();
 void CopierParametresHTMLVersImpression();
 void RestaurerParametresImpression();

@@ -118,10 +118,17 @@ std::uint32_t SupprimerImages(std::uint8_t genre, const std::vector<std::uint32_
   return static_cast<std::uint32_t>(supprimees.size());
 }
 
+std::uint32_t PeriodeAuRang(std::uint32_t rang) {
+  if (rang == 0) return 0;
+  std::uint32_t n = 0;
+  for (auto c = WinPeriode::Unite().Vue().Curseur(WinPeriode::IndexDomaine); c.Suivant();)
+    if (++n == rang) return c.Numero();
+  return 0;
+}
+
 std::vector<TFichierARegenerer> FichiersARegenerer(const std::vector<std::uint32_t>& images) {
   std::vector<TFichierARegenerer> r;
   if (!ImagesPublication) return r;
-  const auto periodes = WinPeriode::Unite().Vue();
   for (const std::uint32_t n : images) {
     if (!Xi::Vivant(ImagesPublication, n)) continue;
     const auto& i = *static_cast<const TImagePublication*>(Xi::Article(ImagesPublication, n));
@@ -130,14 +137,7 @@ std::vector<TFichierARegenerer> FichiersARegenerer(const std::vector<std::uint32
     f.FixerGenrePublication(i.GenrePublication);
     f.FixerRessource(i.Ressource);
     f.FixerSemaines(i.Semaines);
-    if (i.Periode != 0) {
-      std::uint32_t rang = 0;
-      for (auto c = periodes.Curseur(WinPeriode::IndexDomaine); c.Suivant();)
-        if (++rang == i.Periode) {
-          f.FixerPeriode(c.Numero());
-          break;
-        }
-    }
+    if (const std::uint32_t p = PeriodeAuRang(i.Periode)) f.FixerPeriode(p);
     r.push_back(f);
   }
   return r;

@@ -56,6 +56,10 @@ std::uint32_t ImageDeLaLigne(std::uint8_t genre, bool modifie, std::uint32_t lig
 // number of pictures deleted.
 std::uint32_t SupprimerImages(std::uint8_t genre, const std::vector<std::uint32_t>& images);
 
+// The record of the period at a position (from 1) of the periods' week
+// order; 0 for none.
+std::uint32_t PeriodeAuRang(std::uint32_t rang);
+
 // The pictures of those records to draw again, with their period (the
 // record of the period at their position of the periods' week order).
 std::vector<TFichierARegenerer> FichiersARegenerer(const std::vector<std::uint32_t>& images);

@@ -306,6 +306,13 @@ std::uint8_t GenrePublicationCourant() {
                                  WinAffichage::GenreRessourceAffichee);
 }
 
+std::uint8_t GenreImageCourant() {
+  const WinAffichage::TEtatAffichages& e = WinAffichage::EtatAffichages;
+  if (e.PlanningConseils) return ImageConseil;
+  if (e.GrilleActualisee && !e.GrilleZoom) return ImageSemaine;
+  return ImagePeriode;
+}
+
 std::string SuffixeGenreImage(std::uint8_t genre) {
   switch (genre) {
     case ImagePeriode: return "zem";
@@ -404,7 +411,11 @@ std::string DatesDePeriode(std::uint32_t periode) {
   TypeDomaineHebdomadaire s{};
   if (const TPeriode* p = WinPeriode::Unite().Vue().Si(periode)) s = p->DomainePeriode;
   if (s.Vide()) s = TypeDomaineHebdomadaire::Plein();
-  const TDateTime premier = WinPreference::InfosBaseCourante().DateDebutAnnee;
+  // A period is published within the school year: the whole-year period
+  // (every week of the calendar) would otherwise end after the year and its
+  // picture be left out of the pages.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TDateTime premier = infos.DateDebutAnnee;
   const int a = TMethodesDomaine::PremiereSemaine(s);
   int b = a;
   for (int n = 52; n >= 1; --n)
@@ -412,7 +423,9 @@ std::string DatesDePeriode(std::uint32_t periode) {
       b = n;
       break;
     }
-  return DatesEntre(premier + 7.0 * (a - 1), premier + 7.0 * (b - 1) + 6);
+  const TDateTime fin = premier + 7.0 * (b - 1) + 6;
+  return DatesEntre(premier + 7.0 * (a - 1),
+                    infos.DateFinAnnee > premier ? std::min(fin, infos.DateFinAnnee) : fin);
 }
 
 namespace {

@@ -86,6 +86,10 @@ std::uint8_t GenreRessourceDuGenrePublication(std::uint8_t genre);
 // current display.
 std::uint8_t GenrePublicationDeListe(std::uint8_t genreListe, std::uint8_t genreRessource);
 std::uint8_t GenrePublicationCourant();
+// The picture genre of what is shown: a council planning while the
+// councils' planning display is open, else a week picture while the class
+// absences grid is open without the zoom grid, else a period picture.
+std::uint8_t GenreImageCourant();
 // Whether a text is a plain folder name.
 bool EstNomDossierSimple(std::string_view nom);
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QClipboard>
 #include <QFileDialog>
@@ -47,6 +49,7 @@
 #include "framework/FIO.h"
 #include "framework/Garde.h"
 #include "print/plannings/WinImpression.h"
+#include "print/framework/FicPrCPl.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -686,6 +689,54 @@ TEST_F(Menus, ACommandChosenWhileThePopUpIsShownRunsAtTheNextIdleStep) {
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
   ASSERT_NE(ecran_->Logo(), nullptr);
   EXPECT_TRUE(ecran_->Logo()->PanelLogo->isVisible());
+  FicMenus::Services.SelectionVisible = nullptr;
+  FicMenus::Services.MasquerSelection = nullptr;
+}
+
+// A date changed in a modal print window while the selection pop-up of the
+// main window was open waits for the pop-up to close and is then replayed in
+// that window's own loop; a main-menu command waits for the window to close.
+TEST_F(Menus, ADialogsDateChangeIsDeferredAndReplayedInsideTheDialog) {
+  ASSERT_TRUE(FicPrCPl::Services.DiffererDate);
+  bool selection = true;
+  FicMenus::Services.SelectionVisible = [&] { return selection; };
+  FicMenus::Services.MasquerSelection = [&] { selection = false; };
+  QDialog dialogue;
+  dialogue.setWindowModality(Qt::ApplicationModal);
+  auto* edition = new QLineEdit(&dialogue);
+  dialogue.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialogue);
+  int rejouees = 0;
+  EXPECT_TRUE(FicPrCPl::Services.DiffererDate([&] { ++rejouees; }, edition));
+  EXPECT_FALSE(selection) << "the pop-up is hidden";
+  EXPECT_EQ(rejouees, 0);
+  // The same edit changed again while the pop-up is back: one change waits, the last.
+  selection = true;
+  EXPECT_TRUE(FicPrCPl::Services.DiffererDate([&] { rejouees += 10; }, edition));
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(rejouees, 10);
+  EXPECT_FALSE(FicMenus::CommandeDifferee.Assigne());
+  // Nothing in progress: the change applies at once, a waiting one of the
+  // same edit forgotten.
+  selection = true;
+  EXPECT_TRUE(FicPrCPl::Services.DiffererDate([&] { rejouees += 100; }, edition));
+  selection = false;
+  EXPECT_FALSE(FicPrCPl::Services.DiffererDate([&] { ++rejouees; }, edition));
+  EXPECT_FALSE(FicMenus::CommandeDifferee.Assigne());
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(rejouees, 10);
+
+  // A command of the main menu deferred while the dialog is shown waits.
+  selection = true;
+  Item("Chargerunebase1")->trigger();
+  ASSERT_TRUE(FicMenus::CommandeDifferee.Assigne());
+  selection = false;
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(FicMenus::CommandeDifferee.Assigne()) << "not inside another window's loop";
+  EXPECT_TRUE(dialogues_.empty());
+  dialogue.hide();
+  FicMenus::CommandeDifferee = {};
+  FicMenus::EmetteurCommandeDifferee = nullptr;
   FicMenus::Services.SelectionVisible = nullptr;
   FicMenus::Services.MasquerSelection = nullptr;
 }

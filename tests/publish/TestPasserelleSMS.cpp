@@ -18,6 +18,7 @@
 #include "framework/noyau/Noyau.h"
 #include "publish/mail/ParametresInternet.h"
 #include "publish/sms/GestionSMS.h"
+#include "PasserelleDeTest.h"
 #include "ServeurPython.h"
 #include "support/ReponsesScriptees.h"
 
@@ -236,55 +237,13 @@ TEST_F(PasserelleSMS, TheRepliesEntriesAreReadOrNoneWhenOneDoesNotConvert) {
   }
 }
 
-// The stand-in gateway, started for one test and stopped at its end.
-class TPasserelle {
- public:
-  TPasserelle(const std::filesystem::path& dossier, const ParametresInternet::TReglagesPasserelle& r,
-              const std::string& mode)
-      : dossier_(dossier),
-        serveur_((std::filesystem::create_directories(dossier),
-                  std::vector<std::string>{ZEM_PASSERELLE_SMS, dossier.string(),
-                                           std::to_string(r.Graine), std::to_string(r.ConstanteA),
-                                           std::to_string(r.ConstanteB), mode})) {}
-  TPasserelle(const TPasserelle&) = delete;
-  TPasserelle& operator=(const TPasserelle&) = delete;
-  const std::string& Port() const { return serveur_.Port(); }
-  int NombreRequetes() const {
-    int n = 0;
-    while (std::filesystem::exists(Fichier(n + 1))) ++n;
-    return n;
-  }
-  // The n-th request (1 first): its path, content type, protocol and XML.
-  struct TRequete {
-    std::string Chemin, Type, Protocole, Xml;
-  };
-  TRequete Requete(int n) const {
-    std::ifstream f(Fichier(n), std::ios::binary);
-    TRequete r;
-    std::getline(f, r.Chemin);
-    std::getline(f, r.Type);
-    std::getline(f, r.Protocole);
-    std::stringstream reste;
-    reste << f.rdbuf();
-    r.Xml = reste.str();
-    return r;
-  }
-
- private:
-  std::filesystem::path Fichier(int n) const {
-    char nom[32];
-    std::snprintf(nom, sizeof nom, "requete-%03d.txt", n);
-    return dossier_ / nom;
-  }
-  std::filesystem::path dossier_;
-  tests::TServeurPython serveur_;
-};
-
 std::size_t Compter(const std::string& texte, const std::string& motif) {
   std::size_t n = 0;
   for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
   return n;
 }
+
+using tests::TPasserelle;
 
 class PasserelleSMSServeur : public PasserelleSMS {
  protected:

@@ -37,6 +37,10 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFusionBases.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/framework/vclprint.h"
+#include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
@@ -59,6 +63,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "framework/controles/Saisies.h"
 #include "framework/noyau/VclDialogue.h"
+#include "print/framework/FicPrCPl.h"
 #include "ui/grids/contraintes/ecrans/FicStand.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
@@ -1198,8 +1203,12 @@ bool Differer(const TEvenementNotify& commande, QObject* Sender, bool complet) {
 void RejouerCommandeDifferee() {
   if (!CommandeDifferee.Assigne() || Saisies::SaisieEnCours()) return;
   // A modal window's loop is not the place for a command either: it waits
-  // until the window is closed.
-  if (QApplication::activeModalWidget()) return;
+  // until the window is closed, unless the command came from that window
+  // itself (a change made in a dialog while an entry behind it was open).
+  if (QWidget* modale = QApplication::activeModalWidget()) {
+    const auto* emetteur = qobject_cast<QWidget*>(EmetteurCommandeDifferee.data());
+    if (!emetteur || emetteur->window() != modale) return;
+  }
   // The handler forgets the remembered call in its head; a copy runs, so that
   // the handler may replace it.
   const TEvenementNotify commande = CommandeDifferee;
@@ -1298,9 +1307,55 @@ void Initialiser() {
   SelectionCoursMemorisee.clear();
   ListeRessourceCourante = false;
   File().reset();
+  // Fichier › "Publier des pages HTML": an entry in progress validated
+  // first, a printer known to exist (the pictures are drawn for it), then the
+  // publication switched on and the publication entry of what is shown
+  // opened: the actualised timetables from the class absences grid, the
+  // councils' planning from its display, the timetables otherwise.
+  WinCommandesMenus::DefinirOperation("WinImpression.PublierPagesHTML", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    if (ZemPrinter().GetPrinters().empty()) {
+      Informer(Traduction::Traduire("FicMenusAucuneImprimante"));
+      return;
+    }
+    WinPrUtl::ModeHTML = true;
+    struct TFin {
+      ~TFin() { WinPrUtl::ModeHTML = false; }
+    } fin;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    const char* premier = "IMPSPZEM";
+    if (WinAffichage::EtatAffichages.GrilleActualisee)
+      premier = "IMPSPZEMACT";
+    else if (WinAffichage::GroupeDeTravailCourant == 7 &&
+             WinAffichage::AffichageCourantOnglet("CONS", "CONS") == 5)
+      premier = "IMPSPPLANNCONSEIL";
+    WinImpression::Imprimer(premier, "MENU", "PUBLIHTML");
+  });
+  // Fichier › "Gestion des pages HTML": the web pages window over the
+  // publication's folder.
+  WinCommandesMenus::DefinirOperation("FicHTML.AfficherPagesHTML", [](std::int32_t) {
+    if (Saisies::TerminerSaisieEnCours(false)) return;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    struct TFin {
+      ~TFin() { WinPrUtl::ModeHTML = false; }
+    } fin;
+    FicHTML::AfficherPagesHTML();
+  });
   FicImpor::Services.GenreListeCourante = &WinAffichage::GenreListeCourante;
   // The lists rebuilt from the records the import made, extracted.
   FicImpor::Services.ActualiserAffichage = [] { WinAffichage::ActualiserAffichage(true, 1, 1, 0); };
+  // A date changed in the councils' planning print window while an entry of
+  // the main window is open waits for that entry to end, as the commands do.
+  // The change is one command per date edit, so a second change of the same
+  // edit replaces the first.
+  FicPrCPl::Services.DiffererDate = [](std::function<void()> rejouer, QObject* Sender) {
+    TEvenementNotify e;
+    e.Objet = Sender;
+    static constexpr char Marque[] = "FicPrCPlDate";
+    std::memcpy(e.Code.data(), Marque, sizeof(Marque) - 1);
+    e.Appel = [rejouer = std::move(rejouer)](QObject*) { rejouer(); };
+    return Differer(e, Sender, true);
+  };
   Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
   Zem32::FicheMenus.Installer = [] {
     TApplicationZem::Instance()->OnInactivite = [](bool& termine) {
@@ -1312,6 +1367,7 @@ void Initialiser() {
 void Finaliser() {
   FicImpor::Services.GenreListeCourante = nullptr;
   FicImpor::Services.ActualiserAffichage = nullptr;
+  FicPrCPl::Services.DiffererDate = nullptr;
   Zem32::FicheMenus = {};
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;

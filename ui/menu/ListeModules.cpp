@@ -12,6 +12,7 @@
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinLibererSalles.h"
+#include "ui/menu/WinSourcesPublipostage.h"
 #include "ui/menu/WinMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
 #include "ui/menu/WinSaisieRessources.h"
@@ -35,6 +36,8 @@ std::vector<Modules::TModule> ModulesMenu() {
                                   {"WinCommandesMenus", WinCommandesMenus::Initialiser, nullptr},
                                   {"WinCommandesServices", WinCommandesServices::Initialiser, nullptr},
                                   {"WinLibererSalles", WinLibererSalles::Initialiser, nullptr},
+                                  {"WinSourcesPublipostage", WinSourcesPublipostage::Initialiser,
+                                   WinSourcesPublipostage::Finaliser},
                                   {"WinModifierEtatCours", WinModifierEtatCours::Initialiser,
                                    nullptr},
                                   {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},

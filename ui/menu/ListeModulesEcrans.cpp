@@ -2,6 +2,7 @@
 
 #include "publish/letters/ListeModules.h"
 #include "publish/web/ListeModules.h"
+#include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
@@ -112,6 +113,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesMailEcrans(),
                               ModulesLettres(),
                               ModulesWeb(),
+                              ModulesWebEcrans(),
                               ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),

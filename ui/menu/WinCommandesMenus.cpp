@@ -253,6 +253,10 @@ const TCommande TableCommandes[] = {
     {"CmdImpressionContexteClick", "WinImpression.ImprimerAffichage"},
     // The special prints of the File menu, by the item's tag.
     {"CmdImpressionSpecialeClick", "WinImpression.ImprimerSpecial", A::Tag},
+    // The web publication of what is shown.
+    {"CmdPublierPagesHTMLClick", "WinImpression.PublierPagesHTML"},
+    // The web pages window.
+    {"CmdGererPagesHTMLClick", "FicHTML.AfficherPagesHTML"},
     // Tests of the displays.
     {"CmdTestAffichagesClick", "TFicheTestsAffichage.Lancer"},
     {"cmdTestAffichageStopperClick", "TFicheTestsAffichage.Arreter"},

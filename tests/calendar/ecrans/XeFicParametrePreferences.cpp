@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <filesystem>
+
 #include "FicheParametreDeTest.h"
 #include "calendar/ecrans/FicParamPrefGenerales.h"
 #include "calendar/ecrans/FicParametreEtablissementDemiPension.h"
@@ -28,6 +32,7 @@
 #include "calendar/ecrans/FicParametrePreferencesRessources.h"
 #include "calendar/ecrans/FicParametreSauvegarde.h"
 #include "calendar/ecrans/FrameParametrePreferencesHTML.h"
+#include "support/DossierTemporaire.h"
 #include "framework/Registre.h"
 #include "framework/Times.h"
 #include "framework/ZemTimer.h"
@@ -460,7 +465,7 @@ TEST_F(XeFicParametre, LaPublicationWebSeFaitPresDeLaBaseOuAutourDuFichierRacine
     const char* Dossier;
     const char* Racine;
   };
-  for (const Cas& c : {Cas{"", "/srv/bases/Cours_Html", "/srv/bases/Cours_Html/indexzems.html"},
+  for (const Cas& c : {Cas{"", "/srv/bases/Cours_Html", "/srv/bases/Cours_Html/index.html"},
                        Cas{"/srv/web/edt/index.htm", "/srv/web/edt", "/srv/web/edt/index.htm"}}) {
     WinPreference::FichierHTML(0) = c.Stocke;
     const auto chemins = FrameParametrePreferencesHTML::CheminsPublication();
@@ -472,7 +477,7 @@ TEST_F(XeFicParametre, LaPublicationWebSeFaitPresDeLaBaseOuAutourDuFichierRacine
   TFicheParametresPrincipale fiche;
   auto* page = OuvrirPage<P>(fiche, "PREF", "HTML");
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(DepuisQString(page->LabelFichierRacine->text()), "indexzems.html");
+  EXPECT_EQ(DepuisQString(page->LabelFichierRacine->text()), "index.html");
   EXPECT_EQ(DepuisQString(page->LabelRepertoire->text()), "/srv/bases/Cours_Html");
   EXPECT_FALSE(page->ChoisirFichierRacine("/srv/web/notes.txt"));
   EXPECT_TRUE(WinPreference::FichierHTML(0).empty());
@@ -483,6 +488,34 @@ TEST_F(XeFicParametre, LaPublicationWebSeFaitPresDeLaBaseOuAutourDuFichierRacine
   // Annuler gives the former root file back.
   fiche.BtnAnnuler->click();
   EXPECT_TRUE(WinPreference::FichierHTML(0).empty());
+  NetBases::FichierCourant = avant;
+}
+
+TEST_F(XeFicParametre, LaPublicationSuitSonFichierRacineOuLAncienResteQuandElleNePeutPas) {
+  using P = TFrameParametrePreferencesHTML;
+  const std::string avant = NetBases::FichierCourant;
+  DossierTemporaire dossier;
+  NetBases::FichierCourant = dossier.fichier("Cours.ZEM");
+  WinPreference::FichierHTML(0).clear();
+  const std::string publication = dossier.fichier("Cours_Html");
+  std::filesystem::create_directories(publication);
+  std::ofstream(publication + "/index.html") << "<HTML></HTML>";
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "HTML");
+  ASSERT_NE(page, nullptr);
+  // Under a file, no page can be written: the root stays, the user is told.
+  std::ofstream(dossier.fichier("bloque"));
+  const std::size_t messages = reponses_.MessagesAffiches().size();
+  EXPECT_FALSE(page->ChoisirFichierRacine(dossier.fichier("bloque/edt/index.html")));
+  EXPECT_TRUE(WinPreference::FichierHTML(0).empty());
+  EXPECT_GT(reponses_.MessagesAffiches().size(), messages);
+  EXPECT_EQ(DepuisQString(page->LabelRepertoire->text()), publication);
+  // Renamed in its own folder, the root page moves.
+  EXPECT_TRUE(page->ChoisirFichierRacine(publication + "/accueil.html"));
+  EXPECT_TRUE(std::filesystem::exists(publication + "/accueil.html"));
+  EXPECT_FALSE(std::filesystem::exists(publication + "/index.html"));
+  EXPECT_EQ(DepuisQString(page->LabelFichierRacine->text()), "accueil.html");
+  WinPreference::FichierHTML(0).clear();
   NetBases::FichierCourant = avant;
 }
 

@@ -20,6 +20,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "framework/noyau/VclDialogue.h"
+#include "framework/Traduction.h"
 
 namespace zem::tests {
 namespace permutation_groupes {

@@ -372,7 +372,7 @@ TEST_F(ClassesLibres, TheDisplaysPrintFollowsItsNamesOptionAndNeedsTheDisplay) {
         [&] { return std::make_unique<FenetreDeTest>(erreur, &j.Montrees); },
         [executions] { ++*executions; }};
   };
-  WinImpression::DefinirFenetre(&WinImpression::ImprimerClassesLibres, fenetre(&j.Libres));
+  WinImpression::DefinirFenetre(&WinImpression::ImprimerEmploisDuTempsPermanence, fenetre(&j.Libres));
   // The display's row is registered as soon as one of its windows is given.
   ASSERT_NE(WinImpression::Definition(), nullptr);
   EXPECT_NE(WinImpression::Definition()->Entree("ZEM.CLA.CLASSESANSCOURS"), nullptr);

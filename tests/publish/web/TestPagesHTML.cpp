@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
 #include "model/relations/WinPreference.h"
 #include "print/framework/WinPParm.h"
 #include "publish/web/ParametresHTML.h"

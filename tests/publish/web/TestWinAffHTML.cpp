@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
 #include "framework/FIO.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinCalendrier.h"

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PublicationDeTest.h"
+#include "publish/web/PublicationDeTest.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -447,6 +448,36 @@ TEST_F(WinHTMLTest, TheKindOfTheDisplaysListGivesTheKindPublished) {
   for (const Cas& c : cas)
     EXPECT_EQ(GenrePublicationDeListe(c.liste, c.ressource), c.genre)
         << int(c.liste) << " " << int(c.ressource);
+}
+
+TEST_F(WinHTMLTest, TheDisplaysOpenGiveTheGenreOfThePicturesDrawn) {
+  WinAffichage::TEtatAffichages& e = WinAffichage::EtatAffichages;
+  const WinAffichage::TEtatAffichages avant = e;
+  struct Cas {
+    bool conseils, actualisee, zoom;
+    std::uint8_t genre;
+  } cas[] = {{false, false, false, ImagePeriode}, {false, true, false, ImageSemaine},
+             {false, true, true, ImagePeriode},   {true, true, false, ImageConseil},
+             {true, false, true, ImageConseil},   {false, false, true, ImagePeriode}};
+  for (const Cas& c : cas) {
+    e.PlanningConseils = c.conseils;
+    e.GrilleActualisee = c.actualisee;
+    e.GrilleZoom = c.zoom;
+    EXPECT_EQ(GenreImageCourant(), c.genre) << c.conseils << c.actualisee << c.zoom;
+  }
+  e = avant;
+}
+
+TEST_F(WinHTMLTest, AWholeYearPeriodIsPublishedWithinTheSchoolYearAndScannedBack) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::uint32_t c6A = ClasseDeTest("6A");
+  ASSERT_NE(c6A, 0u);
+  // No period record: every week of the calendar, bounded by the year.
+  const std::string dates = DatesDePeriode(0);
+  EXPECT_EQ(dates, DatesEntre(infos.DateDebutAnnee, infos.DateFinAnnee));
+  Ecrire(GenreClasses, c6A, 0, 0);
+  EXPECT_EQ(Fichiers(Genre(GenreClasses)), std::vector<std::string>{"6a___zem_" + dates + ".gif"});
+  EXPECT_EQ(ChargerImagesGenre(GenreClasses), 1u) << "the picture is within the year";
 }
 
 TEST_F(WinHTMLTest, ForbiddenCharactersOfAMailNameBecomeSpaces) {

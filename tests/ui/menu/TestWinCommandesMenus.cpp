@@ -102,6 +102,8 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
       {"CmdModifierEtatRencontre", 32, 8, 12, "WinAffRencontre.ModifierEtat(32)"},
       {"CmdExporterVersTAMRELClick", -1, 3, 0, "WinExportation.ExporterTamrel(-1)"},
       {"CmdImpressionSpecialeClick", 999, 4, 2, "WinImpression.ImprimerSpecial(999)"},
+      {"CmdPublierPagesHTMLClick", 0, 3, 2, "WinImpression.PublierPagesHTML(0)"},
+      {"CmdGererPagesHTMLClick", 0, 3, 2, "FicHTML.AfficherPagesHTML(0)"},
       {"STSWEBEtablirCorrespondancesClick", 0, 3, 0, "FrameChoixImportSTSWEB.Importer(3)"},
       {"CmdAffecterMaxHeuresClick", 0, 3, 2, "FicMaxHeures.AffecterMaxHeures(0)"},
       {"CmdDemiJourneeClick", 0, 3, 3, "FicJoursGarantis.GarantirJoursLibres(0)"},

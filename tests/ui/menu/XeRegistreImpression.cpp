@@ -133,7 +133,8 @@ TEST(RegistreImpression, EveryKeyRegisteredIsTheTablesWithItsFormOrProcedure) {
           {"ImprimerPlannings", &WinImpression::ImprimerPlannings},
           {"ImprimerPlanningsPoles", &WinImpression::ImprimerPlanningsPoles},
           {"ImprimerClassesSansCours", &WinImpression::ImprimerClassesSansCours},
-          {"ImprimerPlanningsConseils", &WinImpression::ImprimerPlanningsConseils}};
+          {"ImprimerPlanningsConseils", &WinImpression::ImprimerPlanningsConseils},
+          {"RegenererPage", &WinImpression::RegenererPage}};
       const auto p = procedures.find(it->second->Forme);
       ASSERT_NE(p, procedures.end()) << cle;
       EXPECT_EQ(e->ProcedureImpression, p->second) << cle;

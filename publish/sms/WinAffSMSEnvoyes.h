@@ -1,0 +1,103 @@
+#pragma once
+// The rows of the list of the SMS sent over a period: as a flat list of the
+// messages sorted by a column, or as a tree of totals by month, then by
+// class (students) or kind of recipient (teachers, guardians), then by
+// recipient, then the messages, each total counting its messages and their
+// cost. The rows live in a store of the object; the sent-SMS display and
+// its print read the current row after AllerALaLigne.
+//
+// A message of the period is one sent from the first day's start to the
+// end of the last day (its date below the day after): a month chosen ends
+// on its last day, whatever time that day carries.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/DateHeure.h"
+#include "framework/ShortString.h"
+
+namespace zem {
+
+struct TLigneSMSEnvoye {
+  bool Visible;
+  bool Deplie;
+  std::uint8_t NiveauLigne;  // 1 month total, 2 class or kind total, 3 recipient total, 4 message
+  TDateTime DateEnvoi;       // a total: the first day of its month
+  ShortString<255> Classe;
+  ShortString<255> NomDestinataire;
+  ShortString<255> Etat;
+  ShortString<255> SMSTypeOuTexte;
+  ShortString<255> Telephone;
+  double Cout;
+  std::uint8_t GenreDestinataire;
+  std::uint32_t Destinataire;
+  std::uint32_t NumeroSMS;  // 0 for a total
+  std::int32_t Nombre;      // the messages of a total
+  std::uint32_t CleTri;
+  ShortString<255> CleTriTexte;
+};
+
+class TInfosAffichageSMSEnvoyes {
+ public:
+  // The columns of the list, by their rank.
+  enum TColonne : std::uint8_t {
+    ColDate = 0,
+    ColClasse = 1,
+    ColNomDest = 2,
+    ColSMSType = 3,
+    ColTelDest = 4,
+    ColEtat = 5,
+    ColNombre = 6,
+    ColCout = 7
+  };
+  static constexpr std::uint32_t IndexArbre = 1, IndexPlat = 2, IndexArbreComplet = 3;
+
+  // The period: the school year of the base.
+  TInfosAffichageSMSEnvoyes();
+  ~TInfosAffichageSMSEnvoyes();
+  TInfosAffichageSMSEnvoyes(const TInfosAffichageSMSEnvoyes&) = delete;
+  TInfosAffichageSMSEnvoyes& operator=(const TInfosAffichageSMSEnvoyes&) = delete;
+
+  // Every row rebuilt for the period, the totals and keys computed and the
+  // level applied.
+  void Remplir(TDateTime debut, TDateTime fin);
+  // 0 the flat list; 1 to 4 the tree down to that level.
+  void SetNiveau(std::uint8_t niveau);
+  void SetColonneTri(std::uint8_t colonne);
+  std::uint8_t Niveau() const { return niveau_; }
+  std::uint32_t IdxAffiche() const { return niveau_ != 0 ? IndexArbre : IndexPlat; }
+  int NombreLignesVisibles();
+  // The row of that rank (from 1) of the index shown made current.
+  bool AllerALaLigne(int rang);
+  const TLigneSMSEnvoye* LigneCourante() const;
+  // A total opened or closed, the rows below it shown or hidden.
+  void BasculerLigne(int rang);
+  // The date cell of the current row; the label of a total in a column.
+  std::string TexteDate() const;
+  std::string TexteCumul(std::uint8_t colonne) const;
+  // The selected messages deleted after the question; true when one was.
+  bool SupprimerSelection();
+
+  TDateTime DateDebut = 0, DateFin = 0;
+  double CoutTotal = 0;
+  std::vector<std::uint32_t> Selection;  // SMS record numbers
+
+ private:
+  void CreerLignes();
+  void DetruireLignes();
+  void CalculerCumuls();
+  void CalculerClesTri();
+  void AppliquerNiveau();
+  std::vector<std::uint32_t> NumerosDansLOrdre(std::uint32_t index) const;
+
+  TLigneSMSEnvoye* lignes_ = nullptr;
+  std::uint8_t niveau_ = 4;
+  std::uint8_t colonneTri_ = ColDate;
+};
+
+namespace WinAffSMSEnvoyes {
+void Initialiser();
+}
+
+}  // namespace zem

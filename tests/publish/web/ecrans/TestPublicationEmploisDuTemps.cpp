@@ -1,0 +1,321 @@
+// The timetables of the generated collège's teachers published as the menu
+// command does it: the print dispatcher's publication entry, the settings
+// dialog answered "Publier", the print engine drawing each page as a picture
+// of the teachers' folder, then the pages made from them; the site read
+// back with libxml2's HTML parser from a base in a temporary folder.
+
+#include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/xpath.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <QImage>
+
+#include <algorithm>
+#include <functional>
+#include <chrono>
+#include <thread>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/FIO.h"
+#include "framework/PagesDeCode.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinEffectif.h"
+#include "print/ImprimantesDeTest.h"
+#include "print/framework/PatieImp.h"
+#include "print/framework/VclCanva.h"
+#include "print/framework/WinPParm.h"
+#include "print/framework/WinPrUtl.h"
+#include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
+#include "publish/web/FicParamHTML.h"
+#include "publish/web/ParametresHTML.h"
+#include "publish/web/WinHTML.h"
+#include "store/NetBases.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "tests/generateur/Generateur.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "store/Xi.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace U = WinPrUtl;
+namespace H = ParametresHTML;
+
+// The values an XPath expression selects in an HTML page.
+std::vector<std::string> Valeurs(const std::string& fichier, const char* xpath) {
+  std::vector<std::string> r;
+  htmlDocPtr doc = htmlReadFile(fichier.c_str(), "windows-1252",
+                                HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+  if (!doc) return r;
+  xmlXPathContextPtr c = xmlXPathNewContext(doc);
+  xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), c);
+  if (o && o->nodesetval)
+    for (int i = 0; i < o->nodesetval->nodeNr; ++i) {
+      xmlChar* t = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
+      r.push_back(PagesDeCode::Utf8VersAnsi(t ? reinterpret_cast<const char*>(t) : ""));
+      xmlFree(t);
+    }
+  xmlXPathFreeObject(o);
+  xmlXPathFreeContext(c);
+  xmlFreeDoc(doc);
+  return r;
+}
+
+std::vector<std::string> Fichiers(const std::string& dossier, const std::string& extension) {
+  std::vector<std::string> r;
+  std::error_code e;
+  for (fs::directory_iterator i(FIO::VersChemin(dossier), e), fin; !e && i != fin; i.increment(e))
+    if (i->path().extension() == extension) r.push_back(FIO::DepuisChemin(i->path().filename()));
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+struct College {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+};
+
+class PublicationEmploisDuTemps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::Generer(2026, generateur::College(), college_->g, &erreur)) << erreur;
+    WinEffectif::CalculerEffectifs();
+    InstallerImprimantesDeTest();
+    fichierAvant_ = NetBases::FichierCourant;
+    NetBases::FichierCourant = dossier_.fichier("College/College.zem");
+    fs::create_directories(FIO::VersChemin(dossier_.fichier("College")));
+    composition_.GenreListe = 2;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    WinAffichage::GenreRessourceAffichee = 0;
+    WinAffichage::GroupeDeTravailCourant = 3;
+    WinAffichage::TypeListeAffichee = 1;
+    services_ = U::Services;
+    patience_ = PatieImp::Services;
+    dispatcher_ = WinImpression::Services;
+    PatieImp::Services.PatienterImpression = nullptr;
+    U::Services.InitialiserListeProfesseurs = [this](std::uint16_t) {
+      std::vector<U::TLigneListeImprimee> l;
+      for (const std::uint32_t p : college_->g.Professeurs) l.push_back({p, U::GenreProfesseur, 0});
+      return l;
+    };
+    WinImpression::Services.OuvrirSupervisionPages = [this] { ++supervisions_; };
+    H::InitialiserParametresHTML(true);
+    WinPParm::InitialiserParametresImpression(false);
+    margeImpression_ = WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0];
+  }
+  void TearDown() override {
+    NetBases::FichierCourant = fichierAvant_;
+    U::Services = services_;
+    PatieImp::Services = patience_;
+    WinImpression::Services = dispatcher_;
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    U::ModeHTML = false;
+    ZemCanvasDestination().SetSurImprimante(false);
+    ZemCanvasDestination().SetAvecZoom(true);
+    WinHTML::DetruireImagesPublication();
+    generateur::LibererCollege();
+  }
+  std::string Racine() const { return dossier_.fichier("College/College_Html"); }
+
+  std::unique_ptr<College> college_ = std::make_unique<College>();
+  TCompositionAffichage composition_;
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  U::TServicesWinPrUtl services_;
+  decltype(PatieImp::Services) patience_;
+  WinImpression::TServices dispatcher_;
+  std::string fichierAvant_;
+  std::int32_t margeImpression_ = 0;
+  int supervisions_ = 0;
+};
+
+TEST_F(PublicationEmploisDuTemps, TheTeachersArePublishedThroughTheDialogAndTheirPagesReadBack) {
+  bool ouverte = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        ouverte = true;
+        // A margin of the publication's own, which the print must not keep.
+        H::FixerEntier(H::Parametres, H::OffsetMargeHaut, 0, 25);
+        f->RadioBtnTotalite->SetChecked(true);
+        f->BtnPublier->click();
+      }
+  });
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(supervisions_, 1) << "the web pages window follows a publication";
+  EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0], margeImpression_)
+      << "the print settings are the print's again";
+  EXPECT_FALSE(H::ParametresHTMLInvalides()) << "the zero block was given its defaults";
+
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  const std::vector<std::string> images = Fichiers(profs, ".gif");
+  const std::size_t n = college_->g.Professeurs.size();
+  ASSERT_GE(images.size(), n) << "at least a picture a teacher";
+  for (const std::uint32_t p : college_->g.Professeurs) {
+    const std::string base = WinHTML::NomBaseImage(WinHTML::GenreProfesseurs, p);
+    std::string bas = base;
+    std::transform(bas.begin(), bas.end(), bas.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_TRUE(std::any_of(images.begin(), images.end(),
+                            [&](const std::string& i) { return i.rfind(bas + "_zem_", 0) == 0; }))
+        << bas;
+  }
+
+  // The root's frames, the kind's frameset, one list option a teacher.
+  EXPECT_EQ(Valeurs(Racine() + "/index.html", "//frame/@name"),
+            (std::vector<std::string>{"bandeaugeneral", "publication"}));
+  EXPECT_EQ(Valeurs(Racine() + "/_bandeau.html", "//a/@href"),
+            std::vector<std::string>{"Professeurs.html"});
+  EXPECT_EQ(Valeurs(Racine() + "/Professeurs.html", "//frame/@src"),
+            (std::vector<std::string>{"Professeurs/_Professeurs.html", "_blank.html",
+                                      "_blank.html"}));
+  const std::vector<std::string> options =
+      Valeurs(profs + "/_Professeurs.html", "//select[@name='liste']/option/@value");
+  ASSERT_EQ(options.size(), n + 1);
+  EXPECT_EQ(options[0], "_blank.html");
+  // Each teacher's periods page shows his pictures.
+  for (std::size_t i = 1; i < options.size(); ++i) {
+    SCOPED_TRACE(options[i]);
+    const std::vector<std::string> semaines =
+        Valeurs(profs + "/" + options[i], "//select[@name='listeUrl']/option/@value");
+    ASSERT_GT(semaines.size(), 1u);
+    const std::string base = options[i].substr(0, options[i].size() - 5);
+    EXPECT_TRUE(std::any_of(semaines.begin(), semaines.end(), [&](const std::string& s) {
+      return s.rfind(base + "_zem_", 0) == 0;
+    }));
+  }
+}
+
+TEST_F(PublicationEmploisDuTemps, AChangedTimetableIsDrawnAgainFromTheWebPagesWindow) {
+  // One teacher published.
+  const std::uint32_t prof = college_->g.Professeurs.front();
+  U::Services.InitialiserListeProfesseurs = [prof](std::uint16_t) {
+    return std::vector<U::TLigneListeImprimee>{{prof, U::GenreProfesseur, 0}};
+  };
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        f->RadioBtnTotalite->SetChecked(true);
+        f->BtnPublier->click();
+      }
+  });
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  const std::vector<std::string> images = Fichiers(profs, ".gif");
+  ASSERT_FALSE(images.empty());
+  const std::string image = profs + "/" + images.front();
+  const TDateTime ecrite = FIO::DateFichier(image);
+  // Every course changed a moment after the picture was written.
+  for (const std::uint32_t c : college_->g.Cours) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(c));
+    WinCours::Unite().Tampon()->DerniereModif = ecrite + 1.0 / 86400;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  TFicheHTML fenetre;
+  fenetre.PageControl->SetTabIndex(FicHTML::OngletDuGenre(WinHTML::GenreProfesseurs));
+  fenetre.PageControlChange();
+  ASSERT_EQ(fenetre.ListeModifies->GetRowCount() - fenetre.ListeModifies->GetFixedRows(),
+            static_cast<int>(images.size()));
+  fenetre.ListeModifies->SelectionnerLigne(1);
+  fenetre.ListeSurSelection();
+  ASSERT_TRUE(fenetre.BtnGenererSelection->isEnabled());
+  bool regeneration = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        regeneration = U::RegenerationWeb && !f->BtnApercu->isEnabled();
+        f->BtnPublier->click();
+      }
+  });
+  fenetre.BtnGenererSelectionClick();
+  EXPECT_TRUE(regeneration) << "the dialog opened in its regeneration mode";
+  EXPECT_FALSE(U::RegenerationWeb);
+  EXPECT_GT(FIO::DateFichier(image), ecrite) << "the picture was drawn again";
+  EXPECT_EQ(Fichiers(profs, ".gif"), images) << "under its own name";
+  EXPECT_EQ(fenetre.ListeModifies->GetRowCount() - fenetre.ListeModifies->GetFixedRows(),
+            static_cast<int>(images.size()) - 1);
+}
+
+// A preview no one sees that asks to publish from its first sheet, and
+// the print settings' top margin each time a page picture is made.
+class ApercuQuiPublie final : public U::TApercuPage {
+ public:
+  explicit ApercuQuiPublie(std::vector<std::int32_t>& marges) : image_(200, 280, QImage::Format_RGB32) {
+    marges.push_back(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0]);
+    image_.fill(Qt::white);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const U::TEtatApercu&) override {
+    U::LancerImpressionDemandee = true;
+    U::ContinuerApercu = false;
+  }
+
+ private:
+  QImage image_;
+};
+
+TEST_F(PublicationEmploisDuTemps, PublishingFromThePreviewDrawsWithThePublicationsSettings) {
+  const std::uint32_t prof = college_->g.Professeurs.front();
+  U::Services.InitialiserListeProfesseurs = [prof](std::uint16_t) {
+    return std::vector<U::TLigneListeImprimee>{{prof, U::GenreProfesseur, 0}};
+  };
+  std::vector<std::int32_t> marges;
+  U::Services.CreerApercu = [&marges]() -> std::unique_ptr<U::TApercuPage> {
+    return std::make_unique<ApercuQuiPublie>(marges);
+  };
+  int fenetres = 0;
+  std::function<void()> repondre = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+        ++fenetres;
+        H::FixerEntier(H::Parametres, H::OffsetMargeHaut, 0, 25);
+        f->RadioBtnTotalite->SetChecked(true);
+        f->BtnApercu->click();
+      }
+  };
+  QTimer::singleShot(0, repondre);
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  EXPECT_EQ(fenetres, 1) << "publishing from the preview ends the loop";
+  ASSERT_GE(marges.size(), 2u);
+  for (const std::int32_t m : marges) EXPECT_EQ(m, 25) << "the publication's margin in force";
+  EXPECT_EQ(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0], margeImpression_);
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  EXPECT_FALSE(Fichiers(profs, ".gif").empty());
+  EXPECT_EQ(supervisions_, 1);
+}
+
+TEST_F(PublicationEmploisDuTemps, ClosingTheDialogPublishesNothing) {
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible())
+        f->BtnAnnuler->click();
+  });
+  U::ModeHTML = true;
+  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  EXPECT_EQ(supervisions_, 0);
+  EXPECT_FALSE(fs::exists(FIO::VersChemin(Racine())));
+}
+
+}  // namespace
+}  // namespace zem::tests
