@@ -287,7 +287,34 @@ TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille,
 // ---------------------------------------------------------------------------
 // The unit
 
+namespace {
+
+// The command words of a staging table of the imports, where the table does
+// not give them.
+void NommerCommeTableGEP(TDescriptionTable& d) {
+  constexpr std::string_view gep = "GEP";
+  if (d.PlurielCommande.empty()) {
+    const std::string& mot = d.MotCommande.empty() ? d.Nom : d.MotCommande;
+    d.PlurielCommande = mot.ends_with(gep)
+                            ? mot.substr(0, mot.size() - gep.size()) + "S" + std::string(gep)
+                            : mot + "S";
+  }
+  for (TModificateur& m : d.Modificateurs) {
+    if (!m.MotCommande.empty()) continue;
+    for (const TChampDecrit& c : d.Champs)
+      if (c.Memoire == m.Memoire && !c.Nom.empty()) {
+        m.MotCommande = c.Nom;
+        std::transform(m.MotCommande.begin(), m.MotCommande.end(), m.MotCommande.begin(),
+                       [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 32) : x; });
+        break;
+      }
+  }
+}
+
+}  // namespace
+
 TUniteTable::TUniteTable(TDescriptionTable description) : d_(std::move(description)) {
+  if (d_.TableGEP) NommerCommeTableGEP(d_);
   Valider();
   std::uint32_t taille = 0;
   for (const TDisposition& d : d_.Dispositions) taille = std::max(taille, d.Taille);
@@ -430,6 +457,9 @@ void TUniteTable::Valider() {
   for (const TEtapeCascade& e : d_.Cascade)
     if (!e.Routine && Etape(e.Effet).second.empty())
       erreur("étape de cascade mal nommée : " + e.Effet);
+  if (d_.TableGEP && (d_.CreerParDefaut || d_.EstParDefaut || d_.AllerAuParDefaut ||
+                      d_.Indispensable || !d_.ParDefaut.empty()))
+    erreur("une table des imports n'a pas d'enregistrement par défaut");
 }
 
 const TReferenceTable* TUniteTable::ReferenceEn(std::uint32_t memoire) const {
@@ -1505,7 +1535,7 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
     }
     case TGenreAffichage::Texte:
-      if (c->Designe) {
+      if (c->Designe && !c->MontreLaCle) {
         std::uint32_t v = c->Designe(a).value_or(0);
         if (enIdents) {
           TUniteTable* cible = UniteTable::Trouver(c->TableDesignee);

@@ -315,6 +315,9 @@ struct TChampDecrit {
   std::string TableDesignee;
   std::function<std::optional<std::uint32_t>(const void* article)> Designe;
   TEnsembleChamps ChampsDesignes;
+  // A field naming a record by its key shows that key (its Texte), not the
+  // record's number.
+  bool MontreLaCle = false;
 };
 
 // A setter of a field of the current record, under the command 0x80TT02nn.
@@ -428,6 +431,14 @@ struct TDescriptionTable {
                                             // of 3 and above is its label)
   TModesFusion ModesDeFusion{1, 3};
   bool SansReinitialisation = false;  // registers no default-records step
+  // A staging table of what the national databases gave (GEP, SCONET,
+  // STS-Web imports), under the rules every such table shares: it holds no
+  // default record (its create-defaults step only runs its command), and its
+  // commands are named after its registered name, its plural putting the S
+  // before "GEP" ("CM_CREER_MEFSGEP_PAR_DEFAUT"), each setter's word being
+  // the upper-case name of its field in the dump
+  // ("CM_MODIFIER_LIBELLELONG_MEFGEP") unless given.
+  bool TableGEP = false;
   bool Brute = false;                 // records kept as file bytes: no merge
   // The table has no deletion of its own: its records are deleted only when
   // forced, and nothing need say what the deletion of one does to the
@@ -1390,6 +1401,11 @@ class TDescripteur {
     };
     return *this;
   }
+  // The table is a staging table of the imports (see TDescriptionTable::TableGEP).
+  TDescripteur& TableGEP() {
+    D.TableGEP = true;
+    return *this;
+  }
   // The words of the names of the table's commands besides the field words
   // of the setters (see TDescriptionTable::MotCommande).
   TDescripteur& MotsCommandes(std::string pluriel, WinTraitement::TGenreMot genre,
@@ -1444,6 +1460,24 @@ class TDescripteur {
     c.Texte = [d = c.Designe](const void* a) { return std::to_string(d(a).value_or(0)); };
     c.ChampsDesignes = champs;
     D.Champs.push_back(std::move(c));
+    return *this;
+  }
+  // A text field naming a record of a table by its key (a code): shown as
+  // the text between quotes; with the records referred to, that record's
+  // dump with the fields given follows.
+  template <std::size_t N>
+  TDescripteur& DecrireCle(int numero, std::string nom, ShortString<N> Rec::*membre,
+                           std::string table,
+                           std::function<std::optional<std::uint32_t>(const Rec& article)> designe,
+                           TEnsembleChamps champs) {
+    DecrireDesignation(numero, std::move(nom), std::move(table), std::move(designe), champs);
+    TChampDecrit& c = D.Champs.back();
+    c.MontreLaCle = true;
+    c.Memoire = OctetsFichier::Decalage(membre);
+    c.Taille = static_cast<std::uint32_t>(sizeof(ShortString<N>));
+    c.Texte = [membre](const void* a) {
+      return "'" + (static_cast<const Rec*>(a)->*membre).str() + "'";
+    };
     return *this;
   }
   // A place in the numbering of the dump fields that shows nothing.

@@ -65,6 +65,12 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -192,6 +198,13 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationAssouplissementMatiereRessource",
        &WinRelationAssouplissementMatiereRessource::Initialiser,
        &WinRelationAssouplissementMatiereRessource::Finaliser},
+      {"WinAlternanceGEP", &WinAlternanceGEP::Initialiser, &WinAlternanceGEP::Finaliser},
+      {"WinConstanteGEP", &WinConstanteGEP::Initialiser, &WinConstanteGEP::Finaliser},
+      {"WinDisciplineGEP", &WinDisciplineGEP::Initialiser, &WinDisciplineGEP::Finaliser},
+      {"WinMEFStat4GEP", &WinMEFStat4GEP::Initialiser, &WinMEFStat4GEP::Finaliser},
+      {"WinMEFGEP", &WinMEFGEP::Initialiser, &WinMEFGEP::Finaliser},
+      {"WinRelationMatiereMEFGEP", &WinRelationMatiereMEFGEP::Initialiser,
+       &WinRelationMatiereMEFGEP::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

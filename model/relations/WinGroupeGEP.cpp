@@ -18,6 +18,7 @@ std::string CodeContrat(std::uint32_t contrat) {
 
 TDescriptionTable Description() {
   TDescripteur<G> t("GROUPEGEP", CodeTable, "GroupeGEP", "GroupeGEP", "le groupe GEP");
+  t.TableGEP();
   t.Modificateur(ChampNbSousGroupe, &G::NbSousGroupe)
       .Modificateur(ChampNom, &G::Nom)
       .Modificateur(ChampEffectif, &G::Effectif)

@@ -14,6 +14,7 @@ using R = TRelationDivisionMEFGEP;
 TDescriptionTable Description() {
   TDescripteur<R> t("RELATIONDIVISIONMEFGEP", CodeTable, "RelationDivisionMEFGEP",
                     "RelationDivisionMEFGEP", "la relationDivisionMEFGEP");
+  t.TableGEP();
   // A pair has nothing to fall back on: a wrong one is deleted.
   t.Reference(&R::DivisionGEP, "NumeroDivision", "DIVISIONGEP",
               {.Suppression = TSuppression::Supprimer,

@@ -15,6 +15,7 @@ using R = TRelationMatiereMatiereGEP;
 TDescriptionTable Description() {
   TDescripteur<R> t("RELATIONMATIEREMATIEREGEP", CodeTable, "RelationMatiereMatiereGEP",
                     "RelationMatiereMatiereGEP", "la relationMatiereMatiereGEP");
+  t.TableGEP();
   // A link has nothing to fall back on: a wrong one is deleted. A GEP
   // subject deleted without its links leaves them.
   t.Reference(&R::Matiere, "NumeroMatiere", "MATIERE",
@@ -79,8 +80,9 @@ TTableDe<TRelationMatiereMatiereGEP>& Unite() {
 
 bool CreerRelationMatiereMatiereGEP(std::uint32_t matiere, std::uint32_t matiereGEP,
                                     std::string_view code, std::string_view matricule) {
-  if ((matiere != 0 && !UniteTable::ExisteDans("MATIERE", matiere)) ||
-      (matiereGEP != 0 && !WinMatiereGEP::ExisteMatiereGEP(matiereGEP)))
+  // A link of no subject on either side would be deleted by the checks and
+  // dropped by the next reading of the base: it is never made.
+  if (!UniteTable::ExisteDans("MATIERE", matiere) || !WinMatiereGEP::ExisteMatiereGEP(matiereGEP))
     return false;
   return Unite().Creer([&](void* a) {
     R& r = *static_cast<R*>(a);

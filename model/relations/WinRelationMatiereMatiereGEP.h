@@ -53,9 +53,9 @@ ZEM_ROUTINES_TABLE(TRelationMatiereMatiereGEP, RelationMatiereMatiereGEP,
                    RelationsMatiereMatiereGEP, ALaRelationMatiereMatiereGEP,
                    DeRelationsMatiereMatiereGEP, Courante, RelationsMatiereMatiereGEP);
 
-// Under 0x807F0100: false, nothing pushed, when a subject or a GEP subject
-// other than 0 is no record; false when the pair is linked already. Code
-// and matricule cut to 6.
+// Under 0x807F0100: false, nothing pushed, when the subject or the GEP
+// subject is no record (0 included); false when the pair is linked already.
+// Code and matricule cut to 6.
 bool CreerRelationMatiereMatiereGEP(std::uint32_t matiere, std::uint32_t matiereGEP,
                                     std::string_view code, std::string_view matricule);
 bool AllerALaRelationMatiereMatiereGEP(std::uint32_t matiere, std::uint32_t matiereGEP);

@@ -50,6 +50,12 @@
 #include "model/councils/WinParentDEleveConseil.h"
 #include "model/councils/WinPeriodeSessionConseil.h"
 #include "model/councils/WinSessionConseil.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -161,12 +167,12 @@ constexpr TDeclarationTable Declarations[] = {
     {"CONTRAT", 64, &WinContrat::DeclarerTableContrat},
     {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},          // WinJourFerie
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},             // WinCivilite
-    {"ALTERNANCEGEP", 68, nullptr},                                    // WinAlternanceGEP
-    {"CONSTANTEGEP", 216, nullptr},                                    // WinConstanteGEP
+    {"ALTERNANCEGEP", 68, &WinAlternanceGEP::DeclarerTableAlternanceGEP},
+    {"CONSTANTEGEP", 216, &WinConstanteGEP::DeclarerTableConstanteGEP},
     {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
-    {"MEFSTAT4GEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 12}}}},  // WinMEFStat4GEP
-    {"DISCIPLINEGEP", 24, nullptr},                                     // WinDisciplineGEP
+    {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
+    {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
     {"PROFESSEURGEP",
      140,
      nullptr,
@@ -175,7 +181,7 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
     {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
     {"DIVISIONGEP", 52, &WinDivisionGEP::DeclarerTableDivisionGEP},
-    {"MEFGEP", 92, nullptr},  // WinMEFGEP
+    {"MEFGEP", 92, &WinMEFGEP::DeclarerTableMEFGEP},
     {"GROUPEGEP", 48, &WinGroupeGEP::DeclarerTableGroupeGEP},
     {"PAYS", 72, &WinPays::DeclarerTablePays},
     {"LIEU", 40, &WinLieu::DeclarerTableLieu},
@@ -297,7 +303,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
     {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
-    {"RELATIONMATIEREMEFGEP", 32, nullptr},      // WinRelationMatiereMEFGEP
+    {"RELATIONMATIEREMEFGEP", 32, &WinRelationMatiereMEFGEP::DeclarerTableRelationMatiereMEFGEP},
     {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
     {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},

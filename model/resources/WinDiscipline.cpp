@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Crochets.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "model/WinTranslation.h"
 #include "model/resources/NomsAnciens.h"
 #include "model/resources/WinProfesseur.h"
@@ -170,19 +170,14 @@ bool CreerDiscipline(std::string_view nom) {
 
 bool CreerDisciplineDeDisciplineGEP(std::uint32_t disciplineGEP) {
   if (AllerALaDisciplineDeDisciplineGEP(disciplineGEP)) return false;
-  std::string nom;
-  if (Services.NomDisciplineGEP) {
-    nom = Services.NomDisciplineGEP(disciplineGEP);
-  } else if (TUniteTable* gep = UniteTable::Trouver("DISCIPLINEGEP")) {
-    nom = gep->Libelle(disciplineGEP);
-  }
+  const std::string nom = WinDisciplineGEP::LibelleDisciplineGEP(disciplineGEP);
   TDiscipline* d = Unite().Tampon();
   if (!d) return false;
   InitialiserDiscipline(*d);
   d->DisciplineGEP = disciplineGEP;
   d->Nom = nom;
   const bool ok = InsererDisciplineCourante();
-  if (Services.MarquerDisciplineGEPTraitee) Services.MarquerDisciplineGEPTraitee(disciplineGEP);
+  WinDisciplineGEP::ModifierTraiteDisciplineGEP(disciplineGEP, true);
   return ok;
 }
 
@@ -277,12 +272,6 @@ void CorrigerReferencesDisciplines() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinDiscipline::Services", "zem_model", Services,
-                     {
-                         ZEM_CROCHET_PROVISOIRE(TServices, NomDisciplineGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerDisciplineGEPTraitee),
-                     });
-  Services = {};
   Unite().Reinitialiser();
   // The teachers' module has started before this one: the deletion of a
   // teacher recomputes the post hours.
@@ -290,7 +279,6 @@ void Initialiser() {
 }
 
 void Finaliser() {
-  Services = {};
   Unite().LibererStocks();
 }
 

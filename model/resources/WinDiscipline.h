@@ -92,9 +92,9 @@ bool AllerALaDisciplineDeDisciplineGEP(std::uint32_t disciplineGEP);
 std::uint32_t NumeroDisciplineDeDisciplineGEP(std::uint32_t disciplineGEP);
 // A new discipline of that name (cut to 8) under 0x80590100.
 bool CreerDiscipline(std::string_view nom);
-// A new discipline for a GEP discipline, of its name; false, the one linked
-// already left current, when there is one. The GEP discipline is marked
-// processed whatever the insertion gives.
+// A new discipline for a GEP discipline, named by its label; false, the one
+// linked already left current, when there is one. The GEP discipline is
+// marked processed whatever the insertion gives.
 bool CreerDisciplineDeDisciplineGEP(std::uint32_t disciplineGEP);
 
 // Nom, the separator and Libelle; of a discipline (empty for no record).
@@ -120,15 +120,6 @@ void NettoyerDisciplines();
 // GEP discipline's place in its section becomes the record standing for it
 // (0 when none).
 void CorrigerReferencesDisciplines();
-
-// What the disciplines need of the GEP disciplines, installed by them.
-struct TServices {
-  // The name of a GEP discipline (absent: its label in the table's
-  // registry) and its mark of processed (absent: not marked).
-  std::function<std::string(std::uint32_t disciplineGEP)> NomDisciplineGEP;
-  std::function<void(std::uint32_t disciplineGEP)> MarquerDisciplineGEPTraitee;
-};
-inline TServices Services;
 
 void Initialiser();
 void Finaliser();

@@ -26,6 +26,7 @@ bool CreerContratParDefaut(TNetXi&, bool) {
 
 TDescriptionTable Description() {
   TDescripteur<D> t("DIVISIONGEP", CodeTable, "DivisionGEP", "DivisionGEP", "la divisionGEP");
+  t.TableGEP();
   t.Modificateur(ChampNom, &D::Nom)
       .Modificateur(ChampEffectif, &D::Effectif)
       .Modificateur(ChampProfPrincipal, &D::ProfPrincipal)

@@ -36,6 +36,7 @@ void AncienneDisposition(TDescripteur<M>& t, std::uint32_t taille, TBorneVersion
 
 TDescriptionTable Description() {
   TDescripteur<M> t("MATIEREGEP", CodeTable, "MatiereGEP", "MatiereGEP", "la Matiere GEP");
+  t.TableGEP();
   t.D.LibelleCorrection = "a Matiere GEP";
   t.Modificateur(ChampMatricule, &M::Matricule)
       .Modificateur(ChampCode, &M::Code)
@@ -98,6 +99,8 @@ TDescriptionTable Description() {
   t.D.ClesDeFusion = {IndexCode, IndexMatricule};
   // The subjects linked to it lose that link, unless the deletion keeps them.
   t.Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiereGEP");
+  // Its formations' links go with it.
+  t.Cascade("RELATIONMATIEREMEFGEP.NumeroMatiere");
   return std::move(t).Description();
 }
 

@@ -1,10 +1,13 @@
 #include "OutilsTables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinReseau.h"
+#include "store/Comparai.h"
 #include "store/FluxFichier.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
@@ -49,7 +52,20 @@ std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
     // Ident of the table.
     unite = UniteTable::Trouver(table);
     if (!unite || !unite->Handle()) return 0;
-    unite->Initialiser(unite->Handle());
+    auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
+    unite->Initialiser(tampon);
+    // The texts of its unique keys made of the Ident, so that the records
+    // asked differ.
+    const std::string chiffres = std::to_string(ident);
+    for (const TIndexTable& index : unite->Description().Index) {
+      if (!index.Unique) continue;
+      for (const TSegmentIndex& s : index.Segments) {
+        if (s.Comparateur != Comparai::ComparaisonString || s.Longueur < 2) continue;
+        const std::size_t n = std::min<std::size_t>(chiffres.size(), s.Longueur - 1);
+        tampon[s.Memoire] = static_cast<std::uint8_t>(n);
+        std::memcpy(tampon + s.Memoire + 1, chiffres.data(), n);
+      }
+    }
     return unite->InsererCourant() ? unite->NumeroCourant() : 0;
   }
   std::vector<std::uint8_t> octets(unite->Description().Dispositions[0].Taille, 0);

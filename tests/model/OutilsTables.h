@@ -39,8 +39,9 @@ class OctetsArticle {
 
 // A record for the built tables to refer to, in the current base: in a table
 // kept as bytes, of that Ident (its other bytes 0); in a table whose unit is
-// written, a record the unit initialises (of the table's next Ident). Its
-// record number; 0 when none could be made.
+// written, a record the unit initialises (of the table's next Ident), the
+// texts of its unique keys made of the Ident's digits. Its record number; 0
+// when none could be made.
 std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident);
 // A record of a table kept as bytes, its file record given (the Ident in
 // the first four bytes); its record number, 0 when refused.

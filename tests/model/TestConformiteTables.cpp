@@ -23,6 +23,8 @@
 #include "framework/MethodesChaine.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinPeriode.h"
@@ -101,6 +103,11 @@ void PreparerReferences(const std::string& table) {
     e.Nom = "Curie";
     ASSERT_TRUE(WinEleve::InsererEleveCourant());
     ASSERT_TRUE(WinRencontre::CreerRencontre(session, WinEleve::Unite().NumeroCourant(), prof));
+    return;
+  }
+  // A GEP formation names its MEFSTAT4 code by its text.
+  if (table == "MEFGEP") {
+    for (const char* code : {"2111", "2112"}) ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP(code));
     return;
   }
   if (table != "RELATIONFAMILLE") return;
@@ -188,6 +195,14 @@ class Conformite : public ::testing::TestWithParam<std::string> {
             break;
         }
       }
+    // A formation's MEFSTAT4 code: none, or one of the codes there are.
+    if (unite.Nom() == "MEFGEP")
+      for (const TCodec& c : d.Champs)
+        if (c.Memoire == OctetsFichier::Decalage(&TMEFGEP::CodeMEFStat4)) {
+          const bool aucun = octet(alea_) % 3 == 0;
+          std::memset(f.data() + c.Fichier, 0, c.TailleFichier);
+          if (!aucun) std::memcpy(f.data() + c.Fichier, "\x04" "2111", 5);
+        }
     for (const TCodec& c : d.Champs) {
       if (c.Genre != TGenreCodec::Reference) continue;
       const TReferenceTable& r = *unite.ReferenceEn(c.Memoire);

@@ -113,6 +113,11 @@ TEST_F(LiensMatieresGEP, TheGEPSubjectOfASubjectIsTheOneOfTheEstablishmentAsked)
   EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(maths_, gepPrincipal, "", ""));
   EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(99, gepPrincipal, "", ""));
   EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(maths_, 99, "", ""));
+  // A link of no subject or of no GEP subject is no link: the checks would
+  // delete it and the next reading of the base drop it.
+  EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(0, gepPrincipal, "", ""));
+  EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(maths_, 0, "", ""));
+  EXPECT_FALSE(L::CreerRelationMatiereMatiereGEP(0, 0, "", ""));
   EXPECT_EQ(L::NombreDeRelationsMatiereMatiereGEP(), 3u);
 
   EXPECT_EQ(L::MatiereGEPDeMatiere(maths_, principal_), gepPrincipal);
@@ -185,7 +190,12 @@ TEST_F(LiensMatieresGEP, DeletingEitherSideTakesItsLinksUnlessTheGEPSubjectKeeps
 // A link of no subject is told and, corrected, deleted; a sound one passes.
 TEST_F(LiensMatieresGEP, TheChecksTellAndDeleteALinkOfNoSubject) {
   const std::uint32_t gep = MatiereGEP(principal_, "0613", "MATHS");
-  ASSERT_TRUE(L::CreerRelationMatiereMatiereGEP(0, gep, "", ""));
+  // The creator refuses such a link: only a record inserted as it stands
+  // (as an old file's reader does) can be one.
+  TRelationMatiereMatiereGEP* r = L::Unite().Tampon();
+  L::InitialiserRelationMatiereMatiereGEP(*r);
+  r->MatiereGEP = gep;
+  ASSERT_TRUE(L::InsererRelationMatiereMatiereGEPCourante());
   const std::uint32_t sans = L::Unite().NumeroCourant();
   ASSERT_TRUE(L::CreerRelationMatiereMatiereGEP(maths_, gep, "", ""));
   EXPECT_TRUE(L::VerifierRelationMatiereMatiereGEPCourante(true, true));

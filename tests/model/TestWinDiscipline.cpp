@@ -17,6 +17,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -26,16 +27,16 @@ namespace {
 
 using Textes = std::vector<std::string>;
 
-// A GEP discipline, kept as the bytes of its file record while its table is
-// not built; its number.
-std::uint32_t DisciplineGEP(std::uint32_t ident) {
-  TUniteTable* gep = UniteTable::Trouver("DISCIPLINEGEP");
-  auto* tampon = static_cast<std::uint8_t*>(gep->Handle());
-  std::memset(tampon, 0, gep->Description().TailleArticle);
-  std::memcpy(tampon + 4, &ident, 4);
-  if (!Xi::Inserer(tampon)) return 0;
-  gep->FixerDernierIdent(ident);
-  return gep->NumeroCourant();
+// A GEP discipline of that Ident (its code made of it); its number.
+std::uint32_t DisciplineGEP(std::uint32_t ident, std::string_view libelle = {}) {
+  TDisciplineGEP* d = WinDisciplineGEP::Unite().Tampon();
+  WinDisciplineGEP::InitialiserDisciplineGEP(*d);
+  d->Ident = ident;
+  d->Nom = "D" + std::to_string(ident);
+  d->Libelle = libelle;
+  if (!Xi::Inserer(d)) return 0;
+  WinDisciplineGEP::FixerDernierIdentDisciplineGEP(ident);
+  return WinDisciplineGEP::Unite().NumeroCourant();
 }
 
 class Disciplines : public ::testing::Test {
@@ -96,15 +97,12 @@ TEST_F(Disciplines, TheGEPLinkNamesAGEPDisciplineOrNone) {
   EXPECT_FALSE(WinDiscipline::CreerDisciplineDeDisciplineGEP(gep));
   EXPECT_EQ(WinDiscipline::Unite().NumeroCourant(), maths);
   // A new one takes the GEP discipline's name and marks it processed.
-  const std::uint32_t autre = DisciplineGEP(6);
-  std::vector<std::uint32_t> traitees;
-  WinDiscipline::Services.NomDisciplineGEP = [](std::uint32_t) { return "PHYSIQUE-CHIMIE"; };
-  WinDiscipline::Services.MarquerDisciplineGEPTraitee = [&](std::uint32_t n) {
-    traitees.push_back(n);
-  };
+  const std::uint32_t autre = DisciplineGEP(6, "PHYSIQUE-C");
+  EXPECT_FALSE(WinDisciplineGEP::TraiteDisciplineGEP(autre));
   EXPECT_TRUE(WinDiscipline::CreerDisciplineDeDisciplineGEP(autre));
   EXPECT_EQ(WinDiscipline::NomDisciplineCourante(), "PHYSIQUE");
-  EXPECT_EQ(traitees, std::vector<std::uint32_t>{autre});
+  EXPECT_TRUE(WinDisciplineGEP::TraiteDisciplineGEP(autre));
+  EXPECT_FALSE(WinDisciplineGEP::TraiteDisciplineGEP(gep));
   // The dump names the link by number, or by Ident.
   EXPECT_EQ(WinDiscipline::DecrireDiscipline(maths, {3, 9}, "", 0, false, false),
             "Discipline : Nom = 'MATHS'; DisciplineGEP = " + std::to_string(gep) + ";");
@@ -291,17 +289,42 @@ TEST_F(Disciplines, UnusedDisciplinesGoWhenEveryTeacherHasOne) {
 class FusionDisciplines : public Disciplines {
  protected:
   // A source base (1) whose discipline MATHS names a GEP discipline that
-  // the target base (0) lacks.
+  // has no copy in the target base (0): the GEP disciplines are merged
+  // before the disciplines, so only a number that is no record of the
+  // source's GEP disciplines (written over in the store, as in a damaged
+  // base) gives none.
   void SetUp() override {
     bases_.Nouvelle(1);
     Creer("COMMUNE");
     const std::uint32_t gep = DisciplineGEP(3);
     Creer("MATHS");
     ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(gep));
+    WinDiscipline::Unite().Tampon()->DisciplineGEP = gep + 50;
+    ASSERT_TRUE(Xi::Modifier(WinDiscipline::Unite().Handle()));
     bases_.Nouvelle(0);
     Creer("commune");
   }
 };
+
+// The GEP disciplines go first: a discipline's link is then to the copy.
+TEST_F(Disciplines, AMergedDisciplineKeepsItsLinkToTheCopyOfItsGEPDiscipline) {
+  for (const std::uint8_t genre : {std::uint8_t{1}, std::uint8_t{3}}) {
+    SCOPED_TRACE(genre);
+    bases_.Nouvelle(1);
+    const std::uint32_t gep = DisciplineGEP(3, "MATHEMATIQ");
+    Creer("MATHS");
+    ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(gep));
+    bases_.Nouvelle(0);
+    ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), genre, nullptr));
+    ASSERT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("D3"));
+    const std::uint32_t copie = WinDisciplineGEP::Unite().NumeroCourant();
+    EXPECT_EQ(WinDisciplineGEP::LibelleDisciplineGEPCourante(), "MATHEMATIQ");
+    ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("MATHS"));
+    EXPECT_EQ(WinDiscipline::DisciplineGEPDisciplineCourante(), copie);
+    bases_.Liberer(1);
+  }
+}
 
 TEST_F(FusionDisciplines, AMergeKeepsADisciplineWithoutItsGEPLinkAndMatchesNames) {
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));

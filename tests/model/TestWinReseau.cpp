@@ -59,6 +59,7 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -401,10 +402,10 @@ TEST_F(TablesDeLaBase, RecordsOfTheReferenceTablesAreReadBackAndWrittenTheSame) 
   ahe->Genre = WinAHE::GenreAcademie;
   ahe->DepuisGEP = true;
   ASSERT_TRUE(WinAHE::InsererAHECourant());
-  InsererBrut("DISCIPLINEGEP", ArticleBrut(24, 4, 1));
+  ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+  const std::uint32_t lettresGEP = WinDisciplineGEP::Unite().NumeroCourant();
   ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
-  ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(
-      WinReseau::UniteBrute("DISCIPLINEGEP")->NumeroDIdent(4)));
+  ASSERT_TRUE(WinDiscipline::ModifierDisciplineGEPDisciplineCourante(lettresGEP));
   ASSERT_TRUE(WinDiscipline::ModifierRestitutionMoyensDisciplineCourante(-90));
   ASSERT_TRUE(WinLibelleCours::CreerLibelleCours("Soutien"));
   ASSERT_TRUE(WinStatut::CreerStatut("Contractuel", WinStatut::StatutProvisoire, false));
@@ -426,9 +427,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheReferenceTablesAreReadBackAndWrittenTheSame) 
   ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("Lettres"));
   EXPECT_EQ(WinDiscipline::RestitutionMoyensDisciplineCourante(), -90);
   EXPECT_EQ(WinDiscipline::IdentDiscipline(WinDiscipline::Unite().NumeroCourant()), 2u);
-  EXPECT_EQ(WinReseau::UniteBrute("DISCIPLINEGEP")
-                ->Ident(WinDiscipline::DisciplineGEPDisciplineCourante()),
-            4u);
+  EXPECT_EQ(WinDisciplineGEP::NomDisciplineGEP(WinDiscipline::DisciplineGEPDisciplineCourante()),
+            "L0201");
   ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("durand"));
   EXPECT_EQ(WinPresidentConseil::LibelleCivilitePresidentConseilCourant(), "Mlle");
   ASSERT_TRUE(WinAHE::AllerAuAHEDeCodeLibelle("ARA", "INDET"));

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "features/meetings/WinPermutationGroupes.h"
 #include "model/CoursDeTest.h"
 #include "model/relations/WinDomaine.h"
