@@ -61,8 +61,15 @@ def etages(libs):
 
 
 def dossier(sources):
-    """The folder of a library: the deepest folder that holds all its sources."""
-    commun = os.path.commonpath([os.path.dirname(s) or "." for s in sources])
+    """The folder of a library: the deepest folder that holds all its sources
+    of the top folder holding most of them (a library may take in a few
+    sources kept elsewhere, as the tables' library takes the staging tables
+    of the exchanges)."""
+    par_haut = {}
+    for s in sources:
+        par_haut.setdefault(s.split("/")[0], []).append(s)
+    principales = max(par_haut.values(), key=len)
+    commun = os.path.commonpath([os.path.dirname(s) or "." for s in principales])
     return commun + "/"
 
 
