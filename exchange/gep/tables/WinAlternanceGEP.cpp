@@ -13,8 +13,8 @@ TDescriptionTable Description() {
                     "l'alternanceGEP");
   t.TableGEP();
   // The table has no dump: the setters give their words.
-  t.Modificateur(ChampNombreSemaines, &A::NombreSemaines, {.Mot = "NOMBRESEMAINES"})
-      .Modificateur(ChampTraite, &A::Traite, {.Mot = "TRAITE"});
+  t.Modificateur(ChampNombreSemaines, &A::NombreSemaines, TOptionsModificateur{.Mot = "NOMBRESEMAINES"})
+      .Modificateur(ChampTraite, &A::Traite, TOptionsModificateur{.Mot = "TRAITE"});
   t.Disposition(TailleFichier)
       .Champ(&A::Ident, 0)
       .Champ(&A::Code, 4)

@@ -22,7 +22,7 @@ TDescriptionTable Description() {
                     "la constanteGEP");
   t.TableGEP();
   // The table has no dump: the setter gives its word.
-  t.Modificateur(ChampNombreSemaines, &C::NombreSemaines, {.Mot = "NOMBRESEMAINES"});
+  t.Modificateur(ChampNombreSemaines, &C::NombreSemaines, TOptionsModificateur{.Mot = "NOMBRESEMAINES"});
   t.Disposition(TailleFichier).Champ(&C::Ident, 0);
   Champs(t, 4);
   t.DispositionAncienFormat(212, AvantVersion(10));

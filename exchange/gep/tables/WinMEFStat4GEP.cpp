@@ -15,7 +15,7 @@ TDescriptionTable Description() {
   TDescripteur<M> t("MEFSTAT4GEP", CodeTable, "MEFStat4GEP", "MEFStat4GEP", "le MEFStat4GEP");
   t.TableGEP();
   // The dump shows the flag as a text: the setter gives its word.
-  t.Modificateur(ChampIndemnitePP, &M::IndemnitePP, {.Mot = "INDEMNITEPP"});
+  t.Modificateur(ChampIndemnitePP, &M::IndemnitePP, TOptionsModificateur{.Mot = "INDEMNITEPP"});
   t.Disposition(TailleFichier)
       .Champ(&M::Ident, 0)
       .Champ(&M::Code, 4)
