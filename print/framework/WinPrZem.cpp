@@ -1118,8 +1118,9 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     const bool premiereCopie = k % copies == 0;
     const bool derniereCopie = k % copies + 1 == copies;
     // Each resource mailed or published is a run of its own: its pages
-    // count from 1.
-    if ((email || RegenerationWebEnCours) && premiereCopie) NumeroPage = compteurDebutPage = 0;
+    // count from 1 (a published picture is one resource's pages).
+    const bool uneRunParRessource = email || RegenerationWebEnCours || U::ExporterPages;
+    if (uneRunParRessource && premiereCopie) NumeroPage = compteurDebutPage = 0;
     // With one grid a period the resource comes once a period, one after
     // the other: its mail goes after the last, with every period's pages.
     const bool memeQuePrecedente = k >= copies && liste[k / copies - 1].Ressource == r.Ressource &&
@@ -1136,7 +1137,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     if (r.Eleve != 0) WinEleve::Unite().AllerA(r.Eleve);
     if (TUniteTable* t = WinRessource::UniteRessource(static_cast<TGenreRessource>(genre)))
       t->AllerA(r.Ressource);
-    const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
+    const bool derniere = derniereCopie && (uneRunParRessource ||
                                             (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
                                                                : k / copies + 1 == liste.size()));
     // The periods of the resource: with the whole year shown, those of its

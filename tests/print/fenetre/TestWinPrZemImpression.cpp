@@ -401,6 +401,26 @@ TEST_F(Run, APreviewClosedEarlierDoesNotStopTheNextOne) {
   EXPECT_EQ(feuilles_.size(), 3u);
 }
 
+// A publication hands each resource's pages over as one picture: its pages
+// count from 1, whatever came before (a page numbered on would be stacked
+// under the picture an earlier publication left in the folder).
+TEST_F(Run, ThePublishedPagesOfEachResourceCountFromOne) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> pages;
+  U::Services.EnregistrerImagePage = [&pages](const QImage&, const U::TPageExportee& p) {
+    pages.emplace_back(p.Ressource, p.Page);
+  };
+  U::ExporterPages = true;
+  Destination(false, false);
+  PatiencesScriptees patiences;
+  Z::ImprimerEmploisDuTemps();
+  U::ExporterPages = false;
+  ASSERT_GE(pages.size(), 3u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const bool premiere = i == 0 || pages[i - 1].first != pages[i].first;
+    EXPECT_EQ(pages[i].second, premiere ? 1 : pages[i - 1].second + 1) << i;
+  }
+}
+
 TEST_F(Run, TheWebPagesGivenAreDrawnAgainOneAResource) {
   // The web publication's pictures: each page with its resource and number.
   std::vector<std::pair<std::int32_t, std::int32_t>> pages;
