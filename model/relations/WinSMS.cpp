@@ -94,20 +94,6 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
-// The messages of a key of an index (the buffer filled by `remplir`), each
-// made current in the index's order, the list taken first so that the
-// action may delete the message it is given; position kept.
-bool ParcourirCle(std::uint32_t index, const std::function<void(S&)>& remplir,
-                  const std::function<bool(const S&)>& memeCle,
-                  const std::function<bool()>& action) {
-  if (!Unite().Handle()) return false;
-  const std::vector<std::uint32_t> numeros = Unite().NumerosDeLaCle(index, remplir, memeCle);
-  TGardePosition garde(Unite());
-  for (const std::uint32_t n : numeros)
-    if (AllerAuSMS(n) && action()) return true;
-  return false;
-}
-
 }  // namespace
 
 TTableDe<TSMS>& Unite() {
@@ -152,7 +138,7 @@ bool ChercherPNSMID(std::string_view pnsmid) {
 
 bool ParcourirSMSDuDestinataire(std::uint8_t genre, std::uint32_t destinataire,
                                 const std::function<bool()>& action) {
-  return ParcourirCle(
+  return Unite().ParcourirLaCle(
       IndexDestinataire,
       [&](S& s) {
         s.GenreDestinataire = genre;
