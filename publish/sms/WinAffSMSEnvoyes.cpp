@@ -1,6 +1,8 @@
 #include "publish/sms/WinAffSMSEnvoyes.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -94,23 +96,25 @@ void TInfosAffichageSMSEnvoyes::CreerLignes() {
   lignes_ = static_cast<L*>(h);
   L* a = lignes_;
   using namespace Comparai;
-  const auto segments =
-      [&](std::uint32_t index,
-          std::initializer_list<std::tuple<const void*, std::uint32_t, TComparateur>> s) {
-        Xi::DefinirIndex(h, index, static_cast<std::uint32_t>(s.size()), false);
-        std::uint32_t rang = 1;
-        for (const auto& [champ, taille, comparateur] : s)
-          Xi::DefinirSegment(h, index, rang++, champ, taille, comparateur);
-      };
-  segments(IndexArbre, {{&a->Visible, 1, ComparaisonBooleensInverses},
-                        {&a->DateEnvoi, 8, ComparaisonMois},
-                        {&a->GenreDestinataire, 1, ComparaisonCaracteres},
-                        {&a->Classe, 256, ComparaisonString},
-                        {&a->NomDestinataire, 256, ComparaisonString},
-                        {&a->Destinataire, 4, ComparaisonCardinaux},
-                        {&a->SMSTypeOuTexte, 256, ComparaisonString},
-                        {&a->DateEnvoi, 8, ComparaisonDates},
-                        {&a->NiveauLigne, 1, ComparaisonCaracteres}});
+  using TSegment = std::tuple<const void*, std::uint32_t, TComparateur>;
+  const auto segments = [&](std::uint32_t index, const std::vector<TSegment>& s) {
+    Xi::DefinirIndex(h, index, static_cast<std::uint32_t>(s.size()), false);
+    std::uint32_t rang = 1;
+    for (const auto& [champ, taille, comparateur] : s)
+      Xi::DefinirSegment(h, index, rang++, champ, taille, comparateur);
+  };
+  // The tree order; the shown rows first in the list's index.
+  const std::vector<TSegment> arbre = {{&a->DateEnvoi, 8, ComparaisonMois},
+                                       {&a->GenreDestinataire, 1, ComparaisonCaracteres},
+                                       {&a->Classe, 256, ComparaisonString},
+                                       {&a->NomDestinataire, 256, ComparaisonString},
+                                       {&a->Destinataire, 4, ComparaisonCardinaux},
+                                       {&a->SMSTypeOuTexte, 256, ComparaisonString},
+                                       {&a->DateEnvoi, 8, ComparaisonDates},
+                                       {&a->NiveauLigne, 1, ComparaisonCaracteres}};
+  std::vector<TSegment> arbreAffiche = {{&a->Visible, 1, ComparaisonBooleensInverses}};
+  arbreAffiche.insert(arbreAffiche.end(), arbre.begin(), arbre.end());
+  segments(IndexArbre, arbreAffiche);
   segments(IndexPlat, {{&a->Visible, 1, ComparaisonBooleensInverses},
                        {&a->CleTri, 4, ComparaisonCardinaux},
                        {&a->CleTriTexte, 256, ComparaisonString},
@@ -119,14 +123,7 @@ void TInfosAffichageSMSEnvoyes::CreerLignes() {
                        {&a->Classe, 256, ComparaisonString},
                        {&a->NomDestinataire, 256, ComparaisonString},
                        {&a->SMSTypeOuTexte, 256, ComparaisonString}});
-  segments(IndexArbreComplet, {{&a->DateEnvoi, 8, ComparaisonMois},
-                               {&a->GenreDestinataire, 1, ComparaisonCaracteres},
-                               {&a->Classe, 256, ComparaisonString},
-                               {&a->NomDestinataire, 256, ComparaisonString},
-                               {&a->Destinataire, 4, ComparaisonCardinaux},
-                               {&a->SMSTypeOuTexte, 256, ComparaisonString},
-                               {&a->DateEnvoi, 8, ComparaisonDates},
-                               {&a->NiveauLigne, 1, ComparaisonCaracteres}});
+  segments(IndexArbreComplet, arbre);
 }
 
 void TInfosAffichageSMSEnvoyes::DetruireLignes() {
