@@ -15,13 +15,10 @@
 #include "DossierGep.h"
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
+#include "SessionRencontresExemple.h"
 #include "calendar/ListeModules.h"
 #include "exchange/objectmodel/dbase/ListeModules.h"
 #include "model/relations/WinDemiP.h"
-#include "features/meetings/WinGenerationRencontre.h"
-#include "model/meetings/WinRelationClasseSessionRencontre.h"
-#include "model/meetings/WinRencontre.h"
-#include "model/meetings/WinSessionRencontre.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEleveConseil.h"
@@ -218,55 +215,6 @@ bool SecondeSessionDeConseils() {
   return true;
 }
 
-// The parents' evening: a Thursday ten weeks into the year, 17h00 to 20h00,
-// meetings of 5 minutes and a pause of 5 minutes between two meetings of
-// one parent; every class takes part, so each student meets his teachers.
-// Each student's first meeting is indispensable to the teacher, the next
-// two wished, the others optional.
-bool SessionDeRencontres() {
-  namespace RSR = zem::WinSessionRencontre;
-  namespace RRE = zem::WinRencontre;
-  const zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
-  zem::TDateTime jeudi = static_cast<double>(static_cast<std::int64_t>(infos.DateDebutAnnee) + 70);
-  while (zem::DayOfWeek(jeudi) != 5 || zem::WinJourFerie::EstJourFerie(jeudi)) jeudi += 1;
-  // A session's name holds 25 characters: the sample's fits whole.
-  if (!RSR::CreerSessionRencontre("Rencontres parents-profs", 17 * 60, 180, jeudi, 5,
-                                  zem::WinPeriode::NumeroPeriodeAnneeComplete()))
-    return false;
-  const std::uint32_t session = RSR::Unite().NumeroCourant();
-  if (!RSR::ModifierDureeInterRencontresResponsablesSessionRencontreCourante(5)) return false;
-  RSR::SessionRencontreCourante() = session;
-  std::vector<std::uint32_t> classes;
-  zem::WinClasse::Unite().Parcourir(0, [&] {
-    if (!zem::WinClasse::EstClasseParDefaut()) classes.push_back(zem::WinClasse::Unite().NumeroCourant());
-    return false;
-  });
-  for (const std::uint32_t c : classes) {
-    if (!zem::WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session))
-      return false;
-    zem::WinGenerationRencontre::GenererRencontresDeLaClasse(c, session);
-  }
-  // The wishes by meeting, each student's meetings coming together.
-  std::vector<std::pair<std::uint32_t, std::uint8_t>> voeux;
-  std::uint32_t eleve = 0;
-  int rang = 0;
-  RRE::ParcourirRencontresDeLaSession(session, [&] {
-    const std::uint32_t e = RRE::Unite().Tampon()->PointeurEleve;
-    rang = e == eleve ? rang + 1 : 0;
-    eleve = e;
-    if (rang < 3)
-      voeux.emplace_back(RRE::Unite().NumeroCourant(),
-                         rang == 0 ? zem::Indispensable : zem::Souhaitee);
-    return false;
-  });
-  for (const auto& [r, voeu] : voeux)
-    if (!RRE::AllerALaRencontre(r) || !RRE::ModifierVoeuProfesseurRencontreCourante(voeu))
-      return false;
-  RRE::ExtraireRencontres();
-  return true;
-}
-
-
 // Rules between subjects for a third of the classes, one kind after another
 // (the same half-day, the same day, two days apart, a succession forbidden,
 // a subject at most twice a half-day with itself, a couple at most three
@@ -431,7 +379,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the rules between subjects were refused\n");
     return 1;
   }
-  if (!SessionDeRencontres()) {
+  if (SessionRencontresExemple() == 0) {
     std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
   }
