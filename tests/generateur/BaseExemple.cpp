@@ -29,6 +29,8 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/courses/WinCours.h"
+#include "model/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinRencontre.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -264,6 +266,12 @@ void PoidsPedagogiques(const std::vector<std::uint32_t>& classes) {
   infos.LimitePoidsApresMidi = 9;
   infos.LimitePoidsJournee = 18;
 }
+
+// The calculation of the sample's evening runs to its end, unwatched.
+struct CalculMuet : zem::IObservateurCalculRencontres {
+  void Progression(int) override {}
+  bool Interrompu() override { return false; }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,10 +387,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the rules between subjects were refused\n");
     return 1;
   }
-  if (SessionRencontresExemple() == 0) {
+  const std::uint32_t soiree = SessionRencontresExemple();
+  if (soiree == 0) {
     std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
   }
+  // The evening placed as the placement window's calculation places it, so
+  // that its grids and plannings have something to show.
+  zem::WinCalculRencontres::CreerCalculateur();
+  CalculMuet muet;
+  zem::WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(soiree, muet, false);
   // Once more, now that every setting of the day stands.
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // The classes' subjects that the courses made, as a base made in the
@@ -408,6 +422,9 @@ int main(int argc, char** argv) {
   std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
               fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
               cours, places, base.Liens);
+  std::printf("%s: %u meetings (%u placed)\n", fichier.c_str(),
+              zem::WinRencontre::NombreDeRencontresDeLaSession(soiree),
+              zem::WinRencontre::NombreDeRencontresPlaceesDeLaSession(soiree));
   if (!dossierGep.empty()) {
     if (!EcrireDossierGep(dossierGep, base, nullptr, &erreur)) {
       std::fprintf(stderr, "the GEP folder %s was not written: %s\n", dossierGep.c_str(), erreur.c_str());

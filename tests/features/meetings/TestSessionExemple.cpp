@@ -1,6 +1,7 @@
 // The sample base's parents' evening on the generated collège: sized as a
 // school's, the calculation the placement window launches places every
-// meeting, none overlapping another of its teacher, all in the session.
+// meeting, none overlapping another of its teacher, all in the session,
+// and the base's tables stay sound.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ TEST_F(SessionExemple, TheCalculationPlacesEveryMeetingOfTheGeneratedCollege) {
   ObservateurMuet observateur;
   WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, observateur, false);
   EXPECT_EQ(RRE::NombreDeRencontresPlaceesDeLaSession(session), total);
+  // The meetings not asked went with their parents' links: every table's
+  // check holds without correction.
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
   // Each teacher's meetings in the session's hours, none over another, and
   // none asked beyond five sixths of his places.
