@@ -36,7 +36,8 @@ std::vector<TEleve> RencontresParEleveEtProfesseur(std::uint32_t session) {
   std::vector<TEleve> eleves;
   RRE::ParcourirRencontresDeLaSession(session, [&] {
     const TRencontre& r = *RRE::Unite().Tampon();
-    if (eleves.empty() || eleves.back().Eleve != r.PointeurEleve) eleves.push_back({r.PointeurEleve, {}});
+    if (eleves.empty() || eleves.back().Eleve != r.PointeurEleve)
+      eleves.push_back({r.PointeurEleve, {}});
     auto& profs = eleves.back().Professeurs;
     auto p = std::find_if(profs.begin(), profs.end(),
                           [&](const auto& x) { return x.first == r.PointeurProfesseur; });

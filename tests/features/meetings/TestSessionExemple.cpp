@@ -59,7 +59,8 @@ TEST_F(SessionExemple, TheCalculationPlacesEveryMeetingOfTheGeneratedCollege) {
   EXPECT_GE(total, 2 * base_.Eleves.size());
   EXPECT_LE(total, 3 * base_.Eleves.size() + base_.Eleves.size() / 10);
   ObservateurMuet observateur;
-  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, observateur, false);
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, observateur,
+                                                                           false);
   EXPECT_EQ(RRE::NombreDeRencontresPlaceesDeLaSession(session), total);
   // The meetings not asked went with their parents' links: every table's
   // check holds without correction.
@@ -76,7 +77,8 @@ TEST_F(SessionExemple, TheCalculationPlacesEveryMeetingOfTheGeneratedCollege) {
     return false;
   });
   for (auto& [professeur, places] : parProfesseur) {
-    EXPECT_LE(places.size(), static_cast<std::size_t>(s.Duree / s.DureeRencontre) * 5 / 6) << professeur;
+    EXPECT_LE(places.size(), static_cast<std::size_t>(s.Duree / s.DureeRencontre) * 5 / 6)
+        << professeur;
     std::sort(places.begin(), places.end());
     for (std::size_t i = 0; i < places.size(); ++i) {
       EXPECT_GE(places[i].first, s.DebutSession) << professeur;
