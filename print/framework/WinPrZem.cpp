@@ -1137,7 +1137,7 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     if (r.Eleve != 0) WinEleve::Unite().AllerA(r.Eleve);
     if (TUniteTable* t = WinRessource::UniteRessource(static_cast<TGenreRessource>(genre)))
       t->AllerA(r.Ressource);
-    const bool derniere = derniereCopie && (uneRunParRessource ||
+    const bool derniere = derniereCopie && (email || RegenerationWebEnCours ||
                                             (Valeurs.ZoneUtile ? SuivantesVides(numeros, k / copies)
                                                                : k / copies + 1 == liste.size()));
     // The periods of the resource: with the whole year shown, those of its
