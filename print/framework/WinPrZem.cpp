@@ -1120,7 +1120,12 @@ void ImprimerRessources(std::uint8_t, std::int32_t& NumeroPage, TCourrierHTML* C
     // Each resource mailed or published is a run of its own: its pages
     // count from 1 (a published picture is one resource's pages).
     const bool uneRunParRessource = email || RegenerationWebEnCours || U::ExporterPages;
-    if (uneRunParRessource && premiereCopie) NumeroPage = compteurDebutPage = 0;
+    // Its first page then writes its header line again, though the last one
+    // written bore the same number.
+    if (uneRunParRessource && premiereCopie) {
+      NumeroPage = compteurDebutPage = 0;
+      U::DernierePageNumerotee = 0;
+    }
     // With one grid a period the resource comes once a period, one after
     // the other: its mail goes after the last, with every period's pages.
     const bool memeQuePrecedente = k >= copies && liste[k / copies - 1].Ressource == r.Ressource &&
