@@ -1,0 +1,114 @@
+#include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "exchange/objectmodel/xml/ArticleDbXML.h"
+#include "exchange/objectmodel/xml/BaseDbXML.h"
+#include "exchange/objectmodel/xml/TableDbXML.h"
+#include "framework/Traduction.h"
+
+namespace zem {
+
+namespace ConversionBaseDbXML {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"ConversionBaseDbXMLArticleInexistant",
+     "L'article de type %s et de clé primaire %s n'existe pas !"},
+};
+
+std::string_view SansBlancs(std::string_view t) {
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+  return t;
+}
+
+// A run of 1 to max digits; false otherwise.
+bool LireNombre(std::string_view partie, std::size_t max, int& valeur) {
+  if (partie.empty() || partie.size() > max) return false;
+  for (char c : partie)
+    if (c < '0' || c > '9') return false;
+  valeur = 0;
+  for (char c : partie) valeur = valeur * 10 + (c - '0');
+  return true;
+}
+
+}  // namespace
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace ConversionBaseDbXML
+
+TDateTime TConversionBaseDbXML::TexteVersDate(std::string_view texte) {
+  using namespace ConversionBaseDbXML;
+  texte = SansBlancs(texte);
+  const std::size_t p1 = texte.find('/');
+  if (p1 == std::string_view::npos) return 0;
+  const std::size_t p2 = texte.find('/', p1 + 1);
+  if (p2 == std::string_view::npos) return 0;
+  int jour = 0, mois = 0, annee = 0;
+  if (!LireNombre(texte.substr(0, p1), 2, jour) ||
+      !LireNombre(texte.substr(p1 + 1, p2 - p1 - 1), 2, mois) ||
+      !LireNombre(texte.substr(p2 + 1), 4, annee))
+    return 0;
+  TDateTime date = 0;
+  return TryEncodeDate(annee, mois, jour, date) ? date : 0;
+}
+
+double TConversionBaseDbXML::TexteVersReel(std::string_view texte) {
+  texte = ConversionBaseDbXML::SansBlancs(texte);
+  if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
+  double valeur = 0;
+  const auto [fin, code] =
+      std::from_chars(texte.data(), texte.data() + texte.size(), valeur, std::chars_format::fixed);
+  if (texte.empty() || code != std::errc() || fin != texte.data() + texte.size() ||
+      !std::isfinite(valeur))
+    return 0;
+  return valeur;
+}
+
+std::uint32_t TConversionBaseDbXML::CleVersNumeroArticle(const std::string& cle,
+                                                         const TClasseArticleDbXML& classe,
+                                                         bool creer, PErreurStatut& statut,
+                                                         TBaseDbXML* base, bool erreur) {
+  if (cle.empty() || !base) return 0;
+  TTableDbXML* table = base->TableDeClasseXML(&classe);
+  if (!table) return 0;
+  TArticle* transitoire = classe.ArticleTransitoire(nullptr, AucuneLigne);
+  auto* article = dynamic_cast<TArticleDbXML*>(transitoire);
+  if (!article) {
+    if (transitoire) transitoire->Liberer();
+    return 0;
+  }
+  std::uint32_t reponse = 0;
+  const std::uint32_t index = article->EcrireCle(cle);
+  int trouve = 2;
+  const std::uint32_t rang = table->Chercher(*article, index, trouve);
+  if (trouve != 2) {
+    const std::uint32_t numero = table->NumeroAuRang(rang, index);
+    if (numero != AucuneLigne) {
+      article->Attacher(table, numero, true);
+      article->Rang = static_cast<std::int32_t>(rang);
+    }
+  }
+  if (trouve == 0) {
+    reponse = article->Numero();
+  } else if (creer) {
+    article->EcrireCle(cle);
+    const std::uint32_t numero = table->Inserer(*article);
+    reponse = numero == AucuneLigne ? 0 : numero;
+  } else {
+    statut = std::make_unique<TErreurStatut>(
+        Traduction::TraduireFormat("ConversionBaseDbXMLArticleInexistant", std::string(classe.Nom),
+                                   cle),
+        static_cast<std::uint8_t>(
+            (erreur ? TErreurStatut::StatutErreur : TErreurStatut::StatutAvertissement) |
+            TErreurStatut::StatutPourUtilisateur));
+  }
+  article->Liberer();
+  return reponse;
+}
+
+}  // namespace zem
