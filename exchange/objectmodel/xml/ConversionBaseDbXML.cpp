@@ -1,8 +1,6 @@
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/objectmodel/xml/ArticleDbXML.h"
 #include "exchange/objectmodel/xml/BaseDbXML.h"
 #include "exchange/objectmodel/xml/TableDbXML.h"
@@ -58,15 +56,7 @@ TDateTime TConversionBaseDbXML::TexteVersDate(std::string_view texte) {
 }
 
 double TConversionBaseDbXML::TexteVersReel(std::string_view texte) {
-  texte = ConversionBaseDbXML::SansBlancs(texte);
-  if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
-  double valeur = 0;
-  const auto [fin, code] =
-      std::from_chars(texte.data(), texte.data() + texte.size(), valeur, std::chars_format::fixed);
-  if (texte.empty() || code != std::errc() || fin != texte.data() + texte.size() ||
-      !std::isfinite(valeur))
-    return 0;
-  return valeur;
+  return TConversionImportExport::TexteVersReel(texte);
 }
 
 std::uint32_t TConversionBaseDbXML::CleVersNumeroArticle(const std::string& cle,

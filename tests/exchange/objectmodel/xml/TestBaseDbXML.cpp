@@ -248,8 +248,8 @@ TEST(ConversionBaseDbXML, TextsGiveDatesAndNumbers) {
   struct CasReel {
     const char* texte;
     double valeur;
-  } reels[] = {{"1.5", 1.5}, {"-2.25", -2.25}, {"3", 3},   {"", 0},    {"1,5", 0},    {"abc", 0},
-               {"1.5x", 0},  {"nan", 0},       {"inf", 0}, {"1e3", 0}, {" 7.5 ", 7.5}};
+  } reels[] = {{"1.5", 1.5}, {"-2.25", -2.25}, {"3", 3},   {"", 0},       {"1,5", 0},    {"abc", 0},
+               {"1.5x", 0},  {"nan", 0},       {"inf", 0}, {"1e3", 1000}, {" 7.5 ", 7.5}};
   for (const auto& c : reels)
     EXPECT_EQ(TConversionBaseDbXML::TexteVersReel(c.texte), c.valeur) << c.texte;
 }
