@@ -38,19 +38,25 @@ bool EgalSansCasse(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TDateTime TConversionImportExport::TexteVersDate(std::string_view texte) {
+TDateTime ConversionImportExport::LireDate(std::string_view texte, char separateur,
+                                           bool anneeEnPremier) {
   texte = SansBlancs(texte);
-  const std::size_t p1 = texte.find('-');
+  const std::size_t p1 = texte.find(separateur);
   if (p1 == std::string_view::npos) return 0;
-  const std::size_t p2 = texte.find('-', p1 + 1);
+  const std::size_t p2 = texte.find(separateur, p1 + 1);
   if (p2 == std::string_view::npos) return 0;
+  const std::string_view premier = texte.substr(0, p1), dernier = texte.substr(p2 + 1);
   int annee = 0, mois = 0, jour = 0;
-  if (!LireChiffres(texte.substr(0, p1), 4, annee) ||
+  if (!LireChiffres(anneeEnPremier ? premier : dernier, 4, annee) ||
       !LireChiffres(texte.substr(p1 + 1, p2 - p1 - 1), 2, mois) ||
-      !LireChiffres(texte.substr(p2 + 1), 2, jour))
+      !LireChiffres(anneeEnPremier ? dernier : premier, 2, jour))
     return 0;
   TDateTime date = 0;
   return TryEncodeDate(annee, mois, jour, date) ? date : 0;
+}
+
+TDateTime TConversionImportExport::TexteVersDate(std::string_view texte) {
+  return ConversionImportExport::LireDate(texte, '-', true);
 }
 
 std::int32_t TConversionImportExport::TexteVersEntier(std::string_view texte) {

@@ -41,4 +41,13 @@ struct TConversionImportExport {
   static std::string MinutesVersTexte(std::uint32_t minutes);
 };
 
+namespace ConversionImportExport {
+
+// The date of three runs of digits separated by one character, the year of
+// up to four digits first (year, month, day) or last (day, month, year); 0
+// when the text is no such date. The exchanges' date readers all read so.
+TDateTime LireDate(std::string_view texte, char separateur, bool anneeEnPremier);
+
+}  // namespace ConversionImportExport
+
 }  // namespace zem

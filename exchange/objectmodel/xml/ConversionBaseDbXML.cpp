@@ -17,22 +17,6 @@ const Traduction::TTexte Textes[] = {
      "L'article de type %s et de clé primaire %s n'existe pas !"},
 };
 
-std::string_view SansBlancs(std::string_view t) {
-  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
-  return t;
-}
-
-// A run of 1 to max digits; false otherwise.
-bool LireNombre(std::string_view partie, std::size_t max, int& valeur) {
-  if (partie.empty() || partie.size() > max) return false;
-  for (char c : partie)
-    if (c < '0' || c > '9') return false;
-  valeur = 0;
-  for (char c : partie) valeur = valeur * 10 + (c - '0');
-  return true;
-}
-
 }  // namespace
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }
@@ -40,19 +24,7 @@ void Initialiser() { Traduction::AjouterTextes(Textes); }
 }  // namespace ConversionBaseDbXML
 
 TDateTime TConversionBaseDbXML::TexteVersDate(std::string_view texte) {
-  using namespace ConversionBaseDbXML;
-  texte = SansBlancs(texte);
-  const std::size_t p1 = texte.find('/');
-  if (p1 == std::string_view::npos) return 0;
-  const std::size_t p2 = texte.find('/', p1 + 1);
-  if (p2 == std::string_view::npos) return 0;
-  int jour = 0, mois = 0, annee = 0;
-  if (!LireNombre(texte.substr(0, p1), 2, jour) ||
-      !LireNombre(texte.substr(p1 + 1, p2 - p1 - 1), 2, mois) ||
-      !LireNombre(texte.substr(p2 + 1), 4, annee))
-    return 0;
-  TDateTime date = 0;
-  return TryEncodeDate(annee, mois, jour, date) ? date : 0;
+  return ConversionImportExport::LireDate(texte, '/', false);
 }
 
 double TConversionBaseDbXML::TexteVersReel(std::string_view texte) {
