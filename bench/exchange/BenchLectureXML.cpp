@@ -126,7 +126,7 @@ struct TFichier {
       f << "<ELEVE>";
       for (int c = 0; c < kChamps; ++c) {
         valeur = "Valeur " + std::to_string(e) + " du champ " + std::to_string(c) +
-                 " \xE9l\xE8ve de l'\xE9tablissement de d\xE9monstration";
+                 " \xE9l\xE8ve de l'\xE9tablissement";
         texte += valeur.size();
         f << "<" << NomsChamps()[c] << ">" << valeur << "</" << NomsChamps()[c] << ">";
       }
