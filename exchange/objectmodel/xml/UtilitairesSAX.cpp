@@ -21,6 +21,7 @@ const Traduction::TTexte Textes[] = {
     {"UtilitairesSAX_RS_SAXVENDORNONINSTALLE", "%s n'est pas installé"},
     {"UtilitairesSAXErreurAnalyse", "Ligne %d, colonne %d : %s"},
     {"UtilitairesSAXFichierIllisible", "Le fichier %s ne peut pas être lu"},
+    {"UtilitairesSAXMalForme", "Le document XML est mal formé"},
 };
 
 struct TRegistre {
@@ -364,9 +365,12 @@ void TAnalyse::Executer(const std::function<bool(std::string&)>& lireMorceau,
   contexte_ = nullptr;
   if (exception_) std::rethrow_exception(exception_);
   if (fatale_) throw *fatale_;
-  if (!bienForme)
-    throw ESAXParseException(
-        Traduction::TraduireFormat("UtilitairesSAXErreurAnalyse", 0, 0, std::string()), 0, 0);
+  if (!bienForme) {
+    // A parse that failed without saying why still fails as a fatal error.
+    const ESAXParseException e(Traduction::Traduire("UtilitairesSAXMalForme"), 0, 0);
+    if (TGestionnaireErreurSax* g = lecteur_.GestionnaireErreur()) g->fatalError(e);
+    throw e;
+  }
 }
 
 class TLecteurSaxLibxml2 : public TLecteurSax {
