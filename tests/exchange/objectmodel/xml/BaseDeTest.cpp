@@ -2,6 +2,7 @@
 
 #include "exchange/objectmodel/Referentiel.h"
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
+#include "framework/Exceptions.h"
 #include "framework/Format.h"
 
 namespace zem::tests {
@@ -54,6 +55,7 @@ void TClasseEleveXml::DeclarerChamps(TDbXMLReader& lecteur) const {
 }
 
 PErreurStatut TEleveXml::Convertir(int champ, const std::string& texte) {
+  if (texte == "EXCEPTION") throw EConvertError("'EXCEPTION' n'est pas une valeur correcte");
   switch (champ) {
     case 0:
     case 1:
@@ -91,6 +93,7 @@ void TClasseAdresseXml::DeclarerChamps(TDbXMLReader& lecteur) const {
 }
 
 PErreurStatut TAdresseXml::Convertir(int champ, const std::string& texte) {
+  if (texte == "EXCEPTION") throw EConvertError("'EXCEPTION' n'est pas une valeur correcte");
   if (champ != 0) return ErreurChampInconnu();
   EcrireChaine(0, texte);
   return nullptr;

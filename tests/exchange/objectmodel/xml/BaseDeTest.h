@@ -25,7 +25,8 @@ namespace zem::tests {
 std::vector<std::string>& Evenements();
 
 // Nom (0), Prenom (1), Code (2, the attribute "code"), Naissance (3);
-// "EXTRA" is declared as field 4, which Convertir refuses. Index "ParCode" (1).
+// "EXTRA" is declared as field 4, which Convertir refuses; the text
+// "EXCEPTION" makes Convertir raise. Index "ParCode" (1).
 class TEleveXml : public TArticleDbXML {
  public:
   const TClasseArticle& ClasseArticle() const override;
@@ -46,7 +47,8 @@ class TClasseEleveXml : public TClasseArticleDe<TEleveXml, TClasseArticleDbXML> 
 };
 extern const TClasseEleveXml ClasseTEleveXml;
 
-// Ville (0), NumeroEleve (1): the enclosing student's number.
+// Ville (0), NumeroEleve (1): the enclosing student's number; "EXCEPTION"
+// makes Convertir raise.
 class TAdresseXml : public TArticleDbXML {
  public:
   const TClasseArticle& ClasseArticle() const override;

@@ -71,6 +71,8 @@ TEST(DbXMLReader, FieldsComeFromAttributesAtTheStartAndChildElementsAtTheEnd) {
        Eleves("<ELEVE><AUTRE x='1'><NOM>DANS</NOM></AUTRE></ELEVE>"),
        {"DANS|||0"}},
       {"champ hors d'un article", "<BEE_ELEVES><NOM>X</NOM></BEE_ELEVES>", {}},
+      // The attribute is read at the start, the element of the same field at the end.
+      {"attribut puis élément", Eleves("<ELEVE code='A'><code>B</code></ELEVE>"), {"||B|0"}},
   };
   for (const auto& c : cas) {
     Lecture l;
@@ -153,7 +155,13 @@ TEST(DbXMLReader, AFileItCannotReadIsCorrupted) {
     // The count pass fails before any article is read.
     EXPECT_TRUE(LignesEleves(l.base).empty()) << c.nom;
   }
+  // A file the parser reads whole but whose reading raises, deep in a
+  // nested article: the readers it left open go with the reading.
   Lecture l;
+  l.Lire(Eleves("<ELEVE code='1'><ADRESSE><VILLE>EXCEPTION</VILLE></ADRESSE></ELEVE>"));
+  ASSERT_NE(l.statut, nullptr);
+  EXPECT_EQ(l.statut->Message, "eleves.xml est corrompu.");
+  l.statut.reset();
   l.LireFichier("");
   ASSERT_NE(l.statut, nullptr);
   EXPECT_EQ(l.statut->Message, " est corrompu.");
