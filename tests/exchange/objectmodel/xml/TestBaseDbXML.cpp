@@ -256,3 +256,35 @@ TEST(ConversionBaseDbXML, TextsGiveDatesAndNumbers) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(TArticleDbXML, AnArticleFindsItsBaseTablesAndTellsItsTransferFailed) {
+  TBaseXmlDeTest base;
+  base.CreerTables();
+  auto* article = static_cast<TEleveXml*>(ClasseTEleveXml.ArticleTransitoire(nullptr, AucuneLigne));
+  article->Base = &base;
+  EXPECT_EQ(article->TableDeClasse(ClasseTDivisionXml), base.TableDeClasseXML(&ClasseTDivisionXml));
+  base.TableDeClasseXML(&ClasseTDivisionXml)->SetCorrespondance(3, 30);
+  std::uint32_t r = 0;
+  EXPECT_TRUE(article->Correspondance(ClasseTDivisionXml, 3, r));
+  EXPECT_EQ(r, 30u);
+  EXPECT_FALSE(article->Correspondance(ClasseTDivisionXml, 4, r));
+  PErreurStatut statut = article->ErreurTransfert();
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->Message.rfind("TEleveXml - Erreur lors du transfert vers RuzezezaVOZ - ", 0),
+            0u)
+      << statut->Message;
+  EXPECT_EQ(statut->Statut(), 0x48);
+  statut = article->Convertir(9, "x");
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->Message, "TEleveXml.Convertir : Champ inconnu !");
+  EXPECT_EQ(statut->Statut(), 0x44);
+  article->Base = nullptr;
+  EXPECT_EQ(article->TableDeClasse(ClasseTDivisionXml), nullptr);
+  article->Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
