@@ -114,6 +114,7 @@ const Traduction::TTexte TextesFicParamHTML[] = {
     {"FicParamHTMLGroupBoxContenu", "Indisponibilités"},
     {"FicParamHTMLIndispo", "Indisponibilités"},
     {"FicParamHTMLGroupBoxHoraire", "Horaires"},
+    {"FicpparmJour", "Jours"},
     {"FicParamHTMLTLun", "Lundi"},
     {"FicParamHTMLMar", "Mardi"},
     {"FicParamHTMLMer", "Mercredi"},

@@ -184,6 +184,9 @@ TEST_F(FicheParametresHTML, TheMiniatureFollowsTheMarginsAndTheAxes) {
   EXPECT_EQ(f->Visualisation1->Orientation, TVisualisation::Ordonnee);
   f->RadioButtonJoursAxeHorizontal->SetChecked(true);
   EXPECT_EQ(f->Visualisation1->Orientation, TVisualisation::Abscisse);
+  // Both axes are named.
+  EXPECT_FALSE(f->RadioButtonHeureAxeHorizontal->Caption().empty());
+  EXPECT_FALSE(f->RadioButtonJoursAxeHorizontal->Caption().empty());
 }
 
 // The times button edits the establishment's printed times, and only for
