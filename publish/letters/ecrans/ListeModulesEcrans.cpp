@@ -1,0 +1,11 @@
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
+
+#include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesLettresEcrans() {
+  return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr}};
+}
+
+}  // namespace zem
