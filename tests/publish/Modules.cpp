@@ -8,6 +8,7 @@
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "print/framework/ListeModulesDessin.h"
+#include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
@@ -27,7 +28,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesMailEcrans(), ModulesSMS(), ModulesDessin(), ModulesLettres(),
-                              ModulesLettresEcrans()});
+                              ModulesPublicationEcrans(), ModulesLettresEcrans()});
 }
 
 }  // namespace zem::tests

@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
@@ -115,6 +116,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesWeb(),
                               ModulesWebEcrans(),
                               ModulesSMS(),
+                              ModulesPublicationEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
