@@ -1,7 +1,11 @@
 #include "publish/letters/WinAffArchiveCourrier.h"
 
+#include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinCourrierEnvoye.h"
@@ -10,6 +14,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
+#include "publish/letters/WinCourrier.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
 
@@ -192,6 +197,180 @@ void RemplirTableArchive(std::uint8_t genre, TDateTime debut, TDateTime fin,
     AjouterTotal(NiveauClasse, classe, {}, {}, parClasse);
     AjouterTotal(NiveauDestinataire, classe, nom, prenom, parPersonne);
   }
+}
+
+const std::vector<TColonneArchive>& ColonnesDuGenre(std::uint8_t genre) {
+  static const std::vector<TColonneArchive> eleves = {
+      {"ColArcClasse", 80, "FicAffArchiveCourrierClasse"},
+      {"ColArcEleve", 150, "FicAffArchiveCourrierEleve"},
+      {"ColArcDateCourrier", 100, "FicAffArchiveCourrierDate"},
+      {"ColArcLibelleModele", 120, "FicAffArchiveCourrierNomModele"},
+      {"ColArcGenreModele", 100, "FicAffArchiveCourrierCategorie"},
+      {"ColArcCumul", 45, "FicAffArchiveCourrierCumul"}};
+  static const std::vector<TColonneArchive> professeurs = {
+      {"ColArcProfesseur", 210, "WinConstProfesseurs"},
+      {"ColArcDateCourrier", 100, "FicAffArchiveCourrierDate"},
+      {"ColArcLibelleModele", 180, "FicAffArchiveCourrierNomModele"},
+      {"ColArcGenreModele", 180, "FicAffArchiveCourrierCategorie"}};
+  static const std::vector<TColonneArchive> responsables = {
+      {"ColArcDestinataire", 140, "FicAffArchiveCourrierResponsables"},
+      {"ColArcDateCourrier", 100, "FicAffArchiveCourrierDate"},
+      {"ColArcLibelleModele", 180, "FicAffArchiveCourrierNomModele"},
+      {"ColArcGenreModele", 180, "FicAffArchiveCourrierCategorie"}};
+  switch (genre) {
+    case CE::GenreProfesseur:
+      return professeurs;
+    case CE::GenreResponsable:
+      return responsables;
+    default:
+      return eleves;
+  }
+}
+
+int NumeroColonne(std::uint8_t genre, std::string_view nom) {
+  const std::vector<TColonneArchive>& c = ColonnesDuGenre(genre);
+  for (std::size_t i = 0; i < c.size(); ++i)
+    if (nom == c[i].Nom) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+namespace {
+
+// Every row given to an action, which may change it; the changed rows
+// written back, so that the indexes follow.
+template <class F>
+void PourChaqueLigne(F action) {
+  if (!table) return;
+  const std::uint32_t n = Xi::NombreArticles(table);
+  std::vector<std::uint32_t> numeros;
+  numeros.reserve(n);
+  for (bool encore = Xi::Premier(table, 0); encore; encore = Xi::Suivant(table, 0))
+    numeros.push_back(Xi::NumeroCourant(table));
+  for (std::uint32_t numero : numeros) {
+    if (!Xi::AllerA(table, numero)) continue;
+    const L avant = *table;
+    action(*table);
+    if (std::memcmp(&avant, table, sizeof(L)) != 0) Xi::Modifier(table);
+  }
+}
+
+}  // namespace
+
+void AppliquerNiveau(std::uint32_t niveau) {
+  PourChaqueLigne([niveau](L& l) {
+    if (niveau == 0) {
+      l.Visible = l.Niveau == NiveauCourrier;
+    } else {
+      l.Visible = l.Niveau <= niveau;
+      l.Deplie = l.Niveau < niveau;
+    }
+  });
+}
+
+std::uint32_t NombreVisibles() {
+  if (!table) return 0;
+  // The shown rows lead index 3: the first hidden one ends them.
+  std::uint32_t n = 0;
+  for (bool encore = Xi::Premier(table, IndexTri); encore && table->Visible;
+       encore = Xi::Suivant(table, IndexTri))
+    ++n;
+  return n;
+}
+
+std::uint32_t NumeroDuRang(std::uint32_t niveau, std::uint32_t rang) {
+  if (!table || rang == 0 || rang > NombreVisibles()) return 0;
+  return Xi::NumeroAuRang(table, rang, IndexDuNiveau(niveau));
+}
+
+std::uint32_t RangDuNumero(std::uint32_t niveau, std::uint32_t numero) {
+  if (!table || !Xi::Vivant(table, numero)) return 0;
+  const L& l = *static_cast<const L*>(Xi::Article(table, numero));
+  if (!l.Visible) return 0;
+  return Xi::RangDe(table, numero, IndexDuNiveau(niveau));
+}
+
+std::uint32_t NumeroDuCourrierEnvoye(std::uint32_t courrierEnvoye) {
+  if (!table || courrierEnvoye == 0) return 0;
+  for (bool encore = Xi::Premier(table, 0); encore; encore = Xi::Suivant(table, 0))
+    if (table->NumeroCourrierEnvoye == courrierEnvoye) return Xi::NumeroCourant(table);
+  return 0;
+}
+
+std::string TexteDeTri(const TLigneArchive& l, std::uint8_t genre, int colonne) {
+  const std::string nomPrenom = l.Nom.str() + " " + l.Prenom.str();
+  const std::string date = FormatDateTime("yyyymmdd", l.Date);
+  const std::string modele = l.LibelleModele.str();
+  const std::string categorie = IntToStr(l.Categorie);
+  std::string texte;
+  if (genre == CE::GenreEleve) {
+    switch (colonne) {
+      case 1: texte = l.Classe.str(); break;
+      case 2: texte = nomPrenom; break;
+      case 3: texte = date; break;
+      case 4: texte = modele; break;
+      case 5: texte = categorie; break;
+      case 6: texte = l.Destinataire.str(); break;
+      default: break;
+    }
+  } else {
+    switch (colonne) {
+      case 1: texte = genre == CE::GenreProfesseur ? nomPrenom : l.Destinataire.str(); break;
+      case 2: texte = date; break;
+      case 3: texte = modele; break;
+      case 4: texte = categorie; break;
+      default: break;
+    }
+  }
+  if (texte.size() > 255) texte.resize(255);
+  return texte;
+}
+
+void CalculerCleTri(int cle, std::uint8_t genre, int colonne) {
+  PourChaqueLigne([&](L& l) {
+    (cle == 1 ? l.CleTri1 : l.CleTri2) = TexteDeTri(l, genre, colonne);
+  });
+}
+
+void BasculerGroupe(std::uint32_t numero) {
+  if (!table || !Xi::AllerA(table, numero)) return;
+  if (table->EstCourrier) return;
+  table->Deplie = !table->Deplie;
+  Xi::Modifier(table);
+  const std::string classe = table->Classe.str();
+  // The states of the class's groups, then its rows shown by them. An
+  // addressee is told by surname and first name: two students of one
+  // surname keep their own state.
+  bool classeDepliee = true;
+  std::map<std::pair<std::string, std::string>, bool> personnes;
+  for (bool encore = Xi::Premier(table, 0); encore; encore = Xi::Suivant(table, 0)) {
+    if (table->Classe.str() != classe || table->EstCourrier) continue;
+    if (table->Niveau == NiveauClasse)
+      classeDepliee = table->Deplie;
+    else
+      personnes[{table->Nom.str(), table->Prenom.str()}] = table->Deplie;
+  }
+  PourChaqueLigne([&](L& l) {
+    if (l.Classe.str() != classe || l.Niveau == NiveauClasse) return;
+    bool visible = classeDepliee;
+    if (l.Niveau == NiveauCourrier) {
+      const auto p = personnes.find({l.Nom.str(), l.Prenom.str()});
+      visible = visible && (p == personnes.end() || p->second);
+    }
+    l.Visible = visible;
+  });
+}
+
+std::uint32_t SupprimerCourriers(const std::vector<std::uint32_t>& numeros) {
+  if (!table) return 0;
+  std::uint32_t n = 0;
+  for (std::uint32_t numero : numeros) {
+    if (!Xi::AllerA(table, numero) || !table->EstCourrier) continue;
+    WinCourrier::SupprimerFichierCourrier(table->NomFichier.str());
+    CE::SupprimerCourrierEnvoye(table->NumeroCourrierEnvoye, false);
+    Xi::Supprimer(table);
+    ++n;
+  }
+  return n;
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }
