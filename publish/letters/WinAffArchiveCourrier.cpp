@@ -278,8 +278,11 @@ std::uint32_t NombreVisibles() {
 }
 
 std::uint32_t NumeroDuRang(std::uint32_t niveau, std::uint32_t rang) {
-  if (!table || rang == 0 || rang > NombreVisibles()) return 0;
-  return Xi::NumeroAuRang(table, rang, IndexDuNiveau(niveau));
+  if (!table || rang == 0) return 0;
+  // Painting reads rows by rank: the current record is kept.
+  const std::uint32_t numero = Xi::NumeroAuRang(table, rang, IndexDuNiveau(niveau));
+  if (numero == 0) return 0;
+  return static_cast<const L*>(Xi::Article(table, numero))->Visible ? numero : 0;
 }
 
 std::uint32_t RangDuNumero(std::uint32_t niveau, std::uint32_t numero) {

@@ -2,6 +2,7 @@
 
 #include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
@@ -117,6 +118,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesWebEcrans(),
                               ModulesSMS(),
                               ModulesPublicationEcrans(),
+                              ModulesLettresEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

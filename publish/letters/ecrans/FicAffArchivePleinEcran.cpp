@@ -224,18 +224,7 @@ void TFicheArchivePleinEcran::FlatABCClick() {
 }
 
 void TFicheArchivePleinEcran::WPRichText1PaintWatermark(QPainter& toile) {
-  const TEnteteCourrier& e = lettre_->Entete();
-  if (!e.AvecCadreAdresse && !e.AvecEntete) return;
-  // The marks are placed on the page; the text starts at the page's
-  // margins, which the editor shows as its document's margin.
-  const int dpiX = WPRichText1->logicalDpiX(), dpiY = WPRichText1->logicalDpiY();
-  const TexteRiche::TPage page = TexteRiche::PageDe(*WPRichText1->document());
-  const double marge = WPRichText1->document()->documentMargin();
-  toile.save();
-  toile.translate(marge - page.Gauche * dpiX / 1440.0, marge - page.Haut * dpiY / 1440.0);
-  if (e.AvecCadreAdresse) WinCourrierStructure::DessinerCadreAdresse(toile, 0, dpiX, false, dpiY);
-  if (e.AvecEntete) WinCourrierStructure::DessinerEnteteEtablissement(toile, 0, dpiX, false, dpiY);
-  toile.restore();
+  FicAffArchivePleinEcran::DessinerMarques(toile, *WPRichText1, *lettre_);
 }
 
 void TFicheArchivePleinEcran::BtnImprimerArchiverClick() { archiver_ = true; }
@@ -252,6 +241,21 @@ void TFicheArchivePleinEcran::FormClose(int resultat) {
 }
 
 namespace FicAffArchivePleinEcran {
+
+void DessinerMarques(QPainter& toile, QTextEdit& editeur, const TWinCourrier& lettre) {
+  const TEnteteCourrier& e = lettre.Entete();
+  if (!e.AvecCadreAdresse && !e.AvecEntete) return;
+  // The marks are placed on the page; the text starts at the page's
+  // margins, which the editor shows as its document's margin.
+  const int dpiX = editeur.logicalDpiX(), dpiY = editeur.logicalDpiY();
+  const TexteRiche::TPage page = TexteRiche::PageDe(*editeur.document());
+  const double marge = editeur.document()->documentMargin();
+  toile.save();
+  toile.translate(marge - page.Gauche * dpiX / 1440.0, marge - page.Haut * dpiY / 1440.0);
+  if (e.AvecCadreAdresse) WinCourrierStructure::DessinerCadreAdresse(toile, 0, dpiX, false, dpiY);
+  if (e.AvecEntete) WinCourrierStructure::DessinerEnteteEtablissement(toile, 0, dpiX, false, dpiY);
+  toile.restore();
+}
 
 bool AjouterCourrierDeLaLigneCourante(const std::string& nomFichier) {
   const TLigneArchive* ligne = WinAffArchiveCourrier::TableArchive();

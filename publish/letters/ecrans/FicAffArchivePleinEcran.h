@@ -96,6 +96,10 @@ class TFicheArchivePleinEcran : public TXeSkinFormArrondie {
 
 namespace FicAffArchivePleinEcran {
 
+// A letter's marks on its editor (the address window's frame, the
+// letterhead), as its header asks, placed on the page the editor shows.
+void DessinerMarques(QPainter& toile, QTextEdit& editeur, const TWinCourrier& lettre);
+
 // The letter of that file opened in the window, shown modally; the
 // window's work done when it closes.
 void OuvrirPleinEcran(const std::string& nomFichier);

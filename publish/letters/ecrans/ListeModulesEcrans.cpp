@@ -1,11 +1,14 @@
 #include "publish/letters/ecrans/ListeModulesEcrans.h"
 
+#include "publish/letters/ecrans/FicAffArchiveCourrier.h"
 #include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesLettresEcrans() {
-  return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr}};
+  return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr},
+          {"FicAffArchiveCourrier", &FicAffArchiveCourrier::Initialiser,
+           &FicAffArchiveCourrier::Finaliser}};
 }
 
 }  // namespace zem
