@@ -60,8 +60,8 @@ const Traduction::TTexte TextesFicAffArchiveCourrier[] = {
     {"FicAffArchiveCourrierSupprimer", "Supprimer"},
     {"FicAffArchiveCourrierSupprimerArchivesSelectionnees",
      "Voulez-vous supprimer les courriers sélectionnés ?"},
-    {"WinConstEleves", "Elèves"},
-    {"WinConstProfesseurs", "Professeurs"},
+    {"WinConstEleves", "Élèves"},
+    {"WinConstProfesseurs", "professeurs"},
     {"WinConstResponsables", "Responsables"},
     {"WinConstTri1", "Tri 1"},
     {"WinConstTri2", "Tri 2"},
@@ -76,19 +76,6 @@ const TLigneArchive* Ligne(std::uint32_t numero) {
   return static_cast<const TLigneArchive*>(Xi::Article(t, numero));
 }
 
-std::string TexteCategorie(std::uint8_t categorie) {
-  switch (categorie) {
-    case 0:
-      return Traduire("WinCourrierStructureRemplacement");
-    case 1:
-      return Traduire("WinCourrierStructureConseil");
-    case 2:
-      return Traduire("WinCourrierStructureDivers");
-    default:
-      return {};
-  }
-}
-
 std::string TexteCellule(const TLigneArchive& l, const std::string& colonne) {
   if (colonne == "ColArcClasse") return l.Classe.str();
   if (colonne == "ColArcEleve" || colonne == "ColArcProfesseur" || colonne == "ColArcDestinataire")
@@ -97,7 +84,7 @@ std::string TexteCellule(const TLigneArchive& l, const std::string& colonne) {
   if (colonne == "ColArcDateCourrier")
     return l.EstCourrier ? FormatDateTime("dd/mm/yyyy", l.Date) : std::string();
   if (colonne == "ColArcLibelleModele") return l.LibelleModele.str();
-  if (colonne == "ColArcGenreModele") return l.EstCourrier ? TexteCategorie(l.Categorie) : std::string();
+  if (colonne == "ColArcGenreModele") return l.EstCourrier ? WinCourrierStructure::TexteCategorie(l.Categorie) : std::string();
   if (colonne == "ColArcCumul") return l.EstCourrier ? std::string() : IntToStr(l.Cumul);
   return {};
 }
