@@ -84,7 +84,8 @@ std::string TexteCellule(const TLigneArchive& l, const std::string& colonne) {
   if (colonne == "ColArcDateCourrier")
     return l.EstCourrier ? FormatDateTime("dd/mm/yyyy", l.Date) : std::string();
   if (colonne == "ColArcLibelleModele") return l.LibelleModele.str();
-  if (colonne == "ColArcGenreModele") return l.EstCourrier ? WinCourrierStructure::TexteCategorie(l.Categorie) : std::string();
+  if (colonne == "ColArcGenreModele")
+    return l.EstCourrier ? WinCourrierStructure::TexteCategorie(l.Categorie) : std::string();
   if (colonne == "ColArcCumul") return l.EstCourrier ? std::string() : IntToStr(l.Cumul);
   return {};
 }
@@ -153,9 +154,9 @@ TFicheArchiveCourrier::TFicheArchiveCourrier(QWidget* parent) : TFormAffichageZE
   };
   ListeArchive->OnDblClick = [this](TZemCustomList&) { ListeArchiveDblClick(); };
   // The Delete key: on a letter row only.
-  ListeArchive->SurRequeteSuppression = [](TZemCustomList&, TListCoord c) {
-    const TLigneArchive* l = Ligne(A::NumeroDuRang(F::Instance ? F::Instance->Niveau() : 0,
-                                                   static_cast<std::uint32_t>(c.Y)));
+  ListeArchive->SurRequeteSuppression = [this](TZemCustomList& liste, TListCoord c) {
+    const TLigneArchive* l =
+        Ligne(A::NumeroDuRang(niveau_, static_cast<std::uint32_t>(c.Y - liste.FixedRows() + 1)));
     return l && l->EstCourrier;
   };
   ListeArchive->SurSuppression = [this](TZemCustomList&) { BtnSupprimerClick(); };

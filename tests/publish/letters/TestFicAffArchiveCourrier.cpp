@@ -18,9 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ImpressionsDeTest.h"
 #include "PublipostageDeTest.h"
 #include "framework/DateHeure.h"
 #include "framework/PagesDeCode.h"
@@ -67,10 +69,7 @@ class EcranArchive : public PublipostageDeTest {
       return true;
     });
     ASSERT_NE(modele_, 0u);
-    ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", pdf_.chemin().string().c_str(), 1), 0);
-    const auto& noms = ZemPrinter().GetPrinters();
-    for (std::size_t i = 0; i < noms.size(); ++i)
-      if (noms[i] == vclprint::NomImprimantePdf) ZemPrinter().SetPrinterIndex(static_cast<int>(i));
+    impressions_ = std::make_unique<ImpressionsDeTest>();
     jour_ = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee) + 30;
     c0_ = WinClasse::Unite().Vue().Si(classes_[0])->Nom.str();
     ana_ = Eleve("Abel", "Ana", classes_[0]);
@@ -92,7 +91,7 @@ class EcranArchive : public PublipostageDeTest {
   void TearDown() override {
     fiche_->Sortir();
     delete fiche_;
-    unsetenv("ZEM_DOSSIER_PDF");
+    impressions_.reset();
     WinFichier::ModeAccesBase = WinFichier::ModeModification;
     FicAffArchiveCourrier::Etat() = {};
     PublipostageDeTest::TearDown();
@@ -121,26 +120,10 @@ class EcranArchive : public PublipostageDeTest {
   int LigneDe(std::uint32_t envoye) const {
     return static_cast<int>(A::RangDuNumero(fiche_->Niveau(), A::NumeroDuCourrierEnvoye(envoye)));
   }
-  std::vector<std::string> Impressions() const {
-    std::vector<std::filesystem::path> fichiers;
-    for (const auto& e : std::filesystem::directory_iterator(pdf_.chemin()))
-      fichiers.push_back(e.path());
-    std::sort(fichiers.begin(), fichiers.end());
-    std::vector<std::string> textes;
-    for (const auto& f : fichiers) {
-      std::string texte;
-      if (FILE* p = popen(("pdftotext -q '" + f.string() + "' -").c_str(), "r")) {
-        char tampon[512];
-        for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, p)) > 0;) texte.append(tampon, n);
-        pclose(p);
-      }
-      textes.push_back(texte);
-    }
-    return textes;
-  }
+  std::vector<std::string> Impressions() const { return impressions_->Textes(); }
   std::string Fond() const { return DepuisQString(fiche_->LabelFondPage->text()); }
 
-  DossierTemporaire pdf_;
+  std::unique_ptr<ImpressionsDeTest> impressions_;
   TDateTime jour_ = 0;
   std::uint32_t modele_ = 0, ana_ = 0, leo_ = 0, tom_ = 0;
   std::string c0_;

@@ -20,9 +20,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ImpressionsDeTest.h"
 #include "PublipostageDeTest.h"
 #include "framework/DateHeure.h"
 #include "framework/PagesDeCode.h"
@@ -74,11 +76,8 @@ class ArchivePleinEcran : public PublipostageDeTest {
       return true;
     });
     ASSERT_NE(modele_, 0u);
-    // Every print of the letters goes to a PDF file of the folder.
-    ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", pdf_.chemin().string().c_str(), 1), 0);
-    const auto& noms = ZemPrinter().GetPrinters();
-    for (std::size_t i = 0; i < noms.size(); ++i)
-      if (noms[i] == vclprint::NomImprimantePdf) ZemPrinter().SetPrinterIndex(static_cast<int>(i));
+    // Every print of the letters goes to a PDF file of a folder.
+    impressions_ = std::make_unique<ImpressionsDeTest>();
 
     eleve_ = Eleve("Martin", "Lucie", classes_[0]);
     TWinCourrier lettre;
@@ -93,7 +92,7 @@ class ArchivePleinEcran : public PublipostageDeTest {
     RendreCourante(envoye_);
   }
   void TearDown() override {
-    unsetenv("ZEM_DOSSIER_PDF");
+    impressions_.reset();
     A::DetruireTableArchive();
     PublipostageDeTest::TearDown();
   }
@@ -119,28 +118,10 @@ class ArchivePleinEcran : public PublipostageDeTest {
     F::OuvrirPleinEcran(nom);
     EXPECT_TRUE(vue);
   }
-  // The texts of the PDF files printed, in the order written.
-  std::vector<std::string> Impressions() const {
-    std::vector<std::filesystem::path> fichiers;
-    for (const auto& e : std::filesystem::directory_iterator(pdf_.chemin()))
-      fichiers.push_back(e.path());
-    std::sort(fichiers.begin(), fichiers.end());
-    std::vector<std::string> textes;
-    for (const auto& f : fichiers) {
-      const std::string commande = "pdftotext -q '" + f.string() + "' -";
-      std::string texte;
-      if (FILE* p = popen(commande.c_str(), "r")) {
-        char tampon[512];
-        for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, p)) > 0;) texte.append(tampon, n);
-        pclose(p);
-      }
-      textes.push_back(texte);
-    }
-    return textes;
-  }
+  std::vector<std::string> Impressions() const { return impressions_->Textes(); }
   static std::uint32_t NombreEnvoyes() { return CE::Unite().Vue().Nombre(); }
 
-  DossierTemporaire pdf_;
+  std::unique_ptr<ImpressionsDeTest> impressions_;
   const TDateTime jour_ = EncodeDate(2025, 11, 3);
   std::uint32_t modele_ = 0, eleve_ = 0, envoye_ = 0;
   std::string fichier_, octets_;
