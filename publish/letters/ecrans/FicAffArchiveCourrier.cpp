@@ -217,7 +217,10 @@ TFicheArchiveCourrier::TFicheArchiveCourrier(QWidget* parent) : TFormAffichageZE
                                                                    : 2);
   interne_ = false;
   CBoxProfEleve->OnChange = [this](TXebsSkinComboBox&) { CBoxProfEleveChange(); };
-  DefinirColonnes();
+  FrameDates->SurChangementPeriode = [this](TFrameChoixDates&, TDateTime d, TDateTime f) {
+    PeriodeChangee(d, f);
+  };
+  CBoxProfEleveChange();
 }
 
 TFicheArchiveCourrier::~TFicheArchiveCourrier() {
@@ -302,12 +305,9 @@ void TFicheArchiveCourrier::Entrer() {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   if (etat.Debut == 0) etat.Debut = infos.DateDebutAnnee;
   if (etat.Fin == 0) etat.Fin = infos.DateFinAnnee;
-  FrameDates->SurChangementPeriode = [this](TFrameChoixDates&, TDateTime d, TDateTime f) {
-    PeriodeChangee(d, f);
-  };
   FrameDates->Initialiser(infos.DateDebutAnnee, infos.DateFinAnnee, infos.DateDebutAnnee,
                           infos.DateFinAnnee, etat.Debut, etat.Fin);
-  CBoxProfEleveChange();
+  Actualiser(0);
 }
 
 void TFicheArchiveCourrier::Sortir() { A::DetruireTableArchive(); }
