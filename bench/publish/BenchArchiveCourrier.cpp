@@ -77,9 +77,14 @@ Annee& LAnnee() {
 void BM_LignesEtTotaux(benchmark::State& state) {
   Annee& a = LAnnee();
   for (auto _ : state) A::RemplirTableArchive(CE::GenreEleve, a.Debut, a.Fin);
+  std::uint32_t lettres = 0;
+  for (bool encore = Xi::Premier(A::TableArchive(), 0); encore;
+       encore = Xi::Suivant(A::TableArchive(), 0))
+    if (A::TableArchive()->EstCourrier) ++lettres;
   state.counters["lignes"] = static_cast<double>(Xi::NombreArticles(A::TableArchive()));
-  if (Xi::NombreArticles(A::TableArchive()) < NombreLettres)
-    state.SkipWithError("a letter is missing from the rows");
+  state.counters["lettres"] = lettres;
+  state.counters["envoyes"] = CE::Unite().Vue().Nombre();
+  if (lettres != NombreLettres) state.SkipWithError("a letter is missing from the rows");
 }
 BENCHMARK(BM_LignesEtTotaux)->Unit(benchmark::kMillisecond);
 
