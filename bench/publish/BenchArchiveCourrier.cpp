@@ -91,9 +91,14 @@ BENCHMARK(BM_LignesEtTotaux)->Unit(benchmark::kMillisecond);
 void BM_ClesDeTri(benchmark::State& state) {
   Annee& a = LAnnee();
   A::RemplirTableArchive(CE::GenreEleve, a.Debut, a.Fin);
+  // Each turn sorts by other columns, so that every row gets new keys.
+  const char* const colonnes[2][2] = {{"ColArcDateCourrier", "ColArcEleve"},
+                                      {"ColArcLibelleModele", "ColArcClasse"}};
+  std::size_t tour = 0;
   for (auto _ : state) {
-    A::CalculerCleTri(1, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcDateCourrier"));
-    A::CalculerCleTri(2, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcEleve"));
+    const auto& c = colonnes[tour++ % 2];
+    A::CalculerClesTri(CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, c[0]),
+                       A::NumeroColonne(CE::GenreEleve, c[1]));
   }
 }
 BENCHMARK(BM_ClesDeTri)->Unit(benchmark::kMillisecond);

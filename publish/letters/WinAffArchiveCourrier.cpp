@@ -1,6 +1,5 @@
 #include "publish/letters/WinAffArchiveCourrier.h"
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -95,24 +94,31 @@ void CreerTableArchive() {
   if (!h) return;
   table = static_cast<L*>(h);
   using namespace Comparai;
-  Xi::DefinirIndex(table, IndexGroupes, 6, false);
+  // Rows of equal keys (a student's letters of one template, the letters
+  // of one day) keep the order of their sent letters: the grouped and the
+  // sorted orders end with the sent letter's number, so that a row is found
+  // again at once when its flags or keys change.
+  Xi::DefinirIndex(table, IndexGroupes, 7, false);
   Segment(IndexGroupes, 1, &table->Visible, 1, ComparaisonBooleensInverses);
   Segment(IndexGroupes, 2, &table->Classe, 17, ComparaisonString);
   Segment(IndexGroupes, 3, &table->Nom, 256, ComparaisonString);
   Segment(IndexGroupes, 4, &table->Prenom, 256, ComparaisonString);
   Segment(IndexGroupes, 5, &table->EstCourrier, 1, ComparaisonBooleens);
   Segment(IndexGroupes, 6, &table->LibelleModele, 41, ComparaisonString);
+  Segment(IndexGroupes, 7, &table->NumeroCourrierEnvoye, 4, ComparaisonCardinaux);
   Xi::DefinirIndex(table, IndexGroupe, 3, false);
   Segment(IndexGroupe, 1, &table->Classe, 17, ComparaisonString);
   Segment(IndexGroupe, 2, &table->Nom, 256, ComparaisonString);
   Segment(IndexGroupe, 3, &table->LibelleModele, 41, ComparaisonString);
-  Xi::DefinirIndex(table, IndexTri, 3, false);
+  Xi::DefinirIndex(table, IndexTri, 4, false);
   Segment(IndexTri, 1, &table->Visible, 1, ComparaisonBooleensInverses);
   Segment(IndexTri, 2, &table->CleTri1, 256, ComparaisonString);
   Segment(IndexTri, 3, &table->CleTri2, 256, ComparaisonString);
-  Xi::DefinirIndex(table, IndexTousTries, 2, false);
+  Segment(IndexTri, 4, &table->NumeroCourrierEnvoye, 4, ComparaisonCardinaux);
+  Xi::DefinirIndex(table, IndexTousTries, 3, false);
   Segment(IndexTousTries, 1, &table->CleTri1, 256, ComparaisonString);
   Segment(IndexTousTries, 2, &table->CleTri2, 256, ComparaisonString);
+  Segment(IndexTousTries, 3, &table->NumeroCourrierEnvoye, 4, ComparaisonCardinaux);
   Xi::DefinirIndex(table, IndexCourrier, 1, false);
   Segment(IndexCourrier, 1, &table->NumeroCourrierEnvoye, 4, ComparaisonCardinaux);
 }
@@ -236,33 +242,44 @@ int NumeroColonne(std::uint8_t genre, std::string_view nom) {
 
 namespace {
 
-// Every row given to an action, which may change it; the changed rows
-// written back, so that the indexes follow.
-template <class F>
-void PourChaqueLigne(F action) {
-  if (!table) return;
-  const std::uint32_t n = Xi::NombreArticles(table);
+// The record numbers of every row, read through a cursor (no copy into
+// the buffer).
+std::vector<std::uint32_t> Numeros() {
   std::vector<std::uint32_t> numeros;
-  numeros.reserve(n);
-  for (bool encore = Xi::Premier(table, 0); encore; encore = Xi::Suivant(table, 0))
-    numeros.push_back(Xi::NumeroCourant(table));
-  for (std::uint32_t numero : numeros) {
+  numeros.reserve(Xi::NombreArticles(table));
+  Xi::TCurseurXi c(table, 0);
+  for (bool encore = c.Premier(); encore; encore = c.Suivant()) numeros.push_back(c.Numero());
+  return numeros;
+}
+
+const L& Lue(std::uint32_t numero) { return *static_cast<const L*>(Xi::Article(table, numero)); }
+
+// The shown and expanded flags each row gets from its stored record,
+// written back (so that the indexes follow) only where they change.
+template <class F>
+void FixerDrapeaux(F drapeaux) {
+  if (!table) return;
+  for (std::uint32_t numero : Numeros()) {
+    const L& l = Lue(numero);
+    bool visible = l.Visible, deplie = l.Deplie;
+    drapeaux(l, visible, deplie);
+    if (visible == l.Visible && deplie == l.Deplie) continue;
     if (!Xi::AllerA(table, numero)) continue;
-    const L avant = *table;
-    action(*table);
-    if (std::memcmp(&avant, table, sizeof(L)) != 0) Xi::Modifier(table);
+    table->Visible = visible;
+    table->Deplie = deplie;
+    Xi::Modifier(table);
   }
 }
 
 }  // namespace
 
 void AppliquerNiveau(std::uint32_t niveau) {
-  PourChaqueLigne([niveau](L& l) {
+  FixerDrapeaux([niveau](const L& l, bool& visible, bool& deplie) {
     if (niveau == 0) {
-      l.Visible = l.Niveau == NiveauCourrier;
+      visible = l.Niveau == NiveauCourrier;
     } else {
-      l.Visible = l.Niveau <= niveau;
-      l.Deplie = l.Niveau < niveau;
+      visible = l.Niveau <= niveau;
+      deplie = l.Niveau < niveau;
     }
   });
 }
@@ -300,38 +317,58 @@ std::uint32_t NumeroDuCourrierEnvoye(std::uint32_t courrierEnvoye) {
 }
 
 std::string TexteDeTri(const TLigneArchive& l, std::uint8_t genre, int colonne) {
-  const std::string nomPrenom = l.Nom.str() + " " + l.Prenom.str();
-  const std::string date = FormatDateTime("yyyymmdd", l.Date);
-  const std::string modele = l.LibelleModele.str();
-  const std::string categorie = IntToStr(l.Categorie);
+  // The other kinds have no class column: their columns are the students'
+  // from the second on, the guardians' first sorting by the addressee text.
+  const int c = genre == CE::GenreEleve ? colonne : colonne + 1;
   std::string texte;
-  if (genre == CE::GenreEleve) {
-    switch (colonne) {
-      case 1: texte = l.Classe.str(); break;
-      case 2: texte = nomPrenom; break;
-      case 3: texte = date; break;
-      case 4: texte = modele; break;
-      case 5: texte = categorie; break;
-      case 6: texte = l.Destinataire.str(); break;
-      default: break;
-    }
-  } else {
-    switch (colonne) {
-      case 1: texte = genre == CE::GenreProfesseur ? nomPrenom : l.Destinataire.str(); break;
-      case 2: texte = date; break;
-      case 3: texte = modele; break;
-      case 4: texte = categorie; break;
-      default: break;
-    }
+  switch (c) {
+    case 1:
+      texte = l.Classe.str();
+      break;
+    case 2:
+      texte =
+          genre == CE::GenreResponsable ? l.Destinataire.str() : l.Nom.str() + " " + l.Prenom.str();
+      break;
+    case 3:
+      texte = FormatDateTime("yyyymmdd", l.Date);
+      break;
+    case 4:
+      texte = l.LibelleModele.str();
+      break;
+    case 5:
+      texte = IntToStr(l.Categorie);
+      break;
+    case 6:
+      if (genre == CE::GenreEleve) texte = l.Destinataire.str();
+      break;
+    default:
+      break;
   }
   if (texte.size() > 255) texte.resize(255);
   return texte;
 }
 
+void CalculerClesTri(std::uint8_t genre, int colonne1, int colonne2) {
+  if (!table) return;
+  // Both keys of a row in one write: each write sorts the row again in the
+  // two indexes of the keys.
+  for (std::uint32_t numero : Numeros()) {
+    const L& l = Lue(numero);
+    const std::string cle1 = colonne1 > 0 ? TexteDeTri(l, genre, colonne1) : l.CleTri1.str();
+    const std::string cle2 = colonne2 > 0 ? TexteDeTri(l, genre, colonne2) : l.CleTri2.str();
+    if (l.CleTri1.str() == cle1 && l.CleTri2.str() == cle2) continue;
+    if (!Xi::AllerA(table, numero)) continue;
+    table->CleTri1 = cle1;
+    table->CleTri2 = cle2;
+    Xi::Modifier(table);
+  }
+}
+
 void CalculerCleTri(int cle, std::uint8_t genre, int colonne) {
-  PourChaqueLigne([&](L& l) {
-    (cle == 1 ? l.CleTri1 : l.CleTri2) = TexteDeTri(l, genre, colonne);
-  });
+  if (cle == 1)
+    CalculerClesTri(genre, colonne, 0);
+  else
+    CalculerClesTri(genre, 0, colonne);
 }
 
 void BasculerGroupe(std::uint32_t numero) {
@@ -345,21 +382,21 @@ void BasculerGroupe(std::uint32_t numero) {
   // surname keep their own state.
   bool classeDepliee = true;
   std::map<std::pair<std::string, std::string>, bool> personnes;
-  for (bool encore = Xi::Premier(table, 0); encore; encore = Xi::Suivant(table, 0)) {
-    if (table->Classe.str() != classe || table->EstCourrier) continue;
-    if (table->Niveau == NiveauClasse)
-      classeDepliee = table->Deplie;
+  for (std::uint32_t n : Numeros()) {
+    const L& l = Lue(n);
+    if (l.Classe.str() != classe || l.EstCourrier) continue;
+    if (l.Niveau == NiveauClasse)
+      classeDepliee = l.Deplie;
     else
-      personnes[{table->Nom.str(), table->Prenom.str()}] = table->Deplie;
+      personnes[{l.Nom.str(), l.Prenom.str()}] = l.Deplie;
   }
-  PourChaqueLigne([&](L& l) {
+  FixerDrapeaux([&](const L& l, bool& visible, bool&) {
     if (l.Classe.str() != classe || l.Niveau == NiveauClasse) return;
-    bool visible = classeDepliee;
+    visible = classeDepliee;
     if (l.Niveau == NiveauCourrier) {
       const auto p = personnes.find({l.Nom.str(), l.Prenom.str()});
       visible = visible && (p == personnes.end() || p->second);
     }
-    l.Visible = visible;
   });
 }
 

@@ -93,6 +93,8 @@ std::uint32_t NumeroDuCourrierEnvoye(std::uint32_t courrierEnvoye);
 // to 255 characters; every row given it as key 1 or 2.
 std::string TexteDeTri(const TLigneArchive& ligne, std::uint8_t genre, int colonne);
 void CalculerCleTri(int cle, std::uint8_t genre, int colonne);
+// Both keys at once (a column of 0 leaves its key as it is).
+void CalculerClesTri(std::uint8_t genre, int colonne1, int colonne2);
 
 // A total row's group expanded or collapsed: its class's addressees shown
 // when the class is expanded, an addressee's letters when both its class

@@ -576,7 +576,8 @@ bool TWinCourrier::ImprimerSurImprimante() const {
   imprimante.SetState(2);
   TZemPrinterDevice& entree = imprimante.Entry(indice);
   if (!entree.Pilote) return false;
-  const std::string titre = entete_.Libelle.str().empty() ? std::string("ZEM") : entete_.Libelle.str();
+  const std::string titre =
+      entete_.Libelle.str().empty() ? std::string("ZEM") : entete_.Libelle.str();
   std::unique_ptr<vclprint::TTravailImpression> travail =
       entree.Pilote->CommencerTravail(titre, imprimante.ModeTenu());
   if (!travail || !travail->Peripherique()) return false;

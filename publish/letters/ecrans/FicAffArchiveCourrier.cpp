@@ -51,8 +51,7 @@ const Traduction::TTexte TextesFicAffArchiveCourrier[] = {
      "Le nombre de courriers de chaque classe et de chaque élève"},
     {"FicAffArchiveCourrierHintBtnStatNiv3", "Les totaux et tous les courriers"},
     {"FicAffArchiveCourrierRedaction", "Ouvrir la lettre en plein écran"},
-    {"FicAffArchiveCourrierSelectionnezUnCourrier",
-     "Sélectionnez un courrier pour l'afficher"},
+    {"FicAffArchiveCourrierSelectionnezUnCourrier", "Sélectionnez un courrier pour l'afficher"},
     {"FicAffArchiveCourrierArchiveNonPresente",
      "Le fichier de ce courrier n'est plus dans le dossier des courriers envoyés"},
     {"FicAffArchiveCourrierCourriersSelectionnes", "courriers sélectionnés"},
@@ -80,7 +79,7 @@ std::string TexteCellule(const TLigneArchive& l, const std::string& colonne) {
   if (colonne == "ColArcClasse") return l.Classe.str();
   if (colonne == "ColArcEleve" || colonne == "ColArcProfesseur" || colonne == "ColArcDestinataire")
     return l.Nom.str().empty() && l.Prenom.str().empty() ? std::string()
-                                                          : l.Nom.str() + " " + l.Prenom.str();
+                                                         : l.Nom.str() + " " + l.Prenom.str();
   if (colonne == "ColArcDateCourrier")
     return l.EstCourrier ? FormatDateTime("dd/mm/yyyy", l.Date) : std::string();
   if (colonne == "ColArcLibelleModele") return l.LibelleModele.str();
@@ -104,8 +103,7 @@ TEtat& Etat() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicAffArchiveCourrier);
   WinArborescenceZEM::EnregistrerFiche(
-      "COUR", "LET", "LISTE",
-      {"TFicheArchiveCourrier", [] { return new TFicheArchiveCourrier; }});
+      "COUR", "LET", "LISTE", {"TFicheArchiveCourrier", [] { return new TFicheArchiveCourrier; }});
 }
 
 void Finaliser() {
@@ -148,7 +146,9 @@ TFicheArchiveCourrier::TFicheArchiveCourrier(QWidget* parent) : TFormAffichageZE
   ListeArchive->SetLibelleTri(1, Traduire("WinConstTri1"));
   ListeArchive->SetLibelleTri(2, Traduire("WinConstTri2"));
   ListeArchive->OnBoutonNiveauClick = [this](TXeSkinListe&) { BtnStatNivClick(); };
-  ListeArchive->SurTrierColonnes = [this](TXeSkinListe&, int c) { ListeArchiveSurTrierColonnes(c); };
+  ListeArchive->SurTrierColonnes = [this](TXeSkinListe&, int c) {
+    ListeArchiveSurTrierColonnes(c);
+  };
   ListeArchive->SurSelection = [this](TZemCustomList&) {
     if (!interne_) ListeArchiveSurSelection();
   };
@@ -161,7 +161,8 @@ TFicheArchiveCourrier::TFicheArchiveCourrier(QWidget* parent) : TFormAffichageZE
   };
   ListeArchive->SurSuppression = [this](TZemCustomList&) { BtnSupprimerClick(); };
   ListeArchive->ShowHint = true;
-  ListeArchive->SurAccederHint = [this](TXeSkinListe& liste, int colonne, int ligne) -> std::string {
+  ListeArchive->SurAccederHint = [this](TXeSkinListe& liste, int colonne,
+                                        int ligne) -> std::string {
     const TLigneArchive* l = Ligne(A::NumeroDuRang(niveau_, static_cast<std::uint32_t>(ligne)));
     if (!l || !l->EstCourrier) return {};
     const std::string nom = liste.NomColonne(colonne);
@@ -212,9 +213,9 @@ TFicheArchiveCourrier::TFicheArchiveCourrier(QWidget* parent) : TFormAffichageZE
   // The kind remembered, its columns and level.
   const F::TEtat& etat = F::Etat();
   interne_ = true;
-  CBoxProfEleve->SetItemIndex(etat.Genre == CE::GenreEleve ? 0
+  CBoxProfEleve->SetItemIndex(etat.Genre == CE::GenreEleve        ? 0
                               : etat.Genre == CE::GenreProfesseur ? 1
-                                                                   : 2);
+                                                                  : 2);
   interne_ = false;
   CBoxProfEleve->OnChange = [this](TXebsSkinComboBox&) { CBoxProfEleveChange(); };
   FrameDates->SurChangementPeriode = [this](TFrameChoixDates&, TDateTime d, TDateTime f) {
@@ -250,8 +251,8 @@ void TFicheArchiveCourrier::DefinirColonnes() {
     };
     const auto cellule = [this, nom](TZemCustomList& liste, int, int ligne, TListZemDrawState etat,
                                      const QRect& r) {
-      const TLigneArchive* x = Ligne(A::NumeroDuRang(
-          niveau_, static_cast<std::uint32_t>(ligne - liste.FixedRows() + 1)));
+      const TLigneArchive* x = Ligne(
+          A::NumeroDuRang(niveau_, static_cast<std::uint32_t>(ligne - liste.FixedRows() + 1)));
       if (!x) return;
       TCanevas& cv = liste.Canvas();
       const bool choisie = etat.Contient(gdSelected);
@@ -328,8 +329,9 @@ void TFicheArchiveCourrier::Actualiser(std::int32_t) {
   }
   A::RemplirTableArchive(Genre(), etat.Debut, etat.Fin);
   AppliquerNiveau();
-  CalculerCleTri(1);
-  CalculerCleTri(2);
+  const std::uint8_t genre = Genre();
+  const std::string(&tris)[2] = F::Etat().Tris[IndiceGenre(genre)];
+  A::CalculerClesTri(genre, A::NumeroColonne(genre, tris[0]), A::NumeroColonne(genre, tris[1]));
   ListeArchive->Invalider();
   std::uint32_t lettres = 0;
   if (const TLigneArchive* t = A::TableArchive())
@@ -349,8 +351,7 @@ void TFicheArchiveCourrier::PeriodeChangee(TDateTime debut, TDateTime fin) {
 
 void TFicheArchiveCourrier::CBoxProfEleveChange() {
   const int i = CBoxProfEleve->ItemIndex();
-  F::Etat().Genre =
-      i < 0 ? CE::GenreEleve : static_cast<std::uint8_t>(CBoxProfEleve->Valeur(i));
+  F::Etat().Genre = i < 0 ? CE::GenreEleve : static_cast<std::uint8_t>(CBoxProfEleve->Valeur(i));
   selection_.clear();
   DefinirColonnes();
   niveau_ = 0;
@@ -462,8 +463,7 @@ void TFicheArchiveCourrier::ReappliquerSelection() {
   ListeArchive->ViderSelection();
   for (std::uint32_t numero : selection_) {
     const std::uint32_t rang = A::RangDuNumero(niveau_, numero);
-    if (rang != 0)
-      ListeArchive->SelectionnerLigne(static_cast<int>(rang));
+    if (rang != 0) ListeArchive->SelectionnerLigne(static_cast<int>(rang));
   }
   interne_ = false;
   ListeArchive->Invalider();
@@ -482,7 +482,8 @@ void TFicheArchiveCourrier::BtnReImprimerClick() {
 }
 
 void TFicheArchiveCourrier::BtnSupprimerClick() {
-  if (VclDialogue::AfficherMessage(true, Traduire("FicAffArchiveCourrierSupprimerArchivesSelectionnees"),
+  if (VclDialogue::AfficherMessage(true,
+                                   Traduire("FicAffArchiveCourrierSupprimerArchivesSelectionnees"),
                                    "", gmConfirmation, TBoutonsMessage{mdbYes, mdbNo}) == mrYes)
     A::SupprimerCourriers(selection_);
   interne_ = true;

@@ -134,8 +134,8 @@ TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TXeSkinFormAr
 
   PanelBouton = Panneau(c, "PanelBouton");
   PanelBtnImprimer = Panneau(PanelBouton, "PanelBtnImprimer");
-  BtnImprimerArchiver =
-      Bouton(PanelBtnImprimer, "BtnImprimerArchiver", "FicAffArchivePleinEcranImprimerArchiver", mrOk);
+  BtnImprimerArchiver = Bouton(PanelBtnImprimer, "BtnImprimerArchiver",
+                               "FicAffArchivePleinEcranImprimerArchiver", mrOk);
   BtnReImprimer =
       Bouton(PanelBtnImprimer, "BtnReImprimer", "FicAffArchivePleinEcranReimprimer", mrOk);
   BtnAnnuler = Bouton(PanelBtnImprimer, "BtnAnnuler", "FicAffArchivePleinEcranAnnuler", mrCancel);

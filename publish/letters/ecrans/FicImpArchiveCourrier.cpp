@@ -113,7 +113,7 @@ QColor CouleurDuJeu(std::size_t i) {
 }
 
 std::string TexteEntete(const TInfosImpressionArchive& infos) {
-  const char* mot = infos.Genre == CE::GenreProfesseur   ? "WinWebProfesseurs"
+  const char* mot = infos.Genre == CE::GenreProfesseur    ? "WinWebProfesseurs"
                     : infos.Genre == CE::GenreResponsable ? "WinConstResponsablesMin"
                                                           : "WinConstElevesMin";
   return Traduire("FicImpArchiveCourrierEnTete") + " " + Traduire(mot);
@@ -131,7 +131,7 @@ const char* CleTitre(const TInfosImpressionArchive& infos, int colonne) {
     case ColonneClasse:
       return "FicAffArchiveCourrierClasse";
     case ColonneNom:
-      return infos.Genre == CE::GenreProfesseur     ? "WinConstProfesseurs"
+      return infos.Genre == CE::GenreProfesseur    ? "WinConstProfesseurs"
              : infos.Genre == CE::GenreResponsable ? "FicAffArchiveCourrierResponsables"
                                                    : "FicAffArchiveCourrierEleve";
     case ColonneDate:

@@ -16,8 +16,8 @@ class TQRVCLReport;
 
 // What the print reads of the display when it opens.
 struct TInfosImpressionArchive {
-  std::uint32_t Niveau = 0;  // 0 to 3
-  std::uint8_t Genre = 2;    // 0 teachers, 1 guardians, 2 students
+  std::uint32_t Niveau = 0;        // 0 to 3
+  std::uint8_t Genre = 2;          // 0 teachers, 1 guardians, 2 students
   std::uint32_t NombreLignes = 0;  // the rows shown
   TDateTime Debut = 0, Fin = 0;
   std::string Periode;  // the name of the period chosen; empty: the dates
@@ -27,7 +27,8 @@ class TFicheImpArchiveCourrier : public TXeSkinFormImpression {
   Q_OBJECT
 
  public:
-  explicit TFicheImpArchiveCourrier(const TInfosImpressionArchive& infos, QWidget* parent = nullptr);
+  explicit TFicheImpArchiveCourrier(const TInfosImpressionArchive& infos,
+                                    QWidget* parent = nullptr);
 
  private:
   TInfosImpressionArchive infos_;

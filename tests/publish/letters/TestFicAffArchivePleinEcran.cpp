@@ -49,7 +49,8 @@ namespace F = FicAffArchivePleinEcran;
 using TAction = std::function<void(TFicheArchivePleinEcran&)>;
 
 // Keys pressed in a widget, as typed.
-void Touche(QWidget* w, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte = {}) {
+void Touche(QWidget* w, int touche, Qt::KeyboardModifiers modificateurs,
+            const QString& texte = {}) {
   QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);
   QApplication::sendEvent(w, &appui);
   QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);

@@ -196,8 +196,8 @@ TEST_F(ImpressionArchive, TheHeadingNamesTheKindAndThePeriod) {
     return std::find(v.begin(), v.end(), s) != v.end();
   };
   const std::vector<std::string> dates = entete(Page(CE::GenreProfesseur, 0));
-  EXPECT_TRUE(contient(dates, Traduire("FicImpArchiveCourrierEnTete") + " " +
-                                  Traduire("WinWebProfesseurs")));
+  EXPECT_TRUE(contient(
+      dates, Traduire("FicImpArchiveCourrierEnTete") + " " + Traduire("WinWebProfesseurs")));
   EXPECT_TRUE(contient(dates, Traduire("WinConstPeriode") + " : " + Traduire("WinConstDu") +
                                   " 03/11/2025 " + Traduire("WinConstAu") + " 09/11/2025"));
   const std::vector<std::string> nommee = entete(Page(CE::GenreEleve, 0, "Novembre 2025"));

@@ -116,7 +116,6 @@ TEST_F(ArchiveCourrier, ALetterWhoseTemplateIsGoneSaysSoAndGuardiansHaveNoTotals
   EXPECT_EQ(modeles[1], Traduction::Traduire("WinAffArchiveCourrierLettreTypeSupprimee"));
 }
 
-
 // The shown rows of a level, in the list's order: level, class, addressee,
 // count.
 std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>> Visibles(
@@ -142,7 +141,8 @@ class NiveauxArchive : public ArchiveCourrier {
     const std::uint32_t ana = Eleve("Abel", "Ana", classes_[0]);
     const std::uint32_t leo = Eleve("Abel", "Léo", classes_[0]);
     const std::uint32_t tom = Eleve("Petit", "Tom", classes_[1]);
-    const std::pair<std::uint32_t, double> lettres[] = {{ana, 0.4}, {ana, 0.5}, {leo, 0.6}, {tom, 0.3}};
+    const std::pair<std::uint32_t, double> lettres[] = {
+        {ana, 0.4}, {ana, 0.5}, {leo, 0.6}, {tom, 0.3}};
     int n = 0;
     for (const auto& [eleve, heure] : lettres)
       ASSERT_TRUE(CE::CreerCourrierEnvoye(CE::GenreEleve, CE::CategorieDivers, eleve, jour_ + heure,
@@ -167,8 +167,11 @@ TEST_F(NiveauxArchive, EachLevelShowsItsRowsInTheGroupedOrder) {
   A::AppliquerNiveau(1);
   EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {1, c1_, "", 1}}));
   A::AppliquerNiveau(2);
-  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 3}, {2, c0_, "Abel Ana", 2}, {2, c0_, "Abel Léo", 1},
-                            {1, c1_, "", 1}, {2, c1_, "Petit Tom", 1}}));
+  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 3},
+                            {2, c0_, "Abel Ana", 2},
+                            {2, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1},
+                            {2, c1_, "Petit Tom", 1}}));
   A::AppliquerNiveau(3);
   EXPECT_EQ(A::NombreVisibles(), 9u);
   // Level 0: the letters alone.
@@ -185,12 +188,16 @@ TEST_F(NiveauxArchive, AClassExpandsToItsStudentsCollapsedAndAStudentToHisLetter
   using V = std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>>;
   A::AppliquerNiveau(1);
   A::BasculerGroupe(Total(c0_, ""));
-  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {2, c0_, "Abel Ana", 2}, {2, c0_, "Abel Léo", 1},
-                            {1, c1_, "", 1}}));
+  EXPECT_EQ(
+      Visibles(1),
+      (V{{1, c0_, "", 3}, {2, c0_, "Abel Ana", 2}, {2, c0_, "Abel Léo", 1}, {1, c1_, "", 1}}));
   // Léo's letters only, though Ana has his surname.
   A::BasculerGroupe(Total(c0_, "Abel Léo"));
-  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {2, c0_, "Abel Ana", 2}, {2, c0_, "Abel Léo", 1},
-                            {3, c0_, "Abel Léo", 1}, {1, c1_, "", 1}}));
+  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3},
+                            {2, c0_, "Abel Ana", 2},
+                            {2, c0_, "Abel Léo", 1},
+                            {3, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1}}));
   // The class collapsed hides them all; expanded again, Léo's stay shown.
   A::BasculerGroupe(Total(c0_, ""));
   EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {1, c1_, "", 1}}));
@@ -205,8 +212,8 @@ TEST_F(NiveauxArchive, TheSortKeysFollowTheKindsColumns) {
   A::CalculerCleTri(2, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcClasse"));
   std::vector<std::string> noms;
   for (std::uint32_t rang = 1; rang <= A::NombreVisibles(); ++rang) {
-    const auto& l =
-        *static_cast<const TLigneArchive*>(Xi::Article(A::TableArchive(), A::NumeroDuRang(0, rang)));
+    const auto& l = *static_cast<const TLigneArchive*>(
+        Xi::Article(A::TableArchive(), A::NumeroDuRang(0, rang)));
     noms.push_back(l.Destinataire.str());
     EXPECT_EQ(l.CleTri1.str(), "20251103");
   }
@@ -268,8 +275,11 @@ TEST_F(NiveauxArchive, DeletingALetterTakesItsFileItsRecordAndItsRowAndTheTotals
   A::RemplirTableArchive(CE::GenreEleve, jour_, jour_);
   A::AppliquerNiveau(2);
   using V = std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>>;
-  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 2}, {2, c0_, "Abel Ana", 1}, {2, c0_, "Abel Léo", 1},
-                            {1, c1_, "", 1}, {2, c1_, "Petit Tom", 1}}));
+  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 2},
+                            {2, c0_, "Abel Ana", 1},
+                            {2, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1},
+                            {2, c1_, "Petit Tom", 1}}));
 }
 
 }  // namespace
