@@ -158,9 +158,17 @@ TEST_F(EcranArchive, TheStudentsLettersAtEachLevelAndAClassExpanded) {
   EXPECT_FALSE(fiche_->BtnReImprimer->isEnabled());
   fiche_->ListeArchiveDblClick();
   EXPECT_EQ(Lignes(), 2);
+  // Tom's letter selected at level 0 stays selected at level 3, at its
+  // row there.
+  l.SetNiveauCourant(0);
+  fiche_->BtnStatNivClick();
+  Selectionner({LigneDe(envoyes_[3])});
   l.SetNiveauCourant(3);
   fiche_->BtnStatNivClick();
   EXPECT_EQ(Lignes(), 9);
+  ASSERT_EQ(l.NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(l.LigneSelectionnee(1), LigneDe(envoyes_[3]));
+  EXPECT_EQ(LigneDe(envoyes_[3]), 9);
 }
 
 TEST_F(EcranArchive, AnotherKindComesBackAtLevelZeroWithItsOwnColumnsAndIsRemembered) {
@@ -186,6 +194,28 @@ TEST_F(EcranArchive, AnotherKindComesBackAtLevelZeroWithItsOwnColumnsAndIsRememb
   fiche_->Entrer();
   EXPECT_EQ(fiche_->Genre(), CE::GenreProfesseur);
   EXPECT_EQ(fiche_->CBoxProfEleve->ItemIndex(), 1);
+}
+
+TEST_F(EcranArchive, ASortCursorMovedSortsTheLettersAndIsKeptForItsKind) {
+  // A student of the second class whose name comes first.
+  Lettre(Eleve("Aaron", "Paul", classes_[1]), 0.7, "Lettre cinq");
+  fiche_->Actualiser(0);
+  TXeSkinListe& l = *fiche_->ListeArchive;
+  // By class, then student: the first class's three letters first.
+  EXPECT_EQ(LigneDe(envoyes_[0]), 1);
+  EXPECT_EQ(LigneDe(envoyes_[4]), 4);
+  // By student, then class: Aaron first.
+  l.SetColonneTri(1, "ColArcEleve");
+  l.SetColonneTri(2, "ColArcClasse");
+  EXPECT_EQ(LigneDe(envoyes_[4]), 1);
+  EXPECT_EQ(LigneDe(envoyes_[0]), 2);
+  fiche_->CBoxProfEleve->SetItemIndex(2);  // guardians
+  fiche_->CBoxProfEleveChange();
+  EXPECT_EQ(l.GetColonneTri(1), "ColArcDestinataire");
+  fiche_->CBoxProfEleve->SetItemIndex(0);
+  fiche_->CBoxProfEleveChange();
+  EXPECT_EQ(l.GetColonneTri(1), "ColArcEleve");
+  EXPECT_EQ(LigneDe(envoyes_[4]), 1);
 }
 
 TEST_F(EcranArchive, OneLetterIsShownTwoAreReprintedTheLowerRecordFirst) {
