@@ -1,6 +1,8 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
@@ -115,6 +117,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesWeb(),
                               ModulesWebEcrans(),
                               ModulesSMS(),
+                              ModulesPublicationEcrans(),
+                              ModulesLettresEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
