@@ -55,6 +55,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
@@ -173,12 +174,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
     {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
-    {"PROFESSEURGEP",
-     140,
-     nullptr,
-     {{{AvantVersion(11), 84},
-       {AvantVersion(11, 0, 2, 0), 88},
-       {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
+    {"PROFESSEURGEP", 140, &WinProfesseurGEP::DeclarerTableProfesseurGEP},
     {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
     {"DIVISIONGEP", 52, &WinDivisionGEP::DeclarerTableDivisionGEP},
     {"MEFGEP", 92, &WinMEFGEP::DeclarerTableMEFGEP},
