@@ -621,6 +621,10 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         12301638271931880088ull, 9564803489367066108ull,  223088138500151880ull,
         10605287347758086047ull, 12991318374261418357ull, 14788742889749276699ull},
        "a base merged, its unavailability cutting a room's records set to overlap"},
+      {1,
+       {2050316736320238374ull, 12942852351257907306ull, 11908168229433829326ull,
+        12466680166832358862ull, 17243661007302031926ull},
+       "a co-taught course moved to a longer period, its teachers left on its old weeks"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
