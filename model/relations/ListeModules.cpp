@@ -71,6 +71,7 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
@@ -212,6 +213,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationDivisionMEFGEP::Finaliser},
       {"WinRelationMatiereMatiereGEP", &WinRelationMatiereMatiereGEP::Initialiser,
        &WinRelationMatiereMatiereGEP::Finaliser},
+      {"WinRelationProfesseurProfesseurGEP", &WinRelationProfesseurProfesseurGEP::Initialiser,
+       &WinRelationProfesseurProfesseurGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},

@@ -57,6 +57,7 @@
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -216,7 +217,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
-    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},  // WinRelationProfesseurProfesseurGEP
+    {"RELATIONPROFESSEURPROFESSEURGEP", 24,
+     &WinRelationProfesseurProfesseurGEP::DeclarerTableRelationProfesseurProfesseurGEP},
     {"GROUPE", 64, &WinGroupe::DeclarerTableGroupe},
     {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
     {"PARTITION", 32, &WinPartition::DeclarerTablePartition},

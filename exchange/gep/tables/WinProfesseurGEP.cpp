@@ -153,10 +153,11 @@ TDescriptionTable Description() {
   // A merged GEP teacher whose number is taken in its establishment is the
   // target's of that number.
   t.D.ClesDeFusion = {IndexNumeroIndividu};
-  // The divisions it heads lose their head teacher. (Its links with the
-  // base's teachers and its GEP services take their steps here as their
-  // tables are built.)
-  t.Cascade("DIVISIONGEP.NumeroProfPrincipal");
+  // The divisions it heads lose their head teacher, then its links with the
+  // base's teachers go (unless the deletion keeps them). (Its GEP services
+  // take their step here as their table is built.)
+  t.Cascade("DIVISIONGEP.NumeroProfPrincipal")
+      .Cascade("RELATIONPROFESSEURPROFESSEURGEP.NumeroProfesseurGEP");
   return std::move(t).Description();
 }
 
