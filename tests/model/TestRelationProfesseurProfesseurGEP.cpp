@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "ParametresDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 
@@ -330,6 +333,69 @@ TEST_F(LiensProfesseursGEP, ABaseWithTeacherLinksIsWrittenReadAndWrittenTheSame)
     ASSERT_TRUE(bases_.Enregistrer(Fichier("Liens2.ZEM")));
     EXPECT_TRUE(LireOctets(Fichier("Liens.ZEM")) == LireOctets(Fichier("Liens2.ZEM")));
   }
+}
+
+// Bases before version 11 named the GEP teacher in the teacher's record: a
+// link is made, with the teacher's individual number, when the GEP teacher
+// of that Ident exists.
+TEST_F(LiensProfesseursGEP, ATeacherOfABaseBeforeVersion11GivesItsLink) {
+  const TypeVersion v10 = Version::Creer("ZEM", 10, 0, 5, 0);
+  const auto professeur = [](std::uint32_t ident, const char* nom, std::uint32_t gep,
+                             const char* numero) {
+    return OctetsArticle(232)
+        .Entier(0, ident)
+        .Texte(4, nom)
+        .Texte(35, "Jean")
+        .Entier(160, 1)
+        .Entier(164, 1)
+        .Entier(168, 1)
+        .Entier(172, gep)
+        .Texte(176, numero)
+        .Octets();
+  };
+  TTableDeFichier civilites, disciplines, geps, professeurs;
+  civilites.Articles.push_back(OctetsArticle(12).Entier(0, 1).Texte(4, "M.").Octets());
+  disciplines.Articles.push_back(OctetsArticle(56).Entier(0, 1).Octets());
+  geps.Articles.push_back(
+      OctetsArticle(84).Entier(0, 7).Texte(4, "G100").Texte(20, "MARTIN").Octets());
+  professeurs.Articles = {professeur(1, "", 0, ""), professeur(2, "Martin", 7, "A100"),
+                          professeur(3, "Durand", 0, "B200"), professeur(4, "Petit", 8, "C300")};
+  const std::string nom = Fichier("Dix.ZEM");
+  EcrireOctets(nom, FichierFaitMain(v10, BlocDeParametres(WinPreference::InfosBaseCourante(), v10),
+                                    {{"CIVILITE", civilites},
+                                     {"DISCIPLINE", disciplines},
+                                     {"PROFESSEURGEP", geps},
+                                     {"PROFESSEUR", professeurs}},
+                                    true));
+  ASSERT_TRUE(bases_.Charger(nom, 1)) << NetBase::Courante()->MessageEchecLecture();
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Martin", "Jean"));
+  const std::uint32_t martin = WinProfesseur::Unite().NumeroCourant();
+  // Petit's GEP teacher is not in the file: no link of none.
+  ASSERT_EQ(L::NombreDeRelationsProfesseurProfesseurGEP(), 1u);
+  const std::uint32_t gep = PG::NumeroProfesseurGEPDIdent(7);
+  ASSERT_TRUE(L::AllerALaRelationProfesseurProfesseurGEP(martin, gep));
+  EXPECT_EQ(L::NumeroIndividuGEPRelationCourante(), "A100");
+}
+
+// An old-format file names a link's GEP teacher by its place in the file:
+// once the GEP teachers are read, the link takes the GEP teacher that place
+// became; a place the file holds none at leaves a link of none, which goes.
+TEST_F(LiensProfesseursGEP, AnOldFormatLinkIsTranslatedOnceTheGEPTeachersAreRead) {
+  for (const auto& [professeur, place] : {std::pair{martin_, 2u}, std::pair{durand_, 5u}}) {
+    TRelationProfesseurProfesseurGEP* r = L::Unite().Tampon();
+    L::InitialiserRelationProfesseurProfesseurGEP(*r);
+    r->Professeur = professeur;
+    r->ProfesseurGEP = place;
+    r->NumeroIndividuGEP = "100";
+    ASSERT_TRUE(L::InsererRelationProfesseurProfesseurGEPCourante());
+  }
+  const std::uint32_t gep = ProfesseurGEP(principal_, "100", "MARTIN");
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(PG::Unite().Handle(), 2, gep);
+  L::TraduireProfesseursGEPRelationsProfesseurProfesseurGEP();
+  EXPECT_EQ(ProfesseursDesLiens(), std::vector<std::uint32_t>{martin_});
+  EXPECT_EQ(L::ProfesseurGEPDeProfesseur(martin_, principal_), gep);
+  EXPECT_TRUE(L::VerifierTableRelationProfesseurProfesseurGEP(false, false));
 }
 
 }  // namespace
