@@ -377,6 +377,22 @@ TEST_F(LiensProfesseursGEP, ATeacherOfABaseBeforeVersion11GivesItsLink) {
   EXPECT_EQ(L::NumeroIndividuGEPRelationCourante(), "A100");
 }
 
+// The dump shows the individual number as it is (no quotes), then the
+// records of both sides.
+TEST_F(LiensProfesseursGEP, ADumpShowsTheNumberAsItIsThenBothSides) {
+  const std::uint32_t gep = ProfesseurGEP(principal_, "100", "MARTIN");
+  ASSERT_TRUE(L::CreerRelationProfesseurProfesseurGEP(martin_, gep, "A100"));
+  const std::uint32_t n = L::Unite().NumeroCourant();
+  const std::string dump = L::DecrireRelationProfesseurProfesseurGEP(n, {3, 4, 5}, "", 0, false, true);
+  EXPECT_EQ(dump.substr(0, dump.find("\r\n")),
+            "RelationProfesseurProfesseurGEP : Professeur = " + std::to_string(martin_) +
+                "; ProfesseurGEP = " + std::to_string(gep) + "; NumeroIndividuGEP = A100;");
+  EXPECT_NE(dump.find("\r\nProfesseur :"), std::string::npos);
+  EXPECT_NE(dump.find("\r\nProfesseurGEP :"), std::string::npos);
+  EXPECT_EQ(L::DecrireRelationProfesseurProfesseurGEP(n + 1, {0}, "", 2, false, false),
+            "  RelationProfesseurProfesseurGEP N°" + std::to_string(n + 1) + " inconnu");
+}
+
 // An old-format file names a link's GEP teacher by its place in the file:
 // once the GEP teachers are read, the link takes the GEP teacher that place
 // became; a place the file holds none at leaves a link of none, which goes.
