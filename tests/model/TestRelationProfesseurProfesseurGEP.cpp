@@ -19,6 +19,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/Version.h"
+#include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinProfesseur.h"
@@ -102,6 +103,14 @@ TEST_F(LiensProfesseursGEP, TheFileRecordAndTheLinksItDrops) {
     ASSERT_TRUE(L::Unite().Ecrire(&r, ecrit.data(), 0, 1));
     EXPECT_EQ(ecrit, f.Octets());
   }
+}
+
+// The commands of the links are named as the GEP tables' are.
+TEST_F(LiensProfesseursGEP, TheCommandsOfTheLinksAreNamedAfterTheTable) {
+  EXPECT_EQ(WinTraitement::NomCommande(0x80840100), "CM_CREER_RELATIONPROFESSEURPROFESSEURGEP");
+  EXPECT_EQ(WinTraitement::NomCommande(0x80840300), "CM_SUPPRIMER_RELATIONPROFESSEURPROFESSEURGEP");
+  EXPECT_EQ(WinTraitement::NomCommande(0x80840000),
+            "CM_CREER_RELATIONPROFESSEURPROFESSEURSGEP_PAR_DEFAUT");
 }
 
 // A teacher may have one GEP teacher per establishment: the lookups answer
