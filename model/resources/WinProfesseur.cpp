@@ -370,8 +370,9 @@ TDescriptionTable Description() {
   // principal teacher of, its availabilities, the details, the precisions,
   // the course links, the family assignments, the AHE hours, the
   // distribution services, its rooms in meeting sessions, the violations
-  // that name it, the letters sent to it, its places in the room groups' lists, the memberships of poles,
-  // the poles coordinated, the dated changes of its course occurrences;
+  // that name it, the letters sent to it, its places in the room groups'
+  // lists, its links to GEP teachers, the memberships of poles, the poles
+  // coordinated, the dated changes of its course occurrences;
   // then the post hours of the disciplines. (The forecast services and the
   // other tables that refer to a teacher take their steps at their places
   // as they are built.)
