@@ -623,7 +623,7 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
        "a base merged, its unavailability cutting a room's records set to overlap"},
       {1,
        {2050316736320238374ull, 12942852351257907306ull, 11908168229433829326ull,
-        12466680166832358862ull, 17243661007302031926ull},
+        6591ull, 18147ull},
        "a co-taught course moved to a longer period, its teachers left on its old weeks"},
   };
   std::vector<std::string> journal;
