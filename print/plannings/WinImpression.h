@@ -409,6 +409,13 @@ struct TValidite {
   std::function<void(bool zerosSeulement)> Reinitialiser;
 };
 inline TValidite ValiditePublicationEmploisDuTemps;
+// The same for the publication settings of the actualised timetables and
+// of the council plannings, installed by their windows; the councils' reset
+// gives the session's dates and hours, and `ReprendreSession` gives them
+// again at each request.
+inline TValidite ValiditePublicationActualises;
+inline TValidite ValiditePublicationConseils;
+inline std::function<void(std::uint32_t session)> ReprendreSessionPublication;
 
 // The validity tests of the settings of the plannings' windows: true when a
 // value is out of its bounds (the window then gives the whole block its

@@ -25,6 +25,7 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "print/framework/ListeModules.h"
 #include "print/plannings/ListeModulesCalendrier.h"
+#include "print/plannings/ListeModulesPublication.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
@@ -114,6 +115,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesLettres(),
                               ModulesWeb(),
                               ModulesWebEcrans(),
+                              ModulesPublicationPlannings(),
                               ModulesSMS(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
