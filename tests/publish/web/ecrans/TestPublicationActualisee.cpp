@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
@@ -222,18 +224,18 @@ TEST_F(PublicationActualisee, TheWeekIsPublishedAsDatedWeekPicturesWithTheWindow
 }
 
 TEST_F(PublicationActualisee, AFolderThatCannotBeMadeGivesOneMessageAndNothingElse) {
-  // The base's folder read-only: the publication's root cannot be made in it.
-  const fs::path dossier = FIO::VersChemin(dossier_.fichier("College"));
-  fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
+  // A file in the root's place (the tests run as a user whom no folder
+  // right stops): the publication's root cannot be made.
+  { std::ofstream(FIO::VersChemin(Racine())) << "x"; }
+  reponses_.Repondre(mrOk);
   const std::string avant = Octets(WinPParm::ParametresImpressionEmploiDuTemps);
   Publier([](F& f) {
     f.RadioBtnTotalite->SetChecked(true);
     f.BtnPublierClick();
   });
-  fs::permissions(dossier, fs::perms::owner_all);
   EXPECT_EQ(fenetres_, 1);
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
-  EXPECT_FALSE(fs::exists(FIO::VersChemin(Racine())));
+  EXPECT_FALSE(fs::is_directory(FIO::VersChemin(Racine())));
   EXPECT_EQ(supervisions_, 0) << "no web pages window after a publication that wrote nothing";
   EXPECT_EQ(Octets(WinPParm::ParametresImpressionEmploiDuTemps), avant);
 }

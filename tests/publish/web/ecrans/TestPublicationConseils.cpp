@@ -23,6 +23,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinSessionConseil.h"
@@ -200,6 +201,7 @@ TEST_F(PublicationConseils, TheSessionIsPublishedWithTheDatesChosenAndThePrintSe
 }
 
 TEST_F(PublicationConseils, ADateOutsideTheSessionIsRefusedAndTwoDatesInTheWrongOrderExchanged) {
+  reponses_.Repondre(mrOk);
   Publier([&](F& f) {
     f.ZemDateTimePickerDateDebut->SetDate(lundi_ - 3);
     EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
@@ -231,7 +233,7 @@ TEST_F(PublicationConseils, InRegenerationPublierTakesItsCaptionAndThePreviewIsO
   CH::InitialiserParametresImpression(false);
   U::RegenerationWeb = true;
   F f;
-  EXPECT_EQ(f.BtnPublier->text().toStdString(), "Régénérer");
+  EXPECT_EQ(f.BtnPublier->text(), QStringLiteral("R\u00e9g\u00e9n\u00e9rer"));
   EXPECT_FALSE(f.BtnPrevoir->isEnabled());
 }
 
