@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/councils/WinAffSessionConseil.h"
@@ -14,6 +15,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrCPl.h"
+#include "publish/web/FicHTML.h"
 #include "publish/web/PagesHTML.h"
 #include "publish/web/WinHTML.h"
 #include "ui/skin/XeCBRB.h"
@@ -175,6 +177,25 @@ void Publier() {
                           [] { WinPrCPl::ImprimerPlanningsConseils(); });
 }
 
+void RegenererSession() {
+  if (FicHTML::FichiersARegenerer.empty()) return;
+  const std::uint32_t session = FicHTML::FichiersARegenerer.front().Ressource;
+  if (!WinSessionConseil::Unite().Handle() || !WinSessionConseil::ExisteSessionConseil(session))
+    return;
+  // The page's session current for the pass, the one shown after it.
+  struct TSession {
+    std::uint32_t avant = WinAffSessionConseil::SessionCourante();
+    ~TSession() { WinAffSessionConseil::ChoisirSession(avant); }
+  } courante;
+  WinAffSessionConseil::ChoisirSession(session);
+  TGarde<bool> regeneration(U::RegenerationWeb, true);
+  if (ParametresImpressionIncorrects()) InitialiserParametresImpression(false);
+  ChargerBornesSession(session);
+  WinImpression::NombreExemplaires = 1;
+  TFicheImprimerConseilsPlanningsHTML f;
+  if (f.ShowModal() == mrOk) Publier();
+}
+
 void Installer() {
   WinImpression::DefinirFenetrePublication(
       &WinImpression::ImprimerPlanningsConseils,
@@ -186,6 +207,7 @@ void Installer() {
       [] { return ParametresImpressionIncorrects(); },
       [](bool z) { InitialiserParametresImpression(z); }};
   WinImpression::ReprendreSessionPublication = [](std::uint32_t s) { ChargerBornesSession(s); };
+  WinImpression::RegenererSessionPublication = [](std::int32_t) { RegenererSession(); };
   // Last in the publication section of the settings file.
   WinImpression::DefinirBloc(
       WinImpression::TBloc::PublicationConseils,

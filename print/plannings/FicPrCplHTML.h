@@ -74,6 +74,10 @@ void LibererParametres();
 
 // The run after "Publier" (the preview's after "Aperçu").
 void Publier();
+// The page of the first council session of the web pages window's list
+// drawn again: that session current for one showing of the window in its
+// regeneration mode, then its run on "Régénérer".
+void RegenererSession();
 
 void Installer();
 void Initialiser();

@@ -792,8 +792,12 @@ void RegenererPage(std::int32_t tag) {
   const std::optional<std::uint8_t> genre =
       Services.GenreARegenerer ? Services.GenreARegenerer() : std::nullopt;
   // Nothing to draw again opens nothing; the council sessions' pages are
-  // their window's, not built yet.
-  if (!genre || *genre > 3) return;
+  // their window's.
+  if (!genre || *genre > 4) return;
+  if (*genre == 4) {
+    if (RegenererSessionPublication) RegenererSessionPublication(tag);
+    return;
+  }
   const TFenetreEtExecution fenetre = FenetresDe(&RegenererPage).Impression;
   if (!fenetre) return;
   TGarde<bool> regeneration(WinPrUtl::RegenerationWeb, true);

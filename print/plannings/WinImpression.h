@@ -380,8 +380,9 @@ void ImprimerPlanningsConseils(std::int32_t tag);
 // decides what is drawn again (kind 0 teachers, 1 classes, 2 rooms, 3
 // students); the print kind, list kind and resource kind are set for it for
 // the time of the pass and the publication settings checked, then one pass
-// of the regeneration window: its run on "Publier". An empty list draws
-// nothing and opens nothing; the council sessions wait for their window.
+// of the regeneration window: its run on "Publier". A council session's
+// page (kind 4) goes to the council publication window. An empty list draws
+// nothing and opens nothing.
 void RegenererPage(std::int32_t tag);
 // The print kind, list kind and resource kind of a kind published.
 void PreparerRegeneration(std::uint8_t genre);
@@ -416,6 +417,9 @@ inline TValidite ValiditePublicationEmploisDuTemps;
 inline TValidite ValiditePublicationActualises;
 inline TValidite ValiditePublicationConseils;
 inline std::function<void(std::uint32_t session)> ReprendreSessionPublication;
+// The regeneration of a council session's page, given by the council
+// publication window: one pass of that window in its regeneration mode.
+inline std::function<void(std::int32_t tag)> RegenererSessionPublication;
 
 // The validity tests of the settings of the plannings' windows: true when a
 // value is out of its bounds (the window then gives the whole block its

@@ -38,6 +38,8 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/plannings/FicPrCplHTML.h"
 #include "print/plannings/WinImpression.h"
+#include "publish/web/FicHTML.h"
+#include "publish/web/WinAffHTML.h"
 #include "publish/web/WinHTML.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
@@ -227,6 +229,36 @@ TEST_F(PublicationConseils, ALegendWidthAboveFiveCentimetresGivesTheEditsFiveBac
   EXPECT_EQ(texte.find('5'), 0u) << texte;
   EXPECT_LE(CH::ParametresImpressionConseilsHTML.TailleLegendes, 50);
   EXPECT_GT(CH::ParametresImpressionConseilsHTML.TailleLegendes, 0);
+}
+
+// The web pages window asks for a session's page: the council window in
+// its regeneration mode draws that session's picture again in its place.
+TEST_F(PublicationConseils, ASessionsPageIsDrawnAgainFromTheWebPagesWindowsList) {
+  Publier([](F& f) { f.BtnPublierClick(); });
+  const std::string dossier = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreSessions);
+  const std::vector<std::string> images = Fichiers(dossier, ".gif");
+  ASSERT_EQ(images.size(), 1u);
+  fs::remove(FIO::VersChemin(dossier + "/" + images[0]));
+  TFichierARegenerer fichier;
+  fichier.FixerGenreImage(WinHTML::ImageConseil);
+  fichier.FixerGenrePublication(WinHTML::GenreSessions);
+  fichier.FixerRessource(session_);
+  FicHTML::FichiersARegenerer = {fichier};
+  WinAffSessionConseil::ChoisirSession(0);
+  bool regeneration = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<F*>(w); f && f->isVisible()) {
+        regeneration = U::RegenerationWeb && !f->BtnPrevoir->isEnabled();
+        f->BtnPublierClick();
+      }
+  });
+  WinImpression::RegenererPage(0);
+  FicHTML::FichiersARegenerer.clear();
+  EXPECT_TRUE(regeneration);
+  EXPECT_FALSE(U::RegenerationWeb);
+  EXPECT_EQ(WinAffSessionConseil::SessionCourante(), 0u) << "the session shown is back";
+  EXPECT_EQ(Fichiers(dossier, ".gif"), images) << "drawn again under its own name";
 }
 
 TEST_F(PublicationConseils, InRegenerationPublierTakesItsCaptionAndThePreviewIsOff) {
