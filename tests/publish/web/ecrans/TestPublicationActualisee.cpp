@@ -248,6 +248,28 @@ TEST_F(PublicationActualisee, FermerAndAPreviewLeaveTheTimetableSettingsAsTheyWe
   EXPECT_FALSE(fs::exists(FIO::VersChemin(Racine())));
 }
 
+// A control writes the window's block in the slot of the kind, never the
+// actualised print's block nor the timetable print settings; the layout
+// stays in the window's block after "Fermer".
+TEST_F(PublicationActualisee, AControlWritesTheWindowsOwnBlockInItsSlot) {
+  AH::InitialiserParametresImpression(false);
+  const std::string partage = Octets(WinPParm::ParametresImpressionEmploiDuTemps);
+  const std::string actualisee = Octets(FicPrZEMActualise::ParametresImpressionEmploiDuTempsActualise);
+  const std::uint8_t avant = AH::ParametresImpressionEmploiDuTempsActualiseHTML.DateEtHoraire[0];
+  std::string titre;
+  Publier([&](F& f) {
+    f.DateEtHoraire->SetChecked(avant == 0);
+    titre = f.Caption();
+    f.BtnAnnuler->click();
+  });
+  EXPECT_EQ(AH::ParametresImpressionEmploiDuTempsActualiseHTML.DateEtHoraire[0], avant == 0 ? 1 : 0);
+  EXPECT_EQ(AH::ParametresImpressionEmploiDuTempsActualiseHTML.DateEtHoraire[2], avant);
+  EXPECT_EQ(AH::ParametresImpressionEmploiDuTempsActualiseHTML.NombreX[0], 1);
+  EXPECT_EQ(Octets(WinPParm::ParametresImpressionEmploiDuTemps), partage);
+  EXPECT_EQ(Octets(FicPrZEMActualise::ParametresImpressionEmploiDuTempsActualise), actualisee);
+  EXPECT_EQ(titre, "Publication des emplois du temps des professeurs");
+}
+
 // The block goes to the publication section of the settings file as its
 // bytes, and only files from 12.0.2 hold it.
 TEST_F(PublicationActualisee, TheBlockIsReadOnlyFromFilesOf1202On) {
