@@ -18,6 +18,7 @@
 #include "publish/web/FicHTML.h"
 #include "publish/web/PagesHTML.h"
 #include "publish/web/WinHTML.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -73,7 +74,7 @@ TFicheImprimerConseilsPlanningsHTML::TFicheImprimerConseilsPlanningsHTML(QWidget
   SetCaption(Traduction::Traduire("FicPrCplPublicationPlanningConseils"));
   // A publication has no printer, copies or print priority.
   for (const char* nom : {"LabelImprimante", "LabelFormat", "LabelNombreCopie", "GroupBoxPriorite"})
-    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nom))) w->hide();
+    if (QWidget* w = findChild<QWidget*>(VersQString(nom))) w->hide();
   for (QWidget* w : {static_cast<QWidget*>(LabelImprimante1), static_cast<QWidget*>(LabelFormat1),
                      static_cast<QWidget*>(ComboBoxNumCopies), static_cast<QWidget*>(BtnConfigurer),
                      static_cast<QWidget*>(BtnImprimerPlanning)})
@@ -206,8 +207,8 @@ void Installer() {
   WinImpression::ValiditePublicationConseils = {
       [] { return ParametresImpressionIncorrects(); },
       [](bool z) { InitialiserParametresImpression(z); }};
-  WinImpression::ReprendreSessionPublication = [](std::uint32_t s) { ChargerBornesSession(s); };
-  WinImpression::RegenererSessionPublication = [](std::int32_t) { RegenererSession(); };
+  WinImpression::Services.ReprendreSessionPublication = [](std::uint32_t s) { ChargerBornesSession(s); };
+  WinImpression::Services.RegenererSessionPublication = [](std::int32_t) { RegenererSession(); };
   // Last in the publication section of the settings file.
   WinImpression::DefinirBloc(
       WinImpression::TBloc::PublicationConseils,

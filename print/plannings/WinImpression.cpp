@@ -795,7 +795,7 @@ void RegenererPage(std::int32_t tag) {
   // their window's.
   if (!genre || *genre > 4) return;
   if (*genre == 4) {
-    if (RegenererSessionPublication) RegenererSessionPublication(tag);
+    if (Services.RegenererSessionPublication) Services.RegenererSessionPublication(tag);
     return;
   }
   const TFenetreEtExecution fenetre = FenetresDe(&RegenererPage).Impression;
@@ -956,7 +956,7 @@ void ImprimerPlanningsConseils(std::int32_t tag) {
   if (publication) {
     const TValidite& v = ValiditePublicationConseils;
     if (v.Incorrects && v.Incorrects() && v.Reinitialiser) v.Reinitialiser(false);
-    if (ReprendreSessionPublication) ReprendreSessionPublication(session);
+    if (Services.ReprendreSessionPublication) Services.ReprendreSessionPublication(session);
   } else {
     if (ParametresCPlIncorrects()) C::InitialiserParametresConseilsPlannings(false);
     C::ReprendreSession(session);
@@ -1073,6 +1073,8 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, OuvrirSupervisionPages, "FicHTML"),
                          ZEM_CROCHET_PROVISOIRE(TServices, GrilleZoomAvecEmploiDuTemps),
                          ZEM_CROCHET(TServices, GenreARegenerer, "FicHTML"),
+                         ZEM_CROCHET(TServices, ReprendreSessionPublication, "FicPrCplHTML"),
+                         ZEM_CROCHET(TServices, RegenererSessionPublication, "FicPrCplHTML"),
                      });
   Services = ServicesParDefaut();
   DonneesAImprimer = 2;

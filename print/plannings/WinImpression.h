@@ -313,6 +313,12 @@ struct TServices {
   // sessions) of the first page the web pages window asks to draw again;
   // none when it asks for none.
   std::function<std::optional<std::uint8_t>()> GenreARegenerer;
+  // The council publication settings given the dates and the hours of a
+  // session, at each request of its publication.
+  std::function<void(std::uint32_t session)> ReprendreSessionPublication;
+  // The regeneration of a council session's page: one pass of the council
+  // publication window in its regeneration mode.
+  std::function<void(std::int32_t tag)> RegenererSessionPublication;
 };
 inline TServices Services;
 TServices ServicesParDefaut();
@@ -412,14 +418,11 @@ struct TValidite {
 inline TValidite ValiditePublicationEmploisDuTemps;
 // The same for the publication settings of the actualised timetables and
 // of the council plannings, installed by their windows; the councils' reset
-// gives the session's dates and hours, and `ReprendreSession` gives them
-// again at each request.
+// gives the session's dates and hours, and the dispatcher's service
+// `ReprendreSessionPublication` gives them again at each request.
 inline TValidite ValiditePublicationActualises;
 inline TValidite ValiditePublicationConseils;
-inline std::function<void(std::uint32_t session)> ReprendreSessionPublication;
-// The regeneration of a council session's page, given by the council
-// publication window: one pass of that window in its regeneration mode.
-inline std::function<void(std::int32_t tag)> RegenererSessionPublication;
+
 
 // The validity tests of the settings of the plannings' windows: true when a
 // value is out of its bounds (the window then gives the whole block its

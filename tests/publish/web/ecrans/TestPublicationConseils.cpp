@@ -47,6 +47,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "tests/generateur/Generateur.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinDateEdit.h"
@@ -170,7 +171,7 @@ TEST_F(PublicationConseils, TheSessionIsPublishedWithTheDatesChosenAndThePrintSe
   bool apercu = false;
   Publier([&](F& f) {
     titre = f.Caption();
-    bouton = f.BtnPublier->text().toStdString();
+    bouton = DepuisQString(f.BtnPublier->text());
     apercu = f.BtnPrevoir->isEnabled();
     EXPECT_FALSE(f.BtnImprimerPlanning->isVisible());
     EXPECT_FALSE(f.ComboBoxNumCopies->isVisible());
