@@ -102,6 +102,12 @@ void TFichePrZEMActualiseHTML::Activer() {
     default: break;
   }
   SetCaption(Traduction::Traduire(cle));
+  // Only teachers, classes, students and rooms have a content of their own.
+  const std::uint8_t liste = WinAffichage::TypeListeAffichee;
+  if (liste != 1 && liste != 2 && liste != 3 && liste != 5)
+    for (QWidget* g : {static_cast<QWidget*>(ContenuProfesseurs),
+                       static_cast<QWidget*>(ContenuClasses), static_cast<QWidget*>(ContenuSalles)})
+      g->hide();
 }
 
 void TFichePrZEMActualiseHTML::MemoriserDisposition() {

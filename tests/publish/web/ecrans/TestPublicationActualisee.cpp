@@ -11,6 +11,7 @@
 #include <libxml/xpath.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,7 @@
 #include "tests/generateur/Generateur.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests::actualisee {
@@ -268,6 +270,84 @@ TEST_F(PublicationActualisee, AControlWritesTheWindowsOwnBlockInItsSlot) {
   EXPECT_EQ(Octets(WinPParm::ParametresImpressionEmploiDuTemps), partage);
   EXPECT_EQ(Octets(FicPrZEMActualise::ParametresImpressionEmploiDuTempsActualise), actualisee);
   EXPECT_EQ(titre, "Publication des emplois du temps des professeurs");
+}
+
+// The window's caption and content by the kind of list: the teachers',
+// classes', students' and rooms' publications; groups have no content of
+// their own and keep the window's caption.
+TEST_F(PublicationActualisee, TheCaptionAndTheContentFollowTheKindOfList) {
+  struct Cas {
+    std::uint8_t typeListe, genre;
+    const char* titre;
+    const char* contenu;  // the content group shown, none for groups
+  };
+  const Cas cas[] = {
+      {1, 0, "Publication des emplois du temps des professeurs", "ContenuProfesseurs"},
+      {2, 2, "Publication des emplois du temps des classes", "ContenuClasses"},
+      {3, 2, "Publication des emplois du temps des élèves", "ContenuClasses"},
+      {5, 4, "Publication des emplois du temps des salles", "ContenuSalles"},
+      {4, 1, "Publication des emploi du temps", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    WinAffichage::TypeListeAffichee = c.typeListe;
+    WinAffichage::GenreRessourceAffichee = c.genre;
+    std::string titre;
+    std::vector<std::string> contenus;
+    Publier([&](F& f) {
+      titre = f.Caption();
+      for (QWidget* g : {static_cast<QWidget*>(f.ContenuProfesseurs),
+                         static_cast<QWidget*>(f.ContenuClasses),
+                         static_cast<QWidget*>(f.ContenuSalles)})
+        if (g->isVisible()) contenus.push_back(g->objectName().toStdString());
+      f.BtnAnnuler->click();
+    });
+    EXPECT_EQ(titre, c.titre);
+    EXPECT_EQ(contenus, c.contenu ? std::vector<std::string>{c.contenu} : std::vector<std::string>{});
+  }
+}
+
+// A preview no one sees that asks to publish from its first sheet, and the
+// timetable settings' top margin each time a page is drawn.
+class ApercuQuiPublie final : public U::TApercuPage {
+ public:
+  explicit ApercuQuiPublie(std::vector<std::int32_t>& marges)
+      : image_(200, 280, QImage::Format_RGB32) {
+    marges.push_back(WinPParm::ParametresImpressionEmploiDuTemps.MargeHaut[0]);
+    image_.fill(Qt::white);
+  }
+  QImage& Image() override { return image_; }
+  bool Boite(std::int32_t&, std::int32_t&) const override { return false; }
+  void Afficher(const U::TEtatApercu&) override {
+    U::LancerImpressionDemandee = true;
+    U::ContinuerApercu = false;
+  }
+
+ private:
+  QImage image_;
+};
+
+// "Aperçu", then the publication asked from the preview: both runs with the
+// window's settings, the week's pictures written, the timetable settings
+// put back once, after the stay.
+TEST_F(PublicationActualisee, PublishingFromThePreviewDrawsWithTheWindowsSettingsThroughout) {
+  std::vector<std::int32_t> marges;
+  U::Services.CreerApercu = [&marges]() -> std::unique_ptr<U::TApercuPage> {
+    return std::make_unique<ApercuQuiPublie>(marges);
+  };
+  const std::string avant = Octets(WinPParm::ParametresImpressionEmploiDuTemps);
+  Publier([](F& f) {
+    f.RadioBtnTotalite->SetChecked(true);
+    AH::ParametresImpressionEmploiDuTempsActualiseHTML.MargeHaut[0] = 25;
+    f.BtnPrevoir->click();
+  });
+  EXPECT_EQ(fenetres_, 1) << "publishing from the preview ends the stay";
+  ASSERT_GE(marges.size(), 2u);
+  for (const std::int32_t m : marges) EXPECT_EQ(m, 25);
+  EXPECT_EQ(Octets(WinPParm::ParametresImpressionEmploiDuTemps), avant);
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  EXPECT_EQ(Fichiers(profs, ".gif").size(), profs_.size());
+  EXPECT_EQ(supervisions_, 1);
 }
 
 // The block goes to the publication section of the settings file as its
