@@ -10,6 +10,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinSessionConseil.h"
+#include "print/framework/BlocSuppleant.h"
 #include "print/framework/ControlesImpression.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
@@ -39,15 +40,13 @@ const Traduction::TTexte TextesFicPrCplHTML[] = {
     {"FicPrCplPublicationPlanningConseils", "Publier les plannings des conseils"},
 };
 
-// The council print settings' routines run on the window's block: the two
-// blocks swap places for the time of the call.
+const TBlocSuppleant<TCP> Suppleant(H::ParametresImpressionConseilsHTML,
+                                    H::SauvegardeParametresImpressionConseils, CP::Parametres,
+                                    H::SauvegardeEnAttente);
+
 template <class Fn>
 auto SurLeBlocConseils(Fn fn) {
-  struct TEchange {
-    TEchange() { std::swap(H::ParametresImpressionConseilsHTML, CP::Parametres); }
-    ~TEchange() { std::swap(H::ParametresImpressionConseilsHTML, CP::Parametres); }
-  } echange;
-  return fn();
+  return Suppleant.SurLeBloc(fn);
 }
 
 }  // namespace
@@ -152,23 +151,10 @@ bool EcrireParametresImpression(std::ostream* Flux) {
   return static_cast<bool>(*Flux);
 }
 
-void SauvegarderParametresPartages() {
-  SauvegardeParametresImpressionConseils = CP::Parametres;
-  SauvegardeEnAttente = true;
-}
-
-void AppliquerParametres() { CP::Parametres = ParametresImpressionConseilsHTML; }
-
-void RestaurerParametresPartages() {
-  CP::Parametres = SauvegardeParametresImpressionConseils;
-  SauvegardeEnAttente = false;
-}
-
-void LibererParametres() {
-  ParametresImpressionConseilsHTML = TCP{};
-  SauvegardeParametresImpressionConseils = TCP{};
-  SauvegardeEnAttente = false;
-}
+void SauvegarderParametresPartages() { Suppleant.Sauvegarder(); }
+void AppliquerParametres() { Suppleant.Appliquer(); }
+void RestaurerParametresPartages() { Suppleant.Restaurer(); }
+void LibererParametres() { Suppleant.Liberer(); }
 
 void Publier() {
   const TCP& s = CP::Parametres;

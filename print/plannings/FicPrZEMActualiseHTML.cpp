@@ -11,6 +11,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/BlocSuppleant.h"
 #include "print/framework/ControlesImpression.h"
 #include "print/framework/VclCanva.h"
 #include "print/framework/VclPrevi.h"
@@ -158,21 +159,13 @@ namespace FicPrZEMActualiseHTML {
 
 namespace {
 
-// The timetable print settings' routines run on the window's block: the
-// two blocks swap places for the time of the call.
+const TBlocSuppleant<P> Suppleant(ParametresImpressionEmploiDuTempsActualiseHTML,
+                                  SauvegardeParametresImpressionEmploiDuTempsHTML,
+                                  WinPParm::ParametresImpressionEmploiDuTemps, SauvegardeEnAttente);
+
 template <class Fn>
 auto SurLeBloc(Fn fn) {
-  struct TEchange {
-    TEchange() {
-      std::swap(ParametresImpressionEmploiDuTempsActualiseHTML,
-                WinPParm::ParametresImpressionEmploiDuTemps);
-    }
-    ~TEchange() {
-      std::swap(ParametresImpressionEmploiDuTempsActualiseHTML,
-                WinPParm::ParametresImpressionEmploiDuTemps);
-    }
-  } echange;
-  return fn();
+  return Suppleant.SurLeBloc(fn);
 }
 
 }  // namespace
@@ -196,25 +189,10 @@ bool EcrireParametresImpression(std::ostream* Flux) {
   return SurLeBloc([Flux] { return WinPParm::EcrireParametresImpression(Flux); });
 }
 
-void SauvegarderParametresPartages() {
-  SauvegardeParametresImpressionEmploiDuTempsHTML = WinPParm::ParametresImpressionEmploiDuTemps;
-  SauvegardeEnAttente = true;
-}
-
-void AppliquerParametres() {
-  WinPParm::ParametresImpressionEmploiDuTemps = ParametresImpressionEmploiDuTempsActualiseHTML;
-}
-
-void RestaurerParametresPartages() {
-  WinPParm::ParametresImpressionEmploiDuTemps = SauvegardeParametresImpressionEmploiDuTempsHTML;
-  SauvegardeEnAttente = false;
-}
-
-void LibererParametres() {
-  ParametresImpressionEmploiDuTempsActualiseHTML = P{};
-  SauvegardeParametresImpressionEmploiDuTempsHTML = P{};
-  SauvegardeEnAttente = false;
-}
+void SauvegarderParametresPartages() { Suppleant.Sauvegarder(); }
+void AppliquerParametres() { Suppleant.Appliquer(); }
+void RestaurerParametresPartages() { Suppleant.Restaurer(); }
+void LibererParametres() { Suppleant.Liberer(); }
 
 void Publier() {
   // After a preview's request to publish, the window's settings are still

@@ -7,8 +7,6 @@
 // message, nothing drawn, no web pages window.
 
 #include <gtest/gtest.h>
-#include <libxml/HTMLparser.h>
-#include <libxml/xpath.h>
 
 #include <QApplication>
 #include <QImage>
@@ -39,6 +37,7 @@
 #include "print/plannings/WinImpression.h"
 #include "publish/web/WinHTML.h"
 #include "store/NetBases.h"
+#include "publish/web/PublicationDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "tests/generateur/Generateur.h"
@@ -55,34 +54,6 @@ namespace U = WinPrUtl;
 namespace AH = FicPrZEMActualiseHTML;
 using F = TFichePrZEMActualiseHTML;
 using P = TypeParametresImpressionEmploiDuTemps;
-
-std::vector<std::string> Fichiers(const std::string& dossier, const std::string& extension) {
-  std::vector<std::string> r;
-  std::error_code e;
-  for (fs::directory_iterator i(FIO::VersChemin(dossier), e), fin; !e && i != fin; i.increment(e))
-    if (i->path().extension() == extension) r.push_back(FIO::DepuisChemin(i->path().filename()));
-  std::sort(r.begin(), r.end());
-  return r;
-}
-
-std::vector<std::string> Valeurs(const std::string& fichier, const char* xpath) {
-  std::vector<std::string> r;
-  htmlDocPtr doc = htmlReadFile(fichier.c_str(), "windows-1252",
-                                HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
-  if (!doc) return r;
-  xmlXPathContextPtr c = xmlXPathNewContext(doc);
-  xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), c);
-  if (o && o->nodesetval)
-    for (int i = 0; i < o->nodesetval->nodeNr; ++i) {
-      xmlChar* t = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
-      r.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-      xmlFree(t);
-    }
-  xmlXPathFreeObject(o);
-  xmlXPathFreeContext(c);
-  xmlFreeDoc(doc);
-  return r;
-}
 
 std::string Octets(const P& p) {
   const P avant = WinPParm::ParametresImpressionEmploiDuTemps;
@@ -208,16 +179,16 @@ TEST_F(PublicationActualisee, TheWeekIsPublishedAsDatedWeekPicturesWithTheWindow
       std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee) + 7.0 * (Semaine - 1);
   const std::string dates = WinHTML::DatesEntre(lundi, lundi + 6);
   const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
-  const std::vector<std::string> images = Fichiers(profs, ".gif");
+  const std::vector<std::string> images = FichiersDExtension(profs, ".gif");
   ASSERT_EQ(images.size(), profs_.size()) << "one week's picture a teacher";
   for (const std::string& i : images) EXPECT_NE(i.find("_sem_" + dates + ".gif"), std::string::npos) << i;
   const std::vector<std::string> options =
-      Valeurs(profs + "/_Professeurs.html", "//select[@name='liste']/option/@value");
+      ValeursHtml(profs + "/_Professeurs.html", "//select[@name='liste']/option/@value");
   ASSERT_EQ(options.size(), profs_.size() + 1);
   for (std::size_t i = 1; i < options.size(); ++i) {
     SCOPED_TRACE(options[i]);
     const std::vector<std::string> semaines =
-        Valeurs(profs + "/" + options[i], "//select[@name='listeUrl']/option/@value");
+        ValeursHtml(profs + "/" + options[i], "//select[@name='listeUrl']/option/@value");
     const std::string base = options[i].substr(0, options[i].size() - 5);
     EXPECT_TRUE(std::any_of(semaines.begin(), semaines.end(), [&](const std::string& s) {
       return s.find(base + "_sem_" + dates) != std::string::npos;
@@ -346,7 +317,7 @@ TEST_F(PublicationActualisee, PublishingFromThePreviewDrawsWithTheWindowsSetting
   for (const std::int32_t m : marges) EXPECT_EQ(m, 25);
   EXPECT_EQ(Octets(WinPParm::ParametresImpressionEmploiDuTemps), avant);
   const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
-  EXPECT_EQ(Fichiers(profs, ".gif").size(), profs_.size());
+  EXPECT_EQ(FichiersDExtension(profs, ".gif").size(), profs_.size());
   EXPECT_EQ(supervisions_, 1);
 }
 

@@ -44,6 +44,7 @@
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
+#include "publish/web/PublicationDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "tests/generateur/Generateur.h"
@@ -61,15 +62,6 @@ namespace U = WinPrUtl;
 namespace CH = FicPrCplHTML;
 namespace CP = ParametresConseilsPlannings;
 using F = TFicheImprimerConseilsPlanningsHTML;
-
-std::vector<std::string> Fichiers(const std::string& dossier, const std::string& extension) {
-  std::vector<std::string> r;
-  std::error_code e;
-  for (fs::directory_iterator i(FIO::VersChemin(dossier), e), fin; !e && i != fin; i.increment(e))
-    if (i->path().extension() == extension) r.push_back(FIO::DepuisChemin(i->path().filename()));
-  std::sort(r.begin(), r.end());
-  return r;
-}
 
 struct College {
   BaseDesGrilles base;
@@ -195,12 +187,12 @@ TEST_F(PublicationConseils, TheSessionIsPublishedWithTheDatesChosenAndThePrintSe
   EXPECT_EQ(CP::Octets(), avant) << "the council print settings are the print's again";
   EXPECT_EQ(supervisions_, 1);
   const std::string dossier = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreSessions);
-  const std::vector<std::string> images = Fichiers(dossier, ".gif");
+  const std::vector<std::string> images = FichiersDExtension(dossier, ".gif");
   ASSERT_EQ(images.size(), 1u);
   EXPECT_NE(images[0].find("_cons_" + WinHTML::DatesEntre(lundi_ + 1, lundi_ + 3)),
             std::string::npos)
       << images[0];
-  EXPECT_FALSE(Fichiers(dossier, ".html").empty());
+  EXPECT_FALSE(FichiersDExtension(dossier, ".html").empty());
 }
 
 TEST_F(PublicationConseils, ADateOutsideTheSessionIsRefusedAndTwoDatesInTheWrongOrderExchanged) {
@@ -237,7 +229,7 @@ TEST_F(PublicationConseils, ALegendWidthAboveFiveCentimetresGivesTheEditsFiveBac
 TEST_F(PublicationConseils, ASessionsPageIsDrawnAgainFromTheWebPagesWindowsList) {
   Publier([](F& f) { f.BtnPublierClick(); });
   const std::string dossier = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreSessions);
-  const std::vector<std::string> images = Fichiers(dossier, ".gif");
+  const std::vector<std::string> images = FichiersDExtension(dossier, ".gif");
   ASSERT_EQ(images.size(), 1u);
   fs::remove(FIO::VersChemin(dossier + "/" + images[0]));
   TFichierARegenerer fichier;
@@ -259,7 +251,7 @@ TEST_F(PublicationConseils, ASessionsPageIsDrawnAgainFromTheWebPagesWindowsList)
   EXPECT_TRUE(regeneration);
   EXPECT_FALSE(U::RegenerationWeb);
   EXPECT_EQ(WinAffSessionConseil::SessionCourante(), 0u) << "the session shown is back";
-  EXPECT_EQ(Fichiers(dossier, ".gif"), images) << "drawn again under its own name";
+  EXPECT_EQ(FichiersDExtension(dossier, ".gif"), images) << "drawn again under its own name";
 }
 
 TEST_F(PublicationConseils, InRegenerationPublierTakesItsCaptionAndThePreviewIsOff) {
