@@ -37,6 +37,7 @@
 #include "print/framework/VclCanva.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/plannings/FicPrCplHTML.h"
+#include "print/plannings/FicPrZEMActualiseHTML.h"
 #include "print/plannings/WinImpression.h"
 #include "publish/web/FicHTML.h"
 #include "publish/web/WinAffHTML.h"
@@ -323,6 +324,32 @@ TEST_F(PublicationConseils, TheBlockIsItsLayoutsBytesAndOnlyFilesOf1202OnHoldIt)
   v.Release = 2;
   std::istringstream court(octets.substr(0, 500));
   EXPECT_FALSE(CH::LireParametresImpression(&court, v));
+}
+
+// The publication section of the base's settings file carries both
+// publication windows' blocks, the councils' last: written, reset, read
+// back the same; a file of 12.0.1 holds neither.
+TEST_F(PublicationConseils, ThePublicationSectionKeepsBothWindowsBlocks) {
+  namespace AH = FicPrZEMActualiseHTML;
+  CH::InitialiserParametresImpression(false);
+  AH::InitialiserParametresImpression(false);
+  CH::ParametresImpressionConseilsHTML.JoursParPage = 5;
+  AH::ParametresImpressionEmploiDuTempsActualiseHTML.MargeBas[3] = 21;
+  std::ostringstream o;
+  ASSERT_TRUE(WinImpression::EcrireParametresPublication(&o));
+  const std::vector<std::uint8_t> conseils = CH::Octets();
+  ASSERT_GE(o.str().size(), 864u + 3580u);
+  EXPECT_EQ(o.str().substr(o.str().size() - 864), std::string(conseils.begin(), conseils.end()))
+      << "the councils' block comes last";
+  TypeVersion v{};
+  v.Version = 12;
+  v.Release = 2;
+  WinImpression::ReinitialiserParametresPublication(false);
+  EXPECT_EQ(CH::ParametresImpressionConseilsHTML.JoursParPage, 12);
+  std::istringstream i(o.str());
+  ASSERT_TRUE(WinImpression::LireParametresPublication(&i, v));
+  EXPECT_EQ(CH::ParametresImpressionConseilsHTML.JoursParPage, 5);
+  EXPECT_EQ(AH::ParametresImpressionEmploiDuTempsActualiseHTML.MargeBas[3], 21);
 }
 
 TEST_F(PublicationConseils, TheDefaultsTakeTheSessionsBoundsAndNoTitleOrFooter) {
