@@ -27,6 +27,7 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "print/framework/ListeModules.h"
 #include "print/plannings/ListeModulesCalendrier.h"
+#include "print/plannings/ListeModulesPublication.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
@@ -116,6 +117,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesLettres(),
                               ModulesWeb(),
                               ModulesWebEcrans(),
+                              ModulesPublicationPlannings(),
                               ModulesSMS(),
                               ModulesPublicationEcrans(),
                               ModulesLettresEcrans(),
