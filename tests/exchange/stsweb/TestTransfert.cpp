@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "KindsEssai.h"
+#include "exchange/stsweb/KindsEssai.h"
 #include "framework/Traduction.h"
 
 namespace zem::tests {

@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "KindsEssai.h"
+#include "exchange/stsweb/KindsEssai.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
