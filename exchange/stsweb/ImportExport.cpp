@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "exchange/stsweb/TableImportExport.h"
+#include "exchange/stsweb/XMLReader.h"
+#include "framework/FIO.h"
 #include "framework/Format.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
+#include "model/relations/WinEtablissement.h"
+#include "store/WinFichier.h"
 
 namespace zem {
 
@@ -17,7 +22,11 @@ const Traduction::TTexte Textes[] = {
     {"ImportExportErreurChoixFichierExportation",
      "Le fichier choisi est un fichier que ZEM a exporté vers STS-Web : choisissez le fichier "
      "d'échange fourni par STS-Web."},
+    {"ImportExportMasqueFichierXML", "Fichiers XML (*.xml)|*.xml;*.XML"},
 };
+
+// The name of the last file chosen, in the settings of the session.
+constexpr const char* kValeurImport = "Import STSWEB";
 
 }  // namespace
 }  // namespace ImportExport
@@ -103,6 +112,46 @@ PErreurStatut TImportExport::TransfererTables() {
     if (TErreurStatut::EstPourUtilisateur(s.get())) NoterPourUtilisateur(*s);
   }
   return nullptr;
+}
+
+bool TImportExport::PreparerImport() {
+  if (Mode == 2 && WinEtablissement::NumeroRNEEtablissementPrincipalVide()) {
+    const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+    if (!ImportExport::Services.SaisirEtablissement ||
+        !ImportExport::Services.SaisirEtablissement(principal))
+      return false;
+  }
+  if (Source == 0 && (Mode == 1 || Mode == 2) && ImportExport::Services.ChoisirTables &&
+      !ImportExport::Services.ChoisirTables(*this))
+    return false;
+  if (Source == 0 && Mode == 4)
+    TablesSeules = std::vector<std::string>{"TTableImportExportIndividu",
+                                            "TTableImportExportDisciplineProfesseur",
+                                            "TTableImportExportCivilite"};
+  return true;
+}
+
+PErreurStatut TImportExport::LireFichierSTS() {
+  annule_ = true;
+  TXMLReader lecteur(*this, nullptr, 0, nullptr);
+  std::string nom = Registre::LireSession(ImportExport::kValeurImport);
+  WinFichier::TDialogueFichier dialogue;
+  dialogue.Dossier = FIO::Dossier(nom);
+  dialogue.Filtre = Traduction::Traduire("ImportExportMasqueFichierXML");
+  dialogue.Ouverture = true;
+  if (!WinFichier::Services.ChoisirFichier || !WinFichier::Services.ChoisirFichier(dialogue, nom))
+    return nullptr;
+  lecteur.VerifierRacine = [this](const std::string& racine) { return RefusRacine(racine); };
+  annule_ = false;
+  if (Patience) Patience->Afficher();
+  Journaliser(0, Format("Importation du fichier %s", nom), true);
+  PErreurStatut s = lecteur.Lire(nom);
+  if (TErreurStatut::EstAbandon(s.get())) {
+    annule_ = true;
+    s.reset();
+  }
+  Registre::EcrireSession(ImportExport::kValeurImport, nom);
+  return s;
 }
 
 void TImportExport::NouveauCode(std::string& texte) {

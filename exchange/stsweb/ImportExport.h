@@ -20,7 +20,6 @@ namespace zem {
 
 class TFenetrePatience;
 class TTableImportExport;
-class TXMLReader;
 
 // One row of the registry: a table kind, its number and whether imports
 // and exports use it. Rows are kept in their order, which is the order of
@@ -61,6 +60,19 @@ class TImportExport {
   // The next code of the run: five upper-case hexadecimal digits.
   void NouveauCode(std::string& texte);
 
+  // The preparation of an import run: the main establishment's national
+  // number asked for first in mode 2 when it has none, the kinds of data to
+  // import chosen in modes 1 and 2, the tables alone of the teachers' update
+  // in mode 4. False when the user cancelled.
+  bool PreparerImport();
+  // The reading of the run: the file chosen in the open-file dialog
+  // (starting on the one the last run chose), its root checked, read. The
+  // run stays cancelled when the dialog is cancelled (no status) or the
+  // reading abandoned; the name chosen is kept whatever the result.
+  PErreurStatut LireFichierSTS();
+  // Whether the user cancelled the run at some step.
+  bool Annule() const { return annule_; }
+
   // --- Journal ------------------------------------------------------------------
   // Genre 0 none, 1 warning, 2 error. Nothing without AvecTrace.
   void Journaliser(int genre, const std::string& texte, bool afficher = false);
@@ -90,11 +102,23 @@ class TImportExport {
   std::vector<std::string> MessagesPourUtilisateur;
 
  private:
+  bool annule_ = false;
   // The object base that holds the record tables of the run.
   std::unique_ptr<TBase> base_;
 };
 
 namespace ImportExport {
+
+// What the screens give to a run; each stands in as said until installed.
+struct TServicesImport {
+  // The choice of the kinds of data to import (modes 1 and 2), which fills
+  // the tables left out; false when cancelled. None: every kind imported.
+  std::function<bool(TImportExport& importExport)> ChoisirTables;
+  // The entry window of an establishment; true when validated. None: the
+  // window is closed at once.
+  std::function<bool(std::uint32_t etablissement)> SaisirEtablissement;
+};
+inline TServicesImport Services;
 
 // The registry, in its order.
 const std::vector<TLigneRegistreSTS>& Registre();

@@ -81,9 +81,10 @@ TCreer Createur(int numero) {
     return &CreerTable<n>;
     ZEM_CAS(1)
     ZEM_CAS(2)
-    ZEM_CAS(3) ZEM_CAS(4) ZEM_CAS(5) ZEM_CAS(6) ZEM_CAS(7) ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10)
-        ZEM_CAS(11) ZEM_CAS(12) ZEM_CAS(13) ZEM_CAS(14) ZEM_CAS(15) ZEM_CAS(16) ZEM_CAS(17)
-            ZEM_CAS(18) ZEM_CAS(19) ZEM_CAS(22) ZEM_CAS(25)
+    ZEM_CAS(3)
+    ZEM_CAS(4) ZEM_CAS(5) ZEM_CAS(6) ZEM_CAS(7) ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10) ZEM_CAS(11)
+        ZEM_CAS(12) ZEM_CAS(13) ZEM_CAS(14) ZEM_CAS(15) ZEM_CAS(16) ZEM_CAS(17) ZEM_CAS(18)
+            ZEM_CAS(19) ZEM_CAS(22) ZEM_CAS(25)
 #undef ZEM_CAS
                 default : return nullptr;
   }
