@@ -4,6 +4,7 @@
 
 #include "exchange/stsweb/TableImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Registre.h"
@@ -207,6 +208,10 @@ void RetirerTable(const std::string& classeTable) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesImport, ChoisirTables),
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement)});
+  Services = {};
   Traduction::AjouterTextes(Textes);
   TableImportExport::Initialiser();
 }
