@@ -11,8 +11,11 @@
 #include "framework/Traduction.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
+#include "model/CompteursBase.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -24,6 +27,15 @@ const Traduction::TTexte Textes[] = {
      "Le fichier choisi est un fichier que ZEM a exporté vers STS-Web : choisissez le fichier "
      "d'échange fourni par STS-Web."},
     {"ImportExportMasqueFichierXML", "Fichiers XML (*.xml)|*.xml;*.XML"},
+    {"ImportExportTitreDlgPatience", "Importation des données %s"},
+    {"ImportExportTitreConstruction", "Construction d'une base à partir des données STS-Web"},
+    {"ImportExportTitreImportation2", "Importation d'un deuxième établissement"},
+    {"ImportExportTitreCorrespondances", "Etablissement des correspondances avec STS-Web"},
+    {"ImportExportTitreMiseAJourVSProf", "Mise à jour des données des enseignants"},
+    {"ImportExportTraitementEnEchec", "Le traitement a échoué"},
+    {"ImportExportTraitementOK", "Le traitement s'est terminé correctement"},
+    {"ImportExportRemarquesFin",
+     "Le traitement s'est terminé, mais certaines données n'ont pas été reprises :"},
 };
 
 // The name of the last file chosen, in the settings of the session.
@@ -113,6 +125,109 @@ PErreurStatut TImportExport::TransfererTables() {
     if (TErreurStatut::EstPourUtilisateur(s.get())) NoterPourUtilisateur(*s);
   }
   return nullptr;
+}
+
+bool TImportExport::Importer(std::uint8_t source, std::uint8_t mode) {
+  Source = source;
+  Mode = mode;
+  annule_ = false;
+  MessagesPourUtilisateur.clear();
+  const std::uint32_t position = WinEtablissement::NumeroEtablissementCourant();
+  const auto remettrePosition = [position] {
+    if (position != 0) WinEtablissement::AllerALEtablissement(position);
+  };
+  if (!PreparerImport() || (Mode == 1 && !WinFichier::FermerBaseCourante())) {
+    remettrePosition();
+    return true;
+  }
+
+  static const char* const ClesMode[] = {
+      "", "ImportExportTitreConstruction", "ImportExportTitreImportation2",
+      "ImportExportTitreCorrespondances", "ImportExportTitreMiseAJourVSProf"};
+  TXePatienceOptions options;
+  if (AvecTrace) options.Inclure(XePOAvecInterruption);
+  Patience = Patience::CreerFenetrePatience(
+      Mode < std::size(ClesMode) ? Traduction::Traduire(ClesMode[Mode]) : std::string(), options);
+  if (Patience)
+    Patience->SetCaption(
+        Traduction::TraduireFormat("ImportExportTitreDlgPatience", Source == 0 ? "SCONET" : "GEP"));
+  OuvrirTables();
+  PErreurStatut s =
+      Source == 0
+          ? LireFichierSTS()
+          : std::make_unique<TErreurStatut>(
+                "Non Implémenté !", TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+  if (!annule_ && !s) {
+    if (Patience) Patience->Masquer();
+    if (Mode == 1 && (!ImportExport::Services.InitialiserNouvelleBase ||
+                      !ImportExport::Services.InitialiserNouvelleBase()))
+      annule_ = true;
+    else
+      s = TransfererEtCompleter();
+  }
+  FermerTables();
+  remettrePosition();
+
+  bool reussi = true;
+  if (s) {
+    JournaliserStatut(s.get());
+    if (AvecTrace) {
+      JournaliserLigneVide();
+      Journaliser(2, Traduction::Traduire("ImportExportTraitementEnEchec"));
+    } else {
+      if (Patience) Patience->Masquer();
+      VclDialogue::AfficherMessage(true, s->Message,
+                                   Traduction::Traduire("ImportExportTraitementEnEchec"),
+                                   gmInformation, {mdbOk});
+    }
+    reussi = false;
+  } else if (!annule_) {
+    JournaliserLigneVide();
+    Journaliser(0, Traduction::Traduire("ImportExportTraitementOK"));
+    // What was left out is said once, at the end, rather than only in a
+    // journal that no command switches on.
+    if (!MessagesPourUtilisateur.empty()) {
+      if (Patience) Patience->Masquer();
+      std::string texte = Traduction::Traduire("ImportExportRemarquesFin");
+      for (const std::string& m : MessagesPourUtilisateur) texte += "\r\n" + m;
+      VclDialogue::AfficherMessage(true, texte, Traduction::Traduire("ImportExportTraitementOK"),
+                                   gmInformation, {mdbOk});
+    }
+  }
+  if (Patience) Patience->Masquer();
+  Patience.reset();
+  return reussi;
+}
+
+PErreurStatut TImportExport::TransfererEtCompleter() {
+  // Whatever the transfer and the completion change is undone unless the
+  // run ends well, so that a failed or cancelled run leaves the base as it
+  // was (in mode 3, the national tables emptied first included).
+  const TCompteursBase avant;
+  Xi::TJournal journal;
+  const auto annuler = [&] {
+    journal.Annuler();
+    avant.Rendre();
+  };
+  if (Etablissement == 0) Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+  WinEtablissement::AllerALEtablissement(Etablissement);
+  PErreurStatut s;
+  try {
+    if (Mode >= 1 && Mode <= 3) s = TransfererTables();
+    if (!TErreurStatut::EstErreur(s.get())) {
+      if (s) JournaliserStatut(s.get());
+      s = ImportExport::Services.Completer ? ImportExport::Services.Completer(*this) : nullptr;
+    }
+  } catch (...) {
+    annuler();
+    throw;
+  }
+  if (TErreurStatut::EstAbandon(s.get())) {
+    annule_ = true;
+    s.reset();
+  }
+  if (s || annule_) annuler();
+  return s;
 }
 
 bool TImportExport::PreparerImport() {
@@ -210,7 +325,9 @@ void RetirerTable(const std::string& classeTable) {
 void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServicesImport, ChoisirTables),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement)});
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement),
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, InitialiserNouvelleBase),
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer)});
   Services = {};
   Traduction::AjouterTextes(Textes);
   TableImportExport::Initialiser();

@@ -60,6 +60,13 @@ class TImportExport {
   // The next code of the run: five upper-case hexadecimal digits.
   void NouveauCode(std::string& texte);
 
+  // One import run of a mode (1 build a new base, 2 import a second
+  // establishment, 3 put the base in correspondence with the national data,
+  // 4 update the teachers' service data): prepared, the file read into the
+  // record tables, transferred into the base and completed as the mode asks.
+  // What the transfer and the completion changed is undone when the run
+  // fails or is cancelled. True when the run succeeded or did nothing.
+  bool Importer(std::uint8_t source, std::uint8_t mode);
   // The preparation of an import run: the main establishment's national
   // number asked for first in mode 2 when it has none, the kinds of data to
   // import chosen in modes 1 and 2, the tables alone of the teachers' update
@@ -102,6 +109,9 @@ class TImportExport {
   std::vector<std::string> MessagesPourUtilisateur;
 
  private:
+  // The transfer and the completion under the stores' journal.
+  PErreurStatut TransfererEtCompleter();
+
   bool annule_ = false;
   // The object base that holds the record tables of the run.
   std::unique_ptr<TBase> base_;
@@ -117,6 +127,13 @@ struct TServicesImport {
   // The entry window of an establishment; true when validated. None: the
   // window is closed at once.
   std::function<bool(std::uint32_t etablissement)> SaisirEtablissement;
+  // The new base's defaults and its grid window (mode 1), once the current
+  // base is closed; true when validated. None: the window is closed at once.
+  std::function<bool()> InitialiserNouvelleBase;
+  // The completion of the mode once the tables are in the base (building
+  // the base's classes, groups, teachers and courses, or the
+  // correspondences, or the teachers' update). None: nothing is completed.
+  std::function<PErreurStatut(TImportExport& importExport)> Completer;
 };
 inline TServicesImport Services;
 

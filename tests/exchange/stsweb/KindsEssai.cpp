@@ -82,9 +82,11 @@ TCreer Createur(int numero) {
     ZEM_CAS(1)
     ZEM_CAS(2)
     ZEM_CAS(3)
-    ZEM_CAS(4) ZEM_CAS(5) ZEM_CAS(6) ZEM_CAS(7) ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10) ZEM_CAS(11)
-        ZEM_CAS(12) ZEM_CAS(13) ZEM_CAS(14) ZEM_CAS(15) ZEM_CAS(16) ZEM_CAS(17) ZEM_CAS(18)
-            ZEM_CAS(19) ZEM_CAS(22) ZEM_CAS(25)
+    ZEM_CAS(4)
+    ZEM_CAS(5)
+    ZEM_CAS(6) ZEM_CAS(7) ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10) ZEM_CAS(11) ZEM_CAS(12) ZEM_CAS(13)
+        ZEM_CAS(14) ZEM_CAS(15) ZEM_CAS(16) ZEM_CAS(17) ZEM_CAS(18) ZEM_CAS(19) ZEM_CAS(22)
+            ZEM_CAS(25)
 #undef ZEM_CAS
                 default : return nullptr;
   }
@@ -95,6 +97,11 @@ TCreer Createur(int numero) {
 std::vector<std::string>& Transferes() {
   static std::vector<std::string> liste;
   return liste;
+}
+
+std::function<void(const std::string& code)>& AuTransfert() {
+  static std::function<void(const std::string& code)> action;
+  return action;
 }
 
 PErreurStatut TArticleEssai::Convertir(int numeroChamp, const std::string& texte) {
@@ -125,7 +132,7 @@ PErreurStatut TArticleEssai::TerminerLecture() {
 
 PErreurStatut TArticleEssai::Transferer() {
   const std::string code = LireChaine(0);
-  if (code == "ERREUR")
+  if (code == "ECHEC")
     return std::make_unique<TErreurStatut>("transfert impossible", TErreurStatut::StatutErreur);
   if (code == "AVERTIR") return ErreurTransfert();
   if (code == "USAGER")
@@ -133,6 +140,7 @@ PErreurStatut TArticleEssai::Transferer() {
         "civilité inconnue",
         TErreurStatut::StatutAvertissement | TErreurStatut::StatutPourUtilisateur);
   Transferes().push_back(code);
+  if (AuTransfert()) AuTransfert()(code);
   if (auto* t = dynamic_cast<TTableImportExport*>(TableReelle()))
     t->AssocierNumero(Numero(), 1000 + Numero());
   return nullptr;
@@ -159,6 +167,7 @@ TKindsEssai::TKindsEssai(const std::vector<int>& numeros) {
 }
 
 TKindsEssai::~TKindsEssai() {
+  AuTransfert() = nullptr;
   for (const std::string& c : classes_) ImportExport::RetirerTable(c);
 }
 

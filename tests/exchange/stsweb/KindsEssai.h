@@ -8,6 +8,7 @@
 // and associated with 1000 + its number. A nested kind needs its parent.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class TTableEssai : public TTableImportExport {
 
 // The field 0 of every record transferred, in order.
 std::vector<std::string>& Transferes();
+// What a record transferred does in the base besides (nothing when empty).
+std::function<void(const std::string& code)>& AuTransfert();
 
 // The kinds registered, in the order of their numbers (or of the order
 // given), for the life of the object.

@@ -75,7 +75,7 @@ TEST_F(Transfert, WarningsForTheUserReachTheEndMessageWithoutSummary) {
 
 TEST_F(Transfert, AnErrorStopsTheTableAndTheRun) {
   Remplir(ie_, 10, {"M1"});
-  Remplir(ie_, 15, {"6A", "6B", "ERREUR", "5A"});
+  Remplir(ie_, 15, {"6A", "6B", "ECHEC", "5A"});
   Remplir(ie_, 17, {"S1"});
   PErreurStatut s = ie_.TransfererTables();
   ASSERT_NE(s, nullptr);
