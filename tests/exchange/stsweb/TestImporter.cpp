@@ -126,6 +126,24 @@ TEST_F(Importation, CancellingAStepEndsTheRunWithoutAMessage) {
     choix_ = fichier;
   }
   EXPECT_TRUE(Octets() == avant);
+  EXPECT_TRUE(Textes().empty());
+  {
+    // The closing of a modified base, its save question cancelled.
+    MultiFichier::FichiersZEM().Vider();
+    MultiFichier::FichiersZEM().AjouterFichier();
+    MultiFichier::FichiersZEM().SetCharge(NetBase::BaseCourante, true);
+    MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, true);
+    ASSERT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
+    int grilles = 0;
+    ImportExport::Services.InitialiserNouvelleBase = [&] { return ++grilles, true; };
+    reponses_.Repondre(mrCancel);
+    TImportExport ie;
+    EXPECT_TRUE(ie.Importer(0, 1));
+    EXPECT_EQ(grilles, 0);
+    EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);  // the question alone
+    EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(NetBase::BaseCourante));
+    MultiFichier::FichiersZEM().Vider();
+  }
   {
     // The grid window of the new base, once the current base is closed.
     int grilles = 0;
@@ -138,7 +156,7 @@ TEST_F(Importation, CancellingAStepEndsTheRunWithoutAMessage) {
     EXPECT_TRUE(ie.Importer(0, 1));
     EXPECT_EQ(grilles, 1);
   }
-  EXPECT_TRUE(Textes().empty());
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
   EXPECT_TRUE(Transferes().empty());
 }
 
