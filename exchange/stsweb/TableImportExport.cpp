@@ -3,6 +3,7 @@
 #include "exchange/stsweb/ArticleImportExport.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 
 namespace zem {
 
@@ -71,6 +72,14 @@ PErreurStatut TTableImportExport::Transferer(TImportExport& importExport) {
 }
 
 namespace TableImportExport {
+
+std::int64_t NombreEnregistrementsAExporter() {
+  std::int64_t total = 7;
+  for (const char* nom : {"CLASSE", "CLASSE", "GROUPE", "COURS", "PROFESSEUR", "MATIERE",
+                          "FONCTIONPROF", "AHE", "MODALITE", "ALTERNANCE"})
+    if (TUniteTable* unite = UniteTable::Trouver(nom)) total += unite->Nombre();
+  return total;
+}
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }
 

@@ -54,6 +54,10 @@ class TTransfertArticle : public TCustomTraiterArticle {
 
 namespace TableImportExport {
 
+// The gauge's maximum of an export's preparation: the records of the base
+// tables it walks (the classes twice), plus 7.
+std::int64_t NombreEnregistrementsAExporter();
+
 // Module start: the French texts of the unit.
 void Initialiser();
 

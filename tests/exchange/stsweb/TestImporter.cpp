@@ -9,10 +9,13 @@
 
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/KindsEssai.h"
+#include "exchange/stsweb/TableImportExport.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -204,6 +207,16 @@ TEST_F(Importation, TheNationalSourceOfTheOtherSystemIsNotAvailable) {
   EXPECT_FALSE(ie.Importer(1, 3));
   EXPECT_EQ(Textes(), std::vector<std::string>{Echec + "Non Implémenté !"});
   EXPECT_EQ(dialogues_, 0);
+}
+
+TEST_F(Importation, AnExportsGaugeCountsTheClassesTwice) {
+  const std::int64_t avant = TableImportExport::NombreEnregistrementsAExporter();
+  EXPECT_GT(avant, 7);  // the default records of the tables counted
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  ASSERT_TRUE(WinSalle::CreerSalle("S1"));
+  EXPECT_EQ(TableImportExport::NombreEnregistrementsAExporter(), avant + 2);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  EXPECT_EQ(TableImportExport::NombreEnregistrementsAExporter(), avant + 3);
 }
 
 }  // namespace
