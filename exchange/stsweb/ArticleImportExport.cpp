@@ -57,7 +57,7 @@ bool TArticleImportExport::NumeroAssocie(int numeroTable, std::uint32_t numeroAr
 
 PErreurStatut TArticleImportExport::ErreurTransfert() {
   return std::make_unique<TErreurStatut>(
-      Format("%s - Erreur lors du transfert vers RuzezezaVOZ - %s", NomClasse(), Resume()),
+      Format("%s - Erreur lors du transfert vers ZEM - %s", NomClasse(), Resume()),
       TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter);
 }
 
