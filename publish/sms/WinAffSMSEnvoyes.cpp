@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
@@ -367,6 +368,8 @@ bool TInfosAffichageSMSEnvoyes::SupprimerSelection() {
     return false;
   bool une = false;
   for (const std::uint32_t n : Selection) une = WinSMS::SupprimerSMS(n) || une;
+  // The display that shows them is shown again without them.
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
   return une;
 }
 

@@ -66,6 +66,7 @@ class TInfosAffichageSMSEnvoyes {
   void SetNiveau(std::uint8_t niveau);
   void SetColonneTri(std::uint8_t colonne);
   std::uint8_t Niveau() const { return niveau_; }
+  std::uint8_t ColonneTri() const { return colonneTri_; }
   std::uint32_t IdxAffiche() const { return niveau_ != 0 ? IndexArbre : IndexPlat; }
   int NombreLignesVisibles();
   // The row of that rank (from 1) of the index shown made current.

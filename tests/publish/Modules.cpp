@@ -11,6 +11,7 @@
 #include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
+#include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
@@ -26,7 +27,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesMailEcrans(), ModulesSMS(), ModulesLettres(),
-                              ModulesPublicationEcrans()});
+                              ModulesPublicationEcrans(), ModulesSMSEcrans()});
 }
 
 }  // namespace zem::tests

@@ -6,6 +6,7 @@
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
+#include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -117,6 +118,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesWebEcrans(),
                               ModulesSMS(),
                               ModulesPublicationEcrans(),
+                              ModulesSMSEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
