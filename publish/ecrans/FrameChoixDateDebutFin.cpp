@@ -133,6 +133,8 @@ void TFrameChoixDates::RemplirPeriodes() {
   AjouterPeriodesCalendriers();
   AjouterMois();
   SelectionnerPeriode();
+  // The combo is as wide as its longest entry.
+  XeSkinFrameResize();
 }
 
 void TFrameChoixDates::AjouterPeriodesCalendriers() {

@@ -226,10 +226,14 @@ TFicheAffSMSEnvoyes::TFicheAffSMSEnvoyes(QWidget* parent)
   LabelValeurCoutTotal = new QLabel(PanelCoutTotal);
   LabelValeurCoutTotal->setObjectName(QStringLiteral("LabelValeurCoutTotal"));
   LabelValeurCoutTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Bold and white on the panel's dark colour.
   for (QLabel* l : {LabelCoutTotal, LabelValeurCoutTotal}) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
   }
   PanelInfos = new TXeSkinPanel(PanelSMSEnvoyes);
   PanelInfos->setObjectName(QStringLiteral("PanelInfos"));
