@@ -7,6 +7,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
+#include "print/framework/ListeModules.h"
 #include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
@@ -27,7 +28,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesMailEcrans(), ModulesSMS(), ModulesLettres(),
-                              ModulesPublicationEcrans(), ModulesSMSEcrans()});
+                              ModulesPublicationEcrans(), ModulesImpression(),
+                              ModulesSMSEcrans()});
 }
 
 }  // namespace zem::tests

@@ -2,19 +2,26 @@
 // mail merge's small school: the period from the frame, the tree and the
 // flat list from the level buttons, what stays from one visit to the next,
 // the selection and its deletion, the consultation mode, the information
-// line of the last refresh, and the refreshes against the stand-in gateway.
+// line of the last refresh, the refreshes against the stand-in gateway, and
+// the print of what the display shows.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
+#include "framework/Regional.h"
+#include "framework/XeConstantes.h"
+#include "model/resources/WinClasse.h"
+#include "print/PdfDeListe.h"
+#include "print/framework/VclQrReport.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
@@ -25,11 +32,14 @@
 #include "publish/sms/GestionSMS.h"
 #include "publish/sms/WinAffSMSEnvoyes.h"
 #include "publish/sms/ecrans/FicAffSMSEnvoyes.h"
+#include "publish/sms/ecrans/FicImpSMSEnvoyes.h"
 #include "publish/sms/ecrans/FicMAJSMS.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -304,6 +314,137 @@ TEST_F(AffSMSEnvoyes, TheRefreshDialogFetchesThePeriodOrNothingWhenCancelled) {
   ASSERT_EQ(p->NombreRequetes(), 1);
   // The stand-in knows three messages of 18 December 2026.
   EXPECT_EQ(WinSMS::NombreDeSMSs(), 3u);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+// ---- The print
+
+namespace zem::tests {
+namespace {
+
+// The fills and texts of a page's recording: each text with the colour of
+// the fill under it and the width of that fill.
+struct TTexteImprime {
+  std::string Texte, Fond;
+  int Largeur;
+  bool Gras;
+};
+std::vector<TTexteImprime> TextesImprimes(TQRVCLReport& report, std::uint32_t page) {
+  std::vector<TTexteImprime> t;
+  std::istringstream flux(report.EnregistrementPage(page));
+  std::string ligne, fond = "#ffffff";
+  int largeur = 0;
+  while (std::getline(flux, ligne)) {
+    std::istringstream l(ligne);
+    std::string operation;
+    int x = 0, y = 0, w = 0, h = 0;
+    l >> operation >> x >> y >> w >> h;
+    if (operation == "fond") {
+      l >> fond;
+      largeur = w;
+    } else if (operation == "texte") {
+      int format = 0;
+      std::string gras, couleur;
+      l >> format >> gras >> couleur;
+      std::string texte;
+      std::getline(l, texte);
+      if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
+      t.push_back({texte, fond, largeur, gras == "g"});
+    }
+  }
+  return t;
+}
+
+const TTexteImprime* Trouver(const std::vector<TTexteImprime>& t, const std::string& texte) {
+  for (const TTexteImprime& x : t)
+    if (x.Texte == texte) return &x;
+  return nullptr;
+}
+
+std::string Couleur(int i) {
+  const QColor c = VersQColor(CouleurDuJeu(XeConstantes::JeuCouleurs(0), i));
+  return DepuisQString(c.name());
+}
+
+TEST_F(AffSMSEnvoyes, ThePrintOfTheTreeHasEightColumnsItsLevelsColouredAndTheClosingTotal) {
+  Sms(JourSMS(2026, 3, 2) + 0.5, 0.07);
+  Sms(JourSMS(2026, 3, 9) + 0.5, 0.077);
+  Fiche().Entrer();
+  Niveau(4);
+  TQRVCLReport report;
+  const std::string periode = FicImpSMSEnvoyes::TextePeriode("Mars 2026", 0, 0);
+  const int n = FicImpSMSEnvoyes::PreparerLignes(report, Fiche().InfosSMS(), periode);
+  ASSERT_EQ(n, 6) << "month, class, student, two messages, the closing total";
+  ASSERT_TRUE(report.Preparer(static_cast<std::uint32_t>(n)));
+  const std::vector<TTexteImprime> t = TextesImprimes(report, 1);
+  ASSERT_NE(Trouver(t, periode), nullptr);
+  EXPECT_TRUE(Trouver(t, periode)->Gras);
+  for (const char* cle : {"WinAffSMSEnvoyesDate", "WinAffSMSEnvoyesNb", "WinAffSMSEnvoyesCout"})
+    EXPECT_NE(Trouver(t, Traduction::Traduire(cle)), nullptr) << cle;
+  // The month's label over six columns in colour 5, its class's in colour 4.
+  const std::string mois = Format(Traduction::Traduire("WinAffSMSEnvoyesCumulMois"),
+                                  Regional().NomsMoisLongs[2], 2026);
+  const TTexteImprime* m = Trouver(t, mois);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Fond, Couleur(5));
+  // The message's date, cut to its column.
+  const TTexteImprime* date = nullptr;
+  for (const TTexteImprime& x : t)
+    if (x.Texte.starts_with("02/03/2026")) date = &x;
+  ASSERT_NE(date, nullptr);
+  EXPECT_GT(m->Largeur, 3 * date->Largeur);
+  const TTexteImprime* classe = Trouver(t, WinClasse::Unite().Vue().Si(classes_[0])->Nom.str());
+  ASSERT_NE(classe, nullptr);
+  EXPECT_EQ(classe->Fond, Couleur(4));
+  EXPECT_EQ(date->Fond, "#ffffff");
+  // The closing total: its label and the period's cost.
+  const TTexteImprime* total = Trouver(t, Traduction::Traduire("FicAffSMSEnvoyesCoutTotal"));
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->Fond, Couleur(5));
+  EXPECT_NE(Trouver(t, "0,147"), nullptr);
+  VerifierPdfDeListe(report);
+}
+
+TEST_F(AffSMSEnvoyes, ThePrintOfTheFlatListHasSevenColumnsAndCutsItsTexts) {
+  const std::string n = "S1";
+  ASSERT_TRUE(WinSMS::CreerSMS(n, WinSMS::GenreEleve, ana_, JourSMS(2026, 3, 2), 0,
+                               "+33612345678901", "Texte"));
+  ASSERT_TRUE(WinSMS::ModifierStatutSMSCourant(3, "Numéro de destinataire refusé", 0));
+  Fiche().Entrer();
+  Niveau(0);
+  const auto lignes = FicImpSMSEnvoyes::ConstruireLignes(Fiche().InfosSMS());
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].TypeLigne, 1);
+  EXPECT_EQ(lignes[0].Telephone, "+33612345678");
+  EXPECT_LE(lignes[0].Etat.size(), 20u);
+  EXPECT_EQ(lignes[1].TypeLigne, 2);
+  EXPECT_EQ(lignes[1].Cout, "0,000");
+  TQRVCLReport report;
+  const int total = FicImpSMSEnvoyes::PreparerLignes(report, Fiche().InfosSMS(), "P");
+  ASSERT_EQ(total, 2);
+  ASSERT_TRUE(report.Preparer(2));
+  const std::vector<TTexteImprime> t = TextesImprimes(report, 1);
+  EXPECT_EQ(Trouver(t, Traduction::Traduire("WinAffSMSEnvoyesNb")), nullptr) << "no number column";
+  EXPECT_NE(Trouver(t, Traduction::Traduire("WinAffSMSEnvoyesCout")), nullptr);
+}
+
+TEST_F(AffSMSEnvoyes, ThePeriodLineNamesThePeriodOrGivesItsDates) {
+  EXPECT_EQ(FicImpSMSEnvoyes::TextePeriode("Mars 2026", 0, 0),
+            Traduction::Traduire("WinConstPeriode") + " : Mars 2026");
+  EXPECT_EQ(FicImpSMSEnvoyes::TextePeriode("", JourSMS(2026, 3, 1), JourSMS(2026, 3, 10)),
+            Traduction::Traduire("WinConstPeriode") + " : " + Traduction::Traduire("WinConstDu") +
+                " 01/03/2026 " + Traduction::Traduire("WinConstAu") + " 10/03/2026");
+  // From the display: its frame's entry, or the pickers' dates.
+  Fiche().Entrer();
+  TFicheImpSMSEnvoyes impression;
+  std::string texte;
+  impression.LibellePeriode(texte);
+  EXPECT_EQ(texte, FicImpSMSEnvoyes::TextePeriode(Traduction::Traduire("FicAbsenAnneeComplete"), 0, 0));
+  Fiche().FrameChoixDates->DateFinPicker->SetDate(JourSMS(2026, 3, 10));
+  impression.LibellePeriode(texte);
+  EXPECT_EQ(texte, FicImpSMSEnvoyes::TextePeriode("", JourSMS(2025, 9, 1), JourSMS(2026, 3, 10)));
 }
 
 }  // namespace
