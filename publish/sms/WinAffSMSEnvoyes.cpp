@@ -1,5 +1,6 @@
 #include "publish/sms/WinAffSMSEnvoyes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -92,7 +93,7 @@ TInfosAffichageSMSEnvoyes::~TInfosAffichageSMSEnvoyes() { DetruireLignes(); }
 void TInfosAffichageSMSEnvoyes::CreerLignes() {
   DetruireLignes();
   void* h = nullptr;
-  Xi::Creer(h, 0, sizeof(L), 3);
+  Xi::Creer(h, 0, sizeof(L), 2);
   if (!h) return;
   lignes_ = static_cast<L*>(h);
   L* a = lignes_;
@@ -104,30 +105,32 @@ void TInfosAffichageSMSEnvoyes::CreerLignes() {
     for (const auto& [champ, taille, comparateur] : s)
       Xi::DefinirSegment(h, index, rang++, champ, taille, comparateur);
   };
-  // The tree order; the shown rows first in the list's index.
-  const std::vector<TSegment> arbre = {{&a->DateEnvoi, 8, ComparaisonMois},
-                                       {&a->GenreDestinataire, 1, ComparaisonCaracteres},
-                                       {&a->Classe, 256, ComparaisonString},
-                                       {&a->NomDestinataire, 256, ComparaisonString},
-                                       {&a->Destinataire, 4, ComparaisonCardinaux},
-                                       {&a->SMSTypeOuTexte, 256, ComparaisonString},
-                                       {&a->DateEnvoi, 8, ComparaisonDates},
-                                       {&a->NiveauLigne, 1, ComparaisonCaracteres}};
-  std::vector<TSegment> arbreAffiche = {{&a->Visible, 1, ComparaisonBooleensInverses}};
-  arbreAffiche.insert(arbreAffiche.end(), arbre.begin(), arbre.end());
-  segments(IndexArbre, arbreAffiche);
-  segments(IndexPlat, {{&a->Visible, 1, ComparaisonBooleensInverses},
-                       {&a->CleTri, 4, ComparaisonCardinaux},
+  // The tree order; the flat list by its sort key.
+  segments(IndexArbre, {{&a->DateEnvoi, 8, ComparaisonMois},
+                        {&a->GenreDestinataire, 1, ComparaisonCaracteres},
+                        {&a->Classe, 256, ComparaisonString},
+                        {&a->NomDestinataire, 256, ComparaisonString},
+                        {&a->Destinataire, 4, ComparaisonCardinaux},
+                        {&a->SMSTypeOuTexte, 256, ComparaisonString},
+                        {&a->DateEnvoi, 8, ComparaisonDates},
+                        {&a->NiveauLigne, 1, ComparaisonCaracteres}});
+  segments(IndexPlat, {{&a->CleTri, 4, ComparaisonCardinaux},
                        {&a->CleTriTexte, 256, ComparaisonString},
                        {&a->DateEnvoi, 8, ComparaisonDates},
                        {&a->GenreDestinataire, 1, ComparaisonCaracteres},
                        {&a->Classe, 256, ComparaisonString},
                        {&a->NomDestinataire, 256, ComparaisonString},
                        {&a->SMSTypeOuTexte, 256, ComparaisonString}});
-  segments(IndexArbreComplet, arbre);
 }
 
 void TInfosAffichageSMSEnvoyes::DetruireLignes() {
+  ordreArbre_.clear();
+  ordrePlat_.clear();
+  niveaux_.clear();
+  visibles_.clear();
+  deplies_.clear();
+  rangsArbre_.clear();
+  affichees_.clear();
   if (!lignes_) return;
   void* h = lignes_;
   Xi::Detruire(h);
@@ -175,13 +178,26 @@ void TInfosAffichageSMSEnvoyes::Remplir(TDateTime debut, TDateTime fin) {
     }
   }
   CalculerCumuls();
+  // The tree's order and each row's level, once the totals are in.
+  ordreArbre_ = NumerosDansLOrdre(IndexArbre);
+  std::size_t taille = 1;
+  for (const std::uint32_t n : ordreArbre_) taille = std::max<std::size_t>(taille, n + 1);
+  niveaux_.assign(taille, 0);
+  visibles_.assign(taille, false);
+  deplies_.assign(taille, false);
+  rangsArbre_.assign(taille, 0);
+  for (std::size_t i = 0; i < ordreArbre_.size(); ++i) {
+    const std::uint32_t n = ordreArbre_[i];
+    if (n >= taille || !Xi::AllerA(lignes_, n)) continue;
+    niveaux_[n] = lignes_->NiveauLigne;
+    rangsArbre_[n] = static_cast<std::uint32_t>(i);
+  }
   CalculerClesTri();
   AppliquerNiveau();
 }
 
 void TInfosAffichageSMSEnvoyes::CalculerCumuls() {
-  // Every row is hidden still: index 1 is the tree order. The messages are
-  // taken first so that the totals inserted are not visited.
+  // The messages are taken first so that the totals inserted are not visited.
   const std::vector<std::uint32_t> messages = NumerosDansLOrdre(IndexArbre);
   struct TCumul {
     std::int32_t Nombre = 0;
@@ -235,8 +251,9 @@ void TInfosAffichageSMSEnvoyes::CalculerCumuls() {
 }
 
 void TInfosAffichageSMSEnvoyes::CalculerClesTri() {
-  for (const std::uint32_t n : NumerosDansLOrdre(IndexArbreComplet)) {
-    if (!Xi::AllerA(lignes_, n) || lignes_->NiveauLigne != 4) continue;
+  if (!lignes_) return;
+  for (const std::uint32_t n : ordreArbre_) {
+    if (niveaux_[n] != 4 || !Xi::AllerA(lignes_, n)) continue;
     L& l = *lignes_;
     l.CleTri = 0;
     l.CleTriTexte = "";
@@ -270,16 +287,23 @@ void TInfosAffichageSMSEnvoyes::CalculerClesTri() {
     }
     Xi::Modifier(lignes_);
   }
+  ordrePlat_ = NumerosDansLOrdre(IndexPlat);
+  ConstruireAffichees();
 }
 
 void TInfosAffichageSMSEnvoyes::AppliquerNiveau() {
-  for (const std::uint32_t n : NumerosDansLOrdre(IndexArbreComplet)) {
-    if (!Xi::AllerA(lignes_, n)) continue;
-    L& l = *lignes_;
-    l.Visible = niveau_ != 0 ? l.NiveauLigne <= niveau_ : l.NiveauLigne == 4;
-    l.Deplie = l.NiveauLigne < niveau_;
-    Xi::Modifier(lignes_);
+  for (const std::uint32_t n : ordreArbre_) {
+    const std::uint8_t l = niveaux_[n];
+    visibles_[n] = niveau_ != 0 ? l <= niveau_ : l == 4;
+    deplies_[n] = l < niveau_;
   }
+  ConstruireAffichees();
+}
+
+void TInfosAffichageSMSEnvoyes::ConstruireAffichees() {
+  affichees_.clear();
+  for (const std::uint32_t n : niveau_ != 0 ? ordreArbre_ : ordrePlat_)
+    if (visibles_[n]) affichees_.push_back(n);
 }
 
 void TInfosAffichageSMSEnvoyes::SetNiveau(std::uint8_t niveau) {
@@ -292,18 +316,14 @@ void TInfosAffichageSMSEnvoyes::SetColonneTri(std::uint8_t colonne) {
   CalculerClesTri();
 }
 
-int TInfosAffichageSMSEnvoyes::NombreLignesVisibles() {
-  if (!lignes_) return 0;
-  int n = 0;
-  for (bool encore = Xi::Premier(lignes_, IdxAffiche()); encore && lignes_->Visible;
-       encore = Xi::Suivant(lignes_, IdxAffiche()))
-    ++n;
-  return n;
-}
-
 bool TInfosAffichageSMSEnvoyes::AllerALaLigne(int rang) {
-  return lignes_ && rang > 0 &&
-         Xi::AllerAuRang(lignes_, IdxAffiche(), static_cast<std::uint32_t>(rang));
+  if (!lignes_ || rang < 1 || static_cast<std::size_t>(rang) > affichees_.size()) return false;
+  const std::uint32_t n = affichees_[static_cast<std::size_t>(rang - 1)];
+  if (!Xi::AllerA(lignes_, n)) return false;
+  // The row as shown, in the current record only.
+  lignes_->Visible = visibles_[n];
+  lignes_->Deplie = deplies_[n];
+  return true;
 }
 
 const TLigneSMSEnvoye* TInfosAffichageSMSEnvoyes::LigneCourante() const {
@@ -311,23 +331,20 @@ const TLigneSMSEnvoye* TInfosAffichageSMSEnvoyes::LigneCourante() const {
 }
 
 void TInfosAffichageSMSEnvoyes::BasculerLigne(int rang) {
-  if (!AllerALaLigne(rang) || lignes_->NiveauLigne > 3) return;
-  const std::uint8_t niveau = lignes_->NiveauLigne;
-  const bool ouvre = !lignes_->Deplie;
-  const std::uint32_t total = Xi::NumeroCourant(lignes_);
-  lignes_->Deplie = ouvre;
-  Xi::Modifier(lignes_);
-  // The rows below it in the tree order without visibility, each taken
-  // again by its number since a change of visibility moves it in the others.
-  const std::vector<std::uint32_t> ordre = NumerosDansLOrdre(IndexArbreComplet);
-  std::size_t i = 0;
-  while (i < ordre.size() && ordre[i] != total) ++i;
-  for (++i; i < ordre.size(); ++i) {
-    if (!Xi::AllerA(lignes_, ordre[i]) || lignes_->NiveauLigne <= niveau) break;
-    lignes_->Visible = ouvre && lignes_->NiveauLigne == niveau + 1;
-    lignes_->Deplie = false;
-    Xi::Modifier(lignes_);
+  if (rang < 1 || static_cast<std::size_t>(rang) > affichees_.size()) return;
+  const std::uint32_t total = affichees_[static_cast<std::size_t>(rang - 1)];
+  const std::uint8_t niveau = niveaux_[total];
+  if (niveau < 1 || niveau > 3) return;
+  const bool ouvre = !deplies_[total];
+  deplies_[total] = ouvre;
+  // The rows below it in the tree, down to the next row of its level or above.
+  for (std::size_t i = rangsArbre_[total] + 1; i < ordreArbre_.size(); ++i) {
+    const std::uint32_t n = ordreArbre_[i];
+    if (niveaux_[n] <= niveau) break;
+    visibles_[n] = ouvre && niveaux_[n] == niveau + 1;
+    deplies_[n] = false;
   }
+  ConstruireAffichees();
 }
 
 std::string TInfosAffichageSMSEnvoyes::TexteDate() const {

@@ -9,6 +9,11 @@
 // A message of the period is one sent from the first day's start to the
 // end of the last day (its date below the day after): a month chosen ends
 // on its last day, whatever time that day carries.
+//
+// The store's indexes give the tree's order and the flat list's; which rows
+// are shown and which totals are open is kept beside the store, by record
+// number, with the shown rows in their order: a level applied or a total
+// opened changes no key of the store, so nothing is indexed again.
 
 #include <cstdint>
 #include <string>
@@ -51,7 +56,7 @@ class TInfosAffichageSMSEnvoyes {
     ColNombre = 6,
     ColCout = 7
   };
-  static constexpr std::uint32_t IndexArbre = 1, IndexPlat = 2, IndexArbreComplet = 3;
+  static constexpr std::uint32_t IndexArbre = 1, IndexPlat = 2;
 
   // The period: the school year of the base.
   TInfosAffichageSMSEnvoyes();
@@ -68,8 +73,9 @@ class TInfosAffichageSMSEnvoyes {
   std::uint8_t Niveau() const { return niveau_; }
   std::uint8_t ColonneTri() const { return colonneTri_; }
   std::uint32_t IdxAffiche() const { return niveau_ != 0 ? IndexArbre : IndexPlat; }
-  int NombreLignesVisibles();
-  // The row of that rank (from 1) of the index shown made current.
+  int NombreLignesVisibles() const { return static_cast<int>(affichees_.size()); }
+  // The row of that rank (from 1) of the rows shown made current (its
+  // Visible and Deplie as shown).
   bool AllerALaLigne(int rang);
   const TLigneSMSEnvoye* LigneCourante() const;
   // A total opened or closed, the rows below it shown or hidden.
@@ -90,9 +96,18 @@ class TInfosAffichageSMSEnvoyes {
   void CalculerCumuls();
   void CalculerClesTri();
   void AppliquerNiveau();
+  void ConstruireAffichees();
   std::vector<std::uint32_t> NumerosDansLOrdre(std::uint32_t index) const;
 
   TLigneSMSEnvoye* lignes_ = nullptr;
+  // The record numbers in the tree's order and in the flat list's.
+  std::vector<std::uint32_t> ordreArbre_, ordrePlat_;
+  // By record number: the row's level, shown, opened; its place in the tree.
+  std::vector<std::uint8_t> niveaux_;
+  std::vector<bool> visibles_, deplies_;
+  std::vector<std::uint32_t> rangsArbre_;
+  // The rows shown, in the order shown.
+  std::vector<std::uint32_t> affichees_;
   std::uint8_t niveau_ = 4;
   std::uint8_t colonneTri_ = ColDate;
 };
