@@ -10,13 +10,14 @@
 // end of the last day (its date below the day after): a month chosen ends
 // on its last day, whatever time that day carries.
 //
-// The store's indexes give the tree's order and the flat list's; which rows
-// are shown and which totals are open is kept beside the store, by record
-// number, with the shown rows in their order: a level applied or a total
-// opened changes no key of the store, so nothing is indexed again.
+// The tree's order and the flat list's are kept beside the store, sorted on
+// the texts' collation keys (each text's key made once), as are which rows
+// are shown and which totals are open, by record number, with the shown
+// rows in their order: a level applied or a total opened moves no row.
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/DateHeure.h"
@@ -39,8 +40,6 @@ struct TLigneSMSEnvoye {
   std::uint32_t Destinataire;
   std::uint32_t NumeroSMS;  // 0 for a total
   std::int32_t Nombre;      // the messages of a total
-  std::uint32_t CleTri;
-  ShortString<255> CleTriTexte;
 };
 
 class TInfosAffichageSMSEnvoyes {
@@ -56,7 +55,6 @@ class TInfosAffichageSMSEnvoyes {
     ColNombre = 6,
     ColCout = 7
   };
-  static constexpr std::uint32_t IndexArbre = 1, IndexPlat = 2;
 
   // The period: the school year of the base.
   TInfosAffichageSMSEnvoyes();
@@ -72,7 +70,6 @@ class TInfosAffichageSMSEnvoyes {
   void SetColonneTri(std::uint8_t colonne);
   std::uint8_t Niveau() const { return niveau_; }
   std::uint8_t ColonneTri() const { return colonneTri_; }
-  std::uint32_t IdxAffiche() const { return niveau_ != 0 ? IndexArbre : IndexPlat; }
   int NombreLignesVisibles() const { return static_cast<int>(affichees_.size()); }
   // The row of that rank (from 1) of the rows shown made current (its
   // Visible and Deplie as shown).
@@ -97,7 +94,6 @@ class TInfosAffichageSMSEnvoyes {
   void CalculerClesTri();
   void AppliquerNiveau();
   void ConstruireAffichees();
-  std::vector<std::uint32_t> NumerosDansLOrdre(std::uint32_t index) const;
 
   TLigneSMSEnvoye* lignes_ = nullptr;
   // The record numbers in the tree's order and in the flat list's.
@@ -108,6 +104,21 @@ class TInfosAffichageSMSEnvoyes {
   std::vector<std::uint32_t> rangsArbre_;
   // The rows shown, in the order shown.
   std::vector<std::uint32_t> affichees_;
+  // What the tree and the flat list order the messages by, the texts with
+  // their collation keys.
+  struct TMessageTri {
+    std::uint32_t Numero;
+    TDateTime DateEnvoi;
+    std::uint8_t GenreDestinataire;
+    std::uint32_t Destinataire;
+    double Cout;
+    std::string Classe, NomDestinataire, SMSTypeOuTexte, Telephone, Etat;
+    const std::string *CleClasse, *CleNom, *CleModele;
+  };
+  std::vector<TMessageTri> messages_;
+  // Each text's collation key, made once (the texts repeat).
+  std::unordered_map<std::string, std::string> cles_;
+  const std::string& CleTexte(const std::string& texte);
   std::uint8_t niveau_ = 4;
   std::uint8_t colonneTri_ = ColDate;
 };
