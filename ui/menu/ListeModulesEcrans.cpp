@@ -7,6 +7,7 @@
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
+#include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -121,6 +122,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesSMS(),
                               ModulesPublicationEcrans(),
                               ModulesLettresEcrans(),
+                              ModulesSMSEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
