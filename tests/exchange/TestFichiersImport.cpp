@@ -23,7 +23,9 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -70,7 +72,7 @@ std::string Responsable(std::uint32_t r) {
 // compare equal.
 struct TEcole {
   TTexte Matieres, Professeurs, Classes, Parties, Groupes, Salles, Eleves, Mefs, Cours;
-  std::size_t Responsables1 = 0, Responsables2 = 0;
+  std::size_t Responsables1 = 0, Responsables2 = 0, Places = 0;
   bool operator==(const TEcole&) const = default;
 };
 
@@ -146,8 +148,9 @@ TEcole Ecole() {
     for (const std::string& c : matieresDuMef[n]) t += " " + c;
     return t;
   });
-  // A course by its duration, weeks, subject and resources; a séance of
-  // another is its parent's.
+  // A course by its duration, weeks, place, subject and resources (the place
+  // of a weekly course: the import places no other); a séance of another is
+  // its parent's.
   std::map<std::uint32_t, std::array<TTexte, NombreGenresRessource>> ressources;
   WinRelationCoursRessource::Unite().Parcourir(0, [&] {
     const TRelationCoursRessource& r = *WinRelationCoursRessource::Unite().Tampon();
@@ -163,7 +166,11 @@ TEcole Ecole() {
   e.Cours = Lignes(WinCours::Unite(), Aucun, [&](std::uint32_t n) {
     const TCours& c = WinCours::Unite().Vue()[n];
     if (c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursFils) return std::string("-");
+    const bool place =
+        WinCours::EstPlace(c.Etat) && c.Parente == WinCours::CoursSimple && c.Periode == WinFrequence::SemaineAB;
+    e.Places += place;
     std::string t = std::to_string(c.Duree) + "/" + std::to_string(c.Periode) + "/" +
+                    (place ? std::to_string(c.Place) : "-") + "/" +
                     (c.Matiere ? WinMatiere::Unite().Vue()[c.Matiere].Code.str() : "?");
     for (const TTexte& noms : ressources[n]) {
       t += " |";
@@ -188,6 +195,8 @@ TEST(FichiersImport, TheGeneratedCollegesFilesImportedWithTheDefaultColumnsGiveT
   ASSERT_TRUE(Gen::AjouterFormations(base, &erreur)) << erreur;
   ASSERT_TRUE(Gen::CoursAPlusieursProfesseurs(base, 8));
   ASSERT_TRUE(Gen::CoursComplexes(base, 2));
+  // A room standing for three, teachers' and classes' information texts.
+  ASSERT_TRUE(Gen::DetailsEmploisDuTemps(base));
   const TEcole avant = Ecole();
   DossierTemporaire dossier;
   const std::string fichiers = dossier.fichier("College-import");
@@ -198,6 +207,9 @@ TEST(FichiersImport, TheGeneratedCollegesFilesImportedWithTheDefaultColumnsGiveT
   VersionDeTest version;
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   Gen::NouvelleBase(0);
+  // The times of the places a base made by the program starts with, those
+  // of the generated collège.
+  Horaires::HorairesParDefaut();
   WinImportExport::ParametresParDefaut();
   for (const std::uint8_t genre : OrdreImport) {
     // The name the import offers for the kind.
@@ -238,6 +250,8 @@ TEST(FichiersImport, TheGeneratedCollegesFilesImportedWithTheDefaultColumnsGiveT
   EXPECT_EQ(apres.Responsables2, avant.Responsables2);
   EXPECT_EQ(apres.Mefs.size(), avant.Mefs.size());
   EXPECT_EQ(apres.Cours.size(), avant.Cours.size());
+  EXPECT_EQ(apres.Places, avant.Places);
+  EXPECT_GT(avant.Places, 0u);
   EXPECT_GT(avant.Responsables2, 0u);
   EXPECT_GT(avant.Groupes.size(), 0u);
   EXPECT_GT(avant.Mefs.size(), 0u);

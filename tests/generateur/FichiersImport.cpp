@@ -13,7 +13,9 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -31,6 +33,8 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 
 namespace zem::generateur {
 
@@ -190,14 +194,28 @@ std::vector<TLigne> Cours() {
   });
   std::vector<TLigne> lignes;
   std::size_t numero = 0;
+  const std::int32_t parJour = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+  const std::vector<THorairePlace>& horaires =
+      WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)].Horaires1;
   WinCours::Unite().Parcourir(0, [&] {
     const TCours& c = *WinCours::Unite().Tampon();
     if (c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursFils || !c.Matiere) return false;
     const TMatiere& m = WinMatiere::Unite().Vue()[c.Matiere];
     auto& r = ressources[WinCours::Unite().NumeroCourant()];
-    lignes.push_back({Numero(++numero), WinDuree::DureeEnTexte(static_cast<std::uint32_t>(c.Duree) * 2, false),
-                      c.Periode < WinFrequence::LibellesSemaine.size() ? WinFrequence::LibellesSemaine[c.Periode] : "",
-                      Joindre(r[0]), m.Code.str(), m.Libelle.str(), Joindre(r[2]), Joindre(r[4])});
+    TLigne l = {Numero(++numero), WinDuree::DureeEnTexte(static_cast<std::uint32_t>(c.Duree) * 2, false),
+                c.Periode < WinFrequence::LibellesSemaine.size() ? WinFrequence::LibellesSemaine[c.Periode] : "",
+                Joindre(r[0]), m.Code.str(), m.Libelle.str(), Joindre(r[2]), Joindre(r[4])};
+    // A placed course by its day and the time its place starts, which the
+    // import places it at again; the import places no fortnight course.
+    if (WinCours::EstPlace(c.Etat) && c.Parente == WinCours::CoursSimple && c.Periode == WinFrequence::SemaineAB &&
+        c.Place >= 0 && parJour > 0 &&
+        static_cast<std::size_t>(c.Place % parJour) < horaires.size()) {
+      std::string jour;
+      WinJoursOuvres::NomDuJourDeLaPlace(c.Place, 0, jour);
+      Donner(l, 15, jour);
+      Donner(l, 16, horaires[static_cast<std::size_t>(c.Place % parJour)].Heure.str());
+    }
+    lignes.push_back(std::move(l));
     return false;
   });
   return lignes;

@@ -11,8 +11,9 @@
 // Groups and classes are numbered rows N, each followed by rows N.M: a
 // class's parts, written "<class> <partition> part", or a group's classes
 // and parts. A course is one row: its teachers, its classes, groups and
-// parts, its rooms, its subject by code and label; a séance of a complex
-// course is left to its parent.
+// parts, its rooms, its subject by code and label, and a placed weekly course
+// its day and the time its place starts; a séance of a complex course is left
+// to its parent.
 
 #include <string>
 #include <vector>
