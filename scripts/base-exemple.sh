@@ -4,10 +4,12 @@
 # groups and rooms, two calendars' periods, availabilities, absences)
 # generated from a seed. Installs what is missing and builds the generator
 # optimised, beside the program (build/release).
-#   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>]
+#   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>] [--import <folder>]
 # The file is College.ZEM in the folder the script is called from unless
 # named; the same seed always gives the same base. With --gep, the GEP
-# folder of the same school (its dBase files) is written into <folder>. ZEM_JOBS=<n> sets how
+# folder of the same school (its dBase files) is written into <folder>; with
+# --import, the text files of the list import (EXP_MAT.TXT ... EXP_MEF.TXT),
+# made from the base, each read by the import's default columns. ZEM_JOBS=<n> sets how
 # many compile jobs run at once (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,7 +24,7 @@ positions=()
 options=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --gep) options+=("$1" "${2:?--gep needs a folder}"); shift 2 ;;
+    --gep|--import) options+=("$1" "${2:?$1 needs a folder}"); shift 2 ;;
     *) positions+=("$1"); shift ;;
   esac
 done

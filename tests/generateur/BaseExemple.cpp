@@ -1,7 +1,7 @@
 // Writes a sample base generated from a seed: a small collège by default,
 // the large lycée on request; with --gep, the GEP folder of the same school
-// beside it.
-//   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>]
+// beside it; with --import, the text files of the list import made from it.
+//   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>]
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DossierGep.h"
+#include "FichiersImport.h"
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
 #include "SessionRencontresExemple.h"
@@ -276,13 +277,14 @@ struct CalculMuet : zem::IObservateurCalculRencontres {
 
 int main(int argc, char** argv) {
   using namespace zem::generateur;
-  // The GEP folder asked for, taken out of the arguments.
-  std::string dossierGep;
+  // The folders asked for, taken out of the arguments.
+  std::string dossierGep, dossierImport;
   std::vector<char*> arguments;
   for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--gep" && i + 1 < argc && argv[i + 1][0] != '-') {
+    const std::string option = argv[i];
+    if ((option == "--gep" || option == "--import") && i + 1 < argc && argv[i + 1][0] != '-') {
       // Paths are absolute: the folder is named where the program was called.
-      dossierGep = std::filesystem::absolute(argv[++i]).string();
+      (option == "--gep" ? dossierGep : dossierImport) = std::filesystem::absolute(argv[++i]).string();
       continue;
     }
     arguments.push_back(argv[i]);
@@ -291,7 +293,8 @@ int main(int argc, char** argv) {
   argv = arguments.data();
   // An option is no file name: a base written to "--help" would help nobody.
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>]\n",
+                 argv[0]);
     return 2;
   }
   const std::string fichier = argv[1];
@@ -431,6 +434,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
+  }
+  if (!dossierImport.empty()) {
+    if (!EcrireFichiersImport(dossierImport, &erreur)) {
+      std::fprintf(stderr, "the import files %s were not written: %s\n", dossierImport.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the text files of the same school for Fichier > Import / Export > Importer en ASCII\n",
+                dossierImport.c_str());
   }
   return 0;
 }
