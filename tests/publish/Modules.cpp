@@ -9,7 +9,7 @@
 #include "store/ListeModules.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/mail/ListeModulesEcrans.h"
-#include "publish/sms/ListeModules.h"
+#include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
@@ -24,7 +24,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans(), ModulesSMS(), ModulesLettres()});
+                              ModulesMailEcrans(), ModulesSMSEcrans(), ModulesLettres()});
 }
 
 }  // namespace zem::tests

@@ -4,7 +4,7 @@
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
-#include "publish/sms/ListeModules.h"
+#include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -114,7 +114,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesLettres(),
                               ModulesWeb(),
                               ModulesWebEcrans(),
-                              ModulesSMS(),
+                              ModulesSMSEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

@@ -22,10 +22,6 @@ namespace {
 
 namespace ST = WinSMSType;
 
-std::string Tag(const char* cle) {
-  return TRubriques::Balise(Traduction::Traduire(std::string("RubriqueCourrierZEM") + cle));
-}
-
 class AffSMSType : public PublipostageDeTest {
  protected:
   void SetUp() override {
@@ -104,11 +100,11 @@ TEST_F(AffSMSType, ARowIsFoundByItsTemplateAndTheDefaultShownIsChosen) {
 }
 
 TEST_F(AffSMSType, ACouncilMergeHidesTheGuardiansTemplatesThatNameTheStudent) {
-  Modele(ST::GenreResponsable, "Convocation", "Bonjour " + Tag("BaliseCivNomResp"));
+  Modele(ST::GenreResponsable, "Convocation", "Bonjour " + BaliseRubrique("BaliseCivNomResp"));
   // The tag whatever the case of its letters.
   Modele(ST::GenreResponsable, "Pour l'élève",
-         "Conseil de " + MajusculesAnsi(Tag("BalisePrenomNomEle")));
-  Modele(ST::GenreEleve, "Rappel", "Bonjour " + Tag("BalisePrenomNomEle"));
+         "Conseil de " + MajusculesAnsi(BaliseRubrique("BalisePrenomNomEle")));
+  Modele(ST::GenreEleve, "Rappel", "Bonjour " + BaliseRubrique("BalisePrenomNomEle"));
   TTableAffSMSType t;
   t.Remplir();
   EXPECT_EQ(Lignes(t), (V{"#1", "Convocation", "Pour l'élève", "#2", "Rappel"}));
@@ -120,8 +116,8 @@ TEST_F(AffSMSType, ACouncilMergeHidesTheGuardiansTemplatesThatNameTheStudent) {
 
 TEST_F(AffSMSType, ATemplateHoldsAFieldOfItsKindsFields) {
   const std::uint32_t n = Modele(ST::GenreResponsable, "Absence",
-                                 "Madame, Monsieur " + Tag("BaliseCivNomResp") + ", " +
-                                     Tag("BalisePrenomNomEle") + " est absent.");
+                                 "Madame, Monsieur " + BaliseRubrique("BaliseCivNomResp") + ", " +
+                                     BaliseRubrique("BalisePrenomNomEle") + " est absent.");
   const std::uint32_t vide = Modele(ST::GenreResponsable, "Vide");
   const std::string resp = Traduction::Traduire("RubriqueCourrierZEMBaliseCivNomResp");
   const std::string eleve = Traduction::Traduire("RubriqueCourrierZEMBalisePrenomNomEle");
