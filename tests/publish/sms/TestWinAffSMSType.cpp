@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@
 #include "model/relations/WinSMSType.h"
 #include "publish/letters/WinCourrierRubriques.h"
 #include "publish/sms/WinAffSMSType.h"
+#include "publish/sms/ecrans/FicAffSMSType.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
@@ -27,6 +33,7 @@ class AffSMSType : public PublipostageDeTest {
   void SetUp() override {
     PublipostageDeTest::SetUp();
     WinAffSMSType::Initialiser();
+    FicAffSMSType::Initialiser();
   }
   static std::uint32_t Modele(std::uint8_t genre, const char* nom, const std::string& texte = {},
                               bool defaut = false) {
@@ -223,6 +230,43 @@ TEST_F(AffSMSType, ADeletionIsAskedWithTheTemplatesNameAndKind) {
   // A number without row asks nothing.
   EXPECT_FALSE(t.SupprimerSMSType(a + 7));
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 2u);
+}
+
+TEST_F(AffSMSType, TheDisplayFiltersByKindAndKeepsTheTextCut) {
+  Modele(ST::GenreResponsable, "Absence", "Bonjour");
+  const std::uint32_t retard = Modele(ST::GenreResponsable, "Retard", "Retard");
+  TFicheAffSMSType f;
+  f.Entrer();
+  TZemCustomList& l = *f.ListeSMSType->ListeInterne();
+  const auto lignes = [&] { return l.RowCount() - l.FixedRows(); };
+  EXPECT_EQ(l.FixedRows(), 2) << "the title and the creation row";
+  EXPECT_EQ(lignes(), 3);
+  EXPECT_EQ(f.ListeSMSType->GetLibelleExtraction()->Caption(), " 2 / 2 ");
+  // The teachers' filter: nothing shown, out of the two templates.
+  f.CBExtraction->SetItemIndex(1);
+  f.CBExtractionChange();
+  EXPECT_EQ(lignes(), 0);
+  EXPECT_EQ(f.ListeSMSType->GetLibelleExtraction()->Caption(), " 0 / 2 ");
+  f.CBExtraction->SetItemIndex(0);
+  f.CBExtractionChange();
+  // A heading cannot be selected; a template can.
+  ASSERT_TRUE(l.SurRequeteSelection);
+  EXPECT_FALSE(l.SurRequeteSelection(l, {0, l.FixedRows()}));
+  EXPECT_TRUE(l.SurRequeteSelection(l, {0, l.FixedRows() + 2}));
+  ASSERT_EQ(f.Table().ArticleAuRang(3)->NumeroArticle, retard);
+  f.ListeSMSType->SelectionnerLigne(3);
+  f.ListeSMSTypeSurSelection();
+  EXPECT_FALSE(f.PanelSurSelection->isHidden());
+  EXPECT_FALSE(f.BtnAjoutNom2->isHidden()) << "a guardians' template names the student too";
+  // A text longer than an SMS is kept cut once the editor is left.
+  f.MemoTexte->setPlainText(QString(170, QLatin1Char('r')));
+  f.MemoTexteExit();
+  EXPECT_EQ(ST::TexteSMSType(retard), std::string(160, 'r'));
+  EXPECT_EQ(f.MemoTexte->toPlainText().size(), 160);
+  // The selection stays through a refresh while its template is shown.
+  f.Actualiser(0);
+  EXPECT_EQ(f.Table().NumeroCourant, retard);
+  EXPECT_TRUE(l.EstSelectionnee(3));
 }
 
 }  // namespace
