@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -215,19 +216,6 @@ std::string InfoFantome(const TAffSMSType* ligne) {
          WinCourrierStructure::TexteLongDestinataire(ligne->_GenreDestinataire);
 }
 
-std::string BaliseDuNom(TRubriquesCourrierZEM& rubriques, std::uint8_t genre) {
-  if (genre > 2) return {};
-  const TRubriques* groupe = rubriques.GroupeDuDestinataire(genre);
-  const TRubriqueItem* r = groupe ? groupe->RubriqueDeNom(Traduire(ClesBaliseNom[genre])) : nullptr;
-  return r ? r->Balise() : std::string();
-}
-
-void InsererBalise(QPlainTextEdit& memo, const std::string& balise) {
-  if (balise.empty() || memo.isReadOnly()) return;
-  memo.textCursor().insertText(VersQString(balise));
-  memo.setFocus();
-}
-
 void Initialiser() {
   Crochets::Declarer("FicAffSMSType::Services", "zem_publish_sms_ecrans", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirGenre)});
@@ -242,11 +230,136 @@ void Finaliser() { Services = TServices{}; }
 
 }  // namespace FicAffSMSType
 
-TFicheAffSMSType::TFicheAffSMSType(QWidget* parent)
-    : TFormAffichageZEM(parent), table_(std::make_unique<TTableAffSMSType>()) {
+// --- The shared list and editing side -----------------------------------------
+
+TEditionSMSType::TEditionSMSType() : table_(std::make_unique<TTableAffSMSType>()) {
+  for (auto& r : rubriques_) r = std::make_unique<TRubriquesCourrierZEM>();
+}
+
+TEditionSMSType::~TEditionSMSType() = default;
+
+void TEditionSMSType::ConstruireEdition(QWidget* parentListe, QWidget* parentEdition,
+                                        QObject* contexte) {
+  ListeSMSType = new TXeSkinListe(parentListe);
+  ListeSMSType->setObjectName(QStringLiteral("ListeSMSType"));
+  ListeSMSType->SetXeSkinData(Habillage(1));
+  ListeSMSType->SurSelection = [this](TZemCustomList&) { ListeSMSTypeSurSelection(); };
+  const auto ligneDeModele = [this](TZemCustomList& l, TListCoord c) {
+    const TAffSMSType* a = LigneDeGrille(l, *table_, c.Y);
+    return a && !a->LigneCumul;
+  };
+  ListeSMSType->SurRequeteSelection = ligneDeModele;
+  ListeSMSType->SurRequeteModification = ligneDeModele;
+  ListeSMSType->SurSuppression = [this](TZemCustomList&) { ListeSMSTypeSurSuppression(); };
+  ListeSMSType->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
+    return FicAffSMSType::InfoFantome(LigneDeGrille(l, *table_, ligne));
+  };
+  PanelSurSelection = new QWidget(parentEdition);
+  PanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
+  PanelTitreEditionSMS = new TXeSkinPanelTitre(PanelSurSelection);
+  PanelTitreEditionSMS->setObjectName(QStringLiteral("PanelTitreEditionSMS"));
+  PanelTitreEditionSMS->SetBoutonFermer(false);
+  MemoTexte = new QPlainTextEdit(PanelSurSelection);
+  MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+  PanelInfosSMS = new QLabel(PanelSurSelection);
+  PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
+  PanelInfosSMS->setWordWrap(true);
+  PanelInfosSMS->setText(VersQString(Format(Traduire("FicAffSMSTypeInfos"), 160)));
+  PanelBalises = new QWidget(PanelSurSelection);
+  PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
+  BtnAjoutNom1 = new TXebsSkinButton(PanelBalises);
+  BtnAjoutNom1->setObjectName(QStringLiteral("BtnAjoutNom1"));
+  BtnAjoutNom2 = new TXebsSkinButton(PanelBalises);
+  BtnAjoutNom2->setObjectName(QStringLiteral("BtnAjoutNom2"));
+  for (TXebsSkinButton* b : {BtnAjoutNom1, BtnAjoutNom2})
+    QObject::connect(b, &QPushButton::clicked, contexte, [this, b] { BtnAjoutNomClick(*b); });
+  if (WinFichier::EnConsultation()) {
+    MemoTexte->setReadOnly(true);
+    PanelBalises->hide();
+  }
+  PanelSurSelection->hide();
+}
+
+void TEditionSMSType::ConfigurerRubriques() {
+  for (std::uint8_t g = 0; g < 3; ++g)
+    rubriques_[g]->Configurer(g, FicAffSMSType::CategorieAutre, FicAffSMSType::ModeSMS);
+}
+
+void TEditionSMSType::LireSelection() {
+  const int rang = ListeSMSType->ListeInterne()->LigneSelectionnee(1);
+  const TAffSMSType* a = rang > 0 ? table_->ArticleAuRang(rang) : nullptr;
+  table_->NumeroCourant = a && !a->LigneCumul ? a->NumeroArticle : 0;
+}
+
+void TEditionSMSType::AfficherLignes() {
+  ListeSMSType->ViderSelection();
+  ListeSMSType->InitialiserLignes(table_->NombreLignesAffichees(), 0, 0);
+  ListeSMSType->GetLibelleExtraction()->SetCaption(
+      Format(" %d / %d ", table_->NombreSMSTypeAffiches(), table_->NombreSMSType()));
+  const std::uint32_t courant = table_->NumeroCourant;
+  table_->NumeroCourant = 0;
+  for (int r = 1; courant != 0 && r <= table_->NombreLignesAffichees(); ++r)
+    if (const TAffSMSType* a = table_->ArticleAuRang(r); a && a->NumeroArticle == courant) {
+      ListeSMSType->SelectionnerLigne(r);
+      table_->NumeroCourant = courant;
+      break;
+    }
+  ListeSMSType->ListeInterne()->Invalider();
+}
+
+bool TEditionSMSType::AfficherEdition(bool avecEleve) {
+  const std::uint32_t n = table_->NumeroCourant;
+  const TAffSMSType* a = n != 0 ? table_->ArticleDuNumero(n) : nullptr;
+  if (!a || !WinSMSType::ExisteSMSType(n)) {
+    PanelSurSelection->hide();
+    return false;
+  }
+  const std::uint8_t genre = a->_GenreDestinataire;
+  PanelTitreEditionSMS->SetCaption(Format(Traduire("FicAffSMSTypeEditionTitre"), a->Libelle.str()));
+  {
+    // Showing the template's text is no change of the user's.
+    const QSignalBlocker bloque(MemoTexte);
+    MemoTexte->setPlainText(VersQString(WinSMSType::TexteSMSType(n)));
+  }
+  BtnAjoutNom1->setProperty("genre", static_cast<int>(genre));
+  BtnAjoutNom1->SetCaption(Traduire(genre == WinSMSType::GenreProfesseur ? "FicAffSMSTypeAjoutNomProf"
+                                    : genre == WinSMSType::GenreResponsable
+                                        ? "FicAffSMSTypeAjoutNomResp"
+                                        : "FicAffSMSTypeAjoutNomEleve"));
+  BtnAjoutNom1->setVisible(genre <= WinSMSType::GenreEleve);
+  BtnAjoutNom2->setProperty("genre", static_cast<int>(WinSMSType::GenreEleve));
+  BtnAjoutNom2->SetCaption(Traduire("FicAffSMSTypeAjoutNomEleve"));
+  BtnAjoutNom2->setVisible(genre == WinSMSType::GenreResponsable && avecEleve);
+  PanelSurSelection->show();
+  return true;
+}
+
+void TEditionSMSType::DisposerEdition(int largeur, int hauteur) {
+  PanelTitreEditionSMS->setGeometry(0, 0, largeur, 20);
+  PanelBalises->setGeometry(0, 24, largeur, 26);
+  const int b1 = std::max(BtnAjoutNom1->sizeHint().width(), 120);
+  BtnAjoutNom1->setGeometry(0, 0, b1, 24);
+  BtnAjoutNom2->setGeometry(b1 + 4, 0, std::max(BtnAjoutNom2->sizeHint().width(), 120), 24);
+  const int haut = PanelBalises->isVisibleTo(PanelSurSelection) ? 54 : 24;
+  PanelInfosSMS->setGeometry(0, haut, largeur, 34);
+  MemoTexte->setGeometry(0, haut + 36, largeur, std::max(hauteur - haut - 36, 0));
+}
+
+void TEditionSMSType::BtnAjoutNomClick(TXebsSkinButton& bouton) {
+  const int k = bouton.property("genre").toInt();
+  if (k < 0 || k > 2 || MemoTexte->isReadOnly()) return;
+  const TRubriques* groupe = rubriques_[k]->GroupeDuDestinataire(static_cast<std::uint8_t>(k));
+  const TRubriqueItem* r = groupe ? groupe->RubriqueDeNom(Traduire(ClesBaliseNom[k])) : nullptr;
+  if (!r || r->Balise().empty()) return;
+  MemoTexte->textCursor().insertText(VersQString(r->Balise()));
+  MemoTexte->setFocus();
+}
+
+// --- The templates' display --------------------------------------------------
+
+TFicheAffSMSType::TFicheAffSMSType(QWidget* parent) : TFormAffichageZEM(parent) {
   setObjectName(QStringLiteral("FicheAffSMSType"));
   RemplacerInstance(Instance);
-  for (auto& r : rubriques_) r = std::make_unique<TRubriquesCourrierZEM>();
   PanelSMSType = new TXeSkinPanel(this);
   PanelSMSType->setObjectName(QStringLiteral("PanelSMSType"));
   PanelListeSMS = new QWidget(PanelSMSType);
@@ -261,52 +374,14 @@ TFicheAffSMSType::TFicheAffSMSType(QWidget* parent)
   CBExtraction->setObjectName(QStringLiteral("CBExtraction"));
   CBExtraction->SetDropDownCount(8);
   CBExtraction->OnChange = [this](TXebsSkinComboBox&) { CBExtractionChange(); };
-  ListeSMSType = new TXeSkinListe(PanelListeSMS);
-  ListeSMSType->setObjectName(QStringLiteral("ListeSMSType"));
-  ListeSMSType->SetXeSkinData(Habillage(1));
-  ListeSMSType->SurSelection = [this](TZemCustomList&) { ListeSMSTypeSurSelection(); };
-  const auto ligneDeModele = [this](TZemCustomList& l, TListCoord c) {
-    const TAffSMSType* a = LigneDeGrille(l, *table_, c.Y);
-    return a && !a->LigneCumul;
-  };
-  ListeSMSType->SurRequeteSelection = ligneDeModele;
-  ListeSMSType->SurRequeteModification = ligneDeModele;
-  ListeSMSType->SurSuppression = [this](TZemCustomList&) { ListeSMSTypeSurSuppression(); };
-  ListeSMSType->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
-    return FicAffSMSType::InfoFantome(LigneDeGrille(l, *table_, ligne));
-  };
-
   PanelEditionSMS = new QWidget(PanelSMSType);
   PanelEditionSMS->setObjectName(QStringLiteral("PanelEditionSMS"));
   LabelMessage = new QLabel(PanelEditionSMS);
   LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
   LabelMessage->setAlignment(Qt::AlignCenter);
   LabelMessage->setText(VersQString(Traduire("FicAffSMSTypeSelectionnez")));
-  PanelSurSelection = new QWidget(PanelEditionSMS);
-  PanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-  PanelTitreEditionSMS = new TXeSkinPanelTitre(PanelSurSelection);
-  PanelTitreEditionSMS->setObjectName(QStringLiteral("PanelTitreEditionSMS"));
-  PanelTitreEditionSMS->SetBoutonFermer(false);
-  MemoTexte = new QPlainTextEdit(PanelSurSelection);
-  MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+  ConstruireEdition(PanelListeSMS, PanelEditionSMS, this);
   MemoTexte->installEventFilter(this);
-  PanelInfosSMS = new QLabel(PanelSurSelection);
-  PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
-  PanelInfosSMS->setWordWrap(true);
-  PanelInfosSMS->setText(VersQString(Format(Traduire("FicAffSMSTypeInfos"), 160)));
-  PanelBalises = new QWidget(PanelSurSelection);
-  PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-  BtnAjoutNom1 = new TXebsSkinButton(PanelBalises);
-  BtnAjoutNom1->setObjectName(QStringLiteral("BtnAjoutNom1"));
-  BtnAjoutNom2 = new TXebsSkinButton(PanelBalises);
-  BtnAjoutNom2->setObjectName(QStringLiteral("BtnAjoutNom2"));
-  for (TXebsSkinButton* b : {BtnAjoutNom1, BtnAjoutNom2})
-    connect(b, &QPushButton::clicked, this, [this, b] { BtnAjoutNomClick(*b); });
-  if (WinFichier::EnConsultation()) {
-    MemoTexte->setReadOnly(true);
-    PanelBalises->hide();
-  }
-  PanelSurSelection->hide();
   setWindowTitle(VersQString(Traduire("FicAffSMSTypeTitre")));
   DefinirPanneauPrincipal(PanelSMSType);
 }
@@ -324,14 +399,8 @@ void TFicheAffSMSType::Entrer() {
   FicAffSMSType::PreparerListe(*ListeSMSType);
   FicAffSMSType::PreparerColonnes(*ListeSMSType, *table_, true, 200,
                                   [] { WinAffichage::ActualiserAffichage(false, 0, 0, 1); });
-  for (std::uint8_t g = 0; g < 3; ++g) rubriques_[g]->Configurer(g, FicAffSMSType::CategorieAutre, FicAffSMSType::ModeSMS);
+  ConfigurerRubriques();
   Actualiser(0);
-}
-
-void TFicheAffSMSType::LireSelection() {
-  const int rang = ListeSMSType->ListeInterne()->LigneSelectionnee(1);
-  const TAffSMSType* a = rang > 0 ? table_->ArticleAuRang(rang) : nullptr;
-  table_->NumeroCourant = a && !a->LigneCumul ? a->NumeroArticle : 0;
 }
 
 void TFicheAffSMSType::Actualiser(std::int32_t) {
@@ -352,54 +421,15 @@ void TFicheAffSMSType::AppliquerFiltre() {
   const int choix = CBExtraction->ItemIndex();
   table_->SetGenresAffiches(choix <= 0 ? TTableAffSMSType::TousLesGenres
                                        : static_cast<std::uint8_t>(1u << (choix - 1)));
-  ListeSMSType->ViderSelection();
-  ListeSMSType->InitialiserLignes(table_->NombreLignesAffichees(), 0, 0);
-  ListeSMSType->GetLibelleExtraction()->SetCaption(
-      Format(" %d / %d ", table_->NombreSMSTypeAffiches(), table_->NombreSMSType()));
-  const std::uint32_t courant = table_->NumeroCourant;
-  table_->NumeroCourant = 0;
-  for (int r = 1; courant != 0 && r <= table_->NombreLignesAffichees(); ++r)
-    if (const TAffSMSType* a = table_->ArticleAuRang(r); a && a->NumeroArticle == courant) {
-      ListeSMSType->SelectionnerLigne(r);
-      table_->NumeroCourant = courant;
-      break;
-    }
-  ListeSMSType->ListeInterne()->Invalider();
-  AfficherEdition();
+  AfficherLignes();
+  Afficher();
 }
 
-void TFicheAffSMSType::AfficherEdition() {
-  const std::uint32_t n = table_->NumeroCourant;
-  const TAffSMSType* a = table_->ArticleDuNumero(n);
-  if (n == 0 || !a || !WinSMSType::ExisteSMSType(n)) {
-    edite_ = 0;
-    PanelSurSelection->hide();
-    LabelMessage->show();
-    return;
-  }
-  const std::uint8_t genre = a->_GenreDestinataire;
-  PanelTitreEditionSMS->SetCaption(Format(Traduire("FicAffSMSTypeEditionTitre"), a->Libelle.str()));
-  edite_ = n;
-  MemoTexte->setPlainText(VersQString(WinSMSType::TexteSMSType(n)));
-  BtnAjoutNom1->setProperty("genre", static_cast<int>(genre));
-  BtnAjoutNom2->setProperty("genre", static_cast<int>(WinSMSType::GenreEleve));
-  BtnAjoutNom2->setVisible(genre == WinSMSType::GenreResponsable);
-  BtnAjoutNom1->setVisible(genre <= WinSMSType::GenreEleve);
-  BtnAjoutNom1->SetCaption(Traduire(genre == WinSMSType::GenreProfesseur ? "FicAffSMSTypeAjoutNomProf"
-                                    : genre == WinSMSType::GenreResponsable
-                                        ? "FicAffSMSTypeAjoutNomResp"
-                                        : "FicAffSMSTypeAjoutNomEleve"));
-  BtnAjoutNom2->SetCaption(Traduire("FicAffSMSTypeAjoutNomEleve"));
-  LabelMessage->hide();
-  PanelSurSelection->show();
+void TFicheAffSMSType::Afficher() {
+  const bool modele = AfficherEdition(true);
+  edite_ = modele ? table_->NumeroCourant : 0;
+  LabelMessage->setVisible(!modele);
   Disposer();
-}
-
-void TFicheAffSMSType::BtnAjoutNomClick(TXebsSkinButton& bouton) {
-  const int k = bouton.property("genre").toInt();
-  if (k < 0 || k > 2) return;
-  FicAffSMSType::InsererBalise(
-      *MemoTexte, FicAffSMSType::BaliseDuNom(*rubriques_[k], static_cast<std::uint8_t>(k)));
 }
 
 void TFicheAffSMSType::MemoTexteExit() {
@@ -415,7 +445,7 @@ void TFicheAffSMSType::MemoTexteExit() {
 void TFicheAffSMSType::ListeSMSTypeSurSelection() {
   MemoTexteExit();
   LireSelection();
-  AfficherEdition();
+  Afficher();
 }
 
 void TFicheAffSMSType::ListeSMSTypeSurSuppression() {
@@ -451,14 +481,7 @@ void TFicheAffSMSType::Disposer() {
   PanelEditionSMS->setGeometry(x, 0, le, h);
   LabelMessage->setGeometry(0, 0, le, h);
   PanelSurSelection->setGeometry(0, 0, le, h);
-  PanelTitreEditionSMS->setGeometry(0, 0, le, 20);
-  PanelBalises->setGeometry(0, 24, le, 26);
-  const int b1 = std::max(BtnAjoutNom1->sizeHint().width(), 120);
-  BtnAjoutNom1->setGeometry(0, 0, b1, 24);
-  BtnAjoutNom2->setGeometry(b1 + 4, 0, std::max(BtnAjoutNom2->sizeHint().width(), 120), 24);
-  const int haut = PanelBalises->isVisibleTo(PanelSurSelection) ? 54 : 24;
-  PanelInfosSMS->setGeometry(0, haut, le, 34);
-  MemoTexte->setGeometry(0, haut + 36, le, std::max(std::min(h - haut - 36, 140), 0));
+  DisposerEdition(le, std::min(h, 230));
 }
 
 }  // namespace zem

@@ -56,18 +56,59 @@ void PreparerColonnes(TXeSkinListe& liste, TTableAffSMSType& table, bool toutesL
 void PreparerListe(TXeSkinListe& liste);
 // The hint of a row: its name, " - " and its kind's long name.
 std::string InfoFantome(const TAffSMSType* ligne);
-// The field of the recipient's name of that kind (0 teacher, 1 guardian,
-// 2 student) in its field set, as a tag; empty when none.
-std::string BaliseDuNom(TRubriquesCourrierZEM& rubriques, std::uint8_t genre);
-// Its tag put in place of the editor's selection, the editor focused.
-void InsererBalise(QPlainTextEdit& memo, const std::string& balise);
 
 void Initialiser();
 void Finaliser();
 
 }  // namespace FicAffSMSType
 
-class TFicheAffSMSType : public TFormAffichageZEM {
+// What the templates' display and the sending form share: the template
+// list over its table, and the editing side of the template selected (its
+// title, text, length limit and name buttons).
+class TEditionSMSType {
+ public:
+  TEditionSMSType();
+  virtual ~TEditionSMSType();
+  TEditionSMSType(const TEditionSMSType&) = delete;
+  TEditionSMSType& operator=(const TEditionSMSType&) = delete;
+
+  TTableAffSMSType& Table() { return *table_; }
+  // The name button's field put in place of the editor's selection.
+  void BtnAjoutNomClick(TXebsSkinButton& bouton);
+  virtual void ListeSMSTypeSurSelection() = 0;
+  virtual void ListeSMSTypeSurSuppression() = 0;
+
+  TXeSkinListe* ListeSMSType = nullptr;
+  QWidget* PanelSurSelection = nullptr;
+  TXeSkinPanelTitre* PanelTitreEditionSMS = nullptr;
+  QLabel* PanelInfosSMS = nullptr;
+  QPlainTextEdit* MemoTexte = nullptr;
+  QWidget* PanelBalises = nullptr;
+  TXebsSkinButton* BtnAjoutNom1 = nullptr;
+  TXebsSkinButton* BtnAjoutNom2 = nullptr;
+
+ protected:
+  // The list in its parent, its events on the table's rows, and the editing
+  // side in its own (read-only and without name buttons in consultation).
+  void ConstruireEdition(QWidget* parentListe, QWidget* parentEdition, QObject* contexte);
+  // The field sets configured for an SMS of each kind.
+  void ConfigurerRubriques();
+  // NumeroCourant: the template of the list's first selected row, or 0.
+  void LireSelection();
+  // The rows shown counted, the extraction caption, the template of
+  // NumeroCourant selected again when it is still shown (else 0).
+  void AfficherLignes();
+  // The editing side shows the template of NumeroCourant; false, and
+  // hidden, when none. The student's name button only with avecEleve.
+  bool AfficherEdition(bool avecEleve);
+  // The editing side laid out in its width and height.
+  void DisposerEdition(int largeur, int hauteur);
+
+  std::unique_ptr<TTableAffSMSType> table_;
+  std::unique_ptr<TRubriquesCourrierZEM> rubriques_[3];
+};
+
+class TFicheAffSMSType : public TFormAffichageZEM, public TEditionSMSType {
   Q_OBJECT
 
  public:
@@ -82,41 +123,27 @@ class TFicheAffSMSType : public TFormAffichageZEM {
   void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
   bool AvecBarrePeriodes() override { return false; }
 
-  TTableAffSMSType& Table() { return *table_; }
-
   void CBExtractionChange();
-  void BtnAjoutNomClick(TXebsSkinButton& bouton);
   void MemoTexteExit();
-  void ListeSMSTypeSurSelection();
-  void ListeSMSTypeSurSuppression();
+  void ListeSMSTypeSurSelection() override;
+  void ListeSMSTypeSurSuppression() override;
 
   TXeSkinPanel* PanelSMSType;
   QWidget* PanelListeSMS;
   TXeSkinPanelTitre* PanelTitreListeSMS;
   QWidget* PanelCBExtraction;
   TXebsSkinComboBox* CBExtraction;
-  TXeSkinListe* ListeSMSType;
   QWidget* PanelEditionSMS;
   QLabel* LabelMessage;
-  QWidget* PanelSurSelection;
-  QPlainTextEdit* MemoTexte;
-  TXeSkinPanelTitre* PanelTitreEditionSMS;
-  QLabel* PanelInfosSMS;
-  QWidget* PanelBalises;
-  TXebsSkinButton* BtnAjoutNom1;
-  TXebsSkinButton* BtnAjoutNom2;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  void LireSelection();
   void AppliquerFiltre();
-  void AfficherEdition();
+  void Afficher();
   void Disposer();
 
-  std::unique_ptr<TTableAffSMSType> table_;
-  std::unique_ptr<TRubriquesCourrierZEM> rubriques_[3];
   // The template whose text the editor shows (0: none).
   std::uint32_t edite_ = 0;
 };

@@ -58,53 +58,17 @@ int PremierePartie(const TInfosPublipostage& infos, int source) {
 
 }  // namespace
 
-TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner)
-    : TXeSkinFormArrondie(owner), table_(std::make_unique<TTableAffSMSType>()) {
+TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner) : TXeSkinFormArrondie(owner) {
   setObjectName(QStringLiteral("FicheEditionEtEnvoiSMS"));
   SetCaption(Traduire("FicEditionEtEnvoiSMSTitre"));
-  for (auto& r : rubriques_) r = std::make_unique<TRubriquesCourrierZEM>();
   QWidget* c = Client();
   PanelContainer = new QWidget(c);
   PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
-  ListeSMSType = new TXeSkinListe(c);
-  ListeSMSType->setObjectName(QStringLiteral("ListeSMSType"));
-  ListeSMSType->SetXeSkinData(Habillage(1));
-  ListeSMSType->SurSelection = [this](TZemCustomList&) { ListeSMSTypeSurSelection(); };
-  const auto ligneDeModele = [this](TZemCustomList& l, TListCoord cellule) {
-    const TAffSMSType* a =
-        cellule.Y >= l.FixedRows() ? table_->ArticleAuRang(cellule.Y - l.FixedRows() + 1) : nullptr;
-    return a && !a->LigneCumul;
-  };
-  ListeSMSType->SurRequeteSelection = ligneDeModele;
-  ListeSMSType->SurRequeteModification = ligneDeModele;
-  ListeSMSType->SurSuppression = [this](TZemCustomList&) { ListeSMSTypeSurSuppression(); };
-  ListeSMSType->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
-    return FicAffSMSType::InfoFantome(
-        ligne >= l.FixedRows() ? table_->ArticleAuRang(ligne - l.FixedRows() + 1) : nullptr);
-  };
   PanelDroiteSMSType = new QLabel(c);
   PanelDroiteSMSType->setObjectName(QStringLiteral("PanelDroiteSMSType"));
   PanelDroiteSMSType->setAlignment(Qt::AlignCenter);
   PanelDroiteSMSType->setText(VersQString(Traduire("FicEditionEtEnvoiSMSSelectionner")));
-  PanelSurSelection = new QWidget(c);
-  PanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-  PanelTitreEditionSMS = new TXeSkinPanelTitre(PanelSurSelection);
-  PanelTitreEditionSMS->setObjectName(QStringLiteral("PanelTitreEditionSMS"));
-  PanelTitreEditionSMS->SetBoutonFermer(false);
-  PanelBalises = new QWidget(PanelSurSelection);
-  PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-  BtnAjoutNom1 = new TXebsSkinButton(PanelBalises);
-  BtnAjoutNom1->setObjectName(QStringLiteral("BtnAjoutNom1"));
-  BtnAjoutNom2 = new TXebsSkinButton(PanelBalises);
-  BtnAjoutNom2->setObjectName(QStringLiteral("BtnAjoutNom2"));
-  for (TXebsSkinButton* b : {BtnAjoutNom1, BtnAjoutNom2})
-    connect(b, &QPushButton::clicked, this, [this, b] { BtnAjoutNomClick(*b); });
-  PanelInfosSMS = new QLabel(PanelSurSelection);
-  PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
-  PanelInfosSMS->setWordWrap(true);
-  PanelInfosSMS->setText(VersQString(Format(Traduire("FicAffSMSTypeInfos"), 160)));
-  MemoTexte = new QPlainTextEdit(PanelSurSelection);
-  MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+  ConstruireEdition(c, c, this);
   connect(MemoTexte, &QPlainTextEdit::textChanged, this, [this] { MemoTexteChange(); });
   PanelInfosDest = new QWidget(c);
   PanelInfosDest->setObjectName(QStringLiteral("PanelInfosDest"));
@@ -129,10 +93,6 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner)
   BtnEnregistrerEtEnvoyer->setProperty("tag", 1);
   for (TXebsSkinButton* b : {BtnEnvoyer, BtnEnregistrerEtEnvoyer})
     connect(b, &QPushButton::clicked, this, [this, b] { BtnEnvoyerClick(*b); });
-  if (WinFichier::EnConsultation()) {
-    MemoTexte->setReadOnly(true);
-    PanelBalises->hide();
-  }
   // The recipients' choice stands in the container: while the frame that
   // offers the sources and parts is not there, the container stays empty.
   PanelContainer->hide();
@@ -166,7 +126,7 @@ void TFicheEditionEtEnvoiSMS::XeSkinFormArrondieShow() {
   FicAffSMSType::PreparerListe(*ListeSMSType);
   FicAffSMSType::PreparerColonnes(*ListeSMSType, *table_, false, 230,
                                   [this] { Actualiser(false); });
-  for (std::uint8_t g = 0; g < 3; ++g) rubriques_[g]->Configurer(g, FicAffSMSType::CategorieAutre, FicAffSMSType::ModeSMS);
+  ConfigurerRubriques();
   if (infos_) {
     table_->GenresAffiches = infos_->GenresDestinataires;
     table_->SansEleve = infos_->Categorie == CategorieConseil;
@@ -176,54 +136,17 @@ void TFicheEditionEtEnvoiSMS::XeSkinFormArrondieShow() {
   Disposer();
 }
 
-void TFicheEditionEtEnvoiSMS::LireSelection() {
-  const int rang = ListeSMSType->ListeInterne()->LigneSelectionnee(1);
-  const TAffSMSType* a = rang > 0 ? table_->ArticleAuRang(rang) : nullptr;
-  table_->NumeroCourant = a && !a->LigneCumul ? a->NumeroArticle : 0;
-}
-
 void TFicheEditionEtEnvoiSMS::Actualiser(bool avecChoixParDefaut) {
   LireSelection();
   table_->Remplir();
-  ListeSMSType->ViderSelection();
-  ListeSMSType->InitialiserLignes(table_->NombreLignesAffichees(), 0, 0);
-  ListeSMSType->GetLibelleExtraction()->SetCaption(
-      Format(" %d / %d ", table_->NombreSMSTypeAffiches(), table_->NombreSMSType()));
   if (avecChoixParDefaut) table_->ChercherSMSTypeParDefaut();
-  const std::uint32_t courant = table_->NumeroCourant;
-  table_->NumeroCourant = 0;
-  for (int r = 1; courant != 0 && r <= table_->NombreLignesAffichees(); ++r)
-    if (const TAffSMSType* a = table_->ArticleAuRang(r); a && a->NumeroArticle == courant) {
-      ListeSMSType->SelectionnerLigne(r);
-      table_->NumeroCourant = courant;
-      break;
-    }
-  ListeSMSType->ListeInterne()->Invalider();
+  AfficherLignes();
   AfficherSMSType();
   CompterDestinataires();
 }
 
 void TFicheEditionEtEnvoiSMS::AfficherSMSType() {
-  const std::uint32_t n = table_->NumeroCourant;
-  const TAffSMSType* a = n != 0 ? table_->ArticleDuNumero(n) : nullptr;
-  PanelSurSelection->setVisible(a != nullptr);
-  PanelDroiteSMSType->setVisible(a == nullptr);
-  if (!a) return;
-  const std::uint8_t genre = a->_GenreDestinataire;
-  PanelTitreEditionSMS->SetCaption(Format(Traduire("FicAffSMSTypeEditionTitre"), a->Libelle.str()));
-  {
-    // Showing the template's text is no change of the user's.
-    const QSignalBlocker bloque(MemoTexte);
-    MemoTexte->setPlainText(VersQString(WinSMSType::TexteSMSType(n)));
-  }
-  BtnAjoutNom1->setProperty("genre", static_cast<int>(genre));
-  BtnAjoutNom1->SetCaption(Traduire(genre == WinSMSType::GenreProfesseur ? "FicAffSMSTypeAjoutNomProf"
-                                    : genre == WinSMSType::GenreResponsable
-                                        ? "FicAffSMSTypeAjoutNomResp"
-                                        : "FicAffSMSTypeAjoutNomEleve"));
-  BtnAjoutNom2->setProperty("genre", static_cast<int>(WinSMSType::GenreEleve));
-  BtnAjoutNom2->SetCaption(Traduire("FicAffSMSTypeAjoutNomEleve"));
-  BtnAjoutNom2->setVisible(genre == WinSMSType::GenreResponsable && !table_->SansEleve);
+  PanelDroiteSMSType->setVisible(!AfficherEdition(!table_->SansEleve));
   Disposer();
 }
 
@@ -264,13 +187,6 @@ void TFicheEditionEtEnvoiSMS::ListeSMSTypeSurSuppression() {
 }
 
 void TFicheEditionEtEnvoiSMS::MemoTexteChange() { CompterDestinataires(); }
-
-void TFicheEditionEtEnvoiSMS::BtnAjoutNomClick(TXebsSkinButton& bouton) {
-  const int k = bouton.property("genre").toInt();
-  if (k < 0 || k > 2) return;
-  FicAffSMSType::InsererBalise(
-      *MemoTexte, FicAffSMSType::BaliseDuNom(*rubriques_[k], static_cast<std::uint8_t>(k)));
-}
 
 void TFicheEditionEtEnvoiSMS::BtnEnvoyerClick(TXebsSkinButton& bouton) {
   if (!bouton.isEnabled()) return;
@@ -316,14 +232,7 @@ void TFicheEditionEtEnvoiSMS::Disposer() {
   const int x = largeurListe + 14, le = std::max(l - x - 6, 0);
   PanelDroiteSMSType->setGeometry(x, haut + 6, le, std::max(bas - 80 - haut, 0));
   PanelSurSelection->setGeometry(x, haut + 6, le, std::max(bas - 80 - haut, 0));
-  PanelTitreEditionSMS->setGeometry(0, 0, le, 20);
-  PanelBalises->setGeometry(0, 24, le, 26);
-  const int b1 = std::max(BtnAjoutNom1->sizeHint().width(), 120);
-  BtnAjoutNom1->setGeometry(0, 0, b1, 24);
-  BtnAjoutNom2->setGeometry(b1 + 4, 0, std::max(BtnAjoutNom2->sizeHint().width(), 120), 24);
-  const int y = PanelBalises->isVisibleTo(PanelSurSelection) ? 54 : 24;
-  PanelInfosSMS->setGeometry(0, y, le, 34);
-  MemoTexte->setGeometry(0, y + 36, le, std::max(bas - 80 - haut - y - 36, 0));
+  DisposerEdition(le, std::max(bas - 80 - haut, 0));
   PanelInfosDest->setGeometry(6, bas - 72, std::max(l - 12, 0), 66);
   LabelNbDestinataires->setGeometry(8, 2, std::max(l - 28, 0), 20);
   LabelNbDestinatairesSansSMS->setGeometry(8, 22, std::max(l - 28, 0), 20);

@@ -13,20 +13,17 @@
 #include <string>
 
 #include "publish/sms/WinAffSMSType.h"
+#include "publish/sms/ecrans/FicAffSMSType.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace zem {
 
 class TInfosPublipostage;
-class TRubriquesCourrierZEM;
-class TXeSkinListe;
-class TXeSkinPanelTitre;
 class TXebsSkinButton;
 
-class TFicheEditionEtEnvoiSMS : public TXeSkinFormArrondie {
+class TFicheEditionEtEnvoiSMS : public TXeSkinFormArrondie, public TEditionSMSType {
   Q_OBJECT
 
  public:
@@ -42,27 +39,17 @@ class TFicheEditionEtEnvoiSMS : public TXeSkinFormArrondie {
 
   // The form's set-up once shown (also called by the first showing).
   void XeSkinFormArrondieShow();
-  void ListeSMSTypeSurSelection();
-  void ListeSMSTypeSurSuppression();
+  void ListeSMSTypeSurSelection() override;
+  void ListeSMSTypeSurSuppression() override;
   void MemoTexteChange();
-  void BtnAjoutNomClick(TXebsSkinButton& bouton);
   void BtnEnvoyerClick(TXebsSkinButton& bouton);
 
-  TTableAffSMSType& Table() { return *table_; }
   // The counts shown: recipients concerned, and those able to receive an SMS.
   int NombreDestinataires() const { return nombreDestinataires_; }
   int NombreSMS() const { return nombreSMS_; }
 
   QWidget* PanelContainer;
-  TXeSkinListe* ListeSMSType;
   QLabel* PanelDroiteSMSType;
-  QWidget* PanelSurSelection;
-  TXeSkinPanelTitre* PanelTitreEditionSMS;
-  QWidget* PanelBalises;
-  TXebsSkinButton* BtnAjoutNom1;
-  TXebsSkinButton* BtnAjoutNom2;
-  QLabel* PanelInfosSMS;
-  QPlainTextEdit* MemoTexte;
   QWidget* PanelInfosDest;
   QLabel* LabelNbDestinataires;
   QLabel* LabelNbDestinatairesSansSMS;
@@ -76,13 +63,10 @@ class TFicheEditionEtEnvoiSMS : public TXeSkinFormArrondie {
 
  private:
   void Actualiser(bool avecChoixParDefaut);
-  void LireSelection();
   void AfficherSMSType();
   void CompterDestinataires();
   void Disposer();
 
-  std::unique_ptr<TTableAffSMSType> table_;
-  std::unique_ptr<TRubriquesCourrierZEM> rubriques_[3];
   TInfosPublipostage* infos_ = nullptr;
   int source_ = 0, partie_ = 0;
   int nombreDestinataires_ = 0, nombreSMS_ = 0;

@@ -67,11 +67,7 @@ class EditionEtEnvoiSMS : public PublipostageDeTest {
     PublipostageDeTest::TearDown();
   }
   std::unique_ptr<TPasserelle> Demarrer(const std::string& mode) {
-    ParametresInternet::TReglagesPasserelle r{"", 0x1234, 0x0101, 3};
-    auto p = std::make_unique<TPasserelle>(racine_ / ("passerelle-" + mode), r, mode);
-    r.Hote = "127.0.0.1:" + p->Port();
-    EXPECT_TRUE(ParametresInternet::EcrireReglagesPasserelle(r));
-    return p;
+    return DemarrerPasserelle(racine_, mode);
   }
   static std::uint32_t Modele(std::uint8_t genre, const char* nom, const std::string& texte,
                               bool defaut) {
