@@ -96,7 +96,7 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner) : TXeSkinFormAr
   // The recipients' choice stands in the container: while the frame that
   // offers the sources and parts is not there, the container stays empty.
   PanelContainer->hide();
-  SetClientSize(640, 400);
+  SetClientSize(700, 400);
 }
 
 TFicheEditionEtEnvoiSMS::~TFicheEditionEtEnvoiSMS() = default;
@@ -237,7 +237,7 @@ void TFicheEditionEtEnvoiSMS::Disposer() {
   LabelNbDestinataires->setGeometry(8, 2, std::max(l - 28, 0), 20);
   LabelNbDestinatairesSansSMS->setGeometry(8, 22, std::max(l - 28, 0), 20);
   LabelNbSMS->setGeometry(8, 42, std::max(l - 28, 0), 20);
-  const int lb = 150;
+  const int lb = 200;
   BtnAnnuler->setGeometry(l - 3 * (lb + 6), bas + 4, lb, 26);
   BtnEnvoyer->setGeometry(l - 2 * (lb + 6), bas + 4, lb, 26);
   BtnEnregistrerEtEnvoyer->setGeometry(l - (lb + 6), bas + 4, lb, 26);
