@@ -209,6 +209,15 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   for (int i = 0; i < infos_->NombreDestinataires(); ++i)
     if (TDestinataire* d = infos_->Destinataire(i); d && d->PeutRecevoirSMS())
       envoi.AjouterDestinataire(*d);
+  TBoutonsMessage ok;
+  ok.Inclure(mdbOk);
+  if (envoi.Nombre() == 0 && envoi.NombreNonRetenus() > 0) {
+    // Every message refused by the base: nothing leaves, and the user is told why.
+    VclDialogue::AfficherMessage(
+        true, Format(Traduire("FicEditionEtEnvoiSMSNonRetenus"), envoi.NombreNonRetenus()), "",
+        gmInformation, ok);
+    return false;
+  }
   if (!envoi.Envoyer()) return false;
   const int n = envoi.NombreEnvoyes();
   std::string message = n == 1 ? Traduire("FicEditionEtEnvoiSMS1EnvoisCorrects")
@@ -217,8 +226,6 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
     message += "\\crlf\\";
     message += Format(Traduire("FicEditionEtEnvoiSMSNonRetenus"), envoi.NombreNonRetenus());
   }
-  TBoutonsMessage ok;
-  ok.Inclure(mdbOk);
   VclDialogue::AfficherMessage(true, message, "", gmInformation, ok);
   return true;
 }

@@ -239,6 +239,26 @@ TEST_F(EditionEtEnvoiSMS, ACouncilMergeHidesTheStudentsNameAndStaysOpen) {
   EXPECT_EQ(f.ModalResult(), 0);
 }
 
+TEST_F(EditionEtEnvoiSMS, TheRecipientsTheBaseRefusedAreCountedInTheReport) {
+  const std::uint32_t rappel = Modele(ST::GenreEleve, "Rappel", "Bonjour", true);
+  Classe({2, 5});
+  auto passerelle = Demarrer("accepte");
+  TFicheEditionEtEnvoiSMS f;
+  f.Initialiser(&infos_);
+  f.XeSkinFormArrondieShow();
+  ASSERT_EQ(f.NombreSMS(), 2);
+  // The template gone meanwhile (another user's deletion): the base refuses
+  // each message's record, and the user is told.
+  ASSERT_TRUE(ST::SupprimerSMSType(rappel));
+  reponses_.Repondre(mrYes).Repondre(mrOk);
+  EXPECT_FALSE(f.Envoyer());
+  const auto m = reponses_.MessagesAffiches();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Texte, Format(Traduire("FicEditionEtEnvoiSMSNonRetenus"), 2));
+  EXPECT_EQ(WinSMS::NombreDeSMSs(), 0u);
+  EXPECT_EQ(passerelle->NombreRequetes(), 0);
+}
+
 TEST_F(EditionEtEnvoiSMS, InConsultationNothingIsEnteredNorSent) {
   Modele(ST::GenreEleve, "Rappel", "Bonjour", true);
   Classe({2, 3});
