@@ -273,11 +273,14 @@ void TEditionSMSType::ConstruireEdition(QWidget* parentListe, QWidget* parentEdi
   BtnAjoutNom2->setObjectName(QStringLiteral("BtnAjoutNom2"));
   for (TXebsSkinButton* b : {BtnAjoutNom1, BtnAjoutNom2})
     QObject::connect(b, &QPushButton::clicked, contexte, [this, b] { BtnAjoutNomClick(*b); });
-  if (WinFichier::EnConsultation()) {
-    MemoTexte->setReadOnly(true);
-    PanelBalises->hide();
-  }
+  AppliquerModeUtilisation();
   PanelSurSelection->hide();
+}
+
+void TEditionSMSType::AppliquerModeUtilisation() {
+  const bool consultation = WinFichier::EnConsultation();
+  MemoTexte->setReadOnly(consultation);
+  PanelBalises->setVisible(!consultation);
 }
 
 void TEditionSMSType::ConfigurerRubriques() {
@@ -396,6 +399,8 @@ void TFicheAffSMSType::Entrer() {
   for (std::uint8_t g = 0; g < 3; ++g)
     CBExtraction->AjouterElement(WinCourrierStructure::TexteLongDestinataire(g));
   CBExtraction->SetItemIndex(0);
+  // The display is kept from one base to the next, opened in consultation or not.
+  AppliquerModeUtilisation();
   FicAffSMSType::PreparerListe(*ListeSMSType);
   FicAffSMSType::PreparerColonnes(*ListeSMSType, *table_, true, 200,
                                   [] { WinAffichage::ActualiserAffichage(false, 0, 0, 1); });

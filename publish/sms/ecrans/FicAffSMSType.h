@@ -91,6 +91,8 @@ class TEditionSMSType {
   // The list in its parent, its events on the table's rows, and the editing
   // side in its own (read-only and without name buttons in consultation).
   void ConstruireEdition(QWidget* parentListe, QWidget* parentEdition, QObject* contexte);
+  // Read-only and without name buttons in consultation.
+  void AppliquerModeUtilisation();
   // The field sets configured for an SMS of each kind.
   void ConfigurerRubriques();
   // NumeroCourant: the template of the list's first selected row, or 0.

@@ -18,6 +18,7 @@
 #include "publish/letters/WinCourrierRubriques.h"
 #include "publish/sms/WinAffSMSType.h"
 #include "publish/sms/ecrans/FicAffSMSType.h"
+#include "store/WinFichier.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -267,6 +268,16 @@ TEST_F(AffSMSType, TheDisplayFiltersByKindAndKeepsTheTextCut) {
   f.Actualiser(0);
   EXPECT_EQ(f.Table().NumeroCourant, retard);
   EXPECT_TRUE(l.EstSelectionnee(3));
+  // The same display entered again on a base opened in consultation.
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f.Entrer();
+  const bool lectureSeule = f.MemoTexte->isReadOnly(), balises = f.PanelBalises->isHidden();
+  const int fixes = l.FixedRows();
+  WinFichier::ModeAccesBase = mode;
+  EXPECT_TRUE(lectureSeule);
+  EXPECT_TRUE(balises);
+  EXPECT_EQ(fixes, 1) << "no creation row";
 }
 
 }  // namespace
