@@ -3,7 +3,8 @@
 // the recipients of a merge from the classes list, all classes, a guardian's
 // template (goal: under 200 ms for its 2,000 students), then a ten-field
 // letter with its address block composed for 2,000 of these guardians, the
-// field set configured once (goal: under 3 s).
+// field set configured once (goal: under 3 s); and the check of 50
+// templates against their files (goal: under 500 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -11,16 +12,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
+#include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinLettreType.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "publish/letters/ListeModules.h"
+#include "publish/letters/WinCourrier.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "publish/letters/WinInfosPublipostage.h"
@@ -121,6 +128,68 @@ void BM_CompositionPourLesResponsables(benchmark::State& state) {
   state.counters["caracteres"] = static_cast<double>(caracteres);
 }
 BENCHMARK(BM_CompositionPourLesResponsables)->Unit(benchmark::kMillisecond);
+
+// The check that keeps 50 templates in step with their files (goal: under
+// 500 ms): 40 files in the templates folder, ten templates whose file is
+// gone, checked again at each pass.
+// The templates and their files, made once in a folder of the program's own
+// (the benchmark's function runs several times).
+struct CinquanteModeles {
+  std::filesystem::path Dossier;
+  std::vector<std::uint32_t> Modeles;
+  bool Ecrits = true;
+
+  CinquanteModeles() {
+    namespace fs = std::filesystem;
+    LeLycee();
+    Dossier = fs::temp_directory_path() / ("zem-banc-lettres-" + std::to_string(::getpid()));
+    fs::create_directories(Dossier / "programme");
+    FIO::DefinirDossierProgramme(FIO::DepuisChemin(Dossier / "programme") + "/");
+    WinCourrierStructure::CreerRepertoires();
+    for (int i = 0; i < 50; ++i) {
+      const std::string nom = "Modele" + std::to_string(i) + ".COU";
+      TWinCourrier l;
+      l.Entete().Libelle = "Modele " + std::to_string(i);
+      l.Entete().TypeDestinataire = static_cast<std::uint8_t>(i % 3);
+      l.Entete().Categorie = 2;
+      l.Entete().DateCreation = 46001.5 + i;
+      l.Editeur()->setPlainText(Modele());
+      std::string n = nom;
+      Ecrits = l.Enregistrer(n, 255) && Ecrits;
+      if (WinLettreType::CreerLettreType("Modele " + std::to_string(i), 2,
+                                         static_cast<std::uint8_t>(i % 3), nom, 46001.5 + i, true,
+                                         true, false))
+        Modeles.push_back(WinLettreType::Unite().NumeroCourant());
+    }
+    // Ten files gone since their templates were made.
+    for (int i = 40; i < 50; ++i)
+      fs::remove(FIO::VersChemin(WinCourrierStructure::DossierCourrier()) /
+                 ("Modele" + std::to_string(i) + ".COU"));
+  }
+  ~CinquanteModeles() {
+    FIO::DefinirDossierProgramme("");
+    std::error_code e;
+    std::filesystem::remove_all(Dossier, e);
+  }
+};
+
+// The check that keeps 50 templates in step with their files (goal: under
+// 500 ms): 40 files in the templates folder, ten templates whose file is
+// gone, checked again at each pass.
+void BM_VerificationCinquanteLettresTypes(benchmark::State& state) {
+  static CinquanteModeles m;
+  for (auto _ : state) {
+    WinCourrier::RearmerVerificationFichiersLettresType();
+    WinCourrier::VerifierFichiersLettresType();
+  }
+  int presents = 0;
+  for (std::uint32_t n : m.Modeles) presents += WinLettreType::FichierPresentLettreType(n) ? 1 : 0;
+  if (!m.Ecrits || m.Modeles.size() != 50 || presents != 40)
+    state.SkipWithError("the templates' files are not those written");
+  state.counters["modeles"] = static_cast<double>(m.Modeles.size());
+  state.counters["fichiers"] = presents;
+}
+BENCHMARK(BM_VerificationCinquanteLettresTypes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

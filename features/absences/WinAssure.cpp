@@ -852,8 +852,71 @@ std::string TexteEtatClasse(const TServiceAbsentClasse& l) {
   return l.RangCours == 0 ? std::string() : TexteEtat(l.Etat);
 }
 
+std::vector<WinCourrierRubriquesZEM::TAbsencePublipostee> AbsencesPublipostees(
+    const std::vector<std::uint32_t>& absences) {
+  using WinCourrierRubriquesZEM::TAbsencePublipostee;
+  using WinCourrierRubriquesZEM::TRemplacementPubliposte;
+  std::vector<TAbsencePublipostee> v;
+  const std::int32_t s = W::PlacesParSemaine();
+  if (s <= 0) return v;
+  std::vector<TAbsence> lues;
+  for (std::uint32_t n : absences) {
+    TAbsence a{};
+    if (n != 0 && A::Unite().CopierArticle(n, &a) && a.PlaceFin >= a.PlaceDebut) lues.push_back(a);
+  }
+  std::stable_sort(lues.begin(), lues.end(),
+                   [](const TAbsence& x, const TAbsence& y) { return x.PlaceDebut < y.PlaceDebut; });
+  PreparerRangs();
+  for (const TAbsence& a : lues) {
+    TAbsencePublipostee x;
+    x.Professeur = a.Professeur;
+    x.PlaceDebut = a.PlaceDebut;
+    std::vector<std::pair<std::int32_t, TRemplacementPubliposte>> lignes;
+    // Each week the absence meets, not only the week of its first place.
+    for (std::int32_t debut = a.PlaceDebut; debut <= a.PlaceFin; debut = (debut / s + 1) * s) {
+      TTranche t;
+      t.PlaceDebut = debut;
+      t.PlaceFin = std::min(a.PlaceFin, (debut / s + 1) * s - 1);
+      const int semaine = W::SemaineDePlaceAbsence(t.PlaceDebut);
+      if (semaine < 1 || semaine > 52) continue;
+      for (const TCoursLu& c : CoursDeRessource(RCR::Professeur, a.Professeur, SemaineSeule(semaine))) {
+        std::int32_t premiere = 0, nombre = 0;
+        if (!OccurrenceAbsente(c, t, premiere, nombre)) continue;
+        TRemplacementPubliposte l;
+        l.Intervalle = WinAffAbsence::TexteDatesAbsence(premiere, premiere + nombre - 1);
+        l.Matiere = a.Matiere;
+        const auto ressources = RessourcesAccompagnant(c.Numero, a.Professeur, semaine);
+        for (std::uint32_t rang : ressources[0]) {
+          TGroupe g{};
+          if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g))
+            l.Ressources.push_back(g.Nom.str());
+        }
+        for (std::uint32_t rang : ressources[1]) l.Ressources.push_back(NomClasse(RangsClasses.Numero(rang)));
+        for (std::uint32_t rang : ressources[2])
+          if (const std::uint32_t p = RangsParties.Numero(rang); p != 0)
+            l.Ressources.push_back(WinPartieDeClasse::LibellePartieDeClasse(p, 2));
+        const InfosBlocs::TListesAssociees salles = InfosBlocs::RessourcesAssociees(
+            3, c.Numero, RCR::Professeur, a.Professeur, SemaineSeule(semaine));
+        TSalle salle{};
+        if (!salles.Ressources[RCR::Salle].empty() &&
+            WinSalle::Unite().CopierArticle(salles.Ressources[RCR::Salle].front(), &salle))
+          l.Salle = salle.Nom.str();
+        l.Places = nombre;
+        lignes.emplace_back(premiere, std::move(l));
+      }
+    }
+    // The lines in the order of their places, whatever the courses' order.
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (auto& [premiere, l] : lignes) x.Lignes.push_back(std::move(l));
+    v.push_back(std::move(x));
+  }
+  return v;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinCourrierRubriquesZEM::Services.AbsencesPublipostees = AbsencesPublipostees;
   Vider();
   AfficherRemplacements = AfficherPermanences = AfficherCoEnseignements = true;
 }

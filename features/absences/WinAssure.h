@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/UniteTable.h"
+#include "publish/letters/WinCourrierRubriquesZEM.h"
 
 namespace zem {
 
@@ -158,6 +159,15 @@ std::array<std::vector<std::uint32_t>, 3> RessourcesAccompagnant(std::uint32_t c
 std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources);
 // The labels of the course's teachers that week (0: the whole year).
 std::string TexteProfesseursDuCours(std::uint32_t cours, int semaine);
+
+// ---- The replacements a letter tells of
+// The absences given, sorted by their first place, each with the courses it
+// hits, week by week from its first place to its last: the span of places
+// hit, the absence's subject, the groups, classes and parts the course gives
+// the absent teacher that week, its first room. A course on a public holiday
+// or out of that week's weeks is left out.
+std::vector<WinCourrierRubriquesZEM::TAbsencePublipostee> AbsencesPublipostees(
+    const std::vector<std::uint32_t>& absences);
 
 // ---- Both modes (enProfesseurs: the teacher mode)
 // The rows in display order: the visible ones, or every row with `toutes`.

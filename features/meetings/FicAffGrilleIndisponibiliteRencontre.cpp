@@ -69,6 +69,9 @@ TFicheAffIndisponibiliteRencontre::TFicheAffIndisponibiliteRencontre() {
   PanelIndispoRencontre = new QWidget(this);
   PanelIndispoRencontre->setObjectName(QStringLiteral("PanelIndispoRencontre"));
   DefinirPanneauPrincipal(PanelIndispoRencontre);
+  // Lent to a guardian's tab, the panel is sized by that tab's layout, which
+  // never resizes this form: its own resizing lays it out.
+  PanelIndispoRencontre->installEventFilter(this);
   QWidget* p = PanelIndispoRencontre;
   PanelTitreGrille = new TXeSkinPanelTitre(p);
   PanelTitreGrille->setObjectName(QStringLiteral("PanelTitreGrille"));
@@ -367,6 +370,11 @@ void TFicheAffIndisponibiliteRencontre::DessinerCellule(TCustomGrille& grille, i
 void TFicheAffIndisponibiliteRencontre::resizeEvent(QResizeEvent* e) {
   TFormAffichageZEM::resizeEvent(e);
   Disposer();
+}
+
+bool TFicheAffIndisponibiliteRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelIndispoRencontre && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
 }
 
 void TFicheAffIndisponibiliteRencontre::Disposer() {

@@ -55,6 +55,7 @@ class TFicheAffIndisponibiliteRencontre : public TFormAffichageZEM {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void DessinerCellule(TCustomGrille& grille, int x, int y, const QRect& r);

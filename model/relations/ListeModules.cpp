@@ -70,6 +70,8 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
@@ -201,6 +203,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAlternanceGEP", &WinAlternanceGEP::Initialiser, &WinAlternanceGEP::Finaliser},
       {"WinConstanteGEP", &WinConstanteGEP::Initialiser, &WinConstanteGEP::Finaliser},
       {"WinDisciplineGEP", &WinDisciplineGEP::Initialiser, &WinDisciplineGEP::Finaliser},
+      {"WinProfesseurGEP", &WinProfesseurGEP::Initialiser, &WinProfesseurGEP::Finaliser},
       {"WinMEFStat4GEP", &WinMEFStat4GEP::Initialiser, &WinMEFStat4GEP::Finaliser},
       {"WinMEFGEP", &WinMEFGEP::Initialiser, &WinMEFGEP::Finaliser},
       {"WinRelationMatiereMEFGEP", &WinRelationMatiereMEFGEP::Initialiser,
@@ -210,6 +213,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationDivisionMEFGEP::Finaliser},
       {"WinRelationMatiereMatiereGEP", &WinRelationMatiereMatiereGEP::Initialiser,
        &WinRelationMatiereMatiereGEP::Finaliser},
+      {"WinRelationProfesseurProfesseurGEP", &WinRelationProfesseurProfesseurGEP::Initialiser,
+       &WinRelationProfesseurProfesseurGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},

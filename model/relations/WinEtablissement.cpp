@@ -296,8 +296,9 @@ TDescriptionTable Description() {
     return static_cast<const TEtablissement*>(a)->RangEtablissement == RangPrincipal;
   };
   t.D.AllerAuParDefaut = &AllerALEtablissementPrincipal;
-  // The GEP subjects of an establishment that goes fall to the main one.
-  t.Cascade("MATIEREGEP.NumeroEtablissement");
+  // The GEP subjects and GEP teachers of an establishment that goes fall to
+  // the main one.
+  t.Cascade("MATIEREGEP.NumeroEtablissement").Cascade("PROFESSEURGEP.NumeroEtablissement");
 
   t.D.ApresLecture = [](TNetXi&) { return ApresLectureEtablissements(); };
   t.D.ModesDeFusion = {0, 1, 3};

@@ -32,6 +32,7 @@
 #include "model/relations/WinLettreType.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -965,7 +966,8 @@ void DefinirApresLecture() {
   etape(310, "LIEU", &WinLieu::TraduirePaysLieux);
   etape(320, "RELATIONMATIEREMATIEREGEP",
         &WinRelationMatiereMatiereGEP::TraduireMatieresGEPRelationsMatiereMatiereGEP);
-  etape(330, "RELATIONPROFESSEURPROFESSEURGEP", nullptr);
+  etape(330, "RELATIONPROFESSEURPROFESSEURGEP",
+        &WinRelationProfesseurProfesseurGEP::TraduireProfesseursGEPRelationsProfesseurProfesseurGEP);
   // The conversions by version, for the main base, then the last step.
   etape(500, "CONVERSIONS", [] {
     if (NetBase::BaseCourante != 0) return;

@@ -55,7 +55,9 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -173,12 +175,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
     {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
-    {"PROFESSEURGEP",
-     140,
-     nullptr,
-     {{{AvantVersion(11), 84},
-       {AvantVersion(11, 0, 2, 0), 88},
-       {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
+    {"PROFESSEURGEP", 140, &WinProfesseurGEP::DeclarerTableProfesseurGEP},
     {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
     {"DIVISIONGEP", 52, &WinDivisionGEP::DeclarerTableDivisionGEP},
     {"MEFGEP", 92, &WinMEFGEP::DeclarerTableMEFGEP},
@@ -220,7 +217,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
-    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},  // WinRelationProfesseurProfesseurGEP
+    {"RELATIONPROFESSEURPROFESSEURGEP", 24,
+     &WinRelationProfesseurProfesseurGEP::DeclarerTableRelationProfesseurProfesseurGEP},
     {"GROUPE", 64, &WinGroupe::DeclarerTableGroupe},
     {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
     {"PARTITION", 32, &WinPartition::DeclarerTablePartition},

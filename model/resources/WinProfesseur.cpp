@@ -9,6 +9,8 @@
 #include "framework/TexteLocale.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -29,6 +31,18 @@ namespace zem::WinProfesseur {
 namespace {
 
 using P = TProfesseur;
+
+// A record of a base before version 11, once inserted: the GEP teacher of
+// its Ident at 172, when there is one, linked with the teacher's individual
+// number.
+void LierProfesseurGEPAvant11(const void* disque, void* article, std::int32_t, std::int32_t mode) {
+  if (mode != 0 || Xi::Statut != Xi::StatutInsere) return;
+  const std::uint32_t ident = OctetsFichier::Lire32(static_cast<const std::uint8_t*>(disque) + 172);
+  const std::uint32_t gep = ident > 0 ? WinProfesseurGEP::NumeroProfesseurGEPDIdent(ident) : 0;
+  if (gep == 0) return;
+  WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
+      Xi::NumeroCourant(article), gep, static_cast<const P*>(article)->NumeroIndividu.vue());
+}
 
 const Traduction::TTexte Textes[] = {
     {"WinProfesseur/NomProfNonDesigné", "Non désigné"},
@@ -226,6 +240,7 @@ TDescriptionTable Description() {
         p.Matiere = WinMatiere::NumeroMatiereParDefaut();
         return true;
       });
+  t.DispositionCourante().ApresLectureArticle = &LierProfesseurGEPAvant11;
   // The statuses the provisional flag points to exist before the teachers
   // are read.
   t.DispositionCourante().AvantLecture = [](TNetXi&, bool) {
@@ -355,8 +370,9 @@ TDescriptionTable Description() {
   // principal teacher of, its availabilities, the details, the precisions,
   // the course links, the family assignments, the AHE hours, the
   // distribution services, its rooms in meeting sessions, the violations
-  // that name it, the letters sent to it, its places in the room groups' lists, the memberships of poles,
-  // the poles coordinated, the dated changes of its course occurrences;
+  // that name it, the letters sent to it, its places in the room groups'
+  // lists, its links to GEP teachers, the memberships of poles, the poles
+  // coordinated, the dated changes of its course occurrences;
   // then the post hours of the disciplines. (The forecast services and the
   // other tables that refer to a teacher take their steps at their places
   // as they are built.)
@@ -394,6 +410,7 @@ TDescriptionTable Description() {
       .Cascade("CourrierEnvoye.NumeroDestinataire")
       .Cascade("SMS.NumeroDestinataire")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
+      .Cascade("RELATIONPROFESSEURPROFESSEURGEP.NumeroProfesseur")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
       .Cascade("DerniereModifAbsenceCours.NumeroProfesseur")

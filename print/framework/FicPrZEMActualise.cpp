@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "print/framework/BlocSuppleant.h"
 #include "print/framework/VclPrevi.h"
 #include "print/framework/WinPrZem.h"
 #include "print/plannings/WinImpression.h"
@@ -47,21 +48,13 @@ namespace FicPrZEMActualise {
 
 namespace {
 
-// The timetable print settings' routines run on the window's block: the
-// two blocks swap places for the time of the call.
+const TBlocSuppleant<P> Suppleant(ParametresImpressionEmploiDuTempsActualise,
+                                  SauvegardeParametresImpressionEmploiDuTemps,
+                                  WinPParm::ParametresImpressionEmploiDuTemps, SauvegardeEnAttente);
+
 template <class Fn>
 auto SurLeBloc(Fn fn) {
-  struct TEchange {
-    TEchange() {
-      std::swap(ParametresImpressionEmploiDuTempsActualise,
-                WinPParm::ParametresImpressionEmploiDuTemps);
-    }
-    ~TEchange() {
-      std::swap(ParametresImpressionEmploiDuTempsActualise,
-                WinPParm::ParametresImpressionEmploiDuTemps);
-    }
-  } echange;
-  return fn();
+  return Suppleant.SurLeBloc(fn);
 }
 
 }  // namespace
@@ -87,25 +80,10 @@ bool EcrireParametresImpression(std::ostream* Flux) {
   return SurLeBloc([Flux] { return WinPParm::EcrireParametresImpression(Flux); });
 }
 
-void SauvegarderParametresPartages() {
-  SauvegardeParametresImpressionEmploiDuTemps = WinPParm::ParametresImpressionEmploiDuTemps;
-  SauvegardeEnAttente = true;
-}
-
-void AppliquerParametres() {
-  WinPParm::ParametresImpressionEmploiDuTemps = ParametresImpressionEmploiDuTempsActualise;
-}
-
-void RestaurerParametresPartages() {
-  WinPParm::ParametresImpressionEmploiDuTemps = SauvegardeParametresImpressionEmploiDuTemps;
-  SauvegardeEnAttente = false;
-}
-
-void LibererParametres() {
-  ParametresImpressionEmploiDuTempsActualise = P{};
-  SauvegardeParametresImpressionEmploiDuTemps = P{};
-  SauvegardeEnAttente = false;
-}
+void SauvegarderParametresPartages() { Suppleant.Sauvegarder(); }
+void AppliquerParametres() { Suppleant.Appliquer(); }
+void RestaurerParametresPartages() { Suppleant.Restaurer(); }
+void LibererParametres() { Suppleant.Liberer(); }
 
 void Installer() {
   const TFabriqueFenetre fenetre =

@@ -127,6 +127,10 @@ std::vector<std::uint8_t> Octets() {
   return octets;
 }
 
+void DepuisOctets(const std::uint8_t* Octets) {
+  OctetsFichier::DecoderChamps(Codecs(), Octets, reinterpret_cast<std::uint8_t*>(&Parametres));
+}
+
 bool EcrireParametresConseilsPlannings(std::ostream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets = Octets();

@@ -78,6 +78,8 @@ bool LireParametresConseilsPlannings(std::istream* Flux);
 bool EcrireParametresConseilsPlannings(std::ostream* Flux);
 // The block's bytes as they are written.
 std::vector<std::uint8_t> Octets();
+// The instance from the block's 864 bytes.
+void DepuisOctets(const std::uint8_t* Octets);
 
 // The instance zero-filled at the program's start, as no base is open yet.
 void Initialiser();

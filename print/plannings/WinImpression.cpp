@@ -202,6 +202,7 @@ const TLigneProcedure LignesProcedures[] = {
     {"CONS", "CONS", "PLANNING", &ImprimerPlanningsConseils, 102},
     {"IMPSPZEM", "MENU", "PUBLIHTML", &ImprimerEmploisDuTemps, 0},
     {"IMPSPZEMACT", "MENU", "PUBLIHTML", &ImprimerEmploisDuTempsActualises, 0},
+    {"IMPSPPLANNCONSEIL", "MENU", "PUBLIHTML", &ImprimerPlanningsConseils, 0},
     {"IMPSP", "GESTION", "PUBLIHTML", &RegenererPage, 0},
 };
 
@@ -791,8 +792,12 @@ void RegenererPage(std::int32_t tag) {
   const std::optional<std::uint8_t> genre =
       Services.GenreARegenerer ? Services.GenreARegenerer() : std::nullopt;
   // Nothing to draw again opens nothing; the council sessions' pages are
-  // their window's, not built yet.
-  if (!genre || *genre > 3) return;
+  // their window's.
+  if (!genre || *genre > 4) return;
+  if (*genre == 4) {
+    if (Services.RegenererSessionPublication) Services.RegenererSessionPublication(tag);
+    return;
+  }
   const TFenetreEtExecution fenetre = FenetresDe(&RegenererPage).Impression;
   if (!fenetre) return;
   TGarde<bool> regeneration(WinPrUtl::RegenerationWeb, true);
@@ -835,6 +840,10 @@ void ImprimerEmploisDuTempsActualises(std::int32_t tag) {
   const TFenetres& f = FenetresDe(&ImprimerEmploisDuTempsActualises);
   TBoucle b;
   b.Fenetre = publication ? f.Publication : f.Impression;
+  if (publication) {
+    b.ParametresIncorrects = ValiditePublicationActualises.Incorrects;
+    b.Reinitialiser = ValiditePublicationActualises.Reinitialiser;
+  }
   ExecuterBoucle(b, publication ? TagPublication(tag) : tag);
 }
 
@@ -931,8 +940,10 @@ void ImprimerEmploisDuTempsPermanence(std::int32_t tag) {
 void ImprimerPlanningsConseils(std::int32_t tag) {
   namespace C = ParametresConseilsPlannings;
   WinPrUtl::RegenerationWeb = false;
+  const bool publication = WinPrUtl::ModeHTML;
+  const TFenetres& f = FenetresDe(&ImprimerPlanningsConseils);
   TBoucle b;
-  b.Fenetre = FenetresDe(&ImprimerPlanningsConseils).Impression;
+  b.Fenetre = publication ? f.Publication : f.Impression;
   if (!b.Fenetre) return;
   const std::uint32_t session = WinAffSessionConseil::SessionCourante();
   if (session == 0 || !WinSessionConseil::Unite().Handle() ||
@@ -942,8 +953,14 @@ void ImprimerPlanningsConseils(std::int32_t tag) {
   }
   // Checked here rather than by the loop: the session's dates and hours go
   // into settings already corrected, once per request.
-  if (ParametresCPlIncorrects()) C::InitialiserParametresConseilsPlannings(false);
-  C::ReprendreSession(session);
+  if (publication) {
+    const TValidite& v = ValiditePublicationConseils;
+    if (v.Incorrects && v.Incorrects() && v.Reinitialiser) v.Reinitialiser(false);
+    if (Services.ReprendreSessionPublication) Services.ReprendreSessionPublication(session);
+  } else {
+    if (ParametresCPlIncorrects()) C::InitialiserParametresConseilsPlannings(false);
+    C::ReprendreSession(session);
+  }
   ExecuterBoucle(b, tag);
 }
 
@@ -1056,6 +1073,8 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, OuvrirSupervisionPages, "FicHTML"),
                          ZEM_CROCHET_PROVISOIRE(TServices, GrilleZoomAvecEmploiDuTemps),
                          ZEM_CROCHET(TServices, GenreARegenerer, "FicHTML"),
+                         ZEM_CROCHET(TServices, ReprendreSessionPublication, "FicPrCplHTML"),
+                         ZEM_CROCHET(TServices, RegenererSessionPublication, "FicPrCplHTML"),
                      });
   Services = ServicesParDefaut();
   DonneesAImprimer = 2;

@@ -313,6 +313,12 @@ struct TServices {
   // sessions) of the first page the web pages window asks to draw again;
   // none when it asks for none.
   std::function<std::optional<std::uint8_t>()> GenreARegenerer;
+  // The council publication settings given the dates and the hours of a
+  // session, at each request of its publication.
+  std::function<void(std::uint32_t session)> ReprendreSessionPublication;
+  // The regeneration of a council session's page: one pass of the council
+  // publication window in its regeneration mode.
+  std::function<void(std::int32_t tag)> RegenererSessionPublication;
 };
 inline TServices Services;
 TServices ServicesParDefaut();
@@ -380,8 +386,9 @@ void ImprimerPlanningsConseils(std::int32_t tag);
 // decides what is drawn again (kind 0 teachers, 1 classes, 2 rooms, 3
 // students); the print kind, list kind and resource kind are set for it for
 // the time of the pass and the publication settings checked, then one pass
-// of the regeneration window: its run on "Publier". An empty list draws
-// nothing and opens nothing; the council sessions wait for their window.
+// of the regeneration window: its run on "Publier". A council session's
+// page (kind 4) goes to the council publication window. An empty list draws
+// nothing and opens nothing.
 void RegenererPage(std::int32_t tag);
 // The print kind, list kind and resource kind of a kind published.
 void PreparerRegeneration(std::uint8_t genre);
@@ -409,6 +416,13 @@ struct TValidite {
   std::function<void(bool zerosSeulement)> Reinitialiser;
 };
 inline TValidite ValiditePublicationEmploisDuTemps;
+// The same for the publication settings of the actualised timetables and
+// of the council plannings, installed by their windows; the councils' reset
+// gives the session's dates and hours, and the dispatcher's service
+// `ReprendreSessionPublication` gives them again at each request.
+inline TValidite ValiditePublicationActualises;
+inline TValidite ValiditePublicationConseils;
+
 
 // The validity tests of the settings of the plannings' windows: true when a
 // value is out of its bounds (the window then gives the whole block its

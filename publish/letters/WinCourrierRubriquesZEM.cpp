@@ -1,7 +1,9 @@
 #include "publish/letters/WinCourrierRubriquesZEM.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -14,6 +16,8 @@
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
@@ -144,9 +148,16 @@ std::string ClasseEle(TRubriqueItem&) {
 
 // ---- The replacements and the council
 
-// The text of the replacements a teacher's absences call for is not built
-// yet (see docs/placeholders.md): the field is replaced by nothing.
-std::string Remplacements(TRubriqueItem&) { return {}; }
+// The replacements a recipient's absences call for: only a recipient that
+// carries absences has them.
+std::string Remplacements(TRubriqueItem& item) {
+  if (item.Destinataire == nullptr || !WinCourrierRubriquesZEM::Services.AbsencesPublipostees)
+    return {};
+  const auto* contexte = item.Destinataire->ContexteDeClasse<TContextePublipostageAbsence>();
+  if (contexte == nullptr || contexte->Absences.empty()) return {};
+  return WinCourrierRubriquesZEM::TexteRemplacements(
+      WinCourrierRubriquesZEM::Services.AbsencesPublipostees(contexte->Absences));
+}
 
 bool ConseilCourant() {
   return WinConseilDeClasse::Unite().Existe(WinConseilDeClasse::Unite().NumeroCourant());
@@ -267,6 +278,10 @@ const Traduction::TTexte TextesRubriques[] = {
     {"RubriqueCourrierZEMTitreResponsables", "Responsable"},
     {"RubriqueCourrierZEMTitreEleves", "Élève"},
     {"RubriqueCourrierZEMTitreRemplacements", "Remplacements"},
+    {"WinCourrierRubriquesZEMRemplacementsTexteLes", "Les cours concernés :"},
+    {"WinCourrierRubriquesZEMRemplacementsTexteLeMaj", "Le"},
+    {"WinCourrierRubriquesZEMRemplacementsTexteLeMin", "le"},
+    {"WinCourrierRubriquesZEMSoit", "soit"},
     {"RubriqueCourrierZEMTitreConseils", "Conseil de classe"},
     {"RubriqueCourrierZEMCoordonnees", "Coordonnées de l'élève"},
     {"RubriqueCourrierZEMBaliseDate", "DateDuJour"},
@@ -499,7 +514,60 @@ TRubriques* TRubriquesCourrierZEM::GroupeDuDestinataire(std::uint8_t genre) cons
 }
 
 namespace WinCourrierRubriquesZEM {
-void Initialiser() { Traduction::AjouterTextes(TextesRubriques); }
+std::string TexteRemplacements(const std::vector<TAbsencePublipostee>& absences) {
+  // The runs of one absent teacher along the absences' order: a single run
+  // names the teacher once above the lines, several name him on each line.
+  int runs = 0;
+  for (std::size_t i = 0; i < absences.size(); ++i)
+    if (i == 0 || absences[i].Professeur != absences[i - 1].Professeur) ++runs;
+  std::string t;
+  for (std::size_t i = 0; i < absences.size(); ++i) {
+    const TAbsencePublipostee& a = absences[i];
+    if (runs == 1 && i == 0) {
+      t = WinProfesseur::LibelleProfesseur(a.Professeur, 5);
+      if (absences.size() > 1 || a.Lignes.size() > 1)
+        t += "\n" + Traduction::Traduire("WinCourrierRubriquesZEMRemplacementsTexteLes");
+      t += "\n";
+    }
+    for (const TRemplacementPubliposte& l : a.Lignes) {
+      t += "- ";
+      if (runs != 1) t += WinProfesseur::LibelleProfesseur(a.Professeur, 5);
+      if (runs == 1 && a.Lignes.size() == 1)
+        t += Traduction::Traduire("WinCourrierRubriquesZEMRemplacementsTexteLeMaj") + " ";
+      else if (runs > 1)
+        t += " " + Traduction::Traduire("WinCourrierRubriquesZEMRemplacementsTexteLeMin") + " ";
+      t += l.Intervalle + " : ";
+      std::vector<std::string> parties;
+      if (l.Matiere != 0 && WinMatiere::ExisteMatiere(l.Matiere))
+        parties.push_back(WinMatiere::LibelleMatiere(l.Matiere));
+      std::string ressources;
+      for (const std::string& r : l.Ressources) {
+        if (r.empty()) continue;
+        if (!ressources.empty()) ressources += ", ";
+        ressources += r;
+      }
+      parties.push_back(ressources);
+      parties.push_back(l.Salle);
+      bool premiere = true;
+      for (const std::string& p : parties) {
+        if (p.empty()) continue;
+        if (!premiere) t += " - ";
+        t += p;
+        premiere = false;
+      }
+      t += ", " + Traduction::Traduire("WinCourrierRubriquesZEMSoit") + " " +
+           WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(std::max(l.Places, 0)), false) +
+           "\n";
+    }
+  }
+  return t;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesRubriques);
+  Crochets::Declarer("WinCourrierRubriquesZEM::Services", "zem_publish_letters", Services,
+                     {ZEM_CROCHET(TServices, AbsencesPublipostees, "WinAssure")});
+}
 }  // namespace WinCourrierRubriquesZEM
 
 }  // namespace zem

@@ -14,6 +14,9 @@
 // text.
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "publish/letters/WinCourrierRubriques.h"
 
@@ -96,6 +99,38 @@ class TRubriquesCourrierZEM : public TRubriquesCourrier {
 };
 
 namespace WinCourrierRubriquesZEM {
+
+// One course an absence makes the letter tell of: the span of its places in
+// the grid's words ("15/09 de 08h00 à 10h00"), the absence's subject, the
+// groups, classes and parts of classes the course gives the absent teacher
+// that week (names, in that order), its first room and its number of places.
+struct TRemplacementPubliposte {
+  std::string Intervalle;
+  std::uint32_t Matiere = 0;
+  std::vector<std::string> Ressources;
+  std::string Salle;
+  std::int32_t Places = 0;
+};
+// An absence of the letter, with its lines in the order of their places.
+struct TAbsencePublipostee {
+  std::uint32_t Professeur = 0;
+  std::int32_t PlaceDebut = 0;
+  std::vector<TRemplacementPubliposte> Lignes;
+};
+
+// What the replacements field asks of the absences, which stand above the
+// letters: the absences given (record numbers), sorted by their first place,
+// each with the courses it hits in every week from its first place to its
+// last. Absent: no absence, and the field is replaced by nothing.
+struct TServices {
+  std::function<std::vector<TAbsencePublipostee>(const std::vector<std::uint32_t>& absences)>
+      AbsencesPublipostees;
+};
+inline TServices Services;
+
+// The text of the field for those absences (see the field's value).
+std::string TexteRemplacements(const std::vector<TAbsencePublipostee>& absences);
+
 void Initialiser();
 }
 

@@ -31,6 +31,7 @@
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinLettreType.h"
+#include "print/framework/vclprint.h"
 #include "publish/letters/TexteRiche.h"
 #include "publish/mail/CourrierHTML.h"
 #include "store/OctetsFichier.h"
@@ -564,6 +565,25 @@ bool TWinCourrier::Imprimer(QPagedPaintDevice& appareil) const {
     toile.restore();
   }
   return toile.end();
+}
+
+bool TWinCourrier::ImprimerSurImprimante() const {
+  if (!editeur_) return false;
+  TZemPrinter& imprimante = ZemPrinter();
+  const int indice = imprimante.GetPrinterIndex();
+  if (indice < 0) return false;
+  // The state that reads the printer's device mode, as a print job does.
+  imprimante.SetState(2);
+  TZemPrinterDevice& entree = imprimante.Entry(indice);
+  if (!entree.Pilote) return false;
+  const std::string titre =
+      entete_.Libelle.str().empty() ? std::string("ZEM") : entete_.Libelle.str();
+  std::unique_ptr<vclprint::TTravailImpression> travail =
+      entree.Pilote->CommencerTravail(titre, imprimante.ModeTenu());
+  if (!travail || !travail->Peripherique()) return false;
+  if (Imprimer(*travail->Peripherique())) return true;
+  travail->Abandonner();
+  return false;
 }
 
 void TWinCourrier::TraiterRaccourci(char& touche, QTextCursor& curseur) {

@@ -159,6 +159,11 @@ class TWinCourrier : public IRemplacementRubriques {
   // address frame is never printed. False without a document or when the
   // device cannot be painted on.
   bool Imprimer(QPagedPaintDevice& appareil) const;
+  // The letter printed on the program's current printer, with its settings
+  // of the moment (a job titled with the letter's label); false when the
+  // printer gives no job (a PDF file's name refused) or the letter cannot be
+  // drawn, the job then given up.
+  bool ImprimerSurImprimante() const;
 
  private:
   std::unique_ptr<QTextDocument> propre_;

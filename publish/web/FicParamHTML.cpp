@@ -16,6 +16,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "print/framework/FicPParm.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
@@ -113,6 +114,13 @@ const Traduction::TTexte TextesFicParamHTML[] = {
     {"FicParamHTMLGroupBoxContenu", "Indisponibilités"},
     {"FicParamHTMLIndispo", "Indisponibilités"},
     {"FicParamHTMLGroupBoxHoraire", "Horaires"},
+    {"FicpparmJour", "Jours"},
+    {"FicParamHTMLTLun", "Lundi"},
+    {"FicParamHTMLMar", "Mardi"},
+    {"FicParamHTMLMer", "Mercredi"},
+    {"FicParamHTMLJeu", "Jeudi"},
+    {"FicParamHTMLVen", "Vendredi"},
+    {"FicParamHTMLSam", "Samedi"},
     {"FicParamHTMLHoraireDetaille1", "Sur la grille"},
     {"FicParamHTMLHoraireDetaille2", "Dans les cours"},
     {"FicParamHTMLHoraireDetaille3", "Par séquence"},
@@ -183,6 +191,18 @@ std::uint8_t& TFicheParametresHTML::Octet(std::uint32_t offset) const {
 
 std::int32_t& TFicheParametresHTML::Marge(CI::TEditionMarges::TCote c) {
   return marges_[static_cast<std::size_t>(c)];
+}
+
+void TFicheParametresHTML::Miniature() {
+  if (!Visualisation1 || !Marges) return;
+  const bool portrait = H::Octet(H::Parametres, H::OffsetPortrait, Slot()) == 1;
+  Visualisation1->SetFormat(portrait ? TVisualisation::Portrait : TVisualisation::Paysage);
+  Visualisation1->SetOrientation(Octet(132) ? TVisualisation::Ordonnee : TVisualisation::Abscisse);
+  const CI::TMarges& m = Marges->Montrees();
+  Visualisation1->SetMargeHaut(m.Haut);
+  Visualisation1->SetMargeBas(m.Bas);
+  Visualisation1->SetMargeGauche(m.Gauche);
+  Visualisation1->SetMargeDroite(m.Droite);
 }
 
 void TFicheParametresHTML::Construire() {
@@ -451,17 +471,35 @@ void TFicheParametresHTML::Construire() {
       H::FixerOctet(H::Parametres, H::OffsetPortrait, Slot(), portrait ? 1 : 0);
       ZemPrinter().SetOrientation(portrait ? 0 : 1);
       Marges->Charger();
+      Miniature();
     };
   };
   RadioButtonPortrait->OnClick = orientation(true);
   RadioButtonPaysage->OnClick = orientation(false);
   RadioButtonHeureAxeHorizontal->OnClick = [this](TXeCustomCBRB& s) {
-    if (s.Checked()) Octet(132) = 1;
+    if (!s.Checked()) return;
+    Octet(132) = 1;
+    Miniature();
   };
   RadioButtonJoursAxeHorizontal->OnClick = [this](TXeCustomCBRB& s) {
-    if (s.Checked()) Octet(132) = 0;
+    if (!s.Checked()) return;
+    Octet(132) = 0;
+    Miniature();
   };
 
+  // The page as the settings lay it out: one timetable, its margins, its
+  // axes and the footer's place.
+  Visualisation1 = new TVisualisation(t2);
+  Visualisation1->setObjectName(QStringLiteral("Visualisation1"));
+  Visualisation1->setGeometry(195, 118, 180, 180);
+  Visualisation1->SetTypeDessin(TVisualisation::EmploiDuTemps);
+  Visualisation1->SetLibellePiedDePage(Traduction::Traduire("WinConstPiedDePage"));
+  Visualisation1->SetItems1(
+      {Traduction::Traduire("FicParamHTMLTLun"), Traduction::Traduire("FicParamHTMLMar"),
+       Traduction::Traduire("FicParamHTMLMer"), Traduction::Traduire("FicParamHTMLJeu"),
+       Traduction::Traduire("FicParamHTMLVen"), Traduction::Traduire("FicParamHTMLSam")});
+  Visualisation1->SetNombreX(1);
+  Visualisation1->SetNombreY(1);
   GroupBoxMarges = Groupe(t2, "GroupBoxMarges", "FicParamHTMLStrMarges", 285, 3, 281, 110);
   Marges = std::make_unique<CI::TEditionMarges>(
       GroupBoxMarges, [this](CI::TEditionMarges::TCote cote) -> std::int32_t& { return Marge(cote); },
@@ -474,6 +512,7 @@ void TFicheParametresHTML::Construire() {
         H::FixerEntier(H::Parametres, H::OffsetMargeBas, Slot(), marges_[1]);
         H::FixerEntier(H::Parametres, H::OffsetMargeGauche, Slot(), marges_[2]);
         H::FixerEntier(H::Parametres, H::OffsetMargeDroite, Slot(), marges_[3]);
+        Miniature();
       });
   {
     const char* cles[] = {"FicParamHTMLStrHaut", "FicParamHTMLStrBas", "FicParamHTMLStrGauche",
@@ -537,11 +576,17 @@ void TFicheParametresHTML::Construire() {
   Renvois = lie(GroupBoxIndispo, "Renvois", "FicpparmRenvois", "Renvois", 120, false, 10, 36);
   GroupBoxHoraire = Groupe(t4, "GroupBoxHoraire", "FicParamHTMLGroupBoxHoraire", 290, 3, 276, 80);
   HoraireDetaille1 = Radio(GroupBoxHoraire, "HoraireDetaille1", "FicParamHTMLHoraireDetaille1",
-                           "Sur la grille", 10, 16, 250);
+                           "Sur la grille", 10, 16, 125);
   HoraireDetaille2 = Radio(GroupBoxHoraire, "HoraireDetaille2", "FicParamHTMLHoraireDetaille2",
-                           "Dans les cours", 10, 36, 250);
+                           "Dans les cours", 10, 36, 125);
   HoraireDetaille3 = Radio(GroupBoxHoraire, "HoraireDetaille3", "FicParamHTMLHoraireDetaille3",
-                           "Par séquence", 10, 56, 250);
+                           "Par séquence", 10, 56, 125);
+  // The times the pages write are the establishment's printed times.
+  BtnModifierHoraire = Bouton(GroupBoxHoraire, "BtnModifierHoraire",
+                              "FicpparmModifierLesHorairesAImprimer", "Modifier les horaires", 0);
+  BtnModifierHoraire->setGeometry(138, 32, 130, 25);
+  connect(BtnModifierHoraire, &QAbstractButton::clicked, this,
+          [] { CI::ModifierHorairesImpression(); });
   int g = 1;
   for (TXeRadioButton* r : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
     r->OnClick = [this, genre = g++](TXeCustomCBRB& s) {
@@ -721,6 +766,7 @@ void TFicheParametresHTML::AfficherParametres() {
              H::Entier(H::Parametres, H::OffsetMargeGauche, s),
              H::Entier(H::Parametres, H::OffsetMargeDroite, s)};
   Marges->Charger();
+  Miniature();
   CI::MontrerTexte(*TitreDePage, H::Texte(H::Parametres, H::OffsetTitre, s));
   CI::MontrerTexte(*PieddePage, H::Texte(H::Parametres, H::OffsetPiedDePage, s));
   // The ranges: a stored value beyond the base's grid selects its end.

@@ -19,6 +19,7 @@ class QLabel;
 namespace zem {
 
 class TXebsSkinButton;
+class TVisualisation;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
 class TXebsSkinPageControl;
@@ -83,6 +84,9 @@ class TFicheParametresHTML : public TXeSkinFormArrondie {
       *ClasseInfos;
 
   TXebsSkinButton *BtnPublier, *BtnApercu, *BtnAnnuler;
+  TXebsSkinButton* BtnModifierHoraire = nullptr;
+  // The page as the settings lay it out.
+  TVisualisation* Visualisation1 = nullptr;
 
   void FormCreate();
   void FormShow();
@@ -107,6 +111,7 @@ class TFicheParametresHTML : public TXeSkinFormArrondie {
   // The slot's byte, or the 32-bit value, at an offset of the block.
   std::uint8_t& Octet(std::uint32_t offset) const;
   std::int32_t& Marge(ControlesImpression::TEditionMarges::TCote c);
+  void Miniature();
 
   ControlesImpression::TCasesLiees cases_;
   std::array<std::int32_t, 4> marges_{};

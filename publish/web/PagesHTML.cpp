@@ -596,20 +596,27 @@ namespace {
 
 // For the time of a run, each finished page handed over as a picture of
 // the kind's folder; the previous writer back afterwards.
+// The pictures are of the genre the display shows, or of the one given,
+// dated by their period, or by the two dates given; their resource is the
+// page's, or the one given (a council session's planning).
 class TEcritureImages {
  public:
-  explicit TEcritureImages(std::uint8_t genre)
+  explicit TEcritureImages(std::uint8_t genre) : TEcritureImages(genre, {}) {}
+  TEcritureImages(std::uint8_t genre, const TImagesPubliees& images)
       : avant_(WinPrUtl::Services.EnregistrerImagePage), exporter_(WinPrUtl::ExporterPages) {
     namespace U = WinPrUtl;
     ListeImagesEcrites.clear();
     NombreImagesEcrites = 0;
     U::ExporterPages = true;
-    U::Services.EnregistrerImagePage = [genre](const QImage& image,
-                                               const U::TPageExportee& page) {
+    const std::uint8_t genreImage = images.GenreImage ? *images.GenreImage : GenreImageCourant();
+    U::Services.EnregistrerImagePage = [genre, images, genreImage](
+                                           const QImage& image, const U::TPageExportee& page) {
       const bool eleve = page.Eleve != 0;
-      EnregistrerImagePublication(image, page.Genre,
-                                  static_cast<std::uint32_t>(eleve ? page.Eleve : page.Ressource),
-                                  page.Page, 0, 0, page.Periode, GenreImageCourant(), genre);
+      const std::uint32_t ressource =
+          images.Ressource ? *images.Ressource
+                           : static_cast<std::uint32_t>(eleve ? page.Eleve : page.Ressource);
+      EnregistrerImagePublication(image, page.Genre, ressource, page.Page, images.DateDebut,
+                                  images.DateFin, page.Periode, genreImage, genre);
     };
   }
   ~TEcritureImages() {
@@ -665,6 +672,30 @@ void PublierEmploisDuTemps() {
   GenererPublication(genre);
   GenererPagesGenre(genre);
   U::GenerationHTML = true;
+}
+
+void PublierPages(std::uint8_t genre, const TImagesPubliees& images,
+                  const std::function<void()>& dessiner) {
+  const TZemCanvasDestination& d = ZemCanvasDestination();
+  if (d.AvecZoom() || d.SurImprimante() || d.SurEmail()) {
+    dessiner();
+    return;
+  }
+  if (!PreparerRepertoireGenre(genre)) {
+    WinPrUtl::GenerationHTML = false;
+    return;
+  }
+  // A dated picture has one name for its resource and dates: drawn again,
+  // it takes the place of the former one.
+  RemplacerImages = false;
+  RemplacerParPeriode = false;
+  {
+    const TEcritureImages ecriture(genre, images);
+    dessiner();
+  }
+  GenererPublication(genre);
+  GenererPagesGenre(genre);
+  WinPrUtl::GenerationHTML = true;
 }
 
 void RegenererEmploisDuTemps(const std::vector<TEmploiARegenerer>& emplois) {

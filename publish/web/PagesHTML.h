@@ -14,6 +14,8 @@
 // A page that cannot be written raises EInOutError: the publication stops.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,21 @@ void GenererPagesGenre(std::uint8_t genre);
 // pictures there and the web pages window is asked for. A preview draws on
 // screen and writes nothing. The print settings are put back after either.
 void PublierEmploisDuTemps();
+// What a run publishing its own pictures gives them: the picture genre
+// (none: the one the display shows), the two dates they cover (zero: each
+// page's period) and the resource they belong to (none: each page's).
+struct TImagesPubliees {
+  std::optional<std::uint8_t> GenreImage;
+  TDateTime DateDebut = 0, DateFin = 0;
+  std::optional<std::uint32_t> Ressource;
+};
+// A run of another window drawing the pictures of a kind: `dessiner` draws
+// every page, each handed over as a picture of the kind's folder, then the
+// kind's pages and the root's are made and the web pages window asked for.
+// A preview (or a print) only draws; a folder that cannot be made ready
+// draws nothing and asks for no window.
+void PublierPages(std::uint8_t genre, const TImagesPubliees& images,
+                  const std::function<void()>& dessiner);
 // The pictures of those timetables drawn again in their place (kind 0
 // teachers, 1 classes, 2 rooms, 3 students; the first one's kind is the
 // one whose pages are then made again).

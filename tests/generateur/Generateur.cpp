@@ -618,6 +618,10 @@ class TGeneration {
         return Refus("ModifierResponsable1");
       if (mere && !WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(mere))
         return Refus("ModifierResponsable2");
+      // Both parents receive the school's convocations, as a school sets them.
+      if (!WinResponsablesEleve::ModifierResponsable1ConvoqueResponsablesEleveCourant(true) ||
+          (mere && !WinResponsablesEleve::ModifierResponsable2ConvoqueResponsablesEleveCourant(true)))
+        return Refus("ModifierConvoque");
       // Each student in a class, in turn, and in one half of its first partition, the
       // class's students alternating between the two halves as a real division would.
       if (!b_.Classes.empty()) {

@@ -38,6 +38,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -384,8 +385,8 @@ class Coherence : public ::testing::Test {
   }
 
   // A course's weeks made those of a period (whole periods of its
-  // calendar), its placed weeks and its links cut to them as a course edit
-  // does (the course's setter alone leaves them to its caller).
+  // calendar) as the periods' edit of a course does, its placed weeks cut
+  // to them.
   std::string Deplacer(Gen::TAleatoire& a) {
     namespace L = WinRelationCoursRessource;
     const auto cours = NumerosDe(WinCours::Unite());
@@ -406,22 +407,16 @@ class Coherence : public ::testing::Test {
       return "course " + std::to_string(c) + " not moved to period " + std::to_string(p) +
              ": none of its resources there";
     if (!WinCours::Unite().AllerA(c)) return "no course";
-    const bool fait = WinCours::ModifierDomainePotentielCoursCourant(semaines);
+    // The links gain the weeks the course gains and lose those it loses, as
+    // the periods' edit of the course lists changes them: a link cut alone
+    // would leave a course moved to a longer period with links on its old
+    // weeks only, which a co-taught course may not have.
+    const bool fait = WinCours::Unite().Tampon()->StatutCours == WinCours::Enseignement;
+    WinCours::ChangerDomainePotentielCoursCourant(semaines, WinDomaine::AnneeComplete);
     // A placed course keeps the weeks of its week kind in its new weeks, or
     // leaves the grid.
-    if (fait && WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
+    if (fait && WinCours::AllerAuCours(c) && WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
       WinCours::RestreindreCoursPlacesAuxSemaines(WinCours::DomaineAttenduCoursCourant());
-    if (fait)
-      for (const std::uint32_t l : NumerosDe(L::Unite())) {
-        if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
-        const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
-        const TypeDomaineHebdomadaire apres = avant * semaines;
-        if (apres == avant) continue;
-        if (apres.Vide())
-          L::Unite().SupprimerCourant(false);
-        else
-          L::ModifierDomaineRelationCourante(apres);
-      }
     return "course " + std::to_string(c) + " moved to period " + std::to_string(p) +
            (fait ? "" : " (refused)");
   }
@@ -626,6 +621,10 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         12301638271931880088ull, 9564803489367066108ull,  223088138500151880ull,
         10605287347758086047ull, 12991318374261418357ull, 14788742889749276699ull},
        "a base merged, its unavailability cutting a room's records set to overlap"},
+      {1,
+       {2050316736320238374ull, 12942852351257907306ull, 11908168229433829326ull,
+        6591ull, 18147ull},
+       "a co-taught course moved to a longer period, its teachers left on its old weeks"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

@@ -7,7 +7,10 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
+#include "print/framework/ListeModulesDessin.h"
+#include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
@@ -24,7 +27,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans(), ModulesSMSEcrans(), ModulesLettres()});
+                              ModulesMailEcrans(), ModulesSMSEcrans(), ModulesDessin(), ModulesLettres(),
+                              ModulesPublicationEcrans(), ModulesLettresEcrans()});
 }
 
 }  // namespace zem::tests

@@ -1,6 +1,8 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
@@ -25,6 +27,7 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "print/framework/ListeModules.h"
 #include "print/plannings/ListeModulesCalendrier.h"
+#include "print/plannings/ListeModulesPublication.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
@@ -114,7 +117,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesLettres(),
                               ModulesWeb(),
                               ModulesWebEcrans(),
+                              ModulesPublicationPlannings(),
                               ModulesSMSEcrans(),
+                              ModulesPublicationEcrans(),
+                              ModulesLettresEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

@@ -5,7 +5,10 @@
 // co-taught occurrences and its parts of classes.
 
 #include "features/absences/AbsencesDeTest.h"
+#include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAssure.h"
+#include "model/resources/WinDuree.h"
+#include "publish/letters/WinCourrierRubriquesZEM.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -298,6 +301,61 @@ TEST_F(CoursNonAssures, APartOfClassComesUnderItsClassHeader) {
                                       "    " + X::TexteClasse(X::LignesClasses()[0]) + " [" +
                                           Prof(dupont_) + "] " + std::to_string(C(1, 3)) +
                                           " =0 S1 60"}));
+}
+
+// The text a replacement letter gives for its absences: the absent teacher
+// named once above his lines, or on each line when several teachers are
+// absent; every week of an absence, not only its first; the lines in the
+// order of their places; a public holiday left out.
+TEST_F(CoursNonAssures, TheReplacementLettersTextTellsEveryWeekOfItsAbsences) {
+  WinCourrierRubriquesZEM::Initialiser();
+  CoursClasse({dupont_}, 1, 2);            // Monday 1..2, 3A in S1
+  CoursClasse({dupont_}, Vendredi + 5, 1);  // Friday 5
+  CoursClasse({martin_}, Mardi + 3, 1);     // Tuesday 3
+  const std::string d = WinProfesseur::LibelleProfesseur(dupont_, 5);
+  const std::string m = WinProfesseur::LibelleProfesseur(martin_, 5);
+  const std::string maths = WinMatiere::LibelleMatiere(maths_);
+  const std::string les = Traduction::Traduire("WinCourrierRubriquesZEMRemplacementsTexteLes");
+  auto ligne = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t places) {
+    return WinAffAbsence::TexteDatesAbsence(premiere, derniere) + " : " + maths + " - 3A - S1, soit " +
+           WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(places), false) + "\n";
+  };
+  auto absence = [&](std::uint32_t prof, std::int32_t debut, std::int32_t fin) {
+    EXPECT_TRUE(A::CreerAbsence(debut, fin, motif_, prof, 0, maths_));
+    return A::Unite().NumeroCourant();
+  };
+  auto texte = [](const std::vector<std::uint32_t>& absences) {
+    return WinCourrierRubriquesZEM::TexteRemplacements(X::AbsencesPublipostees(absences));
+  };
+
+  // One absence, one course.
+  const std::uint32_t lundi = absence(dupont_, C(0, 3), C(9, 3));
+  EXPECT_EQ(texte({lundi}), d + "\n- Le " + ligne(C(1, 3), C(2, 3), 2));
+
+  // From Friday of week 3 to Monday of week 4: the Monday of the second week
+  // is told too, after the Friday.
+  SupprimerAbsences();
+  const std::uint32_t deuxSemaines = absence(dupont_, C(Vendredi, 3), C(9, 4));
+  EXPECT_EQ(texte({deuxSemaines}), d + "\n" + les + "\n- " +
+                                       ligne(C(Vendredi + 5, 3), C(Vendredi + 5, 3), 1) + "- " +
+                                       ligne(C(1, 4), C(2, 4), 2));
+
+  // Two teachers: each line names its teacher; the absences by first place
+  // whatever the order given.
+  const std::uint32_t mardi = absence(martin_, C(Mardi, 3), C(Mardi + 9, 3));
+  EXPECT_EQ(texte({deuxSemaines, mardi}),
+            "- " + m + " le " + ligne(C(Mardi + 3, 3), C(Mardi + 3, 3), 1) + "- " + d + " le " +
+                ligne(C(Vendredi + 5, 3), C(Vendredi + 5, 3), 1) + "- " + d + " le " +
+                ligne(C(1, 4), C(2, 4), 2));
+
+  // A public holiday on Monday of week 4 leaves that line out.
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi_ + 21, lundi_ + 21));
+  EXPECT_EQ(texte({deuxSemaines}),
+            d + "\n- Le " + ligne(C(Vendredi + 5, 3), C(Vendredi + 5, 3), 1));
+
+  // No absence given, or none found: nothing.
+  EXPECT_EQ(texte({}), "");
+  EXPECT_EQ(texte({9999}), "");
 }
 
 }  // namespace

@@ -1463,6 +1463,20 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
         WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreResponsable, mere));
   }
   onglets.Sortir();
+  // On screen the tab's layout sizes the lent grid: it fills the tab, not the
+  // size the grid's panel was made with.
+  onglets.resize(900, 600);
+  onglets.show();
+  onglets.Entrer();
+  onglets.DefinirEmplacement(TypeTailleAffichage{}, TRectAffichage{0, 0, 900, 600});
+  QCoreApplication::sendPostedEvents();
+  hebergee = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(onglets.AffichageHeberge());
+  ASSERT_NE(hebergee, nullptr);
+  EXPECT_GT(hebergee->PanelIndispoRencontre->width(), 600);
+  EXPECT_EQ(hebergee->PanelTitreGrille->width(), hebergee->PanelIndispoRencontre->width());
+  EXPECT_EQ(hebergee->GrilleDisponibilite->width(), hebergee->PanelIndispoRencontre->width());
+  onglets.Sortir();
+  onglets.hide();
   WinResponsable::GenreResponsablesRencontre = avant;
   Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
   Traces::ViderListe(WinAffichage::InfosListe(2).Selection);

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "PublipostageDeTest.h"
 #include "framework/DateHeure.h"
+#include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
 #include "publish/letters/WinAffArchiveCourrier.h"
+#include "publish/letters/WinCourrierStructure.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -110,6 +114,172 @@ TEST_F(ArchiveCourrier, ALetterWhoseTemplateIsGoneSaysSoAndGuardiansHaveNoTotals
   ASSERT_EQ(modeles.size(), 2u);
   EXPECT_EQ(modeles[0], WinLettreType::Unite().Valeur(modele_, &TLettreType::Libelle));
   EXPECT_EQ(modeles[1], Traduction::Traduire("WinAffArchiveCourrierLettreTypeSupprimee"));
+}
+
+// The shown rows of a level, in the list's order: level, class, addressee,
+// count.
+std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>> Visibles(
+    std::uint32_t niveau) {
+  std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>> v;
+  const TLigneArchive* t = A::TableArchive();
+  for (std::uint32_t rang = 1; rang <= A::NombreVisibles(); ++rang) {
+    const std::uint32_t n = A::NumeroDuRang(niveau, rang);
+    EXPECT_EQ(A::RangDuNumero(niveau, n), rang);
+    const auto& l = *static_cast<const TLigneArchive*>(Xi::Article(t, n));
+    v.emplace_back(l.Niveau, l.Classe.str(), l.Niveau == 1 ? std::string() : l.Destinataire.str(),
+                   l.Cumul);
+  }
+  return v;
+}
+
+class NiveauxArchive : public ArchiveCourrier {
+ protected:
+  void SetUp() override {
+    ArchiveCourrier::SetUp();
+    c0_ = WinClasse::Unite().Vue().Si(classes_[0])->Nom.str();
+    c1_ = WinClasse::Unite().Vue().Si(classes_[1])->Nom.str();
+    const std::uint32_t ana = Eleve("Abel", "Ana", classes_[0]);
+    const std::uint32_t leo = Eleve("Abel", "Léo", classes_[0]);
+    const std::uint32_t tom = Eleve("Petit", "Tom", classes_[1]);
+    const std::pair<std::uint32_t, double> lettres[] = {
+        {ana, 0.4}, {ana, 0.5}, {leo, 0.6}, {tom, 0.3}};
+    int n = 0;
+    for (const auto& [eleve, heure] : lettres)
+      ASSERT_TRUE(CE::CreerCourrierEnvoye(CE::GenreEleve, CE::CategorieDivers, eleve, jour_ + heure,
+                                          "", "0000000" + std::to_string(++n) + ".ACO", modele_));
+    A::RemplirTableArchive(CE::GenreEleve, jour_, jour_);
+  }
+  // The row of a total: its class and addressee (empty for a class's).
+  static std::uint32_t Total(const std::string& classe, const std::string& destinataire) {
+    TLigneArchive* t = A::TableArchive();
+    for (bool encore = Xi::Premier(t, 0); encore; encore = Xi::Suivant(t, 0))
+      if (!t->EstCourrier && t->Classe.str() == classe &&
+          (destinataire.empty() ? t->Niveau == 1 : t->Destinataire.str() == destinataire))
+        return Xi::NumeroCourant(t);
+    return 0;
+  }
+  const TDateTime jour_ = EncodeDate(2025, 11, 3);
+  std::string c0_, c1_;
+};
+
+TEST_F(NiveauxArchive, EachLevelShowsItsRowsInTheGroupedOrder) {
+  using V = std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>>;
+  A::AppliquerNiveau(1);
+  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {1, c1_, "", 1}}));
+  A::AppliquerNiveau(2);
+  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 3},
+                            {2, c0_, "Abel Ana", 2},
+                            {2, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1},
+                            {2, c1_, "Petit Tom", 1}}));
+  A::AppliquerNiveau(3);
+  EXPECT_EQ(A::NombreVisibles(), 9u);
+  // Level 0: the letters alone.
+  A::AppliquerNiveau(0);
+  EXPECT_EQ(A::NombreVisibles(), 4u);
+  for (std::uint32_t rang = 1; rang <= 4; ++rang) {
+    const std::uint32_t n = A::NumeroDuRang(0, rang);
+    EXPECT_TRUE(static_cast<const TLigneArchive*>(Xi::Article(A::TableArchive(), n))->EstCourrier);
+  }
+  EXPECT_EQ(A::NumeroDuRang(0, 5), 0u);
+}
+
+TEST_F(NiveauxArchive, AClassExpandsToItsStudentsCollapsedAndAStudentToHisLetters) {
+  using V = std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>>;
+  A::AppliquerNiveau(1);
+  A::BasculerGroupe(Total(c0_, ""));
+  EXPECT_EQ(
+      Visibles(1),
+      (V{{1, c0_, "", 3}, {2, c0_, "Abel Ana", 2}, {2, c0_, "Abel Léo", 1}, {1, c1_, "", 1}}));
+  // Léo's letters only, though Ana has his surname.
+  A::BasculerGroupe(Total(c0_, "Abel Léo"));
+  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3},
+                            {2, c0_, "Abel Ana", 2},
+                            {2, c0_, "Abel Léo", 1},
+                            {3, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1}}));
+  // The class collapsed hides them all; expanded again, Léo's stay shown.
+  A::BasculerGroupe(Total(c0_, ""));
+  EXPECT_EQ(Visibles(1), (V{{1, c0_, "", 3}, {1, c1_, "", 1}}));
+  A::BasculerGroupe(Total(c0_, ""));
+  EXPECT_EQ(Visibles(1).size(), 5u);
+}
+
+TEST_F(NiveauxArchive, TheSortKeysFollowTheKindsColumns) {
+  A::AppliquerNiveau(0);
+  // Students: the date, then the class.
+  A::CalculerCleTri(1, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcDateCourrier"));
+  A::CalculerCleTri(2, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcClasse"));
+  std::vector<std::string> noms;
+  for (std::uint32_t rang = 1; rang <= A::NombreVisibles(); ++rang) {
+    const auto& l = *static_cast<const TLigneArchive*>(
+        Xi::Article(A::TableArchive(), A::NumeroDuRang(0, rang)));
+    noms.push_back(l.Destinataire.str());
+    EXPECT_EQ(l.CleTri1.str(), "20251103");
+  }
+  EXPECT_EQ(noms, (std::vector<std::string>{"Abel Ana", "Abel Ana", "Abel Léo", "Petit Tom"}));
+  // By the addressee's name.
+  A::CalculerCleTri(1, CE::GenreEleve, A::NumeroColonne(CE::GenreEleve, "ColArcEleve"));
+  const auto& premier =
+      *static_cast<const TLigneArchive*>(Xi::Article(A::TableArchive(), A::NumeroDuRang(0, 1)));
+  EXPECT_EQ(premier.CleTri1.str(), "Abel Ana");
+  struct Cas {
+    std::uint8_t genre;
+    const char* colonne;
+    const char* attendu;
+  };
+  TLigneArchive l{};
+  l.Nom = "Durand";
+  l.Prenom = "Paul";
+  l.Classe = "3A";
+  l.Date = EncodeDate(2025, 2, 7) + 0.7;
+  l.LibelleModele = "Convocation";
+  l.Categorie = 1;
+  l.Destinataire = "Durand Paul";
+  const Cas cas[] = {
+      {CE::GenreEleve, "ColArcClasse", "3A"},
+      {CE::GenreEleve, "ColArcEleve", "Durand Paul"},
+      {CE::GenreEleve, "ColArcDateCourrier", "20250207"},
+      {CE::GenreEleve, "ColArcLibelleModele", "Convocation"},
+      {CE::GenreEleve, "ColArcGenreModele", "1"},
+      {CE::GenreProfesseur, "ColArcProfesseur", "Durand Paul"},
+      {CE::GenreProfesseur, "ColArcGenreModele", "1"},
+      {CE::GenreResponsable, "ColArcDestinataire", "Durand Paul"},
+      {CE::GenreResponsable, "ColArcDateCourrier", "20250207"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(A::TexteDeTri(l, c.genre, A::NumeroColonne(c.genre, c.colonne)), c.attendu)
+        << c.colonne;
+}
+
+TEST_F(NiveauxArchive, DeletingALetterTakesItsFileItsRecordAndItsRowAndTheTotalsShrink) {
+  namespace S = WinCourrierStructure;
+  S::CreerRepertoires();
+  // Ana's first letter, with a file of its own.
+  TLigneArchive* t = A::TableArchive();
+  std::uint32_t rangee = 0, envoye = 0;
+  for (bool encore = Xi::Premier(t, A::IndexCourrier); encore;
+       encore = Xi::Suivant(t, A::IndexCourrier))
+    if (t->EstCourrier && t->Destinataire.str() == "Abel Ana") {
+      rangee = Xi::NumeroCourant(t);
+      envoye = t->NumeroCourrierEnvoye;
+      break;
+    }
+  ASSERT_NE(rangee, 0u);
+  const std::string fichier = S::DossierCourriersEnvoyes() + t->NomFichier.str();
+  { std::ofstream(PagesDeCode::AnsiVersUtf8(fichier)) << "x"; }
+  const std::uint32_t total = Total(c0_, "");
+  EXPECT_EQ(A::SupprimerCourriers({total, rangee}), 1u);
+  EXPECT_FALSE(std::filesystem::exists(PagesDeCode::AnsiVersUtf8(fichier)));
+  EXPECT_EQ(CE::Unite().Vue().Si(envoye), nullptr);
+  A::RemplirTableArchive(CE::GenreEleve, jour_, jour_);
+  A::AppliquerNiveau(2);
+  using V = std::vector<std::tuple<std::uint32_t, std::string, std::string, std::uint32_t>>;
+  EXPECT_EQ(Visibles(2), (V{{1, c0_, "", 2},
+                            {2, c0_, "Abel Ana", 1},
+                            {2, c0_, "Abel Léo", 1},
+                            {1, c1_, "", 1},
+                            {2, c1_, "Petit Tom", 1}}));
 }
 
 }  // namespace

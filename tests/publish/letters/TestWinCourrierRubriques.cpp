@@ -18,6 +18,8 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinDuree.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "publish/letters/PublipostageDeTest.h"
 #include "publish/letters/WinCourrierRubriques.h"
@@ -305,6 +307,52 @@ TEST_F(Rubriques, ApplyingPositionsTheRecipientThenRestoresIt) {
   EXPECT_FALSE(r.Appliquer(u, absent));
   EXPECT_EQ(u.Texte, Tag("BaliseNomResp"));
   EXPECT_EQ(WinEleve::Unite().NumeroCourant(), tom);
+}
+
+// The replacements field hands the absences its recipient carries to the
+// absences' service and writes what it answers; a recipient without
+// absences, or no service, gives nothing.
+TEST_F(Rubriques, TheReplacementsFieldTellsTheAbsencesOfItsRecipient) {
+  const std::uint32_t dupont = profs_[0];
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(dupont));
+  ASSERT_TRUE(WinInfosProfesseur::AccederInfosProfesseurCourant());
+  const std::string d = WinProfesseur::LibelleProfesseur(dupont, 5);
+  const auto ancien = WinCourrierRubriquesZEM::Services;
+  std::vector<std::uint32_t> demandees;
+  WinCourrierRubriquesZEM::Services.AbsencesPublipostees = [&](const std::vector<std::uint32_t>& a) {
+    demandees = a;
+    WinCourrierRubriquesZEM::TRemplacementPubliposte l;
+    l.Intervalle = "15/09 de 08h00 à 10h00";
+    l.Ressources = {"", "3A", "3A-G1"};
+    l.Salle = "S1";
+    l.Places = 2;
+    return std::vector<WinCourrierRubriquesZEM::TAbsencePublipostee>{{dupont, 0, {l}}};
+  };
+  TInfosPublipostageFromTableauAbsences infos;
+  TDestinataireProfesseur prof(infos, dupont);
+  TContextePublipostageAbsence absences(infos);
+  absences.AjouterAbsence(7);
+  absences.AjouterAbsence(3);
+  prof.AjouterContexte(absences);
+  TRubriquesCourrierZEM r;
+  r.Configurer(0, 0, 0);
+  TTexteRubriques t(Tag("BaliseRemplacements"));
+  ASSERT_TRUE(r.Appliquer(t, prof));
+  EXPECT_EQ(demandees, (std::vector<std::uint32_t>{7, 3}));
+  // No subject: the part is left out, and so is the empty resource.
+  EXPECT_EQ(t.Texte, d + "\n- " + Traduire("WinCourrierRubriquesZEMRemplacementsTexteLeMaj") +
+                         " 15/09 de 08h00 à 10h00 : 3A, 3A-G1 - S1, " +
+                         Traduire("WinCourrierRubriquesZEMSoit") + " " +
+                         WinDuree::DureeEnTexte(4, false) + "\n");
+
+  TDestinataireProfesseur sansAbsence(infos, dupont);
+  TTexteRubriques u(Tag("BaliseRemplacements"));
+  ASSERT_TRUE(r.Appliquer(u, sansAbsence));
+  EXPECT_EQ(u.Texte, "");
+  WinCourrierRubriquesZEM::Services = ancien;
+  TTexteRubriques v(Tag("BaliseRemplacements"));
+  ASSERT_TRUE(r.Appliquer(v, prof));
+  EXPECT_EQ(v.Texte, "");
 }
 
 // The tags of a letter, case ignored, each occurrence, in the letter's

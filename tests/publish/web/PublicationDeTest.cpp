@@ -1,11 +1,15 @@
 #include "PublicationDeTest.h"
 
+#include <libxml/HTMLparser.h>
+#include <libxml/xpath.h>
+
 #include <QImage>
 
 #include <filesystem>
 #include <fstream>
 
 #include "framework/FIO.h"
+#include "framework/PagesDeCode.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -68,6 +72,35 @@ std::vector<std::string> Fichiers(const std::string& dossier) {
        !e && i != fin; i.increment(e))
     r.push_back(FIO::DepuisChemin(i->path().filename()));
   std::sort(r.begin(), r.end());
+  return r;
+}
+
+std::vector<std::string> FichiersDExtension(const std::string& dossier,
+                                            const std::string& extension) {
+  std::vector<std::string> r;
+  for (const std::string& f : Fichiers(dossier))
+    if (f.size() > extension.size() && f.compare(f.size() - extension.size(), extension.size(),
+                                                 extension) == 0)
+      r.push_back(f);
+  return r;
+}
+
+std::vector<std::string> ValeursHtml(const std::string& fichier, const char* xpath) {
+  std::vector<std::string> r;
+  htmlDocPtr doc = htmlReadFile(fichier.c_str(), "windows-1252",
+                                HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+  if (!doc) return r;
+  xmlXPathContextPtr c = xmlXPathNewContext(doc);
+  xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), c);
+  if (o && o->nodesetval)
+    for (int i = 0; i < o->nodesetval->nodeNr; ++i) {
+      xmlChar* t = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
+      r.push_back(PagesDeCode::Utf8VersAnsi(t ? reinterpret_cast<const char*>(t) : ""));
+      xmlFree(t);
+    }
+  xmlXPathFreeObject(o);
+  xmlXPathFreeContext(c);
+  xmlFreeDoc(doc);
   return r;
 }
 

@@ -30,6 +30,12 @@ std::uint32_t ElevePublie(const char* nom, const char* prenom);
 bool Toucher(const std::string& fichier);
 // The names of the files of a folder, sorted.
 std::vector<std::string> Fichiers(const std::string& dossier);
+// Those of them with that extension (".gif"), sorted.
+std::vector<std::string> FichiersDExtension(const std::string& dossier,
+                                            const std::string& extension);
+// The values an XPath expression selects in a page, read by libxml2's HTML
+// parser without the network, as the page's code page gives them.
+std::vector<std::string> ValeursHtml(const std::string& fichier, const char* xpath);
 
 class SurPublication : public ::testing::Test {
  protected:

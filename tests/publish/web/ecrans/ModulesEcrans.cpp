@@ -9,6 +9,7 @@
 #include "model/repartition/ListeModules.h"
 #include "model/resources/ListeModules.h"
 #include "print/framework/ListeModules.h"
+#include "print/plannings/ListeModulesPublication.h"
 #include "publish/mail/ListeModules.h"
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
@@ -42,7 +43,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               {{"XeSkinData", XeSkinData::Initialiser, LibererHabillages}},
                               ModulesImpression(),
                               ModulesWeb(),
-                              ModulesWebEcrans()});
+                              ModulesWebEcrans(),
+                              ModulesPublicationPlannings()});
 }
 
 }  // namespace zem::tests

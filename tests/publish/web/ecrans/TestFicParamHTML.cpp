@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrevi.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "publish/web/FicParamHTML.h"
@@ -156,12 +160,52 @@ TEST_F(FicheParametresHTML, TurningTheSheetTurnsTheMarginsAndTurningItBackGivesT
   EXPECT_EQ(Entier(H::OffsetMargeBas), 40);
   EXPECT_EQ(Entier(H::OffsetMargeDroite), 20);
   EXPECT_EQ(ControlesImpression::ValeurMillimetres(*f->Marges->Edition(CI::Haut)), 30);
+  // The miniature shows the sheet turned with its margins.
+  EXPECT_EQ(f->Visualisation1->Format, TVisualisation::Portrait);
+  EXPECT_EQ(f->Visualisation1->MargeHaut, 30);
+  EXPECT_EQ(f->Visualisation1->MargeGauche, 10);
   f->RadioButtonPaysage->SetChecked(true);
+  EXPECT_EQ(f->Visualisation1->Format, TVisualisation::Paysage);
+  EXPECT_EQ(f->Visualisation1->MargeHaut, 10);
+  EXPECT_EQ(f->Visualisation1->MargeDroite, 40);
   EXPECT_EQ(H::Octet(H::Parametres, H::OffsetPortrait, 0), 0);
   EXPECT_EQ(Entier(H::OffsetMargeHaut), 10);
   EXPECT_EQ(Entier(H::OffsetMargeBas), 20);
   EXPECT_EQ(Entier(H::OffsetMargeGauche), 30);
   EXPECT_EQ(Entier(H::OffsetMargeDroite), 40);
+}
+
+// A margin typed and the axis chosen show on the miniature at once.
+TEST_F(FicheParametresHTML, TheMiniatureFollowsTheMarginsAndTheAxes) {
+  auto f = Montree();
+  Saisir(f->Marges->Edition(CI::Bas), "2,5");
+  EXPECT_EQ(f->Visualisation1->MargeBas, 25);
+  f->RadioButtonHeureAxeHorizontal->SetChecked(true);
+  EXPECT_EQ(f->Visualisation1->Orientation, TVisualisation::Ordonnee);
+  f->RadioButtonJoursAxeHorizontal->SetChecked(true);
+  EXPECT_EQ(f->Visualisation1->Orientation, TVisualisation::Abscisse);
+  // Both axes are named.
+  EXPECT_FALSE(f->RadioButtonHeureAxeHorizontal->Caption().empty());
+  EXPECT_FALSE(f->RadioButtonJoursAxeHorizontal->Caption().empty());
+}
+
+// The times button edits the establishment's printed times, and only for
+// as long as that window is open.
+TEST_F(FicheParametresHTML, TheTimesButtonEditsThePrintedTimesForItsDuration) {
+  auto f = Montree();
+  FicParametreEtablissementHoraires::HorairesImprimees = false;
+  bool ouverte = false, imprimees = false;
+  QTimer::singleShot(0, [&] {
+    TFicheParametresPrincipale* p = FicParametre::FicheParametresPrincipale;
+    ASSERT_NE(p, nullptr);
+    ouverte = true;
+    imprimees = FicParametreEtablissementHoraires::HorairesImprimees;
+    p->BtnFermer->click();
+  });
+  f->BtnModifierHoraire->click();
+  EXPECT_TRUE(ouverte);
+  EXPECT_TRUE(imprimees);
+  EXPECT_FALSE(FicParametreEtablissementHoraires::HorairesImprimees);
 }
 
 TEST_F(FicheParametresHTML, TheBoxesOfHiddenFieldsStoreTheNegationOfWhatTheyShow) {

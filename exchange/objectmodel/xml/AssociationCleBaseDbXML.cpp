@@ -1,0 +1,1 @@
+#include "exchange/objectmodel/xml/AssociationCleBaseDbXML.h"

@@ -1,0 +1,16 @@
+#include "publish/letters/ecrans/ListeModulesEcrans.h"
+
+#include "publish/letters/ecrans/FicAffArchiveCourrier.h"
+#include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
+#include "publish/letters/ecrans/FicImpArchiveCourrier.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesLettresEcrans() {
+  return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr},
+          {"FicAffArchiveCourrier", &FicAffArchiveCourrier::Initialiser,
+           &FicAffArchiveCourrier::Finaliser},
+          {"FicImpArchiveCourrier", &FicImpArchiveCourrier::Initialiser, nullptr}};
+}
+
+}  // namespace zem
