@@ -10,10 +10,10 @@
 
 namespace zem {
 
-TIndex::TIndex(std::string nom, TCustomTable* table, const std::vector<TSegmentIndex>& segments,
-               TRegleUnicite regle)
+TIndex::TIndex(std::string nom, TCustomTable* table,
+               const std::vector<TSegmentIndexChamp>& segments, TRegleUnicite regle)
     : Nom(std::move(nom)), Table(table), RegleUnicite(regle) {
-  for (const TSegmentIndex& s : segments) AjouterSegment(s.Champ, s.Descendant, s.Mode);
+  for (const TSegmentIndexChamp& s : segments) AjouterSegment(s.Champ, s.Descendant, s.Mode);
   if (!table) return;
   // Every row waits; LignesATrier is a set of row indexes, in increasing order.
   for (std::uint32_t l = 0, vus = 0;
@@ -212,7 +212,8 @@ bool TIndex::RangerEnBloc() {
   std::sort(triees.begin(), triees.end(), ordre);
   std::vector<std::uint32_t> placees;
   placees.reserve(static_cast<std::size_t>(LignesTriees.NombreElements()));
-  for (int p = 1; p <= LignesTriees.NombreElements(); ++p) placees.push_back(LignesTriees.Valeur(p));
+  for (int p = 1; p <= LignesTriees.NombreElements(); ++p)
+    placees.push_back(LignesTriees.Valeur(p));
   if (RegleUnicite != ruiSansRegle) {
     // Within each run of equal keys (the placed rows' included), the first
     // waiting row refused is the smallest waiting row when a placed row

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/objectmodel/TableauIndices.h"
 #include "exchange/objectmodel/Table.h"
+#include "exchange/objectmodel/TableauIndices.h"
 
 namespace zem {
 
@@ -44,7 +44,7 @@ class TIndex : public TCustomTracable {
   };
 
   // Every row of the table waits; with a rule, they are placed at once.
-  TIndex(std::string nom, TCustomTable* table, const std::vector<TSegmentIndex>& segments,
+  TIndex(std::string nom, TCustomTable* table, const std::vector<TSegmentIndexChamp>& segments,
          TRegleUnicite regle);
   ~TIndex() override;
   const char* NomClasse() const override { return "TIndex"; }

@@ -344,18 +344,18 @@ void TTable::LibererIndex() {
   for (TIndex* i : index) delete i;
 }
 
-std::uint32_t TTable::AjouterIndex(const std::string& nom, const std::vector<std::int32_t>& segments,
-                                   TRegleUnicite regle) {
-  std::vector<TSegmentIndex> s;
+std::uint32_t TTable::AjouterIndex(const std::string& nom,
+                                   const std::vector<std::int32_t>& segments, TRegleUnicite regle) {
+  std::vector<TSegmentIndexChamp> s;
   for (std::size_t i = 0; i + 2 < segments.size(); i += 3)
     s.push_back({segments[i], static_cast<std::uint8_t>(segments[i + 1] != 0), segments[i + 2]});
   return AjouterIndexParSegments(nom, s, regle);
 }
 
 std::uint32_t TTable::AjouterIndexParSegments(const std::string& nom,
-                                              const std::vector<TSegmentIndex>& segments,
+                                              const std::vector<TSegmentIndexChamp>& segments,
                                               TRegleUnicite regle) {
-  for (const TSegmentIndex& s : segments)
+  for (const TSegmentIndexChamp& s : segments)
     if (!Champ(s.Champ)) return AucuneLigne;
   auto index = std::make_unique<TIndex>(nom, this, segments, regle);
   const int indice = Index.Ajouter(index.get());

@@ -20,9 +20,9 @@
 #include "exchange/objectmodel/CustomChamp.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/ArrayOfIndex.h"
-#include "framework/Verifiable.h"
 #include "framework/Collectable.h"
 #include "framework/Ensemble.h"
+#include "framework/Verifiable.h"
 
 namespace zem {
 
@@ -96,7 +96,8 @@ class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
     return TracerLigne(ligne, detail, traceur);
   }
 
-  virtual bool CopierLigne(const TCustomTable& source, std::uint32_t ligneSource, std::uint32_t ligne);
+  virtual bool CopierLigne(const TCustomTable& source, std::uint32_t ligneSource,
+                           std::uint32_t ligne);
   virtual bool EcrireArticle(const TArticle& article, std::uint32_t& ligne);
   virtual bool CreerLigne(std::uint32_t& ligne);
   virtual bool SupprimerLigne(std::uint32_t numero);
@@ -140,7 +141,7 @@ using TRegleUnicite = std::uint8_t;
 enum : TRegleUnicite { ruiSansRegle = 0, ruiCleUnique = 1, ruiCleUniqueSiNonNulle = 2 };
 
 // One key segment: column number, descending (1) or not, comparison mode.
-struct TSegmentIndex {
+struct TSegmentIndexChamp {
   std::int32_t Champ;
   std::uint8_t Descendant;
   std::int32_t Mode;
@@ -174,7 +175,7 @@ class TTable : public TCustomTable {
   std::uint32_t AjouterIndex(const std::string& nom, const std::vector<std::int32_t>& segments,
                              TRegleUnicite regle);
   std::uint32_t AjouterIndexParSegments(const std::string& nom,
-                                        const std::vector<TSegmentIndex>& segments,
+                                        const std::vector<TSegmentIndexChamp>& segments,
                                         TRegleUnicite regle);
   TIndex* IndexNumero(std::uint32_t index) const;
   int NombreIndex() const { return Index.NombreElements(); }

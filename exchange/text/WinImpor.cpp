@@ -9,6 +9,7 @@
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
+#include "model/CompteursBase.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "store/MultiFichier.h"
@@ -234,43 +235,6 @@ TProcedureColonneImport NonImportee(const std::function<bool()>& interrompre) {
     RoutineNonImportee(f, colonne, continuer, texte, interrompre);
   };
 }
-
-// What the stores' journal does not give back: each table's last Ident and
-// further counters, and whether the base is marked modified. An import
-// given up puts them back, so that it leaves nothing behind.
-class TCompteursBase {
- public:
-  TCompteursBase() {
-    for (TUniteTable* u : UniteTable::Unites()) {
-      if (!u->Handle()) continue;
-      TTable t{u, u->DernierIdent(), {}};
-      for (std::size_t n = 1; n <= u->Description().CompteursSupplementaires; ++n)
-        t.Compteurs.push_back(u->Compteur(n));
-      tables_.push_back(std::move(t));
-    }
-    modifiee_ = MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante);
-    composant_ = WinFichier::ComposantBaseModifie;
-  }
-  void Rendre() const {
-    for (const TTable& t : tables_) {
-      t.Unite->FixerDernierIdent(t.DernierIdent);
-      for (std::size_t n = 1; n <= t.Compteurs.size(); ++n)
-        t.Unite->FixerCompteur(n, t.Compteurs[n - 1]);
-    }
-    if (!modifiee_) MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
-    WinFichier::ComposantBaseModifie = composant_;
-  }
-
- private:
-  struct TTable {
-    TUniteTable* Unite;
-    std::uint32_t DernierIdent;
-    std::vector<std::uint32_t> Compteurs;
-  };
-  std::vector<TTable> tables_;
-  bool modifiee_ = false;
-  bool composant_ = false;
-};
 
 void DefinirColonnes(TZemFichierImport& composant, TGenreImport& genre,
                      std::int32_t nombreColonnes, const std::function<bool()>& interrompre) {

@@ -19,7 +19,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesFrameChoixDates[] = {
     {"FrameChoixDateDebutFinPeriode", "Période :"},
     {"FrameChoixDateDebutFinDu", "Du"},
     {"FrameChoixDateDebutFinAu", "au"},
@@ -47,7 +47,7 @@ QLabel* Etiquette(QWidget* parent, const char* nom) {
 }  // namespace
 
 namespace FrameChoixDateDebutFin {
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesFrameChoixDates); }
 }  // namespace FrameChoixDateDebutFin
 
 TFrameChoixDates::TFrameChoixDates(QWidget* parent) : TXeSkinFrame(parent) {
@@ -133,6 +133,8 @@ void TFrameChoixDates::RemplirPeriodes() {
   AjouterPeriodesCalendriers();
   AjouterMois();
   SelectionnerPeriode();
+  // The combo is as wide as its longest entry.
+  XeSkinFrameResize();
 }
 
 void TFrameChoixDates::AjouterPeriodesCalendriers() {

@@ -1,11 +1,16 @@
 #include "publish/sms/WinAffSMSEnvoyes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/relations/WinPreference.h"
@@ -91,54 +96,35 @@ TInfosAffichageSMSEnvoyes::~TInfosAffichageSMSEnvoyes() { DetruireLignes(); }
 void TInfosAffichageSMSEnvoyes::CreerLignes() {
   DetruireLignes();
   void* h = nullptr;
-  Xi::Creer(h, 0, sizeof(L), 3);
-  if (!h) return;
-  lignes_ = static_cast<L*>(h);
-  L* a = lignes_;
-  using namespace Comparai;
-  using TSegment = std::tuple<const void*, std::uint32_t, TComparateur>;
-  const auto segments = [&](std::uint32_t index, const std::vector<TSegment>& s) {
-    Xi::DefinirIndex(h, index, static_cast<std::uint32_t>(s.size()), false);
-    std::uint32_t rang = 1;
-    for (const auto& [champ, taille, comparateur] : s)
-      Xi::DefinirSegment(h, index, rang++, champ, taille, comparateur);
-  };
-  // The tree order; the shown rows first in the list's index.
-  const std::vector<TSegment> arbre = {{&a->DateEnvoi, 8, ComparaisonMois},
-                                       {&a->GenreDestinataire, 1, ComparaisonCaracteres},
-                                       {&a->Classe, 256, ComparaisonString},
-                                       {&a->NomDestinataire, 256, ComparaisonString},
-                                       {&a->Destinataire, 4, ComparaisonCardinaux},
-                                       {&a->SMSTypeOuTexte, 256, ComparaisonString},
-                                       {&a->DateEnvoi, 8, ComparaisonDates},
-                                       {&a->NiveauLigne, 1, ComparaisonCaracteres}};
-  std::vector<TSegment> arbreAffiche = {{&a->Visible, 1, ComparaisonBooleensInverses}};
-  arbreAffiche.insert(arbreAffiche.end(), arbre.begin(), arbre.end());
-  segments(IndexArbre, arbreAffiche);
-  segments(IndexPlat, {{&a->Visible, 1, ComparaisonBooleensInverses},
-                       {&a->CleTri, 4, ComparaisonCardinaux},
-                       {&a->CleTriTexte, 256, ComparaisonString},
-                       {&a->DateEnvoi, 8, ComparaisonDates},
-                       {&a->GenreDestinataire, 1, ComparaisonCaracteres},
-                       {&a->Classe, 256, ComparaisonString},
-                       {&a->NomDestinataire, 256, ComparaisonString},
-                       {&a->SMSTypeOuTexte, 256, ComparaisonString}});
-  segments(IndexArbreComplet, arbre);
+  // The rows in record order only: their orders are kept beside the store.
+  Xi::Creer(h, 0, sizeof(L), 0);
+  if (h) lignes_ = static_cast<L*>(h);
 }
 
 void TInfosAffichageSMSEnvoyes::DetruireLignes() {
+  ordreArbre_.clear();
+  ordrePlat_.clear();
+  niveaux_.clear();
+  visibles_.clear();
+  deplies_.clear();
+  rangsArbre_.clear();
+  affichees_.clear();
+  messages_.clear();
+  cles_.clear();
   if (!lignes_) return;
   void* h = lignes_;
   Xi::Detruire(h);
   lignes_ = nullptr;
 }
 
-std::vector<std::uint32_t> TInfosAffichageSMSEnvoyes::NumerosDansLOrdre(std::uint32_t index) const {
-  std::vector<std::uint32_t> n;
-  if (!lignes_) return n;
-  for (bool encore = Xi::Premier(lignes_, index); encore; encore = Xi::Suivant(lignes_, index))
-    n.push_back(Xi::NumeroCourant(lignes_));
-  return n;
+const std::string& TInfosAffichageSMSEnvoyes::CleTexte(const std::string& texte) {
+  auto [it, nouvelle] = cles_.try_emplace(texte);
+  if (nouvelle) {
+    const std::size_t n = CleTexteLocale(texte, true, nullptr, 0);
+    it->second.assign(n, '\0');
+    CleTexteLocale(texte, true, reinterpret_cast<std::uint8_t*>(it->second.data()), n);
+  }
+  return it->second;
 }
 
 void TInfosAffichageSMSEnvoyes::Remplir(TDateTime debut, TDateTime fin) {
@@ -170,7 +156,14 @@ void TInfosAffichageSMSEnvoyes::Remplir(TDateTime debut, TDateTime fin) {
       l.SMSTypeOuTexte = s.SMSType != 0 && WinSMSType::ExisteSMSType(s.SMSType)
                              ? WinSMSType::Unite().Valeur(s.SMSType, &TSMSType::Libelle)
                              : s.Texte.str();
-      Xi::Inserer(lignes_);
+      if (!Xi::Inserer(lignes_)) continue;
+      TMessageTri m{Xi::NumeroCourant(lignes_), l.DateEnvoi, l.GenreDestinataire, l.Destinataire,
+                    l.Cout, l.Classe.str(), l.NomDestinataire.str(), l.SMSTypeOuTexte.str(),
+                    l.Telephone.str(), l.Etat.str(), nullptr, nullptr, nullptr};
+      m.CleClasse = &CleTexte(m.Classe);
+      m.CleNom = &CleTexte(m.NomDestinataire);
+      m.CleModele = &CleTexte(m.SMSTypeOuTexte);
+      messages_.push_back(std::move(m));
     }
   }
   CalculerCumuls();
@@ -179,106 +172,166 @@ void TInfosAffichageSMSEnvoyes::Remplir(TDateTime debut, TDateTime fin) {
 }
 
 void TInfosAffichageSMSEnvoyes::CalculerCumuls() {
-  // Every row is hidden still: index 1 is the tree order. The messages are
-  // taken first so that the totals inserted are not visited.
-  const std::vector<std::uint32_t> messages = NumerosDansLOrdre(IndexArbre);
+  // The messages in the tree's order: by month, kind, class, recipient,
+  // template and date.
+  std::vector<const TMessageTri*> tri;
+  tri.reserve(messages_.size());
+  for (const TMessageTri& m : messages_) tri.push_back(&m);
+  std::sort(tri.begin(), tri.end(), [](const TMessageTri* a, const TMessageTri* b) {
+    if (const int ma = Mois(a->DateEnvoi), mb = Mois(b->DateEnvoi); ma != mb) return ma < mb;
+    if (a->GenreDestinataire != b->GenreDestinataire)
+      return a->GenreDestinataire < b->GenreDestinataire;
+    if (const int c = a->CleClasse->compare(*b->CleClasse)) return c < 0;
+    if (const int c = a->CleNom->compare(*b->CleNom)) return c < 0;
+    if (a->Destinataire != b->Destinataire) return a->Destinataire < b->Destinataire;
+    if (const int c = a->CleModele->compare(*b->CleModele)) return c < 0;
+    if (a->DateEnvoi != b->DateEnvoi) return a->DateEnvoi < b->DateEnvoi;
+    return a->Numero < b->Numero;
+  });
+  // Each total heads the rows it counts: its place is kept when its group
+  // opens and its row is made when the group closes.
   struct TCumul {
     std::int32_t Nombre = 0;
     double Cout = 0;
+    std::size_t Place = 0;
   } cumuls[3];
-  L precedent{};
-  const auto ajouter = [&](std::uint8_t niveau, const TCumul& c) {
+  ordreArbre_.clear();
+  ordreArbre_.reserve(messages_.size() * 2);
+  const TMessageTri* precedent = nullptr;
+  const auto fermer = [&](int niveau) {
+    const TCumul& c = cumuls[niveau - 1];
     L& l = *lignes_;
     l = L{};
-    l.NiveauLigne = niveau;
-    l.DateEnvoi = PremierDuMois(precedent.DateEnvoi);
+    l.NiveauLigne = static_cast<std::uint8_t>(niveau);
+    l.DateEnvoi = PremierDuMois(precedent->DateEnvoi);
     l.Nombre = c.Nombre;
     l.Cout = c.Cout;
     if (niveau >= 2) {
-      l.Classe = precedent.Classe;
-      l.GenreDestinataire = precedent.GenreDestinataire;
+      l.Classe = precedent->Classe;
+      l.GenreDestinataire = precedent->GenreDestinataire;
     }
     if (niveau == 3) {
-      l.NomDestinataire = precedent.NomDestinataire;
-      l.Destinataire = precedent.Destinataire;
+      l.NomDestinataire = precedent->NomDestinataire;
+      l.Destinataire = precedent->Destinataire;
     }
-    Xi::Inserer(lignes_);
+    if (Xi::Inserer(lignes_)) ordreArbre_[c.Place] = Xi::NumeroCourant(lignes_);
   };
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    if (!Xi::AllerA(lignes_, messages[i])) continue;
-    const L ligne = *lignes_;
-    if (i == 0) precedent = ligne;
-    int fermer = 4;  // the first level closed: 1 to 3, 4 none
-    if (Mois(ligne.DateEnvoi) != Mois(precedent.DateEnvoi))
-      fermer = 1;
-    else if (ligne.GenreDestinataire != precedent.GenreDestinataire ||
-             ligne.Classe.str() != precedent.Classe.str())
-      fermer = 2;
-    else if (ligne.Destinataire != precedent.Destinataire)
-      fermer = 3;
-    for (int n = 1; n <= 3; ++n) {
-      TCumul& c = cumuls[n - 1];
-      if (n >= fermer) {
-        ajouter(static_cast<std::uint8_t>(n), c);
-        c = {1, ligne.Cout};
-      } else {
-        ++c.Nombre;
-        c.Cout += ligne.Cout;
-      }
+  for (const TMessageTri* m : tri) {
+    int premier = 1;  // the first level of the groups this message opens; 4 none
+    if (precedent) {
+      if (Mois(m->DateEnvoi) != Mois(precedent->DateEnvoi))
+        premier = 1;
+      else if (m->GenreDestinataire != precedent->GenreDestinataire ||
+               m->Classe != precedent->Classe)
+        premier = 2;
+      else if (m->Destinataire != precedent->Destinataire)
+        premier = 3;
+      else
+        premier = 4;
+      for (int n = 3; n >= premier; --n) fermer(n);
     }
-    precedent = ligne;
-    if (i + 1 == messages.size())
-      for (int n = 1; n <= 3; ++n) ajouter(static_cast<std::uint8_t>(n), cumuls[n - 1]);
-    CoutTotal += ligne.Cout;
+    for (int n = premier; n <= 3; ++n) {
+      cumuls[n - 1] = {0, 0, ordreArbre_.size()};
+      ordreArbre_.push_back(0);
+    }
+    for (TCumul& c : cumuls) {
+      ++c.Nombre;
+      c.Cout += m->Cout;
+    }
+    ordreArbre_.push_back(m->Numero);
+    CoutTotal += m->Cout;
+    precedent = m;
   }
+  if (precedent)
+    for (int n = 3; n >= 1; --n) fermer(n);
+  // A total that could not be made leaves no place.
+  std::erase(ordreArbre_, 0u);
+  // Each row's level and place in the tree.
+  std::size_t taille = 1;
+  for (const std::uint32_t n : ordreArbre_) taille = std::max<std::size_t>(taille, n + 1);
+  niveaux_.assign(taille, 0);
+  visibles_.assign(taille, false);
+  deplies_.assign(taille, false);
+  rangsArbre_.assign(taille, 0);
+  for (std::size_t i = 0; i < ordreArbre_.size(); ++i) {
+    const std::uint32_t n = ordreArbre_[i];
+    rangsArbre_[n] = static_cast<std::uint32_t>(i);
+  }
+  for (const TMessageTri& m : messages_) niveaux_[m.Numero] = 4;
+  for (const std::uint32_t n : ordreArbre_)
+    if (niveaux_[n] == 0 && Xi::AllerA(lignes_, n)) niveaux_[n] = lignes_->NiveauLigne;
 }
 
 void TInfosAffichageSMSEnvoyes::CalculerClesTri() {
-  for (const std::uint32_t n : NumerosDansLOrdre(IndexArbreComplet)) {
-    if (!Xi::AllerA(lignes_, n) || lignes_->NiveauLigne != 4) continue;
-    L& l = *lignes_;
-    l.CleTri = 0;
-    l.CleTriTexte = "";
+  if (!lignes_) return;
+  struct TTri {
+    std::uint32_t Cle;
+    const std::string* Texte;
+    const TMessageTri* Message;
+  };
+  static const std::string vide;
+  std::vector<TTri> tri;
+  tri.reserve(messages_.size());
+  for (const TMessageTri& m : messages_) {
+    TTri t{0, &vide, &m};
     switch (colonneTri_) {
       case ColDate:
-        l.CleTri = static_cast<std::uint32_t>(std::trunc(l.DateEnvoi));
+        t.Cle = static_cast<std::uint32_t>(std::trunc(m.DateEnvoi));
         break;
       case ColClasse:
-        l.CleTriTexte = l.Classe;
+        t.Texte = m.CleClasse;
         break;
       case ColNomDest:
-        l.CleTriTexte = l.NomDestinataire;
+        t.Texte = m.CleNom;
         break;
       case ColSMSType:
-        l.CleTriTexte = l.SMSTypeOuTexte;
+        t.Texte = m.CleModele;
         break;
       case ColTelDest:
-        l.CleTriTexte = l.Telephone;
+        t.Texte = &CleTexte(m.Telephone);
         break;
       case ColEtat:
-        l.CleTriTexte = l.Etat;
-        break;
-      case ColNombre:
-        l.CleTri = static_cast<std::uint32_t>(l.Nombre);
+        t.Texte = &CleTexte(m.Etat);
         break;
       case ColCout:
-        l.CleTri = static_cast<std::uint32_t>(std::trunc(l.Cout * 1000));
+        t.Cle = static_cast<std::uint32_t>(std::trunc(m.Cout * 1000));
         break;
-      default:
+      default:  // the number (0 for every message), or no column
         break;
     }
-    Xi::Modifier(lignes_);
+    tri.push_back(t);
   }
+  // Equal keys follow the date, then the kind, class, name and template.
+  std::sort(tri.begin(), tri.end(), [](const TTri& a, const TTri& b) {
+    if (a.Cle != b.Cle) return a.Cle < b.Cle;
+    if (const int c = a.Texte->compare(*b.Texte)) return c < 0;
+    const TMessageTri &x = *a.Message, &y = *b.Message;
+    if (x.DateEnvoi != y.DateEnvoi) return x.DateEnvoi < y.DateEnvoi;
+    if (x.GenreDestinataire != y.GenreDestinataire) return x.GenreDestinataire < y.GenreDestinataire;
+    if (const int c = x.CleClasse->compare(*y.CleClasse)) return c < 0;
+    if (const int c = x.CleNom->compare(*y.CleNom)) return c < 0;
+    if (const int c = x.CleModele->compare(*y.CleModele)) return c < 0;
+    return x.Numero < y.Numero;
+  });
+  ordrePlat_.clear();
+  ordrePlat_.reserve(tri.size());
+  for (const TTri& t : tri) ordrePlat_.push_back(t.Message->Numero);
+  ConstruireAffichees();
 }
 
 void TInfosAffichageSMSEnvoyes::AppliquerNiveau() {
-  for (const std::uint32_t n : NumerosDansLOrdre(IndexArbreComplet)) {
-    if (!Xi::AllerA(lignes_, n)) continue;
-    L& l = *lignes_;
-    l.Visible = niveau_ != 0 ? l.NiveauLigne <= niveau_ : l.NiveauLigne == 4;
-    l.Deplie = l.NiveauLigne < niveau_;
-    Xi::Modifier(lignes_);
+  for (const std::uint32_t n : ordreArbre_) {
+    const std::uint8_t l = niveaux_[n];
+    visibles_[n] = niveau_ != 0 ? l <= niveau_ : l == 4;
+    deplies_[n] = l < niveau_;
   }
+  ConstruireAffichees();
+}
+
+void TInfosAffichageSMSEnvoyes::ConstruireAffichees() {
+  affichees_.clear();
+  for (const std::uint32_t n : niveau_ != 0 ? ordreArbre_ : ordrePlat_)
+    if (visibles_[n]) affichees_.push_back(n);
 }
 
 void TInfosAffichageSMSEnvoyes::SetNiveau(std::uint8_t niveau) {
@@ -291,18 +344,14 @@ void TInfosAffichageSMSEnvoyes::SetColonneTri(std::uint8_t colonne) {
   CalculerClesTri();
 }
 
-int TInfosAffichageSMSEnvoyes::NombreLignesVisibles() {
-  if (!lignes_) return 0;
-  int n = 0;
-  for (bool encore = Xi::Premier(lignes_, IdxAffiche()); encore && lignes_->Visible;
-       encore = Xi::Suivant(lignes_, IdxAffiche()))
-    ++n;
-  return n;
-}
-
 bool TInfosAffichageSMSEnvoyes::AllerALaLigne(int rang) {
-  return lignes_ && rang > 0 &&
-         Xi::AllerAuRang(lignes_, IdxAffiche(), static_cast<std::uint32_t>(rang));
+  if (!lignes_ || rang < 1 || static_cast<std::size_t>(rang) > affichees_.size()) return false;
+  const std::uint32_t n = affichees_[static_cast<std::size_t>(rang - 1)];
+  if (!Xi::AllerA(lignes_, n)) return false;
+  // The row as shown, in the current record only.
+  lignes_->Visible = visibles_[n];
+  lignes_->Deplie = deplies_[n];
+  return true;
 }
 
 const TLigneSMSEnvoye* TInfosAffichageSMSEnvoyes::LigneCourante() const {
@@ -310,23 +359,20 @@ const TLigneSMSEnvoye* TInfosAffichageSMSEnvoyes::LigneCourante() const {
 }
 
 void TInfosAffichageSMSEnvoyes::BasculerLigne(int rang) {
-  if (!AllerALaLigne(rang) || lignes_->NiveauLigne > 3) return;
-  const std::uint8_t niveau = lignes_->NiveauLigne;
-  const bool ouvre = !lignes_->Deplie;
-  const std::uint32_t total = Xi::NumeroCourant(lignes_);
-  lignes_->Deplie = ouvre;
-  Xi::Modifier(lignes_);
-  // The rows below it in the tree order without visibility, each taken
-  // again by its number since a change of visibility moves it in the others.
-  const std::vector<std::uint32_t> ordre = NumerosDansLOrdre(IndexArbreComplet);
-  std::size_t i = 0;
-  while (i < ordre.size() && ordre[i] != total) ++i;
-  for (++i; i < ordre.size(); ++i) {
-    if (!Xi::AllerA(lignes_, ordre[i]) || lignes_->NiveauLigne <= niveau) break;
-    lignes_->Visible = ouvre && lignes_->NiveauLigne == niveau + 1;
-    lignes_->Deplie = false;
-    Xi::Modifier(lignes_);
+  if (rang < 1 || static_cast<std::size_t>(rang) > affichees_.size()) return;
+  const std::uint32_t total = affichees_[static_cast<std::size_t>(rang - 1)];
+  const std::uint8_t niveau = niveaux_[total];
+  if (niveau < 1 || niveau > 3) return;
+  const bool ouvre = !deplies_[total];
+  deplies_[total] = ouvre;
+  // The rows below it in the tree, down to the next row of its level or above.
+  for (std::size_t i = rangsArbre_[total] + 1; i < ordreArbre_.size(); ++i) {
+    const std::uint32_t n = ordreArbre_[i];
+    if (niveaux_[n] <= niveau) break;
+    visibles_[n] = ouvre && niveaux_[n] == niveau + 1;
+    deplies_[n] = false;
   }
+  ConstruireAffichees();
 }
 
 std::string TInfosAffichageSMSEnvoyes::TexteDate() const {
@@ -367,6 +413,8 @@ bool TInfosAffichageSMSEnvoyes::SupprimerSelection() {
     return false;
   bool une = false;
   for (const std::uint32_t n : Selection) une = WinSMS::SupprimerSMS(n) || une;
+  // The display that shows them is shown again without them.
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
   return une;
 }
 

@@ -9,9 +9,15 @@
 // A message of the period is one sent from the first day's start to the
 // end of the last day (its date below the day after): a month chosen ends
 // on its last day, whatever time that day carries.
+//
+// The tree's order and the flat list's are kept beside the store, sorted on
+// the texts' collation keys (each text's key made once), as are which rows
+// are shown and which totals are open, by record number, with the shown
+// rows in their order: a level applied or a total opened moves no row.
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/DateHeure.h"
@@ -34,8 +40,6 @@ struct TLigneSMSEnvoye {
   std::uint32_t Destinataire;
   std::uint32_t NumeroSMS;  // 0 for a total
   std::int32_t Nombre;      // the messages of a total
-  std::uint32_t CleTri;
-  ShortString<255> CleTriTexte;
 };
 
 class TInfosAffichageSMSEnvoyes {
@@ -51,7 +55,6 @@ class TInfosAffichageSMSEnvoyes {
     ColNombre = 6,
     ColCout = 7
   };
-  static constexpr std::uint32_t IndexArbre = 1, IndexPlat = 2, IndexArbreComplet = 3;
 
   // The period: the school year of the base.
   TInfosAffichageSMSEnvoyes();
@@ -66,9 +69,10 @@ class TInfosAffichageSMSEnvoyes {
   void SetNiveau(std::uint8_t niveau);
   void SetColonneTri(std::uint8_t colonne);
   std::uint8_t Niveau() const { return niveau_; }
-  std::uint32_t IdxAffiche() const { return niveau_ != 0 ? IndexArbre : IndexPlat; }
-  int NombreLignesVisibles();
-  // The row of that rank (from 1) of the index shown made current.
+  std::uint8_t ColonneTri() const { return colonneTri_; }
+  int NombreLignesVisibles() const { return static_cast<int>(affichees_.size()); }
+  // The row of that rank (from 1) of the rows shown made current (its
+  // Visible and Deplie as shown).
   bool AllerALaLigne(int rang);
   const TLigneSMSEnvoye* LigneCourante() const;
   // A total opened or closed, the rows below it shown or hidden.
@@ -89,9 +93,32 @@ class TInfosAffichageSMSEnvoyes {
   void CalculerCumuls();
   void CalculerClesTri();
   void AppliquerNiveau();
-  std::vector<std::uint32_t> NumerosDansLOrdre(std::uint32_t index) const;
+  void ConstruireAffichees();
 
   TLigneSMSEnvoye* lignes_ = nullptr;
+  // The record numbers in the tree's order and in the flat list's.
+  std::vector<std::uint32_t> ordreArbre_, ordrePlat_;
+  // By record number: the row's level, shown, opened; its place in the tree.
+  std::vector<std::uint8_t> niveaux_;
+  std::vector<bool> visibles_, deplies_;
+  std::vector<std::uint32_t> rangsArbre_;
+  // The rows shown, in the order shown.
+  std::vector<std::uint32_t> affichees_;
+  // What the tree and the flat list order the messages by, the texts with
+  // their collation keys.
+  struct TMessageTri {
+    std::uint32_t Numero;
+    TDateTime DateEnvoi;
+    std::uint8_t GenreDestinataire;
+    std::uint32_t Destinataire;
+    double Cout;
+    std::string Classe, NomDestinataire, SMSTypeOuTexte, Telephone, Etat;
+    const std::string *CleClasse, *CleNom, *CleModele;
+  };
+  std::vector<TMessageTri> messages_;
+  // Each text's collation key, made once (the texts repeat).
+  std::unordered_map<std::string, std::string> cles_;
+  const std::string& CleTexte(const std::string& texte);
   std::uint8_t niveau_ = 4;
   std::uint8_t colonneTri_ = ColDate;
 };

@@ -386,6 +386,13 @@ TEST_F(Etablissements, TheTextsOfTheFields) {
   ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
   EXPECT_TRUE(E::ExisteEtablissementAvecDateGEP());
   EXPECT_FALSE(E::EstEtablissementUniqueAvecDateGEP());
+  // Another establishment's number is read where the table stands.
+  const std::uint32_t courant = E::NumeroEtablissementCourant();
+  ASSERT_NE(courant, 1u);
+  EXPECT_EQ(E::NumeroRNEEtablissement(1), "0690001A");
+  EXPECT_EQ(E::NumeroRNEEtablissement(courant), "");
+  EXPECT_EQ(E::NumeroRNEEtablissement(courant + 7), "");
+  EXPECT_EQ(E::NumeroEtablissementCourant(), courant);
 }
 
 TEST_F(Etablissements, DumpsOfAnEstablishment) {

@@ -7,11 +7,12 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
-#include "print/framework/ListeModulesDessin.h"
+#include "print/framework/ListeModules.h"
 #include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/letters/ecrans/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
+#include "publish/sms/ListeModules.h"
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -27,8 +28,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesMailEcrans(), ModulesSMSEcrans(), ModulesDessin(), ModulesLettres(),
-                              ModulesPublicationEcrans(), ModulesLettresEcrans()});
+                              ModulesMailEcrans(), ModulesSMS(), ModulesLettres(),
+                              ModulesPublicationEcrans(), ModulesImpression(),
+                              ModulesLettresEcrans(), ModulesSMSEcrans()});
 }
 
 }  // namespace zem::tests

@@ -127,6 +127,24 @@ TEST_F(SMSEnvoyes, TheFlatListSortedByCostKeepsTheThousandthsAndThenTheDates) {
   EXPECT_EQ(infos.TexteDate(), "04/03/2026 - 00:00:00");
 }
 
+TEST_F(SMSEnvoyes, TheFlatListSortsItsTextsInFrenchOrderCaseIgnored) {
+  // Names whose bytes would sort otherwise: an accented capital, lower case.
+  const std::uint32_t emile = Eleve("Émile", "Zoé", classes_[0]);
+  const std::uint32_t dupont = Eleve("dupont", "Léa", classes_[0]);
+  const std::uint32_t fabre = Eleve("Fabre", "Luc", classes_[0]);
+  for (const std::uint32_t e : {fabre, emile, dupont}) Sms(WinSMS::GenreEleve, e, EncodeDate(2026, 3, 5));
+  I infos;
+  infos.Remplir(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
+  infos.SetNiveau(0);
+  infos.SetColonneTri(I::ColNomDest);
+  std::vector<std::string> noms;
+  for (int r = 1; r <= infos.NombreLignesVisibles(); ++r) {
+    ASSERT_TRUE(infos.AllerALaLigne(r));
+    noms.push_back(infos.LigneCourante()->NomDestinataire.str());
+  }
+  EXPECT_EQ(noms, (std::vector<std::string>{"dupont Léa", "Émile Zoé", "Fabre Luc"}));
+}
+
 TEST_F(SMSEnvoyes, TheSelectionIsDeletedAfterTheQuestionOnly) {
   Sms(WinSMS::GenreEleve, ana_, EncodeDate(2026, 3, 5));
   const std::uint32_t n = WinSMS::Unite().NumeroCourant();

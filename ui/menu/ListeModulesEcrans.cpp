@@ -6,6 +6,7 @@
 #include "publish/web/ListeModules.h"
 #include "publish/web/ListeModulesEcrans.h"
 #include "publish/mail/ListeModulesEcrans.h"
+#include "publish/sms/ListeModules.h"
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
@@ -118,9 +119,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesWeb(),
                               ModulesWebEcrans(),
                               ModulesPublicationPlannings(),
-                              ModulesSMSEcrans(),
+                              ModulesSMS(),
                               ModulesPublicationEcrans(),
                               ModulesLettresEcrans(),
+                              ModulesSMSEcrans(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

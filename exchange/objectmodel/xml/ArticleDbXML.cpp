@@ -12,7 +12,7 @@ namespace {
 
 const Traduction::TTexte Textes[] = {
     {"ArticleDbXMLChampInconnu", "%s.Convertir : Champ inconnu !"},
-    {"ArticleDbXMLErreurTransfert", "%s - Erreur lors du transfert vers RuzezezaVOZ - %s"},
+    {"ArticleDbXMLErreurTransfert", "%s - Erreur lors du transfert vers ZEM - %s"},
 };
 
 }  // namespace

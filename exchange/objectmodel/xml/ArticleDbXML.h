@@ -60,7 +60,7 @@ class TArticleDbXML : public TArticle {
   // class's table; true when there is one.
   bool Correspondance(const TClasseArticle& classe, std::uint32_t numero,
                       std::uint32_t& enregistrement) const;
-  // "%s - Erreur lors du transfert vers RuzezezaVOZ - %s" (warning, to report).
+  // "%s - Erreur lors du transfert vers ZEM - %s" (warning, to report).
   PErreurStatut ErreurTransfert();
 
   TArticleDbXML* ArticleParent = nullptr;  // while reading; not owned

@@ -56,9 +56,9 @@ const char* const ClesBaliseNom[3] = {"RubriqueCourrierZEMBaliseCivNomProf",
                                       "RubriqueCourrierZEMBaliseCivNomResp",
                                       "RubriqueCourrierZEMBalisePrenomNomEle"};
 
-constexpr int HauteurLigne = 19;
+constexpr int HauteurLigneModeles = 19;
 
-TFicheAffSMSType* Instance = nullptr;
+TFicheAffSMSType* InstanceAffSMSType = nullptr;
 
 // The row of a list's grid row (null for the title and creation rows).
 const TAffSMSType* LigneDeGrille(TZemCustomList& l, TTableAffSMSType& t, int ligne) {
@@ -120,7 +120,7 @@ void PreparerListe(TXeSkinListe& liste) {
   liste.SetZemOptions(o);
   liste.SetLibelleCreationCourt(Traduire("FicAffSMSTypeNouveauCourt"));
   liste.SetLibelleCreationLong(Traduire("FicAffSMSTypeNouveauLong"));
-  liste.SetDefaultRowHeight(HauteurLigne);
+  liste.SetDefaultRowHeight(HauteurLigneModeles);
   liste.SetFixedRows(consultation ? 1 : 2);
 }
 
@@ -362,7 +362,7 @@ void TEditionSMSType::BtnAjoutNomClick(TXebsSkinButton& bouton) {
 
 TFicheAffSMSType::TFicheAffSMSType(QWidget* parent) : TFormAffichageZEM(parent) {
   setObjectName(QStringLiteral("FicheAffSMSType"));
-  RemplacerInstance(Instance);
+  RemplacerInstance(InstanceAffSMSType);
   PanelSMSType = new TXeSkinPanel(this);
   PanelSMSType->setObjectName(QStringLiteral("PanelSMSType"));
   PanelListeSMS = new QWidget(PanelSMSType);
@@ -390,7 +390,7 @@ TFicheAffSMSType::TFicheAffSMSType(QWidget* parent) : TFormAffichageZEM(parent) 
 }
 
 TFicheAffSMSType::~TFicheAffSMSType() {
-  if (Instance == this) Instance = nullptr;
+  if (InstanceAffSMSType == this) InstanceAffSMSType = nullptr;
 }
 
 void TFicheAffSMSType::Entrer() {

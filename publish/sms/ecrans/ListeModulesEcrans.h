@@ -1,6 +1,6 @@
 #pragma once
 // The modules of the SMS screens, in the order they start (after the SMS
-// logic's).
+// logic and the publications' shared screens).
 
 #include <vector>
 

@@ -273,7 +273,7 @@ TEST(TArticleDbXML, AnArticleFindsItsBaseTablesAndTellsItsTransferFailed) {
   EXPECT_FALSE(article->Correspondance(ClasseTDivisionXml, 4, r));
   PErreurStatut statut = article->ErreurTransfert();
   ASSERT_NE(statut, nullptr);
-  EXPECT_EQ(statut->Message.rfind("TEleveXml - Erreur lors du transfert vers RuzezezaVOZ - ", 0),
+  EXPECT_EQ(statut->Message.rfind("TEleveXml - Erreur lors du transfert vers ZEM - ", 0),
             0u)
       << statut->Message;
   EXPECT_EQ(statut->Statut(), 0x48);

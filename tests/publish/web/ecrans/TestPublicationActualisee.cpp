@@ -42,6 +42,7 @@
 #include "support/ReponsesScriptees.h"
 #include "tests/generateur/Generateur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -270,7 +271,7 @@ TEST_F(PublicationActualisee, TheCaptionAndTheContentFollowTheKindOfList) {
       for (QWidget* g : {static_cast<QWidget*>(f.ContenuProfesseurs),
                          static_cast<QWidget*>(f.ContenuClasses),
                          static_cast<QWidget*>(f.ContenuSalles)})
-        if (g->isVisible()) contenus.push_back(g->objectName().toStdString());
+        if (g->isVisible()) contenus.push_back(DepuisQString(g->objectName()));
       f.BtnAnnuler->click();
     });
     EXPECT_EQ(titre, c.titre);
