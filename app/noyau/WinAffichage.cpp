@@ -327,6 +327,8 @@ void Initialiser() {
                          ZEM_CROCHET_TARDIF(TServices, ActualiserBarrePeriodes, "EcranPri"),
                          ZEM_CROCHET_TARDIF(TServices, ListesDisposees, "EcranPri"),
                          ZEM_CROCHET(TServices, AffichageImprimable, "WinImpression"),
+                         ZEM_CROCHET(TServices, CreerActionPublipostageConseil,
+                                     "XeActionPublipostageSMS"),
                      });
   InitialiserEtat();
   PolicesLarges = false;

@@ -436,6 +436,9 @@ struct TServices {
   // The panel of the display just laid out (installed by the main window):
   // its lists fit their columns to what they show.
   std::function<void(QWidget& panneau)> ListesDisposees;
+  // The council sheet's letter (false) or SMS (true) merge action; none
+  // when that merge is not offered.
+  std::function<std::unique_ptr<IActionPublipostage>(bool sms)> CreerActionPublipostageConseil;
 };
 inline TServices Services;
 

@@ -699,7 +699,7 @@ void Initialiser() {
   Traduction::AjouterTextes(textes);
   Crochets::Declarer("WinArborescenceZEM::Services", "zem_app", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, CreerActionPublipostage),
+                         ZEM_CROCHET(TServices, CreerActionPublipostage, "XeActionPublipostageSMS"),
                          ZEM_CROCHET(TServices, GestionRencontresPossible, "FicListeRencontre"),
                          ZEM_CROCHET_TARDIF(TServices, JeuxCouleursParNom, "XeHabillageZEM"),
                      });

@@ -265,7 +265,8 @@ void EnregistrerFiche(std::string_view groupe, std::string_view onglet, std::str
 void EnregistrerFenetreListe(std::string_view groupe, std::string_view onglet,
                              std::string_view affichage, TClasseFenetreListe classe);
 // What the catalogue asks of the parts above it: the merge actions of a
-// display, made by the letters (none: no action); whether the meetings can
+// display, made by the SMS screens (none, or none for the letters so far:
+// no action); whether the meetings can
 // be managed in the base, the meetings' work group staying closed when it
 // answers false (none: they can); the skin's colour set of a name, which the
 // skin installs at start-up (none: the framework's).

@@ -2,6 +2,7 @@
 
 #include "publish/sms/GestionSMS.h"
 #include "publish/sms/WinAffSMSEnvoyes.h"
+#include "publish/sms/WinAffSMSType.h"
 #include "publish/sms/WinEnvoiSMS.h"
 
 namespace zem {
@@ -9,7 +10,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesSMS() {
   return {{"GestionSMS", &GestionSMS::Initialiser, nullptr},
           {"WinEnvoiSMS", &WinEnvoiSMS::Initialiser, nullptr},
-          {"WinAffSMSEnvoyes", &WinAffSMSEnvoyes::Initialiser, nullptr}};
+          {"WinAffSMSEnvoyes", &WinAffSMSEnvoyes::Initialiser, nullptr},
+          {"WinAffSMSType", &WinAffSMSType::Initialiser, nullptr}};
 }
 
 }  // namespace zem

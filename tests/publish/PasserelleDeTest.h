@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ServeurPython.h"
 #include "publish/mail/ParametresInternet.h"
@@ -58,5 +61,16 @@ class TPasserelle {
   std::filesystem::path dossier_;
   TServeurPython serveur_;
 };
+
+// A stand-in gateway in a folder of the run's, made the program's gateway
+// (its host and keys in the settings).
+inline std::unique_ptr<TPasserelle> DemarrerPasserelle(const std::filesystem::path& racine,
+                                                       const std::string& mode) {
+  ParametresInternet::TReglagesPasserelle r{"", 0x1234, 0x0101, 3};
+  auto p = std::make_unique<TPasserelle>(racine / ("passerelle-" + mode), r, mode);
+  r.Hote = "127.0.0.1:" + p->Port();
+  EXPECT_TRUE(ParametresInternet::EcrireReglagesPasserelle(r));
+  return p;
+}
 
 }  // namespace zem::tests

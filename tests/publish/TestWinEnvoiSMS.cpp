@@ -55,11 +55,7 @@ class EnvoiSMS : public PublipostageDeTest {
     PublipostageDeTest::TearDown();
   }
   std::unique_ptr<TPasserelle> Demarrer(const std::string& mode) {
-    ParametresInternet::TReglagesPasserelle r{"", 0x1234, 0x0101, 3};
-    auto p = std::make_unique<TPasserelle>(racine_ / ("passerelle-" + mode), r, mode);
-    r.Hote = "127.0.0.1:" + p->Port();
-    EXPECT_TRUE(ParametresInternet::EcrireReglagesPasserelle(r));
-    return p;
+    return DemarrerPasserelle(racine_, mode);
   }
   // A student of the first class with a mobile number, as a recipient.
   TDestinataire& Destinataire(const std::string& prenom, const std::string& telephone) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,10 +247,16 @@ TFicheConseils::TFicheConseils(QWidget* parent)
   BtnLegende = BoutonFenetreConseils(this, "BtnLegende", "?", "FicRbCnsMontrerLegende");
   EnvoiCourrier = BoutonFenetreConseils(this, "EnvoiCourrier", "@", "FicRbCnsCourrier");
   EnvoiSMS = BoutonFenetreConseils(this, "EnvoiSMS", "SMS", "FicRbCnsSMS");
-  // The letters and SMS to the councils come with the mail merge.
+  // The letters to the councils come with the letters' mail merge; the SMS
+  // button shows once the SMS merge is there.
   EnvoiCourrier->setEnabled(false);
   EnvoiSMS->setEnabled(false);
-  EnvoiSMS->setVisible(false);
+  EnvoiSMS->setVisible(static_cast<bool>(WinAffichage::Services.CreerActionPublipostageConseil));
+  connect(EnvoiSMS, &QPushButton::clicked, this, [] {
+    if (const auto& creer = WinAffichage::Services.CreerActionPublipostageConseil)
+      if (const std::unique_ptr<IActionPublipostage> action = creer(true))
+        if (action->Disponible()) action->Lancer();
+  });
   connect(BoutonFermer, &QPushButton::clicked, this, [this] { hide(); });
   connect(BtnLegende, &QPushButton::clicked, this, [this] {
     PanelLegende->setVisible(!PanelLegende->isVisible());
@@ -363,6 +370,12 @@ void TFicheConseils::AfficherRubrique(bool montrerSiVide) {
   caption += Traduire("FicRbCnscoursminuscule");
   setWindowTitle(VersQString(caption));
   EnvoiCourrier->setEnabled(false);
+  {
+    const auto& creer = WinAffichage::Services.CreerActionPublipostageConseil;
+    const std::unique_ptr<IActionPublipostage> sms = creer ? creer(true) : nullptr;
+    EnvoiSMS->setVisible(sms != nullptr);
+    EnvoiSMS->setEnabled(sms && sms->Disponible() && !d.ConseilsSelectionnes.empty());
+  }
   // The rows shown again are others: none stays chosen.
   static_cast<TMultiListesConseils*>(MultiListes)->ChoisirLigne(-1);
   RafraichirRubrique();
@@ -393,10 +406,11 @@ void TFicheConseils::Disposer() {
   const int largeurListe = LargeurMarque + LargeurNom + LargeurDiagnostic + 20;
   const int legende = PanelLegende->isVisible() ? 205 : 0;
   const int hauteurListe = static_cast<TMultiListesConseils*>(MultiListes)->HauteurNecessaire();
-  LabelTitre->setGeometry(8, 4, largeurListe - 70, 20);
+  LabelTitre->setGeometry(8, 4, largeurListe - (EnvoiSMS->isVisibleTo(this) ? 126 : 70), 20);
   BtnLegende->setGeometry(largeurListe - 56, 4, 24, 20);
   BoutonFermer->setGeometry(largeurListe + legende - 28, 4, 24, 20);
   EnvoiCourrier->setGeometry(largeurListe - 84, 4, 24, 20);
+  EnvoiSMS->setGeometry(largeurListe - 122, 4, 34, 20);
   LabelDureeEtDate->setGeometry(8, 26, largeurListe + legende - 16, 18);
   const int haut = LabelMaxDepasse->isVisible() ? 64 : 46;
   LabelMaxDepasse->setGeometry(8, 44, largeurListe + legende - 16, 18);

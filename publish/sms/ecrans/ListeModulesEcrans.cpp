@@ -3,8 +3,10 @@
 #include "publish/ecrans/ListeModulesEcrans.h"
 #include "publish/sms/ListeModules.h"
 #include "publish/sms/ecrans/FicAffSMSEnvoyes.h"
+#include "publish/sms/ecrans/FicAffSMSType.h"
 #include "publish/sms/ecrans/FicImpSMSEnvoyes.h"
 #include "publish/sms/ecrans/FicMAJSMS.h"
+#include "publish/sms/ecrans/XeActionPublipostageSMS.h"
 
 namespace zem {
 
@@ -13,7 +15,10 @@ std::vector<Modules::TModule> ModulesSMSEcrans() {
       {ModulesSMS(), ModulesPublicationEcrans(),
        {{"FicAffSMSEnvoyes", &FicAffSMSEnvoyes::Initialiser, &FicAffSMSEnvoyes::Finaliser},
         {"FicMAJSMS", &FicMAJSMS::Initialiser, nullptr},
-        {"FicImpSMSEnvoyes", &FicImpSMSEnvoyes::Initialiser, nullptr}}});
+        {"FicImpSMSEnvoyes", &FicImpSMSEnvoyes::Initialiser, nullptr},
+        {"FicAffSMSType", &FicAffSMSType::Initialiser, &FicAffSMSType::Finaliser},
+        {"XeActionPublipostageSMS", &XeActionPublipostageSMS::Initialiser,
+         &XeActionPublipostageSMS::Finaliser}}});
 }
 
 }  // namespace zem

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -454,6 +455,47 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_TRUE(fenetre->isVisible());
   liste.Masquer();
   EXPECT_FALSE(fenetre->isVisible());
+}
+
+// The councils window's SMS button: shown once the SMS merge gives the
+// window its action, enabled with councils selected, and running it.
+TEST_F(EcransConseils, TheCouncilsWindowsSMSButtonRunsTheSMSMerge) {
+  struct TAction : IActionPublipostage {
+    int* lancements;
+    explicit TAction(int* l) : lancements(l) {}
+    bool Disponible() override { return true; }
+    void Lancer() override { ++*lancements; }
+  };
+  int lancements = 0;
+  struct Garde {
+    ~Garde() { WinAffichage::Services.CreerActionPublipostageConseil = nullptr; }
+  } garde;
+  QWidget hote;
+  hote.resize(700, 800);
+  {
+    // Without the SMS merge, no button.
+    TFicheConseils* sans = FicRbCns::Creer(&hote);
+    EXPECT_TRUE(sans->EnvoiSMS->isHidden());
+  }
+  WinAffichage::Services.CreerActionPublipostageConseil =
+      [&](bool sms) -> std::unique_ptr<IActionPublipostage> {
+    return sms ? std::make_unique<TAction>(&lancements) : nullptr;
+  };
+  TFicheConseils* fenetre = FicRbCns::Creer(&hote);
+  hote.show();
+  TFicheListeSessionsEtConseils liste;
+  liste.Afficher(&hote, 0);
+  ASSERT_FALSE(liste.Conseils().empty());
+  liste.ListeConseils->ViderSelection();
+  liste.ListeConseils->SelectionnerLigne(1);
+  liste.ListeConseilsSurSelection();
+  ASSERT_TRUE(fenetre->isVisible());
+  EXPECT_FALSE(fenetre->EnvoiSMS->isHidden());
+  EXPECT_TRUE(fenetre->EnvoiSMS->isEnabled());
+  EXPECT_FALSE(fenetre->EnvoiCourrier->isEnabled()) << "the letters' merge is not offered";
+  fenetre->EnvoiSMS->click();
+  EXPECT_EQ(lancements, 1);
+  liste.Masquer();
 }
 
 // The Edit menu's select-all and delete over the councils list run what the

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "model/councils/SessionDeDeuxJours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -22,10 +23,16 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
+#include "publish/letters/WinCourrierRubriques.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
 #include "publish/letters/WinInfosPublipostage.h"
 
 namespace zem::tests {
+
+// The tag of a merge field by the end of its name's key ("BalisePrenomNomEle").
+inline std::string BaliseRubrique(const char* fin) {
+  return TRubriques::Balise(Traduction::Traduire(std::string("RubriqueCourrierZEM") + fin));
+}
 
 class PublipostageDeTest : public SessionDeDeuxJoursDeTest {
  protected:
