@@ -152,7 +152,11 @@ void TFicheAffichageOngletResponsable::Heberger(QWidget* hote) {
 }
 
 void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
-  PanelAffichageOngletResponsable->setUpdatesEnabled(false);
+  // Hidden while it is rebuilt, rather than its updates held: a hosted list
+  // that holds its own updates while it rebuilds its columns, under a parent
+  // that holds them, would keep them held and never paint again.
+  const bool montre = !PanelAffichageOngletResponsable->isHidden();
+  PanelAffichageOngletResponsable->hide();
   const std::uint8_t genre = WinResponsable::GenreResponsablesRencontre;
   if (genre > 2) {
     PageControlResponsable->hide();
@@ -180,7 +184,7 @@ void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
                     Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec2")));
   else
     LabelSansSelection->setText(VersQString(Traduire(Description(genre_).CleSansSelection)));
-  PanelAffichageOngletResponsable->setUpdatesEnabled(true);
+  if (montre) PanelAffichageOngletResponsable->show();
 }
 
 void TFicheAffichageOngletResponsable::PageControlResponsableChange() {

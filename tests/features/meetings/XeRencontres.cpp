@@ -1634,6 +1634,8 @@ TEST_F(EcransRencontres, ParentsWishesAndMeetingsFollowTheGuardianTab) {
       EXPECT_GT(p->width(), 600) << int(cote);
       EXPECT_EQ(hebergee->ListeRencontres->height(), p->height() - 28 - 37) << int(cote);
       EXPECT_EQ(hebergee->BtnAjouterRencontre->y(), p->height() - 30) << int(cote);
+      // Refreshed under the tab form, the list paints.
+      EXPECT_TRUE(hebergee->ListeRencontres->ListeInterne()->updatesEnabled()) << int(cote);
       onglets.Sortir();
       onglets.hide();
     }
