@@ -1,6 +1,8 @@
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cstddef>
@@ -155,7 +157,12 @@ void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
   // Hidden while it is rebuilt, rather than its updates held: a hosted list
   // that holds its own updates while it rebuilds its columns, under a parent
   // that holds them, would keep them held and never paint again.
+  // The control that had the focus (a row of a hosted list, for its Delete
+  // key) gets it back.
   const bool montre = !PanelAffichageOngletResponsable->isHidden();
+  QWidget* f = QApplication::focusWidget();
+  const QPointer<QWidget> focus =
+      f && PanelAffichageOngletResponsable->isAncestorOf(f) ? f : nullptr;
   PanelAffichageOngletResponsable->hide();
   const std::uint8_t genre = WinResponsable::GenreResponsablesRencontre;
   if (genre > 2) {
@@ -185,6 +192,7 @@ void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
   else
     LabelSansSelection->setText(VersQString(Traduire(Description(genre_).CleSansSelection)));
   if (montre) PanelAffichageOngletResponsable->show();
+  if (focus && focus->isVisible()) focus->setFocus();
 }
 
 void TFicheAffichageOngletResponsable::PageControlResponsableChange() {

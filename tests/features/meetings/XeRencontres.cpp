@@ -1634,8 +1634,18 @@ TEST_F(EcransRencontres, ParentsWishesAndMeetingsFollowTheGuardianTab) {
       EXPECT_GT(p->width(), 600) << int(cote);
       EXPECT_EQ(hebergee->ListeRencontres->height(), p->height() - 28 - 37) << int(cote);
       EXPECT_EQ(hebergee->BtnAjouterRencontre->y(), p->height() - 30) << int(cote);
-      // Refreshed under the tab form, the list paints.
+      // Refreshed under the tab form, the list paints, and keeps the focus
+      // its Delete key needs.
       EXPECT_TRUE(hebergee->ListeRencontres->ListeInterne()->updatesEnabled()) << int(cote);
+      // (Beside, a control that could take the focus, as the students list.)
+      QLineEdit autre(&onglets);
+      autre.show();
+      onglets.activateWindow();
+      QApplication::processEvents();
+      hebergee->ListeRencontres->ListeInterne()->setFocus();
+      ASSERT_TRUE(hebergee->ListeRencontres->ListeInterne()->hasFocus());
+      onglets.Actualiser(0);
+      EXPECT_TRUE(hebergee->ListeRencontres->ListeInterne()->hasFocus()) << int(cote);
       onglets.Sortir();
       onglets.hide();
     }
