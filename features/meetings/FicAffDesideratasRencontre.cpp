@@ -11,6 +11,7 @@
 #include "framework/Traduction.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -153,13 +154,26 @@ namespace FicAffDesideratasRencontre {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesSouhaits);
-  for (const char* onglet : {"PROF", "PARELE"})
-    WinArborescenceZEM::EnregistrerFiche(
-        "RENC", onglet, "DESI",
-        {"TFicheAffDesideratasRencontre", [] { return new TFicheAffDesideratasRencontre; }});
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PROF", "DESI",
+      {"TFicheAffDesideratasRencontre", [] { return new TFicheAffDesideratasRencontre; }});
+  // Parents et élèves: the guardian tabs host the wishes of the parents'
+  // meetings.
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PARELE", "DESI",
+      {"TFicheAffichageOngletDesideratasResponsable",
+       [] { return new TFicheAffichageOngletResponsable(TGenreOngletResponsable::Desideratas); }});
+  FicAffOngletResponsableRencontre::Services.CreerDesideratas = [] {
+    auto* f = new TFicheAffDesideratasRencontre;
+    f->HebergerDansOngletsResponsables();
+    return static_cast<TFormAffichageZEM*>(f);
+  };
 }
 
-void Finaliser() { delete InstanceSouhaits(); }
+void Finaliser() {
+  FicAffOngletResponsableRencontre::Services.CreerDesideratas = {};
+  delete InstanceSouhaits();
+}
 
 }  // namespace FicAffDesideratasRencontre
 }  // namespace zem

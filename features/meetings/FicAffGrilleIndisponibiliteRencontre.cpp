@@ -416,10 +416,11 @@ void Initialiser() {
                                           [] { return new TFicheAffIndisponibiliteRencontre; }});
   // Parents et élèves: the guardian tabs host the display for the parents
   // of the selected student.
-  WinArborescenceZEM::EnregistrerFiche("RENC", "PARELE", "INDISPO",
-                                       {"TFicheAffichageOngletDisponibiliteResponsable", [] {
-                                          return new TFicheAffichageOngletResponsable(false);
-                                        }});
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PARELE", "INDISPO",
+      {"TFicheAffichageOngletDisponibiliteResponsable", [] {
+         return new TFicheAffichageOngletResponsable(TGenreOngletResponsable::Disponibilite);
+       }});
   FicAffOngletResponsableRencontre::Services.CreerDisponibilite = [] {
     return static_cast<TFormAffichageZEM*>(new TFicheAffIndisponibiliteRencontre);
   };

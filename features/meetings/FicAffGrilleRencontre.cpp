@@ -360,7 +360,7 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche(
       "RENC", "PARELE", "ZEM",
       {"TFicheAffichageOngletGrilleResponsable",
-       [] { return new TFicheAffichageOngletResponsable(true); }});
+       [] { return new TFicheAffichageOngletResponsable(TGenreOngletResponsable::Grille); }});
   FicAffOngletResponsableRencontre::Services.CreerGrille = [] {
     auto* f = new TFicheGrilleRencontre;
     // Hosted in the guardian tabs: the parents' side.

@@ -1,5 +1,6 @@
 #include "features/meetings/FicAffListeRencontre.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -18,6 +19,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -70,13 +72,12 @@ std::vector<std::uint32_t> Selectionnes(std::uint8_t genre) {
   return v;
 }
 
-// The parents the students view follows for a student (none without them).
-std::vector<std::uint32_t> ParentsSuivis(std::uint32_t eleve) {
+// The parents of a student on a side (1, 2, 3 both; none without them).
+std::vector<std::uint32_t> ParentsSuivis(std::uint32_t eleve, int choix) {
   std::vector<std::uint32_t> v;
   TGardePosition garde(WinResponsablesEleve::Unite());
   if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) return v;
   const TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
-  const int choix = ARe::ChoixResponsablesRencontre;
   if (r.Responsable1 != 0 && choix != 2) v.push_back(r.Responsable1);
   if (r.Responsable2 != 0 && choix != 1) v.push_back(r.Responsable2);
   return v;
@@ -93,8 +94,10 @@ std::string MessageSansRencontres(bool vueProfesseurs, const char* cleSansProfes
     return Selectionnes(ARe::GenreProfesseurs).empty() ? Traduire(cleSansProfesseur) : std::string();
   const std::vector<std::uint32_t> eleves = Selectionnes(ARe::GenreEleves);
   if (eleves.empty()) return Traduire("FicAffOngletResponsableListeRencontreSansSelec3");
+  // A student without guardian 2 on the second guardian's tab has guardians:
+  // his list is empty, not in error.
   for (const std::uint32_t e : eleves)
-    if (ParentsSuivis(e).empty())
+    if (ParentsSuivis(e, 3).empty())
       return Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\n" +
              Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec2");
   return {};
@@ -102,13 +105,27 @@ std::string MessageSansRencontres(bool vueProfesseurs, const char* cleSansProfes
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffListe);
-  for (const char* onglet : {"PROF", "PARELE"})
-    WinArborescenceZEM::EnregistrerFiche(
-        "RENC", onglet, "COURS",
-        {"TFicheAffichageListeRencontre", [] { return new TFicheAffichageListeRencontre; }});
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PROF", "COURS",
+      {"TFicheAffichageListeRencontre", [] { return new TFicheAffichageListeRencontre; }});
+  // Parents et élèves: the guardian tabs host the list of the parents'
+  // meetings.
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PARELE", "COURS",
+      {"TFicheAffichageOngletListeRencontreResponsable", [] {
+         return new TFicheAffichageOngletResponsable(TGenreOngletResponsable::ListeRencontre);
+       }});
+  FicAffOngletResponsableRencontre::Services.CreerListeRencontre = [] {
+    auto* f = new TFicheAffichageListeRencontre;
+    f->HebergerDansOngletsResponsables();
+    return static_cast<TFormAffichageZEM*>(f);
+  };
 }
 
-void Finaliser() { delete InstanceListe(); }
+void Finaliser() {
+  FicAffOngletResponsableRencontre::Services.CreerListeRencontre = {};
+  delete InstanceListe();
+}
 
 }  // namespace FicAffListeRencontre
 
@@ -118,6 +135,9 @@ TFicheAffRencontres::TFicheAffRencontres() {
   PanelAffichage = new QWidget(this);
   PanelAffichage->setObjectName(QStringLiteral("PanelAffichageListeRencontre"));
   DefinirPanneauPrincipal(PanelAffichage);
+  // Lent to a guardian's tab, the panel is sized by that tab's layout, which
+  // never resizes this form: its own resizing lays it out.
+  PanelAffichage->installEventFilter(this);
   PanelTitre = new TXeSkinPanelTitre(PanelAffichage);
   PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
   PanelTitre->SetTypeTitre(TT_Principal);
@@ -163,6 +183,7 @@ std::string& TFicheAffRencontres::ColonneTri() {
 }
 
 void TFicheAffRencontres::Entrer() {
+  ARe::ListeDansOngletsResponsables = dansOnglets_;
   (Souhaits() ? ARe::AffichageDesideratasActif : ARe::AffichageListeRencontreActif) = true;
   (Souhaits() ? WinAffichage::EtatAffichages.DesideratasRencontre
               : WinAffichage::EtatAffichages.ListeRencontres) = true;
@@ -174,6 +195,7 @@ void TFicheAffRencontres::Sortir() {
   (Souhaits() ? WinAffichage::EtatAffichages.DesideratasRencontre
               : WinAffichage::EtatAffichages.ListeRencontres) = false;
   ARe::DetruireListeRencontres();
+  if (dansOnglets_) ARe::ListeDansOngletsResponsables = false;
 }
 
 void TFicheAffRencontres::Actualiser(std::int32_t) {
@@ -206,7 +228,7 @@ void TFicheAffRencontres::Actualiser(std::int32_t) {
       titre = TitreAvecRessource(WinProfesseur::LibelleProfesseur(gens.front(), 2), 1, "");
     } else if (!profs && gens.size() == 1) {
       std::string noms;
-      for (const std::uint32_t p : ParentsSuivis(gens.front())) {
+      for (const std::uint32_t p : ParentsSuivis(gens.front(), ARe::CoteResponsablesSuivi())) {
         if (!noms.empty()) noms += " " + Traduire("FicAffListeRencontreEtDe") + " ";
         noms += ARe::NomResponsableRencontre(p);
       }
@@ -235,6 +257,11 @@ void TFicheAffRencontres::SelectionChangee() {
 void TFicheAffRencontres::resizeEvent(QResizeEvent* e) {
   TFormAffichageZEM::resizeEvent(e);
   Disposer();
+}
+
+bool TFicheAffRencontres::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelAffichage && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
 }
 
 void TFicheAffRencontres::Disposer() {

@@ -43,9 +43,13 @@ class TFicheAffRencontres : public TFormAffichageZEM {
   static bool VueProfesseurs();
   // The rows selected became the selection.
   void SelectionChangee();
+  // Made for the guardian tabs: while entered, the student views follow the
+  // tabs' guardian side.
+  void HebergerDansOngletsResponsables() { dansOnglets_ = true; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   virtual bool Souhaits() const = 0;
   virtual void DefinirColonnes() = 0;
   virtual const char* CleSansProfesseur() const = 0;
@@ -54,6 +58,7 @@ class TFicheAffRencontres : public TFormAffichageZEM {
 
  private:
   bool publication_ = false;
+  bool dansOnglets_ = false;
 };
 
 class TFicheAffichageListeRencontre : public TFicheAffRencontres {

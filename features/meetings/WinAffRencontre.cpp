@@ -408,6 +408,11 @@ void AjouterRencontresDeLEleve(std::uint32_t eleve, int parents, bool masquerRef
   });
 }
 
+int CoteResponsablesSuivi() {
+  return ListeDansOngletsResponsables ? WinResponsable::GenreResponsablesRencontre
+                                      : ChoixResponsablesRencontre;
+}
+
 void RemplirListeRencontres() {
   WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs salles;
   sallesDuRemplissage_ = &salles;
@@ -433,7 +438,7 @@ void RemplirListeRencontres() {
       });
   } else {
     for (const std::uint32_t e : Selectionnes(GenreEleves))
-      AjouterRencontresDeLEleve(e, ChoixResponsablesRencontre, false, false);
+      AjouterRencontresDeLEleve(e, CoteResponsablesSuivi(), false, false);
   }
 }
 
@@ -1417,6 +1422,7 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, ChoisirResponsables, "FicChoixRessourcesRencontre")});
   ClasseRencontreCourante() = 0;
   ChoixResponsablesRencontre = 3;
+  ListeDansOngletsResponsables = false;
   liste_.reset();
 }
 

@@ -83,6 +83,12 @@ std::uint32_t& ClasseRencontreCourante();
 bool VerifierClasseRencontreCourante();
 // Which parents the student views follow: 1 the first, 2 the second, 3 both.
 inline int ChoixResponsablesRencontre = 3;
+// Set while the meetings list or wishes shown is hosted in the guardian tabs:
+// the student views then follow the guardian side the tabs share with the
+// whole work group.
+inline bool ListeDansOngletsResponsables = false;
+// The parents the student views follow now (1, 2 or 3).
+int CoteResponsablesSuivi();
 // Set while the display is the current one.
 inline bool AffichageListeRencontreActif = false;
 inline bool AffichageDesideratasActif = false;

@@ -1,7 +1,12 @@
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <cstddef>
+#include <functional>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -20,7 +25,8 @@ namespace {
 using Traduction::Traduire;
 namespace F = FicAffOngletResponsableRencontre;
 
-// (The availability's message is the meetings' own text.)
+// (The availability's and the meetings list's messages are the meetings' own
+// texts.)
 const Traduction::TTexte TextesOngletResponsable[] = {
     {"FicAffOngletResponsableDesideratasRencontreSansSelec1",
      "Un élève de la liste n'a aucun responsable."},
@@ -28,7 +34,41 @@ const Traduction::TTexte TextesOngletResponsable[] = {
      "Saisissez ses responsables depuis la fiche de l'élève."},
     {"FicAffOngletResponsableGrilleRencontreSansSelec3",
      "Sélectionnez un élève pour voir la grille des rencontres de ses responsables."},
+    {"FicAffOngletResponsableDesideratasRencontreSansSelec3",
+     "Sélectionnez les élèves dont vous voulez saisir les souhaits des parents."},
 };
+
+// What tells the four tab forms apart: the hosted display, how they are
+// named, the message without a selection and the flag of their being entered.
+struct TDescriptionOnglet {
+  const char* Classe;
+  const char* Nom;  // in the names of the form and its controls
+  const char* CleSansSelection;
+  bool* Entree;
+  std::function<TFormAffichageZEM*()> F::TServices::*Creer;
+};
+
+const TDescriptionOnglet& Description(TGenreOngletResponsable genre) {
+  static const TDescriptionOnglet descriptions[] = {
+      {"TFicheAffichageOngletDisponibiliteResponsable", "Disponibilite",
+       "FicAffOngletResponsableDisponibiliteRencontreSansSelec3", &F::DisponibiliteEntree,
+       &F::TServices::CreerDisponibilite},
+      {"TFicheAffichageOngletGrilleResponsable", "Grille",
+       "FicAffOngletResponsableGrilleRencontreSansSelec3", &F::GrilleEntree,
+       &F::TServices::CreerGrille},
+      {"TFicheAffichageOngletDesideratasResponsable", "Desideratas",
+       "FicAffOngletResponsableDesideratasRencontreSansSelec3", &F::DesideratasEntree,
+       &F::TServices::CreerDesideratas},
+      {"TFicheAffichageOngletListeRencontreResponsable", "ListeRencontre",
+       "FicAffOngletResponsableListeRencontreSansSelec3", &F::ListeRencontreEntree,
+       &F::TServices::CreerListeRencontre},
+  };
+  return descriptions[static_cast<std::size_t>(genre)];
+}
+
+QString NomControle(const char* debut, TGenreOngletResponsable genre, const char* fin) {
+  return QLatin1String(debut) + QLatin1String(Description(genre).Nom) + QLatin1String(fin);
+}
 
 QVBoxLayout* Disposition(QWidget* w) {
   if (auto* l = qobject_cast<QVBoxLayout*>(w->layout())) return l;
@@ -39,14 +79,13 @@ QVBoxLayout* Disposition(QWidget* w) {
 
 }  // namespace
 
-TFicheAffichageOngletResponsable::TFicheAffichageOngletResponsable(bool grille, QWidget* parent)
-    : TFormAffichageZEM(parent), grille_(grille) {
-  setObjectName(grille ? QStringLiteral("FicheAffichageOngletGrilleResponsable")
-                       : QStringLiteral("FicheAffichageOngletDisponibiliteResponsable"));
+TFicheAffichageOngletResponsable::TFicheAffichageOngletResponsable(TGenreOngletResponsable genre,
+                                                                   QWidget* parent)
+    : TFormAffichageZEM(parent), genre_(genre) {
+  setObjectName(NomControle("FicheAffichageOnglet", genre, "Responsable"));
   PanelAffichageOngletResponsable = new QWidget(this);
   PanelAffichageOngletResponsable->setObjectName(
-      grille ? QStringLiteral("PanelAffichageGrilleOngletResponsable")
-             : QStringLiteral("PanelAffichageDisponibiliteOngletResponsable"));
+      NomControle("PanelAffichage", genre, "OngletResponsable"));
   QVBoxLayout* v = Disposition(PanelAffichageOngletResponsable);
   LabelSansSelection = new QLabel(PanelAffichageOngletResponsable);
   LabelSansSelection->setObjectName(QStringLiteral("LabelSansSelection"));
@@ -55,8 +94,7 @@ TFicheAffichageOngletResponsable::TFicheAffichageOngletResponsable(bool grille, 
   LabelSansSelection->hide();
   v->addWidget(LabelSansSelection);
   PageControlResponsable = new TXebsSkinPageControl(PanelAffichageOngletResponsable);
-  PageControlResponsable->setObjectName(grille ? QStringLiteral("PageControlGrilleResponsable")
-                                               : QStringLiteral("PageControlDisponibiliteResponsable"));
+  PageControlResponsable->setObjectName(NomControle("PageControl", genre, "Responsable"));
   auto* t1 = new TXebsSkinTabSheet(PageControlResponsable, std::string());
   t1->setObjectName(QStringLiteral("TabResponsable1"));
   auto* t2 = new TXebsSkinTabSheet(PageControlResponsable, std::string());
@@ -73,49 +111,59 @@ TFicheAffichageOngletResponsable::TFicheAffichageOngletResponsable(bool grille, 
   resize(700, 500);
 }
 
-TFicheAffichageOngletResponsable::~TFicheAffichageOngletResponsable() {
-  if (heberge_) {
-    heberge_->Detacher();
-    delete heberge_;
-  }
+TFicheAffichageOngletResponsable::~TFicheAffichageOngletResponsable() { Liberer(); }
+
+const char* TFicheAffichageOngletResponsable::ClasseFiche() const {
+  return Description(genre_).Classe;
+}
+
+void TFicheAffichageOngletResponsable::Liberer() {
+  if (!heberge_) return;
+  heberge_->Detacher();
+  delete heberge_;
+  heberge_ = nullptr;
 }
 
 void TFicheAffichageOngletResponsable::Entrer() {
-  (grille_ ? F::GrilleEntree : F::DisponibiliteEntree) = true;
+  const TDescriptionOnglet& d = Description(genre_);
+  *d.Entree = true;
   // A display entered again hosts a new display: the former one goes first.
-  if (heberge_) {
-    heberge_->Detacher();
-    delete heberge_;
-    heberge_ = nullptr;
-  }
-  const auto& creer = grille_ ? F::Services.CreerGrille : F::Services.CreerDisponibilite;
+  Liberer();
+  const auto& creer = F::Services.*d.Creer;
   if (creer) heberge_ = creer();
   if (heberge_) heberge_->Attacher(PageControlResponsable);
   Actualiser(0);
 }
 
 void TFicheAffichageOngletResponsable::Sortir() {
-  if (heberge_) {
-    heberge_->Detacher();
-    delete heberge_;
-    heberge_ = nullptr;
-  }
-  (grille_ ? F::GrilleEntree : F::DisponibiliteEntree) = false;
+  Liberer();
+  *Description(genre_).Entree = false;
 }
 
 void TFicheAffichageOngletResponsable::Heberger(QWidget* hote) {
   if (!heberge_) return;
   QWidget* p = heberge_->PanneauPrincipal();
   if (!p) return;
-  // Shown by its own attachment (its host may not be on screen yet).
-  const bool visible = grille_ ? false : !p->isHidden();
+  // The availability shows its panel by its own attachment (its host may not
+  // be on screen yet) and keeps it hidden when it has nothing to show; the
+  // others are always shown.
+  const bool visible = genre_ != TGenreOngletResponsable::Disponibilite || !p->isHidden();
   FicAffInfosEleveIdent::PreterPanneau(p, hote);
-  if (grille_ || visible) p->show();
+  if (visible) p->show();
   heberge_->Actualiser(0);
 }
 
 void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
-  PanelAffichageOngletResponsable->setUpdatesEnabled(false);
+  // Hidden while it is rebuilt, rather than its updates held: a hosted list
+  // that holds its own updates while it rebuilds its columns, under a parent
+  // that holds them, would keep them held and never paint again.
+  // The control that had the focus (a row of a hosted list, for its Delete
+  // key) gets it back.
+  const bool montre = !PanelAffichageOngletResponsable->isHidden();
+  QWidget* f = QApplication::focusWidget();
+  const QPointer<QWidget> focus =
+      f && PanelAffichageOngletResponsable->isAncestorOf(f) ? f : nullptr;
+  PanelAffichageOngletResponsable->hide();
   const std::uint8_t genre = WinResponsable::GenreResponsablesRencontre;
   if (genre > 2) {
     PageControlResponsable->hide();
@@ -142,10 +190,9 @@ void TFicheAffichageOngletResponsable::Actualiser(std::int32_t) {
         VersQString(Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\n" +
                     Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec2")));
   else
-    LabelSansSelection->setText(VersQString(Traduire(
-        grille_ ? "FicAffOngletResponsableGrilleRencontreSansSelec3"
-                : "FicAffOngletResponsableDisponibiliteRencontreSansSelec3")));
-  PanelAffichageOngletResponsable->setUpdatesEnabled(true);
+    LabelSansSelection->setText(VersQString(Traduire(Description(genre_).CleSansSelection)));
+  if (montre) PanelAffichageOngletResponsable->show();
+  if (focus && focus->isVisible()) focus->setFocus();
 }
 
 void TFicheAffichageOngletResponsable::PageControlResponsableChange() {
@@ -163,20 +210,21 @@ namespace FicAffOngletResponsableRencontre {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesOngletResponsable);
-  Crochets::Declarer("FicAffOngletResponsableRencontre::Services", "zem_ui_groups_ecrans",
-                     Services,
-                     {
-                         ZEM_CROCHET(TServices, CreerDisponibilite,
-                                     "FicAffGrilleIndisponibiliteRencontre"),
-                         ZEM_CROCHET(TServices, CreerGrille, "FicAffGrilleRencontre"),
-                         ZEM_CROCHET(TServices, ExisteEleveSansResponsable,
-                                     "FicAffGrilleIndisponibiliteRencontre"),
-                     });
+  Crochets::Declarer(
+      "FicAffOngletResponsableRencontre::Services", "zem_ui_groups_ecrans", Services,
+      {
+          ZEM_CROCHET(TServices, CreerDisponibilite, "FicAffGrilleIndisponibiliteRencontre"),
+          ZEM_CROCHET(TServices, CreerGrille, "FicAffGrilleRencontre"),
+          ZEM_CROCHET(TServices, CreerDesideratas, "FicAffDesideratasRencontre"),
+          ZEM_CROCHET(TServices, CreerListeRencontre, "FicAffListeRencontre"),
+          ZEM_CROCHET(TServices, ExisteEleveSansResponsable,
+                      "FicAffGrilleIndisponibiliteRencontre"),
+      });
 }
 
 void Finaliser() {
   Services = {};
-  DisponibiliteEntree = GrilleEntree = false;
+  DisponibiliteEntree = GrilleEntree = DesideratasEntree = ListeRencontreEntree = false;
 }
 
 }  // namespace FicAffOngletResponsableRencontre

@@ -1429,7 +1429,7 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
   const std::uint32_t pere = WinResponsable::NumeroResponsable2DeLEleve(eleve);
   composition.GenreListe = WinAffRencontre::GenreEleves;
   Traces::InsererTrie(eleve, WinAffichage::InfosListe(4).Selection);
-  TFicheAffichageOngletResponsable onglets(false);
+  TFicheAffichageOngletResponsable onglets(TGenreOngletResponsable::Disponibilite);
   const std::uint8_t avant = WinResponsable::GenreResponsablesRencontre;
   struct TCas {
     std::uint8_t Genre;
@@ -1480,6 +1480,178 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
   WinResponsable::GenreResponsablesRencontre = avant;
   Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
   Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+  WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+// The wishes and the meetings of Parents et élèves are hosted in the
+// guardian tabs: a tab shows the meetings of its guardian only (here
+// parents who meet apart, each with their own meetings), both guardians
+// together without tabs; a click on a tab turns the whole work group to that
+// guardian, what the prints refill the list with included.
+TEST_F(EcransRencontres, ParentsWishesAndMeetingsFollowTheGuardianTab) {
+  std::uint32_t eleve = 0, seul = 0;
+  WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+    const std::string nom(WinEleve::Unite().Tampon()->Nom.vue());
+    if (nom == "Eleve1") eleve = WinEleve::Unite().NumeroCourant();
+    if (nom == "Eleve2") seul = WinEleve::Unite().NumeroCourant();
+    return false;
+  });
+  ASSERT_NE(eleve, 0u);
+  ASSERT_NE(seul, 0u);
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  const std::uint32_t mere = WinResponsable::NumeroResponsable1DeLEleve(eleve);
+  const std::uint32_t pere = WinResponsable::NumeroResponsable2DeLEleve(eleve);
+  ASSERT_NE(mere, 0u);
+  ASSERT_NE(pere, 0u);
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreEleves;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  Traces::InsererTrie(eleve, WinAffichage::InfosListe(4).Selection);
+  // The students list's items are the students, as the program's students
+  // list says (the tabs name the guardians of the first one).
+  TypeInfosListe& infosEleves = WinAffichage::InfosListe(4);
+  const auto versRessourceAvant = infosEleves.ElementVersRessource;
+  infosEleves.ElementVersRessource = [](std::uint32_t e, std::uint32_t& n, std::uint32_t& g) {
+    n = e;
+    g = 0;
+    return e != 0;
+  };
+  const std::uint8_t avant = WinResponsable::GenreResponsablesRencontre;
+  // The parents linked to the rows of the meetings list store.
+  const auto parentsDesLignes = [] {
+    std::vector<std::uint32_t> v;
+    for (std::size_t k = 0; k < WinAffRencontre::NombreLignesRencontres(); ++k) {
+      const TLigneRencontre& l = WinAffRencontre::LigneRencontre(k);
+      for (const std::uint32_t p : {l.Responsable1, l.Responsable2})
+        if (p != 0) v.push_back(p);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct TCas {
+    std::uint8_t Cote;
+    std::vector<std::uint32_t> Parents;  // one per meeting of Dupont and Martin
+  };
+  std::vector<std::uint32_t> tous{mere, mere, pere, pere};
+  std::sort(tous.begin(), tous.end());
+  const TCas cas[] = {{1, {mere, mere}}, {2, {pere, pere}}, {3, tous}};
+  struct TGenre {
+    TGenreOngletResponsable Genre;
+    const char* Classe;
+  };
+  for (const TGenre g :
+       {TGenre{TGenreOngletResponsable::Desideratas, "TFicheAffichageOngletDesideratasResponsable"},
+        TGenre{TGenreOngletResponsable::ListeRencontre,
+               "TFicheAffichageOngletListeRencontreResponsable"}}) {
+    TFicheAffichageOngletResponsable onglets(g.Genre);
+    EXPECT_STREQ(onglets.ClasseFiche(), g.Classe);
+    for (const TCas& c : cas) {
+      WinResponsable::GenreResponsablesRencontre = c.Cote;
+      onglets.Entrer();
+      auto* hebergee = dynamic_cast<TFicheAffRencontres*>(onglets.AffichageHeberge());
+      ASSERT_NE(hebergee, nullptr) << g.Classe;
+      EXPECT_EQ(g.Genre == TGenreOngletResponsable::Desideratas,
+                dynamic_cast<TFicheAffDesideratasRencontre*>(hebergee) != nullptr);
+      EXPECT_EQ(parentsDesLignes(), c.Parents) << g.Classe << " " << int(c.Cote);
+      QWidget* parent = hebergee->PanneauPrincipal()->parentWidget();
+      if (c.Cote == 3) {
+        // Both together: no tabs, the display in the whole panel.
+        EXPECT_TRUE(onglets.PageControlResponsable->isHidden());
+        EXPECT_EQ(parent, onglets.PanelAffichageOngletResponsable);
+      } else {
+        EXPECT_FALSE(onglets.PageControlResponsable->isHidden());
+        EXPECT_EQ(onglets.PageControlResponsable->TabIndex(), c.Cote - 1);
+        EXPECT_EQ(parent, c.Cote == 1 ? onglets.PanelResponsable1 : onglets.PanelResponsable2);
+        EXPECT_EQ(DepuisQString(onglets.PageControlResponsable->tabText(0)),
+                  WinResponsable::NomCompletResponsable(mere));
+        EXPECT_EQ(DepuisQString(onglets.PageControlResponsable->tabText(1)),
+                  WinResponsable::NomCompletResponsable(pere));
+      }
+      onglets.Sortir();
+      EXPECT_EQ(onglets.AffichageHeberge(), nullptr);
+    }
+    // The mother's tab, then a click on the father's: the hosted display and
+    // the list the prints refill after printing both show his meetings.
+    WinResponsable::GenreResponsablesRencontre = 1;
+    onglets.Entrer();
+    EXPECT_EQ(parentsDesLignes(), (std::vector<std::uint32_t>{mere, mere}));
+    onglets.PageControlResponsable->setCurrentIndex(1);
+    EXPECT_EQ(WinResponsable::GenreResponsablesRencontre, 2);
+    EXPECT_EQ(onglets.AffichageHeberge()->PanneauPrincipal()->parentWidget(),
+              onglets.PanelResponsable2);
+    EXPECT_EQ(parentsDesLignes(), (std::vector<std::uint32_t>{pere, pere}));
+    WinAffRencontre::RemplirListeRencontres();
+    EXPECT_EQ(parentsDesLignes(), (std::vector<std::uint32_t>{pere, pere}));
+    onglets.Sortir();
+    // Left, the list no longer follows the tabs.
+    EXPECT_FALSE(WinAffRencontre::ListeDansOngletsResponsables);
+  }
+
+  // A student without guardian 2: an empty caption on the second tab, whose
+  // list is empty rather than said to lack guardians.
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(seul));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(0));
+  Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
+  Traces::InsererTrie(seul, WinAffichage::InfosListe(4).Selection);
+  WinResponsable::GenreResponsablesRencontre = 2;
+  {
+    TFicheAffichageOngletResponsable onglets(TGenreOngletResponsable::ListeRencontre);
+    onglets.Entrer();
+    auto* hebergee = dynamic_cast<TFicheAffRencontres*>(onglets.AffichageHeberge());
+    ASSERT_NE(hebergee, nullptr);
+    EXPECT_EQ(DepuisQString(onglets.PageControlResponsable->tabText(0)),
+              WinResponsable::NomCompletResponsable(WinResponsable::NumeroResponsable1DeLEleve(seul)));
+    EXPECT_TRUE(onglets.PageControlResponsable->tabText(1).isEmpty());
+    EXPECT_EQ(WinAffRencontre::NombreLignesRencontres(), 0u);
+    EXPECT_TRUE(hebergee->LabelMessage->text().isEmpty());
+    // The first guardian's tab has his meetings.
+    onglets.PageControlResponsable->setCurrentIndex(0);
+    EXPECT_EQ(WinAffRencontre::NombreLignesRencontres(), 2u);
+    onglets.Sortir();
+  }
+
+  // On screen each hosted display fills the tab that holds it (or the whole
+  // display without tabs) and lays its list out at that size.
+  for (const TGenreOngletResponsable g :
+       {TGenreOngletResponsable::Desideratas, TGenreOngletResponsable::ListeRencontre})
+    for (const std::uint8_t cote : {std::uint8_t{1}, std::uint8_t{3}}) {
+      WinResponsable::GenreResponsablesRencontre = cote;
+      TFicheAffichageOngletResponsable onglets(g);
+      onglets.resize(900, 600);
+      onglets.show();
+      onglets.Entrer();
+      onglets.DefinirEmplacement(TypeTailleAffichage{}, TRectAffichage{0, 0, 900, 600});
+      QCoreApplication::sendPostedEvents();
+      auto* hebergee = dynamic_cast<TFicheAffRencontres*>(onglets.AffichageHeberge());
+      ASSERT_NE(hebergee, nullptr);
+      QWidget* p = hebergee->PanelAffichage;
+      const QWidget* cadre =
+          cote == 3 ? onglets.PanelAffichageOngletResponsable : onglets.PanelResponsable1;
+      EXPECT_TRUE(p->isVisible());
+      EXPECT_EQ(p->size(), cadre->size()) << int(cote);
+      EXPECT_GT(p->width(), 600) << int(cote);
+      EXPECT_EQ(hebergee->ListeRencontres->height(), p->height() - 28 - 37) << int(cote);
+      EXPECT_EQ(hebergee->BtnAjouterRencontre->y(), p->height() - 30) << int(cote);
+      // Refreshed under the tab form, the list paints, and keeps the focus
+      // its Delete key needs.
+      EXPECT_TRUE(hebergee->ListeRencontres->ListeInterne()->updatesEnabled()) << int(cote);
+      // (Beside, a control that could take the focus, as the students list.)
+      QLineEdit autre(&onglets);
+      autre.show();
+      onglets.activateWindow();
+      QApplication::processEvents();
+      hebergee->ListeRencontres->ListeInterne()->setFocus();
+      ASSERT_TRUE(hebergee->ListeRencontres->ListeInterne()->hasFocus());
+      onglets.Actualiser(0);
+      EXPECT_TRUE(hebergee->ListeRencontres->ListeInterne()->hasFocus()) << int(cote);
+      onglets.Sortir();
+      onglets.hide();
+    }
+  WinResponsable::GenreResponsablesRencontre = avant;
+  infosEleves.ElementVersRessource = versRessourceAvant;
+  Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
   WinAffichage::DefinirCompositionCourante(nullptr);
 }
 

@@ -355,7 +355,8 @@ struct AffichageHeberge : TFormAffichageZEM {
 
 struct OngletsResponsables : ::testing::Test, EcoleGrilles {
   QWidget hote;
-  TFicheAffichageOngletResponsable* Fiche = new TFicheAffichageOngletResponsable(true);
+  TFicheAffichageOngletResponsable* Fiche =
+      new TFicheAffichageOngletResponsable(TGenreOngletResponsable::Grille);
   std::uint32_t eleve = 0, pere = 0;
   OngletsResponsables() {
     eleve = NouvelEleve("ZOLA", "Zoé");
@@ -407,6 +408,75 @@ TEST_F(OngletsResponsables, TheHostedDisplayGoesToTheGuardianAddressed) {
   Fiche->Attacher(&hote);
   Fiche->Entrer();
   EXPECT_EQ(hebergesDetruits, 2);
+}
+
+// The four tab forms are one form told by the display it hosts: each makes
+// its own display, is named after it, flags its own being entered and says
+// its own message when no student is chosen.
+TEST_F(OngletsResponsables, EachKindHostsItsOwnDisplayUnderItsOwnNames) {
+  namespace F = FicAffOngletResponsableRencontre;
+  struct TCas {
+    TGenreOngletResponsable Genre;
+    const char* Classe;
+    const char* Panneau;
+    const char* Pages;
+    const char* Message;
+    bool* Entree;
+  };
+  const TCas cas[] = {
+      {TGenreOngletResponsable::Disponibilite, "TFicheAffichageOngletDisponibiliteResponsable",
+       "PanelAffichageDisponibiliteOngletResponsable", "PageControlDisponibiliteResponsable",
+       "FicAffOngletResponsableDisponibiliteRencontreSansSelec3", &F::DisponibiliteEntree},
+      {TGenreOngletResponsable::Grille, "TFicheAffichageOngletGrilleResponsable",
+       "PanelAffichageGrilleOngletResponsable", "PageControlGrilleResponsable",
+       "FicAffOngletResponsableGrilleRencontreSansSelec3", &F::GrilleEntree},
+      {TGenreOngletResponsable::Desideratas, "TFicheAffichageOngletDesideratasResponsable",
+       "PanelAffichageDesideratasOngletResponsable", "PageControlDesideratasResponsable",
+       "FicAffOngletResponsableDesideratasRencontreSansSelec3", &F::DesideratasEntree},
+      {TGenreOngletResponsable::ListeRencontre, "TFicheAffichageOngletListeRencontreResponsable",
+       "PanelAffichageListeRencontreOngletResponsable", "PageControlListeRencontreResponsable",
+       "FicAffOngletResponsableListeRencontreSansSelec3", &F::ListeRencontreEntree},
+  };
+  // Each display made says which kind asked for it.
+  static TGenreOngletResponsable cree;
+  const auto creer = [](TGenreOngletResponsable g) {
+    return [g]() -> TFormAffichageZEM* {
+      cree = g;
+      return new AffichageHeberge;
+    };
+  };
+  F::Services.CreerDisponibilite = creer(TGenreOngletResponsable::Disponibilite);
+  F::Services.CreerGrille = creer(TGenreOngletResponsable::Grille);
+  F::Services.CreerDesideratas = creer(TGenreOngletResponsable::Desideratas);
+  F::Services.CreerListeRencontre = creer(TGenreOngletResponsable::ListeRencontre);
+  bool sansResponsable = false;
+  F::Services.ExisteEleveSansResponsable = [&] { return sansResponsable; };
+  WinResponsable::GenreResponsablesRencontre = 1;
+  for (const TCas& c : cas) {
+    TFicheAffichageOngletResponsable f(c.Genre);
+    EXPECT_STREQ(f.ClasseFiche(), c.Classe);
+    EXPECT_EQ(DepuisQString(f.PanelAffichageOngletResponsable->objectName()), c.Panneau);
+    EXPECT_EQ(DepuisQString(f.PageControlResponsable->objectName()), c.Pages);
+    cree = c.Genre == TGenreOngletResponsable::Grille ? TGenreOngletResponsable::Disponibilite
+                                                       : TGenreOngletResponsable::Grille;
+    sansResponsable = false;
+    f.Attacher(&hote);
+    ASSERT_NE(f.AffichageHeberge(), nullptr) << c.Classe;
+    EXPECT_EQ(cree, c.Genre) << c.Classe;
+    for (const TCas& autre : cas) EXPECT_EQ(*autre.Entree, &autre == &c) << c.Classe;
+    EXPECT_EQ(DepuisQString(f.LabelSansSelection->text()), Traduction::Traduire(c.Message));
+    EXPECT_EQ(f.AffichageHeberge()->PanneauPrincipal()->parentWidget(), f.PanelResponsable1);
+    EXPECT_TRUE(f.AffichageHeberge()->PanneauPrincipal()->isVisible()) << c.Classe;
+    // A student without guardian: the same two lines on every kind.
+    sansResponsable = true;
+    f.Actualiser(0);
+    EXPECT_EQ(DepuisQString(f.LabelSansSelection->text()),
+              Traduction::Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\n" +
+                  Traduction::Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec2"));
+    f.Detacher();
+    EXPECT_FALSE(*c.Entree);
+    EXPECT_EQ(f.AffichageHeberge(), nullptr);
+  }
 }
 
 struct IdentiteProfesseurAffichee : ::testing::Test, EcoleGrilles {
