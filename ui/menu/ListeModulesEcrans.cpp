@@ -71,6 +71,8 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/FicStatutRemplacant.h"
 #include "ui/menu/ListeModules.h"
+#include "exchange/objectmodel/xml/ListeModules.h"
+#include "exchange/stsweb/ListeModules.h"
 
 namespace zem {
 
@@ -133,6 +135,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPrevisionEcrans(),
                               ModulesPrevisionImpressions(),
                               ModulesImpressionsListes(),
+                              ModulesModeleObjetXML(),
+                              ModulesSTSWeb(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
