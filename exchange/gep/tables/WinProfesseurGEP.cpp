@@ -79,7 +79,8 @@ TDescriptionTable Description() {
   t.TableGEP();
   t.Modificateur(ChampDisciplineGEP, &P::DisciplineGEP)
       .Modificateur(ChampTraite, &P::Traite)
-      .Modificateur(ChampEtablissement, &P::Etablissement, {.Mot = "ETABLISSEMENT"});
+      .Modificateur(ChampEtablissement, &P::Etablissement,
+                    TOptionsModificateur{.Mot = "ETABLISSEMENT"});
   // A discipline without a copy: a conversion leaves the teacher out, a
   // merge keeps it without discipline.
   t.Reference(&P::DisciplineGEP, "NumeroDiscipline", "DISCIPLINEGEP",
