@@ -322,8 +322,10 @@ void TFicheArchiveCourrier::Actualiser(std::int32_t) {
     const auto dans = [&](TDateTime d) {
       return std::min(std::max(d, infos.DateDebutAnnee), infos.DateFinAnnee);
     };
-    etat.Debut = dans(etat.Debut);
-    etat.Fin = dans(etat.Fin);
+    // A period never chosen is the whole year, not its first day: the
+    // display may be refreshed before it is first entered.
+    etat.Debut = etat.Debut == 0 ? infos.DateDebutAnnee : dans(etat.Debut);
+    etat.Fin = etat.Fin == 0 ? infos.DateFinAnnee : dans(etat.Fin);
     FrameDates->Initialiser(infos.DateDebutAnnee, infos.DateFinAnnee, infos.DateDebutAnnee,
                             infos.DateFinAnnee, etat.Debut, etat.Fin);
   }

@@ -302,6 +302,21 @@ TEST_F(EcranArchive, TheCopyArchivedFullScreenIsTheOneRowSelected) {
   EXPECT_EQ(fiche_->WPRichText1->toPlainText(), QStringLiteral("Lettre quatre bis"));
 }
 
+// A display refreshed before it is first entered, as the main window may
+// do, still opens on the whole year.
+TEST_F(EcranArchive, APeriodNeverChosenIsTheWholeYearWhateverComesFirst) {
+  fiche_->Sortir();
+  delete fiche_;
+  FicAffArchiveCourrier::Etat() = {};
+  fiche_ = new TFicheArchiveCourrier;
+  fiche_->Actualiser(0);
+  fiche_->Entrer();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  EXPECT_EQ(FicAffArchiveCourrier::Etat().Debut, infos.DateDebutAnnee);
+  EXPECT_EQ(FicAffArchiveCourrier::Etat().Fin, infos.DateFinAnnee);
+  EXPECT_EQ(Lignes(), 4);  // every letter of the year is listed
+}
+
 TEST_F(EcranArchive, ConsultationOffersNeitherReprintNorDelete) {
   EXPECT_FALSE(fiche_->BtnReImprimer->isHidden());
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
