@@ -1,4 +1,5 @@
 #include "features/meetings/FicListeEleveRencontre.h"
+#include "model/relations/WinResponsable.h"
 
 #include <algorithm>
 #include <memory>
@@ -75,6 +76,11 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListe(
   PanelRencontreNonPlace->SurDisposition = [this] { PanelFenetreElevesPreResize(); };
   PanelFenetreEleves->hide();
   CouranteEleves() = this;
+}
+
+// The displays that ask for the students list never reach a list gone.
+TFicheEleveRencontre::~TFicheEleveRencontre() {
+  if (CouranteEleves() == this) CouranteEleves() = nullptr;
 }
 
 void TFicheEleveRencontre::DefinirColonnes() {
@@ -165,6 +171,14 @@ void TFicheEleveRencontre::PrendreEleveSelectionne(bool actualiser) {
   std::vector<std::uint32_t> v;
   for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) v.push_back(infos.Selection.Valeur(i));
   ARE::ChoixResponsablesRencontre = ARE::ChoixResponsablesDesEleves(v);
+  // A family meeting separately is seen one parent at a time: the guardian
+  // tabs open on its first parent, and keep the parent the user chose while
+  // he goes from display to display; any other choice shows both together.
+  std::uint8_t& cote = WinResponsable::GenreResponsablesRencontre;
+  if (ARE::ChoixResponsablesRencontre != 1)
+    cote = static_cast<std::uint8_t>(ARE::ChoixResponsablesRencontre);
+  else if (cote != 1 && cote != 2)
+    cote = 1;
   if (!v.empty()) WinAffichage::NumeroRessourceCourante = v.front();
   ListeEleves->Invalider();
   if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);

@@ -26,6 +26,7 @@ class TFicheEleveRencontre : public TCustomFicheListe {
 
  public:
   explicit TFicheEleveRencontre(QWidget* parent = nullptr);
+  ~TFicheEleveRencontre() override;
 
   void Afficher(QWidget* parent, std::uint16_t options) override;
   TXeSkinListe* RecupereListe() override { return ListeEleves; }

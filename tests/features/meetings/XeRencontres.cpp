@@ -34,6 +34,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "features/meetings/FicAffDesideratasRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
+#include "features/meetings/FicListeEleveRencontre.h"
 #include "features/meetings/FicAffGrilleRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
@@ -1488,6 +1489,45 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
 // parents who meet apart, each with their own meetings), both guardians
 // together without tabs; a click on a tab turns the whole work group to that
 // guardian, what the prints refill the list with included.
+// The students list decides the guardian side: a family meeting separately
+// is seen one parent at a time, from its first parent, and keeps the parent
+// chosen from display to display; another student shows both together.
+TEST_F(EcransRencontres, TheStudentsListOpensAFamilyMeetingSeparatelyOnItsFirstParent) {
+  std::uint32_t eleve = 0, seul = 0;
+  WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+    const std::string nom(WinEleve::Unite().Tampon()->Nom.vue());
+    if (nom == "Eleve1") eleve = WinEleve::Unite().NumeroCourant();
+    if (nom == "Eleve2") seul = WinEleve::Unite().NumeroCourant();
+    return false;
+  });
+  ASSERT_NE(eleve, 0u);
+  ASSERT_NE(seul, 0u);
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreEleves;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  const std::uint8_t avant = WinResponsable::GenreResponsablesRencontre;
+  std::uint8_t& cote = WinResponsable::GenreResponsablesRencontre;
+  cote = 3;
+  TListeNumeros& selection = WinAffichage::InfosListe(4).Selection;
+  TFicheEleveRencontre liste;
+  Traces::InsererTrie(eleve, selection);
+  liste.Actualiser(0);
+  EXPECT_EQ(cote, 1);
+  cote = 2;  // the second parent's tab clicked
+  liste.Actualiser(0);
+  EXPECT_EQ(cote, 2);
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(seul, selection);
+  liste.Actualiser(0);
+  EXPECT_EQ(cote, 3);
+  cote = avant;
+  Traces::ViderListe(selection);
+  WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
 TEST_F(EcransRencontres, ParentsWishesAndMeetingsFollowTheGuardianTab) {
   std::uint32_t eleve = 0, seul = 0;
   WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
