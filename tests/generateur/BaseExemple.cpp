@@ -30,6 +30,7 @@
 #include "model/councils/WinSessionConseil.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/courses/WinCours.h"
+#include "features/meetings/WinGenerationRencontre.h"
 #include "model/meetings/WinCalculRencontres.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -125,6 +126,23 @@ bool AdressesElectroniques(const zem::generateur::TBaseGeneree& base) {
     if (!zem::WinResponsable::ModifierEMailResponsable(
             base.Responsables[i], "famille" + std::to_string(i + 1) + "@example.org"))
       return false;
+  return true;
+}
+
+// Some families whose two parents meet the teachers each on their own, so
+// that the meetings' guardian tabs have two parents to show: one student in
+// twenty-five of those with two parents, his meetings split between them as
+// the student's sheet does when the box is ticked.
+bool ParentsSepares(const zem::generateur::TBaseGeneree& base) {
+  namespace RE = zem::WinResponsablesEleve;
+  std::size_t avecDeux = 0;
+  for (const std::uint32_t eleve : base.Eleves) {
+    if (!RE::AllerAuxResponsablesDeLEleve(eleve)) continue;
+    const zem::TResponsablesEleve& r = *RE::Unite().Tampon();
+    if (r.Responsable1 == 0 || r.Responsable2 == 0 || avecDeux++ % 25 != 0) continue;
+    if (!RE::ModifierRencontresSepareesResponsablesEleveCourant(true)) return false;
+    zem::WinGenerationRencontre::AjusterRencontresSeparees(eleve);
+  }
   return true;
 }
 
@@ -393,6 +411,10 @@ int main(int argc, char** argv) {
   const std::uint32_t soiree = SessionRencontresExemple();
   if (soiree == 0) {
     std::fprintf(stderr, "the meeting session was refused\n");
+    return 1;
+  }
+  if (!ParentsSepares(base)) {
+    std::fprintf(stderr, "the families meeting separately were refused\n");
     return 1;
   }
   // The evening placed as the placement window's calculation places it, so
