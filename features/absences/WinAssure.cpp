@@ -346,21 +346,26 @@ std::array<std::vector<std::uint32_t>, 3> RessourcesAccompagnant(std::uint32_t c
           Rangs(k.Ressources[RCR::PartieDeClasse], RangsParties)};
 }
 
-std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources) {
-  std::string t;
-  auto ajouter = [&](const std::string& nom) {
-    if (nom.empty()) return;
-    if (!t.empty()) t += ", ";
-    t += nom;
-  };
+std::vector<std::string> NomsRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources) {
+  std::vector<std::string> v;
   for (std::uint32_t rang : ressources[0]) {
     TGroupe g{};
-    if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g)) ajouter(g.Nom.str());
+    if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g)) v.push_back(g.Nom.str());
   }
-  for (std::uint32_t rang : ressources[1]) ajouter(NomClasse(RangsClasses.Numero(rang)));
+  for (std::uint32_t rang : ressources[1]) v.push_back(NomClasse(RangsClasses.Numero(rang)));
   for (std::uint32_t rang : ressources[2]) {
     const std::uint32_t n = RangsParties.Numero(rang);
-    if (n != 0) ajouter(WinPartieDeClasse::LibellePartieDeClasse(n, 2));
+    if (n != 0) v.push_back(WinPartieDeClasse::LibellePartieDeClasse(n, 2));
+  }
+  return v;
+}
+
+std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources) {
+  std::string t;
+  for (const std::string& nom : NomsRessources(ressources)) {
+    if (nom.empty()) continue;
+    if (!t.empty()) t += ", ";
+    t += nom;
   }
   return t;
 }
@@ -885,16 +890,7 @@ std::vector<WinCourrierRubriquesZEM::TAbsencePublipostee> AbsencesPublipostees(
         TRemplacementPubliposte l;
         l.Intervalle = WinAffAbsence::TexteDatesAbsence(premiere, premiere + nombre - 1);
         l.Matiere = a.Matiere;
-        const auto ressources = RessourcesAccompagnant(c.Numero, a.Professeur, semaine);
-        for (std::uint32_t rang : ressources[0]) {
-          TGroupe g{};
-          if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g))
-            l.Ressources.push_back(g.Nom.str());
-        }
-        for (std::uint32_t rang : ressources[1]) l.Ressources.push_back(NomClasse(RangsClasses.Numero(rang)));
-        for (std::uint32_t rang : ressources[2])
-          if (const std::uint32_t p = RangsParties.Numero(rang); p != 0)
-            l.Ressources.push_back(WinPartieDeClasse::LibellePartieDeClasse(p, 2));
+        l.Ressources = NomsRessources(RessourcesAccompagnant(c.Numero, a.Professeur, semaine));
         const InfosBlocs::TListesAssociees salles = InfosBlocs::RessourcesAssociees(
             3, c.Numero, RCR::Professeur, a.Professeur, SemaineSeule(semaine));
         TSalle salle{};

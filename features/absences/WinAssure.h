@@ -156,6 +156,7 @@ std::uint32_t RangMotif(std::uint32_t motif);
 std::array<std::vector<std::uint32_t>, 3> RessourcesAccompagnant(std::uint32_t cours,
                                                                  std::uint32_t professeur,
                                                                  int semaine);
+std::vector<std::string> NomsRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources);
 std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources);
 // The labels of the course's teachers that week (0: the whole year).
 std::string TexteProfesseursDuCours(std::uint32_t cours, int semaine);
