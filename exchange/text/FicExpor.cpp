@@ -164,6 +164,18 @@ int NombreChampsExport() { return static_cast<int>(OrdreExport().size()); }
 
 bool GenreDisponible(int genre) { return genre >= WinExpor::GenreMatieres && genre <= WinExpor::GenreEleves; }
 
+// The captions are kept in the order of the kinds of data, the students
+// before the two services, where the dialog lists the students last.
+int IndiceLibellesExport(int genre) {
+  constexpr int Eleves = 6, ServicesProfesseurs = 7, ServicesClasses = 8;
+  switch (genre) {
+    case WinExpor::GenreEleves: return Eleves;
+    case WinExpor::GenreServicesProfesseurs: return ServicesProfesseurs;
+    case WinExpor::GenreServicesClasses: return ServicesClasses;
+    default: return genre;
+  }
+}
+
 std::int32_t ValeurProgression(std::int32_t k, std::int32_t n) {
   // A total counted before the rows came may be 0 or too small: the gauge
   // never divides by 0 and stays full rather than past its end.
@@ -458,7 +470,7 @@ bool TFicheExport::ChoisirGenre(int genre) {
 void TFicheExport::RemplirListes() {
   const auto ordre = FicExpor::OrdreExport();
   const int n = FicExpor::NombreChampsExport();
-  const auto& libelles = WinImportExport::LibellesExport(FicExpor::GenreCourant);
+  const auto& libelles = WinImportExport::LibellesExport(FicExpor::IndiceLibellesExport(FicExpor::GenreCourant));
   const auto libelle = [&](int code) {
     return code >= 1 && static_cast<std::size_t>(code) <= libelles.size()
                ? libelles[static_cast<std::size_t>(code - 1)]

@@ -169,6 +169,8 @@ std::span<std::int16_t> OrdreExport();
 int NombreChampsExport();
 // The kinds whose rows the dialog writes.
 bool GenreDisponible(int genre);
+// Where the captions of a kind of the dialog stand among the export's captions.
+int IndiceLibellesExport(int genre);
 // The gauge's value after k rows of n, held within 0..100.
 std::int32_t ValeurProgression(std::int32_t k, std::int32_t n);
 // The name the file will be written under: the extension of its format

@@ -38,6 +38,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -241,6 +242,35 @@ TEST_F(FicheExport, TheKindFollowsTheDisplayedList) {
     EXPECT_EQ(f->ChoixItems->currentIndex(), c.Attendu);
   }
   FicImpor::Services.GenreListeCourante = nullptr;
+}
+
+// Each kind lists its own fields under their captions: the students were
+// shown the captions of the services by class (the captions are kept with
+// the students before the services, the dialog lists the students last).
+TEST_F(FicheExport, EveryKindShowsItsOwnFields) {
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  int affiches = 0;  // the services display shows those of the kind tried
+  WinExpor::Services.ServicesAffiches = [&] { return affiches; };
+  struct Cas {
+    int Genre;
+    std::size_t Champs;
+    const char* Premier;
+  };
+  for (const Cas& c : std::vector<Cas>{{WinExpor::GenreMatieres, 3, "WinExportNoMatiere"},
+                                       {WinExpor::GenreCours, 16, "WinExportNoCours"},
+                                       {WinExpor::GenreServicesProfesseurs, 14, "WinExportNoProfesseur"},
+                                       {WinExpor::GenreServicesClasses, 11, "WinExportNoClasse"},
+                                       {WinExpor::GenreEleves, 50, "WinExportNomEleve"}}) {
+    affiches = c.Genre == WinExpor::GenreServicesClasses ? 2 : 1;
+    auto f = Ouvrir(2);
+    ASSERT_TRUE(f->ChoisirGenre(c.Genre)) << c.Genre;
+    f->BtnTousClick();
+    const std::vector<std::string> libelles = f->LibellesChoisis();
+    ASSERT_EQ(libelles.size(), c.Champs) << c.Genre;
+    EXPECT_EQ(libelles.front(), Traduction::Traduire(c.Premier)) << c.Genre;
+    for (const std::string& l : libelles) EXPECT_FALSE(l.empty()) << c.Genre;
+  }
+  WinExpor::Services = {};
 }
 
 // "Autre" ticked with nothing in it: the export uses "?" and shows it.
