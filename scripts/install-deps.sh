@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils xvfb
+  chromium
   clang libclang-rt-14-dev
 )
 

@@ -13,7 +13,14 @@
 
 #include <QImage>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <chrono>
 #include <thread>
@@ -37,6 +44,7 @@
 #include "publish/web/FicParamHTML.h"
 #include "publish/web/ParametresHTML.h"
 #include "publish/web/WinHTML.h"
+#include "publish/ServeurPython.h"
 #include "store/NetBases.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -47,6 +55,8 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinPageControl.h"
 #include "ui/skin/XebsSkinButton.h"
+
+extern char** environ;
 
 namespace zem::tests {
 namespace {
@@ -82,6 +92,42 @@ std::vector<std::string> Fichiers(const std::string& dossier, const std::string&
     if (i->path().extension() == extension) r.push_back(FIO::DepuisChemin(i->path().filename()));
   std::sort(r.begin(), r.end());
   return r;
+}
+
+std::string LireFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool EcrireFichier(const std::string& fichier, const std::string& texte) {
+  std::ofstream f(FIO::VersChemin(fichier), std::ios::binary);
+  f << texte;
+  return static_cast<bool>(f);
+}
+
+// What a program writes on its standard output (its errors dropped).
+std::string SortieDe(std::vector<std::string> arguments) {
+  int sortie[2];
+  if (pipe(sortie) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, sortie[0]);
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const bool lance = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(sortie[1]);
+  std::string texte;
+  char bloc[4096];
+  for (ssize_t n; lance && (n = read(sortie[0], bloc, sizeof bloc)) > 0;) texte.append(bloc, static_cast<std::size_t>(n));
+  close(sortie[0]);
+  int statut = 0;
+  if (lance) waitpid(pid, &statut, 0);
+  return texte;
 }
 
 struct College {
@@ -131,6 +177,19 @@ class PublicationEmploisDuTemps : public ::testing::Test {
     generateur::LibererCollege();
   }
   std::string Racine() const { return dossier_.fichier("College/College_Html"); }
+  // Publishes the whole year of the listed teachers as the menu command
+  // does, the dialog answered "Publier".
+  bool PublierLAnnee() {
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
+          f->RadioBtnTotalite->SetChecked(true);
+          f->BtnPublier->click();
+        }
+    });
+    U::ModeHTML = true;
+    return WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML");
+  }
 
   std::unique_ptr<College> college_ = std::make_unique<College>();
   TCompositionAffichage composition_;
@@ -209,15 +268,7 @@ TEST_F(PublicationEmploisDuTemps, AChangedTimetableIsDrawnAgainFromTheWebPagesWi
   U::Services.InitialiserListeProfesseurs = [prof](std::uint16_t) {
     return std::vector<U::TLigneListeImprimee>{{prof, U::GenreProfesseur, 0}};
   };
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TFicheParametresHTML*>(w); f && f->isVisible()) {
-        f->RadioBtnTotalite->SetChecked(true);
-        f->BtnPublier->click();
-      }
-  });
-  U::ModeHTML = true;
-  ASSERT_TRUE(WinImpression::Imprimer("IMPSPZEM", "MENU", "PUBLIHTML"));
+  ASSERT_TRUE(PublierLAnnee());
   const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
   const std::vector<std::string> images = Fichiers(profs, ".gif");
   ASSERT_FALSE(images.empty());
@@ -316,6 +367,63 @@ TEST_F(PublicationEmploisDuTemps, ClosingTheDialogPublishesNothing) {
   EXPECT_EQ(supervisions_, 0);
   EXPECT_FALSE(fs::exists(FIO::VersChemin(Racine())));
 }
+
+// What a browser's visitor does on the published site: headless Chromium
+// (Debian's package) runs the site's pages and script, served on loopback,
+// under a page of the test that clicks the banners, chooses a teacher and
+// one of his weeks, then another teacher: the first teacher's picture is
+// shown, and the week follows to the second, whose own picture is shown.
+TEST_F(PublicationEmploisDuTemps, TheSiteShowsAChosenTeachersWeekAndTheWeekFollowsToAnother) {
+  const std::string navigateur = "/usr/bin/chromium";
+  if (!fs::exists(navigateur)) GTEST_SKIP() << "Debian's chromium is not installed";
+  // Three teachers are enough, and quicker drawn than the whole staff.
+  const std::vector<std::uint32_t> trois(college_->g.Professeurs.begin(), college_->g.Professeurs.begin() + 3);
+  U::Services.InitialiserListeProfesseurs = [trois](std::uint16_t) {
+    std::vector<U::TLigneListeImprimee> l;
+    for (const std::uint32_t p : trois) l.push_back({p, U::GenreProfesseur, 0});
+    return l;
+  };
+  ASSERT_TRUE(PublierLAnnee());
+  const std::string profs = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreProfesseurs);
+  const std::vector<std::string> options =
+      Valeurs(profs + "/_Professeurs.html", "//select[@name='liste']/option/@value");
+  ASSERT_EQ(options.size(), 4u);
+
+  // The visitor's page beside the site's index, its choices filled in: the
+  // first and second teachers of the list, the fifth week with pictures.
+  std::string visite = LireFichier(ZEM_VISITE_SITE);
+  ASSERT_FALSE(visite.empty());
+  for (const auto& [marque, valeur] : std::vector<std::pair<std::string, std::string>>{
+           {"@PREMIER@", "1"}, {"@SECOND@", "2"}, {"@SEMAINE@", "5"}})
+    for (std::size_t i; (i = visite.find(marque)) != std::string::npos;) visite.replace(i, marque.size(), valeur);
+  ASSERT_TRUE(EcrireFichier(Racine() + "/_visite.html", visite));
+
+  TServeurPython serveur({ZEM_SERVEUR_HTTP, FIO::VersChemin(Racine()).string()});
+  ASSERT_FALSE(serveur.Port().empty()) << "the web server did not start";
+  const std::string sortie = SortieDe(
+      {"/usr/bin/timeout", "120", navigateur, "--headless=new", "--no-sandbox", "--disable-gpu",
+       "--no-first-run", "--user-data-dir=" + FIO::VersChemin(dossier_.fichier("chromium")).string(),
+       "--virtual-time-budget=60000", "--dump-dom",
+       "http://127.0.0.1:" + serveur.Port() + "/_visite.html"});
+  const std::size_t debut = sortie.find("RESULTAT ");
+  ASSERT_NE(debut, std::string::npos) << sortie.substr(0, 2000);
+  const std::string resultat = sortie.substr(debut, sortie.find('<', debut) - debut);
+  ASSERT_EQ(resultat.rfind("RESULTAT OK ", 0), 0u) << resultat;
+  std::istringstream mots(resultat.substr(12));
+  std::string image1, image2;
+  mots >> image1 >> image2;
+  const std::string premier = options[1].substr(0, options[1].size() - 5);
+  const std::string second = options[2].substr(0, options[2].size() - 5);
+  EXPECT_EQ(image1.rfind(premier + "_", 0), 0u) << resultat;
+  EXPECT_EQ(image2.rfind(second + "_", 0), 0u) << resultat;
+  // "[week of the first] [week shown for the second]"
+  const std::size_t a = resultat.find('['), b = resultat.find(']', a);
+  const std::size_t c = resultat.find('[', b), d = resultat.find(']', c);
+  ASSERT_NE(d, std::string::npos) << resultat;
+  EXPECT_EQ(resultat.substr(a, b - a), resultat.substr(c, d - c)) << resultat;
+  EXPECT_EQ(resultat.substr(a + 1, 3), "Du ") << resultat;
+}
+
 
 }  // namespace
 }  // namespace zem::tests
