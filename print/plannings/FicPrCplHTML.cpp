@@ -178,6 +178,16 @@ void RegenererSession() {
   TGarde<bool> regeneration(U::RegenerationWeb, true);
   if (ParametresImpressionIncorrects()) InitialiserParametresImpression(false);
   ChargerBornesSession(session);
+  // The page drawn again shows the days it showed, when they still lie
+  // within the session: it keeps its name, and replaces itself.
+  const TFichierARegenerer& page = FicHTML::FichiersARegenerer.front();
+  SurLeBlocConseils([&page] {
+    TCP& p = CP::Parametres;
+    if (page.DateDebut >= p.DateDebut && page.DateFin <= p.DateFin && page.DateDebut <= page.DateFin) {
+      p.DateDebut = page.DateDebut;
+      p.DateFin = page.DateFin;
+    }
+  });
   WinImpression::NombreExemplaires = 1;
   TFicheImprimerConseilsPlanningsHTML f;
   if (f.ShowModal() == mrOk) Publier();

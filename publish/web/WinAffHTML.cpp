@@ -137,6 +137,7 @@ std::vector<TFichierARegenerer> FichiersARegenerer(const std::vector<std::uint32
     f.FixerGenrePublication(i.GenrePublication);
     f.FixerRessource(i.Ressource);
     f.FixerSemaines(i.Semaines);
+    f.FixerDates(i.DateDebut, i.DateFin);
     if (const std::uint32_t p = PeriodeAuRang(i.Periode)) f.FixerPeriode(p);
     r.push_back(f);
   }

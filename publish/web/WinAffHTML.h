@@ -23,12 +23,19 @@ class TFichierARegenerer {
   std::uint32_t Ressource = 0;
   TypeDomaineHebdomadaire Semaines{};
   std::optional<std::uint32_t> Periode;
+  // The days the picture shows (a council session's page: its dates).
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
 
   void FixerGenreImage(std::uint8_t genre) { GenreImage = genre; }
   void FixerGenrePublication(std::uint8_t genre) { GenrePublication = genre; }
   void FixerRessource(std::uint32_t ressource) { Ressource = ressource; }
   void FixerSemaines(const TypeDomaineHebdomadaire& semaines) { Semaines = semaines; }
   void FixerPeriode(std::optional<std::uint32_t> periode) { Periode = periode; }
+  void FixerDates(TDateTime debut, TDateTime fin) {
+    DateDebut = debut;
+    DateFin = fin;
+  }
 };
 
 namespace WinAffHTML {

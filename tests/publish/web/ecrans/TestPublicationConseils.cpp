@@ -255,6 +255,39 @@ TEST_F(PublicationConseils, ASessionsPageIsDrawnAgainFromTheWebPagesWindowsList)
   EXPECT_EQ(FichiersDExtension(dossier, ".gif"), images) << "drawn again under its own name";
 }
 
+// A page of some days of the session is drawn again for those days, not
+// for the whole session the window would otherwise open on.
+TEST_F(PublicationConseils, ASessionsPageDrawnAgainKeepsTheDaysItShowed) {
+  Publier([this](F& f) {
+    f.ZemDateTimePickerDateFin->SetDate(lundi_ + 3);
+    f.ZemDateTimePickerDateDebut->SetDate(lundi_ + 1);
+    f.BtnPublierClick();
+  });
+  const std::string dossier = Racine() + "/" + WinHTML::RepertoireGenre(WinHTML::GenreSessions);
+  const std::vector<std::string> images = FichiersDExtension(dossier, ".gif");
+  ASSERT_EQ(images.size(), 1u);
+  TFichierARegenerer fichier;
+  fichier.FixerGenreImage(WinHTML::ImageConseil);
+  fichier.FixerGenrePublication(WinHTML::GenreSessions);
+  fichier.FixerRessource(session_);
+  fichier.FixerDates(lundi_ + 1, lundi_ + 3);
+  FicHTML::FichiersARegenerer = {fichier};
+  TDateTime debut = 0, fin = 0;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<F*>(w); f && f->isVisible()) {
+        debut = f->ZemDateTimePickerDateDebut->Date();
+        fin = f->ZemDateTimePickerDateFin->Date();
+        f->BtnPublierClick();
+      }
+  });
+  WinImpression::RegenererPage(0);
+  FicHTML::FichiersARegenerer.clear();
+  EXPECT_EQ(debut, lundi_ + 1);
+  EXPECT_EQ(fin, lundi_ + 3);
+  EXPECT_EQ(FichiersDExtension(dossier, ".gif"), images) << "the same days, under the same name";
+}
+
 TEST_F(PublicationConseils, InRegenerationPublierTakesItsCaptionAndThePreviewIsOff) {
   CH::InitialiserParametresImpression(false);
   U::RegenerationWeb = true;
