@@ -56,7 +56,7 @@ const Traduction::TTexte TextesAffListe[] = {
      "Saisissez ses responsables depuis la fiche de l'élève."},
     {"FicAffOngletResponsableListeRencontreSansSelec3",
      "Sélectionnez les élèves dont vous voulez voir les rencontres des parents."},
-    {"WinConstProfesseurs", "professeurs"},
+    {"WinConstProfesseursMin", "professeurs"},
     {"WinConstResponsablesMin", "responsables"},
 };
 
@@ -235,7 +235,7 @@ void TFicheAffRencontres::Actualiser(std::int32_t) {
       titre = TitreAvecRessource(noms, 1, "");
     } else {
       titre = TitreAvecRessource(" ", static_cast<std::int32_t>(gens.size()),
-                                 Traduire(profs ? "WinConstProfesseurs" : "WinConstResponsablesMin"));
+                                 Traduire(profs ? "WinConstProfesseursMin" : "WinConstResponsablesMin"));
     }
     PanelTitre->SetCaption(titre);
   }

@@ -39,6 +39,10 @@ namespace A = WinAffHTML;
 const Traduction::TTexte TextesFicHTML[] = {
     {"FicWebTitre", "Gestion des pages HTML"},
     {"FicHtmlConseils", "Conseils de classe"},
+    {"WinConstProfesseurs", "Professeurs"},
+    {"WinConstClasses", "Classes"},
+    {"WinConstEleves", "Élèves"},
+    {"WinConstSalles", "Salles"},
     {"FicHtmlParametre", "Paramètres"},
     {"FicWebVisualiser", "Visualiser"},
     {"FicWebFermer", "Fermer"},

@@ -62,7 +62,7 @@ const Traduction::TTexte TextesInfosEleveIdent[] = {
     {"FicAffInfosEleveIdentRegime", "Régime"},
     {"FicAffInfosEleveIdentRegimeSortie", "Régime de sortie"},
     {"FicAffInfosEleveIdentOptions", "Options"},
-    {"WinConstClasses", "Classe"},
+    {"FicAffInfosEleveIdentClasse", "Classe"},
     {"WinConstParties", "Parties"},
     {"FicAffInfosEleveIdentMasculin", "Masculin"},
     {"FicAffInfosEleveIdentFeminin", "Féminin"},
@@ -201,7 +201,7 @@ void TFicheAffichageInfosEleveIdent::Construire() {
   };
   ZemPanelClasse = Edit(GroupBoxAnneeEnCours, "ZemPanelClasse", 30);
   ZemPanelClasse->setReadOnly(true);
-  rangeeA("WinConstClasses", ZemPanelClasse);
+  rangeeA("FicAffInfosEleveIdentClasse", ZemPanelClasse);
   CBFormationAC = new QComboBox(GroupBoxAnneeEnCours);
   CBFormationAC->setObjectName(QStringLiteral("CBFormationAC"));
   BtnFormationAC = Bouton3Points(GroupBoxAnneeEnCours, "BtnFormationAC");

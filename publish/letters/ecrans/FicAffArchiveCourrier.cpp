@@ -60,7 +60,7 @@ const Traduction::TTexte TextesFicAffArchiveCourrier[] = {
     {"FicAffArchiveCourrierSupprimerArchivesSelectionnees",
      "Voulez-vous supprimer les courriers sélectionnés ?"},
     {"WinConstEleves", "Élèves"},
-    {"WinConstProfesseurs", "professeurs"},
+    {"WinConstProfesseurs", "Professeurs"},
     {"WinConstResponsables", "Responsables"},
     {"WinConstTri1", "Tri 1"},
     {"WinConstTri2", "Tri 2"},
