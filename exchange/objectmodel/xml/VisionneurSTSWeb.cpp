@@ -30,8 +30,6 @@ namespace zem {
 
 namespace VisionneurSTSWeb {
 
-TServices Services;
-
 // The program's own style sheets, made texts of the library by the build.
 extern const char* const FeuilleImportMenu;
 extern const char* const FeuilleImportDonnees;

@@ -53,7 +53,7 @@ struct TServices {
   // nothing opens it.
   std::function<bool(const std::string& url)> OuvrirURL;
 };
-extern TServices Services;
+inline TServices Services;
 
 // The folder of the style sheets (the program's data folder's "xslt"), the
 // four style sheets written there when missing; ends without a separator.
