@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/uri.h>
+#include <libexslt/exslt.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -191,6 +192,10 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, OuvrirURL, "FicVisionneurSTSWeb")});
   Services = TServices();
   xsltSetLoaderFunc(&ChargerRestreint);
+  // The style sheets' lists of distinct names (exsl:node-set, set:distinct);
+  // nothing that evaluates a text as an expression.
+  exsltCommonRegister();
+  exsltSetsRegister();
 }
 
 void Finaliser() {
