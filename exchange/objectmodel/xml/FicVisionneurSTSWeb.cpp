@@ -40,6 +40,8 @@ const Traduction::TTexte TextesFicheVisionneurSTSWeb[] = {
     {"FicVisionneurSTSWebVisionner", "&Visionner"},
     {"FicVisionneurSTSWebAnnuler", "&Annuler"},
     {"FicVisionneurSTSWebTitreDialogue", "Visionneur SCONET"},
+    // The export dialog's button, whose caption the file dialog's OK button takes.
+    {"FicExportationBtnExporter", "Exporter"},
 };
 
 using Traduction::Traduire;
