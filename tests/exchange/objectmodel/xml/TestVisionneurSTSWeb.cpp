@@ -241,6 +241,22 @@ TEST_F(Visionneur, ADocumentNamingAnExternalEntityIsRefusedWithoutReadingIt) {
   EXPECT_TRUE(urls_.empty());
 }
 
+TEST_F(Visionneur, NestedEntitiesAreNeverExpandedIntoThePages) {
+  // Ten levels of ten references: a billion copies once expanded.
+  std::string dtd = "<!ENTITY e0 \"rire\">";
+  for (int i = 1; i <= 9; ++i) {
+    dtd += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) dtd += "&e" + std::to_string(i - 1) + ";";
+    dtd += "\">";
+  }
+  const std::string document =
+      Fichier("rires.xml", "<?xml version=\"1.0\"?><!DOCTYPE BEE_ELEVES [" + dtd +
+                               "]><BEE_ELEVES><ELEVE><NOM>&e9;</NOM></ELEVE></BEE_ELEVES>");
+  TVisionneurSTSWeb v;
+  v.Afficher(document);
+  EXPECT_LT(Page("donnees.html").size(), 100000u);
+}
+
 TEST_F(Visionneur, AnImportFileIsKnownByItsRootElement) {
   struct Cas {
     const char* quoi;
