@@ -349,4 +349,19 @@ std::unique_ptr<TErreur> TArticlePersistant::SupprimerAvecOption(int) {
   return TArticle::Supprimer();
 }
 
+// --- XML output ----------------------------------------------------------------
+
+void TArticle::SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) {
+  noeud = SortieXML::AjouterElement(parent, "article");
+  // A transient article writes its origin row, whatever its own copy holds.
+  const TypeReferenceArticle r = Reference();
+  const bool ligne = !EstReferenceNulle(r) && r.Table && r.Table->LigneExiste(r.IndiceArticle);
+  SortieXML::AjouterAttribut(noeud, "numero",
+                             std::to_string(ligne ? r.IndiceArticle + 1 : AucuneLigne));
+  if (!ligne || !noeud) return;
+  TNoeudXML champ;
+  for (int i = 0; i < r.Table->NombreChamps(); ++i)
+    if (TCustomChamp* c = r.Table->Champ(i)) c->SaveValeurToXMLNode(noeud, mode, r.IndiceArticle, champ);
+}
+
 }  // namespace zem

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "exchange/objectmodel/ChampsPublies.h"
+#include "exchange/objectmodel/SaveToXMLNode.h"
 #include "framework/ArrayOfArticle.h"
 #include "framework/ArrayOfReferenceArticle.h"
 #include "framework/DateHeure.h"
@@ -85,7 +86,7 @@ class TClasseArticleDe : public Base {
 
 extern const TClasseArticleDe<TArticle> ClasseTArticle;
 
-class TArticle : public TDelegueTracable<TObjetInterfacable> {
+class TArticle : public TDelegueTracable<TObjetInterfacable>, public ISaveToXMLNode {
  public:
   TArticle() = default;
   ~TArticle() override;
@@ -164,6 +165,9 @@ class TArticle : public TDelegueTracable<TObjetInterfacable> {
 
   std::string Tracer(std::uint8_t detail, TCustomTraceur* traceur) override;
   std::string Resume() override;
+  // "article" with the numero of the row it stands for and, under it, one
+  // "champ" per column of that row's table holding the row's value.
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
 
   std::int32_t NumeroInstance = 0;
   std::uint8_t Genre = 0;  // 0 a table row, 1 transient, 2 alias

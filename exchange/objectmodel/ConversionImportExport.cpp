@@ -3,11 +3,27 @@
 #include <charconv>
 #include <cmath>
 
+#include "exchange/objectmodel/Article.h"
+#include "exchange/objectmodel/Table.h"
+#include "framework/AssociationCleBase.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 
 namespace zem {
 
 namespace {
+
+const Traduction::TTexte TextesConversionImportExport[] = {
+    {"ConversionImportExportArticleInexistant",
+     "L'article de type %s et de clé primaire %s n'existe pas !"},
+    {"ConversionImportExportNumeroInvalide", "Le numero %d d'article de type %s est invalide"},
+    {"ConversionImportExportTableIntrouvable", "La Table de type %s n'est pas trouvée"},
+    {"ConversionImportExportNumeroInexistant", "L'article numero %d de type %s n'existe pas"},
+};
+
+PErreurStatut StatutConversion(const std::string& message, std::uint8_t drapeaux) {
+  return std::make_unique<TErreurStatut>(message, drapeaux);
+}
 
 std::string_view SansBlancs(std::string_view t) {
   while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
@@ -115,5 +131,75 @@ std::string TConversionImportExport::MinutesVersTexte(std::uint32_t minutes) {
   return Format("%.2d%.2d", static_cast<std::int64_t>(minutes / 60),
                 static_cast<std::int64_t>(minutes % 60));
 }
+
+std::uint32_t TConversionImportExport::CleVersNumeroArticle(const std::string& cle,
+                                                            std::uint8_t genre, bool creer,
+                                                            bool erreur,
+                                                            const IMoteurImportExport* moteur,
+                                                            PErreurStatut& statut) {
+  std::uint32_t reponse = AucuneLigne;
+  if (cle.empty() || !moteur) return reponse;
+  TTable* table = moteur->TableDeGenre(genre);
+  if (!table || !table->ClasseArticle) return reponse;
+  TArticle* article = table->ClasseArticle->ArticleTransitoire(nullptr, AucuneLigne);
+  if (!article) return reponse;
+  int index = 0;
+  moteur->PreparerRechercheParCode(*article, cle, index);
+  if (article->Positionner(table, index) == 0) {
+    reponse = article->Numero();
+  } else if (creer) {
+    // Positioned on the next key, the article holds that row's values: the
+    // new article holds its key alone.
+    article->Detacher();
+    article->Reinitialiser();
+    moteur->PreparerRechercheParCode(*article, cle, index);
+    reponse = table->Inserer(*article);
+  } else {
+    statut = StatutConversion(
+        Traduction::TraduireFormat("ConversionImportExportArticleInexistant",
+                                   std::string(table->ClasseArticle->Nom), cle),
+        static_cast<std::uint8_t>(
+            (erreur ? TErreurStatut::StatutErreur : TErreurStatut::StatutAvertissement) |
+            TErreurStatut::StatutPourUtilisateur));
+  }
+  article->Liberer();
+  return reponse;
+}
+
+void TConversionImportExport::NumeroArticleVersCle(std::uint32_t numero, std::uint8_t genre,
+                                                   std::string& cle, PErreurStatut& statut,
+                                                   const IMoteurImportExport* moteur) {
+  cle.clear();
+  std::string nom;
+  TAssociationCleBase::NomTypeArticle(genre, nom);
+  const auto numeroTexte = static_cast<std::int64_t>(numero);
+  if (numero == 0 || numero == AucuneLigne) {
+    statut = StatutConversion(
+        Traduction::TraduireFormat("ConversionImportExportNumeroInvalide", numeroTexte, nom),
+        TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter);
+    return;
+  }
+  TTable* table = moteur ? moteur->TableDeGenre(genre) : nullptr;
+  if (!table) {
+    statut = StatutConversion(
+        Traduction::TraduireFormat("ConversionImportExportTableIntrouvable", nom),
+        TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+    return;
+  }
+  if (TArticle* article = table->Article(numero)) {
+    moteur->GetCode(*article, cle);
+    article->Liberer();
+    return;
+  }
+  statut = StatutConversion(
+      Traduction::TraduireFormat("ConversionImportExportNumeroInexistant", numeroTexte, nom),
+      TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+}
+
+namespace ConversionImportExport {
+
+void Initialiser() { Traduction::AjouterTextes(TextesConversionImportExport); }
+
+}  // namespace ConversionImportExport
 
 }  // namespace zem

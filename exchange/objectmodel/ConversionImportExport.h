@@ -2,15 +2,35 @@
 // The text conversions every article of the exchanges with the national
 // systems uses to turn the texts of an exchange file into typed values and
 // back. Reading never fails: a text that does not convert gives 0, -1,
-// false or the zero date.
+// false or the zero date. A primary key turns into an article number and
+// back through the import/export engine's tables, which it reaches through
+// IMoteurImportExport.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "framework/DateHeure.h"
+#include "store/ErreurStatut.h"
 
 namespace zem {
+
+class TArticle;
+class TTable;
+
+// What the key conversions ask of the import/export engine.
+class IMoteurImportExport {
+ public:
+  virtual ~IMoteurImportExport() = default;
+  // The engine's table of a kind; none when it has none.
+  virtual TTable* TableDeGenre(std::uint8_t genre) const = 0;
+  // The article class's key setter: the key stored in the article, and the
+  // index of the primary key.
+  virtual void PreparerRechercheParCode(TArticle& article, const std::string& cle,
+                                        int& numeroIndex) const = 0;
+  // The article class's key getter.
+  virtual void GetCode(TArticle& article, std::string& cle) const = 0;
+};
 
 struct TConversionImportExport {
   TConversionImportExport() = delete;
@@ -39,6 +59,19 @@ struct TConversionImportExport {
   static std::string BooleenVersTexte(bool valeur);
   // Hours then minutes, two digits at least each (75 gives "0115").
   static std::string MinutesVersTexte(std::uint32_t minutes);
+
+  // The number (from 1) of the article of the engine's table of that kind
+  // whose primary key is the text; 2147483647 for an empty key or a kind
+  // the engine has no table of. A key not found is added as a new article
+  // when asked (2147483647 when the table refuses it), else answers an error
+  // (a warning without `erreur`) naming the article class and the key.
+  static std::uint32_t CleVersNumeroArticle(const std::string& cle, std::uint8_t genre, bool creer,
+                                            bool erreur, const IMoteurImportExport* moteur,
+                                            PErreurStatut& statut);
+  // The primary key of the article of that number; a status for no number,
+  // a kind without table or a number without article.
+  static void NumeroArticleVersCle(std::uint32_t numero, std::uint8_t genre, std::string& cle,
+                                   PErreurStatut& statut, const IMoteurImportExport* moteur);
 };
 
 namespace ConversionImportExport {
@@ -47,6 +80,9 @@ namespace ConversionImportExport {
 // up to four digits first (year, month, day) or last (day, month, year); 0
 // when the text is no such date. The exchanges' date readers all read so.
 TDateTime LireDate(std::string_view texte, char separateur, bool anneeEnPremier);
+
+// Module start: the French texts of the unit.
+void Initialiser();
 
 }  // namespace ConversionImportExport
 

@@ -66,4 +66,26 @@ TCustomChamp* TCustomChamp::CopierChamp(TCustomParametre* parametre) const {
   return copie.release();
 }
 
+// --- XML output ----------------------------------------------------------------
+
+namespace {
+
+void AttributsChamp(const TCustomChamp& champ, int mode, const TNoeudXML& noeud) {
+  SortieXML::AjouterAttribut(noeud, "nom", champ.Nom);
+  if (mode != ModeXMLDonnees) SortieXML::AjouterAttribut(noeud, "type", champ.NomType());
+}
+
+}  // namespace
+
+void TCustomChamp::SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) {
+  noeud = SortieXML::AjouterElement(parent, "champ");
+  AttributsChamp(*this, mode, noeud);
+}
+
+void TCustomChamp::SaveValeurToXMLNode(const TNoeudXML& parent, int mode, std::uint32_t ligne,
+                                       TNoeudXML& noeud) {
+  noeud = SortieXML::AjouterElementTexte(parent, "champ", ValeurTexte(ligne));
+  AttributsChamp(*this, mode, noeud);
+}
+
 }  // namespace zem

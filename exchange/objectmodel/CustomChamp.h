@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exchange/objectmodel/ChampsPublies.h"
+#include "exchange/objectmodel/SaveToXMLNode.h"
 #include "framework/ArrayOfChamp.h"
 #include "framework/ArrayOfReferenceArticle.h"
 #include "framework/Parametre.h"
@@ -69,7 +70,7 @@ class TClasseChampDe : public TClasseChamp {
 
 extern const TInfoClasse ClasseTCustomChamp;
 
-class TCustomChamp : public TDelegueTracable<TObjetInterfacable> {
+class TCustomChamp : public TDelegueTracable<TObjetInterfacable>, public ISaveToXMLNode {
  public:
   // Takes its number (the table's column count) and the field's access path.
   TCustomChamp(std::string nom, TCustomTable* table);
@@ -120,6 +121,12 @@ class TCustomChamp : public TDelegueTracable<TObjetInterfacable> {
   virtual void Vider() = 0;
 
   std::string Resume() override { return ResumeParBloc(); }
+
+  // "champ" with "nom" and, unless the mode is the data's, "type".
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
+  // The same element holding the row's value as its text.
+  void SaveValeurToXMLNode(const TNoeudXML& parent, int mode, std::uint32_t ligne,
+                           TNoeudXML& noeud);
 
   std::string Nom;
   TCustomTable* Table;

@@ -392,4 +392,26 @@ TIndexReferences::TIndexReferences(std::string nom, TCustomChamp* champ)
 TIndexReferences::TIndexReferences(const TIndexReferences& source, TCustomTable* table)
     : TIndex(source, table) {}
 
+// --- XML output ----------------------------------------------------------------
+
+void TIndex::SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) {
+  noeud = TNoeudXML();
+  if (mode != ModeXMLSchema) return;
+  noeud = SortieXML::AjouterElement(parent, "index");
+  SortieXML::AjouterAttribut(noeud, "nom", Nom);
+  switch (RegleUnicite) {
+    case ruiSansRegle: SortieXML::AjouterAttribut(noeud, "unicite", "sans"); break;
+    case ruiCleUnique: SortieXML::AjouterAttribut(noeud, "unicite", "unique"); break;
+    case ruiCleUniqueSiNonNulle: SortieXML::AjouterAttribut(noeud, "unicite", "saufzero"); break;
+    default: break;
+  }
+  for (const TSegment& segment : Segments) {
+    if (!segment.Champ) continue;
+    TNoeudXML champ;
+    segment.Champ->SaveToXMLNode(noeud, mode, champ);
+    SortieXML::AjouterAttribut(champ, "sens", segment.Descendant ? "decroissant" : "croissant");
+    SortieXML::AjouterAttribut(champ, "mode", std::to_string(segment.Mode));
+  }
+}
+
 }  // namespace zem

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/objectmodel/SaveToXMLNode.h"
 #include "exchange/objectmodel/Table.h"
 #include "exchange/objectmodel/TableauIndices.h"
 
@@ -34,7 +35,7 @@ class TParametreAssignationIndex : public TCustomParametre {
   TCustomTable* TableDestination;
 };
 
-class TIndex : public TCustomTracable {
+class TIndex : public TCustomTracable, public ISaveToXMLNode {
  public:
   struct TSegment {
     TCustomChamp* Champ;
@@ -77,6 +78,8 @@ class TIndex : public TCustomTracable {
   TIndex* CopierIndex(TCustomParametre* parametre) const;
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
+  // In the schema's mode only: "index" and one "champ" per key segment.
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
 
   std::string Nom;
   TCustomTable* Table;

@@ -132,4 +132,10 @@ bool TTracerArticle::Traiter(TListeArticles&) {
   return false;
 }
 
+bool TSaveArticleToXMLNode::Traiter(TListeArticles&) {
+  TNoeudXML nouveau;
+  if (TArticle* a = ArticleCourant()) a->SaveToXMLNode(Noeud, Mode, nouveau);
+  return false;
+}
+
 }  // namespace zem

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "exchange/objectmodel/ChampReference.h"
 #include "exchange/objectmodel/Table.h"
@@ -99,6 +100,16 @@ class TTracerArticle : public TCustomTraiterArticle {
   std::uint8_t Detail;
   bool Court;
   std::string Texte;
+};
+
+// Has each article write itself under the node.
+class TSaveArticleToXMLNode : public TCustomTraiterArticle {
+ public:
+  TSaveArticleToXMLNode(TNoeudXML noeud, int mode) : Noeud(std::move(noeud)), Mode(mode) {}
+  const char* NomClasse() const override { return "TSaveArticleToXMLNode"; }
+  bool Traiter(TListeArticles& liste) override;
+  TNoeudXML Noeud;
+  int Mode;
 };
 
 }  // namespace zem

@@ -11,6 +11,7 @@
 #include "exchange/objectmodel/ChampString.h"
 #include "exchange/objectmodel/ChampTDateTime.h"
 #include "exchange/objectmodel/ChampWideString.h"
+#include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/objectmodel/Referentiel.h"
 #include "exchange/objectmodel/TablesTransitoires.h"
 
@@ -36,6 +37,7 @@ std::vector<Modules::TModule> ModulesModeleObjet() {
       {"Champs", &InitialiserChamps, &FinaliserChamps},
       {"Referentiel", nullptr, &TReferentiel::Finaliser},
       {"TablesTransitoires", nullptr, &TGestionnaireTablesTransitoires::Finaliser},
+      {"ConversionImportExport", &ConversionImportExport::Initialiser, nullptr},
   };
 }
 

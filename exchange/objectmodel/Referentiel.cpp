@@ -542,4 +542,83 @@ std::string TBase::Resume() {
   return Format("%s contenant %d tables(s)", NomClasse(), NombreTables());
 }
 
+// --- XML output ----------------------------------------------------------------
+
+void TNoeudReferentiel::SauverXML(const TNoeudXML& noeud, TBase* base) {
+  if (base && !Paire(base)) return;
+  TNoeudXML element = SortieXML::AjouterElement(noeud, "noeud");
+  if (!element) return;
+  SortieXML::AjouterAttribut(element, "classe", Classe->Nom);
+  for (int i = 0; i < ChampsPublies.NombreElements(); ++i) {
+    const TProprietePubliee* champ = ChampsPublies.Propriete(i);
+    if (!champ) continue;
+    TNoeudXML c = SortieXML::AjouterElement(element, "champ");
+    SortieXML::AjouterAttribut(c, "nom", champ->Libelle);
+    SortieXML::AjouterAttribut(c, "type", champ->NomDuType);
+  }
+  for (int i = 0; i < NombreFils(); ++i) Fils(i)->SauverXML(element, base);
+}
+
+bool TSaveTableToXMLNode::Traiter(TObject* instance) {
+  TNoeudXML nouveau;
+  if (auto* t = dynamic_cast<TCustomTable*>(instance)) t->SaveToXMLNode(Noeud, Mode, nouveau);
+  return false;
+}
+
+void TReferentiel::SauverXML(const TNoeudXML& parent, TOptionsSauverXML options, TBase* base) {
+  if (options & osxReferentiel) {
+    TNoeudXML referentiel = SortieXML::AjouterElement(parent, "referentiel");
+    if (referentiel) Racine()->SauverXML(referentiel, base);
+  }
+  if (!(options & (osxSchema | osxDonnees))) return;
+  // The walk keeps the order in which it meets the bases and tables (tree
+  // order), so that the same model writes the same document.
+  TGetListesBasesEtTables listes;
+  Racine()->TraiterTables(listes, base);
+  TNoeudXML nouveau;
+  if (options & osxSchema) {
+    TNoeudXML schema = SortieXML::AjouterElement(parent, "schema");
+    for (int c = 0; c < listes.ClassesDesTables.NombreElements(); ++c)
+      for (int i = 0; i < listes.TablesSansBase.NombreElements(); ++i) {
+        auto* t = dynamic_cast<TCustomTable*>(listes.TablesSansBase.Element(i));
+        if (t && static_cast<TClass>(t->ClasseArticle) == listes.ClassesDesTables.Element(c)) {
+          t->SaveToXMLNode(schema, ModeXMLSchema, nouveau);
+          break;
+        }
+      }
+    for (int c = 0; c < listes.ClassesDesBases.NombreElements(); ++c)
+      for (int i = 0; i < listes.Bases.NombreElements(); ++i) {
+        auto* b = dynamic_cast<TBase*>(listes.Bases.Element(i));
+        if (b && b->ClasseBase() == listes.ClassesDesBases.Element(c)) {
+          b->SaveToXMLNode(schema, ModeXMLSchema, nouveau);
+          break;
+        }
+      }
+  }
+  if (options & osxDonnees) {
+    TNoeudXML donnees = SortieXML::AjouterElement(parent, "data");
+    for (int i = 0; i < listes.TablesSansBase.NombreElements(); ++i)
+      if (auto* t = dynamic_cast<TCustomTable*>(listes.TablesSansBase.Element(i)))
+        t->SaveToXMLNode(donnees, ModeXMLDonnees, nouveau);
+    for (int i = 0; i < listes.Bases.NombreElements(); ++i)
+      if (auto* b = dynamic_cast<TBase*>(listes.Bases.Element(i)))
+        b->SaveToXMLNode(donnees, ModeXMLDonnees, nouveau);
+  }
+}
+
+void TBase::SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) {
+  noeud = TNoeudXML();
+  if (mode == ModeXMLReferentiel) {
+    TReferentiel::SauverXML(parent, osxReferentiel, this);
+    noeud = parent;
+    return;
+  }
+  if (mode != ModeXMLSchema && mode != ModeXMLDonnees) return;
+  noeud = SortieXML::AjouterElement(parent, "base");
+  if (!noeud) return;
+  SortieXML::AjouterAttribut(noeud, "classe", ClasseBase()->Nom);
+  TSaveTableToXMLNode ecrire(noeud, mode);
+  TraiterTables(ecrire);
+}
+
 }  // namespace zem

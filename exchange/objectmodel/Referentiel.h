@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/objectmodel/Table.h"
@@ -89,6 +90,9 @@ class TNoeudReferentiel : public TCustomArbre, public IVerifiable {
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string Resume() override;
+  // "noeud" with the class, its own fields and its children's nodes; nothing
+  // for a node that holds no pair of the base given.
+  void SauverXML(const TNoeudXML& noeud, TBase* base);
 
   TVerifierReferentiel* Verificateur() const;
   TOptionsPasse GetOptions() const override;
@@ -189,6 +193,20 @@ class TCreerArticlesParDefaut : public TCustomTraiterInstance {
   bool Traiter(TObject* instance) override;
 };
 
+// Has each table write itself under the node.
+class TSaveTableToXMLNode : public TCustomTraiterInstance {
+ public:
+  TSaveTableToXMLNode(TNoeudXML noeud, int mode) : Noeud(std::move(noeud)), Mode(mode) {}
+  const char* NomClasse() const override { return "TSaveTableToXMLNode"; }
+  bool Traiter(TObject* instance) override;
+  TNoeudXML Noeud;
+  int Mode;
+};
+
+// What TReferentiel::SauverXML writes, in this order.
+using TOptionsSauverXML = std::uint8_t;
+enum : TOptionsSauverXML { osxReferentiel = 1, osxSchema = 2, osxDonnees = 4 };
+
 // The referentiel's class operations.
 struct TReferentiel {
   TReferentiel() = delete;
@@ -218,13 +236,18 @@ struct TReferentiel {
   static std::unique_ptr<TErreur> Verifier();
   // Whether a child node or a reference column came or went since the last check.
   static bool AVerifier();
+  // Under the parent: the tree of the classes ("referentiel", only the nodes
+  // of the base when one is given), the schema of one table of each
+  // base-less class and of one base of each base class ("schema"), the rows
+  // of every base-less table and base ("data").
+  static void SauverXML(const TNoeudXML& parent, TOptionsSauverXML options, TBase* base);
   // Takes the root's verifier out of the verification pass and frees the tree (module end).
   static void Finaliser();
 };
 
 extern const TInfoClasse ClasseTBase;
 
-class TBase : public TDelegueTracable<TObjetInterfacable> {
+class TBase : public TDelegueTracable<TObjetInterfacable>, public ISaveToXMLNode {
  public:
   TBase() = default;
   ~TBase() override;
@@ -251,6 +274,9 @@ class TBase : public TDelegueTracable<TObjetInterfacable> {
   TEtatInstance Etat() const { return etat_; }
   void SetEtat(TEtatInstance etat);
   bool TraiterTables(TCustomTraiterInstance& visiteur);
+  // Mode 0: the referentiel's tree of the base under the parent (answered);
+  // modes 1 and 2: "base" and every table of the base under it, in tree order.
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
 
   std::string Tracer(std::uint8_t detail, TCustomTraceur* traceur) override;
   std::string Resume() override;

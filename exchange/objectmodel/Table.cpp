@@ -628,4 +628,28 @@ std::string TTable::Resume() {
   return visiteur.Texte;
 }
 
+// --- XML output ----------------------------------------------------------------
+
+void TCustomTable::SaveToXMLNode(const TNoeudXML& parent, int /*mode*/, TNoeudXML& noeud) {
+  noeud = SortieXML::AjouterElement(parent, "table");
+  SortieXML::AjouterAttribut(noeud, "classe", ClasseArticle->Nom);
+}
+
+void TTable::SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) {
+  TCustomTable::SaveToXMLNode(parent, mode, noeud);
+  if (!noeud) return;
+  TNoeudXML enfant;
+  if (mode == ModeXMLSchema) {
+    for (std::int32_t i = 1; i < NombreIndexDeclares; ++i)
+      if (TIndex* index = IndexNumero(static_cast<std::uint32_t>(i)))
+        index->SaveToXMLNode(noeud, mode, enfant);
+  } else if (mode == ModeXMLDonnees) {
+    for (int i = NombreIndexDeclares; i < Index.NombreTotalElements(); ++i)
+      if (TIndex* index = IndexNumero(static_cast<std::uint32_t>(i)))
+        index->SaveToXMLNode(noeud, mode, enfant);
+    TSaveArticleToXMLNode ecrire(noeud, ModeXMLDonnees);
+    Parcourir(NumeroIndex0, ecrire);
+  }
+}
+
 }  // namespace zem

@@ -18,6 +18,7 @@
 
 #include "exchange/objectmodel/Article.h"
 #include "exchange/objectmodel/CustomChamp.h"
+#include "exchange/objectmodel/SaveToXMLNode.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/ArrayOfIndex.h"
 #include "framework/Collectable.h"
@@ -67,7 +68,7 @@ class TFabriqueArticles : public TCustomCollectable {
   void LibererArticles(TArrayOfArticle& articles, bool avertir);
 };
 
-class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
+class TCustomTable : public TDelegueTracable<TObjetInterfacable>, public ISaveToXMLNode {
  public:
   // Registers the class, builds one column per published field, registers
   // the table. Raises EZem for a class whose fields cannot all be stored
@@ -118,6 +119,8 @@ class TCustomTable : public TDelegueTracable<TObjetInterfacable> {
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string Resume() override;
+  // "table" with the article class's name.
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
 
   const TClasseArticle* ClasseArticle;
   TBase* Base;
@@ -199,6 +202,9 @@ class TTable : public TCustomTable {
   std::string TracerContenu(std::uint8_t detail, TCustomTraceur* traceur) override;
   std::string Tracer(std::uint8_t detail, TCustomTraceur* traceur) override;
   std::string Resume() override;
+  // The schema: the indexes the class declared ("Index0" and the indexes
+  // added later left out); the data: every row in "Index0" order.
+  void SaveToXMLNode(const TNoeudXML& parent, int mode, TNoeudXML& noeud) override;
 
   TArrayOfIndex Index{32, true};
   std::uint32_t NumeroIndex0 = AucuneLigne;

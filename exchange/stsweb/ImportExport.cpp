@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/stsweb/ArticleImportExport.h"
 #include "exchange/stsweb/TableImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "framework/Crochets.h"
@@ -80,6 +81,18 @@ TTableImportExport* TImportExport::Table(int numero) const {
   for (const auto& t : Tables)
     if (t->NumeroTable == numero) return t.get();
   return nullptr;
+}
+
+TTable* TImportExport::TableDeGenre(std::uint8_t genre) const { return Table(genre); }
+
+void TImportExport::PreparerRechercheParCode(TArticle& article, const std::string& cle,
+                                             int& numeroIndex) const {
+  if (auto* a = dynamic_cast<TArticleImportExport*>(&article))
+    a->PreparerRechercheParCode(cle, numeroIndex);
+}
+
+void TImportExport::GetCode(TArticle& article, std::string& cle) const {
+  if (auto* a = dynamic_cast<TArticleImportExport*>(&article)) a->GetCode(cle);
 }
 
 TTableImportExport* TImportExport::TableDeClasse(const std::string& classe) const {

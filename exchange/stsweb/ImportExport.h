@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/objectmodel/Referentiel.h"
 #include "framework/DateHeure.h"
 #include "store/ErreurStatut.h"
@@ -33,7 +34,7 @@ struct TLigneRegistreSTS {
   std::function<std::unique_ptr<TTableImportExport>(TBase* base)> Creer;
 };
 
-class TImportExport {
+class TImportExport : public IMoteurImportExport {
  public:
   TImportExport();
   ~TImportExport();
@@ -45,6 +46,12 @@ class TImportExport {
   void OuvrirTables();
   void FermerTables();
   TTableImportExport* Table(int numero) const;
+  // The key conversions' view of the engine: its tables by kind and the
+  // key setter and getter of their article classes.
+  TTable* TableDeGenre(std::uint8_t genre) const override;
+  void PreparerRechercheParCode(TArticle& article, const std::string& cle,
+                                int& numeroIndex) const override;
+  void GetCode(TArticle& article, std::string& cle) const override;
   TTableImportExport* TableDeClasse(const std::string& classe) const;
   std::int32_t NombreArticles(const std::string& classe) const;
   bool NumeroAssocie(int numeroTable, std::uint32_t numeroArticle, std::uint32_t& numero) const;

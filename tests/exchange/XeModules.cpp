@@ -1,3 +1,6 @@
+#include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/xml/ListeModules.h"
+#include "exchange/objectmodel/xml/ListeModulesEcrans.h"
 #include "exchange/text/ListeModules.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "framework/ListeModules.h"
@@ -23,7 +26,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesEchangeTexte(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-       ModulesStoreEcrans(), ModulesEchangeTexteEcrans()});
+       ModulesStoreEcrans(), ModulesEchangeTexteEcrans(), ModulesModeleObjet(),
+       ModulesModeleObjetXML(), ModulesModeleObjetXMLEcrans()});
 }
 
 }  // namespace zem::tests

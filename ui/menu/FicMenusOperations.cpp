@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "publish/mail/XeParametresInternet.h"
+#include "exchange/objectmodel/xml/VisionneurSTSWeb.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
@@ -349,6 +350,8 @@ void Initialiser() {
     const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     WinImpression::Imprimer("IMPSP", "PROF", "ETATDEBUTCOURS");
   });
+  WinCommandesMenus::DefinirOperation("TVisionneurSTSWeb.Visualiser",
+                                      [](std::int32_t) { VisionneurSTSWeb::Visualiser(); });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

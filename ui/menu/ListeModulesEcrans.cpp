@@ -71,7 +71,9 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/FicStatutRemplacant.h"
 #include "ui/menu/ListeModules.h"
+#include "exchange/objectmodel/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModules.h"
+#include "exchange/objectmodel/xml/ListeModulesEcrans.h"
 #include "exchange/stsweb/ListeModules.h"
 
 namespace zem {
@@ -135,7 +137,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPrevisionEcrans(),
                               ModulesPrevisionImpressions(),
                               ModulesImpressionsListes(),
+                              ModulesModeleObjet(),
                               ModulesModeleObjetXML(),
+                              ModulesModeleObjetXMLEcrans(),
                               ModulesSTSWeb(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},

@@ -213,7 +213,8 @@ class TRegles {
           "ParametresConnexion1", "EnvoiBaseAssistance1", "ConstruireBaseDepuisGEP1", "STSWEB"})
       Voir(nom, W);
     Voir("GEP3", Vu("ConstruireBaseDepuisGEP1"));
-    Voir("STSWEBVisualiser", false);
+    // Viewing an exchange file needs no base: shown wherever the exchanges are.
+    Voir("STSWEBVisualiser", Vu("STSWEB"));
     Voir("ConstruireUneBaseDepuisPROSEC1", false);
   }
 
@@ -261,7 +262,7 @@ class TRegles {
         Voir(nom, W && o == 2);
         SousMenuEtablissements(nom, false);
       }
-      Voir("STSWEBVisualiserXML", false);
+      Voir("STSWEBVisualiserXML", true);
     }
     VoirActiver("CmdPreparerBasePourTamrel", W, W);
     Legende("CmdPreparerBasePourTamrel", "FicMenusPreparerPourTamrel");

@@ -5,6 +5,7 @@
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
 #include "exchange/objectmodel/xml/DbXMLReader.h"
 #include "exchange/objectmodel/xml/UtilitairesSAX.h"
+#include "exchange/objectmodel/xml/VisionneurSTSWeb.h"
 
 namespace zem {
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesModeleObjetXML() {
       {"ArticleDbXML", &ArticleDbXML::Initialiser, nullptr},
       {"BaseDbXML", &BaseDbXML::Initialiser, nullptr},
       {"ConversionBaseDbXML", &ConversionBaseDbXML::Initialiser, nullptr},
+      {"VisionneurSTSWeb", &VisionneurSTSWeb::Initialiser, &VisionneurSTSWeb::Finaliser},
   };
 }
 

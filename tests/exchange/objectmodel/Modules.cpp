@@ -1,11 +1,13 @@
 #include "exchange/objectmodel/ListeModules.h"
 #include "framework/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
+#include "store/ListeModules.h"
 #include "support/Principal.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  return Modules::Concatener({ModulesFramework(), ModulesModeleObjet()});
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModeleObjet()});
 }
 
 }  // namespace zem::tests
