@@ -207,10 +207,13 @@ std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete) {
 void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool /*imprimante*/,
                                  int resolutionY) {
   if (page != 0) return;
-  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
   const auto mmX = [&](double mm) { return static_cast<int>(std::lround(resolutionX * mm / 25.4)); };
   const auto mmY = [&](double mm) { return static_cast<int>(std::lround(resolutionY * mm / 25.4)); };
-  const QRect zone(mmX(18), mmY(19), mmX(67), mmY(22));
+  DessinerEnteteDansZone(toile, QRect(mmX(18), mmY(19), mmX(67), mmY(22)), resolutionY, false);
+}
+
+void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY, bool apercu) {
+  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
   toile.save();
   QRect logo(zone.topLeft(), QSize(0, 0));
   if (e.AffLogoType) {
@@ -223,7 +226,13 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
         toile.drawImage(logo, qimage);
     }
   }
-  if (e.AffichageCadre) {
+  if (apercu) {
+    // What a former layout left right of and below the box.
+    toile.fillRect(QRect(logo.right() + 1, zone.top(), zone.right() - logo.right(), zone.height()),
+                   Qt::white);
+    toile.fillRect(QRect(zone.left(), logo.bottom() + 1, logo.width(), zone.bottom() - logo.bottom()),
+                   Qt::white);
+  } else if (e.AffichageCadre) {
     toile.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     toile.setBrush(Qt::NoBrush);
     toile.drawRect(zone);

@@ -3,6 +3,7 @@
 #include "publish/letters/ecrans/FicAffArchiveCourrier.h"
 #include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
 #include "publish/letters/ecrans/FicAffLettreType.h"
+#include "publish/letters/ecrans/FrameParametreEtablissementLogo.h"
 #include "publish/letters/ecrans/FicImpArchiveCourrier.h"
 
 namespace zem {
@@ -12,7 +13,9 @@ std::vector<Modules::TModule> ModulesLettresEcrans() {
           {"FicAffArchiveCourrier", &FicAffArchiveCourrier::Initialiser,
            &FicAffArchiveCourrier::Finaliser},
           {"FicImpArchiveCourrier", &FicImpArchiveCourrier::Initialiser, nullptr},
-          {"FicAffLettreType", &FicAffLettreType::Initialiser, &FicAffLettreType::Finaliser}};
+          {"FicAffLettreType", &FicAffLettreType::Initialiser, &FicAffLettreType::Finaliser},
+          {"FrameParametreEtablissementLogo", &FrameParametreEtablissementLogo::Initialiser,
+           nullptr}};
 }
 
 }  // namespace zem
