@@ -333,6 +333,14 @@ TEST_F(EcranLettreType, TheMenuCommandWritesTheDefaultTemplatesFilesAlone) {
   EXPECT_TRUE(lue.Entete().AvecCadreAdresse);
 }
 
+TEST_F(EcranLettreType, TheMenuCommandActsOnlyOnTheTemplatesDisplayShown) {
+  const char* operation = "TFicheLettreType.CreerLettresTypesParDefautManquantes";
+  ASSERT_TRUE(WinCommandesMenus::OperationDefinie(operation));
+  // No main window shows the display: nothing is written.
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation(operation, 0));
+  EXPECT_FALSE(Existe("PROF_REMP.COU"));
+}
+
 TEST_F(EcranLettreType, ADefaultTemplateIsReadOnlyUnlessTheMenuAllowsItsChange) {
   FL::CreerFichiersLettresTypeManquants();
   const std::uint32_t d = Numero(Libelle("WinLettreTypeCertificatScolarite"), 2, false);
