@@ -11,6 +11,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSyntaxHighlighter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -31,6 +37,7 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
+#include "publish/letters/CorrecteurOrthographe.h"
 #include "publish/letters/TexteRiche.h"
 #include "publish/letters/WinCourrier.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
@@ -98,6 +105,13 @@ const Traduction::TTexte TextesFicAffLettreType[] = {
      "Un modèle de courrier de ce libellé existe déjà pour ces destinataires."},
     {"FicAffLettreTypePbCreation",
      "Le fichier du modèle de courrier n'a pas pu être écrit : le modèle n'est pas créé."},
+    {"FicAffLettreTypeHintCorrecteur", "Vérifier l'orthographe du courrier"},
+    {"FicAffLettreTypeOrthographe", "Orthographe"},
+    {"FicAffLettreTypeMotInconnu", "Mot absent du dictionnaire :"},
+    {"FicAffLettreTypeRemplacer", "Remplacer"},
+    {"FicAffLettreTypeIgnorer", "Ignorer"},
+    {"FicAffLettreTypeAjouter", "Ajouter au dictionnaire"},
+    {"FicAffLettreTypeArreter", "Arrêter"},
     {"FicAffLettreTypeCopie", "Copie "},
     {"FicAffLettreTypeDe", " de"},
 };
@@ -153,6 +167,57 @@ bool NommerFichier(std::uint32_t numero, const std::string& nom) {
   std::error_code erreur;
   return !chemin.empty() && std::filesystem::exists(FIO::VersChemin(chemin), erreur) &&
          LT::ModifierFichierPresentLettreTypeCourante(true);
+}
+
+// The misspelt words of each paragraph underlined, the letter's own
+// formats untouched.
+class TSoulignementOrthographe : public QSyntaxHighlighter {
+ public:
+  using QSyntaxHighlighter::QSyntaxHighlighter;
+
+ protected:
+  void highlightBlock(const QString& texte) override {
+    const TCorrecteurOrthographe& c = TCorrecteurOrthographe::Programme();
+    QTextCharFormat faute;
+    faute.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    faute.setUnderlineColor(Qt::red);
+    for (const TFauteOrthographe& f : c.Fautes(DepuisQString(texte)))
+      setFormat(static_cast<int>(f.Debut), static_cast<int>(f.Longueur), faute);
+  }
+};
+
+FicAffLettreType::TActionCorrection DialogueCorrection(QWidget* parent, const std::string& mot,
+                                                       const std::vector<std::string>& suggestions,
+                                                       std::string& remplacement) {
+  using A = FicAffLettreType::TActionCorrection;
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("DialogueOrthographe"));
+  d.setWindowTitle(VersQString(Traduire("FicAffLettreTypeOrthographe")));
+  auto* disposition = new QVBoxLayout(&d);
+  disposition->addWidget(new QLabel(VersQString(Traduire("FicAffLettreTypeMotInconnu") + " " + mot)));
+  auto* saisie = new QLineEdit(VersQString(suggestions.empty() ? mot : suggestions.front()));
+  disposition->addWidget(saisie);
+  auto* liste = new QListWidget;
+  for (const std::string& s : suggestions) liste->addItem(VersQString(s));
+  QObject::connect(liste, &QListWidget::currentTextChanged, saisie, &QLineEdit::setText);
+  disposition->addWidget(liste);
+  auto* boutons = new QDialogButtonBox;
+  A action = A::Arreter;
+  const auto bouton = [&](const char* cle, A a) {
+    QPushButton* b = boutons->addButton(VersQString(Traduire(cle)), QDialogButtonBox::ActionRole);
+    QObject::connect(b, &QPushButton::clicked, &d, [&d, &action, a] {
+      action = a;
+      d.accept();
+    });
+  };
+  bouton("FicAffLettreTypeRemplacer", A::Remplacer);
+  bouton("FicAffLettreTypeIgnorer", A::Ignorer);
+  bouton("FicAffLettreTypeAjouter", A::Ajouter);
+  bouton("FicAffLettreTypeArreter", A::Arreter);
+  disposition->addWidget(boutons);
+  if (d.exec() != QDialog::Accepted) return A::Arreter;
+  remplacement = DepuisQString(saisie->text());
+  return action;
 }
 
 void DessinerTitreModele(TZemCustomList& l, const QRect& r, const char* cle) {
@@ -278,7 +343,8 @@ bool CreerFichiersLettresTypeManquants() {
 void Initialiser() {
   Crochets::Declarer("FicAffLettreType::Services", "zem_publish_letters_ecrans", Services,
                      {ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirCategorie),
-                      ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirFichiers)});
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirFichiers),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, Corriger)});
   Services = TServices{};
   LettreChargee = AffichageActif = false;
   Traduction::AjouterTextes(TextesFicAffLettreType);
@@ -455,6 +521,12 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
   CheckBoxEnteteEtablissement->OnClick = [this](TXeCustomCBRB&) {
     CheckBoxEnteteEtablissementClick();
   };
+  FlatABC = new TXeFlatBoutonImage(PanelModele);
+  nommer(FlatABC, "FlatABC");
+  FlatABC->SetCaption("ABC");
+  FlatABC->setToolTip(VersQString(Traduire("FicAffLettreTypeHintCorrecteur")));
+  connect(FlatABC, &QToolButton::clicked, this, [this] { LancerLeCorrecteur(); });
+  soulignement_ = new TSoulignementOrthographe(WPRichText1->document());
   PopupMenuInsererRubrique = new QMenu(this);
   nommer(PopupMenuInsererRubrique, "PopupMenuInsererRubrique");
 
@@ -1047,6 +1119,42 @@ void TFicheLettreType::InsererRubrique(const TRubriqueItem& rubrique) {
   WPRichText1->setFocus();
 }
 
+void TFicheLettreType::LancerLeCorrecteur() {
+  using A = FicAffLettreType::TActionCorrection;
+  TCorrecteurOrthographe& correcteur = TCorrecteurOrthographe::Programme();
+  const bool modifiable = !WPRichText1->isReadOnly();
+  std::size_t depuis = 0;
+  for (;;) {
+    const std::string texte = DepuisQString(WPRichText1->document()->toPlainText());
+    const std::vector<TFauteOrthographe> fautes = correcteur.Fautes(texte);
+    const auto f = std::find_if(fautes.begin(), fautes.end(),
+                                [&](const TFauteOrthographe& x) { return x.Debut >= depuis; });
+    if (f == fautes.end()) break;
+    const std::string mot = texte.substr(f->Debut, f->Longueur);
+    QTextCursor c(WPRichText1->document());
+    c.setPosition(static_cast<int>(f->Debut));
+    c.setPosition(static_cast<int>(f->Debut + f->Longueur), QTextCursor::KeepAnchor);
+    WPRichText1->setTextCursor(c);
+    const std::vector<std::string> suggestions = correcteur.Suggestions(mot);
+    std::string remplacement = mot;
+    const A action = FicAffLettreType::Services.Corriger
+                         ? FicAffLettreType::Services.Corriger(mot, suggestions, remplacement)
+                         : DialogueCorrection(this, mot, suggestions, remplacement);
+    if (action == A::Arreter) break;
+    if (action == A::Remplacer && modifiable && !remplacement.empty()) {
+      c.insertText(VersQString(remplacement));
+      depuis = f->Debut + remplacement.size();
+    } else {
+      if (action == A::Ajouter)
+        correcteur.Ajouter(mot);
+      else if (action == A::Ignorer)
+        correcteur.Ignorer(mot);
+      depuis = f->Debut + f->Longueur;
+    }
+  }
+  soulignement_->rehighlight();
+}
+
 void TFicheLettreType::SBCadreAdresseClick() {
   lettre_->FixerAvecCadreAdresse(SBCadreAdresse->isChecked());
   WPRichText1->viewport()->update();
@@ -1094,6 +1202,7 @@ void TFicheLettreType::Disposer() {
   ZemSBInsererRubrique->move(2, y);
   SBCadreAdresse->setGeometry(ZemSBInsererRubrique->width() + 6, y, 24, 22);
   CheckBoxEnteteEtablissement->setGeometry(ZemSBInsererRubrique->width() + 36, y, 220, 22);
+  FlatABC->setGeometry(ZemSBInsererRubrique->width() + 260, y, 40, 22);
   y += 26;
   WPRichText1->setGeometry(0, y, le, std::max(hf - y, 0));
   int yl = 10;

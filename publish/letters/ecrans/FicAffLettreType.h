@@ -27,6 +27,7 @@
 
 class QLabel;
 class QMenu;
+class QSyntaxHighlighter;
 class QToolBar;
 
 namespace zem {
@@ -64,6 +65,9 @@ struct TLigneLettreType {
 
 namespace FicAffLettreType {
 
+// What the spell check does with a misspelt word.
+enum class TActionCorrection { Arreter, Remplacer, Ignorer, Ajouter };
+
 // The program-wide state the main menu reads: a letter is loaded in the
 // editor; the display is the one entered.
 inline bool LettreChargee = false;
@@ -79,6 +83,11 @@ struct TServices {
       ChoisirCategorie;
   std::function<std::vector<std::string>(const std::string& dossier, const std::string& filtre)>
       ChoisirFichiers;
+  // A misspelt word met by the spell check: what the user does with it
+  // (default: the dialog of the word and its suggestions).
+  std::function<TActionCorrection(const std::string& mot, const std::vector<std::string>& suggestions,
+                                  std::string& remplacement)>
+      Corriger;
 };
 inline TServices Services;
 
@@ -139,6 +148,8 @@ class TFicheLettreType : public TFormAffichageZEM {
   void SBCadreAdresseClick();
   void CheckBoxEnteteEtablissementClick();
   void ZemSBInsererRubriqueClick();
+  // The spell check of the whole letter from its start, word by word.
+  void LancerLeCorrecteur();
   // The entries of the insertion menu: a field's tag typed, or the address
   // block of its group.
   void InsererRubrique(const TRubriqueItem& rubrique);
@@ -178,6 +189,7 @@ class TFicheLettreType : public TFormAffichageZEM {
   TZemSpeedButton* SBCadreAdresse;
   TZemSpeedButton* ZemSBInsererRubrique;
   TXeSkinCheckBox* CheckBoxEnteteEtablissement;
+  TXeFlatBoutonImage* FlatABC;
   TEditeurCourrier* WPRichText1;
   QWidget* PanelFichierAbsent;
   QLabel *Label1, *Label2, *Label3, *Label3bis, *Label4, *Label5;
@@ -201,6 +213,8 @@ class TFicheLettreType : public TFormAffichageZEM {
   void Disposer();
 
   std::unique_ptr<TWinCourrier> lettre_;
+  // The misspelt words underlined as the letter is typed.
+  QSyntaxHighlighter* soulignement_ = nullptr;
   std::unique_ptr<TRubriquesCourrierZEM> rubriques_;
   std::vector<TLigneLettreType> lignes_;
   // The template shown (0: none), a copy of its record, the file loaded.

@@ -14,7 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 
 #include <algorithm>
@@ -409,6 +412,41 @@ TEST_F(EcranLettreType, FieldsAndTheAddressBlockAreInsertedAndBoldComesByItsShor
   ASSERT_TRUE(lue.Charger(Modele(n).NomDuFichier.str()));
   EXPECT_NE(DepuisQString(lue.Editeur()->toPlainText()).find(champ->Balise() + "gras"),
             std::string::npos);
+}
+
+TEST_F(EcranLettreType, MisspeltWordsAreUnderlinedAndTheCheckWalksThem) {
+  ASSERT_NE(Creer("Orthographe", 0, 2), 0u);
+  QTextEdit& editeur = *fiche_->WPRichText1;
+  QTextCursor c = editeur.textCursor();
+  c.movePosition(QTextCursor::End);
+  c.insertText(QStringLiteral("Une maisonn pour Zorglub"));
+  QApplication::processEvents();
+  // The underline is the layout's, not the letter's.
+  const QTextBlock bloc = editeur.document()->lastBlock();
+  bool souligne = false;
+  for (const QTextLayout::FormatRange& f : bloc.layout()->formats())
+    souligne = souligne || (f.start == 4 && f.length == 7 &&
+                            f.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline);
+  EXPECT_TRUE(souligne);
+  std::vector<std::string> vus;
+  FL::Services.Corriger = [&](const std::string& mot, const std::vector<std::string>& suggestions,
+                              std::string& remplacement) {
+    vus.push_back(mot);
+    if (mot == "maisonn") {
+      EXPECT_FALSE(suggestions.empty());
+      remplacement = "maison";
+      return FL::TActionCorrection::Remplacer;
+    }
+    return mot == "Zorglub" ? FL::TActionCorrection::Ajouter : FL::TActionCorrection::Ignorer;
+  };
+  fiche_->LancerLeCorrecteur();
+  EXPECT_NE(editeur.toPlainText().indexOf(QStringLiteral("Une maison pour Zorglub")), -1);
+  EXPECT_NE(std::find(vus.begin(), vus.end(), "Zorglub"), vus.end());
+  // Added, the word is not asked about again.
+  vus.clear();
+  fiche_->LancerLeCorrecteur();
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), "Zorglub"), vus.end());
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), "maisonn"), vus.end());
 }
 
 TEST_F(EcranLettreType, RecoveredFilesAreCountedAndListed) {
