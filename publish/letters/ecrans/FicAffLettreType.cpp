@@ -87,7 +87,6 @@ const Traduction::TTexte TextesFicAffLettreType[] = {
     {"FicAffLettreTypeAvecEntete", "Entête de l'établissement"},
     {"FicAffLettreTypeHintEnteteEtablissement",
      "Imprimer l'entête de l'établissement en haut de la première page"},
-    {"FicAffLettreTypeHintCadreAdresse", "Montrer le cadre de l'adresse des enveloppes à fenêtre"},
     {"FicAffLettreTypeInserer", "Insérer"},
     {"FicAffLettreTypeHintInsererRubrique", "Insérer un champ de fusion ou le bloc adresse"},
     {"FicAffLettreTypeTitreLettreType", "Courrier"},

@@ -54,7 +54,6 @@ const Traduction::TTexte TextesFrameParametreEtablissementLogo[] = {
     {"FicParametreAfficherTexteDessous", "Texte sous le logo"},
     {"FicParametreAfficherCadre", "Encadrer l'entête"},
     {"FicParametreApercu", "Aperçu"},
-    {"FicParametreModifier", "Modifier le logo"},
     {"FicParametreSupprimer", "Supprimer le logo"},
     {"FicParametreNormal", "Normal"},
     {"FicParametreItalique", "Italique"},
