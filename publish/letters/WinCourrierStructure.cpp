@@ -248,7 +248,9 @@ void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY,
     const std::int16_t styles[] = {e.Style1, e.Style2, e.Style3, e.Style4, e.Style5};
     int haut = std::min(10, texte.height());
     for (int i = 0; i < 5; ++i) {
-      QFont police(DepuisAnsi((i == 0 ? e.Police1 : e.Police2).str()));
+      // A font never chosen is the Arial the settings offer for it.
+      const std::string nom = (i == 0 ? e.Police1 : e.Police2).str();
+      QFont police(nom.empty() ? QStringLiteral("Arial") : DepuisAnsi(nom));
       police.setPixelSize(std::max(1, static_cast<int>(std::lround(tailles[i] * resolutionY / 72.0))));
       police.setItalic((styles[i] & 1) != 0);
       police.setBold((styles[i] & 2) != 0);

@@ -193,7 +193,13 @@ TFrameEtablissementLogo::TFrameEtablissementLogo(QWidget* parent) : TXeSkinFrame
   ScrollH = new TXebsSkinScrollBar(Qt::Horizontal, PanelOption);
   nommer(ScrollH, QStringLiteral("ScrollH"));
   ScrollH->OnChange = [this](TXebsSkinScrollBar&) { ScrollHChange(); };
-  const QStringList polices = QFontDatabase::families();
+  QStringList polices = QFontDatabase::families();
+  // Arial is what letters are written in: where the system has it only
+  // under a metric-compatible substitute, the name still prints the same.
+  if (!polices.contains(QStringLiteral("Arial"), Qt::CaseInsensitive)) {
+    polices.append(QStringLiteral("Arial"));
+    polices.sort(Qt::CaseInsensitive);
+  }
   for (int i = 0; i < 5; ++i) {
     const QString n = QString::number(i + 1);
     Ligne[i] = new TXebsSkinEdit(GroupBox2);
