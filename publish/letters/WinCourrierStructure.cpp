@@ -207,10 +207,13 @@ std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete) {
 void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool /*imprimante*/,
                                  int resolutionY) {
   if (page != 0) return;
-  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
   const auto mmX = [&](double mm) { return static_cast<int>(std::lround(resolutionX * mm / 25.4)); };
   const auto mmY = [&](double mm) { return static_cast<int>(std::lround(resolutionY * mm / 25.4)); };
-  const QRect zone(mmX(18), mmY(19), mmX(67), mmY(22));
+  DessinerEnteteDansZone(toile, QRect(mmX(18), mmY(19), mmX(67), mmY(22)), resolutionY, false);
+}
+
+void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY, bool apercu) {
+  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
   toile.save();
   QRect logo(zone.topLeft(), QSize(0, 0));
   if (e.AffLogoType) {
@@ -223,7 +226,13 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
         toile.drawImage(logo, qimage);
     }
   }
-  if (e.AffichageCadre) {
+  if (apercu) {
+    // What a former layout left right of and below the box.
+    toile.fillRect(QRect(logo.right() + 1, zone.top(), zone.right() - logo.right(), zone.height()),
+                   Qt::white);
+    toile.fillRect(QRect(zone.left(), logo.bottom() + 1, logo.width(), zone.bottom() - logo.bottom()),
+                   Qt::white);
+  } else if (e.AffichageCadre) {
     toile.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     toile.setBrush(Qt::NoBrush);
     toile.drawRect(zone);
@@ -239,7 +248,9 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
     const std::int16_t styles[] = {e.Style1, e.Style2, e.Style3, e.Style4, e.Style5};
     int haut = std::min(10, texte.height());
     for (int i = 0; i < 5; ++i) {
-      QFont police(DepuisAnsi((i == 0 ? e.Police1 : e.Police2).str()));
+      // A font never chosen is the Arial the settings offer for it.
+      const std::string nom = (i == 0 ? e.Police1 : e.Police2).str();
+      QFont police(nom.empty() ? QStringLiteral("Arial") : DepuisAnsi(nom));
       police.setPixelSize(std::max(1, static_cast<int>(std::lround(tailles[i] * resolutionY / 72.0))));
       police.setItalic((styles[i] & 1) != 0);
       police.setBold((styles[i] & 2) != 0);

@@ -81,6 +81,11 @@ std::vector<std::uint8_t> EcrireEntete(const TEnteteCourrier& entete);
 // added: the letters print through Qt, whose page has none.
 void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, bool imprimante,
                                  int resolutionY);
+// The letterhead laid out in an area (the logo box in units of 1/252 of
+// its width and 1/84 of its height, the lines' sizes in points at that
+// resolution). The settings' preview (apercu) draws no frame and clears
+// what lies right of and below the logo box.
+void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY, bool apercu);
 
 // The frame of a window envelope's address (109 mm from the left, 44 mm
 // from the top, 78 by 35 mm, dashed, silver) on the first page, on screen

@@ -8,7 +8,8 @@
 
 namespace zem::WinCommandesServices {
 
-// The default letter templates may be changed (off at start).
+// The default letter templates may be changed (off at start): the letter
+// templates' display shows them read-only while it is off.
 inline bool LettresTypesParDefautModifiables = false;
 // Each inverts its switch and answers its new state.
 bool InverserLettresTypesParDefaut();

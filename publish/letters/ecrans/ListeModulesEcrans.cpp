@@ -2,6 +2,8 @@
 
 #include "publish/letters/ecrans/FicAffArchiveCourrier.h"
 #include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
+#include "publish/letters/ecrans/FicAffLettreType.h"
+#include "publish/letters/ecrans/FrameParametreEtablissementLogo.h"
 #include "publish/letters/ecrans/FicImpArchiveCourrier.h"
 
 namespace zem {
@@ -10,7 +12,10 @@ std::vector<Modules::TModule> ModulesLettresEcrans() {
   return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr},
           {"FicAffArchiveCourrier", &FicAffArchiveCourrier::Initialiser,
            &FicAffArchiveCourrier::Finaliser},
-          {"FicImpArchiveCourrier", &FicImpArchiveCourrier::Initialiser, nullptr}};
+          {"FicImpArchiveCourrier", &FicImpArchiveCourrier::Initialiser, nullptr},
+          {"FicAffLettreType", &FicAffLettreType::Initialiser, &FicAffLettreType::Finaliser},
+          {"FrameParametreEtablissementLogo", &FrameParametreEtablissementLogo::Initialiser,
+           nullptr}};
 }
 
 }  // namespace zem
