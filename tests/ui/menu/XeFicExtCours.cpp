@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -29,6 +30,11 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinSelec.h"
+#include "ui/skin/XeSkinListe.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinRessource.h"
+#include "ui/resources/courses/FicRubri.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -267,6 +273,55 @@ TEST_F(ExtractionCours, TheButtonsApplyTheCriteriaInTheirMode) {
     EXPECT_EQ(WinExtra::EtatPinceau, pinceau);
     EXPECT_TRUE(WinExtra::OccupationPeinte.A.empty());
   }
+}
+
+// The groups' criterion offers first the row of no group: chosen there, the
+// criteria list names it "Aucun" and the extraction keeps the courses
+// without a group.
+TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
+  ASSERT_TRUE(FicExtCours::Services.ChoisirCritere);
+  const std::uint32_t aucun = WinRessource::NumeroRessourceParDefaut(TGenreRessource::Groupe);
+  ASSERT_NE(aucun, 0u);
+  std::set<std::uint32_t> sansGroupe;
+  for (const std::uint32_t n : base_.Cours) {
+    TCours c;
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(n, &c));
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils &&
+        WinRelationCoursRessource::NombreRessourcesDeGenreDuCours(
+            n, WinRelationCoursRessource::Groupe, WinDomaine::SemainesSelectionnees) == 0)
+      sansGroupe.insert(n);
+  }
+  ASSERT_FALSE(sansGroupe.empty()) << "the collège has courses without a group";
+  Depart({});
+  TFicheExtractionCours fiche(nullptr);
+  TFicheSelection& f = FicSelec::Fiche();
+  std::string premiere;
+  QTimer garde;
+  garde.setSingleShot(true);
+  QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
+    ADD_FAILURE() << "the pop-up did not end";
+    f.hide();
+  });
+  garde.start(10000);
+  QTimer::singleShot(0, &f, [&] {
+    TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    f.ListeSelection->ViderSelection();
+    ASSERT_TRUE(f.ListeSelection->SelectionnerLigne(l.FixedRows()));
+    l.SurSelection(l);
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(f.ListeSelection->LigneSelectionnee(1)));
+    ASSERT_TRUE(li);
+    EXPECT_EQ(li->Numero, aucun);
+    premiere = FicRubri::NomLigneChoix(*li, 1);
+    f.BoutonValider->click();
+  });
+  fiche.EditerCritere(3);
+  EXPECT_EQ(premiere, "Aucun");
+  using TCritere = std::pair<TGenreRessource, std::uint32_t>;
+  EXPECT_EQ(WinExtra::CriteresCours.Ressources, (std::vector<TCritere>{{TGenreRessource::Groupe, aucun}}));
+  auto* b = fiche.findChild<TXebsSkinButton*>(QStringLiteral("BtnExtraire"));
+  ASSERT_NE(b, nullptr);
+  b->click();
+  EXPECT_EQ(Extraits(), sansGroupe);
 }
 
 }  // namespace

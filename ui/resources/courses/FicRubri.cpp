@@ -78,6 +78,8 @@ const Traduction::TTexte Textes[] = {
     {"FicRubriFermer", "Fermer la fiche cours"},
     {"WinLibreBoutonFermer", "Fermer"},
     {"WinLibreTitreNom", "Nom"},
+    {"WinLibreAucun", "Aucun"},
+    {"WinLibreAucune", "Aucune"},
     {"WinLibreGrpeOuEff", "Eff."},
     {"WinLibreTitreDiagnostic", "Diagnostic"},
     {"WinLibreGr", "Gr."},
@@ -464,7 +466,11 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
       categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
   if (genreSelection == 0) return choisis;
   TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(genreSelection, 0, false, false, false);
+  // The extraction offers first the kind's default record: the courses
+  // without a resource of that kind.
+  const bool aucun = categorie != WinRubri::CategorieMatiere &&
+                     WinSelec::Contexte() == WinSelec::ContexteExtraction;
+  f.Preparer(genreSelection, 0, aucun, false, false);
   f.SetCaption(WinFicheCours::TitreCategorie(categorie));
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
@@ -473,10 +479,17 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
       [&f, categorie](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
         const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
         if (!li || li->EstPartition) return;
-        TNoeudSelection n;
-        n.Numero = static_cast<std::int32_t>(li->Numero);
-        n.Categorie = categorie;
-        l.Canvas().EcrireTexteCellule(r, 5, 2, WinFicheCours::LibelleNoeud(n), 0);
+        std::string texte;
+        if (categorie != WinRubri::CategorieMatiere &&
+            li->Numero == WinRessource::NumeroRessourceParDefaut(GenreDe(li->Genre))) {
+          texte = NomLigneChoix(*li, li->Genre);
+        } else {
+          TNoeudSelection n;
+          n.Numero = static_cast<std::int32_t>(li->Numero);
+          n.Categorie = categorie;
+          texte = WinFicheCours::LibelleNoeud(n);
+        }
+        l.Canvas().EcrireTexteCellule(r, 5, 2, texte, 0);
       },
       nullptr, "");
   const TZemOptions options = liste.GetZemOptions();
@@ -586,6 +599,9 @@ std::string NomLigneChoix(const TLigneSelection& ligne, std::uint8_t genre) {
   // A partition row holds the partition's number, not a class's.
   if (ligne.EstPartition)
     return "   " + std::string(WinPartition::Unite().Valeur(ligne.Numero, &TPartition::Nom));
+  // The kind's default record stands for none of that kind.
+  if (ligne.Numero != 0 && ligne.Numero == WinRessource::NumeroRessourceParDefaut(GenreDe(genre)))
+    return Traduire(genre == 0 || genre == 1 ? "WinLibreAucun" : "WinLibreAucune");
   std::string nom = WinAffRessource::NomRessource(ligne.Genre, ligne.Numero, 2, 2);
   if (genre == 4) nom += WinSalle::LibelleGroupeDeSallesSalle(ligne.Numero, true, true);
   return nom;
