@@ -268,7 +268,11 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   usage.Genre = genre;
   usage.Contexte = WinSelec::Contexte();
   usage.Remplacement = remplacement;
-  const std::vector<std::uint32_t> cours = CoursSelectionnes();
+  // The courses being created are not in the course list: the form's own
+  // summary holds none yet.
+  const bool creation = WinSelec::EnCreation();
+  const std::vector<std::uint32_t> cours =
+      creation ? std::vector<std::uint32_t>() : CoursSelectionnes();
   for (const std::uint32_t c : cours) {
     TCours k{};
     if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) usage.CoursPlaces = true;
@@ -408,8 +412,15 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     }
     return requete ? requete(l, cellule) : true;
   };
-  const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
+  // Beside the creation form, which is modal: the pop-up must be modal too,
+  // or the form keeps the mouse and the keyboard.
+  const QWidget* modale = QApplication::activeModalWidget();
+  const QWidget* pres = creation && modale ? modale : fiche;
+  const QRect ancre = pres ? QRect(pres->mapToGlobal(QPoint(0, 0)), pres->size()) : QRect();
+  const Qt::WindowModality modalite = f.windowModality();
+  if (modale && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
   const int reponse = f.Afficher(ancre, static_cast<int>(f.Selection().NombreLignesListe()));
+  if (!f.isVisible()) f.setWindowModality(modalite);
   interne.SurRequeteModification = requete;
   liste.SetZemOptions(options);
   if (reponse != 1) return choisies;
@@ -459,8 +470,13 @@ bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<WinPlanning::TRes
 }
 
 // Subjects (category 0) or resources of a genre (category g + 1) chosen in
-// the selection pop-up for the extraction's criteria, several at once.
+// the selection pop-up for the extraction's criteria or the course being
+// created, several at once.
 std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
+  // The resources of a course being created come from the free-resource
+  // chooser of its form.
+  if (categorie != WinRubri::CategorieMatiere && WinSelec::EnCreation())
+    return ChoisirRessourcesLibres(static_cast<std::uint8_t>(categorie - 1), false);
   std::vector<std::uint32_t> choisis;
   const std::uint8_t genreSelection =
       categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
