@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -275,13 +276,17 @@ TEST_F(ExtractionCours, TheButtonsApplyTheCriteriaInTheirMode) {
   }
 }
 
-// The groups' criterion offers first the row of no group: chosen there, the
-// criteria list names it "Aucun" and the extraction keeps the courses
-// without a group.
+// The resources of the criteria are chosen in the free-resource chooser,
+// several at once, without those the criteria already hold; a kind offers
+// first its row of none ("Aucun" for the groups): chosen there, it keeps
+// the courses without a group.
 TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   ASSERT_TRUE(FicExtCours::Services.ChoisirCritere);
+  WinSelec::ReglagesSelection()[WinSelec::Groupes][WinSelec::OptionExtraits] = 0;
   const std::uint32_t aucun = WinRessource::NumeroRessourceParDefaut(TGenreRessource::Groupe);
   ASSERT_NE(aucun, 0u);
+  ASSERT_FALSE(base_.Groupes.empty());
+  const std::uint32_t deja = base_.Groupes.front();
   std::set<std::uint32_t> sansGroupe;
   for (const std::uint32_t n : base_.Cours) {
     TCours c;
@@ -294,8 +299,12 @@ TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   ASSERT_FALSE(sansGroupe.empty()) << "the collège has courses without a group";
   Depart({});
   TFicheExtractionCours fiche(nullptr);
+  using TCritere = std::pair<TGenreRessource, std::uint32_t>;
+  WinExtra::CriteresCours.Ressources = {{TGenreRessource::Groupe, deja}};
   TFicheSelection& f = FicSelec::Fiche();
   std::string premiere;
+  std::vector<std::uint32_t> offerts;
+  bool multiple = false;
   QTimer garde;
   garde.setSingleShot(true);
   QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
@@ -305,6 +314,9 @@ TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   garde.start(10000);
   QTimer::singleShot(0, &f, [&] {
     TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    multiple = f.ListeSelection->GetZemOptions().Contient(AvecMultiSelec);
+    for (std::uint32_t r = 0; r < f.Selection().NombreLignesListe() + 2; ++r)
+      if (const auto li = f.Selection().LigneDe(r)) offerts.push_back(li->Numero);
     f.ListeSelection->ViderSelection();
     ASSERT_TRUE(f.ListeSelection->SelectionnerLigne(l.FixedRows()));
     l.SurSelection(l);
@@ -316,12 +328,18 @@ TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   });
   fiche.EditerCritere(3);
   EXPECT_EQ(premiere, "Aucun");
-  using TCritere = std::pair<TGenreRessource, std::uint32_t>;
-  EXPECT_EQ(WinExtra::CriteresCours.Ressources, (std::vector<TCritere>{{TGenreRessource::Groupe, aucun}}));
+  EXPECT_TRUE(multiple);
+  EXPECT_GT(offerts.size(), 1u);
+  EXPECT_EQ(std::count(offerts.begin(), offerts.end(), deja), 0) << "a group the criteria hold";
+  EXPECT_EQ(WinExtra::CriteresCours.Ressources,
+            (std::vector<TCritere>{{TGenreRessource::Groupe, deja}, {TGenreRessource::Groupe, aucun}}));
+  // The row of none alone: the courses without a group.
+  WinExtra::CriteresCours.Ressources.erase(WinExtra::CriteresCours.Ressources.begin());
   auto* b = fiche.findChild<TXebsSkinButton*>(QStringLiteral("BtnExtraire"));
   ASSERT_NE(b, nullptr);
   b->click();
   EXPECT_EQ(Extraits(), sansGroupe);
+  WinSelec::ReinitialiserReglages();
 }
 
 }  // namespace

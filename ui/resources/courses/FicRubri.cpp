@@ -175,7 +175,10 @@ TProcDessinColonne CelluleNomChoix(TFicheSelection& f, std::uint8_t genre) {
 TProcDessinColonne CelluleGroupeOuEffectif(TFicheSelection& f) {
   return [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
     const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-    if (!li || li->Numero == 0) return;
+    // Nothing on the row of none.
+    if (!li || li->Numero == 0 ||
+        li->Numero == WinRessource::NumeroRessourceParDefaut(TGenreRessource::Salle))
+      return;
     TCanevas& c = l.Canvas();
     std::string texte;
     if (SalleDePlusieurs(*li)) {
@@ -263,16 +266,19 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   const std::uint8_t genreSelection = WinSelec::SelectionDuGenre(genre);
   if (genreSelection == 0) return choisies;
   TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(genreSelection, 0, false, true, false);
+  // The extraction offers first the kind's default record: the courses
+  // without a resource of that kind.
+  const bool extraction = WinSelec::Contexte() == WinSelec::ContexteExtraction;
+  f.Preparer(genreSelection, 0, extraction, true, false);
   F::TUsageChoix usage;
   usage.Genre = genre;
   usage.Contexte = WinSelec::Contexte();
   usage.Remplacement = remplacement;
-  // The courses being created are not in the course list: the form's own
-  // summary holds none yet.
-  const bool creation = WinSelec::EnCreation();
+  // The forms' summary holds no course of the course list: the courses
+  // being created are not made yet, the extraction's are to be found.
+  const bool formulaire = extraction || WinSelec::EnCreation();
   const std::vector<std::uint32_t> cours =
-      creation ? std::vector<std::uint32_t>() : CoursSelectionnes();
+      formulaire ? std::vector<std::uint32_t>() : CoursSelectionnes();
   for (const std::uint32_t c : cours) {
     TCours k{};
     if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) usage.CoursPlaces = true;
@@ -412,10 +418,10 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     }
     return requete ? requete(l, cellule) : true;
   };
-  // Beside the creation form, which is modal: the pop-up must be modal too,
-  // or the form keeps the mouse and the keyboard.
+  // Beside the creation form or the extraction dialog, which are modal: the
+  // pop-up must be modal too, or the form keeps the mouse and the keyboard.
   const QWidget* modale = QApplication::activeModalWidget();
-  const QWidget* pres = creation && modale ? modale : fiche;
+  const QWidget* pres = formulaire && modale ? modale : fiche;
   const QRect ancre = pres ? QRect(pres->mapToGlobal(QPoint(0, 0)), pres->size()) : QRect();
   const Qt::WindowModality modalite = f.windowModality();
   if (modale && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
@@ -473,20 +479,17 @@ bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<WinPlanning::TRes
 // the selection pop-up for the extraction's criteria or the course being
 // created, several at once.
 std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
-  // The resources of a course being created come from the free-resource
-  // chooser of its form.
-  if (categorie != WinRubri::CategorieMatiere && WinSelec::EnCreation())
+  // The resources of a course being created or of the extraction come
+  // from the free-resource chooser of their form.
+  if (categorie != WinRubri::CategorieMatiere &&
+      (WinSelec::EnCreation() || WinSelec::Contexte() == WinSelec::ContexteExtraction))
     return ChoisirRessourcesLibres(static_cast<std::uint8_t>(categorie - 1), false);
   std::vector<std::uint32_t> choisis;
   const std::uint8_t genreSelection =
       categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
   if (genreSelection == 0) return choisis;
   TFicheSelection& f = FicSelec::Fiche();
-  // The extraction offers first the kind's default record: the courses
-  // without a resource of that kind.
-  const bool aucun = categorie != WinRubri::CategorieMatiere &&
-                     WinSelec::Contexte() == WinSelec::ContexteExtraction;
-  f.Preparer(genreSelection, 0, aucun, false, false);
+  f.Preparer(genreSelection, 0, false, false, false);
   f.SetCaption(WinFicheCours::TitreCategorie(categorie));
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
@@ -495,17 +498,10 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
       [&f, categorie](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
         const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
         if (!li || li->EstPartition) return;
-        std::string texte;
-        if (categorie != WinRubri::CategorieMatiere &&
-            li->Numero == WinRessource::NumeroRessourceParDefaut(GenreDe(li->Genre))) {
-          texte = NomLigneChoix(*li, li->Genre);
-        } else {
-          TNoeudSelection n;
-          n.Numero = static_cast<std::int32_t>(li->Numero);
-          n.Categorie = categorie;
-          texte = WinFicheCours::LibelleNoeud(n);
-        }
-        l.Canvas().EcrireTexteCellule(r, 5, 2, texte, 0);
+        TNoeudSelection n;
+        n.Numero = static_cast<std::int32_t>(li->Numero);
+        n.Categorie = categorie;
+        l.Canvas().EcrireTexteCellule(r, 5, 2, WinFicheCours::LibelleNoeud(n), 0);
       },
       nullptr, "");
   const TZemOptions options = liste.GetZemOptions();
