@@ -141,11 +141,12 @@ void AfficherRessourceDeSelection(TSelectionCours& selection);
 
 // What the summary asks of other parts of the program (stand-ins until
 // they are there).
-// The context of the free-resource search, program-wide: 3 while the course
-// extraction dialog is open (its choices act on the extraction's selection),
-// 0 otherwise; the creation of courses has its own values.
+// The context of the free-resource search, program-wide: 1 while the
+// course creation form is open (its choices act on the selection of the
+// course being created), 3 while the course extraction dialog is open (its
+// choices act on the extraction's selection), 0 otherwise.
 inline std::uint8_t ContexteRecherche = 0;
-inline constexpr std::uint8_t ContexteExtractionCours = 3;
+inline constexpr std::uint8_t ContexteCreationCours = 1, ContexteExtractionCours = 3;
 
 struct TServices {
   // A course's duration pro rata of its weeks, the course current.

@@ -22,6 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
+#include "features/absences/ecrans/FicRubriActualisee.h"
+#include "ui/grids/extraction/WinRessoExtraits.h"
+#include <QListWidget>
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "ProgrammeDeTest.h"
@@ -964,6 +968,58 @@ TEST_F(GrillesDuProgramme, ThePlanningsDaysAreKeptWithEachBase) {
   EXPECT_EQ(WinAffPlanning::JoursPlanning.PremierJour, choisis.PremierJour);
   EXPECT_EQ(WinAffPlanning::JoursPlanning.DernierJour, choisis.DernierJour);
   EXPECT_EQ(WinAffPlanning::JoursPlanning.NombreJours, choisis.NombreJours);
+}
+
+// A teacher taken out of the actualised course window and dropped on the
+// classes' actualised timetable: the teachers list chooses him and the
+// main window moves to the teachers' actualised timetable, which shows him.
+TEST_F(GrillesDuProgramme, ATeacherDroppedOnTheClassesActualisedTimetableMovesToTheTeachersTab) {
+  // A placed course of one teacher and a class.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  std::uint32_t cours = 0, professeur = 0, classe = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    TCours k{};
+    if (cours != 0 || !WinCours::Unite().CopierArticle(c, &k) || !WinCours::EstPlace(k.Etat) ||
+        k.Parente != WinCours::CoursSimple)
+      continue;
+    std::uint32_t p = 0, cl = 0;
+    for (const std::uint32_t r : base_.Professeurs)
+      if (p == 0 && RCR::RessourceDansCours(RCR::Professeur, r, c, annee, false, true)) p = r;
+    for (const std::uint32_t r : base_.Classes)
+      if (cl == 0 && RCR::RessourceDansCours(RCR::Classe, r, c, annee, false, true)) cl = r;
+    if (p != 0 && cl != 0) cours = c, professeur = p, classe = cl;
+  }
+  ASSERT_NE(cours, 0u) << "a placed course of a teacher and a class";
+  ASSERT_TRUE(WinResso::ModifierExtraitRessource(0, professeur, true));
+  WinAffichage::GenreRessourceCourante = RCR::Classe;
+  WinAffichage::NumeroRessourceCourante = classe;
+  ASSERT_TRUE(Application().AfficherAffichage("ZEM", "CLA", 0, "ZEMACTUALISE"));
+  QApplication::processEvents();
+  TFicheGrilleAbsenceClasse* f = FicGrilleAbsenceClasse::Instance;
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Ressource(), classe);
+  ASSERT_EQ(WinAffichage::GenreListeCourante(), 3u) << "the classes list beside the grid";
+  f->OuvrirCours(cours, PlaceDuCours(cours));
+  TFicheCoursActualisee& fenetre = FicRubriActualisee::Fiche();
+  ASSERT_TRUE(fenetre.isVisible());
+  QListWidgetItem* ligne = nullptr;
+  for (int i = 0; i < fenetre.MultiListes->count() && !ligne; ++i)
+    if (fenetre.MultiListes->item(i)->data(Qt::UserRole).toInt() == 1 &&
+        fenetre.MultiListes->item(i)->data(Qt::UserRole + 1).toUInt() == professeur)
+      ligne = fenetre.MultiListes->item(i);
+  ASSERT_NE(ligne, nullptr);
+  QWidget* grille = f->Grille;
+  ASSERT_TRUE(grille->isVisible());
+  EXPECT_TRUE(fenetre.DeposerLigne(ligne, grille->mapToGlobal(grille->rect().center())));
+  QApplication::processEvents();
+  EXPECT_TRUE(Application().AffichageCourantEst("ZEM", "PROF", "ZEMACTUALISE"));
+  const TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  ASSERT_EQ(profs.Nombre, 1u);
+  EXPECT_EQ(profs.Valeur(1), professeur);
+  ASSERT_NE(FicGrilleAbsenceClasse::Instance, nullptr);
+  EXPECT_EQ(FicGrilleAbsenceClasse::Instance->Genre(), 0);
+  EXPECT_EQ(FicGrilleAbsenceClasse::Instance->Ressource(), professeur);
+  EXPECT_FALSE(fenetre.isVisible());
 }
 
 }  // namespace

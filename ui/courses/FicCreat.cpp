@@ -235,11 +235,17 @@ void TGrilleCreation::mouseReleaseEvent(QMouseEvent*) { peinture_.Terminer(); }
 
 // ---- The window
 
-TFicheCreation::TFicheCreation(QWidget* owner, bool fusion) : TXeSkinFormArrondie(owner), fusion_(fusion) {
+TFicheCreation::TFicheCreation(QWidget* owner, bool fusion)
+    : TXeSkinFormArrondie(owner), fusion_(fusion), contexteSauve_(WinRubri::ContexteRecherche) {
   setObjectName(QStringLiteral("FicheCreation"));
   SetXeSkinData(Habillage(1));
+  // While it is open the resource choices are the free-resource chooser's
+  // for the course being created.
+  WinRubri::ContexteRecherche = WinRubri::ContexteCreationCours;
   Construire();
 }
+
+TFicheCreation::~TFicheCreation() { WinRubri::ContexteRecherche = contexteSauve_; }
 
 void TFicheCreation::Construire() {
   QWidget* c = Client();

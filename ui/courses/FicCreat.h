@@ -62,6 +62,7 @@ class TFicheCreation : public TXeSkinFormArrondie {
 
  public:
   TFicheCreation(QWidget* owner, bool fusion);
+  ~TFicheCreation() override;
 
   void BtnValiderClick();
   void ComboBoxFrequenceChange();
@@ -95,6 +96,8 @@ class TFicheCreation : public TXeSkinFormArrondie {
   void RemplirPeriodes(QListWidget* liste, std::uint32_t calendrier);
   void CliquerPeriode(QListWidget* liste, QListWidgetItem* ligne);
   bool fusion_;
+  // The free-resource context before the form was opened, given back.
+  std::uint8_t contexteSauve_ = 0;
   std::vector<std::uint32_t> sites_;
   std::vector<std::uint32_t> calendriers_;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -128,5 +129,15 @@ bool RessourceSelectionnee(std::uint32_t genreListe, std::uint8_t genre, std::ui
 // class is chosen through its first group while the groups are shown, else
 // through its class.
 void SelectionnerRessource(std::uint8_t genre, std::uint32_t numero);
+// The resource chosen in the lists from a display, as a row dropped on its
+// grid: the lists choose it (their rows too, so that their refresh keeps
+// it) and it becomes the current resource; with the list mode at 0 for the
+// time of the call, the current display is refreshed (with its list when a
+// resource list is shown), or, when a resource list is shown and the genre
+// the lists show changes, the main window moves to that genre's display of
+// the code given, in the tab of the genre of the current display's work
+// group (of the main work group when that one has none).
+void ChoisirRessourceDesListes(std::uint8_t genre, std::uint32_t numero,
+                               std::string_view affichage);
 
 }  // namespace zem::WinResso

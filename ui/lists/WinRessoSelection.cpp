@@ -1,6 +1,11 @@
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/Garde.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinGroupe.h"
@@ -94,6 +99,35 @@ void SelectionnerRessource(std::uint8_t genre, std::uint32_t numero) {
   if (genreListe == 0) return;
   if (const std::uint32_t element = ElementDe(genreListe, genre, numero))
     SeulElement(genreListe, element);
+}
+
+void ChoisirRessourceDesListes(std::uint8_t genre, std::uint32_t numero,
+                               std::string_view affichage) {
+  const TGarde<std::uint8_t> modeListe(WinAffichage::ModeListe, 0);
+  const std::uint8_t avant = WinAffichage::GenreRessourceAffichee;
+  SelectionnerRessource(genre, numero);
+  if (const std::uint32_t liste = ListeDuGenre(WinAffichage::GenreRessourceAffichee)) {
+    const TypeInfosListe& infos = WinAffichage::InfosListe(liste);
+    if (const std::shared_ptr<IAffichageListe> l = infos.Liste) l->AppliquerSelection(infos.Selection);
+  }
+  WinAffichage::GenreRessourceCourante = genre;
+  WinAffichage::NumeroRessourceCourante = numero;
+  WinAffichage::RessourceCouranteMultiple = false;
+  const std::uint8_t courante = WinAffichage::GenreListeCourante();
+  const bool listeDeRessources = courante >= 2 && courante <= 6;
+  TApplicationZem* application = TApplicationZem::Instance();
+  if (WinAffichage::GenreRessourceAffichee == avant || !listeDeRessources || !application) {
+    WinAffichage::ActualiserAffichage(listeDeRessources, 0, 1, 0);
+    return;
+  }
+  std::string groupe = "ZEM";
+  if (const TAffichageZEM* a = application->AffichageCourant()) groupe = a->NomGroupe();
+  std::string onglet = application->OngletDuGenre(groupe, WinAffichage::GenreRessourceAffichee);
+  if (onglet.empty()) {
+    groupe = "ZEM";
+    onglet = application->OngletDuGenre(groupe, WinAffichage::GenreRessourceAffichee);
+  }
+  application->AfficherAffichage(groupe, onglet, 0, affichage);
 }
 
 }  // namespace zem::WinResso

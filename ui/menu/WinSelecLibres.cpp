@@ -29,6 +29,7 @@
 #include "solver/modele/Semaines.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
+#include "ui/courses/WinCreationCours.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinSelec.h"
 
@@ -43,10 +44,16 @@ using TSemaines = TypeDomaineHebdomadaire;
 TCours& Crs() { return *WinCours::Unite().Tampon(); }
 const TSemaines& Affichees() { return WinDomaine::SemainesSelectionnees; }
 
+// The course selection the resources are chosen for: while a course is
+// being created, its own; otherwise the course sheet's.
+TSelectionCours& SelectionEnUsage() {
+  return EnCreation() ? WinCreationCours::Selection() : WinRubri::SelectionCourante();
+}
+
 // The selected courses (those of the group for kind 7).
 std::vector<std::uint32_t> CoursSelectionnes(const TSelection& s) {
   if (s.Genre == Composantes) return s.CoursDuGroupe;
-  const TListeNumeros& l = WinRubri::SelectionCourante().Cours;
+  const TListeNumeros& l = SelectionEnUsage().Cours;
   std::vector<std::uint32_t> r;
   for (std::uint32_t i = 1; i <= l.Nombre; ++i) r.push_back(l.Valeur(i));
   return r;
@@ -190,22 +197,32 @@ bool PasseExtraits(const TSelection& s, std::uint8_t genre, std::uint32_t ressou
   return u->AllerA(ressource) && WinExtra::EstRessourceCouranteExtraite(g);
 }
 
-// The resource is one of the nodes of the selection, or clashes with one
-// (a class with its parts, a group with its components, a room with its
-// room group).
+// The resource is that one, or clashes with it (a class with its parts, a
+// group with its components, a room with its room group).
+bool MemeOuChevauchante(TGenreRessource gn, std::uint32_t n, TGenreRessource g, std::uint32_t ressource) {
+  return (gn == g && n == ressource) ||
+         (!WinRessource::GenresIncomparables(gn, g) &&
+          WinRessource::RessourcesSeChevauchent(gn, n, g, ressource));
+}
+
+// The resource is one of the nodes of the selection, or clashes with one;
+// in the extraction, one of the resources its criteria already hold.
 bool DansLesNoeuds(std::uint8_t genre, std::uint32_t ressource) {
   const TGenreRessource g = GenreDe(genre);
+  if (Contexte() == ContexteExtraction) {
+    for (const auto& [gn, n] : WinExtra::CriteresCours.Ressources)
+      if (n != WinRessource::NumeroRessourceParDefaut(gn) && MemeOuChevauchante(gn, n, g, ressource))
+        return true;
+    return false;
+  }
   bool trouve = false;
-  TSelectionCours& selection = WinRubri::SelectionCourante();
+  TSelectionCours& selection = SelectionEnUsage();
   WinRubri::ParcourirNoeuds(
       selection.Noeuds.get(),
       [&](TNoeudSelection& noeud, void*) {
         if (noeud.Numero == 0 || noeud.Categorie == WinRubri::CategorieMatiere) return false;
-        const TGenreRessource gn = GenreDe(WinRubri::GenreDeCategorie(noeud.Categorie));
-        const auto n = static_cast<std::uint32_t>(noeud.Numero);
-        trouve = (gn == g && n == ressource) ||
-                 (!WinRessource::GenresIncomparables(gn, g) &&
-                  WinRessource::RessourcesSeChevauchent(gn, n, g, ressource));
+        trouve = MemeOuChevauchante(GenreDe(WinRubri::GenreDeCategorie(noeud.Categorie)),
+                                    static_cast<std::uint32_t>(noeud.Numero), g, ressource);
         return trouve;
       },
       nullptr);
@@ -307,7 +324,7 @@ std::int32_t EffectifASieger(const TSelection& s) {
   std::int32_t besoin = 0;
   if (EnCreation()) {
     WinRubri::ParcourirNoeuds(
-        WinRubri::SelectionCourante().Noeuds.get(),
+        SelectionEnUsage().Noeuds.get(),
         [&](TNoeudSelection& noeud, void*) {
           if (noeud.Numero == 0) return false;
           const auto n = static_cast<std::uint32_t>(noeud.Numero);

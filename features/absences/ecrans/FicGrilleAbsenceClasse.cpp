@@ -25,8 +25,10 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/extraction/WinRessoExtraits.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinResso.h"
 #include "ui/skin/XePanelTitre.h"
 
 namespace zem {
@@ -380,13 +382,21 @@ void TFicheGrilleAbsenceClasse::AfficherRessource(std::uint8_t genre, std::uint3
       numero = classe;
     }
   }
-  WinAffichage::GenreRessourceCourante = genre;
-  WinAffichage::NumeroRessourceCourante = numero;
   genreDepose_ = genre;
   ressourceDeposee_ = numero;
   modeEleve_ = false;
   MontrerRessource(genre, numero);
   ActualiserGrille();
+  // A resource its list does not show (a part of class never is an item of
+  // its own) cannot be chosen there: it stays shown here alone.
+  if (!WinResso::EstExtraiteRessource(genre, numero)) {
+    WinAffichage::GenreRessourceCourante = genre;
+    WinAffichage::NumeroRessourceCourante = numero;
+    return;
+  }
+  // Last: the main window may move to another tab's actualised timetable,
+  // which leaves this one.
+  WinResso::ChoisirRessourceDesListes(genre, numero, "ZEMACTUALISE");
 }
 
 void TFicheGrilleAbsenceClasse::OuvrirCours(std::uint32_t cours, std::int32_t place) {

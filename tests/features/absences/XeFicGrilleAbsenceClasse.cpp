@@ -35,6 +35,7 @@
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/extraction/WinRessoExtraits.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/grids/InfosBlocs.h"
@@ -158,15 +159,24 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EXPECT_EQ(f.Ressource(), e.c6A) << "let go outside the grid";
   EXPECT_TRUE(fenetre.isVisible());
   QWidget* grille = f.Grille;
+  // He is extracted: the teachers list shows him.
+  ASSERT_TRUE(WinResso::ModifierExtraitRessource(0, e.Dupont, true));
   Glisser(fenetre.MultiListes, dupont, grille->mapToGlobal(grille->rect().center()));
   EXPECT_FALSE(fenetre.isVisible());
   EXPECT_EQ(f.Genre(), 0);
   EXPECT_EQ(f.Ressource(), e.Dupont);
   EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, semaine, 2), M::MarqueNonAssure);
-  // A refresh keeps the teacher dropped on the classes' tab, until the
-  // lists choose a class again.
+  // The lists choose him: the teachers are the genre shown, he alone
+  // selected.
+  EXPECT_EQ(WinAffichage::GenreRessourceAffichee, 0);
+  const TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  ASSERT_EQ(profs.Nombre, 1u);
+  EXPECT_EQ(profs.Valeur(1), e.Dupont);
+  // A refresh keeps the teacher dropped, until the lists choose a class
+  // again.
   f.Actualiser(1);
   EXPECT_EQ(f.Ressource(), e.Dupont);
+  WinAffichage::GenreRessourceAffichee = 2;
   WinAffichage::GenreRessourceCourante = 2;
   WinAffichage::NumeroRessourceCourante = e.c6A;
   f.Actualiser(1);

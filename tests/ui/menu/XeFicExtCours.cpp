@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -29,6 +31,11 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinSelec.h"
+#include "ui/skin/XeSkinListe.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinRessource.h"
+#include "ui/resources/courses/FicRubri.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -267,6 +274,72 @@ TEST_F(ExtractionCours, TheButtonsApplyTheCriteriaInTheirMode) {
     EXPECT_EQ(WinExtra::EtatPinceau, pinceau);
     EXPECT_TRUE(WinExtra::OccupationPeinte.A.empty());
   }
+}
+
+// The resources of the criteria are chosen in the free-resource chooser,
+// several at once, without those the criteria already hold; a kind offers
+// first its row of none ("Aucun" for the groups): chosen there, it keeps
+// the courses without a group.
+TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
+  ASSERT_TRUE(FicExtCours::Services.ChoisirCritere);
+  WinSelec::ReglagesSelection()[WinSelec::Groupes][WinSelec::OptionExtraits] = 0;
+  const std::uint32_t aucun = WinRessource::NumeroRessourceParDefaut(TGenreRessource::Groupe);
+  ASSERT_NE(aucun, 0u);
+  ASSERT_FALSE(base_.Groupes.empty());
+  const std::uint32_t deja = base_.Groupes.front();
+  std::set<std::uint32_t> sansGroupe;
+  for (const std::uint32_t n : base_.Cours) {
+    TCours c;
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(n, &c));
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils &&
+        WinRelationCoursRessource::NombreRessourcesDeGenreDuCours(
+            n, WinRelationCoursRessource::Groupe, WinDomaine::SemainesSelectionnees) == 0)
+      sansGroupe.insert(n);
+  }
+  ASSERT_FALSE(sansGroupe.empty()) << "the collège has courses without a group";
+  Depart({});
+  TFicheExtractionCours fiche(nullptr);
+  using TCritere = std::pair<TGenreRessource, std::uint32_t>;
+  WinExtra::CriteresCours.Ressources = {{TGenreRessource::Groupe, deja}};
+  TFicheSelection& f = FicSelec::Fiche();
+  std::string premiere;
+  std::vector<std::uint32_t> offerts;
+  bool multiple = false;
+  QTimer garde;
+  garde.setSingleShot(true);
+  QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
+    ADD_FAILURE() << "the pop-up did not end";
+    f.hide();
+  });
+  garde.start(10000);
+  QTimer::singleShot(0, &f, [&] {
+    TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    multiple = f.ListeSelection->GetZemOptions().Contient(AvecMultiSelec);
+    for (std::uint32_t r = 0; r < f.Selection().NombreLignesListe() + 2; ++r)
+      if (const auto li = f.Selection().LigneDe(r)) offerts.push_back(li->Numero);
+    f.ListeSelection->ViderSelection();
+    ASSERT_TRUE(f.ListeSelection->SelectionnerLigne(l.FixedRows()));
+    l.SurSelection(l);
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(f.ListeSelection->LigneSelectionnee(1)));
+    ASSERT_TRUE(li);
+    EXPECT_EQ(li->Numero, aucun);
+    premiere = FicRubri::NomLigneChoix(*li, 1);
+    f.BoutonValider->click();
+  });
+  fiche.EditerCritere(3);
+  EXPECT_EQ(premiere, "Aucun");
+  EXPECT_TRUE(multiple);
+  EXPECT_GT(offerts.size(), 1u);
+  EXPECT_EQ(std::count(offerts.begin(), offerts.end(), deja), 0) << "a group the criteria hold";
+  EXPECT_EQ(WinExtra::CriteresCours.Ressources,
+            (std::vector<TCritere>{{TGenreRessource::Groupe, deja}, {TGenreRessource::Groupe, aucun}}));
+  // The row of none alone: the courses without a group.
+  WinExtra::CriteresCours.Ressources.erase(WinExtra::CriteresCours.Ressources.begin());
+  auto* b = fiche.findChild<TXebsSkinButton*>(QStringLiteral("BtnExtraire"));
+  ASSERT_NE(b, nullptr);
+  b->click();
+  EXPECT_EQ(Extraits(), sansGroupe);
+  WinSelec::ReinitialiserReglages();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -46,6 +47,8 @@
 #include "ui/controls/VclFanto.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
+#include "ui/courses/FicCreat.h"
+#include "ui/courses/WinCreationCours.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
@@ -672,6 +675,84 @@ TEST_F(FicheSelection, TheCoursesSelectedInTheListsOrder) {
   std::vector<std::uint32_t> attendus = {base_.Cours[0], base_.Cours[1], base_.Cours[2]};
   std::sort(attendus.begin(), attendus.end());
   EXPECT_EQ(choisis, attendus) << "each once, the selection emptied first";
+}
+
+// The course creation form chooses its resources in the free-resource
+// chooser: while it is open the pop-up works for the course being created
+// (rooms with their capacity and number-to-add columns, several rows at
+// once, the rooms the course already has left out); once it is closed, for
+// the course sheet again.
+TEST_F(FicheSelection, TheCreationFormChoosesItsResourcesInTheFreeResourceChooser) {
+  ASSERT_TRUE(FicCreat::Services.ChoisirCritere);
+  ReglagesSelection()[Salles][OptionExtraits] = 0;
+  WinCreationCours::Reinitialiser();
+  TFicheSelection& f = FicSelec::Fiche();
+  // The rooms the pop-up offers, its columns and whether several rows may
+  // be chosen; the room of its first row chosen, or the pop-up cancelled.
+  std::vector<std::uint32_t> offertes;
+  std::vector<std::string> colonnes;
+  bool multiple = false;
+  std::uint32_t choisie = 0;
+  const auto ouvrir = [&](TFicheCreation& fiche, bool choisir) {
+    QTimer::singleShot(0, &f, [&, choisir] {
+      TXeSkinListe& l = *f.ListeSelection;
+      offertes.clear();
+      colonnes.clear();
+      for (int i = 1; i <= l.NombreColonnes(); ++i) colonnes.push_back(l.NomColonneAffichee(i));
+      multiple = l.GetZemOptions().Contient(AvecMultiSelec);
+      int premiere = 0;
+      for (std::uint32_t r = 0; r < f.Selection().NombreLignesListe() + 2; ++r) {
+        const auto li = f.Selection().LigneDe(r);
+        if (!li || li->Numero == 0 || li->Genre != GenreSalle) continue;
+        offertes.push_back(li->Numero);
+        if (premiere == 0) premiere = static_cast<int>(r);
+      }
+      if (!choisir || premiere == 0) {
+        f.BoutonAnnuler->click();
+        return;
+      }
+      Choisir(f, premiere);
+      choisie = f.Selection().LigneDe(static_cast<std::uint32_t>(premiere))->Numero;
+      f.BoutonValider->click();
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
+      ADD_FAILURE() << "the pop-up did not end";
+      f.hide();
+    });
+    garde.start(10000);
+    fiche.EditerListe(6, -1);
+  };
+  const auto salles = [] {
+    std::vector<std::uint32_t> r;
+    WinRubri::ParcourirNoeuds(
+        WinCreationCours::Selection().Noeuds.get(),
+        [&r](TNoeudSelection& n, void*) {
+          if (n.Categorie == WinRubri::CategorieSalle && n.Numero != 0)
+            r.push_back(static_cast<std::uint32_t>(n.Numero));
+          return false;
+        },
+        nullptr);
+    return r;
+  };
+  {
+    TFicheCreation fiche(nullptr, false);
+    EXPECT_TRUE(EnCreation());
+    ouvrir(fiche, true);
+    ASSERT_GE(colonnes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(colonnes.begin(), colonnes.begin() + 3),
+              (std::vector<std::string>{"Nom", "GroupeOuEffectif", "NbOccurenceAjoutees"}));
+    EXPECT_TRUE(multiple);
+    ASSERT_NE(choisie, 0u);
+    EXPECT_EQ(salles(), std::vector<std::uint32_t>{choisie});
+    // Opened again: the room the course has is no longer offered.
+    ouvrir(fiche, false);
+    EXPECT_FALSE(offertes.empty());
+    EXPECT_EQ(std::count(offertes.begin(), offertes.end(), choisie), 0);
+  }
+  EXPECT_EQ(Contexte(), ContexteSelection);
+  WinCreationCours::Reinitialiser();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/resources/WinRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreEtablissementSites.h"
@@ -564,7 +565,10 @@ std::string TexteCritere(int liste, std::uint32_t numero) {
     return m.Code.str() + " - " + m.Libelle.str();
   }
   const auto genre = static_cast<std::uint8_t>(liste - 2);
-  std::string nom = WinMulti::NomRessource(genre, numero);
+  // The kind's default record stands for none of that kind.
+  std::string nom = numero == WinRessource::NumeroRessourceParDefaut(GenreDe(genre))
+                        ? std::string()
+                        : WinMulti::NomRessource(genre, numero);
   if (nom.empty()) nom = Traduire(genre == 0 || genre == 1 ? "FicExtCoursAucun" : "FicExtCoursAucune");
   return nom;
 }

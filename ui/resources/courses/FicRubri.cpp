@@ -78,6 +78,8 @@ const Traduction::TTexte Textes[] = {
     {"FicRubriFermer", "Fermer la fiche cours"},
     {"WinLibreBoutonFermer", "Fermer"},
     {"WinLibreTitreNom", "Nom"},
+    {"WinLibreAucun", "Aucun"},
+    {"WinLibreAucune", "Aucune"},
     {"WinLibreGrpeOuEff", "Eff."},
     {"WinLibreTitreDiagnostic", "Diagnostic"},
     {"WinLibreGr", "Gr."},
@@ -173,7 +175,10 @@ TProcDessinColonne CelluleNomChoix(TFicheSelection& f, std::uint8_t genre) {
 TProcDessinColonne CelluleGroupeOuEffectif(TFicheSelection& f) {
   return [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
     const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-    if (!li || li->Numero == 0) return;
+    // Nothing on the row of none.
+    if (!li || li->Numero == 0 ||
+        li->Numero == WinRessource::NumeroRessourceParDefaut(TGenreRessource::Salle))
+      return;
     TCanevas& c = l.Canvas();
     std::string texte;
     if (SalleDePlusieurs(*li)) {
@@ -261,12 +266,19 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   const std::uint8_t genreSelection = WinSelec::SelectionDuGenre(genre);
   if (genreSelection == 0) return choisies;
   TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(genreSelection, 0, false, true, false);
+  // The extraction offers first the kind's default record: the courses
+  // without a resource of that kind.
+  const bool extraction = WinSelec::Contexte() == WinSelec::ContexteExtraction;
+  f.Preparer(genreSelection, 0, extraction, true, false);
   F::TUsageChoix usage;
   usage.Genre = genre;
   usage.Contexte = WinSelec::Contexte();
   usage.Remplacement = remplacement;
-  const std::vector<std::uint32_t> cours = CoursSelectionnes();
+  // The forms' summary holds no course of the course list: the courses
+  // being created are not made yet, the extraction's are to be found.
+  const bool formulaire = extraction || WinSelec::EnCreation();
+  const std::vector<std::uint32_t> cours =
+      formulaire ? std::vector<std::uint32_t>() : CoursSelectionnes();
   for (const std::uint32_t c : cours) {
     TCours k{};
     if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) usage.CoursPlaces = true;
@@ -406,8 +418,15 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     }
     return requete ? requete(l, cellule) : true;
   };
-  const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
+  // Beside the creation form or the extraction dialog, which are modal: the
+  // pop-up must be modal too, or the form keeps the mouse and the keyboard.
+  const QWidget* modale = QApplication::activeModalWidget();
+  const QWidget* pres = formulaire && modale ? modale : fiche;
+  const QRect ancre = pres ? QRect(pres->mapToGlobal(QPoint(0, 0)), pres->size()) : QRect();
+  const Qt::WindowModality modalite = f.windowModality();
+  if (modale && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
   const int reponse = f.Afficher(ancre, static_cast<int>(f.Selection().NombreLignesListe()));
+  if (!f.isVisible()) f.setWindowModality(modalite);
   interne.SurRequeteModification = requete;
   liste.SetZemOptions(options);
   if (reponse != 1) return choisies;
@@ -457,8 +476,14 @@ bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<WinPlanning::TRes
 }
 
 // Subjects (category 0) or resources of a genre (category g + 1) chosen in
-// the selection pop-up for the extraction's criteria, several at once.
+// the selection pop-up for the extraction's criteria or the course being
+// created, several at once.
 std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
+  // The resources of a course being created or of the extraction come
+  // from the free-resource chooser of their form.
+  if (categorie != WinRubri::CategorieMatiere &&
+      (WinSelec::EnCreation() || WinSelec::Contexte() == WinSelec::ContexteExtraction))
+    return ChoisirRessourcesLibres(static_cast<std::uint8_t>(categorie - 1), false);
   std::vector<std::uint32_t> choisis;
   const std::uint8_t genreSelection =
       categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
@@ -586,6 +611,9 @@ std::string NomLigneChoix(const TLigneSelection& ligne, std::uint8_t genre) {
   // A partition row holds the partition's number, not a class's.
   if (ligne.EstPartition)
     return "   " + std::string(WinPartition::Unite().Valeur(ligne.Numero, &TPartition::Nom));
+  // The kind's default record stands for none of that kind.
+  if (ligne.Numero != 0 && ligne.Numero == WinRessource::NumeroRessourceParDefaut(GenreDe(genre)))
+    return Traduire(genre == 0 || genre == 1 ? "WinLibreAucun" : "WinLibreAucune");
   std::string nom = WinAffRessource::NomRessource(ligne.Genre, ligne.Numero, 2, 2);
   if (genre == 4) nom += WinSalle::LibelleGroupeDeSallesSalle(ligne.Numero, true, true);
   return nom;

@@ -173,8 +173,9 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
 // rooms) for the planning: those chosen, false when none.
 bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<std::pair<std::uint8_t, std::uint32_t>>& choisies);
 // The name the chooser writes on a row of a genre (0 teachers ... 4 rooms):
-// a partition row's three blanks and the partition's name, a room's name
-// followed by its room group.
+// a partition row's three blanks and the partition's name, "Aucun" or
+// "Aucune" on the kind's default record, a room's name followed by its room
+// group.
 std::string NomLigneChoix(const TLigneSelection& ligne, std::uint8_t genre);
 
 void Initialiser();
