@@ -201,11 +201,13 @@ bool ModifierNomDuFichierLettreTypeCourante(std::string_view nom) {
   const std::string ancien = CheminFichierLettreType(l->NomDuFichier.str());
   bool renomme = false;
   bool present = false;
-  if (ancien == nouveau) {
-    present = Existe(nouveau);
-  } else if (Existe(ancien)) {
+  if (ancien != nouveau && Existe(ancien)) {
     if (!RenommerSansEcraser(ancien, nouveau)) return false;
     renomme = present = true;
+  } else {
+    // Nothing to rename: the file under the new name, written just before
+    // (a template created or duplicated), tells whether it is there.
+    present = Existe(nouveau);
   }
   const bool fait = Unite().ModifierCourant(ChampNomDuFichier, {}, [&](void* a) {
     L& r = *static_cast<L*>(a);

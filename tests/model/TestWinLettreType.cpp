@@ -219,6 +219,13 @@ TEST_F(LettresTypes, RenamingTheFileGoesWithTheRecordOrNotAtAll) {
   EXPECT_TRUE(LT::ModifierNomDuFichierLettreTypeCourante("Nouveau.COU"));
   EXPECT_EQ(LT::NomDuFichierLettreTypeCourante(), "Nouveau.COU");
   EXPECT_FALSE(LT::FichierPresentLettreTypeCourante());
+  // No file to rename, but the file under the new name written first (a
+  // template created): present.
+  Ecrire(Modeles() / "Ecrit.COU", "lettre");
+  EXPECT_TRUE(LT::ModifierNomDuFichierLettreTypeCourante("Ecrit.COU"));
+  EXPECT_TRUE(LT::FichierPresentLettreTypeCourante());
+  std::filesystem::rename(Modeles() / "Ecrit.COU", Modeles() / "Nouveau.COU");
+  ASSERT_TRUE(LT::ModifierNomDuFichierLettreTypeCourante("Nouveau.COU"));
   // A file: renamed, present.
   Ecrire(Modeles() / "Nouveau.COU", "lettre");
   EXPECT_TRUE(LT::ModifierNomDuFichierLettreTypeCourante("Convocation.COU"));

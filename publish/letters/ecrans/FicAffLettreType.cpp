@@ -157,15 +157,11 @@ std::string CoupeA(std::string s, std::size_t n) {
   return s;
 }
 
-// A template given the file just written for it: the name recorded finds no
-// former file to rename, so the presence is set from the file itself.
+// A template given the file just written for it, which the record then
+// finds present.
 bool NommerFichier(std::uint32_t numero, const std::string& nom) {
-  if (!LT::AllerALaLettreType(numero) || !LT::ModifierNomDuFichierLettreTypeCourante(nom))
-    return false;
-  const std::string chemin = LT::CheminFichierLettreType(nom);
-  std::error_code erreur;
-  return !chemin.empty() && std::filesystem::exists(FIO::VersChemin(chemin), erreur) &&
-         LT::ModifierFichierPresentLettreTypeCourante(true);
+  return LT::AllerALaLettreType(numero) && LT::ModifierNomDuFichierLettreTypeCourante(nom) &&
+         LT::FichierPresentLettreTypeCourante();
 }
 
 // The misspelt words of each paragraph underlined, the letter's own
