@@ -692,9 +692,20 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
     return o < initiales.size() ? initiales[o] : std::int32_t{1};
   };
   const int k = Index_.Rang(semaine);
-  if (k >= 0 && montant == 0) {
-    bool inchange = true;
-    for (int s = premiere; s <= derniere && inchange; ++s) inchange = initiale(s) >= 1;
+  if (k >= 0 && montant >= 0) {
+    // A place is refused when the amount takes its counter under 1, that is
+    // when its initial value is not above the amount: a day whose every
+    // counter is refuses nothing. Most days of a class stay under its
+    // maximum with the evaluated course in them, and are told so without
+    // the walk; as AppliquerDecomptesCumul, only the step is then left where
+    // it was, and each reader of a step starts its own.
+    const std::int64_t plancher = std::int64_t{montant} + 1;
+    const int places = derniere - premiere + 1;
+    const int donnees = std::min(places, static_cast<int>(initiales.size()));
+    // The places past the values given start at 1.
+    bool inchange = donnees >= places || plancher <= 1;
+    for (int o = 0; o < donnees && inchange; ++o)
+      inchange = initiales[static_cast<std::size_t>(o)] >= plancher;
     if (inchange) return false;
   }
   TValeursPlaces& proprietaire = *Proprietaire_;
