@@ -271,11 +271,11 @@ TEST(TValeursIntermediaires, DaySumsCountedDownAtEachPlace) {
   }
 }
 
-// A day counted from the initial values of its starts refuses the places
-// the same count of a table holding those values refuses, with the same
-// reason, and tells so the same way: refused exactly when some initial
-// value is not above the day's amount (a place past the values given
-// starting at 1).
+// A day counted from the initial values of its starts, told the least of
+// them, refuses the places the same count of a table holding those values
+// refuses, with the same reason, and tells so the same way: refused exactly
+// when some initial value is not above the day's amount (a place past the
+// values given starting at 1).
 TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
   struct Cas {
     const char* nom;
@@ -307,8 +307,10 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
     TReserveCumuls cumuls;
     std::unique_ptr<TCumulParPlace> cumul = cumuls.Prendre(GrilleDeTest(), parTable.index);
     if (c.montant != 0) cumul->AjouterJour(3, 2, c.montant, {});
+    std::int32_t plusPetite = c.initiales.size() < 10 ? 1 : c.initiales.front();
+    for (const std::int32_t x : c.initiales) plusPetite = std::min(plusPetite, x);
     const bool refusParJour =
-        jour.AppliquerDecomptesJour(3, 20, 29, {}, false, 9, c.initiales, c.montant);
+        jour.AppliquerDecomptesJour(3, 20, 29, {}, false, 9, c.initiales, plusPetite, c.montant);
     EXPECT_EQ(refusParJour, !c.refusees.empty()) << c.nom;
     EXPECT_EQ(table.AppliquerDecomptesCumul(3, 20, 29, {}, false, 9, *cumul), refusParJour)
         << c.nom;

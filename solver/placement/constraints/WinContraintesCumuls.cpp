@@ -488,9 +488,12 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The offset in DebutsJournee_ of the values of the starts now in
   // ValeursDebuts_ (-1: not yet copied there).
   std::int32_t debutsCopies = -1;
+  // The least counter of a day of those values.
+  std::int32_t minimumCopie = 1;
   if (DecomptesParJour_) {
     DebutsJournee_.clear();
     DebutsDesJours_.assign(static_cast<std::size_t>(c.Index().Nombre()) * nombreJours, -1);
+    MinimumsDesJours_.assign(DebutsDesJours_.size(), 1);
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
   }
   for (int t = 0; t < 4; ++t) {
@@ -596,9 +599,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           const std::vector<std::int32_t>& v = ValeursDebuts_[TableJournee];
           ZEM_ASSERT(v.size() == NombreDebuts_);
           DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          // The places past the last start keep 1.
+          minimumCopie = v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+                             ? 1
+                             : ValeurPlace::PlusGrande;
+          for (const std::int32_t x : v) minimumCopie = std::min(minimumCopie, x);
         }
-        DebutsDesJours_[static_cast<std::size_t>(rangSemaine) * nombreJours +
-                        static_cast<std::size_t>(jour)] = debutsCopies;
+        const std::size_t cellule =
+            static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
+        DebutsDesJours_[cellule] = debutsCopies;
+        MinimumsDesJours_[cellule] = minimumCopie;
       }
       if (ecrireTables)
         for (std::size_t u = 0; u < utilisees; ++u)
@@ -782,7 +792,8 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   }
   ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
 #endif
-  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, montant);
+  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales,
+                                 rang >= 0 ? MinimumsDesJours_[cellule] : 1, montant);
 }
 
 // Maximum hours of a teacher or a class
