@@ -712,7 +712,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           apresMidi->AppliquerCumulCouvrant(w, s0 + da, source, true, true, rApresMidi, table,
                                             *Cumuls_[CumulApresMidi], nullptr, c.Duree, s1);
         }
-      } else {
+      } else if (LimiteMatin_ != 0 || LimiteApresMidi_ != 0) {
         // A half-board day: each start has its lunch window and its split.
         for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
           const auto k = static_cast<std::size_t>(o);
@@ -748,13 +748,17 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           }
         }
         if (diagnostic) valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
+      } else if (diagnostic) {
+        // Without a limit of a half-day, a half-board day's starts count nothing.
+        valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
       }
       if (LimiteJour_ != 0) {
-        DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
-        if (DecomptesParJour_)
+        if (DecomptesParJour_) {
           MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
-        else
+        } else {
+          DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
           journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
+        }
       }
     });
   }
@@ -792,8 +796,15 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   }
   ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
 #endif
-  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales,
-                                 rang >= 0 ? MinimumsDesJours_[cellule] : 1, montant);
+  const std::int32_t plusPetite = rang >= 0 ? MinimumsDesJours_[cellule] : 1;
+  // A day whose sum leaves every counter at 1 or more refuses nothing, as
+  // the count would tell: its range is not even given, the values reading
+  // it only as they mark (those that keep the limits they meet read their
+  // counters again, and never count by day).
+  if (journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant) return;
+  DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
+                                 montant);
 }
 
 // Maximum hours of a teacher or a class
