@@ -692,6 +692,17 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
   TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
   TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  if (DecomptesParJour_ && !diagnostic) {
+    // A daily maximum alone, counted by day: no half-day is counted, so the
+    // days' counts are all there is to do, in the same order.
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      c.Index().PourChaque(semaines, [&](int w, int rang) {
+        MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
+      });
+    }
+    return;
+  }
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
