@@ -682,6 +682,7 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
                                                     TIdentifiantsSource source, bool parRessource,
                                                     int raison,
                                                     std::span<const std::int32_t> initiales,
+                                                    std::int32_t plusPetite,
                                                     std::int32_t montant) {
   ZEM_ASSERT(!CompteursRelus());
   // Step for step what AppliquerDecomptesCumul does, the counter of each
@@ -691,12 +692,22 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
     const auto o = static_cast<std::size_t>(s - premiere);
     return o < initiales.size() ? initiales[o] : std::int32_t{1};
   };
-  const int k = Index_.Rang(semaine);
-  if (k >= 0 && montant == 0) {
-    bool inchange = true;
-    for (int s = premiere; s <= derniere && inchange; ++s) inchange = initiale(s) >= 1;
-    if (inchange) return false;
+#ifdef ZEM_ASSERTIONS
+  bool minimum = premiere > derniere;
+  for (int s = premiere; s <= derniere; ++s) {
+    ZEM_ASSERT_MSG(initiale(s) >= plusPetite, "no counter of the day is under its least one");
+    minimum = minimum || initiale(s) == plusPetite;
   }
+  ZEM_ASSERT_MSG(minimum, "the least counter of the day is one of its counters");
+#endif
+  const int k = Index_.Rang(semaine);
+  // A place is refused when the amount takes its counter under 1, that is
+  // when its initial value is not above the amount: a day whose least
+  // counter is above refuses nothing. Most days of a class stay under its
+  // maximum with the evaluated course in them, and are told so without the
+  // walk; as AppliquerDecomptesCumul, only the step is then left where it
+  // was, and each reader of a step starts its own.
+  if (k >= 0 && montant >= 0 && plusPetite > montant) return false;
   TValeursPlaces& proprietaire = *Proprietaire_;
   if (k < 0) {
     for (int s = premiere; s <= derniere; ++s) proprietaire.ReinitialiserEtape();

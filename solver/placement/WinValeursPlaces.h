@@ -510,10 +510,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // (1 at the others) and the cumul holds the same amount at every place of
   // it, the table itself neither read nor written: a daily maximum counts
   // its day this way, none of its counters being read afterwards. Only for
-  // counters that CompteursRelus leaves alone.
+  // counters that CompteursRelus leaves alone. plusPetite is the least of
+  // those counters (of the values given, and 1 when they stop before
+  // derniere), which its caller keeps with the values.
   bool AppliquerDecomptesJour(int semaine, int premiere, int derniere, TIdentifiantsSource source,
                               bool parRessource, int raison,
-                              std::span<const std::int32_t> initiales, std::int32_t montant);
+                              std::span<const std::int32_t> initiales, std::int32_t plusPetite,
+                              std::int32_t montant);
   // Whether the counters are read once a rule has decreased them (a relaxed
   // evaluation weighs what passed its thresholds): a rule must then keep
   // them in the table.

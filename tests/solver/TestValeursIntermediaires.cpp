@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -266,6 +267,62 @@ TEST(TValeursIntermediaires, DaySumsCountedDownAtEachPlace) {
     EXPECT_EQ(v.Valeur(2, 25), c.valeur) << c.nom;
     // A week outside the index counts nothing and refuses nothing.
     EXPECT_FALSE(v.AppliquerDecomptesCumul(9, 20, 29, {}, false, 9, *cumul)) << c.nom;
+    cumuls.Rendre(cumul);
+  }
+}
+
+// A day counted from the initial values of its starts, told the least of
+// them, refuses the places the same count of a table holding those values
+// refuses, with the same reason, and tells so the same way: refused exactly
+// when some initial value is not above the day's amount (a place past the
+// values given starting at 1).
+TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::int32_t> initiales;  // at places 20 onwards
+    std::int32_t montant;                 // the day's amount
+    std::vector<int> refusees;            // places refused in week 3
+  };
+  const Cas cas[] = {
+      {"nothing added, every value at 1 or more", {1, 3, 2, 1, 1, 2, 2, 1, 1, 1}, 0, {}},
+      {"nothing added, one value at 0", {2, 2, 0, 2, 2, 2, 2, 2, 2, 2}, 0, {22}},
+      {"every value just above the amount", {4, 5, 4, 9, 4, 4, 4, 4, 4, 4}, 3, {}},
+      {"one value equal to the amount", {4, 5, 3, 9, 4, 4, 4, 4, 4, 4}, 3, {22}},
+      {"every value under the amount", {1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 3,
+       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"values for the first starts, the others at 1, nothing added",
+       {5, 5, 5, 5, 5, 5, 5, 5}, 0, {}},
+      {"values for the first starts, the others at 1, something added",
+       {5, 5, 5, 5, 5, 5, 5, 5}, 1, {28, 29}},
+      {"a negative value, a large amount", {-7, 2147483647, 8, 8, 8, 8, 8, 8, 8, 8},
+       2147483646, {20, 22, 23, 24, 25, 26, 27, 28, 29}},
+  };
+  for (const Cas& c : cas) {
+    BancCompteurs parJour;
+    BancCompteurs parTable;
+    TValeursIntermediaires& jour = *parJour.valeurs.ValeursIntermediaires();
+    TValeursIntermediaires& table = *parTable.valeurs.ValeursIntermediaires();
+    table.AffecterToutesPlaces(1, parTable.index.Semaines());
+    table.AffecterPlaces(3, 20, c.initiales);
+    TReserveCumuls cumuls;
+    std::unique_ptr<TCumulParPlace> cumul = cumuls.Prendre(GrilleDeTest(), parTable.index);
+    if (c.montant != 0) cumul->AjouterJour(3, 2, c.montant, {});
+    std::int32_t plusPetite = c.initiales.size() < 10 ? 1 : c.initiales.front();
+    for (const std::int32_t x : c.initiales) plusPetite = std::min(plusPetite, x);
+    const bool refusParJour =
+        jour.AppliquerDecomptesJour(3, 20, 29, {}, false, 9, c.initiales, plusPetite, c.montant);
+    EXPECT_EQ(refusParJour, !c.refusees.empty()) << c.nom;
+    EXPECT_EQ(table.AppliquerDecomptesCumul(3, 20, 29, {}, false, 9, *cumul), refusParJour)
+        << c.nom;
+    for (int p = 19; p <= 30; ++p) {
+      const bool refusee =
+          std::find(c.refusees.begin(), c.refusees.end(), p) != c.refusees.end();
+      EXPECT_EQ(parJour.valeurs.SemainesImpossibles(p), refusee ? S({3}) : 0u)
+          << c.nom << " " << p;
+      EXPECT_EQ(parJour.valeurs.SemainesImpossibles(p), parTable.valeurs.SemainesImpossibles(p))
+          << c.nom << " " << p;
+      EXPECT_EQ(parJour.valeurs.Raisons(p, S({3})), refusee ? R({9}) : 0u) << c.nom << " " << p;
+    }
     cumuls.Rendre(cumul);
   }
 }

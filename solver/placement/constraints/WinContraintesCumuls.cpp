@@ -488,9 +488,12 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The offset in DebutsJournee_ of the values of the starts now in
   // ValeursDebuts_ (-1: not yet copied there).
   std::int32_t debutsCopies = -1;
+  // The least counter of a day of those values.
+  std::int32_t minimumCopie = 1;
   if (DecomptesParJour_) {
     DebutsJournee_.clear();
     DebutsDesJours_.assign(static_cast<std::size_t>(c.Index().Nombre()) * nombreJours, -1);
+    MinimumsDesJours_.assign(DebutsDesJours_.size(), 1);
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
   }
   for (int t = 0; t < 4; ++t) {
@@ -596,9 +599,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           const std::vector<std::int32_t>& v = ValeursDebuts_[TableJournee];
           ZEM_ASSERT(v.size() == NombreDebuts_);
           DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          // The places past the last start keep 1.
+          minimumCopie = v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+                             ? 1
+                             : ValeurPlace::PlusGrande;
+          for (const std::int32_t x : v) minimumCopie = std::min(minimumCopie, x);
         }
-        DebutsDesJours_[static_cast<std::size_t>(rangSemaine) * nombreJours +
-                        static_cast<std::size_t>(jour)] = debutsCopies;
+        const std::size_t cellule =
+            static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
+        DebutsDesJours_[cellule] = debutsCopies;
+        MinimumsDesJours_[cellule] = minimumCopie;
       }
       if (ecrireTables)
         for (std::size_t u = 0; u < utilisees; ++u)
@@ -682,6 +692,17 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
   TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
   TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  if (DecomptesParJour_ && !diagnostic) {
+    // A daily maximum alone, counted by day: no half-day is counted, so the
+    // days' counts are all there is to do, in the same order.
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      c.Index().PourChaque(semaines, [&](int w, int rang) {
+        MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
+      });
+    }
+    return;
+  }
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
@@ -702,7 +723,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           apresMidi->AppliquerCumulCouvrant(w, s0 + da, source, true, true, rApresMidi, table,
                                             *Cumuls_[CumulApresMidi], nullptr, c.Duree, s1);
         }
-      } else {
+      } else if (LimiteMatin_ != 0 || LimiteApresMidi_ != 0) {
         // A half-board day: each start has its lunch window and its split.
         for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
           const auto k = static_cast<std::size_t>(o);
@@ -738,13 +759,17 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           }
         }
         if (diagnostic) valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
+      } else if (diagnostic) {
+        // Without a limit of a half-day, a half-board day's starts count nothing.
+        valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
       }
       if (LimiteJour_ != 0) {
-        DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
-        if (DecomptesParJour_)
+        if (DecomptesParJour_) {
           MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
-        else
+        } else {
+          DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
           journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
+        }
       }
     });
   }
@@ -782,7 +807,15 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   }
   ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
 #endif
-  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, montant);
+  const std::int32_t plusPetite = rang >= 0 ? MinimumsDesJours_[cellule] : 1;
+  // A day whose sum leaves every counter at 1 or more refuses nothing, as
+  // the count would tell: its range is not even given, the values reading
+  // it only as they mark (those that keep the limits they meet read their
+  // counters again, and never count by day).
+  if (journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant) return;
+  DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
+                                 montant);
 }
 
 // Maximum hours of a teacher or a class

@@ -264,6 +264,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool DecomptesParJour_ = false;
   std::vector<std::int32_t> DebutsJournee_;
   std::vector<std::int32_t> DebutsDesJours_;
+  // By evaluated week then day, the least value of its starts (1 where they
+  // stop before the day's end, or where it has none): a day whose sum is
+  // under it refuses nothing.
+  std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
