@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/stsweb/ArticleImportExport.h"
 #include "exchange/stsweb/TableImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "framework/Crochets.h"
@@ -26,6 +27,7 @@ const Traduction::TTexte Textes[] = {
     {"ImportExportErreurChoixFichierExportation",
      "Le fichier choisi est un fichier que ZEM a exporté vers STS-Web : choisissez le fichier "
      "d'échange fourni par STS-Web."},
+    {"ImportExportArticleInexistant", "L'article de type %s et de clé primaire %s n'existe pas !"},
     {"ImportExportMasqueFichierXML", "Fichiers XML (*.xml)|*.xml;*.XML"},
     {"ImportExportTitreDlgPatience", "Importation des données %s"},
     {"ImportExportTitreConstruction", "Construction d'une base à partir des données STS-Web"},
@@ -322,10 +324,73 @@ void RetirerTable(const std::string& classeTable) {
   std::erase_if(registre, [&](const TLigneRegistreSTS& l) { return l.ClasseTable == classeTable; });
 }
 
+std::uint32_t CleVersNumeroArticle(const std::string& cle, std::uint8_t numeroTable, bool creer,
+                                   bool erreur, TImportExport& importExport,
+                                   PErreurStatut& statut) {
+  TTableImportExport* table = importExport.Table(numeroTable);
+  if (cle.empty() || !table) return AucuneLigne;
+  auto* article = dynamic_cast<TArticleImportExport*>(
+      table->ClasseArticle->ArticleTransitoire(nullptr, AucuneLigne));
+  if (!article) return AucuneLigne;
+  int index = -1;
+  article->PreparerRechercheParCode(cle, index);
+  std::uint32_t numero = AucuneLigne;
+  int trouve = 2;
+  const std::uint32_t rang =
+      index < 0 ? AucuneLigne
+                : table->Chercher(*article, static_cast<std::uint32_t>(index), trouve);
+  if (trouve == 0) {
+    numero = table->NumeroAuRang(rang, static_cast<std::uint32_t>(index));
+  } else if (creer) {
+    article->PreparerRechercheParCode(cle, index);
+    numero = table->Inserer(*article);
+  } else {
+    statut = std::make_unique<TErreurStatut>(
+        Traduction::TraduireFormat("ImportExportArticleInexistant",
+                                   std::string(article->NomClasse()), cle),
+        static_cast<std::uint8_t>(
+            (erreur ? TErreurStatut::StatutErreur : TErreurStatut::StatutAvertissement) |
+            TErreurStatut::StatutPourUtilisateur));
+  }
+  article->Liberer();
+  return numero;
+}
+
+std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
+                                 PErreurStatut& statut, TImportExport& importExport) {
+  TTableImportExport* table = importExport.Table(numeroTable);
+  const std::string nom = std::to_string(numeroTable);
+  if (numero == 0 || numero == AucuneLigne) {
+    statut = std::make_unique<TErreurStatut>(
+        Format("Le numero %d d'article de type %s est invalide", static_cast<std::int64_t>(numero),
+               nom),
+        TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter);
+    return std::string();
+  }
+  if (!table) {
+    statut = std::make_unique<TErreurStatut>(
+        Format("La Table de type %s n'est pas trouvée", nom),
+        TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+    return std::string();
+  }
+  auto* article = dynamic_cast<TArticleImportExport*>(table->Article(numero));
+  if (!article) {
+    statut = std::make_unique<TErreurStatut>(
+        Format("L'article numero %d de type %s n'existe pas", static_cast<std::int64_t>(numero),
+               nom),
+        TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+    return std::string();
+  }
+  std::string code;
+  article->GetCode(code);
+  return code;
+}
+
 void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServicesImport, ChoisirTables),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement),
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirDeuxiemeEtablissement),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, InitialiserNouvelleBase),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer)});
   Services = {};

@@ -1,5 +1,9 @@
 #include "exchange/stsweb/ListeModules.h"
 
+#include "exchange/stsweb/ArticleAnneeScolaire.h"
+#include "exchange/stsweb/ArticleMatiere.h"
+#include "exchange/stsweb/ArticleModCours.h"
+#include "exchange/stsweb/ArticleUAJ.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
 
@@ -9,6 +13,10 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
   return {
       {"ImportExport", &ImportExport::Initialiser, nullptr},
       {"XMLReader", &XMLReader::Initialiser, nullptr},
+      {"ArticleUAJ", &ArticleUAJ::Initialiser, nullptr},
+      {"ArticleAnneeScolaire", &ArticleAnneeScolaire::Initialiser, nullptr},
+      {"ArticleMatiere", &ArticleMatiere::Initialiser, nullptr},
+      {"ArticleModCours", &ArticleModCours::Initialiser, nullptr},
   };
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+// What every record kind of the national staff-and-services file shares
+// beyond its article: its class object, which gives its fields and the
+// unique index by which its rows are found by code; its table, named as
+// the registry names it; its row of the registry. A kind states only its
+// fields, its index and the operations that differ.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/stsweb/ArticleImportExport.h"
+#include "exchange/stsweb/ImportExport.h"
+#include "exchange/stsweb/TableImportExport.h"
+
+namespace zem {
+
+template <class A>
+class TClasseArticleSTS : public TClasseArticleDe<A> {
+ public:
+  // cle: the columns of the unique index, in order; none for a kind of
+  // single records.
+  TClasseArticleSTS(const char* nom, const TInfoPropriete* proprietes, int nombre,
+                    const char* nomIndex = nullptr, std::vector<std::int32_t> cle = {})
+      : TClasseArticleDe<A>(nom, &ClasseTArticleImportExport, proprietes, nombre),
+        nomIndex_(nomIndex),
+        cle_(std::move(cle)) {}
+
+  void DefinirIndex(TTable& table) const override {
+    if (!nomIndex_) return;
+    std::vector<std::int32_t> segments;
+    for (std::int32_t champ : cle_) segments.insert(segments.end(), {champ, 0, 0});
+    // Every table of the class defines its indexes in the same order: the
+    // number is the same for all of them.
+    NumeroIndex = table.AjouterIndex(nomIndex_, segments, ruiCleUnique);
+  }
+
+  mutable std::uint32_t NumeroIndex = AucuneLigne;
+
+ private:
+  const char* nomIndex_;
+  std::vector<std::int32_t> cle_;
+};
+
+// The table of a kind, under the name the registry gives it.
+class TTableImportExportSTS : public TTableImportExport {
+ public:
+  TTableImportExportSTS(const TClasseArticle& classe, TBase* base, std::uint8_t numeroTable,
+                        const char* nom)
+      : TTableImportExport(classe, base, numeroTable), nom_(nom) {}
+  const char* NomClasse() const override { return nom_; }
+
+  // A new row from a blank article that `remplir` fills: its number, or
+  // AucuneLigne with the error of the refusal in `statut`. With an index,
+  // a row refused because its key is there already gives that row instead
+  // (no status).
+  std::uint32_t AjouterLigne(const std::function<void(TArticle& article)>& remplir,
+                             PErreurStatut& statut, std::uint32_t indexRetrouver = AucuneLigne);
+
+ private:
+  const char* nom_;
+};
+
+namespace ImportExport {
+
+// The text without the blanks and control characters around it (before
+// and after), or after it only.
+std::string SansBlancsAutour(std::string_view texte);
+std::string SansBlancsFinaux(std::string_view texte);
+
+// The registry's row of a kind whose table is T (built as T(classe, base,
+// number, name)).
+template <class T = TTableImportExportSTS>
+void EnregistrerKind(int ordre, const char* classeTable, const TClasseArticle& classe,
+                     std::uint8_t numeroTable, bool import, bool exportation) {
+  TLigneRegistreSTS ligne;
+  ligne.Ordre = ordre;
+  ligne.ClasseTable = classeTable;
+  ligne.NumeroTable = numeroTable;
+  ligne.Import = import;
+  ligne.Export = exportation;
+  ligne.Creer = [&classe, numeroTable,
+                 classeTable](TBase* base) -> std::unique_ptr<TTableImportExport> {
+    return std::make_unique<T>(classe, base, numeroTable, classeTable);
+  };
+  EnregistrerTable(std::move(ligne));
+}
+
+}  // namespace ImportExport
+
+}  // namespace zem
