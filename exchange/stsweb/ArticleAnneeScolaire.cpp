@@ -1,6 +1,5 @@
 #include "exchange/stsweb/ArticleAnneeScolaire.h"
 
-#include "exchange/objectmodel/ConversionImportExport.h"
 #include "framework/DateHeure.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -24,21 +23,6 @@ const TClasseArticle& TArticleAnneeScolaire::ClasseArticle() const {
   return ClasseTArticleAnneeScolaire;
 }
 
-PErreurStatut TArticleAnneeScolaire::Convertir(int numeroChamp, const std::string& texte) {
-  switch (numeroChamp) {
-    case ChampAnnee:
-      EcrireCardinal(numeroChamp,
-                     static_cast<std::uint32_t>(TConversionImportExport::TexteVersEntier(texte)));
-      return nullptr;
-    case ChampDateDebut:
-    case ChampDateFin:
-      EcrireDateHeure(numeroChamp, TConversionImportExport::TexteVersDate(texte));
-      return nullptr;
-    default:
-      return TArticleImportExport::Convertir(numeroChamp, texte);
-  }
-}
-
 PErreurStatut TArticleAnneeScolaire::GetValeurAttribut(int, std::string& texte) {
   texte = std::to_string(LireCardinal(ChampAnnee));
   return nullptr;
@@ -60,9 +44,7 @@ PErreurStatut TArticleAnneeScolaire::Transferer() {
     }
   }
   if (mode >= 1 && mode <= 3) {
-    const std::uint32_t etablissement = ImportExport->Etablissement != 0
-                                            ? ImportExport->Etablissement
-                                            : WinEtablissement::NumeroEtablissementPrincipal();
+    const std::uint32_t etablissement = EtablissementDuRun();
     WinEtablissement::ModifierAnneeScolaireSTSEtablissement(
         etablissement, static_cast<std::int32_t>(LireCardinal(ChampAnnee)));
   }

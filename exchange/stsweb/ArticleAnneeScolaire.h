@@ -10,11 +10,10 @@
 
 namespace zem {
 
-class TArticleAnneeScolaire : public TArticleImportExport {
+class TArticleAnneeScolaire : public TArticleSTS {
  public:
   enum : int { ChampAnnee = 0, ChampDateDebut, ChampDateFin };
   const TClasseArticle& ClasseArticle() const override;
-  PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
   PErreurStatut Transferer() override;
 };

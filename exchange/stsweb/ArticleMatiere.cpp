@@ -24,20 +24,6 @@ const TClasseArticleSTS<TArticleMatiere> ClasseTArticleMatiere{
 
 const TClasseArticle& TArticleMatiere::ClasseArticle() const { return ClasseTArticleMatiere; }
 
-PErreurStatut TArticleMatiere::Convertir(int numeroChamp, const std::string& texte) {
-  if (numeroChamp < ChampCode || numeroChamp > ChampLibelleEdition)
-    return TArticleImportExport::Convertir(numeroChamp, texte);
-  EcrireChaine(numeroChamp, texte);
-  return nullptr;
-}
-
-void TArticleMatiere::GetCode(std::string& texte) { texte = LireChaine(ChampCode); }
-
-void TArticleMatiere::PreparerRechercheParCode(const std::string& texte, int& numeroIndex) {
-  EcrireChaine(ChampCode, texte);
-  numeroIndex = static_cast<int>(ClasseTArticleMatiere.NumeroIndex);
-}
-
 PErreurStatut TArticleMatiere::Transferer() {
   TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
   WinMatiereGEP::InitialiserMatiereGEP(m);
@@ -45,12 +31,9 @@ PErreurStatut TArticleMatiere::Transferer() {
   m.Code = ImportExport::SansBlancsAutour(LireChaine(ChampCodeGestion));
   m.Libelle = ImportExport::SansBlancsAutour(LireChaine(ChampLibelleCourt));
   m.LibelleLong = LireChaine(ChampLibelleLong);
-  m.Etablissement = ImportExport->Etablissement != 0
-                        ? ImportExport->Etablissement
-                        : WinEtablissement::NumeroEtablissementPrincipal();
+  m.Etablissement = EtablissementDuRun();
   if (!WinMatiereGEP::InsererMatiereGEPCourante()) return ErreurTransfert();
-  if (auto* table = dynamic_cast<TTableImportExport*>(TableReelle()))
-    table->AssocierNumero(Numero(), WinMatiereGEP::Unite().NumeroCourant());
+  Associer(WinMatiereGEP::Unite().NumeroCourant());
   return nullptr;
 }
 

@@ -10,7 +10,7 @@
 
 namespace zem {
 
-class TArticleMatiere : public TArticleImportExport {
+class TArticleMatiere : public TArticleSTS {
  public:
   enum : int {
     ChampCode = 0,
@@ -20,9 +20,6 @@ class TArticleMatiere : public TArticleImportExport {
     ChampLibelleEdition
   };
   const TClasseArticle& ClasseArticle() const override;
-  PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
-  void GetCode(std::string& texte) override;
-  void PreparerRechercheParCode(const std::string& texte, int& numeroIndex) override;
   PErreurStatut Transferer() override;
 };
 

@@ -1,6 +1,5 @@
 #include "exchange/stsweb/ArticleModCours.h"
 
-#include "exchange/objectmodel/ConversionImportExport.h"
 #include "framework/Crochets.h"
 #include "model/resources/WinModalite.h"
 
@@ -22,31 +21,13 @@ const TClasseArticleSTS<TArticleModCours> ClasseTArticleModCours{
 
 const TClasseArticle& TArticleModCours::ClasseArticle() const { return ClasseTArticleModCours; }
 
-PErreurStatut TArticleModCours::Convertir(int numeroChamp, const std::string& texte) {
-  if (numeroChamp == ChampCoEnseignement)
-    EcrireBooleen(numeroChamp, TConversionImportExport::TexteVersBooleen(texte));
-  else if (numeroChamp >= ChampCode && numeroChamp < ChampCoEnseignement)
-    EcrireChaine(numeroChamp, texte);
-  else
-    return TArticleImportExport::Convertir(numeroChamp, texte);
-  return nullptr;
-}
-
-void TArticleModCours::GetCode(std::string& texte) { texte = LireChaine(ChampCode); }
-
-void TArticleModCours::PreparerRechercheParCode(const std::string& texte, int& numeroIndex) {
-  EcrireChaine(ChampCode, texte);
-  numeroIndex = static_cast<int>(ClasseTArticleModCours.NumeroIndex);
-}
-
 PErreurStatut TArticleModCours::Transferer() {
   const auto& enregistrer = ArticleModCours::Services.EnregistrerModaliteGEP;
   const std::uint32_t numero = enregistrer ? enregistrer(LireChaine(ChampCode).substr(0, 2),
                                                          LireBooleen(ChampCoEnseignement))
                                            : 0;
   if (numero == 0) return ErreurTransfert();
-  if (auto* table = dynamic_cast<TTableImportExport*>(TableReelle()))
-    table->AssocierNumero(Numero(), numero);
+  Associer(numero);
   return nullptr;
 }
 

@@ -13,13 +13,10 @@
 
 namespace zem {
 
-class TArticleModCours : public TArticleImportExport {
+class TArticleModCours : public TArticleSTS {
  public:
   enum : int { ChampCode = 0, ChampLibelleCourt, ChampLibelleLong, ChampCoEnseignement };
   const TClasseArticle& ClasseArticle() const override;
-  PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
-  void GetCode(std::string& texte) override;
-  void PreparerRechercheParCode(const std::string& texte, int& numeroIndex) override;
   PErreurStatut Transferer() override;
 };
 

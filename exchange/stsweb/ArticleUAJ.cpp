@@ -1,6 +1,5 @@
 #include "exchange/stsweb/ArticleUAJ.h"
 
-#include "exchange/objectmodel/ConversionImportExport.h"
 #include "framework/TexteLocale.h"
 #include "model/relations/WinEtablissement.h"
 
@@ -43,16 +42,6 @@ const TClasseArticleSTS<TArticleUAJ> ClasseTArticleUAJ{
 
 const TClasseArticle& TArticleUAJ::ClasseArticle() const { return ClasseTArticleUAJ; }
 
-PErreurStatut TArticleUAJ::Convertir(int numeroChamp, const std::string& texte) {
-  if (numeroChamp == ChampEtablissementSensible)
-    EcrireBooleen(numeroChamp, TConversionImportExport::TexteVersBooleen(texte));
-  else if (numeroChamp >= ChampCode && numeroChamp < ChampEtablissementSensible)
-    EcrireChaine(numeroChamp, texte);
-  else
-    return TArticleImportExport::Convertir(numeroChamp, texte);
-  return nullptr;
-}
-
 PErreurStatut TArticleUAJ::GetValeurAttribut(int, std::string& texte) {
   texte = LireChaine(ChampCode);
   return nullptr;
@@ -93,11 +82,8 @@ PErreurStatut TArticleUAJ::TerminerLecture() {
 
 PErreurStatut TArticleUAJ::Transferer() {
   namespace E = WinEtablissement;
-  const std::uint32_t etablissement = ImportExport->Etablissement != 0
-                                          ? ImportExport->Etablissement
-                                          : E::NumeroEtablissementPrincipal();
-  if (auto* table = dynamic_cast<TTableImportExport*>(TableReelle()))
-    table->AssocierNumero(Numero(), etablissement);
+  const std::uint32_t etablissement = EtablissementDuRun();
+  Associer(etablissement);
   if (!E::AllerALEtablissement(etablissement)) return ErreurTransfert();
   const std::string code = LireChaine(ChampCode);
   const std::uint8_t mode = ImportExport->Mode;

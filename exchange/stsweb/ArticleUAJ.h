@@ -12,7 +12,7 @@
 
 namespace zem {
 
-class TArticleUAJ : public TArticleImportExport {
+class TArticleUAJ : public TArticleSTS {
  public:
   enum : int {
     ChampCode = 0,
@@ -32,7 +32,6 @@ class TArticleUAJ : public TArticleImportExport {
     ChampEtablissementSensible,
   };
   const TClasseArticle& ClasseArticle() const override;
-  PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
   PErreurStatut TerminerLecture() override;
   PErreurStatut Transferer() override;

@@ -1,6 +1,61 @@
 #include "exchange/stsweb/ClasseArticleSTS.h"
 
+#include "exchange/objectmodel/ConversionImportExport.h"
+#include "model/relations/WinEtablissement.h"
+
 namespace zem {
+
+void TDescriptionKindSTS::DefinirIndexSTS(TTable& table) const {
+  if (!nomIndex_) return;
+  std::vector<std::int32_t> segments;
+  for (std::int32_t champ : cle_) segments.insert(segments.end(), {champ, 0, 0});
+  NumeroIndex = table.AjouterIndex(nomIndex_, segments, ruiCleUnique);
+}
+
+PErreurStatut TArticleSTS::Convertir(int numeroChamp, const std::string& texte) {
+  const TClasseArticle& classe = ClasseArticle();
+  if (numeroChamp < 0 || numeroChamp >= classe.NombreProprietes)
+    return TArticleImportExport::Convertir(numeroChamp, texte);
+  const std::string_view type = classe.Proprietes[numeroChamp].NomDuType;
+  if (type == "Boolean")
+    EcrireBooleen(numeroChamp, TConversionImportExport::TexteVersBooleen(texte));
+  else if (type == "Double")
+    EcrireReel(numeroChamp, TConversionImportExport::TexteVersReel(texte));
+  else if (type == "Cardinal")
+    EcrireCardinal(numeroChamp,
+                   static_cast<std::uint32_t>(TConversionImportExport::TexteVersEntier(texte)));
+  else if (type == "TDateTime")
+    EcrireDateHeure(numeroChamp, TConversionImportExport::TexteVersDate(texte));
+  else
+    EcrireChaine(numeroChamp, texte);
+  return nullptr;
+}
+
+void TArticleSTS::GetCode(std::string& texte) {
+  const TDescriptionKindSTS* d = Description();
+  if (d && d->ChampCode() >= 0)
+    texte = LireChaine(d->ChampCode());
+  else
+    texte.clear();
+}
+
+void TArticleSTS::PreparerRechercheParCode(const std::string& texte, int& numeroIndex) {
+  const TDescriptionKindSTS* d = Description();
+  if (!d || d->ChampCode() < 0) return;
+  EcrireChaine(d->ChampCode(), texte);
+  numeroIndex = static_cast<int>(d->NumeroIndex);
+}
+
+std::uint32_t TArticleSTS::EtablissementDuRun() const {
+  return ImportExport && ImportExport->Etablissement != 0
+             ? ImportExport->Etablissement
+             : WinEtablissement::NumeroEtablissementPrincipal();
+}
+
+void TArticleSTS::Associer(std::uint32_t numero) {
+  if (auto* table = dynamic_cast<TTableImportExport*>(TableReelle()))
+    table->AssocierNumero(Numero(), numero);
+}
 
 std::uint32_t TTableImportExportSTS::AjouterLigne(
     const std::function<void(TArticle& article)>& remplir, PErreurStatut& statut,

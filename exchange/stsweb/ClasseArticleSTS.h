@@ -18,31 +18,56 @@
 
 namespace zem {
 
-template <class A>
-class TClasseArticleSTS : public TClasseArticleDe<A> {
+// What the class object of every kind knows beyond its fields: the unique
+// index by which its rows are found (none for a kind of single records).
+class TDescriptionKindSTS {
  public:
-  // cle: the columns of the unique index, in order; none for a kind of
-  // single records.
-  TClasseArticleSTS(const char* nom, const TInfoPropriete* proprietes, int nombre,
-                    const char* nomIndex = nullptr, std::vector<std::int32_t> cle = {})
-      : TClasseArticleDe<A>(nom, &ClasseTArticleImportExport, proprietes, nombre),
-        nomIndex_(nomIndex),
-        cle_(std::move(cle)) {}
+  // cle: the columns of the unique index, in order.
+  TDescriptionKindSTS(const char* nomIndex, std::vector<std::int32_t> cle)
+      : nomIndex_(nomIndex), cle_(std::move(cle)) {}
+  virtual ~TDescriptionKindSTS() = default;
+  void DefinirIndexSTS(TTable& table) const;
+  // The column of a kind found by a code alone (its index of one column);
+  // -1 for none.
+  int ChampCode() const { return cle_.size() == 1 ? cle_[0] : -1; }
 
-  void DefinirIndex(TTable& table) const override {
-    if (!nomIndex_) return;
-    std::vector<std::int32_t> segments;
-    for (std::int32_t champ : cle_) segments.insert(segments.end(), {champ, 0, 0});
-    // Every table of the class defines its indexes in the same order: the
-    // number is the same for all of them.
-    NumeroIndex = table.AjouterIndex(nomIndex_, segments, ruiCleUnique);
-  }
-
+  // Every table of the class defines its indexes in the same order: the
+  // number is the same for all of them.
   mutable std::uint32_t NumeroIndex = AucuneLigne;
 
  private:
   const char* nomIndex_;
   std::vector<std::int32_t> cle_;
+};
+
+template <class A>
+class TClasseArticleSTS : public TClasseArticleDe<A>, public TDescriptionKindSTS {
+ public:
+  TClasseArticleSTS(const char* nom, const TInfoPropriete* proprietes, int nombre,
+                    const char* nomIndex = nullptr, std::vector<std::int32_t> cle = {})
+      : TClasseArticleDe<A>(nom, &ClasseTArticleImportExport, proprietes, nombre),
+        TDescriptionKindSTS(nomIndex, std::move(cle)) {}
+  void DefinirIndex(TTable& table) const override { DefinirIndexSTS(table); }
+};
+
+// The article of a kind: each field read converted after its published
+// type (a text as read, "Boolean", "Double", "Cardinal" by the exchanges'
+// conversions), a field outside the list refused; a kind found by a code
+// gives it and searches by it. A kind overrides what differs.
+class TArticleSTS : public TArticleImportExport {
+ public:
+  PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
+  void GetCode(std::string& texte) override;
+  void PreparerRechercheParCode(const std::string& texte, int& numeroIndex) override;
+
+ protected:
+  const TDescriptionKindSTS* Description() const {
+    return dynamic_cast<const TDescriptionKindSTS*>(&ClasseArticle());
+  }
+  // The run's establishment, the main one when none was chosen.
+  std::uint32_t EtablissementDuRun() const;
+  // This row goes with that base record.
+  void Associer(std::uint32_t numero);
 };
 
 // The table of a kind, under the name the registry gives it.
