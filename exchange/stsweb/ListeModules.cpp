@@ -1,8 +1,14 @@
 #include "exchange/stsweb/ListeModules.h"
 
 #include "exchange/stsweb/ArticleAnneeScolaire.h"
+#include "exchange/stsweb/ArticleCivilite.h"
+#include "exchange/stsweb/ArticleContrat.h"
+#include "exchange/stsweb/ArticleFonction.h"
+#include "exchange/stsweb/ArticleGrade.h"
 #include "exchange/stsweb/ArticleMatiere.h"
 #include "exchange/stsweb/ArticleModCours.h"
+#include "exchange/stsweb/ArticleTauxPonderation.h"
+#include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/ArticleUAJ.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
@@ -17,6 +23,12 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"ArticleAnneeScolaire", &ArticleAnneeScolaire::Initialiser, nullptr},
       {"ArticleMatiere", &ArticleMatiere::Initialiser, nullptr},
       {"ArticleModCours", &ArticleModCours::Initialiser, nullptr},
+      {"ArticleTauxPonderation", &ArticleTauxPonderation::Initialiser, nullptr},
+      {"ArticleFonction", &ArticleFonction::Initialiser, nullptr},
+      {"ArticleGrade", &ArticleGrade::Initialiser, nullptr},
+      {"ArticleTypeAHE", &ArticleTypeAHE::Initialiser, nullptr},
+      {"ArticleContrat", &ArticleContrat::Initialiser, nullptr},
+      {"ArticleCivilite", &ArticleCivilite::Initialiser, nullptr},
   };
 }
 
