@@ -1,6 +1,9 @@
 #include "exchange/stsweb/ClasseArticleSTS.h"
 
+#include <algorithm>
+
 #include "exchange/objectmodel/ConversionImportExport.h"
+#include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
 
 namespace zem {
@@ -44,6 +47,36 @@ void TArticleSTS::PreparerRechercheParCode(const std::string& texte, int& numero
   if (!d || d->ChampCode() < 0) return;
   EcrireChaine(d->ChampCode(), texte);
   numeroIndex = static_cast<int>(d->NumeroIndex);
+}
+
+PErreurStatut TArticleSTS::ConvertirEffectif(int numeroChamp, const std::string& texte) {
+  const std::int32_t valeur = TConversionImportExport::TexteVersEntier(texte);
+  // A text that is no count was read as -1, which as a cardinal is more
+  // than four thousand million pupils.
+  EcrireCardinal(numeroChamp, static_cast<std::uint32_t>(std::max(valeur, 0)));
+  if (valeur >= 0) return nullptr;
+  return std::make_unique<TErreurStatut>(
+      Traduction::TraduireFormat("ArticleSTSEffectifIllisible", texte,
+                                 std::string(ClasseArticle().Proprietes[numeroChamp].Nom),
+                                 LireChaine(0)),
+      TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter |
+          TErreurStatut::StatutPourUtilisateur);
+}
+
+PErreurStatut TArticleSTS::ConvertirCode(int numeroChamp, const std::string& texte,
+                                         std::uint8_t numeroTable, bool erreur) {
+  PErreurStatut statut;
+  EcrireCardinal(numeroChamp, ImportExport
+                                  ? ImportExport::CleVersNumeroArticle(
+                                        texte, numeroTable, false, erreur, *ImportExport, statut)
+                                  : AucuneLigne);
+  return statut;
+}
+
+std::int32_t TArticleSTS::Effectif(int champPrevu, int champCalcule) const {
+  const std::uint32_t calcule = LireCardinal(champCalcule);
+  const std::uint32_t n = calcule != 0 ? calcule : LireCardinal(champPrevu);
+  return static_cast<std::int32_t>(std::min<std::uint32_t>(n, 2147483647u));
 }
 
 std::uint32_t TArticleSTS::EtablissementDuRun() const {
@@ -94,6 +127,15 @@ std::string SansBlancsAutour(std::string_view texte) {
   while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
   return SansBlancsFinaux(texte);
 }
+
+namespace {
+const Traduction::TTexte TextesKinds[] = {
+    {"ArticleSTSEffectifIllisible",
+     "L'effectif « %s » (%s de %s) n'est pas un nombre : il est compté pour 0"},
+};
+}  // namespace
+
+void InitialiserKinds() { Traduction::AjouterTextes(TextesKinds); }
 
 }  // namespace ImportExport
 

@@ -68,6 +68,20 @@ class TArticleSTS : public TArticleImportExport {
   std::uint32_t EtablissementDuRun() const;
   // This row goes with that base record.
   void Associer(std::uint32_t numero);
+  // A head count: a text that is no whole number of 0 or more is taken for
+  // 0, with the warning that says so.
+  PErreurStatut ConvertirEffectif(int numeroChamp, const std::string& texte);
+  // The row of an open table whose code is the text (AucuneLigne for
+  // none), as CleVersNumeroArticle finds it.
+  PErreurStatut ConvertirCode(int numeroChamp, const std::string& texte, std::uint8_t numeroTable,
+                              bool erreur);
+  // The head count of a record: the computed one when it is not 0, else
+  // the planned one.
+  std::int32_t Effectif(int champPrevu, int champCalcule) const;
+  // The base record a row of another table went to; false when none.
+  bool Associe(int numeroTable, int champ, std::uint32_t& numero) const {
+    return NumeroAssocie(numeroTable, LireCardinal(champ), numero);
+  }
 };
 
 // The table of a kind, under the name the registry gives it.
@@ -95,6 +109,8 @@ namespace ImportExport {
 // and after), or after it only.
 std::string SansBlancsAutour(std::string_view texte);
 std::string SansBlancsFinaux(std::string_view texte);
+// Module start: the French texts the kinds share.
+void InitialiserKinds();
 
 // The registry's row of a kind whose table is T (built as T(classe, base,
 // number, name)).
