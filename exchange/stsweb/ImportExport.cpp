@@ -359,7 +359,10 @@ std::uint32_t CleVersNumeroArticle(const std::string& cle, std::uint8_t numeroTa
 std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
                                  PErreurStatut& statut, TImportExport& importExport) {
   TTableImportExport* table = importExport.Table(numeroTable);
-  const std::string nom = std::to_string(numeroTable);
+  // The kind is named as the registry names its table.
+  std::string nom = std::to_string(numeroTable);
+  for (const TLigneRegistreSTS& ligne : Registre())
+    if (ligne.NumeroTable == numeroTable) nom = ligne.ClasseTable;
   if (numero == 0 || numero == AucuneLigne) {
     statut = std::make_unique<TErreurStatut>(
         Format("Le numero %d d'article de type %s est invalide", static_cast<std::int64_t>(numero),

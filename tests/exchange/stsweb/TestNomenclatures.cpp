@@ -174,6 +174,44 @@ TEST_F(Nomenclatures, ARateIsItsValueInThousandths) {
     EXPECT_EQ(WinPonderation::ValeurDeTaux(taux), valeur) << taux;
 }
 
+TEST_F(Nomenclatures, CodesAndNumbersOfTheRunsTables) {
+  ie_ = std::make_unique<TImportExport>();
+  ie_->Mode = 9;
+  ie_->OuvrirTables();
+  PErreurStatut s;
+  EXPECT_EQ(ImportExport::CleVersNumeroArticle("", 9, false, true, *ie_, s), AucuneLigne);
+  EXPECT_EQ(s, nullptr);
+  EXPECT_EQ(ImportExport::CleVersNumeroArticle("3", 9, true, true, *ie_, s), 1u);
+  EXPECT_EQ(ImportExport::CleVersNumeroArticle("3", 9, false, true, *ie_, s), 1u);
+  EXPECT_EQ(s, nullptr);
+  EXPECT_EQ(ImportExport::CleVersNumeroArticle("4", 9, false, true, *ie_, s), AucuneLigne);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Message, "L'article de type TArticleContrat et de clé primaire 4 n'existe pas !");
+  EXPECT_TRUE(TErreurStatut::EstErreur(s.get()));
+  EXPECT_TRUE(TErreurStatut::EstPourUtilisateur(s.get()));
+
+  struct Cas {
+    std::uint32_t numero;
+    std::uint8_t table;
+    std::string code, message;
+  };
+  const Cas cas[] = {
+      {1, 9, "3", ""},
+      {0, 9, "", "Le numero 0 d'article de type TTableImportExportContrat est invalide"},
+      {AucuneLigne, 9, "",
+       "Le numero 2147483647 d'article de type TTableImportExportContrat est invalide"},
+      {5, 9, "", "L'article numero 5 de type TTableImportExportContrat n'existe pas"},
+      // Civilities are not exported: their table is not open.
+      {1, 5, "", "La Table de type TTableImportExportCivilite n'est pas trouvée"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.message);
+    PErreurStatut statut;
+    EXPECT_EQ(ImportExport::NumeroArticleVersCle(c.numero, c.table, statut, *ie_), c.code);
+    EXPECT_EQ(statut ? statut->Message : std::string(), c.message);
+  }
+}
+
 // ---- Exports
 
 TEST_F(Nomenclatures, ContractsAHETypesAndFunctionsGiveTheExportsRows) {
