@@ -13,6 +13,7 @@
 #include "exchange/stsweb/ArticleMEFSTAT4.h"
 #include "exchange/stsweb/ArticleMatiere.h"
 #include "exchange/stsweb/ArticleModCours.h"
+#include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ArticleTauxPonderation.h"
 #include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/ArticleUAJ.h"
@@ -31,6 +32,7 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"ArticleAnneeScolaire", &ArticleAnneeScolaire::Initialiser, nullptr},
       {"ArticleMatiere", &ArticleMatiere::Initialiser, nullptr},
       {"ArticleModCours", &ArticleModCours::Initialiser, nullptr},
+      {"ArticleProgramme", &ArticleProgramme::Initialiser, nullptr},
       {"ArticleMEFAppartenance", &ArticleMEFAppartenance::Initialiser, nullptr},
       {"ArticleMEF", &ArticleMEF::Initialiser, nullptr},
       {"ArticleMEFSTAT4", &ArticleMEFSTAT4::Initialiser, nullptr},

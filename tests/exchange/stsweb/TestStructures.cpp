@@ -8,15 +8,18 @@
 
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
 #include "exchange/stsweb/ArticleGroupe.h"
+#include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/FichierSTS.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinMatiereGEP.h"
 
 namespace zem::tests {
 namespace {
@@ -187,6 +190,29 @@ TEST_F(Structures, MEFSTAT4AndFormations) {
   ASSERT_TRUE(WinMEFStat4GEP::AllerAuMEFStat4GEPDeCode("2111"));
   EXPECT_FALSE(WinMEFStat4GEP::Unite().Tampon()->IndemnitePP);
   EXPECT_TRUE(WinMEFGEP::VerifierTableMEFGEP(false, false));
+}
+
+TEST_F(Structures, AProgrammeGivesTheFormationsSubjectItsDuration) {
+  ArticleProgramme::Services.DureeGEPVersDuree = [](double heures) {
+    return static_cast<std::int32_t>(heures * 4);
+  };
+  const std::string nomenclatures =
+      "<MATIERES><MATIERE CODE=\"030201\"><CODE_GESTION>AGL1</CODE_GESTION></MATIERE></MATIERES>"
+      "<MEFS><MEF CODE=\"10110001110\"><FORMATION>1011</FORMATION><SPECIALITE>001</SPECIALITE>"
+      "</MEF></MEFS><PROGRAMMES><PROGRAMME><CODE_MEF>10110001110</CODE_MEF>"
+      "<CODE_MATIERE>030201</CODE_MATIERE><HORAIRE>3.5</HORAIRE></PROGRAMME></PROGRAMMES>";
+  for (int fois = 0; fois < 2; ++fois) {
+    ASSERT_EQ(Importer(3, Ecrire("", nomenclatures)), nullptr);
+    EXPECT_EQ(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 1u);
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("1011", "001"));
+    const std::uint32_t mef = WinMEFGEP::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEPDeCode(
+        WinEtablissement::NumeroEtablissementPrincipal(), "AGL1"));
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::AllerALaRelationMatiereMEFGEP(
+        WinMatiereGEP::Unite().NumeroCourant(), mef, 0));
+    EXPECT_EQ(WinRelationMatiereMEFGEP::Unite().Tampon()->DureeService, 14);
+  }
+  ArticleProgramme::Services = {};
 }
 
 // ---- Exports
