@@ -55,6 +55,7 @@ PErreurStatut TArticleUAJ::TerminerLecture() {
     return nullptr;
   }
   const std::string code = LireChaine(ChampCode);
+  const std::uint32_t avant = E::NombreDEtablissements();
   std::uint32_t numero = 0;
   std::string message;
   if (!code.empty()) {
@@ -75,6 +76,7 @@ PErreurStatut TArticleUAJ::TerminerLecture() {
   } else {
     numero = E::NumeroEtablissementPrincipal();
   }
+  if (E::NombreDEtablissements() > avant) ImportExport->EtablissementAjoute = numero;
   E::AllerALEtablissement(numero);
   ImportExport->Etablissement = numero;
   return nullptr;

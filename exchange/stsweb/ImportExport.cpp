@@ -167,6 +167,11 @@ bool TImportExport::Importer(std::uint8_t source, std::uint8_t mode) {
     else
       s = TransfererEtCompleter();
   }
+  // The reading chose the run's establishment before the stores' journal
+  // was opened: one it added goes with the rest of a run that did not end.
+  if ((s || annule_) && EtablissementAjoute != 0)
+    WinEtablissement::SupprimerEtablissement(EtablissementAjoute, false);
+  EtablissementAjoute = 0;
   FermerTables();
   remettrePosition();
 

@@ -99,6 +99,9 @@ class TImportExport {
   // Each teacher once, however many updates changed him.
   std::set<std::uint32_t> ProfesseursModifies;
   std::uint32_t Etablissement = 0;
+  // The establishment the reading added (a second one, in mode 2), taken
+  // away again when the run fails or is cancelled; 0 for none.
+  std::uint32_t EtablissementAjoute = 0;
   TDateTime DateFichier = 0;
   // The run's wait window, when it has one.
   std::unique_ptr<TFenetrePatience> Patience;

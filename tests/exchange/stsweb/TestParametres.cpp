@@ -20,6 +20,9 @@
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "store/WinFichier.h"
+#include "support/ReglagesTemporaires.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
@@ -199,6 +202,35 @@ TEST_F(Parametres, TheSecondEstablishmentsWindowGivesItsNumberNameAndKind) {
   EXPECT_EQ(E::NomEtablissement(Second()), "Annexe du parc");
   ASSERT_TRUE(E::AllerALEtablissement(Second()));
   EXPECT_EQ(E::Unite().Tampon()->GenreEtablissement, genre);
+}
+
+TEST_F(Parametres, ASecondEstablishmentAddedByARunThatFailsIsTakenAway) {
+  ReglagesTemporaires reglages;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(principal_, "0750001A"));
+  const std::string fichier = Ecrire(Uaj("0690002B"));
+  WinFichier::Services.ChoisirFichier = [&](const WinFichier::TDialogueFichier&, std::string& nom) {
+    nom = fichier;
+    return true;
+  };
+  ImportExport::Services.Completer = [](TImportExport&) {
+    return std::make_unique<TErreurStatut>("complétion impossible", TErreurStatut::StatutErreur);
+  };
+  {
+    TImportExport ie;
+    EXPECT_FALSE(ie.Importer(0, 2));
+  }
+  EXPECT_EQ(E::NombreDEtablissements(), 1u);
+  EXPECT_FALSE(E::ExisteNumeroRNE("0690002B"));
+  // A run that ends keeps it.
+  ImportExport::Services.Completer = nullptr;
+  {
+    TImportExport ie;
+    EXPECT_TRUE(ie.Importer(0, 2));
+  }
+  EXPECT_TRUE(E::ExisteNumeroRNE("0690002B"));
+  WinFichier::Services.ChoisirFichier = nullptr;
 }
 
 // ---- The school year
