@@ -132,6 +132,14 @@ std::string TConversionImportExport::MinutesVersTexte(std::uint32_t minutes) {
                 static_cast<std::int64_t>(minutes % 60));
 }
 
+std::string IMoteurImportExport::NomGenreParDefaut(std::uint8_t genre) {
+  std::string nom;
+  TAssociationCleBase::NomTypeArticle(genre, nom);
+  return nom;
+}
+
+std::string IMoteurImportExport::NomGenre(std::uint8_t genre) const { return NomGenreParDefaut(genre); }
+
 std::uint32_t TConversionImportExport::CleVersNumeroArticle(const std::string& cle,
                                                             std::uint8_t genre, bool creer,
                                                             bool erreur,
@@ -170,8 +178,7 @@ void TConversionImportExport::NumeroArticleVersCle(std::uint32_t numero, std::ui
                                                    std::string& cle, PErreurStatut& statut,
                                                    const IMoteurImportExport* moteur) {
   cle.clear();
-  std::string nom;
-  TAssociationCleBase::NomTypeArticle(genre, nom);
+  const std::string nom = moteur ? moteur->NomGenre(genre) : IMoteurImportExport::NomGenreParDefaut(genre);
   const auto numeroTexte = static_cast<std::int64_t>(numero);
   if (numero == 0 || numero == AucuneLigne) {
     statut = StatutConversion(

@@ -30,6 +30,10 @@ class IMoteurImportExport {
                                         int& numeroIndex) const = 0;
   // The article class's key getter.
   virtual void GetCode(TArticle& article, std::string& cle) const = 0;
+  // The name the messages give a kind: by default the XML bases' article
+  // kind of that number.
+  virtual std::string NomGenre(std::uint8_t genre) const;
+  static std::string NomGenreParDefaut(std::uint8_t genre);
 };
 
 struct TConversionImportExport {

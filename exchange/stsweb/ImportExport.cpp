@@ -85,6 +85,13 @@ TTableImportExport* TImportExport::Table(int numero) const {
 
 TTable* TImportExport::TableDeGenre(std::uint8_t genre) const { return Table(genre); }
 
+// A kind is named as the registry names its table.
+std::string TImportExport::NomGenre(std::uint8_t genre) const {
+  for (const TLigneRegistreSTS& ligne : ImportExport::Registre())
+    if (ligne.NumeroTable == genre) return ligne.ClasseTable;
+  return std::to_string(genre);
+}
+
 void TImportExport::PreparerRechercheParCode(TArticle& article, const std::string& cle,
                                              int& numeroIndex) const {
   if (auto* a = dynamic_cast<TArticleImportExport*>(&article))
@@ -178,6 +185,11 @@ bool TImportExport::Importer(std::uint8_t source, std::uint8_t mode) {
     else
       s = TransfererEtCompleter();
   }
+  // The reading chose the run's establishment before the stores' journal
+  // was opened: one it added goes with the rest of a run that did not end.
+  if ((s || annule_) && EtablissementAjoute != 0)
+    WinEtablissement::SupprimerEtablissement(EtablissementAjoute, false);
+  EtablissementAjoute = 0;
   FermerTables();
   remettrePosition();
 
@@ -335,10 +347,25 @@ void RetirerTable(const std::string& classeTable) {
   std::erase_if(registre, [&](const TLigneRegistreSTS& l) { return l.ClasseTable == classeTable; });
 }
 
+std::uint32_t CleVersNumeroArticle(const std::string& cle, std::uint8_t numeroTable, bool creer,
+                                   bool erreur, TImportExport& importExport,
+                                   PErreurStatut& statut) {
+  return TConversionImportExport::CleVersNumeroArticle(cle, numeroTable, creer, erreur, &importExport,
+                                                       statut);
+}
+
+std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
+                                 PErreurStatut& statut, TImportExport& importExport) {
+  std::string code;
+  TConversionImportExport::NumeroArticleVersCle(numero, numeroTable, code, statut, &importExport);
+  return code;
+}
+
 void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServicesImport, ChoisirTables),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement),
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirDeuxiemeEtablissement),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, InitialiserNouvelleBase),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer)});
   Services = {};

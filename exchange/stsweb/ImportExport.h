@@ -52,6 +52,7 @@ class TImportExport : public IMoteurImportExport {
   void PreparerRechercheParCode(TArticle& article, const std::string& cle,
                                 int& numeroIndex) const override;
   void GetCode(TArticle& article, std::string& cle) const override;
+  std::string NomGenre(std::uint8_t genre) const override;
   TTableImportExport* TableDeClasse(const std::string& classe) const;
   std::int32_t NombreArticles(const std::string& classe) const;
   bool NumeroAssocie(int numeroTable, std::uint32_t numeroArticle, std::uint32_t& numero) const;
@@ -106,6 +107,9 @@ class TImportExport : public IMoteurImportExport {
   // Each teacher once, however many updates changed him.
   std::set<std::uint32_t> ProfesseursModifies;
   std::uint32_t Etablissement = 0;
+  // The establishment the reading added (a second one, in mode 2), taken
+  // away again when the run fails or is cancelled; 0 for none.
+  std::uint32_t EtablissementAjoute = 0;
   TDateTime DateFichier = 0;
   // The run's wait window, when it has one.
   std::unique_ptr<TFenetrePatience> Patience;
@@ -134,6 +138,11 @@ struct TServicesImport {
   // The entry window of an establishment; true when validated. None: the
   // window is closed at once.
   std::function<bool(std::uint32_t etablissement)> SaisirEtablissement;
+  // The window "Deuxième établissement", which asks for the national
+  // number, the name and the kind of a second establishment; true when
+  // validated. None: the window is closed at once.
+  std::function<bool(std::string& numeroRNE, std::string& nom, std::uint32_t& genre)>
+      SaisirDeuxiemeEtablissement;
   // The new base's defaults and its grid window (mode 1), once the current
   // base is closed; true when validated. None: the window is closed at once.
   std::function<bool()> InitialiserNouvelleBase;
@@ -149,6 +158,18 @@ const std::vector<TLigneRegistreSTS>& Registre();
 // A kind adds its row (at its place in the order) and may take it away.
 void EnregistrerTable(TLigneRegistreSTS ligne);
 void RetirerTable(const std::string& classeTable);
+
+// The number of the article of an open table whose code is the text (found
+// by the kind's own code index), AucuneLigne when none: with `creer` a
+// missing code is added as a new article; without it the status says it is
+// missing (an error for the user with `erreur`, else a warning for the
+// user). An empty text gives AucuneLigne without status.
+std::uint32_t CleVersNumeroArticle(const std::string& cle, std::uint8_t numeroTable, bool creer,
+                                   bool erreur, TImportExport& importExport, PErreurStatut& statut);
+// The code of the article of that number of an open table (empty with the
+// status that says why).
+std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
+                                 PErreurStatut& statut, TImportExport& importExport);
 
 void Initialiser();
 

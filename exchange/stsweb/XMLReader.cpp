@@ -213,6 +213,7 @@ PErreurStatut TXMLReader::LireContenu(
         if (!s) continue;
         ImportExport->JournaliserStatut(s.get());
         if (!TErreurStatut::EstAvertissement(s.get())) return s;
+        if (TErreurStatut::EstPourUtilisateur(s.get())) ImportExport->NoterPourUtilisateur(*s);
       }
     }
     for (const TNoeudXML& enfant : noeud.Enfants()) {
@@ -251,6 +252,10 @@ PErreurStatut TXMLReader::LireContenu(
       const bool passe =
           genre == geArticle || (genre == geChamp && TErreurStatut::EstAvertissement(s.get()));
       if (!passe) return s;
+      // A field's warning meant for the user (a code of the file that names
+      // no record) is said at the run's end, not only journaled.
+      if (genre == geChamp && TErreurStatut::EstPourUtilisateur(s.get()))
+        ImportExport->NoterPourUtilisateur(*s);
     }
   } catch (const std::exception& e) {
     // Part of the file unread is not a file read: the status stops every

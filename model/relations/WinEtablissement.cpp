@@ -9,6 +9,7 @@
 #include "framework/Garde.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -17,7 +18,6 @@
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinEtablissement {
 
@@ -41,6 +41,11 @@ const Traduction::TTexte Textes[] = {
     {"WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination",
      "Fusion impossible : la base à fusionner compte plusieurs établissements et "
      "l'établissement de la base ouverte n'a pas de numéro RNE."},
+    {"WinEtablissementSTSDeuxEtablissementsDeja",
+     "Le fichier STS-Web est celui de l'établissement %s, que la base ne compte pas : elle a "
+     "déjà deux établissements et ne peut pas en recevoir un troisième."},
+    {"WinEtablissementSTSEtablissementAbsent",
+     "Le fichier STS-Web est celui de l'établissement %s, que la base ne compte pas."},
     {"WinEtablissementFusionImpossibleNombreEtablissementTropGrand",
      "Fusion impossible : les deux bases réunies compteraient trop d'établissements."},
 };
@@ -247,7 +252,10 @@ TDescriptionTable Description() {
       .Modificateur(ChampTelScolarite, &TEtablissement::TelScolarite, principal)
       .Modificateur(ChampFax, &TEtablissement::Fax, principal)
       .Modificateur(ChampDateFichiersGEP, &TEtablissement::DateFichiersGEP, principal)
+      .Modificateur(ChampNumeroRNESTS, &TEtablissement::NumeroRNESTS, principal)
       .Modificateur(ChampAnneeScolaireSTS, &TEtablissement::AnneeScolaireSTS, principal)
+      .Modificateur(ChampStatut, &TEtablissement::Statut, principal)
+      .Modificateur(ChampSensible, &TEtablissement::Sensible, principal)
       .Modificateur(ChampOrigineConstruction, &TEtablissement::OrigineConstruction, principal)
       .Modificateur(ChampCheminExportTamrel, &TEtablissement::CheminExportTamrel, principal);
 
@@ -581,6 +589,23 @@ bool EtablissementPourImport(std::string_view numeroRNE, std::uint8_t genreImpor
   if (contenu.empty()) return false;
   const std::int32_t reponse = VclDialogue::AfficherMessage(true, contenu, titre, genre, boutons);
   return genre == gmConfirmation && reponse == mrOk;
+}
+
+bool ControlerEtablissement(std::string_view numeroRNE, std::uint8_t mode, std::uint32_t& numero,
+                            std::string& message) {
+  const std::string texte = ShortString<8>(numeroRNE).str();
+  numero = 0;
+  message.clear();
+  if (AllerALEtablissementDeNumeroRNE(texte)) {
+    numero = NumeroEtablissementCourant();
+    return true;
+  }
+  if (mode == 2 && NombreDEtablissements() <= 1)
+    return EtablissementPourImport(texte, ImportSupplementaire, numero, &message, 0);
+  message = Traduction::TraduireFormat(mode == 2 ? "WinEtablissementSTSDeuxEtablissementsDeja"
+                                                 : "WinEtablissementSTSEtablissementAbsent",
+                                       texte);
+  return false;
 }
 
 void ImporterEtablissementAncienFormat(std::span<const std::uint8_t> bloc) {

@@ -12,8 +12,9 @@
 // letters, the empty number included. The main establishment is deleted only
 // when forced; deleting an establishment changes no other table. The kind is
 // 0 (none) or a record of GENREETABLISSEMENT; deleting a kind gives its
-// establishments the default kind. No operation here changes NumeroRNESTS,
-// Statut or Sensible: they keep what the file or a merged base holds.
+// establishments the default kind. NumeroRNESTS, Statut and Sensible are
+// what the national file says: only its import sets them, a merged base
+// keeping its own.
 //
 // Files keep the establishments in four layouts (720 bytes before 11.0.1.0,
 // 728 before 12, 984 before 12.0.7.0, 1000 since); bases before version 11
@@ -82,8 +83,10 @@ inline constexpr std::uint8_t ChampNom = 0x00, ChampRang = 0x01, ChampAdresse = 
                               ChampGenre = 0x03, ChampNumeroRNE = 0x04, ChampCP = 0x05,
                               ChampVille = 0x06, ChampAcademie = 0x07, ChampDepartement = 0x08,
                               ChampTelSecretariat = 0x09, ChampTelScolarite = 0x0A, ChampFax = 0x0B,
-                              ChampDateFichiersGEP = 0x0C, ChampAnneeScolaireSTS = 0x0E,
-                              ChampOrigineConstruction = 0x11, ChampCheminExportTamrel = 0x12;
+                              ChampDateFichiersGEP = 0x0C, ChampNumeroRNESTS = 0x0D,
+                              ChampAnneeScolaireSTS = 0x0E, ChampStatut = 0x0F,
+                              ChampSensible = 0x10, ChampOrigineConstruction = 0x11,
+                              ChampCheminExportTamrel = 0x12;
 // Fields of the dump, from 3 (Nom) to 21 (CheminExportTamrel) in record order.
 inline constexpr int DecrireNom = 3, DecrireRang = 4, DecrireAdresse = 5, DecrireGenre = 6,
                      DecrireNumeroRNE = 7, DecrireDateFichiersGEP = 15,
@@ -144,7 +147,10 @@ ZEM_MODIFIER_TABLE(TelSecretariat, Etablissement, Courant, ChampTelSecretariat);
 ZEM_MODIFIER_TABLE(TelScolarite, Etablissement, Courant, ChampTelScolarite);
 ZEM_MODIFIER_TABLE(Fax, Etablissement, Courant, ChampFax);
 ZEM_MODIFIER_TABLE(DateFichiersGEP, Etablissement, Courant, ChampDateFichiersGEP);
+ZEM_MODIFIER_TABLE(NumeroRNESTS, Etablissement, Courant, ChampNumeroRNESTS);
 ZEM_MODIFIER_TABLE(AnneeScolaireSTS, Etablissement, Courant, ChampAnneeScolaireSTS);
+ZEM_MODIFIER_TABLE(Statut, Etablissement, Courant, ChampStatut);
+ZEM_MODIFIER_TABLE(Sensible, Etablissement, Courant, ChampSensible);
 ZEM_MODIFIER_TABLE(OrigineConstruction, Etablissement, Courant, ChampOrigineConstruction);
 ZEM_MODIFIER_TABLE(CheminExportTamrel, Etablissement, Courant, ChampCheminExportTamrel);
 // VerifierGenreEtablissementCourant: a kind that is neither 0 nor a kind of
@@ -237,6 +243,16 @@ void ImporterEtablissementAncienFormat(std::span<const std::uint8_t> bloc);
 // The date of the GEP files of those parameters, given to the main
 // establishment (a date above 0 also marks the base as built from GEP).
 void ImporterDateEtablissementAncienne(TDateTime date);
+// The establishment an import of the national staff-and-services file
+// works on, by the national number of the file's establishment and the
+// run's mode (2 a second establishment, 3 correspondences, 4 the teachers'
+// update): the establishment of that number (case ignored) when the base
+// has it; else, in mode 2 on a base of one establishment, a new additional
+// establishment of that number. True with `numero`; false with the refusal
+// in `message` (a number that a mode-2 base of two establishments cannot
+// take, or that modes 3 and 4 do not find).
+bool ControlerEtablissement(std::string_view numeroRNE, std::uint8_t mode, std::uint32_t& numero,
+                            std::string& message);
 // Whether the establishments of the base in slot `source` can join those of
 // the base in slot `cible`: true, with the options that make the two main
 // establishments share a number when one lacks it; false, told in `message`

@@ -121,15 +121,23 @@ bool PonderationDepuisSTSWEB(std::uint32_t numero, bool parDefautCompte, bool& z
   return (parDefautCompte && p.Valeur == ValeurNeutre) || p.DepuisSTSWEB;
 }
 
+std::int32_t ValeurDeTaux(double taux) {
+  const double milliemes = std::round(taux * 1000.0);
+  if (!(milliemes > std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  if (!(milliemes < std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(milliemes);
+}
+
 bool ValeurDepuisSTSWEB(double x) {
   if (!Unite().Handle()) return false;
-  const double milliemes = std::floor(x * 1000.0);
+  const double milliemes = std::round(x * 1000.0);
   if (!(milliemes >= std::numeric_limits<std::int32_t>::min() &&
         milliemes <= std::numeric_limits<std::int32_t>::max()))
     return false;
   TGardePosition garde(Unite());
-  return AllerALaPonderationDeValeur(static_cast<std::int32_t>(milliemes)) &&
-         Unite().Tampon()->DepuisSTSWEB;
+  return AllerALaPonderationDeValeur(ValeurDeTaux(x)) && Unite().Tampon()->DepuisSTSWEB;
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

@@ -79,7 +79,11 @@ std::string TexteDepuisSTSWEBPonderationCourante();
 // else its STS-Web flag; `zero` tells whether its value is 0. False for a
 // number that is no weighting. Position kept.
 bool PonderationDepuisSTSWEB(std::uint32_t numero, bool parDefautCompte, bool& zero);
-// The STS-Web flag of the weighting of value floor(x x 1000); false when
+// The value in thousandths of a rate (1.15 gives 1150): rounded to the
+// nearest thousandth, since a rate read as a binary number is seldom
+// exact (1.15 x 1000 is 1149.999...); bounded to the 32-bit integers.
+std::int32_t ValeurDeTaux(double taux);
+// The STS-Web flag of the weighting of the value of rate x; false when
 // none. Position kept.
 bool ValeurDepuisSTSWEB(double x);
 

@@ -84,11 +84,12 @@ TCreer Createur(int numero) {
     ZEM_CAS(3)
     ZEM_CAS(4)
     ZEM_CAS(5)
-    ZEM_CAS(6) ZEM_CAS(7) ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10) ZEM_CAS(11) ZEM_CAS(12) ZEM_CAS(13)
-        ZEM_CAS(14) ZEM_CAS(15) ZEM_CAS(16) ZEM_CAS(17) ZEM_CAS(18) ZEM_CAS(19) ZEM_CAS(22)
-            ZEM_CAS(25)
+    ZEM_CAS(6)
+    ZEM_CAS(7)
+    ZEM_CAS(8) ZEM_CAS(9) ZEM_CAS(10) ZEM_CAS(11) ZEM_CAS(12) ZEM_CAS(13) ZEM_CAS(14) ZEM_CAS(15)
+        ZEM_CAS(16) ZEM_CAS(17) ZEM_CAS(18) ZEM_CAS(19) ZEM_CAS(22) ZEM_CAS(25)
 #undef ZEM_CAS
-                default : return nullptr;
+            default : return nullptr;
   }
 }
 
@@ -149,7 +150,9 @@ PErreurStatut TArticleEssai::Transferer() {
 TTableEssai::TTableEssai(const TClasseArticle& classe, TBase* base, std::uint8_t numero)
     : TTableImportExport(classe, base, numero), nom_("TTableEssai" + std::to_string(numero)) {}
 
-TKindsEssai::TKindsEssai(const std::vector<int>& numeros) {
+TKindsEssai::TKindsEssai(const std::vector<int>& numeros) : kinds_(ImportExport::Registre()) {
+  // The program's own kinds step aside for the life of the object.
+  for (const TLigneRegistreSTS& l : kinds_) ImportExport::RetirerTable(l.ClasseTable);
   std::vector<int> liste = numeros;
   if (liste.empty()) liste.assign(std::begin(Numeros), std::end(Numeros));
   int ordre = 0;
@@ -169,6 +172,7 @@ TKindsEssai::TKindsEssai(const std::vector<int>& numeros) {
 TKindsEssai::~TKindsEssai() {
   AuTransfert() = nullptr;
   for (const std::string& c : classes_) ImportExport::RetirerTable(c);
+  for (const TLigneRegistreSTS& l : kinds_) ImportExport::EnregistrerTable(l);
 }
 
 std::vector<std::string> Lignes(TImportExport& ie, int numero) {

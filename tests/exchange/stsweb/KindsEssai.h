@@ -43,7 +43,7 @@ std::vector<std::string>& Transferes();
 std::function<void(const std::string& code)>& AuTransfert();
 
 // The kinds registered, in the order of their numbers (or of the order
-// given), for the life of the object.
+// given), for the life of the object, in place of the program's own.
 class TKindsEssai {
  public:
   explicit TKindsEssai(const std::vector<int>& numeros = {});
@@ -51,6 +51,7 @@ class TKindsEssai {
 
  private:
   std::vector<std::string> classes_;
+  std::vector<TLigneRegistreSTS> kinds_;
 };
 
 // The rows of an open table: "field0|field1|link|log" each.
