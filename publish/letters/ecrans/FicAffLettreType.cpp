@@ -538,7 +538,7 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
   etiquette(Label3, "Label3", Traduire("FicAffLettreTypeLabel3"));
   etiquette(Label3bis, "Label3bis", "");
   etiquette(Label4, "Label4",
-            Traduire("FicAffLettreTypeLabel4") + " ZEM2006.Exe " +
+            Traduire("FicAffLettreTypeLabel4") + " ZEM " +
                 Traduire("FicAffLettreTypeLabel4bis"));
   etiquette(Label5, "Label5", Traduire("FicAffLettreTypeLabel5"));
   BoutonReattribuerLettre = new TXebsSkinButton(PanelFichierAbsent);

@@ -296,7 +296,7 @@ TEST_F(EcranLettreType, TheMissingFilePanelOffersToRewriteAModifiableTemplatesLe
   EXPECT_FALSE(fiche_->PanelModele->isVisible());
   EXPECT_TRUE(fiche_->BoutonReattribuerLettre->isVisible());
   EXPECT_TRUE(fiche_->Label5->isVisible());
-  EXPECT_NE(DepuisQString(fiche_->Label4->text()).find(" ZEM2006.Exe "), std::string::npos);
+  EXPECT_NE(DepuisQString(fiche_->Label4->text()).find(" ZEM "), std::string::npos);
   fiche_->BoutonReattribuerLettreClick();
   EXPECT_TRUE(Modele(n).FichierPresent);
   EXPECT_TRUE(Existe(Modele(n).NomDuFichier.str()));
