@@ -1,5 +1,6 @@
 #include "publish/mail/ListeModulesEcrans.h"
 
+#include "publish/mail/FrameChoixDestinatairePublipostage.h"
 #include "publish/mail/ListeModules.h"
 #include "publish/mail/XeParametresInternet.h"
 
@@ -9,7 +10,9 @@ std::vector<Modules::TModule> ModulesMailEcrans() {
   return Modules::Concatener(
       {ModulesMail(),
        {{"XeParametresInternet", &XeParametresInternet::Initialiser,
-         &XeParametresInternet::Finaliser}}});
+         &XeParametresInternet::Finaliser},
+        {"FrameChoixDestinatairePublipostage", &FrameChoixDestinatairePublipostage::Initialiser,
+         nullptr}}});
 }
 
 }  // namespace zem
