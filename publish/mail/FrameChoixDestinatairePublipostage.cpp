@@ -236,6 +236,20 @@ void TFrameChoixDestinatairePublipostage::Initialiser(TInfosPublipostage* infos)
   Disposer();
 }
 
+bool TFrameChoixDestinatairePublipostage::Proposer(TInfosPublipostage* infos,
+                                                   std::function<void(int, int)> surChoix) {
+  const bool choix = infos && (infos->NombreSources() > 1 || infos->NombrePartiesSource(0) > 1);
+  QWidget* conteneur = parentWidget();
+  if (choix) {
+    SurChoix = std::move(surChoix);
+    Initialiser(infos);
+    if (conteneur) conteneur->resize(conteneur->width(), height());
+  }
+  if (conteneur) conteneur->setVisible(choix);
+  setVisible(choix);
+  return choix;
+}
+
 void TFrameChoixDestinatairePublipostage::Signaler(int source, int partie) {
   if (SurChoix) SurChoix(source, partie);
 }

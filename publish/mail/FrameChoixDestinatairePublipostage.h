@@ -37,6 +37,12 @@ class TFrameChoixDestinatairePublipostage : public TXeSkinFrame {
   // The caption and the buttons of the merge (not owned), the frame sized
   // to them; the owner sets SurChoix first, which hears the first choice.
   void Initialiser(TInfosPublipostage* infos);
+  // The sending forms' use: built and shown with its container (its
+  // parent) only when there is a choice to make, several sources or a source
+  // of several parts, and then reporting to `surChoix`; otherwise both
+  // hidden, and the choice is the first source's first part. Answers
+  // whether it is shown.
+  bool Proposer(TInfosPublipostage* infos, std::function<void(int source, int partie)> surChoix);
 
   // The clicks of the buttons.
   void ChoixPartie(TXeCustomCBRB& bouton);

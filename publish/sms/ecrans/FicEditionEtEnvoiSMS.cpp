@@ -96,16 +96,7 @@ TFicheEditionEtEnvoiSMS::~TFicheEditionEtEnvoiSMS() = default;
 void TFicheEditionEtEnvoiSMS::Initialiser(TInfosPublipostage* infos) {
   infos_ = infos;
   source_ = partie_ = 0;
-  // The choice is offered only when there is one to make; the frame then
-  // reports the first one.
-  const bool choix = infos_ && (infos_->NombreSources() > 1 || infos_->NombrePartiesSource(0) > 1);
-  if (choix) {
-    FrameChoix->SurChoix = [this](int source, int partie) { ChoixDestinataires(source, partie); };
-    FrameChoix->Initialiser(infos_);
-    PanelContainer->resize(PanelContainer->width(), FrameChoix->height());
-  }
-  PanelContainer->setVisible(choix);
-  FrameChoix->setVisible(choix);
+  FrameChoix->Proposer(infos_, [this](int source, int partie) { ChoixDestinataires(source, partie); });
   Disposer();
 }
 
