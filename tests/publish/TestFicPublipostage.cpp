@@ -193,6 +193,27 @@ TEST_F(EnvoiCourrier, WithoutATemplateTheListIsHiddenAndNothingCanBeSent) {
     EXPECT_FALSE(b->isEnabled());
 }
 
+TEST_F(EnvoiCourrier, TheListAreaIsFifteenRowsHighFromTenRows) {
+  listeCourante_ = 3;
+  Liste(3, {classes_[0]}, {}, classes_);
+  const char* const noms[] = {"A", "B", "C", "D", "E", "F", "G"};
+  // Six templates and two headings, then seven: eight records, then nine.
+  for (int n = 0; n < 7; ++n) {
+    Modele(n < 4 ? GenreResponsable : GenreEleve, 2, noms[n], "texte", false);
+    if (n < 5) continue;
+    TInfosPublipostageFromAffichageListe infos;
+    ASSERT_EQ(infos.Initialiser(), 1);
+    TFichePublipostage f;
+    f.Initialiser(&infos);
+    ASSERT_EQ(f.Lignes().size(), static_cast<std::size_t>(n + 3));
+    if (n == 6)
+      EXPECT_EQ(f.PanelListeInfos->height(), 15 * 19);
+    else
+      EXPECT_EQ(f.PanelListeInfos->height(),
+                std::max(f.ListeModeleCourrier->HauteurNecessaire(), 4 * 19));
+  }
+}
+
 TEST_F(EnvoiCourrier, ACouncilMergeTicksOneTemplateAKind) {
   const std::uint32_t p1 = Modele(GenreProfesseur, 1, "Convocation", "texte", true);
   Modele(GenreProfesseur, 1, "Rappel", "texte", false);

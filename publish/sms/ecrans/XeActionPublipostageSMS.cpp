@@ -41,10 +41,12 @@ void Initialiser() {
   FicEditionEtEnvoiSMS::Initialiser();
   // The letters' actions come from the letters' screens, below this one.
   WinArborescenceZEM::Services.CreerActionPublipostage =
-      [](TAffichageZEM&, bool sms) -> std::unique_ptr<IActionPublipostage> {
-    if (!sms) return XeActionPublipostageCourrier::CreerPourListe(1);
+      [](TAffichageZEM& affichage, bool sms) -> std::unique_ptr<IActionPublipostage> {
+    const std::uint8_t eleves =
+        (affichage.Publipostage & (sms ? PublipostageSMSEleves : PublipostageCourrierEleves)) != 0;
+    if (!sms) return XeActionPublipostageCourrier::CreerPourListe(eleves);
     return std::make_unique<TXeActionPublipostageSMS>(
-        1, [] { return std::make_unique<TInfosPublipostageFromAffichageListe>(); });
+        eleves, [] { return std::make_unique<TInfosPublipostageFromAffichageListe>(); });
   };
   WinAffichage::Services.CreerActionPublipostageConseil =
       [](bool sms) -> std::unique_ptr<IActionPublipostage> {
