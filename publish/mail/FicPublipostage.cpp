@@ -79,14 +79,14 @@ bool AvantDansListe(const TLigneModeleCourrier& a, const TLigneModeleCourrier& b
 
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle) {
   auto* b = new TXebsSkinButton(parent);
-  b->setObjectName(QString::fromLatin1(nom));
+  b->setObjectName(VersQString(nom));
   b->SetCaption(Traduire(cle));
   return b;
 }
 
 QLabel* Etiquette(QWidget* parent, const char* nom) {
   auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(nom));
+  l->setObjectName(VersQString(nom));
   return l;
 }
 

@@ -349,6 +349,13 @@ TEST_F(EnvoiCourrier, PrintAndMailInBothModes) {
       const auto message = serveur.Message(recus + m);
       EXPECT_EQ(message.find("Subject")->second, "Email ZEM");
       EXPECT_EQ(message.find("RCPT")->second, "p" + std::to_string(m - 1) + "@college.fr");
+      // The letter as the HTML body, its field merged.
+      const std::string hex = message.find("Body")->second;
+      std::string corps;
+      for (std::size_t k = 0; k + 1 < hex.size(); k += 2)
+        corps += static_cast<char>(std::stoi(hex.substr(k, 2), nullptr, 16));
+      EXPECT_NE(corps.find("<html"), std::string::npos);
+      EXPECT_NE(corps.find("Bonjour P" + std::to_string(m - 1)), std::string::npos);
     }
     recus += c.mails;
   }
@@ -440,6 +447,22 @@ TEST_F(EnvoiCourrier, TheLettersActionIsActiveAsTheBaseAllowsAndAnswersTheForm) 
   reponse = true;
   EXPECT_TRUE(tous.LancerAvec(nullptr));
   EXPECT_EQ(formes, 2);
+
+  // The absences' own merge, its form closed: false, and the caller's merge
+  // is the one the form got.
+  TXeActionPublipostageCourrier absences(0, nullptr);
+  TInfosPublipostageFromTableauAbsences infos;
+  infos.Absences = {1, 2};
+  reponse = false;
+  TInfosPublipostage* recue = nullptr;
+  XeActionPublipostageCourrier::Services.Executer = [&](TInfosPublipostage& i) {
+    recue = &i;
+    return reponse;
+  };
+  EXPECT_FALSE(absences.LancerAvec(&infos));
+  EXPECT_EQ(recue, &infos);
+  EXPECT_EQ(infos.NombreElements(0, 0), 2);
+  EXPECT_EQ(infos.Categorie, 0);
 }
 
 }  // namespace
