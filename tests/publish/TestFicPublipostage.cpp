@@ -11,6 +11,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
