@@ -204,6 +204,9 @@ void TEcranPrincipal::ConstruireBarres() {
   BtnSMS = new TXebsSkinButton(PanelCommandes);
   BtnSMS->setObjectName(QStringLiteral("BtnSMS"));
   BtnSMS->SetCaption(Traduction::Traduire("EcranPriBtnSMS"));
+  // They show what the program offers even while a calculation window
+  // holds the main window disabled, as the menu bar does.
+  BtnCourrier->AspectPropre = BtnSMS->AspectPropre = true;
   boutons->addWidget(BtnCourrier);
   boutons->addWidget(BtnSMS);
   connect(BtnCourrier, &QPushButton::clicked, this, [this] { BtnCourrierClick(); });

@@ -103,12 +103,18 @@ struct TDefAffichage {
   std::string_view Option{};
 };
 
+// Both merges; over the students, both needing them managed.
+constexpr std::uint32_t PublipostageTous = PublipostageCourrier | PublipostageSMS;
+constexpr std::uint32_t PublipostageElevesTous =
+    PublipostageTous | PublipostageCourrierEleves | PublipostageSMSEleves;
+
 const TDefAffichage DefAffichages[] = {
     {"ZEM", "MAT", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMMatiereListe", "Liste"},
     {"ZEM", "MAT", "CONT", 2, 'L', -1, 0, "WinArborescenceZEMMatiereContraintes",
      "Contraintes entre matières"},
     {"ZEM", "MAT", "POIDS", 3, 'L', -1, 0, "WinArborescenceZEMMatierePoids", "Poids pédagogiques"},
-    {"ZEM", "PROF", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMProfesseurListe", "Liste"},
+    {"ZEM", "PROF", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMProfesseurListe", "Liste",
+     nullptr, nullptr, PublipostageTous},
     {"ZEM", "PROF", "INDISPO", 2, 'C', -1, 0, "WinArborescenceZEMProfesseurIndisponibilite",
      "Indisponibilités"},
     {"ZEM", "PROF", "COURS", 3, 'L', -1, 2, "WinArborescenceZEMProfesseurCours", "Cours"},
@@ -122,7 +128,8 @@ const TDefAffichage DefAffichages[] = {
      "Début des cours"},
     {"ZEM", "PROF", "ZEMACTUALISE", 8, 'E', -1, 0,
      "WinArborescenceZEMProfesseurEmploiDuTempsActualise", "Emploi du temps actualisé"},
-    {"ZEM", "CLA", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMClasseListe", "Liste"},
+    {"ZEM", "CLA", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMClasseListe", "Liste", nullptr,
+     nullptr, PublipostageElevesTous},
     {"ZEM", "CLA", "INDISPO", 2, 'C', -1, 0, "WinArborescenceZEMClasseIndisponibilite",
      "Indisponibilités"},
     {"ZEM", "CLA", "COURS", 3, 'L', -1, 2, "WinArborescenceZEMClasseCours", "Cours"},
@@ -141,7 +148,8 @@ const TDefAffichage DefAffichages[] = {
      "Classes libres"},
     {"ZEM", "CLA", "ZEMACTUALISE", 12, 'E', -1, 0, "WinArborescenceZEMClasseEmploiDuTempsActualise",
      "Emploi du temps actualisé"},
-    {"ZEM", "ELEVE", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMEleveListe", "Liste"},
+    {"ZEM", "ELEVE", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMEleveListe", "Liste", nullptr,
+     nullptr, PublipostageElevesTous},
     {"ZEM", "ELEVE", "FICHE", 2, 'L', -1, 0, "WinArborescenceZEMEleveFiche", "Fiche"},
     {"ZEM", "ELEVE", "PERMANENCE", 3, 'L', -1, 0, "WinArborescenceZEMElevePermanence",
      "Permanences"},
@@ -149,7 +157,8 @@ const TDefAffichage DefAffichages[] = {
      "Emploi du temps"},
     {"ZEM", "ELEVE", "ZEMACTUALISE", 5, 'E', -1, 0, "WinArborescenceZEMEleveEmploiDuTempsActualise",
      "Emploi du temps actualisé"},
-    {"ZEM", "GROUPE", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMGroupeListe", "Liste"},
+    {"ZEM", "GROUPE", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMGroupeListe", "Liste", nullptr,
+     nullptr, PublipostageElevesTous},
     {"ZEM", "GROUPE", "INDISPO", 2, 'C', -1, 0, "WinArborescenceZEMGroupeIndisponibilite",
      "Indisponibilités"},
     {"ZEM", "GROUPE", "COURS", 3, 'L', -1, 2, "WinArborescenceZEMGroupeCours", "Cours"},
@@ -208,7 +217,8 @@ const TDefAffichage DefAffichages[] = {
     {"SERV", "DISCIPLINE", "LISTE", 1, 'L', -1, 0, "WinArborescenceServicesDisciplineListe",
      "Liste"},
     {"SERV", "PROF", "LISTE", 1, 'L', -1, 0, "WinArborescenceServicesProfesseurListe", "Liste"},
-    {"SERV", "PROF", "FICHE", 2, 'L', -1, 0, "WinArborescenceServicesProfesseurFiche", "Fiche"},
+    {"SERV", "PROF", "FICHE", 2, 'L', -1, 0, "WinArborescenceServicesProfesseurFiche", "Fiche",
+     nullptr, nullptr, PublipostageTous},
     {"SERV", "CLA", "LISTE", 1, 'L', -1, 0, "WinArborescenceServicesClasseListe", "Liste"},
     {"GEP", "MAT", "LISTE", 1, 'L', -1, 0, "WinArborescenceListeGEPSCONET", "Liste %s",
      "WinArborescenceListeDescriptionGEPSCONET", "Les données importées et leurs correspondances"},
@@ -244,7 +254,8 @@ const TDefAffichage DefAffichages[] = {
      "Cours non assurés"},
     {"ABS", "STAT", "LISTE", 1, 'L', -1, 0, "WinArborescenceAbsencesStatistiqueListe",
      "Statistiques"},
-    {"CONS", "CONS", "LISTE", 1, 'L', -1, 0, "WinArborescenceConseilsConseilListe", "Liste"},
+    {"CONS", "CONS", "LISTE", 1, 'L', -1, 0, "WinArborescenceConseilsConseilListe", "Liste",
+     nullptr, nullptr, PublipostageTous},
     {"CONS", "CONS", "CNASS", 2, 'L', -1, 0, "WinArborescenceConseilsConseilCoursNonAssures",
      "Cours non assurés"},
     {"CONS", "CONS", "COURSGENANT", 3, 'L', -1, 0, "WinArborescenceConseilsConseilCoursGenants",
@@ -271,9 +282,9 @@ const TDefAffichage DefAffichages[] = {
     {"RENC", "PARELE", "INDISPO", 5, 'C', -1, 0,
      "WinArborescenceRencontresParentEleveIndisponibilite", "Indisponibilités"},
     {"RENC", "PARELE", "DESI", 1, 'L', -1, 0, "WinArborescenceRencontresParentEleveDesiderata",
-     "Souhaits", nullptr, nullptr, 3},
+     "Souhaits", nullptr, nullptr, PublipostageElevesTous},
     {"RENC", "PARELE", "COURS", 2, 'L', -1, 0, "WinArborescenceRencontresParentEleveCours",
-     "Rencontres", nullptr, nullptr, 3},
+     "Rencontres", nullptr, nullptr, PublipostageElevesTous},
     {"RENC", "PARELE", "ZEM", 3, 'E', -1, 0, "WinArborescenceRencontresParentEleveEmploiDuTemps",
      "Grille"},
     {"RENC", "PARELE", "FICHE", 4, 'L', -1, 0, "WinArborescenceRencontresParentEleveFiche",
@@ -614,8 +625,8 @@ bool TGroupesDeTravailZEM::AfficherAffichage(TAffichageZEM& affichage, std::uint
     }
   }
   if (const auto& creer = WinArborescenceZEM::Services.CreerActionPublipostage) {
-    if (affichage.Publipostage & 1) c.Courrier = creer(affichage, false);
-    if (affichage.Publipostage & 2) c.SMS = creer(affichage, true);
+    if (affichage.Publipostage & PublipostageCourrier) c.Courrier = creer(affichage, false);
+    if (affichage.Publipostage & PublipostageSMS) c.SMS = creer(affichage, true);
   }
   if (c.Fiche) {
     WinAffichage::MarquerAffichage(affichage.ClasseFiche().Nom, true);

@@ -71,6 +71,10 @@ struct TClasseFenetreListe {
   std::function<std::shared_ptr<IAffichageListe>()> Creer;
 };
 
+// The bits of a display's mail-merge actions.
+inline constexpr std::uint32_t PublipostageCourrier = 1, PublipostageSMS = 2,
+                               PublipostageCourrierEleves = 4, PublipostageSMSEleves = 8;
+
 class TAffichageZEM : public TAffichage {
  public:
   TAffichageZEM(TCollectionAffichage& affichages, std::string code)
@@ -84,7 +88,8 @@ class TAffichageZEM : public TAffichage {
   std::uint8_t NumeroAffichage = 0;
   // 2: the display may show the period bar.
   std::uint8_t ModePeriodes = 0;
-  // The mail-merge actions it offers: 1 letters, 2 SMS.
+  // The mail-merge actions it offers (PublipostageCourrier, PublipostageSMS),
+  // and those of them that need the base's students managed.
   std::uint32_t Publipostage = 0;
   std::string CleTitre;
   std::string CleDescription;

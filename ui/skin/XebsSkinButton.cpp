@@ -1,5 +1,8 @@
 #include "ui/skin/XebsSkinButton.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 
@@ -22,6 +25,20 @@ void TXebsSkinButton::ResultatVersForme() {
 }
 
 void TXebsSkinButton::ExecuterClick() { click(); }
+
+void TXebsSkinButton::paintEvent(QPaintEvent* e) {
+  // Disabled by its window only: the button itself was never disabled.
+  if (!AspectPropre || isEnabled() || testAttribute(Qt::WA_ForceDisabled)) {
+    QPushButton::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  QStyleOptionButton o;
+  initStyleOption(&o);
+  o.state |= QStyle::State_Enabled;
+  o.palette.setCurrentColorGroup(QPalette::Active);
+  p.drawControl(QStyle::CE_PushButton, o);
+}
 
 void TXebsSkinButton::Presser() {
   if (isEnabled()) click();

@@ -31,6 +31,13 @@ class TXebsSkinButton : public QPushButton, public IBoutonDialogue {
   bool EstAnnulation() const override { return Cancel; }
   void Presser() override;
 
+  // Drawn by its own state while its window is disabled behind another
+  // (as the menu bar beside it), not greyed with the window.
+  bool AspectPropre = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   void ResultatVersForme();
 };

@@ -247,16 +247,17 @@ TFicheConseils::TFicheConseils(QWidget* parent)
   BtnLegende = BoutonFenetreConseils(this, "BtnLegende", "?", "FicRbCnsMontrerLegende");
   EnvoiCourrier = BoutonFenetreConseils(this, "EnvoiCourrier", "@", "FicRbCnsCourrier");
   EnvoiSMS = BoutonFenetreConseils(this, "EnvoiSMS", "SMS", "FicRbCnsSMS");
-  // The letters to the councils come with the letters' mail merge; the SMS
-  // button shows once the SMS merge is there.
+  // The letters and the SMS to the councils come with their mail merges.
   EnvoiCourrier->setEnabled(false);
   EnvoiSMS->setEnabled(false);
+  EnvoiCourrier->setVisible(static_cast<bool>(WinAffichage::Services.CreerActionPublipostageConseil));
   EnvoiSMS->setVisible(static_cast<bool>(WinAffichage::Services.CreerActionPublipostageConseil));
-  connect(EnvoiSMS, &QPushButton::clicked, this, [] {
-    if (const auto& creer = WinAffichage::Services.CreerActionPublipostageConseil)
-      if (const std::unique_ptr<IActionPublipostage> action = creer(true))
-        if (action->Disponible()) action->Lancer();
-  });
+  for (const bool sms : {false, true})
+    connect(sms ? EnvoiSMS : EnvoiCourrier, &QPushButton::clicked, this, [sms] {
+      if (const auto& creer = WinAffichage::Services.CreerActionPublipostageConseil)
+        if (const std::unique_ptr<IActionPublipostage> action = creer(sms))
+          if (action->Disponible()) action->Lancer();
+    });
   connect(BoutonFermer, &QPushButton::clicked, this, [this] { hide(); });
   connect(BtnLegende, &QPushButton::clicked, this, [this] {
     PanelLegende->setVisible(!PanelLegende->isVisible());
@@ -369,12 +370,12 @@ void TFicheConseils::AfficherRubrique(bool montrerSiVide) {
   caption += ' ';
   caption += Traduire("FicRbCnscoursminuscule");
   setWindowTitle(VersQString(caption));
-  EnvoiCourrier->setEnabled(false);
-  {
+  for (const bool sms : {false, true}) {
     const auto& creer = WinAffichage::Services.CreerActionPublipostageConseil;
-    const std::unique_ptr<IActionPublipostage> sms = creer ? creer(true) : nullptr;
-    EnvoiSMS->setVisible(sms != nullptr);
-    EnvoiSMS->setEnabled(sms && sms->Disponible() && !d.ConseilsSelectionnes.empty());
+    const std::unique_ptr<IActionPublipostage> action = creer ? creer(sms) : nullptr;
+    QWidget* bouton = sms ? EnvoiSMS : EnvoiCourrier;
+    bouton->setVisible(action != nullptr);
+    bouton->setEnabled(action && action->Disponible() && !d.ConseilsSelectionnes.empty());
   }
   // The rows shown again are others: none stays chosen.
   static_cast<TMultiListesConseils*>(MultiListes)->ChoisirLigne(-1);

@@ -13,6 +13,7 @@
 #include "publish/letters/WinCourrierRubriquesZEM.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "publish/letters/WinInfosPublipostage.h"
+#include "publish/mail/FrameChoixDestinatairePublipostage.h"
 #include "publish/sms/WinEnvoiSMS.h"
 #include "publish/sms/ecrans/FicAffSMSType.h"
 #include "store/WinFichier.h"
@@ -47,14 +48,6 @@ const Traduction::TTexte TextesEditionEtEnvoiSMS[] = {
 };
 
 constexpr std::uint8_t CategorieConseil = 1;
-
-// The first part a source offers (0 selected, 1 extracted, 2 all).
-int PremierePartie(const TInfosPublipostage& infos, int source) {
-  const std::uint8_t p = infos.PartiesSource(source);
-  for (int i = 0; i < 3; ++i)
-    if (p & (1u << i)) return i;
-  return 0;
-}
 
 }  // namespace
 
@@ -93,8 +86,7 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner) : TXeSkinFormAr
   BtnEnregistrerEtEnvoyer->setProperty("tag", 1);
   for (TXebsSkinButton* b : {BtnEnvoyer, BtnEnregistrerEtEnvoyer})
     connect(b, &QPushButton::clicked, this, [this, b] { BtnEnvoyerClick(*b); });
-  // The recipients' choice stands in the container: while the frame that
-  // offers the sources and parts is not there, the container stays empty.
+  FrameChoix = TXeCustomFrame::Creer<TFrameChoixDestinatairePublipostage>(PanelContainer);
   PanelContainer->hide();
   SetClientSize(700, 400);
 }
@@ -104,10 +96,8 @@ TFicheEditionEtEnvoiSMS::~TFicheEditionEtEnvoiSMS() = default;
 void TFicheEditionEtEnvoiSMS::Initialiser(TInfosPublipostage* infos) {
   infos_ = infos;
   source_ = partie_ = 0;
-  // Several sources or parts: the first one offered, as the recipients'
-  // choice reports it first.
-  if (infos_ && (infos_->NombreSources() > 1 || infos_->NombrePartiesSource(0) > 1))
-    partie_ = PremierePartie(*infos_, 0);
+  FrameChoix->Proposer(infos_, [this](int source, int partie) { ChoixDestinataires(source, partie); });
+  Disposer();
 }
 
 void TFicheEditionEtEnvoiSMS::ChoixDestinataires(int source, int partie) {
@@ -233,6 +223,8 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
 void TFicheEditionEtEnvoiSMS::Disposer() {
   const int l = Client()->width(), h = Client()->height();
   const int haut = PanelContainer->isVisibleTo(this) ? PanelContainer->height() : 0;
+  PanelContainer->setGeometry(6, 0, std::max(l - 12, 0), haut);
+  FrameChoix->setGeometry(0, 0, PanelContainer->width(), haut);
   const int largeurListe = std::max(ListeSMSType->LargeurNecessaire(), 230);
   const int bas = h - 34;
   ListeSMSType->setGeometry(6, haut + 6, largeurListe, std::max(bas - 80 - haut, 0));

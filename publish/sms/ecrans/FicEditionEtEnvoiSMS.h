@@ -20,6 +20,7 @@ class QLabel;
 
 namespace zem {
 
+class TFrameChoixDestinatairePublipostage;
 class TInfosPublipostage;
 class TXebsSkinButton;
 
@@ -47,8 +48,13 @@ class TFicheEditionEtEnvoiSMS : public TXeSkinFormArrondie, public TEditionSMSTy
   // The counts shown: recipients concerned, and those able to receive an SMS.
   int NombreDestinataires() const { return nombreDestinataires_; }
   int NombreSMS() const { return nombreSMS_; }
+  // The recipients' source and part chosen.
+  int Source() const { return source_; }
+  int Partie() const { return partie_; }
 
   QWidget* PanelContainer;
+  // The choice of the recipients' source and part, in the container.
+  TFrameChoixDestinatairePublipostage* FrameChoix;
   QLabel* PanelDroiteSMSType;
   QWidget* PanelInfosDest;
   QLabel* LabelNbDestinataires;

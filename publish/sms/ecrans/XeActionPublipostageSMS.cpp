@@ -2,11 +2,10 @@
 
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
-#include "model/relations/WinPreference.h"
-#include "model/resources/WinEleve.h"
+#include "framework/noyau/VclDialogue.h"
 #include "publish/letters/WinInfosPublipostage.h"
+#include "publish/mail/XeActionPublipostageCourrier.h"
 #include "publish/sms/ecrans/FicEditionEtEnvoiSMS.h"
-#include "store/WinFichier.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeSkinData.h"
 
@@ -26,37 +25,11 @@ bool ExecuterFiche(TInfosPublipostage& infos) {
 }  // namespace
 
 TXeActionPublipostageSMS::TXeActionPublipostageSMS(std::uint8_t disponible, TCreerInfos creerInfos)
-    : disponible_(disponible), creerInfos_(std::move(creerInfos)) {}
+    : TXeActionPublipostage(disponible, std::move(creerInfos), SupportSMS) {}
 
-bool TXeActionPublipostageSMS::EstActive() const {
-  if (WinFichier::EnConsultation()) return false;
-  if (EstDisponible() && (WinEleve::NombreDEleves() == 0 ||
-                          WinPreference::InfosBaseCourante().GererEleves == 0))
-    return false;
-  return true;
-}
-
-std::unique_ptr<TInfosPublipostage> TXeActionPublipostageSMS::Parametres() const {
-  std::unique_ptr<TInfosPublipostage> infos = creerInfos_ ? creerInfos_() : nullptr;
-  if (!infos) return infos;
-  infos->Initialiser();
-  infos->Support = SupportSMS;
-  return infos;
-}
-
-bool TXeActionPublipostageSMS::LancerAvec(TInfosPublipostage* donnee) {
-  std::unique_ptr<TInfosPublipostage> faite;
-  TInfosPublipostage* infos = donnee;
-  if (!infos) {
-    faite = Parametres();
-    infos = faite.get();
-  } else {
-    infos->Initialiser();
-    infos->Support = SupportSMS;
-  }
-  if (!infos || infos->NombreSources() == 0) return false;
-  return XeActionPublipostageSMS::Services.Executer ? XeActionPublipostageSMS::Services.Executer(*infos)
-                                                    : ExecuterFiche(*infos);
+bool TXeActionPublipostageSMS::Executer(TInfosPublipostage& infos) {
+  return XeActionPublipostageSMS::Services.Executer ? XeActionPublipostageSMS::Services.Executer(infos)
+                                                    : ExecuterFiche(infos);
 }
 
 namespace XeActionPublipostageSMS {
@@ -66,16 +39,18 @@ void Initialiser() {
                      {ZEM_CROCHET_PAR_DEFAUT(TServices, Executer)});
   Services = TServices{};
   FicEditionEtEnvoiSMS::Initialiser();
-  // The letters' action is not made here: a display offers the SMS only.
+  // The letters' actions come from the letters' screens, below this one.
   WinArborescenceZEM::Services.CreerActionPublipostage =
-      [](TAffichageZEM&, bool sms) -> std::unique_ptr<IActionPublipostage> {
-    if (!sms) return nullptr;
+      [](TAffichageZEM& affichage, bool sms) -> std::unique_ptr<IActionPublipostage> {
+    const std::uint8_t eleves =
+        (affichage.Publipostage & (sms ? PublipostageSMSEleves : PublipostageCourrierEleves)) != 0;
+    if (!sms) return XeActionPublipostageCourrier::CreerPourListe(eleves);
     return std::make_unique<TXeActionPublipostageSMS>(
-        1, [] { return std::make_unique<TInfosPublipostageFromAffichageListe>(); });
+        eleves, [] { return std::make_unique<TInfosPublipostageFromAffichageListe>(); });
   };
   WinAffichage::Services.CreerActionPublipostageConseil =
       [](bool sms) -> std::unique_ptr<IActionPublipostage> {
-    if (!sms) return nullptr;
+    if (!sms) return XeActionPublipostageCourrier::CreerPourConseil();
     return std::make_unique<TXeActionPublipostageSMS>(
         0, [] { return std::make_unique<TInfosPublipostageFromFicheConseil>(); });
   };

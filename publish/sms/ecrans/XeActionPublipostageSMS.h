@@ -1,41 +1,21 @@
 #pragma once
-// The SMS mail merge as an action: whoever offers it (a list display of the
-// main window, the council sheet) makes one with the kind of merge to build
-// and runs it; running builds the merge, goes no further when it has no
-// source of recipients, and opens the SMS sending form, answering whether
-// the form was closed with OK. The action is inactive in consultation, and,
-// for an action of the lists that needs the students, while the base
-// manages none.
+// The SMS mail merge as an action: its sending form is the SMS one
+// (TFicheEditionEtEnvoiSMS). The module gives the main window's displays and
+// the council sheet their merge actions, the letters' and the SMS'.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "app/noyau/WinAffichage.h"
+#include "publish/mail/XeActionPublipostage.h"
 
 namespace zem {
 
-class TInfosPublipostage;
-
-class TXeActionPublipostageSMS : public IActionPublipostage {
+class TXeActionPublipostageSMS : public TXeActionPublipostage {
  public:
-  using TCreerInfos = std::function<std::unique_ptr<TInfosPublipostage>()>;
   TXeActionPublipostageSMS(std::uint8_t disponible, TCreerInfos creerInfos);
 
-  bool EstDisponible() const { return (disponible_ & 1) != 0; }
-  // Whether the command that runs it is enabled.
-  bool EstActive() const;
-  bool Disponible() override { return EstActive(); }
-  void Lancer() override { LancerAvec(nullptr); }
-  // With the caller's merge, or none (one is made, and freed at the end).
-  bool LancerAvec(TInfosPublipostage* infos);
-  // The merge made when none is given, built and set to SMS; null when the
-  // action knows no kind of merge.
-  std::unique_ptr<TInfosPublipostage> Parametres() const;
-
- private:
-  std::uint8_t disponible_;
-  TCreerInfos creerInfos_;
+ protected:
+  bool Executer(TInfosPublipostage& infos) override;
 };
 
 namespace XeActionPublipostageSMS {
@@ -47,7 +27,7 @@ struct TServices {
 };
 inline TServices Services;
 
-// The main window's displays and the council sheet get their SMS action.
+// The main window's displays and the council sheet get their merge actions.
 void Initialiser();
 void Finaliser();
 

@@ -154,8 +154,20 @@ TEST(CatalogueAffichages, TitlesAndDescriptionsNamedForTheirDisplays) {
       dynamic_cast<TOngletZEM*>(g.GroupeDeTravailParNom("ZEM")->Onglets().OngletParCode("REPAR"))
           ->CleTitre,
       "FicOngletDonneeRepartition");
-  // The meetings' parents-and-students lists offer their letters and SMS.
-  EXPECT_EQ(Affichage(g, "RENC", "PARELE", "DESI").Publipostage, 3u);
+  // The lists of teachers, classes, students, groups and councils, and the
+  // meetings' parents-and-students lists, offer their letters and SMS; those
+  // over the students need them managed.
+  const struct {
+    const char *groupe, *onglet, *affichage;
+    std::uint32_t publipostage;
+  } publipostages[] = {
+      {"ZEM", "PROF", "LISTE", 3},     {"ZEM", "CLA", "LISTE", 15},   {"ZEM", "ELEVE", "LISTE", 15},
+      {"ZEM", "GROUPE", "LISTE", 15},  {"ZEM", "SALLE", "LISTE", 0},  {"CONS", "CONS", "LISTE", 3},
+      {"SERV", "PROF", "FICHE", 3},    {"RENC", "PARELE", "DESI", 15}, {"RENC", "PARELE", "COURS", 15},
+  };
+  for (const auto& p : publipostages)
+    EXPECT_EQ(Affichage(g, p.groupe, p.onglet, p.affichage).Publipostage, p.publipostage)
+        << p.groupe << " " << p.onglet << " " << p.affichage;
   EXPECT_EQ(Affichage(g, "RENC", "PARELE", "COURS").GenreListe, 4);
 }
 

@@ -457,29 +457,31 @@ TEST_F(EcransConseils, CouncilsSelectedInTheListShowInTheCouncilsWindow) {
   EXPECT_FALSE(fenetre->isVisible());
 }
 
-// The councils window's SMS button: shown once the SMS merge gives the
-// window its action, enabled with councils selected, and running it.
-TEST_F(EcransConseils, TheCouncilsWindowsSMSButtonRunsTheSMSMerge) {
+// The councils window's letters and SMS buttons: shown once the merges give
+// the window their actions, enabled with councils selected, each running
+// its own.
+TEST_F(EcransConseils, TheCouncilsWindowsLettersAndSMSButtonsRunTheirMerges) {
   struct TAction : IActionPublipostage {
     int* lancements;
     explicit TAction(int* l) : lancements(l) {}
     bool Disponible() override { return true; }
     void Lancer() override { ++*lancements; }
   };
-  int lancements = 0;
+  int lettres = 0, sms = 0;
   struct Garde {
     ~Garde() { WinAffichage::Services.CreerActionPublipostageConseil = nullptr; }
   } garde;
   QWidget hote;
   hote.resize(700, 800);
   {
-    // Without the SMS merge, no button.
+    // Without the merges, no button.
     TFicheConseils* sans = FicRbCns::Creer(&hote);
     EXPECT_TRUE(sans->EnvoiSMS->isHidden());
+    EXPECT_TRUE(sans->EnvoiCourrier->isHidden());
   }
   WinAffichage::Services.CreerActionPublipostageConseil =
-      [&](bool sms) -> std::unique_ptr<IActionPublipostage> {
-    return sms ? std::make_unique<TAction>(&lancements) : nullptr;
+      [&](bool s) -> std::unique_ptr<IActionPublipostage> {
+    return std::make_unique<TAction>(s ? &sms : &lettres);
   };
   TFicheConseils* fenetre = FicRbCns::Creer(&hote);
   hote.show();
@@ -490,11 +492,15 @@ TEST_F(EcransConseils, TheCouncilsWindowsSMSButtonRunsTheSMSMerge) {
   liste.ListeConseils->SelectionnerLigne(1);
   liste.ListeConseilsSurSelection();
   ASSERT_TRUE(fenetre->isVisible());
-  EXPECT_FALSE(fenetre->EnvoiSMS->isHidden());
-  EXPECT_TRUE(fenetre->EnvoiSMS->isEnabled());
-  EXPECT_FALSE(fenetre->EnvoiCourrier->isEnabled()) << "the letters' merge is not offered";
+  for (QPushButton* b : {fenetre->EnvoiSMS, fenetre->EnvoiCourrier}) {
+    EXPECT_FALSE(b->isHidden());
+    EXPECT_TRUE(b->isEnabled());
+  }
   fenetre->EnvoiSMS->click();
-  EXPECT_EQ(lancements, 1);
+  EXPECT_EQ(sms, 1);
+  EXPECT_EQ(lettres, 0);
+  fenetre->EnvoiCourrier->click();
+  EXPECT_EQ(lettres, 1);
   liste.Masquer();
 }
 
