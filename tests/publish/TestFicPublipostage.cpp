@@ -29,6 +29,7 @@
 #include "publish/letters/PublipostageDeTest.h"
 #include "publish/letters/WinCourrier.h"
 #include "publish/letters/WinCourrierStructure.h"
+#include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
 #include "publish/mail/CourrierHTML.h"
 #include "publish/mail/FicApercuCourrier.h"
 #include "publish/mail/FicPublipostage.h"
