@@ -55,9 +55,13 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -171,7 +175,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},             // WinCivilite
     {"ALTERNANCEGEP", 68, &WinAlternanceGEP::DeclarerTableAlternanceGEP},
     {"CONSTANTEGEP", 216, &WinConstanteGEP::DeclarerTableConstanteGEP},
-    {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
+    {"MODALITEGEP", 12, &WinModaliteGEP::DeclarerTableModaliteGEP},
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
     {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
@@ -199,7 +203,7 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(12, 0, 2), 160},
        {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
     {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
-    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
+    {"SERVICEGEP", 68, &WinServiceGEP::DeclarerTableServiceGEP},
     {"RELATIONDIVISIONMEFGEP", 12, &WinRelationDivisionMEFGEP::DeclarerTableRelationDivisionMEFGEP},
     {"FONCTIONPROF", 32, &WinFonctionProf::DeclarerTableFonctionProf},
     {"GRADE", 32, &WinGrade::DeclarerTableGrade},
@@ -299,10 +303,12 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONREMPLACANTMATIERE", 12,
      &WinRelationRemplacantMatiere::DeclarerTableRelationRemplacantMatiere},
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
-    {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
+    {"RELATIONCOURSSERVICEGEP", 12,
+     &WinRelationCoursServiceGEP::DeclarerTableRelationCoursServiceGEP},
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
     {"RELATIONMATIEREMEFGEP", 32, &WinRelationMatiereMEFGEP::DeclarerTableRelationMatiereMEFGEP},
-    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
+    {"RELATIONGROUPEDIVISIONGEP", 16,
+     &WinRelationGroupeDivisionGEP::DeclarerTableRelationGroupeDivisionGEP},
     {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, &WinAlignementPrevisionnel::DeclarerTableAlignementPrevisionnel},

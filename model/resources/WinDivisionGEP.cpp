@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "framework/Format.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinEleve.h"
@@ -124,16 +125,27 @@ TDescriptionTable Description() {
            VerifierContratDivisionGEPCourante(corriger, signaler);
   };
   // The deletion of a division, in its order: the students that name it,
-  // the classes and parts of classes that come from it, its formations.
-  // (Its GEP students, its parts and their membership links, and its GEP
-  // services take their steps at their places as their tables are built.)
+  // the classes and parts of classes that come from it, its formations, the
+  // parts of a division (each with its own cascade), its group and part
+  // links, its services. (Its GEP students take their step at its place as
+  // their table is built.)
   t.Cascade([](std::uint32_t division) {
      // The students refer to a division by its name.
      WinEleve::RetirerDivisionGEPDesEleves(division);
    })
       .Cascade("CLASSE.NumeroDivisionGEP")
       .Cascade("PARTIEDECLASSE.NumeroDivisionGEP")
-      .Cascade("RELATIONDIVISIONMEFGEP.NumeroDivision");
+      .Cascade("RELATIONDIVISIONMEFGEP.NumeroDivision")
+      .Cascade([](std::uint32_t division) {
+        if (Unite().Valeur(division, &D::Partie)) return;
+        WinRelationGroupeDivisionGEP::ParcourirPartiesDeDivisionGEP(division, [] {
+          SupprimerDivisionGEPCourante(false);
+          return false;
+        });
+      })
+      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroGroupe")
+      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroDivision")
+      .Cascade("SERVICEGEP.NumeroGroupe");
   return std::move(t).Description();
 }
 

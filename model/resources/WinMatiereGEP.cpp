@@ -101,6 +101,8 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiereGEP");
   // Its formations' links go with it.
   t.Cascade("RELATIONMATIEREMEFGEP.NumeroMatiere");
+  // Its services go, and the courses' links to them.
+  t.Cascade("SERVICEGEP.NumeroMatiere");
   return std::move(t).Description();
 }
 

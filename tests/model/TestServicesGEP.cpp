@@ -1,0 +1,658 @@
+// The imported services, their modalities, the courses made of them and the
+// structure of the imported groups: their layouts from bytes built at their
+// offsets, the walks over divisions, parts and groups, what the deletion of
+// a course, a service or a division does, the checks and the merge, and a
+// whole base holding records in each.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "ParametresDeTest.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/Version.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinModalite.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
+
+namespace zem::tests::servicesgep {
+namespace {
+
+namespace MG = WinModaliteGEP;
+namespace SG = WinServiceGEP;
+namespace CS = WinRelationCoursServiceGEP;
+namespace GD = WinRelationGroupeDivisionGEP;
+namespace RC = WinRelationCoursRessource;
+
+class ServicesGEP : public SurEcoleDeTest {
+ protected:
+  void SetUp() override {
+    SurEcoleDeTest::SetUp();
+    principal_ = WinEtablissement::NumeroEtablissementPrincipal();
+    ASSERT_TRUE(MG::CreerModaliteGEP("CG"));
+    cg_ = MG::Unite().NumeroCourant();
+    maths_ = MatiereGEP("0613");
+    seconde_ = Division("2NDE1", false);
+  }
+  void TearDown() override {
+    Version::VersionBase = TypeVersion{};
+    WinTranslation::Liberer();
+    NetBase::BaseCourante = 0;
+    SurEcoleDeTest::TearDown();
+  }
+  std::uint32_t MatiereGEP(std::string_view code) {
+    TMatiereGEP* m = WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(*m);
+    m->Code = code;
+    m->Matricule = code;
+    return WinMatiereGEP::InsererMatiereGEPCourante() ? WinMatiereGEP::Unite().NumeroCourant() : 0;
+  }
+  static std::uint32_t Division(const char* nom, bool partie) {
+    TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+    WinDivisionGEP::InitialiserDivisionGEP(d);
+    d.Nom = nom;
+    d.Partie = partie;
+    return WinDivisionGEP::InsererDivisionGEPCourante() ? WinDivisionGEP::Unite().NumeroCourant()
+                                                        : 0;
+  }
+  static std::uint32_t Groupe(const char* nom) {
+    TGroupeGEP& g = *WinGroupeGEP::Unite().Tampon();
+    WinGroupeGEP::InitialiserGroupeGEP(g);
+    g.Nom = nom;
+    g.Effectif = 12;
+    return WinGroupeGEP::InsererGroupeGEPCourant() ? WinGroupeGEP::Unite().NumeroCourant() : 0;
+  }
+  static std::uint32_t ProfesseurGEP(const char* numero) {
+    TProfesseurGEP* p = WinProfesseurGEP::Unite().Tampon();
+    WinProfesseurGEP::InitialiserProfesseurGEP(*p);
+    p->NumeroIndividu = numero;
+    p->Nom = numero;
+    return WinProfesseurGEP::InsererProfesseurGEPCourant() ? WinProfesseurGEP::Unite().NumeroCourant()
+                                                           : 0;
+  }
+  // A service inserted as the readings do; its number, 0 when refused.
+  std::uint32_t Service(const char* matricule, bool groupe, std::uint32_t cible,
+                        std::uint8_t election = 2, std::uint32_t professeur = 0,
+                        std::uint32_t matiere = 0) {
+    TServiceGEP* s = SG::Unite().Tampon();
+    SG::InitialiserServiceGEP(*s);
+    s->Matricule = matricule;
+    s->TypeGroupe = groupe;
+    s->GroupeGEP = cible;
+    s->ModaliteGEP = cg_;
+    s->MatiereGEP = matiere ? matiere : maths_;
+    s->ProfesseurGEP = professeur;
+    s->ModaliteDElection = election;
+    s->DureeEnseignee = 6;
+    return SG::InsererServiceGEPCourant() ? SG::Unite().NumeroCourant() : 0;
+  }
+  // A teaching course of these teachers in class 6A; its number.
+  std::uint32_t Cours(const std::vector<std::uint32_t>& professeurs) {
+    if (!WinMatiere::CreerMatiere("M" + std::to_string(++cours_), "Maths")) return 0;
+    const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+    if (!WinCours::CreerCours(WinCours::Enseignement, matiere, ArticleDe("PONDERATION", 6)) ||
+        !CoursSainCourant())
+      return 0;
+    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+    if (!RC::CreerRelation(cours, e_.c6A, RC::Classe, WinDomaine::AnneeComplete)) return 0;
+    for (const std::uint32_t p : professeurs)
+      if (!RC::CreerRelation(cours, p, RC::Professeur, WinDomaine::AnneeComplete)) return 0;
+    return cours;
+  }
+  static std::uint32_t Professeur(const char* nom) {
+    return WinProfesseur::CreerProfesseur(nom, "A") ? WinProfesseur::Unite().NumeroCourant() : 0;
+  }
+  // The group name of the course's first teacher link.
+  static std::string NomGroupeDuProfesseur(std::uint32_t cours) {
+    for (const std::uint32_t l : RC::RelationsDuCours(cours, RC::Professeur))
+      return RC::Unite().Valeur(l, &TRelationCoursRessource::NomGroupe);
+    return "?";
+  }
+
+  std::uint32_t principal_ = 0, cg_ = 0, maths_ = 0, seconde_ = 0;
+  int cours_ = 0;
+};
+
+// ---- Layouts
+
+// Each layout of a base file read from its bytes, then written again in the
+// current one: the fields a layout lacks take their stated values.
+TEST_F(ServicesGEP, ModalitiesOfEveryLayoutAreRead) {
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille;
+    bool coEns;
+  };
+  const Cas cas[] = {{V(12, 0, 9, 2), 12, true}, {V(11, 0, 1, 0), 12, true}, {V(11, 0, 0, 9), 8, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const TDisposition& d = MG::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    OctetsArticle f(c.taille);
+    f.Entier(0, 9).Texte(4, "AB").Octet(7, 1);
+    if (c.taille == 12) f.Octet(8, 1);
+    TModaliteGEP m{};
+    ASSERT_TRUE(MG::Unite().Lire(d, f.data(), &m, 0, 0));
+    EXPECT_EQ(m.Ident, 9u);
+    EXPECT_EQ(m.Code.str(), "AB");
+    EXPECT_TRUE(m.Traite);
+    EXPECT_EQ(m.CoEns, c.coEns);
+    std::vector<std::uint8_t> ecrit(MG::TailleFichier, 0);
+    ASSERT_TRUE(MG::Unite().Ecrire(&m, ecrit.data(), 0, 1));
+    OctetsArticle attendu(MG::TailleFichier);
+    attendu.Entier(0, 9).Texte(4, "AB").Octet(7, 1).Octet(8, c.coEns ? 1 : 0);
+    EXPECT_EQ(ecrit, attendu.Octets());
+  }
+  // The old format: the code and the processed flag.
+  OctetsArticle ancien(4);
+  ancien.Texte(0, "OP").Octet(3, 1);
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), {ancien},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     MG::LireModalitesGEPAncienFormat(flux, n, garder);
+                   });
+  ASSERT_TRUE(MG::AllerALaModaliteGEPDeCode("OP"));
+  EXPECT_TRUE(MG::TraiteModaliteGEPCourante());
+  EXPECT_FALSE(MG::CoEnsModaliteGEPCourante());
+  // A code is unique; it is cut to 2.
+  EXPECT_FALSE(MG::CreerModaliteGEP("CG"));
+  ASSERT_TRUE(MG::CreerModaliteGEP("XYZ"));
+  EXPECT_EQ(MG::CodeModaliteGEPCourante(), "XY");
+  EXPECT_TRUE(MG::ModifierCoEnsModaliteGEPCourante(true));
+  EXPECT_EQ(MG::DecrireModaliteGEPCourante({3, 4, 5}, "", 0, false, false),
+            "ModaliteGEP : Code = 'XY'; CoEns = Vrai; Traite = Faux;");
+  EXPECT_EQ(WinTraitement::NomCommande(0x803D0204), "CM_MODIFIER_COENS_MODALITEGEP");
+}
+
+TEST_F(ServicesGEP, ServicesOfEveryLayoutAreRead) {
+  const std::uint32_t prof = ProfesseurGEP("P1");
+  ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+  const std::uint32_t discipline = WinDisciplineGEP::Unite().NumeroCourant();
+  const std::uint32_t annexe = EtablissementDeTest(2);
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille;
+    std::uint32_t etablissement;  // read
+  };
+  const Cas cas[] = {{V(12, 0, 9, 2), 68, annexe}, {V(10, 5, 0, 0), 64, principal_}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const TDisposition& d = SG::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    OctetsArticle f(c.taille);
+    f.Entier(0, 7).Octet(4, 0).Texte(5, "A123").Texte(11, "AG0001");
+    f.Entier(24, IdentDans("MODALITEGEP", cg_)).Entier(28, IdentDans("MATIEREGEP", maths_));
+    f.Entier(32, IdentDans("PROFESSEURGEP", prof)).Entier(36, IdentDans("DIVISIONGEP", seconde_));
+    f.Entier(40, IdentDans("DISCIPLINEGEP", discipline));
+    f.Entier(44, 6).Entier(48, 4).Entier(52, 3).Entier(56, 5).Octet(60, 4).Octet(61, 1);
+    if (c.taille == 68) f.Entier(64, IdentDans("ETABLISSEMENT", annexe));
+    TServiceGEP s{};
+    ASSERT_TRUE(SG::Unite().Lire(d, f.data(), &s, 0, 0));
+    EXPECT_EQ(s.Matricule.str(), "A123");
+    EXPECT_EQ(s.NumeroAgent.str(), "AG0001");
+    EXPECT_EQ(s.GroupeGEP, seconde_);
+    EXPECT_EQ(s.ProfesseurGEP, prof);
+    EXPECT_EQ(s.DisciplineGEP, discipline);
+    EXPECT_EQ(s.DureePonderee, 5);
+    EXPECT_EQ(s.ModaliteDElection, 4);
+    EXPECT_EQ(s.Etablissement, c.etablissement);
+    std::vector<std::uint8_t> ecrit(SG::TailleFichier, 0);
+    ASSERT_TRUE(SG::Unite().Ecrire(&s, ecrit.data(), 0, 1));
+    OctetsArticle attendu = f;
+    if (c.taille == 64) {
+      attendu = OctetsArticle(SG::TailleFichier);
+      for (std::size_t i = 0; i < 64; ++i) attendu.Octet(i, f.Octets()[i]);
+      attendu.Entier(64, IdentDans("ETABLISSEMENT", principal_));
+    }
+    EXPECT_EQ(ecrit, attendu.Octets());
+  }
+  // A division service whose division is gone is not read; a group service
+  // names a group.
+  OctetsArticle f(SG::TailleFichier);
+  f.Entier(0, 8).Entier(24, IdentDans("MODALITEGEP", cg_)).Entier(28, IdentDans("MATIEREGEP", maths_));
+  f.Entier(36, 999).Entier(64, IdentDans("ETABLISSEMENT", principal_));
+  TServiceGEP s{};
+  EXPECT_FALSE(SG::Unite().Lire(SG::Unite().DispositionDe(V(12, 0, 9, 2)), f.data(), &s, 0, 0));
+}
+
+// The old format: a discipline without a copy is none, a teacher without one
+// leaves the service out, an election modality unknown is kept ("??").
+TEST_F(ServicesGEP, OldServicesKeepAnUnknownModalityAndLoseOnlyTheirDiscipline) {
+  const std::uint32_t prof = ProfesseurGEP("P1");
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(MG::Unite().Handle(), 1, cg_);
+  WinTranslation::MemoriserCorrespondance(WinMatiereGEP::Unite().Handle(), 2, maths_);
+  WinTranslation::MemoriserCorrespondance(WinProfesseurGEP::Unite().Handle(), 3, prof);
+  WinTranslation::MemoriserCorrespondance(WinDivisionGEP::Unite().Handle(), 4, seconde_);
+  struct Cas {
+    const char* matricule;
+    std::uint32_t professeur, discipline;
+    std::uint8_t election;
+  };
+  const Cas cas[] = {{"S1", 3, 9, 7}, {"S2", 0, 0, 2}, {"S3", 8, 0, 2}};
+  std::vector<OctetsArticle> articles;
+  for (const Cas& c : cas) {
+    OctetsArticle f(60);
+    f.Octet(0, 0).Texte(1, c.matricule).Texte(7, "AG");
+    f.Entier(20, 1).Entier(24, 2).Entier(28, c.professeur).Entier(32, 4).Entier(36, c.discipline);
+    f.Entier(40, 6).Entier(44, 2).Octet(56, c.election).Octet(57, 1);
+    articles.push_back(f);
+  }
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), articles,
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     SG::LireServicesGEPAncienFormat(flux, n, garder);
+                   });
+  EXPECT_EQ(SG::NombreDeServicesGEP(), 2u);
+  ASSERT_TRUE(SG::AllerAuServiceGEPDeMatricule(principal_, "S1"));
+  EXPECT_EQ(SG::ProfesseurGEPServiceGEPCourant(), prof);
+  EXPECT_EQ(SG::DisciplineGEPServiceGEPCourant(), 0u);
+  EXPECT_EQ(SG::ModaliteDElectionServiceGEPCourant(), 7);
+  EXPECT_EQ(SG::TexteModaliteDElectionServiceGEPCourant(), "??");
+  EXPECT_EQ(SG::EtablissementServiceGEPCourant(), principal_);
+  ASSERT_TRUE(SG::AllerAuServiceGEPDeMatricule(principal_, "S2"));
+  EXPECT_EQ(SG::ProfesseurGEPServiceGEPCourant(), 0u);
+  EXPECT_EQ(SG::TexteModaliteDElectionServiceGEPCourant(), "Obligatoire");
+}
+
+TEST_F(ServicesGEP, LinksOfCoursesAndOfGroupsOfEveryLayoutAreRead) {
+  const std::uint32_t cours = Cours({});
+  const std::uint32_t service = Service("S1", false, seconde_);
+  const std::uint32_t groupe = Groupe("G1");
+  ASSERT_NE(cours * service * groupe, 0u);
+  // Current layouts, both ways.
+  OctetsArticle cs(CS::TailleFichier);
+  cs.Entier(0, 3).Entier(4, IdentDans("COURS", cours)).Entier(8, IdentDans("SERVICEGEP", service));
+  TRelationCoursServiceGEP l{};
+  const TypeVersion v = V(12, 0, 9, 2);
+  ASSERT_TRUE(CS::Unite().Lire(CS::Unite().DispositionDe(v), cs.data(), &l, 0, 0));
+  EXPECT_EQ(l.Cours, cours);
+  EXPECT_EQ(l.ServiceGEP, service);
+  std::vector<std::uint8_t> ecrit(CS::TailleFichier, 0);
+  ASSERT_TRUE(CS::Unite().Ecrire(&l, ecrit.data(), 0, 1));
+  EXPECT_EQ(ecrit, cs.Octets());
+  struct Cas {
+    bool estGroupe;
+    std::uint32_t premier;
+    const char* table;
+    bool lu;
+  };
+  const std::uint32_t partie = Division("2NDE1 GR1", true);
+  const Cas cas[] = {{true, groupe, "GROUPEGEP", true},
+                     {false, seconde_, "DIVISIONGEP", true},
+                     // A group link naming a division's Ident: no such group.
+                     {true, seconde_, "DIVISIONGEP", false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.estGroupe);
+    OctetsArticle f(GD::TailleFichier);
+    f.Entier(0, 4).Octet(4, c.estGroupe ? 1 : 0).Entier(8, IdentDans(c.table, c.premier));
+    f.Entier(12, IdentDans("DIVISIONGEP", partie));
+    TRelationGroupeDivisionGEP r{};
+    const bool lu = GD::Unite().Lire(GD::Unite().DispositionDe(v), f.data(), &r, 0, 0);
+    if (IdentDans(c.table, c.premier) == IdentDans("GROUPEGEP", groupe) && !c.lu) continue;
+    ASSERT_EQ(lu, c.lu);
+    if (!lu) continue;
+    EXPECT_EQ(r.GroupeGEP, c.premier);
+    EXPECT_EQ(r.DivisionGEP, partie);
+    std::vector<std::uint8_t> e(GD::TailleFichier, 0);
+    ASSERT_TRUE(GD::Unite().Ecrire(&r, e.data(), 0, 1));
+    EXPECT_EQ(e, f.Octets());
+  }
+  // Old formats: both sides as places of the old file.
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(WinCours::Unite().Handle(), 1, cours);
+  WinTranslation::MemoriserCorrespondance(SG::Unite().Handle(), 2, service);
+  WinTranslation::MemoriserCorrespondance(WinGroupeGEP::Unite().Handle(), 3, groupe);
+  WinTranslation::MemoriserCorrespondance(WinDivisionGEP::Unite().Handle(), 4, seconde_);
+  OctetsArticle ancienCS(8), sansService(8);
+  ancienCS.Entier(0, 1).Entier(4, 2);
+  sansService.Entier(0, 1).Entier(4, 5);
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), {ancienCS, sansService},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     CS::LireRelationsCoursServiceGEPAncienFormat(flux, n, garder);
+                   });
+  EXPECT_EQ(CS::NombreDeRelationsCoursServiceGEP(), 1u);
+  EXPECT_TRUE(CS::AllerALaRelationCoursServiceGEP(cours, service));
+  OctetsArticle ancienGD(12);
+  ancienGD.Octet(0, 1).Entier(4, 3).Entier(8, 4);
+  LireAncienFormat(Fichier("Ancien2.ZEM"), V(9, 0, 0, 0), {ancienGD},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     GD::LireRelationsGroupeDivisionGEPAncienFormat(flux, n, garder);
+                   });
+  EXPECT_TRUE(GD::AllerALaRelationGroupeDivisionGEP(true, groupe, seconde_));
+}
+
+// ---- Walks
+
+// The services of a subject and a division: those of the division itself,
+// then those of the groups of its parts, of the modality asked only.
+TEST_F(ServicesGEP, TheServicesOfASubjectAndADivisionGoThroughItsPartsGroups) {
+  const std::uint32_t premiere = Division("1ERE1", false);
+  const std::uint32_t gr1 = Division("2NDE1 GR1", true), gr2 = Division("2NDE1 GR2", true);
+  const std::uint32_t g1 = Groupe("G1"), g2 = Groupe("G2"), g3 = Groupe("G3");
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr2));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g1, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g2, gr2));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g3, premiere));
+  EXPECT_FALSE(GD::CreerRelationGroupeDivisionGEP(true, g1, gr1));
+  EXPECT_FALSE(GD::CreerRelationGroupeDivisionGEP(true, seconde_, gr1));  // no such group
+  const std::uint32_t classe = Service("S1", false, seconde_);
+  const std::uint32_t facultatif = Service("S2", false, seconde_, 3);
+  const std::uint32_t deG1 = Service("S3", true, g1), deG2 = Service("S4", true, g2);
+  ASSERT_NE(Service("S5", true, g3), 0u);
+  ASSERT_NE(Service("S6", false, premiere), 0u);
+  const std::uint32_t autre = MatiereGEP("0201");
+  ASSERT_NE(Service("S7", true, g1, 2, 0, autre), 0u);
+  const auto vus = [](std::uint32_t matiere, std::uint8_t election, std::uint32_t division) {
+    std::vector<std::uint32_t> v;
+    SG::ParcourirServicesGEPDeMatiereEtDivision(matiere, election, division, [&v] {
+      v.push_back(SG::Unite().NumeroCourant());
+      return false;
+    });
+    return v;
+  };
+  struct Cas {
+    const char* quoi;
+    std::uint32_t division;
+    std::uint8_t election;
+    std::vector<std::uint32_t> services;
+  };
+  const Cas cas[] = {
+      {"a division with parts", seconde_, 2, {classe, deG1, deG2}},
+      {"another election modality", seconde_, 3, {facultatif}},
+      {"a division alone: its own, not its group's", premiere, 2, {SG::NumeroServiceGEPDIdent(6)}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(vus(maths_, c.election, c.division), c.services);
+  }
+  // The forecast sees them, each with the divisions of its group.
+  std::vector<std::vector<std::uint32_t>> divisions;
+  EXPECT_TRUE(WinServicePrev::Services.ExisteServicesGEP());
+  WinServicePrev::Services.ParcourirServicesGEPDeMatiereEtDivision(
+      maths_, 2, seconde_, [&](const WinServicePrev::TServiceGEP& g) {
+        divisions.push_back(g.DivisionsGEP);
+        return false;
+      });
+  EXPECT_EQ(divisions, (std::vector<std::vector<std::uint32_t>>{{}, {seconde_}, {seconde_}}));
+  // A part names the division it belongs to; a division names none.
+  EXPECT_EQ(GD::NumeroDivisionGEPDePartie(gr2), seconde_);
+  EXPECT_EQ(GD::NumeroDivisionGEPDePartie(premiere), 0u);
+}
+
+// The divisions of a service: its own, or each of its group's, a part
+// standing for its class (twice when the group spans two parts of it).
+TEST_F(ServicesGEP, TheDivisionsOfAGroupServiceNameAPartsClassOncePerPart) {
+  const std::uint32_t gr1 = Division("2NDE1 GR1", true), gr2 = Division("2NDE1 GR2", true);
+  const std::uint32_t premiere = Division("1ERE1", false);
+  const std::uint32_t g1 = Groupe("G1");
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr2));
+  for (const std::uint32_t d : {gr1, gr2, premiere})
+    ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g1, d));
+  ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(g1));
+  EXPECT_EQ(GD::NombreDeDivisionsGEPDuGroupeGEPCourant(), 3u);
+  const auto divisions = [] {
+    std::vector<std::uint32_t> v;
+    GD::ParcourirDivisionsGEPDuServiceGEPCourant([&v] {
+      v.push_back(WinDivisionGEP::Unite().NumeroCourant());
+      return false;
+    });
+    return v;
+  };
+  ASSERT_TRUE(SG::AllerAuServiceGEP(Service("S1", true, g1)));
+  std::vector<std::uint32_t> attendu{seconde_, seconde_, premiere};
+  EXPECT_EQ(divisions(), attendu);
+  ASSERT_TRUE(SG::AllerAuServiceGEP(Service("S2", false, premiere)));
+  EXPECT_EQ(divisions(), std::vector<std::uint32_t>{premiere});
+  // A division without the part flag stays current, whatever links name it.
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(premiere));
+  EXPECT_FALSE(GD::AllerALaDivisionGEPDePartieCourante());
+  EXPECT_EQ(WinDivisionGEP::Unite().NumeroCourant(), premiere);
+}
+
+// ---- Deletions
+
+// The link of a group service and a course: going, it takes the group's
+// name off the course's single teacher; a course of two teachers keeps its
+// names, and a course whose link is to a division service too.
+TEST_F(ServicesGEP, ALinkGoneTakesTheGroupsNameOffASingleTeacher) {
+  const std::uint32_t g1 = Groupe("G1");
+  const std::uint32_t dupont = Professeur("Dupont"), martin = Professeur("Martin");
+  struct Cas {
+    const char* quoi;
+    bool groupe;
+    std::vector<std::uint32_t> professeurs;
+    std::string nom, reste;
+  };
+  const Cas cas[] = {
+      {"a single teacher named after the group", true, {dupont}, "G1", ""},
+      {"a single teacher of another name", true, {dupont}, "G2", "G2"},
+      {"two teachers", true, {dupont, martin}, "G1", "G1"},
+      {"a division service", false, {dupont}, "G1", "G1"},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const std::uint32_t cours = Cours(c.professeurs);
+    ASSERT_NE(cours, 0u);
+    for (const std::uint32_t l : RC::RelationsDuCours(cours, RC::Professeur))
+      ASSERT_TRUE(RC::ModifierNomGroupeRelation(l, c.nom));
+    const std::uint32_t service =
+        Service(("S" + std::to_string(++n)).c_str(), c.groupe, c.groupe ? g1 : seconde_);
+    ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, service));
+    EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), c.groupe ? "G1" : "");
+    // The service goes, and its link with it.
+    ASSERT_TRUE(SG::SupprimerServiceGEP(service, false));
+    EXPECT_FALSE(CS::AllerALaRelationCoursServiceGEP(cours, service));
+    EXPECT_EQ(NomGroupeDuProfesseur(cours), c.reste);
+  }
+  EXPECT_FALSE(CS::CreerRelationCoursServiceGEP(0, Service("S9", true, g1)));
+  EXPECT_FALSE(CS::CreerRelationCoursServiceGEP(Cours({}), 77));
+}
+
+// The group name of a course is its first service's: none when that one is
+// a division's, even when a later one is a group's.
+TEST_F(ServicesGEP, ACoursesGroupNameIsItsFirstServicesAndGoesWithTheCourse) {
+  const std::uint32_t g1 = Groupe("G1");
+  const std::uint32_t cours = Cours({Professeur("Dupont")});
+  const std::uint32_t deClasse = Service("S1", false, seconde_), deGroupe = Service("S2", true, g1);
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, deClasse));
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, deGroupe));
+  EXPECT_FALSE(CS::CreerRelationCoursServiceGEP(cours, deGroupe));
+  EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  EXPECT_EQ(WinCours::Services.NomGroupeServicesGEP(), "");
+  const std::uint32_t autre = Cours({});
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(autre, deGroupe));
+  EXPECT_EQ(CS::NomGroupeGEPDeCours(autre), "G1");
+  std::vector<std::uint32_t> vus;
+  CS::ParcourirCoursDeServiceGEP(deGroupe, [&vus] {
+    vus.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{cours, autre}));
+  // The course goes with its links.
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinCours::SupprimerCoursCourant(false));
+  EXPECT_EQ(CS::NombreDeRelationsCoursServiceGEP(), 1u);
+  EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
+}
+
+// What goes with a subject, a teacher, a group, a division (its parts with
+// it) and an establishment.
+TEST_F(ServicesGEP, TheDeletionsOfWhatAServiceNamesReachIt) {
+  const std::uint32_t prof = ProfesseurGEP("P1");
+  const std::uint32_t gr1 = Division("2NDE1 GR1", true), g1 = Groupe("G1");
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g1, gr1));
+  const std::uint32_t deProf = Service("S1", false, seconde_, 2, prof);
+  const std::uint32_t deGroupe = Service("S2", true, g1);
+  const std::uint32_t dePartie = Service("S3", false, gr1);
+  const std::uint32_t annexe = EtablissementDeTest(2);
+  const std::uint32_t lettres = MatiereGEP("0201");
+  const std::uint32_t deLettres = Service("S4", false, seconde_, 2, 0, lettres);
+  ASSERT_TRUE(SG::AllerAuServiceGEP(deLettres));
+  ASSERT_TRUE(SG::ModifierEtablissementServiceGEPCourant(annexe));
+  EXPECT_FALSE(SG::ModifierEtablissementServiceGEPCourant(0));
+  EXPECT_FALSE(SG::ModifierProfesseurGEPServiceGEPCourant(77));
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(annexe));
+  ASSERT_TRUE(WinEtablissement::SupprimerEtablissementCourant(false));
+  EXPECT_EQ(SG::EtablissementServiceGEP(deLettres), principal_);
+  ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEP(lettres));
+  ASSERT_TRUE(WinMatiereGEP::SupprimerMatiereGEPCourante(false, true));
+  EXPECT_FALSE(SG::ExisteServiceGEP(deLettres));
+  ASSERT_TRUE(WinProfesseurGEP::SupprimerProfesseurGEP(prof));
+  EXPECT_FALSE(SG::ExisteServiceGEP(deProf));
+  ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(g1));
+  ASSERT_TRUE(WinGroupeGEP::SupprimerGroupeGEPCourant(false));
+  EXPECT_FALSE(SG::ExisteServiceGEP(deGroupe));
+  EXPECT_FALSE(GD::AllerALaRelationGroupeDivisionGEP(true, g1, gr1));
+  // A division takes its parts, their links and their services with it.
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(seconde_));
+  ASSERT_TRUE(WinDivisionGEP::SupprimerDivisionGEPCourante(false));
+  EXPECT_FALSE(WinDivisionGEP::ExisteDivisionGEP(gr1));
+  EXPECT_FALSE(SG::ExisteServiceGEP(dePartie));
+  EXPECT_EQ(GD::NombreDeRelationsGroupeDivisionGEP(), 0u);
+  EXPECT_EQ(SG::NombreDeServicesGEP(), 0u);
+}
+
+// ---- Checks and merge
+
+TEST_F(ServicesGEP, AServicesChecksMendWhatTheyCanAndDeleteTheRest) {
+  const std::uint32_t prof = ProfesseurGEP("P1");
+  ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+  const std::uint32_t discipline = WinDisciplineGEP::Unite().NumeroCourant();
+  struct Cas {
+    const char* quoi;
+    std::uint32_t decalage;  // the reference written over
+    std::vector<std::string> messages;
+    bool garde;
+  };
+  const std::uint32_t d = OctetsFichier::Decalage(&TServiceGEP::ProfesseurGEP);
+  const Cas cas[] = {
+      {"a teacher gone", d, {"NumeroProfesseur incorrect pour le serviceGEP "}, true},
+      {"a discipline gone", OctetsFichier::Decalage(&TServiceGEP::DisciplineGEP),
+       {"NumeroDiscipline incorrect pour le serviceGEP "}, true},
+      {"an establishment gone", OctetsFichier::Decalage(&TServiceGEP::Etablissement),
+       {"NumeroEtablissement incorrect pour le service GEP "}, true},
+      {"a division gone", OctetsFichier::Decalage(&TServiceGEP::GroupeGEP),
+       {"NumeroDivision incorrect pour le serviceGEP ", "Correction impossible pour le serviceGEP "},
+       false},
+      {"a subject gone", OctetsFichier::Decalage(&TServiceGEP::MatiereGEP),
+       {"NumeroMatiere incorrect pour le serviceGEP ", "Correction impossible pour le serviceGEP "},
+       false},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    // Each of its own election modality: the key of the services kept is unique.
+    ++n;
+    const std::uint32_t s = Service(("S" + std::to_string(n)).c_str(), false, seconde_,
+                                    static_cast<std::uint8_t>(n), prof);
+    ASSERT_NE(s, 0u);
+    ASSERT_TRUE(SG::AllerAuServiceGEP(s));
+    ASSERT_TRUE(SG::ModifierDisciplineGEPServiceGEPCourant(discipline));
+    ASSERT_TRUE(AbimerReference("SERVICEGEP", s, c.decalage));
+    reponses_.ReponseParDefaut(1);
+    const std::size_t avant = Textes().size();
+    ASSERT_TRUE(SG::AllerAuServiceGEP(s));
+    EXPECT_FALSE(SG::VerifierServiceGEPCourant(true, true));
+    const std::vector<std::string> textes = Textes();
+    ASSERT_EQ(textes.size(), avant + c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i)
+      EXPECT_EQ(textes[avant + i].substr(0, c.messages[i].size()), c.messages[i]);
+    EXPECT_EQ(SG::ExisteServiceGEP(s), c.garde);
+    if (!c.garde) continue;
+    ASSERT_TRUE(SG::AllerAuServiceGEP(s));
+    EXPECT_TRUE(SG::VerifierServiceGEPCourant(false, false));
+  }
+  // A group service names its group in the message.
+  const std::uint32_t g1 = Groupe("G1");
+  const std::uint32_t s = Service("S9", true, g1);
+  ASSERT_TRUE(AbimerReference("SERVICEGEP", s, OctetsFichier::Decalage(&TServiceGEP::GroupeGEP)));
+  const std::size_t avant = Textes().size();
+  ASSERT_TRUE(SG::AllerAuServiceGEP(s));
+  EXPECT_FALSE(SG::VerifierServiceGEPCourant(false, true));
+  ASSERT_EQ(Textes().size(), avant + 1);
+  EXPECT_EQ(Textes()[avant].substr(0, 13), "NumeroGroupe ");
+}
+
+// A merged service whose key the target holds stands for the target's; a
+// service takes its modality of the same code.
+TEST_F(ServicesGEP, AMergedServiceOfAKeyTakenIsTheTargets) {
+  const std::uint32_t service = Service("S1", false, seconde_);
+  ASSERT_TRUE(SG::AllerAuServiceGEP(service));
+  ASSERT_TRUE(SG::ModifierTraiteServiceGEPCourant(true));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Source.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Source.ZEM"), 1));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(MG::CreerModaliteGEP("AP"));
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(MG::NombreDeModalitesGEP(), 2u);
+  EXPECT_EQ(SG::NombreDeServicesGEP(), 1u);
+  ASSERT_TRUE(SG::AllerAuServiceGEPDeCle(principal_, 0, false, seconde_, maths_, cg_, 2));
+  EXPECT_EQ(SG::Unite().NumeroCourant(), service);
+  bases_.Liberer(1);
+}
+
+// ---- The whole base
+
+// A base holding records in each of these tables is written, read and
+// written again to the same bytes.
+TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
+  const std::uint32_t prof = ProfesseurGEP("P1");
+  ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0201"));
+  const std::uint32_t gr1 = Division("2NDE1 GR1", true), g1 = Groupe("G1");
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g1, gr1));
+  ASSERT_TRUE(MG::AllerALaModaliteGEP(cg_));
+  ASSERT_TRUE(MG::ModifierCoEnsModaliteGEPCourante(true));
+  const std::uint32_t s1 = Service("S1", true, g1, 3, prof);
+  ASSERT_TRUE(SG::ModifierDisciplineGEPServiceGEPCourant(WinDisciplineGEP::Unite().NumeroCourant()));
+  ASSERT_NE(Service("S2", false, seconde_), 0u);
+  const std::uint32_t cours = Cours({Professeur("Dupont")});
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, s1));
+  // The modality of the base that the GEP one opens to co-teaching.
+  ASSERT_TRUE(WinModalite::AllerALaModaliteParDefaut());
+  ASSERT_TRUE(WinModalite::ModifierModaliteGEPModaliteCourante(cg_));
+  const std::uint32_t modalite = WinModalite::Unite().NumeroCourant();
+  EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(SG::NombreDeServicesGEP(), 2u);
+  EXPECT_EQ(GD::NombreDeRelationsGroupeDivisionGEP(), 2u);
+  EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "G1");
+  EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
+  ASSERT_TRUE(SG::AllerAuServiceGEPDeMatricule(principal_, "S1"));
+  EXPECT_EQ(SG::ProfesseurGEPServiceGEPCourant(), prof);
+  EXPECT_EQ(SG::ModaliteDElectionServiceGEPCourant(), 3);
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("GEP.ZEM")) == LireOctets(Fichier("GEP2.ZEM")));
+}
+
+}  // namespace
+}  // namespace zem::tests::servicesgep
