@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/forecast/WinServicePrev.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -499,6 +501,36 @@ TEST_F(ServicesGEP, ACoursesGroupNameIsItsFirstServicesAndGoesWithTheCourse) {
   ASSERT_TRUE(WinCours::SupprimerCoursCourant(false));
   EXPECT_EQ(CS::NombreDeRelationsCoursServiceGEP(), 1u);
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
+}
+
+// A course copied on some of its weeks, or split, gives its copy its links.
+TEST_F(ServicesGEP, ACopyOfACourseImplementsItsServices) {
+  const std::uint32_t g1 = Groupe("G1");
+  const std::uint32_t cours = Cours({Professeur("Dupont")});
+  const std::uint32_t deGroupe = Service("S1", true, g1), deClasse = Service("S2", false, seconde_);
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, deGroupe));
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, deClasse));
+  const auto services = [](std::uint32_t c) {
+    std::vector<std::uint32_t> v;
+    CS::ParcourirServicesGEPDeCours(c, [&v] {
+      v.push_back(SG::Unite().NumeroCourant());
+      return false;
+    });
+    return v;
+  };
+  const std::vector<std::uint32_t> attendu{deGroupe, deClasse};
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  bool fait = false;
+  const std::uint32_t copie = WinCours::DupliquerCoursSurSemaines(
+      std::nullopt, TypeDomaineHebdomadaire::Intervalle(1, 20), false, false, fait);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(services(copie), attendu);
+  // A split copy (current) takes them through the split's own routine.
+  const std::uint32_t partage = Cours({});
+  ASSERT_TRUE(WinCours::AllerAuCours(partage));
+  WinAffDomaine::Services.CopierServicesGEP(cours);
+  EXPECT_EQ(services(partage), attendu);
+  EXPECT_EQ(services(cours), attendu);
 }
 
 // What goes with a subject, a teacher, a group, a division (its parts with

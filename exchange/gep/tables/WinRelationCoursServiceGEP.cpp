@@ -6,6 +6,7 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinGroupeGEP.h"
 
@@ -121,6 +122,15 @@ std::string NomGroupeGEPDeCours(std::uint32_t cours) {
   return WinGroupeGEP::NomGroupeGEP(WinServiceGEP::GroupeGEPServiceGEP(service));
 }
 
+void CopierServicesGEPDuCours(std::uint32_t source) {
+  const std::uint32_t copie = WinCours::Unite().NumeroCourant();
+  if (copie == 0 || copie == source || !Unite().Handle()) return;
+  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
+      IndexCours, [&](R& r) { r.Cours = source; }, [&](const R& r) { return r.Cours == source; });
+  for (const std::uint32_t n : liens)
+    CreerRelationCoursServiceGEP(copie, Unite().Valeur(n, &R::ServiceGEP));
+}
+
 bool SupprimerRelationCouranteParAction() {
   SupprimerRelationCoursServiceGEPCourante(false);
   return false;
@@ -131,6 +141,7 @@ void Initialiser() {
   WinCours::Services.NomGroupeServicesGEP = [] {
     return NomGroupeGEPDeCours(WinCours::Unite().NumeroCourant());
   };
+  WinAffDomaine::Services.CopierServicesGEP = &CopierServicesGEPDuCours;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

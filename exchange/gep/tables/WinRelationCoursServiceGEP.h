@@ -53,6 +53,9 @@ bool ParcourirServicesGEPDeCoursCourant(const std::function<bool()>& action);
 // The name of the GEP group of the first service linked to the course, when
 // that service is given to a group; empty otherwise. Positions kept.
 std::string NomGroupeGEPDeCours(std::uint32_t cours);
+// The current course (a copy of `source`) linked to every GEP service its
+// source is linked to; the position of the courses kept.
+void CopierServicesGEPDuCours(std::uint32_t source);
 // A walk's action that goes on: the current link deleted.
 bool SupprimerRelationCouranteParAction();
 
