@@ -2249,7 +2249,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, AvecRessourceCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, NomGroupeProfesseurUnique, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, EffacerNomGroupeProfesseurUnique, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, NomGroupeServicesGEP, "WinRelationCoursServiceGEP"),
+          ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
           ZEM_CROCHET(TServices, AllerAuConseilDuCoursCourant, "WinConseilDeClasse"),
           ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
           ZEM_CROCHET(TServices, SupprimerConseilDeClasseCourant, "WinConseilDeClasse"),

@@ -77,6 +77,8 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -224,6 +226,9 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationCoursServiceGEP::Finaliser},
       {"WinRelationGroupeDivisionGEP", &WinRelationGroupeDivisionGEP::Initialiser,
        &WinRelationGroupeDivisionGEP::Finaliser},
+      {"WinSalleGEP", &WinSalleGEP::Initialiser, &WinSalleGEP::Finaliser},
+      {"WinRelationMatiereEleveGEP", &WinRelationMatiereEleveGEP::Initialiser,
+       &WinRelationMatiereEleveGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},

@@ -59,8 +59,10 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
@@ -227,7 +229,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
     {"PARTITION", 32, &WinPartition::DeclarerTablePartition},
     {"PARTIEDECLASSE", 64, &WinPartieDeClasse::DeclarerTablePartieDeClasse},
-    {"SALLEGEP", 24, nullptr},  // WinSalleGEP
+    {"SALLEGEP", 24, &WinSalleGEP::DeclarerTableSalleGEP},
     {"SALLE", 80, &WinSalle::DeclarerTableSalle},
     {"RELATIONGROUPECOMPOSANTE", 16,
      &WinRelationGroupeComposante::DeclarerTableRelationGroupeComposante},
@@ -305,7 +307,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
     {"RELATIONCOURSSERVICEGEP", 12,
      &WinRelationCoursServiceGEP::DeclarerTableRelationCoursServiceGEP},
-    {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
+    {"RELATIONMATIEREELEVEGEP", 16,
+     &WinRelationMatiereEleveGEP::DeclarerTableRelationMatiereEleveGEP},
     {"RELATIONMATIEREMEFGEP", 32, &WinRelationMatiereMEFGEP::DeclarerTableRelationMatiereMEFGEP},
     {"RELATIONGROUPEDIVISIONGEP", 16,
      &WinRelationGroupeDivisionGEP::DeclarerTableRelationGroupeDivisionGEP},

@@ -103,6 +103,8 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONMATIEREMEFGEP.NumeroMatiere");
   // Its services go, and the courses' links to them.
   t.Cascade("SERVICEGEP.NumeroMatiere");
+  // Its students' links to it go.
+  t.Cascade("RELATIONMATIEREELEVEGEP.NumeroMatiereGEP");
   return std::move(t).Description();
 }
 

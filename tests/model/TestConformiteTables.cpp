@@ -116,6 +116,11 @@ void PreparerReferences(const std::string& table) {
     ASSERT_NE(DivisionGEPDeTest("2NDE1"), 0u);
     return;
   }
+  // The students' options need GEP students, kept as bytes.
+  if (table == "RELATIONMATIEREELEVEGEP") {
+    for (const std::uint32_t ident : {1u, 2u, 3u}) ASSERT_NE(InsererArticleDe("ELEVEGEP", ident), 0u);
+    return;
+  }
   // A GEP formation names its MEFSTAT4 code by its text.
   if (table == "MEFGEP") {
     for (const char* code : {"2111", "2112"}) ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP(code));

@@ -21,6 +21,8 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/Version.h"
 #include "model/WinTraitement.h"
@@ -486,7 +488,6 @@ TEST_F(ServicesGEP, ACoursesGroupNameIsItsFirstServicesAndGoesWithTheCourse) {
   EXPECT_FALSE(CS::CreerRelationCoursServiceGEP(cours, deGroupe));
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
-  EXPECT_EQ(WinCours::Services.NomGroupeServicesGEP(), "");
   const std::uint32_t autre = Cours({});
   ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(autre, deGroupe));
   EXPECT_EQ(CS::NomGroupeGEPDeCours(autre), "G1");
@@ -650,6 +651,113 @@ TEST_F(ServicesGEP, AMergedServiceOfAKeyTakenIsTheTargets) {
   bases_.Liberer(1);
 }
 
+// ---- Rooms and the students' options
+
+TEST_F(ServicesGEP, ARoomOfEveryLayoutIsReadAndItsNameIsUnique) {
+  OctetsArticle f(WinSalleGEP::TailleFichier);
+  f.Entier(0, 4).Texte(4, "B204").Octet(20, 1);
+  TSalleGEP salle{};
+  ASSERT_TRUE(WinSalleGEP::Unite().Lire(WinSalleGEP::Unite().DispositionDe(V(12, 0, 9, 2)),
+                                        f.data(), &salle, 0, 0));
+  EXPECT_EQ(salle.Nom.str(), "B204");
+  EXPECT_TRUE(salle.Traite);
+  std::vector<std::uint8_t> ecrit(WinSalleGEP::TailleFichier, 0);
+  ASSERT_TRUE(WinSalleGEP::Unite().Ecrire(&salle, ecrit.data(), 0, 1));
+  EXPECT_EQ(ecrit, f.Octets());
+  OctetsArticle ancien(17);
+  ancien.Texte(0, "LABO").Octet(16, 1);
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), {ancien},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     WinSalleGEP::LireSallesGEPAncienFormat(flux, n, garder);
+                   });
+  ASSERT_TRUE(WinSalleGEP::AllerALaSalleGEPDeNom("LABO"));
+  EXPECT_TRUE(WinSalleGEP::TraiteSalleGEPCourante());
+  // A name is cut to 15 and unique.
+  ASSERT_TRUE(WinSalleGEP::CreerSalleGEP("SALLE DES SCIENCES"));
+  EXPECT_EQ(WinSalleGEP::NomSalleGEPCourante(), "SALLE DES SCIEN");
+  EXPECT_FALSE(WinSalleGEP::CreerSalleGEP("SALLE DES SCIENCES 2"));
+  EXPECT_TRUE(WinSalleGEP::AllerALaSalleGEPDeNom("SALLE DES SCIENCES"));
+  EXPECT_TRUE(WinSalleGEP::ModifierTraiteSalleGEPCourante(true));
+  EXPECT_EQ(WinSalleGEP::DecrireSalleGEPCourante({3, 4}, "", 0, false, false),
+            "SalleGEP : Nom = 'SALLE DES SCIEN'; Traite = Vrai;");
+  EXPECT_EQ(WinTraitement::NomCommande(0x803C0203), "CM_MODIFIER_TRAITE_SALLEGEP");
+  EXPECT_TRUE(WinSalleGEP::VerifierTableSalleGEP(true, true));
+}
+
+// A student's options: one link per rank and subject, from rank 1, walked
+// in rank order; a link of a student or a subject that is not there is
+// neither made nor read; the subject takes its links with it.
+TEST_F(ServicesGEP, AStudentsOptionsAreRankedFromOne) {
+  namespace ME = WinRelationMatiereEleveGEP;
+  const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
+  const std::uint32_t lettres = MatiereGEP("0201"), anglais = MatiereGEP("0301");
+  ASSERT_NE(eleve, 0u);
+  struct Cas {
+    const char* quoi;
+    std::int32_t rang;
+    std::uint32_t eleve, matiere;
+    bool cree;
+  };
+  const Cas cas[] = {
+      {"rank 7", 7, eleve, maths_, true},
+      {"rank 1", 1, eleve, anglais, true},
+      {"the same subject under another rank", 3, eleve, maths_, true},
+      {"the same link again", 3, eleve, maths_, false},
+      {"rank 0", 0, eleve, lettres, false},
+      {"a rank below 0", -2, eleve, lettres, false},
+      {"no such student", 2, 99, lettres, false},
+      {"no student", 2, 0, lettres, false},
+      {"no such subject", 2, eleve, 99, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(ME::CreerRelationMatiereEleveGEP(c.rang, c.eleve, c.matiere), c.cree);
+  }
+  EXPECT_EQ(ME::NombreDeRelationsMatiereEleveGEP(), 3u);
+  std::vector<std::int32_t> rangs;
+  ME::ParcourirMatieresGEPDEleveGEP(eleve, [&rangs] {
+    rangs.push_back(ME::Unite().Tampon()->Rang);
+    return false;
+  });
+  EXPECT_EQ(rangs, (std::vector<std::int32_t>{1, 3, 7}));
+  std::uint32_t vus = 0;
+  ME::ParcourirElevesGEPDeMatiereGEP(maths_, [&vus] { return ++vus, false; });
+  EXPECT_EQ(vus, 2u);
+  // The file record, both ways; a link of a student not in the file is left
+  // out. (A student 0 is read as none while the GEP students are kept as
+  // bytes, as every reference into such a table.)
+  const TDisposition& d = ME::Unite().DispositionDe(V(12, 0, 9, 2));
+  for (const std::uint32_t identEleve : {40u, 41u}) {
+    SCOPED_TRACE(identEleve);
+    OctetsArticle f(ME::TailleFichier);
+    f.Entier(0, 9).Entier(4, 5).Entier(8, identEleve).Entier(12, IdentDans("MATIEREGEP", lettres));
+    TRelationMatiereEleveGEP r{};
+    ASSERT_EQ(ME::Unite().Lire(d, f.data(), &r, 0, 0), identEleve == 40);
+    if (identEleve != 40) continue;
+    EXPECT_EQ(r.EleveGEP, eleve);
+    EXPECT_EQ(r.Rang, 5);
+    std::vector<std::uint8_t> ecrit(ME::TailleFichier, 0);
+    ASSERT_TRUE(ME::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+    EXPECT_EQ(ecrit, f.Octets());
+  }
+  ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEP(maths_));
+  ASSERT_TRUE(WinMatiereGEP::SupprimerMatiereGEPCourante(false, true));
+  EXPECT_EQ(ME::NombreDeRelationsMatiereEleveGEP(), 1u);
+  // The old format: the places of the student and the subject.
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("ELEVEGEP")->Handle(), 2, eleve);
+  WinTranslation::MemoriserCorrespondance(WinMatiereGEP::Unite().Handle(), 3, lettres);
+  OctetsArticle ancien(12), sansMatiere(12);
+  ancien.Entier(0, 4).Entier(4, 2).Entier(8, 3);
+  sansMatiere.Entier(0, 5).Entier(4, 2).Entier(8, 8);
+  LireAncienFormat(Fichier("Ancien.ZEM"), V(9, 0, 0, 0), {ancien, sansMatiere},
+                   [](TFluxFichier& flux, std::uint32_t n, bool garder) {
+                     ME::LireRelationsMatiereEleveGEPAncienFormat(flux, n, garder);
+                   });
+  EXPECT_EQ(ME::NombreDeRelationsMatiereEleveGEP(), 2u);
+  EXPECT_TRUE(ME::AllerALaRelationMatiereEleveGEP(eleve, 4, lettres));
+}
+
 // ---- The whole base
 
 // A base holding records in each of these tables is written, read and
@@ -672,10 +780,17 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   ASSERT_TRUE(WinModalite::ModifierModaliteGEPModaliteCourante(cg_));
   const std::uint32_t modalite = WinModalite::Unite().NumeroCourant();
   EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
+  ASSERT_TRUE(WinSalleGEP::CreerSalleGEP("B204"));
+  ASSERT_TRUE(WinSalleGEP::ModifierTraiteSalleGEPCourante(true));
+  const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
+  ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(2, eleve, maths_));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(SG::NombreDeServicesGEP(), 2u);
+  ASSERT_TRUE(WinSalleGEP::AllerALaSalleGEPDeNom("B204"));
+  EXPECT_TRUE(WinSalleGEP::TraiteSalleGEPCourante());
+  EXPECT_EQ(WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP(), 1u);
   EXPECT_EQ(GD::NombreDeRelationsGroupeDivisionGEP(), 2u);
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "G1");
   EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));

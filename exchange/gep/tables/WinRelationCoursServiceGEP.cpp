@@ -138,9 +138,6 @@ bool SupprimerRelationCouranteParAction() {
 
 void Initialiser() {
   Unite().Reinitialiser();
-  WinCours::Services.NomGroupeServicesGEP = [] {
-    return NomGroupeGEPDeCours(WinCours::Unite().NumeroCourant());
-  };
   WinAffDomaine::Services.CopierServicesGEP = &CopierServicesGEPDuCours;
 }
 
