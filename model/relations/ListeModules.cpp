@@ -77,6 +77,7 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
@@ -227,6 +228,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationGroupeDivisionGEP", &WinRelationGroupeDivisionGEP::Initialiser,
        &WinRelationGroupeDivisionGEP::Finaliser},
       {"WinSalleGEP", &WinSalleGEP::Initialiser, &WinSalleGEP::Finaliser},
+      {"WinRelationGroupeEleveGEP", &WinRelationGroupeEleveGEP::Initialiser,
+       &WinRelationGroupeEleveGEP::Finaliser},
       {"WinRelationMatiereEleveGEP", &WinRelationMatiereEleveGEP::Initialiser,
        &WinRelationMatiereEleveGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},

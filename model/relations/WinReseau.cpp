@@ -59,6 +59,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
@@ -204,7 +205,8 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(12), 128},
        {AvantVersion(12, 0, 2), 160},
        {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
-    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
+    {"RELATIONGROUPEELEVEGEP", 12,
+     &WinRelationGroupeEleveGEP::DeclarerTableRelationGroupeEleveGEP},
     {"SERVICEGEP", 68, &WinServiceGEP::DeclarerTableServiceGEP},
     {"RELATIONDIVISIONMEFGEP", 12, &WinRelationDivisionMEFGEP::DeclarerTableRelationDivisionMEFGEP},
     {"FONCTIONPROF", 32, &WinFonctionProf::DeclarerTableFonctionProf},

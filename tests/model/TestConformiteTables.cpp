@@ -117,7 +117,7 @@ void PreparerReferences(const std::string& table) {
     return;
   }
   // The students' options need GEP students, kept as bytes.
-  if (table == "RELATIONMATIEREELEVEGEP") {
+  if (table == "RELATIONMATIEREELEVEGEP" || table == "RELATIONGROUPEELEVEGEP") {
     for (const std::uint32_t ident : {1u, 2u, 3u}) ASSERT_NE(InsererArticleDe("ELEVEGEP", ident), 0u);
     return;
   }

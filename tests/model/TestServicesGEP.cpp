@@ -21,6 +21,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -758,6 +759,46 @@ TEST_F(ServicesGEP, AStudentsOptionsAreRankedFromOne) {
   EXPECT_TRUE(ME::AllerALaRelationMatiereEleveGEP(eleve, 4, lettres));
 }
 
+// A student's groups: one link per pair, walked from either side, a
+// group taking its links with it.
+TEST_F(ServicesGEP, AStudentsGroupsAreLinksOfTheirOwn) {
+  namespace GE = WinRelationGroupeEleveGEP;
+  const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40), autre = InsererArticleDe("ELEVEGEP", 41);
+  const std::uint32_t g1 = Groupe("G1"), g2 = Groupe("G2");
+  ASSERT_TRUE(GE::CreerRelationGroupeEleveGEP(eleve, g2));
+  ASSERT_TRUE(GE::CreerRelationGroupeEleveGEP(eleve, g1));
+  ASSERT_TRUE(GE::CreerRelationGroupeEleveGEP(autre, g1));
+  EXPECT_FALSE(GE::CreerRelationGroupeEleveGEP(eleve, g1));
+  EXPECT_FALSE(GE::CreerRelationGroupeEleveGEP(99, g1));
+  EXPECT_FALSE(GE::CreerRelationGroupeEleveGEP(eleve, 99));
+  std::vector<std::uint32_t> groupes, eleves;
+  GE::ParcourirGroupesGEPDEleveGEP(eleve, [&groupes] {
+    groupes.push_back(WinGroupeGEP::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(groupes, (std::vector<std::uint32_t>{g1, g2}));
+  GE::ParcourirElevesGEPDeGroupeGEP(g1, [&eleves] {
+    eleves.push_back(GE::Unite().Tampon()->EleveGEP);
+    return false;
+  });
+  EXPECT_EQ(eleves, (std::vector<std::uint32_t>{eleve, autre}));
+  const TDisposition& d = GE::Unite().DispositionDe(V(12, 0, 9, 2));
+  OctetsArticle f(GE::TailleFichier);
+  f.Entier(0, 6).Entier(4, 41).Entier(8, IdentDans("GROUPEGEP", g2));
+  TRelationGroupeEleveGEP r{};
+  ASSERT_TRUE(GE::Unite().Lire(d, f.data(), &r, 0, 0));
+  EXPECT_EQ(r.EleveGEP, autre);
+  EXPECT_EQ(r.GroupeGEP, g2);
+  std::vector<std::uint8_t> ecrit(GE::TailleFichier, 0);
+  ASSERT_TRUE(GE::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+  EXPECT_EQ(ecrit, f.Octets());
+  f.Entier(8, 999);
+  EXPECT_FALSE(GE::Unite().Lire(d, f.data(), &r, 0, 0));
+  ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(g1));
+  ASSERT_TRUE(WinGroupeGEP::SupprimerGroupeGEPCourant(false));
+  EXPECT_EQ(GE::NombreDeRelationsGroupeEleveGEP(), 1u);
+}
+
 // ---- The whole base
 
 // A base holding records in each of these tables is written, read and
@@ -784,6 +825,7 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   ASSERT_TRUE(WinSalleGEP::ModifierTraiteSalleGEPCourante(true));
   const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
   ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(2, eleve, maths_));
+  ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, g1));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -791,6 +833,7 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   ASSERT_TRUE(WinSalleGEP::AllerALaSalleGEPDeNom("B204"));
   EXPECT_TRUE(WinSalleGEP::TraiteSalleGEPCourante());
   EXPECT_EQ(WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP(), 1u);
+  EXPECT_EQ(WinRelationGroupeEleveGEP::NombreDeRelationsGroupeEleveGEP(), 1u);
   EXPECT_EQ(GD::NombreDeRelationsGroupeDivisionGEP(), 2u);
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "G1");
   EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
