@@ -79,6 +79,8 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
@@ -228,6 +230,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationGroupeDivisionGEP", &WinRelationGroupeDivisionGEP::Initialiser,
        &WinRelationGroupeDivisionGEP::Finaliser},
       {"WinSalleGEP", &WinSalleGEP::Initialiser, &WinSalleGEP::Finaliser},
+      {"WinResponsableGEP", &WinResponsableGEP::Initialiser, &WinResponsableGEP::Finaliser},
+      {"WinResponsablesEleveGEP", &WinResponsablesEleveGEP::Initialiser,
+       &WinResponsablesEleveGEP::Finaliser},
       {"WinRelationGroupeEleveGEP", &WinRelationGroupeEleveGEP::Initialiser,
        &WinRelationGroupeEleveGEP::Finaliser},
       {"WinRelationMatiereEleveGEP", &WinRelationMatiereEleveGEP::Initialiser,

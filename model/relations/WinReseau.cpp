@@ -63,6 +63,8 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
@@ -190,11 +192,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"PAYS", 72, &WinPays::DeclarerTablePays},
     {"LIEU", 40, &WinLieu::DeclarerTableLieu},
     {"MATIEREGEP", 92, &WinMatiereGEP::DeclarerTableMatiereGEP},
-    {"RESPONSABLEGEP",
-     284,
-     nullptr,
-     {{{AvantVersion(12), 260}, {AvantVersion(12, 0, 2), 280}}}},  // WinResponsableGEP
-    {"RESPONSABLESELEVEGEP", 16, nullptr},                         // WinResponsablesEleveGEP
+    {"RESPONSABLEGEP", 284, &WinResponsableGEP::DeclarerTableResponsableGEP},
+    {"RESPONSABLESELEVEGEP", 16, &WinResponsablesEleveGEP::DeclarerTableResponsablesEleveGEP},
     {"REGIME", 60, &WinRegime::DeclarerTableRegime},
     {"REGIMESORTIE", 264, &WinRegimeSortie::DeclarerTableRegimeSortie},
     {"VILLE", 36, &WinVille::DeclarerTableVille},

@@ -22,6 +22,8 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -35,6 +37,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/resources/WinCivilite.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
@@ -799,6 +802,123 @@ TEST_F(ServicesGEP, AStudentsGroupsAreLinksOfTheirOwn) {
   EXPECT_EQ(GE::NombreDeRelationsGroupeEleveGEP(), 1u);
 }
 
+// ---- Guardians
+
+class ResponsablesGEP : public ServicesGEP {
+ protected:
+  static std::uint32_t Responsable(const char* nom, std::uint32_t civilite) {
+    TResponsableGEP* r = WinResponsableGEP::Unite().Tampon();
+    WinResponsableGEP::InitialiserResponsableGEP(*r);
+    r->Nom = nom;
+    r->Prenoms = "Anne";
+    r->Adresse1 = "1 rue Haute";
+    if (civilite) r->Civilite = civilite;
+    return WinResponsableGEP::InsererResponsableGEPCourant() ? WinResponsableGEP::Unite().NumeroCourant()
+                                                             : 0;
+  }
+};
+
+TEST_F(ResponsablesGEP, AGuardianOfEveryLayoutIsRead) {
+  namespace RG = WinResponsableGEP;
+  const std::uint32_t civilite = WinCivilite::NumeroCiviliteParDefaut();
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille, civilite;
+    bool autre, sms;
+  };
+  const Cas cas[] = {{V(12, 0, 9, 2), 284, 276, true, true},
+                     {V(12, 0, 1, 0), 280, 276, true, false},
+                     {V(11, 0, 5, 0), 260, 256, false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const TDisposition& d = RG::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    OctetsArticle f(c.taille);
+    f.Entier(0, 3).Texte(4, "DUPONT").Texte(25, "Anne").Texte(51, "1 rue Haute").Texte(103, "69001");
+    f.Texte(109, "LYON").Texte(160, "a@b.fr").Texte(211, "0400").Texte(232, "0600");
+    if (c.autre) f.Texte(253, "0900");
+    if (c.sms) f.Octet(280, 1);
+    f.Entier(c.civilite, IdentDans("CIVILITE", civilite));
+    TResponsableGEP r{};
+    ASSERT_TRUE(RG::Unite().Lire(d, f.data(), &r, 0, 0));
+    EXPECT_EQ(r.Ville.str(), "LYON");
+    EXPECT_EQ(r.TelephonePortable.str(), "0600");
+    EXPECT_EQ(r.AutreTelephone.str(), c.autre ? "0900" : "");
+    EXPECT_EQ(r.AvecSMS, c.sms);
+    EXPECT_EQ(r.Civilite, civilite);
+    std::vector<std::uint8_t> ecrit(RG::TailleFichier, 0);
+    ASSERT_TRUE(RG::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+    if (c.taille == 284) {
+      EXPECT_EQ(ecrit, f.Octets());
+    }
+    // A civility that is none leaves the guardian out.
+    f.Entier(c.civilite, 0);
+    EXPECT_FALSE(RG::Unite().Lire(d, f.data(), &r, 0, 0));
+  }
+}
+
+// Two guardians of the same names and address are told apart by their
+// civility; a set of guardians is one per number; a guardian gone leaves
+// the sets that name it, first or second, without it.
+TEST_F(ResponsablesGEP, AGuardianGoneLeavesItsSetsWithoutIt) {
+  namespace RG = WinResponsableGEP;
+  namespace RE = WinResponsablesEleveGEP;
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  const std::uint32_t docteur = WinCivilite::Unite().NumeroCourant();
+  const std::uint32_t a = Responsable("DUPONT", 0), b = Responsable("DUPONT", docteur);
+  ASSERT_NE(a * b, 0u);
+  EXPECT_EQ(Responsable("DUPONT", docteur), 0u);
+  ASSERT_TRUE(RG::AllerAuResponsableGEPDeNom("DUPONT", "Anne", "1 rue Haute", docteur));
+  EXPECT_EQ(RG::Unite().NumeroCourant(), b);
+  EXPECT_FALSE(RG::ModifierCiviliteResponsableGEPCourant(0));
+  EXPECT_TRUE(RG::ModifierAvecSMSResponsableGEPCourant(true));
+  EXPECT_EQ(RG::TexteAvecSMSResponsableGEPCourant(), "OUI");
+  ASSERT_TRUE(RE::CreerResponsablesEleveGEP(1200));
+  const std::uint32_t premier = RE::Unite().NumeroCourant();
+  EXPECT_FALSE(RE::CreerResponsablesEleveGEP(1200));
+  ASSERT_TRUE(RE::ModifierResponsableGEP1ResponsablesEleveGEPCourant(a));
+  ASSERT_TRUE(RE::ModifierResponsableGEP2ResponsablesEleveGEPCourant(b));
+  EXPECT_FALSE(RE::ModifierResponsableGEP2ResponsablesEleveGEPCourant(77));
+  EXPECT_EQ(RE::DecrireResponsablesEleveGEPCourant({3}, "", 0, false, false),
+            "ResponsablesEleveGEP : NumeroEREGEP = '1200';");
+  ASSERT_TRUE(RE::CreerResponsablesEleveGEP(1300));
+  const std::uint32_t second = RE::Unite().NumeroCourant();
+  ASSERT_TRUE(RE::ModifierResponsableGEP1ResponsablesEleveGEPCourant(b));
+  ASSERT_TRUE(RG::SupprimerResponsableGEP(b, false));
+  EXPECT_EQ(RE::ResponsableGEP2ResponsablesEleveGEP(premier), 0u);
+  EXPECT_EQ(RE::ResponsableGEP1ResponsablesEleveGEP(premier), a);
+  EXPECT_EQ(RE::ResponsableGEP1ResponsablesEleveGEP(second), 0u);
+  EXPECT_EQ(RE::NombreDeResponsablesElevesGEP(), 2u);
+  // A civility gone is mended to the default one.
+  ASSERT_TRUE(AbimerReference("RESPONSABLEGEP", a, OctetsFichier::Decalage(&TResponsableGEP::Civilite)));
+  reponses_.ReponseParDefaut(1);
+  ASSERT_TRUE(RG::AllerAuResponsableGEP(a));
+  EXPECT_FALSE(RG::VerifierResponsableGEPCourant(true, true));
+  EXPECT_EQ(RG::CiviliteResponsableGEP(a), WinCivilite::NumeroCiviliteParDefaut());
+  ASSERT_FALSE(Textes().empty());
+  EXPECT_EQ(Textes().back().substr(0, 48), "NumeroCivilite incorrect pour le responsableGEP ");
+  RE::SupprimerTousLesResponsablesElevesGEP();
+  RG::SupprimerTousLesResponsablesGEP();
+  EXPECT_EQ(RG::NombreDeResponsablesGEP() + RE::NombreDeResponsablesElevesGEP(), 0u);
+}
+
+// A merged guardian takes the target's copy of its civility.
+TEST_F(ResponsablesGEP, AMergedGuardianTakesTheTargetsCivility) {
+  namespace RG = WinResponsableGEP;
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  const std::uint32_t source = WinCivilite::Unite().NumeroCourant();
+  ASSERT_NE(Responsable("DURAND", source), 0u);
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Pr"));
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  const std::uint32_t cible = WinCivilite::Unite().NumeroCourant();
+  ASSERT_NE(cible, source);
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(RG::AllerAuResponsableGEPDeNom("DURAND", "Anne", "1 rue Haute", cible));
+  bases_.Liberer(1);
+}
+
 // ---- The whole base
 
 // A base holding records in each of these tables is written, read and
@@ -826,6 +946,14 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
   ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(2, eleve, maths_));
   ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, g1));
+  TResponsableGEP* r = WinResponsableGEP::Unite().Tampon();
+  WinResponsableGEP::InitialiserResponsableGEP(*r);
+  r->Nom = "DUPONT";
+  r->AvecSMS = true;
+  ASSERT_TRUE(WinResponsableGEP::InsererResponsableGEPCourant());
+  ASSERT_TRUE(WinResponsablesEleveGEP::CreerResponsablesEleveGEP(1200));
+  ASSERT_TRUE(WinResponsablesEleveGEP::ModifierResponsableGEP2ResponsablesEleveGEPCourant(
+      WinResponsableGEP::Unite().NumeroCourant()));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -834,6 +962,9 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   EXPECT_TRUE(WinSalleGEP::TraiteSalleGEPCourante());
   EXPECT_EQ(WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP(), 1u);
   EXPECT_EQ(WinRelationGroupeEleveGEP::NombreDeRelationsGroupeEleveGEP(), 1u);
+  ASSERT_TRUE(WinResponsablesEleveGEP::AllerAuResponsablesEleveGEPDeNumeroEREGEP(1200));
+  EXPECT_TRUE(WinResponsableGEP::AvecSMSResponsableGEP(
+      WinResponsablesEleveGEP::ResponsableGEP2ResponsablesEleveGEPCourant()));
   EXPECT_EQ(GD::NombreDeRelationsGroupeDivisionGEP(), 2u);
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "G1");
   EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
