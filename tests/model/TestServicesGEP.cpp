@@ -25,6 +25,7 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/Version.h"
@@ -37,12 +38,14 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/services/WinRelationProfMatiere.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -506,6 +509,28 @@ TEST_F(ServicesGEP, ACoursesGroupNameIsItsFirstServicesAndGoesWithTheCourse) {
   ASSERT_TRUE(WinCours::SupprimerCoursCourant(false));
   EXPECT_EQ(CS::NombreDeRelationsCoursServiceGEP(), 1u);
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
+}
+
+// A teacher whose courses give no subject takes those its GEP teacher's
+// services teach, for their time taught.
+TEST_F(ServicesGEP, ATeacherWithoutCoursesTakesTheSubjectsOfItsGEPServices) {
+  const std::uint32_t dupont = Professeur("Dupont");
+  const std::uint32_t gep = ProfesseurGEP("P1");
+  ASSERT_TRUE(WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(dupont, gep, "P1"));
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATHS", "Mathématiques"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(matiere, maths_, "0613", "0613"));
+  ASSERT_NE(Service("S1", false, seconde_, 2, gep), 0u);
+  ASSERT_NE(Service("S2", false, seconde_, 3, gep), 0u);
+  // A service of a GEP subject that names no subject of the base gives none.
+  ASSERT_NE(Service("S3", false, seconde_, 2, gep, MatiereGEP("0201")), 0u);
+  WinRelationProfMatiere::CalculerMatieresDesProfesseurs();
+  ASSERT_TRUE(WinRelationProfMatiere::AllerALaRelation(matiere, dupont));
+  EXPECT_EQ(WinRelationProfMatiere::Unite().Tampon()->DureeTmp, 12u);
+  EXPECT_TRUE(WinRelationProfMatiere::Unite().Tampon()->MatierePrincipale);
+  std::uint32_t n = 0;
+  WinRelationProfMatiere::ParcourirMatieresDuProfesseur(dupont, [&n] { return ++n, false; });
+  EXPECT_EQ(n, 1u);
 }
 
 // A course copied on some of its weeks, or split, gives its copy its links.

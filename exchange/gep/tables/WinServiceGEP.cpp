@@ -8,10 +8,13 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "model/forecast/WinServicePrev.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "model/services/WinRelationProfMatiere.h"
 
 namespace zem::WinServiceGEP {
 
@@ -378,10 +381,30 @@ WinServicePrev::TServiceGEP PourLePrevisionnel() {
   return g;
 }
 
+// The subjects of the base that the services of a teacher's GEP teachers
+// teach, each with the service's time taught.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> MatieresGEPDuProfesseur(
+    std::uint32_t professeur) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> matieres;
+  WinRelationProfesseurProfesseurGEP::ParcourirProfesseursGEPDeProfesseur(professeur, [&] {
+    ParcourirServicesGEPDeProfesseurGEPCourant([&] {
+      const S& s = *Unite().Tampon();
+      const std::uint32_t matiere = WinRelationMatiereMatiereGEP::MatiereDeMatiereGEP(s.MatiereGEP);
+      if (matiere != 0)
+        matieres.emplace_back(matiere, static_cast<std::uint32_t>(std::max(s.DureeEnseignee, 0)));
+      return false;
+    });
+    return false;
+  });
+  return matieres;
+}
+
 }  // namespace
 
 void Initialiser() {
   Unite().Reinitialiser();
+  // A teacher whose courses give no subject takes those of its GEP services.
+  WinRelationProfMatiere::Services.MatieresGEPDuProfesseur = &MatieresGEPDuProfesseur;
   // What the forecast takes of the imported services.
   WinServicePrev::Services.ExisteServicesGEP = [] { return NombreDeServicesGEP() != 0; };
   WinServicePrev::Services.ParcourirServicesGEPDeMatiereEtDivision =
