@@ -234,11 +234,17 @@ bool ParcourirDivisionsGEPDEtablissement(std::uint32_t etablissement,
                            [=] { return Unite().Tampon()->Etablissement == etablissement; });
 }
 
-bool VerifierPartieDivisionGEPCourante(bool, bool) {
-  // A part's membership link to its division (RELATIONGROUPEDIVISIONGEP) is
-  // not looked at while that table is kept as bytes: a part is taken as
-  // belonging to a division.
-  return Unite().NumeroCourant() != 0;
+bool VerifierPartieDivisionGEPCourante(bool corriger, bool signaler) {
+  // A part belongs to the division its membership link names; a part
+  // without one has nothing to fall back on.
+  return Unite().VerifierRegle(
+      "Partie de DivisionGEP sans divisionGEP ", {0},
+      [] {
+        const std::uint32_t n = Unite().NumeroCourant();
+        return !Unite().Tampon()->Partie ||
+               WinRelationGroupeDivisionGEP::NumeroDivisionGEPDePartie(n) != 0;
+      },
+      {}, corriger, signaler);
 }
 
 bool VerifierEtablissementDivisionGEPCourante(bool corriger, bool signaler) {

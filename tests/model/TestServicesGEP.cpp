@@ -444,6 +444,24 @@ TEST_F(ServicesGEP, TheDivisionsOfAGroupServiceNameAPartsClassOncePerPart) {
   EXPECT_EQ(WinDivisionGEP::Unite().NumeroCourant(), premiere);
 }
 
+// A part belongs to the division its membership link names: one without
+// it is told and, when correcting, deleted.
+TEST_F(ServicesGEP, APartWithoutItsDivisionIsTold) {
+  const std::uint32_t lie = Division("2NDE1 GR1", true), seul = Division("2NDE1 GR2", true);
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, seconde_, lie));
+  reponses_.ReponseParDefaut(1);
+  for (const std::uint32_t d : {seconde_, lie}) {
+    ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(d));
+    EXPECT_TRUE(WinDivisionGEP::VerifierDivisionGEPCourante(true, true));
+  }
+  EXPECT_TRUE(Textes().empty());
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(seul));
+  EXPECT_FALSE(WinDivisionGEP::VerifierDivisionGEPCourante(true, true));
+  ASSERT_EQ(Textes().size(), 2u);
+  EXPECT_EQ(Textes()[0].substr(0, 39), "Partie de DivisionGEP sans divisionGEP ");
+  EXPECT_FALSE(WinDivisionGEP::ExisteDivisionGEP(seul));
+}
+
 // ---- Deletions
 
 // The link of a group service and a course: going, it takes the group's
