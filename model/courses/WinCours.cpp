@@ -671,7 +671,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONVIOLATIONCOURS.NumeroCompliceEsclave")
       .Cascade("DerniereModifAbsenceCours.NumeroCours")
       .Cascade("RELATIONCOURS.NumeroCoursFils")
-      .Cascade("RELATIONCOURS.NumeroCoursPere");
+      .Cascade("RELATIONCOURS.NumeroCoursPere")
+      .Cascade("RELATIONCOURSSERVICEGEP.NumeroCoursZem");
   // A course that is not a child heads its own family from its insertion.
   t.D.ApresInsertion = [] {
     if (Courant().Parente == CoursFils || Courant().CoursPere == Unite().NumeroCourant()) return;
@@ -2258,7 +2259,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, PlacementCopieCoursFils, "WinCoursComplexe"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, NumeroEtablissementCourant),
           ZEM_CROCHET_PAR_DEFAUT(TServices, OrigineConstructionEtablissementPrincipal),
-          ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementModaliteGEP),
+          ZEM_CROCHET(TServices, CoEnseignementModaliteGEP, "WinModaliteGEP"),
           ZEM_CROCHET(TServices, ReinitialiserPrecisionsCoursCourant, "WinPreci"),
       },
       &ServicesParDefaut);

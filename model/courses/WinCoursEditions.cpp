@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "framework/Domaine.h"
 #include "framework/Garde.h"
 #include "model/WinTranslation.h"
@@ -194,6 +195,8 @@ std::uint32_t DupliquerCoursSurSemaines(std::optional<std::int32_t> duree,
     return 0;
   }
   AllerAuCours(copie);
+  // The copy implements the GEP services its source does.
+  WinRelationCoursServiceGEP::CopierServicesGEPDuCours(source);
   // The copy is in the way of the council sessions as its source is (a
   // parent's copy through each of its children's copies).
   if (Services.AjouterCoursCourantAuxSessions) {

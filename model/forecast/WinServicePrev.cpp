@@ -992,8 +992,9 @@ void Initialiser() {
   PairesLuesStock().Inscrire();
   Services = ServicesParDefaut();
   Crochets::Declarer("WinServicePrev::Services", "zem_model", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesServicePrev, ExisteServicesGEP),
-                      ZEM_CROCHET_PROVISOIRE(TServicesServicePrev, ParcourirServicesGEPDeMatiereEtDivision)},
+                     {ZEM_CROCHET(TServicesServicePrev, ExisteServicesGEP, "WinServiceGEP"),
+                      ZEM_CROCHET(TServicesServicePrev, ParcourirServicesGEPDeMatiereEtDivision,
+                                  "WinServiceGEP")},
                      &ServicesParDefaut);
   // A class of another level: each of its services leaves its alignment and
   // its course takes the new level.

@@ -73,6 +73,15 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -215,6 +224,19 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationMatiereMatiereGEP::Finaliser},
       {"WinRelationProfesseurProfesseurGEP", &WinRelationProfesseurProfesseurGEP::Initialiser,
        &WinRelationProfesseurProfesseurGEP::Finaliser},
+      {"WinModaliteGEP", &WinModaliteGEP::Initialiser, &WinModaliteGEP::Finaliser},
+      {"WinRelationCoursServiceGEP", &WinRelationCoursServiceGEP::Initialiser,
+       &WinRelationCoursServiceGEP::Finaliser},
+      {"WinRelationGroupeDivisionGEP", &WinRelationGroupeDivisionGEP::Initialiser,
+       &WinRelationGroupeDivisionGEP::Finaliser},
+      {"WinSalleGEP", &WinSalleGEP::Initialiser, &WinSalleGEP::Finaliser},
+      {"WinResponsableGEP", &WinResponsableGEP::Initialiser, &WinResponsableGEP::Finaliser},
+      {"WinResponsablesEleveGEP", &WinResponsablesEleveGEP::Initialiser,
+       &WinResponsablesEleveGEP::Finaliser},
+      {"WinRelationGroupeEleveGEP", &WinRelationGroupeEleveGEP::Initialiser,
+       &WinRelationGroupeEleveGEP::Finaliser},
+      {"WinRelationMatiereEleveGEP", &WinRelationMatiereEleveGEP::Initialiser,
+       &WinRelationMatiereEleveGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},
@@ -282,6 +304,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationAlignementMatiere", &WinRelationAlignementMatiere::Initialiser, &WinRelationAlignementMatiere::Finaliser},
       {"WinServicePrevisionnel", &WinServicePrevisionnel::Initialiser, &WinServicePrevisionnel::Finaliser},
       {"WinServicePrev", &WinServicePrev::Initialiser, &WinServicePrev::Finaliser},
+      // After the forecast, whose imported services it installs.
+      {"WinServiceGEP", &WinServiceGEP::Initialiser, &WinServiceGEP::Finaliser},
       {"WinRelationServicesPrevisionnels", &WinRelationServicesPrevisionnels::Initialiser, &WinRelationServicesPrevisionnels::Finaliser},
       {"WinRelationCoursServicePrevisionnel", &WinRelationCoursServicePrevisionnel::Initialiser, &WinRelationCoursServicePrevisionnel::Finaliser},
       {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},

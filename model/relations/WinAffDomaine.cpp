@@ -415,7 +415,7 @@ void Initialiser() {
                          ZEM_CROCHET_TARDIF(TServices, InitialiserChoixPeriodes, "EcranPri"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ActualiserApresChangementDomaine),
                          ZEM_CROCHET_PROVISOIRE(TServices, EstEnGroupeCoursCourant),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CopierServicesGEP),
+                         ZEM_CROCHET(TServices, CopierServicesGEP, "WinRelationCoursServiceGEP"),
                          ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
                          ZEM_CROCHET(TServices, CalculerClesTriCoursCourant, "WinTri"),
                          ZEM_CROCHET_TARDIF(TServices, DupliquerViolations, "ViolationsDeLaBase"),

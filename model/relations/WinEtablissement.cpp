@@ -306,7 +306,9 @@ TDescriptionTable Description() {
   t.D.AllerAuParDefaut = &AllerALEtablissementPrincipal;
   // The GEP subjects and GEP teachers of an establishment that goes fall to
   // the main one.
-  t.Cascade("MATIEREGEP.NumeroEtablissement").Cascade("PROFESSEURGEP.NumeroEtablissement");
+  t.Cascade("MATIEREGEP.NumeroEtablissement")
+      .Cascade("PROFESSEURGEP.NumeroEtablissement")
+      .Cascade("SERVICEGEP.NumeroEtablissement");
 
   t.D.ApresLecture = [](TNetXi&) { return ApresLectureEtablissements(); };
   t.D.ModesDeFusion = {0, 1, 3};

@@ -98,9 +98,9 @@ TDescriptionTable Description() {
   // The groups of the base lose a deleted GEP group (and its name); its
   // division links, student links and GEP services go with it.
   t.Cascade("GROUPE.NumeroGroupeGEP")
-      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroGroupeGEP")
+      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroGroupe")
       .Cascade("RELATIONGROUPEELEVEGEP.NumeroGroupeGEP")
-      .Cascade("SERVICEGEP.NumeroGroupeGEP");
+      .Cascade("SERVICEGEP.NumeroGroupe");
   return std::move(t).Description();
 }
 

@@ -55,9 +55,18 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
@@ -171,7 +180,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},             // WinCivilite
     {"ALTERNANCEGEP", 68, &WinAlternanceGEP::DeclarerTableAlternanceGEP},
     {"CONSTANTEGEP", 216, &WinConstanteGEP::DeclarerTableConstanteGEP},
-    {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
+    {"MODALITEGEP", 12, &WinModaliteGEP::DeclarerTableModaliteGEP},
     {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, &WinMEFStat4GEP::DeclarerTableMEFStat4GEP},
     {"DISCIPLINEGEP", 24, &WinDisciplineGEP::DeclarerTableDisciplineGEP},
@@ -183,11 +192,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"PAYS", 72, &WinPays::DeclarerTablePays},
     {"LIEU", 40, &WinLieu::DeclarerTableLieu},
     {"MATIEREGEP", 92, &WinMatiereGEP::DeclarerTableMatiereGEP},
-    {"RESPONSABLEGEP",
-     284,
-     nullptr,
-     {{{AvantVersion(12), 260}, {AvantVersion(12, 0, 2), 280}}}},  // WinResponsableGEP
-    {"RESPONSABLESELEVEGEP", 16, nullptr},                         // WinResponsablesEleveGEP
+    {"RESPONSABLEGEP", 284, &WinResponsableGEP::DeclarerTableResponsableGEP},
+    {"RESPONSABLESELEVEGEP", 16, &WinResponsablesEleveGEP::DeclarerTableResponsablesEleveGEP},
     {"REGIME", 60, &WinRegime::DeclarerTableRegime},
     {"REGIMESORTIE", 264, &WinRegimeSortie::DeclarerTableRegimeSortie},
     {"VILLE", 36, &WinVille::DeclarerTableVille},
@@ -198,8 +204,9 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(12), 128},
        {AvantVersion(12, 0, 2), 160},
        {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
-    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
-    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
+    {"RELATIONGROUPEELEVEGEP", 12,
+     &WinRelationGroupeEleveGEP::DeclarerTableRelationGroupeEleveGEP},
+    {"SERVICEGEP", 68, &WinServiceGEP::DeclarerTableServiceGEP},
     {"RELATIONDIVISIONMEFGEP", 12, &WinRelationDivisionMEFGEP::DeclarerTableRelationDivisionMEFGEP},
     {"FONCTIONPROF", 32, &WinFonctionProf::DeclarerTableFonctionProf},
     {"GRADE", 32, &WinGrade::DeclarerTableGrade},
@@ -223,7 +230,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
     {"PARTITION", 32, &WinPartition::DeclarerTablePartition},
     {"PARTIEDECLASSE", 64, &WinPartieDeClasse::DeclarerTablePartieDeClasse},
-    {"SALLEGEP", 24, nullptr},  // WinSalleGEP
+    {"SALLEGEP", 24, &WinSalleGEP::DeclarerTableSalleGEP},
     {"SALLE", 80, &WinSalle::DeclarerTableSalle},
     {"RELATIONGROUPECOMPOSANTE", 16,
      &WinRelationGroupeComposante::DeclarerTableRelationGroupeComposante},
@@ -299,10 +306,13 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONREMPLACANTMATIERE", 12,
      &WinRelationRemplacantMatiere::DeclarerTableRelationRemplacantMatiere},
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
-    {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
-    {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
+    {"RELATIONCOURSSERVICEGEP", 12,
+     &WinRelationCoursServiceGEP::DeclarerTableRelationCoursServiceGEP},
+    {"RELATIONMATIEREELEVEGEP", 16,
+     &WinRelationMatiereEleveGEP::DeclarerTableRelationMatiereEleveGEP},
     {"RELATIONMATIEREMEFGEP", 32, &WinRelationMatiereMEFGEP::DeclarerTableRelationMatiereMEFGEP},
-    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
+    {"RELATIONGROUPEDIVISIONGEP", 16,
+     &WinRelationGroupeDivisionGEP::DeclarerTableRelationGroupeDivisionGEP},
     {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, &WinAlignementPrevisionnel::DeclarerTableAlignementPrevisionnel},

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/ShortString.h"
 #include "framework/Traduction.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -93,6 +100,27 @@ bool Deplacer(TUniteTable& t, std::uint8_t champ, std::uint32_t reste, const TLi
   }
   for (std::uint32_t n : aSupprimer) t.Supprimer(n, true);
   return true;
+}
+
+// The records of the tables given (each with the setter of its field naming
+// a record of another table) that name `ancien`, given `nouveau` through that
+// setter; a record it would make a duplicate of another keeps `ancien`, and
+// goes with it.
+void Repointer(std::initializer_list<std::pair<TUniteTable*, std::uint8_t>> champs,
+               std::uint32_t ancien, std::uint32_t nouveau) {
+  for (const auto& [t, champ] : champs) {
+    if (!t->Handle()) continue;
+    std::vector<std::uint32_t> numeros;
+    {
+      TGardePosition position(*t);
+      t->Parcourir(0, [&, c = champ] {
+        if (t->ValeurDuModificateur(t->NumeroCourant(), c) == static_cast<std::int64_t>(ancien))
+          numeros.push_back(t->NumeroCourant());
+        return false;
+      });
+    }
+    for (const std::uint32_t n : numeros) Modifier(*t, n, champ, nouveau);
+  }
 }
 
 }  // namespace
@@ -182,10 +210,20 @@ bool TransfererMatieresGEP(std::uint32_t reste, const TListe& partants) {
   int compteur = 1000;
   return Deplacer(
       M::Unite(), M::ChampEtablissement, reste, partants,
-      [](std::uint32_t) {
+      [reste](std::uint32_t n) {
         // The staying establishment's subject of the same code takes its
-        // links (none of the tables that refer to GEP subjects is kept
-        // apart from the bytes of the file yet); this one goes.
+        // links; this one goes.
+        std::uint32_t meme = 0;
+        {
+          TGardePosition position(M::Unite());
+          if (M::AllerALaMatiereGEPDeCode(reste, M::Unite().Valeur(n, &TMatiereGEP::Code)))
+            meme = M::Unite().NumeroCourant();
+        }
+        if (meme != 0)
+          Repointer({{&WinRelationMatiereEleveGEP::Unite(), WinRelationMatiereEleveGEP::ChampMatiereGEP},
+                     {&WinRelationMatiereMEFGEP::Unite(), WinRelationMatiereMEFGEP::ChampMatiereGEP},
+                     {&WinServiceGEP::Unite(), WinServiceGEP::ChampMatiereGEP}},
+                    n, meme);
         return true;
       },
       [&](std::uint32_t n) {
@@ -196,14 +234,38 @@ bool TransfererMatieresGEP(std::uint32_t reste, const TListe& partants) {
       });
 }
 
-bool TransfererProfesseursGEP(std::uint32_t, const TListe&) {
-  // The GEP teachers and the tables that refer to them are kept as the bytes
-  // of the file: nothing can be moved yet.
-  return true;
+bool TransfererProfesseursGEP(std::uint32_t reste, const TListe& partants) {
+  namespace P = WinProfesseurGEP;
+  return Deplacer(P::Unite(), P::ChampEtablissement, reste, partants, [reste](std::uint32_t n) {
+    // The staying establishment's GEP teacher of the same individual number
+    // takes its divisions and services; this one goes.
+    std::uint32_t meme = 0;
+    {
+      TGardePosition position(P::Unite());
+      if (P::AllerAuProfesseurGEPDeNumeroIndividu(
+              reste, P::Unite().Valeur(n, &TProfesseurGEP::NumeroIndividu)))
+        meme = P::Unite().NumeroCourant();
+    }
+    if (meme != 0)
+      Repointer({{&WinDivisionGEP::Unite(), WinDivisionGEP::ChampProfPrincipal},
+                 {&WinServiceGEP::Unite(), WinServiceGEP::ChampProfesseurGEP}},
+                n, meme);
+    return true;
+  });
 }
 
-bool SupprimerServicesGEP(std::uint32_t, const TListe&) {
-  // The GEP services are kept as the bytes of the file.
+bool SupprimerServicesGEP(std::uint32_t, const TListe& partants) {
+  TTableDe<TServiceGEP>& t = WinServiceGEP::Unite();
+  if (!t.Handle()) return true;
+  std::vector<std::uint32_t> numeros;
+  {
+    TGardePosition position(t);
+    t.Parcourir(0, [&] {
+      if (Partant(partants, t.Tampon()->Etablissement)) numeros.push_back(t.NumeroCourant());
+      return false;
+    });
+  }
+  for (const std::uint32_t n : numeros) t.Supprimer(n, true);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "framework/Format.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinEleve.h"
@@ -124,16 +125,27 @@ TDescriptionTable Description() {
            VerifierContratDivisionGEPCourante(corriger, signaler);
   };
   // The deletion of a division, in its order: the students that name it,
-  // the classes and parts of classes that come from it, its formations.
-  // (Its GEP students, its parts and their membership links, and its GEP
-  // services take their steps at their places as their tables are built.)
+  // the classes and parts of classes that come from it, its formations, the
+  // parts of a division (each with its own cascade), its group and part
+  // links, its services. (Its GEP students take their step at its place as
+  // their table is built.)
   t.Cascade([](std::uint32_t division) {
      // The students refer to a division by its name.
      WinEleve::RetirerDivisionGEPDesEleves(division);
    })
       .Cascade("CLASSE.NumeroDivisionGEP")
       .Cascade("PARTIEDECLASSE.NumeroDivisionGEP")
-      .Cascade("RELATIONDIVISIONMEFGEP.NumeroDivision");
+      .Cascade("RELATIONDIVISIONMEFGEP.NumeroDivision")
+      .Cascade([](std::uint32_t division) {
+        if (Unite().Valeur(division, &D::Partie)) return;
+        WinRelationGroupeDivisionGEP::ParcourirPartiesDeDivisionGEP(division, [] {
+          SupprimerDivisionGEPCourante(false);
+          return false;
+        });
+      })
+      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroGroupe")
+      .Cascade("RELATIONGROUPEDIVISIONGEP.NumeroDivision")
+      .Cascade("SERVICEGEP.NumeroGroupe");
   return std::move(t).Description();
 }
 
@@ -222,11 +234,17 @@ bool ParcourirDivisionsGEPDEtablissement(std::uint32_t etablissement,
                            [=] { return Unite().Tampon()->Etablissement == etablissement; });
 }
 
-bool VerifierPartieDivisionGEPCourante(bool, bool) {
-  // A part's membership link to its division (RELATIONGROUPEDIVISIONGEP) is
-  // not looked at while that table is kept as bytes: a part is taken as
-  // belonging to a division.
-  return Unite().NumeroCourant() != 0;
+bool VerifierPartieDivisionGEPCourante(bool corriger, bool signaler) {
+  // A part belongs to the division its membership link names; a part
+  // without one has nothing to fall back on.
+  return Unite().VerifierRegle(
+      "Partie de DivisionGEP sans divisionGEP ", {0},
+      [] {
+        const std::uint32_t n = Unite().NumeroCourant();
+        return !Unite().Tampon()->Partie ||
+               WinRelationGroupeDivisionGEP::NumeroDivisionGEPDePartie(n) != 0;
+      },
+      {}, corriger, signaler);
 }
 
 bool VerifierEtablissementDivisionGEPCourante(bool corriger, bool signaler) {

@@ -101,6 +101,10 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiereGEP");
   // Its formations' links go with it.
   t.Cascade("RELATIONMATIEREMEFGEP.NumeroMatiere");
+  // Its services go, and the courses' links to them.
+  t.Cascade("SERVICEGEP.NumeroMatiere");
+  // Its students' links to it go.
+  t.Cascade("RELATIONMATIEREELEVEGEP.NumeroMatiereGEP");
   return std::move(t).Description();
 }
 

@@ -200,7 +200,7 @@ void CalculerMatieresDesProfesseurs() {
 
 void Initialiser() {
   Crochets::Declarer("WinRelationProfMatiere::Services", "zem_model", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, MatieresGEPDuProfesseur)});
+                     {ZEM_CROCHET(TServices, MatieresGEPDuProfesseur, "WinServiceGEP")});
   Unite().Reinitialiser();
   Services = {};
 }

@@ -16,6 +16,8 @@
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
 #include "ConseilsDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/forecast/WinAlignementMatierePrevisionnel.h"
 #include "model/forecast/WinAlignementPrevisionnel.h"
@@ -25,6 +27,7 @@
 #include "framework/Traduction.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinPeriode.h"
@@ -103,6 +106,19 @@ void PreparerReferences(const std::string& table) {
     e.Nom = "Curie";
     ASSERT_TRUE(WinEleve::InsererEleveCourant());
     ASSERT_TRUE(WinRencontre::CreerRencontre(session, WinEleve::Unite().NumeroCourant(), prof));
+    return;
+  }
+  // The courses' links need GEP services, which need a modality, a GEP
+  // subject and a GEP division.
+  if (table == "RELATIONCOURSSERVICEGEP") {
+    ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("CG"));
+    for (const std::uint32_t ident : {1u, 2u}) ASSERT_NE(InsererArticleDe("MATIEREGEP", ident), 0u);
+    ASSERT_NE(DivisionGEPDeTest("2NDE1"), 0u);
+    return;
+  }
+  // The students' options need GEP students, kept as bytes.
+  if (table == "RELATIONMATIEREELEVEGEP" || table == "RELATIONGROUPEELEVEGEP") {
+    for (const std::uint32_t ident : {1u, 2u, 3u}) ASSERT_NE(InsererArticleDe("ELEVEGEP", ident), 0u);
     return;
   }
   // A GEP formation names its MEFSTAT4 code by its text.

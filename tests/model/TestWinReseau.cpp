@@ -208,23 +208,20 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
-  const auto p1 = ArticleBrut(24, 7, 1), p2 = ArticleBrut(24, 3, 0x40),
-             v1 = ArticleBrut(16, 12, 9);
-  InsererBrut("SALLEGEP", p1);
-  InsererBrut("SALLEGEP", p2);
-  InsererBrut("RESPONSABLESELEVEGEP", v1);
+  const auto p1 = ArticleBrut(336, 7, 1), p2 = ArticleBrut(336, 3, 0x40);
+  InsererBrut("ELEVEGEP", p1);
+  InsererBrut("ELEVEGEP", p2);
   ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
-  EXPECT_EQ(ArticlesBruts("SALLEGEP"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
-  EXPECT_EQ(ArticlesBruts("RESPONSABLESELEVEGEP"), (std::vector<std::vector<std::uint8_t>>{v1}));
-  EXPECT_EQ(WinReseau::UniteBrute("SALLEGEP")->DernierIdent(), 7u);
+  EXPECT_EQ(ArticlesBruts("ELEVEGEP"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
+  EXPECT_EQ(WinReseau::UniteBrute("ELEVEGEP")->DernierIdent(), 7u);
   EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Brute.ZEM")) == LireOctets(Fichier("Brute2.ZEM")));
   // The first base is untouched by the second.
   NetBase::BaseCourante = 0;
-  EXPECT_EQ(ArticlesBruts("SALLEGEP").size(), 2u);
+  EXPECT_EQ(ArticlesBruts("ELEVEGEP").size(), 2u);
 }
 
 TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {

@@ -13,6 +13,7 @@
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
+#include "EcoleDeTest.h"
 #include "SallesDeTest.h"
 #include "framework/Associations.h"
 #include "model/WinTraitement.h"
@@ -83,12 +84,13 @@ TEST_F(Salles, TheLayoutsOfTheFileAreReadWithTheirReferences) {
   const std::uint32_t site = WinSite::IdentSite(WinSite::NumeroSiteParDefaut());
   const std::uint32_t gep = InsererArticleDe("SALLEGEP", 9);
   ASSERT_NE(gep, 0u);
+  const std::uint32_t identGEP = IdentDans("SALLEGEP", gep);
   const CasDeLecture cas[] = {
       {"current", V(12, 0, 9, 0), 80, false, 0, true},
-      {"current with a GEP room", V(12, 0, 9, 0), 80, false, 9, true},
+      {"current with a GEP room", V(12, 0, 9, 0), 80, false, identGEP, true},
       {"before 12", V(11, 0, 5, 0), 36, false, 0, true},
       {"before 12 without site", V(11, 0, 5, 0), 36, true, 0, false},
-      {"current with an unknown GEP room", V(12, 0, 0, 0), 80, false, 8, false},
+      {"current with an unknown GEP room", V(12, 0, 0, 0), 80, false, identGEP + 1, false},
   };
   for (const CasDeLecture& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -440,6 +442,9 @@ class FusionDesSalles : public Salles {
     gep_ = InsererArticleDe("SALLEGEP", 4);
     NouvelleSalle("Labo", 1, 16);
     ASSERT_TRUE(S::ModifierSalleGEPSalleCourante(gep_));
+    // The GEP room is merged with its room; one that is gone has no copy.
+    ASSERT_TRUE(AbimerReference("SALLE", S::Unite().NumeroCourant(),
+                                OctetsFichier::Decalage(&TSalle::SalleGEP)));
     NouvelleSalle("Amphi", 1, 120);
     NetBase::BaseCourante = 0;
   }

@@ -11,6 +11,11 @@
 
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -93,6 +98,49 @@ TEST_F(Transfert, EverythingOfTheEstablishmentThatGoesMovesOrIsDropped) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   ASSERT_EQ(Textes().size(), 1u);
   EXPECT_NE(Textes()[0].find(Et::Unite().Libelle(principal_)), std::string::npos);
+}
+
+// A GEP subject or a GEP teacher that the staying establishment holds
+// already gives its links to the staying one's; the services of the
+// establishment that goes go.
+TEST_F(Transfert, TheLinksOfASubjectOrATeacherThatCannotMoveGoToTheStayingOnes) {
+  namespace M = WinMatiereGEP;
+  namespace P = WinProfesseurGEP;
+  ASSERT_TRUE(M::AllerALaMatiereGEPDeCode(principal_, "030201"));
+  const std::uint32_t reste = M::Unite().NumeroCourant();
+  ASSERT_TRUE(M::AllerALaMatiereGEPDeCode(second_, "030201"));
+  const std::uint32_t part = M::Unite().NumeroCourant();
+  const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
+  ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(1, eleve, part));
+  std::uint32_t professeurs[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    TProfesseurGEP* p = P::Unite().Tampon();
+    P::InitialiserProfesseurGEP(*p);
+    p->NumeroIndividu = "P1";
+    p->Etablissement = i == 0 ? principal_ : second_;
+    ASSERT_TRUE(P::InsererProfesseurGEPCourant());
+    professeurs[i] = P::Unite().NumeroCourant();
+  }
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(second_, false, "5B"));
+  const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDivisionGEP::ModifierProfPrincipalDivisionGEPCourante(professeurs[1]));
+  ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("CG"));
+  TServiceGEP* s = WinServiceGEP::Unite().Tampon();
+  WinServiceGEP::InitialiserServiceGEP(*s);
+  s->Etablissement = second_;
+  s->ModaliteGEP = WinModaliteGEP::Unite().NumeroCourant();
+  s->MatiereGEP = part;
+  s->ProfesseurGEP = professeurs[1];
+  s->GroupeGEP = division;
+  ASSERT_TRUE(WinServiceGEP::InsererServiceGEPCourant());
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(Tr::TransfererEtablissement(principal_, {second_}));
+  EXPECT_FALSE(M::ExisteMatiereGEP(part));
+  ASSERT_TRUE(WinRelationMatiereEleveGEP::AllerALaRelationMatiereEleveGEP(eleve, 1, reste));
+  EXPECT_EQ(P::NombreDeProfesseursGEP(), 1u);
+  EXPECT_EQ(WinDivisionGEP::Unite().Valeur(division, &TDivisionGEP::ProfPrincipal), professeurs[0]);
+  EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), 0u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(Transfert, WhenTheMainEstablishmentGoesTheOtherBecomesTheMainOne) {

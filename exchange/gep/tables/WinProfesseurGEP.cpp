@@ -155,10 +155,11 @@ TDescriptionTable Description() {
   // target's of that number.
   t.D.ClesDeFusion = {IndexNumeroIndividu};
   // The divisions it heads lose their head teacher, then its links with the
-  // base's teachers go (unless the deletion keeps them). (Its GEP services
-  // take their step here as their table is built.)
+  // base's teachers go (unless the deletion keeps them), then the services
+  // it teaches.
   t.Cascade("DIVISIONGEP.NumeroProfPrincipal")
-      .Cascade("RELATIONPROFESSEURPROFESSEURGEP.NumeroProfesseurGEP");
+      .Cascade("RELATIONPROFESSEURPROFESSEURGEP.NumeroProfesseurGEP")
+      .Cascade("SERVICEGEP.NumeroProfesseur");
   return std::move(t).Description();
 }
 
