@@ -1410,6 +1410,171 @@ bool Modifier(void* handle) {
   return true;
 }
 
+namespace {
+
+// An entry of an index being sorted again: its record and its key's prefix.
+struct TEntreeTri {
+  std::uint32_t Numero;
+  TPrefixeXi Prefixe;
+};
+
+// Whether entry a comes before entry b in index k: the order Rechercher
+// places an entry by (key, then record number; a comparator's answer read
+// as "above" only when it is exactly 1).
+bool Avant(const TStockXi& s, const TIndexXi& index, const TEntreeTri& a, const TEntreeTri& b) {
+  int c = ComparerPrefixes(a.Prefixe, b.Prefixe);
+  if (c == 2) c = ComparerCles(index, Adresse(s, a.Numero), Adresse(s, b.Numero));
+  if (c == 1) return false;
+  if (c == 0) return a.Numero < b.Numero;
+  return true;
+}
+
+bool MemesCles(const TStockXi& s, const TIndexXi& index, const TEntreeTri& a,
+               const TEntreeTri& b) {
+  const int c = ComparerPrefixes(a.Prefixe, b.Prefixe);
+  if (c != 2) return c == 0;
+  return ComparerCles(index, Adresse(s, a.Numero), Adresse(s, b.Numero)) == 0;
+}
+
+// The buffer after a change of many records: the current record as stored,
+// zeros when there is none.
+void RechargerTampon(TStockXi& s) {
+  if (Courant(s))
+    std::memcpy(s.Tampon, s.ArticleCourant, s.TailleArticle);
+  else
+    std::memset(s.Tampon, 0, s.TailleArticle);
+}
+
+}  // namespace
+
+bool ModifierPlusieurs(void* handle, const std::vector<std::uint32_t>& numeros,
+                       const TChangementArticle& changer) {
+  if (!handle) {
+    Statut = StatutModificationSansCourant;
+    return false;
+  }
+  if (Refusee('M', handle)) return false;
+  TStockXi& s = Stock(handle);
+  const std::uint32_t t = s.TailleArticle;
+  // The records changed, their bytes before, and for each index the entries
+  // in their new order, all obtained before the indexes change.
+  std::vector<std::uint32_t> changes;
+  std::vector<std::uint8_t> avant;
+  std::vector<std::uint32_t> marque;  // per number: 1 listed, then the index it moves in + 2
+  std::vector<std::pair<std::uint32_t, std::vector<TEntreeTri>>> ordres;
+  std::size_t notes = 0;
+  auto restaurer = [&] {
+    for (std::size_t i = 0; i < changes.size(); ++i)
+      std::memcpy(Adresse(s, changes[i]), avant.data() + i * t, t);
+    for (; notes > 0; --notes) OublierDernier();
+    RechargerTampon(s);
+  };
+  try {
+    marque.assign(static_cast<std::size_t>(s.Capacite) + 1, 0);
+    for (const std::uint32_t numero : numeros) {
+      if (EstLibre(s, numero) || numero > s.Capacite || marque[numero] != 0) {
+        Statut = StatutModificationSansCourant;
+        return false;
+      }
+      marque[numero] = 1;
+    }
+    changes.reserve(numeros.size());
+    for (const std::uint32_t numero : numeros) {
+      std::uint8_t* article = Adresse(s, numero);
+      std::memcpy(s.Tampon, article, t);
+      changer(s.Tampon);
+      if (std::memcmp(s.Tampon, article, t) == 0) continue;
+      avant.insert(avant.end(), article, article + t);
+      changes.push_back(numero);
+      std::memcpy(article, s.Tampon, t);
+    }
+    // Each index: the entries of the records whose key changed there taken
+    // out, sorted among themselves by their new keys and merged back with the
+    // others, which keep their order (and, as an update leaves them, their
+    // prefixes).
+    const std::uint32_t n = s.NombreArticles;
+    std::vector<TEntreeTri> mobiles;
+    mobiles.reserve(changes.size());
+    for (std::uint32_t k = 1; k < s.NombreIndex && !changes.empty(); ++k) {
+      const TIndexXi& index = s.Index[k];
+      mobiles.clear();
+      for (std::size_t i = 0; i < changes.size(); ++i) {
+        const std::uint8_t* article = Adresse(s, changes[i]);
+        if (ComparerCles(index, avant.data() + i * t, article) == 0) continue;
+        marque[changes[i]] = k + 2;
+        mobiles.push_back({changes[i], PrefixeDe(index, article)});
+      }
+      if (mobiles.empty()) continue;
+      // A stable merge sort: no comparator, however it answers, takes it
+      // out of the entries.
+      std::stable_sort(mobiles.begin(), mobiles.end(),
+                       [&](const TEntreeTri& a, const TEntreeTri& b) { return Avant(s, index, a, b); });
+      std::vector<TEntreeTri> ordre;
+      ordre.reserve(n);
+      std::size_t m = 0;
+      for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+        const TMorceauXi& morceau = *index.Morceaux[c];
+        for (std::uint32_t i = 0; i < morceau.Nombre; ++i) {
+          const TEntreeTri reste{morceau.Numeros[i], morceau.Prefixes[i]};
+          if (marque[reste.Numero] == k + 2) continue;
+          while (m < mobiles.size() && Avant(s, index, mobiles[m], reste)) ordre.push_back(mobiles[m++]);
+          ordre.push_back(reste);
+        }
+      }
+      while (m < mobiles.size()) ordre.push_back(mobiles[m++]);
+      ZEM_ASSERT(ordre.size() == n);
+      if (index.Unique)
+        for (std::size_t i = 1; i < ordre.size(); ++i)
+          if ((marque[ordre[i].Numero] == k + 2 || marque[ordre[i - 1].Numero] == k + 2) &&
+              MemesCles(s, index, ordre[i - 1], ordre[i])) {
+            IndexViole = static_cast<std::int32_t>(k);
+            restaurer();
+            Statut = StatutModificationDoublon;
+            return false;
+          }
+      ordres.emplace_back(k, std::move(ordre));
+    }
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      if (!Noter(s, 'M', changes[i], avant.data() + i * t)) {
+        restaurer();
+        return false;
+      }
+      ++notes;
+    }
+  } catch (const std::bad_alloc&) {
+    restaurer();
+    Statut = StatutMemoireInsuffisante;
+    ++Refus;
+    return false;
+  } catch (...) {
+    restaurer();
+    throw;
+  }
+  // The new orders poured into the pieces as they are: the number of
+  // entries stays, and so do the pieces' counts and ranks.
+  for (const auto& [k, ordre] : ordres) {
+    TIndexXi& index = s.Index[k];
+    std::size_t p = 0;
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      TMorceauXi& morceau = *index.Morceaux[c];
+      for (std::uint32_t i = 0; i < morceau.Nombre; ++i, ++p) {
+        morceau.Numeros[i] = ordre[p].Numero;
+        morceau.Prefixes[i] = ordre[p].Prefixe;
+      }
+      MajTete(index, c);
+    }
+    index.RangCache = 0;
+  }
+  RechargerTampon(s);
+  s.VuesAJour = false;
+  s.IndexCourant = -1;
+  s.RangCourant = 0;
+  IndexViole = 0;
+  Statut = StatutEffectue;
+  ApresChangement(handle, !changes.empty());
+  return true;
+}
+
 std::uint32_t NumeroCourant(const void* handle) { return handle ? Stock(handle).NumeroCourant : 0; }
 
 std::uint32_t NombreArticles(const void* handle) {
