@@ -16,6 +16,7 @@
 #include "store/Comparai.h"
 #include "store/TableTest.h"
 #include "store/Xi.h"
+#include "store/XiVerificationEnFin.h"
 
 namespace zem::modifier_plusieurs_xi {
 namespace {
@@ -37,7 +38,8 @@ struct TLigne {
 
 class Table {
  public:
-  Table() {
+  // Without the unique index, the call keeps no record's bytes aside.
+  explicit Table(bool unique = true) {
     Xi::Creer(h, 0, sizeof(TLigne), 3);
     Xi::DefinirIndex(h, 1, 3, false);
     Xi::DefinirSegment(h, 1, 1, &h->Visible, 1, Comparai::ComparaisonBooleensInverses);
@@ -46,7 +48,7 @@ class Table {
     Xi::DefinirIndex(h, 2, 2, false);
     Xi::DefinirSegment(h, 2, 1, &h->Visible, 1, Comparai::ComparaisonBooleensInverses);
     Xi::DefinirSegment(h, 2, 2, &h->Groupe, 2, Comparai::ComparaisonMots);
-    Xi::DefinirIndex(h, 3, 1, true);
+    Xi::DefinirIndex(h, 3, 1, unique);
     Xi::DefinirSegment(h, 3, 1, &h->Cle, 4, Comparai::ComparaisonEntiers);
   }
   ~Table() { Xi::Detruire(h); }
@@ -56,6 +58,7 @@ class Table {
   // `n` rows, names sharing their first 20 characters so that the keys'
   // prefixes leave the comparators to decide, then every `trou`-th deleted.
   void Remplir(std::uint32_t n, std::uint32_t trou) {
+    Xi::TVerificationEnFin verification(h);
     for (std::uint32_t i = 1; i <= n; ++i) {
       std::memset(static_cast<void*>(h), 0, sizeof *h);
       h->Visible = i % 3 != 0;
@@ -87,15 +90,19 @@ using TChangement = std::function<void(TLigne&)>;
 
 // The same change made on two equal tables, record by record on one and in
 // one call on the other.
-void ComparerLesDeuxVoies(std::uint32_t n, std::uint32_t trou, const TChangement& changer) {
-  Table un, lot;
+void ComparerLesDeuxVoies(std::uint32_t n, std::uint32_t trou, const TChangement& changer, bool unique) {
+  Table un(unique), lot(unique);
   un.Remplir(n, trou);
   lot.Remplir(n, trou);
   const std::vector<std::uint32_t> numeros = lot.Vivants();
-  for (const std::uint32_t numero : numeros) {
-    ASSERT_TRUE(Xi::AllerA(un.h, numero));
-    changer(*un.h);
-    ASSERT_TRUE(Xi::Modifier(un.h));
+  {
+    // The reference's store checked once at the end rather than at each update.
+    Xi::TVerificationEnFin verification(un.h);
+    for (const std::uint32_t numero : numeros) {
+      ASSERT_TRUE(Xi::AllerA(un.h, numero));
+      changer(*un.h);
+      ASSERT_TRUE(Xi::Modifier(un.h));
+    }
   }
   ASSERT_TRUE(Xi::AllerA(lot.h, numeros[numeros.size() / 2]));
   const std::uint32_t courant = Xi::NumeroCourant(lot.h);
@@ -141,10 +148,11 @@ TEST(XiModifierPlusieurs, EveryIndexEndsInTheOrderOfSingleUpdates) {
       {"every unique key shifted by the same amount", 400, 3, [](TLigne& l) { l.Cle += 10000; }},
       {"a small table in one piece", 12, 5, [](TLigne& l) { l.Visible = l.Groupe < 2; }},
   };
-  for (const Cas& k : cas) {
-    SCOPED_TRACE(k.Quoi);
-    ComparerLesDeuxVoies(k.Nombre, k.Trou, k.Changer);
-  }
+  for (const Cas& k : cas)
+    for (const bool unique : {true, false}) {
+      SCOPED_TRACE(std::string(k.Quoi) + (unique ? ", with a unique index" : ", no unique index"));
+      ComparerLesDeuxVoies(k.Nombre, k.Trou, k.Changer, unique);
+    }
 }
 
 TEST(XiModifierPlusieurs, RefusedCallsLeaveTheStoreAsItWas) {
