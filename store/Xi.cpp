@@ -55,6 +55,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
@@ -1407,6 +1408,248 @@ bool Modifier(void* handle) {
   s.RangCourant = 0;
   Statut = StatutEffectue;
   ApresChangement(handle, change);
+  return true;
+}
+
+namespace {
+
+// An entry of an index being sorted again: its record and its key's prefix.
+struct TEntreeTri {
+  std::uint32_t Numero;
+  TPrefixeXi Prefixe;
+};
+
+// Whether entry a comes before entry b in index k: the order Rechercher
+// places an entry by (key, then record number; a comparator's answer read
+// as "above" only when it is exactly 1).
+bool Avant(const TStockXi& s, const TIndexXi& index, const TEntreeTri& a, const TEntreeTri& b) {
+  int c = ComparerPrefixes(a.Prefixe, b.Prefixe);
+  if (c == 2) c = ComparerCles(index, Adresse(s, a.Numero), Adresse(s, b.Numero));
+  if (c == 1) return false;
+  if (c == 0) return a.Numero < b.Numero;
+  return true;
+}
+
+bool MemesCles(const TStockXi& s, const TIndexXi& index, const TEntreeTri& a,
+               const TEntreeTri& b) {
+  const int c = ComparerPrefixes(a.Prefixe, b.Prefixe);
+  if (c != 2) return c == 0;
+  return ComparerCles(index, Adresse(s, a.Numero), Adresse(s, b.Numero)) == 0;
+}
+
+// The buffer after a change of many records: the current record as stored,
+// zeros when there is none.
+void RechargerTampon(TStockXi& s) {
+  if (Courant(s))
+    std::memcpy(s.Tampon, s.ArticleCourant, s.TailleArticle);
+  else
+    std::memset(s.Tampon, 0, s.TailleArticle);
+}
+
+// Whether a record's key in index k reads the same bytes before and after:
+// those a search reads (CleDeRecherche), so that its comparators, which
+// depend on nothing else, would find the keys equal.
+bool MemesOctetsDeCle(const TStockXi& s, const TIndexXi& index, const std::uint8_t* a,
+                      const std::uint8_t* b) {
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    if (!segment.Comparateur || segment.Decalage >= s.TailleArticle) continue;
+    const std::uint32_t reste = s.TailleArticle - segment.Decalage;
+    const std::uint8_t* x = a + segment.Decalage;
+    const std::uint8_t* y = b + segment.Decalage;
+    const std::uint32_t lue = std::max({segment.Longueur, 10u, 1u + x[0], 1u + y[0]});
+    if (std::memcmp(x, y, std::min(lue, reste)) != 0) return false;
+  }
+  return true;
+}
+
+// The entries sorted: the runs already in order merged two by two, so that
+// entries that kept their order cost one comparison each. The three work
+// lists have room for as many entries: nothing here asks for memory.
+void TrierEntrees(const TStockXi& s, const TIndexXi& index, std::vector<TEntreeTri>& entrees,
+                  std::vector<TEntreeTri>& travail, std::vector<std::size_t>& debuts,
+                  std::vector<std::size_t>& suivants) {
+  const auto avant = [&](const TEntreeTri& a, const TEntreeTri& b) { return Avant(s, index, a, b); };
+  debuts.clear();
+  for (std::size_t i = 0; i < entrees.size(); ++i)
+    if (i == 0 || avant(entrees[i], entrees[i - 1])) debuts.push_back(i);
+  while (debuts.size() > 1) {
+    travail.clear();
+    suivants.clear();
+    for (std::size_t r = 0; r < debuts.size(); r += 2) {
+      const std::size_t debut = debuts[r];
+      const std::size_t milieu = r + 1 < debuts.size() ? debuts[r + 1] : entrees.size();
+      const std::size_t fin = r + 2 < debuts.size() ? debuts[r + 2] : entrees.size();
+      suivants.push_back(travail.size());
+      std::merge(entrees.begin() + static_cast<std::ptrdiff_t>(debut),
+                 entrees.begin() + static_cast<std::ptrdiff_t>(milieu),
+                 entrees.begin() + static_cast<std::ptrdiff_t>(milieu),
+                 entrees.begin() + static_cast<std::ptrdiff_t>(fin), std::back_inserter(travail), avant);
+    }
+    entrees.swap(travail);
+    debuts.swap(suivants);
+  }
+}
+
+}  // namespace
+
+bool ModifierPlusieurs(void* handle, const std::vector<std::uint32_t>& numeros,
+                       const TChangementArticle& changer) {
+  if (!handle) {
+    Statut = StatutModificationSansCourant;
+    return false;
+  }
+  if (Refusee('M', handle)) return false;
+  TStockXi& s = Stock(handle);
+  const std::uint32_t t = s.TailleArticle;
+  const std::uint32_t nombreIndex = s.NombreIndex;
+  // The records' bytes before are kept only where they may have to be put
+  // back: a unique index may refuse the new keys, a journal may fail to note
+  // a change. Every other room the call needs is obtained before any record
+  // changes, so that nothing can fail once one has.
+  bool garderAvant = JournauxOuverts != 0 && !AnnulationEnCours;
+  for (std::uint32_t k = 1; k < nombreIndex; ++k) garderAvant = garderAvant || s.Index[k].Unique;
+  std::vector<std::uint32_t> changes;
+  std::vector<std::uint8_t> avant;
+  // Per change, the indexes in which its key changed.
+  std::vector<std::uint8_t> cles;
+  std::vector<std::uint32_t> marque;  // per number: 1 listed, then the index it moves in + 2
+  std::vector<TEntreeTri> mobiles, travail;
+  std::vector<std::size_t> debuts, suivants;
+  std::vector<std::vector<TEntreeTri>> ordres(nombreIndex);
+  std::size_t notes = 0;
+  auto restaurer = [&] {
+    if (garderAvant)
+      for (std::size_t i = 0; i < changes.size(); ++i)
+        std::memcpy(Adresse(s, changes[i]), avant.data() + i * t, t);
+    for (; notes > 0; --notes) OublierDernier();
+    RechargerTampon(s);
+  };
+  const std::uint32_t n = s.NombreArticles;
+  try {
+    marque.assign(static_cast<std::size_t>(s.Capacite) + 1, 0);
+    for (const std::uint32_t numero : numeros) {
+      if (EstLibre(s, numero) || numero > s.Capacite || marque[numero] != 0) {
+        Statut = StatutModificationSansCourant;
+        return false;
+      }
+      marque[numero] = 1;
+    }
+    changes.reserve(numeros.size());
+    cles.reserve(numeros.size() * nombreIndex);
+    mobiles.reserve(numeros.size());
+    travail.reserve(numeros.size());
+    debuts.reserve(numeros.size());
+    suivants.reserve(numeros.size());
+    for (std::uint32_t k = 1; k < nombreIndex; ++k) ordres[k].reserve(n);
+    if (garderAvant) avant.reserve(numeros.size() * t);
+  } catch (const std::bad_alloc&) {
+    Statut = StatutMemoireInsuffisante;
+    ++Refus;
+    return false;
+  }
+  try {
+    for (const std::uint32_t numero : numeros) {
+      std::uint8_t* article = Adresse(s, numero);
+      std::memcpy(s.Tampon, article, t);
+      changer(s.Tampon);
+      if (std::memcmp(s.Tampon, article, t) == 0) continue;
+      // As an update moves an entry only where the comparators find the
+      // keys unequal.
+      for (std::uint32_t k = 0; k < nombreIndex; ++k) {
+        const TIndexXi& index = s.Index[k];
+        cles.push_back(k != 0 && !MemesOctetsDeCle(s, index, article, Tampon(s)) &&
+                               ComparerCles(index, article, Tampon(s)) != 0
+                           ? 1
+                           : 0);
+      }
+      if (garderAvant) {
+        if (!Noter(s, 'M', numero, article)) {
+          restaurer();
+          return false;
+        }
+        ++notes;
+        avant.insert(avant.end(), article, article + t);
+      }
+      changes.push_back(numero);
+      std::memcpy(article, s.Tampon, t);
+    }
+  } catch (...) {
+    restaurer();
+    throw;
+  }
+  // Each index: the entries of the records whose key changed there taken
+  // out, sorted among themselves by their new keys and merged back with the
+  // others, which keep their order (and, as an update leaves them, their
+  // prefixes).
+  bool ordresAChanger = false;
+  for (std::uint32_t k = 1; k < nombreIndex && !changes.empty(); ++k) {
+    const TIndexXi& index = s.Index[k];
+    bool bouge = false;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+      if (cles[i * nombreIndex + k]) {
+        marque[changes[i]] = k + 2;
+        bouge = true;
+      }
+    if (!bouge) continue;
+    ordresAChanger = true;
+    // The moving entries taken in the index's order: where their keys kept
+    // their order among themselves, they are sorted already.
+    mobiles.clear();
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      const TMorceauXi& morceau = *index.Morceaux[c];
+      for (std::uint32_t i = 0; i < morceau.Nombre; ++i)
+        if (marque[morceau.Numeros[i]] == k + 2)
+          mobiles.push_back({morceau.Numeros[i], PrefixeDe(index, Adresse(s, morceau.Numeros[i]))});
+    }
+    TrierEntrees(s, index, mobiles, travail, debuts, suivants);
+    std::vector<TEntreeTri>& ordre = ordres[k];
+    std::size_t m = 0;
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      const TMorceauXi& morceau = *index.Morceaux[c];
+      for (std::uint32_t i = 0; i < morceau.Nombre; ++i) {
+        const TEntreeTri reste{morceau.Numeros[i], morceau.Prefixes[i]};
+        if (marque[reste.Numero] == k + 2) continue;
+        while (m < mobiles.size() && Avant(s, index, mobiles[m], reste)) ordre.push_back(mobiles[m++]);
+        ordre.push_back(reste);
+      }
+    }
+    while (m < mobiles.size()) ordre.push_back(mobiles[m++]);
+    ZEM_ASSERT(ordre.size() == n);
+    if (index.Unique)
+      for (std::size_t i = 1; i < ordre.size(); ++i)
+        if ((marque[ordre[i].Numero] == k + 2 || marque[ordre[i - 1].Numero] == k + 2) &&
+            MemesCles(s, index, ordre[i - 1], ordre[i])) {
+          IndexViole = static_cast<std::int32_t>(k);
+          restaurer();
+          Statut = StatutModificationDoublon;
+          return false;
+        }
+  }
+  // The new orders poured into the pieces as they are: the number of
+  // entries stays, and so do the pieces' counts and ranks.
+  for (std::uint32_t k = 1; k < nombreIndex && ordresAChanger; ++k) {
+    const std::vector<TEntreeTri>& ordre = ordres[k];
+    if (ordre.empty()) continue;
+    TIndexXi& index = s.Index[k];
+    std::size_t p = 0;
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      TMorceauXi& morceau = *index.Morceaux[c];
+      for (std::uint32_t i = 0; i < morceau.Nombre; ++i, ++p) {
+        morceau.Numeros[i] = ordre[p].Numero;
+        morceau.Prefixes[i] = ordre[p].Prefixe;
+      }
+      MajTete(index, c);
+    }
+    index.RangCache = 0;
+  }
+  RechargerTampon(s);
+  s.VuesAJour = false;
+  s.IndexCourant = -1;
+  s.RangCourant = 0;
+  IndexViole = 0;
+  Statut = StatutEffectue;
+  ApresChangement(handle, !changes.empty());
   return true;
 }
 

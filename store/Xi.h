@@ -45,6 +45,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/Assertion.h"
 #include "store/Comparai.h"
@@ -237,6 +238,19 @@ bool Inserer(void* handle);
 bool Supprimer(void* handle);
 // Writes the buffer over the current record.
 bool Modifier(void* handle);
+// Updates many records at once: for each number of the list (live records,
+// each once), `changer` gets the record copied into the buffer and changes
+// the buffer there; the records that differ are written back, and each index
+// in which some of them changed keys is sorted again once, rather than an
+// entry moved per record. Every index ends in the order that as many calls
+// of Modifier would leave; each record's update is noted for the open
+// journals as Modifier notes it. The current record stays (the buffer holds
+// it as stored afterwards). Refused with the store unchanged: -4 for a
+// number that is no live record, -5 when a unique index would hold a key
+// twice (IndexViole says which), -6 when memory cannot be obtained.
+using TChangementArticle = std::function<void(void* tampon)>;
+bool ModifierPlusieurs(void* handle, const std::vector<std::uint32_t>& numeros,
+                       const TChangementArticle& changer);
 
 std::uint32_t NumeroCourant(const void* handle);
 std::uint32_t NombreArticles(const void* handle);  // 0 for nil

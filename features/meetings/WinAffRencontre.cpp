@@ -30,6 +30,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/ListeLocale.h"
+#include "store/Xi.h"
 #include "store/Traces.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
@@ -268,16 +269,27 @@ bool Admise(const TRencontre& r, bool masqueProf, bool masqueParents) {
   return r.EstIndispensable && r.EstExtraite;
 }
 
-// The rank of each record of a table in one of its indexes.
+// The rank of each record of a table in one of its indexes, worked out again
+// only once the table has changed: a print sorts each student's or teacher's
+// meetings in turn, over tables that stay as they are.
 template <class Unite>
-std::unordered_map<std::uint32_t, std::int32_t> Rangs(Unite& unite, std::uint32_t index) {
-  std::unordered_map<std::uint32_t, std::int32_t> rangs;
+const std::unordered_map<std::uint32_t, std::int32_t>& Rangs(Unite& unite, std::uint32_t index) {
+  struct TRangs {
+    const void* Handle = nullptr;
+    std::uint64_t Modification = 0;
+    std::unordered_map<std::uint32_t, std::int32_t> Rangs;
+  };
+  static std::map<std::uint32_t, TRangs> retenus;
+  TRangs& r = retenus[index];
+  const void* handle = unite.Handle();
+  if (r.Handle == handle && r.Modification == unite.Modification() && handle) return r.Rangs;
+  r.Handle = handle;
+  r.Modification = unite.Modification();
+  r.Rangs.clear();
   std::int32_t rang = 0;
-  unite.Parcourir(index, [&] {
-    rangs[unite.NumeroCourant()] = ++rang;
-    return false;
-  });
-  return rangs;
+  Xi::TCurseurXi c(handle, index);
+  for (bool encore = c.Premier(); encore; encore = c.Suivant()) r.Rangs[c.Numero()] = ++rang;
+  return r.Rangs;
 }
 std::int32_t Rang(const std::unordered_map<std::uint32_t, std::int32_t>& rangs, std::uint32_t n) {
   auto it = rangs.find(n);
@@ -452,15 +464,17 @@ std::string& ColonneTriListe(bool souhaits, bool professeurs) {
 void TrierListeRencontres(std::string_view nomColonne) {
   if (!liste_) return;
   const std::string_view c = nomColonne.substr(0, std::min<std::size_t>(30, nomColonne.size()));
-  std::unordered_map<std::uint32_t, std::int32_t> profs =
+  const std::unordered_map<std::uint32_t, std::int32_t>& profs =
       Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
-  std::unordered_map<std::uint32_t, std::int32_t> eleves =
+  const std::unordered_map<std::uint32_t, std::int32_t>& eleves =
       Rangs(WinEleve::Unite(), WinEleve::IndexNomPrenomDate);
-  std::unordered_map<std::uint32_t, std::int32_t> autres;
-  if (c == "ColResponsable") autres = Rangs(WinResponsable::Unite(), WinResponsable::IndexCle);
-  if (c == "ColMatiereRencontre") autres = Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
-  if (c == "ColSalleRencontre") autres = Rangs(WinSalle::Unite(), WinSalle::IndexNom);
-  if (c == "ColClasseEleve") autres = Rangs(WinClasse::Unite(), WinClasse::IndexNom);
+  static const std::unordered_map<std::uint32_t, std::int32_t> aucun;
+  const std::unordered_map<std::uint32_t, std::int32_t>* a = &aucun;
+  if (c == "ColResponsable") a = &Rangs(WinResponsable::Unite(), WinResponsable::IndexCle);
+  if (c == "ColMatiereRencontre") a = &Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+  if (c == "ColSalleRencontre") a = &Rangs(WinSalle::Unite(), WinSalle::IndexNom);
+  if (c == "ColClasseEleve") a = &Rangs(WinClasse::Unite(), WinClasse::IndexNom);
+  const std::unordered_map<std::uint32_t, std::int32_t>& autres = *a;
   const bool voeuProf = WinAffichage::GenreListeCourante() == GenreProfesseurs;
   auto niveau = [&](const TLigneRencontre& l, std::int32_t n) {
     const std::int32_t w = voeuProf ? l.VoeuProfesseur : l.VoeuEleve;
@@ -550,7 +564,7 @@ std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_
         !WinResponsable::Unite().Vue().Si(p.Premier) && !WinResponsable::Unite().Vue().Si(p.Second);
     v.push_back(x);
   }
-  const std::unordered_map<std::uint32_t, std::int32_t> rangs =
+  const std::unordered_map<std::uint32_t, std::int32_t>& rangs =
       Rangs(WinEleve::Unite(), WinEleve::IndexNomPrenomDate);
   std::sort(v.begin(), v.end(), [&](const TEleveSession& a, const TEleveSession& b) {
     return Rang(rangs, a.Eleve) < Rang(rangs, b.Eleve);

@@ -85,10 +85,10 @@ int TQRVCLBande::Ligne() const {
   return EtatLigne.EstLigneFixe ? 0 : static_cast<int>(report_.LigneCourante);
 }
 
-QFont TQRVCLBande::Police() const { return report_.Police(taille_, gras_, italique_); }
+QFont TQRVCLBande::Police() const { return report_.PoliceEcrite(taille_, gras_, italique_); }
 
 double TQRVCLBande::LargeurTexte(const std::string& texte) const {
-  return QFontMetricsF(Police(), &VclQrReport::DeviceMesure()).horizontalAdvance(VersQ(texte));
+  return report_.LargeurTexte(taille_, gras_, italique_, texte);
 }
 
 void TQRVCLBande::Enregistrer(const std::string& operation, const QRectF& r,
@@ -218,7 +218,7 @@ void TQRVCLBande::EcrireTexte(const QRectF& r, Qt::Alignment format, const std::
   Enregistrer("texte", r, detail);
   if (!peintre_) return;
   peintre_->save();
-  peintre_->setFont(Police());
+  peintre_->setFont(report_.PoliceEcrite(taille_, gras_, italique_));
   peintre_->setPen(couleur_);
   peintre_->drawText(dedans, static_cast<int>(format) | Qt::TextSingleLine, VersQ(t));
   peintre_->restore();
@@ -228,7 +228,7 @@ void TQRVCLBande::EcrireLigne(QRectF& r, Qt::Alignment format, const std::string
                               double avance) {
   EcrireTexte(r, format, texte, false);
   if (avance < 0) return;
-  const double t = QFontMetricsF(Police(), &VclQrReport::DeviceMesure()).height();
+  const double t = report_.HauteurTexte(taille_, gras_, italique_);
   r.setTop(r.top() + std::max(avance, t));
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
@@ -190,6 +191,46 @@ QFont TQRVCLReport::Police(double taille, bool gras, bool italique) const {
   f.setItalic(italique);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
+}
+
+struct TQRVCLReport::TPoliceRetenue {
+  std::string Nom;
+  int Pixels;
+  bool Gras, Italique;
+  QFont Police;
+  QFontMetricsF Mesures;
+  std::unordered_map<std::string, double> Largeurs;
+};
+
+TQRVCLReport::TPoliceRetenue& TQRVCLReport::PoliceRetenue(double taille, bool gras,
+                                                          bool italique) const {
+  const int pixels = std::max(1, static_cast<int>(std::lround(taille * 254 / 72)));
+  for (const auto& p : polices_)
+    if (p->Pixels == pixels && p->Gras == gras && p->Italique == italique && p->Nom == NomPolice)
+      return *p;
+  QFont f = Police(taille, gras, italique);
+  polices_.push_back(std::unique_ptr<TPoliceRetenue>(new TPoliceRetenue{
+      NomPolice, pixels, gras, italique, f, QFontMetricsF(f, &VclQrReport::DeviceMesure()), {}}));
+  return *polices_.back();
+}
+
+const QFont& TQRVCLReport::PoliceEcrite(double taille, bool gras, bool italique) const {
+  return PoliceRetenue(taille, gras, italique).Police;
+}
+
+double TQRVCLReport::LargeurTexte(double taille, bool gras, bool italique,
+                                  const std::string& texte) const {
+  TPoliceRetenue& p = PoliceRetenue(taille, gras, italique);
+  if (const auto l = p.Largeurs.find(texte); l != p.Largeurs.end()) return l->second;
+  // The texts of a long print are many: the widths kept start again.
+  if (p.Largeurs.size() >= 50000) p.Largeurs.clear();
+  const double largeur = p.Mesures.horizontalAdvance(EnQString(texte));
+  p.Largeurs.emplace(texte, largeur);
+  return largeur;
+}
+
+double TQRVCLReport::HauteurTexte(double taille, bool gras, bool italique) const {
+  return PoliceRetenue(taille, gras, italique).Mesures.height();
 }
 
 bool TQRVCLReport::Refuser(const char* cle) {
@@ -611,13 +652,24 @@ void TQRVCLReport::DessinerImage(TQRVCLBande& bande, const QRectF& r, const QCol
                                  const QImage& image) {
   bande.Enregistrer("image", r, "");
   if (image.isNull()) return;
+  const QRgb rgbFond = fond.isValid() ? fond.rgba() : 0;
+  for (const TImageImprimee& i : imagesImprimees_)
+    if (i.Source == image.cacheKey() && i.Fond == rgbFond && i.AvecFond == fond.isValid() &&
+        i.Couleur == Couleur) {
+      bande.Peintre().drawImage(r, i.Image);
+      return;
+    }
   QImage travail(image.size(), QImage::Format_ARGB32);
   travail.fill(fond.isValid() ? fond : QColor(Qt::transparent));
   {
     QPainter q(&travail);
     q.drawImage(0, 0, image);
   }
-  bande.Peintre().drawImage(r, ImageImprimee(travail));
+  // A print draws a few pictures (marks, states) over and over; pictures
+  // made for one drawing each would fill the list: it starts again.
+  if (imagesImprimees_.size() >= 64) imagesImprimees_.clear();
+  imagesImprimees_.push_back({image.cacheKey(), rgbFond, fond.isValid(), Couleur, ImageImprimee(travail)});
+  bande.Peintre().drawImage(r, imagesImprimees_.back().Image);
 }
 
 }  // namespace zem

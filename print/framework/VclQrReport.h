@@ -13,6 +13,7 @@
 // them.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPageSize>
 #include <QRect>
@@ -190,6 +191,27 @@ class TQRVCLReport {
   QImage DessinerEnImage(std::uint32_t page, double dpi, bool lisse);
   bool enregistrement_ = false;
   std::unique_ptr<QTemporaryDir> dossier_;
+  // The pictures DessinerImage printed, by picture, background and colour
+  // mode: the same picture drawn again is the same image, which a PDF
+  // holds once for every page that shows it rather than once per drawing.
+  struct TImageImprimee {
+    qint64 Source;
+    QRgb Fond;
+    bool AvecFond;
+    bool Couleur;
+    QImage Image;
+  };
+  std::vector<TImageImprimee> imagesImprimees_;
+  // The fonts the bands write with, each built once with its measures and
+  // the widths of the texts it measured: a print writes the same few fonts
+  // and many of the same texts on every page.
+  struct TPoliceRetenue;
+  mutable std::vector<std::unique_ptr<TPoliceRetenue>> polices_;
+  TPoliceRetenue& PoliceRetenue(double taille, bool gras, bool italique) const;
+  // Police's font, and its measures on the measuring device.
+  const QFont& PoliceEcrite(double taille, bool gras, bool italique) const;
+  double LargeurTexte(double taille, bool gras, bool italique, const std::string& texte) const;
+  double HauteurTexte(double taille, bool gras, bool italique) const;
 };
 
 namespace VclQrReport {

@@ -255,20 +255,27 @@ std::vector<std::uint32_t> Numeros() {
 const L& Lue(std::uint32_t numero) { return *static_cast<const L*>(Xi::Article(table, numero)); }
 
 // The shown and expanded flags each row gets from its stored record,
-// written back (so that the indexes follow) only where they change.
+// written back only where they change, in one update of the rows: the two
+// orders that lead with the shown flag are sorted again once rather than a
+// row moved in each at a time.
 template <class F>
 void FixerDrapeaux(F drapeaux) {
   if (!table) return;
+  std::vector<std::uint32_t> changees;
   for (std::uint32_t numero : Numeros()) {
     const L& l = Lue(numero);
     bool visible = l.Visible, deplie = l.Deplie;
     drapeaux(l, visible, deplie);
-    if (visible == l.Visible && deplie == l.Deplie) continue;
-    if (!Xi::AllerA(table, numero)) continue;
-    table->Visible = visible;
-    table->Deplie = deplie;
-    Xi::Modifier(table);
+    if (visible != l.Visible || deplie != l.Deplie) changees.push_back(numero);
   }
+  if (changees.empty()) return;
+  Xi::ModifierPlusieurs(table, changees, [&](void* tampon) {
+    L& l = *static_cast<L*>(tampon);
+    bool visible = l.Visible, deplie = l.Deplie;
+    drapeaux(l, visible, deplie);
+    l.Visible = visible;
+    l.Deplie = deplie;
+  });
 }
 
 }  // namespace

@@ -535,6 +535,43 @@ TEST(VclQrReport, ThePdfHoldsEveryPageWithItsHeaderAndFooter) {
   EXPECT_EQ(pages, 3u);
 }
 
+// A picture drawn in every row of every page is one image of the PDF, each
+// of its backgrounds another, rather than one image per drawing.
+TEST(VclQrReport, ThePdfHoldsEachPictureOnceForEveryPageThatDrawsIt) {
+  DossierTemporaire dossier;
+  QImage rouge(4, 4, QImage::Format_ARGB32), bleu(4, 4, QImage::Format_ARGB32);
+  rouge.fill(qRgba(200, 0, 0, 128));
+  bleu.fill(qRgb(0, 0, 200));
+  TQRVCLReport report;
+  report.OnDefinirColonne = [&](TQRVCLReport& r, TQRVCLBande& b) {
+    for (int k = 0; k < 3; ++k)
+      b.AjouterColonneMethode(
+          0, 255, 300,
+          [&r, &rouge, &bleu](TQRVCLBande& bande, std::uint32_t, TEtatLigne& e, QPainter&,
+                              const QRectF& cellule, std::intptr_t colonne) {
+            if (!e.LigneLue) return;
+            // The red picture over no background, then over white; the blue one.
+            r.DessinerImage(bande, cellule, colonne == 2 ? QColor(Qt::white) : QColor(),
+                            colonne == 3 ? bleu : rouge);
+          },
+          k + 1);
+  };
+  report.CalculerLignesParPage();
+  report.LignesParPage = 10;
+  ASSERT_TRUE(report.Preparer(25, false));
+  const std::string pdf = dossier.fichier("images.pdf");
+  ASSERT_TRUE(report.EcrirePdf(pdf));
+  std::ifstream f(pdf, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::size_t images = 0;
+  for (std::size_t p = octets.find("/Subtype /Image"); p != std::string::npos;
+       p = octets.find("/Subtype /Image", p + 1))
+    ++images;
+  // A picture with transparency brings its mask as an image of its own.
+  EXPECT_GE(images, 3u);
+  EXPECT_LE(images, 5u);
+}
+
 TEST(VclQrReport, APrintWithThePdfFolderSetGoesThereWithoutADialog) {
   DossierTemporaire dossier;
   ASSERT_EQ(setenv("ZEM_DOSSIER_PDF", dossier.chemin().string().c_str(), 1), 0);
