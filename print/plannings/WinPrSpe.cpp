@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEffectif.h"
@@ -402,6 +403,8 @@ void ImprimerClassesSansCours(const ICL::TAffichage& a) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinPrSpe::Services", "zem_print_plannings", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, EffectifsCalculesAffiches)});
 }
 
 }  // namespace zem::WinPrSpe
