@@ -19,7 +19,8 @@ const std::vector<TCodec>& Codecs() {
   static const std::vector<TCodec> codecs = [] {
     using OctetsFichier::Champ;
     std::vector<TCodec> c = {
-        Champ(&T::Reserve0, 0),          Champ(&T::FondGris, 20),  Champ(&T::Reserve21, 21),
+        Champ(&T::Reserve0, 0),          Champ(&T::Vitesse, 18),   Champ(&T::Reserve19, 19),
+        Champ(&T::FondGris, 20),         Champ(&T::Reserve21, 21),
         Champ(&T::SansFond, 22),         Champ(&T::Reserve23, 23), Champ(&T::DateEtHeure, 25),
         Champ(&T::NumeroPage, 26),       Champ(&T::Reserve27, 27), Champ(&T::HoraireSurGrille, 28),
         Champ(&T::Reserve29, 29),        Champ(&T::Portrait, 32),  Champ(&T::HeuresEnAbscisse, 33),

@@ -24,7 +24,11 @@
 namespace zem {
 
 struct TypeParametresClassesLibres {
-  std::array<std::uint8_t, 20> Reserve0{};
+  std::array<std::uint8_t, 18> Reserve0{};
+  // 1: the framework's texts shrink fast (half-way to the smallest size),
+  // 0: by steps of 2.
+  std::uint8_t Vitesse = 0;
+  std::uint8_t Reserve19 = 0;
   std::uint8_t FondGris = 0;  // the courses on a monochrome background
   std::uint8_t Reserve21 = 0;
   std::uint8_t SansFond = 0;  // no background

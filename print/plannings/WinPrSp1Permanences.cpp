@@ -217,7 +217,9 @@ std::vector<TPlageImprimee> PlagesDuJour(const TPermanenceClasse& p, int jour,
 
 TMiseEnPagePermanences CalculerMiseEnPage(const TEntreesPermanences& e) {
   TMiseEnPagePermanences m;
-  const std::int32_t W = std::max(e.Largeur, 1), H = std::max(e.Hauteur, 1);
+  const std::int32_t P = std::max(e.Largeur, 1), H = std::max(e.Hauteur, 1);
+  const std::int32_t W = e.NombreX > 1 ? std::max((P / 40 + P) / e.NombreX - P / 40, 1) : P;
+  m.LargeurBloc = W;
   const std::int32_t jours = std::max(e.Jours, 1), places = std::max(e.Places, 1);
   m.T = std::max(e.Portrait ? H / 89 : H / 59, 1);
   m.YEntete = H / 15;
@@ -282,6 +284,7 @@ void ImprimerPermanences(const ICL::TAffichage& a) {
   e.Jours = r.DernierJour - r.PremierJour + 1;
   e.Places = r.HF - r.HD + 1;
   e.Diviseur = s.Reserve88;
+  e.NombreX = s.NombreX;
   // The footer is measured on the usable width at the title size of the
   // usable height.
   U::HauteurTitre = CalculerMiseEnPage(e).T;
@@ -289,9 +292,10 @@ void ImprimerPermanences(const ICL::TAffichage& a) {
   r.M = CalculerMiseEnPage(e);
   U::HauteurTitre = r.M.T;
   U::SeuilCellule = r.M.Dixieme;
+  U::ReductionParMoitie = s.Vitesse != 0;
   U::Disposition = static_cast<std::uint8_t>((s.Portrait != 0 ? 0 : 2) + (r.Travers ? 1 : 0));
   do {
-    DessinerPage(r, p, largeur);
+    DessinerPage(r, p, r.M.LargeurBloc);
     const std::int32_t numero = r.NumeroPage;
     U::EcrireEntetePage(r.NumeroPage);
     U::PageSuivante(r.NumeroPage, true);

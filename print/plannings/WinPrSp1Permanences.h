@@ -31,19 +31,23 @@ std::vector<TPlageImprimee> PlagesDuJour(const TPermanenceClasse& permanence, in
                                          std::int32_t heureDebut, std::int32_t heureFin);
 
 // The page's geometry from the usable width and height (after the margins
-// and the footer), in pixels.
+// and the footer), in pixels. With timetables across a sheet, the width is
+// shared between them, a fortieth of it between two, and the grid takes
+// the first one's.
 struct TEntreesPermanences {
   std::int32_t Largeur = 0, Hauteur = 0;
   bool Portrait = false;
   bool HeuresEnAbscisse = false;  // the places across, the days as rows
   std::int32_t Jours = 1, Places = 1;
   std::int32_t Diviseur = 10;
+  std::int32_t NombreX = 1;  // timetables across the sheet
 };
 struct TMiseEnPagePermanences {
   std::int32_t T = 0;  // the text size; the title is 3T/2
   std::int32_t YEntete = 0, HautGrille = 0, XLegende = 0, GaucheGrille = 0;
   std::int32_t LargeurColonne = 0, HauteurLigne = 0, DroiteGrille = 0, BasGrille = 0;
   std::int32_t Dixieme = 0;  // the band's smallest useful thickness
+  std::int32_t LargeurBloc = 0;  // the width a timetable has on the sheet
   friend bool operator==(const TMiseEnPagePermanences&, const TMiseEnPagePermanences&) = default;
 };
 TMiseEnPagePermanences CalculerMiseEnPage(const TEntreesPermanences& e);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEffectif.h"
@@ -60,15 +61,6 @@ TCle CleDe(std::uint8_t genre, std::uint32_t n) {
   const std::uint32_t classe = WinPartieDeClasse::Unite().Valeur(n, &TPartieDeClasse::Classe);
   return {WinRessource::RangRessource(TGenreRessource::Classe, classe),
           WinRessource::RangRessource(TGenreRessource::PartieDeClasse, n) + 1};
-}
-
-std::string TitreLigne(const TLigneSpe& l, bool nomComplet) {
-  if (l.Totaux) return Traduction::Traduire("WinPrSpeTotaux");
-  const auto genre = static_cast<TGenreRessource>(l.Genre);
-  const std::string nom = l.Genre == KClasse
-                              ? WinClasse::Unite().Valeur(l.Ressource, &TClasse::Nom)
-                              : WinPartieDeClasse::LibellePartieDeClasse(l.Ressource, nomComplet ? 2 : 0);
-  return nom + " (" + WinEffectif::TexteEffectifRessource(genre, l.Ressource) + ")";
 }
 
 struct TRun {
@@ -223,6 +215,26 @@ void DessinerPages(TRun& r, const TContenuSpe& c) {
 }
 
 }  // namespace
+
+std::string TitreLigne(const TLigneSpe& l, bool nomComplet) {
+  if (l.Totaux) return Traduction::Traduire("WinPrSpeTotaux");
+  const auto genre = static_cast<TGenreRessource>(l.Genre);
+  const bool classe = l.Genre == KClasse;
+  const std::string nom = classe ? WinClasse::Unite().Valeur(l.Ressource, &TClasse::Nom)
+                                 : WinPartieDeClasse::LibellePartieDeClasse(l.Ressource, nomComplet ? 2 : 0);
+  std::string effectif = WinPartieDeClasse::TexteEffectif(
+      classe ? WinClasse::Unite().Valeur(l.Ressource, &TClasse::Effectif)
+             : WinPartieDeClasse::Unite().Valeur(l.Ressource, &TPartieDeClasse::Effectif));
+  // A head count never given counts the students, where the base has them
+  // and the program shows what they give.
+  if (effectif == "-" && WinPreference::InfosBaseCourante().GererEleves != 0 &&
+      (!Services.EffectifsCalculesAffiches || Services.EffectifsCalculesAffiches()))
+    if (TUniteTable* u = WinRessource::UniteRessource(genre))
+      effectif = UniteTable::SurLArticle(*u, l.Ressource, [genre] {
+        return WinEffectif::TexteEffectifCalculeRessourceCourante(genre);
+      });
+  return nom + " (" + effectif + ")";
+}
 
 TContenuSpe Contenu(const TPermanenceClasse& p, const std::vector<int>& jours, std::int32_t hd,
                     std::int32_t hf, bool totaux, bool toujoursOccupees) {
@@ -391,6 +403,8 @@ void ImprimerClassesSansCours(const ICL::TAffichage& a) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinPrSpe::Services", "zem_print_plannings", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, EffectifsCalculesAffiches)});
 }
 
 }  // namespace zem::WinPrSpe

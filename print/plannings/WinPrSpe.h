@@ -8,6 +8,7 @@
 // the special plannings' settings, entry in use.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ struct TContenuSpe {
 TContenuSpe Contenu(const TPermanenceClasse& permanence, const std::vector<int>& jours,
                     std::int32_t heureDebut, std::int32_t heureFin, bool totaux,
                     bool toujoursOccupees);
+
+// A row's title: the totals' caption, or the class's name or the part's
+// label (full when asked) with its head count, "-" when none was given;
+// the count of its students then, where the base manages them and the
+// program's setting shows the computed head counts.
+std::string TitreLigne(const TLigneSpe& ligne, bool nomComplet);
+
+struct TServices {
+  // The program's setting that shows the computed head counts where none
+  // was given; taken as set while none is installed.
+  std::function<bool()> EffectifsCalculesAffiches;
+};
+inline TServices Services;
 
 // The page's geometry (pixels): the row titles' width, the page's width
 // and height after the margins, the footer's height, the printed days and

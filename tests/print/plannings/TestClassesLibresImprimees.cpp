@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "model/UniteTable.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -152,6 +155,89 @@ TEST_F(ClassesLibres, TheSupervisionGridSharesTheUsableSheetBetweenDaysAndPlaces
   }
 }
 
+TEST_F(ClassesLibres, TheSupervisionGridTakesTheWidthOfOneOfTheTimetablesAcrossTheSheet) {
+  using E = WinPrSp1::TEntreesPermanences;
+  struct Cas {
+    std::int32_t nombreX;
+    bool heuresEnAbscisse;
+    std::int32_t bloc, gauche, colonne;
+  };
+  // 2800 pixels across, a fortieth of them (70) between two timetables.
+  const Cas cas[] = {
+      {1, true, 2800, 200, 130},
+      {2, true, 1365, 97, 63},
+      {3, true, 886, 63, 41},
+      {2, false, 1365, 52, 262},
+      {0, false, 2800, 107, 538},  // an unset count: the whole sheet
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nombreX);
+    E entrees{2800, 1900, false, c.heuresEnAbscisse, 5, 20, 10};
+    entrees.NombreX = c.nombreX;
+    const WinPrSp1::TMiseEnPagePermanences m = WinPrSp1::CalculerMiseEnPage(entrees);
+    EXPECT_EQ(m.LargeurBloc, c.bloc);
+    EXPECT_EQ(m.GaucheGrille, c.gauche);
+    EXPECT_EQ(m.LargeurColonne, c.colonne);
+    EXPECT_LE(m.DroiteGrille, c.bloc);
+    // The height is the sheet's whatever the count across.
+    EXPECT_EQ(m.T, 1900 / 59);
+  }
+}
+
+// A row's title with the head count a class or part was given, "-" without
+// one, or its students' count where the base manages them and the program
+// shows the computed counts.
+TEST_F(ClassesLibres, ARowWithoutAHeadCountIsTitledWithItsStudentsWhereTheBaseManagesThem) {
+  auto& infos = WinPreference::InfosBaseCourante();
+  struct TFin {
+    std::uint8_t gerer;
+    WinEffectif::TServices services;
+    ~TFin() {
+      WinPreference::InfosBaseCourante().GererEleves = gerer;
+      WinEffectif::Services = services;
+      WinPrSpe::Services = {};
+      WinEffectif::CalculerEffectifs();
+    }
+  } fin{infos.GererEleves, WinEffectif::Services};
+  WinEffectif::Services.NombreDElevesRessourceCourante = [](TGenreRessource genre) {
+    return genre == TGenreRessource::Classe ? 27u : 12u;
+  };
+  FixerClasse(e.c5B, &TClasse::Effectif, 0);
+  EffectifPartie(e.g1, 0);
+  struct Cas {
+    const char* nom;
+    bool gerer;
+    std::optional<bool> reglage;  // none: no setting installed
+    std::string classe5B, classe6A, partieG1;
+  };
+  const Cas cas[] = {
+      {"the students not managed", false, std::nullopt, "5B (-)", "6A (30)", "<6A> G1 (-)"},
+      {"managed, the program's setting not installed", true, std::nullopt, "5B (27)", "6A (30)",
+       "<6A> G1 (12)"},
+      {"managed, the setting on", true, true, "5B (27)", "6A (30)", "<6A> G1 (12)"},
+      {"managed, the setting off", true, false, "5B (-)", "6A (30)", "<6A> G1 (-)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    infos.GererEleves = c.gerer;
+    WinEffectif::CalculerEffectifs();
+    WinPrSpe::Services = {};
+    if (c.reglage) WinPrSpe::Services.EffectifsCalculesAffiches = [v = *c.reglage] { return v; };
+    const auto titre = [](std::uint8_t genre, std::uint32_t n) {
+      WinPrSpe::TLigneSpe l;
+      l.Genre = genre;
+      l.Ressource = n;
+      return WinPrSpe::TitreLigne(l, true);
+    };
+    EXPECT_EQ(titre(PU::GenreClasse, e.c5B), c.classe5B);
+    EXPECT_EQ(titre(PU::GenreClasse, e.c6A), c.classe6A);
+    EXPECT_EQ(titre(PU::GenrePartie, e.g1), c.partieG1);
+    WinPrSpe::TLigneSpe totaux;
+    totaux.Totaux = true;
+    EXPECT_EQ(WinPrSpe::TitreLigne(totaux, true), "Totaux");
+  }
+}
+
 // A row as "name:line:day:first-last", "name:line:-" without range, or
 // "totals:line".
 std::string Ligne(const WinPrSpe::TLigneSpe& l) {
@@ -251,7 +337,8 @@ class ImpressionClassesLibres : public ClassesLibres {
     ClassesLibres::TearDown();
   }
   // The run written to a PDF: its first page's text, and its pages.
-  static std::string Pdf(const std::function<void()>& run, int& pages) {
+  static std::string Pdf(const std::function<void()>& run, int& pages,
+                         const std::function<void(const std::string&)>& lire = {}) {
     DossierTemporaire d;
     setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
     ZemCanvasDestination().SetSurImprimante(true);
@@ -270,7 +357,22 @@ class ImpressionClassesLibres : public ClassesLibres {
     const std::string infos = SortieDeCommande("pdfinfo '" + pdf + "'");
     const std::size_t p = infos.find("Pages:");
     pages = p == std::string::npos ? 0 : std::atoi(infos.c_str() + p + 6);
+    if (lire) lire(pdf);
     return SansBlancsRepetes(TexteDePagePdf(pdf, 1));
+  }
+  // The first page rendered, then the rightmost dark pixel of its middle
+  // line, as a part of the sheet's width: where the grid ends.
+  static double BordDroitDeLaGrille(const std::string& pdf) {
+    const std::filesystem::path image = std::filesystem::path(pdf).replace_extension("");
+    SortieDeCommande("pdftoppm -gray -r 72 -f 1 -l 1 -singlefile '" + pdf + "' '" + image.string() + "'");
+    QImage page(QString::fromStdU16String(std::filesystem::path(image.string() + ".pgm").u16string()));
+    EXPECT_FALSE(page.isNull());
+    if (page.isNull()) return 0;
+    const int y = page.height() / 2;
+    int droite = -1;
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 160) droite = x;
+    return static_cast<double>(droite + 1) / page.width();
   }
 };
 
@@ -307,6 +409,37 @@ TEST_F(ImpressionClassesLibres, TheSupervisionTimetableIsOnePageWithItsDatedDays
   for (const char* boite : {"1 (30)", "2 (55)", "2 (40)"})
     EXPECT_NE(t.find(boite), std::string::npos) << boite << "\n" << t;
   EXPECT_NE(t.find("effectif maximum"), std::string::npos) << t;
+}
+
+TEST_F(ImpressionClassesLibres, TwoTimetablesAcrossDrawTheGridInTheFirstHalfOfTheSheet) {
+  struct Cas {
+    std::int32_t nombreX;
+    std::uint8_t vitesse;
+    double bordMin, bordMax;
+  };
+  // Landscape A4, 10 mm margins: the whole sheet less its right margin, or
+  // the first of two timetables (less half the fortieth between them).
+  const Cas cas[] = {{1, 0, 0.93, 0.975}, {2, 1, 0.45, 0.52}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nombreX);
+    CL::Parametres.NombreX = c.nombreX;
+    CL::Parametres.Vitesse = c.vitesse;
+    PU::ReductionParMoitie = c.vitesse == 0;
+    int pages = 0;
+    double bord = 0;
+    const std::string t = Pdf([this] { WinPrSp1::ImprimerPermanences(affichage); }, pages,
+                              [&bord](const std::string& pdf) { bord = BordDroitDeLaGrille(pdf); });
+    EXPECT_EQ(pages, 1);
+    EXPECT_GT(bord, c.bordMin);
+    EXPECT_LT(bord, c.bordMax);
+    // Every range still has its box, the title and legend their texts.
+    for (const char* boite : {"1 (30)", "2 (55)", "2 (40)"})
+      EXPECT_NE(t.find(boite), std::string::npos) << boite << "\n" << t;
+    EXPECT_NE(t.find("Gestion des permanences"), std::string::npos) << t;
+    EXPECT_NE(t.find("effectif maximum"), std::string::npos) << t;
+    // The speed setting is the framework's for the run.
+    EXPECT_EQ(PU::ReductionParMoitie, c.vitesse != 0);
+  }
 }
 
 TEST_F(ImpressionClassesLibres, TheClassesWithoutCoursesShowEachClassThenItsPartsAndTheTotals) {
