@@ -108,7 +108,9 @@ bool Deplacer(TUniteTable& t, std::uint8_t champ, std::uint32_t reste, const TLi
 // goes with it.
 void Repointer(std::initializer_list<std::pair<TUniteTable*, std::uint8_t>> champs,
                std::uint32_t ancien, std::uint32_t nouveau) {
-  for (const auto& [t, champ] : champs) {
+  for (const auto& paire : champs) {
+    TUniteTable* const t = paire.first;
+    const std::uint8_t champ = paire.second;
     if (!t->Handle()) continue;
     std::vector<std::uint32_t> numeros;
     {
