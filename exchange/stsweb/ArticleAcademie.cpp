@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "exchange/stsweb/ClasseArticleSTS.h"
+#include "exchange/stsweb/ImportExport.h"
 #include "model/relations/WinEtablissement.h"
 
 namespace zem {
@@ -49,5 +51,13 @@ PErreurStatut TArticleAcademie::Transferer() {
     return nullptr;
   return ErreurTransfert();
 }
+
+namespace ArticleAcademie {
+
+void Initialiser() {
+  ImportExport::EnregistrerKind(2, "TTableImportExportAcademie", ClasseTArticleAcademie, 3, true, false);
+}
+
+}  // namespace ArticleAcademie
 
 }  // namespace zem

@@ -37,4 +37,12 @@ inline constexpr int NumeroTableEtablissements = 1;
 
 extern const TClasseArticleDe<TArticleAcademie> ClasseTArticleAcademie;
 
+namespace ArticleAcademie {
+
+// Module start: the academies' row of the registry (read with the
+// establishment, imported only).
+void Initialiser();
+
+}  // namespace ArticleAcademie
+
 }  // namespace zem

@@ -1,5 +1,6 @@
 #include "exchange/stsweb/ListeModules.h"
 
+#include "exchange/stsweb/ArticleAcademie.h"
 #include "exchange/stsweb/ArticleAnneeScolaire.h"
 #include "exchange/stsweb/ArticleCivilite.h"
 #include "exchange/stsweb/ArticleContrat.h"
@@ -29,6 +30,7 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"XMLReader", &XMLReader::Initialiser, nullptr},
       {"ClasseArticleSTS", &ImportExport::InitialiserKinds, nullptr},
       {"ArticleUAJ", &ArticleUAJ::Initialiser, nullptr},
+      {"ArticleAcademie", &ArticleAcademie::Initialiser, nullptr},
       {"ArticleAnneeScolaire", &ArticleAnneeScolaire::Initialiser, nullptr},
       {"ArticleMatiere", &ArticleMatiere::Initialiser, nullptr},
       {"ArticleModCours", &ArticleModCours::Initialiser, nullptr},

@@ -134,6 +134,17 @@ TEST_F(Parametres, EveryEstablishmentComesFromTheFileAfterAnImport) {
   EXPECT_EQ(Identite(Second()), "0750002B|LYCEE DU PARC|0750002B|012");
 }
 
+// The academy read under the establishment becomes the academy of the
+// establishment the run went to, cut to its field.
+TEST_F(Parametres, TheAcademyReadUnderTheEstablishmentBecomesItsAcademy) {
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(principal_, "0750001A"));
+  std::string uaj = Uaj("0750001A");
+  uaj.insert(uaj.find("</UAJ>"), "<ACADEMIE CODE=\"10\"><LIBELLE>LYON ET SA TRES LONGUE ACADEMIE DU RHONE</LIBELLE></ACADEMIE>");
+  ASSERT_EQ(Importer(3, Ecrire(uaj)), nullptr);
+  ASSERT_TRUE(E::AllerALEtablissement(principal_));
+  EXPECT_EQ(E::Unite().Tampon()->Academie.str(), std::string("LYON ET SA TRES LONGUE ACADEMIE DU RHONE").substr(0, 30));
+}
+
 TEST_F(Parametres, ABaseOfTwoEstablishmentsKeepsTheRunsOneForAnEmptyCode) {
   DeuxEtablissements();
   ie_ = std::make_unique<TImportExport>();
