@@ -237,7 +237,9 @@ std::uint8_t TFicheArchiveCourrier::Genre() const { return F::Etat().Genre; }
 
 void TFicheArchiveCourrier::DefinirColonnes() {
   TXeSkinListe& l = *ListeArchive;
-  const bool visible = l.isVisible();
+  // Hidden by itself, not by a window not shown yet: the display is entered
+  // before the main window shows its panel.
+  const bool visible = !l.isHidden();
   l.hide();
   l.SupprimerColonnes();
   const std::uint8_t genre = Genre();

@@ -171,6 +171,20 @@ TEST_F(EcranArchive, TheStudentsLettersAtEachLevelAndAClassExpanded) {
   EXPECT_EQ(LigneDe(envoyes_[3]), 9);
 }
 
+// The program enters the display before its panel is shown: the list is
+// there once it is, with its letters (it stayed hidden for good).
+TEST_F(EcranArchive, AListEnteredBeforeItsWindowIsShownShowsWithIt) {
+  fiche_->Sortir();
+  delete fiche_;
+  fiche_ = new TFicheArchiveCourrier;
+  fiche_->resize(1100, 600);
+  fiche_->PanelArchiveCourrier->setGeometry(0, 0, 1100, 600);
+  fiche_->Entrer();
+  fiche_->show();
+  EXPECT_TRUE(fiche_->ListeArchive->isVisible());
+  EXPECT_EQ(Lignes(), 4);
+}
+
 TEST_F(EcranArchive, AnotherKindComesBackAtLevelZeroWithItsOwnColumnsAndIsRemembered) {
   fiche_->ListeArchive->SetNiveauCourant(2);
   fiche_->BtnStatNivClick();
