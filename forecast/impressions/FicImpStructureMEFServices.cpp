@@ -19,9 +19,12 @@
 #include "model/UniteTable.h"
 #include "model/resources/WinMEF.h"
 #include "print/framework/VclQrReport.h"
+#include "print/lists/FicImpListeColonne.h"
+#include "print/lists/WinImpListeColonneImpression.h"
 #include "print/plannings/WinImpression.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinColon.h"
 #include "ui/controls/Patienc2Fenetre.h"
 
 namespace zem {
@@ -253,6 +256,24 @@ void Initialiser() {
 }  // namespace FicImpStructureMEFServices
 
 TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* parent) : TXeSkinFormImpression(parent) {
+  // The transfer lists are filled while the panel loads the print's
+  // settings: their handlers go in before the print number.
+  colonnesTitre_ = std::make_unique<WinImpListeColonneImpression::TMagasinTableColonnes>(
+      WM::GroupeColonnesTitre, WM::GenreColonnesTitre);
+  TOrganiseurColonnes::TMembre m;
+  m.Magasin = [this]() -> WinImpListeColonneImpression::TMagasinColonnes& { return *colonnesTitre_; };
+  m.EstColonne = [](std::string_view nom) { return WM::EstColonneTitre(nom); };
+  m.EstObligatoire = [](std::string_view nom) { return WM::EstColonneTitreObligatoire(nom); };
+  m.Titre = [](std::uint32_t n, bool court) {
+    const TTableColonnes* t = WinColon::Table();
+    const TColonneListe* c = t ? t->Article(n) : nullptr;
+    return c ? (court ? c->TitreCourt.str() : c->TitreLong.str()) : std::string();
+  };
+  m.TitreEntete = [](std::uint32_t) { return std::string(); };
+  m.NomColonneTri = [](int) { return std::string(); };
+  m.TrierSur = [](int, std::string_view) {};
+  m.TablePresente = [] { return WinColon::Table() != nullptr; };
+  choixColonnes_ = std::make_unique<TOrganiseurColonnes>(*this, *Imprimante, std::move(m));
   Regler("FicheImpStructureMEFServices", "FicImpStructureMEFServicesTitreFenetre", 553, 530, WM::NumeroImpression,
          true);
   // Read before the counts move the panel's choice, which saves its record

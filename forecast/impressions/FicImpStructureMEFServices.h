@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "forecast/impressions/WinImpStructureMEFServices.h"
@@ -18,8 +19,12 @@ class QGroupBox;
 
 namespace zem {
 
+class TOrganiseurColonnes;
 class TQRVCLBande;
 class TQRVCLReport;
+namespace WinImpListeColonneImpression {
+class TMagasinTableColonnes;
+}
 
 class TFicheImpStructureMEFServices : public TXeSkinFormImpression {
   Q_OBJECT
@@ -44,6 +49,11 @@ class TFicheImpStructureMEFServices : public TXeSkinFormImpression {
 
  private:
   void EnregistrerLesOptions();
+  // The formations list's columns a formation's title names, chosen in the
+  // panel's transfer lists (their ranks and printed marks are the column
+  // table's, kept with it).
+  std::unique_ptr<WinImpListeColonneImpression::TMagasinTableColonnes> colonnesTitre_;
+  std::unique_ptr<TOrganiseurColonnes> choixColonnes_;
 };
 
 namespace FicImpStructureMEFServices {

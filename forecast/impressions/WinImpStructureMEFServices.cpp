@@ -221,14 +221,22 @@ std::vector<std::uint8_t> TOptions::Octets() const {
 
 std::string NomSourceStructure() { return "GEP"; }
 
+bool EstColonneTitreObligatoire(std::string_view nom) { return nom == "ColLibelleMEF" || nom == "ColCode1MEF"; }
+
+bool EstColonneTitre(std::string_view nom) {
+  return EstColonneTitreObligatoire(nom) || nom == "ColEffectifMEF" || nom == "ColNiveauMEF" ||
+         nom == "ColEffectifMEFParClasse" || nom == "ColCode2MEF";
+}
+
 std::vector<std::string> ColonnesTitreImprimees() {
   // The formations print's kind in the data work group; printed: bit 2.
-  constexpr std::uint8_t Groupe = 3, Genre = 13, Imprimee = 2;
+  constexpr std::uint8_t Groupe = GroupeColonnesTitre, Genre = GenreColonnesTitre, Imprimee = 2;
   std::vector<std::string> v;
   const TTableColonnes* t = WinColon::Table();
   if (!t) return v;
   for (const std::uint32_t n : t->ParRang(Groupe, Genre))
-    if (const TColonneListe* c = t->Article(n); c && (c->Options & Imprimee) != 0) v.push_back(c->Nom.str());
+    if (const TColonneListe* c = t->Article(n); c && (c->Options & Imprimee) != 0 && EstColonneTitre(c->Nom.str()))
+      v.push_back(c->Nom.str());
   return v;
 }
 

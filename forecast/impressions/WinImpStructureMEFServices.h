@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/XeConstantes.h"
@@ -83,8 +84,15 @@ std::string TitreMEF(std::uint32_t mef);
 std::string DetailTitreMEF(std::uint32_t mef, const std::vector<std::string>& colonnes);
 
 // The formations list's columns that its print prints (group 3, kind 13
-// of the column table), in rank order: those a formation's title names.
+// of the column table) that a title can name, in rank order.
+inline constexpr std::uint8_t GroupeColonnesTitre = 3, GenreColonnesTitre = 13;
 std::vector<std::string> ColonnesTitreImprimees();
+// The formation's label and code, which the title always names: they never
+// leave the printed columns.
+bool EstColonneTitreObligatoire(std::string_view nom);
+// The columns a title can name, which the panel's transfer lists offer
+// (the formations list's placeholder column is none).
+bool EstColonneTitre(std::string_view nom);
 
 // The name of the source of the structures ("GEP" or "SCONET").
 std::string NomSourceStructure();

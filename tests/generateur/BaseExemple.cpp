@@ -359,6 +359,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the formations were refused at %s\n", erreur.c_str());
     return 1;
   }
+  if (!CompterStructuresPrevisionnelles(&erreur)) {
+    std::fprintf(stderr, "the structures' counts were refused at %s\n", erreur.c_str());
+    return 1;
+  }
   // Courses of several teachers, for their distribution by mode.
   if (!CoursAPlusieursProfesseurs(base, 8)) {
     std::fprintf(stderr, "the courses of several teachers were refused\n");

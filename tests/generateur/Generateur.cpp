@@ -44,6 +44,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinStatut.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -199,6 +200,44 @@ std::string Numero(const char* prefixe, std::uint32_t i) {
   char texte[32];
   std::snprintf(texte, sizeof texte, "%s%u", prefixe, i);
   return texte;
+}
+
+// Next year's means as a school enters them against its allocation: one
+// teacher in six on the provisional status (the others keep the definitive
+// one a new teacher gets), overtime hours (HSA) in every other discipline
+// of the teachers, 1 h to 3 h in turn, and the allocation (DGH): the hours
+// the teachers bring (their service less their discharges) and those HSA,
+// to the hour below, of which the HSA and 2 h more are supplementary
+// hours. No draw: the same base gives the same means. False (the routine
+// that refused in `erreur`) when a record is refused.
+bool MoyensPrevisionnels(const std::vector<std::uint32_t>& professeurs, std::string* erreur) {
+  const auto refus = [&](const char* routine) {
+    if (erreur) *erreur = routine;
+    return false;
+  };
+  const std::uint32_t provisoire = WinStatut::NumeroStatutProvisoireParDefaut();
+  std::int64_t moyens = 0, hsa = 0;
+  for (std::size_t i = 0; i < professeurs.size(); ++i) {
+    if (!WinProfesseur::Unite().AllerA(professeurs[i])) return refus("Professeur");
+    if (i % 6 == 1 && provisoire != 0 && WinProfesseur::Unite().Tampon()->Statut != provisoire &&
+        !WinProfesseur::ModifierStatutProfesseurCourant(provisoire))
+      return refus("ModifierStatutProfesseurCourant");
+    moyens += std::max<std::int32_t>(
+        0, WinProfesseur::Unite().Tampon()->QuotiteService - WinProfesseur::DechargeProfesseurCourant());
+  }
+  std::uint32_t k = 0;
+  for (const char* nom : {"L0100", "L0201", "L0422", "L1000", "L1300", "L1500", "L1600"}) {
+    if (!WinDiscipline::AllerALaDisciplineDeNom(nom) || k++ % 2 != 0) continue;
+    const std::int32_t heures = static_cast<std::int32_t>((k / 2) % 3 + 1) * 60;
+    if (WinDiscipline::Unite().Tampon()->HSADiscipline != heures &&
+        !WinDiscipline::ModifierHSADisciplineCourante(heures))
+      return refus("ModifierHSADisciplineCourante");
+    hsa += heures;
+  }
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.TotalDGH = static_cast<std::int32_t>((moyens + hsa) / 60 * 60);
+  infos.HSADGH = static_cast<std::int32_t>(hsa + 120);
+  return true;
 }
 
 // The generation, each step stopping at the first refusal with its name.
@@ -1218,7 +1257,7 @@ class TGeneration {
     }
     // Next year's structures of each level, from the formations' relations.
     WinStructurePRV::CreerStructuresPRV();
-    return ClassesPrev(mefs);
+    return ClassesPrev(mefs) && MoyensPrevisionnels(b_.Professeurs, &Erreur);
   }
 
   // Next year's planned classes after this year's, without a draw: each of
@@ -1613,6 +1652,31 @@ bool AjouterFormations(const TBaseGeneree& base, std::string* erreur) {
     }
   }
   WinStructurePRV::CreerStructuresPRV();
+  return MoyensPrevisionnels(base.Professeurs, erreur);
+}
+
+bool CompterStructuresPrevisionnelles(std::string* erreur) {
+  namespace S = WinStructurePRV;
+  std::vector<std::uint32_t> structures;
+  S::Unite().Parcourir(0, [&structures] {
+    if (S::Unite().Tampon()->Niveau != 0) structures.push_back(S::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : structures) {
+    if (!S::Unite().AllerA(n)) continue;
+    const TStructurePRV x = *S::Unite().Tampon();
+    const std::uint32_t classes = WinClasse::NombreDeClassesDuNiveau(x.Niveau);
+    // A setter refuses the value the structure holds already.
+    const std::uint32_t groupes = x.GenreDuree == S::GenreDedoublee ? 2 * classes : classes;
+    const bool ok = x.GenreDuree == S::GenreClasse
+                        ? x.NombreClasses == classes ||
+                              S::ModifierNombreClassesEtMettreAJourStructurePRVCourante(classes, nullptr)
+                        : x.NombreGroupes == groupes || S::ModifierNombreGroupesEtMettreAJourStructurePRVCourante(groupes);
+    if (!ok) {
+      if (erreur) *erreur = "ModifierNombreStructurePRV";
+      return false;
+    }
+  }
   return true;
 }
 

@@ -161,6 +161,14 @@ bool DetailsEmploisDuTemps(const TBaseGeneree& base);
 // `erreur`) when a record is refused.
 bool AjouterFormations(const TBaseGeneree& base, std::string* erreur = nullptr);
 
+// Next year's structures counted as a school enters them, for the sample
+// base: each level's for as many classes as it has, the split hours for two
+// groups a class, the reduced ones for one; each class or group then needs
+// the structure's hours in its discipline (the TRMD table's needs, the
+// structure's cost by formation). False (the routine that refused in
+// `erreur`) when a count is refused.
+bool CompterStructuresPrevisionnelles(std::string* erreur = nullptr);
+
 // A collège of the seed 7 without students and of that many courses, made
 // as the main base of the application's version with every table declared,
 // the weeks shown the whole year; with horsGrille every course is taken off

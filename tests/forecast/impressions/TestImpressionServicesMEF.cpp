@@ -33,6 +33,8 @@
 #include "print/plannings/WinImpression.h"
 #include "store/Xi.h"
 #include "ui/lists/WinColon.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinTransfert.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "support/TexteDore.h"
@@ -445,6 +447,77 @@ TEST_F(ImpressionServicesMEF, TheTitleNamesThePrintedColumns) {
   EXPECT_EQ(attendues.size(), 2u);
   EXPECT_EQ(SM::ColonnesTitreImprimees(), attendues);
   for (const auto& [n, options] : avant) t.Article(n)->Options = options;
+}
+
+// The columns a formation's title names are chosen in the panel's transfer
+// lists: the printed ones in rank order, the label and the code red and
+// never let out; a move is written back to the column table, so that the
+// title and the next opening of the print follow it.
+TEST_F(ImpressionServicesMEF, TheTitleColumnsAreChosenInTheTransferLists) {
+  DossierTemporaire dossier;
+  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  WinImpression::CreerTableParametres();
+  if (!WinColon::Table()) WinColon::CreerTableColonnes(true);
+  TTableColonnes& t = *WinColon::Table();
+  std::vector<std::pair<std::uint32_t, std::pair<std::int32_t, std::uint8_t>>> avant;
+  for (const std::uint32_t n : t.ParRang(3, 13)) avant.push_back({n, {t.Article(n)->Rang, t.Article(n)->Options}});
+  const auto noms = [&t](const TListeNumeros& l) {
+    std::vector<std::string> v;
+    for (std::uint32_t i = 1; i <= l.Nombre; ++i) v.push_back(t.Article(l.Valeur(i))->Nom.str());
+    return v;
+  };
+  const auto numero = [&t](const char* nom) {
+    for (const std::uint32_t n : t.ParRang(3, 13))
+      if (t.Article(n)->Nom.str() == nom) return n;
+    return std::uint32_t{0};
+  };
+  {
+    TFicheImpStructureMEFServices f;
+    TXeSkinTransfert& z = *f.Imprimante->ZemSelection;
+    EXPECT_EQ(noms(z.ElementsDestination()), SM::ColonnesTitreImprimees());
+    // The six columns a title can name, the placeholder none of them.
+    EXPECT_EQ(z.ElementsOrigine().Nombre + z.ElementsDestination().Nombre, 6u);
+    ASSERT_TRUE(f.Imprimante->OnZemSelectionSurRequetePassage);
+    for (const char* nom : {"ColLibelleMEF", "ColCode1MEF", "ColEffectifMEF", "ColNiveauMEF"}) {
+      ASSERT_NE(numero(nom), 0u) << nom;
+      EXPECT_EQ(f.Imprimante->OnZemSelectionSurRequetePassage(z, numero(nom)), !SM::EstColonneTitreObligatoire(nom))
+          << nom;
+    }
+    // Every column printed, then none: the label and the code stay.
+    z.PasserTout();
+    EXPECT_EQ(z.ElementsOrigine().Nombre, 0u);
+    const std::vector<std::string> toutes = noms(z.ElementsDestination());
+    EXPECT_EQ(std::count(toutes.begin(), toutes.end(), "ColMEFBidon"), 0);
+    EXPECT_EQ(SM::ColonnesTitreImprimees(), toutes);
+    z.PasserAucun();
+    std::vector<std::string> restees = SM::ColonnesTitreImprimees();
+    EXPECT_EQ(noms(z.ElementsDestination()), restees);
+    std::sort(restees.begin(), restees.end());
+    EXPECT_EQ(restees, (std::vector<std::string>{"ColCode1MEF", "ColLibelleMEF"}));
+    EXPECT_EQ(SM::DetailTitreMEF(a_, SM::ColonnesTitreImprimees()),
+              Traduction::Traduire("WinColonCode1MEFCourt") + " : 20010");
+    // Moved in one by one, in the order chosen.
+    for (const char* nom : {"ColCode2MEF", "ColEffectifMEF"}) {
+      for (std::uint32_t i = 1; i <= z.ElementsOrigine().Nombre; ++i)
+        if (t.Article(z.ElementsOrigine().Valeur(i))->Nom.str() == nom) z.ListeOrigine()->SelectionnerLigne(static_cast<int>(i));
+      z.PasserSelectionVersDestination();
+    }
+  }
+  {
+    TFicheImpStructureMEFServices f;
+    const std::vector<std::string> attendues = noms(f.Imprimante->ZemSelection->ElementsDestination());
+    EXPECT_EQ(attendues, SM::ColonnesTitreImprimees());
+    ASSERT_EQ(attendues.size(), 4u);
+    EXPECT_EQ(attendues[2], "ColCode2MEF");
+    EXPECT_EQ(attendues[3], "ColEffectifMEF");
+  }
+  for (const auto& [n, r] : avant) {
+    t.Article(n)->Rang = r.first;
+    t.Article(n)->Options = r.second;
+  }
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
 }
 
 }  // namespace
