@@ -1,0 +1,40 @@
+#pragma once
+// The print window of a disciplinary pole's planning: the planning window
+// for the teachers' slot, without the choice of the data printed (the run
+// prints the teachers of the pole the display shows), the axis reading
+// teachers or hours, and its run buttons enabled only while the pole has a
+// teacher and a day is ticked. For the stay of the window the pole
+// settings stand in the planning settings' place (the print dispatcher puts
+// them there and back), so that every change goes into the pole settings.
+
+#include <QWidget>
+
+#include <cstdint>
+
+#include "print/framework/FicPlann.h"
+
+namespace zem {
+
+class TFichePrPlanningPoleDisciplinaire : public TFicheImprimerPlannings {
+  Q_OBJECT
+
+ public:
+  explicit TFichePrPlanningPoleDisciplinaire(QWidget* owner = nullptr);
+
+  // Run buttons: the pole has a teacher and a day is ticked.
+  void ActiverBoutons();
+
+ protected:
+  bool event(QEvent* e) override;
+};
+
+namespace FicPrPlanningPoleDisciplinaire {
+
+// Gives the print dispatcher the window and the planning run for the pole
+// display.
+void Installer();
+void Initialiser();
+
+}  // namespace FicPrPlanningPoleDisciplinaire
+
+}  // namespace zem
