@@ -11,21 +11,15 @@
 
 #include <cstdint>
 
-#include "print/framework/FicPlann.h"
+#include "print/plannings/FicPrPlanningsRestreints.h"
 
 namespace zem {
 
-class TFichePrPlanningPoleDisciplinaire : public TFicheImprimerPlannings {
+class TFichePrPlanningPoleDisciplinaire : public TFicheImprimerPlanningsRestreinte {
   Q_OBJECT
 
  public:
   explicit TFichePrPlanningPoleDisciplinaire(QWidget* owner = nullptr);
-
-  // Run buttons: the pole has a teacher and a day is ticked.
-  void ActiverBoutons();
-
- protected:
-  bool event(QEvent* e) override;
 };
 
 namespace FicPrPlanningPoleDisciplinaire {

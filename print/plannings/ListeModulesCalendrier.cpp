@@ -2,6 +2,7 @@
 
 #include "print/plannings/FicImpCalendrier.h"
 #include "print/plannings/FicPrPlanningPoleDisciplinaire.h"
+#include "print/plannings/FicPrPln.h"
 
 namespace zem {
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesImpressionCalendrier() {
   return {
       {"FicImpCalendrier", FicImpCalendrier::Initialiser, FicImpCalendrier::Finaliser},
       {"FicPrPlanningPoleDisciplinaire", FicPrPlanningPoleDisciplinaire::Initialiser, nullptr},
+      {"FicPrPln", FicPrPln::Initialiser, nullptr},
   };
 }
 

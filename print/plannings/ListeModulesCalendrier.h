@@ -1,7 +1,8 @@
 #pragma once
 // The modules of the folder's print windows: the school-year calendar's,
 // which start after the calendar's screens, whose school-year page they
-// give its print, and the disciplinary pole planning's.
+// give its print, the disciplinary pole planning's and the absence
+// planning's.
 
 #include <vector>
 

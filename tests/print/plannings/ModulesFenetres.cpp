@@ -9,6 +9,7 @@
 #include "model/resources/ListeModules.h"
 #include "print/framework/ListeModules.h"
 #include "print/plannings/ListeModulesCalendrier.h"
+#include "print/plannings/WinPrSp1.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -25,7 +26,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesCalendrierEcrans(), ModulesImpression(),
-                              ModulesImpressionCalendrier()});
+                              ModulesImpressionCalendrier(),
+                              {{"WinPrSp1", WinPrSp1::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests
