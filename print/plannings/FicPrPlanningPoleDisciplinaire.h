@@ -20,6 +20,11 @@ class TFichePrPlanningPoleDisciplinaire : public TFicheImprimerPlanningsRestrein
 
  public:
   explicit TFichePrPlanningPoleDisciplinaire(QWidget* owner = nullptr);
+
+  // Every chosen day on one page: one grid for all of them only where the
+  // sheet allows it (hours across a landscape sheet, teachers across a
+  // portrait one), "une grille par jour" open only there.
+  void DisposerJours();
 };
 
 namespace FicPrPlanningPoleDisciplinaire {

@@ -148,6 +148,36 @@ TEST_F(FenetrePole, TheGridsAPageAreBoundedByTheRowsTitles) {
   }
 }
 
+// Every day on one page: one grid for the days only where the sheet allows
+// it (hours across a landscape sheet, teachers across a portrait one).
+TEST_F(FenetrePole, OneGridForTheDaysOnlyWhereTheSheetAllowsIt) {
+  for (int d = 1; d <= 7; ++d) PP::Parametres.Jour(d, 0) = d <= 5;
+  PP::Parametres.TousJoursSurUnePage[0] = 1;
+  PP::Parametres.GrilleUnique[0] = 1;
+  PP::Parametres.Portrait[0] = 0;
+  PP::Parametres.HeuresEnAbscisse[0] = 1;
+  FP& f = Ouvrir();
+  struct Etape {
+    const char* Nom;
+    TXeCustomCBRB* Clic;
+    bool Ouverte;
+    int X, Y;
+  };
+  const Etape etapes[] = {
+      {"paysage, heures, une grille", nullptr, true, 5, 1},
+      {"une grille par jour", f.UnTableau, true, 3, 2},
+      {"retour à une grille", f.UnTableau, true, 5, 1},
+      {"portrait avec les heures", f.BtnPortraitPlanning, false, 2, 3},
+      {"portrait avec les professeurs", f.RadioButtonRessourceAxeHorizontal, true, 1, 5},
+  };
+  for (const Etape& e : etapes) {
+    if (e.Clic) e.Clic->click();
+    EXPECT_EQ(f.UnTableau->isEnabled(), e.Ouverte) << e.Nom;
+    EXPECT_EQ(PP::Parametres.NombreX[0], e.X) << e.Nom;
+    EXPECT_EQ(PP::Parametres.NombreY[0], e.Y) << e.Nom;
+  }
+}
+
 // The pole display's print: the pole settings in the window, an edit kept in
 // them after "Fermer", the planning settings byte for byte as they were.
 TEST_F(FenetrePole, ThePoleDisplayPrintsThroughTheWindowOnThePoleSettings) {
