@@ -1,6 +1,8 @@
 #pragma once
-// The modules of the school-year calendar's print window; they start after
-// the calendar's screens, whose school-year page they give its print.
+// The modules of the folder's print windows: the school-year calendar's,
+// which start after the calendar's screens, whose school-year page they
+// give its print, the disciplinary pole planning's and the absence
+// planning's.
 
 #include <vector>
 

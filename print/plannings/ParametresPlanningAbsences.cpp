@@ -119,6 +119,69 @@ bool EcrireParametres(std::ostream* Flux) {
   return static_cast<bool>(*Flux);
 }
 
+namespace {
+
+// The fields the block shares with a slot of the planning settings, in
+// pairs: the absence field, the planning one.
+template <class F>
+void PourChaquePaire(F&& f) {
+  using P = TypeParametresPlannings;
+  f(&T::SansClasseProf, &P::SansProfsClasse);
+  f(&T::SansClasseGroupeOuPartie, &P::SansGroupesOuPartiesClasse);
+  f(&T::SansClasseSalle, &P::SansSallesClasse);
+  f(&T::SansClasseMatiere, &P::SansMatieresClasse);
+  f(&T::SansClassePond, &P::SansPonderationsClasse);
+  f(&T::SansClasseAlt, &P::SansAlternancesClasse);
+  f(&T::SansClasseSite, &P::SansSitesClasse);
+  f(&T::SansClasseLibelleCours, &P::SansLibelleCoursClasse);
+  f(&T::ClasseProfAbreviation, &P::AbreviationProfsClasse);
+  f(&T::Vitesse, &P::PrioriteVitesse);
+  f(&T::FondGris, &P::FondGris);
+  f(&T::FondCouleur, &P::FondCouleur);
+  f(&T::TexteCouleur, &P::TexteCouleur);
+  f(&T::SansCouleur, &P::SansFond);
+  f(&T::Indispo, &P::Indisponibilites);
+  f(&T::DateEtHoraire, &P::DateEtHeure);
+  f(&T::NumeroDePage, &P::NumeroPage);
+  f(&T::HoraireSurGrille, &P::HoraireSurGrille);
+  f(&T::HoraireDansCours, &P::HoraireDansCours);
+  f(&T::Portrait, &P::Portrait);
+  f(&T::HeureAxeHorizontal, &P::HeuresEnAbscisse);
+  f(&T::TousLesJoursSurUnePage, &P::TousJoursSurUnePage);
+  f(&T::GrilleUnique, &P::GrilleUnique);
+  f(&T::NombreX, &P::NombreX);
+  f(&T::NombreY, &P::NombreY);
+  f(&T::GrillesParPage, &P::GrillesParPage);
+  f(&T::MargeGauche, &P::MargeGauche);
+  f(&T::MargeHaut, &P::MargeHaut);
+  f(&T::MargeDroite, &P::MargeDroite);
+  f(&T::MargeBas, &P::MargeBas);
+  f(&T::JourDebut, &P::PremierJour);
+  f(&T::JourFin, &P::DernierJour);
+  f(&T::HeureDebut, &P::PremierePlace);
+  f(&T::HeureFin, &P::DernierePlace);
+  f(&T::TailleSouhaitee, &P::TailleTexte);
+  f(&T::TailleMinimale, &P::TailleTexteMin);
+  f(&T::TailleSouhaiteeRessources, &P::TailleNoms);
+  f(&T::TailleMinimaleRessources, &P::TailleNomsMin);
+  f(&T::LargeurTitresLignes, &P::LargeurTitreLignes);
+  f(&T::DiviseurCellule, &P::Reserve440);
+  f(&T::RessourcesParGrille, &P::RessourcesParGrille);
+  f(&T::TitreDePage, &P::Commentaire);
+  f(&T::PiedDePage, &P::PiedDePage);
+  f(&T::NomPolice, &P::Police);
+}
+
+}  // namespace
+
+void VersPlanning(const T& a, TypeParametresPlannings& p, std::size_t k) {
+  PourChaquePaire([&](auto absence, auto planning) { (p.*planning)[k] = a.*absence; });
+}
+
+void DepuisPlanning(const TypeParametresPlannings& p, std::size_t k, T& a) {
+  PourChaquePaire([&](auto absence, auto planning) { a.*absence = (p.*planning)[k]; });
+}
+
 void Initialiser() { Parametres = T{}; }
 
 }  // namespace zem::ParametresPlanningAbsences

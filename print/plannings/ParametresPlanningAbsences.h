@@ -14,6 +14,7 @@
 
 #include "framework/ShortString.h"
 #include "framework/Version.h"
+#include "print/framework/ParametresPlannings.h"
 
 namespace zem {
 
@@ -66,6 +67,12 @@ bool LireParametres(std::istream* Flux, const TypeVersion& VersionFichier);
 // The 908 bytes; no stream: nothing written, true.
 bool EcrireParametres(std::ostream* Flux);
 std::vector<std::uint8_t> Octets();
+
+// The block's choices in slot k of the planning settings, field by field
+// (the classes' contents in the classes' ones), and back; the slot's other
+// fields are left as they are.
+void VersPlanning(const TypeParametresPlanningAbsences& a, TypeParametresPlannings& p, std::size_t k);
+void DepuisPlanning(const TypeParametresPlannings& p, std::size_t k, TypeParametresPlanningAbsences& a);
 
 void Initialiser();
 

@@ -223,12 +223,9 @@ TFenetres& FenetresDe(TProcedureImpression p) {
   return aucune;
 }
 
-// The pole planning's windows: its own once given, until then the
-// plannings' window, which edits the planning settings the pole settings
-// stand in for, and its run.
+// A procedure's windows, or those of the procedure that prints for it.
 const TFenetres& FenetresEnService(TProcedureImpression p) {
   const TFenetres& f = FenetresDe(p);
-  if (p == &ImprimerPlanningsPoles && !f.Impression) return FenetresDe(&ImprimerPlannings);
   // The free-classes display prints through either window.
   if (p == &ImprimerClassesSansCours && !f.Impression)
     return FenetresDe(&ImprimerEmploisDuTempsPermanence);

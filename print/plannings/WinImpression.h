@@ -363,8 +363,8 @@ void ImprimerPlannings(std::int32_t tag);
 // (11): planning kind 0, the pole settings checked (given their defaults
 // when out of bounds) and a day ticked where none is, then for the stay of
 // the window the pole settings in the place of the planning settings, and
-// the planning settings put back after it. Until the pole window is given,
-// the plannings' window serves.
+// the planning settings put back after it. Without the pole window given,
+// nothing is shown.
 void ImprimerPlanningsPoles(std::int32_t tag);
 
 // The print of the free-classes display (1), only while it is the current

@@ -49,45 +49,12 @@ bool DeLaBande(const TEntreePlanningAbsences& e, const WinPrPla::TRessourceImpri
 TypeParametresPlannings ParametresMoteur(const TypeParametresPlanningAbsences& a) {
   TypeParametresPlannings p{};
   const std::size_t k = Classes;
-  p.SansProfsClasse[k] = a.SansClasseProf;
-  p.SansGroupesOuPartiesClasse[k] = a.SansClasseGroupeOuPartie;
-  p.SansSallesClasse[k] = a.SansClasseSalle;
-  p.SansMatieresClasse[k] = a.SansClasseMatiere;
+  ParametresPlanningAbsences::VersPlanning(a, p, k);
+  // The drawing writes four contents of a class's course and no marks of
+  // unavailability; the bands are the day's, never days on one page.
   p.SansPonderationsClasse[k] = p.SansAlternancesClasse[k] = p.SansSitesClasse[k] =
       p.SansLibelleCoursClasse[k] = 1;
-  p.PrioriteVitesse[k] = a.Vitesse;
-  p.FondGris[k] = a.FondGris;
-  p.FondCouleur[k] = a.FondCouleur;
-  p.TexteCouleur[k] = a.TexteCouleur;
-  p.SansFond[k] = a.SansCouleur;
-  p.DateEtHeure[k] = a.DateEtHoraire;
-  p.NumeroPage[k] = a.NumeroDePage;
-  p.HoraireSurGrille[k] = a.HoraireSurGrille;
-  p.HoraireDansCours[k] = a.HoraireDansCours;
-  p.Portrait[k] = a.Portrait;
-  p.HeuresEnAbscisse[k] = a.HeureAxeHorizontal;
-  p.GrilleUnique[k] = a.GrilleUnique;
-  p.NombreX[k] = a.NombreX;
-  p.NombreY[k] = a.NombreY;
-  p.GrillesParPage[k] = a.GrillesParPage;
-  p.MargeGauche[k] = a.MargeGauche;
-  p.MargeHaut[k] = a.MargeHaut;
-  p.MargeDroite[k] = a.MargeDroite;
-  p.MargeBas[k] = a.MargeBas;
-  p.PremierJour[k] = a.JourDebut;
-  p.DernierJour[k] = a.JourFin;
-  p.PremierePlace[k] = a.HeureDebut;
-  p.DernierePlace[k] = a.HeureFin;
-  p.TailleTexte[k] = a.TailleSouhaitee;
-  p.TailleTexteMin[k] = a.TailleMinimale;
-  p.TailleNoms[k] = a.TailleSouhaiteeRessources;
-  p.TailleNomsMin[k] = a.TailleMinimaleRessources;
-  p.LargeurTitreLignes[k] = a.LargeurTitresLignes;
-  p.Reserve440[k] = a.DiviseurCellule;
-  p.RessourcesParGrille[k] = a.RessourcesParGrille;
-  p.Commentaire[k] = a.TitreDePage;
-  p.PiedDePage[k] = a.PiedDePage;
-  p.Police[k] = a.NomPolice;
+  p.AbreviationProfsClasse[k] = p.Indisponibilites[k] = p.TousJoursSurUnePage[k] = 0;
   return p;
 }
 

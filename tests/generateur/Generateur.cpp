@@ -43,12 +43,14 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -268,7 +270,8 @@ class TGeneration {
            Etape("absences", [&] { return Absences(); }) &&
            Etape("services prévisionnels", [&] { return ServicesPrevisionnels(); }) &&
            Etape("services à répartir", [&] { return ServicesARepartir(); }) &&
-           Etape("formations", [&] { return Formations(); });
+           Etape("formations", [&] { return Formations(); }) &&
+           Etape("pôles", [&] { return Poles(); });
   }
   std::string Erreur;
 
@@ -356,6 +359,36 @@ class TGeneration {
         return Refus("ModifierSiteSalle");
       if (!WinSalle::ModifierCapaciteSalleCourante(static_cast<std::int32_t>(16 + a_.Moins(20))))
         return Refus("ModifierCapaciteSalle");
+    }
+    return true;
+  }
+
+  // The base's disciplinary poles (its default three; the pole without a
+  // label stands for none), each a coordinator
+  // and 6, 7, 8... teachers (never more than 8, fewer only when the school
+  // has not that many), taken in turn so that no teacher is in two poles
+  // while there are enough; the first of each is its coordinator. Nothing
+  // is drawn, so that the rest of the base is the same as before.
+  bool Poles() {
+    namespace PD = WinPoleDisciplinaire;
+    std::vector<std::uint32_t> poles;
+    for (const std::uint32_t n : PD::Unite().NumerosDansLOrdre(0))
+      if (PD::AllerAuPoleDisciplinaire(n) && !PD::LibellePoleDisciplinaireCourant().empty())
+        poles.push_back(n);
+    if (b_.Professeurs.empty()) return true;
+    std::size_t suivant = 0;
+    for (std::size_t k = 0; k < poles.size(); ++k) {
+      const std::size_t nombre = std::min<std::size_t>(std::min<std::size_t>(6 + k, 8),
+                                                       b_.Professeurs.size());
+      for (std::size_t i = 0; i < nombre; ++i) {
+        const std::uint32_t p = b_.Professeurs[(suivant + i) % b_.Professeurs.size()];
+        if (i == 0 && !PD::ModifierCoordinateurPoleDisciplinaire(poles[k], p))
+          return Refus("ModifierCoordinateurPoleDisciplinaire");
+        if (!WinRelationProfPoleDisciplinaire::ExisteRelationProfPole(poles[k], p) &&
+            !WinRelationProfPoleDisciplinaire::CreerRelationProfPole(p, poles[k]))
+          return Refus("CreerRelationProfPole");
+      }
+      suivant += nombre;
     }
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -78,6 +81,33 @@ TEST_F(BasesGenerees, ACollegeOfEverySeedHoldsEveryTablesCheck) {
     EXPECT_TRUE(reponses_.MessagesAffiches().empty()) << reponses_.MessagesAffiches()[0].Texte;
     bases_.Liberer(0);
   }
+}
+
+// The base's three disciplinary poles each have a coordinator among 5 to 8
+// teachers, no teacher in two of them, so that a pole's planning prints.
+TEST_F(BasesGenerees, EachDisciplinaryPoleHasACoordinatorAndFiveToEightTeachers) {
+  namespace PD = WinPoleDisciplinaire;
+  namespace RP = WinRelationProfPoleDisciplinaire;
+  Gen::TBaseGeneree base;
+  ASSERT_EQ(Generer(2026, base), std::vector<std::string>{});
+  std::size_t poles = 0;
+  std::set<std::uint32_t> membres;
+  for (const std::uint32_t n : PD::Unite().NumerosDansLOrdre(0)) {
+    // The pole without a label stands for none.
+    if (!PD::AllerAuPoleDisciplinaire(n) || PD::LibellePoleDisciplinaireCourant().empty()) continue;
+    ++poles;
+    const std::uint32_t coordinateur = PD::CoordinateurPoleDisciplinaireCourant();
+    const std::uint32_t professeurs = RP::NombreDeProfesseursDuPole(n);
+    EXPECT_GE(professeurs, 5u) << n;
+    EXPECT_LE(professeurs, 8u) << n;
+    EXPECT_TRUE(RP::ExisteRelationProfPole(n, coordinateur)) << n;
+    RP::ParcourirProfesseursDuPole(n, [&] {
+      EXPECT_TRUE(membres.insert(RP::ProfesseurRelationProfPoleCourante()).second) << n;
+      return false;
+    });
+  }
+  EXPECT_EQ(poles, 3u);
+  bases_.Liberer(0);
 }
 
 // A class's students are shared between the two halves of its first division,

@@ -587,8 +587,8 @@ TEST_F(ImpressionPlannings, DamagedSettingsAreResetAndADayIsCheckedBeforeTheWind
 // ---------------------------------------------------------------------------
 // The pole plannings
 
-// The planning window of a pole's print: what it saw when shown and what the
-// runs saw, an edit made as the user would, and its scripted answers.
+// The pole's print window: what it saw when shown and what the runs saw,
+// an edit made as the user would, and its scripted answers.
 struct Vu {
   std::int32_t Ressources = 0;  // the teachers' resources a grid
   bool PlanningPole = false;
@@ -615,7 +615,7 @@ struct ImpressionPoles : ImpressionPlannings {
   ImpressionPoles() {
     namespace PP = ParametresPlannings;
     WinImpression::DefinirFenetre(
-        &WinImpression::ImprimerPlannings,
+        &WinImpression::ImprimerPlanningsPoles,
         {[this] { return std::make_unique<FenetrePole>(script, montrees); },
          [this] {
            executions.push_back(
@@ -628,7 +628,10 @@ struct ImpressionPoles : ImpressionPlannings {
     ParametresPlanningsPole::ParametresParDefaut(false);
     ParametresPlanningsPole::Parametres.RessourcesParGrille[0] = 9;
   }
-  ~ImpressionPoles() override { ParametresPlanningsPole::ParametresParDefaut(true); }
+  ~ImpressionPoles() override {
+    WinImpression::DefinirFenetre(&WinImpression::ImprimerPlanningsPoles, {});
+    ParametresPlanningsPole::ParametresParDefaut(true);
+  }
   static std::vector<std::uint8_t> Partages() {
     std::vector<std::uint8_t> o(ParametresPlannings::TailleBloc);
     ParametresPlannings::EncoderBloc(ParametresPlannings::Parametres, o.data());
