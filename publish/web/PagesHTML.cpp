@@ -229,15 +229,26 @@ function AfficherComplet(images, tableau, indice) {
   var index = IndexPublication();
   if (image1 == "_grille2.html") {
     grille.location.href = "_grille2.html";
-    if (grille.document.images.length >= 2) {
-      grille.document.images[0].style.display = "None";
-      grille.document.images[1].style.display = "None";
+    try {
+      if (grille.document.images.length >= 2) {
+        grille.document.images[0].style.display = "None";
+        grille.document.images[1].style.display = "None";
+      }
+    } catch (e) {
     }
     if (index) {
       index.dateselectionnee = PremierJourSemaine(new Date()).getTime();
     }
   } else {
-    var dessins = grille.document.images;
+    var dessins = null;
+    try {
+      dessins = grille.document.images;
+    } catch (e) {
+      // Pages opened from the disk: the browser keeps each page apart, and
+      // the grid page is then given its pictures by its address.
+      grille.location.href = "_grille2.html#" + encodeURIComponent(image1) + "," + encodeURIComponent(image2);
+      return;
+    }
     if (dessins.length < 2) {
       return;
     }
@@ -548,8 +559,16 @@ void GenererPagesGenre(std::uint8_t genre) {
   const std::string image = "<IMG style=\"display:none\"></IMG>";
   Ecrire(Page(dossier, "_" + f), Remplir(Modele(TModele::Listes)));
   Ecrire(Page(dossier, "_grille"), "<HTML><BODY>" + image + "<BR>" + lien + "</BODY></HTML>");
-  Ecrire(Page(dossier, "_grille2"),
-         "<HTML><BODY>" + image + image + "<BR>" + lien + "</BODY></HTML>");
+  // The pictures given by the page's address ("#picture1,picture2"), for the
+  // pages opened from the disk, which may not reach into this one.
+  const std::string parAdresse =
+      "<SCRIPT language=\"JavaScript\" type=\"text/javascript\">function AfficherAdresse() {"
+      " var v = location.hash.substring(1).split(\",\"); for (var i = 0; i < 2; i++) {"
+      " var d = document.images[i]; if (v.length > i && v[i] != \"\") {"
+      " d.src = decodeURIComponent(v[i]); d.style.display = \"block\"; }"
+      " else { d.style.display = \"none\"; } } } window.onhashchange = AfficherAdresse;</SCRIPT>";
+  Ecrire(Page(dossier, "_grille2"), "<HTML><BODY onload=\"AfficherAdresse()\">" + parAdresse + image +
+                                        image + "<BR>" + lien + "</BODY></HTML>");
   Ecrire(Page(dossier, "_blank"), "<HTML></HTML>");
   // The pages of the folder by their names in lower case.
   std::multimap<std::string, std::string> fichiers;

@@ -422,6 +422,15 @@ TEST_F(PublicationEmploisDuTemps, TheSiteShowsAChosenTeachersWeekAndTheWeekFollo
   ASSERT_NE(d, std::string::npos) << resultat;
   EXPECT_EQ(resultat.substr(a, b - a), resultat.substr(c, d - c)) << resultat;
   EXPECT_EQ(resultat.substr(a + 1, 3), "Du ") << resultat;
+
+  // Opened from the disk, the pages cannot reach into one another: the
+  // grid page then shows the pictures its address names.
+  const std::string grille = SortieDe(
+      {"/usr/bin/timeout", "120", navigateur, "--headless=new", "--no-sandbox", "--disable-gpu",
+       "--no-first-run", "--user-data-dir=" + FIO::VersChemin(dossier_.fichier("chromium")).string(),
+       "--virtual-time-budget=20000", "--dump-dom",
+       "file://" + FIO::VersChemin(profs).string() + "/_grille2.html#" + image1 + ","});
+  EXPECT_NE(grille.find("style=\"display: block;\" src=\"" + image1 + "\""), std::string::npos) << grille;
 }
 
 
