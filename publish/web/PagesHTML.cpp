@@ -560,9 +560,15 @@ void GenererPagesGenre(std::uint8_t genre) {
   Ecrire(Page(dossier, "_" + f), Remplir(Modele(TModele::Listes)));
   Ecrire(Page(dossier, "_grille"), "<HTML><BODY>" + image + "<BR>" + lien + "</BODY></HTML>");
   // The pictures given by the page's address ("#picture1,picture2"), for the
-  // pages opened from the disk, which may not reach into this one.
+  // pages opened from the disk, which may not reach into this one; without
+  // an address it shows the week the week page has chosen, which that page
+  // may have set on the grid page this one replaced while it was loading.
   const std::string parAdresse =
       "<SCRIPT language=\"JavaScript\" type=\"text/javascript\">function AfficherAdresse() {"
+      " if (location.hash.length < 2) { try { var p = parent.frames[\"periode\"];"
+      " var l = p.document.forms[\"selector\"].elements[\"listeUrl\"]; var o = l.options[l.selectedIndex];"
+      " if (l.selectedIndex > 0 && o.value.indexOf(\"_grille2.html\") != 0)"
+      " p.AfficherComplet(o.value, p.Montableau, l.selectedIndex); } catch (e) { } return; }"
       " var v = location.hash.substring(1).split(\",\"); for (var i = 0; i < 2; i++) {"
       " var d = document.images[i]; if (v.length > i && v[i] != \"\") {"
       " d.src = decodeURIComponent(v[i]); d.style.display = \"block\"; }"
