@@ -165,11 +165,14 @@ void TDestinataireProfesseur::AdresseMail(std::string& adresse) {
 }
 
 void TDestinataireProfesseur::TelephoneSMS(std::string& telephone) {
-  // The details record made current by Positionner.
-  telephone = WinInfosProfesseur::Unite().Existe(WinInfosProfesseur::Unite().NumeroCourant()) &&
-                      WinInfosProfesseur::ProfesseurInfosProfesseurCourant() == Ressource
+  // The mobile is kept in the teacher's details record, which the counts of
+  // the sending form ask for before any recipient is positioned: it is
+  // looked up here and the current record given back.
+  const std::uint32_t ancien = Sauver(WinInfosProfesseur::Unite());
+  telephone = WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(Ressource)
                   ? SansBlancsNiTirets(WinInfosProfesseur::NumeroTel2InfosProfesseurCourant())
                   : std::string();
+  Remettre(WinInfosProfesseur::Unite(), ancien);
 }
 
 bool TDestinataireProfesseur::AccepteSMS() {

@@ -312,6 +312,16 @@ TEST_F(Publipostage, RecipientsNamesAddressesAndSMS) {
   EXPECT_EQ(texte, "0612345678");
   EXPECT_TRUE(dupont.PeutRecevoirSMS());
   dupont.Restaurer();
+  // The sending form counts its recipients before positioning any: the
+  // number is found with another teacher's details current, which stay so.
+  ASSERT_TRUE(P::AllerAuProfesseur(profs_[1]));
+  ASSERT_TRUE(WinInfosProfesseur::AccederInfosProfesseurCourant());
+  const std::uint32_t autres = WinInfosProfesseur::Unite().NumeroCourant();
+  dupont.TelephoneSMS(texte);
+  EXPECT_EQ(texte, "0612345678");
+  EXPECT_TRUE(dupont.PeutRecevoirSMS());
+  EXPECT_FALSE(p1.PeutRecevoirSMS());
+  EXPECT_EQ(WinInfosProfesseur::Unite().NumeroCourant(), autres);
   // Nine digits; then no SMS accepted.
   EXPECT_FALSE(responsable.PeutRecevoirSMS());
   ASSERT_TRUE(WinResponsable::AllerAuResponsable(petit));
