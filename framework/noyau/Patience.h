@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -26,6 +27,7 @@ inline constexpr int XePOInfinie = 0;             // an endless gauge
 inline constexpr int XePOAvecInterruption = 1;    // an interrupt button
 inline constexpr int XePOChiffreProgression = 2;  // the progress figure shown
 inline constexpr int XePODecroissant = 3;         // counts down
+inline constexpr int XePOAvecTrace = 4;           // a trace of the steps, closed by the user
 using TXePatienceOptions = Ensemble<0, 7>;
 
 // A wait window with a gauge and, on request, an interrupt button.
@@ -47,6 +49,12 @@ class TFenetrePatience {
   virtual void Avancer(std::int32_t pas) = 0;
   // True once the user pressed the interrupt button.
   virtual bool EstInterrompu() const = 0;
+  // A line added to the trace of a window made with XePOAvecTrace; other
+  // windows have none and ignore it.
+  virtual void AjouterTrace(const std::string& /*ligne*/) {}
+  // Once the work is over, lets the user read the trace: returns when he has
+  // closed the window. A window without trace returns at once.
+  virtual void AttendreFermeture() {}
 };
 
 // Shows a wait window for its lifetime and always hides it again.
@@ -101,11 +109,16 @@ class TFenetrePatienceSansEcran : public TFenetrePatience {
   std::int32_t Valeur() const override { return valeur_; }
   void Avancer(std::int32_t pas) override;
   bool EstInterrompu() const override { return false; }
+  void AjouterTrace(const std::string& ligne) override { Traces.push_back(ligne); }
+  void AttendreFermeture() override { ++Attentes; }
 
   bool Visible() const { return visible_; }
   const std::string& Caption() const { return caption_; }
   std::int32_t ValeurMin() const { return min_; }
   std::int32_t ValeurMax() const { return max_; }
+  // The trace's lines and the times the window waited to be closed.
+  std::vector<std::string> Traces;
+  int Attentes = 0;
 
  private:
   bool visible_ = false;

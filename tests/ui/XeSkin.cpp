@@ -24,7 +24,9 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeMessageSkinne.h"
+#include "ui/skin/XeEcranPatience.h"
 #include "ui/skin/XePatience.h"
+#include "ui/skin/XebsSkinEdit.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -269,6 +271,33 @@ TEST(XePatience, InterruptButtonStopsALongLoopThatLetsMessagesThrough) {
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 
   Noyau::DefinirTraitementMessages(std::move(traitement));
+  Patience::DefinirProcPatience({});
+  Patience::DefinirProcCreerFenetrePatience({});
+  Patienc2::DefinirProcedures({});
+  Patienc3::DefinirProcBoucle({});
+}
+
+// An import that keeps a journal asks the program's factory for a window
+// with a trace: the lines reach it through the core's interface, and the
+// window waits for the user to close it; the plain window ignores both.
+TEST(XePatience, TheTraceOptionGivesTheWaitScreenWithItsTrace) {
+  XePatience::Installer();
+  auto fenetre = Patience::CreerFenetrePatience("Import", {XePOAvecTrace, XePOChiffreProgression});
+  auto* ecran = dynamic_cast<TFichePatience*>(fenetre.get());
+  ASSERT_NE(ecran, nullptr);
+  ASSERT_NE(ecran->Trace, nullptr);
+  fenetre->AjouterTrace("Importation du fichier eleves.xml");
+  fenetre->AjouterTrace("Import terminé");
+  EXPECT_EQ(ecran->Trace->Text(), "Importation du fichier eleves.xml\r\nImport terminé");
+  fenetre->Afficher();
+  QTimer::singleShot(10, [&] { ecran->BoutonFermer->click(); });
+  fenetre->AttendreFermeture();
+  EXPECT_FALSE(ecran->isVisible());
+
+  auto simple = Patience::CreerFenetrePatience("Calcul", {XePOAvecInterruption});
+  EXPECT_EQ(dynamic_cast<TFichePatience*>(simple.get()), nullptr);
+  simple->AjouterTrace("ignorée");
+  simple->AttendreFermeture();  // returns at once
   Patience::DefinirProcPatience({});
   Patience::DefinirProcCreerFenetrePatience({});
   Patienc2::DefinirProcedures({});

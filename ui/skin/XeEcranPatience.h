@@ -31,9 +31,9 @@ class TFichePatience : public TXeCustomPatience {
   // The gauge at that percentage (0 to 100), written on it.
   void SetPourcentage(std::int32_t Pourcentage);
   // A line added to the trace (nothing without a trace).
-  void AjouterTrace(const std::string& Ligne);
+  void AjouterTrace(const std::string& Ligne) override;
   // Shows the close button and returns once the user closed the window.
-  void AttendreFermeture();
+  void AttendreFermeture() override;
   bool Interrompu() const { return EstInterrompu(); }
 
   QLabel* LabelTrace = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/skin/XePatience.h"
 
+#include "ui/skin/XeEcranPatience.h"
+
 #include <QApplication>
 #include <QWindow>
 
@@ -191,6 +193,11 @@ void Installer() {
   Patience::DefinirProcPatience(Patienter);
   Patience::DefinirProcCreerFenetrePatience(
       [](const std::string& m, TXePatienceOptions o) -> std::unique_ptr<TFenetrePatience> {
+        // The imports that keep a journal show it in the wait screen's trace.
+        if (o.Contient(XePOAvecTrace))
+          return XeEcranPatience::CreerFichePatience(Habillage(1), m, m,
+                                                     o.Contient(XePOChiffreProgression),
+                                                     o.Contient(XePOAvecInterruption), true, "");
         return std::make_unique<TXeSkinPatience>(FenetreDeRattachement(), m, o, Habillage(1));
       });
   Patienc2::DefinirProcPatience(Patienter);

@@ -87,7 +87,8 @@ void TBaseDbXML::Journaliser(std::uint8_t type, const std::string& texte, bool a
   if (Traceur) Traceur->Ecrire(prefixe + texte);
   if (afficher && texte != DernierMessage) {
     DernierMessage = texte;
-    AjouterTrace(texte + "\n");
+    // The window puts each line on its own.
+    if (TFenetrePatience* fenetre = FenetreAttente()) fenetre->AjouterTrace(texte);
     Noyau::TraiterMessages();
   }
 }
@@ -224,8 +225,10 @@ void TBaseDbXML::Importer(bool& abandon) {
     Journaliser(0, Traduction::Traduire("ImportExportTraitementOK"), true);
   }
   if (Journal && !abandon) {
-    if (TFenetrePatience* fenetre = FenetreAttente()) fenetre->Afficher();
-    AttendreFermeture();
+    if (TFenetrePatience* fenetre = FenetreAttente()) {
+      fenetre->Afficher();
+      fenetre->AttendreFermeture();
+    }
   }
   Masquer();
 }

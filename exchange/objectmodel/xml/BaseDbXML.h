@@ -91,12 +91,11 @@ class TBaseDbXML : public TBase {
   virtual PErreurStatut LireFichiers(bool& abandon);
   // The whole import.
   virtual void Importer(bool& abandon);
-  // The import's wait window; none reads without showing anything.
+  // The import's wait window; none reads without showing anything. With the
+  // journal on, the lines shown go to its trace and, once the import is
+  // over, it waits for the user to close it: a window made with the trace
+  // option shows them.
   virtual TFenetrePatience* FenetreAttente() = 0;
-  // The wait window's trace, and its waiting for the user to close it once
-  // the journal is shown (the wait window of this system has neither yet).
-  virtual void AjouterTrace(const std::string& /*texte*/) {}
-  virtual void AttendreFermeture() {}
 
   // --- What the frame gives ------------------------------------------------------
   static void AjouterClasse(TListeClassesFichiersXML& classes, TClasseFichierXML classe);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -112,6 +113,15 @@ TEST(BaseDbXML, AnImportStopsWhereTheUserOrAFileStopsIt) {
     }
     if (c.journal) {
       EXPECT_NE(i.base.Trace().find("ERREUR : Le traitement a échoué"), std::string::npos);
+      // What is shown reaches the wait window's trace, which then waits for
+      // the user to close it.
+      const auto& lignes = i.base.Fenetre.Traces;
+      EXPECT_NE(std::find(lignes.begin(), lignes.end(), "Le traitement a échoué"), lignes.end())
+          << c.nom;
+      EXPECT_EQ(i.base.Fenetre.Attentes, 1) << c.nom;
+    } else {
+      EXPECT_TRUE(i.base.Fenetre.Traces.empty()) << c.nom;
+      EXPECT_EQ(i.base.Fenetre.Attentes, 0) << c.nom;
     }
     EXPECT_FALSE(i.base.Fenetre.Visible()) << c.nom;
   }
