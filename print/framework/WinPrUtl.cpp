@@ -170,6 +170,7 @@ void Initialiser() {
                       ZEM_CROCHET(TServicesWinPrUtl, CoursActualisesDuJour, "WinImpressionActualisee"),
                       ZEM_CROCHET(TServicesWinPrUtl, AbsencesALaPlace, "WinImpressionActualisee"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeProfesseurs, "WinAffProfesseur"),
+                      ZEM_CROCHET(TServicesWinPrUtl, TexteHSAProfesseur, "WinAffProfesseur"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeGroupes, "WinAffGroupe"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeClasses, "WinAffClasse"),
                       ZEM_CROCHET(TServicesWinPrUtl, InitialiserListeSalles, "WinAffSalle")});
@@ -177,6 +178,7 @@ void Initialiser() {
   // their initialisers by now: only those are kept.
   TServicesWinPrUtl services{};
   services.InitialiserListeProfesseurs = std::move(Services.InitialiserListeProfesseurs);
+  services.TexteHSAProfesseur = std::move(Services.TexteHSAProfesseur);
   services.InitialiserListeGroupes = std::move(Services.InitialiserListeGroupes);
   services.InitialiserListeClasses = std::move(Services.InitialiserListeClasses);
   services.InitialiserListeSalles = std::move(Services.InitialiserListeSalles);

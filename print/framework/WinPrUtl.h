@@ -198,6 +198,8 @@ struct TServicesWinPrUtl {
   std::function<TAbsencesALaPlace(std::uint32_t Cours, std::int32_t Place)> AbsencesALaPlace;
   // The display option that writes the civility before a teacher's name.
   std::function<bool()> CivilitesAvantNoms;
+  // A teacher's overtime (HSA) as the teachers' list writes it; none: empty.
+  std::function<std::string(std::uint32_t Professeur)> TexteHSAProfesseur;
   // The title complement of the timetable print settings in force.
   std::function<std::string()> ComplementTitre;
   // The list windows' initialisers: the rows of a genre's list for a choice

@@ -53,8 +53,10 @@ std::int32_t LargeurGras(const std::string& t) {
   return l;
 }
 
-// The teacher's HSA text: the teachers' HSA are not computed yet.
-std::string TexteHSAProfesseur(std::uint32_t) { return {}; }
+// The teacher's HSA text, as the teachers' list computes it.
+std::string TexteHSAProfesseur(std::uint32_t Professeur) {
+  return U::Services.TexteHSAProfesseur ? U::Services.TexteHSAProfesseur(Professeur) : std::string();
+}
 
 std::string InfosProfesseur(std::uint32_t Professeur) {
   const TProfesseur* p = WinProfesseur::Unite().Vue().Si(Professeur);

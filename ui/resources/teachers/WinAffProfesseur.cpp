@@ -789,6 +789,14 @@ void Initialiser() {
     return rangs;
   };
   WinExpor::Services.HSAProfesseurCourant = &TexteHeuresSupplementairesProfesseurCourant;
+  WinPrUtl::Services.TexteHSAProfesseur = [](std::uint32_t professeur) {
+    std::string texte;
+    P::Unite().AppliquerA(professeur, [&] {
+      texte = TexteHeuresSupplementairesProfesseurCourant();
+      return true;
+    });
+    return texte;
+  };
 }
 
 }  // namespace zem::WinAffProfesseur

@@ -17,6 +17,8 @@
 #include "app/noyau/WinAffichage.h"
 #include "exchange/text/WinExpor.h"
 #include "print/framework/WinPrUtl.h"
+#include "print/framework/WinPrZem.h"
+#include "print/framework/WinPrZemTextes.h"
 #include "store/Traces.h"
 #include "store/NetBase.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -253,6 +255,25 @@ TEST(ListeProfesseurs, TheExportGoesThroughTheExtractedTeachersInTheListsOrder) 
   EXPECT_EQ(numeros, (std::vector<std::uint32_t>{e.Bernard, e.Dupont}));
   ASSERT_TRUE(P::Unite().AllerA(e.Dupont));
   EXPECT_EQ(WinExpor::Services.HSAProfesseurCourant(), AP::TexteHeuresSupplementairesProfesseurCourant());
+}
+
+// A teacher's printed timetable writes his overtime as the list's column
+// does, whichever teacher is current.
+TEST(ListeProfesseurs, APrintedTimetableWritesTheTeachersOvertimeAsTheListDoes) {
+  EcoleProfesseurs e;
+  ASSERT_TRUE(WinPrUtl::Services.TexteHSAProfesseur);
+  ASSERT_TRUE(P::Unite().AllerA(e.Dupont));
+  const std::string attendu = AP::TexteHeuresSupplementairesProfesseurCourant();
+  ASSERT_FALSE(attendu.empty());
+  ASSERT_TRUE(P::Unite().AllerA(e.Bernard));
+  WinPrUtl::GenreImprime = WinPrUtl::GenreProfesseur;
+  WinPrUtl::RessourceImprimee = static_cast<std::int32_t>(e.Dupont);
+  WinPrZem::Valeurs.SansDuree = WinPrZem::Valeurs.SansAHE = true;
+  WinPrZem::Valeurs.SansHSA = false;
+  EXPECT_EQ(WinPrZem::TexteTotaux(), "HSA : " + attendu + ".");
+  EXPECT_EQ(P::Unite().NumeroCourant(), e.Bernard);
+  WinPrZem::Valeurs = {};
+  WinPrUtl::RessourceImprimee = 0;
 }
 
 }  // namespace
