@@ -1,0 +1,182 @@
+// The national staff-and-services file of a generated school, written by
+// the generator's own XML writer: valid against the program's schema,
+// declared and written in ISO-8859-15, and read by the program's record
+// kinds into national tables that hold the base's establishment, subjects,
+// classes, groups, memberships, formations and programmes.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <tuple>
+
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/stsweb/ArticleDivisionAppartenance.h"
+#include "exchange/stsweb/FichierSTS.h"
+#include "exchange/stsweb/KindsEssai.h"
+#include "exchange/stsweb/XMLReader.h"
+#include "generateur/DossierGep.h"
+#include "generateur/FichierSTSWeb.h"
+#include "generateur/Generateur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/UtilitaireXML.h"
+
+namespace zem::tests {
+namespace {
+
+namespace Gen = generateur;
+
+template <class Unite>
+std::size_t Compter(Unite& unite) {
+  std::size_t n = 0;
+  unite.Parcourir(0, [&] {
+    ++n;
+    return false;
+  });
+  return n;
+}
+
+class FichierGenere : public FichierSTS {
+ protected:
+  // The school generated, given its identity, and its file written.
+  std::string Generer(bool lycee) {
+    std::string erreur;
+    EXPECT_TRUE(Gen::Generer(1, lycee ? Gen::Lycee() : Gen::College(), base_, &erreur)) << erreur;
+    if (!lycee) {
+      EXPECT_TRUE(Gen::AjouterFormations(base_, &erreur)) << erreur;
+    }
+    EXPECT_TRUE(Gen::DonnerIdentiteEtablissement(lycee));
+    const std::string fichier = dossier_.fichier(lycee ? "Lycee-STS.xml" : "College-STS.xml");
+    EXPECT_TRUE(Gen::EcrireFichierSTSWeb(fichier, base_, &erreur)) << erreur;
+    return fichier;
+  }
+  static PErreurStatut Valider(const std::string& fichier) {
+    PDocumentXML document;
+    PErreurStatut s = TUtilitaireXML::CreerDocument(document);
+    if (!s) s = TUtilitaireXML::ChargerFichier(fichier, document, nullptr);
+    if (!s) s = TUtilitaireXML::ValiderParSchema(document, XMLReader::CheminSchema(), nullptr);
+    return s;
+  }
+  Gen::TBaseGeneree base_;
+};
+
+TEST_F(FichierGenere, TheCollegesFileIsValidAndWrittenInIso885915) {
+  const std::string fichier = Generer(false);
+  const PErreurStatut s = Valider(fichier);
+  EXPECT_EQ(s, nullptr) << s->Message;
+  std::ifstream f(fichier, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(octets.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
+  // An accented first name of the base, é being the same byte in both code
+  // pages, and no UTF-8 left in the file.
+  std::string accentue;
+  for (const std::uint32_t p : base_.Professeurs) {
+    const std::string prenom = WinProfesseur::Unite().Vue()[p].Prenom.str();
+    if (prenom.find('\xE9') != std::string::npos) accentue = prenom;
+  }
+  ASSERT_FALSE(accentue.empty());
+  EXPECT_NE(octets.find("<PRENOM>" + accentue + "</PRENOM>"), std::string::npos);
+  EXPECT_EQ(octets.find("\xC3\xA9"), std::string::npos);
+}
+
+TEST_F(FichierGenere, TheLyceesFileIsValid) {
+  const PErreurStatut s = Valider(Generer(true));
+  EXPECT_EQ(s, nullptr) << s->Message;
+}
+
+TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure) {
+  const std::string fichier = Generer(false);
+  // The base's records, as the file should bring them back.
+  std::set<std::string> classes, groupes, matieres, parties;
+  for (const std::uint32_t c : base_.Classes) classes.insert(WinClasse::Unite().Vue()[c].Nom.str());
+  for (const std::uint32_t g : base_.Groupes) groupes.insert(WinGroupe::Unite().Vue()[g].Nom.str());
+  for (const std::uint32_t m : base_.Matieres) matieres.insert(WinMatiere::Unite().Vue()[m].Code.str());
+  WinRelationGroupeComposante::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationGroupeComposante::Unite().Tampon();
+    const std::uint32_t c = r.GenreComposante == 2 ? r.Composante : WinPartieDeClasse::Unite().Vue()[r.Composante].Classe;
+    parties.insert(decltype(TDivisionGEP::Nom)(WinClasse::Unite().Vue()[c].Nom.str() + " " +
+                                               WinGroupe::Unite().Vue()[r.Groupe].Nom.str())
+                       .str());
+    return false;
+  });
+  std::set<std::pair<std::uint32_t, std::uint32_t>> programmes;
+  WinRelationMatiereMEF::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationMatiereMEF::Unite().Tampon();
+    if (r.Matiere) programmes.insert({r.MEF, r.Matiere});
+    return false;
+  });
+  const std::size_t mefs = Compter(WinMEF::Unite()), classesMef = Compter(WinRelationClasseMEF::Unite());
+  ASSERT_GT(mefs, 0u);
+  ASSERT_FALSE(parties.empty());
+  ASSERT_FALSE(programmes.empty());
+
+  // The teachers' and the services' kinds are not the program's yet: they
+  // stand aside, and their records are left out of the reading.
+  TKindsEssai attente({13, 17}, true);
+  std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> liens;
+  ArticleDivisionAppartenance::Services.CreerRelation = [&](bool estGroupe, std::uint32_t r, std::uint32_t partie) {
+    liens.emplace_back(estGroupe, r, partie);
+    return true;
+  };
+  const std::uint32_t etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+  ie_ = std::make_unique<TImportExport>();
+  ie_->Mode = 1;
+  ie_->Etablissement = etablissement;
+  ie_->TablesExclues = {"TTableEssai13", "TTableEssai17"};
+  ie_->OuvrirTables();
+  {
+    TXMLReader lecteur(*ie_, nullptr, 0, nullptr);
+    const PErreurStatut s = lecteur.Lire(fichier);
+    ASSERT_EQ(s, nullptr) << s->Message;
+  }
+  const PErreurStatut s = Transferer();
+  ArticleDivisionAppartenance::Services = {};
+  ASSERT_EQ(s, nullptr) << s->Message;
+
+  std::set<std::string> divisionsLues, partiesLues, groupesLus, matieresLues;
+  WinDivisionGEP::ParcourirDivisionsGEPDEtablissement(etablissement, [&] {
+    const TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+    (d.Partie ? partiesLues : divisionsLues).insert(d.Nom.str());
+    return false;
+  });
+  WinGroupeGEP::Unite().Parcourir(0, [&] {
+    groupesLus.insert(WinGroupeGEP::Unite().Tampon()->Nom.str());
+    return false;
+  });
+  WinMatiereGEP::Unite().Parcourir(0, [&] {
+    matieresLues.insert(WinMatiereGEP::Unite().Tampon()->Code.str());
+    return false;
+  });
+  EXPECT_EQ(divisionsLues, classes);
+  EXPECT_EQ(partiesLues, parties);
+  EXPECT_EQ(groupesLus, groupes);
+  EXPECT_EQ(matieresLues, matieres);
+  // Each part linked to its class and to its group.
+  EXPECT_EQ(liens.size(), 2 * parties.size());
+  EXPECT_EQ(Compter(WinMEFGEP::Unite()), mefs);
+  EXPECT_EQ(Compter(WinRelationDivisionMEFGEP::Unite()), classesMef);
+  EXPECT_EQ(Compter(WinRelationMatiereMEFGEP::Unite()), programmes.size());
+  EXPECT_GT(Compter(WinMEFStat4GEP::Unite()), 0u);
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement));
+  EXPECT_EQ(WinEtablissement::NumeroRNEEtablissementCourant(), "0750042K");
+  EXPECT_EQ(WinEtablissement::Unite().Tampon()->Nom.str(), "COLLEGE JEAN MOULIN");
+}
+
+}  // namespace
+}  // namespace zem::tests
