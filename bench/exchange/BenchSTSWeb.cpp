@@ -20,6 +20,7 @@
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
@@ -301,15 +302,10 @@ const std::string& FichierStructures() {
 }
 
 // The transfer alone of a correspondence run into a new base, the file
-// read beforehand; its target is under half a second. The links of the
-// parts, whose national table is not there yet, are counted.
+// read beforehand; its target is under half a second. Each part is linked
+// to its division and its group in the national layer.
 void BM_TransfertStructuresSTS(benchmark::State& state) {
   const std::string& fichier = FichierStructures();
-  std::int64_t liens = 0;
-  ArticleDivisionAppartenance::Services.CreerRelation = [&](bool, std::uint32_t, std::uint32_t) {
-    ++liens;
-    return true;
-  };
   for (auto _ : state) {
     state.PauseTiming();
     generateur::NouvelleBase(0);
@@ -318,19 +314,17 @@ void BM_TransfertStructuresSTS(benchmark::State& state) {
     ie.OuvrirTables();
     TXMLReader lecteur(ie, nullptr, 0, nullptr);
     if (lecteur.Lire(fichier)) state.SkipWithError("the file is not read");
-    liens = 0;
     state.ResumeTiming();
     if (ie.TransfererTables()) state.SkipWithError("the transfer fails");
     state.PauseTiming();
     if (WinDivisionGEP::NombreDeDivisionsGEP() !=
             static_cast<std::uint32_t>(kDivisionsLycee + 2 * kGroupesLycee) ||
         WinGroupeGEP::NombreDeGroupesGEP() != static_cast<std::uint32_t>(kGroupesLycee) ||
-        liens != 4 * kGroupesLycee)
+        WinRelationGroupeDivisionGEP::Unite().Nombre() != static_cast<std::uint32_t>(4 * kGroupesLycee))
       state.SkipWithError("the national tables do not hold the file");
     generateur::LibererBase(0);
     state.ResumeTiming();
   }
-  ArticleDivisionAppartenance::Services = {};
   state.counters["Divisions"] = kDivisionsLycee;
   state.counters["Groupes"] = kGroupesLycee;
 }

@@ -13,8 +13,8 @@
 
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
-#include "exchange/stsweb/ArticleDivisionAppartenance.h"
 #include "exchange/stsweb/FichierSTS.h"
 #include "exchange/stsweb/KindsEssai.h"
 #include "exchange/stsweb/XMLReader.h"
@@ -42,22 +42,24 @@ namespace {
 
 namespace Gen = generateur;
 
-template <class Unite>
-std::size_t Compter(Unite& unite) {
-  std::size_t n = 0;
-  unite.Parcourir(0, [&] {
-    ++n;
-    return false;
-  });
-  return n;
-}
-
 class FichierGenere : public FichierSTS {
  protected:
-  // The school generated, given its identity, and its file written.
+  // The school generated, given its identity, and its file written. The
+  // lycée keeps its teachers, subjects, classes, groups and formations, with
+  // a tenth of its students and courses and none of its absences, so that
+  // the sanitised build makes it in seconds; the benchmark reads the whole.
   std::string Generer(bool lycee) {
     std::string erreur;
-    EXPECT_TRUE(Gen::Generer(1, lycee ? Gen::Lycee() : Gen::College(), base_, &erreur)) << erreur;
+    Gen::TTaille taille = lycee ? Gen::Lycee() : Gen::College();
+    if (lycee) {
+      taille.Eleves /= 10;
+      taille.Cours /= 10;
+      taille.Absences = taille.AbsencesDeLAnnee = 0;
+      taille.IntervallesParRessource = 0;
+      taille.ServicesPrevisionnels = taille.AlignementsPrevisionnels = 0;
+      taille.ClassesPrev = 0;
+    }
+    EXPECT_TRUE(Gen::Generer(1, taille, base_, &erreur)) << erreur;
     if (!lycee) {
       EXPECT_TRUE(Gen::AjouterFormations(base_, &erreur)) << erreur;
     }
@@ -98,6 +100,7 @@ TEST_F(FichierGenere, TheCollegesFileIsValidAndWrittenInIso885915) {
 TEST_F(FichierGenere, TheLyceesFileIsValid) {
   const PErreurStatut s = Valider(Generer(true));
   EXPECT_EQ(s, nullptr) << s->Message;
+  EXPECT_GT(WinMEF::Unite().Nombre(), 0u);
 }
 
 TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure) {
@@ -121,7 +124,7 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
     if (r.Matiere) programmes.insert({r.MEF, r.Matiere});
     return false;
   });
-  const std::size_t mefs = Compter(WinMEF::Unite()), classesMef = Compter(WinRelationClasseMEF::Unite());
+  const std::size_t mefs = std::size_t{WinMEF::Unite().Nombre()}, classesMef = std::size_t{WinRelationClasseMEF::Unite().Nombre()};
   ASSERT_GT(mefs, 0u);
   ASSERT_FALSE(parties.empty());
   ASSERT_FALSE(programmes.empty());
@@ -129,11 +132,6 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
   // The teachers' and the services' kinds are not the program's yet: they
   // stand aside, and their records are left out of the reading.
   TKindsEssai attente({13, 17}, true);
-  std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> liens;
-  ArticleDivisionAppartenance::Services.CreerRelation = [&](bool estGroupe, std::uint32_t r, std::uint32_t partie) {
-    liens.emplace_back(estGroupe, r, partie);
-    return true;
-  };
   const std::uint32_t etablissement = WinEtablissement::NumeroEtablissementPrincipal();
   ie_ = std::make_unique<TImportExport>();
   ie_->Mode = 1;
@@ -146,7 +144,6 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
     ASSERT_EQ(s, nullptr) << s->Message;
   }
   const PErreurStatut s = Transferer();
-  ArticleDivisionAppartenance::Services = {};
   ASSERT_EQ(s, nullptr) << s->Message;
 
   std::set<std::string> divisionsLues, partiesLues, groupesLus, matieresLues;
@@ -168,14 +165,17 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
   EXPECT_EQ(groupesLus, groupes);
   EXPECT_EQ(matieresLues, matieres);
   // Each part linked to its class and to its group.
-  EXPECT_EQ(liens.size(), 2 * parties.size());
-  EXPECT_EQ(Compter(WinMEFGEP::Unite()), mefs);
-  EXPECT_EQ(Compter(WinRelationDivisionMEFGEP::Unite()), classesMef);
-  EXPECT_EQ(Compter(WinRelationMatiereMEFGEP::Unite()), programmes.size());
-  EXPECT_GT(Compter(WinMEFStat4GEP::Unite()), 0u);
+  EXPECT_EQ(std::size_t{WinRelationGroupeDivisionGEP::Unite().Nombre()}, 2 * parties.size());
+  EXPECT_EQ(std::size_t{WinMEFGEP::Unite().Nombre()}, mefs);
+  EXPECT_EQ(std::size_t{WinRelationDivisionMEFGEP::Unite().Nombre()}, classesMef);
+  EXPECT_EQ(std::size_t{WinRelationMatiereMEFGEP::Unite().Nombre()}, programmes.size());
+  EXPECT_GT(std::size_t{WinMEFStat4GEP::Unite().Nombre()}, 0u);
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement));
   EXPECT_EQ(WinEtablissement::NumeroRNEEtablissementCourant(), "0750042K");
   EXPECT_EQ(WinEtablissement::Unite().Tampon()->Nom.str(), "COLLEGE JEAN MOULIN");
+  std::string incorrectes;
+  for (const std::string& t : Gen::TablesIncorrectes()) incorrectes += t + " ";
+  EXPECT_EQ(incorrectes, "");
 }
 
 }  // namespace
