@@ -44,22 +44,11 @@ namespace Gen = generateur;
 
 class FichierGenere : public FichierSTS {
  protected:
-  // The school generated, given its identity, and its file written. The
-  // lycée keeps its teachers, subjects, classes, groups and formations, with
-  // a tenth of its students and courses and none of its absences, so that
-  // the sanitised build makes it in seconds; the benchmark reads the whole.
+  // The school generated, given its identity, and its file written: the
+  // lycée's structure with fewer courses (the benchmark reads the whole).
   std::string Generer(bool lycee) {
     std::string erreur;
-    Gen::TTaille taille = lycee ? Gen::Lycee() : Gen::College();
-    if (lycee) {
-      taille.Eleves /= 10;
-      taille.Cours /= 10;
-      taille.Absences = taille.AbsencesDeLAnnee = 0;
-      taille.IntervallesParRessource = 0;
-      taille.ServicesPrevisionnels = taille.AlignementsPrevisionnels = 0;
-      taille.ClassesPrev = 0;
-    }
-    EXPECT_TRUE(Gen::Generer(1, taille, base_, &erreur)) << erreur;
+    EXPECT_TRUE(Gen::Generer(1, lycee ? Gen::LyceeAllege() : Gen::College(), base_, &erreur)) << erreur;
     if (!lycee) {
       EXPECT_TRUE(Gen::AjouterFormations(base_, &erreur)) << erreur;
     }
