@@ -13,6 +13,7 @@
 
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/stsweb/FichierSTS.h"
@@ -159,6 +160,8 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
   EXPECT_EQ(std::size_t{WinRelationDivisionMEFGEP::Unite().Nombre()}, classesMef);
   EXPECT_EQ(std::size_t{WinRelationMatiereMEFGEP::Unite().Nombre()}, programmes.size());
   EXPECT_GT(std::size_t{WinMEFStat4GEP::Unite().Nombre()}, 0u);
+  // The file's four course modes.
+  EXPECT_EQ(std::size_t{WinModaliteGEP::Unite().Nombre()}, 4u);
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement));
   EXPECT_EQ(WinEtablissement::NumeroRNEEtablissementCourant(), "0750042K");
   EXPECT_EQ(WinEtablissement::Unite().Tampon()->Nom.str(), "COLLEGE JEAN MOULIN");
