@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "bench/support/Memoire.h"
@@ -48,20 +49,25 @@ struct TFichierSTS {
   std::uintmax_t Octets = 0;
 };
 
-// The elements and attributes under a node.
-std::int32_t ElementsEtAttributs(const TNoeudXML& racine) {
-  std::int32_t n = 0;
+// Every element under a node, depth first; the elements for which the
+// action answers false are not gone into.
+void ParcourirElements(const TNoeudXML& racine, const std::function<bool(const TNoeudXML&)>& action) {
   std::vector<TNoeudXML> pile{racine};
   while (!pile.empty()) {
     const TNoeudXML noeud = pile.back();
     pile.pop_back();
-    n += static_cast<std::int32_t>(noeud.Attributs().size());
     for (const TNoeudXML& e : noeud.Enfants())
-      if (e.EstElement()) {
-        ++n;
-        pile.push_back(e);
-      }
+      if (e.EstElement() && action(e)) pile.push_back(e);
   }
+}
+
+// The elements and attributes under a node.
+std::int32_t ElementsEtAttributs(const TNoeudXML& racine) {
+  auto n = static_cast<std::int32_t>(racine.Attributs().size());
+  ParcourirElements(racine, [&](const TNoeudXML& e) {
+    n += 1 + static_cast<std::int32_t>(e.Attributs().size());
+    return true;
+  });
   return n;
 }
 
@@ -112,21 +118,15 @@ bool EcrireFichiersLycee(const std::string& complet, const std::string& structur
   PDocumentXML document;
   if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(complet, document, nullptr))
     return false;
-  // Depth first: the services under the divisions and groups, the
-  // individuals under the data.
-  std::vector<TNoeudXML> pile{document->ElementDocument()};
-  while (!pile.empty()) {
-    const TNoeudXML n = pile.back();
-    pile.pop_back();
-    for (const TNoeudXML& e : n.Enfants()) {
-      if (!e.EstElement()) continue;
-      if (e.Nom() == "INDIVIDUS" || e.Nom() == "SERVICES") {
-        if (TUtilitaireXML::SupprimerElement(e)) return false;
-      } else {
-        pile.push_back(e);
-      }
-    }
-  }
+  // The services under the divisions and groups, the individuals under
+  // the data.
+  bool supprimes = true;
+  ParcourirElements(document->ElementDocument(), [&](const TNoeudXML& e) {
+    if (e.Nom() != "INDIVIDUS" && e.Nom() != "SERVICES") return true;
+    supprimes = supprimes && !TUtilitaireXML::SupprimerElement(e);
+    return false;
+  });
+  if (!supprimes) return false;
   return document->Enregistrer(structures);
 }
 
@@ -155,17 +155,13 @@ const TFichiersLycee& FichiersLycee() {
     PDocumentXML document;
     if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(structures, document, nullptr))
       return r;
-    std::vector<TNoeudXML> pile{document->ElementDocument()};
-    while (!pile.empty()) {
-      const TNoeudXML n = pile.back();
-      pile.pop_back();
-      const std::string nom = n.Nom();
+    ParcourirElements(document->ElementDocument(), [&](const TNoeudXML& e) {
+      const std::string nom = e.Nom();
       r.Classes += nom == "DIVISION";
       r.Groupes += nom == "GROUPE";
       r.Parties += nom == "DIVISION_APPARTENANCE";
-      for (const TNoeudXML& e : n.Enfants())
-        if (e.EstElement()) pile.push_back(e);
-    }
+      return true;
+    });
     return r;
   }();
   return f;
