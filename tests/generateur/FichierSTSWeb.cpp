@@ -452,7 +452,7 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
       {
         TListe pp(w, "PROFS_PRINC");
         for (const std::uint32_t c : classes)
-          if (WinClasse::Unite().Vue()[c].ProfPrincipal == n) {
+          if (WinClasse::Unite().Vue()[c].ProfPrincipal == n || WinClasse::Unite().Vue()[c].ProfPrincipal2 == n) {
             w.Ouvrir("PROF_PRINC");
             w.Champ("CODE_STRUCTURE", WinClasse::Unite().Vue()[c].Nom.str());
             w.Champ("DATE_DEBUT", Date(infos.DateDebutAnnee > 0 ? infos.DateDebutAnnee : EncodeDate(2024, 9, 2)));
