@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -65,6 +66,49 @@ class FichierGenere : public FichierSTS {
     if (!s) s = TUtilitaireXML::ValiderParSchema(document, XMLReader::CheminSchema(), nullptr);
     return s;
   }
+  // Every code the file refers to that none of its records defines, as
+  // "ELEMENT FIELD=value".
+  static std::vector<std::string> ReferencesSansArticle(const std::string& fichier) {
+    PDocumentXML document;
+    EXPECT_EQ(TUtilitaireXML::CreerDocument(document), nullptr);
+    EXPECT_EQ(TUtilitaireXML::ChargerFichier(fichier, document, nullptr), nullptr);
+    // A field, as an attribute or as a child element.
+    const auto champ = [](const TNoeudXML& n, const char* nom) {
+      std::string v = n.Attribut(nom);
+      for (const TNoeudXML& e : n.Enfants())
+        if (v.empty() && e.EstElement() && e.Nom() == nom) v = e.Texte();
+      return v;
+    };
+    // Element and field of the code, the element of the record it names.
+    const std::vector<std::tuple<std::string, const char*, std::string>> liens = {
+        {"ENSEIGNANT", "ID", "INDIVIDU"},       {"SERVICE", "CODE_MATIERE", "MATIERE"},
+        {"SERVICE", "CODE_MOD_COURS", "MOD_COURS"}, {"PROF_PRINC", "CODE_STRUCTURE", "DIVISION"},
+        {"DIVISION_APPARTENANCE", "CODE", "DIVISION"}, {"MEF_APPARTENANCE", "CODE", "MEF"},
+        {"PROGRAMME", "CODE_MEF", "MEF"},        {"PROGRAMME", "CODE_MATIERE", "MATIERE"},
+        {"INDIVIDU", "CIVILITE", "CIVILITE"},    {"MEF", "MEFSTAT4", "MEFSTAT4"}};
+    std::map<std::string, std::set<std::string>> codes;  // element -> its records' codes
+    std::vector<std::pair<TNoeudXML, std::string>> elements;
+    std::vector<TNoeudXML> pile{document->ElementDocument()};
+    while (!pile.empty()) {
+      const TNoeudXML n = pile.back();
+      pile.pop_back();
+      for (const TNoeudXML& e : n.Enfants())
+        if (e.EstElement()) {
+          elements.emplace_back(e, e.Nom());
+          pile.push_back(e);
+        }
+    }
+    for (const auto& [e, nom] : elements)
+      codes[nom].insert(champ(e, nom == "INDIVIDU" ? "ID" : "CODE"));
+    std::vector<std::string> manquantes;
+    for (const auto& [e, nom] : elements)
+      for (const auto& [element, champReference, cible] : liens) {
+        if (nom != element) continue;
+        const std::string code = champ(e, champReference);
+        if (code.empty() || !codes[cible].count(code)) manquantes.push_back(nom + " " + champReference + "=" + code);
+      }
+    return manquantes;
+  }
   Gen::TBaseGeneree base_;
 };
 
@@ -85,12 +129,15 @@ TEST_F(FichierGenere, TheCollegesFileIsValidAndWrittenInIso885915) {
   ASSERT_FALSE(accentue.empty());
   EXPECT_NE(octets.find("<PRENOM>" + accentue + "</PRENOM>"), std::string::npos);
   EXPECT_EQ(octets.find("\xC3\xA9"), std::string::npos);
+  EXPECT_EQ(ReferencesSansArticle(fichier), std::vector<std::string>{});
 }
 
 TEST_F(FichierGenere, TheLyceesFileIsValid) {
-  const PErreurStatut s = Valider(Generer(true));
+  const std::string fichier = Generer(true);
+  const PErreurStatut s = Valider(fichier);
   EXPECT_EQ(s, nullptr) << s->Message;
   EXPECT_GT(WinMEF::Unite().Nombre(), 0u);
+  EXPECT_EQ(ReferencesSansArticle(fichier), std::vector<std::string>{});
 }
 
 TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure) {
