@@ -5,8 +5,11 @@
 # generated from a seed. Installs what is missing and builds the generator
 # optimised, beside the program (build/release).
 #   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>] [--import <folder>]
+#                           [--sts <file>]
 # The file is College.ZEM in the folder the script is called from unless
-# named; the same seed always gives the same base. With --gep, the GEP
+# named; the same seed always gives the same base. Beside it, the school's
+# STS-Web file (College-STS.xml or Lycee-STS.xml, ISO-8859-15), unless
+# --sts names another. With --gep, the GEP
 # folder of the same school (its dBase files) is written into <folder>; with
 # --import, the text files of the list import (EXP_MAT.TXT ... EXP_MEF.TXT),
 # made from the base, each read by the import's default columns. ZEM_JOBS=<n> sets how
@@ -25,8 +28,14 @@ options=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --gep|--import) options+=("$1" "${2:?$1 needs a folder}"); shift 2 ;;
+    --sts) sts="${2:?$1 needs a file}"; shift 2 ;;
     *) positions+=("$1"); shift ;;
   esac
 done
-exec "$build/tests/generateur/zem-base-exemple" "${positions[0]:-College.ZEM}" "${positions[1]:-1}" \
-  "${positions[2]:-college}" "${options[@]}"
+fichier="${positions[0]:-College.ZEM}"
+taille="${positions[2]:-college}"
+if [ -z "${sts:-}" ]; then
+  [ "$taille" = lycee ] && sts="$(dirname "$fichier")/Lycee-STS.xml" || sts="$(dirname "$fichier")/College-STS.xml"
+fi
+exec "$build/tests/generateur/zem-base-exemple" "$fichier" "${positions[1]:-1}" \
+  "$taille" "${options[@]}" --sts "$sts"

@@ -1,25 +1,29 @@
-// The national staff-and-services file of a lycée of the generated size
-// (about 2,500 teacher rows and 2,000 services, 1 to 2 MB in ISO-8859-15):
-// loaded, validated against the program's schema, and its nodes counted
-// (the gauge's maximum of a reading), as a reading does before it walks the
-// document; and the three together, with the peak memory of the process.
-// The count of nodes is checked against the count the file was written
-// with. Then the parameters, nomenclatures and structures of a lycée (90
-// divisions, 150 groups over two divisions each, their formations)
-// transferred from the file's tables into a new base's national tables,
-// and the memberships of its groups gathered for an export.
+// The national staff-and-services file of the generated lycée (seed 7, as
+// scripts/base-exemple.sh Lycee.ZEM 7 lycee writes it beside the base;
+// about 1 MB in ISO-8859-15): loaded, validated against the program's
+// schema, and its nodes counted (the gauge's maximum of a reading), as a
+// reading does before it walks the document; and the three together, with
+// the peak memory of the process. Then the parameters, nomenclatures and
+// structures of that file (its classes, groups, memberships, formations and
+// programmes) transferred from the file's tables into a new base's
+// national tables, and the memberships of a lycée's groups gathered for an
+// export. The lycée is generated and its file written by a child process,
+// so that its base weighs nothing in the memory measured here.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "bench/support/Memoire.h"
 #include "bench/support/TailleBanc.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
@@ -30,15 +34,14 @@
 #include "model/relations/WinGroupeGEP.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "store/UtilitaireXML.h"
+#include "tests/generateur/FichierSTSWeb.h"
+#include "tests/generateur/DossierGep.h"
+#include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 
 namespace {
 
 using namespace zem;
-
-constexpr int kProfesseurs = Banc::Taille(2500, 100);
-constexpr int kDivisions = Banc::Taille(70, 4);
-constexpr int kServicesParDivision = Banc::Taille(29, 5);
 
 struct TFichierSTS {
   std::string Chemin;
@@ -46,32 +49,27 @@ struct TFichierSTS {
   std::uintmax_t Octets = 0;
 };
 
-// An element with its attributes, counted as the gauge counts them.
-class TEcrivain {
- public:
-  explicit TEcrivain(std::ofstream& flux) : flux_(flux) {}
-  void Ouvrir(const char* nom, std::initializer_list<std::pair<const char*, std::string>> a = {}) {
-    Ecrire(nom, a, false);
+// Every element under a node, depth first; the elements for which the
+// action answers false are not gone into.
+void ParcourirElements(const TNoeudXML& racine, const std::function<bool(const TNoeudXML&)>& action) {
+  std::vector<TNoeudXML> pile{racine};
+  while (!pile.empty()) {
+    const TNoeudXML noeud = pile.back();
+    pile.pop_back();
+    for (const TNoeudXML& e : noeud.Enfants())
+      if (e.EstElement() && action(e)) pile.push_back(e);
   }
-  void Vide(const char* nom, std::initializer_list<std::pair<const char*, std::string>> a) {
-    Ecrire(nom, a, true);
-  }
-  void Fermer(const char* nom) { flux_ << "</" << nom << ">\n"; }
-  std::int32_t Noeuds = 0;
+}
 
- private:
-  void Ecrire(const char* nom, std::initializer_list<std::pair<const char*, std::string>> a,
-              bool vide) {
-    ++Noeuds;
-    flux_ << '<' << nom;
-    for (const auto& [n, v] : a) {
-      ++Noeuds;
-      flux_ << ' ' << n << "=\"" << v << '"';
-    }
-    flux_ << (vide ? "/>\n" : ">\n");
-  }
-  std::ofstream& flux_;
-};
+// The elements and attributes under a node.
+std::int32_t ElementsEtAttributs(const TNoeudXML& racine) {
+  auto n = static_cast<std::int32_t>(racine.Attributs().size());
+  ParcourirElements(racine, [&](const TNoeudXML& e) {
+    n += 1 + static_cast<std::int32_t>(e.Attributs().size());
+    return true;
+  });
+  return n;
+}
 
 // The benchmark's folder, removed at the end of the run.
 struct TDossierBanc {
@@ -100,78 +98,80 @@ const std::filesystem::path& Dossier() {
   return banc.Chemin;
 }
 
-const TFichierSTS& Fichier() {
-  static TFichierSTS f = [] {
+// The generated lycée's file, and the same file without its individuals
+// and services (their kinds are not the program's yet, and a reading stops
+// at a list whose table is not open), written by a child process: the
+// lycée of its full size, or a lighter one where the build only counts.
+struct TFichiersLycee {
+  TFichierSTS Complet;
+  std::string Structures;
+  std::uint32_t Classes = 0, Groupes = 0, Parties = 0;
+};
+
+bool EcrireFichiersLycee(const std::string& complet, const std::string& structures) {
+  generateur::NouvelleBase(0);
+  generateur::TBaseGeneree base;
+  if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::LyceeAllege()), base) ||
+      !generateur::DonnerIdentiteEtablissement(true) ||
+      !generateur::EcrireFichierSTSWeb(complet, base))
+    return false;
+  PDocumentXML document;
+  if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(complet, document, nullptr))
+    return false;
+  // The services under the divisions and groups, the individuals under
+  // the data.
+  bool supprimes = true;
+  ParcourirElements(document->ElementDocument(), [&](const TNoeudXML& e) {
+    if (e.Nom() != "INDIVIDUS" && e.Nom() != "SERVICES") return true;
+    supprimes = supprimes && !TUtilitaireXML::SupprimerElement(e);
+    return false;
+  });
+  if (!supprimes) return false;
+  return document->Enregistrer(structures);
+}
+
+const TFichiersLycee& FichiersLycee() {
+  static const TFichiersLycee f = [] {
+    TFichiersLycee r;
     const std::filesystem::path& dossier = Dossier();
-    TFichierSTS r;
-    r.Chemin = FIO::DepuisChemin(dossier / "Lycee-STS.xml");
-    std::ofstream flux(r.Chemin, std::ios::binary);
-    flux << "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<STS_ZEM>\n";
-    TEcrivain e(flux);
-    e.Ouvrir("PARAMETRES");
-    e.Ouvrir("UAJ", {{"CODE", "0750001A"},
-                     {"DENOM_PRINC",
-                      "LYC\xC9"
-                      "E G\xC9N\xC9RAL"}});
-    e.Vide("ACADEMIE", {{"CODE", "01"}, {"LIBELLE", "PARIS"}});
-    e.Fermer("UAJ");
-    e.Vide("ANNEE_SCOLAIRE", {{"ANNEE", "2026"}});
-    e.Fermer("PARAMETRES");
-    e.Ouvrir("NOMENCLATURES");
-    e.Ouvrir("MATIERES");
-    for (int m = 0; m < 40; ++m)
-      e.Vide("MATIERE", {{"CODE", std::to_string(30000 + m)}, {"LIBELLE_COURT", "MATI\xC8RE"}});
-    e.Fermer("MATIERES");
-    e.Fermer("NOMENCLATURES");
-    e.Ouvrir("DONNEES");
-    e.Ouvrir("INDIVIDUS");
-    for (int p = 0; p < kProfesseurs; ++p) {
-      e.Ouvrir("INDIVIDU", {{"TYPE", "epp"},
-                            {"ID", std::to_string(p + 1)},
-                            {"SEXE", "2"},
-                            {"NOM_USAGE", "L\xC9GER" + std::to_string(p)},
-                            {"PRENOM", "Zo\xBD"}});
-      e.Ouvrir("DISCIPLINES");
-      e.Vide("DISCIPLINE", {{"CODE", "L0422"}, {"NB_HEURES", "18"}});
-      e.Fermer("DISCIPLINES");
-      e.Fermer("INDIVIDU");
+    const std::string complet = FIO::DepuisChemin(dossier / "Lycee-STS.xml");
+    const std::string structures = FIO::DepuisChemin(dossier / "Lycee-STS-Structures.xml");
+    const pid_t fils = fork();
+    if (fils == 0) _exit(EcrireFichiersLycee(complet, structures) ? 0 : 1);
+    int etat = 0;
+    if (fils < 0 || waitpid(fils, &etat, 0) != fils || !WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
+      return r;
+    r.Complet.Chemin = complet;
+    r.Structures = structures;
+    r.Complet.Octets = std::filesystem::file_size(complet);
+    {
+      PDocumentXML document;
+      if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(complet, document, nullptr))
+        return r;
+      r.Complet.Noeuds = ElementsEtAttributs(document->ElementDocument());
     }
-    e.Fermer("INDIVIDUS");
-    e.Ouvrir("STRUCTURE");
-    e.Ouvrir("DIVISIONS");
-    for (int d = 0; d < kDivisions; ++d) {
-      e.Ouvrir("DIVISION", {{"CODE", "D" + std::to_string(d)}, {"EFFECTIF_PREVU", "35"}});
-      e.Ouvrir("SERVICES");
-      for (int s = 0; s < kServicesParDivision; ++s) {
-        e.Ouvrir("SERVICE", {{"CODE_MATIERE", std::to_string(30000 + s % 40)},
-                             {"CODE_MOD_COURS", "CG"},
-                             {"HEURES_STRUCTURE", "3"}});
-        e.Ouvrir("ENSEIGNANTS");
-        e.Vide("ENSEIGNANT",
-               {{"TYPE", "epp"},
-                {"ID", std::to_string((d * kServicesParDivision + s) % kProfesseurs + 1)},
-                {"HEURES_AGENT", "3"}});
-        e.Fermer("ENSEIGNANTS");
-        e.Fermer("SERVICE");
-      }
-      e.Fermer("SERVICES");
-      e.Fermer("DIVISION");
-    }
-    e.Fermer("DIVISIONS");
-    e.Fermer("STRUCTURE");
-    e.Fermer("DONNEES");
-    flux << "</STS_ZEM>\n";
-    flux.close();
-    r.Noeuds = e.Noeuds;
-    r.Octets = std::filesystem::file_size(r.Chemin);
+    // What the transfer must give: each division and group of the file,
+    // and a part for each membership.
+    PDocumentXML document;
+    if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(structures, document, nullptr))
+      return r;
+    ParcourirElements(document->ElementDocument(), [&](const TNoeudXML& e) {
+      const std::string nom = e.Nom();
+      r.Classes += nom == "DIVISION";
+      r.Groupes += nom == "GROUPE";
+      r.Parties += nom == "DIVISION_APPARTENANCE";
+      return true;
+    });
     return r;
   }();
   return f;
 }
 
+const TFichierSTS& Fichier() { return FichiersLycee().Complet; }
+
 PDocumentXML Charger(benchmark::State& state) {
   PDocumentXML document;
-  if (TUtilitaireXML::CreerDocument(document) ||
+  if (Fichier().Chemin.empty() || TUtilitaireXML::CreerDocument(document) ||
       TUtilitaireXML::ChargerFichier(Fichier().Chemin, document, nullptr))
     state.SkipWithError("the file is not loaded");
   return document;
@@ -185,8 +185,9 @@ void Valider(benchmark::State& state, const PDocumentXML& document) {
 void Compter(benchmark::State& state, const PDocumentXML& document) {
   std::int32_t nombre = 0;
   TUtilitaireXML::CompterNoeuds(document->ElementDocument(), nombre);
-  // Text nodes between elements are counted too: never fewer than written.
-  if (nombre < Fichier().Noeuds) state.SkipWithError("nodes counted are missing");
+  // Text nodes between elements are counted too: never fewer than the
+  // file's elements and attributes.
+  if (Fichier().Noeuds <= 0 || nombre < Fichier().Noeuds) state.SkipWithError("nodes counted are missing");
 }
 
 void BM_ChargementSTS(benchmark::State& state) {
@@ -222,117 +223,42 @@ BENCHMARK(BM_ChargementValidationComptageSTS)->Unit(benchmark::kMillisecond);
 
 constexpr int kDivisionsLycee = Banc::Taille(90, 6);
 constexpr int kGroupesLycee = Banc::Taille(150, 10);
-constexpr int kMEFs = Banc::Taille(30, 3);
-
-// The lycée's parameters, nomenclatures and structure: each group draws on
-// two divisions, each division has a formation.
-const std::string& FichierStructures() {
-  static const std::string chemin = [] {
-    const std::string c = FIO::DepuisChemin(Dossier() / "Lycee-Structures.xml");
-    std::ofstream flux(c, std::ios::binary);
-    flux << "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<STS_ZEM>\n";
-    TEcrivain e(flux);
-    e.Ouvrir("PARAMETRES");
-    e.Vide("UAJ", {{"CODE", ""},
-                   {"DENOM_PRINC",
-                    "LYC\xC9"
-                    "E"}});
-    e.Vide("ANNEE_SCOLAIRE", {{"ANNEE", "2026"}, {"DATE_DEBUT", "2026-09-01"}});
-    e.Fermer("PARAMETRES");
-    e.Ouvrir("NOMENCLATURES");
-    e.Ouvrir("CONTRATS");
-    e.Vide("CONTRAT", {{"CODE", "3"}, {"LIBELLE_COURT", "SOUS CONTRAT"}});
-    e.Fermer("CONTRATS");
-    e.Ouvrir("TYPES_AHE");
-    for (int a = 0; a < 20; ++a)
-      e.Vide("TYPE_AHE", {{"CODE", "A" + std::to_string(a)}, {"LIBELLE_COURT", "AHE"}});
-    e.Fermer("TYPES_AHE");
-    e.Ouvrir("TAUX_PONDS");
-    for (const char* t : {"1.1", "1.15", "1.25", "1.5"}) e.Vide("TAUX_POND", {{"TAUX", t}});
-    e.Fermer("TAUX_PONDS");
-    e.Ouvrir("MATIERES");
-    for (int m = 0; m < 60; ++m)
-      e.Vide("MATIERE", {{"CODE", std::to_string(30000 + m)},
-                         {"CODE_GESTION", "M" + std::to_string(m)},
-                         {"LIBELLE_COURT", "MATI\xC8RE"}});
-    e.Fermer("MATIERES");
-    e.Ouvrir("MEFSTATS4");
-    for (int m = 0; m < kMEFs; ++m) e.Vide("MEFSTAT4", {{"CODE", std::to_string(2000 + m)}});
-    e.Fermer("MEFSTATS4");
-    e.Ouvrir("MEFS");
-    for (int m = 0; m < kMEFs; ++m)
-      e.Vide("MEF", {{"CODE", std::to_string(10000000000LL + m)},
-                     {"FORMATION", std::to_string(100000 + m)},
-                     {"SPECIALITE", "001"},
-                     {"MEFSTAT4", std::to_string(2000 + m)}});
-    e.Fermer("MEFS");
-    e.Fermer("NOMENCLATURES");
-    e.Ouvrir("DONNEES");
-    e.Ouvrir("STRUCTURE");
-    e.Ouvrir("DIVISIONS");
-    for (int d = 0; d < kDivisionsLycee; ++d) {
-      e.Ouvrir(
-          "DIVISION",
-          {{"CODE", "D" + std::to_string(d)}, {"EFFECTIF_PREVU", "35"}, {"CODE_CONTRAT", "3"}});
-      e.Ouvrir("MEFS_APPARTENANCE");
-      e.Vide("MEF_APPARTENANCE",
-             {{"CODE", std::to_string(10000000000LL + d % kMEFs)}, {"EFFECTIF_PREVU", "35"}});
-      e.Fermer("MEFS_APPARTENANCE");
-      e.Fermer("DIVISION");
-    }
-    e.Fermer("DIVISIONS");
-    e.Ouvrir("GROUPES");
-    for (int g = 0; g < kGroupesLycee; ++g) {
-      e.Ouvrir("GROUPE", {{"CODE", "G" + std::to_string(g)}, {"EFFECTIF_PREVU", "24"}});
-      e.Ouvrir("DIVISIONS_APPARTENANCE");
-      for (int k = 0; k < 2; ++k)
-        e.Vide("DIVISION_APPARTENANCE", {{"CODE", "D" + std::to_string((g + k) % kDivisionsLycee)},
-                                         {"EFFECTIF_PREVU", "12"}});
-      e.Fermer("DIVISIONS_APPARTENANCE");
-      e.Fermer("GROUPE");
-    }
-    e.Fermer("GROUPES");
-    e.Fermer("STRUCTURE");
-    e.Fermer("DONNEES");
-    flux << "</STS_ZEM>\n";
-    return c;
-  }();
-  return chemin;
-}
-
 // The transfer alone of a correspondence run into a new base, the file
-// read beforehand; its target is under half a second. The links of the
-// parts, whose national table is not there yet, are counted.
+// read beforehand; its target is under half a second. Each part is linked
+// to its division and its group in the national layer.
 void BM_TransfertStructuresSTS(benchmark::State& state) {
-  const std::string& fichier = FichierStructures();
-  std::int64_t liens = 0;
-  ArticleDivisionAppartenance::Services.CreerRelation = [&](bool, std::uint32_t, std::uint32_t) {
-    ++liens;
-    return true;
-  };
+  const TFichiersLycee& lycee = FichiersLycee();
+  const std::string& fichier = lycee.Structures;
+  if (fichier.empty()) {
+    state.SkipWithError("the lycée's file is not written");
+    return;
+  }
+  const char* echec = nullptr;
   for (auto _ : state) {
     state.PauseTiming();
+    // The base of the same establishment, which a correspondence run needs.
     generateur::NouvelleBase(0);
+    generateur::DonnerIdentiteEtablissement(true);
     TImportExport ie;
     ie.Mode = 3;
     ie.OuvrirTables();
     TXMLReader lecteur(ie, nullptr, 0, nullptr);
-    if (lecteur.Lire(fichier)) state.SkipWithError("the file is not read");
-    liens = 0;
+    if (lecteur.Lire(fichier)) echec = "the file is not read";
     state.ResumeTiming();
-    if (ie.TransfererTables()) state.SkipWithError("the transfer fails");
+    if (!echec && ie.TransfererTables()) echec = "the transfer fails";
     state.PauseTiming();
-    if (WinDivisionGEP::NombreDeDivisionsGEP() !=
-            static_cast<std::uint32_t>(kDivisionsLycee + 2 * kGroupesLycee) ||
-        WinGroupeGEP::NombreDeGroupesGEP() != static_cast<std::uint32_t>(kGroupesLycee) ||
-        liens != 4 * kGroupesLycee)
-      state.SkipWithError("the national tables do not hold the file");
+    if (!echec && (WinDivisionGEP::NombreDeDivisionsGEP() != lycee.Classes + lycee.Parties ||
+                   WinGroupeGEP::NombreDeGroupesGEP() != lycee.Groupes ||
+                   WinRelationGroupeDivisionGEP::Unite().Nombre() != 2 * lycee.Parties))
+      echec = "the national tables do not hold the file";
     generateur::LibererBase(0);
     state.ResumeTiming();
+    if (echec) break;
   }
-  ArticleDivisionAppartenance::Services = {};
-  state.counters["Divisions"] = kDivisionsLycee;
-  state.counters["Groupes"] = kGroupesLycee;
+  if (echec) state.SkipWithError(echec);
+  state.counters["Divisions"] = lycee.Classes;
+  state.counters["Groupes"] = lycee.Groupes;
+  state.counters["Appartenances"] = lycee.Parties;
 }
 BENCHMARK(BM_TransfertStructuresSTS)->Unit(benchmark::kMillisecond);
 

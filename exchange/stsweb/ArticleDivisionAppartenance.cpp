@@ -1,9 +1,9 @@
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
 
 #include "exchange/objectmodel/ConversionImportExport.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/stsweb/ArticleGroupe.h"
-#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -76,7 +76,7 @@ PErreurStatut TArticleDivisionAppartenance::GetValeurAttribut(int numeroChamp, s
 
 PErreurStatut TArticleDivisionAppartenance::Transferer() {
   namespace D = WinDivisionGEP;
-  namespace S = ArticleDivisionAppartenance;
+  namespace R = WinRelationGroupeDivisionGEP;
   std::uint32_t groupe = 0, division = 0;
   if (!Associe(16, ChampNumeroGroupe, groupe) || !Associe(15, ChampNumeroDivision, division) ||
       !D::AllerALaDivisionGEP(division))
@@ -92,8 +92,11 @@ PErreurStatut TArticleDivisionAppartenance::Transferer() {
     if (!D::AllerALaDivisionGEP(etablissement, true, nomPartie)) return ErreurTransfert();
     // Two groups whose parts' names are one once cut would share that part:
     // a part found by its name is this group's own or none.
-    const std::uint32_t autre =
-        S::Services.GroupeDeLaPartie ? S::Services.GroupeDeLaPartie(D::Unite().NumeroCourant()) : 0;
+    std::uint32_t autre = 0;
+    R::ParcourirGroupesGEPDeDivisionGEP(D::Unite().NumeroCourant(), [&] {
+      autre = WinGroupeGEP::Unite().NumeroCourant();
+      return true;
+    });
     if (autre != groupe)
       return std::make_unique<TErreurStatut>(
           Traduction::TraduireFormat("ArticleDivisionAppartenancePartieDUnAutreGroupe",
@@ -103,10 +106,14 @@ PErreurStatut TArticleDivisionAppartenance::Transferer() {
               TErreurStatut::StatutPourUtilisateur);
   }
   const std::uint32_t partie = D::Unite().NumeroCourant();
-  const bool lie = S::Services.CreerRelation &&
-                   S::Services.CreerRelation(false, division, partie) &&
-                   S::Services.CreerRelation(true, groupe, partie);
-  if (!lie || !WinGroupeGEP::IncrementerNbSousGroupeGroupeGEP(groupe)) return ErreurTransfert();
+  // A part this group already has (the same file read again) keeps its
+  // links and is counted once.
+  const bool lieeALaDivision = R::CreerRelationGroupeDivisionGEP(false, division, partie) ||
+                               R::AllerALaRelationGroupeDivisionGEP(false, division, partie);
+  const bool nouvelle = R::CreerRelationGroupeDivisionGEP(true, groupe, partie);
+  if (!lieeALaDivision || (!nouvelle && !R::AllerALaRelationGroupeDivisionGEP(true, groupe, partie)) ||
+      (nouvelle && !WinGroupeGEP::IncrementerNbSousGroupeGroupeGEP(groupe)))
+    return ErreurTransfert();
   return nullptr;
 }
 
@@ -161,11 +168,6 @@ void TTableImportExportDivisionAppartenance::ListerEnfants(TArticle* articlePare
 namespace ArticleDivisionAppartenance {
 
 void Initialiser() {
-  Crochets::Declarer(
-      "ArticleDivisionAppartenance::Services", "zem_exchange_stsweb", Services,
-      {ZEM_CROCHET_PROVISOIRE(TServicesRelationGroupeDivisionGEP, CreerRelation),
-       ZEM_CROCHET_PROVISOIRE(TServicesRelationGroupeDivisionGEP, GroupeDeLaPartie)});
-  Services = {};
   Traduction::AjouterTextes(TextesDivisionAppartenance);
   ImportExport::EnregistrerKind<TTableImportExportDivisionAppartenance>(
       24, "TTableImportExportDivisionAppartenance", ClasseTArticleDivisionAppartenance, 19, true,

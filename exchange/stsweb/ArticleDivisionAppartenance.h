@@ -45,17 +45,6 @@ extern const TClasseArticleSTS<TArticleDivisionAppartenance> ClasseTArticleDivis
 
 namespace ArticleDivisionAppartenance {
 
-// The links of the national layer between a group or a division and the
-// parts of divisions; each stands in as said until installed.
-struct TServicesRelationGroupeDivisionGEP {
-  // The link of an imported group (estGroupe) or division to a part made;
-  // false when not. None: false.
-  std::function<bool(bool estGroupe, std::uint32_t ressource, std::uint32_t partie)> CreerRelation;
-  // The imported group a part belongs to; 0 for none. None: 0.
-  std::function<std::uint32_t(std::uint32_t partie)> GroupeDeLaPartie;
-};
-inline TServicesRelationGroupeDivisionGEP Services;
-
 void Initialiser();
 
 }  // namespace ArticleDivisionAppartenance

@@ -1,6 +1,6 @@
 #include "exchange/stsweb/ArticleModCours.h"
 
-#include "framework/Crochets.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "model/resources/WinModalite.h"
 
 namespace zem {
@@ -22,12 +22,14 @@ const TClasseArticleSTS<TArticleModCours> ClasseTArticleModCours{
 const TClasseArticle& TArticleModCours::ClasseArticle() const { return ClasseTArticleModCours; }
 
 PErreurStatut TArticleModCours::Transferer() {
-  const auto& enregistrer = ArticleModCours::Services.EnregistrerModaliteGEP;
-  const std::uint32_t numero = enregistrer ? enregistrer(LireChaine(ChampCode).substr(0, 2),
-                                                         LireBooleen(ChampCoEnseignement))
-                                           : 0;
-  if (numero == 0) return ErreurTransfert();
-  Associer(numero);
+  namespace M = WinModaliteGEP;
+  const std::string code = LireChaine(ChampCode).substr(0, 2);
+  const bool coEns = LireBooleen(ChampCoEnseignement);
+  // One imported mode per code, with the co-teaching the file gives last.
+  if (!M::CreerModaliteGEP(code) && !M::AllerALaModaliteGEPDeCode(code)) return ErreurTransfert();
+  if (M::Unite().Tampon()->CoEns != coEns && !M::ModifierCoEnsModaliteGEPCourante(coEns))
+    return ErreurTransfert();
+  Associer(M::Unite().NumeroCourant());
   return nullptr;
 }
 
@@ -42,8 +44,8 @@ PErreurStatut TTableImportExportModCours::PreparerExport(TImportExport& importEx
     std::uint32_t gep = WinModalite::ModaliteGEPModaliteCourante();
     if (gep == 0) gep = gepCG;
     if (gep == 0) return false;
-    const auto& code = ArticleModCours::Services.CodeModaliteGEP;
-    const std::string texte = code ? code(gep) : std::string();
+    const TModaliteGEP* modalite = WinModaliteGEP::Unite().Vue().Si(gep);
+    const std::string texte = modalite ? modalite->Code.str() : std::string();
     if (texte.empty()) return false;
     const std::uint32_t ligne =
         AjouterLigne([&](TArticle& a) { a.EcrireChaine(TArticleModCours::ChampCode, texte); },
@@ -57,10 +59,6 @@ PErreurStatut TTableImportExportModCours::PreparerExport(TImportExport& importEx
 namespace ArticleModCours {
 
 void Initialiser() {
-  Crochets::Declarer("ArticleModCours::Services", "zem_exchange_stsweb", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesModaliteGEP, EnregistrerModaliteGEP),
-                      ZEM_CROCHET_PROVISOIRE(TServicesModaliteGEP, CodeModaliteGEP)});
-  Services = {};
   ImportExport::EnregistrerKind<TTableImportExportModCours>(14, "TTableImportExportModCours",
                                                             ClasseTArticleModCours, 8, true, true);
 }

@@ -6,7 +6,6 @@
 // stand for none.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "exchange/stsweb/ClasseArticleSTS.h"
@@ -29,17 +28,6 @@ class TTableImportExportModCours : public TTableImportExportSTS {
 extern const TClasseArticleSTS<TArticleModCours> ClasseTArticleModCours;
 
 namespace ArticleModCours {
-
-// The base's imported course modes, which the national layer keeps; each
-// stands in as said until installed.
-struct TServicesModaliteGEP {
-  // The imported course mode of that code (cut to 2) made, or found and
-  // given that co-teaching flag: its record; 0 when neither. None: 0.
-  std::function<std::uint32_t(const std::string& code, bool coEns)> EnregistrerModaliteGEP;
-  // The code of an imported course mode. None: empty.
-  std::function<std::string(std::uint32_t modaliteGEP)> CodeModaliteGEP;
-};
-inline TServicesModaliteGEP Services;
 
 void Initialiser();
 

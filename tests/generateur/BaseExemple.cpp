@@ -1,7 +1,8 @@
 // Writes a sample base generated from a seed: a small collège by default,
 // the large lycée on request; with --gep, the GEP folder of the same school
-// beside it; with --import, the text files of the list import made from it.
-//   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>]
+// beside it; with --import, the text files of the list import made from it;
+// with --sts, the school's STS-Web file.
+//   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "DossierGep.h"
+#include "FichierSTSWeb.h"
 #include "FichiersImport.h"
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
@@ -296,13 +298,15 @@ struct CalculMuet : zem::IObservateurCalculRencontres {
 int main(int argc, char** argv) {
   using namespace zem::generateur;
   // The folders asked for, taken out of the arguments.
-  std::string dossierGep, dossierImport;
+  std::string dossierGep, dossierImport, fichierSTS;
   std::vector<char*> arguments;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
-    if ((option == "--gep" || option == "--import") && i + 1 < argc && argv[i + 1][0] != '-') {
+    if ((option == "--gep" || option == "--import" || option == "--sts") && i + 1 < argc &&
+        argv[i + 1][0] != '-') {
       // Paths are absolute: the folder is named where the program was called.
-      (option == "--gep" ? dossierGep : dossierImport) = std::filesystem::absolute(argv[++i]).string();
+      (option == "--gep" ? dossierGep : option == "--sts" ? fichierSTS : dossierImport) =
+          std::filesystem::absolute(argv[++i]).string();
       continue;
     }
     arguments.push_back(argv[i]);
@@ -311,7 +315,9 @@ int main(int argc, char** argv) {
   argv = arguments.data();
   // An option is no file name: a base written to "--help" would help nobody.
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>]\n",
+    std::fprintf(stderr,
+                 "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>] "
+                 "[--sts <file>]\n",
                  argv[0]);
     return 2;
   }
@@ -460,6 +466,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
+  }
+  if (!fichierSTS.empty()) {
+    if (!EcrireFichierSTSWeb(fichierSTS, base, &erreur)) {
+      std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", fichierSTS.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the STS-Web file of the same school\n", fichierSTS.c_str());
   }
   if (!dossierImport.empty()) {
     if (!EcrireFichiersImport(dossierImport, &erreur)) {

@@ -156,6 +156,17 @@ TTaille Lycee() {
   return t;
 }
 
+TTaille LyceeAllege() {
+  TTaille t = Lycee();
+  t.Eleves /= 10;
+  t.Cours /= 10;
+  t.Absences = t.AbsencesDeLAnnee = 0;
+  t.IntervallesParRessource = 0;
+  t.ServicesPrevisionnels = t.AlignementsPrevisionnels = 0;
+  t.ClassesPrev = 0;
+  return t;
+}
+
 namespace {
 
 namespace C = WinCours;

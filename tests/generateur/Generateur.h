@@ -80,6 +80,11 @@ struct TTaille {
 TTaille College();
 TTaille Lycee();
 TTaille Petite();
+// The lycée's teachers, subjects, classes, groups and formations with a
+// tenth of its students and courses, and neither absences nor next year's
+// services: what the sanitised builds make in seconds where the lycée's
+// structure is the point.
+TTaille LyceeAllege();
 // The share of its week a class, a teacher or a room of the sample bases
 // may take (the sample base program's): the constraint analyser finds none
 // there with more courses than its week holds.

@@ -150,12 +150,16 @@ PErreurStatut TArticleEssai::Transferer() {
 TTableEssai::TTableEssai(const TClasseArticle& classe, TBase* base, std::uint8_t numero)
     : TTableImportExport(classe, base, numero), nom_("TTableEssai" + std::to_string(numero)) {}
 
-TKindsEssai::TKindsEssai(const std::vector<int>& numeros) : kinds_(ImportExport::Registre()) {
+TKindsEssai::TKindsEssai(const std::vector<int>& numeros, bool aCoteDuProgramme) {
   // The program's own kinds step aside for the life of the object.
-  for (const TLigneRegistreSTS& l : kinds_) ImportExport::RetirerTable(l.ClasseTable);
+  if (!aCoteDuProgramme) {
+    kinds_ = ImportExport::Registre();
+    for (const TLigneRegistreSTS& l : kinds_) ImportExport::RetirerTable(l.ClasseTable);
+  }
   std::vector<int> liste = numeros;
   if (liste.empty()) liste.assign(std::begin(Numeros), std::end(Numeros));
   int ordre = 0;
+  for (const TLigneRegistreSTS& l : ImportExport::Registre()) ordre = std::max(ordre, l.Ordre);
   for (int n : liste) {
     TLigneRegistreSTS ligne;
     ligne.Ordre = ++ordre;

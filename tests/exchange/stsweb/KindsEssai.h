@@ -43,10 +43,11 @@ std::vector<std::string>& Transferes();
 std::function<void(const std::string& code)>& AuTransfert();
 
 // The kinds registered, in the order of their numbers (or of the order
-// given), for the life of the object, in place of the program's own.
+// given), for the life of the object, in place of the program's own, or
+// beside them for the numbers the program has no kind of yet.
 class TKindsEssai {
  public:
-  explicit TKindsEssai(const std::vector<int>& numeros = {});
+  explicit TKindsEssai(const std::vector<int>& numeros = {}, bool aCoteDuProgramme = false);
   ~TKindsEssai();
 
  private:

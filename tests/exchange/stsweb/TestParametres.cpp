@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/stsweb/ArticleMatiere.h"
 #include "exchange/stsweb/ArticleModCours.h"
 #include "exchange/stsweb/FichierSTS.h"
@@ -20,6 +22,7 @@
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinModalite.h"
 #include "store/WinFichier.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
@@ -347,20 +350,15 @@ TEST_F(Parametres, ASubjectTheBaseRefusesGivesTheTablesWarning) {
 
 class ModesDeCours : public Parametres {
  protected:
-  void SetUp() override {
-    Parametres::SetUp();
-    ArticleModCours::Services.EnregistrerModaliteGEP = [this](const std::string& code,
-                                                              bool coEns) -> std::uint32_t {
-      auto [it, nouveau] = modes_.try_emplace(code, std::make_pair(modes_.size() + 1, coEns));
-      if (!nouveau) it->second.second = coEns;
-      return static_cast<std::uint32_t>(it->second.first);
-    };
+  // Code and co-teaching of each imported course mode.
+  static std::map<std::string, bool> Modes() {
+    std::map<std::string, bool> r;
+    WinModaliteGEP::Unite().Parcourir(0, [&] {
+      r[WinModaliteGEP::Unite().Tampon()->Code.str()] = WinModaliteGEP::Unite().Tampon()->CoEns;
+      return false;
+    });
+    return r;
   }
-  void TearDown() override {
-    ArticleModCours::Services = {};
-    Parametres::TearDown();
-  }
-  std::map<std::string, std::pair<std::size_t, bool>> modes_;
 };
 
 TEST_F(ModesDeCours, ACourseModeImportedTwiceKeepsItsLastCoTeaching) {
@@ -369,14 +367,39 @@ TEST_F(ModesDeCours, ACourseModeImportedTwiceKeepsItsLastCoTeaching) {
                                "</CO_ENS></MOD_COURS><MOD_COURS CODE=\"TPX\"/></MODS_COURS>");
   };
   ASSERT_EQ(Importer(3, fichier("true")), nullptr);
+  EXPECT_EQ(Modes(), (std::map<std::string, bool>{{"CG", true}, {"TP", false}}));
   ASSERT_EQ(Importer(3, fichier("false")), nullptr);
-  EXPECT_EQ(modes_.size(), 2u);
-  EXPECT_FALSE(modes_.at("CG").second);
-  // Cut to two characters.
-  EXPECT_EQ(modes_.count("TP"), 1u);
+  // Cut to two characters, one record a code.
+  EXPECT_EQ(Modes(), (std::map<std::string, bool>{{"CG", false}, {"TP", false}}));
   std::uint32_t numero = 0;
   ASSERT_TRUE(ie_->NumeroAssocie(8, 2, numero));
-  EXPECT_EQ(numero, 2u);
+  ASSERT_TRUE(WinModaliteGEP::AllerALaModaliteGEPDeCode("TP"));
+  EXPECT_EQ(numero, WinModaliteGEP::Unite().NumeroCourant());
+}
+
+TEST_F(ModesDeCours, TheExportGivesOneRowANationalModeAndCGToTheModesWithout) {
+  ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("CG"));
+  const std::uint32_t cg = WinModaliteGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("TP"));
+  const std::uint32_t tp = WinModaliteGEP::Unite().NumeroCourant();
+  // The base's "CG" stands for the national one; another mode for "TP"
+  // twice; one stands for none.
+  if (!WinModalite::AllerALaModaliteDeCode("CG")) {
+    ASSERT_TRUE(WinModalite::CreerModalite(0, "CG", "Cours"));
+  }
+  ASSERT_TRUE(WinModalite::ModifierModaliteGEPModaliteCourante(cg));
+  ASSERT_TRUE(WinModalite::CreerModalite(tp, "T1", "TP 1"));
+  ASSERT_TRUE(WinModalite::CreerModalite(tp, "T2", "TP 2"));
+  ASSERT_TRUE(WinModalite::CreerModalite(0, "AU", "Autre"));
+  TImportExport ie;
+  ie.Mode = 9;
+  ie.OuvrirTables();
+  ASSERT_EQ(ie.Table(8)->PreparerExport(ie), nullptr);
+  std::set<std::string> codes;
+  for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(ie.Table(8)->NombreArticles); ++n)
+    codes.insert(ie.Table(8)->Article(n)->LireChaine(TArticleModCours::ChampCode));
+  EXPECT_EQ(codes, (std::set<std::string>{"CG", "TP"}));
+  EXPECT_EQ(ie.Table(8)->NombreArticles, 2);
 }
 
 // ---- Exports

@@ -8,6 +8,7 @@
 
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
@@ -33,24 +34,6 @@ std::string Division(const std::string& code, const std::string& contenu = "") {
 
 class Structures : public FichierSTS {
  protected:
-  void SetUp() override {
-    FichierSTS::SetUp();
-    // The links of the national layer, as the groups' and divisions' own.
-    ArticleDivisionAppartenance::Services.CreerRelation = [this](bool estGroupe, std::uint32_t r,
-                                                                 std::uint32_t partie) {
-      liens_.emplace_back(estGroupe, r, partie);
-      return true;
-    };
-    ArticleDivisionAppartenance::Services.GroupeDeLaPartie = [this](std::uint32_t partie) {
-      for (const auto& [estGroupe, r, p] : liens_)
-        if (estGroupe && p == partie) return r;
-      return 0u;
-    };
-  }
-  void TearDown() override {
-    ArticleDivisionAppartenance::Services = {};
-    FichierSTS::TearDown();
-  }
   // "name|head count|part|contract code" of each imported division.
   static std::vector<std::string> Divisions() {
     std::vector<std::string> r;
@@ -63,7 +46,17 @@ class Structures : public FichierSTS {
     std::sort(r.begin(), r.end());
     return r;
   }
-  std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> liens_;
+  // The national layer's links between groups, divisions and parts, in
+  // the order they were made.
+  static std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> Liens() {
+    std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> r;
+    WinRelationGroupeDivisionGEP::Unite().Parcourir(0, [&] {
+      const auto& l = *WinRelationGroupeDivisionGEP::Unite().Tampon();
+      r.emplace_back(l.EstGroupe, l.GroupeGEP, l.DivisionGEP);
+      return false;
+    });
+    return r;
+  }
 };
 
 TEST_F(Structures, HeadCountsAndContractsOfDivisionsAndGroups) {
@@ -121,7 +114,7 @@ TEST_F(Structures, AGroupMakesThePartOfEachDivisionItDrawsOn) {
   const std::uint32_t b = D::NumeroDivisionGEPDeNom("3B", false);
   const std::uint32_t pb = D::NumeroDivisionGEPDeNom("3B 3A-LV2", true);
   using L = std::tuple<bool, std::uint32_t, std::uint32_t>;
-  EXPECT_EQ(liens_, (std::vector<L>{
+  EXPECT_EQ(Liens(), (std::vector<L>{
                         {false, a, pa}, {true, groupe, pa}, {false, b, pb}, {true, groupe, pb}}));
 }
 
@@ -132,13 +125,28 @@ TEST_F(Structures, APartWhoseCutNameIsAnotherGroupsIsRefusedAndNamed) {
   ASSERT_EQ(Importer(3, Ecrire("", "", structure)), nullptr);
   // One part, linked to the first group alone.
   EXPECT_EQ(Divisions(), (std::vector<std::string>{"TERMINALE-S1 ANG|22|P|", "TERMINALE-S1|0|D|"}));
-  EXPECT_EQ(liens_.size(), 2u);
+  EXPECT_EQ(Liens().size(), 2u);
   ASSERT_TRUE(G::AllerAuGroupeGEP(WinEtablissement::NumeroEtablissementPrincipal(), "ANGLAIS-B"));
   EXPECT_EQ(G::Unite().Tampon()->NbSousGroupe, 0);
   EXPECT_EQ(ie_->MessagesPourUtilisateur,
             std::vector<std::string>{"TArticleDivisionAppartenance - La partie TERMINALE-S1 ANG du "
                                      "groupe ANGLAIS-B porte le nom de celle du groupe ANGLAIS-A : "
                                      "elle n'est pas créée"});
+}
+
+TEST_F(Structures, AGroupNamingOneDivisionTwiceKeepsOnePartLinkedOnce) {
+  const std::string structure = "<DIVISIONS>" + Division("3A") + "</DIVISIONS><GROUPES>" +
+                                Groupe("LATIN", {"3A", "3A"}) + "</GROUPES>";
+  ASSERT_EQ(Importer(3, Ecrire("", "", structure)), nullptr);
+  EXPECT_EQ(Divisions(), (std::vector<std::string>{"3A LATIN|12|P|", "3A|0|D|"}));
+  ASSERT_TRUE(G::AllerAuGroupeGEP(WinEtablissement::NumeroEtablissementPrincipal(), "LATIN"));
+  const std::uint32_t groupe = G::Unite().NumeroCourant();
+  EXPECT_EQ(G::Unite().Tampon()->NbSousGroupe, 1);
+  const std::uint32_t partie = D::NumeroDivisionGEPDeNom("3A LATIN", true);
+  using L = std::tuple<bool, std::uint32_t, std::uint32_t>;
+  EXPECT_EQ(Liens(), (std::vector<L>{{false, D::NumeroDivisionGEPDeNom("3A", false), partie},
+                                     {true, groupe, partie}}));
+  EXPECT_TRUE(ie_->MessagesPourUtilisateur.empty());
 }
 
 TEST_F(Structures, MEFSTAT4AndFormations) {

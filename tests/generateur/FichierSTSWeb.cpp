@@ -1,0 +1,568 @@
+#include "FichierSTSWeb.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "framework/DateHeure.h"
+#include "framework/FIO.h"
+#include "framework/PagesDeCode.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+
+namespace zem::generateur {
+
+namespace {
+
+// libxml2's writer, fed the program's Windows-1252 text as UTF-8; it
+// writes the document in the code page the file declares. The first
+// refusal is kept and ends the writing.
+class TEcrivainSTS {
+ public:
+  explicit TEcrivainSTS(const std::string& fichier)
+      : w_(xmlNewTextWriterFilename(FIO::VersChemin(fichier).c_str(), 0), xmlFreeTextWriter) {
+    if (!w_) {
+      erreur_ = "the file " + fichier + " cannot be made";
+      return;
+    }
+    xmlTextWriterSetIndent(w_.get(), 1);
+    Verifier(xmlTextWriterStartDocument(w_.get(), "1.0", "ISO-8859-15", nullptr), "the declaration");
+  }
+  void Ouvrir(const char* nom) {
+    if (Ok()) Verifier(xmlTextWriterStartElement(w_.get(), X(nom)), nom);
+  }
+  void Fermer() {
+    if (Ok()) Verifier(xmlTextWriterEndElement(w_.get()), "an element's end");
+  }
+  void Attribut(const char* nom, const std::string& texte) {
+    if (Ok()) Verifier(xmlTextWriterWriteAttribute(w_.get(), X(nom), X(Utf8(texte))), nom);
+  }
+  // A field as a child element; an empty text is no field.
+  void Champ(const char* nom, const std::string& texte) {
+    if (Ok() && !texte.empty())
+      Verifier(xmlTextWriterWriteElement(w_.get(), X(nom), X(Utf8(texte))), nom);
+  }
+  bool Terminer() {
+    if (Ok()) Verifier(xmlTextWriterEndDocument(w_.get()), "the document's end");
+    w_.reset();
+    return Ok();
+  }
+  bool Ok() const { return erreur_.empty(); }
+  const std::string& Erreur() const { return erreur_; }
+
+ private:
+  static const xmlChar* X(const char* texte) { return reinterpret_cast<const xmlChar*>(texte); }
+  const xmlChar* X(const std::string& texte) {
+    tampon_ = texte;
+    return reinterpret_cast<const xmlChar*>(tampon_.c_str());
+  }
+  static std::string Utf8(const std::string& ansi) { return PagesDeCode::AnsiVersUtf8(ansi); }
+  void Verifier(int resultat, const char* quoi) {
+    if (resultat < 0) erreur_ = std::string("libxml2 refused ") + quoi;
+  }
+
+  std::unique_ptr<xmlTextWriter, void (*)(xmlTextWriterPtr)> w_;
+  std::string tampon_;
+  std::string erreur_;
+};
+
+// A list of records: <LISTE><ARTICLE .../>...</LISTE>.
+struct TListe {
+  TEcrivainSTS& w;
+  TListe(TEcrivainSTS& e, const char* nom) : w(e) { w.Ouvrir(nom); }
+  ~TListe() { w.Fermer(); }
+  TListe(const TListe&) = delete;
+  TListe& operator=(const TListe&) = delete;
+};
+
+std::string Chiffres(std::uint32_t valeur, std::size_t largeur) {
+  std::string t = std::to_string(valeur);
+  return std::string(t.size() < largeur ? largeur - t.size() : 0, '0') + t;
+}
+
+// Minutes as hours with two decimals and a point, whatever the locale.
+std::string Heures(double minutes) {
+  const long long centiemes = std::llround(minutes / 60.0 * 100.0);
+  return std::to_string(centiemes / 100) + "." + Chiffres(static_cast<std::uint32_t>(centiemes % 100), 2);
+}
+
+std::string Date(TDateTime date) {
+  int a = 0, m = 0, j = 0;
+  DecodeDate(date, a, m, j);
+  return Chiffres(static_cast<std::uint32_t>(a), 4) + "-" + Chiffres(static_cast<std::uint32_t>(m), 2) + "-" +
+         Chiffres(static_cast<std::uint32_t>(j), 2);
+}
+
+template <class Unite>
+std::vector<std::uint32_t> Ressources(Unite& unite, TGenreRessource genre) {
+  std::vector<std::uint32_t> n;
+  unite.Parcourir(0, [&] {
+    if (!WinRessource::EstRessourceParDefaut(genre, true)) n.push_back(unite.NumeroCourant());
+    return false;
+  });
+  return n;
+}
+
+// One service: a subject taught to a class or a group, the hours of its
+// structure and each teacher's hours (minutes while they are summed).
+struct TService {
+  double Structure = 0;
+  bool CoEnseignement = false;
+  std::map<std::string, double> Enseignants;  // NUMIND -> minutes
+};
+// 'D' a class or 'G' a group, its record, the subject's national code.
+using TCleService = std::tuple<char, std::uint32_t, std::string>;
+
+}  // namespace
+
+bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, std::string* erreur) {
+  namespace E = WinEtablissement;
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const double placesParHeure = infos.PlacesParHeure > 0 ? infos.PlacesParHeure : 1;
+  if (!E::AllerALEtablissementPrincipal()) {
+    if (erreur) *erreur = "the base has no establishment";
+    return false;
+  }
+  const TEtablissement et = *E::Unite().Tampon();
+  const bool lycee = et.Nom.str().rfind("LYCEE", 0) == 0;
+
+  // The keys the GEP folder of the same school gives: teachers' NUMIND,
+  // subjects' national codes, formations' codes.
+  std::map<std::uint32_t, std::string> numind, codeMatiere, mef;
+  for (std::size_t i = 0; i < base.Professeurs.size(); ++i) {
+    const TProfesseur& p = WinProfesseur::Unite().Vue()[base.Professeurs[i]];
+    numind[base.Professeurs[i]] = p.NumeroIndividu.str().empty()
+                                      ? Chiffres(static_cast<std::uint32_t>(1000000001 + i), 10)
+                                      : p.NumeroIndividu.str();
+  }
+  for (std::size_t i = 0; i < base.Matieres.size(); ++i)
+    codeMatiere[base.Matieres[i]] = Chiffres(static_cast<std::uint32_t>(10000 + i), 6);
+  const std::vector<std::uint32_t> mefs = [] {
+    std::vector<std::uint32_t> n;
+    WinMEF::Unite().Parcourir(0, [&] {
+      n.push_back(WinMEF::Unite().NumeroCourant());
+      return false;
+    });
+    return n;
+  }();
+  for (std::size_t i = 0; i < mefs.size(); ++i) {
+    const TMEF& m = WinMEF::Unite().Vue()[mefs[i]];
+    mef[mefs[i]] = m.Matricule.str().empty() ? "1001" + Chiffres(static_cast<std::uint32_t>(i + 1), 7)
+                                             : m.Matricule.str();
+  }
+
+  // Students of each class and part, for the head counts a record lacks.
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::set<std::uint32_t>> eleves;
+  WinRelationRessourceEleve::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationRessourceEleve::Unite().Tampon();
+    eleves[{r.GenreRessource, r.NumeroRessource}].insert(r.NumeroEleve);
+    return false;
+  });
+  const auto effectif = [&](std::uint8_t genre, std::uint32_t numero, std::int32_t donne) {
+    return std::to_string(donne > 0 ? static_cast<std::size_t>(donne) : eleves[{genre, numero}].size());
+  };
+  constexpr auto kClasse = static_cast<std::uint8_t>(TGenreRessource::Classe);
+  constexpr auto kPartie = static_cast<std::uint8_t>(TGenreRessource::PartieDeClasse);
+
+  const std::vector<std::uint32_t> classes = Ressources(WinClasse::Unite(), TGenreRessource::Classe);
+  const std::vector<std::uint32_t> groupes = Ressources(WinGroupe::Unite(), TGenreRessource::Groupe);
+  const std::set<std::uint32_t> estClasse(classes.begin(), classes.end());
+  // A group's classes and parts; the group that takes a part.
+  std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes;
+  std::map<std::uint32_t, std::uint32_t> groupeDeLaPartie;
+  WinRelationGroupeComposante::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationGroupeComposante::Unite().Tampon();
+    composantes[r.Groupe].push_back({r.GenreComposante, r.Composante});
+    if (r.GenreComposante == kPartie && !groupeDeLaPartie.count(r.Composante))
+      groupeDeLaPartie[r.Composante] = r.Groupe;
+    return false;
+  });
+  const auto classeDe = [&](std::uint8_t genre, std::uint32_t numero) {
+    return genre == kClasse ? numero : WinPartieDeClasse::Unite().Vue()[numero].Classe;
+  };
+
+  // The services of the teaching courses (a fortnight course counts half),
+  // each course once in its structure's hours and once for each teacher.
+  std::map<TCleService, TService> services;
+  {
+    std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> ressources;
+    WinRelationCoursRessource::Unite().Parcourir(0, [&] {
+      const auto& r = *WinRelationCoursRessource::Unite().Tampon();
+      ressources[r.Cours].push_back({r.GenreRessource, r.Ressource});
+      return false;
+    });
+    WinCours::Unite().Parcourir(0, [&] {
+      const TCours& c = *WinCours::Unite().Tampon();
+      if (c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursFils ||
+          !codeMatiere.count(c.Matiere))
+        return false;
+      std::vector<std::string> profs;
+      std::set<std::pair<char, std::uint32_t>> publics;
+      for (const auto& [genre, numero] : ressources[WinCours::Unite().NumeroCourant()]) {
+        switch (static_cast<TGenreRessource>(genre)) {
+          case TGenreRessource::Professeur:
+            if (numind.count(numero)) profs.push_back(numind[numero]);
+            break;
+          case TGenreRessource::Classe:
+            if (estClasse.count(numero)) publics.insert({'D', numero});
+            break;
+          case TGenreRessource::Groupe:
+            publics.insert({'G', numero});
+            break;
+          case TGenreRessource::PartieDeClasse:
+            if (const auto g = groupeDeLaPartie.find(numero); g != groupeDeLaPartie.end())
+              publics.insert({'G', g->second});
+            else if (estClasse.count(classeDe(kPartie, numero)))
+              publics.insert({'D', classeDe(kPartie, numero)});
+            break;
+          default:
+            break;
+        }
+      }
+      const double minutes = c.Duree * 60.0 / placesParHeure * (c.EstAlterne ? 0.5 : 1.0);
+      for (const auto& [genre, numero] : publics) {
+        TService& s = services[{genre, numero, codeMatiere[c.Matiere]}];
+        s.Structure += minutes;
+        s.CoEnseignement = s.CoEnseignement || profs.size() > 1;
+        for (const std::string& p : profs) s.Enseignants[p] += minutes;
+      }
+      return false;
+    });
+  }
+
+  TEcrivainSTS w(fichier);
+  w.Ouvrir("STS_ZEM");
+
+  // ---- The establishment and its year.
+  w.Ouvrir("PARAMETRES");
+  {
+    w.Ouvrir("UAJ");
+    const std::string nom = et.Nom.str();
+    const std::size_t blanc = nom.find(' ');
+    w.Attribut("CODE", et.NumeroRNE.str());
+    w.Champ("SIGLE", lycee ? "LYC" : "CLG");
+    w.Champ("DENOM_PRINC", nom.substr(0, blanc));
+    w.Champ("DENOM_COMPL", blanc == std::string::npos ? "" : nom.substr(blanc + 1));
+    w.Champ("CODE_NATURE", lycee ? "300" : "340");
+    w.Champ("CODE_CATEGORIE", lycee ? "LYC" : "CLG");
+    w.Champ("ADRESSE", et.Adresse.str());
+    w.Champ("COMMUNE", et.Ville.str());
+    w.Champ("CODE_POSTAL", et.CP.str());
+    w.Champ("TELEPHONE", et.TelSecretariat.str());
+    w.Champ("STATUT", "PUBLIC");
+    w.Champ("ETABLISSEMENT_SENSIBLE", "0");
+    w.Ouvrir("ACADEMIE");
+    w.Attribut("CODE", "01");
+    w.Champ("LIBELLE", et.Academie.str());
+    w.Fermer();
+    w.Fermer();
+    const TDateTime debut = infos.DateDebutAnnee > 0 ? infos.DateDebutAnnee : EncodeDate(2024, 9, 2);
+    const TDateTime fin = infos.DateFinAnnee > debut ? infos.DateFinAnnee : debut + 305;
+    int annee = 0, mois = 0, jour = 0;
+    DecodeDate(debut, annee, mois, jour);
+    w.Ouvrir("ANNEE_SCOLAIRE");
+    w.Attribut("ANNEE", std::to_string(annee));
+    w.Champ("DATE_DEBUT", Date(debut));
+    w.Champ("DATE_FIN", Date(fin));
+    w.Fermer();
+  }
+  w.Fermer();
+
+  // ---- Nomenclatures.
+  w.Ouvrir("NOMENCLATURES");
+  // The base's civilities, coded by their rank.
+  std::map<std::uint32_t, std::string> codeCivilite;
+  {
+    TListe l(w, "CIVILITES");
+    WinCivilite::Unite().Parcourir(0, [&] {
+      const std::string libelle = WinCivilite::Unite().Tampon()->Libelle.str();
+      if (libelle.empty()) return false;
+      const std::string code = std::to_string(codeCivilite.size() + 1);
+      codeCivilite[WinCivilite::Unite().NumeroCourant()] = code;
+      w.Ouvrir("CIVILITE");
+      w.Attribut("CODE", code);
+      w.Champ("LIBELLE_COURT", libelle);
+      w.Champ("LIBELLE_LONG", libelle == "M."     ? "Monsieur"
+                              : libelle == "Mme"  ? "Madame"
+                              : libelle == "Mlle" ? "Mademoiselle"
+                                                  : libelle);
+      w.Fermer();
+      return false;
+    });
+  }
+  {
+    TListe l(w, "TYPES_AHE");
+    const char* const ahe[][3] = {{"TUT", "TUTORAT", "Tutorat des élèves"},
+                                  {"ECH", "ECHECS", "Club d'échecs"},
+                                  {"CDT", "COORD", "Coordination de discipline"}};
+    for (const auto& a : ahe) {
+      w.Ouvrir("TYPE_AHE");
+      w.Attribut("CODE", a[0]);
+      w.Champ("LIBELLE_COURT", a[1]);
+      w.Champ("LIBELLE_LONG", a[2]);
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "MEFSTATS4");
+    std::set<std::string> vus;
+    for (const std::uint32_t m : mefs) {
+      const std::string s4 = mef[m].substr(0, 4);
+      if (!vus.insert(s4).second) continue;
+      w.Ouvrir("MEFSTAT4");
+      w.Attribut("CODE", s4);
+      w.Champ("LIBELLE_COURT", "NIVEAU " + s4);
+      w.Champ("LIBELLE_LONG", "Indemnité de suivi, niveau " + s4);
+      w.Champ("INDEMNITE_PP_AUTORISEE", "1");
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "TAUX_PONDS");
+    for (const char* const taux : {"1.00", "1.10", "1.25", "1.50"}) {
+      w.Ouvrir("TAUX_POND");
+      w.Champ("TAUX", taux);
+      w.Champ("CPGE_BTS", std::string(taux) == "1.50" ? "1" : "0");
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "MODS_COURS");
+    const char* const modes[][3] = {
+        {"CG", "COURS GENERAL", "0"}, {"TD", "TRAVAUX DIRIGES", "0"}, {"TP", "TRAVAUX PRATIQUES", "0"},
+        {"CE", "CO-ENSEIGNEMENT", "1"}};
+    for (const auto& m : modes) {
+      w.Ouvrir("MOD_COURS");
+      w.Attribut("CODE", m[0]);
+      w.Champ("LIBELLE_COURT", m[1]);
+      w.Champ("LIBELLE_LONG", m[1]);
+      w.Champ("CO_ENS", std::string(m[2]) == "1" ? "true" : "false");
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "CONTRATS");
+    const char* const contrats[][3] = {{"10", "PU", "PUBLIC"}, {"30", "CA", "SOUS CONTRAT D'ASSOCIATION"}};
+    for (const auto& c : contrats) {
+      w.Ouvrir("CONTRAT");
+      w.Attribut("CODE", c[0]);
+      w.Champ("CODE_GESTION", c[1]);
+      w.Champ("LIBELLE_COURT", c[2]);
+      w.Champ("LIBELLE_LONG", c[2]);
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "MATIERES");
+    for (const std::uint32_t m : base.Matieres) {
+      const TMatiere& r = WinMatiere::Unite().Vue()[m];
+      w.Ouvrir("MATIERE");
+      w.Attribut("CODE", codeMatiere[m]);
+      w.Champ("CODE_GESTION", r.Code.str());
+      w.Champ("LIBELLE_COURT", r.Libelle.str().substr(0, 25));
+      w.Champ("LIBELLE_LONG", r.Libelle.str());
+      w.Champ("LIBELLE_EDITION", r.Libelle.str());
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "MEFS");
+    for (const std::uint32_t m : mefs) {
+      const TMEF& r = WinMEF::Unite().Vue()[m];
+      w.Ouvrir("MEF");
+      w.Attribut("CODE", mef[m]);
+      w.Champ("FORMATION", r.Code.str());
+      w.Champ("SPECIALITE", r.Code2.str());
+      w.Champ("LIBELLE_LONG", r.LibelleLong.str());
+      w.Champ("LIBELLE_EDITION", r.Libelle.str());
+      w.Champ("MEFSTAT11", mef[m]);
+      w.Champ("MEFSTAT4", mef[m].substr(0, 4));
+      w.Fermer();
+    }
+  }
+  {
+    // A subject once per formation, with its hours (the least when they range).
+    TListe l(w, "PROGRAMMES");
+    std::set<std::pair<std::uint32_t, std::uint32_t>> vus;
+    WinRelationMatiereMEF::Unite().Parcourir(0, [&] {
+      const auto& r = *WinRelationMatiereMEF::Unite().Tampon();
+      if (!codeMatiere.count(r.Matiere) || !mef.count(r.MEF) || !vus.insert({r.MEF, r.Matiere}).second)
+        return false;
+      w.Ouvrir("PROGRAMME");
+      w.Champ("CODE_MEF", mef[r.MEF]);
+      w.Champ("CODE_MATIERE", codeMatiere[r.Matiere]);
+      w.Champ("HORAIRE", Heures(r.DureeMinimum));
+      w.Fermer();
+      return false;
+    });
+  }
+  w.Fermer();
+
+  // ---- The teachers and the structure.
+  w.Ouvrir("DONNEES");
+  {
+    TListe l(w, "INDIVIDUS");
+    for (std::size_t i = 0; i < base.Professeurs.size(); ++i) {
+      const std::uint32_t n = base.Professeurs[i];
+      const TProfesseur& p = WinProfesseur::Unite().Vue()[n];
+      // A national file gives every teacher a civility: one the base lacks
+      // is that of the GEP folder of the same school.
+      std::uint32_t civ = codeCivilite.count(p.Civilite) ? p.Civilite : 0;
+      if (civ == 0)
+        for (const auto& [numero, code] : codeCivilite)
+          if (WinCivilite::Unite().Vue()[numero].Libelle.str() == (i % 3 != 1 ? "M." : "Mme")) civ = numero;
+      const std::string civilite = civ ? codeCivilite[civ] : "";
+      const std::string libelle = civ ? WinCivilite::Unite().Vue()[civ].Libelle.str() : "";
+      w.Ouvrir("INDIVIDU");
+      w.Attribut("ID", numind[n]);
+      w.Attribut("TYPE", "epp");
+      w.Champ("SEXE", libelle.empty() ? "" : libelle == "M." ? "1" : "2");
+      w.Champ("CIVILITE", civilite);
+      w.Champ("NOM_USAGE", p.Nom.str());
+      w.Champ("NOM_PATRONYMIQUE", i % 7 == 2 ? p.Nom.str() + "-MARTIN" : p.Nom.str());
+      w.Champ("PRENOM", p.Prenom.str());
+      w.Champ("DATE_NAISSANCE",
+              Date(p.DateNaissance > 0 ? p.DateNaissance
+                                       : EncodeDate(1965 + static_cast<int>(i % 30), 1 + static_cast<int>(i % 12),
+                                                    1 + static_cast<int>(i % 28))));
+      w.Champ("GRADE", i % 5 == 0 ? "0020" : "0010");
+      w.Champ("FONCTION", "ENS");
+      {
+        TListe pp(w, "PROFS_PRINC");
+        for (const std::uint32_t c : classes)
+          if (WinClasse::Unite().Vue()[c].ProfPrincipal == n || WinClasse::Unite().Vue()[c].ProfPrincipal2 == n) {
+            w.Ouvrir("PROF_PRINC");
+            w.Champ("CODE_STRUCTURE", WinClasse::Unite().Vue()[c].Nom.str());
+            w.Champ("DATE_DEBUT", Date(infos.DateDebutAnnee > 0 ? infos.DateDebutAnnee : EncodeDate(2024, 9, 2)));
+            w.Fermer();
+          }
+      }
+      {
+        TListe d(w, "DISCIPLINES");
+        if (const TDiscipline* dis = p.Discipline ? WinDiscipline::Unite().Vue().Si(p.Discipline) : nullptr) {
+          w.Ouvrir("DISCIPLINE");
+          w.Attribut("CODE", dis->Nom.str());
+          w.Champ("LIBELLE_COURT", dis->Libelle.str().empty() ? dis->Nom.str() : dis->Libelle.str());
+          w.Champ("NB_HEURES", Heures(p.QuotiteService > 0 ? p.QuotiteService : 18 * 60));
+          w.Fermer();
+        }
+      }
+      w.Fermer();
+    }
+  }
+  const auto ecrireServices = [&](char genre, std::uint32_t numero) {
+    TListe l(w, "SERVICES");
+    for (auto s = services.lower_bound({genre, numero, std::string()});
+         s != services.end() && std::get<0>(s->first) == genre && std::get<1>(s->first) == numero; ++s) {
+      w.Ouvrir("SERVICE");
+      w.Attribut("CODE_MATIERE", std::get<2>(s->first));
+      w.Attribut("CODE_MOD_COURS", "CG");
+      w.Champ("HEURES_STRUCTURE", Heures(s->second.Structure));
+      w.Champ("CO_ENS", s->second.CoEnseignement ? "true" : "false");
+      {
+        TListe e(w, "ENSEIGNANTS");
+        for (const auto& [id, minutes] : s->second.Enseignants) {
+          w.Ouvrir("ENSEIGNANT");
+          w.Attribut("TYPE", "epp");
+          w.Attribut("ID", id);
+          w.Champ("HEURES_AGENT", Heures(minutes));
+          w.Fermer();
+        }
+      }
+      w.Fermer();
+    }
+  };
+  w.Ouvrir("STRUCTURE");
+  {
+    std::multimap<std::uint32_t, std::uint32_t> mefsDeLaClasse;
+    WinRelationClasseMEF::Unite().Parcourir(0, [&] {
+      const auto& r = *WinRelationClasseMEF::Unite().Tampon();
+      if (mef.count(r.MEF)) mefsDeLaClasse.insert({r.Classe, r.MEF});
+      return false;
+    });
+    TListe l(w, "DIVISIONS");
+    for (const std::uint32_t c : classes) {
+      const TClasse& k = WinClasse::Unite().Vue()[c];
+      w.Ouvrir("DIVISION");
+      w.Attribut("CODE", k.Nom.str());
+      w.Champ("LIBELLE_LONG", k.Infos.str().empty() ? "Classe de " + k.Nom.str() : k.Infos.str());
+      w.Champ("EFFECTIF_PREVU", effectif(kClasse, c, k.Effectif));
+      {
+        TListe m(w, "MEFS_APPARTENANCE");
+        const auto [debut, fin] = mefsDeLaClasse.equal_range(c);
+        for (auto r = debut; r != fin; ++r) {
+          w.Ouvrir("MEF_APPARTENANCE");
+          w.Attribut("CODE", mef[r->second]);
+          w.Champ("EFFECTIF_PREVU", effectif(kClasse, c, k.Effectif));
+          w.Fermer();
+        }
+      }
+      ecrireServices('D', c);
+      w.Fermer();
+    }
+  }
+  {
+    TListe l(w, "GROUPES");
+    for (const std::uint32_t g : groupes) {
+      const TGroupe& r = WinGroupe::Unite().Vue()[g];
+      std::set<std::uint32_t> membres;
+      for (const auto& [genre, numero] : composantes[g]) {
+        const auto& e = eleves[{genre, numero}];
+        membres.insert(e.begin(), e.end());
+      }
+      w.Ouvrir("GROUPE");
+      w.Attribut("CODE", r.Nom.str());
+      w.Champ("LIBELLE_LONG", "Groupe " + r.Nom.str());
+      w.Champ("EFFECTIF_PREVU", std::to_string(r.Effectif > 0 ? static_cast<std::size_t>(r.Effectif) : membres.size()));
+      {
+        // Each class the group draws on once, with its part's head count.
+        TListe d(w, "DIVISIONS_APPARTENANCE");
+        std::set<std::uint32_t> vues;
+        for (const auto& [genre, numero] : composantes[g]) {
+          const std::uint32_t c = classeDe(genre, numero);
+          if (!estClasse.count(c) || !vues.insert(c).second) continue;
+          const std::int32_t donne = genre == kPartie ? WinPartieDeClasse::Unite().Vue()[numero].Effectif
+                                                      : WinClasse::Unite().Vue()[c].Effectif;
+          w.Ouvrir("DIVISION_APPARTENANCE");
+          w.Attribut("CODE", WinClasse::Unite().Vue()[c].Nom.str());
+          w.Champ("EFFECTIF_PREVU", effectif(genre, numero, donne));
+          w.Fermer();
+        }
+      }
+      ecrireServices('G', g);
+      w.Fermer();
+    }
+  }
+  w.Fermer();
+  w.Fermer();
+  w.Fermer();
+  if (!w.Terminer()) {
+    if (erreur) *erreur = w.Erreur();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zem::generateur

@@ -1,0 +1,25 @@
+#pragma once
+// The national staff-and-services file (STS-Web) of a generated school, as
+// the national application would hand it to the school: written from the
+// current base with libxml2's writer, in ISO-8859-15, never by the program's
+// own export, so that what reads these files reads input the program did
+// not make. Its establishment, year, nomenclatures, teachers (with their
+// disciplines and the classes they are principal teacher of), classes and
+// groups (with the classes a group draws on and their formations),
+// formations and programmes, and the services of the courses with their
+// teachers, all from the base: the same keys as the GEP folder of the same
+// school (teachers' NUMIND, subjects' and formations' codes).
+
+#include <string>
+
+#include "Generateur.h"
+
+namespace zem::generateur {
+
+// Writes the file from the current base, made by Generer and given its
+// identity (DonnerIdentiteEtablissement); false and the reason in `erreur`
+// when it cannot be written.
+bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base,
+                         std::string* erreur = nullptr);
+
+}  // namespace zem::generateur
