@@ -145,9 +145,12 @@ struct Fusion {
   }
 };
 
+// Made at the first use, freed by main before the program's exit (the
+// program's modules it started are finalised with it).
+std::unique_ptr<Fusion> FusionDuBanc;
 Fusion& LaFusion() {
-  static Fusion f;
-  return f;
+  if (!FusionDuBanc) FusionDuBanc = std::make_unique<Fusion>();
+  return *FusionDuBanc;
 }
 
 std::size_t NombreFichiers(const fs::path& dossier) {
@@ -254,6 +257,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  FusionDuBanc.reset();
   benchmark::Shutdown();
   return 0;
 }
