@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/publish/FusionDuLycee.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinResponsable.h"
-#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinSMS.h"
 #include "model/relations/WinSMSType.h"
 #include "publish/letters/WinCourrierRubriques.h"
@@ -59,16 +59,9 @@ struct Envoi {
     Registre::DefinirFichierReglages((Dossier / "reglages.ini").string());
     Programme.NouvelleBase(0);
     std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                            &erreur))
+    if (!BancPublipostage::PreparerEcole(
+            Banc::Taille(generateur::Lycee(), generateur::College()), Base, erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
-    WinResponsablesEleve::Unite().Parcourir(0, [] {
-      TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
-      r.Responsable1Convoque = r.Responsable1 != 0;
-      r.Responsable2Convoque = r.Responsable2 != 0;
-      Xi::Modifier(WinResponsablesEleve::Unite().Handle());
-      return false;
-    });
     // Every guardian a mobile number that takes SMS.
     std::uint32_t rang = 0;
     WinResponsable::Unite().Parcourir(0, [&rang] {
@@ -78,14 +71,6 @@ struct Envoi {
       Xi::Modifier(WinResponsable::Unite().Handle());
       return false;
     });
-    FournisseurListes() = {
-        [] { return std::uint8_t{3}; },
-        [this](std::uint8_t genre, int partie, std::vector<std::uint32_t>& elements) {
-          if (genre != 3) return false;
-          elements = partie == 2 ? Base.Classes : std::vector<std::uint32_t>{};
-          return true;
-        },
-        {}};
     Infos.Initialiser();
     Infos.ViderLettresTypes();
     Infos.ChoisirLettreType(GenreResponsable, 0);

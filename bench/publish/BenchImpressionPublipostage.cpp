@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/publish/FusionDuLycee.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
@@ -32,7 +33,6 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
-#include "model/relations/WinResponsablesEleve.h"
 #include "print/framework/ListeModules.h"
 #include "print/framework/vclprint.h"
 #include "publish/letters/ListeModules.h"
@@ -73,28 +73,13 @@ struct Fusion {
     setenv("ZEM_DOSSIER_PDF", (Dossier / "pdf").c_str(), 1);
     Programme.NouvelleBase(0);
     std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                            &erreur))
+    if (!BancPublipostage::PreparerEcole(
+            Banc::Taille(generateur::Lycee(), generateur::College()), Base, erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     WinCourrierStructure::CreerRepertoires();
     const auto& noms = ZemPrinter().GetPrinters();
     for (std::size_t i = 0; i < noms.size(); ++i)
       if (noms[i] == vclprint::NomImprimantePdf) ZemPrinter().SetPrinterIndex(static_cast<int>(i));
-    WinResponsablesEleve::Unite().Parcourir(0, [] {
-      TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
-      r.Responsable1Convoque = r.Responsable1 != 0;
-      r.Responsable2Convoque = r.Responsable2 != 0;
-      Xi::Modifier(WinResponsablesEleve::Unite().Handle());
-      return false;
-    });
-    FournisseurListes() = {
-        [] { return std::uint8_t{3}; },
-        [this](std::uint8_t genre, int partie, std::vector<std::uint32_t>& elements) {
-          if (genre != 3) return false;
-          elements = partie == 2 ? Base.Classes : std::vector<std::uint32_t>{};
-          return true;
-        },
-        {}};
     const std::uint32_t modele = EcrireModele();
     Infos.Initialiser();
     Infos.ViderLettresTypes();
