@@ -9,7 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdio.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <filesystem>
 #include <memory>
@@ -34,12 +39,39 @@
 #include "store/Xi.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "tests/publish/ServeurPython.h"
 
 namespace {
 
 using namespace zem;
 namespace fs = std::filesystem;
+
+// The tests' stand-in gateway (a Python script) on loopback: it writes
+// its port first and serves until its standard input closes.
+class TPasserelleDuBanc {
+ public:
+  TPasserelleDuBanc(const fs::path& dossier, const ParametresInternet::TReglagesPasserelle& r) {
+    const fs::path port = dossier / "port.txt";
+    const std::string commande = "exec python3 '" + std::string(ZEM_PASSERELLE_SMS) + "' '" +
+                                 (dossier / "requetes").string() + "' " + std::to_string(r.Graine) +
+                                 " " + std::to_string(r.ConstanteA) + " " +
+                                 std::to_string(r.ConstanteB) + " normal > '" + port.string() + "'";
+    fs::create_directories(dossier / "requetes");
+    entree_ = popen(commande.c_str(), "w");
+    for (int i = 0; entree_ && Port.empty() && i < 500; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::ifstream(port) >> Port;
+    }
+  }
+  ~TPasserelleDuBanc() {
+    if (entree_) pclose(entree_);
+  }
+  TPasserelleDuBanc(const TPasserelleDuBanc&) = delete;
+  TPasserelleDuBanc& operator=(const TPasserelleDuBanc&) = delete;
+  std::string Port;
+
+ private:
+  FILE* entree_ = nullptr;
+};
 
 // The lycée's guardians as recipients, the stand-in gateway made the
 // program's.
@@ -50,12 +82,12 @@ struct Envoi {
   TInfosPublipostageFromAffichageListe Infos;
   int Responsables = 0;
   const int Nombre = Banc::Taille(10000, 150);
-  std::unique_ptr<tests::TServeurPython> Passerelle;
+  std::unique_ptr<TPasserelleDuBanc> Passerelle;
   std::unique_ptr<TWinEnvoiSMS> Lot;
 
   Envoi() {
     Dossier = fs::temp_directory_path() / ("zem-banc-sms-" + std::to_string(::getpid()));
-    fs::create_directories(Dossier / "passerelle");
+    fs::create_directories(Dossier);
     Registre::DefinirFichierReglages((Dossier / "reglages.ini").string());
     Programme.NouvelleBase(0);
     std::string erreur;
@@ -78,11 +110,9 @@ struct Envoi {
     // The messages take no template.
     for (int i = 0; i < Responsables; ++i) Infos.Destinataire(i)->LettreType = 0;
     ParametresInternet::TReglagesPasserelle r{"", 0x1234, 0x0101, 3};
-    Passerelle = std::make_unique<tests::TServeurPython>(std::vector<std::string>{
-        ZEM_PASSERELLE_SMS, (Dossier / "passerelle").string(), std::to_string(r.Graine),
-        std::to_string(r.ConstanteA), std::to_string(r.ConstanteB), "normal"});
-    if (Passerelle->Port().empty()) throw std::runtime_error("the stand-in gateway did not start");
-    r.Hote = "127.0.0.1:" + Passerelle->Port();
+    Passerelle = std::make_unique<TPasserelleDuBanc>(Dossier, r);
+    if (Passerelle->Port.empty()) throw std::runtime_error("the stand-in gateway did not start");
+    r.Hote = "127.0.0.1:" + Passerelle->Port;
     ParametresInternet::EcrireReglagesPasserelle(r);
   }
   ~Envoi() {
@@ -98,11 +128,11 @@ struct Envoi {
   }
   int Requetes() const {
     int n = 0;
-    for ([[maybe_unused]] const auto& f : fs::directory_iterator(Dossier / "passerelle")) ++n;
+    for ([[maybe_unused]] const auto& f : fs::directory_iterator(Dossier / "requetes")) ++n;
     return n;
   }
   void ViderRequetes() {
-    for (const auto& f : fs::directory_iterator(Dossier / "passerelle")) fs::remove(f.path());
+    for (const auto& f : fs::directory_iterator(Dossier / "requetes")) fs::remove(f.path());
   }
 };
 
