@@ -28,6 +28,9 @@
 #include "publish/letters/CorrecteurOrthographe.h"
 #include "publish/letters/TexteRiche.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinnable.h"
 #include "ui/skin/XebsSkinScrollBar.h"
 
 namespace zem {
@@ -211,7 +214,9 @@ void TEditeurCourrier::FixerZoom(int pourcent) {
   pourcent = std::clamp(pourcent, ZoomMinimum, ZoomMaximum);
   if (pourcent == zoom_) return;
   zoom_ = pourcent;
-  appareil_.Resolution = std::max(1, static_cast<int>(std::lround(logicalDpiY() * zoom_ / 100.0)));
+  // Rounded down: a page zoomed to a width never passes it.
+  appareil_.Resolution =
+      std::max(1, static_cast<int>(std::floor(logicalDpiY() * zoom_ / 100.0 + 1e-9)));
   // The layout holds the device's metrics: set again, it lays out anew.
   document()->documentLayout()->setPaintDevice(&appareil_);
   MettreEnPage();
@@ -333,7 +338,9 @@ void TRegleCourrier::paintEvent(QPaintEvent*) {
   QPainter t(this);
   const bool h = orientation_ == Qt::Horizontal;
   const int longueur = h ? width() : height(), epaisseur = h ? height() : width();
-  t.fillRect(rect(), CouleurFond);
+  // The skin's first colour, as the window's panels have it.
+  const TXebsSkinData* skin = TXeCustomSkinnable::SkinAutour(this);
+  t.fillRect(rect(), skin ? VersQColor(skin->CouleurFond()) : CouleurFond);
   const TReperes r = Reperes();
   const auto bande = [&](double a, double b, const QColor& c) {
     if (b <= a) return;
@@ -406,6 +413,7 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
   ListePolices = new QFontComboBox(WPToolBar1);
   ListePolices->setObjectName(QStringLiteral("WPPolice"));
   ListePolices->setToolTip(VersQString(Traduire("XeEditeurCourrierPolice")));
+  ListePolices->setMaximumWidth(170);
   WPToolBar1->addWidget(ListePolices);
   connect(ListePolices, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
     QTextCharFormat c;
@@ -426,6 +434,7 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
     auto* l = new QComboBox(WPToolBar1);
     l->setObjectName(QLatin1String(nom));
     l->setToolTip(VersQString(Traduire(cle)));
+    l->setMaximumWidth(120);
     if (sansCouleur) l->addItem(VersQString(Traduire("XeEditeurCourrierSansFond")), QColor());
     for (const TCouleurListe& c : Couleurs)
       l->addItem(Pastille(QColor(c.Couleur)), VersQString(Traduire(c.Cle)), QColor(c.Couleur));
@@ -603,7 +612,8 @@ void TXeEditeurCourrier::Disposer() {
   // that the bar coming and going does not change the zoom.
   const int eb = VertScrollBar->sizeHint().width();
   if (alaLargeur_) {
-    const int cadre = 2 * WPRichText1->frameWidth();
+    // The frame, and the caret's pixel at the end of the widest line.
+    const int cadre = 2 * WPRichText1->frameWidth() + 2;
     WPRichText1->FixerZoom(WPRichText1->ZoomPourLargeur(PanelEditeur->width() - eb - cadre));
   }
   WPRichText1->MettreEnPage();

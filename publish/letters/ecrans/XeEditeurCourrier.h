@@ -109,6 +109,7 @@ class TRegleCourrier : public QWidget {
   };
   TReperes Reperes() const;
   Qt::Orientation Orientation() const { return orientation_; }
+  // Without a skin around it.
   QColor CouleurFond;
 
  protected:

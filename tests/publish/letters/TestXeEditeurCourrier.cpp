@@ -94,7 +94,11 @@ TEST_F(EditeurCourrier, TheZoomScalesThePageItsTextAndItsMargins) {
 }
 
 TEST_F(EditeurCourrier, AtThePanelsWidthThePageFitsAndTheZoomButtonsLeaveIt) {
-  for (const int largeur : {500, 900, 1400}) {
+  // Long enough for the vertical bar.
+  QTextCursor c(Texte().document());
+  c.movePosition(QTextCursor::End);
+  for (int i = 0; i < 60; ++i) c.insertText(QStringLiteral("\nUne ligne de plus"));
+  for (int largeur = 480; largeur <= 1500; largeur += 37) {
     editeur_.resize(largeur, 600);
     QApplication::processEvents();
     const int vue = Texte().viewport()->width();
