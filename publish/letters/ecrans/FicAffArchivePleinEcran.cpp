@@ -1,5 +1,6 @@
 #include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -75,24 +76,26 @@ TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TXeSkinFormAr
   WPRichText1 = Editeur->WPRichText1;
   HorzScrollBar = Editeur->HorzScrollBar;
   VertScrollBar = Editeur->VertScrollBar;
-  WPToolBar1->addSeparator();
+  // The letter's own buttons first in the bar, before the formats.
+  QAction* const debut = WPToolBar1->actions().value(0);
   SBCadreAdresse = new TXeFlatBoutonImage(WPToolBar1);
   SBCadreAdresse->setObjectName(QStringLiteral("SBCadreAdresse"));
   SBCadreAdresse->setText(QStringLiteral("@"));
   SBCadreAdresse->setCheckable(true);
   SBCadreAdresse->setToolTip(VersQString(Traduire("FicAffLettreTypeHintCadreAdresse")));
-  WPToolBar1->addWidget(SBCadreAdresse);
+  WPToolBar1->insertWidget(debut, SBCadreAdresse);
   FlatABC = new TXeFlatBoutonImage(WPToolBar1);
   FlatABC->setObjectName(QStringLiteral("FlatABC"));
   FlatABC->ChargerGlyphe("CorrecteurOrthographe");
   FlatABC->setToolTip(VersQString(Traduire("FicAffArchivePleinEcranHintOrthographe")));
-  WPToolBar1->addWidget(FlatABC);
+  WPToolBar1->insertWidget(debut, FlatABC);
   CheckBoxEnteteEtablissement = new QCheckBox(WPToolBar1);
   CheckBoxEnteteEtablissement->setObjectName(QStringLiteral("CheckBoxEnteteEtablissement"));
   CheckBoxEnteteEtablissement->setText(VersQString(Traduire("FicAffArchivePleinEcranAvecEntete")));
   CheckBoxEnteteEtablissement->setToolTip(
       VersQString(Traduire("FicAffArchivePleinEcranHintEnteteEtablissement")));
-  WPToolBar1->addWidget(CheckBoxEnteteEtablissement);
+  WPToolBar1->insertWidget(debut, CheckBoxEnteteEtablissement);
+  WPToolBar1->insertSeparator(debut);
 
   PanelBouton = Panneau(c, "PanelBouton");
   PanelBtnImprimer = Panneau(PanelBouton, "PanelBtnImprimer");

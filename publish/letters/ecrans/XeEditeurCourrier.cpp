@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "framework/Traduction.h"
 #include "publish/letters/CorrecteurOrthographe.h"
@@ -113,6 +114,43 @@ QIcon Pastille(const QColor& couleur) {
   t.setPen(Qt::darkGray);
   t.drawRect(0, 0, 13, 13);
   return QIcon(p);
+}
+
+// The bar's small pictures, drawn: the alignments as their lines, the
+// clipboard's copy and paste.
+QIcon Icone(const std::function<void(QPainter&)>& dessiner) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter t(&p);
+  t.setPen(QPen(Qt::black, 1));
+  dessiner(t);
+  return QIcon(p);
+}
+QIcon IconeAlignement(Qt::Alignment alignement) {
+  return Icone([alignement](QPainter& t) {
+    const int longueurs[] = {14, 9, 14, 7, 12};
+    for (int i = 0; i < 5; ++i) {
+      const int l = alignement == Qt::AlignJustify ? 14 : longueurs[i];
+      const int x = alignement == Qt::AlignRight     ? 15 - l
+                    : alignement == Qt::AlignHCenter ? (16 - l) / 2
+                                                     : 1;
+      t.drawLine(x, 2 + 3 * i, x + l - 1, 2 + 3 * i);
+    }
+  });
+}
+QIcon IconeCopier() {
+  return Icone([](QPainter& t) {
+    t.drawRect(1, 1, 8, 10);
+    t.fillRect(6, 5, 9, 10, Qt::white);
+    t.drawRect(6, 5, 8, 10);
+  });
+}
+QIcon IconeColler() {
+  return Icone([](QPainter& t) {
+    t.drawRect(2, 2, 11, 13);
+    t.fillRect(5, 0, 6, 4, Qt::black);
+    for (int y = 7; y <= 12; y += 3) t.drawLine(5, y, 10, y);
+  });
 }
 
 // The misspelt words of each paragraph underlined, the letter's own
@@ -413,7 +451,7 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
   ListePolices = new QFontComboBox(WPToolBar1);
   ListePolices->setObjectName(QStringLiteral("WPPolice"));
   ListePolices->setToolTip(VersQString(Traduire("XeEditeurCourrierPolice")));
-  ListePolices->setMaximumWidth(170);
+  ListePolices->setMaximumWidth(150);
   WPToolBar1->addWidget(ListePolices);
   connect(ListePolices, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
     QTextCharFormat c;
@@ -434,7 +472,7 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
     auto* l = new QComboBox(WPToolBar1);
     l->setObjectName(QLatin1String(nom));
     l->setToolTip(VersQString(Traduire(cle)));
-    l->setMaximumWidth(120);
+    l->setMaximumWidth(110);
     if (sansCouleur) l->addItem(VersQString(Traduire("XeEditeurCourrierSansFond")), QColor());
     for (const TCouleurListe& c : Couleurs)
       l->addItem(Pastille(QColor(c.Couleur)), VersQString(Traduire(c.Cle)), QColor(c.Couleur));
@@ -511,9 +549,12 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
                      {"WPDroite", "XeEditeurCourrierDroite", "Droite", Qt::AlignRight},
                      {"WPJustifie", "XeEditeurCourrierJustifie", "Justifie", Qt::AlignJustify},
                      {"WPCentre", "XeEditeurCourrierCentre", "Centre", Qt::AlignHCenter}};
-  for (const auto& a : alignements)
-    connect(bouton(a.Nom, a.Cle, QLatin1String(a.Texte)), &QAction::triggered, this,
+  for (const auto& a : alignements) {
+    QAction* action = bouton(a.Nom, a.Cle, QLatin1String(a.Texte));
+    action->setIcon(IconeAlignement(a.Alignement));
+    connect(action, &QAction::triggered, this,
             [this, al = a.Alignement] { WPRichText1->setAlignment(al); });
+  }
   WPToolBar1->addSeparator();
   ActionZoomPlus = bouton("WPZoomPlus", "XeEditeurCourrierZoomPlus", QStringLiteral("+"));
   connect(ActionZoomPlus, &QAction::triggered, this, [this] { PasDeZoom(1); });
@@ -524,12 +565,14 @@ TXeEditeurCourrier::TXeEditeurCourrier(QWidget* parent) : QWidget(parent) {
           &QAction::triggered, WPRichText1, &QTextEdit::undo);
   connect(bouton("WPRetablir", "XeEditeurCourrierRetablir", QStringLiteral("↷")),
           &QAction::triggered, WPRichText1, &QTextEdit::redo);
-  connect(bouton("WPCopier", "XeEditeurCourrierCopier", QStringLiteral("⎘")), &QAction::triggered,
-          WPRichText1, &QTextEdit::copy);
+  QAction* copier = bouton("WPCopier", "XeEditeurCourrierCopier", QStringLiteral("C"));
+  copier->setIcon(IconeCopier());
+  connect(copier, &QAction::triggered, WPRichText1, &QTextEdit::copy);
   connect(bouton("WPCouper", "XeEditeurCourrierCouper", QStringLiteral("✂")), &QAction::triggered,
           WPRichText1, &QTextEdit::cut);
-  connect(bouton("WPColler", "XeEditeurCourrierColler", QStringLiteral("⎀")), &QAction::triggered,
-          WPRichText1, &QTextEdit::paste);
+  QAction* coller = bouton("WPColler", "XeEditeurCourrierColler", QStringLiteral("V"));
+  coller->setIcon(IconeColler());
+  connect(coller, &QAction::triggered, WPRichText1, &QTextEdit::paste);
 
   connect(WPRichText1, &QTextEdit::currentCharFormatChanged, this,
           [this](const QTextCharFormat& f) { MontrerFormat(f); });
