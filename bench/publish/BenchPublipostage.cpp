@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/publish/FusionDuLycee.h"
 #include "bench/support/TailleBanc.h"
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinLettreType.h"
-#include "model/relations/WinResponsablesEleve.h"
 #include "publish/letters/ListeModules.h"
 #include "publish/letters/WinCourrier.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
@@ -46,25 +46,9 @@ struct Lycee {
   Lycee() {
     Programme.NouvelleBase(0);
     std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                            &erreur))
+    if (!BancPublipostage::PreparerEcole(
+            Banc::Taille(generateur::Lycee(), generateur::College()), Base, erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
-    // Every guardian receives the correspondence.
-    WinResponsablesEleve::Unite().Parcourir(0, [] {
-      TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
-      r.Responsable1Convoque = r.Responsable1 != 0;
-      r.Responsable2Convoque = r.Responsable2 != 0;
-      Xi::Modifier(WinResponsablesEleve::Unite().Handle());
-      return false;
-    });
-    FournisseurListes() = {
-        [] { return std::uint8_t{3}; },
-        [this](std::uint8_t genre, int partie, std::vector<std::uint32_t>& elements) {
-          if (genre != 3) return false;
-          elements = partie == 2 ? Base.Classes : std::vector<std::uint32_t>{};
-          return true;
-        },
-        {}};
   }
 };
 

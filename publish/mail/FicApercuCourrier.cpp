@@ -9,11 +9,10 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
-#include "publish/letters/TexteRiche.h"
 #include "publish/letters/WinCourrierRubriquesZEM.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "publish/letters/WinInfosPublipostage.h"
-#include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
+#include "publish/letters/ecrans/XeEditeurCourrier.h"
 #include "publish/mail/FicPublipostage.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeSkinData.h"
@@ -99,9 +98,7 @@ void TFicheApercuCourrier::AfficherDestinataire() {
   if (d) compose_ = FicPublipostage::ComposerPourDestinataire(*lettre_, *rubriques_, *d);
   // Nothing of another recipient's letter stays on show.
   if (!compose_) WPPreview1->document()->clear();
-  const TexteRiche::TPage page = TexteRiche::PageDe(*WPPreview1->document());
-  WPPreview1->document()->setDocumentMargin(page.Haut * WPPreview1->logicalDpiY() / 1440.0);
-  WPPreview1->viewport()->update();
+  WPPreview1->MettreEnPage();
 }
 
 void TFicheApercuCourrier::Compteur() {
@@ -128,18 +125,18 @@ void TFicheApercuCourrier::BtnSuivantClick() {
 
 void TFicheApercuCourrier::ScrollBarZoomChange() {
   zoom_ = std::max(ScrollBarZoom->Position(), 1);
+  // The page is drawn at that scale, its text and letterhead with it.
+  WPPreview1->FixerZoom(zoom_);
   LabelZoom->setText(VersQString(Format("Zoom (%d%%)", zoom_)));
 }
 
 void TFicheApercuCourrier::WPRichText1PaintWatermark(QPainter& toile) {
   if (!compose_ || !lettre_->Entete().AvecEntete) return;
   // The letterhead only: the address window's frame is the editor's mark.
-  const int dpiX = WPPreview1->logicalDpiX(), dpiY = WPPreview1->logicalDpiY();
-  const TexteRiche::TPage page = TexteRiche::PageDe(*WPPreview1->document());
-  const double marge = WPPreview1->document()->documentMargin();
+  const int dpi = WPPreview1->Resolution();
   toile.save();
-  toile.translate(marge - page.Gauche * dpiX / 1440.0, marge - page.Haut * dpiY / 1440.0);
-  WinCourrierStructure::DessinerEnteteEtablissement(toile, 0, dpiX, false, dpiY);
+  toile.translate(WPPreview1->OriginePage());
+  WinCourrierStructure::DessinerEnteteEtablissement(toile, 0, dpi, false, dpi);
   toile.restore();
 }
 

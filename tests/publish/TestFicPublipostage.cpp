@@ -4,12 +4,15 @@
 // to PDF with their fields merged, each archived and recorded once whatever
 // the copies, the two sending modes against the local mail server, a
 // recipient whose template cannot be read given nothing and named, the
-// preview's counter, and the letters' action.
+// preview's counter and its zoom, and the letters' action.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <filesystem>
@@ -412,6 +415,40 @@ TEST_F(EnvoiCourrier, ThePreviewCountsItsRecipients) {
       EXPECT_FALSE(a.BtnSuivant->isVisibleTo(&a));
     }
   }
+}
+
+TEST_F(EnvoiCourrier, ThePreviewsZoomScalesThePageItDraws) {
+  Modele(GenreProfesseur, 2, "Note", "Bonjour " + BaliseRubrique("BaliseNomProf"), true);
+  listeCourante_ = 2;
+  Liste(2, {profs_[0]}, {}, profs_);
+  TInfosPublipostageFromAffichageListe infos;
+  ASSERT_EQ(infos.Initialiser(), 1);
+  infos.ViderLettresTypes();
+  infos.ChoisirLettreType(GenreProfesseur, static_cast<std::int32_t>(LT::Unite().NumeroCourant()));
+  ASSERT_EQ(infos.Construire(0, 0), 1);
+  TFicheApercuCourrier a;
+  a.Initialiser(&infos);
+  const auto largeurPage = [&] {
+    QApplication::processEvents();
+    return a.WPPreview1->document()->documentLayout()->documentSize().width();
+  };
+  const auto hauteurTexte = [&] {
+    return a.WPPreview1->document()->documentLayout()->blockBoundingRect(
+        a.WPPreview1->document()->firstBlock()).height();
+  };
+  EXPECT_EQ(a.Zoom(), 80);
+  const double l80 = largeurPage(), h80 = hauteurTexte();
+  a.ScrollBarZoom->SetPosition(160);
+  EXPECT_EQ(DepuisQString(a.LabelZoom->text()), "Zoom (160%)");
+  // Within the pixel the resolution of a zoom is rounded to.
+  const double pres = 0.02 * l80;
+  EXPECT_NEAR(largeurPage(), 2 * l80, pres);
+  EXPECT_NEAR(hauteurTexte(), 2 * h80, 2);
+  a.ScrollBarZoom->SetPosition(40);
+  EXPECT_NEAR(largeurPage(), l80 / 2, pres);
+  // The next recipient's letter is drawn at the zoom chosen.
+  a.Initialiser(&infos);
+  EXPECT_NEAR(largeurPage(), l80 / 2, pres);
 }
 
 TEST_F(EnvoiCourrier, TheLettersActionIsActiveAsTheBaseAllowsAndAnswersTheForm) {

@@ -1,10 +1,10 @@
 #include "publish/letters/ecrans/FicAffArchivePleinEcran.h"
 
+#include <QAction>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -13,7 +13,6 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinLettreType.h"
-#include "publish/letters/TexteRiche.h"
 #include "publish/letters/WinAffArchiveCourrier.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "store/Xi.h"
@@ -44,7 +43,7 @@ using Traduction::Traduire;
 
 // The size of the window when the main window is not shown.
 constexpr int LargeurParDefaut = 900, HauteurParDefaut = 650;
-constexpr int HauteurBoutons = 44, HauteurOutils = 30, EpaisseurRegle = 18;
+constexpr int HauteurBoutons = 44;
 
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, int resultat) {
   auto* b = new TXebsSkinButton(parent);
@@ -62,75 +61,41 @@ QWidget* Panneau(QWidget* parent, const char* nom) {
 
 }  // namespace
 
-TEditeurCourrier::TEditeurCourrier(QWidget* parent) : QTextEdit(parent) {}
-
-void TEditeurCourrier::paintEvent(QPaintEvent* e) {
-  if (SurPeindreFiligrane) {
-    QPainter toile(viewport());
-    toile.setClipRect(e->rect());
-    toile.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    SurPeindreFiligrane(toile);
-  }
-  QTextEdit::paintEvent(e);
-}
-
-void TEditeurCourrier::keyPressEvent(QKeyEvent* e) {
-  if (SurRaccourci && (e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A &&
-      e->key() <= Qt::Key_Z) {
-    char touche = static_cast<char>(e->key() - Qt::Key_A + 1);
-    QTextCursor curseur = textCursor();
-    SurRaccourci(touche, curseur);
-    if (touche == 0) {
-      setTextCursor(curseur);
-      // Without a selection the style is that of what is typed next.
-      if (!curseur.hasSelection()) setCurrentCharFormat(curseur.charFormat());
-      e->accept();
-      return;
-    }
-  }
-  QTextEdit::keyPressEvent(e);
-}
-
 TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TXeSkinFormArrondie(owner) {
   setObjectName(QStringLiteral("FicheArchivePleinEcran"));
   SetXeSkinData(Habillage(1));
   SetCaption(Traduire("FicAffArchivePleinEcranTitre"));
   QWidget* c = Client();
 
-  WPToolBar1 = Panneau(c, "WPToolBar1");
+  Editeur = new TXeEditeurCourrier(c);
+  WPToolBar1 = Editeur->WPToolBar1;
+  WPRuler1 = Editeur->WPRuler1;
+  WPVertRuler1 = Editeur->WPVertRuler1;
+  PaneContainer = Editeur->PanelEditeur;
+  PaneContainer->setObjectName(QStringLiteral("PaneContainer"));
+  WPRichText1 = Editeur->WPRichText1;
+  HorzScrollBar = Editeur->HorzScrollBar;
+  VertScrollBar = Editeur->VertScrollBar;
+  // The letter's own buttons first in the bar, before the formats.
+  QAction* const debut = WPToolBar1->actions().value(0);
   SBCadreAdresse = new TXeFlatBoutonImage(WPToolBar1);
   SBCadreAdresse->setObjectName(QStringLiteral("SBCadreAdresse"));
   SBCadreAdresse->setText(QStringLiteral("@"));
   SBCadreAdresse->setCheckable(true);
   SBCadreAdresse->setToolTip(VersQString(Traduire("FicAffLettreTypeHintCadreAdresse")));
-  SBCadreAdresse->setGeometry(4, 3, 24, 24);
+  WPToolBar1->insertWidget(debut, SBCadreAdresse);
   FlatABC = new TXeFlatBoutonImage(WPToolBar1);
   FlatABC->setObjectName(QStringLiteral("FlatABC"));
   FlatABC->ChargerGlyphe("CorrecteurOrthographe");
   FlatABC->setToolTip(VersQString(Traduire("FicAffArchivePleinEcranHintOrthographe")));
-  FlatABC->setGeometry(32, 3, 24, 24);
+  WPToolBar1->insertWidget(debut, FlatABC);
   CheckBoxEnteteEtablissement = new QCheckBox(WPToolBar1);
   CheckBoxEnteteEtablissement->setObjectName(QStringLiteral("CheckBoxEnteteEtablissement"));
   CheckBoxEnteteEtablissement->setText(VersQString(Traduire("FicAffArchivePleinEcranAvecEntete")));
   CheckBoxEnteteEtablissement->setToolTip(
       VersQString(Traduire("FicAffArchivePleinEcranHintEnteteEtablissement")));
-  CheckBoxEnteteEtablissement->setGeometry(66, 4, 220, 22);
-
-  WPRuler1 = Panneau(c, "WPRuler1");
-  WPVertRuler1 = Panneau(c, "WPVertRuler1");
-  PaneContainer = Panneau(c, "PaneContainer");
-  WPRichText1 = new TEditeurCourrier(PaneContainer);
-  WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
-  // The editor's own bars are the skinned ones, shown when the letter
-  // passes the window.
-  HorzScrollBar = new TXebsSkinScrollBar(Qt::Horizontal, this);
-  HorzScrollBar->setObjectName(QStringLiteral("HorzScrollBar"));
-  VertScrollBar = new TXebsSkinScrollBar(Qt::Vertical, this);
-  VertScrollBar->setObjectName(QStringLiteral("VertScrollBar"));
-  WPRichText1->setHorizontalScrollBar(HorzScrollBar);
-  WPRichText1->setVerticalScrollBar(VertScrollBar);
-  WPRichText1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  WPRichText1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  WPToolBar1->insertWidget(debut, CheckBoxEnteteEtablissement);
+  WPToolBar1->insertSeparator(debut);
 
   PanelBouton = Panneau(c, "PanelBouton");
   PanelBtnImprimer = Panneau(PanelBouton, "PanelBtnImprimer");
@@ -150,13 +115,7 @@ TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TXeSkinFormAr
     largeur = std::max(400, principale->width() - 150);
     hauteur = std::max(300, principale->height() - 150);
   }
-  WPToolBar1->setGeometry(0, 0, largeur, HauteurOutils);
-  WPRuler1->setGeometry(EpaisseurRegle, HauteurOutils, largeur - EpaisseurRegle, EpaisseurRegle);
-  const int haut = HauteurOutils + EpaisseurRegle;
-  const int corps = hauteur - haut - HauteurBoutons;
-  WPVertRuler1->setGeometry(0, haut, EpaisseurRegle, corps);
-  PaneContainer->setGeometry(EpaisseurRegle, haut, largeur - EpaisseurRegle, corps);
-  WPRichText1->setGeometry(0, 0, largeur - EpaisseurRegle, corps);
+  Editeur->setGeometry(0, 0, largeur, hauteur - HauteurBoutons);
   PanelBouton->setGeometry(0, hauteur - HauteurBoutons, largeur, HauteurBoutons);
   constexpr int LargeurBouton = 170, Ecart = 8;
   PanelBtnImprimer->setGeometry(largeur - 3 * LargeurBouton - 4 * Ecart, 0,
@@ -189,9 +148,8 @@ bool TFicheArchivePleinEcran::Charger(const std::string& nom) {
   chargement_ = true;
   const bool charge = lettre_->Charger(nom);
   if (!charge) WPRichText1->clear();
-  // The page's margins around the text, as on paper.
-  const TexteRiche::TPage page = TexteRiche::PageDe(*WPRichText1->document());
-  WPRichText1->document()->setDocumentMargin(page.Haut * WPRichText1->logicalDpiY() / 1440.0);
+  // The letter as its page, zoomed to the window's width.
+  Editeur->ZoomerALaLargeur();
   WPRichText1->document()->setModified(false);
   chargement_ = false;
   return charge;
@@ -201,6 +159,9 @@ void TFicheArchivePleinEcran::FormShow() {
   CheckBoxEnteteEtablissement->setChecked(lettre_->Entete().AvecEntete);
   SBCadreAdresse->setChecked(lettre_->Entete().AvecCadreAdresse);
   SBCadreAdresse->SetEnfonce(lettre_->Entete().AvecCadreAdresse);
+  // The misspelt words underlined from the start, as in the templates'
+  // editor.
+  WPRichText1->SoulignerFautes(true);
 }
 
 void TFicheArchivePleinEcran::WPRichText1Change() {
@@ -220,7 +181,8 @@ void TFicheArchivePleinEcran::SBCadreAdresseClick() {
 }
 
 void TFicheArchivePleinEcran::FlatABCClick() {
-  // The letters have no spell checker yet: the button does nothing.
+  WPRichText1->SoulignerFautes(true);
+  XeEditeurCourrier::VerifierOrthographe(*WPRichText1, {});
 }
 
 void TFicheArchivePleinEcran::WPRichText1PaintWatermark(QPainter& toile) {
@@ -242,16 +204,13 @@ void TFicheArchivePleinEcran::FormClose(int resultat) {
 
 namespace FicAffArchivePleinEcran {
 
-void DessinerMarques(QPainter& toile, QTextEdit& editeur, const TWinCourrier& lettre) {
+void DessinerMarques(QPainter& toile, const TEditeurCourrier& editeur, const TWinCourrier& lettre) {
   const TEnteteCourrier& e = lettre.Entete();
   if (!e.AvecCadreAdresse && !e.AvecEntete) return;
-  // The marks are placed on the page; the text starts at the page's
-  // margins, which the editor shows as its document's margin.
-  const int dpiX = editeur.logicalDpiX(), dpiY = editeur.logicalDpiY();
-  const TexteRiche::TPage page = TexteRiche::PageDe(*editeur.document());
-  const double marge = editeur.document()->documentMargin();
+  // The marks are placed on the page, at the resolution of the zoom.
+  const int dpiX = editeur.Resolution(), dpiY = editeur.Resolution();
   toile.save();
-  toile.translate(marge - page.Gauche * dpiX / 1440.0, marge - page.Haut * dpiY / 1440.0);
+  toile.translate(editeur.OriginePage());
   if (e.AvecCadreAdresse) WinCourrierStructure::DessinerCadreAdresse(toile, 0, dpiX, false, dpiY);
   if (e.AvecEntete) WinCourrierStructure::DessinerEnteteEtablissement(toile, 0, dpiX, false, dpiY);
   toile.restore();

@@ -10,16 +10,16 @@
 // archive rows' table: the new letter takes that row's addressee, kind,
 // category, template and comment.
 
-#include <QTextEdit>
-
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "publish/letters/ecrans/XeEditeurCourrier.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QCheckBox;
 class QPainter;
+class QToolBar;
 
 namespace zem {
 
@@ -27,25 +27,6 @@ class TWinCourrier;
 class TXebsSkinButton;
 class TXebsSkinScrollBar;
 class TXeFlatBoutonImage;
-
-// The editor of a letter: its style shortcuts handed to the letter, and
-// the letter's marks (the letterhead, the address window's frame) painted
-// under the text.
-class TEditeurCourrier : public QTextEdit {
-  Q_OBJECT
-
- public:
-  explicit TEditeurCourrier(QWidget* parent = nullptr);
-  // Paints the marks under the text, the painter at the document's origin.
-  std::function<void(QPainter& toile)> SurPeindreFiligrane;
-  // A control key (1 to 26) given to the letter, which answers 0 when it
-  // used it.
-  std::function<void(char& touche, QTextCursor& curseur)> SurRaccourci;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-};
 
 class TFicheArchivePleinEcran : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -59,12 +40,14 @@ class TFicheArchivePleinEcran : public TXeSkinFormArrondie {
   TXebsSkinButton* BtnImprimerArchiver;
   TXebsSkinButton* BtnReImprimer;
   TXebsSkinButton* BtnAnnuler;
-  QWidget* WPToolBar1;
+  // The letters' editor; its bar holds the letter's own buttons.
+  TXeEditeurCourrier* Editeur;
+  QToolBar* WPToolBar1;
   TXeFlatBoutonImage* SBCadreAdresse;
   TXeFlatBoutonImage* FlatABC;
   QCheckBox* CheckBoxEnteteEtablissement;
-  QWidget* WPRuler1;
-  QWidget* WPVertRuler1;
+  TRegleCourrier* WPRuler1;
+  TRegleCourrier* WPVertRuler1;
   QWidget* PaneContainer;
   TEditeurCourrier* WPRichText1;
   TXebsSkinScrollBar* HorzScrollBar;
@@ -98,7 +81,7 @@ namespace FicAffArchivePleinEcran {
 
 // A letter's marks on its editor (the address window's frame, the
 // letterhead), as its header asks, placed on the page the editor shows.
-void DessinerMarques(QPainter& toile, QTextEdit& editeur, const TWinCourrier& lettre);
+void DessinerMarques(QPainter& toile, const TEditeurCourrier& editeur, const TWinCourrier& lettre);
 
 // The letter of that file opened in the window, shown modally; the
 // window's work done when it closes.

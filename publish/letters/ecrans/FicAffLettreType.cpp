@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
-#include <QFontComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSyntaxHighlighter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -105,12 +103,6 @@ const Traduction::TTexte TextesFicAffLettreType[] = {
     {"FicAffLettreTypePbCreation",
      "Le fichier du modèle de courrier n'a pas pu être écrit : le modèle n'est pas créé."},
     {"FicAffLettreTypeHintCorrecteur", "Vérifier l'orthographe du courrier"},
-    {"FicAffLettreTypeOrthographe", "Orthographe"},
-    {"FicAffLettreTypeMotInconnu", "Mot absent du dictionnaire :"},
-    {"FicAffLettreTypeRemplacer", "Remplacer"},
-    {"FicAffLettreTypeIgnorer", "Ignorer"},
-    {"FicAffLettreTypeAjouter", "Ajouter au dictionnaire"},
-    {"FicAffLettreTypeArreter", "Arrêter"},
     {"FicAffLettreTypeCopie", "Copie "},
     {"FicAffLettreTypeDe", " de"},
 };
@@ -162,57 +154,6 @@ std::string CoupeA(std::string s, std::size_t n) {
 bool NommerFichier(std::uint32_t numero, const std::string& nom) {
   return LT::AllerALaLettreType(numero) && LT::ModifierNomDuFichierLettreTypeCourante(nom) &&
          LT::FichierPresentLettreTypeCourante();
-}
-
-// The misspelt words of each paragraph underlined, the letter's own
-// formats untouched.
-class TSoulignementOrthographe : public QSyntaxHighlighter {
- public:
-  using QSyntaxHighlighter::QSyntaxHighlighter;
-
- protected:
-  void highlightBlock(const QString& texte) override {
-    const TCorrecteurOrthographe& c = TCorrecteurOrthographe::Programme();
-    QTextCharFormat faute;
-    faute.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    faute.setUnderlineColor(Qt::red);
-    for (const TFauteOrthographe& f : c.Fautes(DepuisQString(texte)))
-      setFormat(static_cast<int>(f.Debut), static_cast<int>(f.Longueur), faute);
-  }
-};
-
-FicAffLettreType::TActionCorrection DialogueCorrection(QWidget* parent, const std::string& mot,
-                                                       const std::vector<std::string>& suggestions,
-                                                       std::string& remplacement) {
-  using A = FicAffLettreType::TActionCorrection;
-  QDialog d(parent);
-  d.setObjectName(QStringLiteral("DialogueOrthographe"));
-  d.setWindowTitle(VersQString(Traduire("FicAffLettreTypeOrthographe")));
-  auto* disposition = new QVBoxLayout(&d);
-  disposition->addWidget(new QLabel(VersQString(Traduire("FicAffLettreTypeMotInconnu") + " " + mot)));
-  auto* saisie = new QLineEdit(VersQString(suggestions.empty() ? mot : suggestions.front()));
-  disposition->addWidget(saisie);
-  auto* liste = new QListWidget;
-  for (const std::string& s : suggestions) liste->addItem(VersQString(s));
-  QObject::connect(liste, &QListWidget::currentTextChanged, saisie, &QLineEdit::setText);
-  disposition->addWidget(liste);
-  auto* boutons = new QDialogButtonBox;
-  A action = A::Arreter;
-  const auto bouton = [&](const char* cle, A a) {
-    QPushButton* b = boutons->addButton(VersQString(Traduire(cle)), QDialogButtonBox::ActionRole);
-    QObject::connect(b, &QPushButton::clicked, &d, [&d, &action, a] {
-      action = a;
-      d.accept();
-    });
-  };
-  bouton("FicAffLettreTypeRemplacer", A::Remplacer);
-  bouton("FicAffLettreTypeIgnorer", A::Ignorer);
-  bouton("FicAffLettreTypeAjouter", A::Ajouter);
-  bouton("FicAffLettreTypeArreter", A::Arreter);
-  disposition->addWidget(boutons);
-  if (d.exec() != QDialog::Accepted) return A::Arreter;
-  remplacement = DepuisQString(saisie->text());
-  return action;
 }
 
 void DessinerTitreModele(TZemCustomList& l, const QRect& r, const char* cle) {
@@ -369,21 +310,7 @@ void Finaliser() {
 
 // --- The display ---------------------------------------------------------------------
 
-void TFicheLettreType::MettreEnPage() {
-  QTextDocument* d = WPRichText1->document();
-  const bool modifie = d->isModified();
-  const TexteRiche::TPage page = TexteRiche::PageDe(*d);
-  const double dpiX = WPRichText1->logicalDpiX() / 1440.0;
-  // The page's margins around the text (the marks are placed from them),
-  // the text as wide as the page less its side margins.
-  const double marge = page.Haut * WPRichText1->logicalDpiY() / 1440.0;
-  d->setDocumentMargin(marge);
-  WPRichText1->setLineWrapMode(QTextEdit::FixedPixelWidth);
-  WPRichText1->setLineWrapColumnOrWidth(
-      std::max(static_cast<int>((page.Largeur - page.Gauche - page.Droite) * dpiX + 2 * marge), 1));
-  d->setModified(modifie);
-  WPRichText1->viewport()->update();
-}
+void TFicheLettreType::MettreEnPage() { WPRichText1->MettreEnPage(); }
 
 TFicheLettreType::TFicheLettreType(QWidget* parent)
     : TFormAffichageZEM(parent), rubriques_(std::make_unique<TRubriquesCourrierZEM>()) {
@@ -437,10 +364,14 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
   nommer(PanelFondModele, "PanelFondModele");
   PanelModele = new QWidget(PanelFondModele);
   nommer(PanelModele, "PanelModele");
-  WPToolBar1 = new QToolBar(PanelModele);
-  nommer(WPToolBar1, "WPToolBar1");
-  WPRichText1 = new TEditeurCourrier(PanelModele);
-  nommer(WPRichText1, "WPRichText1");
+  Editeur = new TXeEditeurCourrier(PanelModele);
+  WPToolBar1 = Editeur->WPToolBar1;
+  WPRuler1 = Editeur->WPRuler1;
+  WPVertRuler1 = Editeur->WPVertRuler1;
+  PanelEditeur = Editeur->PanelEditeur;
+  WPRichText1 = Editeur->WPRichText1;
+  HorzScrollBar = Editeur->HorzScrollBar;
+  VertScrollBar = Editeur->VertScrollBar;
   lettre_ = std::make_unique<TWinCourrier>(WPRichText1->document(), false);
   WPRichText1->SurPeindreFiligrane = [this](QPainter& toile) {
     FicAffArchivePleinEcran::DessinerMarques(toile, *WPRichText1, *lettre_);
@@ -450,50 +381,6 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
     lettre_->TraiterRaccourci(touche, curseur);
     if (touche == 0) WPRichText1->document()->setModified(true);
   };
-  {
-    auto* police = new QFontComboBox(WPToolBar1);
-    police->setObjectName(QStringLiteral("WPPolice"));
-    WPToolBar1->addWidget(police);
-    connect(police, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
-      QTextCharFormat c;
-      c.setFontFamilies({f.family()});
-      WPRichText1->mergeCurrentCharFormat(c);
-    });
-    const auto style = [this](const char* nom, const QString& texte, auto appliquer) {
-      QAction* a = WPToolBar1->addAction(texte);
-      a->setObjectName(QLatin1String(nom));
-      connect(a, &QAction::triggered, this, [this, appliquer] {
-        QTextCharFormat c;
-        appliquer(c, WPRichText1->currentCharFormat());
-        WPRichText1->mergeCurrentCharFormat(c);
-      });
-    };
-    style("WPGras", QStringLiteral("G"), [](QTextCharFormat& c, const QTextCharFormat& a) {
-      c.setFontWeight(a.fontWeight() > QFont::Medium ? QFont::Normal : QFont::Bold);
-    });
-    style("WPItalique", QStringLiteral("I"), [](QTextCharFormat& c, const QTextCharFormat& a) {
-      c.setFontItalic(!a.fontItalic());
-    });
-    style("WPSouligne", QStringLiteral("S"), [](QTextCharFormat& c, const QTextCharFormat& a) {
-      c.setFontUnderline(!a.fontUnderline());
-    });
-    const std::pair<const char*, Qt::Alignment> alignements[] = {
-        {"WPGauche", Qt::AlignLeft},
-        {"WPDroite", Qt::AlignRight},
-        {"WPJustifie", Qt::AlignJustify},
-        {"WPCentre", Qt::AlignHCenter}};
-    for (const auto& [nom, alignement] : alignements) {
-      QAction* a = WPToolBar1->addAction(QLatin1String(nom + 2));
-      a->setObjectName(QLatin1String(nom));
-      connect(a, &QAction::triggered, this,
-              [this, alignement] { WPRichText1->setAlignment(alignement); });
-    }
-    WPToolBar1->addAction(QStringLiteral("↶"), WPRichText1, &QTextEdit::undo);
-    WPToolBar1->addAction(QStringLiteral("↷"), WPRichText1, &QTextEdit::redo);
-    WPToolBar1->addAction(QStringLiteral("⎘"), WPRichText1, &QTextEdit::copy);
-    WPToolBar1->addAction(QStringLiteral("✂"), WPRichText1, &QTextEdit::cut);
-    WPToolBar1->addAction(QStringLiteral("⎀"), WPRichText1, &QTextEdit::paste);
-  }
   SBCadreAdresse = new TZemSpeedButton(PanelModele);
   nommer(SBCadreAdresse, "SBCadreAdresse");
   SBCadreAdresse->setCheckable(true);
@@ -521,7 +408,8 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
   FlatABC->SetCaption("ABC");
   FlatABC->setToolTip(VersQString(Traduire("FicAffLettreTypeHintCorrecteur")));
   connect(FlatABC, &QToolButton::clicked, this, [this] { LancerLeCorrecteur(); });
-  soulignement_ = new TSoulignementOrthographe(WPRichText1->document());
+  // Misspelt words underlined from the start.
+  WPRichText1->SoulignerFautes(true);
   PopupMenuInsererRubrique = new QMenu(this);
   nommer(PopupMenuInsererRubrique, "PopupMenuInsererRubrique");
 
@@ -786,8 +674,7 @@ void TFicheLettreType::AfficherSelection() {
 }
 
 void TFicheLettreType::AppliquerLectureSeule(bool lectureSeule) {
-  WPToolBar1->setVisible(!lectureSeule);
-  WPRichText1->setReadOnly(lectureSeule);
+  Editeur->FixerLectureSeule(lectureSeule);
   SBCadreAdresse->setEnabled(!lectureSeule);
   ZemSBInsererRubrique->setEnabled(!lectureSeule);
   CheckBoxEnteteEtablissement->setEnabled(!lectureSeule);
@@ -806,7 +693,8 @@ void TFicheLettreType::ChargerLettre() {
   if (FicAffLettreType::LettreChargee || affichee_ == 0) return;
   nomFichier_ = modele_.NomDuFichier.str();
   if (!nomFichier_.empty() && lettre_->Charger(nomFichier_)) {
-    MettreEnPage();
+    // Each letter shown at the width of the panel.
+    Editeur->ZoomerALaLargeur();
     CheckBoxEnteteEtablissement->SetCheckedSansNotification(lettre_->Entete().AvecEntete);
     SBCadreAdresse->setChecked(lettre_->Entete().AvecCadreAdresse);
     BtnPleinEcran->setEnabled(true);
@@ -1115,39 +1003,7 @@ void TFicheLettreType::InsererRubrique(const TRubriqueItem& rubrique) {
 }
 
 void TFicheLettreType::LancerLeCorrecteur() {
-  using A = FicAffLettreType::TActionCorrection;
-  TCorrecteurOrthographe& correcteur = TCorrecteurOrthographe::Programme();
-  const bool modifiable = !WPRichText1->isReadOnly();
-  std::size_t depuis = 0;
-  for (;;) {
-    const std::string texte = DepuisQString(WPRichText1->document()->toPlainText());
-    const std::vector<TFauteOrthographe> fautes = correcteur.Fautes(texte);
-    const auto f = std::find_if(fautes.begin(), fautes.end(),
-                                [&](const TFauteOrthographe& x) { return x.Debut >= depuis; });
-    if (f == fautes.end()) break;
-    const std::string mot = texte.substr(f->Debut, f->Longueur);
-    QTextCursor c(WPRichText1->document());
-    c.setPosition(static_cast<int>(f->Debut));
-    c.setPosition(static_cast<int>(f->Debut + f->Longueur), QTextCursor::KeepAnchor);
-    WPRichText1->setTextCursor(c);
-    const std::vector<std::string> suggestions = correcteur.Suggestions(mot);
-    std::string remplacement = mot;
-    const A action = FicAffLettreType::Services.Corriger
-                         ? FicAffLettreType::Services.Corriger(mot, suggestions, remplacement)
-                         : DialogueCorrection(this, mot, suggestions, remplacement);
-    if (action == A::Arreter) break;
-    if (action == A::Remplacer && modifiable && !remplacement.empty()) {
-      c.insertText(VersQString(remplacement));
-      depuis = f->Debut + remplacement.size();
-    } else {
-      if (action == A::Ajouter)
-        correcteur.Ajouter(mot);
-      else if (action == A::Ignorer)
-        correcteur.Ignorer(mot);
-      depuis = f->Debut + f->Longueur;
-    }
-  }
-  soulignement_->rehighlight();
+  XeEditeurCourrier::VerifierOrthographe(*WPRichText1, FicAffLettreType::Services.Corriger);
 }
 
 void TFicheLettreType::SBCadreAdresseClick() {
@@ -1190,16 +1046,12 @@ void TFicheLettreType::Disposer() {
   PanelModele->setGeometry(0, 0, le, hf);
   PanelFichierAbsent->setGeometry(0, 0, le, hf);
   int y = 0;
-  if (WPToolBar1->isVisibleTo(PanelModele)) {
-    WPToolBar1->setGeometry(0, 0, le, 26);
-    y = 28;
-  }
   ZemSBInsererRubrique->move(2, y);
   SBCadreAdresse->setGeometry(ZemSBInsererRubrique->width() + 6, y, 24, 22);
   CheckBoxEnteteEtablissement->setGeometry(ZemSBInsererRubrique->width() + 36, y, 220, 22);
   FlatABC->setGeometry(ZemSBInsererRubrique->width() + 260, y, 40, 22);
   y += 26;
-  WPRichText1->setGeometry(0, y, le, std::max(hf - y, 0));
+  Editeur->setGeometry(0, y, le, std::max(hf - y, 0));
   int yl = 10;
   for (QLabel* e : {Label1, Label2, Label3, Label3bis, Label4, Label5}) {
     if (!e->isVisibleTo(PanelFichierAbsent)) continue;

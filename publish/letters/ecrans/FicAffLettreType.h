@@ -24,15 +24,14 @@
 #include "app/FicAffichageZEM.h"
 #include "framework/ShortString.h"
 #include "model/relations/WinLettreType.h"
+#include "publish/letters/ecrans/XeEditeurCourrier.h"
 
 class QLabel;
 class QMenu;
-class QSyntaxHighlighter;
 class QToolBar;
 
 namespace zem {
 
-class TEditeurCourrier;
 class TRubriqueItem;
 class TRubriquesCourrierZEM;
 class TWinCourrier;
@@ -66,7 +65,7 @@ struct TLigneLettreType {
 namespace FicAffLettreType {
 
 // What the spell check does with a misspelt word.
-enum class TActionCorrection { Arreter, Remplacer, Ignorer, Ajouter };
+using TActionCorrection = XeEditeurCourrier::TActionCorrection;
 
 // The program-wide state the main menu reads: a letter is loaded in the
 // editor; the display is the one entered.
@@ -185,7 +184,14 @@ class TFicheLettreType : public TFormAffichageZEM {
   TXeFlatBoutonImage* BtnPleinEcran;
   QWidget* PanelFondModele;
   QWidget* PanelModele;
+  // The letters' editor: its bar, rulers, text and scroll bars.
+  TXeEditeurCourrier* Editeur;
   QToolBar* WPToolBar1;
+  TRegleCourrier* WPRuler1;
+  TRegleCourrier* WPVertRuler1;
+  QWidget* PanelEditeur;
+  TXebsSkinScrollBar* HorzScrollBar;
+  TXebsSkinScrollBar* VertScrollBar;
   TZemSpeedButton* SBCadreAdresse;
   TZemSpeedButton* ZemSBInsererRubrique;
   TXeSkinCheckBox* CheckBoxEnteteEtablissement;
@@ -213,8 +219,6 @@ class TFicheLettreType : public TFormAffichageZEM {
   void Disposer();
 
   std::unique_ptr<TWinCourrier> lettre_;
-  // The misspelt words underlined as the letter is typed.
-  QSyntaxHighlighter* soulignement_ = nullptr;
   std::unique_ptr<TRubriquesCourrierZEM> rubriques_;
   std::vector<TLigneLettreType> lignes_;
   // The template shown (0: none), a copy of its record, the file loaded.

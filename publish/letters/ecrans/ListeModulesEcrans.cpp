@@ -5,11 +5,13 @@
 #include "publish/letters/ecrans/FicAffLettreType.h"
 #include "publish/letters/ecrans/FrameParametreEtablissementLogo.h"
 #include "publish/letters/ecrans/FicImpArchiveCourrier.h"
+#include "publish/letters/ecrans/XeEditeurCourrier.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesLettresEcrans() {
-  return {{"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr},
+  return {{"XeEditeurCourrier", &XeEditeurCourrier::Initialiser, nullptr},
+          {"FicAffArchivePleinEcran", &FicAffArchivePleinEcran::Initialiser, nullptr},
           {"FicAffArchiveCourrier", &FicAffArchiveCourrier::Initialiser,
            &FicAffArchiveCourrier::Finaliser},
           {"FicImpArchiveCourrier", &FicImpArchiveCourrier::Initialiser, nullptr},

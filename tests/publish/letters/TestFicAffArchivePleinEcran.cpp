@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -238,6 +240,30 @@ TEST_F(ArchivePleinEcran, TheStyleShortcutsOfTheLetterApplyInTheView) {
     Touche(f.WPRichText1, Qt::Key_G, Qt::ControlModifier);
     EXPECT_GT(f.WPRichText1->textCursor().charFormat().fontWeight(), QFont::Medium);
     EXPECT_FALSE(f.BtnReImprimer->isEnabled());
+    f.BtnAnnuler->click();
+  });
+}
+
+TEST_F(ArchivePleinEcran, MisspeltWordsAreUnderlinedAsInTheTemplatesEditorWithoutChangingTheLetter) {
+  const auto souligne = [](const QTextBlock& bloc, int debut, int longueur) {
+    for (const QTextLayout::FormatRange& f : bloc.layout()->formats())
+      if (f.start == debut && f.length == longueur &&
+          f.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+        return true;
+    return false;
+  };
+  Ouvrir(fichier_, [&](TFicheArchivePleinEcran& f) {
+    QApplication::processEvents();
+    // The underline is no change: the letter can still be reprinted as sent.
+    EXPECT_TRUE(f.BtnReImprimer->isEnabled());
+    EXPECT_FALSE(f.BtnImprimerArchiver->isEnabled());
+    f.WPRichText1->moveCursor(QTextCursor::End);
+    Taper(f.WPRichText1, QStringLiteral(" du lundii"));
+    QApplication::processEvents();
+    EXPECT_TRUE(souligne(f.WPRichText1->document()->lastBlock(), 26, 6));
+    // The rulers and the editor's bar are those of the templates' editor.
+    EXPECT_NE(f.WPRuler1, nullptr);
+    EXPECT_GT(f.WPRuler1->Reperes().FinTexte, f.WPRuler1->Reperes().DebutTexte);
     f.BtnAnnuler->click();
   });
 }

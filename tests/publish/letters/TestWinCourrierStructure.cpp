@@ -133,6 +133,26 @@ TEST_F(FichiersCourrier, ANewSentLetterTakesTheNumberAfterTheGreatestOfItsKind) 
     EXPECT_EQ(TWinCourrier::EstFichierArchive(c.nom), c.archive) << c.nom;
 }
 
+TEST_F(FichiersCourrier, SentLettersNumberOnWithoutTakingANameWrittenMeanwhile) {
+  TWinCourrier lettre;
+  lettre.Editeur()->setPlainText(QStringLiteral("Convocation"));
+  const auto archiver = [&] {
+    std::string nom;
+    EXPECT_TRUE(lettre.EnregistrerCourrierEnvoye(1, nom));
+    return nom;
+  };
+  EXPECT_EQ(archiver(), "00000001.ACR");
+  EXPECT_EQ(archiver(), "00000002.ACR");
+  // Another program's letter at the next number: the one after it.
+  Ecrire(Envoyes() / "00000003.ACR", "");
+  EXPECT_EQ(archiver(), "00000004.ACR");
+  EXPECT_EQ(Lire(Envoyes() / "00000003.ACR"), "");
+  // The folder emptied: numbered from the start again.
+  for (const char* f : {"00000001.ACR", "00000002.ACR", "00000003.ACR", "00000004.ACR"})
+    fs::remove(Envoyes() / f);
+  EXPECT_EQ(archiver(), "00000001.ACR");
+}
+
 TEST_F(FichiersCourrier, ANewTemplateIsNamedByItsLabelAndNeverTakesAnExistingFile) {
   struct Cas {
     std::string libelle, attendu;
