@@ -503,10 +503,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     if (ecrireTables) ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
-  // The days whose every counter of the day table is 1 or more as written
-  // here (1 at every place, then the values of the starts).
-  const bool minimaJournee = ecrireTables && enUsage[TableJournee] && Variante_ != 1;
-  JourneesSures_ = {};
+  // The weeks whose every counter of the day table is 1 or more as written
+  // here (1 at every place, then the values of the starts at each day).
+  SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
   // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
   std::array<std::size_t, 4> numeros{};
@@ -609,10 +608,11 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           ZEM_ASSERT(v.size() == NombreDebuts_);
           DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
           // The places past the last start keep 1.
-          minimumCopie = v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
-                             ? 1
-                             : ValeurPlace::PlusGrande;
-          for (const std::int32_t x : v) minimumCopie = std::min(minimumCopie, x);
+          minimumCopie = std::min(
+              v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+                  ? 1
+                  : ValeurPlace::PlusGrande,
+              MinimumDebutsJournee_);
         }
         const std::size_t cellule =
             static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
@@ -622,8 +622,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (ecrireTables)
         for (std::size_t u = 0; u < utilisees; ++u)
           tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
-      if (minimaJournee && MinimumDebutsJournee_ >= 1)
-        Ensemble256::Inclure(JourneesSures_, rangSemaine * g.NombreJours + jour);
+      if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
   if (Variante_ != 1) return;
@@ -802,10 +801,6 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermedia
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
   const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
-  // The days that cannot refuse: the cumul never added to, every counter
-  // at 1 or more.
-  TEnsemble256 sansEffet = JourneesSures_;
-  Ensemble256::Soustraire(sansEffet, JourneesCumulees_);
   // The last day passed over, whose range the count would have given last.
   int laisse = -1;
   for (int jour = 0; jour < g.NombreJours; ++jour) {
@@ -816,8 +811,10 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermedia
       // A day the cumul adds nothing to, its counters at 1 or more, is left
       // as the count leaves it: only the table takes the owner's choice to
       // ignore the tables.
-      if (Ensemble256::Contient(sansEffet, rang * g.NombreJours + jour) &&
-          journee.Index().Rang(w) >= 0 && cumul.Index().Rang(w) >= 0) {
+      const int cellule = rang * g.NombreJours + jour;
+      if (Hebdo::Contient(SemainesSures_, w) && cellule < 256 &&
+          !Ensemble256::Contient(JourneesCumulees_, cellule) && journee.Index().Rang(w) >= 0 &&
+          cumul.Index().Rang(w) >= 0) {
 #ifdef ZEM_INVARIANTS
         bool inchange = true;
         for (std::int32_t s = s0; s <= s1; ++s)

@@ -283,10 +283,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void NoterJourneeCumulee(int rang, int jour) {
     Ensemble256::Inclure(JourneesCumulees_, rang * ContexteCours().Geometrie.NombreJours + jour);
   }
-  // Those whose counters of the day table the preparation wrote all at 1
-  // or more (none where the two weeks of a fortnight share their counters,
-  // which moves them after it).
-  TEnsemble256 JourneesSures_;
+  // The weeks whose counters of the day table the preparation wrote all at
+  // 1 or more (none where the two weeks of a fortnight share their
+  // counters, which moves them after it).
+  TSemaines SemainesSures_ = 0;
   // The least of the day table's values of the starts (ValeursDebuts_),
   // kept with them; INT32_MAX when there are none.
   std::int32_t MinimumDebutsJournee_ = INT32_MAX;
