@@ -213,6 +213,33 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
   }
 }
 
+// A subject pair's maximum of a day that the evaluated course passes alone
+// refuses each of its starts on every day, the days holding no course of the
+// pair as much as the one that does; a course within it, only that day.
+TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
+  for (const std::int32_t duree : {2, 1}) {
+    BancRegles b;
+    b.m.Parametres.OptionsPlacement = 1u << 1;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMaxJournee, 1));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMaxJournee, 1));
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = duree, .Matiere = Maths});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(cours);
+    if (duree == 2)
+      // Monday, French in it, passes the fortnight's doubled maximum too.
+      b.Verifier({{1, 3, Imp, R({21, 25})}, {1, 12, Imp, R({25})}, {1, 27, Imp, R({25})},
+                  {1, 48, Imp, R({25})}},
+                 "two places against a maximum of one");
+    else
+      b.Verifier({{1, 3, Imp, R({25})}, {1, 12, -20}, {1, 27, 0}, {1, 48, 0}},
+                 "one place against a maximum of one");
+  }
+}
+
 // Whether a course teaches one of some subjects to a resource answers as the
 // list of its subjects for that resource does: its own subject, and those
 // of its resource lines for that resource only.

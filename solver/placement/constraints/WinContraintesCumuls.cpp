@@ -86,6 +86,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
       cumul->Vider();
   }
   CumulsEcrits_ = 0;
+  JourneesCumulees_ = {};
 }
 
 void TSemainesParCours::Vider() {
@@ -187,6 +188,7 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
             SommesJours_[k * cellules + static_cast<std::size_t>(rang) * jours + jour];
         if (somme == 0) continue;
         CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
+        if (k == CumulJournee) NoterJourneeCumulee(rang, static_cast<int>(jour));
         Cumuls_[k]->AjouterJour(
             w, static_cast<int>(jour),
             static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)), {});
@@ -501,6 +503,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     if (ecrireTables) ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
+  // The weeks whose every counter of the day table is 1 or more as written
+  // here (1 at every place, then the values of the starts at each day).
+  SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
   // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
   std::array<std::size_t, 4> numeros{};
@@ -588,6 +593,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
                                                      a[RDJ::PartieEntre] + 1;
             ValeursDebuts_[TableJournee][rang] = limiteJour - a[RDJ::PartieTout] + 1;
           }
+          MinimumDebutsJournee_ = INT32_MAX;
+          for (const std::int32_t x : ValeursDebuts_[TableJournee])
+            MinimumDebutsJournee_ = std::min(MinimumDebutsJournee_, x);
           DebutsConnus_ = memorisable;
           if (memorisable) CleDebuts_ = cle;
           debutsCopies = -1;
@@ -600,10 +608,11 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           ZEM_ASSERT(v.size() == NombreDebuts_);
           DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
           // The places past the last start keep 1.
-          minimumCopie = v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
-                             ? 1
-                             : ValeurPlace::PlusGrande;
-          for (const std::int32_t x : v) minimumCopie = std::min(minimumCopie, x);
+          minimumCopie = std::min(
+              v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+                  ? 1
+                  : ValeurPlace::PlusGrande,
+              MinimumDebutsJournee_);
         }
         const std::size_t cellule =
             static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
@@ -613,6 +622,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (ecrireTables)
         for (std::size_t u = 0; u < utilisees; ++u)
           tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
+      if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
   if (Variante_ != 1) return;
@@ -670,7 +680,10 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
       AjouterAuJour(CumulEntre, semaine, jour, b[RDJ::PartieEntre], table);
       AjouterAuJour(CumulMidiMatin, semaine, jour, b[RDJ::PartieMidiMatin], table);
       AjouterAuJour(CumulMidiApresMidi, semaine, jour, b[RDJ::PartieMidiApresMidi], table);
-      if (LimiteJour_ != 0) AjouterAuJour(CumulJournee, semaine, jour, b[RDJ::PartieTout], table);
+      if (LimiteJour_ != 0) {
+        AjouterAuJour(CumulJournee, semaine, jour, b[RDJ::PartieTout], table);
+        if (b[RDJ::PartieTout] != 0) NoterJourneeCumulee(c.Index().Rang(semaine), jour);
+      }
     };
     ajouter(w);
     if (avecPaire) ajouter(paire);
@@ -701,6 +714,12 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
         MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
       });
     }
+    return;
+  }
+  if (LimiteMatin_ == 0 && LimiteApresMidi_ == 0 && LimiteJour_ != 0 && !diagnostic &&
+      journee != nullptr && !journee->CompteursRelus()) {
+    // Nothing but the day's count is done at a day then.
+    MarquerDepassementsJournees(*journee, semaines, source, rJour);
     return;
   }
   for (int jour = 0; jour < g.NombreJours; ++jour) {
@@ -773,6 +792,49 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       }
     });
   }
+}
+
+void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermediaires& journee,
+                                                              TSemaines semaines,
+                                                              TIdentifiantsSource source,
+                                                              int raison) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
+  // The last day passed over, whose range the count would have given last.
+  int laisse = -1;
+  for (int jour = 0; jour < g.NombreJours; ++jour) {
+    if (!c.EstJourEvalue(jour)) continue;
+    const std::int32_t s0 = jour * g.PlacesParJour;
+    const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      // A day the cumul adds nothing to, its counters at 1 or more, is left
+      // as the count leaves it: only the table takes the owner's choice to
+      // ignore the tables.
+      const int cellule = rang * g.NombreJours + jour;
+      if (Hebdo::Contient(SemainesSures_, w) && cellule < 256 &&
+          !Ensemble256::Contient(JourneesCumulees_, cellule) && journee.Index().Rang(w) >= 0 &&
+          cumul.Index().Rang(w) >= 0) {
+#ifdef ZEM_INVARIANTS
+        bool inchange = true;
+        for (std::int32_t s = s0; s <= s1; ++s)
+          inchange = inchange && cumul.Valeur(w, s) == 0 && journee.Valeur(w, s) >= 1;
+        ZEM_ASSERT_MSG(inchange,
+                       "a day its cumul was never added to, its least counter at 1 or more, holds "
+                       "no amount and no counter under 1");
+#endif
+        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+        laisse = jour;
+        return;
+      }
+      laisse = -1;
+      DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+      journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
+    });
+  }
+  if (laisse >= 0)
+    DefinirPorteeViolation(laisse * g.PlacesParJour, (laisse + 1) * g.PlacesParJour - 1, -1, -1,
+                           PlageJour);
 }
 
 void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires& journee,

@@ -271,6 +271,25 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::size_t NombreDebuts_ = 0;
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
+  // A daily limit alone, its counters in the day table: each day of each
+  // week counted by the cumul, except those that cannot refuse.
+  void MarquerDepassementsJournees(TValeursIntermediaires& journee, TSemaines semaines,
+                                   TIdentifiantsSource source, int raison);
+  // By evaluated week then day (rank times days plus day, the first 256):
+  // those whose cumul has been added to since the preparation. Most days of
+  // a subject pair's class hold no course of the other subject, and their
+  // count changes nothing.
+  TEnsemble256 JourneesCumulees_;
+  void NoterJourneeCumulee(int rang, int jour) {
+    Ensemble256::Inclure(JourneesCumulees_, rang * ContexteCours().Geometrie.NombreJours + jour);
+  }
+  // The weeks whose counters of the day table the preparation wrote all at
+  // 1 or more (none where the two weeks of a fortnight share their
+  // counters, which moves them after it).
+  TSemaines SemainesSures_ = 0;
+  // The least of the day table's values of the starts (ValeursDebuts_),
+  // kept with them; INT32_MAX when there are none.
+  std::int32_t MinimumDebutsJournee_ = INT32_MAX;
   // The weeks of each course's links to the current resource itself (a
   // child's given to its parent too): read from the resource's links at the
   // first question after the preparation.

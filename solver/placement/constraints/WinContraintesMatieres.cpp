@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinValeursPlaces.h"
 
@@ -238,7 +239,8 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::uint32_t classe = c.Genre == GenreClasse ? c.Ressource : m.ClassePartie(c.Ressource);
-  const std::span<const TContrainteMatiereModele> liste = m.ContraintesMatieresDeClasse(classe);
+  const TRecordsClasse& records = RecordsClasse(classe, m.ContraintesMatieresDeClasse(classe));
+  const std::span<const TContrainteMatiereModele> liste = records.ParMatiere1;
   Retenues_.clear();
   auto retenir = [&](std::size_t i) {
     const std::pair<std::uint32_t, std::size_t> r{liste[i].Numero, i};
@@ -247,15 +249,25 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                          [](const auto& a, const auto& b) { return a.first < b.first; });
     if (it == Retenues_.end() || it->first != r.first) Retenues_.insert(it, r);
   };
+  // The records of a first subject, one after the other.
+  const auto deLaMatiere = [&](std::uint32_t matiere) {
+    const auto debut = std::lower_bound(
+        liste.begin(), liste.end(), matiere,
+        [](const TContrainteMatiereModele& x, std::uint32_t s) { return x.Matiere1 < s; });
+    const auto fin = std::upper_bound(
+        debut, liste.end(), matiere,
+        [](std::uint32_t s, const TContrainteMatiereModele& x) { return s < x.Matiere1; });
+    return std::pair<std::size_t, std::size_t>(static_cast<std::size_t>(debut - liste.begin()),
+                                               static_cast<std::size_t>(fin - liste.begin()));
+  };
   for (std::uint32_t matiere : c.Matieres) {
     // One record per second subject: its pair gathers the other kinds.
     bool pris = false;
     std::uint32_t dernier = 0;
-    for (std::size_t i = 0; i < liste.size(); ++i) {
+    const auto [premier, apres] = deLaMatiere(matiere);
+    for (std::size_t i = premier; i < apres; ++i) {
       const TContrainteMatiereModele& x = liste[i];
-      if (x.Matiere1 != matiere || (pris && x.Matiere2 == dernier) ||
-          x.Incompatibilite >= MatieresAucune)
-        continue;
+      if ((pris && x.Matiere2 == dernier) || x.Incompatibilite >= MatieresAucune) continue;
       // A symmetric kind between two subjects the course teaches is taken
       // once, from the record whose first subject is the smaller.
       if (Contient(c.Matieres, x.Matiere2) && x.Matiere2 < x.Matiere1 &&
@@ -265,12 +277,12 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
       dernier = x.Matiere2;
       retenir(i);
     }
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-      const TContrainteMatiereModele& x = liste[i];
-      if (x.Incompatibilite == MatieresSuccessionInterdite && x.Matiere2 == matiere &&
-          !Contient(c.Matieres, x.Matiere1))
-        retenir(i);
-    }
+    const std::vector<std::uint32_t>& s = records.SuccessionsParMatiere2;
+    for (auto it = std::lower_bound(
+             s.begin(), s.end(), matiere,
+             [&](std::uint32_t i, std::uint32_t m2) { return liste[i].Matiere2 < m2; });
+         it != s.end() && liste[*it].Matiere2 == matiere; ++it)
+      if (!Contient(c.Matieres, liste[*it].Matiere1)) retenir(*it);
   }
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
@@ -287,10 +299,54 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   }
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
-    couple.Definir(liste[Retenues_[k].second], liste);
+    // The kinds of its pair are among the records of its first subject.
+    const TContrainteMatiereModele& x = liste[Retenues_[k].second];
+    const auto [premier, apres] = deLaMatiere(x.Matiere1);
+    couple.Definir(x, liste.subspan(premier, apres - premier));
     couple.Violable.Initialiser(valeurs, semaines);
     couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
+}
+
+const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
+    std::uint32_t classe, std::span<const TContrainteMatiereModele> liste) {
+  const TModelePlacement& m = ContexteCours().Modele();
+  if (classe >= RecordsClasses_.size()) RecordsClasses_.resize(classe + 1);
+  TRecordsClasse& r = RecordsClasses_[classe];
+  // In place and stable, so that it allocates nothing: a class holds a few
+  // tens of records.
+  const auto inserer = [](auto& v, auto avant) {
+    for (std::size_t i = 1; i < v.size(); ++i)
+      for (std::size_t j = i; j > 0 && avant(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+  };
+  const auto trier = [&](TRecordsClasse& x) {
+    x.ParMatiere1.assign(liste.begin(), liste.end());
+    inserer(x.ParMatiere1, [](const auto& a, const auto& b) { return a.Matiere1 < b.Matiere1; });
+    x.SuccessionsParMatiere2.clear();
+    for (std::size_t i = 0; i < x.ParMatiere1.size(); ++i)
+      if (x.ParMatiere1[i].Incompatibilite == MatieresSuccessionInterdite)
+        x.SuccessionsParMatiere2.push_back(static_cast<std::uint32_t>(i));
+    inserer(x.SuccessionsParMatiere2, [&](std::uint32_t a, std::uint32_t b) {
+      return x.ParMatiere1[a].Matiere2 < x.ParMatiere1[b].Matiere2;
+    });
+  };
+  if (!r.Connus || r.Structure != m.GenerationStructure() || r.Debut != liste.data() ||
+      r.Nombre != liste.size()) {
+    trier(r);
+    r.Connus = true;
+    r.Structure = m.GenerationStructure();
+    r.Debut = liste.data();
+    r.Nombre = liste.size();
+  }
+#ifdef ZEM_INVARIANTS
+  // Kept from one check to the next, as the records: a check allocates
+  // nothing once grown.
+  trier(RecordsVerifies_);
+  ZEM_ASSERT_MSG(RecordsVerifies_.ParMatiere1 == r.ParMatiere1 &&
+                     RecordsVerifies_.SuccessionsParMatiere2 == r.SuccessionsParMatiere2,
+                 "the class's records kept by subject are its records as they stand");
+#endif
+  return r;
 }
 
 // Inline in the walk: it runs for every linked course of every class.

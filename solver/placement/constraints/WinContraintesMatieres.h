@@ -217,6 +217,23 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   bool DansCouples(std::uint32_t matiere) const {
     return matiere != 0 && matiere < DansCouples_.size() && DansCouples_[matiere] != 0;
   }
+  // A class's records in their order but by first subject, and the ranks
+  // among them of its forbidden successions by second subject: a course
+  // looks only at those of its subjects, where a class holds a record for
+  // every subject it is taught. Made again when the structure or the
+  // records move.
+  struct TRecordsClasse {
+    bool Connus = false;
+    std::uint64_t Structure = 0;
+    const TContrainteMatiereModele* Debut = nullptr;
+    std::size_t Nombre = 0;
+    std::vector<TContrainteMatiereModele> ParMatiere1;
+    std::vector<std::uint32_t> SuccessionsParMatiere2;
+  };
+  std::vector<TRecordsClasse> RecordsClasses_;
+  TRecordsClasse RecordsVerifies_;
+  const TRecordsClasse& RecordsClasse(std::uint32_t classe,
+                                      std::span<const TContrainteMatiereModele> liste);
 };
 
 }  // namespace zem
