@@ -378,6 +378,16 @@ void DiminuerNoeud(std::int32_t numero, std::int32_t, std::int32_t compte, std::
   }
 }
 
+void RetirerNoeud(const TNoeudSelection* noeud, TSelectionCours& s) {
+  if (!noeud || noeud->Numero == 0) return;
+  std::unique_ptr<TNoeudSelection>* lien = &s.Noeuds;
+  while (*lien && lien->get() != noeud) lien = &(*lien)->Suivant;
+  if (!*lien) return;
+  const std::uint8_t categorie = (*lien)->Categorie;
+  *lien = std::move((*lien)->Suivant);
+  Compter(s, categorie, -1);
+}
+
 void AjouterCoursASelection(std::uint32_t cours, bool calculer, TSelectionCours& s,
                             const TypeDomaineHebdomadaire& w) {
   TGardePosition gardeCours(WinCours::Unite());

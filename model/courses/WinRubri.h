@@ -117,6 +117,8 @@ void AjouterNoeud(std::int32_t numero, std::int32_t sousCle, std::int32_t compte
 // the first course of the program-wide selection of the current subject.
 void DiminuerNoeud(std::int32_t numero, std::int32_t sousCleNonLue, std::int32_t compte,
                    std::uint8_t categorie, bool retirer, TSelectionCours& selection);
+// That node unlinked (nothing for a header or a node not in the chain).
+void RetirerNoeud(const TNoeudSelection* noeud, TSelectionCours& selection);
 TNoeudSelection* ParcourirNoeuds(
     TNoeudSelection* tete, const std::function<bool(TNoeudSelection& noeud, void* donnees)>& test,
     void* donnees);
