@@ -488,6 +488,15 @@ void CalculerOccupationsSelection(TSelectionCours& s) {
           s.Diagnostic, WinCours::SemainesOuvertesCoursCourant(), i == 1);
 }
 
+std::string TexteAvecModalite(std::string nom, std::int32_t sousCle,
+                              const std::function<int(const std::string&)>& mesure, int largeur) {
+  static const char* const Modalites[] = {"", " (S) ", " (O) ", " (F) ", " (N) "};
+  const std::string suffixe = sousCle >= 1 && sousCle <= 4 ? Modalites[sousCle] : "";
+  if (mesure)
+    while (!nom.empty() && mesure(nom + suffixe) >= largeur) nom.pop_back();
+  return nom + suffixe;
+}
+
 TNoeudSelection* ParcourirNoeuds(TNoeudSelection* tete,
                                  const std::function<bool(TNoeudSelection&, void*)>& test,
                                  void* donnees) {

@@ -564,23 +564,18 @@ int NombreCriteres(int liste) {
 // until it fits the width with the modality.
 std::string TexteCritere(const TNoeudSelection& n, const std::function<int(const std::string&)>& mesure,
                          int largeur) {
-  std::string nom, suffixe;
+  std::string nom;
   if (n.Categorie == WinRubri::CategorieMatiere) {
     TMatiere m{};
     if (n.Numero > 1 && WinMatiere::Unite().CopierArticle(static_cast<std::uint32_t>(n.Numero), &m))
       nom = m.Code.str() + " - " + m.Libelle.str();
-    static const char* const Modalites[] = {"", " (S) ", " (O) ", " (F) ", " (N) "};
-    if (n.SousCle >= 1 && n.SousCle <= 4) suffixe = Modalites[n.SousCle];
-  } else {
-    const std::uint8_t genre = WinRubri::GenreDeCategorie(n.Categorie);
-    const auto numero = static_cast<std::uint32_t>(n.Numero);
-    if (numero != WinRessource::NumeroRessourceParDefaut(GenreDe(genre)))
-      nom = WinMulti::NomRessource(genre, numero);
-    if (nom.empty()) nom = Traduire(genre == 0 || genre == 1 ? "FicExtCoursAucun" : "FicExtCoursAucune");
+    return WinRubri::TexteAvecModalite(nom, n.SousCle, mesure, largeur);
   }
-  if (mesure)
-    while (!nom.empty() && mesure(nom + suffixe) >= largeur) nom.pop_back();
-  return nom + suffixe;
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(n.Categorie);
+  const auto numero = static_cast<std::uint32_t>(n.Numero);
+  if (numero != WinRessource::NumeroRessourceParDefaut(GenreDe(genre))) nom = WinMulti::NomRessource(genre, numero);
+  if (nom.empty()) nom = Traduire(genre == 0 || genre == 1 ? "FicExtCoursAucun" : "FicExtCoursAucune");
+  return WinRubri::TexteAvecModalite(nom, 0, mesure, largeur);
 }
 
 }  // namespace

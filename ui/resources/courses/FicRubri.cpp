@@ -530,14 +530,18 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
   return choisis;
 }
 
-// The subjects of the extraction's criteria, several at once, each with the
-// election modality chosen with it.
-std::vector<std::pair<std::uint32_t, std::uint32_t>> ChoisirMatieresExtraction() {
+// The subjects of the extraction's criteria or of the course being created,
+// several at once, each with the election modality chosen with it (offered
+// to the creation when the base relates its subjects to MEFs).
+std::vector<std::pair<std::uint32_t, std::uint32_t>> ChoisirMatieresAvecModalite() {
   std::vector<FicMatie::TMatiereChoisie> table;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> choisies;
+  const int mode = FicMatie::ModeChoixMatiere;
+  FicMatie::ModeChoixMatiere = WinSelec::EnCreation() ? 1 : 0;
   const int reponse = AuDessusDuModal(FicSelec::Fiche(), [&table] {
     return FicMatie::ChoisirMatieres(true, 0, QRect(QCursor::pos(), QSize(1, 1)), &table);
   });
+  FicMatie::ModeChoixMatiere = mode;
   if (reponse != 1) return choisies;
   for (const FicMatie::TMatiereChoisie& m : table) choisies.emplace_back(m.Matiere, m.Valeur);
   return choisies;
@@ -559,7 +563,8 @@ bool ChoisirMatiere(std::uint32_t& matiere, std::uint32_t& modalite) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
-  FicExtCours::Services.ChoisirMatieres = &ChoisirMatieresExtraction;
+  FicExtCours::Services.ChoisirMatieres = &ChoisirMatieresAvecModalite;
+  FicCreat::Services.ChoisirMatieres = &ChoisirMatieresAvecModalite;
   FicCreat::Services.ChoisirCritere = &ChoisirCritere;
   WinEdite::Services.ChoisirRessources = &ChoisirRessourcesLibres;
   WinEdite::Services.ChoisirMatiere = &ChoisirMatiere;
@@ -617,6 +622,7 @@ void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::AvantDestructionTables, "FicRubri");
   FicExtCours::Services.ChoisirCritere = nullptr;
   FicExtCours::Services.ChoisirMatieres = nullptr;
+  FicCreat::Services.ChoisirMatieres = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
   WinEdite::Services = {};
   FicAffPlanning::Services.ChoisirRessources = nullptr;
