@@ -378,6 +378,16 @@ void DiminuerNoeud(std::int32_t numero, std::int32_t, std::int32_t compte, std::
   }
 }
 
+void RetirerNoeud(const TNoeudSelection* noeud, TSelectionCours& s) {
+  if (!noeud || noeud->Numero == 0) return;
+  std::unique_ptr<TNoeudSelection>* lien = &s.Noeuds;
+  while (*lien && lien->get() != noeud) lien = &(*lien)->Suivant;
+  if (!*lien) return;
+  const std::uint8_t categorie = (*lien)->Categorie;
+  *lien = std::move((*lien)->Suivant);
+  Compter(s, categorie, -1);
+}
+
 void AjouterCoursASelection(std::uint32_t cours, bool calculer, TSelectionCours& s,
                             const TypeDomaineHebdomadaire& w) {
   TGardePosition gardeCours(WinCours::Unite());
@@ -476,6 +486,15 @@ void CalculerOccupationsSelection(TSelectionCours& s) {
     if (WinCours::Unite().AllerA(s.Cours.Valeur(i)))
       WinDisponibilite::MarquerDisponibilitesCoursCourant(
           s.Diagnostic, WinCours::SemainesOuvertesCoursCourant(), i == 1);
+}
+
+std::string TexteAvecModalite(std::string nom, std::int32_t sousCle,
+                              const std::function<int(const std::string&)>& mesure, int largeur) {
+  static const char* const Modalites[] = {"", " (S) ", " (O) ", " (F) ", " (N) "};
+  const std::string suffixe = sousCle >= 1 && sousCle <= 4 ? Modalites[sousCle] : "";
+  if (mesure)
+    while (!nom.empty() && mesure(nom + suffixe) >= largeur) nom.pop_back();
+  return nom + suffixe;
 }
 
 TNoeudSelection* ParcourirNoeuds(TNoeudSelection* tete,

@@ -117,6 +117,8 @@ void AjouterNoeud(std::int32_t numero, std::int32_t sousCle, std::int32_t compte
 // the first course of the program-wide selection of the current subject.
 void DiminuerNoeud(std::int32_t numero, std::int32_t sousCleNonLue, std::int32_t compte,
                    std::uint8_t categorie, bool retirer, TSelectionCours& selection);
+// That node unlinked (nothing for a header or a node not in the chain).
+void RetirerNoeud(const TNoeudSelection* noeud, TSelectionCours& selection);
 TNoeudSelection* ParcourirNoeuds(
     TNoeudSelection* tete, const std::function<bool(TNoeudSelection& noeud, void* donnees)>& test,
     void* donnees);
@@ -133,6 +135,11 @@ std::int32_t RangDuNoeud(TNoeudSelection* debut, TNoeudSelection* noeud);
 bool CategorieDuRang(std::int32_t rang, const TSelectionCours& selection, std::uint8_t& categorie,
                      std::string& texte);
 bool EstNoeudParDefaut(const TNoeudSelection* noeud);
+// A subject node's name followed by its election modality (" (S) ", " (O) ",
+// " (F) " or " (N) " for sub-keys 1 to 4), the name cut from its end until
+// both are narrower than the width by the measure given.
+std::string TexteAvecModalite(std::string nom, std::int32_t sousCle,
+                              const std::function<int(const std::string&)>& mesure, int largeur);
 
 // The resource of the selection the resource display shows (its last one
 // when in the selection, else the first of its preferred genre, else the

@@ -13,6 +13,8 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 
 namespace zem::WinRepar {
 
@@ -476,10 +478,12 @@ void Initialiser() {
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();
+  WinProfesseur::Services.DisciplineChangee = &WinServiceRepartition::LibererServicesDeLaDiscipline;
 }
 
 void Finaliser() {
   ServicesPersonnalisation = {};
+  WinProfesseur::Services.DisciplineChangee = nullptr;
 }
 
 }  // namespace zem::WinRepar

@@ -695,4 +695,26 @@ void AnnulerAttributions() {
   }
 }
 
+void LibererServicesDeLaDiscipline(std::uint32_t professeur) {
+  if (professeur == 0 || !Unite().Handle()) return;
+  TGardePosition garde(Unite());
+  std::vector<std::uint32_t> services;
+  ParcourirServicesPeresDeProfesseur(
+      professeur,
+      [&services] {
+        services.push_back(Unite().NumeroCourant());
+        return false;
+      },
+      true);
+  for (const std::uint32_t n : services) {
+    if (!Unite().AllerA(n)) continue;
+    TServiceRepartition& x = Service();
+    if (!x.ProfDeLaDiscipline || (x.Professeur == 0 && x.ProfInitial == 0)) continue;
+    x.EtatService = NonAttribue;
+    x.Professeur = 0;
+    x.ProfInitial = 0;
+    Reecrire();
+  }
+}
+
 }  // namespace zem::WinServiceRepartition

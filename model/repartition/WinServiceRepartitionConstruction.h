@@ -56,5 +56,10 @@ void CalculerDureesRestantes();
 // teacher (in minutes); attributed and failed ones lose their teacher;
 // locked ones stay; none stays attached to a run.
 void AnnulerAttributions();
+// After a change of the teacher's discipline: the services he holds
+// (parents and their children) that are for a teacher of their discipline
+// and have a teacher or an initial teacher go back to not attributed, with
+// neither.
+void LibererServicesDeLaDiscipline(std::uint32_t professeur);
 
 }  // namespace zem::WinServiceRepartition

@@ -146,10 +146,15 @@ TDescriptionTable Description() {
                                                           OccurencesNonDesigne;
                                              }})
       .Modificateur(ChampCivilite, &P::Civilite, {.ModifiableParDefaut = true, .Liste = true})
-      // The distribution services of the teacher follow its discipline once
-      // they are built.
+      // The distribution services of the teacher follow its discipline.
       .Modificateur(ChampDiscipline, &P::Discipline,
-                    {.ModifiableParDefaut = true, .Comparer = true, .Liste = true})
+                    {.ModifiableParDefaut = true,
+                     .Comparer = true,
+                     .Liste = true,
+                     .Effet =
+                         [] {
+                           if (Services.DisciplineChangee) Services.DisciplineChangee(Unite().NumeroCourant());
+                         }})
       .Modificateur(ChampTravailEnDemiJournee, &P::TravailEnDemiJournee)
       .Modificateur(ChampQuotiteService, &P::QuotiteService, liste)
       .Modificateur(ChampMaxHeuresParJour, &P::MaxHeuresParJour)
@@ -767,6 +772,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, MettreAJourValeursCalculees, "WinMAJRessource"),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, ProfesseurDeRessourceAncienne),
                          ZEM_CROCHET(TServices, CalculerHeuresPosteDisciplines, "WinDiscipline"),
+                         ZEM_CROCHET(TServices, DisciplineChangee, "WinRepar"),
                      },
                      &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);

@@ -288,6 +288,9 @@ struct TServices {
   // Recomputes the post hours of every discipline (after the deletion of a
   // teacher of another discipline than the default one).
   std::function<void()> CalculerHeuresPosteDisciplines;
+  // After a change of a teacher's discipline: his distribution services
+  // made for his discipline are given back.
+  std::function<void(std::uint32_t professeur)> DisciplineChangee;
 };
 inline TServices Services;
 

@@ -1002,15 +1002,16 @@ TEST_F(GrillesDuProgramme, ATeacherDroppedOnTheClassesActualisedTimetableMovesTo
   f->OuvrirCours(cours, PlaceDuCours(cours));
   TFicheCoursActualisee& fenetre = FicRubriActualisee::Fiche();
   ASSERT_TRUE(fenetre.isVisible());
-  QListWidgetItem* ligne = nullptr;
-  for (int i = 0; i < fenetre.MultiListes->count() && !ligne; ++i)
-    if (fenetre.MultiListes->item(i)->data(Qt::UserRole).toInt() == 1 &&
-        fenetre.MultiListes->item(i)->data(Qt::UserRole + 1).toUInt() == professeur)
-      ligne = fenetre.MultiListes->item(i);
-  ASSERT_NE(ligne, nullptr);
+  int ligne = 0;
+  for (int l = 1; l <= fenetre.MultiListes->NombreLignes(2) && ligne == 0; ++l) {
+    std::uint8_t etat = 0;
+    if (fenetre.RessourceDeLigne(false, 2, l, etat) == professeur) ligne = l;
+  }
+  ASSERT_NE(ligne, 0);
+  fenetre.MultiListes->Liste(2)->SelectionnerLigne(ligne);
   QWidget* grille = f->Grille;
   ASSERT_TRUE(grille->isVisible());
-  EXPECT_TRUE(fenetre.DeposerLigne(ligne, grille->mapToGlobal(grille->rect().center())));
+  EXPECT_TRUE(fenetre.DeposerLigne(false, 2, grille->mapToGlobal(grille->rect().center())));
   QApplication::processEvents();
   EXPECT_TRUE(Application().AffichageCourantEst("ZEM", "PROF", "ZEMACTUALISE"));
   const TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;

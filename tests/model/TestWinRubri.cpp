@@ -192,6 +192,51 @@ TEST_F(Selection, TheChainIsWalkedByCategoryAndRank) {
   EXPECT_FALSE(R::EstNoeudParDefaut(R::ChercherNoeudDeGenre(3, I(e_.c5B), tete)));
 }
 
+// One node taken out of the chain by itself: the two nodes of a subject
+// under two modalities, one goes and the other stays; a header or a node of
+// another chain leaves everything as it was.
+TEST_F(Selection, ANodeIsTakenOutByItselfWhateverItsSubKey) {
+  Ajouter(c1_);
+  R::AjouterNoeud(I(maths_), 2, 1, R::CategorieMatiere, s_);
+  const std::int32_t noeuds = s_.NombreNoeuds;
+  const auto debuts = s_.DebutCategorie;
+  R::RetirerNoeud(R::NoeudDeCategorie(1, R::CategorieSalle, s_), s_);
+  TSelectionCours autre;
+  R::ReinitialiserSelection(autre);
+  R::AjouterNoeud(I(maths_), 2, 1, R::CategorieMatiere, autre);
+  R::RetirerNoeud(R::ChercherNoeud(I(maths_), 2, R::CategorieMatiere, autre.Noeuds.get()), s_);
+  R::RetirerNoeud(nullptr, s_);
+  EXPECT_EQ(s_.NombreNoeuds, noeuds);
+  R::RetirerNoeud(R::ChercherNoeud(I(maths_), 2, R::CategorieMatiere, s_.Noeuds.get()), s_);
+  EXPECT_EQ(s_.NombreNoeuds, noeuds - 1);
+  EXPECT_EQ(s_.NombreParCategorie[R::CategorieMatiere], 2);
+  EXPECT_EQ(s_.DebutCategorie[R::CategorieProfesseur], debuts[R::CategorieProfesseur] - 1);
+  EXPECT_EQ(R::ChercherNoeud(I(maths_), 2, R::CategorieMatiere, s_.Noeuds.get()), nullptr);
+  EXPECT_NE(R::ChercherNoeud(I(maths_), 0, R::CategorieMatiere, s_.Noeuds.get()), nullptr);
+  R::LibererContenuSelection(&autre);
+}
+
+// A subject's name with its election modality, cut from its end to fit.
+TEST(TexteAvecModalite, TheModalityFollowsTheNameCutToTheWidth) {
+  const auto caracteres = [](const std::string& t) { return static_cast<int>(t.size()); };
+  struct Cas {
+    std::string nom;
+    std::int32_t sousCle;
+    int largeur;
+    std::string attendu;
+  } cas[] = {
+      {"MATHS - Maths", 0, 100, "MATHS - Maths"},   {"MATHS - Maths", 1, 100, "MATHS - Maths (S) "},
+      {"MATHS - Maths", 2, 100, "MATHS - Maths (O) "}, {"MATHS - Maths", 3, 100, "MATHS - Maths (F) "},
+      {"MATHS - Maths", 4, 100, "MATHS - Maths (N) "}, {"MATHS - Maths", 5, 100, "MATHS - Maths"},
+      {"MATHS - Maths", 2, 10, "MATH (O) "},          {"MATHS - Maths", 0, 6, "MATHS"},
+      {"MATHS", 2, 3, " (O) "},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(R::TexteAvecModalite(c.nom, c.sousCle, caracteres, c.largeur), c.attendu)
+        << c.nom << " " << c.sousCle << " " << c.largeur;
+  EXPECT_EQ(R::TexteAvecModalite("MATHS - Maths", 1, nullptr, 0), "MATHS - Maths (S) ") << "no measure";
+}
+
 TEST_F(Selection, TheResourceShownIsTheLastOneOrOneOfThePreferredGenre) {
   R::AjouterCoursASelection(c1_, false, R::SelectionCourante(), Annee());
   std::vector<std::pair<std::uint8_t, std::uint32_t>> montrees;

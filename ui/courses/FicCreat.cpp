@@ -129,12 +129,14 @@ std::vector<const TNoeudSelection*> NoeudsDe(std::uint8_t categorie) {
   return r;
 }
 
-std::string TexteNoeud(const TNoeudSelection& n) {
+std::string TexteNoeud(const TNoeudSelection& n, const std::function<int(const std::string&)>& mesure = nullptr,
+                       int largeur = 0) {
   if (n.Categorie == R::CategorieMatiere) {
     const auto m = static_cast<std::uint32_t>(n.Numero);
     std::string code = WinMatiere::CodeMatiere(m).substr(0, 6);
     std::string texte = code + " - " + WinMatiere::LibelleMatiere(m);
-    return texte.substr(0, 39);
+    // The election modality after the name, the name cut to fit.
+    return R::TexteAvecModalite(texte.substr(0, 39), n.SousCle, mesure, largeur);
   }
   std::string texte = WinAffRessource::NomRessource(R::GenreDeCategorie(n.Categorie),
                                                     static_cast<std::uint32_t>(n.Numero), 0, 2);
@@ -356,7 +358,12 @@ void TFicheCreation::Construire() {
         if (rang < 0 || rang >= static_cast<int>(noeuds.size())) return;
         const QFont avant = l.Canvas().Police;
         l.Canvas().Police.setBold(true);
-        l.Canvas().EcrireTexteCellule(r, 5, 2, TexteNoeud(*noeuds[static_cast<std::size_t>(rang)]), 0);
+        TCanevas& canevas = l.Canvas();
+        canevas.EcrireTexteCellule(
+            r, 5, 2,
+            TexteNoeud(*noeuds[static_cast<std::size_t>(rang)],
+                       [&canevas](const std::string& t) { return canevas.LargeurTexte(t); }, r.width() - 3),
+            0);
         l.Canvas().Police = avant;
       },
       [this](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
@@ -518,17 +525,22 @@ void TFicheCreation::CliquerPeriode(QListWidget* liste, QListWidgetItem* ligne) 
 }
 
 void TFicheCreation::EditerListe(int liste, int ligne) {
-  if (liste < 1 || liste > 6 || !FicCreat::Services.ChoisirCritere) return;
+  if (liste < 1 || liste > 6) return;
   const auto categorie = static_cast<std::uint8_t>(liste - 1);
   const auto noeuds = NoeudsDe(categorie);
   const std::int32_t remplace =
       ligne >= 0 && ligne < static_cast<int>(noeuds.size()) ? noeuds[static_cast<std::size_t>(ligne)]->Numero : 0;
+  // A course has one subject: the first chosen, with its election modality.
+  if (categorie == R::CategorieMatiere) {
+    if (!FicCreat::Services.ChoisirMatieres) return;
+    const auto choisies = FicCreat::Services.ChoisirMatieres();
+    if (!choisies.empty()) W::ChoisirMatiere(choisies.front().first, remplace, choisies.front().second);
+    ActualiserListes();
+    return;
+  }
+  if (!FicCreat::Services.ChoisirCritere) return;
   const std::vector<std::uint32_t> choisis = FicCreat::Services.ChoisirCritere(categorie);
   for (std::uint32_t n : choisis) {
-    if (categorie == R::CategorieMatiere) {
-      W::ChoisirMatiere(n, remplace);
-      break;
-    }
     const std::string refus = W::ChoisirRessource(R::GenreDeCategorie(categorie), n, 1,
                                                   choisis.size() == 1 ? remplace : 0);
     if (!refus.empty()) {
@@ -681,7 +693,8 @@ void FusionnerCours() { Ouvrir(true); }
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicCreat);
   Crochets::Declarer("FicCreat::Services", "zem_ui_courses_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ChoisirCritere, "FicRubri")});
+                     {ZEM_CROCHET(TServices, ChoisirCritere, "FicRubri"),
+                      ZEM_CROCHET(TServices, ChoisirMatieres, "FicRubri")});
   Services = {};
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -114,6 +115,9 @@ void FusionnerCours();
 // each with the occurrences asked for a room (1 otherwise).
 struct TServices {
   std::function<std::vector<std::uint32_t>(std::uint8_t categorie)> ChoisirCritere;
+  // The subjects chosen in the subject chooser, each with the election
+  // modality chosen with it (0 none).
+  std::function<std::vector<std::pair<std::uint32_t, std::uint32_t>>()> ChoisirMatieres;
 };
 inline TServices Services;
 

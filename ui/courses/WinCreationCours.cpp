@@ -208,11 +208,19 @@ void DeduireMatiere() {
   R::AjouterNoeud(static_cast<std::int32_t>(trouvee), 0, 1, R::CategorieMatiere, Selection());
 }
 
-void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee) {
+void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee, std::uint32_t modalite) {
   if (matiere == 0 || matiere == WinMatiere::NumeroMatiereParDefaut()) return;
-  if (remplacee != 0) R::DiminuerNoeud(remplacee, 0, 1, R::CategorieMatiere, true, Selection());
-  if (!EstNoeud(R::CategorieMatiere, matiere))
-    R::AjouterNoeud(static_cast<std::int32_t>(matiere), 0, 1, R::CategorieMatiere, Selection());
+  // The subject replaced goes whatever its modality; the subject chosen
+  // again takes the modality chosen with it.
+  TSelectionCours& s = Selection();
+  for (const std::int32_t n : {remplacee, static_cast<std::int32_t>(matiere)})
+    while (TNoeudSelection* noeud = R::ParcourirNoeuds(
+               s.Noeuds.get(),
+               [n](TNoeudSelection& x, void*) { return n != 0 && x.Categorie == R::CategorieMatiere && x.Numero == n; },
+               nullptr))
+      R::RetirerNoeud(noeud, s);
+  R::AjouterNoeud(static_cast<std::int32_t>(matiere), static_cast<std::int32_t>(modalite), 1,
+                  R::CategorieMatiere, s);
 }
 
 std::string ChoisirRessource(std::uint8_t genre, std::uint32_t numero, std::int32_t compte,

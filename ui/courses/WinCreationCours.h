@@ -57,7 +57,7 @@ void DeduireMatiere();
 // the key of the message to show when it is a group without component or
 // when the selection already holds all its occurrences; on an edited row it
 // replaces that row's resource. Empty when done.
-void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee);
+void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee, std::uint32_t modalite = 0);
 std::string ChoisirRessource(std::uint8_t genre, std::uint32_t numero, std::int32_t compte,
                              std::int32_t remplacee);
 // A resource row deleted: one count less, the node gone at 0; a class takes

@@ -210,7 +210,7 @@ bool MemeOuChevauchante(TGenreRessource gn, std::uint32_t n, TGenreRessource g, 
 bool DansLesNoeuds(std::uint8_t genre, std::uint32_t ressource) {
   const TGenreRessource g = GenreDe(genre);
   if (Contexte() == ContexteExtraction) {
-    for (const auto& [gn, n] : WinExtra::CriteresCours.Ressources)
+    for (const auto& [gn, n] : WinExtra::RessourcesExtraction())
       if (n != WinRessource::NumeroRessourceParDefaut(gn) && MemeOuChevauchante(gn, n, g, ressource))
         return true;
     return false;

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,9 +19,14 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinRessource.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
 
 namespace zem {
 
@@ -84,7 +89,7 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   LabelCoursNonAssure->setObjectName(QStringLiteral("LabelCoursNonAssure"));
   LabelInfosInitiales = new QLabel(this);
   LabelInfosInitiales->setObjectName(QStringLiteral("LabelInfosInitiales"));
-  MultiListes = new QListWidget(this);
+  MultiListes = new TXeMultiListes(this);
   MultiListes->setObjectName(QStringLiteral("MultiListes"));
   gauche->addWidget(LabelCoursNonAssure);
   gauche->addWidget(LabelInfosInitiales);
@@ -93,7 +98,7 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   LabelCoursActualise->setObjectName(QStringLiteral("LabelCoursActualise"));
   LabelInfosActualisees = new QLabel(this);
   LabelInfosActualisees->setObjectName(QStringLiteral("LabelInfosActualisees"));
-  MultiListeActualisee = new QListWidget(this);
+  MultiListeActualisee = new TXeMultiListes(this);
   MultiListeActualisee->setObjectName(QStringLiteral("MultiListeActualisee"));
   droite->addWidget(LabelCoursActualise);
   droite->addWidget(LabelInfosActualisees);
@@ -101,9 +106,84 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   cotes->addLayout(gauche);
   cotes->addLayout(droite);
   colonne->addLayout(cotes, 1);
-  // A row is taken out of its list with the mouse and dropped on the grid.
-  for (QListWidget* l : {MultiListes, MultiListeActualisee}) l->viewport()->installEventFilter(this);
+  DeclarerColonnes(*MultiListes, false);
+  DeclarerColonnes(*MultiListeActualisee, true);
   resize(420, 320);
+}
+
+void TFicheCoursActualisee::DeclarerColonnes(TXeMultiListes& m, bool actualisee) {
+  m.SetXeSkinData(Habillage(1));
+  m.SetNombreListes(6);
+  const TProcDessinColonne titre = [this, &m](TZemCustomList& l, int colonne, int, TListZemDrawState,
+                                              const QRect& r) {
+    const int indice = m.IndiceListe(&l);
+    if (indice < 1 || indice > 6) return;
+    TCanevas& c = l.Canvas();
+    const QFont avant = c.Police;
+    c.Police.setBold(false);
+    c.Police.setPointSize(7);
+    if (colonne == 0)
+      c.EcrireTexteCelluleSansFond(r, 3, 2, Traduire(Categories[indice - 1]), 0);
+    else
+      c.EcrireTexteCelluleSansFond(r, 0, 2, std::to_string(m.NombreLignes(indice)), DT_CENTER);
+    c.Police = avant;
+  };
+  const TProcDessinColonne cellule = [this, actualisee](TZemCustomList& l, int colonne, int ligne,
+                                                        TListZemDrawState etat, const QRect& r) {
+    DessinerCellule(l, actualisee, colonne, ligne - l.FixedRows() + 1, etat.Contient(gdSelected), r);
+  };
+  m.AjouterColonne("1", 85, titre, nullptr, cellule, nullptr);
+  m.AjouterColonne("2", 20, titre, nullptr, cellule, nullptr);
+  for (int i = 1; i <= 6; ++i) {
+    TXeSkinListe& l = *m.Liste(i);
+    l.SetDefaultRowHeight(15);
+    TZemOptions o = l.GetZemOptions();
+    o.Inclure(AvecSuppression);
+    l.SetZemOptions(o);
+    l.SetFixedRows(1);
+    l.SetEditable(true);  // a row may be dragged out
+  }
+  // A resource row chosen is the window's chosen resource; the subjects
+  // choose nothing.
+  m.SurSelection = [this, actualisee, &m](TZemCustomList& l) {
+    const int indice = m.IndiceListe(&l);
+    if (indice < 2) return;
+    GenreChoisi = GenreDeCategorie(indice - 1);
+    std::uint8_t etat = 0;
+    RessourceChoisie = l.NombreLignesSelectionnees() > 0
+                           ? RessourceDeLigne(actualisee, indice, l.LigneSelectionnee(1), etat)
+                           : 0;
+  };
+  m.SurSuppression = [this, actualisee, &m](TZemCustomList& l) {
+    DeposerLigne(actualisee, m.IndiceListe(&l), QCursor::pos());
+  };
+  // The bubble of a row dragged names the row's resource in full.
+  m.SurAccederInfoFantome = [this, actualisee, &m](TZemCustomList& l, int, int ligne) {
+    const int indice = m.IndiceListe(&l);
+    const int rang = ligne - l.FixedRows() + 1;
+    std::uint8_t etat = 0;
+    if (indice == 1) {
+      const auto& matieres = ressources_[0];
+      return rang >= 1 && rang <= static_cast<int>(matieres.size())
+                 ? NomMatiere(matieres[static_cast<std::size_t>(rang - 1)])
+                 : std::string();
+    }
+    const std::uint32_t r = RessourceDeLigne(actualisee, indice, rang, etat);
+    return r != 0 ? WinAffRessource::LibelleRessource(GenreDeCategorie(indice - 1), r, 2, false)
+                  : std::string();
+  };
+  // Over the actualised timetable's grid, out of the list, the bubble turns
+  // green: let go there, its resource is shown.
+  m.SurAccederCouleursFantome = [](TZemCustomList& l, TColor& fond, TColor& forme) {
+    TFicheGrilleAbsenceClasse* f = FicGrilleAbsenceClasse::Instance;
+    if (!f || !FicGrilleAbsenceClasse::AffichageAbsenceClasseActif) return;
+    const QPoint ici = QCursor::pos();
+    const QWidget* grille = f->Grille;
+    const bool surGrille = !l.rect().contains(l.mapFromGlobal(ici)) && grille->isVisible() &&
+                           grille->rect().contains(grille->mapFromGlobal(ici));
+    fond = surGrille ? clGreen : clNavy;
+    forme = clWhite;
+  };
 }
 
 void TFicheCoursActualisee::keyPressEvent(QKeyEvent* e) {
@@ -188,103 +268,132 @@ bool TFicheCoursActualisee::AfficherCours(std::uint32_t cours,
         VersQString(TexteInfos(etat_.DebutActualise, etat_.FinActualise)));
   }
   RemplirListes();
-  resize(tenu ? 560 : 300, height());
+  adjustSize();
   show();
   raise();
   return true;
 }
 
 void TFicheCoursActualisee::RemplirListes() {
-  RemplirListe(*MultiListes, false);
-  if (etat_.EtatCours == E::Tenu) RemplirListe(*MultiListeActualisee, true);
-}
-
-void TFicheCoursActualisee::RemplirListe(QListWidget& liste, bool actualisee) {
-  liste.clear();
-  for (int k = 0; k < 6; ++k) {
-    if (ressources_[k].empty()) continue;
-    auto* titre = new QListWidgetItem(VersQString(Traduire(Categories[k])), &liste);
-    QFont f = titre->font();
-    f.setItalic(true);
-    titre->setFont(f);
-    titre->setFlags(Qt::ItemIsEnabled);
-    for (std::uint32_t n : ressources_[k]) {
-      std::uint8_t etat = 0;
-      const std::uint32_t r =
-          CA::RessourceActualisee(etat_, static_cast<std::uint8_t>(k), n, actualisee, etat);
-      std::string texte = "   ";
-      if (k == 0)
-        texte += NomMatiere(r);
-      else if (actualisee && etat == E::Permanence)
-        texte += Traduire("FicRubriActualisePermanence");
-      else if (r == 0)
-        texte += Traduire("FicRubriAucun");
-      else
-        texte += WinAffRessource::NomRessource(GenreDeCategorie(k), r, 2, 1);
-      auto* item = new QListWidgetItem(VersQString(texte), &liste);
-      item->setData(Qt::UserRole, k);
-      item->setData(Qt::UserRole + 1, r);
-      const bool change = k == 0 ? r != n : etat != E::Intact;
-      if (change) item->setForeground(actualisee ? QColor(0, 0, 192) : QColor(192, 0, 0));
-    }
+  const bool tenu = etat_.EtatCours == E::Tenu;
+  GenreChoisi = 255;
+  RessourceChoisie = 0;
+  for (TXeMultiListes* m : {MultiListes, MultiListeActualisee}) {
+    for (int k = 0; k < 6; ++k)
+      m->SetNombreLignes(k + 1, m == MultiListes || tenu ? static_cast<int>(ressources_[k].size()) : 0);
+    m->ViderSelections();
+  }
+  // Column "1" as wide as the widest row of either side, at least 106.
+  QFont police = font();
+  police.setBold(true);
+  police.setPointSize(7);
+  const QFontMetrics mesure(police);
+  int largeur = 0;
+  for (const bool actualisee : {false, true}) {
+    if (actualisee && !tenu) continue;
+    for (int k = 0; k < 6; ++k)
+      for (int ligne = 1; ligne <= static_cast<int>(ressources_[k].size()); ++ligne) {
+        std::uint8_t etat = 0;
+        const std::uint32_t r = RessourceDeLigne(actualisee, k + 1, ligne, etat);
+        const std::string texte =
+            k == 0 ? NomMatiere(r)
+                   : WinAffRessource::LibelleRessource(GenreDeCategorie(k), r, 2, false);
+        largeur = std::max(largeur, mesure.horizontalAdvance(VersQString(texte)) + (k == 0 ? 15 : 0));
+      }
+  }
+  const int colonne1 = std::max(largeur + 10, 106);
+  for (TXeMultiListes* m : {MultiListes, MultiListeActualisee}) {
+    m->SetLargeurColonne(1, colonne1);
+    m->setMinimumSize(colonne1 + m->LargeurColonne(2) + TXeMultiListes::LargeurAscenseur() + 4,
+                      std::min(m->HauteurListes(), 420));
+    m->InvaliderListes();
   }
 }
 
-bool TFicheCoursActualisee::DeposerLigne(QListWidgetItem* item, QPoint pointEcran) {
-  if (!item) return false;
-  const int k = item->data(Qt::UserRole).toInt();
-  const auto r = item->data(Qt::UserRole + 1).toUInt();
+std::uint32_t TFicheCoursActualisee::RessourceDeLigne(bool actualisee, int indice, int ligne,
+                                                      std::uint8_t& etat) const {
+  etat = 0;
+  if (indice < 1 || indice > 6) return 0;
+  const auto& v = ressources_[indice - 1];
+  if (ligne < 1 || ligne > static_cast<int>(v.size())) return 0;
+  return CA::RessourceActualisee(etat_, static_cast<std::uint8_t>(indice - 1),
+                                 v[static_cast<std::size_t>(ligne - 1)], actualisee, etat);
+}
+
+void TFicheCoursActualisee::DessinerCellule(TZemCustomList& l, bool actualisee, int colonne,
+                                            int ligne, bool selectionnee, const QRect& r) {
+  const TXeMultiListes& m = actualisee ? *MultiListeActualisee : *MultiListes;
+  const int indice = m.IndiceListe(&l);
+  if (indice < 1 || indice > 6 || ligne < 1 ||
+      ligne > static_cast<int>(ressources_[indice - 1].size()))
+    return;
+  const std::uint32_t prevue = ressources_[indice - 1][static_cast<std::size_t>(ligne - 1)];
+  std::uint8_t etat = 0;
+  const std::uint32_t n = RessourceDeLigne(actualisee, indice, ligne, etat);
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  const TColor police = c.CouleurPolice, pinceau = c.CouleurPinceau;
+  c.Police.setBold(true);
+  c.Police.setPointSize(7);
+  const std::uint8_t genre = GenreDeCategorie(indice - 1);
+  if (colonne == 0 && indice == 1) {
+    // The subject on its colour; the replacement's own in blue.
+    const std::int32_t couleur =
+        n > 1 && WinMatiere::Unite().Existe(n) ? WinMatiere::Unite().Valeur(n, &TMatiere::CouleurMatiere)
+                                               : 0xFFFFFF;
+    c.CouleurPinceau = static_cast<TColor>(couleur);
+    c.Rectangle(QRect(r.left() + 5, r.top() + 2, 10, r.height() - 4));
+    c.CouleurPinceau = pinceau;
+    if (n != prevue && !selectionnee) c.CouleurPolice = clBlue;
+    const std::string texte =
+        n == 1 ? Traduire("WinConstMatiereNonEncoreDesignee") : NomMatiere(n);
+    c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 5, 2, texte, 0);
+  } else if (colonne == 0) {
+    // An absent teacher in red on the planned side; on the held side his
+    // substitute in blue, a study hall in green.
+    if (!selectionnee) {
+      if (!actualisee && etat != E::Intact)
+        c.CouleurPolice = clRed;
+      else if (actualisee && etat == E::Permanence)
+        c.CouleurPolice = clGreen;
+      else if (actualisee && etat == E::Tenu)
+        c.CouleurPolice = clBlue;
+    }
+    std::string texte;
+    if (actualisee && etat == E::Permanence)
+      texte = Traduire("FicRubriActualisePermanence");
+    else if (n != 0)
+      texte = WinAffRessource::LibelleRessourceAjuste(
+          genre, n,
+          [&c](const std::string& t) { return c.LargeurTexte(t); }, r.width() - 5, 2, false);
+    if (texte.empty()) texte = Traduire("FicRubriAucun");
+    c.EcrireTexteCelluleSansFond(r, 5, 2, texte, 0);
+  } else if (indice > 1 && n != 0) {
+    // A teacher or a room of several occurrences tells its count.
+    constexpr std::uint8_t Professeur = 0, Salle = 4;
+    if ((genre == Professeur || genre == Salle) &&
+        WinRessource::NombreDOccurencesRessource(static_cast<TGenreRessource>(genre), n) > 1)
+      c.EcrireTexteCelluleSansFond(r, 0, 2, "1", DT_CENTER);
+  }
+  c.Police = avant;
+  c.CouleurPolice = police;
+}
+
+bool TFicheCoursActualisee::DeposerLigne(bool actualisee, int indice, QPoint pointEcran) {
+  TXeMultiListes& m = actualisee ? *MultiListeActualisee : *MultiListes;
+  TXeSkinListe* liste = m.Liste(indice);
   TFicheGrilleAbsenceClasse* f = FicGrilleAbsenceClasse::Instance;
-  if (k <= 0 || r == 0 || !f || !FicGrilleAbsenceClasse::AffichageAbsenceClasseActif) return false;
+  if (indice < 2 || !liste || liste->NombreLignesSelectionnees() == 0 || !f ||
+      !FicGrilleAbsenceClasse::AffichageAbsenceClasseActif)
+    return false;
+  std::uint8_t etat = 0;
+  const std::uint32_t r = RessourceDeLigne(actualisee, indice, liste->LigneSelectionnee(1), etat);
   const QWidget* grille = f->Grille;
-  if (!grille->isVisible() || !grille->rect().contains(grille->mapFromGlobal(pointEcran)))
+  if (r == 0 || !grille->isVisible() || !grille->rect().contains(grille->mapFromGlobal(pointEcran)))
     return false;
   hide();
-  f->AfficherRessource(GenreDeCategorie(k), r);
+  f->AfficherRessource(GenreDeCategorie(indice - 1), r);
   return true;
-}
-
-bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e) {
-  QListWidget* liste = nullptr;
-  for (QListWidget* l : {MultiListes, MultiListeActualisee})
-    if (objet == l->viewport()) liste = l;
-  if (!liste) return QWidget::eventFilter(objet, e);
-  switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      ligneTenue_ = m->button() == Qt::LeftButton ? liste->itemAt(m->position().toPoint()) : nullptr;
-      pointPression_ = m->globalPosition().toPoint();
-      glisse_ = false;
-      break;
-    }
-    case QEvent::MouseMove: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      if (ligneTenue_ && !glisse_ &&
-          (m->globalPosition().toPoint() - pointPression_).manhattanLength() >=
-              QApplication::startDragDistance()) {
-        glisse_ = true;
-        liste->viewport()->setCursor(Qt::DragMoveCursor);
-      }
-      if (glisse_) return true;
-      break;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      QListWidgetItem* ligne = ligneTenue_;
-      const bool glisse = glisse_;
-      ligneTenue_ = nullptr;
-      glisse_ = false;
-      liste->viewport()->unsetCursor();
-      if (glisse && m->button() == Qt::LeftButton) {
-        DeposerLigne(ligne, m->globalPosition().toPoint());
-        return true;
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return QWidget::eventFilter(objet, e);
 }
 
 namespace FicRubriActualisee {

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QListWidget>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -36,7 +36,10 @@
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/grids/extraction/WinRessoExtraits.h"
+#include "ui/controls/VclFanto.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/grids/InfosBlocs.h"
 
@@ -52,26 +55,33 @@ void Souris(QWidget* w, QEvent::Type type, QPoint ecran, Qt::MouseButtons bouton
   QApplication::sendEvent(w, &e);
 }
 
-// A row of the course window's list taken with the mouse and let go at a
-// point of the screen.
-void Glisser(QListWidget* liste, QListWidgetItem* ligne, QPoint cible) {
-  QWidget* vue = liste->viewport();
-  liste->scrollToItem(ligne);
-  const QPoint depart = vue->mapToGlobal(liste->visualItemRect(ligne).center());
-  Souris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton);
-  Souris(vue, QEvent::MouseMove, depart + QPoint(30, 0), Qt::LeftButton);
-  Souris(vue, QEvent::MouseMove, cible, Qt::LeftButton);
-  Souris(vue, QEvent::MouseButtonRelease, cible, Qt::NoButton);
+// The data row (from 1) of a resource in a list (1 subjects to 6 rooms) of
+// one side of the course window; 0 when it has none.
+int LigneDe(const TFicheCoursActualisee& f, bool actualisee, int indice, std::uint32_t numero) {
+  const TXeMultiListes& m = actualisee ? *f.MultiListeActualisee : *f.MultiListes;
+  for (int ligne = 1; ligne <= m.NombreLignes(indice); ++ligne) {
+    std::uint8_t etat = 0;
+    if (f.RessourceDeLigne(actualisee, indice, ligne, etat) == numero) return ligne;
+  }
+  return 0;
 }
 
-// The row of a resource (category, number) in a list of the course window.
-QListWidgetItem* LigneDe(QListWidget* liste, int categorie, std::uint32_t numero) {
-  for (int i = 0; i < liste->count(); ++i) {
-    QListWidgetItem* l = liste->item(i);
-    if (l->data(Qt::UserRole).toInt() == categorie && l->data(Qt::UserRole + 1).toUInt() == numero)
-      return l;
-  }
-  return nullptr;
+// A row of a skinned list of the course window taken with the mouse, moved
+// away under its bubble, then let go at a point of the screen; the bubble's
+// colour over that point before the release.
+TColor Glisser(TXeSkinListe& liste, int ligne, QPoint cible) {
+  TZemCustomList& interne = *liste.ListeInterne();
+  QWidget* vue = interne.viewport();
+  const QPoint depart = vue->mapToGlobal(interne.CellRect(0, ligne + interne.FixedRows() - 1).center());
+  QCursor::setPos(depart);
+  Souris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton);
+  Souris(vue, QEvent::MouseMove, depart + QPoint(30, 0), Qt::LeftButton);
+  QCursor::setPos(cible);
+  Souris(vue, QEvent::MouseMove, cible, Qt::LeftButton);
+  const TFantome* bulle = VclFanto::Fantome();
+  const TColor couleur = bulle && bulle->isVisible() ? bulle->Couleur : TColor(0xFFFFFFFF);
+  Souris(vue, QEvent::MouseButtonRelease, cible, Qt::NoButton);
+  return couleur;
 }
 
 TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
@@ -148,20 +158,30 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EXPECT_EQ(etat.EtatCours, EtatCoursActualise::SansDecision);
   EXPECT_TRUE(FicRubriActualisee::Fiche().isVisible());
   // The teacher taken out of the window: let go over the title, nothing;
-  // dropped on the grid, his own actualised week.
+  // dropped on the grid, his own actualised week. His bubble is navy, and
+  // green over the grid.
   f.show();
   f.DefinirEmplacement(TypeTailleAffichage{}, TRectAffichage{0, 0, 1000, 800});
   QApplication::processEvents();
   TFicheCoursActualisee& fenetre = FicRubriActualisee::Fiche();
-  QListWidgetItem* dupont = LigneDe(fenetre.MultiListes, 1, e.Dupont);
-  ASSERT_NE(dupont, nullptr);
-  Glisser(fenetre.MultiListes, dupont, f.PanelTitre->mapToGlobal(f.PanelTitre->rect().center()));
+  const int dupont = LigneDe(fenetre, false, 2, e.Dupont);
+  ASSERT_GT(dupont, 0);
+  TXeSkinListe& professeurs = *fenetre.MultiListes->Liste(2);
+  EXPECT_EQ(Glisser(professeurs, dupont, f.PanelTitre->mapToGlobal(f.PanelTitre->rect().center())),
+            clNavy);
   EXPECT_EQ(f.Ressource(), e.c6A) << "let go outside the grid";
   EXPECT_TRUE(fenetre.isVisible());
+  EXPECT_EQ(fenetre.GenreChoisi, 0) << "the row pressed is the chosen teacher";
+  EXPECT_EQ(fenetre.RessourceChoisie, e.Dupont);
   QWidget* grille = f.Grille;
+  // The subject's row shows nothing there.
+  EXPECT_EQ(Glisser(*fenetre.MultiListes->Liste(1), 1, grille->mapToGlobal(grille->rect().center())),
+            clGreen);
+  EXPECT_EQ(f.Ressource(), e.c6A) << "a subject is no resource to show";
+  EXPECT_TRUE(fenetre.isVisible());
   // He is extracted: the teachers list shows him.
   ASSERT_TRUE(WinResso::ModifierExtraitRessource(0, e.Dupont, true));
-  Glisser(fenetre.MultiListes, dupont, grille->mapToGlobal(grille->rect().center()));
+  EXPECT_EQ(Glisser(professeurs, dupont, grille->mapToGlobal(grille->rect().center())), clGreen);
   EXPECT_FALSE(fenetre.isVisible());
   EXPECT_EQ(f.Genre(), 0);
   EXPECT_EQ(f.Ressource(), e.Dupont);

@@ -832,6 +832,54 @@ TEST_F(RepartitionDesCours, CancellingAttributionsGivesTheTimeBackInMinutes) {
   EXPECT_EQ(Lu(v).Professeur, dupont_);
 }
 
+// A change of a teacher's discipline gives back the services he holds that
+// were for a teacher of their discipline: not attributed, neither teacher
+// nor initial teacher; those not for their discipline's teacher, and those
+// of other teachers, stay as they were; the same discipline written again
+// changes nothing.
+TEST_F(RepartitionDesCours, AChangeOfDisciplineGivesBackTheServicesForATeacherOfTheirDiscipline) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0200"));
+  const std::uint32_t langues = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(dupont_));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(lettres));
+  struct Cas {
+    const char* nom;
+    std::uint32_t professeur;
+    bool deLaDiscipline;
+    std::uint8_t etat;
+    bool rendu;
+  } cas[] = {
+      {"his, for the discipline's teacher", dupont_, true, SR::Attribue, true},
+      {"his, locked, for the discipline's teacher", dupont_, true, SR::VerrouilleRepart, true},
+      {"his, not for the discipline's teacher", dupont_, false, SR::Attribue, false},
+      {"another's, for the discipline's teacher", martin_, true, SR::Attribue, false},
+  };
+  std::vector<std::uint32_t> services;
+  for (const Cas& c : cas) {
+    const std::uint32_t n = Service(100);
+    ASSERT_TRUE(SR::Unite().AllerA(n));
+    ASSERT_TRUE(SR::ModifierProfesseurServiceRepartitionCourant(c.professeur));
+    ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(c.professeur));
+    SR::Unite().Tampon()->ProfDeLaDiscipline = c.deLaDiscipline;
+    SR::Unite().Tampon()->EtatService = c.etat;
+    ASSERT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+    services.push_back(n);
+  }
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(dupont_));
+  EXPECT_FALSE(WinProfesseur::ModifierDisciplineProfesseurCourant(lettres)) << "the same discipline";
+  for (std::size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(Lu(services[i]).EtatService, cas[i].etat) << cas[i].nom;
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(langues));
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const TServiceRepartition lu = Lu(services[i]);
+    const Cas& c = cas[i];
+    EXPECT_EQ(lu.EtatService, c.rendu ? SR::NonAttribue : c.etat) << c.nom;
+    EXPECT_EQ(lu.Professeur, c.rendu ? 0u : c.professeur) << c.nom;
+    EXPECT_EQ(lu.ProfInitial, c.rendu ? 0u : c.professeur) << c.nom;
+  }
+}
+
 TEST_F(RepartitionDesCours, TheViewByDisciplineShowsEachDisciplinesTimeAndItsTotals) {
   namespace V = WinAffRepartitionParDiscipline;
   ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));

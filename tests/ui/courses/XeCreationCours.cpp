@@ -194,9 +194,8 @@ TEST_F(FicheCreation, TwoCoursesMergedIntoOne) {
   fiche.CoursFusionnes = deux;
   EXPECT_EQ(W::PreparerFusion(deux), duree);
   fiche.ComboBoxDuree->SetItemIndex(duree - 1);
-  FicCreat::Services.ChoisirCritere = [matiere](std::uint8_t categorie) {
-    return categorie == R::CategorieMatiere ? std::vector<std::uint32_t>{matiere}
-                                            : std::vector<std::uint32_t>{};
+  FicCreat::Services.ChoisirMatieres = [matiere] {
+    return std::vector<std::pair<std::uint32_t, std::uint32_t>>{{matiere, 0}};
   };
   if (W::Selection().NombreParCategorie[R::CategorieMatiere] < 2) fiche.EditerListe(1, -1);
   fiche.ActualiserListes();
@@ -208,6 +207,48 @@ TEST_F(FicheCreation, TwoCoursesMergedIntoOne) {
   EXPECT_EQ(C::DureeCours(fiche.CoursFaits[0]), duree);
   EXPECT_EQ(WinAffCours::CopierSelectionCours(), fiche.CoursFaits);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The subject of the course being made is chosen in the subject chooser
+// with its election modality: chosen again, it takes the new modality and
+// stays one subject; another subject replaces it; the course made carries
+// the modality.
+TEST_F(FicheCreation, TheSubjectIsChosenWithItsElectionModality) {
+  ASSERT_GE(g_.Matieres.size(), 2u);
+  const std::uint32_t m1 = g_.Matieres[0], m2 = g_.Matieres[1];
+  const std::uint32_t prof = g_.Professeurs.front();
+  W::Reinitialiser();
+  W::PreRemplir(1, 2, {}, {{prof, 0, 0, 0}});
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> reponse;
+  FicCreat::Services.ChoisirMatieres = [&reponse] { return reponse; };
+  TFicheCreation fiche(nullptr, false);
+  const auto matieres = [] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> r;
+    for (std::int32_t i = 2; const TNoeudSelection* n = R::NoeudDeCategorie(i, R::CategorieMatiere, W::Selection()); ++i)
+      if (n->Categorie == R::CategorieMatiere) r.emplace_back(n->Numero, n->SousCle);
+      else break;
+    return r;
+  };
+  const auto i1 = static_cast<std::int32_t>(m1), i2 = static_cast<std::int32_t>(m2);
+  // The teacher may have brought his subject: its row is replaced.
+  reponse = {{m1, 2}, {m2, 0}};
+  fiche.EditerListe(1, matieres().empty() ? -1 : 0);
+  EXPECT_EQ(matieres(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{i1, 2}}))
+      << "one subject, the first chosen";
+  reponse = {{m1, 3}};
+  fiche.EditerListe(1, 0);
+  EXPECT_EQ(matieres(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{i1, 3}}));
+  reponse = {{m2, 1}};
+  fiche.EditerListe(1, 0);
+  EXPECT_EQ(matieres(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{i2, 1}}));
+  fiche.ActualiserListes();
+  ASSERT_TRUE(fiche.BtnValider->isEnabled());
+  fiche.BtnValider->click();
+  ASSERT_EQ(fiche.CoursFaits.size(), 1u);
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(fiche.CoursFaits.front(), &k));
+  EXPECT_EQ(k.Matiere, m2);
+  EXPECT_EQ(k.ModaliteDElection, 1);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinSelec.h"
+#include "ui/skin/XeMultiListes.h"
 #include "ui/skin/XeSkinListe.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinRessource.h"
@@ -53,6 +54,7 @@ class ExtractionCours : public ::testing::Test {
     ASSERT_TRUE(generateur::College(base_, 20, true, &erreur)) << erreur;
     WinExtra::LimiterAuxExtraits = false;
     WinExtra::CriteresCours = {};
+    WinRubri::ReinitialiserSelection(WinExtra::SelectionExtraction());
     // Two courses placed, every week, on the first place of the first and
     // of the second day; the others are not placed.
     const std::int32_t jour = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
@@ -65,6 +67,7 @@ class ExtractionCours : public ::testing::Test {
   void TearDown() override {
     WinExtra::LimiterAuxExtraits = false;
     WinExtra::CriteresCours = {};
+    WinRubri::ReinitialiserSelection(WinExtra::SelectionExtraction());
     generateur::LibererCollege();
   }
   // The teaching courses that are not children meeting a test.
@@ -300,7 +303,8 @@ TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   Depart({});
   TFicheExtractionCours fiche(nullptr);
   using TCritere = std::pair<TGenreRessource, std::uint32_t>;
-  WinExtra::CriteresCours.Ressources = {{TGenreRessource::Groupe, deja}};
+  WinRubri::AjouterNoeud(static_cast<std::int32_t>(deja), 0, 1, WinRubri::CategorieGroupe,
+                         WinExtra::SelectionExtraction());
   TFicheSelection& f = FicSelec::Fiche();
   std::string premiere;
   std::vector<std::uint32_t> offerts;
@@ -331,15 +335,86 @@ TEST_F(ExtractionCours, TheResourceChoiceOffersNoneOfTheKindFirst) {
   EXPECT_TRUE(multiple);
   EXPECT_GT(offerts.size(), 1u);
   EXPECT_EQ(std::count(offerts.begin(), offerts.end(), deja), 0) << "a group the criteria hold";
-  EXPECT_EQ(WinExtra::CriteresCours.Ressources,
+  EXPECT_EQ(WinExtra::RessourcesExtraction(),
             (std::vector<TCritere>{{TGenreRessource::Groupe, deja}, {TGenreRessource::Groupe, aucun}}));
-  // The row of none alone: the courses without a group.
-  WinExtra::CriteresCours.Ressources.erase(WinExtra::CriteresCours.Ressources.begin());
+  EXPECT_EQ(fiche.MultiListesExtractionCours->NombreLignes(3), 2);
+  // The row of none alone, once the first is dragged out: the courses
+  // without a group.
+  ASSERT_TRUE(fiche.MultiListesExtractionCours->Liste(3)->SelectionnerLigne(1));
+  fiche.SupprimerCritere(3);
+  EXPECT_EQ(WinExtra::RessourcesExtraction(), (std::vector<TCritere>{{TGenreRessource::Groupe, aucun}}));
+  EXPECT_EQ(fiche.MultiListesExtractionCours->NombreLignes(3), 1);
   auto* b = fiche.findChild<TXebsSkinButton*>(QStringLiteral("BtnExtraire"));
   ASSERT_NE(b, nullptr);
   b->click();
   EXPECT_EQ(Extraits(), sansGroupe);
   WinSelec::ReinitialiserReglages();
+}
+
+// The subjects of the criteria are nodes of the extraction's selection,
+// each with the election modality chosen with it: a subject chosen twice
+// with its modality is one node; the same subject with another modality is
+// another. The courses of a subject chosen are extracted whatever their
+// modality; a subject dragged out of its list is no longer a criterion.
+TEST_F(ExtractionCours, TheSubjectsChosenAreNodesWithTheirElectionModality) {
+  ASSERT_GE(base_.Matieres.size(), 2u);
+  const std::uint32_t m1 = base_.Matieres[0], m2 = base_.Matieres[1];
+  const FicExtCours::TServices avant = FicExtCours::Services;
+  {
+    // The program's subject chooser: the subject validated there is one
+    // node, without modality when none is chosen.
+    ASSERT_TRUE(FicExtCours::Services.ChoisirMatieres);
+    TFicheExtractionCours fiche(nullptr);
+    TFicheSelection& f = FicSelec::Fiche();
+    std::uint32_t choisie = 0;
+    QTimer::singleShot(0, &f, [&] {
+      TZemCustomList& l = *f.ListeSelection->ListeInterne();
+      f.ListeSelection->ViderSelection();
+      ASSERT_TRUE(f.ListeSelection->SelectionnerLigne(l.FixedRows()));
+      l.SurSelection(l);
+      const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(f.ListeSelection->LigneSelectionnee(1)));
+      ASSERT_TRUE(li);
+      choisie = li->Numero;
+      f.BoutonValider->click();
+    });
+    fiche.EditerCritere(1);
+    ASSERT_NE(choisie, 0u);
+    EXPECT_EQ(WinExtra::MatieresExtraction(), (std::vector<std::uint32_t>{choisie}));
+    EXPECT_EQ(fiche.MultiListesExtractionCours->NombreLignes(1), 1);
+    WinRubri::ReinitialiserSelection(WinExtra::SelectionExtraction());
+  }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> reponse{{m1, 2}, {m1, 2}, {m1, 0}};
+  FicExtCours::Services.ChoisirMatieres = [&reponse] { return reponse; };
+  Depart({});
+  TFicheExtractionCours fiche(nullptr);
+  fiche.EditerCritere(1);
+  TSelectionCours& s = WinExtra::SelectionExtraction();
+  ASSERT_EQ(fiche.MultiListesExtractionCours->NombreLignes(1), 2);
+  for (const auto& [ligne, modalite] : {std::pair{1, 2}, std::pair{2, 0}}) {
+    const TNoeudSelection* n = WinRubri::NoeudDeCategorie(ligne + 1, WinRubri::CategorieMatiere, s);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Numero, static_cast<std::int32_t>(m1));
+    EXPECT_EQ(n->SousCle, modalite);
+  }
+  reponse = {{m2, 1}};
+  fiche.EditerCritere(1);
+  EXPECT_EQ(WinExtra::MatieresExtraction(), (std::vector<std::uint32_t>{m1, m1, m2}));
+  // The two rows of the first subject dragged out: the second alone.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(fiche.MultiListesExtractionCours->Liste(1)->SelectionnerLigne(1));
+    fiche.SupprimerCritere(1);
+  }
+  EXPECT_EQ(WinExtra::MatieresExtraction(), (std::vector<std::uint32_t>{m2}));
+  EXPECT_EQ(WinExtra::RessourcesExtraction().size(), 0u) << "no resource node for a subject";
+  auto* b = fiche.findChild<TXebsSkinButton*>(QStringLiteral("BtnExtraire"));
+  ASSERT_NE(b, nullptr);
+  b->click();
+  const std::set<std::uint32_t> extraits = Extraits();
+  const std::set<std::uint32_t> deM2 = CoursOu([m2](const TCours& c) { return c.Matiere == m2; });
+  ASSERT_FALSE(deM2.empty());
+  EXPECT_TRUE(std::includes(extraits.begin(), extraits.end(), deM2.begin(), deM2.end()));
+  EXPECT_TRUE(CoursOu([&](const TCours& c) { return c.Matiere == m1 && c.EstExtrait; }).empty());
+  FicExtCours::Services = avant;
 }
 
 }  // namespace

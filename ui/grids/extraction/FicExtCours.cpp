@@ -546,31 +546,36 @@ constexpr const char* TitresCriteres[] = {"FicExtCoursMatieres", "FicExtCoursPro
                                           "FicExtCoursGroupes",  "FicExtCoursClasses",
                                           "FicExtCoursParties",  "FicExtCoursSalles"};
 
-// The items of a list (1: the subjects, 2..6: the resources of genre
-// liste - 2), in the order they were chosen.
-std::vector<std::uint32_t> ElementsCritere(int liste) {
-  const WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
-  if (liste == 1) return k.Matieres;
-  std::vector<std::uint32_t> r;
-  for (const auto& [genre, numero] : k.Ressources)
-    if (static_cast<int>(genre) == liste - 2) r.push_back(numero);
-  return r;
+// The node of a data row (from 1) of a list (1: the subjects, 2..6: the
+// resources of genre liste - 2); null past its rows.
+TNoeudSelection* NoeudCritere(int liste, int ligne) {
+  if (liste < 1 || liste > 6 || ligne < 1) return nullptr;
+  const auto categorie = static_cast<std::uint8_t>(liste - 1);
+  TNoeudSelection* n = WinRubri::NoeudDeCategorie(ligne + 1, categorie, WinExtra::SelectionExtraction());
+  return n && n->Categorie == categorie && n->Numero != 0 ? n : nullptr;
 }
 
-std::string TexteCritere(int liste, std::uint32_t numero) {
-  if (liste == 1) {
-    if (numero <= 1) return {};
+int NombreCriteres(int liste) {
+  return std::max(WinExtra::SelectionExtraction().NombreParCategorie[static_cast<std::size_t>(liste - 1)] - 1, 0);
+}
+
+// A subject's code and label, its election modality after it; a resource's
+// name, or the word of none for its kind's default record; cut from its end
+// until it fits the width with the modality.
+std::string TexteCritere(const TNoeudSelection& n, const std::function<int(const std::string&)>& mesure,
+                         int largeur) {
+  std::string nom;
+  if (n.Categorie == WinRubri::CategorieMatiere) {
     TMatiere m{};
-    if (!WinMatiere::Unite().CopierArticle(numero, &m)) return {};
-    return m.Code.str() + " - " + m.Libelle.str();
+    if (n.Numero > 1 && WinMatiere::Unite().CopierArticle(static_cast<std::uint32_t>(n.Numero), &m))
+      nom = m.Code.str() + " - " + m.Libelle.str();
+    return WinRubri::TexteAvecModalite(nom, n.SousCle, mesure, largeur);
   }
-  const auto genre = static_cast<std::uint8_t>(liste - 2);
-  // The kind's default record stands for none of that kind.
-  std::string nom = numero == WinRessource::NumeroRessourceParDefaut(GenreDe(genre))
-                        ? std::string()
-                        : WinMulti::NomRessource(genre, numero);
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(n.Categorie);
+  const auto numero = static_cast<std::uint32_t>(n.Numero);
+  if (numero != WinRessource::NumeroRessourceParDefaut(GenreDe(genre))) nom = WinMulti::NomRessource(genre, numero);
   if (nom.empty()) nom = Traduire(genre == 0 || genre == 1 ? "FicExtCoursAucun" : "FicExtCoursAucune");
-  return nom;
+  return WinRubri::TexteAvecModalite(nom, 0, mesure, largeur);
 }
 
 }  // namespace
@@ -593,14 +598,16 @@ void TFicheExtractionCours::ConstruireCriteres(QWidget* parent, int gauche, int 
         if (i >= 1 && i <= 6) FicExtRessource::DessinerTitreAjout(l, r, Traduire(TitresCriteres[i - 1]));
       },
       [&m](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const int i = m.IndiceListe(&l);
-        const std::vector<std::uint32_t> e = ElementsCritere(i);
-        const int rang = ligne - l.FixedRows();
-        if (rang < 0 || rang >= static_cast<int>(e.size())) return;
-        const QFont avant = l.Canvas().Police;
-        l.Canvas().Police.setBold(true);
-        l.Canvas().EcrireTexteCellule(r, 5, 2, TexteCritere(i, e[static_cast<std::size_t>(rang)]), 0);
-        l.Canvas().Police = avant;
+        const TNoeudSelection* n = NoeudCritere(m.IndiceListe(&l), ligne - l.FixedRows() + 1);
+        if (!n) return;
+        TCanevas& c = l.Canvas();
+        const QFont avant = c.Police;
+        c.Police.setBold(true);
+        c.EcrireTexteCellule(
+            r, 5, 2,
+            TexteCritere(*n, [&c](const std::string& t) { return c.LargeurTexte(t); }, r.width() - 3),
+            0);
+        c.Police = avant;
       },
       [this](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
@@ -632,28 +639,33 @@ void TFicheExtractionCours::ConstruireCriteres(QWidget* parent, int gauche, int 
 }
 
 void TFicheExtractionCours::ActualiserListes() {
-  for (int i = 1; i <= 6; ++i)
-    MultiListesExtractionCours->SetNombreLignes(i, static_cast<int>(ElementsCritere(i).size()));
+  for (int i = 1; i <= 6; ++i) MultiListesExtractionCours->SetNombreLignes(i, NombreCriteres(i));
   MultiListesExtractionCours->InvaliderListes();
   // The choice between one and all of them needs two resources.
-  const bool deux = WinExtra::CriteresCours.Ressources.size() >= 2;
+  const bool deux = WinExtra::RessourcesExtraction().size() >= 2;
   for (QWidget* w : {static_cast<QWidget*>(PanelNbRessources), static_cast<QWidget*>(BtnRadioAuMoinsUneRessource),
                      static_cast<QWidget*>(BtnRadioToutesLesRessources)})
     w->setEnabled(deux);
 }
 
 void TFicheExtractionCours::EditerCritere(int liste) {
-  if (liste < 1 || liste > 6 || !FicExtCours::Services.ChoisirCritere) return;
-  const std::vector<std::uint32_t> choisis =
-      FicExtCours::Services.ChoisirCritere(static_cast<std::uint8_t>(liste - 1));
-  WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
-  for (const std::uint32_t n : choisis) {
-    if (liste == 1) {
-      if (std::find(k.Matieres.begin(), k.Matieres.end(), n) == k.Matieres.end()) k.Matieres.push_back(n);
-      continue;
-    }
-    const std::pair<TGenreRessource, std::uint32_t> r{static_cast<TGenreRessource>(liste - 2), n};
-    if (std::find(k.Ressources.begin(), k.Ressources.end(), r) == k.Ressources.end()) k.Ressources.push_back(r);
+  if (liste < 1 || liste > 6) return;
+  TSelectionCours& selection = WinExtra::SelectionExtraction();
+  const auto categorie = static_cast<std::uint8_t>(liste - 1);
+  // Each item chosen becomes a node of its category, once; a subject with
+  // the election modality chosen with it.
+  const auto ajouter = [&](std::uint32_t numero, std::uint32_t modalite) {
+    const auto n = static_cast<std::int32_t>(numero);
+    const auto m = static_cast<std::int32_t>(modalite);
+    if (!WinRubri::ChercherNoeud(n, m, categorie, selection.Noeuds.get()))
+      WinRubri::AjouterNoeud(n, m, 1, categorie, selection);
+  };
+  if (categorie == WinRubri::CategorieMatiere) {
+    if (!FicExtCours::Services.ChoisirMatieres) return;
+    for (const auto& [matiere, modalite] : FicExtCours::Services.ChoisirMatieres()) ajouter(matiere, modalite);
+  } else {
+    if (!FicExtCours::Services.ChoisirCritere) return;
+    for (const std::uint32_t n : FicExtCours::Services.ChoisirCritere(categorie)) ajouter(n, 0);
   }
   ActualiserListes();
 }
@@ -661,17 +673,7 @@ void TFicheExtractionCours::EditerCritere(int liste) {
 void TFicheExtractionCours::SupprimerCritere(int liste) {
   TXeSkinListe* l = MultiListesExtractionCours->Liste(liste);
   if (!l || l->NombreLignesSelectionnees() == 0) return;
-  const std::vector<std::uint32_t> e = ElementsCritere(liste);
-  const int rang = l->LigneSelectionnee(1) - 1;
-  if (rang < 0 || rang >= static_cast<int>(e.size())) return;
-  const std::uint32_t n = e[static_cast<std::size_t>(rang)];
-  WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
-  if (liste == 1)
-    k.Matieres.erase(std::remove(k.Matieres.begin(), k.Matieres.end(), n), k.Matieres.end());
-  else
-    k.Ressources.erase(std::remove(k.Ressources.begin(), k.Ressources.end(),
-                                   std::pair<TGenreRessource, std::uint32_t>{static_cast<TGenreRessource>(liste - 2), n}),
-                       k.Ressources.end());
+  WinRubri::RetirerNoeud(NoeudCritere(liste, l->LigneSelectionnee(1)), WinExtra::SelectionExtraction());
   l->ViderSelection();
   ActualiserListes();
 }
@@ -685,7 +687,8 @@ void DefinirExtractionCours() {
 
 void Initialiser() {
   Crochets::Declarer("FicExtCours::Services", "zem_ui_grids_extraction_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ChoisirCritere, "FicRubri")});
+                     {ZEM_CROCHET(TServices, ChoisirCritere, "FicRubri"),
+                      ZEM_CROCHET(TServices, ChoisirMatieres, "FicRubri")});
   Services = {};
   Traduction::AjouterTextes(TextesFicExtCours);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -123,10 +124,13 @@ void Finaliser();
 namespace FicExtCours {
 
 // What the dialog asks of the program's selection pop-up, installed by the
-// screens above it: the subjects (category 0) or resources of a genre
-// (category g + 1) the user chooses; none when cancelled or not installed.
+// screens above it: the resources of a genre (category g + 1) the user
+// chooses; none when cancelled or not installed.
 struct TServices {
   std::function<std::vector<std::uint32_t>(std::uint8_t categorie)> ChoisirCritere;
+  // The subjects chosen, each with the election modality chosen with it (0
+  // none).
+  std::function<std::vector<std::pair<std::uint32_t, std::uint32_t>>()> ChoisirMatieres;
 };
 inline TServices Services;
 

@@ -1085,6 +1085,7 @@ void Initialiser() {
   AfficherCoursFils = false;
   Etat() = {};
   CriteresCours = {};
+  WinRubri::LibererContenuSelection(&SelectionExtraction());
   OccupationPeinte = {};
   // The flags the user's settings read go through the rules of the lists.
   WinParametreUtilisateur::Services.ExtraireTout = &ExtraireToutDeTable;
@@ -1100,6 +1101,7 @@ void Finaliser() {
   WinDemiP::Services.ExtraireCoursCourant = nullptr;
   Etat() = {};
   CriteresCours = {};
+  WinRubri::LibererContenuSelection(&SelectionExtraction());
   OccupationPeinte = {};
   WinParametreUtilisateur::Services.ExtraireTout =
       WinParametreUtilisateur::ServicesParDefaut().ExtraireTout;

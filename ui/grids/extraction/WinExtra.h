@@ -33,6 +33,7 @@
 
 #include "framework/Ensemble.h"
 #include "model/courses/Occupation.h"
+#include "model/courses/WinRubri.h"
 #include "model/resources/WinRessource.h"
 
 namespace zem {
@@ -257,20 +258,26 @@ class TPeintureOccupation {
 
 struct TCriteresCours {
   std::int32_t Duree = 0;  // 0: any
-  // The subjects of the dialog's tree (none: any).
-  std::vector<std::uint32_t> Matieres;
   bool Verrouilles = false, Places = false, NonPlaces = false, EnEchec = false;
   bool CoursFixes = false, CoursVariables = false;
   std::int32_t Semaine = -1;  // week kind: -1 any, 0 A, 1 B, 2 every week, 3 fortnightly
   std::uint32_t Ponderation = 0;  // 0: any
   std::int32_t MinProfesseurs = 0, MinClasses = 0, MinSalles = 0;
-  // The chosen resources (genre, number; a default record: none of that genre).
-  std::vector<std::pair<TGenreRessource, std::uint32_t>> Ressources;
   bool AuMoinsUneRessource = false;
   // The courses lying entirely within the ranges painted Indisponible.
   bool EntierementDansPlage = false;
 };
 inline TCriteresCours CriteresCours;
+// The subjects and resources of the dialog's criteria: the nodes of a
+// selection of the course sheet's kind, its six headers made on first use.
+// A subject node's sub-key is its election modality; a resource node may be
+// its kind's default record, which stands for none of that kind. No subject
+// node: any subject; no resource node: any resources.
+TSelectionCours& SelectionExtraction();
+// The subjects and the resources (genre, number) its nodes hold, in their
+// order.
+std::vector<std::uint32_t> MatieresExtraction();
+std::vector<std::pair<TGenreRessource, std::uint32_t>> RessourcesExtraction();
 bool CoursCourantSatisfaitCriteres();
 void ExtraireCoursSelonCriteres();
 

@@ -237,8 +237,9 @@ bool CoursCourantSatisfaitSeul() {
   const TCours& c = Crs();
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (k.Duree > 0 && c.Duree != k.Duree) return false;
-  if (!k.Matieres.empty() &&
-      std::none_of(k.Matieres.begin(), k.Matieres.end(),
+  const std::vector<std::uint32_t> matieres = MatieresExtraction();
+  if (!matieres.empty() &&
+      std::none_of(matieres.begin(), matieres.end(),
                    [](std::uint32_t m) { return CoursCourantDeLaMatiere(m); }))
     return false;
   if (k.Verrouilles || k.Places) {
@@ -263,16 +264,17 @@ bool CoursCourantSatisfaitSeul() {
                            cours, genre, w)) < minimum)
       return false;
   if (AvecSites && !DansListe(SitesChoisis(), c.Site)) return false;
-  if (!k.Ressources.empty()) {
+  const std::vector<std::pair<TGenreRessource, std::uint32_t>> ressources = RessourcesExtraction();
+  if (!ressources.empty()) {
     const auto lie = [&](TGenreRessource g, std::uint32_t n) {
       if (n == WinRessource::NumeroRessourceParDefaut(g))
         return RCR::NombreRessourcesDeGenreDuCours(cours, OctetDe(g), w) == 0;
       return RCR::RessourceDansCours(OctetDe(g), n, cours, WinDomaine::AnneeComplete, false, true);
     };
     const bool ok = k.AuMoinsUneRessource
-                        ? std::any_of(k.Ressources.begin(), k.Ressources.end(),
+                        ? std::any_of(ressources.begin(), ressources.end(),
                                       [&](const auto& r) { return lie(r.first, r.second); })
-                        : std::all_of(k.Ressources.begin(), k.Ressources.end(),
+                        : std::all_of(ressources.begin(), ressources.end(),
                                       [&](const auto& r) { return lie(r.first, r.second); });
     if (!ok) return false;
   }
@@ -280,6 +282,39 @@ bool CoursCourantSatisfaitSeul() {
 }
 
 }  // namespace
+
+TSelectionCours& SelectionExtraction() {
+  static TSelectionCours selection;
+  if (!selection.Noeuds) WinRubri::ReinitialiserSelection(selection);
+  return selection;
+}
+
+std::vector<std::uint32_t> MatieresExtraction() {
+  std::vector<std::uint32_t> r;
+  WinRubri::ParcourirNoeuds(
+      SelectionExtraction().Noeuds.get(),
+      [&r](TNoeudSelection& n, void*) {
+        if (n.Numero != 0 && n.Categorie == WinRubri::CategorieMatiere)
+          r.push_back(static_cast<std::uint32_t>(n.Numero));
+        return false;
+      },
+      nullptr);
+  return r;
+}
+
+std::vector<std::pair<TGenreRessource, std::uint32_t>> RessourcesExtraction() {
+  std::vector<std::pair<TGenreRessource, std::uint32_t>> r;
+  WinRubri::ParcourirNoeuds(
+      SelectionExtraction().Noeuds.get(),
+      [&r](TNoeudSelection& n, void*) {
+        if (n.Numero != 0 && n.Categorie != WinRubri::CategorieMatiere)
+          r.emplace_back(GenreDe(WinRubri::GenreDeCategorie(n.Categorie)),
+                         static_cast<std::uint32_t>(n.Numero));
+        return false;
+      },
+      nullptr);
+  return r;
+}
 
 bool CoursCourantSatisfaitCriteres() {
   if (!WinCours::Unite().Handle() || WinCours::Unite().NumeroCourant() == 0) return false;

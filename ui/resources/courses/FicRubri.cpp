@@ -475,6 +475,16 @@ bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<WinPlanning::TRes
   return !choisies.empty();
 }
 
+// The selection pop-up shown: over a modal dialog (the extraction's) it
+// must be modal too, or the dialog keeps the mouse and the keyboard.
+int AuDessusDuModal(TFicheSelection& f, const std::function<int()>& afficher) {
+  const Qt::WindowModality modalite = f.windowModality();
+  if (QApplication::activeModalWidget() && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
+  const int reponse = afficher();
+  if (!f.isVisible()) f.setWindowModality(modalite);
+  return reponse;
+}
+
 // Subjects (category 0) or resources of a genre (category g + 1) chosen in
 // the selection pop-up for the extraction's criteria or the course being
 // created, several at once.
@@ -508,13 +518,9 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
   TZemOptions o = options;
   o.Inclure(AvecMultiSelec);
   liste.SetZemOptions(o);
-  // Over the modal extraction dialog the pop-up must be modal too, or the
-  // dialog keeps the mouse and the keyboard.
-  const Qt::WindowModality modalite = f.windowModality();
-  if (QApplication::activeModalWidget() && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
-  const int reponse = f.Afficher(QRect(QCursor::pos(), QSize(1, 1)),
-                                 static_cast<int>(f.Selection().NombreLignesListe()));
-  if (!f.isVisible()) f.setWindowModality(modalite);
+  const int reponse = AuDessusDuModal(f, [&f] {
+    return f.Afficher(QRect(QCursor::pos(), QSize(1, 1)), static_cast<int>(f.Selection().NombreLignesListe()));
+  });
   liste.SetZemOptions(options);
   if (reponse != 1) return choisis;
   for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
@@ -522,6 +528,23 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
     if (li && !li->EstPartition) choisis.push_back(li->Numero);
   }
   return choisis;
+}
+
+// The subjects of the extraction's criteria or of the course being created,
+// several at once, each with the election modality chosen with it (offered
+// to the creation when the base relates its subjects to MEFs).
+std::vector<std::pair<std::uint32_t, std::uint32_t>> ChoisirMatieresAvecModalite() {
+  std::vector<FicMatie::TMatiereChoisie> table;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> choisies;
+  const int mode = FicMatie::ModeChoixMatiere;
+  FicMatie::ModeChoixMatiere = WinSelec::EnCreation() ? 1 : 0;
+  const int reponse = AuDessusDuModal(FicSelec::Fiche(), [&table] {
+    return FicMatie::ChoisirMatieres(true, 0, QRect(QCursor::pos(), QSize(1, 1)), &table);
+  });
+  FicMatie::ModeChoixMatiere = mode;
+  if (reponse != 1) return choisies;
+  for (const FicMatie::TMatiereChoisie& m : table) choisies.emplace_back(m.Matiere, m.Valeur);
+  return choisies;
 }
 
 // The subject chooser beside the sheet, one subject: it and the election
@@ -540,6 +563,8 @@ bool ChoisirMatiere(std::uint32_t& matiere, std::uint32_t& modalite) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
+  FicExtCours::Services.ChoisirMatieres = &ChoisirMatieresAvecModalite;
+  FicCreat::Services.ChoisirMatieres = &ChoisirMatieresAvecModalite;
   FicCreat::Services.ChoisirCritere = &ChoisirCritere;
   WinEdite::Services.ChoisirRessources = &ChoisirRessourcesLibres;
   WinEdite::Services.ChoisirMatiere = &ChoisirMatiere;
@@ -596,6 +621,8 @@ void Initialiser() {
 void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::AvantDestructionTables, "FicRubri");
   FicExtCours::Services.ChoisirCritere = nullptr;
+  FicExtCours::Services.ChoisirMatieres = nullptr;
+  FicCreat::Services.ChoisirMatieres = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
   WinEdite::Services = {};
   FicAffPlanning::Services.ChoisirRessources = nullptr;
