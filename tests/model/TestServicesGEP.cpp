@@ -771,16 +771,16 @@ TEST_F(ServicesGEP, AStudentsOptionsAreRankedFromOne) {
   ME::ParcourirElevesGEPDeMatiereGEP(maths_, [&vus] { return ++vus, false; });
   EXPECT_EQ(vus, 2u);
   // The file record, both ways; a link of a student not in the file is left
-  // out. (A student 0 is read as none while the GEP students are kept as
-  // bytes, as every reference into such a table.)
+  // out.
   const TDisposition& d = ME::Unite().DispositionDe(V(12, 0, 9, 2));
-  for (const std::uint32_t identEleve : {40u, 41u}) {
+  const std::uint32_t identLu = IdentDans("ELEVEGEP", eleve);
+  for (const std::uint32_t identEleve : {identLu, identLu + 1}) {
     SCOPED_TRACE(identEleve);
     OctetsArticle f(ME::TailleFichier);
     f.Entier(0, 9).Entier(4, 5).Entier(8, identEleve).Entier(12, IdentDans("MATIEREGEP", lettres));
     TRelationMatiereEleveGEP r{};
-    ASSERT_EQ(ME::Unite().Lire(d, f.data(), &r, 0, 0), identEleve == 40);
-    if (identEleve != 40) continue;
+    ASSERT_EQ(ME::Unite().Lire(d, f.data(), &r, 0, 0), identEleve == identLu);
+    if (identEleve != identLu) continue;
     EXPECT_EQ(r.EleveGEP, eleve);
     EXPECT_EQ(r.Rang, 5);
     std::vector<std::uint8_t> ecrit(ME::TailleFichier, 0);
@@ -830,7 +830,7 @@ TEST_F(ServicesGEP, AStudentsGroupsAreLinksOfTheirOwn) {
   EXPECT_EQ(eleves, (std::vector<std::uint32_t>{eleve, autre}));
   const TDisposition& d = GE::Unite().DispositionDe(V(12, 0, 9, 2));
   OctetsArticle f(GE::TailleFichier);
-  f.Entier(0, 6).Entier(4, 41).Entier(8, IdentDans("GROUPEGEP", g2));
+  f.Entier(0, 6).Entier(4, IdentDans("ELEVEGEP", autre)).Entier(8, IdentDans("GROUPEGEP", g2));
   TRelationGroupeEleveGEP r{};
   ASSERT_TRUE(GE::Unite().Lire(d, f.data(), &r, 0, 0));
   EXPECT_EQ(r.EleveGEP, autre);
