@@ -252,6 +252,14 @@ TEST_F(ElevesGEP, TheSettersOfAStudentsReferencesRefuseWhatIsNoRecord) {
   const std::uint32_t a = Eleve("MARTIN", "Léa", 40000.0), b = Eleve("MARTIN", "Paul", 40000.0);
   ASSERT_NE(a * b, 0u);
   EXPECT_EQ(Eleve("MARTIN", "Léa", 40000.0), 0u);
+  // Whatever the buffer held, a student inserted has the default exit regime.
+  TEleveGEP* e = EG::Unite().Tampon();
+  EG::InitialiserEleveGEP(*e);
+  e->Nom = "ROUX";
+  e->RegimeSortie = 0;
+  ASSERT_TRUE(EG::InsererEleveGEPCourant());
+  EXPECT_EQ(EG::RegimeSortieEleveGEP(EG::Unite().NumeroCourant()),
+            WinRegimeSortie::NumeroRegimeSortieParDefaut());
   ASSERT_TRUE(EG::AllerAuEleveGEP(b));
   EXPECT_FALSE(EG::ModifierPrenomEleveGEPCourant("Léa"));
   EXPECT_TRUE(EG::ModifierPrenom2EleveGEPCourant("Léa"));

@@ -345,6 +345,14 @@ TDescriptionTable Description() {
         [&] { return u.Tampon()->Ville == 0 || existe("VILLE", u.Tampon()->Ville); },
         [] { ModifierVilleEleveGEPCourant(0); }, corriger, signaler);
   };
+  // Whoever inserts a student, its exit regime is the base's default one.
+  t.D.ApresInsertion = [] {
+    R& e = *Unite().Tampon();
+    const std::uint32_t sortie = Defaut("REGIMESORTIE");
+    if (e.RegimeSortie == sortie) return;
+    e.RegimeSortie = sortie;
+    Xi::Modifier(Unite().Handle());
+  };
   // A student of the target of the same names and birth date is the one a
   // merged student stands for; the exit regime is the target's.
   t.D.ClesDeFusion = {IndexNom};
