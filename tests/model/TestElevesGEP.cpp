@@ -387,6 +387,44 @@ TEST_F(ElevesGEP, TheDeletionsReachTheStudentsAndWhatTheyName) {
   EXPECT_EQ(EG::NombreDElevesGEP(), 0u);
 }
 
+// The tables a student names mark the records it uses, and their deletions
+// take themselves from it (the regime giving the default one).
+TEST_F(ElevesGEP, ThePlacesCountriesTownsAndRegimesAStudentNamesKnowItAndLeaveIt) {
+  const std::uint32_t eleve = Eleve("MARTIN", "Léa", 40000.0);
+  ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
+  const std::uint32_t lieu = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPays::CreerPays("Italie", "italienne", "IT"));
+  const std::uint32_t pays = WinPays::Unite().NumeroCourant();
+  const std::uint32_t ville = Ville("LYON");
+  ASSERT_TRUE(WinRegime::CreerRegime("Interne du lycée"));
+  const std::uint32_t regime = WinRegime::Unite().NumeroCourant();
+  struct Cas {
+    const char* table;
+    std::uint32_t numero;
+    std::uint8_t champ;
+    std::uint32_t TEleveGEP::*membre;
+    int bit;
+    std::uint32_t apres;
+  };
+  const Cas cas[] = {
+      {"LIEU", lieu, EG::ChampLieu, &TEleveGEP::Lieu, WinLieu::BitElevesGEP, 0},
+      {"PAYS", pays, EG::ChampNationalite, &TEleveGEP::Nationalite, WinPays::BitElevesGEP, 0},
+      {"VILLE", ville, EG::ChampVille, &TEleveGEP::Ville, WinVille::BitElevesGEP, 0},
+      {"REGIME", regime, EG::ChampRegime, &TEleveGEP::Regime, WinRegime::BitElevesGEP,
+       WinRegime::NumeroRegimeParDefaut()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.table);
+    ASSERT_TRUE(EG::AllerAuEleveGEP(eleve));
+    ASSERT_TRUE(EG::Unite().Modifier(c.champ, c.numero));
+    TUniteTable& table = *UniteTable::Trouver(c.table);
+    ASSERT_TRUE(table.AllerA(c.numero));
+    EXPECT_NE(table.Utilisations(1u << c.bit), 0u);
+    ASSERT_TRUE(table.Supprimer(c.numero, false));
+    EXPECT_EQ(EG::Unite().Valeur(eleve, c.membre), c.apres);
+  }
+}
+
 // ---- Merge
 
 // A merged student whose names and date the target holds is that student:
