@@ -285,6 +285,18 @@ TEST_F(ElevesGEP, TheSettersOfAStudentsReferencesRefuseWhatIsNoRecord) {
   ASSERT_TRUE(EG::ModifierNumeroDansEtablissementEleveGEPCourant("00012"));
   EXPECT_EQ(EG::DecrireEleveGEPCourant({3, 7}, "", 0, false, false),
             "EleveGEP : Nom = 'MARTIN'; NumeroDansEtablissement = 00012;");
+  // The items of several fields give their references as numbers, or as
+  // Idents when asked.
+  WinLieu::Unite().FixerDernierIdent(30);
+  ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
+  const std::uint32_t lieu = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(EG::ModifierLieuEleveGEPCourant(lieu));
+  ASSERT_TRUE(EG::ModifierSexeEleveGEPCourant(true));
+  EXPECT_EQ(EG::DecrireEleveGEPCourant({10, 11}, "", 0, false, false),
+            "EleveGEP : Date = 06/07/2009; Lieu = " + std::to_string(lieu) +
+                "; Nationalite = 0; Sexe = F; InfoAnneeMEFGEP = 0; Redoublant = Faux;");
+  EXPECT_EQ(EG::DecrireEleveGEPCourant({10}, "", 0, true, false),
+            "EleveGEP : Date = 06/07/2009; Lieu = 31; Nationalite = 0; Sexe = F;");
   EXPECT_TRUE(EG::VerifierTableEleveGEP(true, true));
 }
 

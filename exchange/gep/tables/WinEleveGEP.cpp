@@ -35,6 +35,13 @@ std::string TexteBooleen(bool valeur) {
 
 std::uint32_t Defaut(std::string_view table) { return UniteTable::NumeroParDefautDe(table); }
 
+// A reference in a dump: its record number, or that record's Ident.
+std::uint32_t Reference(std::string_view table, std::uint32_t numero, bool enIdents) {
+  if (!enIdents || numero == 0) return numero;
+  TUniteTable* u = UniteTable::Trouver(table);
+  return u ? u->Ident(numero) : 0;
+}
+
 // The establishment number of the files before 12.0.7, an integer: its
 // decimal text of at least five digits, none for 0.
 void NumeroEntier(const std::uint8_t* fichier, R& e) {
@@ -294,17 +301,9 @@ TDescriptionTable Description() {
                     [](const R& e) { return e.NumeroDansEtablissement.str(); })
       .Decrire(DecrireResponsablesEleveGEP, "ResponsablesEleveGEP", &R::ResponsablesEleveGEP)
       .Decrire(DecrireNumeroNational, "NumeroNational", &R::NumeroNational)
-      .DecrireTexte(DecrireNaissance, "Date",
-                    [](const R& e) {
-                      return TexteDate(e.Date) + Format("; Lieu = %d; Nationalite = %d; Sexe = ",
-                                                        e.Lieu, e.Nationalite) +
-                             TexteSexe(e.Sexe);
-                    })
+      .DecrireTexte(DecrireNaissance, "Date", [](const R& e) { return TexteSexe(e.Sexe); })
       .DecrireTexte(DecrireInfoAnnee, "InfoAnneeMEFGEP",
-                    [](const R& e) {
-                      return Format("%d; Redoublant = ", e.MEFGEPInfoAnnee) +
-                             TexteBooleen(e.Redoublant);
-                    })
+                    [](const R& e) { return TexteBooleen(e.Redoublant); })
       .Decrire(DecrireDivisionGEP, "DivisionGEP", &R::DivisionGEP)
       .Decrire(DecrireMEFGEP, "MEFGEP", &R::MEFGEP)
       .Decrire(DecrireRegime, "Regime", &R::Regime)
@@ -318,6 +317,28 @@ TDescriptionTable Description() {
       .DecrireTexte(DecrireVille, "Ville", [](const R& e) {
         return "'" + UniteTable::LibelleDans("VILLE", e.Ville) + "'";
       });
+  // Two items show several fields, their references as numbers or Idents:
+  // what comes before their last value is their name.
+  for (TChampDecrit& c : t.D.Champs) {
+    if (c.Numero == DecrireNaissance) {
+      const auto nom = [](const void* a, bool enIdents) {
+        const R& e = *static_cast<const R*>(a);
+        return "Date = " + TexteDate(e.Date) +
+               Format("; Lieu = %d; Nationalite = %d; Sexe", Reference("LIEU", e.Lieu, enIdents),
+                      Reference("PAYS", e.Nationalite, enIdents));
+      };
+      c.NomSelon = [nom](const void* a) { return nom(a, false); };
+      c.NomEnIdents = [nom](const void* a) { return nom(a, true); };
+    } else if (c.Numero == DecrireInfoAnnee) {
+      const auto nom = [](const void* a, bool enIdents) {
+        const R& e = *static_cast<const R*>(a);
+        return Format("InfoAnneeMEFGEP = %d; Redoublant",
+                      Reference("MEFGEP", e.MEFGEPInfoAnnee, enIdents));
+      };
+      c.NomSelon = [nom](const void* a) { return nom(a, false); };
+      c.NomEnIdents = [nom](const void* a) { return nom(a, true); };
+    }
+  }
   t.D.ChampsLibelle = {DecrireNom, DecrirePrenom};
   t.D.Initialiser = [](void* a) {
     R& e = *static_cast<R*>(a);
