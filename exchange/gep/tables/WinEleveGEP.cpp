@@ -1,7 +1,9 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "framework/Format.h"
@@ -153,44 +155,43 @@ TDescriptionTable Description() {
       .Modificateur(ChampCodePostal, &R::CodePostal, {.Mot = "CODEPOSTAL"})
       .Modificateur(ChampVille, &R::Ville, {.Mot = "VILLE"})
       .Modificateur(ChampEMail, &R::EMail);
+  // A reference whose check message names it otherwise than the step of
+  // the cascade of the table referred to (a step's name is a word).
+  const auto referenceAEtape = [&t](std::uint32_t R::*membre, std::string nom,
+                                    std::string_view table, TOptionsReference o,
+                                    std::string etape) {
+    TEffetSuppression effet;
+    effet.Etape = std::move(etape);
+    effet.Action = o.Suppression;
+    effet.Bit = o.Utilisation;
+    o.Suppression = TSuppression::Aucune;
+    o.Utilisation = -1;
+    t.Reference(membre, std::move(nom), table, std::move(o));
+    t.EffetSuppression(membre, std::move(effet));
+  };
+  // A formation or a division the target of a merge has no copy of: see
+  // SelonLaFusion.
+  const auto selonLaFusion = [](TOptionsReference o) {
+    o.SansCopieSelon = [](const TContexteFusion& c) {
+      return SelonLaFusion(c, TCopieAbsente::Vider);
+    };
+    return o;
+  };
   // The references in the order of the checks. A set of guardians, a
   // birth place or a country the target of a merge has no copy of leaves
   // the student out.
   t.Reference(&R::ResponsablesEleveGEP, "NumeroResponsablesEleveGEP", "RESPONSABLESELEVEGEP",
               Facultative(ChampResponsablesEleveGEP, {3}));
   t.Reference(&R::Lieu, "NumeroLieu", "LIEU", Facultative(ChampLieu, {3}, 2));
-  // Its deletion is the country's step "NumeroPays".
-  t.Reference(&R::Nationalite, "Nationalite", "PAYS",
-              {.PeutEtreVide = true, .Champ = ChampNationalite, .ChampsDescription = {3}});
-  {
-    TEffetSuppression pays;
-    pays.Etape = "NumeroPays";
-    pays.Action = TSuppression::Vider;
-    pays.Bit = 2;
-    t.EffetSuppression(&R::Nationalite, std::move(pays));
-  }
-  const auto formation = [](std::int32_t champ) {
-    TOptionsReference o = Facultative(champ, {4, 6, 7});
-    o.SansCopieSelon = [](const TContexteFusion& c) { return SelonLaFusion(c, TCopieAbsente::Vider); };
-    return o;
-  };
-  // Its deletion is the formation's step "NumeroMEFInfoAnnee" (a step's
-  // name is a word).
-  {
-    TOptionsReference o = formation(ChampMEFGEPInfoAnnee);
-    o.Suppression = TSuppression::Aucune;
-    t.Reference(&R::MEFGEPInfoAnnee, "InfoAnnee.NumeroMEF", "MEFGEP", std::move(o));
-    TEffetSuppression annee;
-    annee.Etape = "NumeroMEFInfoAnnee";
-    annee.Action = TSuppression::Vider;
-    t.EffetSuppression(&R::MEFGEPInfoAnnee, std::move(annee));
-  }
-  {
-    TOptionsReference o = Facultative(ChampDivisionGEP, {3});
-    o.SansCopieSelon = [](const TContexteFusion& c) { return SelonLaFusion(c, TCopieAbsente::Vider); };
-    t.Reference(&R::DivisionGEP, "NumeroDivision", "DIVISIONGEP", std::move(o));
-  }
-  t.Reference(&R::MEFGEP, "NumeroMEF", "MEFGEP", formation(ChampMEFGEP));
+  referenceAEtape(&R::Nationalite, "Nationalite", "PAYS", Facultative(ChampNationalite, {3}, 2),
+                  "NumeroPays");
+  referenceAEtape(&R::MEFGEPInfoAnnee, "InfoAnnee.NumeroMEF", "MEFGEP",
+                  selonLaFusion(Facultative(ChampMEFGEPInfoAnnee, {4, 6, 7})),
+                  "NumeroMEFInfoAnnee");
+  t.Reference(&R::DivisionGEP, "NumeroDivision", "DIVISIONGEP",
+              selonLaFusion(Facultative(ChampDivisionGEP, {3})));
+  t.Reference(&R::MEFGEP, "NumeroMEF", "MEFGEP",
+              selonLaFusion(Facultative(ChampMEFGEP, {4, 6, 7})));
   // Never none: a regime gone gives the default one.
   t.Reference(&R::Regime, "NumeroRegime", "REGIME",
               {.Champ = ChampRegime,
