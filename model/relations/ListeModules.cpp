@@ -77,6 +77,7 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -233,6 +234,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinResponsableGEP", &WinResponsableGEP::Initialiser, &WinResponsableGEP::Finaliser},
       {"WinResponsablesEleveGEP", &WinResponsablesEleveGEP::Initialiser,
        &WinResponsablesEleveGEP::Finaliser},
+      {"WinEleveGEP", &WinEleveGEP::Initialiser, &WinEleveGEP::Finaliser},
       {"WinRelationGroupeEleveGEP", &WinRelationGroupeEleveGEP::Initialiser,
        &WinRelationGroupeEleveGEP::Finaliser},
       {"WinRelationMatiereEleveGEP", &WinRelationMatiereEleveGEP::Initialiser,

@@ -53,6 +53,7 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
@@ -197,13 +198,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"REGIME", 60, &WinRegime::DeclarerTableRegime},
     {"REGIMESORTIE", 264, &WinRegimeSortie::DeclarerTableRegimeSortie},
     {"VILLE", 36, &WinVille::DeclarerTableVille},
-    {"ELEVEGEP",
-     336,
-     nullptr,
-     {{{AvantVersion(11), 120},
-       {AvantVersion(12), 128},
-       {AvantVersion(12, 0, 2), 160},
-       {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
+    {"ELEVEGEP", 336, &WinEleveGEP::DeclarerTableEleveGEP},
     {"RELATIONGROUPEELEVEGEP", 12,
      &WinRelationGroupeEleveGEP::DeclarerTableRelationGroupeEleveGEP},
     {"SERVICEGEP", 68, &WinServiceGEP::DeclarerTableServiceGEP},

@@ -125,14 +125,14 @@ TDescriptionTable Description() {
            VerifierContratDivisionGEPCourante(corriger, signaler);
   };
   // The deletion of a division, in its order: the students that name it,
-  // the classes and parts of classes that come from it, its formations, the
-  // parts of a division (each with its own cascade), its group and part
-  // links, its services. (Its GEP students take their step at its place as
-  // their table is built.)
+  // its GEP students, the classes and parts of classes that come from it,
+  // its formations, the parts of a division (each with its own cascade),
+  // its group and part links, its services.
   t.Cascade([](std::uint32_t division) {
      // The students refer to a division by its name.
      WinEleve::RetirerDivisionGEPDesEleves(division);
    })
+      .Cascade("ELEVEGEP.NumeroDivision")
       .Cascade("CLASSE.NumeroDivisionGEP")
       .Cascade("PARTIEDECLASSE.NumeroDivisionGEP")
       .Cascade("RELATIONDIVISIONMEFGEP.NumeroDivision")

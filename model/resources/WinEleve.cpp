@@ -12,6 +12,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -96,6 +97,17 @@ bool RegimesParDefaut(const std::uint8_t*, E& e) {
   e.Regime = UniteTable::NumeroParDefautFaitDe("REGIME");
   e.RegimeSortie = UniteTable::NumeroParDefautFaitDe("REGIMESORTIE");
   return true;
+}
+
+// The layouts before 12.0.7 hold no establishment number: the student's GEP
+// student's (read before the students), none without one.
+bool NumeroDuEleveGEP(const std::uint8_t*, E& e) {
+  e.NumeroDansEtablissement = WinEleveGEP::NumeroDansEtablissementEleveGEP(e.EleveGEP);
+  return true;
+}
+
+bool RegimesEtNumeroParDefaut(const std::uint8_t* fichier, E& e) {
+  return RegimesParDefaut(fichier, e) && NumeroDuEleveGEP(fichier, e);
 }
 
 TDescriptionTable Description() {
@@ -211,8 +223,7 @@ TDescriptionTable Description() {
       .Champ(&E::Ville, 336)
       .Champ(&E::NumeroDansEtablissement, 340);
   // The older layouts: no second and third first names; the establishment
-  // number would be the GEP student's, and the GEP students are kept as
-  // bytes: none. Before 12: no regime (the default ones).
+  // number is the GEP student's. Before 12: no regime (the default ones).
   t.Disposition(192, AvantVersion(11))
       .Champ(&E::Ident, 0)
       .Champ(&E::Nom, 4)
@@ -227,23 +238,25 @@ TDescriptionTable Description() {
       .Champ(&E::NomDivisionGEP, 104)
       .Champ(&E::EleveGEP, 124)
       .Champ(&E::Email, 128)
-      .ApresDecodage(&RegimesParDefaut);
+      .ApresDecodage(&RegimesEtNumeroParDefaut);
   t.Disposition(200, AvantVersion(12));
   DebutAvant1207(t);
   t.Zeros(109, 3)
       .Champ(&E::NomDivisionGEP, 112)
       .Champ(&E::EleveGEP, 132)
       .Champ(&E::Email, 136)
-      .ApresDecodage(&RegimesParDefaut);
+      .ApresDecodage(&RegimesEtNumeroParDefaut);
   t.Disposition(232, AvantVersion(12, 0, 2));
   JusquaSMSAvant1207(t);
+  t.ApresDecodage(&NumeroDuEleveGEP);
   t.Disposition(296, AvantVersion(12, 0, 7));
   JusquaSMSAvant1207(t);
   t.Champ(&E::Adresse1, 227)
       .Champ(&E::Adresse2, 253)
       .Champ(&E::CodePostal, 279)
       .Zeros(285, 3)
-      .Champ(&E::Ville, 288);
+      .Champ(&E::Ville, 288)
+      .ApresDecodage(&NumeroDuEleveGEP);
   t.DispositionAncienFormat(192, AvantVersion(10))
       .Champ(&E::Nom, 0)
       .Champ(&E::Prenom, 26)
@@ -257,7 +270,7 @@ TDescriptionTable Description() {
       .Champ(&E::Email, 128)
       .Champ(&E::EstExtrait, 189)
       .ApresDecodage([](const std::uint8_t* fichier, E& e) {
-        RegimesParDefaut(fichier, e);
+        RegimesEtNumeroParDefaut(fichier, e);
         std::memcpy(&e.Lieu, fichier + LieuAncienFormat, sizeof e.Lieu);
         std::memcpy(&e.Pays, fichier + PaysAncienFormat, sizeof e.Pays);
         GarderNomDivisionGEP(e);
@@ -363,7 +376,12 @@ TDescriptionTable Description() {
       .Cascade("RESPONSABLESELEVE.NumeroEleve")
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("CourrierEnvoye.NumeroDestinataire")
-      .Cascade("SMS.NumeroDestinataire");
+      .Cascade("SMS.NumeroDestinataire")
+      .Cascade([](std::uint32_t eleve) {
+        // Its GEP student goes, which takes it from every student naming it.
+        const std::uint32_t gep = Unite().Valeur(eleve, &E::EleveGEP);
+        if (gep != 0 && WinEleveGEP::ExisteEleveGEP(gep)) WinEleveGEP::SupprimerEleveGEP(gep, false);
+      });
   return std::move(t).Description();
 }
 

@@ -17,6 +17,7 @@
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
@@ -39,8 +40,10 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/relations/WinVille.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinModalite.h"
@@ -771,16 +774,16 @@ TEST_F(ServicesGEP, AStudentsOptionsAreRankedFromOne) {
   ME::ParcourirElevesGEPDeMatiereGEP(maths_, [&vus] { return ++vus, false; });
   EXPECT_EQ(vus, 2u);
   // The file record, both ways; a link of a student not in the file is left
-  // out. (A student 0 is read as none while the GEP students are kept as
-  // bytes, as every reference into such a table.)
+  // out.
   const TDisposition& d = ME::Unite().DispositionDe(V(12, 0, 9, 2));
-  for (const std::uint32_t identEleve : {40u, 41u}) {
+  const std::uint32_t identLu = IdentDans("ELEVEGEP", eleve);
+  for (const std::uint32_t identEleve : {identLu, identLu + 1}) {
     SCOPED_TRACE(identEleve);
     OctetsArticle f(ME::TailleFichier);
     f.Entier(0, 9).Entier(4, 5).Entier(8, identEleve).Entier(12, IdentDans("MATIEREGEP", lettres));
     TRelationMatiereEleveGEP r{};
-    ASSERT_EQ(ME::Unite().Lire(d, f.data(), &r, 0, 0), identEleve == 40);
-    if (identEleve != 40) continue;
+    ASSERT_EQ(ME::Unite().Lire(d, f.data(), &r, 0, 0), identEleve == identLu);
+    if (identEleve != identLu) continue;
     EXPECT_EQ(r.EleveGEP, eleve);
     EXPECT_EQ(r.Rang, 5);
     std::vector<std::uint8_t> ecrit(ME::TailleFichier, 0);
@@ -830,7 +833,7 @@ TEST_F(ServicesGEP, AStudentsGroupsAreLinksOfTheirOwn) {
   EXPECT_EQ(eleves, (std::vector<std::uint32_t>{eleve, autre}));
   const TDisposition& d = GE::Unite().DispositionDe(V(12, 0, 9, 2));
   OctetsArticle f(GE::TailleFichier);
-  f.Entier(0, 6).Entier(4, 41).Entier(8, IdentDans("GROUPEGEP", g2));
+  f.Entier(0, 6).Entier(4, IdentDans("ELEVEGEP", autre)).Entier(8, IdentDans("GROUPEGEP", g2));
   TRelationGroupeEleveGEP r{};
   ASSERT_TRUE(GE::Unite().Lire(d, f.data(), &r, 0, 0));
   EXPECT_EQ(r.EleveGEP, autre);
@@ -986,9 +989,6 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   EXPECT_TRUE(WinCours::Services.CoEnseignementModaliteGEP(modalite));
   ASSERT_TRUE(WinSalleGEP::CreerSalleGEP("B204"));
   ASSERT_TRUE(WinSalleGEP::ModifierTraiteSalleGEPCourante(true));
-  const std::uint32_t eleve = InsererArticleDe("ELEVEGEP", 40);
-  ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(2, eleve, maths_));
-  ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, g1));
   TResponsableGEP* r = WinResponsableGEP::Unite().Tampon();
   WinResponsableGEP::InitialiserResponsableGEP(*r);
   r->Nom = "DUPONT";
@@ -997,6 +997,28 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   ASSERT_TRUE(WinResponsablesEleveGEP::CreerResponsablesEleveGEP(1200));
   ASSERT_TRUE(WinResponsablesEleveGEP::ModifierResponsableGEP2ResponsablesEleveGEPCourant(
       WinResponsableGEP::Unite().NumeroCourant()));
+  const std::uint32_t jeu = WinResponsablesEleveGEP::Unite().NumeroCourant();
+  // A student naming a record of each table it refers to, and a base's
+  // student coming from it.
+  ASSERT_TRUE(WinVille::CreerVille("LYON"));
+  const std::uint32_t ville = WinVille::Unite().NumeroCourant();
+  TEleveGEP* eg = WinEleveGEP::Unite().Tampon();
+  WinEleveGEP::InitialiserEleveGEP(*eg);
+  eg->Nom = "MARTIN";
+  eg->Prenom = "Léa";
+  eg->Prenom3 = "Zoé";
+  eg->Date = 40000.0;
+  eg->NumeroDansEtablissement = "00042";
+  eg->ResponsablesEleveGEP = jeu;
+  eg->DivisionGEP = seconde_;
+  eg->Ville = ville;
+  eg->AvecSMS = true;
+  eg->EMail = "lea@ecole.fr";
+  ASSERT_TRUE(WinEleveGEP::InsererEleveGEPCourant());
+  const std::uint32_t eleve = WinEleveGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEleve::ModifierEleveGEPEleve(EleveDeTest("MARTIN", "Léa", 40000.0), eleve));
+  ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(2, eleve, maths_));
+  ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, g1));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("GEP.ZEM")));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -1014,6 +1036,13 @@ TEST_F(ServicesGEP, ABaseWithTheseTablesIsWrittenReadAndWrittenTheSame) {
   ASSERT_TRUE(SG::AllerAuServiceGEPDeMatricule(principal_, "S1"));
   EXPECT_EQ(SG::ProfesseurGEPServiceGEPCourant(), prof);
   EXPECT_EQ(SG::ModaliteDElectionServiceGEPCourant(), 3);
+  ASSERT_TRUE(WinEleveGEP::AllerAuEleveGEPDeNumeroEtNom("00042", "MARTIN", "Léa", 40000.0));
+  EXPECT_EQ(WinEleveGEP::DivisionGEPEleveGEPCourant(), seconde_);
+  EXPECT_EQ(WinEleveGEP::VilleEleveGEPCourant(), "LYON");
+  EXPECT_EQ(WinEleveGEP::Prenom3EleveGEPCourant(), "Zoé");
+  EXPECT_EQ(WinEleveGEP::ResponsablesEleveGEPEleveGEPCourant(),
+            WinResponsablesEleveGEP::Unite().NumeroCourant());
+  ASSERT_TRUE(WinEleve::AllerAuEleveDEleveGEP(WinEleveGEP::Unite().NumeroCourant()));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("GEP2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("GEP.ZEM")) == LireOctets(Fichier("GEP2.ZEM")));
 }

@@ -15,6 +15,7 @@
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "framework/DateHeure.h"
 #include "framework/Version.h"
 #include "model/WinTraitement.h"
@@ -532,8 +533,10 @@ TEST_F(Eleves, TheDumpNamesTheGEPDivisionAndStudentAndShowsThem) {
   // The division's Ident is not its number.
   WinDivisionGEP::Unite().FixerDernierIdent(40);
   const std::uint32_t division = DivisionGEPDeTest("2NDE A");
+  WinEleveGEP::Unite().FixerDernierIdent(40);
   const std::uint32_t gep = InsererArticleDe("ELEVEGEP", 41);
   ASSERT_NE(division * gep, 0u);
+  ASSERT_EQ(IdentDans("ELEVEGEP", gep), 41u);
   const std::uint32_t identDivision = IdentDans("DIVISIONGEP", division);
   ASSERT_NE(identDivision, division);
   const std::uint32_t e = Eleve("Curie", "Ève");
@@ -549,7 +552,9 @@ TEST_F(Eleves, TheDumpNamesTheGEPDivisionAndStudentAndShowsThem) {
   EXPECT_EQ(avec, WinEleve::DecrireEleve(e, {15, 16}, "", 0, false, false) + "\r\n" +
                       WinDivisionGEP::DecrireDivisionGEP(division, {3, 4, 5, 6, 7, 8}, "", 2,
                                                          false, true) +
-                      "\r\nELEVEGEP : N°" + std::to_string(gep) + ";");
+                      "\r\n" +
+                      WinEleveGEP::DecrireEleveGEP(gep, {3, 4, 9, 10, 11, 12, 13}, "", 2, false,
+                                                   true));
   // Without a division name, no division is shown.
   ASSERT_TRUE(WinEleve::AllerAuEleve(e));
   ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant(""));

@@ -114,40 +114,6 @@ std::vector<std::string> NomsDesTables(const TNetBase& base) {
   return noms;
 }
 
-// A record of a table kept as bytes: its Ident in the first four bytes, the
-// rest a pattern of the seed (never a free slot).
-std::vector<std::uint8_t> ArticleBrut(std::uint32_t taille, std::uint32_t ident,
-                                      std::uint8_t graine) {
-  std::vector<std::uint8_t> octets(taille);
-  for (std::uint32_t i = 0; i < taille; ++i) octets[i] = static_cast<std::uint8_t>(graine + i * 7);
-  std::memcpy(octets.data(), &ident, 4);
-  return octets;
-}
-
-void InsererBrut(const char* table, const std::vector<std::uint8_t>& octets) {
-  TUniteTable* unite = WinReseau::UniteBrute(table);
-  ASSERT_NE(unite, nullptr);
-  auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
-  std::memset(tampon, 0, 4);
-  std::memcpy(tampon + 4, octets.data(), octets.size());
-  ASSERT_TRUE(Xi::Inserer(tampon));
-  std::uint32_t ident;
-  std::memcpy(&ident, octets.data(), 4);
-  if (ident > unite->DernierIdent()) unite->FixerDernierIdent(ident);
-}
-
-std::vector<std::vector<std::uint8_t>> ArticlesBruts(const char* table) {
-  std::vector<std::vector<std::uint8_t>> articles;
-  TUniteTable* unite = WinReseau::UniteBrute(table);
-  const std::uint32_t taille = unite->Description().Dispositions[0].Taille;
-  unite->Parcourir(0, [&] {
-    const auto* a = static_cast<const std::uint8_t*>(unite->Handle()) + 4;
-    articles.emplace_back(a, a + taille);
-    return false;
-  });
-  return articles;
-}
-
 class TablesDeLaBase : public ::testing::Test {
  protected:
   std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
@@ -204,24 +170,6 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
   const std::uint32_t tailleParametres = a[8] | a[9] << 8 | a[10] << 16;
   EXPECT_GT(tailleParametres, 6000u);  // the parameter block is in the file
   EXPECT_TRUE(a == b);
-}
-
-TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
-  bases_.Nouvelle();
-  const auto p1 = ArticleBrut(336, 7, 1), p2 = ArticleBrut(336, 3, 0x40);
-  InsererBrut("ELEVEGEP", p1);
-  InsererBrut("ELEVEGEP", p2);
-  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
-  ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
-  EXPECT_EQ(ArticlesBruts("ELEVEGEP"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
-  EXPECT_EQ(WinReseau::UniteBrute("ELEVEGEP")->DernierIdent(), 7u);
-  EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
-  EXPECT_TRUE(LireOctets(Fichier("Brute.ZEM")) == LireOctets(Fichier("Brute2.ZEM")));
-  // The first base is untouched by the second.
-  NetBase::BaseCourante = 0;
-  EXPECT_EQ(ArticlesBruts("ELEVEGEP").size(), 2u);
 }
 
 TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
@@ -826,26 +774,6 @@ TEST_F(TablesDeLaBase, RecordsOfTheSubjectWeightsOfClassesGoThroughUnchanged) {
   EXPECT_TRUE(LireOctets(Fichier("Poids.ZEM")) == LireOctets(Fichier("Poids2.ZEM")));
 }
 
-TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
-  // Written by a version whose GEP students had another layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 5));
-  bases_.Nouvelle();
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-  EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM"))) << NetBase::Courante()->MessageEchecLecture();
-  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-  EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
-  const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("ELEVEGEP"), std::string::npos) << message;
-  EXPECT_NE(message.find("12.0.6.5"), std::string::npos) << message;
-  // The same base written by the version that knows that layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 0));
-  bases_.Nouvelle();
-  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
-  EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
-}
-
 // The record size each table is declared with, by the version of the file.
 struct CasDeTaille {
   TypeVersion version;
@@ -864,6 +792,9 @@ TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion)
       {V(11, 0, 4, 0), "PROFESSEURGEP", 92},  {V(10, 0, 4, 0), "SESSIONRENCONTRE", 56},
       {V(12, 0, 8, 0), "LettreType", 320},    {V(12, 0, 7, 9), "LettreType", 96},
       {V(11, 0, 0, 0), "CIVILITE", 12},       {V(9, 0, 0, 0), "CIVILITE", 12},
+      {V(10, 9, 9, 9), "ELEVEGEP", 120},      {V(11, 9, 9, 9), "ELEVEGEP", 128},
+      {V(12, 0, 1, 9), "ELEVEGEP", 160},      {V(12, 0, 6, 9), "ELEVEGEP", 280},
+      {V(12, 0, 7, 0), "ELEVEGEP", 336},
   };
   for (const CasDeTaille& c : cas) {
     Version::VersionBase = c.version;
@@ -950,23 +881,6 @@ TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
   EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
   EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
       << NetBase::Courante()->MessageEchecLecture();
-}
-
-TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
-  // Written by a version whose GEP students had 280-byte records.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
-  bases_.Nouvelle();
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "ELEVEGEP"), 280u);
-  EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
-  InsererBrut("ELEVEGEP", ArticleBrut(336, 1, 3));
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
-  EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
-  const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("la table ELEVEGEP d'une base de la version 12.0.6.0 ne peut pas "
-                         "encore être lue"),
-            std::string::npos)
-      << message;
 }
 
 TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {

@@ -78,9 +78,11 @@ TDescriptionTable Description() {
             return WinMEFStat4GEP::NumeroMEFStat4GEPDeCode(m.CodeMEFStat4.vue());
           },
           {0});
-  // The base's formations, then the divisions' and the subjects' links
-  // (the GEP students' step comes with their table).
+  // The base's formations, the GEP students (their formation, then their
+  // year's one), then the divisions' and the subjects' links.
   t.Cascade("MEF.NumeroMEFGEP")
+      .Cascade("ELEVEGEP.NumeroMEF")
+      .Cascade("ELEVEGEP.NumeroMEFInfoAnnee")
       .Cascade("RELATIONDIVISIONMEFGEP.NumeroMEF")
       .Cascade("RELATIONMATIEREMEFGEP.NumeroMEF");
   // A code the target lacks: a conversion leaves the formation out, a merge

@@ -41,6 +41,8 @@ TDescriptionTable Description() {
       .Decrire(DecrireResponsableGEP1, "ResponsableGEP1", &R::ResponsableGEP1)
       .Decrire(DecrireResponsableGEP2, "ResponsableGEP2", &R::ResponsableGEP2);
   t.D.ClesDeFusion = {IndexNumero};
+  // The GEP students it named have none.
+  t.Cascade("ELEVEGEP.NumeroResponsablesEleveGEP");
   return std::move(t).Description();
 }
 
