@@ -7,8 +7,8 @@
 // there is one. Run in this order:
 // - the base saved and read back, without these tables (emptied, when a
 //   case before filled them) and with them (goal: under 10 % more with
-//   them); the two cases may take turns (--benchmark_enable_random_
-//   interleaving), so that the machine's load weighs on both alike;
+//   them); run with random interleaving and repetitions, the two cases
+//   take turns, so that the machine's load weighs on both alike;
 // - the check of each table without correction (goal: under 20 ms each);
 // - the 160 GEP teachers deleted one by one with their cascades, their links
 //   first (goal: under 50 ms for all), the teachers and their links made
@@ -175,7 +175,8 @@ struct LyceeGEP {
     TProfesseurGEP* p = PG::Unite().Tampon();
     for (std::uint32_t i = 0; i < kProfesseursGEP; ++i) {
       PG::InitialiserProfesseurGEP(*p);
-      p->NumeroIndividu = Numero("", 4200000 + i, 10);
+      const std::string numero = Numero("", 4200000 + i, 10);
+      p->NumeroIndividu = numero;
       p->DisciplineGEP = Disciplines[i % kDisciplines];
       p->Nom = Numero("PROFESSEUR-", i, 3);
       p->Prenom = Numero("Prenom", i % 37, 2);
@@ -184,8 +185,7 @@ struct LyceeGEP {
       if (!PG::InsererProfesseurGEPCourant()) throw std::runtime_error("a GEP teacher was refused");
       numeros.push_back(PG::Unite().NumeroCourant());
       if (i < Base.Professeurs.size() &&
-          !LP::CreerRelationProfesseurProfesseurGEP(Base.Professeurs[i], numeros.back(),
-                                                    p->NumeroIndividu.vue()))
+          !LP::CreerRelationProfesseurProfesseurGEP(Base.Professeurs[i], numeros.back(), numero))
         throw std::runtime_error("a teacher's GEP link was refused");
     }
     return numeros;
