@@ -129,8 +129,11 @@ TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TXeSkinFormAr
   WPRichText1->SurRaccourci = [this](char& touche, QTextCursor& curseur) {
     lettre_->TraiterRaccourci(touche, curseur);
   };
+  // A change of the letter's text or formats, not a new layout: zooming to a
+  // new width and underlining misspelt words lay the page out again and
+  // leave the letter as sent, still to be reprinted.
   connect(WPRichText1, &QTextEdit::textChanged, this, [this] {
-    if (!chargement_) WPRichText1Change();
+    if (!chargement_ && WPRichText1->document()->isModified()) WPRichText1Change();
   });
   connect(BtnImprimerArchiver, &QPushButton::clicked, this, [this] { BtnImprimerArchiverClick(); });
   connect(CheckBoxEnteteEtablissement, &QCheckBox::clicked, this,

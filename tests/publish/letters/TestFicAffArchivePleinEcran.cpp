@@ -257,6 +257,12 @@ TEST_F(ArchivePleinEcran, MisspeltWordsAreUnderlinedAsInTheTemplatesEditorWithou
     // The underline is no change: the letter can still be reprinted as sent.
     EXPECT_TRUE(f.BtnReImprimer->isEnabled());
     EXPECT_FALSE(f.BtnImprimerArchiver->isEnabled());
+    // Nor is the page laid out again at another width, as a window shown on
+    // a screen of its own size is.
+    f.Editeur->resize(f.Editeur->width() - 120, f.Editeur->height());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.BtnReImprimer->isEnabled());
+    EXPECT_FALSE(f.BtnImprimerArchiver->isEnabled());
     f.WPRichText1->moveCursor(QTextCursor::End);
     Taper(f.WPRichText1, QStringLiteral(" du lundii"));
     QApplication::processEvents();
