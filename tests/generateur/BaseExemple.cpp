@@ -15,6 +15,7 @@
 #include "DossierGep.h"
 #include "FichiersImport.h"
 #include "Generateur.h"
+#include "ParametresExemple.h"
 #include "ProgrammeDeBase.h"
 #include "SessionRencontresExemple.h"
 #include "calendar/ListeModules.h"
@@ -327,7 +328,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
     return 2;
   }
-  TProgrammeDeBase programme(zem::Modules::Concatener({zem::ModulesCalendrier(), zem::ModulesDBase()}));
+  // The units that keep settings in the base's ".CFG" too: the file is
+  // written whole, as the program reads it.
+  TProgrammeDeBase programme(zem::Modules::Concatener(
+      {zem::ModulesCalendrier(), zem::ModulesDBase(), ModulesDesParametres()}));
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
@@ -432,10 +436,14 @@ int main(int argc, char** argv) {
   // program keeps them, so that their pedagogical weights can be given.
   zem::WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
   PoidsPedagogiques(base.Classes);
+  // A third of the classes extracted, kept in the settings file the program
+  // writes beside the base, so that the lists open on a selection.
+  ExtraireUnTiersDesClasses(base.Classes);
   if (!programme.Enregistrer(fichier)) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
   }
+  EcrireParametresDeLaBase();
   // The courses as the calculation window counts them: every teaching course
   // of the base that is not a séance of another, the courses of several
   // teachers and the complex courses added after the generation included.
