@@ -358,13 +358,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A collège's formations (the lycée has its own), with the services and
-  // next year's structures they call for.
+  // next year's structures they call for, counted.
   if (taille == "college" && !AjouterFormations(base, &erreur)) {
     std::fprintf(stderr, "the formations were refused at %s\n", erreur.c_str());
-    return 1;
-  }
-  if (!CompterStructuresPrevisionnelles(&erreur)) {
-    std::fprintf(stderr, "the structures' counts were refused at %s\n", erreur.c_str());
     return 1;
   }
   // Courses of several teachers, for their distribution by mode.
