@@ -16,6 +16,36 @@ namespace {
 using R = TRelationDisciplineStructurePRV;
 namespace SP = WinStructurePRV;
 
+// The deletions the structures' routines are making (nested), and each
+// link being deleted with its structure (none when the structure does it)
+// and kind, innermost last.
+int suppressionsDeLaStructure = 0;
+struct TLienEnSuppression {
+  std::uint32_t Lien = 0, Structure = 0;
+  std::uint8_t Genre = 0;
+};
+std::vector<TLienEnSuppression> enCours;
+
+void AvantSuppression(std::uint32_t numero) {
+  R r{};
+  const bool seul = suppressionsDeLaStructure == 0 && Unite().CopierArticle(numero, &r);
+  enCours.push_back({numero, seul ? r.StructurePRV : 0, r.GenreStructure});
+}
+
+// After a link went on its own, a structure that stays (not being
+// deleted) gets the number back. Links whose deletion failed after this
+// step left their entry above.
+void ApresSuppression(std::uint32_t numero) {
+  while (!enCours.empty() && enCours.back().Lien != numero) enCours.pop_back();
+  if (enCours.empty()) return;
+  const TLienEnSuppression l = enCours.back();
+  enCours.pop_back();
+  if (l.Structure == 0 || !SP::Unite().Existe(l.Structure) || SP::Unite().EnSuppression(l.Structure))
+    return;
+  TGardePosition garde(Unite());
+  SP::CompleterLiensDisciplineStructurePRV(l.Structure, l.Genre);
+}
+
 std::string TexteGenre(std::uint8_t genre) {
   switch (genre) {
     case GenreClasse:
@@ -81,6 +111,8 @@ TDescriptionTable Description() {
   t.D.Initialiser = [](void* a) {
     static_cast<R*>(a)->Classe = UniteTable::NumeroParDefautDe("CLASSE");
   };
+  t.Cascade(&AvantSuppression);
+  t.D.ApresSuppression = &ApresSuppression;
   return std::move(t).Description();
 }
 
@@ -108,9 +140,13 @@ bool CreerRelationDisciplineStructurePRV(std::uint32_t structure, std::uint32_t 
 }
 
 bool SupprimerRelationDisciplineStructurePRVAction() {
+  const TSuppressionsDeLaStructure suppressions;
   SupprimerRelationDisciplineStructurePRVCourante(false);
   return false;
 }
+
+TSuppressionsDeLaStructure::TSuppressionsDeLaStructure() { ++suppressionsDeLaStructure; }
+TSuppressionsDeLaStructure::~TSuppressionsDeLaStructure() { --suppressionsDeLaStructure; }
 
 void ChangerDisciplineStructurePRVCourante(std::uint32_t ancienne, std::uint32_t nouvelle) {
   const std::uint32_t parDefaut = WinDiscipline::Unite().NumeroParDefaut();
@@ -195,7 +231,11 @@ std::string TexteGenreStructureRelationDisciplineStructurePRVCourante() {
   return TexteGenre(Unite().Tampon()->GenreStructure);
 }
 
-void Initialiser() { Unite().Reinitialiser(); }
+void Initialiser() {
+  Unite().Reinitialiser();
+  suppressionsDeLaStructure = 0;
+  enCours.clear();
+}
 
 void Finaliser() { Unite().LibererStocks(); }
 

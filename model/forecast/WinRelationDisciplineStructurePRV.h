@@ -52,6 +52,17 @@ bool CreerRelationDisciplineStructurePRV(std::uint32_t structure, std::uint32_t 
                                          std::uint32_t discipline, std::uint8_t genre,
                                          std::uint32_t classe);
 bool SupprimerRelationDisciplineStructurePRVAction();
+// While one lives, the links deleted are the structure's own doing (its
+// counts brought in line, its plans emptied, its deletion); a link deleted
+// otherwise is made again, so that the structure keeps a link for each of
+// its classes and groups.
+class TSuppressionsDeLaStructure {
+ public:
+  TSuppressionsDeLaStructure();
+  ~TSuppressionsDeLaStructure();
+  TSuppressionsDeLaStructure(const TSuppressionsDeLaStructure&) = delete;
+  TSuppressionsDeLaStructure& operator=(const TSuppressionsDeLaStructure&) = delete;
+};
 // Each link of the current structure whose discipline is none, the default
 // or the old one takes the new one.
 void ChangerDisciplineStructurePRVCourante(std::uint32_t ancienne, std::uint32_t nouvelle);

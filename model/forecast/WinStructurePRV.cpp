@@ -104,6 +104,7 @@ bool NombreDeLiensCorrect(std::uint8_t genre) {
 // missing ones made with the first relation's discipline and the default
 // class (none without a relation).
 void AjusterNombre(std::uint32_t structure, std::uint8_t genre, std::uint32_t nombre) {
+  const RD::TSuppressionsDeLaStructure suppressions;
   std::vector<std::uint32_t> liens = RD::LiensDuGenre(structure, genre);
   TGardePosition garde(RD::Unite());
   for (std::size_t i = nombre; i < liens.size(); ++i)
@@ -113,14 +114,22 @@ void AjusterNombre(std::uint32_t structure, std::uint8_t genre, std::uint32_t no
   if (relation == 0) return;
   const std::uint32_t discipline = RM::Unite().Valeur(relation, &TRel::Discipline);
   const std::uint32_t classe = WinClasse::Unite().NumeroParDefaut();
-  for (std::uint32_t i = static_cast<std::uint32_t>(liens.size()) + 1; i <= nombre; ++i)
-    RD::CreerRelationDisciplineStructurePRV(structure, i, discipline, genre, classe);
+  // The numbers missing, wherever they are: a link deleted on its own
+  // leaves a gap before the last.
+  std::vector<bool> present(nombre + 1, false);
+  for (const std::uint32_t n : liens) {
+    const std::uint32_t i = RD::Unite().Valeur(n, &TRelationDisciplineStructurePRV::IndiceStructure);
+    if (i >= 1 && i <= nombre) present[i] = true;
+  }
+  for (std::uint32_t i = 1; i <= nombre; ++i)
+    if (!present[i]) RD::CreerRelationDisciplineStructurePRV(structure, i, discipline, genre, classe);
 }
 
 // Every link of a kind made again, one per class given (or `nombre` with
 // the default class when none is given).
 void Recreer(std::uint32_t structure, std::uint8_t genre, std::uint32_t nombre,
              const std::vector<std::uint32_t>& classes) {
+  const RD::TSuppressionsDeLaStructure suppressions;
   TGardePosition garde(RD::Unite());
   for (const std::uint32_t n : RD::LiensDuGenre(structure, genre))
     RD::SupprimerRelationDisciplineStructurePRV(n, false);
@@ -355,6 +364,12 @@ bool ParcourirFiltre(const std::function<bool(const S&)>& filtre,
 }
 
 }  // namespace
+
+void CompleterLiensDisciplineStructurePRV(std::uint32_t structure, std::uint8_t genre) {
+  S s{};
+  if (!Unite().CopierArticle(structure, &s)) return;
+  AjusterNombre(structure, genre, genre == RD::GenreClasse ? s.NombreClasses : s.NombreGroupes);
+}
 
 TTableDe<TStructurePRV>& Unite() {
   static TTableDe<TStructurePRV> unite(Description());

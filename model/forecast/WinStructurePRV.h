@@ -103,6 +103,10 @@ bool ModifierNombreGroupesEtMettreAJourStructurePRVCourante(std::uint32_t nombre
 // that no longer fit the count lose their class; `change` (may be nil) is
 // set when the links' classes were reset.
 void MettreAJourRelationsDisciplineStructurePRVCourante(bool* change = nullptr);
+// The structure's links of a kind brought back to its count of that kind
+// after one of them was deleted on its own: the numbers missing made again
+// with the first relation's discipline and the default class.
+void CompleterLiensDisciplineStructurePRV(std::uint32_t structure, std::uint8_t genre);
 
 // The structure of the current subject-formation relation for a kind of
 // duration: searched (made current, true when it exists) or created (false

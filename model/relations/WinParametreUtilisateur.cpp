@@ -503,6 +503,10 @@ void DefinirSection(TSection section, TRoutinesSection routines) {
   sections[static_cast<std::size_t>(section)] = std::move(routines);
 }
 
+bool SectionDefinie(TSection section) {
+  return static_cast<bool>(sections[static_cast<std::size_t>(section)].Lire);
+}
+
 void DefinirApresLecture(TSection section, std::function<void()> apres) {
   apresLecture[static_cast<std::size_t>(section)] = std::move(apres);
 }

@@ -132,6 +132,9 @@ struct TRoutinesSection {
 // Installed by the unit that owns the section; until then a section has no
 // block and no default.
 void DefinirSection(TSection section, TRoutinesSection routines);
+// Whether a unit has installed the section's reading: without it, a file
+// written now lacks the section's blocks.
+bool SectionDefinie(TSection section);
 // What a section's unit does once the whole file was read (or its defaults
 // given) and the settings are in force; empty: nothing.
 void DefinirApresLecture(TSection section, std::function<void()> apres);

@@ -736,7 +736,7 @@ TCouleursBloc CouleursBloc(std::uint32_t CouleurCours) {
       break;
     case 3: c.Texte = CouleurCours; break;
     default:
-      c.Fond = Contenus.BlocsVides ? FondBlocVide : Valeurs.Couleurs == 0 ? FondMonochrome : Blanc;
+      c.Fond = Contenus.BlocsVides ? FondBlocsVides : Valeurs.Couleurs == 0 ? FondMonochrome : Blanc;
       break;
   }
   return c;

@@ -151,6 +151,9 @@ void DefinirContenus(std::uint8_t Genre);
 // yellow for an empty block, the monochrome palette colour, white).
 inline constexpr std::uint32_t FondBlocVide = 0x0FFFFF, FondMonochrome = 0x02AFFFFF,
                                Blanc = 0xFFFFFF, Noir = 0;
+// The plain background of an empty block: light yellow, unless a print
+// wants its empty boxes on the monochrome colour (it sets this for its run).
+inline std::uint32_t FondBlocsVides = FondBlocVide;
 struct TCouleursBloc {
   std::uint32_t Fond = Blanc, Texte = Noir;
 };

@@ -588,6 +588,35 @@ void DessinerCoursRessource(const TRessourceImprimee& r, std::int32_t bande) {
   Toile().BrushClear = true;
 }
 
+// With one grid, a planning of one day drawn for bands of several days
+// marks, across each band, the bounds of every printed day that falls in
+// its stretch of places: here the day's own first and last edges, when the
+// day is among those the settings print.
+void TracerBornesDesJours(std::int32_t bande) {
+  const TMiseEnPage& m = MiseEnPage;
+  const std::size_t k = Slot();
+  const std::int32_t rang =
+      WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, run->Jour) + 1;
+  const std::int32_t premier = S().PremierJour[k], dernier = S().DernierJour[k];
+  const int plume = Toile().PenWidth;
+  Toile().PenWidth = 8;
+  for (std::int32_t jour = premier; jour <= dernier; ++jour) {
+    if (jour != rang) continue;
+    for (std::int32_t i : {0, m.NP}) {
+      if (run->Travers) {
+        const std::int32_t x = m.GL + run->X0 + i * m.CW, y = HautBloc() + bande * m.RH;
+        U::DeplacerA(x, y);
+        U::TracerLigneVers(x, y + m.RH);
+      } else {
+        const std::int32_t x = m.GL + run->X0 + bande * m.CW, y = HautBloc() + i * m.RH;
+        U::DeplacerA(x, y);
+        U::TracerLigneVers(x + m.CW, y);
+      }
+    }
+  }
+  Toile().PenWidth = plume;
+}
+
 void FinirPage(bool derniere) {
   // The header and footer run over the whole usable width, not shifted by
   // the names' band of a landscape page.
@@ -669,6 +698,8 @@ void ImprimerJour(bool dernierJour) {
       }
       EcrireNom(r, p.Bande);
       if (periode) DessinerCoursRessource(r, p.Bande);
+      if (variante && variante->DisposeeCommeLesJours && m.GrilleUnique)
+        TracerBornesDesJours(p.Bande);
       U::LibererPeriodesImprimees();
       if (!p.FinPage) continue;
       FinirPage(dernierJour && dernierGroupe && n + 1 == places.size());
@@ -912,7 +943,8 @@ void ExecuterImpression() {
   e.MargeBas = U::MargeBas;
   e.Portrait = s.Portrait[k] != 0;
   e.PlacesEnTravers = r.Travers;
-  e.TousJoursSurUnePage = !variante && s.TousJoursSurUnePage[k] != 0;
+  e.TousJoursSurUnePage =
+      (!variante || variante->DisposeeCommeLesJours) && s.TousJoursSurUnePage[k] != 0;
   e.GrilleUnique = s.GrilleUnique[k] != 0;
   e.JoursCoches = static_cast<std::int32_t>(jours.size());
   e.GrillesParPage = s.GrillesParPage[k];
@@ -945,7 +977,7 @@ void ExecuterImpression() {
   U::DefinirHauteurPolice(U::HauteurTexte);
   Noyau::TraiterMessages();
 
-  if (e.TousJoursSurUnePage) {
+  if (e.TousJoursSurUnePage && !variante) {
     ImprimerJours(jours);
   } else {
     for (std::size_t j = 0; j < jours.size() && !Interrompu(); ++j) {
@@ -983,6 +1015,7 @@ void ImprimerPlannings() {
 
 void ExecuterVariante(const TVariante& v) {
   TGarde<const TVariante*> garde(variante, &v);
+  TGarde<std::uint32_t> fond(Z::FondBlocsVides, v.FondBlocsVides);
   ExecuterImpression();
 }
 

@@ -153,6 +153,12 @@ struct TVariante {
   // week) for the band's resource (made current), grouped; false when it
   // has none.
   std::function<bool(const TRessourceImprimee&, std::int32_t jour)> CollecterCours;
+  // Laid out as the settings' days on one page and single grid say, still
+  // a day a page; with the single grid, the day's bounds thickened after
+  // each band.
+  bool DisposeeCommeLesJours = false;
+  // The fill of a box whose contents are all hidden.
+  std::uint32_t FondBlocsVides = WinPrZem::FondBlocVide;
 };
 void ExecuterVariante(const TVariante& v);
 

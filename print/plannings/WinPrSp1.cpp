@@ -16,6 +16,7 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "print/framework/WinPrZem.h"
 #include "print/plannings/WinPrPla.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -51,10 +52,10 @@ TypeParametresPlannings ParametresMoteur(const TypeParametresPlanningAbsences& a
   const std::size_t k = Classes;
   ParametresPlanningAbsences::VersPlanning(a, p, k);
   // The drawing writes four contents of a class's course and no marks of
-  // unavailability; the bands are the day's, never days on one page.
+  // unavailability; the days on one page only lay the day out (one grid).
   p.SansPonderationsClasse[k] = p.SansAlternancesClasse[k] = p.SansSitesClasse[k] =
       p.SansLibelleCoursClasse[k] = 1;
-  p.AbreviationProfsClasse[k] = p.Indisponibilites[k] = p.TousJoursSurUnePage[k] = 0;
+  p.AbreviationProfsClasse[k] = p.Indisponibilites[k] = 0;
   return p;
 }
 
@@ -80,6 +81,9 @@ void Imprimer(const std::vector<TEntreePlanningAbsences>& entrees, int jourOuvre
       PP::Parametres, ParametresMoteur(ParametresPlanningAbsences::Parametres));
   TGarde<std::uint8_t> genre(PP::GenrePlanning, static_cast<std::uint8_t>(Classes));
   WinPrPla::TVariante v;
+  v.DisposeeCommeLesJours = true;
+  // A box with nothing written is on the grey background's colour.
+  v.FondBlocsVides = WinPrZem::FondMonochrome;
   for (const TLignePlanningAbsences& l : WinPlanningAbsences::LignesPlanning(entrees))
     v.Ressources.push_back({l.Genre == 3 ? U::GenrePartie : U::GenreClasse, l.Ressource});
   v.Jour = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, jourOuvre);

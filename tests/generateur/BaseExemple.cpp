@@ -17,6 +17,7 @@
 #include "FichierSTSWeb.h"
 #include "FichiersImport.h"
 #include "Generateur.h"
+#include "ParametresExemple.h"
 #include "ProgrammeDeBase.h"
 #include "SessionRencontresExemple.h"
 #include "calendar/ListeModules.h"
@@ -333,7 +334,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
     return 2;
   }
-  TProgrammeDeBase programme(zem::Modules::Concatener({zem::ModulesCalendrier(), zem::ModulesDBase()}));
+  // The units that keep settings in the base's ".CFG" too: the file is
+  // written whole, as the program reads it.
+  TProgrammeDeBase programme(zem::Modules::Concatener(
+      {zem::ModulesCalendrier(), zem::ModulesDBase(), ModulesDesParametres()}));
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
@@ -360,13 +364,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A collège's formations (the lycée has its own), with the services and
-  // next year's structures they call for.
+  // next year's structures they call for, counted.
   if (taille == "college" && !AjouterFormations(base, &erreur)) {
     std::fprintf(stderr, "the formations were refused at %s\n", erreur.c_str());
-    return 1;
-  }
-  if (!CompterStructuresPrevisionnelles(&erreur)) {
-    std::fprintf(stderr, "the structures' counts were refused at %s\n", erreur.c_str());
     return 1;
   }
   // Courses of several teachers, for their distribution by mode.
@@ -438,10 +438,14 @@ int main(int argc, char** argv) {
   // program keeps them, so that their pedagogical weights can be given.
   zem::WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
   PoidsPedagogiques(base.Classes);
+  // A third of the classes extracted, kept in the settings file the program
+  // writes beside the base, so that the lists open on a selection.
+  ExtraireUnTiersDesClasses(base.Classes);
   if (!programme.Enregistrer(fichier)) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
   }
+  EcrireParametresDeLaBase();
   // The courses as the calculation window counts them: every teaching course
   // of the base that is not a séance of another, the courses of several
   // teachers and the complex courses added after the generation included.

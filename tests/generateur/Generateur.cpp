@@ -1696,7 +1696,9 @@ bool AjouterFormations(const TBaseGeneree& base, std::string* erreur) {
     }
   }
   WinStructurePRV::CreerStructuresPRV();
-  return MoyensPrevisionnels(base.Professeurs, erreur);
+  // The structures counted as a school enters them, so that every base
+  // with formations holds classes and groups to plan.
+  return MoyensPrevisionnels(base.Professeurs, erreur) && CompterStructuresPrevisionnelles(erreur);
 }
 
 bool CompterStructuresPrevisionnelles(std::string* erreur) {

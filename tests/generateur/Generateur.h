@@ -161,7 +161,8 @@ bool DetailsEmploisDuTemps(const TBaseGeneree& base);
 // headcounts in classes of 28; every class linked to its level's formation
 // and given the services it calls for; next year's structures; a planned
 // class after each class, linked to its formation. Each subject takes the
-// discipline its teachers have, so that needs and means meet. No draw: the
+// discipline its teachers have, so that needs and means meet; the
+// structures counted (CompterStructuresPrevisionnelles). No draw: the
 // same base gives the same formations. False (the routine that refused in
 // `erreur`) when a record is refused.
 bool AjouterFormations(const TBaseGeneree& base, std::string* erreur = nullptr);

@@ -653,6 +653,7 @@ TEST_F(Coherence, TheFaultsFoundWithFormationsStayMended) {
       {8,
        {17173995617572963386ull, 7019718666290461675ull, 4146611604028395169ull},
        "a forecast course's lengths set apart from its numbers of pieces"},
+      {5, {7444955273268647514ull}, "a discipline link of a counted structure deleted alone"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

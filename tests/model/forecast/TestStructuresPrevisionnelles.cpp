@@ -257,6 +257,33 @@ TEST_F(StructuresPrevisionnelles, TheClassLinksFollowTheCountsOfClassesAndGroups
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// A link deleted on its own (not by its structure's counts) leaves the
+// structure a class or a group short of its count: its number is made again,
+// with the default class, and the other links keep theirs.
+TEST_F(StructuresPrevisionnelles, ALinkDeletedOnItsOwnIsMadeAgainSoThatTheCountsHold) {
+  ST::CreerStructuresPRV();
+  const std::uint32_t s = StructureDe(francaisA_, 0);
+  const std::uint32_t parDefaut = WinClasse::Unite().NumeroParDefaut();
+  ASSERT_TRUE(ST::ModifierNombreClassesEtMettreAJourStructurePRVCourante(3, nullptr));
+  ASSERT_TRUE(ST::AllerALaStructurePRV(s));
+  ASSERT_TRUE(ST::ModifierNombreGroupesEtMettreAJourStructurePRVCourante(2));
+  using L = std::vector<std::tuple<int, std::uint32_t, std::uint32_t>>;
+  ASSERT_EQ(Liens(s), (L{{0, 1, classes_[0]}, {0, 2, classes_[1]}, {0, 3, classes_[2]},
+                         {1, 1, parDefaut}, {1, 2, parDefaut}}));
+  ASSERT_TRUE(RD::Unite().Supprimer(RD::LienDeLaStructurePRV(s, RD::GenreClasse, 2), false));
+  ASSERT_TRUE(RD::Unite().Supprimer(RD::LienDeLaStructurePRV(s, RD::GenreGroupe, 1), false));
+  EXPECT_EQ(Liens(s), (L{{0, 1, classes_[0]}, {0, 2, parDefaut}, {0, 3, classes_[2]},
+                         {1, 1, parDefaut}, {1, 2, parDefaut}}));
+  const TStructurePRV x = CopieArticle(ST::Unite(), s);
+  EXPECT_EQ(x.NombreClasses, 3u);
+  EXPECT_EQ(x.NombreGroupes, 2u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  // The structure's own lowering of its counts still takes links away.
+  ASSERT_TRUE(ST::AllerALaStructurePRV(s));
+  ASSERT_TRUE(ST::ModifierNombreGroupesEtMettreAJourStructurePRVCourante(0));
+  EXPECT_TRUE(RD::LiensDuGenre(s, RD::GenreGroupe).empty());
+}
+
 TEST_F(StructuresPrevisionnelles, ARelationLeavingItsStructureTakesItAwayWhenItWasAlone) {
   ST::CreerStructuresPRV();
   const std::uint32_t francais = StructureDe(francaisA_, 0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -102,6 +104,60 @@ class PagesPlanning : public ::testing::Test {
   // The run written to a PDF; its text, and its pages.
   static std::string Pdf(int& pages, const std::function<void()>& run = [] { WinPrPla::ExecuterImpression(); }) {
     return PlanningEnPdf(pages, run, "ZEM_COPIE_PDF_PLANNING");
+  }
+
+  // The first class with at least n teaching courses placed on the second
+  // day of the week (index 1), those courses and their numbers; class 0
+  // when none has so many.
+  struct CoursDeClasse {
+    std::uint32_t Classe = 0;
+    std::vector<TCours> Cours;
+    std::vector<std::uint32_t> Numeros;
+  };
+  CoursDeClasse CoursDuMardi(std::size_t n) const {
+    const std::int32_t P = PU::PlacesDuJour();
+    CoursDeClasse r;
+    for (std::uint32_t c : college->g.Classes) {
+      r.Cours.clear();
+      r.Numeros.clear();
+      WinRelationCoursRessource::ParcourirCoursDeRessource(
+          PU::GenreClasse, c, WinCours::Enseignement,
+          [&](void*) {
+            TCours k{};
+            const std::uint32_t numero = WinCours::Unite().NumeroCourant();
+            if (WinCours::Unite().CopierArticle(numero, &k) && WinCours::EstPlace(k.Etat) &&
+                k.Place >= 0 && k.Place / P == 1 && k.Parente != WinCours::CoursFils &&
+                WinMatiere::Unite().Vue().Si(k.Matiere)) {
+              r.Cours.push_back(k);
+              r.Numeros.push_back(numero);
+            }
+            return false;
+          },
+          nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
+      if (r.Cours.size() >= n) {
+        r.Classe = c;
+        return r;
+      }
+    }
+    return {};
+  }
+
+  // The absence planning's entries of a class losing the given courses.
+  static std::vector<TEntreePlanningAbsences> EntreesPerdues(const CoursDeClasse& k,
+                                                             std::size_t n) {
+    const std::int32_t P = PU::PlacesDuJour();
+    const std::string nom = WinClasse::Unite().Vue().Si(k.Classe)->Nom.str();
+    std::vector<TEntreePlanningAbsences> entrees;
+    for (std::size_t i = 0; i < n && i < k.Cours.size(); ++i) {
+      TEntreePlanningAbsences e;
+      e.Classe = e.Ressource = k.Classe;
+      e.NomClasse = e.NomRessource = nom;
+      e.Cours = k.Numeros[i];
+      e.PlaceDebut = k.Cours[i].Place % P;
+      e.PlaceFin = e.PlaceDebut + k.Cours[i].Duree - 1;
+      entrees.push_back(e);
+    }
+    return entrees;
   }
 
   // The codes of the subjects of the teacher's courses placed on the first
@@ -227,51 +283,19 @@ TEST_F(PagesPlanning, APoleWithoutTeachersSaysSoAndDrawsNothing) {
 }
 
 TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesOnly) {
-  const std::int32_t P = PU::PlacesDuJour();
   // A class with three courses placed on the second day of the week (index
   // 1): the first two are lost, the third is held.
-  std::uint32_t classe = 0;
-  std::vector<TCours> cours;
-  std::vector<std::uint32_t> numeros;
-  for (std::uint32_t c : college->g.Classes) {
-    numeros.clear();
-    cours.clear();
-    WinRelationCoursRessource::ParcourirCoursDeRessource(
-        PU::GenreClasse, c, WinCours::Enseignement,
-        [&](void*) {
-          TCours k{};
-          const std::uint32_t n = WinCours::Unite().NumeroCourant();
-          if (WinCours::Unite().CopierArticle(n, &k) && WinCours::EstPlace(k.Etat) && k.Place >= 0 &&
-              k.Place / P == 1 && k.Parente != WinCours::CoursFils && WinMatiere::Unite().Vue().Si(k.Matiere))
-            {
-              cours.push_back(k);
-              numeros.push_back(n);
-            }
-          return false;
-        },
-        nullptr, false, false, false, WinDomaine::SemainesSelectionnees);
-    if (cours.size() >= 3) {
-      classe = c;
-      break;
-    }
-  }
+  const CoursDeClasse k = CoursDuMardi(3);
+  const std::uint32_t classe = k.Classe;
+  const std::vector<TCours>& cours = k.Cours;
   ASSERT_NE(classe, 0u);
-  const auto code = [](const TCours& k) {
-    return PagesDeCode::AnsiVersUtf8(WinMatiere::Unite().Vue().Si(k.Matiere)->Code.str());
+  const auto code = [](const TCours& c) {
+    return PagesDeCode::AnsiVersUtf8(WinMatiere::Unite().Vue().Si(c.Matiere)->Code.str());
   };
   // The lost subjects must tell apart from the held one.
   if (code(cours[2]) == code(cours[0]) || code(cours[2]) == code(cours[1])) GTEST_SKIP();
   const std::string nom = WinClasse::Unite().Vue().Si(classe)->Nom.str();
-  std::vector<TEntreePlanningAbsences> entrees;
-  for (std::size_t i = 0; i < 2; ++i) {
-    TEntreePlanningAbsences e;
-    e.Classe = e.Ressource = classe;
-    e.NomClasse = e.NomRessource = nom;
-    e.Cours = numeros[i];
-    e.PlaceDebut = cours[i].Place % P;
-    e.PlaceFin = e.PlaceDebut + cours[i].Duree - 1;
-    entrees.push_back(e);
-  }
+  const std::vector<TEntreePlanningAbsences> entrees = EntreesPerdues(k, 2);
   // The first day of the week not worked: the first worked day is the
   // second of the week, whose date the title gives (1 September 2025, the
   // second week shown: 9 September).
@@ -295,6 +319,86 @@ TEST_F(PagesPlanning, TheAbsencePlanningTitlesTheShownDayAndDrawsTheLostCoursesO
   const std::string vide = Pdf(pages, [&] { WinPrSp1::Imprimer(entrees, 0, true); });
   EXPECT_NE(vide.find(PagesDeCode::AnsiVersUtf8(nom) + " ("), std::string::npos) << vide;
   EXPECT_EQ(vide.find(code(cours[0])), std::string::npos) << vide;
+  ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, TheAbsencePlanningFillsBoxesWithNothingWrittenInTheGreyBackgroundsColour) {
+  const CoursDeClasse k = CoursDuMardi(2);
+  ASSERT_NE(k.Classe, 0u);
+  const std::vector<TEntreePlanningAbsences> entrees = EntreesPerdues(k, 2);
+  const int mardi = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, 1);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(1);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  // No colour chosen and every content of the classes hidden.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.FondGris = a.FondCouleur = a.TexteCouleur = 0;
+  a.SansCouleur = 1;
+  a.SansClasseProf = a.SansClasseGroupeOuPartie = a.SansClasseSalle = a.SansClasseMatiere = 1;
+  const QImage page =
+      PremierePageEnImage([&] { WinPrSp1::Imprimer(entrees, mardi, true); }, 50, true);
+  ASSERT_FALSE(page.isNull());
+  // Red and green full; blue 175 for the grey background's colour, 15 for
+  // the light yellow of the other plannings' empty boxes.
+  int gris = 0, jaune = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      if (qRed(p) < 245 || qGreen(p) < 245) continue;
+      if (std::abs(qBlue(p) - 175) <= 12) ++gris;
+      if (qBlue(p) <= 40) ++jaune;
+    }
+  EXPECT_GT(gris, 20);
+  EXPECT_EQ(jaune, 0);
+  // The other prints' empty boxes keep their own fill.
+  EXPECT_EQ(WinPrZem::FondBlocsVides, WinPrZem::FondBlocVide);
+  ParametresPlanningAbsences::Parametres = {};
+}
+
+TEST_F(PagesPlanning, TheAbsencePlanningOnOneGridThickensTheBoundsOfThePrintedDayInEachBand) {
+  const CoursDeClasse k = CoursDuMardi(1);
+  ASSERT_NE(k.Classe, 0u);
+  const std::vector<TEntreePlanningAbsences> entrees = EntreesPerdues(k, 1);
+  const int mardi = WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, 1);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(1);
+  TGarde<TypeDomaineHebdomadaire> montrees(WinAbsen::SemainesPlanningAbsences, semaines);
+  ParametresPlanningAbsences::ParametresParDefaut(false);
+  // Landscape, the places across, every day on one page.
+  TypeParametresPlanningAbsences& a = ParametresPlanningAbsences::Parametres;
+  a.Portrait = 0;
+  a.HeureAxeHorizontal = 1;
+  a.TousLesJoursSurUnePage = 1;
+  a.NombreX = a.NombreY = 1;
+  // The dark pixels, on the middle line of the first band, within 3 pixels
+  // of the grid's left and right edges (at 300 dpi, half the printer's
+  // pixels): the thinner of the two edges.
+  const auto epaisseur = [&](bool grilleUnique) {
+    a.GrilleUnique = grilleUnique ? 1 : 0;
+    const QImage page =
+        PremierePageEnImage([&] { WinPrSp1::Imprimer(entrees, mardi, true); }, 300, false);
+    const WinPrPla::TMiseEnPage m = WinPrPla::MiseEnPage;
+    EXPECT_EQ(m.GrilleUnique, grilleUnique);
+    EXPECT_FALSE(page.isNull());
+    if (page.isNull()) return -1;
+    const int y = (PU::MargeHaut + m.GT + m.RH / 2) / 2;
+    int mince = 1 << 20;
+    for (const std::int32_t bord : {m.GL, m.GL + m.NP * m.CW}) {
+      const int x = (PU::MargeGauche + m.OX + bord) / 2;
+      int sombres = 0;
+      for (int i = x - 3; i <= x + 3; ++i)
+        if (i >= 0 && i < page.width() && qGray(page.pixel(i, y)) < 128) ++sombres;
+      mince = std::min(mince, sombres);
+    }
+    return mince;
+  };
+  // Pen 8 on the printer: 4 pixels here; the grid's own frame is 1 or 2.
+  EXPECT_GE(epaisseur(true), 4);
+  EXPECT_LE(epaisseur(false), 2);
+  // A day outside the printed days has no bounds to mark.
+  a.JourDebut = a.JourFin = mardi + 2;
+  EXPECT_LE(epaisseur(true), 2);
   ParametresPlanningAbsences::Parametres = {};
 }
 
