@@ -303,6 +303,8 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
   WinBase::SauverPositionsBase();
   restreint = restreindreAEtablissement;
   etablissement = WinEtablissement::NumeroEtablissementCourant();
+  if (ServicesPreparation.IdentifierGroupesDesCours)
+    ServicesPreparation.IdentifierGroupesDesCours(restreindreAEtablissement);
   debutJourneeBase = DebutJourneeBase();
   // A work folder of the destination (named in the file system's
   // encoding), so that putting the files in place is a rename on the disk.
@@ -456,6 +458,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServicesPreparation, PrendreInstantane, "WinDetailExport"),
                          ZEM_CROCHET(TServicesPreparation, PreparerCours, "WinDetailExport"),
                          ZEM_CROCHET(TServicesPreparation, TerminerPreparation, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, IdentifierGroupesDesCours, "WinDetailExport"),
                          ZEM_CROCHET(TServicesPreparation, SelectionCours, "WinDetailExport"),
                          ZEM_CROCHET(TServicesPreparation, SelectionnerCours, "WinDetailExport"),
                      });

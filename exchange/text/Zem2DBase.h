@@ -159,6 +159,9 @@ struct TServicesPreparation {
       PreparerCours;
   // The distribution of the preparation taken back, always.
   std::function<void()> TerminerPreparation;
+  // Every teaching course's students' groups identified (both rules on), of
+  // the current establishment's courses only when asked.
+  std::function<void(bool etablissementCourant)> IdentifierGroupesDesCours;
   // The course selection (its sorted courses), and a list made the selection.
   std::function<std::vector<std::uint32_t>()> SelectionCours;
   std::function<void(const std::vector<std::uint32_t>& cours)> SelectionnerCours;
@@ -205,8 +208,9 @@ struct TResultatTamrel {
 };
 
 // Writes the set into the folder (an absolute path): the restriction keeps
-// the files marked so to the current establishment. The positions of every
-// table are kept. Nothing of the previous set is replaced unless every file
+// the files marked so to the current establishment. The students' groups
+// of the courses are identified first (the base changes: the caller holds
+// the snapshot). The positions of every table are kept. Nothing of the previous set is replaced unless every file
 // was written.
 TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreAEtablissement);
 

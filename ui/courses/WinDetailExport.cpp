@@ -290,6 +290,9 @@ void Initialiser() {
   };
   s.PreparerCours = PreparerCours;
   s.TerminerPreparation = TerminerPreparation;
+  s.IdentifierGroupesDesCours = [](bool etablissementCourant) {
+    WinGroup::GenererGroupes(true, true, etablissementCourant);
+  };
   s.SelectionCours = [] { return WinAffCours::CopierSelectionCours(); };
   s.SelectionnerCours = [](const std::vector<std::uint32_t>& cours) { WinAffCours::SelectionnerCours(cours); };
 }
