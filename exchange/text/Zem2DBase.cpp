@@ -283,7 +283,10 @@ void PreparerExportation(bool restreindreAEtablissement) {
     const std::uint8_t mode = k.ModeRepartition & 0x7F;
     return mode >= WinRepar::ModeSimple && mode <= WinRepar::ModeAlterneQ;
   });
+  // Without the course units nothing is distributed: every course keeps
+  // its own rows.
   if (ServicesPreparation.PreparerCours) ServicesPreparation.PreparerCours(fils, coursRepartis);
+  else coursRepartis.clear();
 }
 
 void TerminerExportation() {
