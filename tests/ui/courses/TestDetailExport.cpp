@@ -418,6 +418,26 @@ TEST_F(DetailCollege, AnExportThatFailsInTheMiddleStillTakesItsDistributionBack)
   EXPECT_TRUE(Contenu(avant) == Contenu(apres)) << "the base is not as it was";
 }
 
+TEST_F(DetailCollege, TheExportsDistributionGoesWhateverThePrecisionsWindowKeeps) {
+  namespace Z = Zem2DBase;
+  const std::uint32_t nombreCours = C::Unite().Nombre();
+  struct Cas {
+    bool Conserver, Perimee;
+  };
+  for (const Cas c : {Cas{true, false}, Cas{false, true}, Cas{true, true}}) {
+    WinRepar::ConserverRepartition = c.Conserver;
+    WinRepar::DistributionPerimee = c.Perimee;
+    Z::PreparerExportation(false);
+    ASSERT_GT(C::Unite().Nombre(), nombreCours);
+    Z::TerminerExportation();
+    EXPECT_EQ(C::Unite().Nombre(), nombreCours) << c.Conserver << c.Perimee << ": taken back without the snapshot";
+    EXPECT_EQ(WinRepar::ConserverRepartition, c.Conserver) << "the window's flags given back";
+    EXPECT_EQ(WinRepar::DistributionPerimee, c.Perimee);
+  }
+  WinRepar::ConserverRepartition = false;
+  WinRepar::DistributionPerimee = false;
+}
+
 }  // namespace
 }  // namespace detail_export
 }  // namespace zem::tests
