@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/Horaires.h"
+#include "model/repartition/WinRepar.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinJoursOuvres.h"
@@ -35,6 +37,34 @@ std::uint32_t etablissement = 0;
 std::int32_t debutJourneeBase = 0;
 // Sorted: the courses the preparation distributed.
 std::vector<std::uint32_t> coursRepartis;
+// The course selection before the preparation, and whether one runs.
+std::vector<std::uint32_t> selectionAvant;
+bool preparee = false;
+
+// The courses of index 7 that a step of the preparation takes: teaching
+// courses of that kinship, of the displayed domain, not co-taught, of the
+// current establishment when restricted, that garder keeps.
+std::vector<std::uint32_t> CoursAPreparer(std::uint8_t parente, bool restreindre,
+                                          const std::function<bool(const TCours&)>& garder) {
+  std::vector<std::uint32_t> r;
+  const void* h = WinCours::Unite().Handle();
+  if (!h) return r;
+  {
+    Xi::TCurseurXi c(h, WinCours::IndexFamilles);
+    while (c.Suivant()) {
+      const auto& k = *static_cast<const TCours*>(c.Article());
+      if (k.StatutCours == WinCours::Enseignement && k.Parente == parente && k.DansDomaine &&
+          !k.CoEnseignement && (!garder || garder(k)))
+        r.push_back(c.Numero());
+    }
+  }
+  if (restreindre)
+    std::erase_if(r, [](std::uint32_t n) {
+      return !WinCours::AllerAuCours(n) || !WinCours::CoursCourantDeLEtablissementCourant(true);
+    });
+  std::sort(r.begin(), r.end());
+  return r;
+}
 
 // The marks product's order of the files: the references of a file name
 // rows of files written before it, except where the families say.
@@ -229,6 +259,45 @@ bool CoursReparti(std::uint32_t numero) {
 
 bool CoursCourantReparti() { return CoursReparti(WinCours::Unite().NumeroCourant()); }
 
+TInstantaneExportation::TInstantaneExportation() {
+  if (ServicesPreparation.PrendreInstantane) garde_ = ServicesPreparation.PrendreInstantane();
+}
+
+TInstantaneExportation::~TInstantaneExportation() {
+  // A run left in the middle still takes its distribution back, before the
+  // snapshot gives the base back.
+  TerminerExportation();
+  garde_.reset();
+}
+
+void PreparerExportation(bool restreindreAEtablissement) {
+  TerminerExportation();
+  preparee = true;
+  TGardePosition position(WinCours::Unite());
+  const std::vector<std::uint32_t> fils = CoursAPreparer(WinCours::CoursFils, restreindreAEtablissement, {});
+  selectionAvant = ServicesPreparation.SelectionCours ? ServicesPreparation.SelectionCours()
+                                                      : std::vector<std::uint32_t>{};
+  // Modes 1 to 4: none is no distribution, and a personalised one is the
+  // user's own children.
+  coursRepartis = CoursAPreparer(WinCours::CoursSimple, restreindreAEtablissement, [](const TCours& k) {
+    const std::uint8_t mode = k.ModeRepartition & 0x7F;
+    return mode >= WinRepar::ModeSimple && mode <= WinRepar::ModeAlterneQ;
+  });
+  // Without the course units nothing is distributed: every course keeps
+  // its own rows.
+  if (ServicesPreparation.PreparerCours) ServicesPreparation.PreparerCours(fils, coursRepartis);
+  else coursRepartis.clear();
+}
+
+void TerminerExportation() {
+  if (!preparee) return;
+  preparee = false;
+  if (ServicesPreparation.TerminerPreparation) ServicesPreparation.TerminerPreparation();
+  if (ServicesPreparation.SelectionnerCours) ServicesPreparation.SelectionnerCours(selectionAvant);
+  selectionAvant.clear();
+  coursRepartis.clear();
+}
+
 bool Restreint() { return restreint; }
 std::uint32_t EtablissementDuRun() { return etablissement; }
 
@@ -237,6 +306,8 @@ TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreA
   WinBase::SauverPositionsBase();
   restreint = restreindreAEtablissement;
   etablissement = WinEtablissement::NumeroEtablissementCourant();
+  if (ServicesPreparation.IdentifierGroupesDesCours)
+    ServicesPreparation.IdentifierGroupesDesCours(restreindreAEtablissement);
   debutJourneeBase = DebutJourneeBase();
   // A work folder of the destination (named in the file system's
   // encoding), so that putting the files in place is a rename on the disk.
@@ -385,6 +456,19 @@ std::string TexteEnumeration(TEnumeration genre, std::uint32_t v) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("Zem2DBase::ServicesPreparation", "zem_exchange_text", ServicesPreparation,
+                     {
+                         ZEM_CROCHET(TServicesPreparation, PrendreInstantane, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, PreparerCours, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, TerminerPreparation, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, IdentifierGroupesDesCours, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, SelectionCours, "WinDetailExport"),
+                         ZEM_CROCHET(TServicesPreparation, SelectionnerCours, "WinDetailExport"),
+                     });
+  ServicesPreparation = {};
+  coursRepartis.clear();
+  selectionAvant.clear();
+  preparee = false;
   restreint = false;
   etablissement = 0;
   debutJourneeBase = 0;

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -141,6 +142,62 @@ const std::vector<TFichierTamrel>& FichiersEleves();
 bool CoursReparti(std::uint32_t numero);
 bool CoursCourantReparti();
 
+// The preparation is the course list's, which its export detail runs for
+// one course: the course units give it, with the guard of the base's
+// snapshot, when they start.
+struct TServicesPreparation {
+  // The snapshot taken with what it does not hold (the tables' counters and
+  // positions, the displayed period and week sets, the course selection, the
+  // modified mark; the automatic save and archiving suspended): all given
+  // back when the last holder of the answer lets it go. Nil: no base.
+  std::function<std::shared_ptr<void>()> PrendreInstantane;
+  // The children given lose their distribution mode and have their
+  // students' groups identified; the courses to distribute are selected and
+  // distributed; the courses the distribution made.
+  std::function<std::vector<std::uint32_t>(const std::vector<std::uint32_t>& fils,
+                                           const std::vector<std::uint32_t>& aRepartir)>
+      PreparerCours;
+  // The distribution of the preparation taken back, always.
+  std::function<void()> TerminerPreparation;
+  // Every teaching course's students' groups identified (both rules on), of
+  // the current establishment's courses only when asked.
+  std::function<void(bool etablissementCourant)> IdentifierGroupesDesCours;
+  // The course selection (its sorted courses), and a list made the selection.
+  std::function<std::vector<std::uint32_t>()> SelectionCours;
+  std::function<void(const std::vector<std::uint32_t>& cours)> SelectionnerCours;
+};
+inline TServicesPreparation ServicesPreparation;
+
+// The base's snapshot for the time of an export (see PrendreInstantane);
+// nothing is taken without a base or without the course units.
+class TInstantaneExportation {
+ public:
+  TInstantaneExportation();
+  // The base as it was: a preparation left pending ended
+  // (TerminerExportation), then the snapshot and everything it keeps given
+  // back.
+  ~TInstantaneExportation();
+  TInstantaneExportation(const TInstantaneExportation&) = delete;
+  TInstantaneExportation& operator=(const TInstantaneExportation&) = delete;
+  bool Pris() const { return garde_ != nullptr; }
+
+ private:
+  std::shared_ptr<void> garde_;
+};
+
+// The base prepared as the marks product reads it, inside a snapshot that
+// the caller holds: the child courses of the displayed domain (not
+// co-taught, of the current establishment when restricted) lose their
+// distribution mode and have their students' groups identified; the simple
+// courses of the domain with a mode of distribution (but a personalised
+// one) are distributed, and count as distributed until the end. The course
+// selection is kept for the end.
+void PreparerExportation(bool restreindreAEtablissement);
+// The preparation's distribution taken back (even when a failure left the
+// run in the middle), the course selection given back; nothing counts as
+// distributed any more. Harmless without a preparation.
+void TerminerExportation();
+
 // The outcome of a run: the file that failed and why (both empty when the
 // set was put in place); the files put in place.
 struct TResultatTamrel {
@@ -151,8 +208,9 @@ struct TResultatTamrel {
 };
 
 // Writes the set into the folder (an absolute path): the restriction keeps
-// the files marked so to the current establishment. The positions of every
-// table are kept. Nothing of the previous set is replaced unless every file
+// the files marked so to the current establishment. The students' groups
+// of the courses are identified first (the base changes: the caller holds
+// the snapshot). The positions of every table are kept. Nothing of the previous set is replaced unless every file
 // was written.
 TResultatTamrel EcrireFichiersTamrel(std::string_view dossier, bool restreindreAEtablissement);
 

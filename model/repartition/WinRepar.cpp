@@ -456,6 +456,8 @@ void Initialiser() {
                       "WinCoursComplexe"),
       });
   ServicesPersonnalisation = {};
+  ConserverRepartition = false;
+  RepartitionPourExportation = false;
   Crochets::Declarer("WinRepar::ServicesGroupes", "zem_model", ServicesGroupes,
                      {
                          ZEM_CROCHET(TServicesGroupes, CreerCorrespondances, "WinGroup"),

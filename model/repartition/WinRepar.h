@@ -210,8 +210,15 @@ std::vector<std::uint32_t> ListerCoursARepartir(std::uint8_t genre,
 const std::vector<std::uint32_t>& ResultatsRepartition();
 const std::vector<std::uint32_t>& CoursNonRepartis();
 // The last run of kind 0 to 2 undone: its parents simple again, what it
-// made deleted.
+// made deleted; kept instead (as OublierDerniereRepartition) while the
+// precisions window keeps its distribution.
 void AnnulerDerniereRepartition();
+// Set by the precisions window while the distribution it shows is to stay
+// when a run would take it back.
+inline bool ConserverRepartition = false;
+// Set while the export to the marks product distributes the courses it
+// prepares, until it takes that distribution back.
+inline bool RepartitionPourExportation = false;
 // The last run of kind 0 to 2 kept: nothing is left for its undo.
 void OublierDerniereRepartition();
 // Whether the children of the current parent course (its parent when it

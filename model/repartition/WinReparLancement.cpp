@@ -912,6 +912,10 @@ void GenererCoursCourant(bool verifierMode) {
 }
 
 void AnnulerDerniereRepartition() {
+  if (ConserverRepartition) {
+    OublierDerniereRepartition();
+    return;
+  }
   TRun& run = Run();
   // While the edited course's children no longer follow its precisions,
   // they are the user's work: the treated courses keep them, and a part or

@@ -1,7 +1,9 @@
 #include "ui/courses/WinDetailExport.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "exchange/text/Zem2DBase.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -81,14 +83,102 @@ std::string TexteAnomalies(std::uint16_t w) {
   return texte;
 }
 
-TDetailExport::TDetailExport() {
-  ++sessions;
+TGardeInstantane::TGardeInstantane() {
   selection_ = WinAffCours::CopierSelectionCours();
   periode_ = WinDomaine::PeriodeSelectionnee;
   domaineAffichage_ = WinDomaine::SemainesSelectionnees;
   domainesCourants_.assign(WinDomaine::DomainesCourants.begin(), WinDomaine::DomainesCourants.end());
   baseModifiee_ = MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante);
   composantModifie_ = WinFichier::ComposantBaseModifie;
+}
+
+TGardeInstantane::~TGardeInstantane() { Restaurer(); }
+
+bool TGardeInstantane::Prendre() {
+  if (instantane_) return true;
+  TNetBase* base = NetBase::Courante();
+  if (!base) return false;
+  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  minuteries_ = true;
+  WinBase::SauverPositionsBase();
+  compteurs_.clear();
+  for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
+    TNetXi* t = base->Table(i);
+    if (!t) continue;
+    TCompteursTable c;
+    c.Table = i;
+    c.AvecDernier = t->SurDernierIdent && t->SurDernierIdent(c.Dernier);
+    if (t->SurCompteurs) t->SurCompteurs(c.Autres);
+    compteurs_.push_back(c);
+  }
+  base->PrendreInstantane();
+  instantane_ = true;
+  return true;
+}
+
+void TGardeInstantane::RestaurerBase() {
+  if (!instantane_) return;
+  instantane_ = false;
+  if (TNetBase* base = NetBase::Courante()) {
+    base->RestaurerInstantane(false);
+    for (const TCompteursTable& c : compteurs_) {
+      TNetXi* t = base->Table(c.Table);
+      if (!t) continue;
+      if (c.AvecDernier && t->SurFixerDernierIdent) t->SurFixerDernierIdent(c.Dernier);
+      if (t->SurFixerCompteurs) t->SurFixerCompteurs(c.Autres);
+    }
+  }
+  WinBase::RestaurerPositionsBase();
+}
+
+void TGardeInstantane::Restaurer() {
+  RestaurerBase();
+  if (restaure_) return;
+  restaure_ = true;
+  if (!baseModifiee_) {
+    MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
+    if (NetBase::BaseCourante == 0) WinFichier::ComposantBaseModifie = composantModifie_;
+  }
+  WinDomaine::PeriodeSelectionnee = periode_;
+  WinDomaine::SemainesSelectionnees = domaineAffichage_;
+  std::copy_n(domainesCourants_.begin(), std::min(domainesCourants_.size(), WinDomaine::DomainesCourants.size()),
+              WinDomaine::DomainesCourants.begin());
+  WinAffCours::SelectionnerCours(selection_);
+  if (minuteries_) {
+    minuteries_ = false;
+    WinArchivageEtSauvegarde::RetablirMinuteries();
+  }
+}
+
+std::vector<std::uint32_t> PreparerCours(const std::vector<std::uint32_t>& fils,
+                                         const std::vector<std::uint32_t>& aRepartir) {
+  for (const std::uint32_t f : fils) C::ModifierModeRepartitionCours(f, 0);
+  // The export to the marks product gathers the classes of the courses
+  // it prepares, both rules on.
+  if (!fils.empty()) WinGroup::GenererGroupesDesCours(fils, true, true);
+  if (aRepartir.empty()) return {};
+  WinAffCours::SelectionnerCours(aRepartir);
+  WinRepar::RepartitionPourExportation = true;
+  WinRepar::LancerRepartition(1, true, false, aRepartir);
+  return WinRepar::ResultatsRepartition();
+}
+
+void TerminerPreparation() {
+  // The distribution made for the export always goes: neither the
+  // precisions window's wish to keep its own nor children it finds out of
+  // date may keep these.
+  const bool conserver = WinRepar::ConserverRepartition;
+  const bool perimee = WinRepar::DistributionPerimee;
+  WinRepar::ConserverRepartition = false;
+  WinRepar::DistributionPerimee = false;
+  WinRepar::AnnulerDerniereRepartition();
+  WinRepar::ConserverRepartition = conserver;
+  WinRepar::DistributionPerimee = perimee;
+  WinRepar::RepartitionPourExportation = false;
+}
+
+TDetailExport::TDetailExport() {
+  ++sessions;
   // The preparation works on every week, closed ones included.
   WinDomaine::PeriodeSelectionnee = WinPeriode::Unite().Handle() ? WinPeriode::NumeroPeriodeAnneeComplete() : 0;
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
@@ -105,29 +195,12 @@ TDetailExport::TDetailExport() {
 bool TDetailExport::AnalyserCours(std::uint32_t cours) {
   // One snapshot for the session: a second analysis must not take the
   // first one's preparation for the base to give back.
-  TNetBase* base = NetBase::Courante();
-  if (!instantane_ && base) {
-    WinArchivageEtSauvegarde::SuspendreMinuteries();
-    minuteries_ = true;
-    WinBase::SauverPositionsBase();
-    compteurs_.clear();
-    for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
-      TNetXi* t = base->Table(i);
-      if (!t) continue;
-      TCompteursTable c;
-      c.Table = i;
-      c.AvecDernier = t->SurDernierIdent && t->SurDernierIdent(c.Dernier);
-      if (t->SurCompteurs) t->SurCompteurs(c.Autres);
-      compteurs_.push_back(c);
-    }
-    base->PrendreInstantane();
-    instantane_ = true;
-  }
+  garde_.Prendre();
   lignes_.clear();
   cours_ = cours;
   anomalies_ = 0;
   auto& u = C::Unite();
-  if (!instantane_ || !u.Handle() || !C::AllerAuCours(cours)) return false;
+  if (!garde_.Pris() || !u.Handle() || !C::AllerAuCours(cours)) return false;
   anomalies_ = C::AnomaliesCoursCourant();
   TCours k{};
   u.CopierArticle(cours, &k);
@@ -160,23 +233,17 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
       WinGroup::GenererGroupesDesCours(lignes_, true, true);
       break;
     }
-    case TCas::Repartition: {
-      WinAffCours::SelectionnerCours({cours});
+    case TCas::Repartition:
       repartition_ = true;
-      WinRepar::LancerRepartition(1, true, false, {cours});
-      lignes_ = WinRepar::ResultatsRepartition();
+      lignes_ = PreparerCours({}, {cours});
       break;
-    }
     case TCas::Pere: {
       C::ParcourirCoursFilsParIndex(cours, [this] {
         lignes_.push_back(C::Unite().NumeroCourant());
         return false;
       });
       std::sort(lignes_.begin(), lignes_.end());
-      for (const std::uint32_t f : lignes_) C::ModifierModeRepartitionCours(f, 0);
-      // The export to the marks product gathers the classes of the courses
-      // it prepares, both rules on.
-      WinGroup::GenererGroupesDesCours(lignes_, true, true);
+      PreparerCours(lignes_, {});
       break;
     }
   }
@@ -192,40 +259,16 @@ bool TDetailExport::ColonnePeriode() const {
 
 void TDetailExport::Restaurer() {
   if (repartition_) {
-    WinRepar::AnnulerDerniereRepartition();
+    TerminerPreparation();
     repartition_ = false;
   }
   lignes_.clear();
-  if (instantane_) {
-    instantane_ = false;
-    if (TNetBase* base = NetBase::Courante()) {
-      base->RestaurerInstantane(false);
-      for (const TCompteursTable& c : compteurs_) {
-        TNetXi* t = base->Table(c.Table);
-        if (!t) continue;
-        if (c.AvecDernier && t->SurFixerDernierIdent) t->SurFixerDernierIdent(c.Dernier);
-        if (t->SurFixerCompteurs) t->SurFixerCompteurs(c.Autres);
-      }
-    }
-    WinBase::RestaurerPositionsBase();
-  }
+  garde_.RestaurerBase();
   if (compactage_) {
     compactage_ = false;
     WinCompactageCours::ReprendreCompactage(false);
   }
-  if (!baseModifiee_) {
-    MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
-    if (NetBase::BaseCourante == 0) WinFichier::ComposantBaseModifie = composantModifie_;
-  }
-  WinDomaine::PeriodeSelectionnee = periode_;
-  WinDomaine::SemainesSelectionnees = domaineAffichage_;
-  std::copy_n(domainesCourants_.begin(), std::min(domainesCourants_.size(), WinDomaine::DomainesCourants.size()),
-              WinDomaine::DomainesCourants.begin());
-  WinAffCours::SelectionnerCours(selection_);
-  if (minuteries_) {
-    minuteries_ = false;
-    WinArchivageEtSauvegarde::RetablirMinuteries();
-  }
+  garde_.Restaurer();
 }
 
 TDetailExport::~TDetailExport() {
@@ -238,6 +281,20 @@ bool DetailEnCours() { return sessions > 0; }
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   sessions = 0;
+  // The export to the marks product prepares the base as the detail does.
+  auto& s = Zem2DBase::ServicesPreparation;
+  s.PrendreInstantane = []() -> std::shared_ptr<void> {
+    auto garde = std::make_shared<TGardeInstantane>();
+    if (!garde->Prendre()) return nullptr;
+    return garde;
+  };
+  s.PreparerCours = PreparerCours;
+  s.TerminerPreparation = TerminerPreparation;
+  s.IdentifierGroupesDesCours = [](bool etablissementCourant) {
+    WinGroup::GenererGroupes(true, true, etablissementCourant);
+  };
+  s.SelectionCours = [] { return WinAffCours::CopierSelectionCours(); };
+  s.SelectionnerCours = [](const std::vector<std::uint32_t>& cours) { WinAffCours::SelectionnerCours(cours); };
 }
 
 }  // namespace zem::WinDetailExport

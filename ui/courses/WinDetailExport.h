@@ -44,10 +44,65 @@ TCas CasDuCours(std::uint16_t anomalies, std::uint8_t statutExport);
 // course the export keeps.
 std::string TexteAnomalies(std::uint16_t anomalies);
 
+// The guard of a preparation for the export: it keeps the course
+// selection, the displayed period and week sets and the modified mark when
+// made; Prendre then suspends the automatic save and archiving, keeps every
+// table's position and counters (the last identifier given, and the others
+// the file's header keeps: the snapshot gives the records back, not the
+// counters) and takes the base's snapshot, once. It gives back only what it
+// took, in the order that keeps each step sound: the base first
+// (RestaurerBase, which a caller may need before its own steps), then the
+// rest.
+class TGardeInstantane {
+ public:
+  TGardeInstantane();
+  ~TGardeInstantane();
+  TGardeInstantane(const TGardeInstantane&) = delete;
+  TGardeInstantane& operator=(const TGardeInstantane&) = delete;
+
+  // False when there is no base to take.
+  bool Prendre();
+  bool Pris() const { return instantane_; }
+  // The snapshot restored with the counters, then the positions.
+  void RestaurerBase();
+  // The base, then the modified mark, the period and week sets, the
+  // selection, the timers.
+  void Restaurer();
+
+ private:
+  std::vector<std::uint32_t> selection_;
+  std::uint32_t periode_ = 0;
+  TypeDomaineHebdomadaire domaineAffichage_;
+  std::vector<TypeDomaineHebdomadaire> domainesCourants_;
+  bool baseModifiee_ = false;
+  bool composantModifie_ = false;
+  bool instantane_ = false;
+  bool minuteries_ = false;
+  bool restaure_ = false;
+  struct TCompteursTable {
+    std::int32_t Table = 0;
+    bool AvecDernier = false;
+    std::uint32_t Dernier = 0;
+    std::array<std::uint32_t, NetBase::NombreCompteurs - 1> Autres{};
+  };
+  std::vector<TCompteursTable> compteurs_;
+};
+
+// The export's preparation of courses, one for the detail of a course and
+// for the whole export: the children given lose their distribution mode and
+// their students' groups are identified (both rules on); the courses to
+// distribute become the course selection and are distributed, the export
+// flag on. Answers the courses the distribution made.
+std::vector<std::uint32_t> PreparerCours(const std::vector<std::uint32_t>& fils,
+                                         const std::vector<std::uint32_t>& aRepartir);
+// The preparation's distribution taken back, whatever the precisions window
+// keeps or finds out of date; the export flag cleared.
+void TerminerPreparation();
+
 class TDetailExport {
  public:
-  // The selection, the displayed period and week sets and the modified mark
-  // kept; the whole year put in force (nothing redrawn).
+  // The guard made (the selection, the displayed period and week sets and
+  // the modified mark kept); the whole year put in force (nothing redrawn).
   TDetailExport();
   // Everything given back, in the order that keeps each step sound.
   ~TDetailExport();
@@ -72,30 +127,13 @@ class TDetailExport {
  private:
   void Restaurer();
 
+  TGardeInstantane garde_;
   std::uint32_t cours_ = 0;
   std::uint16_t anomalies_ = 0;
   std::vector<std::uint32_t> lignes_;
-  std::vector<std::uint32_t> selection_;
-  std::uint32_t periode_ = 0;
-  TypeDomaineHebdomadaire domaineAffichage_;
-  std::vector<TypeDomaineHebdomadaire> domainesCourants_;
-  bool baseModifiee_ = false;
-  bool composantModifie_ = false;
   // What the session did, and so must undo.
-  bool instantane_ = false;
-  bool minuteries_ = false;
   bool compactage_ = false;
   bool repartition_ = false;
-  // The tables' counters (the last identifier given, and the others the
-  // file's header keeps) when the snapshot was taken: the snapshot gives the
-  // records back, not the counters.
-  struct TCompteursTable {
-    std::int32_t Table = 0;
-    bool AvecDernier = false;
-    std::uint32_t Dernier = 0;
-    std::array<std::uint32_t, NetBase::NombreCompteurs - 1> Autres{};
-  };
-  std::vector<TCompteursTable> compteurs_;
 };
 
 // Whether a detail is being shown (the list refuses its edits meanwhile).

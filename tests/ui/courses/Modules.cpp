@@ -1,4 +1,6 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
+#include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -17,8 +19,8 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesControles(), ModulesApp(),
-                              ModulesMenu(), ModulesFicheCours()});
+                              ModulesRelations(), ModulesEchangeTexte(), ModulesDBase(),
+                              ModulesControles(), ModulesApp(), ModulesMenu(), ModulesFicheCours()});
 }
 
 }  // namespace zem::tests

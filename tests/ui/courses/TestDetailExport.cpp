@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "exchange/text/Zem2DBase.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
@@ -28,6 +30,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/repartition/WinRepar.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinArchivageEtSauvegarde.h"
@@ -270,6 +273,169 @@ TEST_F(DetailCollege, ACourseWhoseTeacherLeavesForAPeriodIsShownCutWithItsClasse
   const std::string fichierApres = dossier_.fichier("Apres.ZEM");
   ASSERT_TRUE(generateur::EnregistrerBase(fichierApres));
   EXPECT_TRUE(Contenu(fichierAvant) == Contenu(fichierApres)) << "the base is not as it was";
+}
+
+
+// The number of rows of a dBase file (its header's count); -1 when absent.
+std::int64_t LignesDBase(const std::string& fichier) {
+  const std::string c = Contenu(fichier);
+  if (c.size() < 8) return -1;
+  return static_cast<std::uint8_t>(c[4]) | static_cast<std::uint8_t>(c[5]) << 8 |
+         static_cast<std::uint8_t>(c[6]) << 16 | static_cast<std::int64_t>(static_cast<std::uint8_t>(c[7])) << 24;
+}
+
+// The export to the marks product prepares the whole base as the detail
+// prepares one course, inside the same snapshot guard.
+TEST_F(DetailCollege, TheMarksProductsExportDistributesItsCoursesAndGivesTheBaseBackByteForByte) {
+  namespace Z = Zem2DBase;
+  // The files of the base as it stands: the distributed course is one row.
+  DossierTemporaire sans;
+  {
+    Z::TInstantaneExportation instantane;
+    ASSERT_TRUE(instantane.Pris());
+    const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(sans.chemin().string(), false);
+    ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+  }
+  const std::int64_t lignesSans = LignesDBase(sans.fichier("ZEM_COURS.DBF"));
+  ASSERT_GT(lignesSans, 0);
+
+  WinAffCours::SelectionnerCours({place_});
+  const std::vector<std::uint32_t> selection = WinAffCours::CopierSelectionCours();
+  const TypeDomaineHebdomadaire semaines = WinDomaine::SemainesSelectionnees;
+  const std::string avant = dossier_.fichier("Avant.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(avant));
+  MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
+  const std::uint32_t nombreCours = C::Unite().Nombre();
+  const std::int32_t suspension = WinArchivageEtSauvegarde::NiveauSuspension();
+  DossierTemporaire avec;
+  {
+    Z::TInstantaneExportation instantane;
+    EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), suspension + 1);
+    Z::PreparerExportation(false);
+    EXPECT_TRUE(Z::CoursReparti(distribue_));
+    EXPECT_FALSE(Z::CoursReparti(place_)) << "a course without distribution mode stays as it is";
+    ASSERT_TRUE(C::AllerAuCours(distribue_));
+    EXPECT_TRUE(Z::CoursCourantReparti());
+    EXPECT_TRUE(WinRepar::RepartitionPourExportation);
+    // One course per teacher, made in the base for the time of the export.
+    EXPECT_EQ(C::Unite().Nombre(), nombreCours + 2);
+    const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(avec.chemin().string(), false);
+    ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
+    Z::TerminerExportation();
+    EXPECT_FALSE(Z::CoursReparti(distribue_));
+    EXPECT_FALSE(WinRepar::RepartitionPourExportation);
+    EXPECT_EQ(C::Unite().Nombre(), nombreCours) << "the distribution taken back";
+    EXPECT_EQ(WinAffCours::CopierSelectionCours(), selection);
+  }
+  EXPECT_EQ(LignesDBase(avec.fichier("ZEM_COURS.DBF")), lignesSans + 2)
+      << "the distributed course and the courses its distribution makes";
+  EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), suspension);
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), selection);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, semaines);
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
+  const std::string apres = dossier_.fichier("Apres.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(apres));
+  EXPECT_TRUE(Contenu(avant) == Contenu(apres)) << "the base is not as it was";
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(DetailCollege, TheExportDistributesTheModesOneToFourOfItsDomainOnly) {
+  namespace Z = Zem2DBase;
+  struct Cas {
+    std::uint8_t Mode;
+    bool DansDomaine;
+    bool Reparti;
+  };
+  const Cas cas[] = {
+      {1, true, true}, {2, true, true}, {0, true, false}, {5, true, false}, {1, false, false},
+  };
+  for (const Cas& c : cas) {
+    Z::TInstantaneExportation instantane;
+    ASSERT_TRUE(C::AllerAuCours(distribue_));
+    C::Unite().Tampon()->ModeRepartition = c.Mode;
+    C::Unite().Tampon()->DansDomaine = c.DansDomaine;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    Z::PreparerExportation(false);
+    EXPECT_EQ(Z::CoursReparti(distribue_), c.Reparti) << int(c.Mode) << " " << c.DansDomaine;
+  }
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(distribue_, &k));
+  EXPECT_EQ(k.ModeRepartition, 1) << "each snapshot given back";
+  EXPECT_FALSE(Z::CoursReparti(distribue_)) << "the guard ended the preparation";
+}
+
+TEST_F(DetailCollege, TheExportsChildrenLoseTheirModeForItsTimeOnly) {
+  namespace Z = Zem2DBase;
+  // A distribution kept under its course: the children stay in the base.
+  ASSERT_TRUE(WinRepar::LancerRepartition(1, true, false, {distribue_}));
+  WinRepar::OublierDerniereRepartition();
+  const std::vector<std::uint32_t> fils = WinRepar::ResultatsRepartition();
+  ASSERT_EQ(fils.size(), 2u);
+  for (const std::uint32_t f : fils) C::ModifierModeRepartitionCours(f, 1);
+  {
+    Z::TInstantaneExportation instantane;
+    Z::PreparerExportation(false);
+    EXPECT_FALSE(Z::CoursReparti(distribue_)) << "a father is not distributed again";
+    for (const std::uint32_t f : fils) {
+      EXPECT_EQ(C::Unite().Valeur(f, &TCours::ModeRepartition), 0) << f;
+      EXPECT_FALSE(Z::CoursReparti(f));
+    }
+  }
+  for (const std::uint32_t f : fils) EXPECT_EQ(C::Unite().Valeur(f, &TCours::ModeRepartition), 1) << f;
+}
+
+TEST_F(DetailCollege, AnExportThatFailsInTheMiddleStillTakesItsDistributionBack) {
+  namespace Z = Zem2DBase;
+  const std::string avant = dossier_.fichier("Avant.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(avant));
+  const std::uint32_t nombreCours = C::Unite().Nombre();
+  // A destination that cannot be written: the run answers its failure.
+  {
+    Z::TInstantaneExportation instantane;
+    Z::PreparerExportation(false);
+    const Z::TResultatTamrel r = Z::EcrireFichiersTamrel(dossier_.fichier("absent/dossier"), false);
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_FALSE(r.Fichier.empty());
+  }
+  EXPECT_FALSE(Z::CoursReparti(distribue_));
+  EXPECT_FALSE(WinRepar::RepartitionPourExportation);
+  EXPECT_TRUE(WinRepar::ResultatsRepartition().empty() ||
+              std::none_of(WinRepar::ResultatsRepartition().begin(), WinRepar::ResultatsRepartition().end(),
+                           [](std::uint32_t c) { return C::ExisteCours(c); }));
+  // An error that leaves the run at once, before its end is called.
+  try {
+    Z::TInstantaneExportation instantane;
+    Z::PreparerExportation(false);
+    ASSERT_GT(C::Unite().Nombre(), nombreCours);
+    throw std::runtime_error("interrompu");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(Z::CoursReparti(distribue_));
+  EXPECT_FALSE(WinRepar::RepartitionPourExportation);
+  EXPECT_EQ(C::Unite().Nombre(), nombreCours);
+  const std::string apres = dossier_.fichier("Apres.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(apres));
+  EXPECT_TRUE(Contenu(avant) == Contenu(apres)) << "the base is not as it was";
+}
+
+TEST_F(DetailCollege, TheExportsDistributionGoesWhateverThePrecisionsWindowKeeps) {
+  namespace Z = Zem2DBase;
+  const std::uint32_t nombreCours = C::Unite().Nombre();
+  struct Cas {
+    bool Conserver, Perimee;
+  };
+  for (const Cas c : {Cas{true, false}, Cas{false, true}, Cas{true, true}}) {
+    WinRepar::ConserverRepartition = c.Conserver;
+    WinRepar::DistributionPerimee = c.Perimee;
+    Z::PreparerExportation(false);
+    ASSERT_GT(C::Unite().Nombre(), nombreCours);
+    Z::TerminerExportation();
+    EXPECT_EQ(C::Unite().Nombre(), nombreCours) << c.Conserver << c.Perimee << ": taken back without the snapshot";
+    EXPECT_EQ(WinRepar::ConserverRepartition, c.Conserver) << "the window's flags given back";
+    EXPECT_EQ(WinRepar::DistributionPerimee, c.Perimee);
+  }
+  WinRepar::ConserverRepartition = false;
+  WinRepar::DistributionPerimee = false;
 }
 
 }  // namespace
