@@ -167,10 +167,17 @@ void BM_ExtractionParProfesseurEtMatiere(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();
   WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
   k = {};
-  k.Matieres = {l.Base.Matieres.front()};
-  k.Ressources = {{TGenreRessource::Professeur, l.Base.Professeurs.front()}};
+  // The subject and the teacher as the dialog puts them: nodes of the
+  // extraction's selection.
+  TSelectionCours& s = WinExtra::SelectionExtraction();
+  WinRubri::ReinitialiserSelection(s);
+  WinRubri::AjouterNoeud(static_cast<std::int32_t>(l.Base.Matieres.front()), 0, 1,
+                         WinRubri::CategorieMatiere, s);
+  WinRubri::AjouterNoeud(static_cast<std::int32_t>(l.Base.Professeurs.front()), 0, 1,
+                         WinRubri::CategorieProfesseur, s);
   WinExtra::ModeExtraction = 0;
   for (auto _ : state) WinExtra::ExtraireCoursSelonCriteres();
+  WinRubri::ReinitialiserSelection(s);
   k = {};
 }
 BENCHMARK(BM_ExtractionParProfesseurEtMatiere)->Unit(benchmark::kMillisecond);
