@@ -8,11 +8,14 @@
 
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/Crochets.h"
+#include "framework/Exceptions.h"
 #include "framework/FIO.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinOldSections.h"
 #include "model/relations/WinPreference.h"
 #include "store/Comparai.h"
 #include "store/FluxFichier.h"
@@ -343,11 +346,6 @@ std::array<TStockDeTravail, NombreStocksGEP>& Stocks() {
 // ---------------------------------------------------------------------------
 // The old file format
 
-TCompteursAnciens& CompteursLus() {
-  static TCompteursAnciens compteurs{};
-  return compteurs;
-}
-
 // Where the counts of a version are: their width and the slots they fill.
 struct TDispositionCompteurs {
   std::uint32_t Largeur;  // 0: no counts
@@ -534,16 +532,13 @@ bool LireCompteursAncienFormat(TFluxFichier& flux, const TypeVersion& version,
 }
 
 void LireEnTeteGEPAncienFormat(TFluxFichier& flux, const TypeVersion& version) {
-  CompteursLus().fill(0);
   const bool principale = NetBase::BaseCourante == 0;
   TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   double date = 0;
-  bool lu = false;
   if (principale) infos.FormatGEP = 7;
   if (AvecEnTeteGEP(version)) {
     std::array<std::uint8_t, 64> entete{};
-    lu = flux.Lire(entete.data(), entete.size());
-    if (!lu) return;
+    if (!flux.Lire(entete.data(), entete.size())) return;
     if (principale) {
       infos.DernierNumeroServiceGEP = OctetsFichier::Lire16(entete.data());
       if (OctetsFichier::Lire16(entete.data() + 2) != 0) DefinirBaseIssueDeGEP(true);
@@ -554,22 +549,21 @@ void LireEnTeteGEPAncienFormat(TFluxFichier& flux, const TypeVersion& version) {
       date = d >= 0 && version.Version > 5 ? d : 0;
     }
   }
-  if (principale) {
-    TGardePosition garde(E::Unite());
-    if (E::AllerALEtablissementPrincipal()) {
-      E::ModifierDateFichiersGEPEtablissementCourant(date);
-      if (date > 0) E::ModifierOrigineConstructionEtablissementCourant(E::OrigineGEP);
-    }
+  if (!principale) return;
+  TGardePosition garde(E::Unite());
+  if (E::AllerALEtablissementPrincipal()) {
+    E::ModifierDateFichiersGEPEtablissementCourant(date);
+    if (date > 0) E::ModifierOrigineConstructionEtablissementCourant(E::OrigineGEP);
   }
-  LireCompteursAncienFormat(flux, version, CompteursLus());
 }
 
-void LireTablesGEPAncienFormat(TFluxFichier& flux) {
-  const TCompteursAnciens& compteurs = CompteursLus();
+void LireTablesGEPAncienFormat(TFluxFichier& flux, const TypeVersion& version) {
+  TCompteursAnciens compteurs{};
+  if (!LireCompteursAncienFormat(flux, version, compteurs))
+    throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", "GEP"));
   for (std::size_t i = 0; i < NombreTablesAnciennes; ++i) {
     TUniteTable* u = UniteTable::Trouver(TablesAnciennes()[i]);
-    if (compteurs[i] == 0 || !u) continue;
-    u->LireAncienFormat(flux, compteurs[i], true);
+    if (compteurs[i] != 0 && u) u->LireAncienFormat(flux, compteurs[i], true);
   }
 }
 
@@ -585,6 +579,9 @@ void Initialiser() {
           ZEM_CROCHET_TARDIF(TServices, ActualiserMenus, "FicMenus"),
       });
   Services = TServices{};
+  E::Services.ChoisirSourceImport = &DefinirNomSourceGEP;
+  WinOldSections::Services.LireEnTeteGEP = &LireEnTeteGEPAncienFormat;
+  WinOldSections::Services.LireTablesGEP = &LireTablesGEPAncienFormat;
   Source() = SourceGEP;
   OperationGEP = 0;
   DispositionGEP = 2;
@@ -593,6 +590,9 @@ void Initialiser() {
 void Finaliser() {
   for (TStockDeTravail& s : Stocks()) s.Liberer();
   Services = TServices{};
+  E::Services.ChoisirSourceImport = nullptr;
+  WinOldSections::Services.LireEnTeteGEP = nullptr;
+  WinOldSections::Services.LireTablesGEP = nullptr;
   Source().clear();
 }
 

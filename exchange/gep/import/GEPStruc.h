@@ -202,12 +202,15 @@ const std::array<const char*, NombreTablesAnciennes>& TablesAnciennes();
 // not stored 0); false when the stream failed.
 bool LireCompteursAncienFormat(TFluxFichier& flux, const TypeVersion& version,
                                TCompteursAnciens& compteurs);
-// The 64-byte header (from 5.0.9) taken into the main base's fields, then
-// the counts, kept for LireTablesGEPAncienFormat.
+// The 64-byte header (from 5.0.9) taken into the main base's fields, at the
+// place of the GEP structures before the sections; a file without it leaves
+// the main base FormatGEP 7 and no date of GEP files.
 void LireEnTeteGEPAncienFormat(TFluxFichier& flux, const TypeVersion& version);
-// Each table, in the order of the counts, given its count to its old-format
-// reader; a stream failure stops the reading of the others.
-void LireTablesGEPAncienFormat(TFluxFichier& flux);
+// At the place of the GEP tables: their counts, then each table, in the
+// order of the counts, given its count to its old-format reader. A stream
+// that ends raises the old-format read error (the tables not yet read stay
+// empty).
+void LireTablesGEPAncienFormat(TFluxFichier& flux, const TypeVersion& version);
 
 // What GEPStruc calls above it: the lists' columns refreshed and the list
 // display of kind 7 redrawn after BaseIssueDeGEP changed, whether a

@@ -29,6 +29,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
+#include "framework/Exceptions.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
@@ -552,6 +553,20 @@ TEST_F(TablesGEP, TheSourceIsNamedAfterTheMainEstablishmentsOrigin) {
   G::Services = {};
 }
 
+TEST_F(TablesGEP, TheSourceIsChosenAgainAfterTheEstablishmentsAreRead) {
+  ASSERT_TRUE(E::AllerALEtablissementPrincipal());
+  ASSERT_TRUE(E::ModifierOrigineConstructionEtablissementCourant(E::OrigineSTS));
+  G::RemettreNomSourceGEP();
+  DossierTemporaire dossier;
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("sts.zem")));
+  EXPECT_EQ(G::NomSourceGEP(), "SCONET");
+  principal_ = E::NumeroEtablissementPrincipal();
+  ASSERT_TRUE(E::AllerALEtablissementPrincipal());
+  ASSERT_TRUE(E::ModifierOrigineConstructionEtablissementCourant(E::OrigineGEP));
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("gep.zem")));
+  EXPECT_EQ(G::NomSourceGEP(), "GEP");
+}
+
 TEST_F(TablesGEP, ANewValueOfBaseIssueDeGEPIsTold) {
   int changements = 0;
   bool calcul = false;
@@ -678,6 +693,42 @@ TEST_F(TablesGEP, TheOldHeaderGivesTheMainBaseItsGEPFields) {
     ASSERT_TRUE(E::AllerALEtablissementPrincipal());
     EXPECT_EQ(E::Unite().Tampon()->DateFichiersGEP, c.DateLue);
   }
+}
+
+TEST_F(TablesGEP, TheOldTablesAreReadAfterTheirCounts) {
+  // A file of 5.0 release 12: eleven 16-bit counts (slots 0-3, 5-11), the
+  // modalities' slot (6) saying two, then their records of the old layout.
+  const TypeVersion version = Version(5, 0, 12);
+  const TypeVersion avant = Version::VersionBase;
+  Version::VersionBase = version;
+  std::string octets;
+  for (std::size_t p : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) {
+    octets += static_cast<char>(p == 6 ? 2 : 0);
+    octets += '\0';
+  }
+  const std::string modalites = std::string("\x02" "CG" "\x00", 4) + std::string("\x02" "LV" "\x01", 4);
+  DossierTemporaire dossier;
+  for (bool entier : {true, false}) {
+    SCOPED_TRACE(entier ? "whole" : "cut in a record");
+    TearDown();
+    SetUp();
+    const std::string chemin = dossier.fichier("tables");
+    EcrireOctets(chemin, octets + (entier ? modalites + "FIN!" : modalites.substr(0, 6)));
+    TFluxFichier flux;
+    ASSERT_TRUE(flux.Ouvrir(chemin, TModeFlux::Lecture));
+    if (!entier) {
+      EXPECT_THROW(G::LireTablesGEPAncienFormat(flux, version), EReadZemError);
+      continue;
+    }
+    G::LireTablesGEPAncienFormat(flux, version);
+    EXPECT_EQ(Nombre("MODALITEGEP"), 2u);
+    EXPECT_TRUE(WinModaliteGEP::AllerALaModaliteGEPDeCode("LV"));
+    char fin[4];
+    ASSERT_TRUE(flux.Lire(fin, 4));
+    EXPECT_EQ(std::string(fin, 4), "FIN!");
+  }
+  Version::VersionBase = avant;
+  WinTranslation::Liberer();
 }
 
 }  // namespace
