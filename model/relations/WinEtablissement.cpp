@@ -681,7 +681,7 @@ bool ContratsDesGroupesSuivis() {
 void Initialiser() {
   Crochets::Declarer("WinEtablissement::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesEtablissement, ChoisirSourceImport),
+                         ZEM_CROCHET(TServicesEtablissement, ChoisirSourceImport, "GEPStruc"),
                          ZEM_CROCHET(TServicesEtablissement, ConversionEnCours, "WinFusion"),
                      });
   Traduction::AjouterTextes(Textes);
