@@ -14,6 +14,7 @@
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
+#include "exchange/gep/import/ListeModules.h"
 #include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
@@ -67,6 +68,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesControleCalcul(),
                               ModulesEchangeTexte(),
                               ModulesDBase(),
+                              ModulesGEP(),
                               ModulesGrilles(),
                               ModulesControles(),
                               ModulesApp(),
