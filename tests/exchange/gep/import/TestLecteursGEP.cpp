@@ -129,10 +129,12 @@ TEST_F(LecteursGEP, DurationsCountHalfPlacesRoundedDownToWholePlaces) {
     double Duree;
     std::int32_t Attendu;
   };
-  // 2.48 hours hold 47.99... hundredths in binary: rounded, they give ten
-  // places of a quarter of an hour.
+  // 2.48 hours are ten places of a quarter of an hour; the fraction of 4.72
+  // holds 71.99... hundredths in binary, which rounded give nineteen places
+  // and truncated eighteen.
   for (const Cas& c : std::vector<Cas>{{1, 2.5, 4}, {1, 2.75, 4}, {2, 1.5, 6}, {2, 1.25, 4},
-                                       {2, 0.1, 0}, {4, 2.48, 20}, {4, 1.0, 8}, {2, 0, 0}}) {
+                                       {2, 0.1, 0}, {4, 2.48, 20}, {4, 4.72, 38}, {4, 1.0, 8},
+                                       {2, 0, 0}}) {
     WinPreference::InfosBaseCourante().PlacesParHeure = c.PlacesParHeure;
     EXPECT_EQ(G::DureeGEPVersDuree(c.Duree), c.Attendu) << c.PlacesParHeure << " " << c.Duree;
   }
