@@ -92,10 +92,9 @@ struct TServicesGEPdeDBF {
   // The establishment entry window captioned "Deuxième établissement":
   // false when cancelled.
   std::function<bool(TEtablissementSaisi&)> SaisirDeuxiemeEtablissement;
-  // The readers of the teachers' administrative data write into work stores
-  // that exist only around a reading.
-  std::function<void()> CreerStocksTravailGEP;
-  std::function<void()> DetruireStocksTravailGEP;
+  // The quotity a teacher's details take when its support is unknown (0
+  // without it).
+  std::function<std::int32_t()> QuotiteParDefaut;
 };
 inline TServicesGEPdeDBF Services;
 

@@ -12,6 +12,7 @@
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 #include "exchange/gep/import/LecteursGEPStructure.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
@@ -22,7 +23,9 @@
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGrade.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 namespace {
@@ -234,6 +237,85 @@ TEST_F(LecteursGEP, TheCalendarSetsOnlyAYearNeverSet) {
   infos.DateFinAnnee = infos.DateDebutAnnee + 300;
   Lire(colonnes, {{"20260907"}}, &LecteursGEPEtablissement::LireF_CAL);
   EXPECT_EQ(infos.DateDebutAnnee, EncodeDate(2025, 9, 2));
+}
+
+// ---- The teachers' administrative data
+
+class DonneesProfesseurs : public LecteursGEP {
+ protected:
+  void SetUp() override {
+    LecteursGEP::SetUp();
+    LecteursGEPProfesseurs::CreerStocksTravail();
+    Lire({{"NUMIND", 'C', 10}, {"AINOMU", 'C', 30}}, {{"P1", "MARTIN"}, {"P2", "DURAND"}},
+         &LecteursGEPProfesseurs::LireX_IND);
+  }
+  void TearDown() override {
+    LecteursGEPProfesseurs::DetruireStocksTravail();
+    LecteursGEP::TearDown();
+  }
+  template <class R>
+  static const R* Premier(LecteursGEPProfesseurs::TStockTravail s, std::uint32_t* nombre = nullptr) {
+    void* h = LecteursGEPProfesseurs::StockTravail(s);
+    if (nombre) *nombre = Xi::NombreArticles(h);
+    return Xi::Premier(h, 1) ? static_cast<const R*>(h) : nullptr;
+  }
+  static std::vector<TColonneGEP> ColonnesWIND() {
+    return {{"NUMIND", 'C', 10}, {"NUMAGT", 'C', 8}, {"SAFNUM", 'C', 6}, {"DISCCO", 'C', 8},
+            {"AIADCP", 'C', 5}, {"AINADD", 'D', 8}};
+  }
+};
+
+TEST_F(DonneesProfesseurs, TheLatestStepOfAnAgentIsKeptWhateverTheOrder) {
+  const std::vector<TColonneGEP> colonnes = {{"NUMAGT", 'C', 8}, {"ECHENR", 'C', 2}, {"ECAIDD", 'D', 8}};
+  for (const auto& lignes : std::vector<std::vector<std::vector<std::string>>>{
+           {{"501", "4", "20200901"}, {"501", "5", "20230901"}},
+           {{"501", "5", "20230901"}, {"501", "4", "20200901"}}}) {
+    LecteursGEPProfesseurs::CreerStocksTravail();
+    Lire(colonnes, lignes, &LecteursGEPProfesseurs::LireF_ECH);
+    std::uint32_t n = 0;
+    const TEchelonGEP* e = Premier<TEchelonGEP>(LecteursGEPProfesseurs::StockEchelons, &n);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(e->Echelon, 5);
+    EXPECT_EQ(e->DateEchelon, EncodeDate(2023, 9, 1));
+  }
+}
+
+TEST_F(DonneesProfesseurs, ATeacherNotStagedGetsNoDetailsAndASupportWithoutNatureStillGivesItsQuotity) {
+  Lire({{"SAFNUM", 'C', 6}, {"OCCTYP", 'C', 10}, {"OCCQS", 'N', 6}, {"OCCDF", 'D', 8}},
+       {{"77", "Principal", "18.5", "20240901"}}, &LecteursGEPProfesseurs::LireF_OCC);
+  Lire(ColonnesWIND(), {{"P9", "", "", "", "", ""}, {"P1", "", "77", "L1300", "33000", "19800115"}},
+       &LecteursGEPProfesseurs::LireF_WIND);
+  std::uint32_t n = 0;
+  const TDetailsProfesseurGEP* d = Premier<TDetailsProfesseurGEP>(LecteursGEPProfesseurs::StockDetailsProfesseur, &n);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(n, 1u);
+  ASSERT_TRUE(WinProfesseurGEP::AllerAuProfesseurGEPDeNumeroIndividu(principal_, "P1"));
+  EXPECT_EQ(d->ProfesseurGEP, WinProfesseurGEP::Unite().NumeroCourant());
+  EXPECT_EQ(d->QuotiteMinutes, 1110);
+  EXPECT_EQ(d->GenreSupport, 0);
+  EXPECT_EQ(d->NatureSupport, 0u);
+  EXPECT_EQ(d->CodeDiscipline, "L1300");
+  EXPECT_EQ(d->CodePostal, "33000");
+  EXPECT_EQ(d->DateNaissance, EncodeDate(1980, 1, 15));
+  EXPECT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("L1300"));
+}
+
+TEST_F(DonneesProfesseurs, AGradeOrAnAgentThatIsNoIntegerStopsTheReading) {
+  reponses_.ReponseParDefaut(mrOk);
+  EXPECT_THROW(Lire({{"GRADLC", 'C', 25}, {"GRADCO", 'C', 4}}, {{"Certifié", "12a"}}, &LecteursGEPProfesseurs::LireF_TGR),
+               EConvertError);
+  EXPECT_THROW(Lire({{"NUMAGT", 'C', 8}, {"ECHENR", 'C', 2}, {"ECAIDD", 'D', 8}}, {{"x1", "4", "20200901"}},
+                    &LecteursGEPProfesseurs::LireF_ECH),
+               EConvertError);
+  // A blank grade is left out; a grade read is created in the base once.
+  Lire({{"GRADLC", 'C', 25}, {"GRADCO", 'C', 4}}, {{"Agrégé", ""}, {"Hors classe", "0040"}, {"Hors classe", "41"}},
+       &LecteursGEPProfesseurs::LireF_TGR);
+  std::uint32_t n = 0;
+  Premier<TGradeGEP>(LecteursGEPProfesseurs::StockGrades, &n);
+  EXPECT_EQ(n, 2u);
+  EXPECT_TRUE(WinGrade::AllerAuGradeDeLibelle("Hors classe"));
+  EXPECT_FALSE(WinGrade::AllerAuGradeDeLibelle("Agrégé"));
 }
 
 // ---- The driver over a folder
