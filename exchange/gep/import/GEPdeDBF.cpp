@@ -13,6 +13,7 @@
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 #include "exchange/gep/import/LecteursGEPStructure.h"
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
@@ -46,6 +47,7 @@ std::uint32_t DernierNumero = 0;
 std::vector<TDependanceGEP> Liens;  // by (Ensemble, Cible), unique
 std::uint32_t FichiersTrouves = 0;
 bool AvecComplementaires = false;
+std::string DossierCatalogue;  // the folder chosen
 
 // ---- State of a reading
 bool MEFAtteint = false;
@@ -457,6 +459,7 @@ void LibererCatalogueGEP() {
   Liens.clear();
   DernierNumero = 0;
   FichiersTrouves = 0;
+  DossierCatalogue.clear();
 }
 
 bool ConstruireCatalogueGEP(const std::string& dossier, bool avecFichiersComplementaires) {
@@ -464,6 +467,7 @@ bool ConstruireCatalogueGEP(const std::string& dossier, bool avecFichiersComplem
   if (operation == 0) return false;
   LibererCatalogueGEP();
   AvecComplementaires = avecFichiersComplementaires;
+  DossierCatalogue = dossier;
   TCatalogueDef c;
   bool formeF = false;
   if (DispositionCourante() == DispositionReduite) {
@@ -637,13 +641,8 @@ bool LireFichiersGEP() {
   const TCompteursBase avant;
   Xi::TJournal journal;
   try {
-    std::string dossier;
-    for (const auto& [n, e] : Entrees)
-      if (e.EstFichier) {
-        dossier = e.Chemin.substr(0, e.Chemin.find_last_of('/'));
-        break;
-      }
-    const std::uint8_t format = Services.DetecterFormatGEP ? Services.DetecterFormatGEP(dossier) : 7;
+    const std::uint8_t format =
+        Services.DetecterFormatGEP ? Services.DetecterFormatGEP(DossierCatalogue) : 7;
     if (Services.DefinirFormatGEP) Services.DefinirFormatGEP(format);
     CalendrierDejaLu = false;
     Lues.clear();
@@ -880,9 +879,30 @@ std::int32_t EntierDeTexte(const TFichierDBase& fichier, std::string_view colonn
   return StrToInt(t);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  // Until the staging tables' housekeeping and the entry window of an
+  // establishment install them (see docs/placeholders.md).
+  Crochets::Declarer("GEPdeDBF::Services", "zem_exchange_gep", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, OperationGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DispositionGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, ViderTablesGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DetruireTablesGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DetecterFormatGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, FormatGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DefinirFormatGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DernierNumeroServiceGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DefinirDernierNumeroServiceGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, NomSourceGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement),
+                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, QuotiteParDefaut),
+                     });
+  Traduction::AjouterTextes(Textes);
+  Services = TServicesGEPdeDBF{};
+}
 
 void Finaliser() {
+  Services = TServicesGEPdeDBF{};
   LibererCatalogueGEP();
   Lues.clear();
   Etablissement = 0;

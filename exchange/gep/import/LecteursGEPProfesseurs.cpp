@@ -86,6 +86,20 @@ bool Agent(TStockTravail s, std::int32_t agent) {
   return Trouve(s);
 }
 
+// A label of a nomenclature of the teachers' details, created in the base
+// when absent, and its GEP code kept in its work store.
+template <class R>
+void Nomenclature(TStockTravail s, const std::string& libelle, const std::string& code,
+                  bool (*aller)(std::string_view), bool (*creer)(std::string_view)) {
+  if (!aller(libelle)) creer(libelle);
+  if (R* r = Tampon<R>(s)) {
+    *r = R{};
+    r->Libelle = libelle;
+    r->Code = code;
+    Inserer(s);
+  }
+}
+
 }  // namespace
 
 void CreerStocksTravail() {
@@ -159,38 +173,20 @@ void LireF_TGR(TFichierDBase& f) {
 }
 
 void LireF_TMO(TFichierDBase& f) {
-  const std::string libelle = G::Texte(f, "MOSELC");
-  if (!WinModaliteService::AllerALaModaliteServiceDeLibelle(libelle))
-    WinModaliteService::CreerModaliteService(libelle);
-  if (TModaliteServiceGEP* m = Tampon<TModaliteServiceGEP>(StockModalitesService)) {
-    *m = TModaliteServiceGEP{};
-    m->Libelle = libelle;
-    m->Code = G::Texte(f, "MOSECO");
-    Inserer(StockModalitesService);
-  }
+  Nomenclature<TModaliteServiceGEP>(StockModalitesService, G::Texte(f, "MOSELC"), G::Texte(f, "MOSECO"),
+                                    &WinModaliteService::AllerALaModaliteServiceDeLibelle,
+                                    &WinModaliteService::CreerModaliteService);
 }
 
 void LireF_TMA(TFichierDBase& f) {
-  const std::string libelle = G::Texte(f, "AFMILC");
-  if (!WinModaliteAffectation::AllerALaModaliteAffectationDeLibelle(libelle))
-    WinModaliteAffectation::CreerModaliteAffectation(libelle);
-  if (TModaliteAffectationGEP* m = Tampon<TModaliteAffectationGEP>(StockModalitesAffectation)) {
-    *m = TModaliteAffectationGEP{};
-    m->Libelle = libelle;
-    m->Code = G::Texte(f, "AFMICO");
-    Inserer(StockModalitesAffectation);
-  }
+  Nomenclature<TModaliteAffectationGEP>(StockModalitesAffectation, G::Texte(f, "AFMILC"), G::Texte(f, "AFMICO"),
+                                        &WinModaliteAffectation::AllerALaModaliteAffectationDeLibelle,
+                                        &WinModaliteAffectation::CreerModaliteAffectation);
 }
 
 void LireF_TFC(TFichierDBase& f) {
-  const std::string libelle = G::Texte(f, "FONCLC");
-  if (TFonctionGEP* m = Tampon<TFonctionGEP>(StockFonctions)) {
-    *m = TFonctionGEP{};
-    m->Code = G::Texte(f, "FONCCO");
-    m->Libelle = libelle;
-    Inserer(StockFonctions);
-  }
-  if (!WinFonctionProf::AllerALaFonctionProfDeLibelle(libelle)) WinFonctionProf::CreerFonctionProf(libelle);
+  Nomenclature<TFonctionGEP>(StockFonctions, G::Texte(f, "FONCLC"), G::Texte(f, "FONCCO"),
+                             &WinFonctionProf::AllerALaFonctionProfDeLibelle, &WinFonctionProf::CreerFonctionProf);
 }
 
 void LireF_SAF(TFichierDBase& f) {

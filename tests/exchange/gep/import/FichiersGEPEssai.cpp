@@ -75,7 +75,10 @@ void SurBaseGEP::SetUp() {
   s.DispositionGEP = [this] { return disposition_; };
   s.FormatGEP = [this] { return format_; };
   s.DefinirFormatGEP = [this](std::uint8_t f) { format_ = f; };
-  s.DetecterFormatGEP = [this](const std::string&) { return format_; };
+  s.DetecterFormatGEP = [this](const std::string& d) {
+    dossierDetecte_ = d;
+    return format_;
+  };
   s.DernierNumeroServiceGEP = [this] { return dernierNumero_; };
   s.DefinirDernierNumeroServiceGEP = [this](std::uint32_t n) { dernierNumero_ = n; };
   s.ViderTablesGEP = [this](std::uint8_t o) { vidages_.push_back(o); };

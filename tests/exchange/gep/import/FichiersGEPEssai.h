@@ -48,6 +48,7 @@ class SurBaseGEP : public ::testing::Test {
   std::uint8_t format_ = 7;
   std::uint32_t dernierNumero_ = 99;
   std::vector<std::uint8_t> vidages_, destructions_;
+  std::string dossierDetecte_;  // where the format was detected
 };
 
 }  // namespace zem::tests

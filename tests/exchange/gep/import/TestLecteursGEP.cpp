@@ -360,6 +360,7 @@ TEST_F(LectureGEP, EachFileIsReadOnceAndAnUnchosenDataSetNotAtAll) {
   ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
   EXPECT_TRUE(G::LireFichiersGEP());
   EXPECT_TRUE(vidages_.empty());  // the teachers' update empties nothing
+  EXPECT_EQ(dossierDetecte_, Dossier());  // the folder chosen, not where a file was found
   operation_ = 4;
   ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
   G::EntreeCatalogue(G::ChercherEntree("Groupes"))->Present = false;
