@@ -637,29 +637,32 @@ bool LireFichiersGEP() {
   DisciplinesCreees = false;
   // What the readers change is undone whole when the reading fails: the
   // staging tables as the emptying left them, the base's own tables and
-  // establishments as they were.
-  const TCompteursBase avant;
-  Xi::TJournal journal;
-  try {
-    const std::uint8_t format =
-        Services.DetecterFormatGEP ? Services.DetecterFormatGEP(DossierCatalogue) : 7;
-    if (Services.DefinirFormatGEP) Services.DefinirFormatGEP(format);
-    CalendrierDejaLu = false;
-    Lues.clear();
-    std::vector<std::uint32_t> ordre;
-    for (const auto& [n, e] : Entrees) ordre.push_back(n);
-    for (const std::uint32_t n : ordre) {
-      const TEntreeCatalogueGEP& e = Entrees[n];
-      if (!e.Present || e.EstFichier) continue;
-      if (!MEFAtteint && e.Nom == "MEF") MEFAtteint = true;
-      LireEntree(n);
+  // establishments as they were. The journal is closed before the stores
+  // are destroyed.
+  {
+    const TCompteursBase avant;
+    Xi::TJournal journal;
+    try {
+      const std::uint8_t format =
+          Services.DetecterFormatGEP ? Services.DetecterFormatGEP(DossierCatalogue) : 7;
+      if (Services.DefinirFormatGEP) Services.DefinirFormatGEP(format);
+      CalendrierDejaLu = false;
+      Lues.clear();
+      std::vector<std::uint32_t> ordre;
+      for (const auto& [n, e] : Entrees) ordre.push_back(n);
+      for (const std::uint32_t n : ordre) {
+        const TEntreeCatalogueGEP& e = Entrees[n];
+        if (!e.Present || e.EstFichier) continue;
+        if (!MEFAtteint && e.Nom == "MEF") MEFAtteint = true;
+        LireEntree(n);
+      }
+    } catch (const EConvertError&) {
+      Abandon = true;
     }
-  } catch (const EConvertError&) {
-    Abandon = true;
+    if (!Abandon) return true;
+    journal.Annuler();
+    avant.Rendre();
   }
-  if (!Abandon) return true;
-  journal.Annuler();
-  avant.Rendre();
   if (operation != OperationProfesseurs && operation != OperationSecondEtablissement) {
     if (Services.DetruireTablesGEP) Services.DetruireTablesGEP(OperationNouvelleBaseDisposition4);
     if (Services.ViderTablesGEP) Services.ViderTablesGEP(OperationNouvelleBaseDisposition4);
