@@ -1,6 +1,7 @@
 // The GEP folder of the generated collège read into the staging tables for
-// a new base: each table holds what the folder's files name, and a second
-// reading, the tables emptied first as every reading does, gives the same.
+// each operation: each table the operation reads holds what the folder's
+// files name, and the new base read again, the tables emptied first as every
+// reading does, gives the same.
 
 #include <gtest/gtest.h>
 
@@ -89,28 +90,37 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
   for (const auto& nom : Gen::FichiersGep()) f[nom] = LireTout(gep + "/" + nom);
 
   // The staging tables emptied as the housekeeping does before a reading.
+  // (the student operations keep the staged teachers).
   G::Services.ViderTablesGEP = [this](std::uint8_t o) {
     vidages_.push_back(o);
     for (TUniteTable* u : TablesGEP())
-      u->Parcourir(0, [u] {
-        u->SupprimerCourant(true);
-        return false;
-      });
+      if ((o != 16 && o != 32) || u != &WinProfesseurGEP::Unite())
+        u->Parcourir(0, [u] {
+          u->SupprimerCourant(true);
+          return false;
+        });
   };
-  operation_ = 4;
+  // The correspondence is asked about the file dated a day later.
+  reponses_.ReponseParDefaut(mrYes);
   std::vector<std::uint32_t> premiere;
-  for (int lecture = 0; lecture < 2; ++lecture) {
-    SCOPED_TRACE(lecture);
+  // Each operation, the new base read again last.
+  const std::vector<std::uint8_t> operations = {4, 2, 8, 16, 32, 4};
+  for (std::size_t lecture = 0; lecture < operations.size(); ++lecture) {
+    operation_ = operations[lecture];
+    SCOPED_TRACE(int(operation_));
     ASSERT_TRUE(G::ConstruireCatalogueGEP(gep, true));
     std::uint32_t etablissement = 0;
     ASSERT_TRUE(G::EtablissementDeLImport(gep, etablissement, 0));
     ASSERT_TRUE(G::LireFichiersGEP()) << (reponses_.Messages().empty() ? "" : reponses_.Messages()[0].Texte);
-    EXPECT_TRUE(reponses_.MessagesAffiches().empty());
-    EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), Distincts(f["X_TMT.DBF"], {"MATIMN"}).size());
+    for (const auto& m : reponses_.MessagesAffiches())
+      EXPECT_EQ(m.Texte, "Souhaitez-vous tout de même poursuivre la mise en correspondance ?");
+    const bool structure = operation_ != 8;
+    const bool eleves = operation_ == 16 || operation_ == 32;
+    // The student operations read the structure's F_ forms, which hold the
+    // same rows.
     EXPECT_EQ(WinProfesseurGEP::NombreDeProfesseursGEP(), Distincts(f["X_IND.DBF"], {"NUMIND"}).size());
-    EXPECT_EQ(WinSalleGEP::NombreDeSallesGEP(), Distincts(f["X_SAL.DBF"], {"SALCOD"}).size());
-    EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), Distincts(f["X_ALT.DBF"], {"ALTCOD"}).size());
-    EXPECT_EQ(WinConstanteGEP::NombreDeConstantesGEP(), f["X_CST.DBF"].size());
+    if (!structure) continue;
+    EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), Distincts(f["X_TMT.DBF"], {"MATIMN"}).size());
     EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), Distincts(f["X_MEF.DBF"], {"MEFLCF", "MEFLCM"}).size());
     EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(),
               Distincts(f["X_DAF.DBF"], {"DIVCOD", "MEFLCF", "MEFLCM"}).size());
@@ -119,19 +129,26 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
     EXPECT_EQ(WinDivisionGEP::NombreDeDivisionsGEP(), divisions + parties);
     EXPECT_EQ(WinGroupeGEP::NombreDeGroupesGEP(), Distincts(f["X_GRO.DBF"], {"GROCOD"}).size());
     EXPECT_EQ(WinRelationGroupeDivisionGEP::NombreDeRelationsGroupeDivisionGEP(), 2 * parties);
+    EXPECT_GT(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 0u);
+    if (eleves) continue;
+    EXPECT_EQ(WinSalleGEP::NombreDeSallesGEP(), Distincts(f["X_SAL.DBF"], {"SALCOD"}).size());
+    EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), Distincts(f["X_ALT.DBF"], {"ALTCOD"}).size());
+    EXPECT_EQ(WinConstanteGEP::NombreDeConstantesGEP(), f["X_CST.DBF"].size());
     // Every service of the folder names a staged subject and class or group.
     EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), Distincts(f["X_MEN.DBF"], {"MENNUM"}).size());
-    EXPECT_GT(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 0u);
     // The highest service number of the folder is kept.
     std::uint32_t plusGrand = 0;
     for (const auto& e : f["X_MEN.DBF"])
       if (!e.at("MENNUM").empty() && std::isalpha(static_cast<unsigned char>(e.at("MENNUM")[0])))
         plusGrand = std::max(plusGrand, static_cast<std::uint32_t>(std::stoul(e.at("MENNUM").substr(1))));
     EXPECT_EQ(dernierNumero_, plusGrand);
-    if (lecture == 0) premiere = Comptes();
-    else EXPECT_EQ(Comptes(), premiere);
+    if (premiere.empty()) {
+      premiere = Comptes();
+    } else if (operation_ == 4) {
+      EXPECT_EQ(Comptes(), premiere);
+    }
   }
-  EXPECT_EQ(vidages_, (std::vector<std::uint8_t>{4, 4}));
+  EXPECT_EQ(vidages_, (std::vector<std::uint8_t>{4, 2, 16, 32, 4}));
 }
 
 }  // namespace
