@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "exchange/gep/import/LecteursGEPEleves.h"
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 #include "exchange/gep/import/LecteursGEPStructure.h"
@@ -185,8 +186,8 @@ const TFichierDef FichiersComplets[] = {
     {"X_DAF.DBF", true, "(Liens MEF/classe)", &LecteursGEPStructure::LireX_DAF},
     {"X_PRG.DBF", true, "(Liens MEF/matière)", &LecteursGEPStructure::LireX_PRG},
     {"F_PRG.DBF", false, "(Durée service, min, max et dédoublée)", &LecteursGEPStructure::LireF_PRG},
-    {"F_TCDP.DBF", false, "(Lieux)", nullptr},
-    {"F_TABN.DBF", false, "(Régime)", nullptr},
+    {"F_TCDP.DBF", false, "(Lieux)", &LecteursGEPEleves::LireF_TCDP},
+    {"F_TABN.DBF", false, "(Régime)", &LecteursGEPEleves::LireF_TABN},
     {"F_ERE.DBF", false, "(Responsables des élèves)", nullptr},
     {"F_ELE.DBF", false, "(Liste des élèves)", nullptr},
     {"F_EAG.DBF", false, "(Liens Groupes/Elève)", nullptr},

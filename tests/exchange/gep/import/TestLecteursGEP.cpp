@@ -9,6 +9,7 @@
 
 #include "FichiersGEPEssai.h"
 #include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/import/LecteursGEPEleves.h"
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 #include "exchange/gep/import/LecteursGEPStructure.h"
@@ -21,9 +22,12 @@
 #include "framework/Exceptions.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRegime.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGrade.h"
+#include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/Xi.h"
 
@@ -237,6 +241,59 @@ TEST_F(LecteursGEP, TheCalendarSetsOnlyAYearNeverSet) {
   infos.DateFinAnnee = infos.DateDebutAnnee + 300;
   Lire(colonnes, {{"20260907"}}, &LecteursGEPEtablissement::LireF_CAL);
   EXPECT_EQ(infos.DateDebutAnnee, EncodeDate(2025, 9, 2));
+}
+
+// ---- Places, countries and regimes
+
+TEST_F(LecteursGEP, PlacesAreNamedByTheirDepartmentAndAbroadMakesTheCountry) {
+  Lire({{"CDPNAT", 'C', 1}, {"CDPCOP", 'C', 3}, {"CDPDPT", 'C', 3}, {"CDPLIB", 'C', 30}},
+       {{"C", "", "033", "Bordeaux"}, {"D", "", "974", "La Réunion"}, {"D", "", "033", "Gironde"},
+        {"P", "216", "999", "Allemagne"}, {"C", "", "033", "Bordeaux"}},
+       &LecteursGEPEleves::LireF_TCDP);
+  EXPECT_TRUE(WinLieu::AllerAuLieuDeLibelle("Bordeaux (33)"));
+  EXPECT_TRUE(WinLieu::AllerAuLieuDeLibelle("La Réunion"));
+  EXPECT_FALSE(WinLieu::AllerAuLieuDeLibelle("Gironde"));
+  EXPECT_TRUE(WinLieu::AllerAuLieuDeLibelle("Allemagne"));
+  EXPECT_TRUE(WinPays::AllerAuPaysDeNom("Allemagne"));
+  const std::uint32_t lieux = WinLieu::NombreDeLieux();
+  struct Cas {
+    const char *Ville, *Departement, *Pays, *Lieu;
+  };
+  for (const Cas& c : std::vector<Cas>{{"Paris", "075", "", "Paris (75)"},
+                                       {"Saint-Denis", "974", "", "Saint-Denis (974)"},
+                                       {"Rome", "999", "127", "Rome"}}) {
+    const std::uint32_t l = LecteursGEPEleves::LieuDeNaissance(c.Ville, c.Departement, c.Pays);
+    ASSERT_NE(l, 0u) << c.Ville;
+    EXPECT_EQ(WinLieu::Unite().Vue()[l].Libelle, c.Lieu);
+  }
+  EXPECT_TRUE(WinPays::AllerAuPaysDeNom("Rome"));
+  // Another department code names only a place already there.
+  EXPECT_EQ(LecteursGEPEleves::LieuDeNaissance("Ailleurs", "500", ""), 0u);
+  EXPECT_EQ(WinLieu::NombreDeLieux(), lieux + 3);
+}
+
+TEST_F(LecteursGEP, ARegimeTakesItsCodeFromItsLongLabel) {
+  const std::vector<TColonneGEP> colonnes = {
+      {"TABNAT", 'C', 2}, {"TABCOD", 'C', 2}, {"TABLIC", 'C', 10}, {"TABLIL", 'C', 40}};
+  const std::uint32_t avant = WinRegime::NombreDeRegimes();
+  Lire(colonnes, {{"RG", "D4", "DP 4J", "Demi-pension 4 jours"}, {"RG", "EX", "EXT", "Externe"},
+                  {"XX", "IN", "INT", "Interne libre"}},
+       &LecteursGEPEleves::LireF_TABN);
+  // A new label makes a regime; a label the base has takes the code only.
+  EXPECT_EQ(WinRegime::NombreDeRegimes(), avant + 1);
+  ASSERT_TRUE(WinRegime::AllerAuRegimeDeCodeGEP("D4"));
+  EXPECT_EQ(WinRegime::Unite().Tampon()->LibelleLong, "Demi-pension 4 jours");
+  EXPECT_EQ(WinRegime::Unite().Tampon()->LibelleCourt, "DP 4J");
+  ASSERT_TRUE(WinRegime::AllerAuRegimeDeCodeGEP("EX"));
+  EXPECT_EQ(WinRegime::Unite().Tampon()->LibelleLong, "Externe");
+  EXPECT_NE(WinRegime::Unite().Tampon()->LibelleCourt, "EXT");
+  EXPECT_FALSE(WinRegime::AllerAuRegimeDeLibelleLong("Interne libre"));
+  // The code moves to the regime that now has the label.
+  Lire(colonnes, {{"RG", "D4", "DP4", "Demi-pension"}}, &LecteursGEPEleves::LireF_TABN);
+  ASSERT_TRUE(WinRegime::AllerAuRegimeDeCodeGEP("D4"));
+  EXPECT_EQ(WinRegime::Unite().Tampon()->LibelleLong, "Demi-pension");
+  ASSERT_TRUE(WinRegime::AllerAuRegimeDeLibelleLong("Demi-pension 4 jours"));
+  EXPECT_EQ(WinRegime::Unite().Tampon()->CodeGEP, "");
 }
 
 // ---- The teachers' administrative data
