@@ -188,7 +188,7 @@ const TFichierDef FichiersComplets[] = {
     {"F_PRG.DBF", false, "(Durée service, min, max et dédoublée)", &LecteursGEPStructure::LireF_PRG},
     {"F_TCDP.DBF", false, "(Lieux)", &LecteursGEPEleves::LireF_TCDP},
     {"F_TABN.DBF", false, "(Régime)", &LecteursGEPEleves::LireF_TABN},
-    {"F_ERE.DBF", false, "(Responsables des élèves)", nullptr},
+    {"F_ERE.DBF", false, "(Responsables des élèves)", &LecteursGEPEleves::LireF_ERE},
     {"F_ELE.DBF", false, "(Liste des élèves)", nullptr},
     {"F_EAG.DBF", false, "(Liens Groupes/Elève)", nullptr},
     {"X_SAL.DBF", true, "(Liste des salles)", &LecteursGEPEtablissement::LireX_SAL},

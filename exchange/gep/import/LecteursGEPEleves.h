@@ -1,8 +1,8 @@
 #pragma once
-// The readers of the GEP files that complete the base's reference lists the
-// students refer to: places and countries, and regimes. One call per live
-// record; a record that cannot be taken is passed over, never stopping the
-// reading.
+// The readers of the GEP files around the students: the pairs of guardians,
+// and the base's reference lists the students refer to, places and
+// countries, and regimes (a record of those two files that cannot be taken
+// is passed over, never stopping the reading). One call per live record.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 
 namespace zem::LecteursGEPEleves {
 
+void LireF_ERE(TFichierDBase& fichier);
 void LireF_TCDP(TFichierDBase& fichier);
 void LireF_TABN(TFichierDBase& fichier);
 

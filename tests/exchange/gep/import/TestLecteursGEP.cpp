@@ -17,6 +17,8 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/Exceptions.h"
@@ -294,6 +296,44 @@ TEST_F(LecteursGEP, ARegimeTakesItsCodeFromItsLongLabel) {
   EXPECT_EQ(WinRegime::Unite().Tampon()->LibelleLong, "Demi-pension");
   ASSERT_TRUE(WinRegime::AllerAuRegimeDeLibelleLong("Demi-pension 4 jours"));
   EXPECT_EQ(WinRegime::Unite().Tampon()->CodeGEP, "");
+}
+
+TEST_F(LecteursGEP, GuardiansGivenInTheOtherOrderKeepEachItsOwnAddress) {
+  const std::vector<TColonneGEP> colonnes = {
+      {"ERENO", 'C', 6},    {"ERENOM", 'C', 20},  {"EREPRE", 'C', 25}, {"EREADR", 'C', 25},
+      {"EREANOM", 'C', 20}, {"EREAPRE", 'C', 25}, {"EREAADR", 'C', 25}, {"ERENP1", 'C', 40},
+      {"EREPP1", 'C', 20}};
+  Lire(colonnes,
+       {{"7", "DUPONT", "Jean", "1 rue A", "DUPONT", "Marie", "2 rue B", "DUPONT Jean", "0102030405"},
+        {"x", "DURAND", "Luc", "", "", "", "", "", ""}},
+       &LecteursGEPEleves::LireF_ERE);
+  const std::uint32_t responsables = WinResponsableGEP::NombreDeResponsablesGEP();
+  // Read again, the guardians swapped and the father moved.
+  Lire(colonnes, {{"7", "DUPONT", "Marie", "2 rue B", "DUPONT", "Jean", "9 rue C", "", ""}},
+       &LecteursGEPEleves::LireF_ERE);
+  EXPECT_EQ(WinResponsableGEP::NombreDeResponsablesGEP(), responsables);
+  EXPECT_EQ(WinResponsablesEleveGEP::NombreDeResponsablesElevesGEP(), 1u);
+  ASSERT_TRUE(WinResponsablesEleveGEP::AllerAuResponsablesEleveGEPDeNumeroEREGEP(7));
+  const TResponsablesEleveGEP paire = *WinResponsablesEleveGEP::Unite().Tampon();
+  const auto& r = WinResponsableGEP::Unite().Vue();
+  EXPECT_EQ(r[paire.ResponsableGEP1].Prenoms, "Marie");
+  EXPECT_EQ(r[paire.ResponsableGEP1].Adresse1, "2 rue B");
+  EXPECT_EQ(r[paire.ResponsableGEP2].Prenoms, "Jean");
+  EXPECT_EQ(r[paire.ResponsableGEP2].Adresse1, "9 rue C");
+  // A guardian the pair no longer names keeps its own address (a brother's
+  // pair may still name it).
+  const std::uint32_t marie = paire.ResponsableGEP1;
+  Lire(colonnes, {{"7", "DUPONT", "Jean", "9 rue C", "MARTIN", "Sophie", "5 rue D", "", ""}},
+       &LecteursGEPEleves::LireF_ERE);
+  ASSERT_TRUE(WinResponsablesEleveGEP::AllerAuResponsablesEleveGEPDeNumeroEREGEP(7));
+  const TResponsablesEleveGEP apres = *WinResponsablesEleveGEP::Unite().Tampon();
+  const auto& r2 = WinResponsableGEP::Unite().Vue();
+  // The new second guardian is in the pair, though the father, now first,
+  // was its second.
+  ASSERT_TRUE(WinResponsableGEP::ExisteResponsableGEP(apres.ResponsableGEP2));
+  EXPECT_EQ(r2[apres.ResponsableGEP1].Prenoms, "Jean");
+  EXPECT_EQ(r2[apres.ResponsableGEP2].Prenoms, "Sophie");
+  EXPECT_EQ(r2[marie].Adresse1, "2 rue B");
 }
 
 // ---- The teachers' administrative data
