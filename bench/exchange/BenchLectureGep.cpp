@@ -60,8 +60,9 @@ struct Dossier {
     DBase::Initialiser();
     G::Initialiser();
     std::string erreur;
+    // The formations are those of a collège: at the counts' size only.
     if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
-        !generateur::AjouterFormations(Base, &erreur))
+        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
     if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
@@ -103,8 +104,11 @@ void BM_LectureGepDuLyceePourUneNouvelleBase(benchmark::State& state) {
   }
   if (!premiers.empty()) {
     state.counters["matieres"] = premiers[0];
+    state.counters["professeurs"] = premiers[1];
+    state.counters["divisions"] = premiers[3];
     state.counters["services"] = premiers[5];
   }
+  state.counters["eleves"] = static_cast<double>(d.Base.Eleves.size());
 }
 BENCHMARK(BM_LectureGepDuLyceePourUneNouvelleBase)->Unit(benchmark::kMillisecond);
 
