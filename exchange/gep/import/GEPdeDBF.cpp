@@ -714,30 +714,38 @@ std::string SansBlancs(std::string_view t) {
 
 }  // namespace
 
-bool ChercherDivisionGEP(std::string_view nom) {
-  const std::uint32_t etablissement = EtablissementImport();
-  if (WinDivisionGEP::AllerALaDivisionGEP(etablissement, false, nom)) return true;
-  std::uint32_t trouvee = 0;
-  WinDivisionGEP::ParcourirDivisionsGEP([&] {
-    if (SansBlancs(WinDivisionGEP::Unite().Tampon()->Nom.vue()) != nom) return false;
-    trouvee = WinDivisionGEP::Unite().NumeroCourant();
+namespace {
+
+// The record of that name by the exact search; else the first whose name
+// without its blanks at both ends is it; else the exact search of the name
+// stripped. Found current.
+template <class TUnite>
+bool ChercherParNom(TUnite& unite, std::string_view nom, const std::function<bool(std::string_view)>& exacte) {
+  if (exacte(nom)) return true;
+  std::uint32_t trouve = 0;
+  unite.Parcourir(0, [&] {
+    if (SansBlancs(unite.Tampon()->Nom.vue()) != nom) return false;
+    trouve = unite.NumeroCourant();
     return true;
   });
-  if (trouvee != 0) return WinDivisionGEP::AllerALaDivisionGEP(trouvee);
-  return WinDivisionGEP::AllerALaDivisionGEP(etablissement, false, SansBlancs(nom));
+  if (trouve != 0) return unite.AllerA(trouve);
+  return exacte(SansBlancs(nom));
+}
+
+}  // namespace
+
+bool ChercherDivisionGEP(std::string_view nom) {
+  const std::uint32_t etablissement = EtablissementImport();
+  return ChercherParNom(WinDivisionGEP::Unite(), nom, [etablissement](std::string_view n) {
+    return WinDivisionGEP::AllerALaDivisionGEP(etablissement, false, n);
+  });
 }
 
 bool ChercherGroupeGEP(std::string_view nom) {
   const std::uint32_t etablissement = EtablissementImport();
-  if (WinGroupeGEP::AllerAuGroupeGEP(etablissement, nom)) return true;
-  std::uint32_t trouve = 0;
-  WinGroupeGEP::ParcourirGroupesGEP(0, [&] {
-    if (SansBlancs(WinGroupeGEP::Unite().Tampon()->Nom.vue()) != nom) return false;
-    trouve = WinGroupeGEP::Unite().NumeroCourant();
-    return true;
+  return ChercherParNom(WinGroupeGEP::Unite(), nom, [etablissement](std::string_view n) {
+    return WinGroupeGEP::AllerAuGroupeGEP(etablissement, n);
   });
-  if (trouve != 0) return WinGroupeGEP::AllerAuGroupeGEP(trouve);
-  return WinGroupeGEP::AllerAuGroupeGEP(etablissement, SansBlancs(nom));
 }
 
 void NoterNumeroService(std::string_view numero) {

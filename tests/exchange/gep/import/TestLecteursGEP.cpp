@@ -180,6 +180,10 @@ TEST_F(LecteursGEP, GroupsOfADivisionMakeItsPartsLinkedToTheDivisionAndTheGroup)
 TEST_F(LecteursGEP, LeadingBlanksOfADivisionCodeGoOnlyForStudentsIntoABaseFromSTSWeb) {
   Lire(ColonnesDIV, {{" 6B", "20", "0"}}, &LecteursGEPStructure::LireX_DIV);
   EXPECT_TRUE(D::AllerALaDivisionGEP(principal_, false, " 6B"));
+  // Files that name it without its blank still find it.
+  ASSERT_TRUE(G::ChercherDivisionGEP("6B"));
+  EXPECT_EQ(D::Unite().Tampon()->Nom, " 6B");
+  EXPECT_FALSE(G::ChercherDivisionGEP("6C"));
   ASSERT_TRUE(E::AllerALEtablissement(principal_));
   ASSERT_TRUE(E::ModifierOrigineConstructionEtablissementCourant(E::OrigineSTS));
   operation_ = 16;
