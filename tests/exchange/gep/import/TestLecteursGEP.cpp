@@ -28,6 +28,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRegime.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiereGEP.h"
@@ -400,6 +401,25 @@ TEST_F(DonneesProfesseurs, ATeacherNotStagedGetsNoDetailsAndASupportWithoutNatur
   EXPECT_EQ(d->CodePostal, "33000");
   EXPECT_EQ(d->DateNaissance, EncodeDate(1980, 1, 15));
   EXPECT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("L1300"));
+}
+
+TEST_F(DonneesProfesseurs, AHEHoursOfATeacherGoToTheAHEOfTheirCode) {
+  Lire({{"VSERCO", 'C', 4}, {"VSERLC", 'C', 10}, {"VSERLL", 'C', 40}, {"VSETYP", 'C', 1}},
+       {{"AE01", "Aide élève", "Aide aux élèves", ""}}, &LecteursGEPProfesseurs::LireF_TSA);
+  ASSERT_TRUE(WinAHE::AllerAuAHEDeCodeLibelle("AE01", "AIDE ELEVE"));
+  EXPECT_EQ(WinAHE::Unite().Tampon()->LibelleLong, "AIDE AUX ELEVES");
+  EXPECT_EQ(WinAHE::Unite().Tampon()->Genre, 1);
+  EXPECT_TRUE(WinAHE::Unite().Tampon()->DepuisGEP);
+  const std::uint32_t ahe = WinAHE::Unite().NumeroCourant();
+  Lire({{"NUMIND", 'C', 10}, {"VSERCO", 'C', 4}, {"VSDNBU", 'N', 6}},
+       {{"P1", "AE01", "1.5"}, {"P2", "AE0", "2"}, {"P9", "AE01", "2"}, {"P2", "AE01", "0"}},
+       &LecteursGEPProfesseurs::LireF_WVSD);
+  std::uint32_t n = 0;
+  const THeuresAHEProfesseurGEP* h = Premier<THeuresAHEProfesseurGEP>(LecteursGEPProfesseurs::StockHeuresAHE, &n);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(h->AHE, ahe);
+  EXPECT_EQ(h->DureeMinutes, 90);
 }
 
 TEST_F(DonneesProfesseurs, AGradeOrAnAgentThatIsNoIntegerStopsTheReading) {
