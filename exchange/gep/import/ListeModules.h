@@ -1,5 +1,5 @@
 #pragma once
-// The modules of the GEP imports.
+// The modules of the GEP imports, in the order they start.
 
 #include <vector>
 
