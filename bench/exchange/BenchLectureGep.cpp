@@ -1,6 +1,6 @@
 // The GEP folder of the generated lycée (160 teachers, 90 divisions, the
-// services of 2,500 courses) read for a new base into emptied staging
-// tables: under 3 s; and the catalogue of its files built for each
+// services of 2,500 courses) read for a new base, its staging tables emptied
+// first as every reading does: under 3 s; and the catalogue of its files built for each
 // operation: under 20 ms. A reading that stages nothing, or a second one
 // that stages other counts, is an error.
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -53,7 +54,6 @@ struct Dossier {
   generateur::TBaseGeneree Base;
   std::filesystem::path Chemin =
       std::filesystem::temp_directory_path() / ("zem-bench-lecture-gep-" + std::to_string(getpid()));
-  std::uint8_t Operation = 4;
 
   Dossier() {
     Programme.NouvelleBase(0);
@@ -67,14 +67,7 @@ struct Dossier {
     if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
     if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
       throw std::runtime_error("the folder was not written: " + erreur);
-    G::Services.OperationGEP = [this] { return Operation; };
-    G::Services.ViderTablesGEP = [](std::uint8_t) {
-      for (TUniteTable* u : TablesGEP())
-        u->Parcourir(0, [u] {
-          u->SupprimerCourant(true);
-          return false;
-        });
-    };
+    GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
   }
   ~Dossier() {
     std::error_code e;
@@ -89,7 +82,7 @@ Dossier& LeDossier() {
 
 void BM_LectureGepDuLyceePourUneNouvelleBase(benchmark::State& state) {
   Dossier& d = LeDossier();
-  d.Operation = 4;
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
   std::vector<std::uint32_t> premiers;
   for (auto _ : state) {
     if (!G::ConstruireCatalogueGEP(d.Chemin.string(), true) || !G::LireFichiersGEP()) {
@@ -117,10 +110,10 @@ void BM_CatalogueGepDuLycee(benchmark::State& state) {
   const std::uint8_t operations[] = {1, 2, 4, 8, 16, 32, 64};
   for (auto _ : state)
     for (const std::uint8_t o : operations) {
-      d.Operation = o;
+      GEPStruc::OperationGEP = o;
       if (!G::ConstruireCatalogueGEP(d.Chemin.string(), true)) state.SkipWithError("no catalogue");
     }
-  d.Operation = 4;
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
   G::ConstruireCatalogueGEP(d.Chemin.string(), true);
   state.counters["fichiers"] = G::NombreFichiersTrouves();
   if (G::NombreFichiersTrouves() == 0) state.SkipWithError("no file found");

@@ -381,7 +381,7 @@ bool AvecEnTeteGEP(const TypeVersion& v) {
 // Format
 
 std::uint8_t DetecterFormatGEP(std::string_view dossier) {
-  if (DispositionGEP == 4) return 6;
+  if (DispositionGEP == DispositionReduite) return 6;
   if (Fichier(dossier, "X_TIH.DBF")) return 7;
   std::uint8_t code = 5;
   std::optional<std::string> programmes = Fichier(dossier, "X_PRG.DBF");
@@ -433,6 +433,9 @@ void DetruireTablesGEP(std::uint8_t operation) {
 
 TEtatAvantLectureGEP::TEtatAvantLectureGEP() {
   if (TNetBase* base = NetBase::Courante()) {
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    formatGEP_ = infos.FormatGEP;
+    dernierNumeroServiceGEP_ = infos.DernierNumeroServiceGEP;
     base->PrendreInstantane();
     pris_ = true;
   }
@@ -450,6 +453,9 @@ void TEtatAvantLectureGEP::Rendre() {
   if (!base) return;
   base->RestaurerInstantane(false);
   compteurs_.Rendre();
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.FormatGEP = formatGEP_;
+  infos.DernierNumeroServiceGEP = dernierNumeroServiceGEP_;
 }
 
 // ---------------------------------------------------------------------------
@@ -584,7 +590,7 @@ void Initialiser() {
   WinOldSections::Services.LireTablesGEP = &LireTablesGEPAncienFormat;
   Source() = SourceGEP;
   OperationGEP = 0;
-  DispositionGEP = 2;
+  DispositionGEP = DispositionComplete;
 }
 
 void Finaliser() {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/DateHeure.h"
 #include "framework/ShortString.h"
 #include "model/CompteursBase.h"
 
@@ -38,7 +39,8 @@ inline constexpr std::uint8_t OperationDeuxiemeEtablissement = 64;
 inline std::uint8_t OperationGEP = 0;
 // The folder's layout: 2 the full folder of GEP tables, 4 the reduced export
 // of another product; during an export the kind of export (3, 5).
-inline std::uint8_t DispositionGEP = 2;
+inline constexpr std::uint8_t DispositionComplete = 2, DispositionReduite = 4;
+inline std::uint8_t DispositionGEP = DispositionComplete;
 
 // ---- Format of a GEP folder (the FormatGEP codes 2 to 7)
 // The format of the folder given (a path; the program changes no current
@@ -61,9 +63,11 @@ void ViderTablesGEP(std::uint8_t operation);
 void DetruireTablesGEP(std::uint8_t operation);
 
 // The base as it was before a reading, given back when the reading fails:
-// every table (the staging tables, and the base's own records whose
-// references into them the emptying cleared) and every table's counters.
-// Taken before ViderTablesGEP; forgotten when destroyed without Rendre.
+// every table (the staging tables, the base's own records whose references
+// into them the emptying cleared or that the readers completed, the
+// establishments), every table's counters and the base's GEP fields that a
+// reading sets (FormatGEP, DernierNumeroServiceGEP). Taken before
+// ViderTablesGEP; forgotten when destroyed without Rendre.
 class TEtatAvantLectureGEP {
  public:
   TEtatAvantLectureGEP();
@@ -74,12 +78,15 @@ class TEtatAvantLectureGEP {
 
  private:
   TCompteursBase compteurs_;
+  std::uint8_t formatGEP_ = 7;
+  std::uint32_t dernierNumeroServiceGEP_ = 0;
   bool pris_ = false;
 };
 
-// ---- The work stores of a reading (records of the teachers' administrative
-// data; each store has one unique index, so a second record of the same key
-// is refused)
+// ---- The work stores of a reading: the teachers' administrative data, which
+// the readers of LecteursGEPProfesseurs fill and the conversion into the base
+// reads. Each store has one unique index, so a second record of the same key
+// is refused; a code compares as written.
 struct TDetailsProfesseurGEP {
   std::uint32_t ProfesseurGEP;  // record number in PROFESSEURGEP (the key)
   ShortString<30> NomJeuneFille;
@@ -96,10 +103,10 @@ struct TDetailsProfesseurGEP {
   std::uint32_t ModaliteService;
   std::uint32_t FonctionProf;
   std::int32_t QuotiteMinutes;
-  double DateGrade;
-  double DateInspection;
-  double DateAffectation;
-  double DateNaissance;
+  TDateTime DateGrade;
+  TDateTime DateInspection;
+  TDateTime DateAffectation;
+  TDateTime DateNaissance;
 };
 struct THeuresAHEProfesseurGEP {  // key: ProfesseurGEP, AHE
   std::uint32_t ProfesseurGEP;
@@ -117,10 +124,10 @@ struct TModaliteAffectationGEP {  // key: Code
 struct TEchelonGEP {  // key: NumeroAgent
   std::int32_t Echelon;
   std::int32_t NumeroAgent;
-  double DateEchelon;
+  TDateTime DateEchelon;
 };
 struct TNotationGEP {  // key: NumeroAgent
-  double DateInspection;
+  TDateTime DateInspection;
   std::int32_t NumeroAgent;
 };
 struct TSupportGEP {  // key: NumeroSupport
@@ -128,7 +135,7 @@ struct TSupportGEP {  // key: NumeroSupport
   ShortString<25> Libelle;
   std::int32_t NumeroSupport;
   std::int32_t QuotiteMinutes;
-  double DateSupport;
+  TDateTime DateSupport;
 };
 struct TFonctionGEP {  // key: Code
   ShortString<16> Libelle;
@@ -140,7 +147,7 @@ struct TModaliteServiceGEP {  // key: Code
 };
 struct TModaliteServiceAgentGEP {  // key: NumeroAgent
   ShortString<25> Libelle;
-  double DateModalite;
+  TDateTime DateModalite;
   std::int32_t NumeroAgent;
 };
 // The store created and destroyed with the others that no reader fills:

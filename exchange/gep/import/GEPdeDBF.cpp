@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/LecteursGEPEleves.h"
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
@@ -22,7 +23,6 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
-#include "model/CompteursBase.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
@@ -113,7 +113,7 @@ void AjouterEnsemble(const char* nom, std::uint8_t operation) {
   e.Nom = nom;
   const std::string_view n(nom);
   e.Present = (n != "Elèves" && n != "Responsables" && n != "Liens Groupes/Elève") ||
-              operation == OperationNouveauxEleves || operation == OperationEleves;
+              operation == GEPStruc::OperationNouveauxEleves || operation == GEPStruc::OperationEleves;
   Ajouter(std::move(e));
 }
 
@@ -435,12 +435,6 @@ void LireEntree(std::uint32_t numero) {
 
 }  // namespace
 
-std::uint8_t OperationCourante() { return Services.OperationGEP ? Services.OperationGEP() : 0; }
-std::uint8_t DispositionCourante() {
-  return Services.DispositionGEP ? Services.DispositionGEP() : DispositionComplete;
-}
-std::uint8_t FormatCourant() { return Services.FormatGEP ? Services.FormatGEP() : 7; }
-
 // ---- The catalogue
 
 std::string ChercherFichierGEP(const std::string& dossier, std::string_view nom) {
@@ -464,23 +458,23 @@ void LibererCatalogueGEP() {
 }
 
 bool ConstruireCatalogueGEP(const std::string& dossier, bool avecFichiersComplementaires) {
-  const std::uint8_t operation = OperationCourante();
+  const std::uint8_t operation = GEPStruc::OperationGEP;
   if (operation == 0) return false;
   LibererCatalogueGEP();
   AvecComplementaires = avecFichiersComplementaires;
   DossierCatalogue = dossier;
   TCatalogueDef c;
   bool formeF = false;
-  if (DispositionCourante() == DispositionReduite) {
-    if (operation == OperationNouvelleBaseDisposition4 || operation == OperationCorrespondance)
+  if (GEPStruc::DispositionGEP == GEPStruc::DispositionReduite) {
+    if (operation == GEPStruc::OperationNouvelleBase || operation == GEPStruc::OperationCorrespondance)
       c = CatalogueReduit();
-  } else if (operation == OperationNouvelleBase || operation == OperationSecondEtablissement) {
-    c = CatalogueComplet(operation == OperationNouvelleBase);
-  } else if (operation == OperationCorrespondance) {
+  } else if (operation == GEPStruc::OperationPrevisionnel || operation == GEPStruc::OperationDeuxiemeEtablissement) {
+    c = CatalogueComplet(operation == GEPStruc::OperationPrevisionnel);
+  } else if (operation == GEPStruc::OperationCorrespondance) {
     c = CatalogueCorrespondance();
-  } else if (operation == OperationProfesseurs) {
+  } else if (operation == GEPStruc::OperationProfesseurs) {
     c = CatalogueProfesseurs();
-  } else if (operation == OperationNouveauxEleves || operation == OperationEleves) {
+  } else if (operation == GEPStruc::OperationNouveauxEleves || operation == GEPStruc::OperationEleves) {
     c = CatalogueEleves();
     formeF = true;
   }
@@ -604,8 +598,8 @@ bool ControlerDatesFichiers() {
       echec = true;
       break;
     }
-  if (echec && OperationCourante() == OperationCorrespondance) {
-    const std::string source = Services.NomSourceGEP ? Services.NomSourceGEP() : "GEP";
+  if (echec && GEPStruc::OperationGEP == GEPStruc::OperationCorrespondance) {
+    const std::string& source = GEPStruc::NomSourceGEP();
     const std::int32_t r = VclDialogue::AfficherMessage(
         true, Traduction::Traduire("GEPdeDBFPoursuivreCorrespondance"),
         Traduction::TraduireFormat("GEPdeDBFFichiersDatesDifferentes_S", source), gmConfirmation,
@@ -622,52 +616,42 @@ bool ControlerDatesFichiers() {
 }
 
 bool LireFichiersGEP() {
-  const std::uint8_t operation = OperationCourante();
+  const std::uint8_t operation = GEPStruc::OperationGEP;
   Abandon = false;
   if (Etablissement == 0 || !E::ExisteEtablissement(Etablissement))
     Etablissement = E::NumeroEtablissementPrincipal();
-  if ((operation == OperationCorrespondance || operation == OperationNouvelleBase ||
-       operation == OperationSecondEtablissement) &&
+  if ((operation == GEPStruc::OperationCorrespondance || operation == GEPStruc::OperationPrevisionnel ||
+       operation == GEPStruc::OperationDeuxiemeEtablissement) &&
       !ControlerDatesFichiers()) {
     Abandon = true;
     return false;
   }
-  if (operation != OperationProfesseurs && Services.ViderTablesGEP) Services.ViderTablesGEP(operation);
-  if (Services.DefinirDernierNumeroServiceGEP) Services.DefinirDernierNumeroServiceGEP(0);
+  // A reading that fails gives the base back as it was before the emptying:
+  // every staging table, with the references into them that the emptying
+  // cleared, and nothing of what the readers put into the base's own tables.
+  GEPStruc::TEtatAvantLectureGEP avant;
+  if (operation != GEPStruc::OperationProfesseurs) GEPStruc::ViderTablesGEP(operation);
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DernierNumeroServiceGEP = 0;
   MEFAtteint = false;
   DisciplinesCreees = false;
-  // What the readers change is undone whole when the reading fails: the
-  // staging tables as the emptying left them, the base's own tables and
-  // establishments as they were. The journal is closed before the stores
-  // are destroyed.
-  {
-    const TCompteursBase avant;
-    Xi::TJournal journal;
-    try {
-      const std::uint8_t format =
-          Services.DetecterFormatGEP ? Services.DetecterFormatGEP(DossierCatalogue) : 7;
-      if (Services.DefinirFormatGEP) Services.DefinirFormatGEP(format);
-      CalendrierDejaLu = false;
-      Lues.clear();
-      std::vector<std::uint32_t> ordre;
-      for (const auto& [n, e] : Entrees) ordre.push_back(n);
-      for (const std::uint32_t n : ordre) {
-        const TEntreeCatalogueGEP& e = Entrees[n];
-        if (!e.Present || e.EstFichier) continue;
-        if (!MEFAtteint && e.Nom == "MEF") MEFAtteint = true;
-        LireEntree(n);
-      }
-    } catch (const EConvertError&) {
-      Abandon = true;
+  try {
+    infos.FormatGEP = GEPStruc::DetecterFormatGEP(DossierCatalogue);
+    CalendrierDejaLu = false;
+    Lues.clear();
+    std::vector<std::uint32_t> ordre;
+    for (const auto& [n, e] : Entrees) ordre.push_back(n);
+    for (const std::uint32_t n : ordre) {
+      const TEntreeCatalogueGEP& e = Entrees[n];
+      if (!e.Present || e.EstFichier) continue;
+      if (!MEFAtteint && e.Nom == "MEF") MEFAtteint = true;
+      LireEntree(n);
     }
-    if (!Abandon) return true;
-    journal.Annuler();
-    avant.Rendre();
+  } catch (const EConvertError&) {
+    Abandon = true;
   }
-  if (operation != OperationProfesseurs && operation != OperationSecondEtablissement) {
-    if (Services.DetruireTablesGEP) Services.DetruireTablesGEP(OperationNouvelleBaseDisposition4);
-    if (Services.ViderTablesGEP) Services.ViderTablesGEP(OperationNouvelleBaseDisposition4);
-  }
+  if (!Abandon) return true;
+  avant.Rendre();
   return false;
 }
 
@@ -685,8 +669,8 @@ bool FichierPresent(std::string_view nom) {
 }
 
 std::string FichierStructure(std::string_view suffixe) {
-  const std::uint8_t operation = OperationCourante();
-  const bool eleves = operation == OperationNouveauxEleves || operation == OperationEleves;
+  const std::uint8_t operation = GEPStruc::OperationGEP;
+  const bool eleves = operation == GEPStruc::OperationNouveauxEleves || operation == GEPStruc::OperationEleves;
   return (eleves ? "F_" : "X_") + std::string(suffixe);
 }
 
@@ -751,15 +735,14 @@ bool ChercherGroupeGEP(std::string_view nom) {
 void NoterNumeroService(std::string_view numero) {
   if (numero.empty() || !std::isalpha(static_cast<unsigned char>(numero[0]))) return;
   const std::int32_t n = StrToInt(numero.substr(1));
-  if (!Services.DernierNumeroServiceGEP || !Services.DefinirDernierNumeroServiceGEP) return;
-  if (n > 0 && static_cast<std::uint32_t>(n) > Services.DernierNumeroServiceGEP())
-    Services.DefinirDernierNumeroServiceGEP(static_cast<std::uint32_t>(n));
+  std::uint32_t& dernier = WinPreference::InfosBaseCourante().DernierNumeroServiceGEP;
+  if (n > 0 && static_cast<std::uint32_t>(n) > dernier) dernier = static_cast<std::uint32_t>(n);
 }
 
 bool SupprimerBlancsDivision() {
-  const std::uint8_t operation = OperationCourante();
+  const std::uint8_t operation = GEPStruc::OperationGEP;
   return E::OrigineConstructionEtablissementPrincipal() == E::OrigineSTS &&
-         (operation == OperationNouveauxEleves || operation == OperationEleves);
+         (operation == GEPStruc::OperationNouveauxEleves || operation == GEPStruc::OperationEleves);
 }
 
 std::string CodeDivision(const TFichierDBase& fichier, std::string_view colonne) {
@@ -781,13 +764,13 @@ std::string CodeDivision(const TFichierDBase& fichier, std::string_view colonne)
 
 std::uint8_t GenreEtablissementOperation(std::uint8_t operation) {
   switch (operation) {
-    case OperationNouvelleBase: return 1;
-    case OperationCorrespondance: return 3;
-    case OperationProfesseurs: return 4;
-    case OperationNouveauxEleves: return 5;
-    case OperationEleves: return 6;
-    case OperationSecondEtablissement: return 2;
-    case OperationNouvelleBaseDisposition4: return 7;
+    case GEPStruc::OperationPrevisionnel: return 1;
+    case GEPStruc::OperationCorrespondance: return 3;
+    case GEPStruc::OperationProfesseurs: return 4;
+    case GEPStruc::OperationNouveauxEleves: return 5;
+    case GEPStruc::OperationEleves: return 6;
+    case GEPStruc::OperationDeuxiemeEtablissement: return 2;
+    case GEPStruc::OperationNouvelleBase: return 7;
     default: return 0;
   }
 }
@@ -808,7 +791,7 @@ std::string LireRNEFichierGEP(const std::string& dossier) {
 
 bool EtablissementDeLImport(const std::string& dossier, std::uint32_t& etablissement,
                             std::uint32_t etablissementAppelant) {
-  const std::uint8_t genre = GenreEtablissementOperation(OperationCourante());
+  const std::uint8_t genre = GenreEtablissementOperation(GEPStruc::OperationGEP);
   const std::uint32_t position = E::NumeroEtablissementCourant();
   bool reussi = false;
   etablissement = 0;
@@ -892,20 +875,10 @@ std::int32_t EntierDeTexte(const TFichierDBase& fichier, std::string_view colonn
 }
 
 void Initialiser() {
-  // Until the staging tables' housekeeping and the entry window of an
-  // establishment install them (see docs/placeholders.md).
+  // Until the entry window of an establishment and the teachers' conversion
+  // install them (see docs/placeholders.md).
   Crochets::Declarer("GEPdeDBF::Services", "zem_exchange_gep", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, OperationGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DispositionGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, ViderTablesGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DetruireTablesGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DetecterFormatGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, FormatGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DefinirFormatGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DernierNumeroServiceGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, DefinirDernierNumeroServiceGEP),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, NomSourceGEP),
                          ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement),
                          ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, QuotiteParDefaut),
                      });

@@ -9,13 +9,13 @@
 // data; and the reading itself, every file at most once, in the catalogue's
 // order, through its per-record reader.
 //
-// A reading that fails (a value of a file that does not convert) is undone
-// whole through the stores' journal: nothing it read stays, not even in the
-// base's own tables that its readers complete.
+// A reading that fails (a value of a file that does not convert) gives the
+// base back as it was before the reading (GEPStruc::TEtatAvantLectureGEP):
+// the staging tables as they were before their emptying, and nothing of what
+// the readers put into the base's own tables.
 //
-// What the reading needs of the staging tables' housekeeping (the operation
-// and layout chosen, their emptying, the format of the folder, the base's
-// GEP counters) is reached through `Services`, which its owner installs.
+// The operation and the layout chosen, the emptying, the format of the
+// folder and the base's GEP fields are GEPStruc's.
 
 #include <cstdint>
 #include <functional>
@@ -55,13 +55,6 @@ struct TDependanceGEP {
 
 namespace GEPdeDBF {
 
-// The operations (one bit each) and the folder layouts.
-inline constexpr std::uint8_t OperationNouvelleBaseDisposition4 = 1, OperationCorrespondance = 2,
-                              OperationNouvelleBase = 4, OperationProfesseurs = 8,
-                              OperationNouveauxEleves = 16, OperationEleves = 32,
-                              OperationSecondEtablissement = 64;
-inline constexpr std::uint8_t DispositionComplete = 2, DispositionReduite = 4;
-
 // The establishment entered for a second establishment: its RNE, name and
 // kind of school (a GENREETABLISSEMENT record).
 struct TEtablissementSaisi {
@@ -73,22 +66,6 @@ struct TEtablissementSaisi {
 // Services of other parts of the program; each does nothing (or answers
 // the stated default) until its owner installs it.
 struct TServicesGEPdeDBF {
-  // The operation and the layout chosen (0 and 2 without them).
-  std::function<std::uint8_t()> OperationGEP;
-  std::function<std::uint8_t()> DispositionGEP;
-  // The staging tables emptied before a reading (by operation), their
-  // stores destroyed after a failed one.
-  std::function<void(std::uint8_t operation)> ViderTablesGEP;
-  std::function<void(std::uint8_t operation)> DetruireTablesGEP;
-  // The format of the folder's tables (7 without it) and the base's fields
-  // that keep it and the highest service number.
-  std::function<std::uint8_t(const std::string& dossier)> DetecterFormatGEP;
-  std::function<std::uint8_t()> FormatGEP;
-  std::function<void(std::uint8_t)> DefinirFormatGEP;
-  std::function<std::uint32_t()> DernierNumeroServiceGEP;
-  std::function<void(std::uint32_t)> DefinirDernierNumeroServiceGEP;
-  // The name the national source is shown under ("GEP" without it).
-  std::function<std::string()> NomSourceGEP;
   // The establishment entry window captioned "Deuxième établissement":
   // false when cancelled.
   std::function<bool(TEtablissementSaisi&)> SaisirDeuxiemeEtablissement;
@@ -97,11 +74,6 @@ struct TServicesGEPdeDBF {
   std::function<std::int32_t()> QuotiteParDefaut;
 };
 inline TServicesGEPdeDBF Services;
-
-// What the services answer (or their defaults).
-std::uint8_t OperationCourante();
-std::uint8_t DispositionCourante();
-std::uint8_t FormatCourant();
 
 // ---- The catalogue
 // Built anew for the current operation and layout from the folder; false,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
@@ -24,16 +25,19 @@ namespace E = WinEtablissement;
 namespace M = WinMatiereGEP;
 
 // The formats whose subjects get their matricules from their reading order.
-bool MatriculesGeneres() { return G::FormatCourant() >= 4 && G::FormatCourant() <= 7; }
+bool MatriculesGeneres() {
+  const std::uint8_t format = WinPreference::InfosBaseCourante().FormatGEP;
+  return format >= 4 && format <= 7;
+}
 
 }  // namespace
 
 void LireF_UAA(TFichierDBase& f) {
-  const std::uint8_t operation = G::OperationCourante();
+  const std::uint8_t operation = GEPStruc::OperationGEP;
   const std::string rne = G::Texte(f, "UAARNE");
-  if (operation == G::OperationNouvelleBase) E::ModifierNumeroRNEEtablissementCourant(rne);
+  if (operation == GEPStruc::OperationPrevisionnel) E::ModifierNumeroRNEEtablissementCourant(rne);
   // The identity of another school is not taken over the establishment's.
-  if (operation != G::OperationNouvelleBase && operation != G::OperationSecondEtablissement &&
+  if (operation != GEPStruc::OperationPrevisionnel && operation != GEPStruc::OperationDeuxiemeEtablissement &&
       MajusculesAnsi(rne) != MajusculesAnsi(std::string(E::NumeroRNEEtablissementCourant())))
     return;
   E::ModifierNomEtablissementCourant(G::Texte(f, "UAADNC"));
@@ -84,7 +88,7 @@ void LireX_TMT(TFichierDBase& f) {
   // A code read again names the subject read first: its labels are the
   // last ones, its matricule the first one where they are generated.
   if (!M::AllerALaMatiereGEPDeCode(etablissement, lue.Code.str())) return;
-  if (G::FormatCourant() < 4) M::ModifierMatriculeMatiereGEPCourante(lue.Matricule.str());
+  if (WinPreference::InfosBaseCourante().FormatGEP < 4) M::ModifierMatriculeMatiereGEPCourante(lue.Matricule.str());
   M::ModifierLibelleMatiereGEPCourante(lue.Libelle.str());
   M::ModifierLibelleLongMatiereGEPCourante(lue.LibelleLong.str());
 }
@@ -92,7 +96,7 @@ void LireX_TMT(TFichierDBase& f) {
 void LireF_TMT(TFichierDBase& f) {
   const std::uint32_t etablissement = G::EtablissementImport();
   const bool trouve =
-      (G::FormatCourant() < 4 && M::AllerALaMatiereGEPDeMatricule(etablissement, G::Texte(f, "MATICO"))) ||
+      (WinPreference::InfosBaseCourante().FormatGEP < 4 && M::AllerALaMatiereGEPDeMatricule(etablissement, G::Texte(f, "MATICO"))) ||
       M::AllerALaMatiereGEPDeCode(etablissement, G::Texte(f, "MATIMN"));
   if (trouve) M::ModifierETPMatiereGEPCourante(MajusculesAnsi(G::Texte(f, "MATETP")) == "O");
 }
@@ -102,7 +106,7 @@ void LireX_ALT(TFichierDBase& f) {
   WinAlternanceGEP::InitialiserAlternanceGEP(a);
   a.Code = G::Texte(f, "ALTCOD");
   a.NombreSemaines = G::NombreTronque(f, "ALTNUM");
-  const std::uint8_t format = G::FormatCourant();
+  const std::uint8_t format = WinPreference::InfosBaseCourante().FormatGEP;
   if (format == 2 || format == 3 || format == 6) a.Cof = G::Texte(f, "ALTCOF");
   a.Libelle = G::Texte(f, "ALTLIC");
   a.LibelleLong = G::Texte(f, "ALTLIL");

@@ -1,10 +1,9 @@
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 
-#include <array>
-#include <cstddef>
 #include <cmath>
 #include <string>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -16,7 +15,6 @@
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
-#include "store/Comparai.h"
 #include "store/Xi.h"
 
 namespace zem::LecteursGEPProfesseurs {
@@ -24,40 +22,27 @@ namespace {
 
 namespace G = GEPdeDBF;
 
-std::array<void*, NombreStocksTravail> Stocks{};
+using S = GEPStruc::TStockGEP;
+using GEPStruc::TDetailsProfesseurGEP, GEPStruc::THeuresAHEProfesseurGEP, GEPStruc::TGradeGEP,
+    GEPStruc::TModaliteAffectationGEP, GEPStruc::TEchelonGEP, GEPStruc::TNotationGEP,
+    GEPStruc::TSupportGEP, GEPStruc::TFonctionGEP, GEPStruc::TModaliteServiceGEP,
+    GEPStruc::TModaliteServiceAgentGEP;
+
+// The work store (null when not created: a reader then keeps nothing).
+void* Stock(S s) { return GEPStruc::StockGEP(s); }
 
 template <class R>
-R* Tampon(TStockTravail s) {
-  return static_cast<R*>(Stocks[s]);
+R* Tampon(S s) {
+  return static_cast<R*>(Stock(s));
 }
-
-// One unique index over fields of the store's buffer.
-struct TSegment {
-  std::size_t Decalage, Longueur;
-  TComparateur Comparateur;
-};
-
-template <class R>
-void Creer(TStockTravail s, std::initializer_list<TSegment> segments) {
-  Xi::Creer(Stocks[s], 0, sizeof(R), 1);
-  if (!Stocks[s]) return;
-  Xi::DefinirIndex(Stocks[s], 1, static_cast<std::uint32_t>(segments.size()), true);
-  std::uint32_t n = 0;
-  for (const TSegment& g : segments)
-    Xi::DefinirSegment(Stocks[s], 1, ++n, static_cast<std::uint8_t*>(Stocks[s]) + g.Decalage,
-                       static_cast<std::uint32_t>(g.Longueur), g.Comparateur);
-}
-
-#define ZEM_SEGMENT(R, champ, comparateur) \
-  TSegment { offsetof(R, champ), sizeof(R::champ), &Comparai::comparateur }
 
 // The buffer's key found (the record then in the buffer).
-bool Trouve(TStockTravail s) {
-  if (!Stocks[s]) return false;
-  Xi::Chercher(Stocks[s], 1);
+bool Trouve(S s) {
+  if (!Stock(s)) return false;
+  Xi::Chercher(Stock(s), 1);
   return Xi::Statut == Xi::StatutTrouve;
 }
-bool Inserer(TStockTravail s) { return Stocks[s] && Xi::Inserer(Stocks[s]); }
+bool Inserer(S s) { return Stock(s) && Xi::Inserer(Stock(s)); }
 
 std::int32_t Minutes(double heures) { return static_cast<std::int32_t>(std::nearbyint(heures * 60)); }
 
@@ -73,15 +58,15 @@ bool Professeur(const TFichierDBase& f, std::uint32_t& professeur) {
 }
 bool Details(const TFichierDBase& f) {
   std::uint32_t professeur = 0;
-  if (!Professeur(f, professeur) || !Stocks[StockDetailsProfesseur]) return false;
-  Tampon<TDetailsProfesseurGEP>(StockDetailsProfesseur)->ProfesseurGEP = professeur;
-  return Trouve(StockDetailsProfesseur);
+  if (!Professeur(f, professeur) || !Stock(S::DetailsProfesseur)) return false;
+  Tampon<TDetailsProfesseurGEP>(S::DetailsProfesseur)->ProfesseurGEP = professeur;
+  return Trouve(S::DetailsProfesseur);
 }
 
 // The agent's record of a store keyed by NumeroAgent, made current.
 template <class R>
-bool Agent(TStockTravail s, std::int32_t agent) {
-  if (!Stocks[s]) return false;
+bool Agent(S s, std::int32_t agent) {
+  if (!Stock(s)) return false;
   Tampon<R>(s)->NumeroAgent = agent;
   return Trouve(s);
 }
@@ -89,7 +74,7 @@ bool Agent(TStockTravail s, std::int32_t agent) {
 // A label of a nomenclature of the teachers' details, created in the base
 // when absent, and its GEP code kept in its work store.
 template <class R>
-void Nomenclature(TStockTravail s, const std::string& libelle, const std::string& code,
+void Nomenclature(S s, const std::string& libelle, const std::string& code,
                   bool (*aller)(std::string_view), bool (*creer)(std::string_view)) {
   if (!aller(libelle)) creer(libelle);
   if (R* r = Tampon<R>(s)) {
@@ -102,35 +87,6 @@ void Nomenclature(TStockTravail s, const std::string& libelle, const std::string
 
 }  // namespace
 
-void CreerStocksTravail() {
-  DetruireStocksTravail();
-  using D = TDetailsProfesseurGEP;
-  using H = THeuresAHEProfesseurGEP;
-  Creer<D>(StockDetailsProfesseur, {ZEM_SEGMENT(D, ProfesseurGEP, ComparaisonCardinaux)});
-  Creer<H>(StockHeuresAHE, {ZEM_SEGMENT(H, ProfesseurGEP, ComparaisonCardinaux),
-                            ZEM_SEGMENT(H, AHE, ComparaisonCardinaux)});
-  Creer<TGradeGEP>(StockGrades, {ZEM_SEGMENT(TGradeGEP, Code, ComparaisonEntiers)});
-  Creer<TModaliteAffectationGEP>(StockModalitesAffectation,
-                                 {ZEM_SEGMENT(TModaliteAffectationGEP, Code, ComparaisonString)});
-  Creer<TEchelonGEP>(StockEchelons, {ZEM_SEGMENT(TEchelonGEP, NumeroAgent, ComparaisonEntiers)});
-  Creer<TNotationGEP>(StockNotations, {ZEM_SEGMENT(TNotationGEP, NumeroAgent, ComparaisonEntiers)});
-  Creer<TSupportGEP>(StockSupports, {ZEM_SEGMENT(TSupportGEP, NumeroSupport, ComparaisonEntiers)});
-  Creer<TFonctionGEP>(StockFonctions, {ZEM_SEGMENT(TFonctionGEP, Code, ComparaisonString)});
-  Creer<TModaliteServiceGEP>(StockModalitesService,
-                             {ZEM_SEGMENT(TModaliteServiceGEP, Code, ComparaisonString)});
-  Creer<TModaliteServiceAgentGEP>(StockModalitesServiceAgent,
-                                  {ZEM_SEGMENT(TModaliteServiceAgentGEP, NumeroAgent, ComparaisonEntiers)});
-}
-
-void DetruireStocksTravail() {
-  for (void*& h : Stocks) {
-    if (h) Xi::Detruire(h);
-    h = nullptr;
-  }
-}
-
-void* StockTravail(TStockTravail stock) { return stock < NombreStocksTravail ? Stocks[stock] : nullptr; }
-
 void LireX_IND(TFichierDBase& f) {
   TProfesseurGEP& p = *WinProfesseurGEP::Unite().Tampon();
   WinProfesseurGEP::InitialiserProfesseurGEP(p);
@@ -138,7 +94,7 @@ void LireX_IND(TFichierDBase& f) {
   p.NumeroIndividu = G::Texte(f, "NUMIND");
   p.Nom = G::Texte(f, "AINOMU");
   p.Prenom = G::Texte(f, "AIPREN");
-  if (G::DispositionCourante() == G::DispositionReduite) p.Abreviation = G::Texte(f, "AIABRE");
+  if (GEPStruc::DispositionGEP == GEPStruc::DispositionReduite) p.Abreviation = G::Texte(f, "AIABRE");
   const std::string civilite = G::Texte(f, "AICIVI");
   p.Sexe = civilite.size() < 2 ? 0 : civilite[1] == 'L' ? 3 : civilite[1] == 'M' ? 2 : 1;
   // A teacher already staged keeps what was staged.
@@ -163,29 +119,29 @@ void LireF_TGR(TFichierDBase& f) {
   const std::string libelle = G::Texte(f, "GRADLC");
   if (Vide(G::Texte(f, "GRADCO"))) return;
   const std::int32_t code = G::EntierDeTexte(f, "GRADCO");
-  if (TGradeGEP* g = Tampon<TGradeGEP>(StockGrades)) {
+  if (TGradeGEP* g = Tampon<TGradeGEP>(S::Grades)) {
     *g = TGradeGEP{};
     g->Libelle = libelle;
     g->Code = code;
-    Inserer(StockGrades);
+    Inserer(S::Grades);
   }
   if (!WinGrade::AllerAuGradeDeLibelle(libelle)) WinGrade::CreerGrade(libelle);
 }
 
 void LireF_TMO(TFichierDBase& f) {
-  Nomenclature<TModaliteServiceGEP>(StockModalitesService, G::Texte(f, "MOSELC"), G::Texte(f, "MOSECO"),
+  Nomenclature<TModaliteServiceGEP>(S::ModalitesService, G::Texte(f, "MOSELC"), G::Texte(f, "MOSECO"),
                                     &WinModaliteService::AllerALaModaliteServiceDeLibelle,
                                     &WinModaliteService::CreerModaliteService);
 }
 
 void LireF_TMA(TFichierDBase& f) {
-  Nomenclature<TModaliteAffectationGEP>(StockModalitesAffectation, G::Texte(f, "AFMILC"), G::Texte(f, "AFMICO"),
+  Nomenclature<TModaliteAffectationGEP>(S::ModalitesAffectation, G::Texte(f, "AFMILC"), G::Texte(f, "AFMICO"),
                                         &WinModaliteAffectation::AllerALaModaliteAffectationDeLibelle,
                                         &WinModaliteAffectation::CreerModaliteAffectation);
 }
 
 void LireF_TFC(TFichierDBase& f) {
-  Nomenclature<TFonctionGEP>(StockFonctions, G::Texte(f, "FONCLC"), G::Texte(f, "FONCCO"),
+  Nomenclature<TFonctionGEP>(S::Fonctions, G::Texte(f, "FONCLC"), G::Texte(f, "FONCCO"),
                              &WinFonctionProf::AllerALaFonctionProfDeLibelle, &WinFonctionProf::CreerFonctionProf);
 }
 
@@ -193,12 +149,12 @@ void LireF_SAF(TFichierDBase& f) {
   const std::string libelle = G::Texte(f, "NSAFCO");
   if (!WinNatureSupport::AllerALaNatureSupportDeLibelle(libelle)) WinNatureSupport::CreerNatureSupport(libelle);
   const std::int32_t numero = G::EntierDeTexte(f, "SAFNUM");
-  if (TSupportGEP* s = Tampon<TSupportGEP>(StockSupports)) {
+  if (TSupportGEP* s = Tampon<TSupportGEP>(S::Supports)) {
     *s = TSupportGEP{};
     s->GenreSupport = 3;
     s->Libelle = libelle;
     s->NumeroSupport = numero;
-    Inserer(StockSupports);
+    Inserer(S::Supports);
   }
 }
 
@@ -208,16 +164,16 @@ void LireF_OCC(TFichierDBase& f) {
   const std::uint8_t genre = type == "P" || type == "Principal" ? 0 : type == "S" || type == "Secondaire" ? 1 : 2;
   const std::int32_t quotite = Minutes(G::Nombre(f, "OCCQS"));
   const TDateTime date = G::DateColonne(f, "OCCDF");
-  TSupportGEP* s = Tampon<TSupportGEP>(StockSupports);
+  TSupportGEP* s = Tampon<TSupportGEP>(S::Supports);
   if (!s) return;
   s->NumeroSupport = numero;
-  if (Trouve(StockSupports)) {
+  if (Trouve(S::Supports)) {
     // The later-dated support wins; its label stays.
     if (s->DateSupport < date) {
       s->GenreSupport = genre;
       s->QuotiteMinutes = quotite;
       s->DateSupport = date;
-      Xi::Modifier(Stocks[StockSupports]);
+      Xi::Modifier(Stock(S::Supports));
     }
     return;
   }
@@ -227,67 +183,67 @@ void LireF_OCC(TFichierDBase& f) {
   s->NumeroSupport = numero;
   s->QuotiteMinutes = quotite;
   s->DateSupport = date;
-  Inserer(StockSupports);
+  Inserer(S::Supports);
 }
 
 void LireF_ECH(TFichierDBase& f) {
   const TDateTime date = G::DateColonne(f, "ECAIDD");
   const std::int32_t agent = G::EntierDeTexte(f, "NUMAGT");
   const std::int32_t echelon = G::EntierDeTexte(f, "ECHENR");
-  if (!Stocks[StockEchelons]) return;
-  if (Agent<TEchelonGEP>(StockEchelons, agent) && Tampon<TEchelonGEP>(StockEchelons)->DateEchelon < date)
-    Xi::Supprimer(Stocks[StockEchelons]);
-  TEchelonGEP& e = *Tampon<TEchelonGEP>(StockEchelons);
+  if (!Stock(S::Echelons)) return;
+  if (Agent<TEchelonGEP>(S::Echelons, agent) && Tampon<TEchelonGEP>(S::Echelons)->DateEchelon < date)
+    Xi::Supprimer(Stock(S::Echelons));
+  TEchelonGEP& e = *Tampon<TEchelonGEP>(S::Echelons);
   e = TEchelonGEP{};
   e.Echelon = echelon;
   e.NumeroAgent = agent;
   e.DateEchelon = date;
-  Inserer(StockEchelons);  // refused when the agent keeps a later step
+  Inserer(S::Echelons);  // refused when the agent keeps a later step
 }
 
 void LireF_NTE(TFichierDBase& f) {
   if (G::Texte(f, "NOTECO") != "9") return;
   const std::int32_t agent = G::EntierDeTexte(f, "NUMAGT");
   const TDateTime date = G::DateColonne(f, "NOTDAT");
-  if (!Stocks[StockNotations]) return;
-  TNotationGEP& n = *Tampon<TNotationGEP>(StockNotations);
-  if (Agent<TNotationGEP>(StockNotations, agent)) {
+  if (!Stock(S::Notations)) return;
+  TNotationGEP& n = *Tampon<TNotationGEP>(S::Notations);
+  if (Agent<TNotationGEP>(S::Notations, agent)) {
     if (n.DateInspection < date) {
       n.DateInspection = date;
-      Xi::Modifier(Stocks[StockNotations]);
+      Xi::Modifier(Stock(S::Notations));
     }
     return;
   }
   n = TNotationGEP{};
   n.DateInspection = date;
   n.NumeroAgent = agent;
-  Inserer(StockNotations);
+  Inserer(S::Notations);
 }
 
 void LireF_MSE(TFichierDBase& f) {
   const TDateTime date = G::DateColonne(f, "MSERDF");
   const std::int32_t agent = G::EntierDeTexte(f, "NUMAGT");
-  if (!Stocks[StockModalitesServiceAgent]) return;
-  if (Agent<TModaliteServiceAgentGEP>(StockModalitesServiceAgent, agent) &&
-      Tampon<TModaliteServiceAgentGEP>(StockModalitesServiceAgent)->DateModalite < date)
-    Xi::Supprimer(Stocks[StockModalitesServiceAgent]);
+  if (!Stock(S::ModalitesServiceAgent)) return;
+  if (Agent<TModaliteServiceAgentGEP>(S::ModalitesServiceAgent, agent) &&
+      Tampon<TModaliteServiceAgentGEP>(S::ModalitesServiceAgent)->DateModalite < date)
+    Xi::Supprimer(Stock(S::ModalitesServiceAgent));
   const std::string code = G::Texte(f, "MOSECO");
   std::string libelle = code;
-  if (TModaliteServiceGEP* m = Tampon<TModaliteServiceGEP>(StockModalitesService)) {
+  if (TModaliteServiceGEP* m = Tampon<TModaliteServiceGEP>(S::ModalitesService)) {
     m->Code = code;
-    if (Trouve(StockModalitesService)) libelle = m->Libelle.str();
+    if (Trouve(S::ModalitesService)) libelle = m->Libelle.str();
   }
-  TModaliteServiceAgentGEP& r = *Tampon<TModaliteServiceAgentGEP>(StockModalitesServiceAgent);
+  TModaliteServiceAgentGEP& r = *Tampon<TModaliteServiceAgentGEP>(S::ModalitesServiceAgent);
   r = TModaliteServiceAgentGEP{};
   r.Libelle = libelle;
   r.DateModalite = date;
   r.NumeroAgent = agent;
-  Inserer(StockModalitesServiceAgent);
+  Inserer(S::ModalitesServiceAgent);
 }
 
 void LireF_WIND(TFichierDBase& f) {
   std::uint32_t professeur = 0;
-  if (!Professeur(f, professeur) || !Stocks[StockDetailsProfesseur]) return;
+  if (!Professeur(f, professeur) || !Stock(S::DetailsProfesseur)) return;
   TDetailsProfesseurGEP d{};
   d.ProfesseurGEP = professeur;
   d.NomJeuneFille = G::Texte(f, "AINOMN");
@@ -295,9 +251,9 @@ void LireF_WIND(TFichierDBase& f) {
   d.CodePostal = G::Texte(f, "AIADCP");
   d.Ville = G::Texte(f, "AIADBD");
   d.NumeroTel1 = G::Texte(f, "AITELE");
-  if (TFonctionGEP* fc = Tampon<TFonctionGEP>(StockFonctions)) {
+  if (TFonctionGEP* fc = Tampon<TFonctionGEP>(S::Fonctions)) {
     fc->Code = G::Texte(f, "FONCCO");
-    if (Trouve(StockFonctions) && WinFonctionProf::AllerALaFonctionProfDeLibelle(fc->Libelle.str()))
+    if (Trouve(S::Fonctions) && WinFonctionProf::AllerALaFonctionProfDeLibelle(fc->Libelle.str()))
       d.FonctionProf = WinFonctionProf::Unite().NumeroCourant();
   }
   const std::string discipline = G::Texte(f, "DISCCO").substr(0, 5);
@@ -308,20 +264,20 @@ void LireF_WIND(TFichierDBase& f) {
   if (!Vide(G::Texte(f, "GRADCO"))) d.Grade = G::EntierDeTexte(f, "GRADCO");
   if (!Vide(G::Texte(f, "NUMAGT"))) {
     const std::int32_t agent = G::EntierDeTexte(f, "NUMAGT");
-    if (Agent<TEchelonGEP>(StockEchelons, agent))
-      d.EchelonGrade = static_cast<std::uint32_t>(Tampon<TEchelonGEP>(StockEchelons)->Echelon);
-    if (Agent<TNotationGEP>(StockNotations, agent))
-      d.DateInspection = Tampon<TNotationGEP>(StockNotations)->DateInspection;
-    if (Agent<TModaliteServiceAgentGEP>(StockModalitesServiceAgent, agent) &&
+    if (Agent<TEchelonGEP>(S::Echelons, agent))
+      d.EchelonGrade = static_cast<std::uint32_t>(Tampon<TEchelonGEP>(S::Echelons)->Echelon);
+    if (Agent<TNotationGEP>(S::Notations, agent))
+      d.DateInspection = Tampon<TNotationGEP>(S::Notations)->DateInspection;
+    if (Agent<TModaliteServiceAgentGEP>(S::ModalitesServiceAgent, agent) &&
         WinModaliteService::AllerALaModaliteServiceDeLibelle(
-            Tampon<TModaliteServiceAgentGEP>(StockModalitesServiceAgent)->Libelle.str()))
+            Tampon<TModaliteServiceAgentGEP>(S::ModalitesServiceAgent)->Libelle.str()))
       d.ModaliteService = WinModaliteService::Unite().NumeroCourant();
   }
   if (!Vide(G::Texte(f, "SAFNUM"))) {
     const std::int32_t numero = G::EntierDeTexte(f, "SAFNUM");
-    TSupportGEP* s = Tampon<TSupportGEP>(StockSupports);
+    TSupportGEP* s = Tampon<TSupportGEP>(S::Supports);
     if (s) s->NumeroSupport = numero;
-    if (s && Trouve(StockSupports)) {
+    if (s && Trouve(S::Supports)) {
       if (WinNatureSupport::AllerALaNatureSupportDeLibelle(s->Libelle.str()))
         d.NatureSupport = WinNatureSupport::Unite().NumeroCourant();
       d.GenreSupport = s->GenreSupport;
@@ -331,13 +287,13 @@ void LireF_WIND(TFichierDBase& f) {
     }
   }
   d.DateNaissance = G::DateColonne(f, "AINADD");
-  *Tampon<TDetailsProfesseurGEP>(StockDetailsProfesseur) = d;
-  Inserer(StockDetailsProfesseur);
+  *Tampon<TDetailsProfesseurGEP>(S::DetailsProfesseur) = d;
+  Inserer(S::DetailsProfesseur);
 }
 
 void LireF_WVSD(TFichierDBase& f) {
   std::uint32_t professeur = 0;
-  if (!Professeur(f, professeur) || !Stocks[StockHeuresAHE]) return;
+  if (!Professeur(f, professeur) || !Stock(S::HeuresAHEProfesseur)) return;
   const std::string code = G::Texte(f, "VSERCO");
   // The first AHE of that code, whatever its label.
   TAHE& a = *WinAHE::Unite().Tampon();
@@ -348,35 +304,35 @@ void LireF_WVSD(TFichierDBase& f) {
   const std::uint32_t ahe = WinAHE::Unite().NumeroCourant();
   const double heures = G::Nombre(f, "VSDNBU");
   if (heures <= 0) return;
-  THeuresAHEProfesseurGEP& h = *Tampon<THeuresAHEProfesseurGEP>(StockHeuresAHE);
+  THeuresAHEProfesseurGEP& h = *Tampon<THeuresAHEProfesseurGEP>(S::HeuresAHEProfesseur);
   h = THeuresAHEProfesseurGEP{professeur, ahe, Minutes(heures)};
-  Inserer(StockHeuresAHE);
+  Inserer(S::HeuresAHEProfesseur);
 }
 
 void LireF_AFF(TFichierDBase& f) {
   if (!Details(f)) return;
-  TModaliteAffectationGEP* m = Tampon<TModaliteAffectationGEP>(StockModalitesAffectation);
+  TModaliteAffectationGEP* m = Tampon<TModaliteAffectationGEP>(S::ModalitesAffectation);
   if (!m) return;
   m->Code = G::Texte(f, "AFMICO");
-  if (!Trouve(StockModalitesAffectation) ||
+  if (!Trouve(S::ModalitesAffectation) ||
       !WinModaliteAffectation::AllerALaModaliteAffectationDeLibelle(m->Libelle.str()))
     return;
   const TDateTime date = G::DateColonne(f, "AFFDD");
-  TDetailsProfesseurGEP& d = *Tampon<TDetailsProfesseurGEP>(StockDetailsProfesseur);
+  TDetailsProfesseurGEP& d = *Tampon<TDetailsProfesseurGEP>(S::DetailsProfesseur);
   if (date > d.DateAffectation) {
     d.ModaliteAffectation = WinModaliteAffectation::Unite().NumeroCourant();
     d.DateAffectation = date;
-    Xi::Modifier(Stocks[StockDetailsProfesseur]);
+    Xi::Modifier(Stock(S::DetailsProfesseur));
   }
 }
 
 void LireF_AGT(TFichierDBase& f) {
   if (!Details(f)) return;
   const TDateTime date = G::DateColonne(f, "GRSTDD");
-  TDetailsProfesseurGEP& d = *Tampon<TDetailsProfesseurGEP>(StockDetailsProfesseur);
+  TDetailsProfesseurGEP& d = *Tampon<TDetailsProfesseurGEP>(S::DetailsProfesseur);
   if (date > d.DateGrade) {
     d.DateGrade = date;
-    Xi::Modifier(Stocks[StockDetailsProfesseur]);
+    Xi::Modifier(Stock(S::DetailsProfesseur));
   }
 }
 

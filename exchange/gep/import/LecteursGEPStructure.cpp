@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -13,6 +14,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
@@ -35,11 +37,11 @@ std::int32_t Effectif(const TFichierDBase& f, const char* a, const char* b, cons
   return 0;
 }
 
-bool DispositionReduite() { return G::DispositionCourante() == G::DispositionReduite; }
+bool DispositionReduite() { return GEPStruc::DispositionGEP == GEPStruc::DispositionReduite; }
 
 // The election modality of "PRGELE", in the formats that have it.
 std::uint8_t ModaliteDElection(const TFichierDBase& f) {
-  const std::uint8_t format = G::FormatCourant();
+  const std::uint8_t format = WinPreference::InfosBaseCourante().FormatGEP;
   if (format != 5 && format != 7) return 0;
   const std::string e = G::Texte(f, "PRGELE");
   if (e.empty()) return 0;
@@ -87,7 +89,7 @@ bool ServiceLu(const TFichierDBase& f, TServiceGEP& s, bool avecAgent) {
   }
   if (WinProfesseurGEP::AllerAuProfesseurGEPDeNumeroIndividu(etablissement, G::Texte(f, "NUMIND"))) {
     s.ProfesseurGEP = WinProfesseurGEP::Unite().NumeroCourant();
-    if (avecAgent && G::FormatCourant() < 4) s.NumeroAgent = G::Texte(f, "AINIGR");
+    if (avecAgent && WinPreference::InfosBaseCourante().FormatGEP < 4) s.NumeroAgent = G::Texte(f, "AINIGR");
   }
   DBase::SupprimerBlancs = false;
   std::string brut;
@@ -123,7 +125,7 @@ void LireX_DIV(TFichierDBase& f) {
   d.Nom = G::CodeDivision(f);
   d.Effectif = Effectif(f, "DIVEFCO", "DIVEFDC", "DIVEFPR");
   if (DispositionReduite()) d.ANFF = G::Texte(f, "DIVANFF");
-  if (G::FormatCourant() < 4 &&
+  if (WinPreference::InfosBaseCourante().FormatGEP < 4 &&
       WinProfesseurGEP::AllerAuProfesseurGEPDeNumeroIndividu(etablissement, G::Texte(f, "NUMIND")))
     D::Unite().Tampon()->ProfPrincipal = WinProfesseurGEP::Unite().NumeroCourant();
   const TDivisionGEP lue = *D::Unite().Tampon();
@@ -202,7 +204,7 @@ void LireX_GPD(TFichierDBase& f) {
 void LireX_TIH(TFichierDBase& f) { WinMEFStat4GEP::CreerMEFStat4GEP(G::Texte(f, "MEFST4")); }
 
 void LireX_MEF(TFichierDBase& f) {
-  const std::uint8_t format = G::FormatCourant();
+  const std::uint8_t format = WinPreference::InfosBaseCourante().FormatGEP;
   const bool sansMatricule = format == 4 || format == 5 || format == 7;
   TMEFGEP& m = *MEF::Unite().Tampon();
   MEF::InitialiserMEFGEP(m);
@@ -211,8 +213,8 @@ void LireX_MEF(TFichierDBase& f) {
   m.Code2 = G::Texte(f, "MEFLCM");
   if (!sansMatricule) m.Libelle = G::Texte(f, "MEFLCF_RAT");
   m.LibelleLong = G::Texte(f, "MEFLLF");
-  const std::uint8_t operation = G::OperationCourante();
-  if (operation != G::OperationNouveauxEleves && operation != G::OperationEleves) {
+  const std::uint8_t operation = GEPStruc::OperationGEP;
+  if (operation != GEPStruc::OperationNouveauxEleves && operation != GEPStruc::OperationEleves) {
     const std::string stat4 = G::Texte(f, "MEFSTAT4");
     if (!stat4.empty() && WinMEFStat4GEP::NumeroMEFStat4GEPDeCode(stat4) != 0)
       MEF::Unite().Tampon()->CodeMEFStat4 = stat4;
@@ -284,7 +286,7 @@ void LireX_MEN(TFichierDBase& f) {
   s.GroupeGEP = lu.GroupeGEP;
   s.DureeEnseignementGroupe = DureePositive(f, "MENHEN");
   s.DureeEnseignee = DureePositive(f, "MENHAG");
-  if (G::FormatCourant() < 4) s.DureeCoursPlaces = DureePositive(f, "MENHCO");
+  if (WinPreference::InfosBaseCourante().FormatGEP < 4) s.DureeCoursPlaces = DureePositive(f, "MENHCO");
   s.DureePonderee = DureePositive(f, "MENHPO");
   s.Etablissement = etablissement;
   S::InsererServiceGEPCourant();

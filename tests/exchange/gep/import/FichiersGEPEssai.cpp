@@ -70,24 +70,17 @@ void DaterFichier(const std::string& chemin, TDateTime date) {
 void SurBaseGEP::SetUp() {
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   generateur::NouvelleBase(0);
-  auto& s = GEPdeDBF::Services;
-  s.OperationGEP = [this] { return operation_; };
-  s.DispositionGEP = [this] { return disposition_; };
-  s.FormatGEP = [this] { return format_; };
-  s.DefinirFormatGEP = [this](std::uint8_t f) { format_ = f; };
-  s.DetecterFormatGEP = [this](const std::string& d) {
-    dossierDetecte_ = d;
-    return format_;
-  };
-  s.DernierNumeroServiceGEP = [this] { return dernierNumero_; };
-  s.DefinirDernierNumeroServiceGEP = [this](std::uint32_t n) { dernierNumero_ = n; };
-  s.ViderTablesGEP = [this](std::uint8_t o) { vidages_.push_back(o); };
-  s.DetruireTablesGEP = [this](std::uint8_t o) { destructions_.push_back(o); };
+  operation_ = GEPStruc::OperationPrevisionnel;
+  disposition_ = GEPStruc::DispositionComplete;
+  // A highest service number already noted, which the readers only raise.
+  Infos().DernierNumeroServiceGEP = 99;
   GEPdeDBF::DefinirEtablissementImport(0);
 }
 
 void SurBaseGEP::TearDown() {
   GEPdeDBF::Services = {};
+  operation_ = 0;
+  disposition_ = GEPStruc::DispositionComplete;
   GEPdeDBF::LibererCatalogueGEP();
   GEPdeDBF::DefinirEtablissementImport(0);
   generateur::LibererBase(0);

@@ -1,7 +1,6 @@
 #pragma once
 // GEP folders laid out by hand for the tests of their reading: dBase files
-// written here byte by byte (never by the program's writer), and a new base
-// with the services of the staging tables' housekeeping played by the test.
+// written here byte by byte (never by the program's writer), and a new base.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "framework/DateHeure.h"
+#include "model/relations/WinPreference.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -41,14 +42,15 @@ class SurBaseGEP : public ::testing::Test {
     EcrireFichierGEP(Chemin(relatif), colonnes, lignes);
   }
 
+  // The base's GEP fields that a reading sets.
+  static TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
+
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
-  std::uint8_t operation_ = 4;
-  std::uint8_t disposition_ = 2;
-  std::uint8_t format_ = 7;
-  std::uint32_t dernierNumero_ = 99;
-  std::vector<std::uint8_t> vidages_, destructions_;
-  std::string dossierDetecte_;  // where the format was detected
+  // The operation and the layout chosen (a new base from a full folder
+  // until the test says otherwise).
+  std::uint8_t& operation_ = GEPStruc::OperationGEP;
+  std::uint8_t& disposition_ = GEPStruc::DispositionGEP;
 };
 
 }  // namespace zem::tests

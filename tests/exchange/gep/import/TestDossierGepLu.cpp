@@ -89,17 +89,6 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
   std::map<std::string, std::vector<TEnregistrementGep>> f;
   for (const auto& nom : Gen::FichiersGep()) f[nom] = LireTout(gep + "/" + nom);
 
-  // The staging tables emptied as the housekeeping does before a reading.
-  // (the student operations keep the staged teachers).
-  G::Services.ViderTablesGEP = [this](std::uint8_t o) {
-    vidages_.push_back(o);
-    for (TUniteTable* u : TablesGEP())
-      if ((o != 16 && o != 32) || u != &WinProfesseurGEP::Unite())
-        u->Parcourir(0, [u] {
-          u->SupprimerCourant(true);
-          return false;
-        });
-  };
   // The correspondence is asked about the file dated a day later.
   reponses_.ReponseParDefaut(mrYes);
   std::vector<std::uint32_t> premiere;
@@ -141,14 +130,13 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
     for (const auto& e : f["X_MEN.DBF"])
       if (!e.at("MENNUM").empty() && std::isalpha(static_cast<unsigned char>(e.at("MENNUM")[0])))
         plusGrand = std::max(plusGrand, static_cast<std::uint32_t>(std::stoul(e.at("MENNUM").substr(1))));
-    EXPECT_EQ(dernierNumero_, plusGrand);
+    EXPECT_EQ(Infos().DernierNumeroServiceGEP, plusGrand);
     if (premiere.empty()) {
       premiere = Comptes();
     } else if (operation_ == 4) {
       EXPECT_EQ(Comptes(), premiere);
     }
   }
-  EXPECT_EQ(vidages_, (std::vector<std::uint8_t>{4, 2, 16, 32, 4}));
 }
 
 }  // namespace

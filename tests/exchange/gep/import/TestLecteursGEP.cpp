@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FichiersGEPEssai.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/import/LecteursGEPEleves.h"
 #include "exchange/gep/import/LecteursGEPEtablissement.h"
@@ -32,6 +33,7 @@
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -91,7 +93,7 @@ TEST_F(LecteursGEP, SubjectsOfOneCodeAreOneWithTheLastLabelsAndMatriculesByForma
            // Older formats keep "MATICO", the last one read.
            {3, {"0201|FRANC|Français", "0999|MATHS|Mathématiques"}}}) {
     SCOPED_TRACE(int(c.Format));
-    format_ = c.Format;
+    Infos().FormatGEP = c.Format;
     WinMatiereGEP::ParcourirMatieresGEP(0, [] {
       WinMatiereGEP::SupprimerMatiereGEPCourante(true, true);
       return false;
@@ -225,10 +227,10 @@ TEST_F(LecteursGEP, AServiceOnWhatIsNotStagedIsLeftOutAndItsNumberIsNoted) {
   EXPECT_FALSE(WinServiceGEP::Unite().Tampon()->TypeGroupe);
   // Numbers of services left out count too, but not those of an unstaged
   // subject.
-  EXPECT_EQ(dernierNumero_, 99u);
-  dernierNumero_ = 0;
+  EXPECT_EQ(Infos().DernierNumeroServiceGEP, 99u);
+  Infos().DernierNumeroServiceGEP = 0;
   Lire(ColonnesMEN, {{"A40", "MATHS", "", "G", "INCONNU", "1", ""}}, &LecteursGEPStructure::LireX_MEN);
-  EXPECT_EQ(dernierNumero_, 40u);
+  EXPECT_EQ(Infos().DernierNumeroServiceGEP, 40u);
   reponses_.Repondre(mrOk);
   EXPECT_THROW(Lire(ColonnesMEN, {{"AB1", "MATHS", "", "D", "6A", "1", ""}}, &LecteursGEPStructure::LireX_MEN),
                EConvertError);
@@ -347,17 +349,17 @@ class DonneesProfesseurs : public LecteursGEP {
  protected:
   void SetUp() override {
     LecteursGEP::SetUp();
-    LecteursGEPProfesseurs::CreerStocksTravail();
+    GEPStruc::CreerStocksTravailGEP();
     Lire({{"NUMIND", 'C', 10}, {"AINOMU", 'C', 30}}, {{"P1", "MARTIN"}, {"P2", "DURAND"}},
          &LecteursGEPProfesseurs::LireX_IND);
   }
   void TearDown() override {
-    LecteursGEPProfesseurs::DetruireStocksTravail();
+    GEPStruc::DetruireStocksTravailGEP();
     LecteursGEP::TearDown();
   }
   template <class R>
-  static const R* Premier(LecteursGEPProfesseurs::TStockTravail s, std::uint32_t* nombre = nullptr) {
-    void* h = LecteursGEPProfesseurs::StockTravail(s);
+  static const R* Premier(GEPStruc::TStockGEP s, std::uint32_t* nombre = nullptr) {
+    void* h = GEPStruc::StockGEP(s);
     if (nombre) *nombre = Xi::NombreArticles(h);
     return Xi::Premier(h, 1) ? static_cast<const R*>(h) : nullptr;
   }
@@ -372,10 +374,10 @@ TEST_F(DonneesProfesseurs, TheLatestStepOfAnAgentIsKeptWhateverTheOrder) {
   for (const auto& lignes : std::vector<std::vector<std::vector<std::string>>>{
            {{"501", "4", "20200901"}, {"501", "5", "20230901"}},
            {{"501", "5", "20230901"}, {"501", "4", "20200901"}}}) {
-    LecteursGEPProfesseurs::CreerStocksTravail();
+    GEPStruc::CreerStocksTravailGEP();
     Lire(colonnes, lignes, &LecteursGEPProfesseurs::LireF_ECH);
     std::uint32_t n = 0;
-    const TEchelonGEP* e = Premier<TEchelonGEP>(LecteursGEPProfesseurs::StockEchelons, &n);
+    const GEPStruc::TEchelonGEP* e = Premier<GEPStruc::TEchelonGEP>(GEPStruc::TStockGEP::Echelons, &n);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(n, 1u);
     EXPECT_EQ(e->Echelon, 5);
@@ -389,7 +391,7 @@ TEST_F(DonneesProfesseurs, ATeacherNotStagedGetsNoDetailsAndASupportWithoutNatur
   Lire(ColonnesWIND(), {{"P9", "", "", "", "", ""}, {"P1", "", "77", "L1300", "33000", "19800115"}},
        &LecteursGEPProfesseurs::LireF_WIND);
   std::uint32_t n = 0;
-  const TDetailsProfesseurGEP* d = Premier<TDetailsProfesseurGEP>(LecteursGEPProfesseurs::StockDetailsProfesseur, &n);
+  const GEPStruc::TDetailsProfesseurGEP* d = Premier<GEPStruc::TDetailsProfesseurGEP>(GEPStruc::TStockGEP::DetailsProfesseur, &n);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(n, 1u);
   ASSERT_TRUE(WinProfesseurGEP::AllerAuProfesseurGEPDeNumeroIndividu(principal_, "P1"));
@@ -415,7 +417,7 @@ TEST_F(DonneesProfesseurs, AHEHoursOfATeacherGoToTheAHEOfTheirCode) {
        {{"P1", "AE01", "1.5"}, {"P2", "AE0", "2"}, {"P9", "AE01", "2"}, {"P2", "AE01", "0"}},
        &LecteursGEPProfesseurs::LireF_WVSD);
   std::uint32_t n = 0;
-  const THeuresAHEProfesseurGEP* h = Premier<THeuresAHEProfesseurGEP>(LecteursGEPProfesseurs::StockHeuresAHE, &n);
+  const GEPStruc::THeuresAHEProfesseurGEP* h = Premier<GEPStruc::THeuresAHEProfesseurGEP>(GEPStruc::TStockGEP::HeuresAHEProfesseur, &n);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(n, 1u);
   EXPECT_EQ(h->AHE, ahe);
@@ -433,7 +435,7 @@ TEST_F(DonneesProfesseurs, AGradeOrAnAgentThatIsNoIntegerStopsTheReading) {
   Lire({{"GRADLC", 'C', 25}, {"GRADCO", 'C', 4}}, {{"Agrégé", ""}, {"Hors classe", "0040"}, {"Hors classe", "41"}},
        &LecteursGEPProfesseurs::LireF_TGR);
   std::uint32_t n = 0;
-  Premier<TGradeGEP>(LecteursGEPProfesseurs::StockGrades, &n);
+  Premier<GEPStruc::TGradeGEP>(GEPStruc::TStockGEP::Grades, &n);
   EXPECT_EQ(n, 2u);
   EXPECT_TRUE(WinGrade::AllerAuGradeDeLibelle("Hors classe"));
   EXPECT_FALSE(WinGrade::AllerAuGradeDeLibelle("Agrégé"));
@@ -446,28 +448,47 @@ class LectureGEP : public LecteursGEP {
   std::string Dossier() const { return dossier_.chemin().string() + "/gep"; }
 };
 
-TEST_F(LectureGEP, AReadingThatFailsLeavesNothingOfWhatItRead) {
+TEST_F(LectureGEP, AReadingThatFailsGivesTheBaseBackAsItWasBeforeTheEmptying) {
   Ecrire("gep/F_UAA.DBF", {{"UAARNE", 'C', 8}, {"UAADNC", 'C', 30}}, {{"0330002B", "Collège lu"}});
   Ecrire("gep/X_TMT.DBF", ColonnesTMT, {{"", "MATHS", "Maths", ""}});
   Ecrire("gep/X_DIV.DBF", ColonnesDIV, {{"6A", "25", "0"}});
   Ecrire("gep/X_IND.DBF", {{"NUMIND", 'C', 10}}, {{"7"}});
   Ecrire("gep/X_GRO.DBF", ColonnesGRO, {{"LV2", "12"}});
   Ecrire("gep/X_MEN.DBF", ColonnesMEN, {{"A1", "MATHS", "", "D", "6A", "1", ""}, {"AX", "MATHS", "", "D", "6A", "1", ""}});
-  ASSERT_TRUE(E::ModifierNomEtablissementCourant("Avant"));
-  operation_ = 4;
-  ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
-  reponses_.Repondre(mrOk);
-  EXPECT_FALSE(G::LireFichiersGEP());
-  EXPECT_TRUE(G::AbandonLectureGEP());
-  EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 0u);
-  EXPECT_EQ(D::NombreDeDivisionsGEP(), 0u);
-  EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), 0u);
-  EXPECT_EQ(WinProfesseurGEP::NombreDeProfesseursGEP(), 0u);
-  EXPECT_EQ(E::NomEtablissement(principal_), "Avant");
-  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
-  EXPECT_NE(reponses_.MessagesAffiches()[0].Texte.find("X_MEN.DBF"), std::string::npos);
-  EXPECT_EQ(vidages_, (std::vector<std::uint8_t>{4, 1}));
-  EXPECT_EQ(destructions_, (std::vector<std::uint8_t>{1}));
+  // With one establishment the new base empties every staging table first;
+  // with two it empties none, and only what the readers did is undone.
+  for (const bool deux : {false, true}) {
+    SCOPED_TRACE(deux ? "two establishments" : "one establishment");
+    TearDown();
+    SetUp();
+    Lire(ColonnesTMT, {{"", "ANCIEN", "Ancien", ""}}, &LecteursGEPEtablissement::LireX_TMT);
+    if (deux) {
+      ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0750001A"));
+      ASSERT_TRUE(E::CreerEtablissement(1));
+      ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0750002B"));
+      ASSERT_TRUE(E::AllerALEtablissementPrincipal());
+    }
+    ASSERT_TRUE(E::ModifierNomEtablissementCourant("Avant"));
+    Infos().FormatGEP = 3;
+    const std::vector<std::string> avant = Matieres();
+    ASSERT_EQ(avant.size(), 1u);
+    ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
+    reponses_.Repondre(mrOk);
+    EXPECT_FALSE(G::LireFichiersGEP());
+    EXPECT_TRUE(G::AbandonLectureGEP());
+    EXPECT_EQ(Matieres(), avant);
+    EXPECT_EQ(D::NombreDeDivisionsGEP(), 0u);
+    EXPECT_EQ(WinGroupeGEP::NombreDeGroupesGEP(), 0u);
+    EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), 0u);
+    EXPECT_EQ(WinProfesseurGEP::NombreDeProfesseursGEP(), 0u);
+    EXPECT_EQ(E::NomEtablissement(principal_), "Avant");
+    EXPECT_EQ(Infos().FormatGEP, 3);
+    EXPECT_EQ(Infos().DernierNumeroServiceGEP, 99u);
+    const auto messages = reponses_.MessagesAffiches();
+    ASSERT_EQ(messages.size(), deux ? 2u : 1u);
+    EXPECT_NE(messages.back().Texte.find("X_MEN.DBF"), std::string::npos);
+    EXPECT_FALSE(NetBase::Courante()->AInstantane());
+  }
 }
 
 TEST_F(LectureGEP, EachFileIsReadOnceAndAnUnchosenDataSetNotAtAll) {
@@ -479,9 +500,11 @@ TEST_F(LectureGEP, EachFileIsReadOnceAndAnUnchosenDataSetNotAtAll) {
   Ecrire("gep/X_GRO.DBF", ColonnesGRO, {{"LV2", "12"}});
   operation_ = 8;
   ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
+  Lire(ColonnesTMT, {{"", "ANCIEN", "Ancien", ""}}, &LecteursGEPEtablissement::LireX_TMT);
   EXPECT_TRUE(G::LireFichiersGEP());
-  EXPECT_TRUE(vidages_.empty());  // the teachers' update empties nothing
-  EXPECT_EQ(dossierDetecte_, Dossier());  // the folder chosen, not where a file was found
+  EXPECT_EQ(Matieres().size(), 1u);  // the teachers' update empties nothing
+  // The format of the folder chosen, where no "X_TIH.DBF" is.
+  EXPECT_EQ(Infos().FormatGEP, 2);
   operation_ = 4;
   ASSERT_TRUE(G::ConstruireCatalogueGEP(Dossier(), true));
   G::EntreeCatalogue(G::ChercherEntree("Groupes"))->Present = false;
