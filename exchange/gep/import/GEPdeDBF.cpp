@@ -1,13 +1,12 @@
 #include "exchange/gep/import/GEPdeDBF.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "exchange/gep/import/GEPStruc.h"
@@ -17,6 +16,7 @@
 #include "exchange/gep/import/LecteursGEPStructure.h"
 #include "framework/Crochets.h"
 #include "framework/Exceptions.h"
+#include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
@@ -58,45 +58,22 @@ bool Abandon = false;
 std::vector<std::uint32_t> Lues;
 std::uint32_t Etablissement = 0;
 
-// The file's last change in local time; 0 when it cannot be read.
-TDateTime DateModification(const std::string& chemin) {
-  struct stat etat {};
-  if (::stat(PagesDeCode::AnsiVersUtf8(chemin).c_str(), &etat) != 0) return 0;
-  std::tm local{};
-  if (!::localtime_r(&etat.st_mtime, &local)) return 0;
-  TDateTime date = 0, heure = 0;
-  if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date)) return 0;
-  TryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), 0, heure);
-  return date + heure;
-}
-
-std::string Majuscules(std::string_view texte) {
-  std::string s(texte);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-// The entry of that name in that one folder, whatever its case.
+// The file of that name in that one folder, whatever its case (the name as
+// written first); empty when none, or when the entry is no file.
 std::string DansLeDossier(const std::string& dossier, std::string_view nom) {
-  const std::string cherche = Majuscules(nom);
-  DIR* d = ::opendir(PagesDeCode::AnsiVersUtf8(dossier.empty() ? "/" : dossier).c_str());
-  if (!d) return {};
-  std::string trouve;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string n = PagesDeCode::Utf8VersAnsi(e->d_name);
-    if (Majuscules(n) != cherche) continue;
-    const std::string chemin = (dossier.empty() || dossier.back() != '/' ? dossier + "/" : dossier) + n;
-    struct stat etat {};
-    if (::stat(PagesDeCode::AnsiVersUtf8(chemin).c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) {
-      // The name as written first, so that two names differing in case
-      // give the same file whatever the order of the folder.
-      if (trouve.empty() || n == nom) trouve = chemin;
-      if (n == nom) break;
-    }
-  }
-  ::closedir(d);
-  return trouve;
+  const std::optional<std::string> trouve =
+      FIO::TrouverEntree(FIO::JoindreChemin(dossier.empty() ? "/" : dossier, nom));
+  struct stat etat {};
+  if (!trouve || ::stat(PagesDeCode::AnsiVersUtf8(*trouve).c_str(), &etat) != 0 ||
+      !S_ISREG(etat.st_mode))
+    return {};
+  return *trouve;
+}
+
+std::string SansBlancs(std::string_view t) {
+  const std::size_t debut = t.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return std::string(t.substr(debut, t.find_last_not_of(' ') - debut + 1));
 }
 
 std::uint32_t Ajouter(TEntreeCatalogueGEP e) {
@@ -128,7 +105,7 @@ void AjouterFichier(const std::string& dossier, const std::string& nom, bool dat
   e.Chemin = ChercherFichierGEP(dossier, nom);
   e.Present = !e.Chemin.empty();
   if (e.Present) {
-    e.DateFichier = DateModification(e.Chemin);
+    e.DateFichier = FIO::DateFichier(e.Chemin);
     ++FichiersTrouves;
   } else {
     e.Chemin = dossier + "/" + nom;
@@ -690,16 +667,6 @@ std::int32_t DureeGEPVersDuree(double duree) {
 
 namespace {
 
-std::string SansBlancs(std::string_view t) {
-  const std::size_t debut = t.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return std::string(t.substr(debut, t.find_last_not_of(' ') - debut + 1));
-}
-
-}  // namespace
-
-namespace {
-
 // The record of that name by the exact search; else the first whose name
 // without its blanks at both ends is it; else the exact search of the name
 // stripped. Found current.
@@ -867,11 +834,8 @@ TDateTime DateColonne(const TFichierDBase& fichier, std::string_view colonne) {
 }
 
 std::int32_t EntierDeTexte(const TFichierDBase& fichier, std::string_view colonne) {
-  std::string t = Texte(fichier, colonne);
-  const std::size_t debut = t.find_first_not_of(' ');
-  if (debut == std::string::npos) return 0;
-  t = t.substr(debut, t.find_last_not_of(' ') - debut + 1);
-  return StrToInt(t);
+  const std::string t = SansBlancs(Texte(fichier, colonne));
+  return t.empty() ? 0 : StrToInt(t);
 }
 
 void Initialiser() {
