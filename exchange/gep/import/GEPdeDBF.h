@@ -115,8 +115,10 @@ std::string ChercherFichierGEP(const std::string& dossier, std::string_view nom)
 // The files' dates (operations 2, 4, 64): false when the user, for
 // operation 2, chose to stop over files not written together.
 bool ControlerDatesFichiers();
-// Reads the catalogue into the staging tables of the current base; false
-// (and AbandonLectureGEP) when it stopped.
+// Reads the catalogue into the staging tables of the current base, which
+// GEPStruc::ViderTablesGEP empties first for every operation but the
+// teachers' update; false (and AbandonLectureGEP) when it stopped, the base
+// then as it was before the reading.
 bool LireFichiersGEP();
 bool AbandonLectureGEP();
 // The entries read by the last reading, in their order.
