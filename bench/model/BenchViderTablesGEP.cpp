@@ -57,9 +57,8 @@ void Preparer(generateur::TProgrammeDeBase& programme, std::uint32_t responsable
   programme.NouvelleBase(0);
   generateur::TBaseGeneree base;
   std::string erreur;
-  const generateur::TTaille taille =
-      Banc::PourLesComptes ? generateur::College() : generateur::Lycee();
-  if (!generateur::Generer(kGraine, taille, base, &erreur))
+  if (!generateur::Generer(kGraine, Banc::Taille(generateur::Lycee(), generateur::College()), base,
+                           &erreur))
     throw std::runtime_error("the school was not generated: " + erreur);
   const std::uint32_t etablissement = WinEtablissement::NumeroEtablissementPrincipal();
   for (std::uint32_t g = 0; g < 300; ++g)
