@@ -95,6 +95,10 @@ const std::string& CheminCle();
 void EcrireSession(std::string_view nom, std::string_view valeur);
 // Empty when the value cannot be read.
 std::string LireSession(std::string_view nom);
+// The values of "Session" that keep the GEP folders: the last one chosen in
+// the import window, and one per establishment, named after its RNE.
+inline constexpr std::string_view SessionBaseGEP = "Base GEP";
+inline constexpr std::string_view SessionExportBaseGEP = "ExportBaseGEP %s";
 // The n-th recent base ("Base n"); empty when absent.
 std::string LireBaseRecente(int n);
 // Puts the file first among the recent bases (20 at most): the entries above

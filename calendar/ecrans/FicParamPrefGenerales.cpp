@@ -169,7 +169,7 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* owner) : TXeSkinFram
   RBGEP = Radio(GroupBoxMEF, "RBGEP", gep, 0, QRect(12, 22, 690, 22));
   RBZem = Radio(GroupBoxMEF, "RBZem", Traduire("FicParamPrefsGeneralesEnFonctionDesMEFDZEM"), 1,
                 QRect(12, 46, 690, 22));
-  (infos.ConformiteMEFSelonGEP ? RBGEP : RBZem)->setChecked(true);
+  (infos.ConformiteMEF ? RBGEP : RBZem)->setChecked(true);
   FicParametre::InitialisationEnCours = false;
 
   connect(CheckOptionConfirmer, &QCheckBox::clicked, this,
@@ -221,7 +221,7 @@ void TFicheParamPrefGenerales::CheckBoxAfficherRepartitionClick() {
 }
 
 void TFicheParamPrefGenerales::BasculerConformiteMEF(int tag) {
-  InfosPrefGenerales().ConformiteMEFSelonGEP = tag == 0 ? 1 : 0;
+  InfosPrefGenerales().ConformiteMEF = tag == 0 ? 1 : 0;
 }
 
 void TFicheParamPrefGenerales::CheckBoxGererEleveMouseUp() {

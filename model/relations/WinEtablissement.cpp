@@ -593,6 +593,25 @@ bool EtablissementPourImport(std::string_view numeroRNE, std::uint8_t genreImpor
   return genre == gmConfirmation && reponse == mrOk;
 }
 
+bool TrouverOuCreerEtablissement(std::string_view numeroRNE, std::uint8_t genre,
+                                 std::uint32_t& numero, std::string* message) {
+  numero = 0;
+  if (genre == ImportPrincipal) return EtablissementPourImport(numeroRNE, genre, numero, message, 0);
+  const std::uint32_t position = NumeroEtablissementCourant();
+  const bool trouve = AllerALEtablissementDeNumeroRNE(ShortString<8>(numeroRNE).str());
+  const std::uint32_t existant = trouve ? NumeroEtablissementCourant() : 0;
+  if (position != 0) AllerALEtablissement(position);
+  if (existant != 0) {
+    numero = existant;
+    return true;
+  }
+  if (genre == ImportSupplementaire)
+    return EtablissementPourImport(numeroRNE, genre, numero, message, 0);
+  if (genre == ImportInconnu || genre > 7) return EtablissementPourImport(numeroRNE, ImportInconnu, numero, message, 0);
+  return EtablissementPourImport(numeroRNE, ImportMiseAJourPremier, numero, message,
+                                 NumeroEtablissementPrincipal());
+}
+
 bool ControlerEtablissement(std::string_view numeroRNE, std::uint8_t mode, std::uint32_t& numero,
                             std::string& message) {
   const std::string texte = ShortString<8>(numeroRNE).str();
@@ -681,7 +700,7 @@ bool ContratsDesGroupesSuivis() {
 void Initialiser() {
   Crochets::Declarer("WinEtablissement::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesEtablissement, ChoisirSourceImport),
+                         ZEM_CROCHET(TServicesEtablissement, ChoisirSourceImport, "GEPStruc"),
                          ZEM_CROCHET(TServicesEtablissement, ConversionEnCours, "WinFusion"),
                      });
   Traduction::AjouterTextes(Textes);

@@ -236,6 +236,15 @@ bool ModifierOrigineConstructionEtablissements(std::uint8_t origine);
 bool EtablissementPourImport(std::string_view numeroRNE, std::uint8_t genreImport,
                              std::uint32_t& numero, std::string* message,
                              std::uint32_t numeroChoisi);
+// The establishment a GEP reading goes into, by the RNE read from its folder
+// and the kind of its operation (1 a new base: the main establishment; 2 a
+// second establishment; 3 to 6 the updates; 7 a new base from the reduced
+// layout, as 3): the establishment of that RNE (case ignored) when the base
+// has it; else the one EtablissementPourImport gives, the updates into the
+// main establishment. `numero` gets it; false (0) with the refusal in
+// `message` when given, else shown.
+bool TrouverOuCreerEtablissement(std::string_view numeroRNE, std::uint8_t genre,
+                                 std::uint32_t& numero, std::string* message);
 // The main establishment made from the establishment data of the parameters
 // of a base before version 11 (the first 700 bytes; fewer bytes read as
 // zeros after them). Its kind is the block's, or the default kind for 0.

@@ -12,6 +12,7 @@
 #include "model/councils/WinCoursGenantSession.h"
 #include "model/councils/WinEleveConseil.h"
 #include "framework/Codage.h"
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
@@ -752,8 +753,14 @@ void DefinirSections() {
   Definir(S, 30, "ETABLISSEMENT", -1, [](TLectureAncienne&, std::uint32_t) {
     WinEtablissement::ImporterEtablissementAncienFormat(EtablissementLu());
   });
-  // The GEP structures (64 bytes): read, not kept (see docs/placeholders.md).
-  Definir(S, 40, "GEP", -1, [](TLectureAncienne& l, std::uint32_t) { Sauter(*l.Flux, 64); });
+  // The GEP structures' header, taken by the GEP exchange (without it, read
+  // and not kept: see docs/placeholders.md).
+  Definir(S, 40, "GEP", -1, [](TLectureAncienne& l, std::uint32_t) {
+    if (Services.LireEnTeteGEP)
+      Services.LireEnTeteGEP(*l.Flux, l.Entete.Version);
+    else
+      Sauter(*l.Flux, 64);
+  });
   Definir(S, 50, "STATUT", -1, [](TLectureAncienne&, std::uint32_t) {
     WinStatut::Unite().CreerParDefaut();
     WinContrat::Unite().CreerParDefaut();
@@ -850,8 +857,12 @@ void DefinirSections() {
       {50, "RELATIONREMPLACANTMATIERE", 49, {}},
       {51, "DEMIPENSION", -1, [](TLectureAncienne& l, std::uint32_t) { LireBlocsReglages(l); }},
       {55, "REGLAGES", -1, [](TLectureAncienne& l, std::uint32_t) { LireBlocsFin(l); }},
-      // The GEP tables of the old file: not read (see docs/placeholders.md).
-      {61, "GEPTABLES", -1, [](TLectureAncienne&, std::uint32_t) {}},
+      // The GEP tables of the old file, read by the GEP exchange (without it,
+      // nothing is taken: see docs/placeholders.md).
+      {61, "GEPTABLES", -1,
+       [](TLectureAncienne& l, std::uint32_t) {
+         if (Services.LireTablesGEP) Services.LireTablesGEP(*l.Flux, l.Entete.Version);
+       }},
       {62, "SEQUENCES", -1,
        [](TLectureAncienne& l, std::uint32_t) {
          WinTrajetSite::LireSequencesAncienFormat(*l.Flux);
@@ -1243,6 +1254,12 @@ bool RessourceAncienne(std::uint32_t rang, std::uint8_t& genre, std::uint32_t& n
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinOldSections::Services", "zem_model", Services,
+                     {
+                         ZEM_CROCHET(TServices, LireEnTeteGEP, "GEPStruc"),
+                         ZEM_CROCHET(TServices, LireTablesGEP, "GEPStruc"),
+                     });
+  Services = TServices{};
   Traduction::AjouterTextes(Textes);
   WinOldFichier::DefinirEtape(WinOldFichier::TPhase::Parametres,
                               {100, "PARAMETRES", -1, [](TLectureAncienne& l, std::uint32_t) {
@@ -1264,6 +1281,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  Services = TServices{};
   WinBase::RetirerEtape(WinBase::TMomentBase::ControlerBase, "WinOldVe");
   WinOldVe::Services.VersionCourante = nullptr;
 }

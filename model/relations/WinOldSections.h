@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/Version.h"
@@ -60,6 +61,16 @@ void TerminerLectureAncienFormat();
 std::uint32_t ProfesseurDeRessourceAncienne(std::uint32_t rang);
 std::uint32_t ClasseDeRessourceAncienne(std::uint32_t rang);
 bool RessourceAncienne(std::uint32_t rang, std::uint8_t& genre, std::uint32_t& numero);
+
+// What the GEP exchange reads of an old file: the GEP structures' header
+// before the sections, and the GEP tables with their counts at their place
+// among the sections. Absent, the header is passed over and the tables'
+// place holds nothing.
+struct TServices {
+  std::function<void(TFluxFichier& flux, const TypeVersion& version)> LireEnTeteGEP;
+  std::function<void(TFluxFichier& flux, const TypeVersion& version)> LireTablesGEP;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

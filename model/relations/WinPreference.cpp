@@ -717,10 +717,10 @@ void InitialiserInfosBase(std::int32_t base) {
   r.JourneesAIgnorer = 0;
   r.EquilibrerServicesDemiPension = 0;
   r.EtalerCours = 0;
-  r.ConformiteMEFSelonGEP = 1;
-  r.EtatImportGEP = 0;
-  r.OptionImportGEP = 0;
-  r.NiveauImportGEP = 7;
+  r.ConformiteMEF = 1;
+  r.DernierNumeroServiceGEP = 0;
+  r.BaseIssueDeGEP = 0;
+  r.FormatGEP = 7;
   r.RepartiteurIndisponibilites = 1;
   r.EffectifParClasse = 30;
   r.EffectifParGroupe = 15;

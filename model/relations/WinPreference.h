@@ -199,11 +199,11 @@ struct TypeInfosBase {
   std::uint8_t TrousMiJourneeProfesseurs;  // free places around midday are gaps for teachers
   std::uint8_t TrousMiJourneeClasses;
   // MEF conformities taken from the imported GEP MEFs (1) or the base's own (0).
-  std::uint8_t ConformiteMEFSelonGEP;
+  std::uint8_t ConformiteMEF;
   std::uint8_t Reserve6687;
-  std::int32_t EtatImportGEP;
-  std::uint8_t OptionImportGEP;
-  std::uint8_t NiveauImportGEP;
+  std::uint32_t DernierNumeroServiceGEP;  // the highest GEP service number read
+  std::uint8_t BaseIssueDeGEP;  // the base was built from GEP
+  std::uint8_t FormatGEP;       // of the GEP folder last read (2 to 7)
   std::uint8_t Reserve6694;  // stored, no reader: written as 0
   // The service distributor takes teachers' unavailabilities into account.
   std::uint8_t RepartiteurIndisponibilites;
@@ -287,7 +287,7 @@ static_assert(offsetof(TypeInfosBase, JourneesAIgnorer) == 6668);
 static_assert(offsetof(TypeInfosBase, OptionsCalcul) == 6671);
 static_assert(offsetof(TypeInfosBase, AssouplissementCourant) == 6680);
 static_assert(offsetof(TypeInfosBase, TrousMiJourneeProfesseurs) == 6684);
-static_assert(offsetof(TypeInfosBase, EtatImportGEP) == 6688);
+static_assert(offsetof(TypeInfosBase, DernierNumeroServiceGEP) == 6688);
 static_assert(offsetof(TypeInfosBase, RepartiteurIndisponibilites) == 6695);
 static_assert(offsetof(TypeInfosBase, TotalDGH) == 6696);
 static_assert(offsetof(TypeInfosBase, GererEleves) == 6712);

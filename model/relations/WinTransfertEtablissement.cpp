@@ -206,7 +206,7 @@ bool TransfererMatieresGEP(std::uint32_t reste, const TListe& partants) {
   namespace M = WinMatiereGEP;
   // Bases built from GEP data of that kind renumber the codes of the subjects
   // that come, from 1001 in the order of the visit.
-  const std::uint8_t option = WinPreference::InfosBaseCourante().OptionImportGEP;
+  const std::uint8_t option = WinPreference::InfosBaseCourante().BaseIssueDeGEP;
   const bool renumeroter =
       E::OrigineConstructionEtablissementPrincipal() == E::OrigineGEP && option >= 4 && option <= 7;
   int compteur = 1000;

@@ -98,10 +98,10 @@ TypeInfosBase Reference() {
   r.OptionsCalcul = {29, 31, 32};
   r.TrousMiJourneeProfesseurs = 0;
   r.TrousMiJourneeClasses = 1;
-  r.ConformiteMEFSelonGEP = 0;
-  r.EtatImportGEP = 0x01020304;
-  r.OptionImportGEP = 1;
-  r.NiveauImportGEP = 3;
+  r.ConformiteMEF = 0;
+  r.DernierNumeroServiceGEP = 0x01020304;
+  r.BaseIssueDeGEP = 1;
+  r.FormatGEP = 3;
   r.RepartiteurIndisponibilites = 0;
   r.TotalDGH = 123456;
   r.HSADGH = 789;
@@ -731,7 +731,7 @@ TEST_F(Parametres, DefaultsOfASlot) {
   EXPECT_EQ(r.NomsExtractions[6].str(), "...");
   EXPECT_EQ(r.NomSemaineA.str(), "Q1");
   EXPECT_EQ(r.ExportNotes[1], 3);
-  EXPECT_EQ(r.NiveauImportGEP, 7);
+  EXPECT_EQ(r.FormatGEP, 7);
 
   WinPreference::FichierHTML(0) = "racine.htm";
   InfosBase(0).NomSemaineB = "B";

@@ -26,6 +26,7 @@
 #include "app/Zem32Principal.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/text/FicExpor.h"
 #include "exchange/text/FicImpor.h"
 #include "framework/Crochets.h"
@@ -327,6 +328,11 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
   // The program-wide callbacks.
   WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
   WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
+  // The source's name changed: the captions that name it.
+  GEPStruc::Services.ActualiserMenus = [this] {
+    AppliquerLegendesEtRaccourcis();
+    MettreAJourMenus();
+  };
   // After a merge: the courses' totals counted again and the course list shown.
   WinFusion::Services.AfficherCoursApresFusion = [] {
     WinAffichage::TCalculDureesCours::Invalider();
@@ -378,6 +384,7 @@ TFicheMenus::~TFicheMenus() {
   }
   WinFichier::Services.ActualiserMenusReouverture = nullptr;
   WinFichier::Services.CommandeEnregistrer = nullptr;
+  GEPStruc::Services.ActualiserMenus = nullptr;
   WinFusion::Services.AfficherCoursApresFusion = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
   XeReouvertureBases::DefinirProcParametrage(nullptr);
@@ -1270,7 +1277,7 @@ QKeySequence RaccourciCtrlMaj(const std::string& texte) {
   return Raccourci(texte, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-std::string NomSystemeNational() { return "GEP"; }
+std::string NomSystemeNational() { return GEPStruc::NomSourceGEP(); }
 
 void OuvrirOptimisation(int tag) {
   const std::string& chemin = NetBases::FichierCourant;

@@ -9,6 +9,7 @@
 #include "publish/sms/ListeModules.h"
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
+#include "exchange/gep/import/ListeModules.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicAffBilanSession.h"
@@ -141,6 +142,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesModeleObjetXML(),
                               ModulesModeleObjetXMLEcrans(),
                               ModulesSTSWeb(),
+                              ModulesEchangeGEP(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

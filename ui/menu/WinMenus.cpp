@@ -1845,7 +1845,7 @@ void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   c.MultiSite = infos.ParametresSites.ModeChangementSite != 0;
   c.Interclasses = infos.RecreationActive[0] != 0 || infos.RecreationActive[1] != 0;
-  c.MEFNationaux = infos.ConformiteMEFSelonGEP != 0;
+  c.MEFNationaux = infos.ConformiteMEF != 0;
   c.NombreRelationsMatiereMEF =
       ArticlesDeTable(c.MEFNationaux ? "RELATIONMATIEREMEFGEP" : "RELATIONMATIEREMEF");
   for (std::size_t i = 0; i < c.NomsFamilles.size(); ++i)

@@ -112,9 +112,9 @@ TEST_F(XeFicParametre, LesPreferencesGeneralesSontEnregistreesDansLaBaseEtLesReg
   EXPECT_EQ(Infos().NomSemaineB.str(), "S2");
   EXPECT_TRUE(WinFichier::ComposantBaseModifie);
 
-  const bool gep = Infos().ConformiteMEFSelonGEP != 0;
+  const bool gep = Infos().ConformiteMEF != 0;
   (gep ? page->RBZem : page->RBGEP)->click();
-  EXPECT_EQ(Infos().ConformiteMEFSelonGEP != 0, !gep);
+  EXPECT_EQ(Infos().ConformiteMEF != 0, !gep);
 }
 
 TEST(NomOrigine, LaSourceDesDonneesDeLEtablissement) {

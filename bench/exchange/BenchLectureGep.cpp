@@ -1,0 +1,123 @@
+// The GEP folder of the generated lycée (160 teachers, 90 divisions, the
+// services of 2,500 courses) read for a new base, its staging tables emptied
+// first as every reading does: under 3 s; and the catalogue of its files built for each
+// operation: under 20 ms. A reading that stages nothing, or a second one
+// that stages other counts, is an error.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/TailleBanc.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "tests/generateur/DossierGep.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+namespace G = GEPdeDBF;
+
+std::vector<TUniteTable*> TablesGEP() {
+  return {&WinMatiereGEP::Unite(),      &WinProfesseurGEP::Unite(),         &WinGroupeGEP::Unite(),
+          &WinDivisionGEP::Unite(),     &WinSalleGEP::Unite(),              &WinServiceGEP::Unite(),
+          &WinRelationGroupeDivisionGEP::Unite(), &WinMEFGEP::Unite(),      &WinRelationDivisionMEFGEP::Unite(),
+          &WinRelationMatiereMEFGEP::Unite()};
+}
+
+std::vector<std::uint32_t> Comptes() {
+  std::vector<std::uint32_t> n;
+  for (TUniteTable* u : TablesGEP()) n.push_back(u->Nombre());
+  return n;
+}
+
+struct Dossier {
+  generateur::TProgrammeDeBase Programme;
+  generateur::TBaseGeneree Base;
+  std::filesystem::path Chemin =
+      std::filesystem::temp_directory_path() / ("zem-bench-lecture-gep-" + std::to_string(getpid()));
+
+  Dossier() {
+    Programme.NouvelleBase(0);
+    DBase::Initialiser();
+    G::Initialiser();
+    std::string erreur;
+    // The formations are those of a collège: at the counts' size only.
+    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
+        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
+    if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
+      throw std::runtime_error("the folder was not written: " + erreur);
+    GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+  }
+  ~Dossier() {
+    std::error_code e;
+    std::filesystem::remove_all(Chemin, e);
+  }
+};
+
+Dossier& LeDossier() {
+  static Dossier d;
+  return d;
+}
+
+void BM_LectureGepDuLyceePourUneNouvelleBase(benchmark::State& state) {
+  Dossier& d = LeDossier();
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+  std::vector<std::uint32_t> premiers;
+  for (auto _ : state) {
+    if (!G::ConstruireCatalogueGEP(d.Chemin.string(), true) || !G::LireFichiersGEP()) {
+      state.SkipWithError("the reading stopped");
+      break;
+    }
+    state.PauseTiming();
+    const auto comptes = Comptes();
+    if (premiers.empty()) premiers = comptes;
+    if (comptes != premiers || comptes.front() == 0) state.SkipWithError("the readings stage other counts");
+    state.ResumeTiming();
+  }
+  if (!premiers.empty()) {
+    state.counters["matieres"] = premiers[0];
+    state.counters["professeurs"] = premiers[1];
+    state.counters["divisions"] = premiers[3];
+    state.counters["services"] = premiers[5];
+  }
+  state.counters["eleves"] = static_cast<double>(d.Base.Eleves.size());
+}
+BENCHMARK(BM_LectureGepDuLyceePourUneNouvelleBase)->Unit(benchmark::kMillisecond);
+
+void BM_CatalogueGepDuLycee(benchmark::State& state) {
+  Dossier& d = LeDossier();
+  const std::uint8_t operations[] = {1, 2, 4, 8, 16, 32, 64};
+  for (auto _ : state)
+    for (const std::uint8_t o : operations) {
+      GEPStruc::OperationGEP = o;
+      if (!G::ConstruireCatalogueGEP(d.Chemin.string(), true)) state.SkipWithError("no catalogue");
+    }
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+  G::ConstruireCatalogueGEP(d.Chemin.string(), true);
+  state.counters["fichiers"] = G::NombreFichiersTrouves();
+  if (G::NombreFichiersTrouves() == 0) state.SkipWithError("no file found");
+}
+BENCHMARK(BM_CatalogueGepDuLycee)->Unit(benchmark::kMillisecond);
+
+}  // namespace

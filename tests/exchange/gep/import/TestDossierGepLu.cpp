@@ -1,0 +1,143 @@
+// The GEP folder of the generated collège read into the staging tables for
+// each operation: each table the operation reads holds what the folder's
+// files name, and the new base read again, the tables emptied first as every
+// reading does, gives the same.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FichiersGEPEssai.h"
+#include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "generateur/DossierGep.h"
+#include "generateur/Generateur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinMatiereGEP.h"
+
+namespace zem::tests {
+namespace {
+
+namespace G = GEPdeDBF;
+namespace Gen = generateur;
+
+using TEnregistrementGep = std::map<std::string, std::string>;
+
+std::vector<TEnregistrementGep> LireTout(const std::string& chemin) {
+  std::vector<TEnregistrementGep> lus;
+  DBase::LireDBase(chemin, [&](TFichierDBase& f) {
+    TEnregistrementGep e;
+    for (const TChampDBase& c : f.Champs) DBase::LireChaineDBase(f, c.Nom(), e[c.Nom()]);
+    lus.push_back(e);
+    return false;
+  });
+  return lus;
+}
+
+std::set<std::string> Distincts(const std::vector<TEnregistrementGep>& f, const std::vector<std::string>& colonnes) {
+  std::set<std::string> v;
+  for (const auto& e : f) {
+    std::string cle;
+    for (const auto& c : colonnes) cle += e.at(c) + "|";
+    v.insert(cle);
+  }
+  return v;
+}
+
+// The staging tables' records, whatever their order.
+std::vector<TUniteTable*> TablesGEP() {
+  return {&WinMatiereGEP::Unite(),      &WinProfesseurGEP::Unite(),  &WinGroupeGEP::Unite(),
+          &WinDivisionGEP::Unite(),     &WinSalleGEP::Unite(),       &WinModaliteGEP::Unite(),
+          &WinDisciplineGEP::Unite(),   &WinAlternanceGEP::Unite(),  &WinServiceGEP::Unite(),
+          &WinRelationGroupeDivisionGEP::Unite(), &WinConstanteGEP::Unite(),
+          &WinMEFStat4GEP::Unite(),     &WinMEFGEP::Unite(),         &WinRelationDivisionMEFGEP::Unite(),
+          &WinRelationMatiereMEFGEP::Unite()};
+}
+
+std::vector<std::uint32_t> Comptes() {
+  std::vector<std::uint32_t> n;
+  for (TUniteTable* u : TablesGEP()) n.push_back(u->Nombre());
+  return n;
+}
+
+class DossierGepLu : public SurBaseGEP {};
+
+TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesName) {
+  Gen::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(Gen::Generer(1, Gen::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::AjouterFormations(base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::DonnerIdentiteEtablissement(false));
+  const std::string gep = Chemin("College-GEP");
+  ASSERT_TRUE(Gen::EcrireDossierGep(gep, base, nullptr, &erreur)) << erreur;
+  std::map<std::string, std::vector<TEnregistrementGep>> f;
+  for (const auto& nom : Gen::FichiersGep()) f[nom] = LireTout(gep + "/" + nom);
+
+  // The correspondence is asked about the file dated a day later.
+  reponses_.ReponseParDefaut(mrYes);
+  std::vector<std::uint32_t> premiere;
+  // Each operation, the new base read again last.
+  const std::vector<std::uint8_t> operations = {4, 2, 8, 16, 32, 4};
+  for (std::size_t lecture = 0; lecture < operations.size(); ++lecture) {
+    operation_ = operations[lecture];
+    SCOPED_TRACE(int(operation_));
+    ASSERT_TRUE(G::ConstruireCatalogueGEP(gep, true));
+    std::uint32_t etablissement = 0;
+    ASSERT_TRUE(G::EtablissementDeLImport(gep, etablissement, 0));
+    ASSERT_TRUE(G::LireFichiersGEP()) << (reponses_.Messages().empty() ? "" : reponses_.Messages()[0].Texte);
+    for (const auto& m : reponses_.MessagesAffiches())
+      EXPECT_EQ(m.Texte, "Souhaitez-vous tout de même poursuivre la mise en correspondance ?");
+    const bool structure = operation_ != 8;
+    const bool eleves = operation_ == 16 || operation_ == 32;
+    // The student operations read the structure's F_ forms, which hold the
+    // same rows.
+    EXPECT_EQ(WinProfesseurGEP::NombreDeProfesseursGEP(), Distincts(f["X_IND.DBF"], {"NUMIND"}).size());
+    if (!structure) continue;
+    EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), Distincts(f["X_TMT.DBF"], {"MATIMN"}).size());
+    EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), Distincts(f["X_MEF.DBF"], {"MEFLCF", "MEFLCM"}).size());
+    EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(),
+              Distincts(f["X_DAF.DBF"], {"DIVCOD", "MEFLCF", "MEFLCM"}).size());
+    const std::size_t divisions = Distincts(f["X_DIV.DBF"], {"DIVCOD"}).size();
+    const std::size_t parties = Distincts(f["X_GPD.DBF"], {"DIVCOD", "GROCOD"}).size();
+    EXPECT_EQ(WinDivisionGEP::NombreDeDivisionsGEP(), divisions + parties);
+    EXPECT_EQ(WinGroupeGEP::NombreDeGroupesGEP(), Distincts(f["X_GRO.DBF"], {"GROCOD"}).size());
+    EXPECT_EQ(WinRelationGroupeDivisionGEP::NombreDeRelationsGroupeDivisionGEP(), 2 * parties);
+    EXPECT_GT(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 0u);
+    if (eleves) continue;
+    EXPECT_EQ(WinSalleGEP::NombreDeSallesGEP(), Distincts(f["X_SAL.DBF"], {"SALCOD"}).size());
+    EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), Distincts(f["X_ALT.DBF"], {"ALTCOD"}).size());
+    EXPECT_EQ(WinConstanteGEP::NombreDeConstantesGEP(), f["X_CST.DBF"].size());
+    // Every service of the folder names a staged subject and class or group.
+    EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), Distincts(f["X_MEN.DBF"], {"MENNUM"}).size());
+    // The highest service number of the folder is kept.
+    std::uint32_t plusGrand = 0;
+    for (const auto& e : f["X_MEN.DBF"])
+      if (!e.at("MENNUM").empty() && std::isalpha(static_cast<unsigned char>(e.at("MENNUM")[0])))
+        plusGrand = std::max(plusGrand, static_cast<std::uint32_t>(std::stoul(e.at("MENNUM").substr(1))));
+    EXPECT_EQ(Infos().DernierNumeroServiceGEP, plusGrand);
+    if (premiere.empty()) {
+      premiere = Comptes();
+    } else if (operation_ == 4) {
+      EXPECT_EQ(Comptes(), premiere);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
