@@ -149,14 +149,6 @@ bool EcrireSur(const std::string& chemin, const std::string& octets, bool rempla
   return ok;
 }
 
-// The last archive number given in a sent-letters folder for an
-// extension.
-struct TDernierNumeroArchive {
-  std::string Dossier, Extension;
-  std::uint32_t Numero = 0;
-};
-std::vector<TDernierNumeroArchive> DerniersNumerosArchive;
-
 }  // namespace
 
 namespace WinCourrierStructure {
@@ -346,27 +338,10 @@ void TWinCourrier::NouveauNomDeFichier(int generateur, std::uint8_t genre, std::
                                        std::string_view libelle) {
   if (generateur == WinCourrierStructure::GenerateurCourrierEnvoye) {
     const std::string extension = ExtensionArchive(genre);
-    const std::string dossierTexte = WinCourrierStructure::DossierCourriersEnvoyes();
-    const std::filesystem::path dossier = FIO::VersChemin(dossierTexte);
-    const auto nomDe = [&](std::uint32_t n) {
-      return Format("%.8d", static_cast<int>(n)) + extension;
-    };
-    std::error_code e;
-    const auto existe = [&](std::uint32_t n) {
-      return std::filesystem::exists(dossier / FIO::VersChemin(nomDe(n)), e);
-    };
-    // The number after the last one given, while that letter is still there
-    // and the next name free: a merge of thousands of letters lists the
-    // folder once, not once a letter.
-    TDernierNumeroArchive* dernierDonne = nullptr;
-    for (TDernierNumeroArchive& d : DerniersNumerosArchive)
-      if (d.Dossier == dossierTexte && d.Extension == extension) dernierDonne = &d;
-    if (dernierDonne && dernierDonne->Numero > 0 && existe(dernierDonne->Numero) &&
-        !existe(dernierDonne->Numero + 1)) {
-      nom = nomDe(++dernierDonne->Numero);
-      return;
-    }
     std::uint32_t dernier = 0;
+    std::error_code e;
+    const std::filesystem::path dossier =
+        FIO::VersChemin(WinCourrierStructure::DossierCourriersEnvoyes());
     for (auto it = std::filesystem::directory_iterator(dossier, e);
          !e && it != std::filesystem::directory_iterator(); it.increment(e)) {
       const std::string n = FIO::DepuisChemin(it->path().filename());
@@ -379,11 +354,7 @@ void TWinCourrier::NouveauNomDeFichier(int generateur, std::uint8_t genre, std::
         continue;
       dernier = std::max(dernier, static_cast<std::uint32_t>(std::stoul(base)));
     }
-    if (!dernierDonne)
-      dernierDonne = &DerniersNumerosArchive.emplace_back(
-          TDernierNumeroArchive{dossierTexte, extension, 0});
-    dernierDonne->Numero = dernier + 1;
-    nom = nomDe(dernierDonne->Numero);
+    nom = Format("%.8d", static_cast<int>(dernier + 1)) + extension;
     return;
   }
   std::string l = NomDeFichierPropre(ShortString<40>(libelle).str());

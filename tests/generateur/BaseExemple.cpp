@@ -364,9 +364,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A collège's formations (the lycée has its own), with the services and
-  // next year's structures they call for, counted.
+  // next year's structures they call for.
   if (taille == "college" && !AjouterFormations(base, &erreur)) {
     std::fprintf(stderr, "the formations were refused at %s\n", erreur.c_str());
+    return 1;
+  }
+  // The structures counted, as the tests' bases are not: the random
+  // coherence test changes a structure's counts through the bare setter.
+  if (!CompterStructuresPrevisionnelles(&erreur)) {
+    std::fprintf(stderr, "the structures' counts were refused at %s\n", erreur.c_str());
     return 1;
   }
   // Courses of several teachers, for their distribution by mode.

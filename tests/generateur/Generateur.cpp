@@ -1696,9 +1696,7 @@ bool AjouterFormations(const TBaseGeneree& base, std::string* erreur) {
     }
   }
   WinStructurePRV::CreerStructuresPRV();
-  // The structures counted as a school enters them, so that every base
-  // with formations holds classes and groups to plan.
-  return MoyensPrevisionnels(base.Professeurs, erreur) && CompterStructuresPrevisionnelles(erreur);
+  return MoyensPrevisionnels(base.Professeurs, erreur);
 }
 
 bool CompterStructuresPrevisionnelles(std::string* erreur) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
@@ -229,7 +230,13 @@ class TablesGEP : public ::testing::Test {
       s.Etablissement = etablissement;
     });
     ASSERT_NE(service, 0u);
-    const std::uint32_t eleve = Creer<std::uint8_t>("ELEVEGEP", [](std::uint8_t&) {});
+    TEleveGEP* e = WinEleveGEP::Unite().Tampon();
+    WinEleveGEP::InitialiserEleveGEP(*e);
+    e->Nom = "Martin" + suffixe;
+    e->Prenom = "Léa";
+    e->Date = EncodeDate(2010, 3, 4);
+    ASSERT_TRUE(WinEleveGEP::InsererEleveGEPCourant());
+    const std::uint32_t eleve = WinEleveGEP::Unite().NumeroCourant();
     ASSERT_NE(eleve, 0u);
     ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, groupe));
     ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(1, eleve, matiere));
