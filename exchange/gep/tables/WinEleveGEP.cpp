@@ -135,25 +135,26 @@ TDescriptionTable Description() {
       .Modificateur(ChampPrenom2, &R::Prenom2)
       .Modificateur(ChampPrenom3, &R::Prenom3)
       .Modificateur(ChampNumeroDansEtablissement, &R::NumeroDansEtablissement,
-                    {.Mot = "NUMERODANSETABLISSEMENT"})
+                    TOptionsModificateur{.Mot = "NUMERODANSETABLISSEMENT"})
       .Modificateur(ChampResponsablesEleveGEP, &R::ResponsablesEleveGEP,
-                    {.Mot = "NUMERORESPONSABLESELEVEGEP"})
+                    TOptionsModificateur{.Mot = "NUMERORESPONSABLESELEVEGEP"})
       .Modificateur(ChampNumeroNational, &R::NumeroNational)
-      .Modificateur(ChampDate, &R::Date, {.Mot = "DATE"})
-      .Modificateur(ChampLieu, &R::Lieu, {.Mot = "LIEU"})
-      .Modificateur(ChampNationalite, &R::Nationalite, {.Mot = "NATIONALITE"})
-      .Modificateur(ChampSexe, &R::Sexe, {.Mot = "SEXE"})
-      .Modificateur(ChampMEFGEPInfoAnnee, &R::MEFGEPInfoAnnee, {.Mot = "MEFGEPINFOANNEE"})
-      .Modificateur(ChampRedoublant, &R::Redoublant, {.Mot = "REDOUBLANT"})
+      .Modificateur(ChampDate, &R::Date, TOptionsModificateur{.Mot = "DATE"})
+      .Modificateur(ChampLieu, &R::Lieu, TOptionsModificateur{.Mot = "LIEU"})
+      .Modificateur(ChampNationalite, &R::Nationalite, TOptionsModificateur{.Mot = "NATIONALITE"})
+      .Modificateur(ChampSexe, &R::Sexe, TOptionsModificateur{.Mot = "SEXE"})
+      .Modificateur(ChampMEFGEPInfoAnnee, &R::MEFGEPInfoAnnee,
+                    TOptionsModificateur{.Mot = "MEFGEPINFOANNEE"})
+      .Modificateur(ChampRedoublant, &R::Redoublant, TOptionsModificateur{.Mot = "REDOUBLANT"})
       .Modificateur(ChampDivisionGEP, &R::DivisionGEP)
       .Modificateur(ChampMEFGEP, &R::MEFGEP)
       .Modificateur(ChampRegime, &R::Regime)
       .Modificateur(ChampTelephone, &R::Telephone)
-      .Modificateur(ChampAvecSMS, &R::AvecSMS, {.Mot = "AVECSMS"})
+      .Modificateur(ChampAvecSMS, &R::AvecSMS, TOptionsModificateur{.Mot = "AVECSMS"})
       .Modificateur(ChampAdresse1, &R::Adresse1)
       .Modificateur(ChampAdresse2, &R::Adresse2)
-      .Modificateur(ChampCodePostal, &R::CodePostal, {.Mot = "CODEPOSTAL"})
-      .Modificateur(ChampVille, &R::Ville, {.Mot = "VILLE"})
+      .Modificateur(ChampCodePostal, &R::CodePostal, TOptionsModificateur{.Mot = "CODEPOSTAL"})
+      .Modificateur(ChampVille, &R::Ville, TOptionsModificateur{.Mot = "VILLE"})
       .Modificateur(ChampEMail, &R::EMail);
   // A reference whose check message names it otherwise than the step of
   // the cascade of the table referred to (a step's name is a word).
