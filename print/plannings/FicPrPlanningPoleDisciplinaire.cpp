@@ -3,13 +3,17 @@
 #include <initializer_list>
 
 #include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/resources/WinCalendrier.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclPrevi.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
 
 namespace zem {
 namespace {
@@ -50,6 +54,14 @@ TFichePrPlanningPoleDisciplinaire::TFichePrPlanningPoleDisciplinaire(QWidget* ow
     };
   }
   DisposerJours();
+  AfficherPeriodes();
+}
+
+void TFichePrPlanningPoleDisciplinaire::AfficherPeriodes() {
+  const bool periodes = WinPeriode::NombreDePeriodes() >= 2;
+  GroupBoxCoursAImprimer->setVisible(periodes && WinCalendrier::NombreDeCalendriers() >= 1 &&
+                                     WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete);
+  NomPeriodeDansTitre->setVisible(periodes);
 }
 
 void TFichePrPlanningPoleDisciplinaire::DisposerJours() {

@@ -25,6 +25,10 @@ class TFichePrPlanningPoleDisciplinaire : public TFicheImprimerPlanningsRestrein
   // sheet allows it (hours across a landscape sheet, teachers across a
   // portrait one), "une grille par jour" open only there.
   void DisposerJours();
+  // The periods are a choice only where a calendar divides the year and the
+  // main window shows the whole year (one period shown prints that period);
+  // the period's name in the title only where the base has periods.
+  void AfficherPeriodes();
 };
 
 namespace FicPrPlanningPoleDisciplinaire {

@@ -13,21 +13,28 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/resources/WinCalendrier.h"
 #include "print/ImprimantesDeTest.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/VclCanva.h"
+#include "print/framework/VclPrStp.h"
+#include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/FicPrPlanningPoleDisciplinaire.h"
 #include "print/plannings/ParametresPlanningsPole.h"
 #include "print/plannings/WinImpression.h"
 #include "print/plannings/WinPrPla.h"
+#include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeCBRB.h"
@@ -68,6 +75,8 @@ class FenetrePole : public ::testing::Test {
     PO::ParametresParDefaut(true);
     ZemPrinter().SetOrientation(0);
     ZemCanvasDestination().SetSurImprimante(false);
+    WinDomaine::SemainesSelectionnees = semaines_;
+    WinPrUtl::NombreCopies = 1;
   }
   // The window as the user meets it: shown, then activated.
   FP& Ouvrir() {
@@ -81,6 +90,7 @@ class FenetrePole : public ::testing::Test {
   std::uint32_t langues_ = 0, sport_ = 0;
   std::unique_ptr<FP> fiche_;
   TypeInfosBase infos_;
+  TypeDomaineHebdomadaire semaines_ = WinDomaine::SemainesSelectionnees;
 };
 
 TEST_F(FenetrePole, TheWindowShowsTheTeachersContentOnlyAndNoChoiceOfData) {
@@ -210,6 +220,127 @@ TEST_F(FenetrePole, ThePoleDisplayPrintsThroughTheWindowOnThePoleSettings) {
   PP::EncoderBloc(PP::Parametres, apres.data());
   EXPECT_EQ(apres, partages);
   EXPECT_FALSE(WinPrPla::PlanningPole);
+}
+
+// The periods are offered only where a calendar divides the year and the
+// whole year is shown; the period's name in the title wherever there are
+// periods.
+TEST_F(FenetrePole, ThePeriodsAreAChoiceOnlyWhereTheYearIsDividedAndShownWhole) {
+  const TypeDomaineHebdomadaire annee = WinDomaine::AnneeComplete;
+  TypeDomaineHebdomadaire automne;
+  automne.Inclure(3);
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Faire;
+    bool Groupe, TitreAvecPeriode;
+  };
+  std::uint32_t semestriel = 0;
+  const Etape etapes[] = {
+      {"l'année seule", [] {}, false, false},
+      {"un calendrier sans ses périodes",
+       [&] {
+         ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestriel", WinCalendrier::ModeleSemestriel, 1));
+         semestriel = WinCalendrier::Unite().NumeroCourant();
+       },
+       false, false},
+      {"ses semestres, l'année montrée", [&] { ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestriel)); },
+       true, true},
+      {"une période montrée", [&] { WinDomaine::SemainesSelectionnees = automne; }, false, true},
+      {"l'année montrée de nouveau", [&] { WinDomaine::SemainesSelectionnees = annee; }, true, true},
+  };
+  WinDomaine::SemainesSelectionnees = annee;
+  for (const Etape& e : etapes) {
+    e.Faire();
+    FP& f = Ouvrir();
+    EXPECT_EQ(f.GroupBoxCoursAImprimer->isVisible(), e.Groupe) << e.Nom;
+    EXPECT_EQ(f.NomPeriodeDansTitre->isVisible(), e.TitreAvecPeriode) << e.Nom;
+  }
+}
+
+// The day boxes follow the base's week: the first names the base's first
+// day, a day not worked is closed and loses its tick in the settings.
+TEST_F(FenetrePole, TheDayBoxesFollowTheBasesWeek) {
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  b.PremierJourDeLaSemaine = 4;  // Wednesday
+  for (int i = 0; i < 7; ++i) b.JoursOuvres[i] = i < 5;
+  for (int d = 1; d <= 7; ++d) PP::Parametres.Jour(d, 0) = 1;
+  FP& f = Ouvrir();
+  const std::vector<TXeSkinCheckBox*> jours = {f.LundiPlanning,  f.MardiPlanning,   f.MercrediPlanning,
+                                               f.JeudiPlanning,  f.VendrediPlanning, f.SamediPlanning,
+                                               f.DimanchePlanning};
+  const char* noms[] = {"Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche", "Lundi", "Mardi"};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const bool ouvre = i < 5;
+    EXPECT_EQ(jours[i]->Caption(), noms[i]) << i;
+    EXPECT_EQ(jours[i]->isEnabled(), ouvre) << noms[i];
+    EXPECT_EQ(jours[i]->Checked(), ouvre) << noms[i];
+    EXPECT_EQ(PP::Parametres.Jour(static_cast<int>(i) + 1, 0), ouvre ? 1 : 0) << noms[i];
+  }
+}
+
+// A margin and its opposite keep within two thirds of the side they lie on
+// (the edits hold up to 9,9 cm: only the landscape sheet's 210 mm height
+// bounds them); in portrait (210 mm across) the rows' titles share the
+// width between the grids across it.
+TEST_F(FenetrePole, TheMarginsAndTheRowsTitlesKeepWithinTheSheet) {
+  PP::Parametres.HeuresEnAbscisse[0] = 1;
+  PP::Parametres.TousJoursSurUnePage[0] = 0;
+  PP::Parametres.MargeBas[0] = 99;
+  PP::Parametres.LargeurTitreLignes[0] = 20;
+  struct CasMarge {
+    bool Portrait;
+    const char* Tape;
+    std::int32_t Attendue;
+    const char* Montree;
+  };
+  const CasMarge marges[] = {
+      {false, "3,0", 30, "3,0"}, {false, "9,9", 41, "4,1"},  // 140 mm at most
+      {true, "9,9", 99, "9,9"},                              // 198 mm at most
+  };
+  for (const CasMarge& c : marges) {
+    PP::Parametres.Portrait[0] = c.Portrait ? 1 : 0;
+    FP& f = Ouvrir();
+    f.MaskEditHaut->SetText(c.Tape);
+    f.Marge(f.MaskEditHaut);
+    EXPECT_EQ(PP::Parametres.MargeHaut[0], c.Attendue) << c.Portrait << " " << c.Tape;
+    EXPECT_EQ(DepuisQString(f.MaskEditHaut->displayText()), c.Montree) << c.Portrait << " " << c.Tape;
+    EXPECT_EQ(PP::Parametres.MargeBas[0], 99) << c.Portrait << " " << c.Tape;
+  }
+  PP::Parametres.Portrait[0] = 1;
+  struct CasTitres {
+    int Grilles;
+    const char* Tape;
+    std::int32_t Attendue;
+  };
+  const CasTitres titres[] = {{1, "5,0", 21}, {2, "5,0", 10}, {2, "0,8", 8}};
+  for (const CasTitres& c : titres) {
+    PP::Parametres.GrillesParPage[0] = c.Grilles;
+    FP& f = Ouvrir();
+    ASSERT_EQ(PP::Parametres.NombreX[0], c.Grilles);
+    f.EditTailleNoms->SetText(c.Tape);
+    f.EditTailleNoms->OnExit(*f.EditTailleNoms);
+    EXPECT_EQ(PP::Parametres.LargeurTitreLignes[0], c.Attendue) << c.Grilles << " " << c.Tape;
+  }
+}
+
+// The copies chosen reach the printer; a printer set-up asking for more
+// than the list offers gives its last item, the printer agreeing.
+TEST_F(FenetrePole, TheCopiesReachThePrinterWithinTheList) {
+  FP& f = Ouvrir();
+  f.ComboBoxNumCopies->SetItemIndex(2);
+  f.ComboBoxNumCopies->OnChange(*f.ComboBoxNumCopies);
+  EXPECT_EQ(WinPrUtl::NombreCopies, 3);
+  EXPECT_EQ(ZemPrinter().GetCopies(), 3);
+  SurFenetreModale([](QWidget* w) {
+    auto* d = qobject_cast<TFicheCnfImpression*>(w);
+    ASSERT_NE(d, nullptr);
+    ZemPrinter().SetCopies(150);
+    d->BoutonFermer->click();
+  });
+  f.BtnConfigurer1Click();
+  EXPECT_EQ(f.ComboBoxNumCopies->ItemIndex() + 1, 100);
+  EXPECT_EQ(WinPrUtl::NombreCopies, 100);
+  EXPECT_EQ(ZemPrinter().GetCopies(), 100);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ TEST(FeuillePlanning, MarginsGridsAPageAndRowTitlesAreBounded) {
       // Landscape, 210 mm down: a limit of 140.
       {99, 99, 210, 41}, {99, 41, 210, 99}, {10, 10, 210, 10},
       // Portrait, 297 mm down: a limit of 198.
-      {99, 99, 297, 99},
+      {99, 99, 297, 99}, {150, 10, 297, 150}, {190, 10, 297, 188},
       // The opposite margin already past the limit: 0, never negative.
       {20, 150, 210, 0},
   };
