@@ -187,8 +187,9 @@ TSourceLignes LignesHeures() {
     if (sequence) Texte(f, "NOMSEQ", sequences[static_cast<std::size_t>(p)].Libelle.vue());
     Nombre(f, "ECRANSEQ", sequence && sequences[static_cast<std::size_t>(p)].AfficheEcran ? 1 : 0);
     Nombre(f, "IMPRSEQ", sequence && sequences[static_cast<std::size_t>(p)].AfficheImpression ? 1 : 0);
-    // The base does not keep its choice of showing the sequences yet.
-    Nombre(f, "AFFICHSEQ", 0);
+    // The base's choice of showing the sequences rather than the times, on
+    // every row.
+    Nombre(f, "AFFICHSEQ", b.OptionAffichageGrille != 0 ? 1 : 0);
     return true;
   };
 }

@@ -1120,6 +1120,8 @@ TEST_F(Tamrel, LaGrilleLesHeuresEtLesCalendriers) {
     sequences[static_cast<std::size_t>(h)].AfficheEcran = 1;
     sequences[static_cast<std::size_t>(h)].AfficheImpression = 1;
   }
+  // The grids show the sequences rather than the times.
+  b.OptionAffichageGrille = 1;
   PremiereHeure(8, 0);
   const Z::TResultatTamrel r = Ecrire();
   ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Raison;
@@ -1146,7 +1148,12 @@ TEST_F(Tamrel, LaGrilleLesHeuresEtLesCalendriers) {
     EXPECT_EQ(heures[p].at("NOMSEQ"), p < 5 ? "M" + std::to_string(p + 1) : "") << p;
     EXPECT_EQ(heures[p].at("ECRANSEQ"), p < 5 ? "1" : "0") << p;
     EXPECT_EQ(heures[p].at("IMPRSEQ"), p < 5 ? "1" : "0") << p;
+    EXPECT_EQ(heures[p].at("AFFICHSEQ"), "1") << p;
   }
+  // The times shown again: every row says so.
+  b.OptionAffichageGrille = 0;
+  ASSERT_TRUE(Ecrire().Reussi);
+  for (const Ligne& l : Lignes(Chemin("ZEM_LIBELLEHEURE.DBF"))) EXPECT_EQ(l.at("AFFICHSEQ"), "0");
 
   // The new base's links all have an alternation: the first ends the file.
   EXPECT_GT(Xi::NombreArticles(WinRelationAlternancePeriodeCalendrier::Unite().Handle()), 0u);
