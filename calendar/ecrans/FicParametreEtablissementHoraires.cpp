@@ -1,6 +1,7 @@
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cctype>
@@ -31,6 +32,9 @@ const Traduction::TTexte TextesFicParametreEtablissementHoraires[] = {
     {"FicParametreEtablissementHorairesRepercuter",
      "Répercuter la modification sur les horaires suivants"},
     {"WinEtatReinitialiserHoraires", "Réinitialiser les horaires"},
+    {"FicParametreEtablissementHorairesAfficherDansGrille", "Afficher dans les grilles"},
+    {"FicEtatRadioAfficherHoraires", "les horaires"},
+    {"FicEtatRadioAfficherSequences", "les séquences"},
     {"FicEtatCetHorairePasValide",
      "Cet horaire n'est pas valide : saisissez une heure de 00:00 à 23:59."},
     {"FicParametreEtablissementHorairesSequenceTropLongue",
@@ -149,6 +153,18 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
       new QPushButton(VersQString(Traduire("WinEtatReinitialiserHoraires")), this);
   ReinitialiserHoraires->setObjectName(QStringLiteral("ReinitialiserHoraires"));
   ReinitialiserHoraires->setGeometry(560, 36, 170, 28);
+  auto* affichage = new QWidget(this);
+  affichage->setObjectName(QStringLiteral("PanelAfficherDansGrille"));
+  affichage->setGeometry(560, 76, 170, 76);
+  auto* titreAffichage =
+      new QLabel(VersQString(Traduire("FicParametreEtablissementHorairesAfficherDansGrille")), affichage);
+  titreAffichage->setGeometry(0, 0, 170, 20);
+  RadioAfficherHoraires = new QRadioButton(VersQString(Traduire("FicEtatRadioAfficherHoraires")), affichage);
+  RadioAfficherHoraires->setObjectName(QStringLiteral("RadioAfficherHoraires"));
+  RadioAfficherHoraires->setGeometry(8, 24, 160, 22);
+  RadioAfficherSequences = new QRadioButton(VersQString(Traduire("FicEtatRadioAfficherSequences")), affichage);
+  RadioAfficherSequences->setObjectName(QStringLiteral("RadioAfficherSequences"));
+  RadioAfficherSequences->setGeometry(8, 48, 160, 22);
 
   connect(CmdHorairesAffichees, &QRadioButton::toggled, this, [this] {
     FicParametreEtablissementHoraires::HorairesImprimees = Mode() == 1;
@@ -158,6 +174,19 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
           &TFicheParametreEtablissementHoraires::CelluleModifiee);
   connect(ReinitialiserHoraires, &QPushButton::clicked, this,
           &TFicheParametreEtablissementHoraires::ReinitialiserHorairesClick);
+  for (QRadioButton* r : {RadioAfficherHoraires, RadioAfficherSequences})
+    connect(r, &QRadioButton::clicked, this,
+            &TFicheParametreEtablissementHoraires::RadioAfficherHorairesClick);
+  Actualiser();
+}
+
+void TFicheParametreEtablissementHoraires::RadioAfficherHorairesClick() {
+  std::uint8_t& sequences = InfosHoraires().OptionAffichageGrille;
+  const std::uint8_t choisi = RadioAfficherSequences->isChecked() ? 1 : 0;
+  if (sequences != choisi) {
+    sequences = choisi;
+    FicParametre::SignalerModification();
+  }
   Actualiser();
 }
 
@@ -170,6 +199,14 @@ void TFicheParametreEtablissementHoraires::Actualiser() {
   const int places = infos.PlacesParJour;
   const int parHeure = PlacesDUneHeure();
   const int mode = Mode();
+  // With the sequences shown in the grids the times' boxes are closed and
+  // the labels open on the screen's page; the printed page always opens
+  // the labels.
+  const bool sequencesAffichees = infos.OptionAffichageGrille != 0;
+  for (QRadioButton* r : {RadioAfficherHoraires, RadioAfficherSequences}) {
+    const QSignalBlocker bloqueurChoix(r);
+    r->setChecked((r == RadioAfficherSequences) == sequencesAffichees);
+  }
   GrilleSaisieHoraire->setRowCount(places);
   const auto cellule = [this](int ligne, int colonne) {
     QTableWidgetItem* item = GrilleSaisieHoraire->item(ligne, colonne);
@@ -193,16 +230,19 @@ void TFicheParametreEtablissementHoraires::Actualiser() {
                            : QString());
       QTableWidgetItem* affiche =
           cellule(p, table == Horaires::TableDebuts ? ColAfficheDebut : ColAfficheFin);
-      affiche->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      affiche->setFlags(sequencesAffichees ? Qt::ItemFlags(Qt::ItemIsUserCheckable)
+                                           : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
       affiche->setCheckState(existe && Affiche(t[i], mode) ? Qt::Checked : Qt::Unchecked);
     }
     // The label of an hour is typed on the last place of the hour.
     QTableWidgetItem* sequence = cellule(p, ColSequence);
     const std::size_t heure = static_cast<std::size_t>(p / parHeure);
     if ((p + 1) % parHeure == 0 && heure < sequences.size()) {
-      sequence->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      const bool ouverte = sequencesAffichees || mode == 1;
+      sequence->setFlags(ouverte ? Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                 : Qt::ItemFlags(Qt::ItemIsSelectable));
       sequence->setText(VersQString(sequences[heure].Libelle.str()));
-      sequence->setBackground(QBrush());
+      sequence->setBackground(ouverte ? QBrush() : QBrush(QColor(0xE1, 0xE1, 0xE1)));
     } else {
       sequence->setFlags(Qt::NoItemFlags);
       sequence->setText(QString());

@@ -30,6 +30,10 @@ class TFicheParametreEtablissementHoraires : public TXeSkinFrame {
   QTableWidget* GrilleSaisieHoraire;
   QCheckBox* CheckRepartir;
   QPushButton* ReinitialiserHoraires;
+  // What the grids show for the hours: their times or their sequences (a
+  // choice of the base).
+  QRadioButton* RadioAfficherHoraires;
+  QRadioButton* RadioAfficherSequences;
 
   // A time typed for a place (table 0 its start, 1 its end): refused with a
   // message unless it is a time of the day ("HH:MM", or blank to clear it).
@@ -37,6 +41,7 @@ class TFicheParametreEtablissementHoraires : public TXeSkinFrame {
   // The label of an hour (3 characters at most, else refused).
   bool SaisirSequence(int heure, std::string_view texte);
   void ReinitialiserHorairesClick();
+  void RadioAfficherHorairesClick();
   void Actualiser();
 
  private:

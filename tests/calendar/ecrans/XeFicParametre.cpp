@@ -344,6 +344,42 @@ TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRef
   EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "1");
 }
 
+// What the grids show for the hours is the base's choice: with the
+// sequences the times' boxes close and the labels open on the screen's
+// page; the printed page opens the labels either way.
+TEST_F(XeFicParametre, LesGrillesMontrentLesHorairesOuLesSequencesSelonLaBase) {
+  using P = TFicheParametreEtablissementHoraires;
+  Infos().OptionAffichageGrille = 0;
+  FicParametreEtablissementHoraires::HorairesImprimees = false;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "HORAIRES");
+  ASSERT_NE(page, nullptr);
+  const int parHeure = Infos().PlacesParJour / Infos().HeuresParJour;
+  const auto ouverte = [&](int ligne, int colonne) {
+    return (page->GrilleSaisieHoraire->item(ligne, colonne)->flags() & Qt::ItemIsEnabled) != 0;
+  };
+  struct Etape {
+    const char* Nom;
+    QAbstractButton* Clic;
+    std::uint8_t Option;
+    bool Boites, Sequences;
+  };
+  const Etape etapes[] = {
+      {"les horaires", nullptr, 0, true, false},
+      {"les séquences", page->RadioAfficherSequences, 1, false, true},
+      {"les horaires de nouveau", page->RadioAfficherHoraires, 0, true, false},
+      {"les horaires imprimés", page->CmdHorairesImprimees, 0, true, true},
+  };
+  for (const Etape& e : etapes) {
+    if (e.Clic) e.Clic->click();
+    EXPECT_EQ(Infos().OptionAffichageGrille, e.Option) << e.Nom;
+    EXPECT_EQ(page->RadioAfficherSequences->isChecked(), e.Option != 0) << e.Nom;
+    EXPECT_EQ(ouverte(1, P::ColAfficheDebut), e.Boites) << e.Nom;
+    EXPECT_EQ(ouverte(parHeure - 1, P::ColSequence), e.Sequences) << e.Nom;
+  }
+  FicParametreEtablissementHoraires::HorairesImprimees = false;
+}
+
 TEST(ValiderPositionRecreation, LaRecreationDuMatinResteAvantCelleDeLApresMidi) {
   struct Cas {
     int Recreation, Matin, ApresMidi, MatinAttendu, ApresMidiAttendu;
