@@ -7,6 +7,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinAffPlanning.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -126,7 +127,14 @@ bool AppliquerChoix(const TChoixGrille& choix, bool nouvelleBase) {
   TypeInfosBase& p = WinPreference::InfosBaseCourante();
   p.PremierJourDeLaSemaine = choix.PremierJour;
   std::copy(std::begin(choix.JoursOuvres), std::end(choix.JoursOuvres), p.JoursOuvres);
-  return MettreAjourParametres(choix.PlacesParHeure, choix.Sequences);
+  const bool ecrit = MettreAjourParametres(choix.PlacesParHeure, choix.Sequences);
+  // A new base's hours are named "1", "2"... and shown, one for each hour
+  // of its day.
+  if (nouvelleBase) {
+    WinTrajetSite::AllouerSequences();
+    WinTrajetSite::InitialiserSequences();
+  }
+  return ecrit;
 }
 
 void TEtatGrille::FixerDecalageDebut(int n) {

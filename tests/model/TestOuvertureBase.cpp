@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "BaseDeTest.h"
 #include "ParametresDeTest.h"
@@ -151,8 +152,9 @@ TEST_F(OuvertureBase, ANewBaseIsMadeInTheProgramsLayoutWhateverBaseWasReadBefore
 }
 
 // Every new base starts from the defaults, whatever base was made before it
-// in the program: its worked days, and the weeks of its school year (every
-// week of the year a school week, alternately A and B).
+// in the program: its worked days, the weeks of its school year (every
+// week of the year a school week, alternately A and B) and its hours'
+// sequences.
 TEST_F(OuvertureBase, EveryNewBaseHasTheDefaultDaysAndTheWeeksOfItsYear) {
   for (const char* nom : {"Premiere.ZEM", "Seconde.ZEM"}) {
     SCOPED_TRACE(nom);
@@ -173,6 +175,15 @@ TEST_F(OuvertureBase, EveryNewBaseHasTheDefaultDaysAndTheWeeksOfItsYear) {
       EXPECT_EQ(p.SemainesQ1 + p.SemainesQ2, annee);
       EXPECT_TRUE((p.SemainesQ1 * p.SemainesQ2).Vide());
       EXPECT_TRUE(p.SemainesQ1.Contient(TMethodesDomaine::PremiereSemaine(annee)));
+      // Its hours named by their rank, shown on the screen and on prints.
+      const std::vector<TSequenceHoraire>& sequences =
+          WinPreference::SequencesHoraires(NetBase::BaseCourante);
+      ASSERT_EQ(sequences.size(), static_cast<std::size_t>(p.HeuresParJour));
+      for (std::size_t h = 0; h < sequences.size(); ++h) {
+        EXPECT_EQ(sequences[h].Libelle.str(), std::to_string(h + 1)) << h;
+        EXPECT_EQ(sequences[h].AfficheEcran, 1) << h;
+        EXPECT_EQ(sequences[h].AfficheImpression, 1) << h;
+      }
       ASSERT_TRUE(WinFichier::FermerBaseCourante());
       if (!lu) {
         ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(nom)));
