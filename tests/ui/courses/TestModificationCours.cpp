@@ -22,13 +22,19 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/base/ReevaluationDeLaBase.h"
+#include "solver/modele/Semaines.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "ui/courses/PeriodeDuCours.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
+#include "ui/courses/WinEdite.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -453,6 +459,59 @@ TEST_F(CollegeModifie, OnAnActivePeriodADurationChangeLeavesTheOtherWeeksPlaced)
   });
   EXPECT_EQ(copies, 1u);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A course given another subject is evaluated again at once: its count of
+// possible places is the one a new evaluation of the base as it now stands
+// gives, whatever count it held before; a course of the selection that does
+// not have the subject being edited keeps both its subject and its count.
+TEST_F(CollegeModifie, ACourseGivenAnotherSubjectIsEvaluatedAgain) {
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t cours = places_[0];
+  const TCours avant = LireCours(cours);
+  std::uint32_t autre = places_[1];
+  for (const std::uint32_t c : places_)
+    if (LireCours(c).Matiere != avant.Matiere) {
+      autre = c;
+      break;
+    }
+  const std::uint32_t matiereAutre = LireCours(autre).Matiere;
+  ASSERT_NE(matiereAutre, avant.Matiere);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("SOUT", "Soutien"));
+  const std::uint32_t soutien = WinMatiere::Unite().NumeroCourant();
+  // A count no evaluation gives, left in both records.
+  constexpr std::int32_t Perime = -7;
+  for (const std::uint32_t c : {cours, autre}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->NbPlacesPossibles = Perime;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  ReevaluationDeLaBase::Vider();
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  WinEdite::MatiereEditee = avant.Matiere;
+  WinEdite::ModaliteEditee = avant.ModaliteDElection;
+  A::SelectionnerCours({cours, autre});
+  WinEdite::ChangerMatiereSelection(soutien, 0);
+  WinEdite::MatiereEditee = WinEdite::ModaliteEditee = 0;
+
+  EXPECT_EQ(LireCours(cours).Matiere, soutien);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  const TypeDomaineHebdomadaire ws =
+      C::SemainesPeriodesCoursCourant(WinDomaine::SemainesSelectionnees, false, true);
+  std::int32_t attendu = 0;
+  {
+    TPlacementManuel e;
+    ASSERT_TRUE(e.Evaluer(cours, Hebdo::DepuisDomaine(ws)));
+    attendu = e.NombrePlacesPossibles();
+  }
+  EXPECT_NE(LireCours(cours).NbPlacesPossibles, Perime);
+  EXPECT_EQ(LireCours(cours).NbPlacesPossibles, attendu);
+  EXPECT_FALSE(ReevaluationDeLaBase::EstMarque(cours));
+  EXPECT_EQ(LireCours(autre).Matiere, matiereAutre);
+  EXPECT_EQ(LireCours(autre).NbPlacesPossibles, Perime);
+  ReevaluationDeLaBase::Vider();
+  ModeleDeLaBase::OublierModelePartage();
 }
 
 }  // namespace
