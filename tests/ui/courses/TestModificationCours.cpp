@@ -22,6 +22,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "solver/base/ModeleDeLaBase.h"
@@ -510,6 +511,55 @@ TEST_F(CollegeModifie, ACourseGivenAnotherSubjectIsEvaluatedAgain) {
   EXPECT_FALSE(ReevaluationDeLaBase::EstMarque(cours));
   EXPECT_EQ(LireCours(autre).Matiere, matiereAutre);
   EXPECT_EQ(LireCours(autre).NbPlacesPossibles, Perime);
+  ReevaluationDeLaBase::Vider();
+  ModeleDeLaBase::OublierModelePartage();
+}
+
+// A course given another subject loses its correspondences with the
+// national management system, unless the base was built from it; a course
+// given its own subject again keeps them.
+TEST_F(CollegeModifie, ASubjectChangeDropsTheCorrespondencesUnlessTheBaseCameFromThem) {
+  ASSERT_FALSE(places_.empty());
+  const std::uint32_t cours = places_[0];
+  ASSERT_TRUE(WinMatiere::CreerMatiere("SOUT", "Soutien"));
+  const std::uint32_t soutien = WinMatiere::Unite().NumeroCourant();
+  const auto ancien = WinEdite::Services.SupprimerCorrespondanceGEP;
+  std::vector<std::uint32_t> supprimees;
+  WinEdite::Services.SupprimerCorrespondanceGEP = [&](std::uint32_t c) { supprimees.push_back(c); };
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::uint8_t issue = infos.BaseIssueDeGEP;
+  const std::uint32_t propre = LireCours(cours).Matiere;
+  ASSERT_NE(propre, soutien);
+  const struct {
+    const char* nom;
+    std::uint8_t issueDeGEP;
+    bool autreMatiere;
+    std::vector<std::uint32_t> supprimees;
+  } cas[] = {
+      {"built from the national system", 1, true, {}},
+      {"another subject", 0, true, {cours}},
+      {"its own subject again", 0, false, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    infos.BaseIssueDeGEP = c.issueDeGEP;
+    supprimees.clear();
+    const TCours avant = LireCours(cours);
+    WinEdite::MatiereEditee = avant.Matiere;
+    WinEdite::ModaliteEditee = avant.ModaliteDElection;
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    const std::uint32_t nouvelle =
+        !c.autreMatiere ? avant.Matiere : avant.Matiere == soutien ? propre : soutien;
+    const bool change = WinEdite::ChangerMatiereCoursCourant(nouvelle, avant.ModaliteDElection);
+    if (c.autreMatiere) {
+      EXPECT_TRUE(change);
+    }
+    EXPECT_EQ(LireCours(cours).Matiere, nouvelle);
+    EXPECT_EQ(supprimees, c.supprimees);
+  }
+  infos.BaseIssueDeGEP = issue;
+  WinEdite::MatiereEditee = WinEdite::ModaliteEditee = 0;
+  WinEdite::Services.SupprimerCorrespondanceGEP = ancien;
   ReevaluationDeLaBase::Vider();
   ModeleDeLaBase::OublierModelePartage();
 }
