@@ -610,8 +610,11 @@ bool ChangerMatiereCoursCourant(std::uint32_t matiere, std::uint32_t modalite) {
     u.AllerA(cours);
     return false;
   }
-  // Another subject: the imported services no longer match the course.
-  if (matiere != k.Matiere && Services.SupprimerCorrespondanceGEP)
+  // Another subject: the imported services no longer match the course,
+  // unless the base was built from the national management system, whose
+  // services the course keeps standing for.
+  if (matiere != k.Matiere && WinPreference::InfosBaseCourante().BaseIssueDeGEP == 0 &&
+      Services.SupprimerCorrespondanceGEP)
     for (std::uint32_t c : tous) Services.SupprimerCorrespondanceGEP(c);
   u.AllerA(cours);
   WinTri::CalculerClesTriCours(6);

@@ -665,6 +665,14 @@ bool DepositionnerCoursCourant() {
   const TCours apres = Lire();
   if (apres.Periode == WinFrequence::SemaineA || apres.Periode == WinFrequence::SemaineB)
     Ecrit(C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ));
+  // Off the grid, the absences that touched it over its open weeks are
+  // weighed again.
+  if (WinAbsence::Services.ActualiserAbsencesDuCours) {
+    const std::uint32_t cours = C::Unite().NumeroCourant();
+    const TypeDomaineHebdomadaire ouvertes = C::SemainesOuvertesCoursCourant();
+    if (!ouvertes.Vide()) WinAbsence::Services.ActualiserAbsencesDuCours(ouvertes);
+    C::AllerAuCours(cours);
+  }
   CalculerClesEtat();
   Compacter();
   // Off the grid, it may take other places: it is counted again.

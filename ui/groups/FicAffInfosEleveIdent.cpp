@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,9 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -494,23 +495,16 @@ void TFicheAffichageInfosEleveIdent::ComboBoxVilleExit() {
 }
 
 void TFicheAffichageInfosEleveIdent::ChoisirOption(int ligne) {
-  if (eleve_ == 0 || WinFichier::EnConsultation()) return;
-  QMenu menu;
-  menu.setObjectName(QStringLiteral("MenuOptions"));
-  menu.addAction(VersQString(Traduire("FicAffInfosEleveIdentAucuneOption")))
-      ->setData(static_cast<qulonglong>(WinMatiere::NumeroMatiereParDefaut()));
-  const std::uint32_t defaut = WinMatiere::NumeroMatiereParDefaut();
-  WinMatiere::ParcourirMatieres(3, [&] {
-    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-    if (m != defaut)
-      menu.addAction(VersQString(WinMatiere::Unite().Tampon()->Code.str() + "  " +
-                                 WinMatiere::Unite().Tampon()->Libelle.str()))
-          ->setData(static_cast<qulonglong>(m));
-    return false;
-  });
-  const QAction* a = menu.exec(QCursor::pos());
-  if (!a) return;
-  ModifierOption(ligne + 1, static_cast<std::uint32_t>(a->data().toULongLong()));
+  if (eleve_ == 0 || WinFichier::EnConsultation() || !FicAffInfosEleveIdent::Services.ChoisirMatiere)
+    return;
+  // The subjects' chooser, low on the left third of the screen.
+  const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect e = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+  const QRect ici(e.left() + e.width() / 3, e.top() + 2 * (e.height() / 3), 110, 300);
+  std::uint32_t matiere = 0;
+  if (!FicAffInfosEleveIdent::Services.ChoisirMatiere(ici, matiere)) return;
+  // No subject takes the row's option away.
+  ModifierOption(ligne + 1, matiere != 0 ? matiere : WinMatiere::NumeroMatiereParDefaut());
 }
 
 void TFicheAffichageInfosEleveIdent::ModifierOption(int ordre, std::uint32_t matiere) {
@@ -583,7 +577,11 @@ void ActualiserAvecListe() {
   Actualiser();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesInfosEleveIdent); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesInfosEleveIdent);
+  Crochets::Declarer("FicAffInfosEleveIdent::Services", "zem_ui_groups_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirMatiere, "FicMatie")});
+}
 
 void Finaliser() {
   delete Fiche;

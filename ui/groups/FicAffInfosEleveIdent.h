@@ -7,9 +7,11 @@
 // list (in name order) and writes each change at once. The form is never
 // shown: its panel is lent to the display (attach, refresh, detach).
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -121,6 +123,14 @@ bool EstAttache();
 void Actualiser();
 // The students list refreshed first.
 void ActualiserAvecListe();
+
+struct TServices {
+  // The subject chooser shown over the rectangle (screen coordinates), its
+  // first row standing for no subject: the subject chosen (0: none) when
+  // validated. The main menu installs it.
+  std::function<bool(const QRect& ici, std::uint32_t& matiere)> ChoisirMatiere;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

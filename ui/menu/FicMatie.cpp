@@ -8,6 +8,7 @@
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/FicPreci.h"
+#include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"
@@ -132,18 +133,33 @@ int ChoisirMatieres(bool multiple, int mode, const QRect& rectangle,
   return reponse;
 }
 
+namespace {
+
+// One subject chosen for a window whose flag offers the row of no subject
+// while the chooser is shown: the subject (0: none) when validated.
+bool ChoisirUneMatiereOuAucune(bool& fenetreAffichee, const QRect& ici, std::uint32_t& matiere) {
+  std::vector<TMatiereChoisie> table;
+  fenetreAffichee = true;
+  const int reponse = ChoisirMatieres(false, 0, ici, &table);
+  fenetreAffichee = false;
+  if (reponse != 1 || table.empty()) return false;
+  matiere = table.front().Matiere;
+  return true;
+}
+
+}  // namespace
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicMatie);
   // The subject cell of the course precisions: one subject, or none (the
   // row then teaches its course's subject).
   FicPreci::Services.ChoisirMatiere = [](const QRect& ici, std::uint32_t& matiere) {
-    std::vector<TMatiereChoisie> table;
-    PrecisionsAffichees = true;
-    const int reponse = ChoisirMatieres(false, 0, ici, &table);
-    PrecisionsAffichees = false;
-    if (reponse != 1 || table.empty()) return false;
-    matiere = table.front().Matiere;
-    return true;
+    return ChoisirUneMatiereOuAucune(PrecisionsAffichees, ici, matiere);
+  };
+  // An option of the student's sheet: one subject, or none (the row's
+  // option then goes).
+  FicAffInfosEleveIdent::Services.ChoisirMatiere = [](const QRect& ici, std::uint32_t& matiere) {
+    return ChoisirUneMatiereOuAucune(FicheEleveAffichee, ici, matiere);
   };
 }
 

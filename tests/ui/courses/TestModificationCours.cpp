@@ -22,13 +22,20 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/base/ReevaluationDeLaBase.h"
+#include "solver/modele/Semaines.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "ui/courses/PeriodeDuCours.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
+#include "ui/courses/WinEdite.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -453,6 +460,108 @@ TEST_F(CollegeModifie, OnAnActivePeriodADurationChangeLeavesTheOtherWeeksPlaced)
   });
   EXPECT_EQ(copies, 1u);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A course given another subject is evaluated again at once: its count of
+// possible places is the one a new evaluation of the base as it now stands
+// gives, whatever count it held before; a course of the selection that does
+// not have the subject being edited keeps both its subject and its count.
+TEST_F(CollegeModifie, ACourseGivenAnotherSubjectIsEvaluatedAgain) {
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t cours = places_[0];
+  const TCours avant = LireCours(cours);
+  std::uint32_t autre = places_[1];
+  for (const std::uint32_t c : places_)
+    if (LireCours(c).Matiere != avant.Matiere) {
+      autre = c;
+      break;
+    }
+  const std::uint32_t matiereAutre = LireCours(autre).Matiere;
+  ASSERT_NE(matiereAutre, avant.Matiere);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("SOUT", "Soutien"));
+  const std::uint32_t soutien = WinMatiere::Unite().NumeroCourant();
+  // A count no evaluation gives, left in both records.
+  constexpr std::int32_t Perime = -7;
+  for (const std::uint32_t c : {cours, autre}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->NbPlacesPossibles = Perime;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  ReevaluationDeLaBase::Vider();
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  WinEdite::MatiereEditee = avant.Matiere;
+  WinEdite::ModaliteEditee = avant.ModaliteDElection;
+  A::SelectionnerCours({cours, autre});
+  WinEdite::ChangerMatiereSelection(soutien, 0);
+  WinEdite::MatiereEditee = WinEdite::ModaliteEditee = 0;
+
+  EXPECT_EQ(LireCours(cours).Matiere, soutien);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  const TypeDomaineHebdomadaire ws =
+      C::SemainesPeriodesCoursCourant(WinDomaine::SemainesSelectionnees, false, true);
+  std::int32_t attendu = 0;
+  {
+    TPlacementManuel e;
+    ASSERT_TRUE(e.Evaluer(cours, Hebdo::DepuisDomaine(ws)));
+    attendu = e.NombrePlacesPossibles();
+  }
+  EXPECT_NE(LireCours(cours).NbPlacesPossibles, Perime);
+  EXPECT_EQ(LireCours(cours).NbPlacesPossibles, attendu);
+  EXPECT_FALSE(ReevaluationDeLaBase::EstMarque(cours));
+  EXPECT_EQ(LireCours(autre).Matiere, matiereAutre);
+  EXPECT_EQ(LireCours(autre).NbPlacesPossibles, Perime);
+  ReevaluationDeLaBase::Vider();
+  ModeleDeLaBase::OublierModelePartage();
+}
+
+// A course given another subject loses its correspondences with the
+// national management system, unless the base was built from it; a course
+// given its own subject again keeps them.
+TEST_F(CollegeModifie, ASubjectChangeDropsTheCorrespondencesUnlessTheBaseCameFromThem) {
+  ASSERT_FALSE(places_.empty());
+  const std::uint32_t cours = places_[0];
+  ASSERT_TRUE(WinMatiere::CreerMatiere("SOUT", "Soutien"));
+  const std::uint32_t soutien = WinMatiere::Unite().NumeroCourant();
+  const auto ancien = WinEdite::Services.SupprimerCorrespondanceGEP;
+  std::vector<std::uint32_t> supprimees;
+  WinEdite::Services.SupprimerCorrespondanceGEP = [&](std::uint32_t c) { supprimees.push_back(c); };
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::uint8_t issue = infos.BaseIssueDeGEP;
+  const std::uint32_t propre = LireCours(cours).Matiere;
+  ASSERT_NE(propre, soutien);
+  const struct {
+    const char* nom;
+    std::uint8_t issueDeGEP;
+    bool autreMatiere;
+    std::vector<std::uint32_t> supprimees;
+  } cas[] = {
+      {"built from the national system", 1, true, {}},
+      {"another subject", 0, true, {cours}},
+      {"its own subject again", 0, false, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    infos.BaseIssueDeGEP = c.issueDeGEP;
+    supprimees.clear();
+    const TCours avant = LireCours(cours);
+    WinEdite::MatiereEditee = avant.Matiere;
+    WinEdite::ModaliteEditee = avant.ModaliteDElection;
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    const std::uint32_t nouvelle =
+        !c.autreMatiere ? avant.Matiere : avant.Matiere == soutien ? propre : soutien;
+    const bool change = WinEdite::ChangerMatiereCoursCourant(nouvelle, avant.ModaliteDElection);
+    if (c.autreMatiere) {
+      EXPECT_TRUE(change);
+    }
+    EXPECT_EQ(LireCours(cours).Matiere, nouvelle);
+    EXPECT_EQ(supprimees, c.supprimees);
+  }
+  infos.BaseIssueDeGEP = issue;
+  WinEdite::MatiereEditee = WinEdite::ModaliteEditee = 0;
+  WinEdite::Services.SupprimerCorrespondanceGEP = ancien;
+  ReevaluationDeLaBase::Vider();
+  ModeleDeLaBase::OublierModelePartage();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
@@ -287,6 +288,41 @@ TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhy) {
   EXPECT_EQ(Lire(echec).Etat, C::NonPlace);
   EXPECT_EQ(Lire(echec).RaisonEchec, 0);
   EXPECT_EQ(Lire(echec).CoursDeposePar, 0u);
+}
+
+// A course unplaced has the absences that touched it weighed again over its
+// open weeks, the course current; a course refused (locked) is not.
+TEST_F(CollegePlace, AnUnplacedCourseHasItsAbsencesWeighedAgain) {
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t libre = places_[0], verrouille = places_[1];
+  ASSERT_TRUE(C::AllerAuCours(verrouille));
+  C::Unite().Tampon()->Etat = C::Impose;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  const auto ancien = WinAbsence::Services.ActualiserAbsencesDuCours;
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> appels;
+  WinAbsence::Services.ActualiserAbsencesDuCours = [&](const TypeDomaineHebdomadaire& w) {
+    appels.emplace_back(C::Unite().NumeroCourant(), w);
+  };
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  const TypeDomaineHebdomadaire potentiel = Lire(libre).DomainePotentiel;
+  for (const std::uint32_t c : {verrouille, libre}) {
+    SCOPED_TRACE(c == libre ? "placed" : "locked");
+    appels.clear();
+    A::SelectionnerCours({c});
+    E::ModifierEtatCours(true, E::Depositionner, true);
+    if (c == verrouille) {
+      EXPECT_TRUE(appels.empty());
+      EXPECT_EQ(Lire(c).Etat, C::Impose);
+      continue;
+    }
+    EXPECT_EQ(Lire(c).Etat, C::NonPlace);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].first, c);
+    EXPECT_FALSE(appels[0].second.Vide());
+    EXPECT_TRUE((appels[0].second - potentiel).Vide());
+  }
+  WinAbsence::Services.ActualiserAbsencesDuCours = ancien;
 }
 
 // A course whose placement changes is dated, placed or unplaced, and its

@@ -251,5 +251,20 @@ TEST_F(FicheCreation, TheSubjectIsChosenWithItsElectionModality) {
   EXPECT_EQ(k.ModaliteDElection, 1);
 }
 
+// While the creation form is open the free-resource search works for the
+// course being created; closed, the search's context is the one it found.
+TEST_F(FicheCreation, TheFreeResourceSearchWorksForTheCourseBeingCreatedWhileTheFormIsOpen) {
+  for (const std::uint8_t avant : {std::uint8_t{0}, R::ContexteExtractionCours}) {
+    SCOPED_TRACE(static_cast<int>(avant));
+    R::ContexteRecherche = avant;
+    {
+      TFicheCreation fiche(nullptr, false);
+      EXPECT_EQ(R::ContexteRecherche, R::ContexteCreationCours);
+    }
+    EXPECT_EQ(R::ContexteRecherche, avant);
+  }
+  R::ContexteRecherche = 0;
+}
+
 }  // namespace
 }  // namespace zem::tests

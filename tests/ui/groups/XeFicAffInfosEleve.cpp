@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <string>
@@ -26,6 +27,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinMatiere.h"
 #include "framework/Traduction.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -197,6 +199,47 @@ TEST_F(FicheEleveDansLesGroupes, EachSheetDisplayShowsAgainTheTabItShowedLast) {
   EXPECT_EQ(f->OngletInfosEleve->TabIndex(), 0);
   EXPECT_TRUE(FicAffInfosEleveIdent::EstAttache());
   EXPECT_EQ(dynamic_cast<TAffichageZEMTabs&>(donnees).OngletActif, 0);
+}
+
+// An option's subject is chosen in the subjects' chooser, low on the left
+// third of the screen: a subject gives the row its option, no subject takes
+// the option away, a chooser closed without a choice changes nothing.
+TEST_F(FicheEleveAffichee, AnOptionIsChosenInTheSubjectsChooser) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("ANG", "Anglais"));
+  const std::uint32_t anglais = WinMatiere::Unite().NumeroCourant();
+  Montrer({zoe});
+  struct Cas {
+    const char* nom;
+    bool valide;
+    std::uint32_t choisie, option;
+  };
+  const Cas cas[] = {
+      {"a subject", true, anglais, anglais},
+      {"closed without a choice", false, 0, anglais},
+      {"no subject", true, 0, 0},
+      {"no subject again", true, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QRect ici;
+    int appels = 0;
+    FicAffInfosEleveIdent::Services.ChoisirMatiere = [&](const QRect& r, std::uint32_t& m) {
+      ++appels;
+      ici = r;
+      m = c.choisie;
+      return c.valide;
+    };
+    emit FicAffInfosEleveIdent::Fiche->ListeOptions->cellDoubleClicked(0, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(ici.size(), QSize(110, 300));
+    EXPECT_EQ(WinInfosEleve::MatiereOption(zoe, 1), c.option);
+    EXPECT_EQ(WinInfosEleve::MatiereOption(zoe, 2), 0u);
+    const QTableWidgetItem* code = FicAffInfosEleveIdent::Fiche->ListeOptions->item(0, 1);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(DepuisQString(code->text()), c.option != 0 ? "ANG" : "");
+  }
+  FicAffInfosEleveIdent::Services.ChoisirMatiere = nullptr;
 }
 
 TEST_F(FicheEleveAffichee, AFieldTypedIsWrittenAtOnce) {

@@ -15,6 +15,7 @@
 #include "generateur/Generateur.h"
 #include "model/resources/WinMatiere.h"
 #include "support/ApplicationEcrans.h"
+#include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/menu/FicMatie.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeSkinListe.h"
@@ -124,6 +125,43 @@ TEST_F(ChoixMatieres, OverThePrecisionsTheFirstRowIsNoSubject) {
   ASSERT_EQ(table.size(), 1u);
   EXPECT_EQ(table[0].Matiere, 0u);
   EXPECT_NE(deuxieme, WinMatiere::Unite().NumeroParDefaut());
+}
+
+// The chooser of a student's option, as the main menu installs it: its
+// first row is no subject, which gives subject 0, and only while it is
+// shown; another row gives its subject; closed, it gives nothing.
+TEST_F(ChoixMatieres, AStudentsOptionIsChosenWithTheRowOfNoSubject) {
+  ASSERT_TRUE(FicAffInfosEleveIdent::Services.ChoisirMatiere);
+  struct Cas {
+    const char* nom;
+    int ligne;  // 0: closed without a choice
+    bool valide;
+  };
+  for (const Cas& c : {Cas{"no subject", 1, true}, Cas{"a subject", 2, true},
+                       Cas{"closed", 0, false}}) {
+    SCOPED_TRACE(c.nom);
+    std::uint32_t premiere = 0, attendue = 0, matiere = 12345;
+    TFicheSelection& f = FicSelec::Fiche();
+    QTimer::singleShot(0, &f, [&] {
+      premiere = MatiereDeLigne(1);
+      if (c.ligne == 0) {
+        f.BoutonAnnulerClick();
+        return;
+      }
+      attendue = c.ligne == 1 ? 0 : MatiereDeLigne(c.ligne);
+      Valider(f, {c.ligne});
+    });
+    EXPECT_EQ(FicAffInfosEleveIdent::Services.ChoisirMatiere(QRect(100, 100, 110, 300), matiere),
+              c.valide);
+    EXPECT_EQ(premiere, WinMatiere::Unite().NumeroParDefaut());
+    if (c.valide) {
+      EXPECT_EQ(matiere, attendue);
+    }
+    if (c.valide && c.ligne != 1) {
+      EXPECT_NE(matiere, 0u);
+    }
+    EXPECT_FALSE(FicMatie::FicheEleveAffichee);
+  }
 }
 
 TEST(ModaliteMatiere, EachValueHasItsText) {
