@@ -523,9 +523,14 @@ struct TModelePlacement {
   // place; the places of the week when it is not placed.
   // Inline: every rule asks it for every linked course of every evaluation.
   std::int32_t PlaceCours(std::uint32_t cours) const {
+    if (!EstCours(cours)) return Geometrie.PlacesParSemaine;
+    return PlaceCoursExistant(cours, Parente[cours]);
+  }
+  // The same for a course known to exist, of that parenthood: the walks
+  // over linked courses have read both already.
+  std::int32_t PlaceCoursExistant(std::uint32_t cours, std::uint8_t parente) const {
     const std::int32_t aucune = Geometrie.PlacesParSemaine;
-    if (!EstCours(cours)) return aucune;
-    if (Parente[cours] != CoursFils) return Place[cours] < aucune ? Place[cours] : aucune;
+    if (parente != CoursFils) return Place[cours] < aucune ? Place[cours] : aucune;
     const std::uint32_t pere = CoursPere[cours];
     if (!EstCours(pere) || Place[pere] >= aucune) return aucune;
     const std::int32_t place = Place[pere] + Place[cours];

@@ -801,16 +801,20 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines w = m.LienSemaines[lien] & semaines;
       if (w == 0) continue;
       const std::uint32_t cours = m.LienCours[lien];
+      // With the parent placed, the context reads a course's weeks and place
+      // from the model, and a course that does not exist has no weeks: both
+      // are read here once the course is known to exist.
+      if (!m.EstCours(cours)) continue;
       const std::uint8_t etat = m.Etat[cours];
       if (etat < Impose || etat > Pose) continue;
-      if (cours == c.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == c.Cours))
-        continue;
-      const TSemaines v = w & c.DomaineCoursCourant(cours);
+      const std::uint8_t parente = m.Parente[cours];
+      if (cours == c.Cours || (parente == CoursFils && m.CoursPere[cours] == c.Cours)) continue;
+      const TSemaines domaine = m.DomaineCours[cours];
+      const TSemaines v = w & domaine;
       if (v == 0) continue;
       LiensRessource_.push_back(lien);
-      const std::int32_t p = prepares || jours != nullptr ? c.PlaceCours(cours) : 0;
-      if (prepares)
-        Prepares_.push_back({cours, -1, m.LienSemaines[lien] & c.DomaineCoursCourant(cours), p});
+      const std::int32_t p = prepares || jours != nullptr ? m.PlaceCoursExistant(cours, parente) : 0;
+      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
       if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
         jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))

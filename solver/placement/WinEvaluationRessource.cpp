@@ -69,11 +69,6 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
 
 TEvaluationRessource::~TEvaluationRessource() = default;
 
-JourEvaluation& TEvaluationRessource::JourModifiable(int semaine, int jour) {
-  return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
-                static_cast<std::size_t>(jour)];
-}
-
 const JourEvaluation& TEvaluationRessource::Jour(int semaine, int jour) const {
   static const JourEvaluation Vide{};
   if (semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours) return Vide;
@@ -101,22 +96,6 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
   if (genre == GenreProfesseur && numero < o.size()) Occupation = o[numero];
 }
 
-template <class Marque>
-void TEvaluationRessource::Marquer(std::int32_t premiere, std::int32_t derniere,
-                                   TSemaines semaines, Marque&& marque) {
-  const TSemaines w = semaines & Semaines_;
-  if (w == 0 || premiere > derniere) return;
-  const std::int32_t n = Geometrie_.PlacesParJour;
-  premiere = std::max(premiere, 0);
-  derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
-  for (std::int32_t place = premiere; place <= derniere; ++place) {
-    const int jour = place / n;
-    const int q = place % n;
-    if (Cle_.Jour == jour && Cle_.Genre == Genre_ && Cle_.Ressource == Numero_) InvaliderCache();
-    Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q); });
-  }
-}
-
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
                                        TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
@@ -136,25 +115,11 @@ void TEvaluationRessource::MarquerIndisponibilite(std::int32_t premiere, std::in
           [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Indisponibles, q); });
 }
 
-void TEvaluationRessource::MarquerOccupation(std::int32_t premiere, std::int32_t derniere,
-                                             TSemaines semaines) {
+void TEvaluationRessource::ReserverMidi(JourEvaluation& j) const {
   const TParametresRegles& p = Modele_->Parametres;
-  Marquer(premiere, derniere, semaines, [&p](JourEvaluation& j, int jour, int q) {
-    if (!(j.Matin && j.ApresMidi)) {
-      j.Matin = j.Matin || q < p.DebutDemiPension;
-      j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
-      // A class at school both morning and afternoon of a half-board day
-      // eats there: its lunch range is kept free.
-      if (p.DemiPension && jour < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] &&
-          j.Matin && j.ApresMidi) {
-        const TEnsemble256 midi = Plage(p.DebutDemiPension, p.FinDemiPension);
-        Ensemble256::Unir(j.Indisponibles, midi);
-        Ensemble256::Soustraire(j.Voeux, midi);
-      }
-    }
-    j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
-    Ensemble256::Inclure(j.Occupees, q);
-  });
+  const TEnsemble256 midi = Plage(p.DebutDemiPension, p.FinDemiPension);
+  Ensemble256::Unir(j.Indisponibles, midi);
+  Ensemble256::Soustraire(j.Voeux, midi);
 }
 
 void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,

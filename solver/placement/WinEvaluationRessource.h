@@ -19,6 +19,7 @@
 // cache, which every change of the picture of that resource's day clears, as
 // does InvaliderJour when the caller changes placements behind the picture.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -94,7 +95,24 @@ class TEvaluationRessource {
   void MarquerIndisponibiliteSouple(std::int32_t premiere, std::int32_t derniere,
                                     TSemaines semaines);
   void MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
-  void MarquerOccupation(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
+  // Inline: every cousin of every evaluation is marked.
+  void MarquerOccupation(std::int32_t premiere, std::int32_t derniere, TSemaines semaines) {
+    const TParametresRegles& p = Modele_->Parametres;
+    Marquer(premiere, derniere, semaines, [this, &p](JourEvaluation& j, int jour, int q) {
+      if (!(j.Matin && j.ApresMidi)) {
+        j.Matin = j.Matin || q < p.DebutDemiPension;
+        j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
+        // A class at school both morning and afternoon of a half-board day
+        // eats there: its lunch range is kept free.
+        if (p.DemiPension && jour < 7 &&
+            p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] && j.Matin &&
+            j.ApresMidi)
+          ReserverMidi(j);
+      }
+      j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
+      Ensemble256::Inclure(j.Occupees, q);
+    });
+  }
   // The picture of the resource from the model: its availabilities and the
   // placed courses linked to it (parents left out, and the course given with
   // its children, 0 for none), each in its link's weeks within its own.
@@ -164,9 +182,27 @@ class TEvaluationRessource {
   std::uint32_t DemiJourneeMaximale = 0;
 
  private:
-  JourEvaluation& JourModifiable(int semaine, int jour);
+  JourEvaluation& JourModifiable(int semaine, int jour) {
+    return Jours_[static_cast<std::size_t>(semaine) *
+                      static_cast<std::size_t>(Geometrie_.NombreJours) +
+                  static_cast<std::size_t>(jour)];
+  }
   template <class Marque>
-  void Marquer(std::int32_t premiere, std::int32_t derniere, TSemaines semaines, Marque&& marque);
+  void Marquer(std::int32_t premiere, std::int32_t derniere, TSemaines semaines, Marque&& marque) {
+    const TSemaines w = semaines & Semaines_;
+    if (w == 0 || premiere > derniere) return;
+    const std::int32_t n = Geometrie_.PlacesParJour;
+    premiere = std::max(premiere, 0);
+    derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
+    for (std::int32_t place = premiere; place <= derniere; ++place) {
+      const int jour = place / n;
+      const int q = place % n;
+      if (Cle_.Jour == jour && Cle_.Genre == Genre_ && Cle_.Ressource == Numero_) InvaliderCache();
+      Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q); });
+    }
+  }
+  // The lunch range of a half-board day reserved in its picture.
+  void ReserverMidi(JourEvaluation& j) const;
   // For each teacher, class and part of class of the course in the weeks:
   // its picture without the course, the course's mask for it, then
   // action(the weeks of its links among them).
