@@ -26,6 +26,7 @@
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/Exceptions.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPays.h"
@@ -242,6 +243,22 @@ TEST_F(LecteursGEP, AServiceOnWhatIsNotStagedIsLeftOutAndItsNumberIsNoted) {
   EXPECT_THROW(Lire(ColonnesMEN, {{"AB1", "MATHS", "", "D", "6A", "1", ""}}, &LecteursGEPStructure::LireX_MEN),
                EConvertError);
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
+}
+
+TEST_F(LecteursGEP, AServiceWithoutModalityOutlivesTheBasesSaving) {
+  Lire(ColonnesTMT, {{"", "MATHS", "Maths", ""}}, &LecteursGEPEtablissement::LireX_TMT);
+  Lire(ColonnesDIV, {{"6A", "25", "0"}}, &LecteursGEPStructure::LireX_DIV);
+  Lire(ColonnesMEN, {{"A12", "MATHS", "", "D", "6A", "2.5", ""}, {"A13", "MATHS", "", "D", "6A", "1", "CG"}},
+       &LecteursGEPStructure::LireX_MEN);
+  ASSERT_EQ(WinServiceGEP::NombreDeServicesGEP(), 2u);
+  // Saved and read back, the service without modality is still there,
+  // still without one; its check finds nothing to correct.
+  ASSERT_TRUE(generateur::RelireBase(Chemin("relue.ZEM")));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), 2u);
+  ASSERT_TRUE(WinServiceGEP::AllerAuServiceGEPDeMatricule(principal_, "A12"));
+  EXPECT_EQ(WinServiceGEP::Unite().Tampon()->ModaliteGEP, 0u);
+  EXPECT_TRUE(WinServiceGEP::Unite().VerifierTable(false, false));
 }
 
 TEST_F(LecteursGEP, TheCalendarSetsOnlyAYearNeverSet) {
