@@ -1,8 +1,10 @@
 // The GEP folder of the generated lycée (160 teachers, 90 divisions, the
 // services of 2,500 courses) read for a new base, its staging tables emptied
-// first as every reading does: under 3 s; and the catalogue of its files built for each
-// operation: under 20 ms. A reading that stages nothing, or a second one
-// that stages other counts, is an error.
+// first as every reading does: under 3 s; its students read again for an
+// update of the students (every student recognised, through the indexes of
+// the staged students): under 2 s; and the catalogue of its files built for
+// each operation: under 20 ms. A reading that stages nothing, or a second
+// one that stages other counts, is an error.
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +18,12 @@
 #include "bench/support/TailleBanc.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -104,6 +109,35 @@ void BM_LectureGepDuLyceePourUneNouvelleBase(benchmark::State& state) {
   state.counters["eleves"] = static_cast<double>(d.Base.Eleves.size());
 }
 BENCHMARK(BM_LectureGepDuLyceePourUneNouvelleBase)->Unit(benchmark::kMillisecond);
+
+// The students' update read once, untimed, to stage them; then each pass
+// reads them again and must recognise every one of them.
+void BM_LectureGepDesElevesDuLycee(benchmark::State& state) {
+  Dossier& d = LeDossier();
+  GEPStruc::OperationGEP = GEPStruc::OperationEleves;
+  const auto lire = [&] { return G::ConstruireCatalogueGEP(d.Chemin.string(), true) && G::LireFichiersGEP(); };
+  const auto comptes = [] {
+    return std::vector<std::uint32_t>{WinEleveGEP::Unite().Nombre(), WinRelationMatiereEleveGEP::Unite().Nombre(),
+                                      WinRelationGroupeEleveGEP::Unite().Nombre()};
+  };
+  if (!lire()) state.SkipWithError("the first reading stopped");
+  const std::vector<std::uint32_t> premiers = comptes();
+  if (premiers.front() == 0) state.SkipWithError("no student was staged");
+  for (auto _ : state) {
+    if (!lire()) {
+      state.SkipWithError("the reading stopped");
+      break;
+    }
+    state.PauseTiming();
+    if (comptes() != premiers) state.SkipWithError("a student read again was not recognised");
+    state.ResumeTiming();
+  }
+  state.counters["eleves_gep"] = premiers[0];
+  state.counters["options"] = premiers[1];
+  state.counters["groupes"] = premiers[2];
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+}
+BENCHMARK(BM_LectureGepDesElevesDuLycee)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueGepDuLycee(benchmark::State& state) {
   Dossier& d = LeDossier();

@@ -39,6 +39,8 @@ const Traduction::TTexte Textes[] = {
      "Tous les fichiers %s n'ont pas la même date ou la même heure !"},
     {"GEPdeDBFPoursuivreCorrespondance",
      "Souhaitez-vous tout de même poursuivre la mise en correspondance ?"},
+    // A student's guardians, as the civility of its first one may name them.
+    {"GepDeDBFMEtMme", "M. et Mme"},
 };
 
 // ---- The catalogue's two stores
@@ -166,8 +168,8 @@ const TFichierDef FichiersComplets[] = {
     {"F_TCDP.DBF", false, "(Lieux)", &LecteursGEPEleves::LireF_TCDP},
     {"F_TABN.DBF", false, "(Régime)", &LecteursGEPEleves::LireF_TABN},
     {"F_ERE.DBF", false, "(Responsables des élèves)", &LecteursGEPEleves::LireF_ERE},
-    {"F_ELE.DBF", false, "(Liste des élèves)", nullptr},
-    {"F_EAG.DBF", false, "(Liens Groupes/Elève)", nullptr},
+    {"F_ELE.DBF", false, "(Liste des élèves)", &LecteursGEPEleves::LireF_ELE},
+    {"F_EAG.DBF", false, "(Liens Groupes/Elève)", &LecteursGEPEleves::LireF_EAG},
     {"X_SAL.DBF", true, "(Liste des salles)", &LecteursGEPEtablissement::LireX_SAL},
     {"X_MEN.DBF", true, "(Liste des services)", &LecteursGEPStructure::LireX_MEN},
     {"F_MEN.DBF", false, "(Discipline des services)", &LecteursGEPStructure::LireF_MEN},
@@ -616,6 +618,7 @@ bool LireFichiersGEP() {
     infos.FormatGEP = GEPStruc::DetecterFormatGEP(DossierCatalogue);
     CalendrierDejaLu = false;
     Lues.clear();
+    LecteursGEPEleves::CommencerLecture();
     std::vector<std::uint32_t> ordre;
     for (const auto& [n, e] : Entrees) ordre.push_back(n);
     for (const std::uint32_t n : ordre) {

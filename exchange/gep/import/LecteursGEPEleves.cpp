@@ -1,16 +1,28 @@
 #include "exchange/gep/import/LecteursGEPEleves.h"
 
+#include <unordered_set>
+
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinRegime.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinLieu.h"
+#include "model/resources/WinMatiereGEP.h"
 
 namespace zem::LecteursGEPEleves {
 namespace {
@@ -84,7 +96,117 @@ std::uint32_t TrouverOuCreer(const TLu& l) {
 // A guardian of the pair: neither none nor the default one.
 bool Reel(std::uint32_t r) { return r != 0 && r != R::NumeroResponsableGEPParDefaut() && R::ExisteResponsableGEP(r); }
 
+namespace EG = WinEleveGEP;
+
+// The students staged or brought up to date by the reading under way.
+std::unordered_set<std::uint32_t> ElevesLus;
+
+// The first word of a text (up to its first blank).
+std::string_view PremierMot(std::string_view t) { return t.substr(0, t.find(' ')); }
+
+std::string SansBlancsAFin(std::string t) {
+  const std::size_t fin = t.find_last_not_of(' ');
+  t.resize(fin == std::string::npos ? 0 : fin + 1);
+  return t;
+}
+
+// The division of a student's "DIVCOD": as the structure's readers find it,
+// else the first GEP division whose name without its trailing blanks is the
+// code, case ignored.
+std::uint32_t DivisionDeCode(const std::string& code) {
+  if (GEPdeDBF::ChercherDivisionGEP(code)) return WinDivisionGEP::Unite().NumeroCourant();
+  const std::string cherche = MajusculesAnsi(code);
+  std::uint32_t trouvee = 0;
+  const auto vue = WinDivisionGEP::Unite().Vue();
+  WinDivisionGEP::Unite().Parcourir(0, [&] {
+    const std::uint32_t n = WinDivisionGEP::Unite().NumeroCourant();
+    if (MajusculesAnsi(SansBlancsAFin(vue[n].Nom.str())) != cherche) return false;
+    trouvee = n;
+    return true;
+  });
+  return trouvee;
+}
+
+// The country of that code, 0 when none.
+std::uint32_t PaysDeCode(const std::string& code) {
+  TGardePosition garde(WinPays::Unite());
+  const ShortString<3> cle(code);
+  return WinPays::Unite().AllerALaCle(WinPays::IndexCode, &TPays::Code, cle) ? WinPays::Unite().NumeroCourant()
+                                                                             : 0;
+}
+
+// The civility a guardian takes from its column of the student's record:
+// 0, 1 and 2 name "M. et Mme", "M." and "Mme" as the base spells them
+// (nothing when the base has no such civility), any other integer the
+// default civility; a blank column changes nothing.
+void DonnerCivilite(std::uint32_t responsable, const TFichierDBase& f, const char* colonne) {
+  if (!Reel(responsable) || G::Texte(f, colonne).empty()) return;
+  const std::int32_t valeur = G::EntierDeTexte(f, colonne);
+  std::uint32_t civilite = WinCivilite::NumeroCiviliteParDefaut();
+  if (valeur >= 0 && valeur <= 2) {
+    static const char* const Cles[] = {"GepDeDBFMEtMme", "ZemDeGepMonsieur", "ZemDeGepMadame"};
+    const ShortString<5> libelle(Traduction::Traduire(Cles[valeur]));
+    TGardePosition garde(WinCivilite::Unite());
+    if (!WinCivilite::AllerALaCiviliteDeLibelle(libelle.vue())) return;
+    civilite = WinCivilite::Unite().NumeroCourant();
+  }
+  TGardePosition garde(R::Unite());
+  if (R::AllerAuResponsableGEP(responsable) && R::Unite().Tampon()->Civilite != civilite)
+    R::ModifierCiviliteResponsableGEPCourant(civilite);
+}
+
+// The last test of recognition: a staged student of the same name and
+// birth date whose first names, or their first word, are the ones read
+// (accents dropped, case ignored); never one read already in this reading,
+// nor one whose national number is another than the one read.
+std::uint32_t MemeFamille(const TEleveGEP& lu) {
+  const std::string prenom = Ascii(lu.Prenom.str());
+  const auto vue = EG::Unite().Vue();
+  for (const std::uint32_t n : EG::ElevesGEPDeNomEtDate(lu.Nom.vue(), lu.Date)) {
+    if (ElevesLus.count(n)) continue;
+    const TEleveGEP& e = vue[n];
+    if (!lu.NumeroNational.vue().empty() && !e.NumeroNational.vue().empty() &&
+        e.NumeroNational != lu.NumeroNational)
+      continue;
+    const std::string autre = Ascii(e.Prenom.str());
+    if (autre == prenom || PremierMot(autre) == PremierMot(prenom)) return n;
+  }
+  return 0;
+}
+
+// The staged student the record read is, made current; 0 when none.
+std::uint32_t Reconnaitre(const TEleveGEP& lu) {
+  if (!lu.NumeroNational.vue().empty() && EG::AllerAuEleveGEPDeNumeroNational(lu.NumeroNational.vue()))
+    return EG::Unite().NumeroCourant();
+  if (EG::AllerAuEleveGEPDeNumeroEtNom(lu.NumeroDansEtablissement.vue(), lu.Nom.vue(), lu.Prenom.vue(), lu.Date))
+    return EG::Unite().NumeroCourant();
+  if (EG::AllerAuEleveGEPDeNom(lu.Nom.vue(), lu.Prenom.vue(), lu.Date)) return EG::Unite().NumeroCourant();
+  const std::uint32_t n = MemeFamille(lu);
+  return n != 0 && EG::AllerAuEleveGEP(n) ? n : 0;
+}
+
+// A recognised student, current, takes what was read through the setters.
+void MettreAJourEleve(const TEleveGEP& lu) {
+  const TEleveGEP avant = *EG::Unite().Tampon();
+  if (avant.Nom != lu.Nom) EG::ModifierNomEleveGEPCourant(lu.Nom.str());
+  if (avant.Prenom != lu.Prenom) EG::ModifierPrenomEleveGEPCourant(lu.Prenom.str());
+  if (avant.Date != lu.Date) EG::ModifierDateEleveGEPCourant(lu.Date);
+  EG::ModifierNumeroDansEtablissementEleveGEPCourant(lu.NumeroDansEtablissement.str());
+  EG::ModifierResponsablesEleveGEPEleveGEPCourant(lu.ResponsablesEleveGEP);
+  EG::ModifierNumeroNationalEleveGEPCourant(lu.NumeroNational.str());
+  EG::ModifierLieuEleveGEPCourant(lu.Lieu);
+  EG::ModifierNationaliteEleveGEPCourant(lu.Nationalite);
+  EG::ModifierSexeEleveGEPCourant(lu.Sexe);
+  EG::ModifierMEFGEPInfoAnneeEleveGEPCourant(lu.MEFGEPInfoAnnee);
+  EG::ModifierRedoublantEleveGEPCourant(lu.Redoublant);
+  EG::ModifierDivisionGEPEleveGEPCourant(lu.DivisionGEP);
+  EG::ModifierMEFGEPEleveGEPCourant(lu.MEFGEP);
+  EG::ModifierRegimeEleveGEPCourant(lu.Regime);
+}
+
 }  // namespace
+
+void CommencerLecture() { ElevesLus.clear(); }
 
 void LireF_ERE(TFichierDBase& f) {
   TLu r1 = Guardian(f, "ERENOM", "EREPRE", "EREADR", "EREADRS", "ERECLD", "ERELCOM");
@@ -190,6 +312,89 @@ std::uint32_t LieuDeNaissance(const std::string& ville, const std::string& depar
   if (departement != "999") return 0;
   WinPays::CreerPays(ville, ville, pays);
   return Lieu(ville);
+}
+
+void LireF_ELE(TFichierDBase& f) {
+  if (G::DateColonne(f, "ELEDSE") != 0) return;
+  TEleveGEP lu;
+  EG::InitialiserEleveGEP(lu);
+  lu.NumeroDansEtablissement = G::Texte(f, "ELENOET");
+  lu.Nom = G::Texte(f, "ELENOM");
+  lu.Prenom = G::Texte(f, "ELEPRE");
+  if (lu.NumeroDansEtablissement.vue().empty() || lu.Nom.vue().empty() || lu.Prenom.vue().empty()) return;
+  lu.NumeroNational = G::Texte(f, "ELENONAT");
+  lu.Date = G::DateColonne(f, "ELEDATNAIS");
+  if (lu.Date == 0) return;
+  lu.Sexe = G::Texte(f, "ELESEXE") == "F";
+  const std::string ville = G::Texte(f, "ELELNAIS"), departement = G::Texte(f, "ELEDEPNAIS"),
+                    pays = G::Texte(f, "ELECNAIS");
+  if (!ville.empty() || !departement.empty() || !pays.empty())
+    lu.Lieu = LieuDeNaissance(ville, departement, pays);
+  if (const std::string nationalite = G::Texte(f, "ELENAT"); !nationalite.empty())
+    lu.Nationalite = PaysDeCode(nationalite);
+  lu.Redoublant = G::Texte(f, "ELEDOUBL") == "O";
+  lu.MEFGEPInfoAnnee = 0;
+  if (const std::string division = G::CodeDivision(f); !division.empty()) lu.DivisionGEP = DivisionDeCode(division);
+  if (const std::string mef = G::Texte(f, "MEFLCF"); !mef.empty() &&
+                                                       WinMEFGEP::AllerAuMEFGEPDeCode(mef, G::Texte(f, "MEFLCM")))
+    lu.MEFGEP = WinMEFGEP::Unite().NumeroCourant();
+  const std::string regime = G::Texte(f, "ELEREG");
+  lu.Regime = !regime.empty() && WinRegime::AllerAuRegimeDeCodeGEP(regime) ? WinRegime::Unite().NumeroCourant()
+                                                                           : WinRegime::NumeroRegimeParDefaut();
+  lu.ResponsablesEleveGEP = 0;
+  std::int32_t paire = 0;
+  if (const std::string ereno = G::Texte(f, "ERENO");
+      !ereno.empty() && ereno != "0" && TryStrToInt(ereno, paire) && paire > 0) {
+    namespace P = WinResponsablesEleveGEP;
+    TGardePosition garde(P::Unite());
+    if (P::AllerAuResponsablesEleveGEPDeNumeroEREGEP(static_cast<std::uint32_t>(paire))) {
+      lu.ResponsablesEleveGEP = P::Unite().NumeroCourant();
+      const TResponsablesEleveGEP p = *P::Unite().Tampon();
+      DonnerCivilite(p.ResponsableGEP1, f, "ELELI");
+      DonnerCivilite(p.ResponsableGEP2, f, "ELEALI");
+    }
+  }
+
+  std::uint32_t eleve = Reconnaitre(lu);
+  if (eleve != 0) {
+    MettreAJourEleve(lu);
+    // Its groups are read again from their file.
+    if (G::FichierPresent("F_EAG.DBF"))
+      WinRelationGroupeEleveGEP::ParcourirGroupesGEPDEleveGEP(
+          eleve, &WinRelationGroupeEleveGEP::SupprimerRelationCouranteParAction);
+  } else {
+    *EG::Unite().Tampon() = lu;
+    if (!EG::InsererEleveGEPCourant()) return;
+    eleve = EG::Unite().NumeroCourant();
+  }
+  ElevesLus.insert(eleve);
+
+  namespace ME = WinRelationMatiereEleveGEP;
+  ME::ParcourirMatieresGEPDEleveGEP(eleve, &ME::SupprimerRelationMatiereEleveGEPCouranteAction);
+  const std::uint32_t etablissement = G::EtablissementImport();
+  for (int n = 1; n <= 12; ++n) {
+    const std::string code = G::Texte(f, "ELEOPT" + std::to_string(n));
+    if (code.empty()) break;
+    TGardePosition garde(WinMatiereGEP::Unite());
+    if (WinMatiereGEP::AllerALaMatiereGEPDeCode(etablissement, code))
+      ME::CreerRelationMatiereEleveGEP(n, eleve, WinMatiereGEP::Unite().NumeroCourant());
+  }
+}
+
+void LireF_EAG(TFichierDBase& f) {
+  const std::string numero = G::Texte(f, "ELENOET");
+  if (numero.empty() || G::EntierDeTexte(f, "ELENOET") <= 0) return;
+  if (!EG::AllerAuEleveGEPDeNumeroDansEtablissement(numero)) return;
+  const std::uint32_t eleve = EG::Unite().NumeroCourant();
+  const TEleveGEP e = *EG::Unite().Tampon();
+  if (!WinGroupeGEP::AllerAuGroupeGEP(G::EtablissementImport(), SansBlancsAFin(G::Texte(f, "GROCOD")))) return;
+  const std::uint32_t groupe = WinGroupeGEP::Unite().NumeroCourant();
+  if (GEPStruc::OperationGEP == GEPStruc::OperationNouveauxEleves) {
+    // A student the base already has keeps the groups it is in.
+    TGardePosition garde(WinEleve::Unite());
+    if (WinEleve::AllerAuEleveDeNomPrenomDate(e.Nom.vue(), e.Prenom.vue(), e.Date)) return;
+  }
+  WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eleve, groupe);
 }
 
 }  // namespace zem::LecteursGEPEleves

@@ -1,8 +1,18 @@
 #pragma once
 // The readers of the GEP files around the students: the pairs of guardians,
-// and the base's reference lists the students refer to, places and
-// countries, and regimes (a record of those two files that cannot be taken
-// is passed over, never stopping the reading). One call per live record.
+// the students with their optional subjects, the students' groups, and the
+// base's reference lists the students refer to, places and countries, and
+// regimes (a record of those two files that cannot be taken is passed over,
+// never stopping the reading). One call per live record.
+//
+// A student read is recognised among the staged ones, and then updated
+// rather than staged twice, through the indexes of the staged students: by
+// its national number, by its number in the establishment with two of its
+// name, first name and birth date, by its name, first name and birth date,
+// and last by its name and birth date with the same first name or the same
+// first word of its first names. That last test never takes a student
+// already read in the same reading, nor one whose national number differs
+// from the one read: twins "Jean Marc" and "Jean Paul" stay two students.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +24,13 @@ namespace zem::LecteursGEPEleves {
 void LireF_ERE(TFichierDBase& fichier);
 void LireF_TCDP(TFichierDBase& fichier);
 void LireF_TABN(TFichierDBase& fichier);
+// "F_ELE.DBF": a student who has not left, with a birth date.
+void LireF_ELE(TFichierDBase& fichier);
+// "F_EAG.DBF": a staged student's group (EConvertError for a number in the
+// establishment that is no integer).
+void LireF_EAG(TFichierDBase& fichier);
+// A reading begins: no student has been read in it yet.
+void CommencerLecture();
 
 // The place of birth of a town, a department code and a country code, found
 // or created: "town (75)" for a department of mainland France, "town (974)"

@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "store/Comparai.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Traces.h"
@@ -440,6 +442,22 @@ bool AllerAuEleveGEPDeNumeroEtNom(std::string_view numero, std::string_view nom,
                       (FormeComparee(e.Prenom.vue()) == FormeComparee(prenomCoupe.vue())) +
                       (e.Date == date);
   return accords >= 2;
+}
+
+std::vector<std::uint32_t> ElevesGEPDeNomEtDate(std::string_view nom, TDateTime date) {
+  const ShortString<25> cle(nom);
+  std::vector<std::uint32_t> numeros = Unite().NumerosDeLaCle(
+      IndexNom,
+      [&](R& e) {
+        // The first of that name: the smallest first name and date.
+        e.Nom = cle;
+        e.Prenom = std::string_view();
+        e.Date = std::numeric_limits<TDateTime>::lowest();
+      },
+      [&](const R& e) { return Comparai::ComparaisonString(&e.Nom, &cle, sizeof cle) == 0; });
+  const auto vue = Unite().Vue();
+  std::erase_if(numeros, [&](std::uint32_t n) { return vue[n].Date != date; });
+  return numeros;
 }
 
 std::string TexteDateEleveGEPCourant() {

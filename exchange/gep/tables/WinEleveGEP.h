@@ -41,6 +41,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/ShortString.h"
@@ -185,6 +186,11 @@ bool AllerAuEleveGEPDeNumeroNational(std::string_view numero);
 // first name (both without accents, case ignored) and birth date agree.
 bool AllerAuEleveGEPDeNumeroEtNom(std::string_view numero, std::string_view nom,
                                   std::string_view prenom, TDateTime date);
+
+// The students of that name (compared as its index compares it, case
+// ignored) and that birth date, in the index's order, read through the
+// index: the current record is left alone.
+std::vector<std::uint32_t> ElevesGEPDeNomEtDate(std::string_view nom, TDateTime date);
 
 // Texts of the current student: the birth date (empty when unknown), the
 // sex ("F" or "M"), the repeating flag (true or false, translated), the

@@ -61,9 +61,12 @@ TDescriptionTable Description() {
                     TOptionsModificateur{.Mot = "ETABLISSEMENT"});
   // A service has nothing to fall back on for its modality, its subject and
   // its group or division: a wrong one is deleted, and so are the services
-  // of one that goes (a GEP teacher's too).
+  // of one that goes (a GEP teacher's too). A service read without modality
+  // ("MOCOCO" blank) has none, the modalities having no default record:
+  // none is a modality it keeps through the saving of the base.
   t.Reference(&S::ModaliteGEP, "NumeroModalite", "MODALITEGEP",
-              {.Suppression = TSuppression::Supprimer,
+              {.PeutEtreVide = true,
+               .Suppression = TSuppression::Supprimer,
                .ChampsDescription = {WinModaliteGEP::DecrireCode}});
   t.Reference(&S::MatiereGEP, "NumeroMatiere", "MATIEREGEP",
               {.Champ = ChampMatiereGEP,

@@ -15,12 +15,17 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "generateur/DossierGep.h"
@@ -76,6 +81,26 @@ std::vector<std::uint32_t> Comptes() {
   return n;
 }
 
+// The staged students with what they name, and the counts of their
+// guardians and links: what a second reading of the same folder must leave.
+std::vector<std::string> Eleves() {
+  std::vector<std::string> v;
+  WinEleveGEP::ParcourirElevesGEP(0, [&] {
+    const TEleveGEP& e = *WinEleveGEP::Unite().Tampon();
+    v.push_back(e.NumeroDansEtablissement.str() + "|" + e.Nom.str() + "|" + e.Prenom.str() + "|" +
+                e.NumeroNational.str() + "|" + std::to_string(e.Date) + "|" + std::to_string(e.Sexe) + "|" +
+                std::to_string(e.Redoublant) + "|" + std::to_string(e.DivisionGEP) + "|" +
+                std::to_string(e.MEFGEP) + "|" + std::to_string(e.Regime) + "|" +
+                std::to_string(e.ResponsablesEleveGEP) + "|" + std::to_string(e.Lieu));
+    return false;
+  });
+  v.push_back(std::to_string(WinResponsableGEP::NombreDeResponsablesGEP()) + " " +
+              std::to_string(WinResponsablesEleveGEP::NombreDeResponsablesElevesGEP()) + " " +
+              std::to_string(WinRelationGroupeEleveGEP::NombreDeRelationsGroupeEleveGEP()) + " " +
+              std::to_string(WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP()));
+  return v;
+}
+
 class DossierGepLu : public SurBaseGEP {};
 
 TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesName) {
@@ -93,7 +118,23 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
   reponses_.ReponseParDefaut(mrYes);
   std::vector<std::uint32_t> premiere;
   // Each operation, the new base read again last.
-  const std::vector<std::uint8_t> operations = {4, 2, 8, 16, 32, 4};
+  const std::vector<std::uint8_t> operations = {4, 2, 8, 16, 32, 32, 4};
+  // The students the folder stages: not left, dated, named.
+  std::set<std::string> restes;
+  std::size_t options = 0;
+  DBase::LireDBase(gep + "/F_ELE.DBF", [&](TFichierDBase& e) {
+    if (G::DateColonne(e, "ELEDSE") != 0 || G::DateColonne(e, "ELEDATNAIS") == 0 || G::Texte(e, "ELENOM").empty())
+      return false;
+    restes.insert(G::Texte(e, "ELENOET"));
+    for (int n = 1; n <= 12 && !G::Texte(e, "ELEOPT" + std::to_string(n)).empty(); ++n) ++options;
+    return false;
+  });
+  std::set<std::string> liensGroupes;
+  for (const auto& e : f["F_EAG.DBF"])
+    if (restes.count(e.at("ELENOET"))) liensGroupes.insert(e.at("ELENOET") + "|" + e.at("GROCOD"));
+  ASSERT_FALSE(restes.empty());
+  ASSERT_FALSE(liensGroupes.empty());
+  std::vector<std::string> elevesLus;
   for (std::size_t lecture = 0; lecture < operations.size(); ++lecture) {
     operation_ = operations[lecture];
     SCOPED_TRACE(int(operation_));
@@ -119,7 +160,20 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
     EXPECT_EQ(WinGroupeGEP::NombreDeGroupesGEP(), Distincts(f["X_GRO.DBF"], {"GROCOD"}).size());
     EXPECT_EQ(WinRelationGroupeDivisionGEP::NombreDeRelationsGroupeDivisionGEP(), 2 * parties);
     EXPECT_GT(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 0u);
-    if (eleves) continue;
+    if (eleves) {
+      EXPECT_EQ(WinEleveGEP::NombreDElevesGEP(), restes.size());
+      EXPECT_EQ(WinResponsablesEleveGEP::NombreDeResponsablesElevesGEP(), Distincts(f["F_ERE.DBF"], {"ERENO"}).size());
+      EXPECT_EQ(WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP(), options);
+      if (operation_ == 32) {
+        EXPECT_EQ(WinRelationGroupeEleveGEP::NombreDeRelationsGroupeEleveGEP(), liensGroupes.size());
+        // Read again, every student is recognised and nothing changes.
+        if (!elevesLus.empty()) {
+          EXPECT_EQ(Eleves(), elevesLus);
+        }
+        elevesLus = Eleves();
+      }
+      continue;
+    }
     EXPECT_EQ(WinSalleGEP::NombreDeSallesGEP(), Distincts(f["X_SAL.DBF"], {"SALCOD"}).size());
     EXPECT_EQ(WinAlternanceGEP::NombreDAlternancesGEP(), Distincts(f["X_ALT.DBF"], {"ALTCOD"}).size());
     EXPECT_EQ(WinConstanteGEP::NombreDeConstantesGEP(), f["X_CST.DBF"].size());

@@ -15,14 +15,18 @@
 #include "exchange/gep/import/LecteursGEPProfesseurs.h"
 #include "exchange/gep/import/LecteursGEPStructure.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/Exceptions.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPays.h"
@@ -30,6 +34,8 @@
 #include "model/relations/WinRegime.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinAHE.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiereGEP.h"
@@ -55,6 +61,8 @@ class LecteursGEP : public SurBaseGEP {
             TLecteurGEP lecteur) {
     const std::string chemin = Chemin("f" + std::to_string(++fichiers_) + ".DBF");
     EcrireFichierGEP(chemin, colonnes, lignes);
+    // Each file is a reading of its own.
+    LecteursGEPEleves::CommencerLecture();
     DBase::LireDBase(chemin, [&](TFichierDBase& f) {
       E::AllerALEtablissement(principal_);
       lecteur(f);
@@ -235,6 +243,22 @@ TEST_F(LecteursGEP, AServiceOnWhatIsNotStagedIsLeftOutAndItsNumberIsNoted) {
   EXPECT_THROW(Lire(ColonnesMEN, {{"AB1", "MATHS", "", "D", "6A", "1", ""}}, &LecteursGEPStructure::LireX_MEN),
                EConvertError);
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
+}
+
+TEST_F(LecteursGEP, AServiceWithoutModalityOutlivesTheBasesSaving) {
+  Lire(ColonnesTMT, {{"", "MATHS", "Maths", ""}}, &LecteursGEPEtablissement::LireX_TMT);
+  Lire(ColonnesDIV, {{"6A", "25", "0"}}, &LecteursGEPStructure::LireX_DIV);
+  Lire(ColonnesMEN, {{"A12", "MATHS", "", "D", "6A", "2.5", ""}, {"A13", "MATHS", "", "D", "6A", "1", "CG"}},
+       &LecteursGEPStructure::LireX_MEN);
+  ASSERT_EQ(WinServiceGEP::NombreDeServicesGEP(), 2u);
+  // Saved and read back, the service without modality is still there,
+  // still without one; its check finds nothing to correct.
+  ASSERT_TRUE(generateur::RelireBase(Chemin("relue.ZEM")));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinServiceGEP::NombreDeServicesGEP(), 2u);
+  ASSERT_TRUE(WinServiceGEP::AllerAuServiceGEPDeMatricule(principal_, "A12"));
+  EXPECT_EQ(WinServiceGEP::Unite().Tampon()->ModaliteGEP, 0u);
+  EXPECT_TRUE(WinServiceGEP::Unite().VerifierTable(false, false));
 }
 
 TEST_F(LecteursGEP, TheCalendarSetsOnlyAYearNeverSet) {
@@ -439,6 +463,214 @@ TEST_F(DonneesProfesseurs, AGradeOrAnAgentThatIsNoIntegerStopsTheReading) {
   EXPECT_EQ(n, 2u);
   EXPECT_TRUE(WinGrade::AllerAuGradeDeLibelle("Hors classe"));
   EXPECT_FALSE(WinGrade::AllerAuGradeDeLibelle("Agrégé"));
+}
+
+// ---- Students and their groups
+
+const std::vector<TColonneGEP> ColonnesELE = {
+    {"ELENOET", 'C', 11}, {"ELENOM", 'C', 25},    {"ELEPRE", 'C', 25}, {"ELENONAT", 'C', 11},
+    {"ELEDATNAIS", 'D', 8}, {"ELEDSE", 'D', 8}};
+
+// The staged students, "number|name|first names", sorted.
+std::vector<std::string> ElevesStages() {
+  std::vector<std::string> v;
+  WinEleveGEP::ParcourirElevesGEP(0, [&] {
+    const TEleveGEP& e = *WinEleveGEP::Unite().Tampon();
+    v.push_back(e.NumeroDansEtablissement.str() + "|" + e.Nom.str() + "|" + e.Prenom.str());
+    return false;
+  });
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+TEST_F(LecteursGEP, AStudentIsRecognisedOnceAndTwinsStayTwo) {
+  using TLignes = std::vector<std::vector<std::string>>;
+  struct Cas {
+    const char* Quoi;
+    std::vector<TLignes> Lectures;  // one file each
+    std::vector<std::string> Stages;
+  };
+  const std::vector<Cas> cas = {
+      {"read with and without its national number",
+       {{{"101", "MARTIN", "Léa", "1234567890A", "20120304", ""}, {"101", "MARTIN", "Léa", "", "20120304", ""}}},
+       {"101|MARTIN|Léa"}},
+      {"its number in the establishment, two of name, first name and date",
+       {{{"101", "MARTIN", "Léa", "", "20120304", ""}}, {{"101", "MARTIN", "Lea", "", "20120305", ""}}},
+       {"101|MARTIN|Lea"}},
+      {"its first first name alone, in capitals",
+       {{{"102", "DURAND", "Jean Marc", "", "20110101", ""}}, {{"202", "DURAND", "JEAN", "", "20110101", ""}}},
+       {"202|DURAND|JEAN"}},
+      {"twins in one file, each with its national number",
+       {{{"103", "PETIT", "Jean Marc", "111111111AA", "20100505", ""},
+         {"104", "PETIT", "Jean Paul", "222222222BB", "20100505", ""}}},
+       {"103|PETIT|Jean Marc", "104|PETIT|Jean Paul"}},
+      {"twins in one file, without national numbers",
+       {{{"103", "PETIT", "Jean Marc", "", "20100505", ""}, {"104", "PETIT", "Jean Paul", "", "20100505", ""}}},
+       {"103|PETIT|Jean Marc", "104|PETIT|Jean Paul"}},
+      {"a twin staged before, the other read with another national number",
+       {{{"103", "PETIT", "Jean Marc", "111111111AA", "20100505", ""}},
+        {{"104", "PETIT", "Jean Paul", "222222222BB", "20100505", ""}}},
+       {"103|PETIT|Jean Marc", "104|PETIT|Jean Paul"}},
+      {"a twin staged before, the other read in the next file without number",
+       {{{"103", "PETIT", "Jean Marc", "", "20100505", ""}}, {{"104", "PETIT", "Jean Paul", "", "20100505", ""}}},
+       {"104|PETIT|Jean Paul"}},
+      {"left, without birth date, without name",
+       {{{"105", "PARTI", "Paul", "", "20100101", "20240901"}, {"106", "SANSDATE", "Luc", "", "", ""},
+         {"107", "", "Zoé", "", "20100101", ""}, {"", "SANSNUMERO", "Zoé", "", "20100101", ""}}},
+       {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    WinEleveGEP::SupprimerTousLesElevesGEP();
+    for (const TLignes& l : c.Lectures) Lire(ColonnesELE, l, &LecteursGEPEleves::LireF_ELE);
+    EXPECT_EQ(ElevesStages(), c.Stages);
+  }
+}
+
+TEST_F(LecteursGEP, AStudentTakesWhatItsRecordNamesAndItsOptionsInRank) {
+  Lire(ColonnesTMT, {{"", "MATHS", "Maths", ""}, {"", "LATIN", "Latin", ""}}, &LecteursGEPEtablissement::LireX_TMT);
+  Lire(ColonnesDIV, {{" 6B", "20", "0"}, {"6B", "20", "0"}, {"5C", "20", "0"}}, &LecteursGEPStructure::LireX_DIV);
+  Lire({{"MEFLCF", 'C', 6}, {"MEFLCM", 'C', 5}}, {{"6EME", "X"}}, &LecteursGEPStructure::LireX_MEF);
+  Lire({{"TABNAT", 'C', 2}, {"TABCOD", 'C', 2}, {"TABLIC", 'C', 10}, {"TABLIL", 'C', 40}},
+       {{"RG", "D4", "DP 4J", "Demi-pension 4 jours"}}, &LecteursGEPEleves::LireF_TABN);
+  Lire({{"CDPNAT", 'C', 1}, {"CDPCOP", 'C', 3}, {"CDPDPT", 'C', 3}, {"CDPLIB", 'C', 30}},
+       {{"P", "100", "", "France"}}, &LecteursGEPEleves::LireF_TCDP);
+  Lire({{"ERENO", 'C', 6}, {"ERENOM", 'C', 20}, {"EREPRE", 'C', 25}, {"EREANOM", 'C', 20}, {"EREAPRE", 'C', 25}},
+       {{"7", "MOREAU", "Paul", "MOREAU", "Anne"}}, &LecteursGEPEleves::LireF_ERE);
+  ASSERT_TRUE(WinResponsablesEleveGEP::AllerAuResponsablesEleveGEPDeNumeroEREGEP(7));
+  const TResponsablesEleveGEP paire = *WinResponsablesEleveGEP::Unite().Tampon();
+  ASSERT_TRUE(WinCivilite::AllerALaCiviliteDeLibelle("Mme"));
+  const std::uint32_t madame = WinCivilite::Unite().NumeroCourant();
+
+  const std::vector<TColonneGEP> colonnes = {
+      {"ELENOET", 'C', 11}, {"ELENOM", 'C', 25},  {"ELEPRE", 'C', 25},   {"ELEDATNAIS", 'D', 8},
+      {"ELESEXE", 'C', 1},  {"ELELNAIS", 'C', 30}, {"ELEDEPNAIS", 'C', 3}, {"ELECNAIS", 'C', 3},
+      {"ELENAT", 'C', 3},   {"ELEDOUBL", 'C', 1},  {"DIVCOD", 'C', 8},     {"MEFLCF", 'C', 6},
+      {"MEFLCM", 'C', 5},   {"ELEREG", 'C', 2},    {"ERENO", 'C', 6},      {"ELELI", 'C', 1},
+      {"ELEALI", 'C', 1},   {"ELEOPT1", 'C', 6},   {"ELEOPT2", 'C', 6},    {"ELEOPT3", 'C', 6},
+      {"ELEOPT4", 'C', 6}};
+  Lire(colonnes,
+       {{"101", "MOREAU", "Léa", "20120304", "F", "Paris", "075", "", "100", "O", " 6B", "6EME", "X", "D4", "7", "9",
+         "2", "LATIN", "ZZZ", "MATHS", ""},
+        {"102", "ROUX", "Tom", "20120405", "M", "", "", "", "999", "N", "INCONNUE", "6EME", "Y", "ZZ", "8", "", "",
+         "", "MATHS", "", ""},
+        {"103", "BLANC", "Ana", "20120506", "F", "", "", "", "", "N", "5c", "", "", "", "", "", "", "", "", "", ""}},
+       &LecteursGEPEleves::LireF_ELE);
+  const auto& v = WinEleveGEP::Unite().Vue();
+  ASSERT_TRUE(WinEleveGEP::AllerAuEleveGEPDeNumeroDansEtablissement("101"));
+  const std::uint32_t lea = WinEleveGEP::Unite().NumeroCourant();
+  const TEleveGEP e = v[lea];
+  EXPECT_TRUE(e.Sexe);
+  EXPECT_TRUE(e.Redoublant);
+  EXPECT_EQ(WinLieu::Unite().Vue()[e.Lieu].Libelle, "Paris (75)");
+  ASSERT_TRUE(WinPays::AllerAuPaysDeNom("France"));
+  EXPECT_EQ(e.Nationalite, WinPays::Unite().NumeroCourant());
+  // Its leading blank kept, the code names the division that has it.
+  EXPECT_EQ(D::Unite().Vue()[e.DivisionGEP].Nom, " 6B");
+  ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("6EME", "X"));
+  EXPECT_EQ(e.MEFGEP, WinMEFGEP::Unite().NumeroCourant());
+  ASSERT_TRUE(WinRegime::AllerAuRegimeDeCodeGEP("D4"));
+  EXPECT_EQ(e.Regime, WinRegime::Unite().NumeroCourant());
+  EXPECT_EQ(e.ResponsablesEleveGEP, WinResponsablesEleveGEP::Unite().NumeroCourant());
+  // "9" is no civility the column names: the default one; "2" is "Mme".
+  EXPECT_EQ(WinResponsableGEP::Unite().Vue()[paire.ResponsableGEP1].Civilite, WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_EQ(WinResponsableGEP::Unite().Vue()[paire.ResponsableGEP2].Civilite, madame);
+  const auto options = [](std::uint32_t eleve) {
+    std::vector<std::string> o;
+    WinRelationMatiereEleveGEP::ParcourirMatieresGEPDEleveGEP(eleve, [&] {
+      o.push_back(std::to_string(WinRelationMatiereEleveGEP::Unite().Tampon()->Rang) + " " +
+                  WinMatiereGEP::Unite().Tampon()->Code.str());
+      return false;
+    });
+    return o;
+  };
+  // A subject not staged loses only its rank.
+  EXPECT_EQ(options(lea), (std::vector<std::string>{"1 LATIN", "3 MATHS"}));
+  // What is not staged is none, the regime the default one; the options stop
+  // at the first blank.
+  ASSERT_TRUE(WinEleveGEP::AllerAuEleveGEPDeNumeroDansEtablissement("102"));
+  const TEleveGEP tom = *WinEleveGEP::Unite().Tampon();
+  EXPECT_EQ(tom.DivisionGEP, 0u);
+  EXPECT_EQ(tom.MEFGEP, 0u);
+  EXPECT_EQ(tom.Nationalite, 0u);
+  EXPECT_EQ(tom.Lieu, 0u);
+  EXPECT_EQ(tom.ResponsablesEleveGEP, 0u);
+  EXPECT_EQ(tom.Regime, WinRegime::NumeroRegimeParDefaut());
+  EXPECT_TRUE(options(WinEleveGEP::Unite().NumeroCourant()).empty());
+  // A division named in other case.
+  ASSERT_TRUE(WinEleveGEP::AllerAuEleveGEPDeNumeroDansEtablissement("103"));
+  EXPECT_EQ(D::Unite().Vue()[WinEleveGEP::Unite().Tampon()->DivisionGEP].Nom, "5C");
+
+  // Read again: the student updated, its options those of the new record.
+  Lire(colonnes,
+       {{"101", "MOREAU", "Léa", "20120304", "F", "", "", "", "", "N", "6B", "", "", "", "", "", "", "MATHS", "", "",
+         ""}},
+       &LecteursGEPEleves::LireF_ELE);
+  EXPECT_EQ(WinEleveGEP::NombreDElevesGEP(), 3u);
+  EXPECT_EQ(options(lea), (std::vector<std::string>{"1 MATHS"}));
+  EXPECT_EQ(D::Unite().Vue()[v[lea].DivisionGEP].Nom, "6B");
+  EXPECT_FALSE(v[lea].Redoublant);
+  EXPECT_EQ(v[lea].ResponsablesEleveGEP, 0u);
+  EXPECT_EQ(v[lea].MEFGEP, 0u);
+  // Into a base built from STS-Web the students' codes lose their leading
+  // blanks.
+  ASSERT_TRUE(E::AllerALEtablissement(principal_));
+  ASSERT_TRUE(E::ModifierOrigineConstructionEtablissementCourant(E::OrigineSTS));
+  for (const std::uint8_t operation : {std::uint8_t(4), std::uint8_t(32)}) {
+    operation_ = operation;
+    Lire(colonnes,
+         {{"101", "MOREAU", "Léa", "20120304", "F", "", "", "", "", "N", " 6B", "", "", "", "", "", "", "", "", "",
+           ""}},
+         &LecteursGEPEleves::LireF_ELE);
+    EXPECT_EQ(D::Unite().Vue()[v[lea].DivisionGEP].Nom, operation == 32 ? "6B" : " 6B");
+  }
+  // A civility that is no integer stops the reading.
+  reponses_.Repondre(mrOk);
+  EXPECT_THROW(Lire(colonnes,
+                    {{"101", "MOREAU", "Léa", "20120304", "F", "", "", "", "", "N", "", "", "", "", "7", "x", "",
+                      "", "", "", ""}},
+                    &LecteursGEPEleves::LireF_ELE),
+               EConvertError);
+}
+
+TEST_F(LecteursGEP, AGroupLinkNeedsItsStagedStudentAndGroup) {
+  Lire(ColonnesGRO, {{"LV2", "12"}, {"LATIN", "5"}}, &LecteursGEPStructure::LireX_GRO);
+  Lire(ColonnesELE, {{"101", "MARTIN", "Léa", "", "20120304", ""}, {"102", "ROUX", "Tom", "", "20120405", ""}},
+       &LecteursGEPEleves::LireF_ELE);
+  const std::vector<TColonneGEP> colonnes = {{"ELENOET", 'C', 11}, {"GROCOD", 'C', 16}};
+  Lire(colonnes, {{"101", "LV2"}, {"101", "LV2"}, {"999", "LV2"}, {"101", "AUTRE"}, {"", "LV2"}, {"0", "LV2"},
+                  {"102", "LATIN"}},
+       &LecteursGEPEleves::LireF_EAG);
+  const auto liens = [] {
+    std::vector<std::string> l;
+    WinRelationGroupeEleveGEP::ParcourirRelationsGroupeEleveGEP(0, [&] {
+      const TRelationGroupeEleveGEP& r = *WinRelationGroupeEleveGEP::Unite().Tampon();
+      l.push_back(WinEleveGEP::Unite().Vue()[r.EleveGEP].NumeroDansEtablissement.str() + " " +
+                  WinGroupeGEP::Unite().Vue()[r.GroupeGEP].Nom.str());
+      return false;
+    });
+    std::sort(l.begin(), l.end());
+    return l;
+  };
+  EXPECT_EQ(liens(), (std::vector<std::string>{"101 LV2", "102 LATIN"}));
+  // New students: one the base already has keeps its own groups.
+  std::vector<std::uint32_t> numeros;
+  WinRelationGroupeEleveGEP::ParcourirRelationsGroupeEleveGEP(0, [&] {
+    numeros.push_back(WinRelationGroupeEleveGEP::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : numeros) ASSERT_TRUE(WinRelationGroupeEleveGEP::SupprimerRelationGroupeEleveGEP(n, false));
+  TEleve& el = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(el);
+  el.Nom = "ROUX";
+  el.Prenom = "Tom";
+  el.Date = EncodeDate(2012, 4, 5);
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  operation_ = 16;
+  Lire(colonnes, {{"101", "LV2"}, {"102", "LATIN"}}, &LecteursGEPEleves::LireF_EAG);
+  EXPECT_EQ(liens(), (std::vector<std::string>{"101 LV2"}));
+  reponses_.Repondre(mrOk);
+  EXPECT_THROW(Lire(colonnes, {{"1O1", "LV2"}}, &LecteursGEPEleves::LireF_EAG), EConvertError);
 }
 
 // ---- The driver over a folder
