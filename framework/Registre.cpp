@@ -548,16 +548,18 @@ void LireNombreBases() {
 
 void EcrireNombreBases() { EcrireSession("NombreBasesMemorisees", std::to_string(NombreBases())); }
 
-bool OptionProgramme(std::string_view nom) {
+bool OptionProgramme(std::string_view nom) { return OptionProgramme(nom, false); }
+
+bool OptionProgramme(std::string_view nom, bool parDefaut) {
   // Before the program's key path is built there are no settings to read.
-  if (CheminCle().empty()) return false;
+  if (CheminCle().empty()) return parDefaut;
   TEtatRegistre& e = Etat();
   {
     std::lock_guard<std::mutex> verrou(e.Verrou);
     if (const auto it = e.Options.find(nom); it != e.Options.end()) return it->second;
   }
   std::string texte;
-  const bool active = Lire("Options", nom, texte) && texte == "1";
+  const bool active = Lire("Options", nom, texte) ? texte == "1" : parDefaut;
   std::lock_guard<std::mutex> verrou(e.Verrou);
   e.Options.insert_or_assign(std::string(nom), active);
   return active;

@@ -133,11 +133,17 @@ void EcrireNombreBases();
 // the flag, any other text (or none) leaves it off. A flag is read from the
 // settings once, then kept (until Initialiser or Finaliser).
 bool OptionProgramme(std::string_view nom);
+// The same, a flag never written taking the value given.
+bool OptionProgramme(std::string_view nom, bool parDefaut);
 // Sets or clears a flag, written to the settings at once.
 void FixerOptionProgramme(std::string_view nom, bool valeur);
 // The flag that shows the display of the disciplinary poles among the
 // teachers' displays of the data.
 inline constexpr std::string_view OptionAffichagePoles = "AffichagePolesDisciplinaires";
+// The flag that shows, where a class or part has no head count of its own,
+// the count of its students (when the base manages them); on until the
+// settings turn it off.
+inline constexpr std::string_view OptionEffectifsCalcules = "AffichageEffectifsCalcules";
 
 // The main window's placement under "Main Window". A stored bound that is not
 // a number keeps the window's own; the window is maximized unless "FullSize"

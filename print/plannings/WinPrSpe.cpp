@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "framework/Crochets.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEffectif.h"
@@ -228,7 +228,7 @@ std::string TitreLigne(const TLigneSpe& l, bool nomComplet) {
   // A head count never given counts the students, where the base has them
   // and the program shows what they give.
   if (effectif == "-" && WinPreference::InfosBaseCourante().GererEleves != 0 &&
-      (!Services.EffectifsCalculesAffiches || Services.EffectifsCalculesAffiches()))
+      Registre::OptionProgramme(Registre::OptionEffectifsCalcules, true))
     if (TUniteTable* u = WinRessource::UniteRessource(genre))
       effectif = UniteTable::SurLArticle(*u, l.Ressource, [genre] {
         return WinEffectif::TexteEffectifCalculeRessourceCourante(genre);
@@ -403,8 +403,6 @@ void ImprimerClassesSansCours(const ICL::TAffichage& a) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  Crochets::Declarer("WinPrSpe::Services", "zem_print_plannings", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, EffectifsCalculesAffiches)});
 }
 
 }  // namespace zem::WinPrSpe

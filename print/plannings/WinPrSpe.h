@@ -58,13 +58,6 @@ TContenuSpe Contenu(const TPermanenceClasse& permanence, const std::vector<int>&
 // program's setting shows the computed head counts.
 std::string TitreLigne(const TLigneSpe& ligne, bool nomComplet);
 
-struct TServices {
-  // The program's setting that shows the computed head counts where none
-  // was given; taken as set while none is installed.
-  std::function<bool()> EffectifsCalculesAffiches;
-};
-inline TServices Services;
-
 // The page's geometry (pixels): the row titles' width, the page's width
 // and height after the margins, the footer's height, the printed days and
 // places and rows a page.

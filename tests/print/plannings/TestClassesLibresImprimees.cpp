@@ -38,6 +38,7 @@
 #include "print/plannings/WinPrSpe.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 
@@ -195,7 +196,6 @@ TEST_F(ClassesLibres, ARowWithoutAHeadCountIsTitledWithItsStudentsWhereTheBaseMa
     ~TFin() {
       WinPreference::InfosBaseCourante().GererEleves = gerer;
       WinEffectif::Services = services;
-      WinPrSpe::Services = {};
       WinEffectif::CalculerEffectifs();
     }
   } fin{infos.GererEleves, WinEffectif::Services};
@@ -207,12 +207,12 @@ TEST_F(ClassesLibres, ARowWithoutAHeadCountIsTitledWithItsStudentsWhereTheBaseMa
   struct Cas {
     const char* nom;
     bool gerer;
-    std::optional<bool> reglage;  // none: no setting installed
+    std::optional<bool> reglage;  // none: the settings never name it
     std::string classe5B, classe6A, partieG1;
   };
   const Cas cas[] = {
       {"the students not managed", false, std::nullopt, "5B (-)", "6A (30)", "<6A> G1 (-)"},
-      {"managed, the program's setting not installed", true, std::nullopt, "5B (27)", "6A (30)",
+      {"managed, the program's setting never written", true, std::nullopt, "5B (27)", "6A (30)",
        "<6A> G1 (12)"},
       {"managed, the setting on", true, true, "5B (27)", "6A (30)", "<6A> G1 (12)"},
       {"managed, the setting off", true, false, "5B (-)", "6A (30)", "<6A> G1 (-)"},
@@ -221,8 +221,11 @@ TEST_F(ClassesLibres, ARowWithoutAHeadCountIsTitledWithItsStudentsWhereTheBaseMa
     SCOPED_TRACE(c.nom);
     infos.GererEleves = c.gerer;
     WinEffectif::CalculerEffectifs();
-    WinPrSpe::Services = {};
-    if (c.reglage) WinPrSpe::Services.EffectifsCalculesAffiches = [v = *c.reglage] { return v; };
+    tests::ReglagesTemporaires reglages;
+    if (c.reglage) Registre::FixerOptionProgramme(Registre::OptionEffectifsCalcules, *c.reglage);
+    // As at the next start of the program: the flag read from the file.
+    Registre::Finaliser();
+    tests::ReglagesTemporaires::Relire();
     const auto titre = [](std::uint8_t genre, std::uint32_t n) {
       WinPrSpe::TLigneSpe l;
       l.Genre = genre;
