@@ -19,6 +19,7 @@
 #include "exchange/stsweb/ArticleModCours.h"
 #include "exchange/stsweb/ArticleProfesseurPrincipal.h"
 #include "exchange/stsweb/ArticleProgramme.h"
+#include "exchange/stsweb/ArticleService.h"
 #include "exchange/stsweb/ArticleTauxPonderation.h"
 #include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/ArticleUAJ.h"
@@ -55,6 +56,7 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"ArticleEnseignant", &ArticleEnseignant::Initialiser, nullptr},
       {"ArticleDisciplineProfesseur", &ArticleDisciplineProfesseur::Initialiser, nullptr},
       {"ArticleProfesseurPrincipal", &ArticleProfesseurPrincipal::Initialiser, nullptr},
+      {"ArticleService", &ArticleService::Initialiser, nullptr},
   };
 }
 
