@@ -24,6 +24,8 @@
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem {
@@ -199,7 +201,7 @@ bool TArticleService::CreerUnCours(std::uint32_t matiere, std::uint32_t modalite
                                    std::int32_t& reste) {
   if (!WinCours::CreerCours(0, matiere, WinPonderation::NumeroPonderationParDefaut())) return false;
   TCours& c = *WinCours::Unite().Tampon();
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeGeometrieGrille& infos = WinPreference::DimensionsGrille(NetBase::BaseCourante);
   c.CoursPere = WinCours::Unite().NumeroCourant();
   c.Modalite = modalite;
   c.ModaliteDElection = 0;
@@ -296,7 +298,7 @@ PErreurStatut TArticleService::CreerCours(const std::vector<std::uint32_t>& ense
   const bool avecServiceBase = NumeroAssocie(17, Numero(), serviceBase);
   const bool coEnseignement = LireBooleen(ChampCoEnseignement);
   const std::size_t passes = coEnseignement ? 1 : std::max<std::size_t>(enseignants.size(), 1);
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeGeometrieGrille& infos = WinPreference::DimensionsGrille(NetBase::BaseCourante);
   // Hours that are none, below none or more than the week can hold would
   // make courses of nothing, or without end: they make none.
   const std::int64_t maximum = 2 * static_cast<std::int64_t>(std::max(infos.PlacesParSemaine, 0));

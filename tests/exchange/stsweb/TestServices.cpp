@@ -26,6 +26,8 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 
 namespace zem::tests {
 namespace {
@@ -68,10 +70,10 @@ class Services : public FichierSTS {
  protected:
   void SetUp() override {
     FichierSTS::SetUp();
-    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    infos.PlacesParHeure = 2;
-    infos.PlacesParJour = 10;
-    infos.PlacesParSemaine = 50;
+    TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+    grille.PlacesParHeure = 2;
+    grille.PlacesParJour = 10;
+    grille.PlacesParSemaine = 50;
     // Half places of a grid of two places an hour.
     ArticleProgramme::Services.DureeGEPVersDuree = [](double heures) {
       return static_cast<std::int32_t>(std::lround(heures * 4));
