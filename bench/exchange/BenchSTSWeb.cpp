@@ -15,6 +15,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -32,13 +33,17 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
+#include "exchange/stsweb/ArticleIndividu.h"
 #include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ArticleService.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinProfesseur.h"
@@ -400,9 +405,12 @@ bool LierALaBase(TImportExport& ie) {
               }) &&
          walk(13, [&](std::uint32_t, std::uint32_t gep) {
            const TProfesseurGEP p = WinProfesseurGEP::Unite().Vue()[gep];
-           return WinProfesseur::CreerProfesseur(p.Nom.str(), p.Prenom.str() + p.NumeroIndividu.str()) &&
+           if (!WinProfesseur::CreerProfesseur(p.Nom.str(), p.Prenom.str() + p.NumeroIndividu.str()))
+             return false;
+           const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+           return WinInfosProfesseur::CreerInfosProfesseur(professeur) &&
                   WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
-                      WinProfesseur::Unite().NumeroCourant(), gep, p.NumeroIndividu.str());
+                      professeur, gep, p.NumeroIndividu.str());
          });
 }
 
@@ -451,5 +459,54 @@ void BM_GenerationCoursSTS(benchmark::State& state) {
   state.counters["Cours"] = cours;
 }
 BENCHMARK(BM_GenerationCoursSTS)->Unit(benchmark::kMillisecond);
+
+// The teachers' update (mode 4) of a base built from the file: the file
+// read again with the individuals' tables alone, every teacher found by its
+// link and its birth date, grade, function and discipline compared; its
+// target is under 1 s.
+void BM_MiseAJourEnseignantsSTS(benchmark::State& state) {
+  const TFichiersLycee& lycee = FichiersLycee();
+  if (lycee.Complet.Chemin.empty()) {
+    state.SkipWithError("the lycée's file is not written");
+    return;
+  }
+  generateur::NouvelleBase(0);
+  generateur::DonnerIdentiteEtablissement(true);
+  const char* echec = nullptr;
+  {
+    TImportExport ie;
+    ie.Mode = 1;
+    ie.OuvrirTables();
+    TXMLReader lecteur(ie, nullptr, 0, nullptr);
+    if (lecteur.Lire(lycee.Complet.Chemin) || ie.TransfererTables() || !LierALaBase(ie))
+      echec = "the file is not read into the base";
+  }
+  std::size_t modifies = 0;
+  for (auto _ : state) {
+    if (echec) break;
+    TImportExport ie;
+    ie.Mode = 4;
+    ie.TablesSeules = std::vector<std::string>{"TTableImportExportIndividu",
+                                               "TTableImportExportDisciplineProfesseur",
+                                               "TTableImportExportCivilite"};
+    ie.Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+    ie.OuvrirTables();
+    TXMLReader lecteur(ie, nullptr, 0, nullptr);
+    if (lecteur.Lire(lycee.Complet.Chemin)) echec = "the file is not read";
+    auto* individus = dynamic_cast<TTableImportExportIndividu*>(ie.Table(13));
+    auto* disciplines = dynamic_cast<TTableImportExportDisciplineProfesseur*>(ie.Table(25));
+    if (!echec && (!individus || !disciplines)) echec = "the tables are not open";
+    if (!echec && (individus->MettreAJourVS(ie) || disciplines->PreparerTransfert(ie) ||
+                   disciplines->MettreAJourVS(ie)))
+      echec = "the update fails";
+    // The first update changes them; the next ones find nothing to change.
+    modifies = std::max(modifies, ie.ProfesseursModifies.size());
+  }
+  generateur::LibererBase(0);
+  if (echec) state.SkipWithError(echec);
+  state.counters["Individus"] = lycee.Individus;
+  state.counters["Modifies"] = static_cast<double>(modifies);
+}
+BENCHMARK(BM_MiseAJourEnseignantsSTS)->Unit(benchmark::kMillisecond);
 
 }  // namespace
