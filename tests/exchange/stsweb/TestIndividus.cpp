@@ -254,6 +254,27 @@ TEST_F(ProfesseursPrincipaux, AllFoundGiveNoWarning) {
   EXPECT_EQ(WinClasse::Unite().Vue()[a].ProfPrincipal, un);
 }
 
+TEST_F(ProfesseursPrincipaux, ARowOfAnIndividualTheBaseDidNotTakeIsPassedOverAndSaid) {
+  // The national individual of no function is no teacher: nothing stands
+  // for it in the base, whatever class its row names.
+  ASSERT_EQ(Importer(1, Ecrire("", "",
+                               Individus(Individu("TYPE=\"epp\" ID=\"1\" NOM_USAGE=\"UN\"",
+                                                  "<PROFS_PRINC><PROF_PRINC CODE_STRUCTURE=\"6A\"/>"
+                                                  "</PROFS_PRINC>")) +
+                                   "<DIVISIONS><DIVISION CODE=\"6A\"/></DIVISIONS>")),
+            nullptr);
+  std::uint32_t gep = 0;
+  ASSERT_FALSE(ie_->NumeroAssocie(13, 1, gep));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("UN", ""));
+  const std::uint32_t un = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t a = Classe("6A");
+  const PErreurStatut s = ie_->AffecterProfesseursPrincipaux();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(TErreurStatut::EstAvertissement(s.get()));
+  EXPECT_NE(WinClasse::Unite().Vue()[a].ProfPrincipal, un);
+  EXPECT_NE(WinClasse::Unite().Vue()[a].ProfPrincipal2, un);
+}
+
 // ---- The teachers' update
 
 class MiseAJour : public Individus_ {
