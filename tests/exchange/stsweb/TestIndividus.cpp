@@ -25,6 +25,8 @@
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/WinFichier.h"
+#include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
@@ -395,6 +397,33 @@ TEST_F(MiseAJour, ADisciplineTheUserChoseStays) {
   ASSERT_TRUE(WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(p));
   ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("L0422"));
   EXPECT_EQ(WinInfosProfesseur::Unite().Tampon()->Discipline, WinDiscipline::Unite().NumeroCourant());
+}
+
+TEST_F(MiseAJour, TheRunOfTheUpdateSaysHowManyTeachersChanged) {
+  ReglagesTemporaires reglages;
+  const std::uint32_t p = Enseignant("1", "LIE", "Ana", true);
+  const std::string fichier = Ecrire(
+      "", "",
+      Individus(Individu("TYPE=\"local\" ID=\"1\" NOM_USAGE=\"LIE\" PRENOM=\"Ana\"",
+                         "<DATE_NAISSANCE>1975-06-07</DATE_NAISSANCE><DISCIPLINES>" +
+                             Discipline("L0422", "18") + "</DISCIPLINES>")));
+  WinFichier::Services.ChoisirFichier = [&](const WinFichier::TDialogueFichier&, std::string& nom) {
+    nom = fichier;
+    return true;
+  };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  ie_ = std::make_unique<TImportExport>();
+  EXPECT_TRUE(ie_->Importer(0, 4));
+  WinFichier::Services.ChoisirFichier = nullptr;
+  const auto messages = reponses.MessagesAffiches();
+  ASSERT_EQ(messages.size(), 1u);
+  // Changed by both updates, the teacher counts once.
+  EXPECT_EQ(messages[0].Texte, "1 professeur modifié");
+  EXPECT_EQ(messages[0].Titre, "Mise à jour des données des enseignants");
+  EXPECT_EQ(WinProfesseur::Unite().Vue()[p].DateNaissance, EncodeDate(1975, 6, 7));
+  ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("L0422"));
+  EXPECT_EQ(WinProfesseur::Unite().Vue()[p].Discipline, WinDiscipline::Unite().NumeroCourant());
 }
 
 // ---- The rate of a teaching row
