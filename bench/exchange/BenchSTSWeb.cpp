@@ -7,13 +7,16 @@
 // structures of that file (its classes, groups, memberships, formations and
 // programmes) transferred from the file's tables into a new base's
 // national tables, and the memberships of a lycée's groups gathered for an
-// export. The lycée is generated and its file written by a child process,
+// export. Then the whole file read and transferred, and the base's courses
+// generated from its services. The lycée is generated and its file written by a child process,
 // so that its base weighs nothing in the memory measured here.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,14 +29,33 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/objectmodel/ListeModules.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
+#include "exchange/stsweb/ArticleIndividu.h"
+#include "exchange/stsweb/ArticleProgramme.h"
+#include "exchange/stsweb/ArticleService.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
+#include "model/resources/WinProfesseur.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/ListeModules.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "framework/FIO.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "store/NetBase.h"
 #include "store/UtilitaireXML.h"
+#include "store/WinOuverture.h"
 #include "tests/generateur/FichierSTSWeb.h"
 #include "tests/generateur/DossierGep.h"
 #include "tests/generateur/Generateur.h"
@@ -99,13 +121,15 @@ const std::filesystem::path& Dossier() {
 }
 
 // The generated lycée's file, and the same file without its individuals
-// and services (their kinds are not the program's yet, and a reading stops
-// at a list whose table is not open), written by a child process: the
+// and services (so that the structures' transfer is measured alone),
+// written by a child process: the
 // lycée of its full size, or a lighter one where the build only counts.
 struct TFichiersLycee {
   TFichierSTS Complet;
   std::string Structures;
   std::uint32_t Classes = 0, Groupes = 0, Parties = 0;
+  // Of the whole file: its individuals and services.
+  std::uint32_t Individus = 0, Services = 0;
 };
 
 bool EcrireFichiersLycee(const std::string& complet, const std::string& structures) {
@@ -149,6 +173,11 @@ const TFichiersLycee& FichiersLycee() {
       if (TUtilitaireXML::CreerDocument(document) || TUtilitaireXML::ChargerFichier(complet, document, nullptr))
         return r;
       r.Complet.Noeuds = ElementsEtAttributs(document->ElementDocument());
+      ParcourirElements(document->ElementDocument(), [&](const TNoeudXML& e) {
+        r.Individus += e.Nom() == "INDIVIDU";
+        r.Services += e.Nom() == "SERVICE";
+        return true;
+      });
     }
     // What the transfer must give: each division and group of the file,
     // and a part for each membership.
@@ -298,5 +327,186 @@ void BM_PreparationAppartenancesSTS(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreparationAppartenancesSTS)->Unit(benchmark::kMillisecond);
+
+// The whole file read and transferred into a new base of the same
+// establishment, as a build does before its completion; its target is
+// under 2 s. Every individual of the generated file teaches.
+void BM_LectureTransfertCompletSTS(benchmark::State& state) {
+  const TFichiersLycee& lycee = FichiersLycee();
+  if (lycee.Complet.Chemin.empty()) {
+    state.SkipWithError("the lycée's file is not written");
+    return;
+  }
+  const char* echec = nullptr;
+  for (auto _ : state) {
+    state.PauseTiming();
+    generateur::NouvelleBase(0);
+    generateur::DonnerIdentiteEtablissement(true);
+    state.ResumeTiming();
+    {
+      TImportExport ie;
+      ie.Mode = 1;
+      ie.OuvrirTables();
+      TXMLReader lecteur(ie, nullptr, 0, nullptr);
+      if (lecteur.Lire(lycee.Complet.Chemin)) echec = "the file is not read";
+      if (!echec && ie.TransfererTables()) echec = "the transfer fails";
+      state.PauseTiming();
+      if (!echec && (WinProfesseurGEP::Unite().Nombre() != lycee.Individus ||
+                     ie.NombreArticles("TTableImportExportService") !=
+                         static_cast<std::int32_t>(lycee.Services) ||
+                     WinServiceGEP::Unite().Nombre() < lycee.Services))
+        echec = "the national tables do not hold the file";
+    }
+    generateur::LibererBase(0);
+    state.ResumeTiming();
+    if (echec) break;
+  }
+  if (echec) state.SkipWithError(echec);
+  state.counters["Individus"] = lycee.Individus;
+  state.counters["Services"] = lycee.Services;
+}
+BENCHMARK(BM_LectureTransfertCompletSTS)->Unit(benchmark::kMillisecond);
+
+// The base's subjects, modes, classes and teachers made from the national
+// records a run's tables went to, and linked to them, as the conversion
+// into the base does.
+bool LierALaBase(TImportExport& ie) {
+  const auto walk = [&](int table, const std::function<bool(std::uint32_t n, std::uint32_t gep)>& f) {
+    TTableImportExport* t = ie.Table(table);
+    if (!t) return false;
+    for (std::int32_t n = 1; n <= t->NombreArticles; ++n) {
+      std::uint32_t gep = 0;
+      if (ie.NumeroAssocie(table, static_cast<std::uint32_t>(n), gep) &&
+          !f(static_cast<std::uint32_t>(n), gep))
+        return false;
+    }
+    return true;
+  };
+  return walk(10,
+              [&](std::uint32_t n, std::uint32_t gep) {
+                const std::string code = ie.Table(10)->Article(n)->LireChaine(1);
+                if (!WinMatiere::CreerMatiere(code, code) && !WinMatiere::AllerALaMatiereDeCode(code))
+                  return false;
+                WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(
+                    WinMatiere::Unite().NumeroCourant(), gep, code, "");
+                return true;
+              }) &&
+         walk(8,
+              [&](std::uint32_t n, std::uint32_t gep) {
+                const std::string code = ie.Table(8)->Article(n)->LireChaine(0);
+                return WinModalite::AllerALaModaliteDeCode(code)
+                           ? WinModalite::ModifierModaliteGEPModaliteCourante(gep)
+                           : WinModalite::CreerModalite(gep, code, code);
+              }) &&
+         walk(15,
+              [&](std::uint32_t n, std::uint32_t gep) {
+                return WinClasse::CreerClasse(ie.Table(15)->Article(n)->LireChaine(0)) &&
+                       WinClasse::ModifierDivisionGEPClasseCourante(gep);
+              }) &&
+         walk(13, [&](std::uint32_t, std::uint32_t gep) {
+           const TProfesseurGEP p = WinProfesseurGEP::Unite().Vue()[gep];
+           if (!WinProfesseur::CreerProfesseur(p.Nom.str(), p.Prenom.str() + p.NumeroIndividu.str()))
+             return false;
+           const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+           return WinInfosProfesseur::CreerInfosProfesseur(professeur) &&
+                  WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
+                      professeur, gep, p.NumeroIndividu.str());
+         });
+}
+
+// The courses of the whole file made from its services, in a base whose
+// subjects, modes, classes and teachers were linked to the national ones;
+// its target is under 4 s. Every course is linked to its service.
+void BM_GenerationCoursSTS(benchmark::State& state) {
+  const TFichiersLycee& lycee = FichiersLycee();
+  if (lycee.Complet.Chemin.empty()) {
+    state.SkipWithError("the lycée's file is not written");
+    return;
+  }
+  ArticleProgramme::Services.DureeGEPVersDuree = [](double heures) {
+    const std::int32_t p = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+    return static_cast<std::int32_t>(std::lround(heures * 2 * p));
+  };
+  const char* echec = nullptr;
+  std::uint32_t cours = 0, liens = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    generateur::NouvelleBase(0);
+    generateur::DonnerIdentiteEtablissement(true);
+    {
+      TImportExport ie;
+      ie.Mode = 1;
+      ie.OuvrirTables();
+      TXMLReader lecteur(ie, nullptr, 0, nullptr);
+      if (lecteur.Lire(lycee.Complet.Chemin) || ie.TransfererTables() || !LierALaBase(ie))
+        echec = "the file is not read into the base";
+      auto* services = dynamic_cast<TTableImportExportService*>(ie.Table(17));
+      if (!services) echec = "the services' table is not open";
+      state.ResumeTiming();
+      if (!echec && services->GenererCours(ie)) echec = "the generation fails";
+      state.PauseTiming();
+      cours = WinCours::Unite().Nombre();
+      liens = WinRelationCoursServiceGEP::Unite().Nombre();
+      if (!echec && (cours == 0 || liens < cours)) echec = "courses are missing";
+    }
+    generateur::LibererBase(0);
+    state.ResumeTiming();
+    if (echec) break;
+  }
+  ArticleProgramme::Services.DureeGEPVersDuree = nullptr;
+  if (echec) state.SkipWithError(echec);
+  state.counters["Services"] = lycee.Services;
+  state.counters["Cours"] = cours;
+}
+BENCHMARK(BM_GenerationCoursSTS)->Unit(benchmark::kMillisecond);
+
+// The teachers' update (mode 4) of a base built from the file: the file
+// read again with the individuals' tables alone, every teacher found by its
+// link and its birth date, grade, function and discipline compared; its
+// target is under 1 s.
+void BM_MiseAJourEnseignantsSTS(benchmark::State& state) {
+  const TFichiersLycee& lycee = FichiersLycee();
+  if (lycee.Complet.Chemin.empty()) {
+    state.SkipWithError("the lycée's file is not written");
+    return;
+  }
+  generateur::NouvelleBase(0);
+  generateur::DonnerIdentiteEtablissement(true);
+  const char* echec = nullptr;
+  {
+    TImportExport ie;
+    ie.Mode = 1;
+    ie.OuvrirTables();
+    TXMLReader lecteur(ie, nullptr, 0, nullptr);
+    if (lecteur.Lire(lycee.Complet.Chemin) || ie.TransfererTables() || !LierALaBase(ie))
+      echec = "the file is not read into the base";
+  }
+  std::size_t modifies = 0;
+  for (auto _ : state) {
+    if (echec) break;
+    TImportExport ie;
+    ie.Mode = 4;
+    ie.TablesSeules = std::vector<std::string>{"TTableImportExportIndividu",
+                                               "TTableImportExportDisciplineProfesseur",
+                                               "TTableImportExportCivilite"};
+    ie.Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+    ie.OuvrirTables();
+    TXMLReader lecteur(ie, nullptr, 0, nullptr);
+    if (lecteur.Lire(lycee.Complet.Chemin)) echec = "the file is not read";
+    auto* individus = dynamic_cast<TTableImportExportIndividu*>(ie.Table(13));
+    auto* disciplines = dynamic_cast<TTableImportExportDisciplineProfesseur*>(ie.Table(25));
+    if (!echec && (!individus || !disciplines)) echec = "the tables are not open";
+    if (!echec && (individus->MettreAJourVS(ie) || disciplines->PreparerTransfert(ie) ||
+                   disciplines->MettreAJourVS(ie)))
+      echec = "the update fails";
+    // The first update changes them; the next ones find nothing to change.
+    modifies = std::max(modifies, ie.ProfesseursModifies.size());
+  }
+  generateur::LibererBase(0);
+  if (echec) state.SkipWithError(echec);
+  state.counters["Individus"] = lycee.Individus;
+  state.counters["Modifies"] = static_cast<double>(modifies);
+}
+BENCHMARK(BM_MiseAJourEnseignantsSTS)->Unit(benchmark::kMillisecond);
 
 }  // namespace

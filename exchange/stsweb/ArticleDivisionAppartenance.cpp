@@ -148,21 +148,8 @@ PErreurStatut TTableImportExportDivisionAppartenance::AjouterAppartenance(std::u
 
 void TTableImportExportDivisionAppartenance::ListerEnfants(TArticle* articleParent,
                                                            TListeArticles& liste) {
-  if (!articleParent) return;
-  const std::uint32_t groupe = articleParent->Numero();
-  const std::uint32_t index = ClasseTArticleDivisionAppartenance.NumeroIndex;
-  TArticle* cle = ClasseArticle->ArticleTransitoire(nullptr, AucuneLigne);
-  cle->EcrireCardinal(TArticleDivisionAppartenance::ChampNumeroGroupe, groupe);
-  int trouve = 2;
-  std::uint32_t rang = Chercher(*cle, index, trouve);
-  cle->Liberer();
-  for (; trouve != 2 && rang != AucuneLigne; ++rang) {
-    const std::uint32_t numero = NumeroAuRang(rang, index);
-    if (numero == AucuneLigne) break;
-    TArticle* a = Article(numero);
-    if (!a || a->LireCardinal(TArticleDivisionAppartenance::ChampNumeroGroupe) != groupe) break;
-    liste.AjouterArticle(a);
-  }
+  ListerLignesDe(ClasseTArticleDivisionAppartenance.NumeroIndex,
+                 TArticleDivisionAppartenance::ChampNumeroGroupe, articleParent, liste);
 }
 
 namespace ArticleDivisionAppartenance {

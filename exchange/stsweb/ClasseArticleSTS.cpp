@@ -12,7 +12,7 @@ void TDescriptionKindSTS::DefinirIndexSTS(TTable& table) const {
   if (!nomIndex_) return;
   std::vector<std::int32_t> segments;
   for (std::int32_t champ : cle_) segments.insert(segments.end(), {champ, 0, 0});
-  NumeroIndex = table.AjouterIndex(nomIndex_, segments, ruiCleUnique);
+  NumeroIndex = table.AjouterIndex(nomIndex_, segments, unique_ ? ruiCleUnique : ruiSansRegle);
 }
 
 PErreurStatut TArticleSTS::Convertir(int numeroChamp, const std::string& texte) {
@@ -110,6 +110,31 @@ std::uint32_t TTableImportExportSTS::AjouterLigne(
   }
   a->Liberer();
   return numero;
+}
+
+std::vector<std::uint32_t> TTableImportExportSTS::LignesDe(std::uint32_t index, int champ,
+                                                           std::uint32_t valeur) {
+  std::vector<std::uint32_t> lignes;
+  TArticle* cle = ClasseArticle->ArticleTransitoire(nullptr, AucuneLigne);
+  cle->EcrireCardinal(champ, valeur);
+  int trouve = 2;
+  std::uint32_t rang = Chercher(*cle, index, trouve);
+  cle->Liberer();
+  for (; trouve != 2 && rang != AucuneLigne; ++rang) {
+    const std::uint32_t numero = NumeroAuRang(rang, index);
+    if (numero == AucuneLigne) break;
+    TArticle* a = Article(numero);
+    if (!a || a->LireCardinal(champ) != valeur) break;
+    lignes.push_back(numero);
+  }
+  return lignes;
+}
+
+void TTableImportExportSTS::ListerLignesDe(std::uint32_t index, int champ, TArticle* parent,
+                                           TListeArticles& liste) {
+  if (!parent) return;
+  for (const std::uint32_t numero : LignesDe(index, champ, parent->Numero()))
+    liste.AjouterArticle(Article(numero));
 }
 
 namespace ImportExport {

@@ -22,14 +22,14 @@ namespace zem {
 // index by which its rows are found (none for a kind of single records).
 class TDescriptionKindSTS {
  public:
-  // cle: the columns of the unique index, in order.
-  TDescriptionKindSTS(const char* nomIndex, std::vector<std::int32_t> cle)
-      : nomIndex_(nomIndex), cle_(std::move(cle)) {}
+  // cle: the columns of the index, in order; unique unless said.
+  TDescriptionKindSTS(const char* nomIndex, std::vector<std::int32_t> cle, bool unique = true)
+      : nomIndex_(nomIndex), cle_(std::move(cle)), unique_(unique) {}
   virtual ~TDescriptionKindSTS() = default;
   void DefinirIndexSTS(TTable& table) const;
   // The column of a kind found by a code alone (its index of one column);
   // -1 for none.
-  int ChampCode() const { return cle_.size() == 1 ? cle_[0] : -1; }
+  int ChampCode() const { return unique_ && cle_.size() == 1 ? cle_[0] : -1; }
 
   // Every table of the class defines its indexes in the same order: the
   // number is the same for all of them.
@@ -38,15 +38,17 @@ class TDescriptionKindSTS {
  private:
   const char* nomIndex_;
   std::vector<std::int32_t> cle_;
+  bool unique_;
 };
 
 template <class A>
 class TClasseArticleSTS : public TClasseArticleDe<A>, public TDescriptionKindSTS {
  public:
   TClasseArticleSTS(const char* nom, const TInfoPropriete* proprietes, int nombre,
-                    const char* nomIndex = nullptr, std::vector<std::int32_t> cle = {})
+                    const char* nomIndex = nullptr, std::vector<std::int32_t> cle = {},
+                    bool unique = true)
       : TClasseArticleDe<A>(nom, &ClasseTArticleImportExport, proprietes, nombre),
-        TDescriptionKindSTS(nomIndex, std::move(cle)) {}
+        TDescriptionKindSTS(nomIndex, std::move(cle), unique) {}
   void DefinirIndex(TTable& table) const override { DefinirIndexSTS(table); }
 };
 
@@ -98,6 +100,11 @@ class TTableImportExportSTS : public TTableImportExport {
   // (no status).
   std::uint32_t AjouterLigne(const std::function<void(TArticle& article)>& remplir,
                              PErreurStatut& statut, std::uint32_t indexRetrouver = AucuneLigne);
+  // The rows of an index whose first key field (a row number of a parent
+  // table) is that number, in the index's order: the rows a parent row owns.
+  std::vector<std::uint32_t> LignesDe(std::uint32_t index, int champ, std::uint32_t valeur);
+  // The same rows appended to a list.
+  void ListerLignesDe(std::uint32_t index, int champ, TArticle* parent, TListeArticles& liste);
 
  private:
   const char* nom_;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleImportExport.h"
+#include "exchange/stsweb/ArticleIndividu.h"
+#include "exchange/stsweb/ArticleProfesseurPrincipal.h"
 #include "exchange/stsweb/TableImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "framework/Crochets.h"
@@ -15,6 +19,8 @@
 #include "framework/noyau/VclDialogue.h"
 #include "model/CompteursBase.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 
@@ -35,6 +41,11 @@ const Traduction::TTexte Textes[] = {
     {"ImportExportTitreMiseAJourVSProf", "Mise à jour des données des enseignants"},
     {"ImportExportTraitementEnEchec", "Le traitement a échoué"},
     {"ImportExportTraitementOK", "Le traitement s'est terminé correctement"},
+    {"ImportExportAucunProfesseurModifie", "Aucun professeur modifié"},
+    {"ImportExportUnProfesseurModifie", "1 professeur modifié"},
+    {"ImportExportNombreProfesseurModifie", "%d professeurs modifiés"},
+    {"ImportExportErreurProfesseursPrincipaux",
+     "Erreur lors du traitement d'affectation des professeurs principaux"},
     {"ImportExportRemarquesFin",
      "Le traitement s'est terminé, mais certaines données n'ont pas été reprises :"},
 };
@@ -136,6 +147,7 @@ void TImportExport::AjouterProfesseurModifie(std::uint32_t numero) {
 }
 
 PErreurStatut TImportExport::TransfererTables() {
+  InfosIndividus.emplace();
   for (const auto& table : Tables) {
     PErreurStatut s = table->PreparerTransfert(*this);
     if (!s) s = table->Transferer(*this);
@@ -241,7 +253,9 @@ PErreurStatut TImportExport::TransfererEtCompleter() {
     if (Mode >= 1 && Mode <= 3) s = TransfererTables();
     if (!TErreurStatut::EstErreur(s.get())) {
       if (s) JournaliserStatut(s.get());
-      s = ImportExport::Services.Completer ? ImportExport::Services.Completer(*this) : nullptr;
+      s = Mode == 4 ? MettreAJourVS()
+          : ImportExport::Services.Completer ? ImportExport::Services.Completer(*this)
+                                             : nullptr;
     }
   } catch (...) {
     annuler();
@@ -293,6 +307,76 @@ PErreurStatut TImportExport::LireFichierSTS() {
   }
   Registre::EcrireSession(ImportExport::kValeurImport, nom);
   return s;
+}
+
+PErreurStatut TImportExport::MettreAJourVS() {
+  PErreurStatut s;
+  if (auto* individus = dynamic_cast<TTableImportExportIndividu*>(Table(13)))
+    s = individus->MettreAJourVS(*this);
+  if (!s)
+    if (auto* disciplines = dynamic_cast<TTableImportExportDisciplineProfesseur*>(Table(25))) {
+      s = disciplines->PreparerTransfert(*this);
+      if (!s) s = disciplines->MettreAJourVS(*this);
+    }
+  const std::size_t n = ProfesseursModifies.size();
+  const std::string texte =
+      n == 0   ? Traduction::Traduire("ImportExportAucunProfesseurModifie")
+      : n == 1 ? Traduction::Traduire("ImportExportUnProfesseurModifie")
+               : Traduction::TraduireFormat("ImportExportNombreProfesseurModifie",
+                                            static_cast<std::int64_t>(n));
+  if (Patience) Patience->Masquer();
+  VclDialogue::AfficherMessage(true, texte, Traduction::Traduire("ImportExportTitreMiseAJourVSProf"),
+                               gmInformation, {mdbOk});
+  return s;
+}
+
+PErreurStatut TImportExport::AffecterProfesseursPrincipaux() {
+  auto* table = dynamic_cast<TTableImportExportSTS*>(Table(14));
+  if (!table) return nullptr;
+  PErreurStatut statut;
+  const auto avertir = [&statut] {
+    if (!statut)
+      statut = std::make_unique<TErreurStatut>(
+          Traduction::Traduire("ImportExportErreurProfesseursPrincipaux"),
+          TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter |
+              TErreurStatut::StatutPourUtilisateur);
+  };
+  TGardePosition gardeRelation(WinRelationProfesseurProfesseurGEP::Unite());
+  TGardePosition gardeClasse(WinClasse::Unite());
+  const std::uint32_t index = ClasseTArticleProfesseurPrincipal.NumeroIndex;
+  for (std::uint32_t rang = 1;; ++rang) {
+    const std::uint32_t numero = table->NumeroAuRang(rang, index);
+    if (numero == AucuneLigne) break;
+    TArticle* a = table->Article(numero);
+    if (!a) break;
+    PErreurStatut conversion;
+    const std::uint32_t division = ImportExport::CleVersNumeroArticle(
+        a->LireChaine(TArticleProfesseurPrincipal::ChampCodeStructure), 15, false, false, *this,
+        conversion);
+    if (conversion) JournaliserStatut(conversion.get());
+    // Without the base records the rows went to there is no teacher or
+    // class to speak of: such a row is left, and said.
+    std::uint32_t professeurGEP = 0, divisionGEP = 0;
+    bool fait = false;
+    if (NumeroAssocie(13, a->LireCardinal(TArticleProfesseurPrincipal::ChampNumeroIndividu),
+                      professeurGEP) &&
+        division != AucuneLigne && NumeroAssocie(15, division, divisionGEP) &&
+        WinRelationProfesseurProfesseurGEP::AllerALaRelationDeProfesseurGEP(professeurGEP) &&
+        WinClasse::AllerALaClasseDeDivisionGEP(divisionGEP)) {
+      const std::uint32_t professeur =
+          WinRelationProfesseurProfesseurGEP::Unite().Tampon()->Professeur;
+      const TClasse& classe = *WinClasse::Unite().Tampon();
+      if (classe.ProfPrincipal == professeur || classe.ProfPrincipal2 == professeur)
+        fait = true;
+      else if (classe.ProfPrincipal == 0 ||
+               classe.ProfPrincipal == WinProfesseur::NumeroProfesseurParDefaut())
+        fait = WinClasse::ModifierProfPrincipalClasseCourante(professeur);
+      else
+        fait = WinClasse::ModifierProfPrincipal2ClasseCourante(professeur);
+    }
+    if (!fait) avertir();
+  }
+  return statut;
 }
 
 void TImportExport::NouveauCode(std::string& texte) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/objectmodel/Referentiel.h"
 #include "framework/DateHeure.h"
+#include "framework/ShortString.h"
 #include "store/ErreurStatut.h"
 
 namespace zem {
@@ -32,6 +34,18 @@ struct TLigneRegistreSTS {
   bool Import = false;
   bool Export = false;
   std::function<std::unique_ptr<TTableImportExport>(TBase* base)> Creer;
+};
+
+// The details of an imported teacher that the conversion into the base
+// reads beside the teacher itself, kept for the length of a run.
+struct TInfosIndividuSTS {
+  std::uint32_t ProfesseurGEP = 0;
+  ShortString<30> NomPatronymique;
+  TDateTime DateNaissance = 0;
+  std::uint32_t Grade = 0;       // row of the grades' table
+  std::uint32_t Fonction = 0;    // record of FONCTIONPROF, 0 for none
+  std::int32_t QuotiteService = 0;  // minutes
+  ShortString<8> Discipline;
 };
 
 class TImportExport : public IMoteurImportExport {
@@ -65,6 +79,15 @@ class TImportExport : public IMoteurImportExport {
   // Every open table into the base, in registry order; the first error
   // stops and is the result, other statuses are journaled.
   PErreurStatut TransfererTables();
+  // Mode 4's completion: the matched teachers' birth dates, grades and
+  // functions, then their disciplines, updated; the number of teachers
+  // changed said to the user.
+  PErreurStatut MettreAJourVS();
+  // The principal teachers read put on the base's classes: each into the
+  // class's first field when it holds the default teacher, else the second,
+  // never twice. A row whose teacher or class the base lacks is passed over
+  // with a warning for the user.
+  PErreurStatut AffecterProfesseursPrincipaux();
   // The next code of the run: five upper-case hexadecimal digits.
   void NouveauCode(std::string& texte);
 
@@ -106,6 +129,9 @@ class TImportExport : public IMoteurImportExport {
   std::optional<std::vector<std::string>> TablesSeules;
   // Each teacher once, however many updates changed him.
   std::set<std::uint32_t> ProfesseursModifies;
+  // The imported teachers' details by imported teacher, made empty at the
+  // start of every transfer; none outside one.
+  std::optional<std::map<std::uint32_t, TInfosIndividuSTS>> InfosIndividus;
   std::uint32_t Etablissement = 0;
   // The establishment the reading added (a second one, in mode 2), taken
   // away again when the run fails or is cancelled; 0 for none.
@@ -146,9 +172,9 @@ struct TServicesImport {
   // The new base's defaults and its grid window (mode 1), once the current
   // base is closed; true when validated. None: the window is closed at once.
   std::function<bool()> InitialiserNouvelleBase;
-  // The completion of the mode once the tables are in the base (building
-  // the base's classes, groups, teachers and courses, or the
-  // correspondences, or the teachers' update). None: nothing is completed.
+  // The completion of modes 1 to 3 once the tables are in the base
+  // (building the base's classes, groups, teachers and courses, or the
+  // correspondences); mode 4 completes itself. None: nothing is completed.
   std::function<PErreurStatut(TImportExport& importExport)> Completer;
 };
 inline TServicesImport Services;

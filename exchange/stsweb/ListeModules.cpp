@@ -5,16 +5,21 @@
 #include "exchange/stsweb/ArticleCivilite.h"
 #include "exchange/stsweb/ArticleContrat.h"
 #include "exchange/stsweb/ArticleDivision.h"
+#include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
+#include "exchange/stsweb/ArticleEnseignant.h"
 #include "exchange/stsweb/ArticleFonction.h"
 #include "exchange/stsweb/ArticleGrade.h"
 #include "exchange/stsweb/ArticleGroupe.h"
+#include "exchange/stsweb/ArticleIndividu.h"
 #include "exchange/stsweb/ArticleMEF.h"
 #include "exchange/stsweb/ArticleMEFAppartenance.h"
 #include "exchange/stsweb/ArticleMEFSTAT4.h"
 #include "exchange/stsweb/ArticleMatiere.h"
 #include "exchange/stsweb/ArticleModCours.h"
+#include "exchange/stsweb/ArticleProfesseurPrincipal.h"
 #include "exchange/stsweb/ArticleProgramme.h"
+#include "exchange/stsweb/ArticleService.h"
 #include "exchange/stsweb/ArticleTauxPonderation.h"
 #include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/ArticleUAJ.h"
@@ -47,6 +52,11 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"ArticleTypeAHE", &ArticleTypeAHE::Initialiser, nullptr},
       {"ArticleContrat", &ArticleContrat::Initialiser, nullptr},
       {"ArticleCivilite", &ArticleCivilite::Initialiser, nullptr},
+      {"ArticleIndividu", &ArticleIndividu::Initialiser, nullptr},
+      {"ArticleEnseignant", &ArticleEnseignant::Initialiser, nullptr},
+      {"ArticleDisciplineProfesseur", &ArticleDisciplineProfesseur::Initialiser, nullptr},
+      {"ArticleProfesseurPrincipal", &ArticleProfesseurPrincipal::Initialiser, nullptr},
+      {"ArticleService", &ArticleService::Initialiser, nullptr},
   };
 }
 

@@ -15,10 +15,11 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/stsweb/FichierSTS.h"
-#include "exchange/stsweb/KindsEssai.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "generateur/DossierGep.h"
 #include "generateur/FichierSTSWeb.h"
@@ -166,14 +167,13 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
   ASSERT_FALSE(parties.empty());
   ASSERT_FALSE(programmes.empty());
 
-  // The teachers' and the services' kinds are not the program's yet: they
-  // stand aside, and their records are left out of the reading.
-  TKindsEssai attente({13, 17}, true);
+  std::set<std::string> professeurs;
+  for (const std::uint32_t p : base_.Professeurs)
+    professeurs.insert(WinProfesseur::Unite().Vue()[p].Nom.str());
   const std::uint32_t etablissement = WinEtablissement::NumeroEtablissementPrincipal();
   ie_ = std::make_unique<TImportExport>();
   ie_->Mode = 1;
   ie_->Etablissement = etablissement;
-  ie_->TablesExclues = {"TTableEssai13", "TTableEssai17"};
   ie_->OuvrirTables();
   {
     TXMLReader lecteur(*ie_, nullptr, 0, nullptr);
@@ -207,6 +207,31 @@ TEST_F(FichierGenere, TheCollegesFileFillsTheNationalTablesWithTheBasesStructure
   EXPECT_EQ(std::size_t{WinRelationDivisionMEFGEP::Unite().Nombre()}, classesMef);
   EXPECT_EQ(std::size_t{WinRelationMatiereMEFGEP::Unite().Nombre()}, programmes.size());
   EXPECT_GT(std::size_t{WinMEFStat4GEP::Unite().Nombre()}, 0u);
+  // Every teacher of the base, with a service for each of its teachings.
+  std::set<std::string> professeursLus;
+  WinProfesseurGEP::ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
+    professeursLus.insert(WinProfesseurGEP::Unite().Tampon()->Nom.str());
+    return false;
+  });
+  EXPECT_EQ(professeursLus, professeurs);
+  ASSERT_GT(ie_->NombreArticles("TTableImportExportService"), 0);
+  WinServiceGEP::Unite().Parcourir(0, [&] {
+    const TServiceGEP& service = *WinServiceGEP::Unite().Tampon();
+    EXPECT_NE(service.MatiereGEP, 0u);
+    EXPECT_NE(service.GroupeGEP, 0u);
+    EXPECT_NE(service.ModaliteGEP, 0u);
+    return false;
+  });
+  EXPECT_GE(std::int64_t{WinServiceGEP::Unite().Nombre()},
+            std::int64_t{ie_->NombreArticles("TTableImportExportService")});
+  // The principal teachers read, each of an individual the base took.
+  auto* principaux = ie_->Table(14);
+  ASSERT_NE(principaux, nullptr);
+  EXPECT_GT(principaux->NombreArticles, 0);
+  for (std::int32_t n = 1; n <= principaux->NombreArticles; ++n) {
+    std::uint32_t gep = 0;
+    EXPECT_TRUE(ie_->NumeroAssocie(13, principaux->Article(static_cast<std::uint32_t>(n))->LireCardinal(0), gep));
+  }
   // The file's four course modes.
   EXPECT_EQ(std::size_t{WinModaliteGEP::Unite().Nombre()}, 4u);
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement));

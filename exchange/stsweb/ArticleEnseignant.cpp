@@ -1,0 +1,132 @@
+#include "exchange/stsweb/ArticleEnseignant.h"
+
+#include <cmath>
+
+#include "exchange/objectmodel/ConversionImportExport.h"
+#include "model/resources/WinPonderation.h"
+
+namespace zem {
+
+namespace {
+
+const TInfoPropriete ProprietesEnseignant[] = {
+    {"NumeroService", "Cardinal", tkInteger, nullptr, 0},
+    {"TypeRessource", "string", tkLString, nullptr, 1},
+    {"NumeroIndividu", "Cardinal", tkInteger, nullptr, 2},
+    {"HeuresAgent", "Double", tkFloat, nullptr, 3},
+    {"TauxPonderation", "Double", tkFloat, nullptr, 4},
+};
+
+}  // namespace
+
+const TClasseArticleSTS<TArticleEnseignant> ClasseTArticleEnseignant{
+    "TArticleEnseignant",
+    ProprietesEnseignant,
+    5,
+    "EnseignantParNumeroServiceEtNumeroIndividu",
+    {TArticleEnseignant::ChampNumeroService, TArticleEnseignant::ChampNumeroIndividu}};
+
+const TClasseArticle& TArticleEnseignant::ClasseArticle() const { return ClasseTArticleEnseignant; }
+
+PErreurStatut TArticleEnseignant::Convertir(int numeroChamp, const std::string& texte) {
+  switch (numeroChamp) {
+    case ChampNumeroIndividu:
+      return ConvertirCode(numeroChamp, texte, 13, true);
+    case ChampTypeRessource:
+    case ChampHeuresAgent:
+    case ChampTauxPonderation:
+      return TArticleSTS::Convertir(numeroChamp, texte);
+    default:
+      return TArticleImportExport::Convertir(numeroChamp, texte);
+  }
+}
+
+PErreurStatut TArticleEnseignant::GetValeurAttribut(int numeroChamp, std::string& texte) {
+  switch (numeroChamp) {
+    case ChampTypeRessource:
+      texte = LireChaine(numeroChamp);
+      return nullptr;
+    case ChampNumeroIndividu: {
+      PErreurStatut statut;
+      texte = ImportExport ? ImportExport::NumeroArticleVersCle(LireCardinal(numeroChamp), 13,
+                                                                statut, *ImportExport)
+                           : std::string();
+      return statut;
+    }
+    case ChampHeuresAgent:
+    case ChampTauxPonderation:
+      texte = TConversionImportExport::ReelVersTexte(LireReel(numeroChamp));
+      return nullptr;
+    default:
+      return TArticleImportExport::GetValeurAttribut(numeroChamp, texte);
+  }
+}
+
+PErreurStatut TArticleEnseignant::LierAuParent() {
+  EcrireReel(ChampTauxPonderation, 1);
+  EcrireCardinal(ChampNumeroIndividu, AucuneLigne);
+  if (!Parent) return ErreurLienParent();
+  EcrireCardinal(ChampNumeroService, Parent->Numero());
+  return nullptr;
+}
+
+bool TArticleEnseignant::EstValeurParDefautParNumeroChamp(int numeroChamp) {
+  return numeroChamp == ChampTauxPonderation && LireReel(ChampTauxPonderation) == 1;
+}
+
+void TTableImportExportEnseignant::ListerEnfants(TArticle* articleParent, TListeArticles& liste) {
+  ListerLignesDe(ClasseTArticleEnseignant.NumeroIndex, TArticleEnseignant::ChampNumeroService,
+                 articleParent, liste);
+}
+
+std::vector<std::uint32_t> TTableImportExportEnseignant::EnseignantsDuService(
+    std::uint32_t service) {
+  return LignesDe(ClasseTArticleEnseignant.NumeroIndex, TArticleEnseignant::ChampNumeroService,
+                  service);
+}
+
+double TTableImportExportEnseignant::CombinerDureesPonderees(TArticle& enseignant,
+                                                             std::uint32_t minutes, double taux) {
+  auto trouve = durees_.find(enseignant.Numero());
+  if (trouve == durees_.end()) {
+    const double heures = enseignant.LireReel(TArticleEnseignant::ChampHeuresAgent);
+    const double tauxLigne = enseignant.LireReel(TArticleEnseignant::ChampTauxPonderation);
+    if (heures == 0 || tauxLigne == taux) return taux;
+    const double plancher = std::floor(heures);
+    durees_[enseignant.Numero()] = {
+        {plancher > 0 && plancher < 4294967295.0 ? static_cast<std::uint32_t>(plancher) : 0u,
+         tauxLigne},
+        {minutes, taux}};
+  } else {
+    bool ajoute = false;
+    for (TDureePonderee& d : trouve->second)
+      if (d.Taux == taux) {
+        d.Duree += minutes;
+        ajoute = true;
+        break;
+      }
+    if (!ajoute) trouve->second.push_back({minutes, taux});
+  }
+  const std::vector<TDureePonderee>& liste = durees_[enseignant.Numero()];
+  TDureePonderee meilleure{0, 0};
+  double somme = 0, sommePonderee = 0;
+  for (const TDureePonderee& d : liste) {
+    if (d.Duree > meilleure.Duree || (d.Duree == meilleure.Duree && d.Taux > meilleure.Taux))
+      meilleure = d;
+    somme += d.Duree;
+    sommePonderee += d.Duree * d.Taux;
+  }
+  const double moyenne = somme > 0 ? sommePonderee / somme : meilleure.Taux;
+  return WinPonderation::ValeurDepuisSTSWEB(moyenne) ? moyenne : meilleure.Taux;
+}
+
+namespace ArticleEnseignant {
+
+void Initialiser() {
+  ImportExport::EnregistrerKind<TTableImportExportEnseignant>(
+      22, "TTableImportExportEnseignant", ClasseTArticleEnseignant, 22, true, true);
+}
+
+}  // namespace ArticleEnseignant
+
+}  // namespace zem
