@@ -8,6 +8,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -26,6 +27,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDivisionGEP.h"
@@ -45,12 +47,43 @@ TServices Services;
 namespace {
 
 using namespace VclDialogue;
+using namespace Traces;
 
 const Traduction::TTexte Textes[] = {
     {"WinGEPAucuneMatiereGEPSansEquivalentZEM",
      "Toutes les matières de %s ont déjà une matière équivalente dans la base."},
     {"WinGEPMatiereExisteDeja",
      "Une matière de ce nom ou de ce code existe déjà : la matière n'a pas été modifiée."},
+    {"WinGEPSupprimerCorrespondance", "Voulez-vous supprimer la correspondance de ce groupe ?"},
+    {"WinGEPAucunGroupeImporte", "Aucun groupe n'a été importé de"},
+    {"WinGEPAucunbGoupe", "Aucun groupe de"},
+    {"WinGEPNEstConstitue", " n'est constitué des mêmes classes et parties de classe que ce groupe."},
+    {"WinGEPAffectationImpossible", "Mise en correspondance impossible :"},
+    {"WinGEPNombreComposantesDifferent",
+     "le groupe et le groupe importé n'ont pas le même nombre de composantes."},
+    {"WinGepGroupeZEMAPourNom", "Le groupe '"},
+    {"WinGepEstDejaEnCorrespondance", "est déjà en correspondance avec le groupe importé '"},
+    {"WinGepVoulezVousFusionner", "Voulez-vous fusionner les groupes '"},
+    {"WinGepEt", "' et '"},
+    {"WinGEPEnUnSeulGroupe", "' en un seul groupe ?"},
+    {"WinGepConfirmezVousLaMiseEnCorrespondance", "Confirmez-vous la mise en correspondance"},
+    {"WinGEPDeGuillemet", "de '"},
+    {"WinGEPAvec", "' avec '"},
+    {"WinGEPLaMiseEnCorrespondanceDe", "La mise en correspondance de '"},
+    {"WinGEPEstImpossible", "' est impossible."},
+    {"WinGEPCarZemIncompatibles",
+     "Les cours de ce groupe ne peuvent pas être suivis par les groupes déjà en correspondance."},
+    {"WinGEPConfirmerCorrespondance2Groupes",
+     "Confirmez-vous la mise en correspondance de ces deux groupes ?"},
+    {"WinGEPDejaUnGroupeNomme", "Il existe déjà un groupe nommé"},
+    {"WinGEPLeGroupe", "Le groupe"},
+    {"WinGEPSAppelleraDesormais", "s'appellera désormais"},
+    {"WinGEPGardeSonNom", "garde son nom : aucun nom libre n'a pu lui être donné."},
+    {"WinGEPNgroupesCorrespondanceImpossible",
+     "%d groupe(s) n'ont pas pu être mis en correspondance : leurs classes et parties de classe "
+     "ne sont pas celles du groupe importé de même nom."},
+    {"WinGepMessageAffectationEleve",
+     "Certains élèves n'ont pas pu être affectés aux parties de classe de leur groupe."},
 };
 
 constexpr std::uint8_t GenreProfesseur = static_cast<std::uint8_t>(TGenreRessource::Professeur);
@@ -646,6 +679,465 @@ void AjouterDivisionsDuServiceGEP(TListeNumeros& liste) {
     WinDivisionGEP::Unite().AjouterRangCourantALaListe(liste, WinDivisionGEP::IndexNom);
     return false;
   });
+}
+
+
+// ---- Groups
+
+namespace {
+
+constexpr std::size_t LongueurNomGroupe = 16;
+
+// The components of a group by genre, and the parts that share their class
+// with another part of the group.
+struct TComposantes {
+  std::vector<std::uint32_t> Classes, Parties, Partagees;
+};
+
+std::uint32_t ClasseDeLaPartie(std::uint32_t partie) {
+  return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe);
+}
+
+TComposantes Composantes(std::uint32_t groupe) {
+  TComposantes c;
+  WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
+      groupe, [&](std::uint8_t genre, std::uint32_t numero) {
+        (genre == GenreClasse ? c.Classes : c.Parties).push_back(numero);
+        return false;
+      });
+  for (const std::uint32_t p : c.Parties)
+    for (const std::uint32_t q : c.Parties)
+      if (p != q && ClasseDeLaPartie(p) == ClasseDeLaPartie(q)) {
+        c.Partagees.push_back(p);
+        break;
+      }
+  return c;
+}
+
+bool Partagee(const TComposantes& c, std::uint32_t partie) {
+  for (const std::uint32_t p : c.Partagees)
+    if (p == partie) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> DivisionsDuGroupeGEP(std::uint32_t groupeGEP) {
+  std::vector<std::uint32_t> divisions;
+  TGardePosition garde(WinDivisionGEP::Unite());
+  WinRelationGroupeDivisionGEP::ParcourirDivisionsGEPDeGroupeGEP(groupeGEP, [&] {
+    divisions.push_back(WinDivisionGEP::Unite().NumeroCourant());
+    return false;
+  });
+  return divisions;
+}
+
+// A division or, for a part, the division it belongs to.
+bool DivisionOuSaMere(std::uint32_t valeur, std::uint32_t division) {
+  if (valeur == 0) return false;
+  if (valeur == division) return true;
+  return WinDivisionGEP::PartieDivisionGEP(division) &&
+         WinRelationGroupeDivisionGEP::NumeroDivisionGEPDePartie(division) == valeur;
+}
+
+// The count test and the matching of every component. The test asks only:
+// a part matched through its class is given that division when `ecrire`
+// (the linking), never while the callers merely test.
+bool Apparier(std::uint32_t groupe, std::uint32_t groupeGEP, bool ecrire) {
+  if (!WinGroupe::Unite().Existe(groupe) || !WinGroupeGEP::Unite().Existe(groupeGEP)) return false;
+  const std::vector<std::uint32_t> divisions = DivisionsDuGroupeGEP(groupeGEP);
+  if (WinRelationGroupeComposante::NombreDeComposantesDuGroupe(groupe) != divisions.size())
+    return false;
+  const TComposantes c = Composantes(groupe);
+  TTableDe<TClasse>& classes = WinClasse::Unite();
+  TTableDe<TPartieDeClasse>& parties = WinPartieDeClasse::Unite();
+  for (const std::uint32_t classe : c.Classes) {
+    const std::uint32_t d = classes.Valeur(classe, &TClasse::DivisionGEP);
+    bool trouvee = false;
+    for (const std::uint32_t division : divisions)
+      if ((trouvee = DivisionOuSaMere(d, division))) break;
+    if (!trouvee) return false;
+  }
+  for (const std::uint32_t partie : c.Parties) {
+    const std::uint32_t propre = parties.Valeur(partie, &TPartieDeClasse::DivisionGEP);
+    const std::uint32_t deClasse = classes.Valeur(ClasseDeLaPartie(partie), &TClasse::DivisionGEP);
+    bool trouvee = false;
+    for (const std::uint32_t division : divisions) {
+      if (propre != 0 && propre == division) {
+        trouvee = true;
+        break;
+      }
+      if (DivisionOuSaMere(deClasse, division)) {
+        trouvee = true;
+        if (ecrire && propre == 0 && !Partagee(c, partie)) {
+          TGardePosition garde(parties);
+          if (parties.AllerA(partie) && WinPartieDeClasse::ModifierDivisionGEPPartieDeClasseCourante(division))
+            MarquerDivisionGEP(division, true);
+        }
+        break;
+      }
+    }
+    if (!trouvee) return false;
+  }
+  return true;
+}
+
+void Message(const std::string& texte, std::uint8_t genre) {
+  AfficherMessage(true, texte, "", genre, BoutonsDeValeur(1u << mdbOk));
+}
+
+std::int32_t Confirmer(const std::string& texte, bool avecAnnuler) {
+  std::uint8_t boutons = (1u << mdbYes) | (1u << mdbNo);
+  if (avecAnnuler) boutons = static_cast<std::uint8_t>(boutons | (1u << mdbCancel));
+  return AfficherMessage(true, texte, "", gmConfirmation, BoutonsDeValeur(boutons));
+}
+
+std::string NomGroupe(std::uint32_t groupe) { return WinGroupe::Unite().Valeur(groupe, &TGroupe::Nom); }
+std::string NomGroupeGEP(std::uint32_t g) { return WinGroupeGEP::Unite().Valeur(g, &TGroupeGEP::Nom); }
+
+enum class TRenommage { Inchange, Renomme, Prefixe, Abandonne };
+
+// The current group given its GEP group's name; while that name is taken,
+// one more "_" in front, cut to the sixteen characters of a name. Once the
+// name of sixteen "_" is taken too there is no candidate left: the group
+// keeps its name.
+TRenommage Renommer(const std::string& nomGEP) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  const std::uint32_t groupe = groupes.NumeroCourant();
+  if (NomGroupe(groupe) == nomGEP) return TRenommage::Inchange;
+  for (std::size_t tirets = 0; tirets <= LongueurNomGroupe; ++tirets) {
+    const std::string candidat = (std::string(tirets, '_') + nomGEP).substr(0, LongueurNomGroupe);
+    if (NomGroupe(groupe) == candidat) return tirets ? TRenommage::Prefixe : TRenommage::Inchange;
+    bool pris = false;
+    {
+      TGardePosition garde(groupes);
+      pris = WinGroupe::AllerAuGroupeDeNom(candidat) && groupes.NumeroCourant() != groupe;
+    }
+    if (pris) continue;
+    TGardePosition garde(groupes);
+    if (groupes.AllerA(groupe) && WinGroupe::ModifierNomGroupeCourant(candidat))
+      return tirets ? TRenommage::Prefixe : TRenommage::Renomme;
+  }
+  return TRenommage::Abandonne;
+}
+
+void MessageRenommage(TRenommage r, const std::string& nomGEP, const std::string& ancien,
+                      const std::string& nouveau) {
+  if (r != TRenommage::Prefixe && r != TRenommage::Abandonne) return;
+  std::string texte = Traduction::Traduire("WinGEPDejaUnGroupeNomme") + " '" + nomGEP + "' \r\n" +
+                      Traduction::Traduire("WinGEPLeGroupe") + " '" + ancien + "' ";
+  if (r == TRenommage::Prefixe)
+    texte += Traduction::Traduire("WinGEPSAppelleraDesormais") + " '" + nouveau + "' ";
+  else
+    texte += Traduction::Traduire("WinGEPGardeSonNom");
+  Message(texte, gmInformation);
+}
+
+// The linking, and the renaming it did.
+bool Lier(TRenommage& renommage, std::string& ancien) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  const std::uint32_t groupe = groupes.NumeroCourant();
+  const std::uint32_t groupeGEP = WinGroupeGEP::Unite().NumeroCourant();
+  renommage = TRenommage::Inchange;
+  ancien = NomGroupe(groupe);
+  if (groupe == 0 || groupeGEP == 0) return false;
+  SupprimerCorrespondanceGroupe(false);
+  if (!groupes.AllerA(groupe) || groupes.Tampon()->GroupeGEP != 0) return false;
+  MarquerGroupeGEP(groupeGEP, true);
+  if (OptionNommerGroupes) renommage = Renommer(NomGroupeGEP(groupeGEP));
+  if (!groupes.AllerA(groupe) || !WinGroupe::ModifierGroupeGEPGroupeCourant(groupeGEP)) return false;
+  Apparier(groupe, groupeGEP, true);
+  groupes.AllerA(groupe);
+  return true;
+}
+
+}  // namespace
+
+bool AffectationAutomatiqueEleves() {
+  TTableDe<TRelationGroupeEleveGEP>& liens = WinRelationGroupeEleveGEP::Unite();
+  return OptionAffecterEleves && liens.Handle() && liens.Nombre() > 0;
+}
+
+bool GroupeCompatibleAvecGroupeGEP(std::uint32_t groupe, std::uint32_t groupeGEP) {
+  return Apparier(groupe, groupeGEP, false);
+}
+
+bool GroupeCourantCompatibleAvecGroupeGEPCourant() {
+  return Apparier(WinGroupe::Unite().NumeroCourant(), WinGroupeGEP::Unite().NumeroCourant(), false);
+}
+
+bool CoursCompatiblesAvecGroupesDuGroupeGEP(std::uint32_t groupeGEP, std::uint32_t groupe) {
+  std::vector<std::uint32_t> autres;
+  {
+    TGardePosition garde(WinGroupe::Unite());
+    WinGroupe::ParcourirGroupesDuGroupeGEP(groupeGEP, [&] {
+      if (WinGroupe::Unite().NumeroCourant() != groupe) autres.push_back(WinGroupe::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  if (autres.empty()) return true;
+  std::vector<std::uint32_t> cours;
+  WinRelationCoursRessource::ParcourirCoursDeRessource(
+      GenreGroupe, groupe, 0,
+      [&](void*) {
+        cours.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, true, true, true, WinDomaine::AnneeComplete);
+  TTableDe<TCours>& table = WinCours::Unite();
+  TGardePosition garde(table);
+  for (const std::uint32_t c : cours) {
+    if (!table.AllerA(c)) continue;
+    const TCours k = *table.Tampon();
+    const TypeDomaineHebdomadaire semaines =
+        (k.Etat >= 1 && k.Etat <= 3) ? k.DomaineCours : k.DomainePotentiel;
+    for (const std::uint32_t autre : autres) {
+      if (WinRelationCoursRessource::AllerALaRelationDuCours(c, GenreGroupe, autre)) continue;
+      if (!WinRessourceLibre::RessourceLibreSurPlaces(GenreGroupe, autre, k.Periode, c, semaines,
+                                                      k.Duree, k.Place))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool GroupeGEPCompatible(std::uint32_t groupeGEP, std::uint32_t groupe) {
+  return Apparier(groupe, groupeGEP, false) && CoursCompatiblesAvecGroupesDuGroupeGEP(groupeGEP, groupe);
+}
+
+bool AucunGroupeGEPCompatible(std::uint32_t groupe, std::uint32_t etablissement) {
+  TGardePosition garde(WinGroupeGEP::Unite());
+  return !WinGroupeGEP::ParcourirGroupesGEPDeLEtablissement(etablissement, [&] {
+    return GroupeGEPCompatible(WinGroupeGEP::Unite().NumeroCourant(), groupe);
+  });
+}
+
+bool TousGroupesEnCorrespondance(const TListeNumeros& groupes) {
+  for (std::uint32_t i = 1; i <= groupes.Nombre; ++i)
+    if (WinGroupe::Unite().Valeur(groupes.Valeur(i), &TGroupe::GroupeGEP) == 0) return false;
+  return true;
+}
+
+void SupprimerCorrespondanceGroupe(bool confirmer) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  const std::uint32_t groupe = groupes.NumeroCourant();
+  if (groupe == 0 || groupes.Tampon()->GroupeGEP == 0) return;
+  if (confirmer && Confirmer(Traduction::Traduire("WinGEPSupprimerCorrespondance"), false) != mrYes)
+    return;
+  const TComposantes c = Composantes(groupe);
+  TInfosRessourceParcourue infos;
+  infos.Genre = TGenreRessource::Groupe;
+  infos.Numero = groupe;
+  SupprimerCorrespondanceRessource(infos, groupe);
+  infos.Genre = TGenreRessource::PartieDeClasse;
+  for (const std::uint32_t p : c.Parties) {
+    infos.Numero = p;
+    SupprimerCorrespondanceRessource(infos, groupe);
+  }
+  groupes.AllerA(groupe);
+}
+
+void VerifierCorrespondanceGroupe(std::uint32_t groupe) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  if (!groupes.Existe(groupe)) return;
+  const std::uint32_t groupeGEP = groupes.Valeur(groupe, &TGroupe::GroupeGEP);
+  if (groupeGEP == 0 || !WinGroupeGEP::Unite().Existe(groupeGEP)) return;
+  if (Apparier(groupe, groupeGEP, false)) return;
+  TGardePosition garde(groupes);
+  if (groupes.AllerA(groupe)) SupprimerCorrespondanceGroupe(false);
+}
+
+bool MettreEnCorrespondanceGroupeCourant() {
+  TRenommage renommage;
+  std::string ancien;
+  return Lier(renommage, ancien);
+}
+
+void EtablirCorrespondanceGroupe() {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  const std::uint32_t groupe = groupes.NumeroCourant();
+  const std::uint32_t groupeGEP = WinGroupeGEP::Unite().NumeroCourant();
+  if (groupe == 0 || groupeGEP == 0) return;
+  const std::string nom = NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+  if (groupes.Tampon()->GroupeGEP == groupeGEP) {
+    if (OptionNommerGroupes && nom != nomGEP) {
+      const TRenommage r = Renommer(nomGEP);
+      MessageRenommage(r, nomGEP, nom, NomGroupe(groupe));
+    }
+    return;
+  }
+  if (!Apparier(groupe, groupeGEP, false)) {
+    Message(Traduction::Traduire("WinGEPAffectationImpossible") + "\r\n" +
+                Traduction::Traduire("WinGEPNombreComposantesDifferent"),
+            gmMessage);
+    return;
+  }
+  std::uint32_t autre = 0;
+  WinGroupe::ParcourirGroupesDuGroupeGEP(groupeGEP, [&] {
+    autre = groupes.NumeroCourant() != groupe ? groupes.NumeroCourant() : 0;
+    return autre != 0;
+  });
+  groupes.AllerA(groupe);
+  if (autre != 0) {
+    const std::string nomAutre = NomGroupe(autre);
+    const std::int32_t r = Confirmer(
+        Traduction::Traduire("WinGepGroupeZEMAPourNom") + nomAutre + "'\r\n" +
+            Traduction::Traduire("WinGepEstDejaEnCorrespondance") + nomGEP + "'.\r\n\r\n" +
+            Traduction::Traduire("WinGepVoulezVousFusionner") + nom + Traduction::Traduire("WinGepEt") +
+            nomAutre + Traduction::Traduire("WinGEPEnUnSeulGroupe") + "\r\n",
+        true);
+    if (r == mrYes) {
+      if (Services.IdentifierGroupes) Services.IdentifierGroupes(groupe, autre);
+      return;
+    }
+    if (r != mrNo) return;
+    if (Confirmer(Traduction::Traduire("WinGepConfirmezVousLaMiseEnCorrespondance") + " " +
+                      Traduction::Traduire("WinGEPDeGuillemet") + nom + Traduction::Traduire("WinGEPAvec") +
+                      nomGEP + "' ?\r\n",
+                  false) != mrYes)
+      return;
+    if (!CoursCompatiblesAvecGroupesDuGroupeGEP(groupeGEP, groupe)) {
+      Message(Traduction::Traduire("WinGEPLaMiseEnCorrespondanceDe") + nom +
+                  Traduction::Traduire("WinGEPAvec") + nomGEP + Traduction::Traduire("WinGEPEstImpossible") +
+                  "\r\n" + Traduction::Traduire("WinGEPCarZemIncompatibles"),
+              gmMessage);
+      return;
+    }
+    // The first holder keeps its link: both groups share the GEP group, as
+    // the course check just allowed.
+  } else if (Confirmer(Traduction::Traduire("WinGEPConfirmerCorrespondance2Groupes"), false) != mrYes) {
+    return;
+  }
+  TRenommage renommage;
+  std::string ancien;
+  if (!Lier(renommage, ancien)) return;
+  MessageRenommage(renommage, nomGEP, ancien, NomGroupe(groupe));
+  if (AffectationAutomatiqueEleves()) {
+    TListeNumeros liste;
+    InitialiserListe(liste);
+    InsererTrie(groupe, liste);
+    AffecterElevesGroupes(liste);
+    LibererListe(liste);
+  }
+  groupes.AllerA(groupe);
+}
+
+bool ChoisirCorrespondanceGroupe(std::uint32_t etablissement) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  const std::uint32_t groupe = groupes.NumeroCourant();
+  if (groupe == 0 || WinGroupe::EstGroupeParDefaut()) return false;
+  TTableDe<TGroupeGEP>& gep = WinGroupeGEP::Unite();
+  if (!gep.Handle() || gep.Nombre() == 0) {
+    Message(Traduction::Traduire("WinGEPAucunGroupeImporte") + " " + GEPStruc::NomSourceGEP() + ".",
+            gmInformation);
+    return false;
+  }
+  if (groupes.Tampon()->GroupeGEP == 0 && AucunGroupeGEPCompatible(groupe, etablissement)) {
+    Message(Traduction::Traduire("WinGEPAucunbGoupe") + " " + GEPStruc::NomSourceGEP() +
+                Traduction::Traduire("WinGEPNEstConstitue"),
+            gmInformation);
+    return false;
+  }
+  std::uint32_t choix = 0;
+  if (!Choisir(TChoixGEP::Groupe, etablissement, choix)) return false;
+  if (choix != 0) {
+    TGardePosition garde(gep);
+    if (gep.AllerA(choix)) EtablirCorrespondanceGroupe();
+  } else {
+    SupprimerCorrespondanceGroupe(true);
+  }
+  Rafraichir(TChoixGEP::Groupe);
+  return true;
+}
+
+void EtablirCorrespondancesAutomatiquesGroupes(std::uint32_t etablissement) {
+  TTableDe<TGroupe>& groupes = WinGroupe::Unite();
+  TTableDe<TGroupeGEP>& gep = WinGroupeGEP::Unite();
+  std::vector<std::uint32_t> numeros;
+  groupes.Parcourir(0, [&] {
+    numeros.push_back(groupes.NumeroCourant());
+    return false;
+  });
+  TGardePosition gardeGroupes(groupes);
+  TGardePosition gardeGEP(gep);
+  TListeNumeros liees;
+  InitialiserListe(liees);
+  std::int32_t echecs = 0;
+  for (const std::uint32_t groupe : numeros) {
+    if (!groupes.AllerA(groupe) || WinGroupe::EstGroupeParDefaut() || groupes.Tampon()->GroupeGEP != 0)
+      continue;
+    const std::string nom = NomGroupe(groupe).substr(0, LongueurNomGroupe);
+    if (!WinGroupeGEP::AllerAuGroupeGEP(etablissement, nom)) continue;
+    const std::uint32_t groupeGEP = gep.NumeroCourant();
+    if (GroupeGEPTenu(groupeGEP)) continue;
+    if (!Apparier(groupe, groupeGEP, false)) {
+      ++echecs;
+      continue;
+    }
+    if (!CoursCompatiblesAvecGroupesDuGroupeGEP(groupeGEP, groupe)) continue;
+    groupes.AllerA(groupe);
+    gep.AllerA(groupeGEP);
+    if (MettreEnCorrespondanceGroupeCourant()) InsererTrie(groupe, liees);
+  }
+  Rafraichir(TChoixGEP::Groupe);
+  if (echecs > 0)
+    Message(Traduction::TraduireFormat("WinGEPNgroupesCorrespondanceImpossible", echecs), gmInformation);
+  if (AffectationAutomatiqueEleves() && liees.Nombre > 0) AffecterElevesGroupes(liees);
+  LibererListe(liees);
+}
+
+void AffecterElevesGroupes(const TListeNumeros& groupes) {
+  TListeNumeros partagees, groupesPartages;
+  InitialiserListe(partagees);
+  InitialiserListe(groupesPartages);
+  TTableDe<TEleve>& eleves = WinEleve::Unite();
+  TGardePosition gardeEleves(eleves);
+  bool probleme = false;
+  for (std::uint32_t i = 1; i <= groupes.Nombre; ++i) {
+    const std::uint32_t groupe = groupes.Valeur(i);
+    if (!WinGroupe::Unite().Existe(groupe)) continue;
+    TComposantes c = Composantes(groupe);
+    std::vector<std::uint32_t> restantes;
+    for (const std::uint32_t p : c.Parties) {
+      if (Partagee(c, p)) {
+        InsererTrie(p, partagees);
+        InsererTrie(groupe, groupesPartages);
+      } else {
+        restantes.push_back(p);
+      }
+    }
+    for (const std::uint32_t p : restantes) RetirerTrie(p, partagees);
+    const std::uint32_t groupeGEP = WinGroupe::Unite().Valeur(groupe, &TGroupe::GroupeGEP);
+    if (groupeGEP == 0) continue;
+    TListeNumeros membres;
+    InitialiserListe(membres);
+    WinRelationGroupeEleveGEP::ParcourirElevesGEPDeGroupeGEP(groupeGEP, [&] {
+      const std::uint32_t eleveGEP = WinRelationGroupeEleveGEP::Unite().Tampon()->EleveGEP;
+      for (const std::uint32_t e : eleves.NumerosDeLaCle(
+               WinEleve::IndexEleveGEP, [&](TEleve& r) { r.EleveGEP = eleveGEP; },
+               [&](const TEleve& r) { return r.EleveGEP == eleveGEP; }))
+        InsererTrie(e, membres);
+      return false;
+    });
+    for (std::uint32_t k = 1; k <= membres.Nombre; ++k) {
+      const std::uint32_t eleve = membres.Valeur(k);
+      const std::uint32_t classe = WinRelationRessourceEleve::ClasseDeLEleve(eleve);
+      if (classe == 0) continue;
+      for (const std::uint32_t p : restantes) {
+        if (ClasseDeLaPartie(p) != classe) continue;
+        if (eleves.AllerA(eleve) && WinRelationRessourceEleve::EleveCourantDansLaRessource(p, GenrePartie))
+          continue;
+        if (!WinRelationRessourceEleve::CreerRelationRessourceEleve(p, eleve, GenrePartie)) probleme = true;
+      }
+    }
+    LibererListe(membres);
+  }
+  if (probleme) {
+    if (partagees.Nombre > 0 && Services.ProposerExtractionGroupes)
+      Services.ProposerExtractionGroupes(groupesPartages);
+    else
+      Message(Traduction::Traduire("WinGepMessageAffectationEleve"), gmMessage);
+  }
+  LibererListe(partagees);
+  LibererListe(groupesPartages);
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

@@ -51,6 +51,14 @@ struct TServices {
   // added) and selected in the subjects list, and the list re-sorted.
   // Absent: no list to show it in.
   std::function<void(std::uint32_t matiere, bool ajoutee)> SelectionnerMatiere;
+  // Two groups identified as one, the first kept (the identification of
+  // groups, with its own checks and messages), and the first then selected
+  // alone in the groups list. Absent: the groups stay apart.
+  std::function<void(std::uint32_t groupe, std::uint32_t autre)> IdentifierGroupes;
+  // When some assigned students could not join a part shared in a group:
+  // the keyed confirmation dialog, and on its Oui the groups shown with
+  // their students. Absent: the plain message is shown instead.
+  std::function<void(const TListeNumeros& groupesPartages)> ProposerExtractionGroupes;
 };
 extern TServices Services;
 
@@ -110,6 +118,51 @@ bool CoursCourantNonConformeAuxMEFS(std::optional<bool> depuisGEP = std::nullopt
 // (those of its group, a part given as its division), added to a sorted
 // list.
 void AjouterDivisionsDuServiceGEP(TListeNumeros& liste);
+
+// ---- Groups
+
+// Give the base group the name of its GEP group when linking (false at
+// start); assign the GEP group's students to the group's parts (true).
+inline bool OptionNommerGroupes = false;
+inline bool OptionAffecterEleves = true;
+// The students option is on and the base holds GEP students of groups.
+bool AffectationAutomatiqueEleves();
+
+// The group is compatible with the GEP group: as many components as the GEP
+// group has divisions, and each component (class or part) matching one of
+// them, through its own division, its class's or the mother division of a
+// part. Nothing is written.
+bool GroupeCompatibleAvecGroupeGEP(std::uint32_t groupe, std::uint32_t groupeGEP);
+bool GroupeCourantCompatibleAvecGroupeGEPCourant();
+// Compatible, and every group already linked to the GEP group can take the
+// group's courses (it is in them already, or free at their places).
+bool GroupeGEPCompatible(std::uint32_t groupeGEP, std::uint32_t groupe);
+bool CoursCompatiblesAvecGroupesDuGroupeGEP(std::uint32_t groupeGEP, std::uint32_t groupe);
+bool AucunGroupeGEPCompatible(std::uint32_t groupe, std::uint32_t etablissement);
+bool TousGroupesEnCorrespondance(const TListeNumeros& groupes);
+
+// The current group's link, with its parts' (a class or part held by another
+// group keeps its own); with `confirmer`, after the user's Oui. A GEP group
+// keeps its processed mark while another group holds it.
+void SupprimerCorrespondanceGroupe(bool confirmer);
+// After a change of the group's components: its link goes, unasked, when the
+// group no longer matches its GEP group.
+void VerifierCorrespondanceGroupe(std::uint32_t groupe);
+// The chooser of the current group's GEP group, then the linking.
+bool ChoisirCorrespondanceGroupe(std::uint32_t etablissement);
+// The current group linked to the current GEP group, with the confirmations,
+// the merge offered when another group holds it, and the renaming under the
+// naming option. When the user declines the merge and confirms the link,
+// both groups share the GEP group.
+void EtablirCorrespondanceGroupe();
+// The linking itself; false when the group keeps another link.
+bool MettreEnCorrespondanceGroupeCourant();
+// Every group without link whose name is that of a GEP group of the
+// establishment held by no group, linked when it matches it; the number of
+// those that did not match told.
+void EtablirCorrespondancesAutomatiquesGroupes(std::uint32_t etablissement);
+// The students of each group's GEP group put in its parts of their class.
+void AffecterElevesGroupes(const TListeNumeros& groupes);
 
 void Initialiser();
 void Finaliser();

@@ -45,6 +45,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 
 namespace zem::tests::wingep {
 namespace {
@@ -54,6 +55,7 @@ namespace CS = WinRelationCoursServiceGEP;
 namespace RC = WinRelationCoursRessource;
 namespace RP = WinRelationProfesseurProfesseurGEP;
 namespace RM = WinRelationMatiereMatiereGEP;
+using namespace Traces;
 
 class CorrespondancesGEP : public SurEcoleDeTest {
  protected:
@@ -511,6 +513,359 @@ TEST_F(CorrespondancesGEP, TheElectionModalityOfASubjectsCourses) {
   WinGEP::SupprimerCorrespondanceMatiere(etab_);
   EXPECT_EQ(modalite(enClasse), 0);
   EXPECT_EQ(modalite(enPartie), 0);
+}
+
+// A course fits the formations when, for each subject it teaches, one of its
+// classes has a formation offering that subject with the course's modality:
+// the imported formations of the class's division, or the base's own
+// formations; a parent through its children; councils and courses without
+// class always fit.
+TEST_F(CorrespondancesGEP, TheConformityOfCoursesToTheFormations) {
+  const std::uint32_t ma = Matiere("MA"), fr = Matiere("FR");
+  const std::uint32_t mefGEP = ArticleMEFGEP("10010012110");
+  ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(d6A_, mefGEP));
+  ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths_, mefGEP, 2));
+  LierClasse(e_.c6A, d6A_);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiere(ma));
+  ASSERT_TRUE(WinGEP::MettreEnCorrespondanceMatiere(etab_, maths_));
+  // The base's own formation of 5B offers MA with modality 2, and FR only
+  // switched off.
+  ASSERT_TRUE(WinMEF::CreerMEF("C1", "C2", "6E", "SIXIEME", true));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(e_.c5B, mef));
+  ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, ma, mef, false));
+  ASSERT_TRUE(WinRelationMatiereMEF::ModifierModaliteDElectionRelationMatiereMEFCourante(2));
+  ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, fr, mef, false));
+  ASSERT_TRUE(WinRelationMatiereMEF::ModifierModaliteDElectionRelationMatiereMEFCourante(2));
+  ASSERT_TRUE(WinRelationMatiereMEF::ModifierDesactiveeRelationMatiereMEFCourante(true));
+  auto modalite = [](std::uint32_t c, std::uint8_t m) {
+    WinCours::Unite().Modifier(c, WinCours::ChampModaliteDElection, m);
+  };
+  struct Cas {
+    const char* nom;
+    std::uint32_t matiere;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    std::uint8_t modalite;
+    bool depuisGEP;
+    bool nonConforme;
+  };
+  const Cas cas[] = {
+      {"GEP, offered", ma, RC::Classe, e_.c6A, 2, true, false},
+      {"GEP, other modality", ma, RC::Classe, e_.c6A, 3, true, true},
+      {"GEP, through a part", ma, RC::PartieDeClasse, e_.g1, 2, true, false},
+      {"GEP, class without division", ma, RC::Classe, e_.c5B, 2, true, true},
+      {"GEP, through a group", ma, RC::Groupe, e_.euro, 2, true, false},
+      {"base, offered", ma, RC::Classe, e_.c5B, 2, false, false},
+      {"base, other modality", ma, RC::Classe, e_.c5B, 3, false, true},
+      {"base, switched off", fr, RC::Classe, e_.c5B, 2, false, true},
+      {"base, class without formation", ma, RC::Classe, e_.c6A, 2, false, true},
+      {"no class", ma, RC::Professeur, Professeur("Dupont"), 3, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::uint32_t cours = Cours(c.matiere, {{c.genre, c.ressource}});
+    ASSERT_NE(cours, 0u);
+    modalite(cours, c.modalite);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    EXPECT_EQ(WinGEP::CoursCourantNonConformeAuxMEFS(c.depuisGEP), c.nonConforme);
+  }
+  // A class council always fits; a parent fits as its children do.
+  const std::uint32_t conseil = Cours(ma, {{RC::Classe, e_.c6A}});
+  modalite(conseil, 3);
+  ASSERT_TRUE(WinCours::AllerAuCours(conseil));
+  WinCours::Unite().Tampon()->StatutCours = WinCours::ConseilDeClasse;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  EXPECT_FALSE(WinGEP::CoursCourantNonConformeAuxMEFS(true));
+}
+
+// The divisions of a service: its own, or those of its group, a part given
+// as its division, each once, as ranks in name order.
+TEST_F(CorrespondancesGEP, TheDivisionsOfAService) {
+  const std::uint32_t d5B = Division("5B", false);
+  const std::uint32_t ang = Division("5B ANG", true);
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d5B, ang));
+  const std::uint32_t g = GroupeGEP("EURO");
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, d6A_));
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, ang));
+  struct Cas {
+    const char* nom;
+    bool groupe;
+    std::uint32_t cible;
+    std::vector<std::uint32_t> rangs;  // 5B before 6A in name order
+  };
+  const Cas cas[] = {{"division", false, d6A_, {2}}, {"group", true, g, {1, 2}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::uint32_t s = Service(c.nom, c.groupe, c.cible);
+    ASSERT_TRUE(SG::AllerAuServiceGEP(s));
+    TListeNumeros liste;
+    InitialiserListe(liste);
+    WinGEP::AjouterDivisionsDuServiceGEP(liste);
+    std::vector<std::uint32_t> rangs;
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i) rangs.push_back(liste.Valeur(i));
+    LibererListe(liste);
+    EXPECT_EQ(rangs, c.rangs);
+  }
+}
+
+// ---- Group rules
+
+// The school's classes linked to their divisions, a part of 6A in GEP, and
+// the GEP group EURO of 5B and that part, as Euro is made of 5B and Anglais.
+class GroupesGEP : public CorrespondancesGEP {
+ protected:
+  void SetUp() override {
+    CorrespondancesGEP::SetUp();
+    d5B_ = Division("5B", false);
+    ang_ = Division("6A ANG", true);
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, ang_));
+    LierClasse(e_.c6A, d6A_);
+    LierClasse(e_.c5B, d5B_);
+    euroGEP_ = GroupeGEPDe("EURO", {d5B_, ang_});
+  }
+  void TearDown() override {
+    WinGEP::OptionNommerGroupes = false;
+    CorrespondancesGEP::TearDown();
+  }
+  std::uint32_t GroupeGEPDe(const char* nom, const std::vector<std::uint32_t>& divisions) {
+    const std::uint32_t g = GroupeGEP(nom);
+    for (const std::uint32_t d : divisions)
+      EXPECT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, d));
+    return g;
+  }
+  static std::uint32_t GroupeDe(const char* nom, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& c) {
+    if (!WinGroupe::CreerGroupe(nom)) return 0;
+    const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+    for (const auto& [genre, numero] : c)
+      if (!WinRelationGroupeComposante::CreerRelationGroupeComposante(g, numero, genre)) return 0;
+    return g;
+  }
+  static void Etablir(std::uint32_t groupe, std::uint32_t groupeGEP) {
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(groupe));
+    ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(groupeGEP));
+    WinGEP::EtablirCorrespondanceGroupe();
+  }
+  static std::uint32_t GroupeGEPDuGroupe(std::uint32_t g) {
+    return WinGroupe::Unite().Valeur(g, &TGroupe::GroupeGEP);
+  }
+  static std::uint32_t DivisionDeLaPartie(std::uint32_t p) {
+    return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::DivisionGEP);
+  }
+  std::vector<std::string> Nouveaux(std::size_t avant) const {
+    std::vector<std::string> t = Textes();
+    t.erase(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(avant));
+    return t;
+  }
+
+  std::uint32_t d5B_ = 0, ang_ = 0, euroGEP_ = 0;
+};
+
+// Compatibility: the counts, classes through their division or its mother,
+// parts through their own division or their class's; the test writes
+// nothing, the base not even marked changed.
+TEST_F(GroupesGEP, TheCompatibilityOfAGroupWithAGEPGroupWritesNothing) {
+  const std::uint32_t trois = GroupeGEPDe("TROIS", {d5B_, ang_, d6A_});
+  const std::uint32_t classes = GroupeGEPDe("CLASSES", {d5B_, d6A_});
+  const std::uint32_t seul5B = GroupeGEPDe("SEUL5B", {d5B_});
+  const std::uint32_t partage = GroupeDe("Partage", {{RC::PartieDeClasse, e_.anglais},
+                                                     {RC::PartieDeClasse, e_.allemand}});
+  const std::uint32_t all = Division("6A ALL", true);
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, all));
+  const std::uint32_t deuxParties = GroupeGEPDe("PARTIES", {ang_, all});
+  struct Cas {
+    const char* nom;
+    std::uint32_t groupe, groupeGEP;
+    bool compatible;
+  };
+  const Cas cas[] = {
+      {"part through its class's mother division", e_.euro, euroGEP_, true},
+      {"three divisions for two components", e_.euro, trois, false},
+      {"part through its class's division", e_.euro, classes, true},
+      {"part of another class", e_.soutien, seul5B, false},
+      {"parts sharing a class", partage, deuxParties, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::uint64_t avant = WinPartieDeClasse::Unite().Modification();
+    EXPECT_EQ(WinGEP::GroupeCompatibleAvecGroupeGEP(c.groupe, c.groupeGEP), c.compatible);
+    EXPECT_EQ(WinPartieDeClasse::Unite().Modification(), avant);
+    EXPECT_EQ(DivisionDeLaPartie(e_.anglais), 0u);
+  }
+  // A class without division matches nothing.
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c5B));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(0));
+  EXPECT_FALSE(WinGEP::GroupeCompatibleAvecGroupeGEP(e_.euro, euroGEP_));
+}
+
+// Linking: the confirmation, then the link with its processed mark and the
+// part matched through its class given its division; declined, nothing.
+TEST_F(GroupesGEP, LinkingAGroupGivesItsPartsTheirDivision) {
+  struct Cas {
+    const char* nom;
+    std::int32_t reponse;
+    bool lie;
+  };
+  for (const Cas& c : {Cas{"declined", mrNo, false}, Cas{"confirmed", mrYes, true}}) {
+    SCOPED_TRACE(c.nom);
+    reponses_.Repondre(c.reponse);
+    Etablir(e_.euro, euroGEP_);
+    EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), c.lie ? euroGEP_ : 0u);
+    EXPECT_EQ(WinGroupe::Unite().Valeur(e_.euro, &TGroupe::NomGroupeGEP), c.lie ? "EURO" : "");
+    EXPECT_EQ(TraiteGroupe(euroGEP_), c.lie);
+    EXPECT_EQ(DivisionDeLaPartie(e_.anglais), c.lie ? ang_ : 0u);
+    EXPECT_EQ(WinPartieDeClasse::Unite().Valeur(e_.anglais, &TPartieDeClasse::NomDivisionGEP),
+              c.lie ? "6A ANG" : "");
+  }
+  // Counts that differ: told, nothing changes.
+  const std::uint32_t trois = GroupeGEPDe("TROIS", {d5B_, ang_, d6A_});
+  reponses_.Repondre(mrOk);
+  const std::size_t avant = Textes().size();
+  Etablir(e_.euro, trois);
+  ASSERT_EQ(Nouveaux(avant).size(), 1u);
+  EXPECT_NE(Nouveaux(avant)[0].find(Traduction::Traduire("WinGEPNombreComposantesDifferent")), std::string::npos);
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+}
+
+// Another group holds the GEP group: Oui merges through the identification
+// of groups, Non then Oui shares the GEP group (the first holder keeps its
+// link), Non then Non and Annuler leave everything.
+TEST_F(GroupesGEP, AnotherHolderOffersTheMergeOrTheSharing) {
+  const std::uint32_t euro2 = GroupeDe("Euro2", {{RC::Classe, e_.c5B}, {RC::PartieDeClasse, e_.anglais}});
+  reponses_.Repondre(mrYes);
+  Etablir(e_.euro, euroGEP_);
+  ASSERT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+  struct Cas {
+    const char* nom;
+    std::vector<std::int32_t> reponses;
+    bool identifies;
+    bool lie;
+  };
+  const Cas cas[] = {
+      {"cancelled", {mrCancel}, false, false},
+      {"not merged, not confirmed", {mrNo, mrNo}, false, false},
+      {"merged", {mrYes}, true, false},
+      {"not merged, confirmed", {mrNo, mrYes}, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> identifies;
+    WinGEP::Services.IdentifierGroupes = [&](std::uint32_t a, std::uint32_t b) { identifies.push_back({a, b}); };
+    for (const std::int32_t r : c.reponses) reponses_.Repondre(r);
+    Etablir(euro2, euroGEP_);
+    EXPECT_EQ(reponses_.ReponsesRestantes(), 0);
+    EXPECT_EQ(identifies.size(), c.identifies ? 1u : 0u);
+    if (c.identifies) {
+      EXPECT_EQ(identifies[0].first, euro2);
+      EXPECT_EQ(identifies[0].second, e_.euro);
+    }
+    EXPECT_EQ(GroupeGEPDuGroupe(euro2), c.lie ? euroGEP_ : 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+    EXPECT_EQ(DivisionDeLaPartie(e_.anglais), ang_);
+  }
+}
+
+// Under the naming option a linked group takes its GEP group's name, with
+// one more "_" in front while the name is taken; once the name of sixteen
+// "_" is taken too the group keeps its name, and the message says so.
+TEST_F(GroupesGEP, RenamingPrefixesAndStopsAtSixteenUnderscores) {
+  WinGEP::OptionNommerGroupes = true;
+  struct Cas {
+    const char* nom;
+    std::size_t pris;  // names "EURO", "_EURO"... taken beforehand
+    std::string attendu;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"free", 0, "EURO", nullptr},
+      {"taken once", 1, "_EURO", "WinGEPSAppelleraDesormais"},
+      {"taken twice", 2, "__EURO", "WinGEPSAppelleraDesormais"},
+      {"every candidate taken", 17, "Europe", "WinGEPGardeSonNom"},
+  };
+  // A name apart from the GEP group's, letter case aside.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Europe"));
+  LierGroupe(e_.euro, euroGEP_);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::uint32_t> pris;
+    for (std::size_t k = 0; k < c.pris; ++k) {
+      ASSERT_TRUE(WinGroupe::CreerGroupe((std::string(k, '_') + "EURO").substr(0, 16)));
+      pris.push_back(WinGroupe::Unite().NumeroCourant());
+    }
+    if (c.message) reponses_.Repondre(mrOk);
+    const std::size_t avant = Textes().size();
+    // Already linked: only the renaming happens.
+    Etablir(e_.euro, euroGEP_);
+    EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+    EXPECT_EQ(WinGroupe::Unite().Valeur(e_.euro, &TGroupe::Nom), c.attendu);
+    const std::vector<std::string> textes = Nouveaux(avant);
+    if (c.message) {
+      ASSERT_EQ(textes.size(), 1u);
+      EXPECT_NE(textes[0].find(Traduction::Traduire(c.message)), std::string::npos);
+      EXPECT_NE(textes[0].find("'Europe'"), std::string::npos);
+    } else {
+      EXPECT_TRUE(textes.empty());
+    }
+    for (const std::uint32_t n : pris) ASSERT_TRUE(WinGroupe::SupprimerGroupe(n, true));
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+    ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Europe"));
+  }
+}
+
+// The automatic correspondence links each group to the GEP group of its
+// name held by no group when it matches it, and counts those that do not.
+TEST_F(GroupesGEP, TheAutomaticCorrespondenceLinksByNameAndCountsFailures) {
+  // Soutien (part G1) has a GEP group of its name made of 5B: a failure.
+  const std::uint32_t soutienGEP = GroupeGEPDe("Soutien", {d5B_});
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Langues"));
+  const std::uint32_t euro = GroupeGEPDe("Langues", {d5B_, ang_});
+  // "Tous" is held already by another group: left alone, not counted.
+  const std::uint32_t tous = GroupeDe("Tous", {{RC::Classe, e_.c6A}});
+  const std::uint32_t tousGEP = GroupeGEPDe("Tous", {d6A_});
+  const std::uint32_t autre = GroupeDe("Autre", {{RC::Classe, e_.c6A}});
+  LierGroupe(autre, tousGEP);
+  reponses_.Repondre(mrOk);
+  const std::size_t avant = Textes().size();
+  WinGEP::EtablirCorrespondancesAutomatiquesGroupes(etab_);
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euro);
+  EXPECT_EQ(DivisionDeLaPartie(e_.anglais), ang_);
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.soutien), 0u);
+  EXPECT_EQ(GroupeGEPDuGroupe(tous), 0u);
+  EXPECT_FALSE(TraiteGroupe(soutienGEP));
+  const std::vector<std::string> textes = Nouveaux(avant);
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0], Traduction::TraduireFormat("WinGEPNgroupesCorrespondanceImpossible", 1));
+}
+
+// The removal of a group's link, asked or not; a part another group holds
+// keeps its division; after a change of components the link goes unasked.
+TEST_F(GroupesGEP, AGroupsLinkRemovedAndChecked) {
+  const std::uint32_t euro2 = GroupeDe("Euro2", {{RC::Classe, e_.c5B}, {RC::PartieDeClasse, e_.anglais}});
+  reponses_.Repondre(mrYes);
+  Etablir(e_.euro, euroGEP_);
+  ASSERT_EQ(DivisionDeLaPartie(e_.anglais), ang_);
+  reponses_.Repondre(mrNo);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  WinGEP::SupprimerCorrespondanceGroupe(true);
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+  // Euro2 holds Anglais too: the part keeps its division.
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  WinGEP::SupprimerCorrespondanceGroupe(true);
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), 0u);
+  EXPECT_FALSE(TraiteGroupe(euroGEP_));
+  EXPECT_EQ(DivisionDeLaPartie(e_.anglais), ang_);
+  EXPECT_EQ(WinClasse::Unite().Valeur(e_.c5B, &TClasse::DivisionGEP), d5B_);
+  // Euro2 linked, then its part taken away: no longer compatible.
+  LierGroupe(euro2, euroGEP_);
+  WinGEP::VerifierCorrespondanceGroupe(euro2);
+  EXPECT_EQ(GroupeGEPDuGroupe(euro2), euroGEP_);
+  ASSERT_TRUE(WinRelationGroupeComposante::AllerALaRelationGroupeComposante(euro2, e_.anglais, RC::PartieDeClasse));
+  ASSERT_TRUE(WinRelationGroupeComposante::SupprimerRelationGroupeComposanteCourante(true));
+  WinGEP::VerifierCorrespondanceGroupe(euro2);
+  EXPECT_EQ(GroupeGEPDuGroupe(euro2), 0u);
 }
 
 }  // namespace
