@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
@@ -12,12 +13,14 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "features/services/WinServi.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -39,6 +42,9 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "ui/courses/WinEdite.h"
+#include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinResso.h"
 
 namespace zem::WinGEP {
 
@@ -1140,7 +1146,51 @@ void AffecterElevesGroupes(const TListeNumeros& groupes) {
   LibererListe(groupesPartages);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
-void Finaliser() {}
+namespace {
+
+// The course's links dropped, the courses' position kept.
+void SupprimerCorrespondanceDuCours(std::uint32_t cours) {
+  TGardePosition garde(WinCours::Unite());
+  if (WinCours::AllerAuCours(cours)) SupprimerCorrespondanceCours();
+}
+
+}  // namespace
+
+// The course editing, the resource transformations, the extraction and the
+// services' computation reach these rules through their hooks.
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  WinEdite::Services.SupprimerCorrespondanceGEP = &SupprimerCorrespondanceDuCours;
+  WinExtra::Services.CoursCourantNonConformeMEF = [] { return CoursCourantNonConformeAuxMEFS(); };
+  WinResso::ServicesTransformation.EffacerCorrespondanceGEP = [](std::uint8_t genre, std::uint32_t numero) {
+    if (genre == GenreClasse) {
+      TGardePosition garde(WinClasse::Unite());
+      if (WinClasse::AllerALaClasse(numero)) SupprimerCorrespondanceClasse();
+    } else if (genre == GenrePartie) {
+      TInfosRessourceParcourue infos;
+      infos.Genre = TGenreRessource::PartieDeClasse;
+      infos.Numero = numero;
+      SupprimerCorrespondanceRessource(infos);
+    }
+  };
+  WinServi::ServicesGEP.SupprimerCorrespondanceCours = &SupprimerCorrespondanceDuCours;
+  WinServi::ServicesGEP.MatiereGEPDeMatiere = [](std::uint32_t matiere) {
+    return WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(matiere,
+                                                             WinEtablissement::NumeroEtablissementCourant());
+  };
+  WinServi::ServicesGEP.GenreOperationEnCours = [] { return static_cast<int>(GEPStruc::OperationGEP); };
+  WinServi::ServicesGEP.ModaliteGEPCoursGeneral = []() -> std::uint32_t {
+    TTableDe<TModaliteGEP>& modalites = WinModaliteGEP::Unite();
+    if (!modalites.Handle()) return 0;
+    TGardePosition garde(modalites);
+    return WinModaliteGEP::AllerALaModaliteGEPDeCode("CG") ? modalites.NumeroCourant() : 0;
+  };
+}
+void Finaliser() {
+  WinEdite::Services.SupprimerCorrespondanceGEP = nullptr;
+  WinExtra::Services.CoursCourantNonConformeMEF = nullptr;
+  WinResso::ServicesTransformation.EffacerCorrespondanceGEP = nullptr;
+  WinServi::ServicesGEP = {};
+}
 
 }  // namespace zem::WinGEP

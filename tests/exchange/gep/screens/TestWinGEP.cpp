@@ -14,7 +14,9 @@
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "exchange/gep/screens/WinGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
@@ -45,6 +47,10 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "features/services/WinServi.h"
+#include "ui/courses/WinEdite.h"
+#include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinResso.h"
 #include "store/Xi.h"
 
 namespace zem::tests::wingep {
@@ -609,6 +615,38 @@ TEST_F(CorrespondancesGEP, TheDivisionsOfAService) {
   }
 }
 
+// ---- The hooks these rules fill
+
+// The course sheet, the resource transformations, the extraction and the
+// services' computation reach the rules once the module has started.
+TEST_F(CorrespondancesGEP, TheCallersHooksReachTheRules) {
+  const std::uint32_t ma = Matiere("MA");
+  const std::uint32_t s = Service("S1", false, d6A_);
+  const std::uint32_t cours = Cours(ma, {{RC::Classe, e_.c6A}});
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours, s));
+  ASSERT_TRUE(WinEdite::Services.SupprimerCorrespondanceGEP);
+  WinEdite::Services.SupprimerCorrespondanceGEP(cours);
+  EXPECT_FALSE(CS::AllerALaRelationCoursServiceGEP(cours, s));
+  EXPECT_FALSE(Traite(s));
+  // A class turned into a part leaves its division.
+  LierClasse(e_.c6A, d6A_);
+  ASSERT_TRUE(WinResso::ServicesTransformation.EffacerCorrespondanceGEP);
+  WinResso::ServicesTransformation.EffacerCorrespondanceGEP(RC::Classe, e_.c6A);
+  EXPECT_EQ(WinClasse::Unite().Valeur(e_.c6A, &TClasse::DivisionGEP), 0u);
+  EXPECT_FALSE(TraiteDivision(d6A_));
+  // The extraction's test: a course of a class without formation.
+  ASSERT_TRUE(WinExtra::Services.CoursCourantNonConformeMEF);
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  EXPECT_TRUE(WinExtra::Services.CoursCourantNonConformeMEF());
+  // The services' computation: the GEP subject of the current establishment,
+  // the modality "CG".
+  ASSERT_TRUE(WinMatiere::AllerALaMatiere(ma));
+  ASSERT_TRUE(WinGEP::MettreEnCorrespondanceMatiere(etab_, maths_));
+  ASSERT_TRUE(WinServi::ServicesGEP.MatiereGEPDeMatiere);
+  EXPECT_EQ(WinServi::ServicesGEP.MatiereGEPDeMatiere(ma), maths_);
+  EXPECT_EQ(WinServi::ServicesGEP.ModaliteGEPCoursGeneral(), cg_);
+}
+
 // ---- Group rules
 
 // The school's classes linked to their divisions, a part of 6A in GEP, and
@@ -866,6 +904,99 @@ TEST_F(GroupesGEP, AGroupsLinkRemovedAndChecked) {
   ASSERT_TRUE(WinRelationGroupeComposante::SupprimerRelationGroupeComposanteCourante(true));
   WinGEP::VerifierCorrespondanceGroupe(euro2);
   EXPECT_EQ(GroupeGEPDuGroupe(euro2), 0u);
+}
+
+// The students of a GEP group join the parts of their class that are plain
+// components of the group; students of another class or without class, and
+// base students of no GEP student, are left.
+TEST_F(GroupesGEP, TheStudentsOfAGEPGroupJoinTheGroupsParts) {
+  auto eleveGEP = [](const char* nom) {
+    TEleveGEP* eg = WinEleveGEP::Unite().Tampon();
+    WinEleveGEP::InitialiserEleveGEP(*eg);
+    eg->Nom = nom;
+    eg->Prenom = "A";
+    return WinEleveGEP::InsererEleveGEPCourant() ? WinEleveGEP::Unite().NumeroCourant() : 0u;
+  };
+  struct Cas {
+    const char* nom;
+    std::uint32_t classe;
+    bool dansLeGroupeGEP;
+    bool dansAnglais;
+  };
+  const Cas cas[] = {
+      {"of 6A", e_.c6A, true, true},
+      {"of 5B", e_.c5B, true, false},
+      {"without class", 0, true, false},
+      {"not in the GEP group", e_.c6A, false, false},
+  };
+  std::vector<std::uint32_t> eleves;
+  for (const Cas& c : cas) {
+    const std::uint32_t eg = eleveGEP(c.nom);
+    ASSERT_NE(eg, 0u);
+    const std::uint32_t e = EleveDeTest(c.nom, "A");
+    ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+    ASSERT_TRUE(WinEleve::ModifierEleveGEPEleveCourant(eg));
+    if (c.classe) {
+      ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c.classe, e, RC::Classe));
+    }
+    if (c.dansLeGroupeGEP) {
+      ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(eg, euroGEP_));
+    }
+    eleves.push_back(e);
+  }
+  reponses_.Repondre(mrYes);
+  Etablir(e_.euro, euroGEP_);
+  ASSERT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+  ASSERT_TRUE(WinGEP::AffectationAutomatiqueEleves());
+  for (std::size_t i = 0; i < eleves.size(); ++i) {
+    SCOPED_TRACE(cas[i].nom);
+    ASSERT_TRUE(WinEleve::AllerAuEleve(eleves[i]));
+    EXPECT_EQ(WinRelationRessourceEleve::EleveCourantDansLaRessource(e_.anglais, RC::PartieDeClasse),
+              cas[i].dansAnglais);
+  }
+  // Nothing refused: nothing told.
+  EXPECT_EQ(reponses_.ReponsesRestantes(), 0);
+}
+
+// The chooser of a group's GEP group: nothing imported, none compatible,
+// then a choice, and the none row removing the link after the confirmation.
+TEST_F(GroupesGEP, TheGroupChooserTellsOrLinksOrUnlinks) {
+  std::uint32_t choix = 0;
+  int demandes = 0;
+  WinGEP::Services.ChoisirRessourceGEP = [&](WinGEP::TChoixGEP genre, std::uint32_t, std::uint32_t& c) {
+    EXPECT_EQ(genre, WinGEP::TChoixGEP::Groupe);
+    ++demandes;
+    c = choix;
+    return true;
+  };
+  // Soutien (part G1 alone) matches no GEP group.
+  reponses_.Repondre(mrOk);
+  std::size_t avant = Textes().size();
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
+  EXPECT_FALSE(WinGEP::ChoisirCorrespondanceGroupe(etab_));
+  ASSERT_EQ(Nouveaux(avant).size(), 1u);
+  EXPECT_NE(Nouveaux(avant)[0].find(Traduction::Traduire("WinGEPNEstConstitue")), std::string::npos);
+  EXPECT_EQ(demandes, 0);
+  // Euro: chosen and confirmed, then the none row confirmed.
+  choix = euroGEP_;
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  EXPECT_TRUE(WinGEP::ChoisirCorrespondanceGroupe(etab_));
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+  choix = 0;
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  EXPECT_TRUE(WinGEP::ChoisirCorrespondanceGroupe(etab_));
+  EXPECT_EQ(GroupeGEPDuGroupe(e_.euro), 0u);
+  EXPECT_EQ(demandes, 2);
+  // No GEP group at all: told, whatever the group.
+  ASSERT_TRUE(WinGroupeGEP::SupprimerGroupeGEP(euroGEP_, true));
+  reponses_.Repondre(mrOk);
+  avant = Textes().size();
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  EXPECT_FALSE(WinGEP::ChoisirCorrespondanceGroupe(etab_));
+  ASSERT_EQ(Nouveaux(avant).size(), 1u);
+  EXPECT_EQ(Nouveaux(avant)[0], Traduction::Traduire("WinGEPAucunGroupeImporte") + " GEP.");
 }
 
 }  // namespace
