@@ -2,7 +2,8 @@
 // its GEP folder read: the conformity of every course to the formations of
 // its classes, from the base's own formations and from the imported ones
 // (its classes and subjects linked to the divisions and GEP subjects of
-// their names), under 0.5 s; the automatic correspondence of its groups with
+// their names; the formations themselves at the counts' size only), under
+// 0.5 s; the automatic correspondence of its groups with
 // the GEP groups of their names, under 1 s. The counts of non-conform
 // courses and of groups linked must not change from one run to the next.
 
@@ -54,8 +55,10 @@ struct Lycee {
         [](bool, const std::string&, const std::string&, std::uint8_t, TBoutonsMessage,
            QWidget*, std::int32_t, std::int32_t, std::int32_t, bool) { return mrOk; });
     std::string erreur;
+    // The generator's formations are those of a collège: at the counts'
+    // size only, as the reading's benchmark has them.
     if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
-        !generateur::AjouterFormations(Base, &erreur))
+        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
     if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))

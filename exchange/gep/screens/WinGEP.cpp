@@ -14,6 +14,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "features/services/WinServi.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
@@ -47,8 +48,6 @@
 #include "ui/lists/WinResso.h"
 
 namespace zem::WinGEP {
-
-TServices Services;
 
 namespace {
 
@@ -1160,6 +1159,12 @@ void SupprimerCorrespondanceDuCours(std::uint32_t cours) {
 // services' computation reach these rules through their hooks.
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinGEP::Services", "zem_exchange_gep_correspondances", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirRessourceGEP),
+                      ZEM_CROCHET_PROVISOIRE(TServices, RafraichirListe),
+                      ZEM_CROCHET_PROVISOIRE(TServices, SelectionnerMatiere),
+                      ZEM_CROCHET_PROVISOIRE(TServices, IdentifierGroupes),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ProposerExtractionGroupes)});
   WinEdite::Services.SupprimerCorrespondanceGEP = &SupprimerCorrespondanceDuCours;
   WinExtra::Services.CoursCourantNonConformeMEF = [] { return CoursCourantNonConformeAuxMEFS(); };
   WinResso::ServicesTransformation.EffacerCorrespondanceGEP = [](std::uint8_t genre, std::uint32_t numero) {

@@ -60,7 +60,7 @@ struct TServices {
   // their students. Absent: the plain message is shown instead.
   std::function<void(const TListeNumeros& groupesPartages)> ProposerExtractionGroupes;
 };
-extern TServices Services;
+inline TServices Services;
 
 // ---- Removal of links
 
