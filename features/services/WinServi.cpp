@@ -817,10 +817,10 @@ std::vector<std::uint32_t> RangsDesCours(const std::vector<std::uint32_t>& cours
 
 void Initialiser() {
   Crochets::Declarer("WinServi::ServicesGEP", "zem_services_lignes", ServicesGEP,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesGEP, MatiereGEPDeMatiere),
-                      ZEM_CROCHET_PROVISOIRE(TServicesGEP, SupprimerCorrespondanceCours),
-                      ZEM_CROCHET_PROVISOIRE(TServicesGEP, GenreOperationEnCours),
-                      ZEM_CROCHET_PROVISOIRE(TServicesGEP, ModaliteGEPCoursGeneral)});
+                     {ZEM_CROCHET(TServicesGEP, MatiereGEPDeMatiere, "WinGEP"),
+                      ZEM_CROCHET(TServicesGEP, SupprimerCorrespondanceCours, "WinGEP"),
+                      ZEM_CROCHET(TServicesGEP, GenreOperationEnCours, "WinGEP"),
+                      ZEM_CROCHET(TServicesGEP, ModaliteGEPCoursGeneral, "WinGEP")});
   ServicesGEP = {};
   ModeClasses = false;
   DernierAffichageEntre = 0;

@@ -760,7 +760,7 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, ChoisirRessources, "FicRubri"),
                       ZEM_CROCHET(TServices, ChoisirMatiere, "FicRubri"),
                       ZEM_CROCHET(TServices, ConflitRessourceCours, "WinSelec"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SupprimerCorrespondanceGEP)});
+                      ZEM_CROCHET(TServices, SupprimerCorrespondanceGEP, "WinGEP")});
 }
 
 void Finaliser() { Services = {}; }

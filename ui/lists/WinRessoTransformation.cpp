@@ -307,7 +307,7 @@ bool TransformerPartieEnClasse(std::uint32_t q) {
 void InitialiserTransformations() {
   Traduction::AjouterTextes(TextesTransformation);
   Crochets::Declarer("WinResso::ServicesTransformation", "zem_ui_lists", ServicesTransformation,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesTransformation, EffacerCorrespondanceGEP)});
+                     {ZEM_CROCHET(TServicesTransformation, EffacerCorrespondanceGEP, "WinGEP")});
   ServicesTransformation = {};
 }
 

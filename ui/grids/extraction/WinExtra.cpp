@@ -1056,7 +1056,7 @@ void Initialiser() {
       {
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantNonPlacable),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantMalPrecise),
-          ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantNonConformeMEF),
+          ZEM_CROCHET(TServices, CoursCourantNonConformeMEF, "WinGEP"),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantMalPlace),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantProblemeSite),
           ZEM_CROCHET(TServices, EstCoursComplexe, "WinExtra"),
