@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -22,7 +23,6 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/BaseDeTest.h"
-#include "model/FichiersMinimaux.h"
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresConseilsPlannings.h"
 #include "print/framework/ParametresImpressionAnciens.h"
@@ -442,9 +442,12 @@ class BaseAncienneImpression : public ::testing::Test {
       return true;
     };
     reponses_.ReponseParDefaut(mrOk);
-    bases_.Nouvelle();
-    Ecrire(dossier_.fichier("Ancienne.ZEM"), BaseAncienneAvec(V(12, 0, 9, 1)));
-    bases_.Liberer(0);
+    // The smallest old base of the fuzz corpus.
+    const char* source = std::getenv("ZEM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+    std::filesystem::copy_file(
+        FIO::VersChemin(std::string(source) + "/tests/fuzz/corpus/ancienne/v8-5-vide.zem"),
+        FIO::VersChemin(dossier_.fichier("Ancienne.ZEM")));
   }
   void TearDown() override {
     WinFichier::FermerLaBase();
