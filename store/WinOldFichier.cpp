@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
 
 #include "framework/Crochets.h"
 #include "framework/DisqueVolumeInformations.h"
@@ -51,6 +55,10 @@ const Traduction::TTexte Textes[] = {
      "jour)."},
     {"WinFichiLectureEtVerificationdelabase", "Lecture et vérification de la base"},
     {"WinFichiLecturedelabase", "Lecture de la base"},
+    {"WinFichiFichierImpNonLu",
+     "Le fichier des paramètres d'impression de cette base n'a pas pu être lu."},
+    {"WinFichiPasFichierImpAttacheACetteBase",
+     "Aucun fichier de paramètres d'impression n'est attaché à cette base."},
     {"WinOldFichier/SectionIllisible",
      "Cette base contient des données (%s) que cette version du programme ne sait pas encore "
      "lire."},
@@ -142,6 +150,75 @@ TMultiFichier& Fichiers() { return MultiFichier::FichiersZEM(); }
 bool Amovible(const std::string& chemin) {
   return Services.SurSupportAmovible ? Services.SurSupportAmovible(chemin)
                                      : TDisqueInfos::Amovible(chemin);
+}
+
+// ---- The print settings file
+
+// The path of the current slot's base.
+std::string CheminBaseCourante() {
+  const std::int32_t base = NetBase::BaseCourante;
+  return FIO::JoindreChemin(Fichiers().RepertoireBase(base), Fichiers().NomFichierBase(base));
+}
+
+// The name with the print settings file's extension in place of its own.
+std::string AvecExtensionImpression(const std::string& nom) {
+  return nom.substr(0, nom.size() - FIO::Extension(nom).size()) + ExtensionImpression;
+}
+
+// The existing spelling of a file, whatever the case of its letters.
+std::optional<std::string> Trouver(const std::string& nom) {
+  if (FluxFichier::Existe(nom)) return nom;
+  return FIO::TrouverEntree(nom);
+}
+
+// The current slot's print settings file: in the program's folder, where
+// the former version kept it, else beside the base, where a base brought
+// from elsewhere comes with it.
+std::optional<std::string> FichierImpressionDeLaBase() {
+  const std::int32_t base = NetBase::BaseCourante;
+  const std::string nom = AvecExtensionImpression(Fichiers().NomFichierBase(base));
+  if (FIO::NomSeul(nom) == ExtensionImpression) return std::nullopt;  // a slot without name
+  for (const std::string& dossier : {FIO::DossierProgramme(), Fichiers().RepertoireBase(base)})
+    if (const auto trouve = Trouver(FIO::JoindreChemin(dossier, nom))) return trouve;
+  return std::nullopt;
+}
+
+// Whether the path is the current base's own file (a base whose own
+// extension is that of the print settings file).
+bool EstLaBase(const std::string& chemin) {
+  std::error_code e;
+  return std::filesystem::equivalent(FIO::VersChemin(chemin), FIO::VersChemin(CheminBaseCourante()),
+                                     e) &&
+         !e;
+}
+
+enum class TLectureImpression : std::uint8_t { Lue, AutreMarque, Mauvaise };
+
+TLectureImpression LireFichierImpression(const std::string& chemin) {
+  std::ifstream flux(FIO::VersChemin(chemin), std::ios::binary);
+  if (!flux) return TLectureImpression::Mauvaise;
+  std::array<std::uint8_t, 2 + WinOldVe::TailleEntete> debut{};
+  flux.read(reinterpret_cast<char*>(debut.data()), 2);
+  if (flux.gcount() != 2) return TLectureImpression::Mauvaise;
+  if (OctetsFichier::Lire16(debut.data()) != MarqueImpression)
+    return TLectureImpression::AutreMarque;
+  flux.read(reinterpret_cast<char*>(debut.data() + 2), WinOldVe::TailleEntete);
+  if (flux.gcount() != static_cast<std::streamsize>(WinOldVe::TailleEntete))
+    return TLectureImpression::Mauvaise;
+  const std::uint8_t* o = debut.data() + 2;
+  using OctetsFichier::Lire16;
+  TEnteteImpression entete;
+  entete.Version = Version::Creer("", Lire16(o), Lire16(o + 2), Lire16(o + 4), Lire16(o + 6));
+  entete.ValeurColonnes = Lire16(o + 8);
+  entete.NombreModesImprimante = Lire16(o + 10);
+  try {
+    return LireParametresImpressionAnciens(flux, entete) ? TLectureImpression::Lue
+                                                         : TLectureImpression::Mauvaise;
+  } catch (const std::exception&) {
+    // A reader that gives up on the bytes it met: the file is bad, the base
+    // is not.
+    return TLectureImpression::Mauvaise;
+  }
 }
 
 }  // namespace
@@ -358,6 +435,11 @@ bool LireBaseAncienFormat(const std::string& fichier) {
     return false;
   }
 
+  // The print settings of the former version: their defaults, then the
+  // base's print settings file, which never fails the base.
+  if (principale) InitialiserImpression();
+  if (FichiersCompagnonsAutorises) LireImpression("", true, false);
+
   // The converted base is checked as a base opened is, once every step of
   // the conversion has run: the default records its tables lack made where
   // the opening of a base makes them, so that it reads back as it is saved.
@@ -374,9 +456,59 @@ bool LireBaseAncienFormat(const std::string& fichier) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// The print settings file of an old base
+
+void InitialiserImpression() {
+  if (Services.InitialiserImpression) Services.InitialiserImpression();
+}
+
+bool LireParametresImpressionAnciens(std::istream& flux, const TEnteteImpression& entete) {
+  // Without the print layer there is nothing to give the settings to.
+  if (!Services.LireParametresImpressionAnciens) return true;
+  return Services.LireParametresImpressionAnciens(flux, entete);
+}
+
+void LireImpression(const std::string& fichier, bool supprimer, bool signaler) {
+  std::string chemin;
+  if (!fichier.empty()) {
+    const auto trouve = Trouver(AvecExtensionImpression(fichier));
+    if (!trouve) {
+      Informer(T("WinFichiPasFichierImpAttacheACetteBase") + " ");
+      return;
+    }
+    chemin = *trouve;
+  } else {
+    const auto trouve = FichierImpressionDeLaBase();
+    if (!trouve) {
+      InitialiserImpression();
+      return;
+    }
+    chemin = *trouve;
+  }
+  const TLectureImpression lecture = LireFichierImpression(chemin);
+  if (lecture == TLectureImpression::Lue) return;
+  if (lecture == TLectureImpression::AutreMarque) {
+    InitialiserImpression();
+    return;
+  }
+  if (signaler) Informer(T("WinFichiFichierImpNonLu") + " ");
+  if (!supprimer) {
+    LireImpression("", true, false);
+    return;
+  }
+  // What the bad file set is dropped with it; the base stays, whatever its
+  // name.
+  if (!EstLaBase(chemin)) FluxFichier::Supprimer(chemin);
+  InitialiserImpression();
+}
+
 void Initialiser() {
-  Crochets::Declarer("WinOldFichier::Services", "zem_store", Services,
-                     {ZEM_CROCHET_PAR_DEFAUT(TServices, SurSupportAmovible)});
+  Crochets::Declarer(
+      "WinOldFichier::Services", "zem_store", Services,
+      {ZEM_CROCHET_PAR_DEFAUT(TServices, SurSupportAmovible),
+       ZEM_CROCHET(TServices, LireParametresImpressionAnciens, "ParametresImpressionAnciens"),
+       ZEM_CROCHET(TServices, InitialiserImpression, "WinImpression")});
   Traduction::AjouterTextes(Textes);
   for (auto& etapes : Registre()) etapes.clear();
   EchecLecture = false;

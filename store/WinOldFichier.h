@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,25 @@ inline constexpr const char* ExtensionSecours = ".Tmp";
 // True while the rescue copy is written (the placement engine asks no
 // question meanwhile).
 inline bool SauvegardeAutomatiqueEnCours = false;
-// Whether a path lies on a removable medium (none: as the system says).
+// The print settings file of an old base (".Imp", marker 0xFFFD): its
+// version and the two values of its 64-byte header that its readers take.
+inline constexpr std::uint16_t MarqueImpression = 0xFFFD;
+inline constexpr const char* ExtensionImpression = ".Imp";
+struct TEnteteImpression {
+  TypeVersion Version{};                    // the file's own four numbers
+  std::uint16_t ValeurColonnes = 0;         // header offset 8: the print columns' value
+  std::uint16_t NombreModesImprimante = 0;  // header offset 10: the printer's device modes
+};
+
 struct TServices {
+  // Whether a path lies on a removable medium (none: as the system says).
   std::function<bool(const std::string& chemin)> SurSupportAmovible;
+  // What an old print settings file holds after its header, read by the
+  // print layer into its settings; false when the file is bad.
+  std::function<bool(std::istream& flux, const TEnteteImpression& entete)>
+      LireParametresImpressionAnciens;
+  // The defaults of the print settings that such a file gives.
+  std::function<void()> InitialiserImpression;
 };
 inline TServices Services;
 
@@ -139,6 +156,22 @@ bool LireBaseAncienFormat(const std::string& fichier);
 // Reads the marker, the header and the parameter block of an old file into
 // the current slot (steps of the parameter phase); false when it failed.
 bool LireEnteteAncienFormat(const std::string& fichier);
+
+// ---- The print settings file of an old base
+
+// Reads the ".Imp" file `fichier` (empty: the one of the current slot's base,
+// looked for in the program's folder, then beside the base, whatever the
+// case of its extension). A missing file, or one of another marker, gives the
+// print defaults. A file that cannot be read whole is told when `signaler`,
+// and is deleted, the defaults set, when `supprimer` (never the base itself);
+// otherwise the current slot's own file is read instead, a bad one deleted.
+// A given file that does not exist is told.
+void LireImpression(const std::string& fichier, bool supprimer, bool signaler);
+// The print defaults.
+void InitialiserImpression();
+// What the open print settings file holds after its header; false when it
+// is bad.
+bool LireParametresImpressionAnciens(std::istream& flux, const TEnteteImpression& entete);
 
 void Initialiser();
 void Finaliser();

@@ -2,6 +2,7 @@
 
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresConseilsPlannings.h"
+#include "print/framework/ParametresImpressionAnciens.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
@@ -29,6 +30,9 @@ std::vector<Modules::TModule> ModulesPages() {
       {"ParametresConseilsPlannings", ParametresConseilsPlannings::Initialiser,
        [] { ParametresConseilsPlannings::InitialiserParametresConseilsPlannings(true); }},
       {"ParametresPlanningsParticuliers", ParametresPlanningsParticuliers::Initialiser, ParametresPlanningsParticuliers::Initialiser},
+      // The reader of an old base's print settings file, over them all.
+      {"ParametresImpressionAnciens", ParametresImpressionAnciens::Initialiser,
+       ParametresImpressionAnciens::Finaliser},
   };
 }
 

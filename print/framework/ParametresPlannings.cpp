@@ -166,6 +166,23 @@ bool LireParametresPlannings(std::istream* Flux, const TypeVersion& VersionFichi
   return lu;
 }
 
+bool LireParametresPlanningsAncienFormat(std::istream& Flux, const TypeVersion& VersionFichier) {
+  using Version::EstAnterieure;
+  const TypeVersion& v = VersionFichier;
+  const std::uint32_t n = EstAnterieure(v, {6, 1, 1, 0})   ? 3612
+                          : EstAnterieure(v, {7, 0, 0, 0}) ? 3624
+                          : EstAnterieure(v, {8, 0, 0, 0}) ? 3636
+                                                           : TailleBloc;
+  // The bytes past a short block, up to the end of the choices those files
+  // could hold, read as zeros.
+  constexpr std::uint32_t FinChoixAnciens = 3644;
+  std::vector<std::uint8_t> octets(TailleBloc, 0);
+  Flux.read(reinterpret_cast<char*>(octets.data()), n);
+  if (static_cast<std::uint32_t>(Flux.gcount()) != n) return false;
+  DecoderBloc(octets.data(), n == TailleBloc ? TailleBloc : FinChoixAnciens, Parametres);
+  return true;
+}
+
 bool EcrireParametresPlannings(std::ostream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets(TailleBloc, 0);

@@ -123,6 +123,12 @@ bool ParametresPlanningsIncorrects();
 // other than the one expected is skipped, and false. No stream: nothing
 // read, true.
 bool LireParametresPlannings(std::istream* Flux, const TypeVersion& VersionFichier);
+// The block from an old base's print settings file of that version, read
+// as it is, without length: files before 6.1.1.0 hold 3,612 bytes, before
+// 7.0.0.0 3,624, before 8.0.0.0 3,636, later ones the whole block. The
+// fields a short block lacks up to byte 3,643 are cleared; the later ones
+// keep what they held. False when the stream ends first (nothing changed).
+bool LireParametresPlanningsAncienFormat(std::istream& Flux, const TypeVersion& VersionFichier);
 // The length, then the 3,676 bytes; no stream: nothing written, true.
 bool EcrireParametresPlannings(std::ostream* Flux);
 // For each kind with no day checked, checks the one day the planning

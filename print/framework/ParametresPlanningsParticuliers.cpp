@@ -134,6 +134,10 @@ bool LireParametres(std::istream* Flux, const TypeVersion& VersionFichier) {
   return lu;
 }
 
+void DepuisOctets(const std::uint8_t* Octets) {
+  OctetsFichier::DecoderChamps(Codecs(), Octets, reinterpret_cast<std::uint8_t*>(&Parametres));
+}
+
 bool EcrireParametres(std::ostream* Flux) {
   if (!Flux) return true;
   std::vector<std::uint8_t> octets(TailleBloc, 0);

@@ -83,6 +83,8 @@ bool ParametresPlanningsParticuliersIncorrects();
 // true.
 bool LireParametres(std::istream* Flux, const TypeVersion& VersionFichier);
 bool EcrireParametres(std::ostream* Flux);
+// The instance from the block's 2,680 bytes.
+void DepuisOctets(const std::uint8_t* Octets);
 
 // The instance zero-filled at the program's start, as no base is open yet.
 void Initialiser();

@@ -9,6 +9,7 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "print/framework/ParametresImpressionAnciens.h"
 #include "print/framework/VclPrStp.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -366,6 +367,7 @@ bool LireOptionsAncienFormat(std::istream& Flux, const TypeVersion& VersionFichi
 void Initialiser() {
   Traduction::AjouterTextes(TextesVclPrevi);
   InitialiserOptions();
+  ParametresImpressionAnciens::Services.LireOptionsApercu = &LireOptionsAncienFormat;
   WinParametreUtilisateur::DefinirSection(
       WinParametreUtilisateur::TSection::Apercu,
       {[](std::istream& flux) { return LireOptions(&flux); },
@@ -373,6 +375,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  ParametresImpressionAnciens::Services.LireOptionsApercu = nullptr;
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Apercu, {});
 }
 

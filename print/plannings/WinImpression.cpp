@@ -23,6 +23,7 @@
 #include "model/relations/WinPreference.h"
 #include "print/framework/ParametresClassesLibres.h"
 #include "print/framework/ParametresConseilsPlannings.h"
+#include "print/framework/ParametresImpressionAnciens.h"
 #include "print/framework/ParametresPlannings.h"
 #include "print/framework/ParametresPlanningsParticuliers.h"
 #include "print/framework/WinPParm.h"
@@ -36,7 +37,10 @@
 #include "store/ModesConsultation.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
+#include "store/WinOldFichier.h"
 #include "store/Xi.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem {
 
@@ -1140,6 +1144,16 @@ void Initialiser() {
                      [] { ReinitialiserSection(BlocsPublication, U::LectureSansFlux()); }});
   definition = std::make_unique<TDefinitionImpression>();
   definition->EnregistrerTout();
+  // An old base's print settings file: the table read by the reader of
+  // its blocks; its defaults, those of every print window and the table,
+  // with the list prints' columns and the lists' sorts.
+  ParametresImpressionAnciens::Services.LireTableParametres = &LireTableParametresImp;
+  WinOldFichier::Services.InitialiserImpression = [] {
+    WinColon::RetablirColonnesImpressionParDefaut();
+    WinTri::InitialiserTris();
+    ReinitialiserParametresImpression();
+    CreerTableParametres();
+  };
   // Closing a base or starting a new one: the publication settings, every
   // print window's settings, then the table, in that order.
   WinFichier::Services.ReinitialiserImpressions = [] {
@@ -1153,6 +1167,8 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  WinOldFichier::Services.InitialiserImpression = nullptr;
+  ParametresImpressionAnciens::Services.LireTableParametres = nullptr;
   WinAffichage::Services.AffichageImprimable = nullptr;
   WinFichier::Services.ReinitialiserImpressions = nullptr;
   definition.reset();

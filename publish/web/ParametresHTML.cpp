@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "model/relations/WinPreference.h"
+#include "print/framework/ParametresImpressionAnciens.h"
 #include "print/framework/WinPParm.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -270,6 +271,8 @@ void Initialiser() {
   Parametres.fill(0);
   SauvegardeImpression.fill(0);
   SauvegardeEnAttente = false;
+  // The block of an old base's print settings file.
+  ParametresImpressionAnciens::Services.LireParametresHTML = &LireParametresHTMLAncienFormat;
 }
 
 }  // namespace zem::ParametresHTML

@@ -433,7 +433,8 @@ TEST(WinPrZemBlocs, ThePrintUnitsStartInTheirOrderAndFromKnownChoices) {
   for (const Modules::TModule& m : ModulesPages()) noms.emplace_back(m.Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"WinPrUt2", "WinPrUtl", "WinPrLSp", "WinPrZem",
                                             "FicPParm", "ParametresPlannings", "ParametresClassesLibres",
-                                            "ParametresConseilsPlannings", "ParametresPlanningsParticuliers"}));
+                                            "ParametresConseilsPlannings", "ParametresPlanningsParticuliers",
+                                            "ParametresImpressionAnciens"}));
   Z::Initialiser();
   ASSERT_NE(Z::TamponEmploiDuTemps, nullptr);
   EXPECT_TRUE(Z::TamponEmploiDuTemps->Groupes.empty());

@@ -430,5 +430,48 @@ TEST(EtapesDeConversion, StepsRunInRankOrderWhenTheirGuardAdmitsTheBasesVersion)
   EXPECT_TRUE(WinOldVe::Etapes(WinOldVe::TListe::DonneesAnciennes).empty());
 }
 
+// The print settings file's header read by the base code: the file's own
+// version and the header's values handed to the print layer with the
+// stream at the first byte after the header; a reader that refuses the
+// bytes, or gives up on them, makes the file bad: deleted, the defaults set.
+TEST(ImpressionAncienne, TheHeaderIsHandedOverAndARefusalDeletesTheFile) {
+  DossierTemporaire dossier;
+  namespace O = WinOldFichier;
+  struct Cas {
+    const char* Nom;
+    int Reponse;  // 1 read, 0 refused, -1 the reader raises
+    bool Garde;
+  };
+  for (const Cas& c : {Cas{"read", 1, true}, Cas{"refused", 0, false}, Cas{"raised", -1, false}}) {
+    SCOPED_TRACE(c.Nom);
+    const std::string nom = dossier.fichier("Base.IMP");
+    Ecriture e;
+    e.u16(O::MarqueImpression).u16(9).u16(1).u16(2).u16(3).u16(5).u16(2).zeros(52).u8(0xA7);
+    std::ofstream(nom, std::ios::binary)
+        .write(reinterpret_cast<const char*>(e.o.data()), static_cast<std::streamsize>(e.o.size()));
+    O::TEnteteImpression lu;
+    int suivant = -1, defauts = 0;
+    O::Services.LireParametresImpressionAnciens = [&](std::istream& f,
+                                                      const O::TEnteteImpression& entete) {
+      lu = entete;
+      suivant = f.get();
+      if (c.Reponse < 0) throw EReadError();
+      return c.Reponse == 1;
+    };
+    O::Services.InitialiserImpression = [&] { ++defauts; };
+    O::LireImpression(dossier.fichier("Base.zem"), true, false);
+    O::Services.LireParametresImpressionAnciens = nullptr;
+    O::Services.InitialiserImpression = nullptr;
+    EXPECT_EQ(std::vector<std::uint32_t>({lu.Version.Version, lu.Version.SousVersion,
+                                          lu.Version.Release, lu.Version.SousRelease}),
+              std::vector<std::uint32_t>({9, 1, 2, 3}));
+    EXPECT_EQ(lu.ValeurColonnes, 5);
+    EXPECT_EQ(lu.NombreModesImprimante, 2);
+    EXPECT_EQ(suivant, 0xA7);
+    EXPECT_EQ(FluxFichier::Existe(nom), c.Garde);
+    EXPECT_EQ(defauts, c.Garde ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
