@@ -1,6 +1,7 @@
 #include "solver/placement/WinContraintesCours.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
@@ -797,7 +798,13 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     const bool prepares = !ajouter && (c.TableLiens() == nullptr || c.TableLiens()->Nombre() == 0);
     TContexteContraintesCours& contexte = ContexteCours();
     Prepares_.clear();
-    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter)) {
+    // The links kept are written in place, the list sized once for the
+    // most it may keep: the walk meets millions of them in a run.
+    const std::span<const std::uint32_t> cousins =
+        Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
+    LiensRessource_.resize(cousins.size());
+    std::size_t retenus = 0;
+    for (const std::uint32_t lien : cousins) {
       const TSemaines w = m.LienSemaines[lien] & semaines;
       if (w == 0) continue;
       const std::uint32_t cours = m.LienCours[lien];
@@ -812,7 +819,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines domaine = m.DomaineCours[cours];
       const TSemaines v = w & domaine;
       if (v == 0) continue;
-      LiensRessource_.push_back(lien);
+      LiensRessource_[retenus++] = lien;
       const std::int32_t p = prepares || jours != nullptr ? m.PlaceCoursExistant(cours, parente) : 0;
       if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
       if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
@@ -820,6 +827,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       if (ajouter && !contexte.ChercherLien(lien))
         contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
     }
+    LiensRessource_.resize(retenus);
     if (!ajouter) {
       // Each number once, in increasing order, as below.
       if (!prepares) {
