@@ -1,0 +1,387 @@
+// The import of the students database's exports: the pre-reading of a file,
+// the check that the establishment files are of one school, the records of
+// the parameters, geography, establishments and common files as read, and
+// the transfer loop of the base's tables.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
+#include "exchange/objectmodel/xml/DbXMLReader.h"
+#include "framework/DateHeure.h"
+#include "framework/Registre.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReglagesTemporaires.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+// The base with its choice of files scripted by root element name.
+class TBaseSconetDeTest : public TBaseDbXMLSconet {
+ public:
+  TBaseSconetDeTest() {
+    Journal = true;
+    Traceur = std::make_unique<TCustomTraceur>();
+  }
+  bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                       const std::string&) override {
+    for (auto& f : fichiers) {
+      auto i = Choix.find(f->NoeudRacine);
+      if (i == Choix.end()) continue;
+      f->Chemin = i->second;
+      f->Selectionne = true;
+      if (auto* s = dynamic_cast<TFichierXMLSconet*>(f.get())) {
+        auto o = Origines.find(f->NoeudRacine);
+        if (o != Origines.end()) s->CheminOrigine = o->second;
+      }
+    }
+    return true;
+  }
+  bool ConfirmerTransfert() override { return true; }
+  bool PeutImporter() override { return true; }
+  PErreurStatut FinaliserTransfert() override { return nullptr; }
+  void AdapterDefinitionTable(TDefinitionTable&) override {}
+  TFenetrePatience* FenetreAttente() override { return &Fenetre; }
+  std::string Trace() const { return Traceur->TexteMemoire(); }
+
+  std::map<std::string, std::string> Choix;
+  std::map<std::string, std::string> Origines;
+  Patience::TFenetrePatienceSansEcran Fenetre;
+};
+
+std::string Parametres(const std::string& uaj, const std::string& date = "05/09/2026") {
+  return "<PARAMETRES><UAJ>" + uaj + "</UAJ><ANNEE_SCOLAIRE>01/09/2026</ANNEE_SCOLAIRE>" +
+         "<DATE_EXPORT>" + date + "</DATE_EXPORT><HORODATAGE>05/09/2026</HORODATAGE></PARAMETRES>";
+}
+
+std::string Fichier(const std::string& racine, const std::string& uaj,
+                    const std::string& donnees = {}) {
+  return "<?xml version='1.0' encoding='ISO-8859-15'?><" + racine + ">" + Parametres(uaj) +
+         "<DONNEES>" + donnees + "</DONNEES></" + racine + ">";
+}
+
+struct Import {
+  ReglagesTemporaires reglages;
+  DossierTemporaire dossier;
+  TBaseSconetDeTest base;
+  ReponsesScriptees reponses;
+  bool abandon = false;
+
+  std::string Ecrire(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = dossier.fichier(nom);
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    return chemin;
+  }
+  void Choisir(const std::string& racine, const std::string& contenu) {
+    base.Choix[racine] = Ecrire(racine + ".xml", contenu);
+  }
+  TTableDbXML* Table(const TClasseArticle& classe) { return base.TableDeClasseXML(&classe); }
+  int Nombre(const TClasseArticle& classe) {
+    TTableDbXML* t = Table(classe);
+    return t ? t->NombreArticles : -1;
+  }
+};
+
+std::vector<std::unique_ptr<TFichierXML>> Genres() {
+  TBaseSconetDeTest base;
+  TListeClassesFichiersXML classes;
+  base.DeclarerFichiers(classes);
+  std::vector<std::unique_ptr<TFichierXML>> genres;
+  for (TClasseFichierXML c : classes) genres.push_back(c());
+  return genres;
+}
+
+TEST(FichiersSconet, TheSevenKindsInReadingOrderWithTheirFlags) {
+  struct Cas {
+    const char* racine;
+    const char* schema;
+    bool meme;
+    bool adresses;
+  };
+  const Cas attendus[] = {
+      {"BEE_GEOGRAPHIQUE", "BEE_Geographique.xsd", false, false},
+      {"BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd", false, false},
+      {"BEE_COMMUN", "BEE_Commun.xsd", true, false},
+      {"BEE_NOMENCLATURES", "BEE_Nomenclature.xsd", true, false},
+      {"BEE_STRUCTURES", "BEE_Structure.xsd", true, false},
+      {"BEE_ELEVES", "BEE_Eleve.xsd", true, false},
+      {"BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true},
+  };
+  const auto genres = Genres();
+  ASSERT_EQ(genres.size(), std::size(attendus));
+  for (std::size_t i = 0; i < genres.size(); ++i) {
+    SCOPED_TRACE(attendus[i].racine);
+    const auto* f = dynamic_cast<const TFichierXMLSconet*>(genres[i].get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->NoeudRacine, attendus[i].racine);
+    EXPECT_EQ(f->Schema, attendus[i].schema);
+    EXPECT_EQ(f->MemeEtablissement, attendus[i].meme);
+    EXPECT_EQ(f->AdressesObligatoires, attendus[i].adresses);
+  }
+}
+
+TEST(FichiersSconet, ThePreReadingTellsTheKindTheSchoolAndTheDate) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    std::string racine;
+    std::string uaj;
+    bool avecDate;
+    bool adresses;
+  };
+  const std::string adresse = "<ADRESSES><ADRESSE ADRESSE_ID='1'/></ADRESSES>";
+  const Cas cas[] = {
+      {"geographie", Fichier("BEE_GEOGRAPHIQUE", "0690001A"), "BEE_GEOGRAPHIQUE", "0690001A",
+       true, false},
+      {"etablissements", Fichier("BEE_ETABLISSEMENTS", "0690001A"), "BEE_ETABLISSEMENTS",
+       "0690001A", true, false},
+      {"commun", Fichier("BEE_COMMUN", "0690001A"), "BEE_COMMUN", "0690001A", true, false},
+      {"nomenclatures", Fichier("BEE_NOMENCLATURES", "0690001A"), "BEE_NOMENCLATURES",
+       "0690001A", true, false},
+      {"structures", Fichier("BEE_STRUCTURES", "0690001A"), "BEE_STRUCTURES", "0690001A", true,
+       false},
+      {"eleves", Fichier("BEE_ELEVES", "0690001A"), "BEE_ELEVES", "0690001A", true, false},
+      {"responsables avec adresses", Fichier("BEE_RESPONSABLES", "0690001A", adresse),
+       "BEE_RESPONSABLES", "0690001A", true, true},
+      // Read to its end, and the parameters still taken.
+      {"responsables sans adresse", Fichier("BEE_RESPONSABLES", "0690001A", "<PERSONNES/>"),
+       "BEE_RESPONSABLES", "0690001A", true, false},
+      {"racine inconnue", Fichier("BEE_AUTRE", "0690001A"), "BEE_AUTRE", "", false, false},
+      // The kinds' names are compared with their case.
+      {"racine en minuscules", Fichier("bee_eleves", "0690001A"), "bee_eleves", "", false,
+       false},
+      // A reference cuts the text in several chunks: the whole text counts.
+      {"texte en morceaux", Fichier("BEE_ELEVES", "0690&#48;01A"), "BEE_ELEVES", "0690001A",
+       true, false},
+      // Nothing past the export date is read: what follows may be broken.
+      {"fin cassee", "<BEE_ELEVES>" + Parametres("0690001A") + "<DONNEES><<<", "BEE_ELEVES",
+       "0690001A", true, false},
+      {"pas du XML", "rien", "", "", false, false},
+  };
+  DossierTemporaire dossier;
+  const auto genres = Genres();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string chemin = dossier.fichier("f.xml");
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << c.contenu;
+    std::string message;
+    TInfosFichierSconet infos;
+    infos.UAJ = "reste";
+    ASSERT_TRUE(TBaseDbXMLSconet::TrouverInfos(chemin, genres, nullptr, message, infos));
+    EXPECT_EQ(infos.NoeudRacine, c.racine);
+    EXPECT_EQ(infos.UAJ, c.uaj);
+    EXPECT_EQ(infos.DateExport != 0, c.avecDate);
+    if (c.avecDate) {
+      EXPECT_EQ(static_cast<long>(infos.DateExport), static_cast<long>(EncodeDate(2026, 9, 5)));
+    }
+    EXPECT_EQ(infos.AvecAdresses, c.adresses);
+  }
+}
+
+TEST(FichiersSconet, ThePreReadingStopsAtTheExportDate) {
+  // A second UAJ after the date is never reached.
+  DossierTemporaire dossier;
+  const std::string chemin = dossier.fichier("f.xml");
+  std::ofstream(chemin, std::ios::binary)
+      << "<BEE_ELEVES><PARAMETRES><UAJ>A</UAJ><DATE_EXPORT>01/02/2027</DATE_EXPORT>"
+         "<UAJ>B</UAJ></PARAMETRES></BEE_ELEVES>";
+  std::string message;
+  TInfosFichierSconet infos;
+  ASSERT_TRUE(TBaseDbXMLSconet::TrouverInfos(chemin, Genres(), nullptr, message, infos));
+  EXPECT_EQ(infos.UAJ, "A");
+}
+
+TEST(BaseDbXMLSconet, OnlyTheEstablishmentFilesMustBeOfOneSchool) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::string, std::string>> fichiers;  // root, UAJ
+    bool refuse;
+    std::string uaj;
+  };
+  const Cas cas[] = {
+      {"un seul etablissement", {{"BEE_COMMUN", "0690001A"}, {"BEE_ELEVES", "0690001A"}}, false,
+       "0690001A"},
+      {"geographie et etablissements d'ailleurs",
+       {{"BEE_GEOGRAPHIQUE", "0750001B"}, {"BEE_ETABLISSEMENTS", "0750002C"},
+        {"BEE_ELEVES", "0690001A"}},
+       false, "0690001A"},
+      {"deux etablissements", {{"BEE_COMMUN", "0690001A"}, {"BEE_ELEVES", "0690002B"}}, true, ""},
+      {"la casse compte", {{"BEE_COMMUN", "0690001A"}, {"BEE_RESPONSABLES", "0690001a"}}, true,
+       ""},
+      {"aucun fichier", {}, false, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Import i;
+    // Without the journal a failure goes to the message box.
+    i.base.Journal = false;
+    i.reponses.ReponseParDefaut(mrOk);
+    for (const auto& [racine, uaj] : c.fichiers) i.Choisir(racine, Fichier(racine, uaj));
+    i.base.Importer(i.abandon);
+    const auto messages = i.reponses.MessagesAffiches();
+    EXPECT_EQ(messages.size(), c.refuse ? 1u : 0u);
+    if (!messages.empty()) {
+      EXPECT_EQ(messages[0].Texte, "Tous les fichiers ne concernent pas le même établissement !");
+    }
+    EXPECT_EQ(i.base.UAJ, c.uaj);
+    EXPECT_EQ(i.Nombre(ClasseTArticleDbSconetBEEParametres),
+              static_cast<int>(c.fichiers.size()));
+  }
+}
+
+TEST(BaseDbXMLSconet, TheParametersRecordKnowsItsFile) {
+  Import i;
+  i.Choisir("BEE_COMMUN", Fichier("BEE_COMMUN", "0690001A"));
+  i.base.Importer(i.abandon);
+  TTableDbXML* t = i.Table(ClasseTArticleDbSconetBEEParametres);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->NombreArticles, 1);
+  TArticle* p = t->Article(1);
+  EXPECT_EQ(p->LireChaine(0), "BEE_COMMUN");
+  EXPECT_EQ(p->LireChaine(1), "0690001A");
+  EXPECT_EQ(static_cast<long>(p->LireDateHeure(2)), static_cast<long>(EncodeDate(2026, 9, 1)));
+  EXPECT_EQ(static_cast<long>(p->LireDateHeure(3)), static_cast<long>(EncodeDate(2026, 9, 5)));
+}
+
+const char* const Geographie =
+    "<PAYS_NATIONALITES><PAYS_NATIONALITE><CODE_PAYS>100</CODE_PAYS>"
+    "<LIBELLE_COURT>FRANCE</LIBELLE_COURT></PAYS_NATIONALITE>"
+    "<PAYS_NATIONALITE><CODE_PAYS>100</CODE_PAYS><LIBELLE_COURT>BIS</LIBELLE_COURT>"
+    "</PAYS_NATIONALITE></PAYS_NATIONALITES>"
+    "<COMMUNES><COMMUNE><CODE_COMMUNE_INSEE>69123</CODE_COMMUNE_INSEE>"
+    "<LIBELLE_LONG>LYON</LIBELLE_LONG></COMMUNE></COMMUNES>";
+
+std::string Commun(const std::string& commune, const std::string& pays,
+                   const std::string& debut = "01/09/2026") {
+  return "<UAJ><ETAB_UAJ_ID>0690001A</ETAB_UAJ_ID><DENOM_PRINC>LYCEE</DENOM_PRINC>"
+         "<CODE_COMMUNE_INSEE>" +
+         commune + "</CODE_COMMUNE_INSEE><CODE_PAYS>" + pays +
+         "</CODE_PAYS></UAJ><ANNEE_SCOLAIRE><DATE_DEBUT_ELEVE>" + debut +
+         "</DATE_DEBUT_ELEVE></ANNEE_SCOLAIRE>";
+}
+
+TEST(ArticlesSconet, TheCommonFileLooksUpItsTownAndCountryByCode) {
+  struct Cas {
+    const char* nom;
+    bool avecGeographie;
+    std::string commune, pays;
+    bool communeTrouvee, paysTrouve;
+    bool avertissement;
+  };
+  const Cas cas[] = {
+      {"trouves", true, "69123", "100", true, true, false},
+      {"pays vide: aucun avertissement", true, "69123", "", true, false, false},
+      {"commune absente", true, "99999", "100", false, true, true},
+      // The geography's tables stand, empty, without its file.
+      {"sans fichier de geographie", false, "69123", "100", false, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Import i;
+    if (c.avecGeographie) i.Choisir("BEE_GEOGRAPHIQUE", Fichier("BEE_GEOGRAPHIQUE", "", Geographie));
+    i.Choisir("BEE_COMMUN", Fichier("BEE_COMMUN", "0690001A", Commun(c.commune, c.pays)));
+    i.base.Importer(i.abandon);
+    TTableDbXML* t = i.Table(ClasseTArticleDbSconetBEECommunUAJ);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->NombreArticles, 1);
+    TArticle* uaj = t->Article(1);
+    EXPECT_EQ(uaj->LireChaine(2), "LYCEE");
+    EXPECT_EQ(uaj->LireCardinal(19) != 0, c.communeTrouvee);
+    EXPECT_EQ(uaj->LireCardinal(20) != 0, c.paysTrouve);
+    EXPECT_EQ(i.base.Trace().find("n'existe pas") != std::string::npos, c.avertissement)
+        << i.base.Trace();
+    if (c.avertissement) {
+      EXPECT_NE(i.base.Trace().find("WARNING : "), std::string::npos);
+    }
+  }
+}
+
+TEST(ArticlesSconet, DatesAreDayMonthYear) {
+  struct Cas {
+    const char* texte;
+    long attendu;
+  };
+  const Cas cas[] = {
+      {"02/09/2026", static_cast<long>(EncodeDate(2026, 9, 2))},
+      {"2026-09-02", 0},
+      {"", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    Import i;
+    i.Choisir("BEE_COMMUN", Fichier("BEE_COMMUN", "0690001A", Commun("", "", c.texte)));
+    i.base.Importer(i.abandon);
+    TTableDbXML* t = i.Table(ClasseTArticleDbSconetBEECommunAnneeScolaire);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->NombreArticles, 1);
+    EXPECT_EQ(static_cast<long>(t->Article(1)->LireDateHeure(0)), c.attendu);
+  }
+}
+
+TEST(ArticlesSconet, AnEstablishmentHangsUnderItsAcademy) {
+  Import i;
+  i.Choisir("BEE_ETABLISSEMENTS",
+            Fichier("BEE_ETABLISSEMENTS", "",
+                    "<ACADEMIES><ACADEMIE><CODE_ACADEMIE>10</CODE_ACADEMIE>"
+                    "<ETABLISSEMENTS><ETABLISSEMENT><CODE_RNE>0690001A</CODE_RNE>"
+                    "<DENOM_PRINC>LYCEE</DENOM_PRINC><DATE_OUVERTURE>01/09/1990</DATE_OUVERTURE>"
+                    "</ETABLISSEMENT></ETABLISSEMENTS></ACADEMIE></ACADEMIES>"
+                    // At file level there is no academy to hang under.
+                    "<ETABLISSEMENTS><ETABLISSEMENT><CODE_RNE>0690002B</CODE_RNE>"
+                    "</ETABLISSEMENT></ETABLISSEMENTS>"));
+  i.base.Importer(i.abandon);
+  ASSERT_EQ(i.Nombre(ClasseTArticleDbSconetBEEEtabmtAcademie), 1);
+  TTableDbXML* t = i.Table(ClasseTArticleDbSconetBEEEtabmtEtablissement);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->NombreArticles, 1);
+  TArticle* e = t->Article(1);
+  EXPECT_EQ(e->LireCardinal(0), 1u);
+  EXPECT_EQ(e->LireChaine(1), "0690001A");
+  EXPECT_EQ(e->LireChaine(7), "LYCEE");
+  EXPECT_EQ(static_cast<long>(e->LireDateHeure(18)), static_cast<long>(EncodeDate(1990, 9, 1)));
+  EXPECT_NE(i.base.Trace().find(
+                "TArticleDbSconetBEEEtabmtEtablissement - Impossible de lier au parent"),
+            std::string::npos)
+      << i.base.Trace();
+}
+
+TEST(ArticlesSconet, TwoCountriesOfOneCodeAreBothKept) {
+  Import i;
+  i.Choisir("BEE_GEOGRAPHIQUE", Fichier("BEE_GEOGRAPHIQUE", "", Geographie));
+  i.base.Importer(i.abandon);
+  EXPECT_EQ(i.Nombre(ClasseTArticleDbSconetBEEGeoPaysNationalite), 2);
+}
+
+TEST(BaseDbXMLSconet, TheFolderRememberedIsTheOneTheUserChoseIn) {
+  Import i;
+  DossierTemporaire archive;
+  i.Choisir("BEE_ELEVES", Fichier("BEE_ELEVES", "0690001A"));
+  i.base.Origines["BEE_ELEVES"] = archive.fichier("eleves.zip");
+  i.base.Importer(i.abandon);
+  ReglagesTemporaires::Relire();
+  EXPECT_EQ(Registre::LireSession("Import Sconet"), archive.chemin().string() + "/");
+  EXPECT_EQ(i.base.LireDernierDossier(), archive.chemin().string() + "/");
+}
+
+TEST(BaseDbXMLSconet, TheTemporaryFoldersGoAtTheEndOfTheReading) {
+  Import i;
+  const std::filesystem::path temporaire = i.dossier.chemin() / "zip1";
+  std::filesystem::create_directories(temporaire / "sous");
+  std::ofstream(temporaire / "sous" / "f.xml") << "x";
+  i.base.AjouterDossierTemporaire(temporaire.string());
+  i.base.AjouterDossierTemporaire((i.dossier.chemin() / "disparu").string());
+  i.Choisir("BEE_ELEVES", Fichier("BEE_ELEVES", "0690001A"));
+  i.base.Importer(i.abandon);
+  EXPECT_FALSE(std::filesystem::exists(temporaire));
+  EXPECT_EQ(i.base.DossiersTemporaires, nullptr);
+}
+
+}  // namespace
+}  // namespace zem::tests
