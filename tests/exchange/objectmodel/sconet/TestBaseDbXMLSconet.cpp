@@ -47,12 +47,16 @@ class TBaseSconetDeTest : public TBaseDbXMLSconet {
   bool ConfirmerTransfert() override { return true; }
   bool PeutImporter() override { return true; }
   PErreurStatut FinaliserTransfert() override { return nullptr; }
-  void AdapterDefinitionTable(TDefinitionTable&) override {}
   TFenetrePatience* FenetreAttente() override { return &Fenetre; }
+  void AdapterDefinitionTable(TDefinitionTable& definition) override {
+    if (Remplacement && definition.ClasseArticle == &ClasseTArticleDbSconetBEEParametres)
+      definition.ClasseArticle = Remplacement;
+  }
   std::string Trace() const { return Traceur->TexteMemoire(); }
 
   std::map<std::string, std::string> Choix;
   std::map<std::string, std::string> Origines;
+  const TClasseArticleDbXML* Remplacement = nullptr;
   Patience::TFenetrePatienceSansEcran Fenetre;
 };
 
@@ -381,6 +385,72 @@ TEST(BaseDbXMLSconet, TheTemporaryFoldersGoAtTheEndOfTheReading) {
   i.base.Importer(i.abandon);
   EXPECT_FALSE(std::filesystem::exists(temporaire));
   EXPECT_EQ(i.base.DossiersTemporaires, nullptr);
+}
+
+std::vector<std::string>& Transferts() {
+  static std::vector<std::string> transferts;
+  return transferts;
+}
+
+// A parameters record that answers its transfer by its school code: "ERREUR"
+// an error, "AVERTI" a warning for the log only, "SIGNALE" a warning for the user.
+class TParametresDeTest : public TArticleDbSconetBEEParametres {
+ public:
+  PErreurStatut Transferer() override {
+    const std::string uaj = LireChaine(1);
+    Transferts().push_back(uaj);
+    if (!Base) return std::make_unique<TErreurStatut>("sans base", TErreurStatut::StatutErreur);
+    if (uaj == "ERREUR")
+      return std::make_unique<TErreurStatut>("refus de " + uaj, TErreurStatut::StatutErreur);
+    if (uaj == "AVERTI" || uaj == "SIGNALE")
+      return std::make_unique<TErreurStatut>(
+          "avertissement de " + uaj,
+          TErreurStatut::StatutAvertissement | TErreurStatut::StatutARapporter |
+              (uaj == "SIGNALE" ? TErreurStatut::StatutPourUtilisateur : 0));
+    return nullptr;
+  }
+};
+// Made on first use: the description it copies is another unit's.
+const TClasseArticleDbXML& ClasseTParametresDeTest() {
+  static const TClasseArticleSconetDe<TParametresDeTest> classe{
+      "TParametresDeTest", &ClasseTArticleDbSconetBEEParametres,
+      ClasseTArticleDbSconetBEEParametres.Proprietes,
+      ClasseTArticleDbSconetBEEParametres.NombreProprietes,
+      ClasseTArticleDbSconetBEEParametres.Description()};
+  return classe;
+}
+
+TEST(BaseDbXMLSconet, EachRecordIsTransferredAndAWarningOfTheLogIsSummedUpPerTable) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> uaj;  // the geography file's, then the establishments file's
+    std::vector<std::string> transferts;
+    bool resume;      // the table's warning "Certaines données..."
+    bool echec;
+  };
+  const Cas cas[] = {
+      {"sans faute", {"A", "B"}, {"A", "B"}, false, false},
+      {"un avertissement du journal", {"AVERTI", "B"}, {"AVERTI", "B"}, true, false},
+      {"un avertissement pour l'utilisateur", {"SIGNALE", "B"}, {"SIGNALE", "B"}, false, false},
+      {"une erreur arrete", {"ERREUR", "B"}, {"ERREUR"}, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Import i;
+    Transferts().clear();
+    i.base.Remplacement = &ClasseTParametresDeTest();
+    i.Choisir("BEE_GEOGRAPHIQUE", Fichier("BEE_GEOGRAPHIQUE", c.uaj[0]));
+    i.Choisir("BEE_ETABLISSEMENTS", Fichier("BEE_ETABLISSEMENTS", c.uaj[1]));
+    i.base.Importer(i.abandon);
+    EXPECT_EQ(Transferts(), c.transferts);
+    const std::string trace = i.base.Trace();
+    EXPECT_EQ(trace.find("Certaines données de la table") != std::string::npos, c.resume)
+        << trace;
+    EXPECT_EQ(trace.find("Le traitement a échoué") != std::string::npos, c.echec) << trace;
+    if (c.uaj[0] != "A" && !c.echec) {
+      EXPECT_NE(trace.find("WARNING : avertissement de " + c.uaj[0]), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
