@@ -45,9 +45,10 @@ TClasseArticleSconet::TClasseArticleSconet(const char* nom, const TInfoClasse* p
 
 void TClasseArticleSconet::DefinirIndex(TTable& table) const {
   TClasseArticleDbXML::DefinirIndex(table);
-  if (description_.NomIndex && description_.ChampCle >= 0)
-    indexCle_ = table.AjouterIndex(description_.NomIndex, {description_.ChampCle, 0, 0},
-                                   ruiSansRegle);
+  if (!description_.NomIndex || description_.ChampCle < 0) return;
+  std::vector<std::int32_t> segments{description_.ChampCle, 0, 0};
+  if (description_.ChampCle2 >= 0) segments.insert(segments.end(), {description_.ChampCle2, 0, 0});
+  indexCle_ = table.AjouterIndex(description_.NomIndex, segments, ruiSansRegle);
 }
 
 void TClasseArticleSconet::DeclarerNoeuds(TDbXMLReader& lecteur) const {

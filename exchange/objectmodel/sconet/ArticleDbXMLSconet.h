@@ -64,6 +64,7 @@ class TClasseArticleSconet : public TClasseArticleDbXML {
     std::vector<ArticleDbXMLSconet::TChampSconet> Champs;  // by field number
     const char* NomIndex = nullptr;                   // the lookup index, none without
     int ChampCle = -1;                                // the key field the index is on
+    int ChampCle2 = -1;                               // a second segment of the index
     bool AvecParent = false;  // a record hangs under a parent: none found, not added
     int ChampParent = -1;     // the field given the parent's record number
   };

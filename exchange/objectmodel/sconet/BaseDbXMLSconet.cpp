@@ -4,6 +4,7 @@
 
 #include "exchange/objectmodel/Table.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
 #include "exchange/objectmodel/xml/DbXMLReader.h"
 #include "framework/PagesDeCode.h"
@@ -86,13 +87,31 @@ void TFichierXMLSconetCommun::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) const
                         &ClasseTArticleDbSconetBEECommunCalendrierFermeture);
 }
 
-// The record classes of the nomenclatures, the structures, the students and
-// the guardians are not built yet: their files are recognised and their
-// parameters read, their other elements reported as unknown.
 TFichierXMLSconetNomenclature::TFichierXMLSconetNomenclature() {
   Initialiser(*this, "BEE_NOMENCLATURES", "BEE_Nomenclature.xsd", true, false);
 }
-void TFichierXMLSconetNomenclature::DeclarerNoeudsDuGenre(TDbXMLReader&) const {}
+void TFichierXMLSconetNomenclature::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) const {
+  lecteur.DeclarerNoeud("MEFS", GenreTable, &ClasseTArticleDbSconetBEENomencMEF);
+  lecteur.DeclarerNoeud("MATIERES", GenreTable, &ClasseTArticleDbSconetBEENomencMatiere);
+  lecteur.DeclarerNoeud("PROGRAMMES", GenreTable, &ClasseTArticleDbSconetBEENomencProgramme);
+  lecteur.DeclarerNoeud("OPTIONS_OBLIGATOIRES", GenreTable, &ClasseTArticleDbSconetBEENomencOptionObligatoire);
+  lecteur.DeclarerNoeud("MODALITES_ELECTION", GenreTable, &ClasseTArticleDbSconetBEENomencModaliteElection);
+  lecteur.DeclarerNoeud("REGIMES", GenreTable, &ClasseTArticleDbSconetBEENomencRegime);
+  lecteur.DeclarerNoeud("LIENS_PARENTE", GenreTable, &ClasseTArticleDbSconetBEENomencLienParente);
+  lecteur.DeclarerNoeud("BOURSES", GenreTable, &ClasseTArticleDbSconetBEENomencBourse);
+  lecteur.DeclarerNoeud("PROFESSIONS", GenreTable, &ClasseTArticleDbSconetBEENomencProfession);
+  lecteur.DeclarerNoeud("SITUATIONS_EMPLOI", GenreTable, &ClasseTArticleDbSconetBEENomencSituationEmploi);
+  lecteur.DeclarerNoeud("PCS_SITUATIONS_EMPLOI", GenreTable, &ClasseTArticleDbSconetBEENomencPCSSituation);
+  lecteur.DeclarerNoeud("PROVENANCES", GenreTable, &ClasseTArticleDbSconetBEENomencProvenance);
+  lecteur.DeclarerNoeud("MOTIFS_SORTIE", GenreTable, &ClasseTArticleDbSconetBEENomencMotifSortie);
+  lecteur.DeclarerNoeud("STATUTS_ELEVE", GenreTable, &ClasseTArticleDbSconetBEENomencStatutEleve);
+  lecteur.DeclarerNoeud("CONTRATS", GenreTable, &ClasseTArticleDbSconetBEENomencContrat);
+  lecteur.DeclarerNoeud("TYPES_ETABLISSEMENT", GenreTable, &ClasseTArticleDbSconetBEENomencTypeEtablissement);
+}
+
+// The record classes of the structures, the students and the guardians are
+// not built yet: their files are recognised and their parameters read, their
+// other elements reported as unknown.
 
 TFichierXMLSconetStructures::TFichierXMLSconetStructures() {
   Initialiser(*this, "BEE_STRUCTURES", "BEE_Structure.xsd", true, false);
@@ -212,6 +231,22 @@ void TBaseDbXMLSconet::DeclarerTables(TListeDefinitionsTables& definitions) {
       &ClasseTArticleDbSconetBEECommunAnneeScolaire,
       &ClasseTArticleDbSconetBEECommunPeriodePedagogique,
       &ClasseTArticleDbSconetBEECommunCalendrierFermeture,
+      &ClasseTArticleDbSconetBEENomencMEF,
+      &ClasseTArticleDbSconetBEENomencMatiere,
+      &ClasseTArticleDbSconetBEENomencProgramme,
+      &ClasseTArticleDbSconetBEENomencOptionObligatoire,
+      &ClasseTArticleDbSconetBEENomencModaliteElection,
+      &ClasseTArticleDbSconetBEENomencRegime,
+      &ClasseTArticleDbSconetBEENomencLienParente,
+      &ClasseTArticleDbSconetBEENomencBourse,
+      &ClasseTArticleDbSconetBEENomencProfession,
+      &ClasseTArticleDbSconetBEENomencSituationEmploi,
+      &ClasseTArticleDbSconetBEENomencPCSSituation,
+      &ClasseTArticleDbSconetBEENomencProvenance,
+      &ClasseTArticleDbSconetBEENomencMotifSortie,
+      &ClasseTArticleDbSconetBEENomencStatutEleve,
+      &ClasseTArticleDbSconetBEENomencContrat,
+      &ClasseTArticleDbSconetBEENomencTypeEtablissement,
       &ClasseTArticleDbSconetBEEEtabmtAcademie,
       &ClasseTArticleDbSconetBEEEtabmtEtablissement,
   };

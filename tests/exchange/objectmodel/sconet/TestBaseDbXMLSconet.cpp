@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/xml/DbXMLReader.h"
 #include "framework/DateHeure.h"
@@ -450,6 +451,101 @@ TEST(BaseDbXMLSconet, EachRecordIsTransferredAndAWarningOfTheLogIsSummedUpPerTab
     if (c.uaj[0] != "A" && !c.echec) {
       EXPECT_NE(trace.find("WARNING : avertissement de " + c.uaj[0]), std::string::npos);
     }
+  }
+}
+
+TEST(ArticlesSconet, EachCodeListOfTheNomenclaturesGoesToItsTable) {
+  struct Cas {
+    const char* conteneur;
+    const char* element;
+    const char* code;
+    const TClasseArticle* classe;
+  };
+  const Cas cas[] = {
+      {"MEFS", "MEF", "CODE_MEF", &ClasseTArticleDbSconetBEENomencMEF},
+      {"MATIERES", "MATIERE", "CODE_MATIERE", &ClasseTArticleDbSconetBEENomencMatiere},
+      {"OPTIONS_OBLIGATOIRES", "OPTION_OBLIGATOIRE", "CODE_MEF",
+       &ClasseTArticleDbSconetBEENomencOptionObligatoire},
+      {"MODALITES_ELECTION", "MODALITE_ELECTION", "CODE_MODALITE_ELECT",
+       &ClasseTArticleDbSconetBEENomencModaliteElection},
+      {"REGIMES", "REGIME", "CODE_REGIME", &ClasseTArticleDbSconetBEENomencRegime},
+      {"LIENS_PARENTE", "LIEN_PARENTE", "CODE_PARENTE",
+       &ClasseTArticleDbSconetBEENomencLienParente},
+      {"BOURSES", "BOURSE", "CODE_BOURSE", &ClasseTArticleDbSconetBEENomencBourse},
+      {"PROFESSIONS", "PROFESSION", "CODE_PROFESSION",
+       &ClasseTArticleDbSconetBEENomencProfession},
+      {"SITUATIONS_EMPLOI", "SITUATION_EMPLOI", "CODE_SITUATION",
+       &ClasseTArticleDbSconetBEENomencSituationEmploi},
+      {"PCS_SITUATIONS_EMPLOI", "PCS_SITUATION", "CODE_PROFESSION",
+       &ClasseTArticleDbSconetBEENomencPCSSituation},
+      {"PROVENANCES", "PROVENANCE", "CODE_PROVENANCE",
+       &ClasseTArticleDbSconetBEENomencProvenance},
+      {"MOTIFS_SORTIE", "MOTIF_SORTIE", "CODE_MOTIF_SORTIE",
+       &ClasseTArticleDbSconetBEENomencMotifSortie},
+      {"STATUTS_ELEVE", "STATUT_ELEVE", "CODE_STATUT",
+       &ClasseTArticleDbSconetBEENomencStatutEleve},
+      {"CONTRATS", "CONTRAT", "CODE_CONTRAT", &ClasseTArticleDbSconetBEENomencContrat},
+      {"TYPES_ETABLISSEMENT", "TYPE_ETABLISSEMENT", "CODE_TYPE_ETAB",
+       &ClasseTArticleDbSconetBEENomencTypeEtablissement},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.conteneur);
+    Import i;
+    const std::string e = c.element, k = c.code;
+    const std::string article = "<" + e + "><" + k + ">  X1 </" + k + "></" + e + ">";
+    i.Choisir("BEE_NOMENCLATURES", Fichier("BEE_NOMENCLATURES", "0690001A",
+                                           std::string("<") + c.conteneur + ">" + article +
+                                               article + "</" + c.conteneur + ">"));
+    i.base.Importer(i.abandon);
+    // Two records of one code are both kept.
+    EXPECT_EQ(i.Nombre(*c.classe), 2);
+    EXPECT_EQ(i.base.Trace().find("ERREUR"), std::string::npos) << i.base.Trace();
+  }
+}
+
+TEST(ArticlesSconet, TheSubjectsOfAFormationNameTheirFormationAndSubject) {
+  struct Cas {
+    const char* nom;
+    std::string mef, matiere, horaire;
+    bool mefTrouve, matiereTrouvee;
+    double heures;
+  };
+  const Cas cas[] = {
+      {"trouves", "10010012110", "030201", "1.5", true, true, 1.5},
+      {"formation inconnue", "99999999999", "030201", "2", false, true, 2},
+      {"matiere inconnue", "10010012110", "999999", "2", true, false, 2},
+      {"horaire avec une virgule", "10010012110", "030201", "1,5", true, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Import i;
+    i.Choisir("BEE_NOMENCLATURES",
+              Fichier("BEE_NOMENCLATURES", "0690001A",
+                      "<MEFS><MEF><CODE_MEF>10010012110</CODE_MEF></MEF></MEFS>"
+                      "<MATIERES><MATIERE><CODE_MATIERE>030201</CODE_MATIERE>"
+                      "<CODE_GESTION> AGL1 </CODE_GESTION><LIBELLE_COURT>ANGLAIS  </LIBELLE_COURT>"
+                      "<LIBELLE_LONG> ANGLAIS LV1</LIBELLE_LONG></MATIERE></MATIERES>"
+                      "<PROGRAMMES><PROGRAMME><CODE_MEF>" +
+                          c.mef + "</CODE_MEF><CODE_MATIERE>" + c.matiere +
+                          "</CODE_MATIERE><CODE_MODALITE_ELECT>S</CODE_MODALITE_ELECT>"
+                          "<HORAIRE>" +
+                          c.horaire + "</HORAIRE></PROGRAMME></PROGRAMMES>"));
+    i.base.Importer(i.abandon);
+    TTableDbXML* t = i.Table(ClasseTArticleDbSconetBEENomencProgramme);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->NombreArticles, 1);
+    TArticle* p = t->Article(1);
+    EXPECT_EQ(p->LireCardinal(0) != 0, c.mefTrouve);
+    EXPECT_EQ(p->LireCardinal(1) != 0, c.matiereTrouvee);
+    EXPECT_EQ(p->LireChaine(2), "S");
+    EXPECT_DOUBLE_EQ(p->LireReel(3), c.heures);
+    const bool manque = !c.mefTrouve || !c.matiereTrouvee;
+    EXPECT_EQ(i.base.Trace().find("ERREUR : L'article de type") != std::string::npos, manque)
+        << i.base.Trace();
+    TArticle* matiere = i.Table(ClasseTArticleDbSconetBEENomencMatiere)->Article(1);
+    EXPECT_EQ(matiere->LireChaine(1), "AGL1");
+    EXPECT_EQ(matiere->LireChaine(2), "ANGLAIS");
+    EXPECT_EQ(matiere->LireChaine(3), " ANGLAIS LV1");
   }
 }
 
