@@ -89,11 +89,15 @@ PErreurStatut TArticleDbXMLSconet::Convertir(int champ, const std::string& texte
     case TConversionSconet::Reel:
       EcrireReel(champ, TConversionBaseDbXML::TexteVersReel(texte));
       return nullptr;
-    case TConversionSconet::Reference: {
+    case TConversionSconet::Reference:
+    case TConversionSconet::ReferenceSansBlancsFin: {
       PErreurStatut statut;
       if (!c.Reference) return ErreurChampInconnu();
+      const std::string cle = c.Conversion == TConversionSconet::Reference
+                                  ? texte
+                                  : SansBlancs(texte, false);
       EcrireCardinal(champ, TConversionBaseDbXML::CleVersNumeroArticle(
-                                texte, *c.Reference, false, statut, Base,
+                                cle, *c.Reference, false, statut, Base,
                                 c.Manque == TManqueSconet::Erreur));
       return statut;
     }

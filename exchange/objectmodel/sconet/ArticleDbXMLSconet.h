@@ -28,6 +28,7 @@ enum class TConversionSconet : std::uint8_t {
   Date,              // day/month/year, 0 when not a date
   Reel,              // "." as decimal separator, 0 when not a number
   Reference,         // the number of the record of another class of that code
+  ReferenceSansBlancsFin,  // the same, the code's trailing blanks removed
 };
 
 // A missing code: an error, or a warning, both for the user.

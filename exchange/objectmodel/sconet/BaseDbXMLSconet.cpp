@@ -5,6 +5,7 @@
 #include "exchange/objectmodel/Table.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
 #include "exchange/objectmodel/xml/DbXMLReader.h"
 #include "framework/PagesDeCode.h"
@@ -109,14 +110,21 @@ void TFichierXMLSconetNomenclature::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur)
   lecteur.DeclarerNoeud("TYPES_ETABLISSEMENT", GenreTable, &ClasseTArticleDbSconetBEENomencTypeEtablissement);
 }
 
-// The record classes of the structures, the students and the guardians are
-// not built yet: their files are recognised and their parameters read, their
-// other elements reported as unknown.
+// The record classes of the students and the guardians are not built yet:
+// their files are recognised and their parameters read, their other
+// elements reported as unknown.
 
 TFichierXMLSconetStructures::TFichierXMLSconetStructures() {
   Initialiser(*this, "BEE_STRUCTURES", "BEE_Structure.xsd", true, false);
 }
-void TFichierXMLSconetStructures::DeclarerNoeudsDuGenre(TDbXMLReader&) const {}
+void TFichierXMLSconetStructures::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) const {
+  lecteur.DeclarerNoeud("DIVISIONS", GenreTable, &ClasseTArticleDbSconetBEEStructDivision);
+  lecteur.DeclarerNoeud("MEFS_APPARTENANCE", GenreTable,
+                        &ClasseTArticleDbSconetBEEStructMEFAppartenace);
+  lecteur.DeclarerNoeud("GROUPES", GenreTable, &ClasseTArticleDbSconetBEEStructGroupe);
+  lecteur.DeclarerNoeud("DIVISIONS_APPARTENANCE", GenreTable,
+                        &ClasseTArticleDbSconetBEEStructDivisionsAppartenance);
+}
 
 TFichierXMLSconetEleve::TFichierXMLSconetEleve() {
   Initialiser(*this, "BEE_ELEVES", "BEE_Eleve.xsd", true, false);
@@ -247,6 +255,10 @@ void TBaseDbXMLSconet::DeclarerTables(TListeDefinitionsTables& definitions) {
       &ClasseTArticleDbSconetBEENomencStatutEleve,
       &ClasseTArticleDbSconetBEENomencContrat,
       &ClasseTArticleDbSconetBEENomencTypeEtablissement,
+      &ClasseTArticleDbSconetBEEStructDivision,
+      &ClasseTArticleDbSconetBEEStructMEFAppartenace,
+      &ClasseTArticleDbSconetBEEStructGroupe,
+      &ClasseTArticleDbSconetBEEStructDivisionsAppartenance,
       &ClasseTArticleDbSconetBEEEtabmtAcademie,
       &ClasseTArticleDbSconetBEEEtabmtEtablissement,
   };

@@ -13,6 +13,7 @@
 
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/xml/DbXMLReader.h"
 #include "framework/DateHeure.h"
@@ -547,6 +548,69 @@ TEST(ArticlesSconet, TheSubjectsOfAFormationNameTheirFormationAndSubject) {
     EXPECT_EQ(matiere->LireChaine(2), "ANGLAIS");
     EXPECT_EQ(matiere->LireChaine(3), " ANGLAIS LV1");
   }
+}
+
+TEST(ArticlesSconet, StructuresKnowTheirFormationsAndTheClassesOfTheirGroups) {
+  Import i;
+  i.Choisir("BEE_NOMENCLATURES",
+            Fichier("BEE_NOMENCLATURES", "0690001A",
+                    "<MEFS><MEF><CODE_MEF>M1</CODE_MEF></MEF></MEFS>"
+                    "<CONTRATS><CONTRAT><CODE_CONTRAT>10</CODE_CONTRAT></CONTRAT></CONTRATS>"));
+  i.Choisir(
+      "BEE_STRUCTURES",
+      Fichier("BEE_STRUCTURES", "0690001A",
+              "<DIVISIONS>"
+              "<DIVISION><CODE_STRUCTURE>2A  </CODE_STRUCTURE><CODE_CONTRAT>10</CODE_CONTRAT>"
+              "<MEFS_APPARTENANCE><MEF_APPARTENANCE><CODE_MEF>M1</CODE_MEF></MEF_APPARTENANCE>"
+              "</MEFS_APPARTENANCE></DIVISION>"
+              "<DIVISION><CODE_STRUCTURE> 2B</CODE_STRUCTURE><CODE_CONTRAT>99</CODE_CONTRAT>"
+              "</DIVISION></DIVISIONS>"
+              "<GROUPES><GROUPE><CODE_STRUCTURE>G1</CODE_STRUCTURE>"
+              "<MEFS_APPARTENANCE><MEF_APPARTENANCE><CODE_MEF>M1</CODE_MEF></MEF_APPARTENANCE>"
+              "</MEFS_APPARTENANCE><DIVISIONS_APPARTENANCE>"
+              "<DIVISION_APPARTENANCE><CODE_STRUCTURE>2A </CODE_STRUCTURE></DIVISION_APPARTENANCE>"
+              "<DIVISION_APPARTENANCE><CODE_STRUCTURE>2B</CODE_STRUCTURE></DIVISION_APPARTENANCE>"
+              "</DIVISIONS_APPARTENANCE></GROUPE></GROUPES>"
+              // Met at file level, they have no structure to hang under.
+              "<MEFS_APPARTENANCE><MEF_APPARTENANCE><CODE_MEF>M1</CODE_MEF></MEF_APPARTENANCE>"
+              "</MEFS_APPARTENANCE>"
+              "<DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE><CODE_STRUCTURE>2A</CODE_STRUCTURE>"
+              "</DIVISION_APPARTENANCE></DIVISIONS_APPARTENANCE>"));
+  i.base.Importer(i.abandon);
+  const std::string trace = i.base.Trace();
+  TTableDbXML* divisions = i.Table(ClasseTArticleDbSconetBEEStructDivision);
+  ASSERT_EQ(divisions->NombreArticles, 2);
+  EXPECT_EQ(divisions->Article(1)->LireChaine(0), "2A");
+  EXPECT_EQ(divisions->Article(1)->LireCardinal(2), 1u);
+  // Leading blanks stay part of the code; an unknown contract is a warning.
+  EXPECT_EQ(divisions->Article(2)->LireChaine(0), " 2B");
+  EXPECT_EQ(divisions->Article(2)->LireCardinal(2), 0u);
+  EXPECT_NE(trace.find("WARNING : L'article de type TArticleDbSconetBEENomencContrat"),
+            std::string::npos)
+      << trace;
+
+  TTableDbXML* mefs = i.Table(ClasseTArticleDbSconetBEEStructMEFAppartenace);
+  ASSERT_EQ(mefs->NombreArticles, 2);
+  EXPECT_EQ(mefs->Article(1)->LireCardinal(1), 1u);
+  EXPECT_FALSE(mefs->Article(1)->LireBooleen(2));
+  EXPECT_EQ(mefs->Article(2)->LireCardinal(1), 1u);
+  EXPECT_TRUE(mefs->Article(2)->LireBooleen(2));
+  EXPECT_EQ(mefs->Article(2)->LireCardinal(0), 1u);
+
+  TTableDbXML* liens = i.Table(ClasseTArticleDbSconetBEEStructDivisionsAppartenance);
+  ASSERT_EQ(liens->NombreArticles, 2);
+  EXPECT_EQ(liens->Article(1)->LireCardinal(0), 1u);
+  EXPECT_EQ(liens->Article(1)->LireCardinal(1), 1u);
+  EXPECT_EQ(liens->Article(2)->LireCardinal(0), 0u);
+  EXPECT_NE(trace.find("ERREUR : L'article de type TArticleDbSconetBEEStructDivision et de clé "
+                       "primaire 2B n'existe pas !"),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("TArticleDbSconetBEEStructMEFAppartenace - Impossible de lier au parent"),
+            std::string::npos);
+  EXPECT_NE(trace.find(
+                "TArticleDbSconetBEEStructDivisionsAppartenance - Impossible de lier au parent"),
+            std::string::npos);
 }
 
 }  // namespace
