@@ -45,10 +45,15 @@ TClasseArticleSconet::TClasseArticleSconet(const char* nom, const TInfoClasse* p
 
 void TClasseArticleSconet::DefinirIndex(TTable& table) const {
   TClasseArticleDbXML::DefinirIndex(table);
-  if (!description_.NomIndex || description_.ChampCle < 0) return;
-  std::vector<std::int32_t> segments{description_.ChampCle, 0, 0};
-  if (description_.ChampCle2 >= 0) segments.insert(segments.end(), {description_.ChampCle2, 0, 0});
-  indexCle_ = table.AjouterIndex(description_.NomIndex, segments, ruiSansRegle);
+  if (description_.NomIndex && description_.ChampCle >= 0) {
+    std::vector<std::int32_t> segments{description_.ChampCle, 0, 0};
+    if (description_.ChampCle2 >= 0)
+      segments.insert(segments.end(), {description_.ChampCle2, 0, 0});
+    indexCle_ = table.AjouterIndex(description_.NomIndex, segments, ruiSansRegle);
+  }
+  if (description_.NomIndex2 && description_.ChampIndex2 >= 0)
+    index2_ = table.AjouterIndex(description_.NomIndex2, {description_.ChampIndex2, 0, 0},
+                                 ruiSansRegle);
 }
 
 void TClasseArticleSconet::DeclarerNoeuds(TDbXMLReader& lecteur) const {
@@ -90,12 +95,14 @@ PErreurStatut TArticleDbXMLSconet::Convertir(int champ, const std::string& texte
       EcrireReel(champ, TConversionBaseDbXML::TexteVersReel(texte));
       return nullptr;
     case TConversionSconet::Reference:
-    case TConversionSconet::ReferenceSansBlancsFin: {
+    case TConversionSconet::ReferenceSansBlancsFin:
+    case TConversionSconet::ReferenceSansBlancs: {
       PErreurStatut statut;
       if (!c.Reference) return ErreurChampInconnu();
-      const std::string cle = c.Conversion == TConversionSconet::Reference
-                                  ? texte
-                                  : SansBlancs(texte, false);
+      const std::string cle =
+          c.Conversion == TConversionSconet::Reference
+              ? texte
+              : SansBlancs(texte, c.Conversion == TConversionSconet::ReferenceSansBlancs);
       EcrireCardinal(champ, TConversionBaseDbXML::CleVersNumeroArticle(
                                 cle, *c.Reference, false, statut, Base,
                                 c.Manque == TManqueSconet::Erreur));

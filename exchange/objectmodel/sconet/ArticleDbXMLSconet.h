@@ -29,6 +29,7 @@ enum class TConversionSconet : std::uint8_t {
   Reel,              // "." as decimal separator, 0 when not a number
   Reference,         // the number of the record of another class of that code
   ReferenceSansBlancsFin,  // the same, the code's trailing blanks removed
+  ReferenceSansBlancs,     // the same, the code's blanks removed at both ends
 };
 
 // A missing code: an error, or a warning, both for the user.
@@ -66,6 +67,8 @@ class TClasseArticleSconet : public TClasseArticleDbXML {
     const char* NomIndex = nullptr;                   // the lookup index, none without
     int ChampCle = -1;                                // the key field the index is on
     int ChampCle2 = -1;                               // a second segment of the index
+    const char* NomIndex2 = nullptr;  // a second lookup index, on one field
+    int ChampIndex2 = -1;
     bool AvecParent = false;  // a record hangs under a parent: none found, not added
     int ChampParent = -1;     // the field given the parent's record number
   };
@@ -80,10 +83,12 @@ class TClasseArticleSconet : public TClasseArticleDbXML {
   const TDescription& Description() const { return description_; }
   // The number of the lookup index, as the class's tables all have it.
   std::uint32_t IndexCle() const { return indexCle_; }
+  std::uint32_t Index2() const { return index2_; }
 
  protected:
   TDescription description_;
   mutable std::uint32_t indexCle_ = 0;
+  mutable std::uint32_t index2_ = 0;
 };
 
 // A record of the family; the class it belongs to tells it what to do.

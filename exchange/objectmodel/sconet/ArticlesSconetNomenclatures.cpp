@@ -4,6 +4,8 @@
 
 namespace zem {
 
+using namespace ArticleDbXMLSconet;
+
 namespace {
 const TInfoPropriete ProprietesArticleDbSconetBEENomencMEF[] = {
     {"CodeMEF", "string", tkLString, nullptr, 0},

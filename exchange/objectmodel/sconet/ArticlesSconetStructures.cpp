@@ -5,6 +5,8 @@
 
 namespace zem {
 
+using namespace ArticleDbXMLSconet;
+
 namespace {
 const TInfoPropriete ProprietesArticleDbSconetBEEStructDivision[] = {
     {"CodeStructure", "string", tkLString, nullptr, 0},

@@ -4,6 +4,7 @@
 
 #include "exchange/objectmodel/Table.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetEleves.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/xml/ConversionBaseDbXML.h"
@@ -110,9 +111,6 @@ void TFichierXMLSconetNomenclature::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur)
   lecteur.DeclarerNoeud("TYPES_ETABLISSEMENT", GenreTable, &ClasseTArticleDbSconetBEENomencTypeEtablissement);
 }
 
-// The record classes of the students and the guardians are not built yet:
-// their files are recognised and their parameters read, their other
-// elements reported as unknown.
 
 TFichierXMLSconetStructures::TFichierXMLSconetStructures() {
   Initialiser(*this, "BEE_STRUCTURES", "BEE_Structure.xsd", true, false);
@@ -129,12 +127,23 @@ void TFichierXMLSconetStructures::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) c
 TFichierXMLSconetEleve::TFichierXMLSconetEleve() {
   Initialiser(*this, "BEE_ELEVES", "BEE_Eleve.xsd", true, false);
 }
-void TFichierXMLSconetEleve::DeclarerNoeudsDuGenre(TDbXMLReader&) const {}
+void TFichierXMLSconetEleve::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) const {
+  lecteur.DeclarerNoeud("ELEVES", GenreTable, &ClasseTArticleDbSconetBEEEleveEleve);
+  lecteur.DeclarerNoeud("OPTIONS", GenreTable, &ClasseTArticleDbSconetBEEEleveOption);
+  lecteur.DeclarerNoeud("STRUCTURES", GenreTable, &ClasseTArticleDbSconetBEEEleveStructuresEleve);
+  lecteur.DeclarerNoeud("BOURSES", GenreTable, &ClasseTArticleDbSconetBEEEleveBourse);
+  lecteur.DeclarerNoeud("ADRESSES", GenreTable, &ClasseTArticleDbSconetBEEEleveAdresse);
+}
 
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable() {
   Initialiser(*this, "BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true);
 }
-void TFichierXMLSconetResponsable::DeclarerNoeudsDuGenre(TDbXMLReader&) const {}
+void TFichierXMLSconetResponsable::DeclarerNoeudsDuGenre(TDbXMLReader& lecteur) const {
+  lecteur.DeclarerNoeud("PERSONNES", GenreTable, &ClasseTArticleDbSconetBEERespPersonne);
+  lecteur.DeclarerNoeud("RESPONSABLES", GenreTable,
+                        &ClasseTArticleDbSconetBEERespResponsableEleve);
+  lecteur.DeclarerNoeud("ADRESSES", GenreTable, &ClasseTArticleDbSconetBEERespAdresse);
+}
 
 // --- Pre-reading ----------------------------------------------------------------------
 
@@ -261,6 +270,17 @@ void TBaseDbXMLSconet::DeclarerTables(TListeDefinitionsTables& definitions) {
       &ClasseTArticleDbSconetBEEStructDivisionsAppartenance,
       &ClasseTArticleDbSconetBEEEtabmtAcademie,
       &ClasseTArticleDbSconetBEEEtabmtEtablissement,
+      &ClasseTArticleDbSconetBEEEleveAdresse,
+      &ClasseTArticleDbSconetBEEEleveBourse,
+      &ClasseTArticleDbSconetBEEEleveEleve,
+      &ClasseTArticleDbSconetBEEEleveScolariteAnDernier,
+      &ClasseTArticleDbSconetBEEEleveOption,
+      &ClasseTArticleDbSconetBEEEleveOptionEleve,
+      &ClasseTArticleDbSconetBEEEleveStructuresEleve,
+      &ClasseTArticleDbSconetBEEEleveStructures,
+      &ClasseTArticleDbSconetBEERespPersonne,
+      &ClasseTArticleDbSconetBEERespResponsableEleve,
+      &ClasseTArticleDbSconetBEERespAdresse,
   };
   for (const TClasseArticleDbXML* classe : classes)
     AjouterTable(definitions, &CreerTableDbXML<TTableDbXMLSconet>, classe);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/objectmodel/sconet/ArticlesSconetCommuns.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetEleves.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
@@ -611,6 +612,121 @@ TEST(ArticlesSconet, StructuresKnowTheirFormationsAndTheClassesOfTheirGroups) {
   EXPECT_NE(trace.find(
                 "TArticleDbSconetBEEStructDivisionsAppartenance - Impossible de lier au parent"),
             std::string::npos);
+}
+
+std::string Eleve(const std::string& id, const std::string& adresse,
+                  const std::string& regime = "") {
+  return "<ELEVE ELEVE_ID='" + id + "'><NOM>N" + id + "</NOM><ADRESSE_ID>" + adresse +
+         "</ADRESSE_ID><CODE_REGIME>" + regime +
+         "</CODE_REGIME><SCOLARITE_AN_DERNIER><CODE_RNE>0690009Z</CODE_RNE>"
+         "</SCOLARITE_AN_DERNIER></ELEVE>";
+}
+
+std::string Adresse(const std::string& id, const std::string& ligne) {
+  return "<ADRESSE ADRESSE_ID='" + id + "'><LIGNE1_ADRESSE>" + ligne +
+         "</LIGNE1_ADRESSE></ADRESSE>";
+}
+
+TEST(ArticlesSconet, StudentsGetTheAddressesReadAfterThem) {
+  Import i;
+  i.Choisir("BEE_NOMENCLATURES",
+            Fichier("BEE_NOMENCLATURES", "0690001A",
+                    "<REGIMES><REGIME><CODE_REGIME>2</CODE_REGIME></REGIME></REGIMES>"));
+  i.Choisir("BEE_ELEVES",
+            Fichier("BEE_ELEVES", "0690001A",
+                    // An address before the students reaches none of them.
+                    "<ADRESSES>" + Adresse("A1", "avant") + "</ADRESSES><ELEVES>" +
+                        Eleve("1", "A1", " 2 ") + Eleve("2", "A2") + Eleve("3", "A1") +
+                        Eleve("4", "") + "</ELEVES><ADRESSES>" + Adresse("A1", "rue 1") +
+                        Adresse("A2", "rue 2") + Adresse("A9", "personne") + "</ADRESSES>"));
+  i.base.Importer(i.abandon);
+  const std::string trace = i.base.Trace();
+  EXPECT_EQ(trace.find("ERREUR"), std::string::npos) << trace;
+  TTableDbXML* eleves = i.Table(ClasseTArticleDbSconetBEEEleveEleve);
+  ASSERT_EQ(eleves->NombreArticles, 4);
+  struct Cas {
+    std::uint32_t eleve;
+    std::uint32_t adresse;
+  };
+  // The addresses' numbers: 1 "avant", 2 "rue 1", 3 "rue 2", 4 "personne".
+  for (const Cas& c : {Cas{1, 2}, Cas{2, 3}, Cas{3, 2}, Cas{4, 0}}) {
+    SCOPED_TRACE(c.eleve);
+    EXPECT_EQ(eleves->Article(c.eleve)->LireCardinal(20), c.adresse);
+  }
+  // The regime is found by its code without blanks.
+  EXPECT_EQ(eleves->Article(1)->LireCardinal(16), 1u);
+  TTableDbXML* scolarites = i.Table(ClasseTArticleDbSconetBEEEleveScolariteAnDernier);
+  ASSERT_EQ(scolarites->NombreArticles, 4);
+  EXPECT_EQ(scolarites->Article(3)->LireCardinal(0), 3u);
+  EXPECT_EQ(scolarites->Article(3)->LireChaine(3), "0690009Z");
+}
+
+TEST(ArticlesSconet, OptionsAndStructuresOfAnUnknownStudentAreLeftOut) {
+  Import i;
+  i.Choisir("BEE_ELEVES",
+            Fichier("BEE_ELEVES", "0690001A",
+                    "<ELEVES>" + Eleve("1", "") +
+                        "</ELEVES><OPTIONS>"
+                        "<OPTION ELEVE_ID='1'><OPTIONS_ELEVE><NUM_OPTION>1</NUM_OPTION>"
+                        "</OPTIONS_ELEVE></OPTION>"
+                        "<OPTION ELEVE_ID='7'><OPTIONS_ELEVE><NUM_OPTION>1</NUM_OPTION>"
+                        "</OPTIONS_ELEVE></OPTION></OPTIONS><STRUCTURES>"
+                        "<STRUCTURES_ELEVE ELEVE_ID='1'><STRUCTURE><CODE_STRUCTURE>2A  "
+                        "</CODE_STRUCTURE><TYPE_STRUCTURE>D</TYPE_STRUCTURE></STRUCTURE>"
+                        "</STRUCTURES_ELEVE><STRUCTURES_ELEVE ELEVE_ID='8'><STRUCTURE>"
+                        "<CODE_STRUCTURE>2A</CODE_STRUCTURE></STRUCTURE></STRUCTURES_ELEVE>"
+                        "</STRUCTURES>"));
+  i.base.Importer(i.abandon);
+  const std::string trace = i.base.Trace();
+  TTableDbXML* options = i.Table(ClasseTArticleDbSconetBEEEleveOptionEleve);
+  ASSERT_EQ(options->NombreArticles, 1);
+  EXPECT_EQ(options->Article(1)->LireCardinal(0), 1u);
+  TTableDbXML* structures = i.Table(ClasseTArticleDbSconetBEEEleveStructures);
+  ASSERT_EQ(structures->NombreArticles, 1);
+  EXPECT_EQ(structures->Article(1)->LireCardinal(0), 1u);
+  EXPECT_EQ(structures->Article(1)->LireChaine(1), "2A");
+  const std::string inconnu = "L'article de type TArticleDbSconetBEEEleveEleve et de clé primaire ";
+  EXPECT_NE(trace.find(inconnu + "7 n'existe pas !"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("TArticleDbSconetBEEEleveOptionEleve - Impossible de lier au parent"),
+            std::string::npos);
+  // The structure's refusal is the unknown student alone.
+  EXPECT_NE(trace.find(inconnu + "8 n'existe pas !"), std::string::npos);
+  EXPECT_EQ(trace.find("TArticleDbSconetBEEEleveStructures - Impossible de lier au parent"),
+            std::string::npos);
+}
+
+TEST(ArticlesSconet, GuardiansGetTheirAddressesAndNameTheirStudents) {
+  Import i;
+  i.Choisir("BEE_ELEVES", Fichier("BEE_ELEVES", "0690001A", "<ELEVES>" + Eleve("1", "") +
+                                                                "</ELEVES>"));
+  i.Choisir("BEE_RESPONSABLES",
+            Fichier("BEE_RESPONSABLES", "0690001A",
+                    "<PERSONNES><PERSONNE PERSONNE_ID='P1'><NOM>MERE</NOM>"
+                    "<ADRESSE_ID>R1</ADRESSE_ID></PERSONNE><PERSONNE PERSONNE_ID='P2'>"
+                    "<ADRESSE_ID>R1</ADRESSE_ID></PERSONNE></PERSONNES><RESPONSABLES>"
+                    "<RESPONSABLE_ELEVE><ELEVE_ID>1</ELEVE_ID><PERSONNE_ID>P1</PERSONNE_ID>"
+                    "<RESP_LEGAL>1</RESP_LEGAL></RESPONSABLE_ELEVE>"
+                    "<RESPONSABLE_ELEVE><ELEVE_ID>5</ELEVE_ID><PERSONNE_ID>P2</PERSONNE_ID>"
+                    "<RESP_LEGAL>2</RESP_LEGAL></RESPONSABLE_ELEVE></RESPONSABLES><ADRESSES>" +
+                        Adresse("R1", " 3 rue") + "</ADRESSES>"));
+  i.base.Importer(i.abandon);
+  const std::string trace = i.base.Trace();
+  TTableDbXML* personnes = i.Table(ClasseTArticleDbSconetBEERespPersonne);
+  ASSERT_EQ(personnes->NombreArticles, 2);
+  EXPECT_EQ(personnes->Article(1)->LireCardinal(10), 1u);
+  EXPECT_EQ(personnes->Article(2)->LireCardinal(10), 1u);
+  EXPECT_EQ(i.Table(ClasseTArticleDbSconetBEERespAdresse)->Article(1)->LireChaine(1), " 3 rue");
+  TTableDbXML* liens = i.Table(ClasseTArticleDbSconetBEERespResponsableEleve);
+  ASSERT_EQ(liens->NombreArticles, 2);
+  EXPECT_EQ(liens->Article(1)->LireCardinal(0), 1u);
+  EXPECT_EQ(liens->Article(1)->LireCardinal(1), 1u);
+  EXPECT_EQ(liens->Article(2)->LireCardinal(0), 0u);
+  EXPECT_EQ(liens->Article(2)->LireCardinal(1), 2u);
+  EXPECT_EQ(liens->Article(2)->LireChaine(2), "2");
+  EXPECT_NE(trace.find("WARNING : L'article de type TArticleDbSconetBEEEleveEleve et de clé "
+                       "primaire 5 n'existe pas !"),
+            std::string::npos)
+      << trace;
 }
 
 }  // namespace
