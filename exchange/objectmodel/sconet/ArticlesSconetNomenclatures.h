@@ -1,0 +1,28 @@
+#pragma once
+// The national code lists of the nomenclatures file: formations, subjects,
+// the subjects of each formation, options, election modes, regimes, kinship
+// links, grants, professions and employment situations, provenances, exit
+// reasons, student statuses, contracts and establishment types.
+
+#include "exchange/objectmodel/sconet/ArticleDbXMLSconet.h"
+
+namespace zem {
+
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencMEF;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencMatiere;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencProgramme;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencOptionObligatoire;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencModaliteElection;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencRegime;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencLienParente;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencBourse;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencProfession;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencSituationEmploi;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencPCSSituation;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencProvenance;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencMotifSortie;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencStatutEleve;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencContrat;
+extern const TClasseArticleSconetDe<TArticleDbXMLSconet> ClasseTArticleDbSconetBEENomencTypeEtablissement;
+
+}  // namespace zem
