@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <iterator>
 
 #include "exchange/stsweb/ImportExport.h"
 #include "framework/Traduction.h"
@@ -68,12 +67,12 @@ TFrameChoixImportSTSWEB::TFrameChoixImportSTSWEB(QWidget* parent) : TXeSkinFrame
 }
 
 bool TFrameChoixImportSTSWEB::ChargerRessource() {
-  resize(330, 190);
+  resize(370, 190);
   auto* explication =
       new QLabel(VersQString(Traduire("FrameChoixImportSTSWEBExplication")), Contenu());
   explication->setObjectName(QStringLiteral("LabelExplication"));
   explication->setWordWrap(true);
-  explication->setGeometry(8, 4, 314, 32);
+  explication->setGeometry(8, 4, 354, 32);
   LabelExplication = explication;
   CheckMEF = Case(Contenu(), "CheckMEF", "FrameChoixImportSTSWEBMEF", QRect(16, 40, 200, 18));
   CheckEnseignant = Case(Contenu(), "CheckEnseignant", "FrameChoixImportSTSWEBEnseignants",
@@ -85,9 +84,9 @@ bool TFrameChoixImportSTSWEB::ChargerRessource() {
   CheckServices = new TXeSkinCheckBoxGroupBox(Contenu());
   CheckServices->setObjectName(QStringLiteral("CheckServices"));
   CheckServices->SetCaption(Traduire("FrameChoixImportSTSWEBServices"));
-  CheckServices->setGeometry(10, 106, 312, 50);
+  CheckServices->setGeometry(10, 106, 352, 50);
   CheckAvecEnseignants = Case(CheckServices, "CheckAvecEnseignants",
-                              "FrameChoixImportSTSWEBAvecEnseignants", QRect(16, 24, 290, 18));
+                              "FrameChoixImportSTSWEBAvecEnseignants", QRect(16, 24, 330, 18));
   return true;
 }
 
