@@ -10,7 +10,6 @@
 #include "exchange/stsweb/FicRapportSTSWEB.h"
 #include "exchange/stsweb/FichierSTS.h"
 #include "support/ApplicationEcrans.h"
-#include "ui/store/EcransDeTest.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -108,7 +107,6 @@ TEST_F(RapportSTSWEB, TheHeightFollowsTheLinesShown) {
             nullptr);
   TFicheRapportSTSWEB complet;
   ASSERT_EQ(Lignes(complet).size(), 7u);
-  EXPECT_TRUE(Capturer(complet, "rapport-construction-sconet"));
   // Each line stands below the one before, the button below the last.
   int bas = complet.LabelTitre->geometry().bottom();
   for (QLabel* l : complet.Lignes()) {

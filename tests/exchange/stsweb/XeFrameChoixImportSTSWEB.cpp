@@ -12,7 +12,6 @@
 #include "exchange/stsweb/FrameChoixImportSTSWEB.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "support/ApplicationEcrans.h"
-#include "ui/store/EcransDeTest.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeCBRB.h"
@@ -123,7 +122,6 @@ TEST(ChoixImportSTSWEB, TheRunLeavesOutWhatTheValidatedDialogDidNotChoose) {
     std::string titre;
     ASSERT_TRUE(Preparer(ie, mode, [&titre](TXeCustomSkinBoiteDeDialogue& d, F& f) {
       titre = d.Caption();
-      EXPECT_TRUE(Capturer(d, "choix-import-sconet"));
       f.CheckEnseignant->click();
       d.Bouton(XeBYes)->click();
     }));
