@@ -196,6 +196,10 @@ bool TImportExport::Importer(std::uint8_t source, std::uint8_t mode) {
       annule_ = true;
     else
       s = TransfererEtCompleter();
+    if (!s && !annule_ && Mode == 1 && ImportExport::Services.AfficherRapport) {
+      if (Patience) Patience->Masquer();
+      ImportExport::Services.AfficherRapport(*this);
+    }
   }
   // The reading chose the run's establishment before the stores' journal
   // was opened: one it added goes with the rest of a run that did not end.
@@ -447,11 +451,12 @@ std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
 
 void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesImport, ChoisirTables),
+                     {ZEM_CROCHET(TServicesImport, ChoisirTables, "FrameChoixImportSTSWEB"),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirDeuxiemeEtablissement),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, InitialiserNouvelleBase),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer)});
+                      ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer),
+                      ZEM_CROCHET(TServicesImport, AfficherRapport, "FicRapportSTSWEB")});
   Services = {};
   Traduction::AjouterTextes(Textes);
   TableImportExport::Initialiser();

@@ -176,6 +176,9 @@ struct TServicesImport {
   // (building the base's classes, groups, teachers and courses, or the
   // correspondences); mode 4 completes itself. None: nothing is completed.
   std::function<PErreurStatut(TImportExport& importExport)> Completer;
+  // The report of what a build (mode 1) that ended well took from the file,
+  // shown while the run's record tables are still open. None: no report.
+  std::function<void(TImportExport& importExport)> AfficherRapport;
 };
 inline TServicesImport Services;
 

@@ -163,6 +163,46 @@ TEST_F(Importation, CancellingAStepEndsTheRunWithoutAMessage) {
   EXPECT_TRUE(Transferes().empty());
 }
 
+TEST_F(Importation, OnlyABuildThatEndedWellShowsItsReportWhileItsTablesAreOpen) {
+  struct TCas {
+    const char* Nom;
+    std::uint8_t Mode;
+    bool CompletionEchoue;
+    bool Rapport;
+  };
+  const TCas cas[] = {
+      {"a build", 1, false, true},
+      {"a failed build", 1, true, false},
+      {"a second base", 2, false, false},
+      {"a correspondence", 3, false, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    choix_ = Fichier(R"(<DIVISION CODE="6A"/><DIVISION CODE="6B"/>)");
+    ImportExport::Services.InitialiserNouvelleBase = [] {
+      generateur::NouvelleBase(0);
+      return true;
+    };
+    ImportExport::Services.Completer = [&c](TImportExport&) -> PErreurStatut {
+      if (!c.CompletionEchoue) return nullptr;
+      return std::make_unique<TErreurStatut>("complétion impossible", TErreurStatut::StatutErreur);
+    };
+    std::vector<std::size_t> tablesOuvertes;
+    ImportExport::Services.AfficherRapport = [&tablesOuvertes](TImportExport& ie) {
+      tablesOuvertes.push_back(ie.Tables.size());
+    };
+    ReponsesScriptees reponses;
+    if (c.CompletionEchoue) reponses.Repondre(mrOk);
+    TImportExport ie;
+    EXPECT_EQ(ie.Importer(0, c.Mode), !c.CompletionEchoue);
+    ASSERT_EQ(tablesOuvertes.size(), c.Rapport ? 1u : 0u);
+    if (c.Rapport) {
+      EXPECT_GT(tablesOuvertes[0], 0u);
+    }
+    EXPECT_TRUE(ie.Tables.empty());
+  }
+}
+
 TEST_F(Importation, AFailedRunLeavesTheBaseAsItWas) {
   const std::string avant = Octets();
   const bool modifiee = MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante);
