@@ -50,6 +50,11 @@ std::vector<Modules::TModule> ModulesDesParametres() {
 
 void ExtraireUnTiersDesClasses(const std::vector<std::uint32_t>& classes) {
   namespace U = WinParametreUtilisateur;
+  // Every list first extracted whole, as the program extracts the lists of
+  // a base opened without settings: the settings file keeps each record's
+  // flag, and a record the generator never extracted would be written out.
+  if (U::Services.ExtraireTout)
+    for (const char* table : U::TablesElements) U::Services.ExtraireTout(table);
   for (std::size_t i = 0; i < classes.size(); ++i)
     if (WinClasse::Unite().AllerA(classes[i]) && U::Services.DefinirExtraction)
       U::Services.DefinirExtraction(WinClasse::NomTable, i % 3 == 0);

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "generateur/Generateur.h"
 #include "generateur/ParametresExemple.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetConne.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -37,6 +40,21 @@ std::set<std::string> ClassesExtraites() {
   return noms;
 }
 
+// How many subjects and teachers are extracted, the default records left
+// out.
+std::pair<std::uint32_t, std::uint32_t> MatieresEtProfesseursExtraits() {
+  std::uint32_t matieres = 0, professeurs = 0;
+  WinMatiere::Unite().Parcourir(0, [&matieres] {
+    matieres += WinMatiere::Unite().Tampon()->EstExtraite ? 1 : 0;
+    return false;
+  });
+  WinProfesseur::Unite().Parcourir(0, [&professeurs] {
+    professeurs += WinProfesseur::Unite().Tampon()->EstExtrait ? 1 : 0;
+    return false;
+  });
+  return {matieres, professeurs};
+}
+
 TEST(ParametresExemple, TheBaseOpenedAgainReadsItsWholeSettingsFileAndKeepsAThirdOfItsClassesExtracted) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(mrOk);
@@ -56,6 +74,10 @@ TEST(ParametresExemple, TheBaseOpenedAgainReadsItsWholeSettingsFileAndKeepsAThir
   generateur::ExtraireUnTiersDesClasses(base.Classes);
   const std::set<std::string> extraites = ClassesExtraites();
   EXPECT_EQ(extraites.size(), (base.Classes.size() + 2) / 3);
+  // The other lists open whole, as without a settings file.
+  const auto autres = MatieresEtProfesseursExtraits();
+  EXPECT_GT(autres.first, 0u);
+  EXPECT_GT(autres.second, 0u);
 
   DossierTemporaire d;
   const std::string fichier = (d.chemin() / "Exemple.ZEM").string();
@@ -74,6 +96,7 @@ TEST(ParametresExemple, TheBaseOpenedAgainReadsItsWholeSettingsFileAndKeepsAThir
   // A file read short says so in a message: none.
   for (const auto& m : reponses.Messages()) ADD_FAILURE() << m.Texte;
   EXPECT_EQ(ClassesExtraites(), extraites);
+  EXPECT_EQ(MatieresEtProfesseursExtraits(), autres);
 }
 
 }  // namespace
