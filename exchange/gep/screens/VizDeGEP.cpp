@@ -247,6 +247,7 @@ void EtablirCorrespondances() {
     RelierGroupesGEP();
     if (Services.TerminerCoursPourServices) Services.TerminerCoursPourServices();
   }
+  if (GEPStruc::OperationGEP == GEPStruc::OperationCorrespondance) CorrigerNomsDeGroupeDesProfesseurs();
   WinPreference::InfosBaseCourante().DenominateurAlternance = semaines;
   UniteTable::SignalerBaseModifiee();
 }
@@ -851,6 +852,22 @@ void RelierGroupesGEP() {
       LierGroupe(n, groupeGEP);
     else
       DefaireComposantes(n);
+  }
+}
+
+void CorrigerNomsDeGroupeDesProfesseurs() {
+  TTableDe<TCours>& cours = WinCours::Unite();
+  if (!cours.Handle() || !WinRelationCoursServiceGEP::Unite().Handle()) return;
+  for (const std::uint32_t n : Numeros(cours)) {
+    if (cours.Vue()[n].StatutCours != WinCours::Enseignement) continue;
+    const std::vector<std::uint32_t> profs = RC::RelationsDuCours(n, RC::Professeur);
+    if (profs.size() != 1) continue;
+    const std::string nom = WinRelationCoursServiceGEP::NomGroupeGEPDeCours(n);
+    if (nom.empty()) continue;
+    ShortString<16> precision;
+    precision = nom;
+    if (RC::Unite().Vue()[profs.front()].NomGroupe.vue() != precision.vue())
+      RC::Unite().Modifier(profs.front(), RC::ChampNomGroupe, precision);
   }
 }
 

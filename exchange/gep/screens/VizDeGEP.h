@@ -69,6 +69,10 @@ void CorrespondreCoursAuxServices();
 void FusionnerServices();
 void RelierServices(bool multiEtablissement);
 void RelierGroupesGEP();
+// After a correspondence of an existing base: the group name of the only
+// teacher of each teaching course made the name of the GEP group of its
+// service, without message.
+void CorrigerNomsDeGroupeDesProfesseurs();
 
 void Initialiser();
 void Finaliser();

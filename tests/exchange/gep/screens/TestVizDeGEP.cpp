@@ -365,6 +365,40 @@ TEST_F(CorrespondanceDuRun, RecordsWithoutServiceAreNumberedAfterTheLastService)
   }
 }
 
+// After the correspondence of an existing base, the only teacher of a
+// course linked to a group service takes the GEP group's name; a course of
+// two teachers or of a division service keeps its own.
+TEST_F(CorrespondanceDuRun, TheOnlyTeacherTakesTheNameOfTheServicesGEPGroup) {
+  const std::uint32_t ma = Matiere("MA");
+  const std::uint32_t gg = GroupeGEP("EURO");
+  const std::uint32_t p1 = Professeur("DURAND"), p2 = Professeur("BERNARD");
+  const std::uint32_t sg = Service("S1", true, gg), sd = Service("S2", false, d6A_);
+  struct TCas {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    std::uint32_t service;
+    const char* attendu;
+  };
+  const TCas cas[] = {
+      {{{RC::Professeur, p1}, {RC::Classe, e_.c6A}}, sg, "EURO"},
+      {{{RC::Professeur, p1}, {RC::Professeur, p2}, {RC::Classe, e_.c6A}}, sg, "X"},
+      {{{RC::Professeur, p1}, {RC::Classe, e_.c6A}}, sd, "X"},
+  };
+  std::vector<std::uint32_t> cours;
+  for (const TCas& x : cas) {
+    cours.push_back(Cours(ma, x.ressources));
+    ASSERT_NE(cours.back(), 0u);
+    for (const std::uint32_t l : RC::RelationsDuCours(cours.back(), RC::Professeur)) {
+      ShortString<16> x16;
+      x16 = "X";
+      ASSERT_TRUE(RC::Unite().Modifier(l, RC::ChampNomGroupe, x16));
+    }
+    ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(cours.back(), x.service));
+  }
+  VizDeGEP::CorrigerNomsDeGroupeDesProfesseurs();
+  for (std::size_t i = 0; i < cours.size(); ++i)
+    EXPECT_EQ(NomGroupeDuProfesseur(cours[i], p1), cas[i].attendu) << i;
+}
+
 // The whole run with services links the course to its service and gives the
 // base back its number of weeks, whatever the reading gave it.
 TEST_F(CorrespondanceDuRun, TheRunKeepsTheBasesWeeks) {
