@@ -39,6 +39,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
@@ -470,6 +471,11 @@ void CorrespondreMatieres() {
     std::uint32_t matiere = 0;
     if (WinMatiere::CreerMatiere(code.vue(), nom.vue())) {
       matiere = t.NumeroCourant();
+      // A subject with itself: not twice the same day, for the whole school
+      // and every class.
+      WinContrainteMatiereClasse::CreerContrainteMatieresToutesClasses(
+          matiere, matiere, WinContrainteMatiereClasse::MemeJournee);
+      t.AllerA(matiere);
     } else if (WinMatiere::AllerALaMatiereDeLibelleEtCode(nom.vue(), code.vue()) &&
                RM::MatiereGEPDeMatiere(t.NumeroCourant(), e) == 0) {
       matiere = t.NumeroCourant();

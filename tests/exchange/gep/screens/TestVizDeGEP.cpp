@@ -8,6 +8,7 @@
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "model/courses/WinAlternance.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/relations/WinPreference.h"
 
 namespace zem::tests::wingep {
@@ -156,7 +157,12 @@ TEST_F(CorrespondanceDuRun, ASubjectIsRelinkedByItsShortName) {
   for (const std::uint32_t m : {maths_, gepMA, gepFR}) EXPECT_TRUE(TraiteMatiere(m)) << m;
   // The GEP subject "0613" left alone made its subject.
   ASSERT_TRUE(WinMatiere::AllerALaMatiereDeCode("0613"));
-  EXPECT_EQ(RM::MatiereGEPDeMatiere(WinMatiere::Unite().NumeroCourant(), etab_), maths_);
+  const std::uint32_t creee = WinMatiere::Unite().NumeroCourant();
+  EXPECT_EQ(RM::MatiereGEPDeMatiere(creee, etab_), maths_);
+  EXPECT_EQ(WinMatiere::Unite().Valeur(creee, &TMatiere::Libelle), "MATHS");
+  // Not twice the same day, for the whole school.
+  EXPECT_TRUE(WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(0, creee, creee,
+                                                                         WinContrainteMatiereClasse::MemeJournee));
   EXPECT_EQ(RM::NombreDeMatieresDeMatiereGEP(maths_), 1u);
 }
 
