@@ -244,6 +244,39 @@ TEST_F(CorrespondanceDuRun, ClassesFindTheirDivisionsByName) {
   EXPECT_EQ(VizDeGEP::NombreDivisionsSansClasse, 1u);
 }
 
+// A group takes the GEP group of its GEP group name when it matches it;
+// otherwise its link goes. The
+// groups left without GEP group find the one of their own name.
+TEST_F(CorrespondanceDuRun, GroupsFindTheirGEPGroupByName) {
+  const std::uint32_t d5B = Division("5B", false), ang = Division("6A ANG", true);
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, ang));
+  LierClasse(e_.c6A, d6A_);
+  LierClasse(e_.c5B, d5B);
+  const std::uint32_t euro = GroupeGEP("EURO");
+  for (const std::uint32_t d : {d5B, ang})
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, euro, d));
+  struct TCas {
+    std::uint32_t groupe;
+    bool lie;
+  };
+  for (const TCas& x : {TCas{e_.euro, true}, TCas{e_.soutien, false}}) {
+    ShortString<16> nom;
+    nom = "EURO";
+    ASSERT_TRUE(WinGroupe::Unite().AllerA(x.groupe));
+    ASSERT_TRUE(WinGroupe::Unite().Modifier(x.groupe, WinGroupe::ChampNomGroupeGEP, nom));
+    VizDeGEP::CorrespondreGroupe();
+    EXPECT_EQ(WinGroupe::Unite().Valeur(x.groupe, &TGroupe::GroupeGEP), x.lie ? euro : 0u) << x.groupe;
+    EXPECT_TRUE(TraiteGroupe(euro));
+  }
+  // Unlinked, the group of the GEP group's name takes it again.
+  ASSERT_TRUE(WinGroupe::Unite().AllerA(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(0));
+  WinGroupeGEP::Unite().Modifier(euro, WinGroupeGEP::ChampTraite, false);
+  VizDeGEP::RelierGroupesGEP();
+  EXPECT_EQ(WinGroupe::Unite().Valeur(e_.euro, &TGroupe::GroupeGEP), euro);
+  EXPECT_TRUE(TraiteGroupe(euro));
+}
+
 // ---- Services
 
 // The exact pass seeks the record of the GEP division or group the service
