@@ -149,12 +149,12 @@ void CorrespondreParNom(TTableDe<Rec>& table, TTableDe<RecGEP>& gep, Lien Rec::*
 void DefaireComposantes(std::uint32_t groupe) {
   WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
       groupe, [](std::uint8_t genre, std::uint32_t numero) {
-        if (genre == RC::Classe) {
+        if (genre == WinRelationGroupeComposante::GenreClasse) {
           TTableDe<TClasse>& t = WinClasse::Unite();
           const TClasse* c = t.Vue().Si(numero);
           if (c && c->DivisionGEP != 0 && c->NomDivisionGEP.size() == 0)
             t.Modifier(numero, WinClasse::ChampDivisionGEP, std::uint32_t{0});
-        } else if (genre == RC::PartieDeClasse) {
+        } else if (genre == WinRelationGroupeComposante::GenrePartie) {
           TTableDe<TPartieDeClasse>& t = WinPartieDeClasse::Unite();
           const TPartieDeClasse* p = t.Vue().Si(numero);
           if (p && p->DivisionGEP != 0 && p->NomDivisionGEP.size() == 0)
@@ -500,7 +500,7 @@ void CorrespondreDivisions() {
     if (Retenu(gep.Vue()[n].Etablissement)) gep.Modifier(n, WinDivisionGEP::ChampTraite, false);
   const std::uint32_t defautClasse = ParDefaut(classes);
   std::vector<std::uint32_t> ordre;
-  for (auto c = classes.Vue().Curseur(WinClasse::IndexDivisionGEP); c.Suivant();) ordre.push_back(c.Numero());
+  for (auto c = classes.Vue().Curseur(WinClasse::IndexNom); c.Suivant();) ordre.push_back(c.Numero());
   for (const std::uint32_t n : ordre) {
     if (n == defautClasse) continue;
     const TClasse c = classes.Vue()[n];
@@ -552,11 +552,11 @@ void ActualiserDivisionsComposantes(std::uint32_t groupe, std::uint32_t groupeGE
   WinGroupeGEP::Unite().AllerA(groupeGEP);
   WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
       groupe, [](std::uint8_t genre, std::uint32_t numero) {
-        if (genre == RC::Classe) {
+        if (genre == WinRelationGroupeComposante::GenreClasse) {
           TTableDe<TClasse>& t = WinClasse::Unite();
           if (const TClasse* c = t.Vue().Si(numero))
             t.Modifier(numero, WinClasse::ChampDivisionGEP, c->DivisionGEP);
-        } else if (genre == RC::PartieDeClasse) {
+        } else if (genre == WinRelationGroupeComposante::GenrePartie) {
           TTableDe<TPartieDeClasse>& t = WinPartieDeClasse::Unite();
           if (const TPartieDeClasse* p = t.Vue().Si(numero))
             t.Modifier(numero, WinPartieDeClasse::ChampDivisionGEP, p->DivisionGEP);
