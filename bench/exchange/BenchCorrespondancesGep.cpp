@@ -4,8 +4,10 @@
 // (its classes and subjects linked to the divisions and GEP subjects of
 // their names; the formations themselves at the counts' size only), under
 // 0.5 s; the automatic correspondence of its groups with
-// the GEP groups of their names, under 1 s. The counts of non-conform
-// courses and of groups linked must not change from one run to the next.
+// the GEP groups of their names, under 1 s; the whole correspondence run,
+// with the services summed and matched under 5 s, without under 1 s. The
+// counts of non-conform courses, of groups linked and of the services
+// matched must not change from one run to the next.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +21,11 @@
 #include "bench/support/TailleBanc.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/screens/ListeModules.h"
+#include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "features/services/WinServi.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinCours.h"
@@ -40,7 +46,9 @@ using namespace zem;
 namespace G = GEPdeDBF;
 
 struct Lycee {
-  generateur::TProgrammeDeBase Programme;
+  // With the correspondence rules' modules, whose hooks the course
+  // services' matching calls.
+  generateur::TProgrammeDeBase Programme{ModulesCorrespondancesGEP()};
   generateur::TBaseGeneree Base;
   std::filesystem::path Chemin = std::filesystem::temp_directory_path() /
                                  ("zem-bench-correspondances-gep-" + std::to_string(getpid()));
@@ -152,5 +160,39 @@ void BM_CorrespondanceAutomatiqueDesGroupesDuLycee(benchmark::State& state) {
   state.counters["groupesGEP"] = static_cast<double>(WinGroupeGEP::Unite().Nombre());
 }
 BENCHMARK(BM_CorrespondanceAutomatiqueDesGroupesDuLycee)->Unit(benchmark::kMillisecond);
+
+// The run after a reading (0) and before an export (1, with the services).
+// A first run outside the timing brings the base to what every later run
+// finds: the records it makes are made once.
+void BM_EtablirCorrespondancesDuLycee(benchmark::State& state) {
+  LeLycee();
+  VizDeGEP::AvecServices = state.range(0) != 0;
+  // With services the run is the export's (kind 5), which counts the
+  // weekly courses too.
+  const std::uint8_t operation = GEPStruc::OperationGEP;
+  if (VizDeGEP::AvecServices) GEPStruc::OperationGEP = 5;
+  VizDeGEP::EtablirCorrespondances();
+  auto servicesTraites = [] {
+    std::int64_t n = 0;
+    for (auto c = WinServiceGEP::Unite().Vue().Curseur(0); c.Suivant();) n += c->Traite ? 1 : 0;
+    return n;
+  };
+  std::int64_t premier = -1;
+  for (auto _ : state) {
+    VizDeGEP::EtablirCorrespondances();
+    state.PauseTiming();
+    const std::int64_t traites = servicesTraites();
+    if (premier < 0) premier = traites;
+    if (traites != premier) state.SkipWithError("the services matched changed from one run to the next");
+    state.ResumeTiming();
+  }
+  state.counters["servicesGEP"] = static_cast<double>(WinServiceGEP::Unite().Nombre());
+  state.counters["traites"] = static_cast<double>(premier);
+  state.counters["enregistrements"] = static_cast<double>(WinServi::NombreServicesGEP());
+  state.counters["cours"] = static_cast<double>(WinCours::Unite().Nombre());
+  VizDeGEP::AvecServices = false;
+  GEPStruc::OperationGEP = operation;
+}
+BENCHMARK(BM_EtablirCorrespondancesDuLycee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -290,6 +290,14 @@ void CalculerServicesGEP(bool multiEtablissement);
 void AjouterServiceGEPDuCoursCourant(std::vector<std::uint32_t>& traites);
 std::uint32_t NombreServicesGEP();
 const TServiceGEP& ServiceGEP(std::uint32_t numero);
+// The record itself, for the matching that links it to a GEP service and
+// numbers it.
+TServiceGEP& ServiceGEPModifiable(std::uint32_t numero);
+// Records merged into others: `destination[n - 1]` is the record that
+// record n goes to (n itself to stay). The records left are numbered again
+// in their order, and the courses of a merged record count in the record it
+// went to.
+void ReduireServicesGEP(const std::vector<std::uint32_t>& destination);
 // The record a course was counted in (0: none).
 std::uint32_t ServiceGEPDuCours(std::uint32_t cours);
 

@@ -100,6 +100,35 @@ std::uint32_t NombreServicesGEP() {
   return stock_ ? static_cast<std::uint32_t>(stock_->Services.size()) : 0;
 }
 const TServiceGEP& ServiceGEP(std::uint32_t numero) { return stock_->Services[numero - 1]; }
+TServiceGEP& ServiceGEPModifiable(std::uint32_t numero) { return stock_->Services[numero - 1]; }
+
+void ReduireServicesGEP(const std::vector<std::uint32_t>& destination) {
+  if (!stock_) return;
+  const std::size_t nombre = stock_->Services.size();
+  std::vector<std::uint32_t> nouveau(nombre + 1, 0);
+  std::vector<TServiceGEP> restent;
+  for (std::size_t n = 1; n <= nombre; ++n)
+    if (n > destination.size() || destination[n - 1] == n) {
+      restent.push_back(stock_->Services[n - 1]);
+      nouveau[n] = static_cast<std::uint32_t>(restent.size());
+    }
+  for (std::size_t n = 1; n <= nombre && n <= destination.size(); ++n)
+    if (destination[n - 1] != n && destination[n - 1] >= 1 && destination[n - 1] <= nombre)
+      nouveau[n] = nouveau[destination[n - 1]];
+  stock_->Services = std::move(restent);
+  stock_->ParCle.clear();
+  stock_->ParDivision.clear();
+  for (std::size_t i = 0; i < stock_->Services.size(); ++i) {
+    const TServiceGEP& s = stock_->Services[i];
+    const auto n = static_cast<std::uint32_t>(i + 1);
+    stock_->ParCle.emplace(TCleUnique{s.Professeur, s.MatiereGEP, s.ModaliteGEP, s.GenreDivision,
+                                      s.Division, s.ModaliteDElection},
+                           n);
+    stock_->ParDivision[{s.MatiereGEP, s.ModaliteGEP, s.GenreDivision, s.Division}].push_back(n);
+  }
+  for (auto& [cours, n] : stock_->DuCours) n = n < nouveau.size() ? nouveau[n] : 0;
+}
+
 std::uint32_t ServiceGEPDuCours(std::uint32_t cours) {
   if (!stock_) return 0;
   const auto it = stock_->DuCours.find(cours);

@@ -1,5 +1,6 @@
 #include "exchange/gep/screens/ListeModules.h"
 
+#include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
 
 namespace zem {
@@ -7,6 +8,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesCorrespondancesGEP() {
   return {
       {"WinGEP", &WinGEP::Initialiser, &WinGEP::Finaliser},
+      {"VizDeGEP", &VizDeGEP::Initialiser, &VizDeGEP::Finaliser},
   };
 }
 
