@@ -11,8 +11,10 @@
 #include <QTextDocument>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +112,23 @@ TEST_F(FichiersCourrier, BothHeaderVersionsAreReadAndTheCurrentOneWrittenBackThe
   EXPECT_FALSE(WCS::LireEntete(o.data(), 3, e));
   OctetsFichier::Ecrire32(o.data(), 102);
   EXPECT_FALSE(WCS::LireEntete(o.data(), o.size(), e));
+}
+
+// A letter made without a label has an empty one, whatever the memory it
+// is made in held: its file's header and its print's title carry no stray
+// bytes.
+TEST_F(FichiersCourrier, ALetterMadeWithoutALabelHasAnEmptyOne) {
+  alignas(TWinCourrier) unsigned char memoire[sizeof(TWinCourrier)];
+  std::memset(memoire, 0xA7, sizeof memoire);
+  auto* lettre = new (memoire) TWinCourrier;
+  EXPECT_EQ(lettre->Entete().Libelle.str(), "");
+  lettre->Editeur()->setPlainText(QStringLiteral("Convocation"));
+  std::string nom;
+  ASSERT_TRUE(lettre->EnregistrerCourrierEnvoye(1, nom));
+  lettre->~TWinCourrier();
+  TWinCourrier relue;
+  ASSERT_TRUE(relue.Charger(nom));
+  EXPECT_EQ(relue.Entete().Libelle.str(), "");
 }
 
 TEST_F(FichiersCourrier, ANewSentLetterTakesTheNumberAfterTheGreatestOfItsKind) {
