@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include <QAbstractTextDocumentLayout>
@@ -147,6 +148,88 @@ bool EcrireSur(const std::string& chemin, const std::string& octets, bool rempla
                                RENAME_NOREPLACE) == 0;
   if (!ok) unlink(travail.c_str());
   return ok;
+}
+
+// The numbering of the letters archived in a sent-letters folder: the
+// highest number of each archive extension (by kind of addressee) found by
+// the last listing of the folder, and raised by each letter archived since,
+// with the folder's modification time once that letter was written. While
+// the folder keeps that time nothing else was added to it or removed from
+// it, whoever did it, and the next number follows without listing it
+// again; any other change (a letter deleted, a file copied in, another
+// folder, another base's letters) lists it again.
+struct TNumerotationArchives {
+  std::string Dossier;
+  std::filesystem::file_time_type Date{};
+  std::uint32_t Derniers[3] = {0, 0, 0};
+  bool Connue = false;
+};
+
+TNumerotationArchives& Numerotation() {
+  static TNumerotationArchives n;
+  return n;
+}
+
+// The archive number of a name: eight digits before its first dot, an
+// archive extension whatever its case ("00000012.aco" gives 12 and the
+// kind 2); false for any other name.
+bool NumeroArchive(std::string_view nom, std::uint32_t& numero, int& genre) {
+  if (nom.find('.') != 8 || nom.size() < 12) return false;
+  const std::string extension = Majuscules(nom.substr(nom.size() - 4));
+  genre = -1;
+  for (int g = 0; g < 3; ++g)
+    if (extension == TWinCourrier::ExtensionArchive(static_cast<std::uint8_t>(g))) genre = g;
+  if (genre < 0) return false;
+  numero = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    if (nom[i] < '0' || nom[i] > '9') return false;
+    numero = numero * 10 + static_cast<std::uint32_t>(nom[i] - '0');
+  }
+  return true;
+}
+
+std::optional<std::filesystem::file_time_type> DateDossier(const std::filesystem::path& dossier) {
+  std::error_code e;
+  const std::filesystem::file_time_type date = std::filesystem::last_write_time(dossier, e);
+  if (e) return std::nullopt;
+  return date;
+}
+
+// The folder listed: its time taken first, so that a change made while it
+// is listed lists it again the next time.
+void ListerArchives(const std::string& dossierTexte) {
+  TNumerotationArchives& n = Numerotation();
+  const std::filesystem::path dossier = FIO::VersChemin(dossierTexte);
+  const std::optional<std::filesystem::file_time_type> date = DateDossier(dossier);
+  n = TNumerotationArchives{};
+  n.Dossier = dossierTexte;
+  std::error_code e;
+  for (auto it = std::filesystem::directory_iterator(dossier, e);
+       !e && it != std::filesystem::directory_iterator(); it.increment(e)) {
+    std::uint32_t numero = 0;
+    int genre = 0;
+    if (NumeroArchive(FIO::DepuisChemin(it->path().filename()), numero, genre))
+      n.Derniers[genre] = std::max(n.Derniers[genre], numero);
+  }
+  n.Connue = !e && date.has_value();
+  if (date) n.Date = *date;
+}
+
+// A letter archived under a name this numbering gave: its number is the
+// last of its kind, and the folder's time the one it now has.
+void NoterArchive(const std::string& dossierTexte, std::string_view nom) {
+  TNumerotationArchives& n = Numerotation();
+  std::uint32_t numero = 0;
+  int genre = 0;
+  if (!n.Connue || n.Dossier != dossierTexte || !NumeroArchive(nom, numero, genre)) return;
+  const std::optional<std::filesystem::file_time_type> date =
+      DateDossier(FIO::VersChemin(dossierTexte));
+  if (!date) {
+    n.Connue = false;
+    return;
+  }
+  n.Derniers[genre] = std::max(n.Derniers[genre], numero);
+  n.Date = *date;
 }
 
 }  // namespace
@@ -304,7 +387,10 @@ std::string TexteCategorie(std::uint8_t categorie) {
   return WinCourrierEnvoye::TexteCategorie(categorie);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Numerotation() = {};
+}
 
 }  // namespace WinCourrierStructure
 
@@ -338,23 +424,24 @@ void TWinCourrier::NouveauNomDeFichier(int generateur, std::uint8_t genre, std::
                                        std::string_view libelle) {
   if (generateur == WinCourrierStructure::GenerateurCourrierEnvoye) {
     const std::string extension = ExtensionArchive(genre);
-    std::uint32_t dernier = 0;
-    std::error_code e;
-    const std::filesystem::path dossier =
-        FIO::VersChemin(WinCourrierStructure::DossierCourriersEnvoyes());
-    for (auto it = std::filesystem::directory_iterator(dossier, e);
-         !e && it != std::filesystem::directory_iterator(); it.increment(e)) {
-      const std::string n = FIO::DepuisChemin(it->path().filename());
-      if (n.size() < extension.size() ||
-          Majuscules(n.substr(n.size() - extension.size())) != extension)
-        continue;
-      const std::string base = n.substr(0, n.find('.'));
-      if (base.size() != 8 ||
-          !std::all_of(base.begin(), base.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        continue;
-      dernier = std::max(dernier, static_cast<std::uint32_t>(std::stoul(base)));
+    if (extension.empty()) {
+      nom.clear();
+      return;
     }
-    nom = Format("%.8d", static_cast<int>(dernier + 1)) + extension;
+    const std::string dossierTexte = WinCourrierStructure::DossierCourriersEnvoyes();
+    const std::filesystem::path dossier = FIO::VersChemin(dossierTexte);
+    const auto suivant = [&] {
+      return Format("%.8d", static_cast<int>(Numerotation().Derniers[genre] + 1)) + extension;
+    };
+    // Without a listing while the folder is as the last letter left it;
+    // the name free besides, should another change share that time.
+    const TNumerotationArchives& n = Numerotation();
+    const std::optional<std::filesystem::file_time_type> date = DateDossier(dossier);
+    std::error_code e;
+    if (!(n.Connue && n.Dossier == dossierTexte && date && *date == n.Date &&
+          !std::filesystem::exists(dossier / FIO::VersChemin(suivant()), e) && !e))
+      ListerArchives(dossierTexte);
+    nom = suivant();
     return;
   }
   std::string l = NomDeFichierPropre(ShortString<40>(libelle).str());
@@ -433,6 +520,7 @@ bool TWinCourrier::Enregistrer(std::string& nom, std::size_t longueurMax) {
   octets += TexteRiche::EcrireRtf(*editeur_);
   FIO::CreerRepertoires(FIO::Dossier(chemin));
   if (!EcrireSur(chemin, octets, !nouveau)) EchecEnregistrement(nom);
+  if (nouveau && archive) NoterArchive(WinCourrierStructure::DossierCourriersEnvoyes(), nom);
   return true;
 }
 

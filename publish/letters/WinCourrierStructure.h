@@ -46,7 +46,9 @@ class TCourrierHTML;
 struct TEnteteCourrier {
   std::uint32_t Version = 101;
   std::array<std::uint8_t, 268> Reserve{};
-  ShortString<40> Libelle;
+  // Empty until given: a letter made without one writes no stray bytes as
+  // its label, nor prints under them.
+  ShortString<40> Libelle{};
   std::uint8_t TypeDestinataire = 0;  // 0 teacher, 1 guardian, 2 student
   std::uint8_t Categorie = 0;         // 0 replacement, 1 council, 2 other
   bool AvecEntete = false;

@@ -1,5 +1,7 @@
 #include "publish/mail/XeActionPublipostageCourrier.h"
 
+#include <algorithm>
+
 #include "framework/Crochets.h"
 #include "framework/noyau/VclDialogue.h"
 #include "publish/letters/WinInfosPublipostage.h"
@@ -42,6 +44,24 @@ std::unique_ptr<TXeActionPublipostageCourrier> CreerPourListe(std::uint8_t dispo
 std::unique_ptr<TXeActionPublipostageCourrier> CreerPourConseil() {
   return std::make_unique<TXeActionPublipostageCourrier>(
       0, [] { return std::make_unique<TInfosPublipostageFromFicheConseil>(); });
+}
+
+bool LancerPourAbsences(std::vector<std::uint32_t> absences) {
+  // Each absence once: the summary gives one a row, and an absence named
+  // twice would write its replacements twice in the letter.
+  std::vector<std::uint32_t> vues;
+  std::erase_if(absences, [&vues](std::uint32_t a) {
+    if (std::find(vues.begin(), vues.end(), a) != vues.end()) return true;
+    vues.push_back(a);
+    return false;
+  });
+  if (absences.empty()) return false;
+  TXeActionPublipostageCourrier action(
+      0, [] { return std::make_unique<TInfosPublipostageFromTableauAbsences>(); });
+  if (!action.EstActive()) return false;
+  TInfosPublipostageFromTableauAbsences infos;
+  infos.Absences = std::move(absences);
+  return action.LancerAvec(&infos);
 }
 
 void Initialiser() {

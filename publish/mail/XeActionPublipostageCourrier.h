@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "publish/mail/XeActionPublipostage.h"
 
@@ -31,6 +32,11 @@ inline TServices Services;
 // display's flag) and the council sheet's.
 std::unique_ptr<TXeActionPublipostageCourrier> CreerPourListe(std::uint8_t disponible);
 std::unique_ptr<TXeActionPublipostageCourrier> CreerPourConseil();
+// The letters to the substitutes of these absences, as the absences grid
+// and the replacements' summary send them: true when the sending form was
+// closed with OK; false, with no form, while the action is inactive or when
+// no absence is given. An absence given twice is sent once.
+bool LancerPourAbsences(std::vector<std::uint32_t> absences);
 
 void Initialiser();
 void Finaliser();

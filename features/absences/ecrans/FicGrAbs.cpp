@@ -26,6 +26,7 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "publish/mail/XeActionPublipostageCourrier.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
@@ -72,8 +73,6 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsOperationDemande", "L'opération s'appliquera à tous les professeurs sélectionnés."},
     {"FicGrAbsVoulezVousValider", "Voulez-vous continuer ?"},
     {"FicGrAbsAbsenVoulezVousSupprimerSelection", "Voulez-vous supprimer cette absence ?"},
-    {"FicGrAbsCourrierIndisponible",
-     "Le publipostage n'est pas encore disponible : aucun courrier n'a été envoyé."},
     {"FicGrAbsAbsenStrProfesseur", "Professeur"},
     {"FicGrAbsSt", "St"},
     {"FicGrAbsAbsenStrMotif", "Motif"},
@@ -1012,9 +1011,13 @@ void TFicheGrilleAbsences::ChangerMatiereRemplacement(int ligne) {
 void TFicheGrilleAbsences::EnvoyerCourrier(int ligne) {
   const TLigneAbsence* l = LigneDeLaListe(ligne);
   if (!l || !l->CourrierAEnvoyer) return;
-  // The mail merge is not built: nothing is sent, no letter is marked sent.
-  VclDialogue::AfficherMessage(true, Traduire("FicGrAbsCourrierIndisponible"), {}, gmInformation,
-                               BoutonOk());
+  TGardePosition garde(WinAbsence::Unite());
+  const std::vector<std::uint32_t> absences = lignes_.AbsencesDeLaLigne(*l);
+  // Marked sent only when the form says the letters left: a form closed
+  // without sending leaves them to send.
+  if (!XeActionPublipostageCourrier::LancerPourAbsences(absences)) return;
+  for (const std::uint32_t a : absences) WinAbsence::ModifierSuiviCourrierAbsence(a, 1);
+  RemplirLignesAbsences();
 }
 
 void TFicheGrilleAbsences::DefinirColonnesListe() {

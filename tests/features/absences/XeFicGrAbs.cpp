@@ -1,7 +1,8 @@
 // The absences grid on the offscreen platform, as a user drives it: a
 // teacher chosen, an absence painted on his week, a substitute taken from the
 // selection pop-up, the row expanded, its subject changed, the absence
-// deleted; three teachers asked once.
+// deleted; three teachers asked once; the envelope of a replaced absence
+// sending its letter.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "publish/letters/WinInfosPublipostage.h"
+#include "publish/mail/XeActionPublipostageCourrier.h"
 #include "store/ModesConsultation.h"
 #include "store/Traces.h"
 #include "ui/controls/vcleddom.h"
@@ -526,6 +529,66 @@ TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
   EXPECT_TRUE(f.ObjetDomaineAbsence->DomaineActif() == TypeDomaineHebdomadaire::Plein());
   EXPECT_TRUE(f.GrilleAbsences->SurGrilleMouseDown);
   EXPECT_TRUE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
+}
+
+// The envelope of a replaced absence runs the letters' merge over the
+// absences of its row that still wait for their letter; only a form closed
+// with OK marks them sent, and in consultation no form opens.
+TEST(FicheGrilleAbsences, TheEnvelopeSendsTheSubstitutesLetterAndOnlyOKMarksItSent) {
+  struct Cas {
+    const char* nom;
+    bool consultation, reponse;
+    int formes;
+    bool envoye;
+  };
+  const Cas cas[] = {
+      {"form closed", false, false, 1, false},
+      {"form OK", false, true, 1, true},
+      {"consultation", true, true, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EcoleGrilles e;
+    e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+    const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+    ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+    const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+    // Tuesday's course taken over by Martin, the rest of the day not.
+    ASSERT_TRUE(Ab::CreerAbsence(debut, debut + 3, motif, e.Dupont, 0, e.Maths));
+    ASSERT_TRUE(Ab::CreerAbsence(debut + 4, debut + 5, motif, e.Dupont,
+                                 static_cast<std::int32_t>(e.Martin), e.Maths));
+    const std::uint32_t remplacee = Ab::Unite().NumeroCourant();
+    ASSERT_TRUE(Ab::CreerAbsence(debut + 6, debut + 9, motif, e.Dupont, 0, e.Maths));
+    GrilleAbsencesDeTest g({e.Dupont}, 2);
+    TFicheGrilleAbsences& f = g.Fiche;
+    ASSERT_GE(f.Lignes().NombreLignesVisibles(), 1u);
+    ASSERT_TRUE(f.Lignes().Ligne(0).CourrierAEnvoyer);
+
+    int formes = 0;
+    std::vector<std::uint32_t> absences;
+    int destinataires = 0;
+    XeActionPublipostageCourrier::Services.Executer = [&](TInfosPublipostage& infos) {
+      ++formes;
+      if (infos.NombreSources() == 1) absences = infos.Sources[0]->Elements[0];
+      destinataires = infos.Construire(0, 0);
+      return c.reponse;
+    };
+    const std::uint8_t mode = WinFichier::ModeAccesBase;
+    if (c.consultation) WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+    f.EnvoyerCourrier(0);
+    WinFichier::ModeAccesBase = mode;
+    XeActionPublipostageCourrier::Services.Executer = nullptr;
+
+    EXPECT_EQ(formes, c.formes);
+    if (c.formes > 0) {
+      // The replaced absence alone: one letter.
+      EXPECT_EQ(absences, std::vector<std::uint32_t>{remplacee});
+      EXPECT_EQ(destinataires, 1);
+    }
+    EXPECT_EQ(Ab::SuiviCourrierAbsence(remplacee), c.envoye ? 1 : 0);
+    ASSERT_GE(f.Lignes().NombreLignesVisibles(), 1u);
+    EXPECT_EQ(f.Lignes().Ligne(0).CourrierAEnvoyer, !c.envoye);
+  }
 }
 
 }  // namespace

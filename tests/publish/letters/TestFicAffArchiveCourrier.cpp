@@ -247,8 +247,8 @@ TEST_F(EcranArchive, OneLetterIsShownTwoAreReprintedTheLowerRecordFirst) {
   fiche_->BtnReImprimerClick();
   const std::vector<std::string> imprimes = Impressions();
   ASSERT_EQ(imprimes.size(), 2u);
-  EXPECT_NE(imprimes[0].find("Lettre une"), std::string::npos);
-  EXPECT_NE(imprimes[1].find("Lettre trois"), std::string::npos);
+  EXPECT_NE(imprimes[0].find("Lettre une"), std::string::npos) << imprimes[0];
+  EXPECT_NE(imprimes[1].find("Lettre trois"), std::string::npos) << imprimes[1];
 }
 
 TEST_F(EcranArchive, AMissingFileIsSaidInPlaceOfTheLetter) {

@@ -10,8 +10,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +114,23 @@ TEST_F(FichiersCourrier, BothHeaderVersionsAreReadAndTheCurrentOneWrittenBackThe
   EXPECT_FALSE(WCS::LireEntete(o.data(), o.size(), e));
 }
 
+// A letter made without a label has an empty one, whatever the memory it
+// is made in held: its file's header and its print's title carry no stray
+// bytes.
+TEST_F(FichiersCourrier, ALetterMadeWithoutALabelHasAnEmptyOne) {
+  alignas(TWinCourrier) unsigned char memoire[sizeof(TWinCourrier)];
+  std::memset(memoire, 0xA7, sizeof memoire);
+  auto* lettre = new (memoire) TWinCourrier;
+  EXPECT_EQ(lettre->Entete().Libelle.str(), "");
+  lettre->Editeur()->setPlainText(QStringLiteral("Convocation"));
+  std::string nom;
+  ASSERT_TRUE(lettre->EnregistrerCourrierEnvoye(1, nom));
+  lettre->~TWinCourrier();
+  TWinCourrier relue;
+  ASSERT_TRUE(relue.Charger(nom));
+  EXPECT_EQ(relue.Entete().Libelle.str(), "");
+}
+
 TEST_F(FichiersCourrier, ANewSentLetterTakesTheNumberAfterTheGreatestOfItsKind) {
   std::string nom;
   TWinCourrier::NouveauNomDeFichier(WCS::GenerateurCourrierEnvoye, 1, nom, "");
@@ -151,6 +172,75 @@ TEST_F(FichiersCourrier, SentLettersNumberOnWithoutTakingANameWrittenMeanwhile) 
   for (const char* f : {"00000001.ACR", "00000002.ACR", "00000003.ACR", "00000004.ACR"})
     fs::remove(Envoyes() / f);
   EXPECT_EQ(archiver(), "00000001.ACR");
+}
+
+// The next archive number is found without listing the folder while it is
+// as the last letter archived left it; whatever changed it since, by the
+// program or behind it, it is the one after the greatest of its kind, as a
+// listing gives. Each case starts from a folder where letters 1 and 2 were
+// archived, then changes it a moment later.
+TEST_F(FichiersCourrier, SentLettersNumberAfterTheFolderWhateverChangedItMeanwhile) {
+  TWinCourrier lettre;
+  lettre.Editeur()->setPlainText(QStringLiteral("Convocation"));
+  const auto archiver = [&](std::uint8_t genre) {
+    std::string nom;
+    EXPECT_TRUE(lettre.EnregistrerCourrierEnvoye(genre, nom));
+    return nom;
+  };
+  const auto ecrire = [](const char* nom) { Ecrire(Envoyes() / nom, "autre"); };
+  const auto retirer = [](const char* nom) { fs::remove(Envoyes() / nom); };
+  struct Cas {
+    const char* nom;
+    std::function<void()> changement;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"nothing", nullptr, "00000003.ACR"},
+      {"a letter of a higher number copied in", [&] { ecrire("00000009.ACR"); }, "00000010.ACR"},
+      {"the next number taken in another case", [&] { ecrire("00000003.acr"); }, "00000004.ACR"},
+      {"another kind's letter", [&] { ecrire("00000050.ACP"); }, "00000003.ACR"},
+      {"the last letter deleted", [&] { retirer("00000002.ACR"); }, "00000002.ACR"},
+      {"every letter deleted",
+       [&] {
+         retirer("00000001.ACR");
+         retirer("00000002.ACR");
+       },
+       "00000001.ACR"},
+  };
+  int i = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path programme = dossier_.chemin() / ("cas" + std::to_string(++i));
+    FIO::DefinirDossierProgramme(FIO::DepuisChemin(programme) + "/");
+    WCS::CreerRepertoires();
+    EXPECT_EQ(archiver(1), "00000001.ACR");
+    EXPECT_EQ(archiver(1), "00000002.ACR");
+    if (c.changement) {
+      c.changement();
+      // A moment later, whatever the granularity of the file system's times.
+      fs::last_write_time(Envoyes(), fs::last_write_time(Envoyes()) + std::chrono::seconds(2));
+    }
+    EXPECT_EQ(archiver(1), c.attendu);
+    // The letter written there is the program's, no other file replaced.
+    EXPECT_NE(Lire(Envoyes() / c.attendu), "autre");
+  }
+
+  // Kinds in turn each follow their own; another folder has its own, and
+  // the first one's go on where they were.
+  const fs::path premier = dossier_.chemin() / "premier", second = dossier_.chemin() / "second";
+  FIO::DefinirDossierProgramme(FIO::DepuisChemin(premier) + "/");
+  WCS::CreerRepertoires();
+  EXPECT_EQ(archiver(1), "00000001.ACR");
+  EXPECT_EQ(archiver(0), "00000001.ACP");
+  EXPECT_EQ(archiver(1), "00000002.ACR");
+  EXPECT_EQ(archiver(2), "00000001.ACO");
+  EXPECT_EQ(archiver(0), "00000002.ACP");
+  FIO::DefinirDossierProgramme(FIO::DepuisChemin(second) + "/");
+  WCS::CreerRepertoires();
+  EXPECT_EQ(archiver(1), "00000001.ACR");
+  FIO::DefinirDossierProgramme(FIO::DepuisChemin(premier) + "/");
+  EXPECT_EQ(archiver(1), "00000003.ACR");
+  EXPECT_EQ(archiver(0), "00000003.ACP");
 }
 
 TEST_F(FichiersCourrier, ANewTemplateIsNamedByItsLabelAndNeverTakesAnExistingFile) {

@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "publish/mail/XeActionPublipostageCourrier.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
@@ -344,14 +345,17 @@ void TFicheRecapitulatifRemplacement::DefinirColonnes() {
   l.SetNombreNiveaux(2);
   l.SetNiveauCourant(1);
   l.OnBoutonNiveauClick = [this](TXeSkinListe&) { BtnRecapNivClick(); };
-  // A click on a total row expands or collapses its substitute; the
-  // letter's column sends nothing yet (the mail merge is to come).
+  // A click on a total row expands or collapses its substitute, or, in the
+  // letter's column, sends him the letter of his replacements.
   l.OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton bouton, TShiftState, int x, int y) {
     if (bouton != Qt::LeftButton) return;
     int colonne = -1, ligne = -1;
     liste.MouseToCell(x, y, colonne, ligne);
-    if (colonne < 1 || ligne < liste.FixedRows()) return;
-    BasculerRemplacant(ligne - liste.FixedRows() + 1);
+    if (colonne < 0 || ligne < liste.FixedRows()) return;
+    if (colonne == 0)
+      EnvoyerCourrier(ligne - liste.FixedRows() + 1);
+    else
+      BasculerRemplacant(ligne - liste.FixedRows() + 1);
   };
   l.SurSelection = [](TZemCustomList& liste) { liste.ViderSelection(); };
   l.ShowHint = true;
@@ -565,6 +569,15 @@ void TFicheRecapitulatifRemplacement::BasculerRemplacant(int ligne) {
   const std::uint32_t p = x->NumeroRemplacant;
   R::DeployerRemplacant(p, !R::EstRemplacantDeploye(p));
   RafraichirLignes();
+}
+
+void TFicheRecapitulatifRemplacement::EnvoyerCourrier(int ligne) {
+  if (ligne < 1) return;
+  const TLigneRecapitulatif* x = R::LigneVisible(static_cast<std::size_t>(ligne));
+  if (!x || !x->EstTotal) return;
+  // Whatever the form answers, the absences keep their letter state: only
+  // the absences grid marks its letters sent.
+  XeActionPublipostageCourrier::LancerPourAbsences(R::AbsencesDuRemplacant(x->NumeroRemplacant));
 }
 
 void TFicheRecapitulatifRemplacement::ComboPeriodeChange() {

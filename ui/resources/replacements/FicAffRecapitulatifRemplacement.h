@@ -41,6 +41,9 @@ class TFicheRecapitulatifRemplacement : public TFormAffichageZEM {
   // The level buttons; a click on a total row's cell (columns 2 to 12).
   void BtnRecapNivClick();
   void BasculerRemplacant(int ligne);
+  // A click on a total row's letter cell: the substitute's letter of his
+  // replacements, through the letters' mail merge.
+  void EnvoyerCourrier(int ligne);
   void ComboPeriodeChange();
   void DateDebutPickerDateChange();
   void DateFinPickerDateChange();

@@ -3,8 +3,9 @@
 // total rows, the level buttons, a click on a total row opening only that
 // substitute, the teachers bold in the teachers list while it is shown, the
 // period's dates kept within their bounds, the period combo, the totals'
-// scroll bar moving the summary, the combo hidden in consultation mode; and
-// nothing of the base written.
+// scroll bar moving the summary, the combo hidden in consultation mode, a
+// total row's letter cell sending its substitute's letter; and nothing of
+// the base written.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
+#include "publish/letters/WinInfosPublipostage.h"
+#include "publish/mail/XeActionPublipostageCourrier.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
@@ -49,6 +52,8 @@ struct EcranRecapitulatif {
   CompteurModifications Modifications;
   TFicheRecapitulatifRemplacement* Fiche = nullptr;
   TDateTime Premiere = 0, Derniere = 0;
+  std::vector<std::vector<std::uint32_t>> Lettres;
+  bool ReponseLettre = false;
 
   EcranRecapitulatif() {
     const std::int32_t ppj = WinAbsen::PlacesParJour(), s = WinAbsen::PlacesParSemaine();
@@ -66,6 +71,12 @@ struct EcranRecapitulatif {
     WinAbsen::DateDebutAbsences = Premiere;
     WinAbsen::DateFinAbsences = Derniere;
     Modifications.Nombre = 0;
+    // The letters' form answered here: the absences it was given kept.
+    XeActionPublipostageCourrier::Services.Executer = [this](TInfosPublipostage& merge) {
+      Lettres.push_back(merge.NombreSources() == 1 ? merge.Sources[0]->Elements[0]
+                                                   : std::vector<std::uint32_t>{});
+      return ReponseLettre;
+    };
     Fiche = new TFicheRecapitulatifRemplacement;
     Fiche->resize(1000, 500);
     Fiche->PanelRecapitulatifRemplacement->setGeometry(0, 0, 1000, 500);
@@ -77,6 +88,7 @@ struct EcranRecapitulatif {
     Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
     RecapAff::NiveauRecapitulatif = 1;
     RecapAff::DetruireRecapitulatif();
+    XeActionPublipostageCourrier::Services.Executer = nullptr;
   }
   void Selectionner(const std::vector<std::uint32_t>& professeurs) {
     TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
@@ -155,6 +167,7 @@ TEST(FicheRecapitulatifRemplacement, MessagesTotalRowsLevelsAndOneSubstituteOpen
   // The letter's column opens nobody.
   e.Cliquer(0, 1);
   EXPECT_EQ(e.Lignes(), 2);
+  e.Lettres.clear();
   // The teachers list draws the substitutes of the period in bold while the
   // summary is shown.
   EXPECT_TRUE(FicAffRecapitulatifRemplacement::EstProfesseurDuRecapitulatif(e.E.Martin));
@@ -240,6 +253,44 @@ TEST(FicheRecapitulatifRemplacement, InConsultationThePeriodComboIsHidden) {
   EXPECT_TRUE(f.ComboPeriode->isHidden());
   EXPECT_TRUE(f.LabelComboPeriode->isHidden());
   EXPECT_FALSE(f.DateDebutPicker->isHidden());
+}
+
+// The envelope of a total row sends the letters' merge its substitute's
+// absences, and whatever the form answers the absences keep their letter
+// state; a replacement row's envelope cell and the consultation mode open
+// no form.
+TEST(FicheRecapitulatifRemplacement, ATotalRowsEnvelopeSendsItsSubstitutesLetter) {
+  EcranRecapitulatif e;
+  TFicheRecapitulatifRemplacement& f = *e.Fiche;
+  e.Selectionner({e.E.Martin, e.E.Bernard});
+  f.Entrer();
+  ASSERT_EQ(e.Lignes(), 2);
+  ASSERT_EQ(RecapAff::LigneVisible(1)->NumeroRemplacant, e.E.Bernard);
+  // Bernard's absence: the second week's.
+  ASSERT_TRUE(WinAbsence::AllerAAbsenceCouvrant(e.E.Dupont, WinAbsen::PlacesParSemaine()));
+  const std::uint32_t deBernard = WinAbsence::Unite().NumeroCourant();
+  for (const bool reponse : {false, true}) {
+    e.ReponseLettre = reponse;
+    e.Lettres.clear();
+    e.Cliquer(0, 1);
+    EXPECT_EQ(e.Lettres, std::vector<std::vector<std::uint32_t>>{{deBernard}}) << reponse;
+    EXPECT_EQ(WinAbsence::SuiviCourrierAbsence(deBernard), 0);
+    // The click sent the letter and opened nobody.
+    EXPECT_EQ(e.Lignes(), 2);
+  }
+  // His replacement rows carry no envelope.
+  e.Cliquer(2, 1);
+  ASSERT_EQ(e.Lignes(), 4);
+  ASSERT_FALSE(RecapAff::LigneVisible(2)->EstTotal);
+  e.Lettres.clear();
+  e.Cliquer(0, 2);
+  EXPECT_TRUE(e.Lettres.empty());
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  e.Cliquer(0, 1);
+  WinFichier::ModeAccesBase = mode;
+  EXPECT_TRUE(e.Lettres.empty());
+  EXPECT_EQ(e.Modifications.Nombre, 0);
 }
 
 }  // namespace
