@@ -48,26 +48,31 @@ bool TSelecRessourcesGEP::Valider(TXeSelec&, const std::vector<std::int32_t>& se
 
 bool TSelecRessourcesGEP::Remplir(TXeSelec&, std::vector<std::int32_t>& selection, int raison,
                                   int& nombre) {
+  Reconstruire(selection, raison != 0);
+  nombre = NombreLignes();
+  return false;
+}
+
+void TSelecRessourcesGEP::Reconstruire(std::vector<std::int32_t>& selection, bool garderChoix) {
   // The records chosen before, to choose them again once the rows rebuilt.
   std::vector<std::uint32_t> avant;
-  if (raison != 0)
+  if (garderChoix)
     for (const std::int32_t ligne : selection)
       if (ligne >= 0 && ligne < NombreLignes()) avant.push_back(Lignes[static_cast<std::size_t>(ligne)]);
   Lignes.clear();
   if (AvecAucun) Lignes.push_back(0);
   Lister();
-  nombre = NombreLignes();
-  if (raison == 0) {
+  const int nombre = NombreLignes();
+  if (!garderChoix) {
     // The list's own first choice, when it is a row.
     std::erase_if(selection, [&](std::int32_t ligne) { return ligne < 0 || ligne >= nombre; });
-    return false;
+    return;
   }
   selection.clear();
   for (const std::uint32_t numero : avant) {
     const auto it = std::find(Lignes.begin(), Lignes.end(), numero);
     if (it != Lignes.end()) XeSelec::Ajouter(selection, static_cast<std::int32_t>(it - Lignes.begin()));
   }
-  return false;
 }
 
 void TSelecRessourcesGEP::Configurer(TXeSelec& selec) {

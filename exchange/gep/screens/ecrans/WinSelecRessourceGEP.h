@@ -35,6 +35,9 @@ class TSelecRessourcesGEP : public TObjetInterfacable, public INotifiableSelec {
   // before stay chosen when they are still listed.
   bool Remplir(TXeSelec& selec, std::vector<std::int32_t>& selection, int raison,
                int& nombre) override;
+  // The rows rebuilt; with `garderChoix` the rows chosen before stay chosen
+  // when they are still listed, else only the rows that remain are kept.
+  void Reconstruire(std::vector<std::int32_t>& selection, bool garderChoix);
   // The caption and the column widths.
   virtual void Configurer(TXeSelec& selec);
   void Attacher(TXeSelec& selec) override { Configurer(selec); }
