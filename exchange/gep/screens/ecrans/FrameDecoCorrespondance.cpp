@@ -5,8 +5,13 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "ui/controls/Canevas.h"
+#include "ui/lists/DessinsGEPClasses.h"
+#include "ui/lists/FicListeMatiere.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -140,14 +145,30 @@ bool ChoisirMatiereGEPSansEquivalent(std::uint32_t etablissement, std::uint32_t&
   return true;
 }
 
+bool ChoisirMatiereGEPDeMatiere(std::uint32_t matiere) {
+  const std::uint32_t etablissement = FicListeMatiere::Services.EtablissementGEP
+                                          ? FicListeMatiere::Services.EtablissementGEP()
+                                          : WinEtablissement::NumeroEtablissementPrincipal();
+  return WinMatiere::AllerALaMatiere(matiere) && WinGEP::ChoisirCorrespondanceMatiere(etablissement);
+}
+
+bool ChoisirDivisionGEPDeClasse(std::uint32_t classe) {
+  return WinClasse::AllerALaClasse(classe) &&
+         WinGEP::ChoisirCorrespondanceClasse(WinEtablissement::NumeroEtablissementPrincipal());
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesCadre);
   WinSelecRessourceGEP::Initialiser();
   WinGEP::Services.ChoisirRessourceGEP = &ChoisirRessourceGEPDeClasse;
+  FicListeMatiere::Services.ChoisirMatiereGEP = &ChoisirMatiereGEPDeMatiere;
+  DessinsGEPClasses::Services.ChoisirClasseGEP = &ChoisirDivisionGEPDeClasse;
 }
 
 void Finaliser() {
   WinGEP::Services.ChoisirRessourceGEP = nullptr;
+  FicListeMatiere::Services.ChoisirMatiereGEP = nullptr;
+  DessinsGEPClasses::Services.ChoisirClasseGEP = nullptr;
   SansCorrespondanceMemorise = false;
 }
 

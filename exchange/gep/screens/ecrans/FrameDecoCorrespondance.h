@@ -3,7 +3,8 @@
 // open: the list with its filter box ("only the records not yet linked"),
 // whose state is remembered from one choice to the next, and the list of
 // the GEP subjects no subject stands for, which has neither. Installed as
-// the correspondence rules' chooser when the module starts.
+// the correspondence rules' chooser and as the lists' entries of a
+// subject's GEP subject and a class's GEP division when the module starts.
 
 #include <cstdint>
 #include <string>
@@ -92,6 +93,11 @@ bool ChoisirRessourceGEPDeClasse(WinGEP::TChoixGEP genre, std::uint32_t etabliss
 bool ChoisirGroupeGEP(std::uint32_t groupe, std::uint32_t etablissement, std::uint32_t& numero);
 // The GEP subjects no subject stands for, without none row nor filter.
 bool ChoisirMatiereGEPSansEquivalent(std::uint32_t etablissement, std::uint32_t& numero);
+// The lists' entries: a subject's GEP subject (in the subjects list's
+// establishment, the main one when it names none) and a class's GEP
+// division, chosen and linked; true when a choice was applied.
+bool ChoisirMatiereGEPDeMatiere(std::uint32_t matiere);
+bool ChoisirDivisionGEPDeClasse(std::uint32_t classe);
 
 void Initialiser();
 void Finaliser();

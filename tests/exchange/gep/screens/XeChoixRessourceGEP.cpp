@@ -254,6 +254,29 @@ TEST_F(ChoixGEP, SubjectsWithoutEquivalentHaveNoNoneRowNorFilter) {
   EXPECT_EQ(choix, maths_);
 }
 
+// The lists' entries: a subject's GEP subject and a class's GEP division
+// chosen in the list are linked; closing the list links nothing.
+TEST_F(ChoixGEP, TheListsEntriesLinkTheRecordChosen) {
+  const std::uint32_t ma = Matiere("MA");
+  const std::uint32_t d6B = Division("6B", false);
+  struct Cas {
+    const char* nom;
+    int ligne;
+    bool applique;
+  };
+  const Cas cas[] = {{"closed", -1, false}, {"chosen", 1, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SurFenetreModale([&](QWidget* f) { Repondre(f, c.ligne); });
+    EXPECT_EQ(FD::ChoisirMatiereGEPDeMatiere(ma), c.applique);
+    EXPECT_EQ(RM::AllerALaRelationMatiereMatiereGEP(ma, maths_), c.applique);
+    // The divisions 5B, 6A and 6B: 6A's class takes 6B.
+    SurFenetreModale([&](QWidget* f) { Repondre(f, c.ligne < 0 ? -1 : 3); });
+    EXPECT_EQ(FD::ChoisirDivisionGEPDeClasse(e_.c6A), c.applique);
+    EXPECT_EQ(WinClasse::Unite().Valeur(e_.c6A, &TClasse::DivisionGEP), c.applique ? d6B : d6A_);
+  }
+}
+
 // The module installs the chooser the correspondence rules call.
 TEST(ChoixGEPModule, TheRulesReachTheChooser) {
   EXPECT_TRUE(WinGEP::Services.ChoisirRessourceGEP);
