@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
@@ -26,5 +27,5 @@ int main(int argc, char** argv) {
                        zem::ModulesAbsencesEcrans(), zem::ModulesImpressionsAbsences(),
                        zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
-                       zem::ModulesConseilsSelection()}));
+                       zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans()}));
 }

@@ -26,6 +26,7 @@
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "features/services/WinServi.h"
+#include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinCours.h"
@@ -194,5 +195,40 @@ void BM_EtablirCorrespondancesDuLycee(benchmark::State& state) {
   GEPStruc::OperationGEP = operation;
 }
 BENCHMARK(BM_EtablirCorrespondancesDuLycee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The choice list of the GEP groups compatible with one group, built as the
+// correspondence button opens it (none row, filter off): the group of the
+// lycée with the most rows, chosen once before the runs, under 50 ms. The
+// row count must not change from one run to the next.
+void BM_ChoixGroupesGEPCompatiblesDuLycee(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  std::vector<std::uint32_t> groupes;
+  WinGroupe::Unite().Parcourir(0, [&] {
+    groupes.push_back(WinGroupe::Unite().NumeroCourant());
+    return false;
+  });
+  std::uint32_t groupe = 0;
+  int plus = -1;
+  for (const std::uint32_t g : groupes) {
+    TSelecGroupeGEPCompatible s(l.Etablissement, true, g);
+    std::vector<std::int32_t> choix;
+    s.Reconstruire(choix, false);
+    if (s.NombreLignes() > plus) {
+      plus = s.NombreLignes();
+      groupe = g;
+    }
+  }
+  for (auto _ : state) {
+    TSelecGroupeGEPCompatible s(l.Etablissement, true, groupe);
+    std::vector<std::int32_t> choix = {0};
+    s.Reconstruire(choix, false);
+    if (s.NombreLignes() != plus) state.SkipWithError("the rows changed from one run to the next");
+    benchmark::DoNotOptimize(s.Lignes.data());
+  }
+  state.counters["lignes"] = static_cast<double>(plus);
+  state.counters["groupesGEP"] = static_cast<double>(WinGroupeGEP::Unite().Nombre());
+  if (plus <= 1) state.SkipWithError("no compatible GEP group");
+}
+BENCHMARK(BM_ChoixGroupesGEPCompatiblesDuLycee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,7 +58,7 @@ void Initialiser() {
   Crochets::Declarer("DessinsGEPClasses::Services", "zem_ui_lists_ecrans", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, NomSystemeGestion),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ChoisirClasseGEP),
+                         ZEM_CROCHET(TServices, ChoisirClasseGEP, "FrameDecoCorrespondance"),
                      });
   Services = {};
 }

@@ -776,7 +776,7 @@ void EditerMatiereGEP(TZemCustomList& l, int, int ligne, bool& continuer,
 void Initialiser() {
   Crochets::Declarer("FicListeMatiere::Services", "zem_ui_lists_ecrans", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, EtablissementGEP),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ChoisirMatiereGEP)});
+                      ZEM_CROCHET(TServices, ChoisirMatiereGEP, "FrameDecoCorrespondance")});
   Traduction::AjouterTextes(TextesListeMatiere);
   Traduction::AjouterTextes(TextesMenu);
   Traduction::AjouterTextes(TextesGEP);

@@ -165,19 +165,18 @@ bool TenuParUnAutreGroupe(std::uint8_t genre, std::uint32_t numero, std::uint32_
       genre, numero, [&] { return WinGroupe::Unite().NumeroCourant() != protege; });
 }
 
-// The base subjects standing already for a GEP subject: one of the same
-// code, or of its label (the long one when the short one is empty).
 std::string LibelleMatiereGEP(const TMatiereGEP& m) {
   return m.Libelle.size() ? m.Libelle.str() : m.LibelleLong.str();
 }
+
+}  // namespace
+
 bool MatiereGEPAvecEquivalent(const TMatiereGEP& m) {
   TGardePosition garde(WinMatiere::Unite());
   if (m.Code.size() && WinMatiere::AllerALaMatiereDeCode(m.Code.vue())) return true;
   const std::string libelle = LibelleMatiereGEP(m);
   return !libelle.empty() && WinMatiere::AllerALaMatiereDeLibelle(libelle);
 }
-
-}  // namespace
 
 // ---- Removal of links
 
@@ -1160,7 +1159,7 @@ void SupprimerCorrespondanceDuCours(std::uint32_t cours) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinGEP::Services", "zem_exchange_gep_correspondances", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirRessourceGEP),
+                     {ZEM_CROCHET(TServices, ChoisirRessourceGEP, "FrameDecoCorrespondance"),
                       ZEM_CROCHET_PROVISOIRE(TServices, RafraichirListe),
                       ZEM_CROCHET_PROVISOIRE(TServices, SelectionnerMatiere),
                       ZEM_CROCHET_PROVISOIRE(TServices, IdentifierGroupes),

@@ -26,6 +26,10 @@
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
 
+namespace zem {
+struct TMatiereGEP;
+}
+
 namespace zem::WinGEP {
 
 // What a chooser offers.
@@ -61,6 +65,10 @@ struct TServices {
   std::function<void(const TListeNumeros& groupesPartages)> ProposerExtractionGroupes;
 };
 inline TServices Services;
+
+// A base subject stands already for the GEP subject: one of the same code,
+// or of its label (the long one when the short one is empty). Positions kept.
+bool MatiereGEPAvecEquivalent(const TMatiereGEP& m);
 
 // ---- Removal of links
 

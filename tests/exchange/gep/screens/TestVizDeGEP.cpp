@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CorrespondancesGEPEssai.h"
+#include "tests/exchange/gep/screens/CorrespondancesGEP.h"
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "model/courses/WinAlternance.h"

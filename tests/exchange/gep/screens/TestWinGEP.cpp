@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "CorrespondancesGEPEssai.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/exchange/gep/screens/CorrespondancesGEP.h"
 
 namespace zem::tests::wingep {
 namespace {
@@ -471,56 +476,6 @@ TEST_F(CorrespondancesGEP, TheCallersHooksReachTheRules) {
 }
 
 // ---- Group rules
-
-// The school's classes linked to their divisions, a part of 6A in GEP, and
-// the GEP group EURO of 5B and that part, as Euro is made of 5B and Anglais.
-class GroupesGEP : public CorrespondancesGEP {
- protected:
-  void SetUp() override {
-    CorrespondancesGEP::SetUp();
-    d5B_ = Division("5B", false);
-    ang_ = Division("6A ANG", true);
-    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, ang_));
-    LierClasse(e_.c6A, d6A_);
-    LierClasse(e_.c5B, d5B_);
-    euroGEP_ = GroupeGEPDe("EURO", {d5B_, ang_});
-  }
-  void TearDown() override {
-    WinGEP::OptionNommerGroupes = false;
-    CorrespondancesGEP::TearDown();
-  }
-  std::uint32_t GroupeGEPDe(const char* nom, const std::vector<std::uint32_t>& divisions) {
-    const std::uint32_t g = GroupeGEP(nom);
-    for (const std::uint32_t d : divisions)
-      EXPECT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, d));
-    return g;
-  }
-  static std::uint32_t GroupeDe(const char* nom, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& c) {
-    if (!WinGroupe::CreerGroupe(nom)) return 0;
-    const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
-    for (const auto& [genre, numero] : c)
-      if (!WinRelationGroupeComposante::CreerRelationGroupeComposante(g, numero, genre)) return 0;
-    return g;
-  }
-  static void Etablir(std::uint32_t groupe, std::uint32_t groupeGEP) {
-    ASSERT_TRUE(WinGroupe::AllerAuGroupe(groupe));
-    ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(groupeGEP));
-    WinGEP::EtablirCorrespondanceGroupe();
-  }
-  static std::uint32_t GroupeGEPDuGroupe(std::uint32_t g) {
-    return WinGroupe::Unite().Valeur(g, &TGroupe::GroupeGEP);
-  }
-  static std::uint32_t DivisionDeLaPartie(std::uint32_t p) {
-    return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::DivisionGEP);
-  }
-  std::vector<std::string> Nouveaux(std::size_t avant) const {
-    std::vector<std::string> t = Textes();
-    t.erase(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(avant));
-    return t;
-  }
-
-  std::uint32_t d5B_ = 0, ang_ = 0, euroGEP_ = 0;
-};
 
 // Compatibility: the counts, classes through their division or its mother,
 // parts through their own division or their class's; the test writes

@@ -1,15 +1,14 @@
 #pragma once
-// The small school of the tables' tests with the GEP records the
-// correspondence tests build on: a main establishment, the GEP modality
-// "CG", a GEP subject "0613" and a GEP division "6A", and the makers of
-// the other records they need.
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+// The small school of the tables' tests with an establishment's imported
+// records: a GEP subject, a division and a modality made at the start, and
+// the makers of the other imported records the correspondence tests use.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
@@ -54,7 +53,6 @@
 #include "store/Xi.h"
 
 namespace zem::tests::wingep {
-namespace {
 
 namespace SG = WinServiceGEP;
 namespace CS = WinRelationCoursServiceGEP;
@@ -65,16 +63,7 @@ using namespace Traces;
 
 class CorrespondancesGEP : public SurEcoleDeTest {
  protected:
-  void SetUp() override {
-    SurEcoleDeTest::SetUp();
-    etab_ = WinEtablissement::NumeroEtablissementPrincipal();
-    ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("CG"));
-    cg_ = WinModaliteGEP::Unite().NumeroCourant();
-    maths_ = MatiereGEP("0613", "MATHS");
-    d6A_ = Division("6A", false);
-    ASSERT_NE(maths_, 0u);
-    ASSERT_NE(d6A_, 0u);
-  }
+  void SetUp() override;
   void TearDown() override {
     WinGEP::Services = {};
     SurEcoleDeTest::TearDown();
@@ -188,6 +177,54 @@ class CorrespondancesGEP : public SurEcoleDeTest {
   std::uint32_t etab_ = 0, cg_ = 0, maths_ = 0, d6A_ = 0;
 };
 
+// The school's classes linked to their divisions, a part of 6A in GEP, and
+// the GEP group EURO of 5B and that part, as Euro is made of 5B and Anglais.
+class GroupesGEP : public CorrespondancesGEP {
+ protected:
+  void SetUp() override {
+    CorrespondancesGEP::SetUp();
+    d5B_ = Division("5B", false);
+    ang_ = Division("6A ANG", true);
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, ang_));
+    LierClasse(e_.c6A, d6A_);
+    LierClasse(e_.c5B, d5B_);
+    euroGEP_ = GroupeGEPDe("EURO", {d5B_, ang_});
+  }
+  void TearDown() override {
+    WinGEP::OptionNommerGroupes = false;
+    CorrespondancesGEP::TearDown();
+  }
+  std::uint32_t GroupeGEPDe(const char* nom, const std::vector<std::uint32_t>& divisions) {
+    const std::uint32_t g = GroupeGEP(nom);
+    for (const std::uint32_t d : divisions)
+      EXPECT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, d));
+    return g;
+  }
+  static std::uint32_t GroupeDe(const char* nom, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& c) {
+    if (!WinGroupe::CreerGroupe(nom)) return 0;
+    const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+    for (const auto& [genre, numero] : c)
+      if (!WinRelationGroupeComposante::CreerRelationGroupeComposante(g, numero, genre)) return 0;
+    return g;
+  }
+  static void Etablir(std::uint32_t groupe, std::uint32_t groupeGEP) {
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(groupe));
+    ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(groupeGEP));
+    WinGEP::EtablirCorrespondanceGroupe();
+  }
+  static std::uint32_t GroupeGEPDuGroupe(std::uint32_t g) {
+    return WinGroupe::Unite().Valeur(g, &TGroupe::GroupeGEP);
+  }
+  static std::uint32_t DivisionDeLaPartie(std::uint32_t p) {
+    return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::DivisionGEP);
+  }
+  std::vector<std::string> Nouveaux(std::size_t avant) const {
+    std::vector<std::string> t = Textes();
+    t.erase(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(avant));
+    return t;
+  }
 
-}  // namespace
+  std::uint32_t d5B_ = 0, ang_ = 0, euroGEP_ = 0;
+};
+
 }  // namespace zem::tests::wingep
