@@ -339,6 +339,34 @@ TEST_F(FichierGenere, TheSecondEstablishmentHasItsOwnRneDivisionsGroupsAndTeache
   EXPECT_EQ(Codes(deuxieme, "MEF", "CODE"), Codes(fichier, "MEF", "CODE"));
 }
 
+TEST_F(FichierGenere, TheSecondEstablishmentsFileIsReadAsASecondEstablishmentOfTheSchool) {
+  const auto [fichier, deuxieme] = GenererAvec(Gen::TFichierSTSWeb::DeuxiemeEtablissement);
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  const PErreurStatut s = Importer(2, deuxieme);
+  ASSERT_EQ(s, nullptr) << s->Message;
+  ASSERT_NE(ie_->Etablissement, principal);
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(ie_->Etablissement));
+  EXPECT_EQ(WinEtablissement::NumeroRNEEtablissementCourant(), "0750043L");
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(principal));
+  EXPECT_EQ(WinEtablissement::NumeroRNEEtablissementCourant(), "0750042K");
+  // The second establishment's divisions and teachers are the file's.
+  std::set<std::string> divisions, professeurs;
+  WinDivisionGEP::ParcourirDivisionsGEPDEtablissement(ie_->Etablissement, [&] {
+    const TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+    if (!d.Partie) divisions.insert(d.Nom.str());
+    return false;
+  });
+  WinProfesseurGEP::ParcourirProfesseursGEPDEtablissement(ie_->Etablissement, [&] {
+    professeurs.insert(WinProfesseurGEP::Unite().Tampon()->NumeroIndividu.str());
+    return false;
+  });
+  EXPECT_EQ(divisions, Codes(deuxieme, "DIVISION", "CODE"));
+  EXPECT_EQ(professeurs, Codes(deuxieme, "INDIVIDU", "ID"));
+  std::string incorrectes;
+  for (const std::string& t : Gen::TablesIncorrectes()) incorrectes += t + " ";
+  EXPECT_EQ(incorrectes, "");
+}
+
 TEST_F(FichierGenere, TheUpdateFileChangesTwoBirthDatesAGradeAndADiscipline) {
   const auto [fichier, miseAJour] = GenererAvec(Gen::TFichierSTSWeb::MiseAJourEnseignants);
   const PErreurStatut s = Valider(miseAJour);
