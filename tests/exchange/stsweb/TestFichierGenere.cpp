@@ -22,6 +22,7 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/stsweb/FichierSTS.h"
+#include "exchange/stsweb/TableImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
 #include "generateur/DossierGep.h"
 #include "generateur/FichierSTSWeb.h"
