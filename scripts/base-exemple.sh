@@ -9,7 +9,9 @@
 # The file is College.ZEM in the folder the script is called from unless
 # named; the same seed always gives the same base. Beside it, the school's
 # STS-Web file (College-STS.xml or Lycee-STS.xml, ISO-8859-15), unless
-# --sts names another. With --gep, the GEP
+# --sts names another, with a second establishment's file and the
+# teachers' update file beside it (College-STS-2.xml, College-STS-MAJ.xml:
+# "-2" and "-MAJ" added to the name). With --gep, the GEP
 # folder of the same school (its dBase files) is written into <folder>; with
 # --import, the text files of the list import (EXP_MAT.TXT ... EXP_MEF.TXT),
 # made from the base, each read by the import's default columns. ZEM_JOBS=<n> sets how

@@ -1,7 +1,9 @@
 // Writes a sample base generated from a seed: a small collège by default,
 // the large lycée on request; with --gep, the GEP folder of the same school
 // beside it; with --import, the text files of the list import made from it;
-// with --sts, the school's STS-Web file.
+// with --sts, the school's STS-Web file, and beside it a second
+// establishment's file and the teachers' update file ("...-2.xml" and
+// "...-MAJ.xml").
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
 
 #include <algorithm>
@@ -483,6 +485,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: the STS-Web file of the same school\n", fichierSTS.c_str());
+    const std::pair<TFichierSTSWeb, const char*> autres[] = {
+        {TFichierSTSWeb::DeuxiemeEtablissement, "a second establishment"},
+        {TFichierSTSWeb::MiseAJourEnseignants, "the teachers' update"}};
+    for (const auto& [contenu, quoi] : autres) {
+      const std::string nom = NomFichierSTSWeb(fichierSTS, contenu);
+      if (!EcrireFichierSTSWeb(nom, base, &erreur, contenu)) {
+        std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", nom.c_str(), erreur.c_str());
+        return 1;
+      }
+      std::printf("%s: the STS-Web file of %s\n", nom.c_str(), quoi);
+    }
   }
   if (!dossierImport.empty()) {
     if (!EcrireFichiersImport(dossierImport, &erreur)) {

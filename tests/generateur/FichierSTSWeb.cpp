@@ -137,7 +137,17 @@ using TCleService = std::tuple<char, std::uint32_t, std::string>;
 
 }  // namespace
 
-bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, std::string* erreur) {
+std::string NomFichierSTSWeb(const std::string& fichier, TFichierSTSWeb genre) {
+  if (genre == TFichierSTSWeb::Etablissement) return fichier;
+  const std::size_t barre = fichier.find_last_of('/');
+  std::size_t point = fichier.find_last_of('.');
+  if (point == std::string::npos || (barre != std::string::npos && point < barre)) point = fichier.size();
+  return fichier.substr(0, point) + (genre == TFichierSTSWeb::DeuxiemeEtablissement ? "-2" : "-MAJ") +
+         fichier.substr(point);
+}
+
+bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, std::string* erreur,
+                         TFichierSTSWeb contenu) {
   namespace E = WinEtablissement;
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   const double placesParHeure = infos.PlacesParHeure > 0 ? infos.PlacesParHeure : 1;
@@ -147,13 +157,22 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
   }
   const TEtablissement et = *E::Unite().Tampon();
   const bool lycee = et.Nom.str().rfind("LYCEE", 0) == 0;
+  const bool deuxieme = contenu == TFichierSTSWeb::DeuxiemeEtablissement;
+  const bool miseAJour = contenu == TFichierSTSWeb::MiseAJourEnseignants;
+  // The second establishment is a neighbour school: its own RNE and name,
+  // its divisions and groups coded apart from the school's, its teachers
+  // other people with identifiers of another range.
+  const std::string suffixeStructure = deuxieme ? "B" : "";
+  const auto nomClasse = [&](std::uint32_t c) { return WinClasse::Unite().Vue()[c].Nom.str() + suffixeStructure; };
+  const auto nomGroupe = [&](std::uint32_t g) { return WinGroupe::Unite().Vue()[g].Nom.str() + suffixeStructure; };
 
   // The keys the GEP folder of the same school gives: teachers' NUMIND,
   // subjects' national codes, formations' codes.
   std::map<std::uint32_t, std::string> numind, codeMatiere, mef;
   for (std::size_t i = 0; i < base.Professeurs.size(); ++i) {
     const TProfesseur& p = WinProfesseur::Unite().Vue()[base.Professeurs[i]];
-    numind[base.Professeurs[i]] = p.NumeroIndividu.str().empty()
+    numind[base.Professeurs[i]] = deuxieme ? Chiffres(static_cast<std::uint32_t>(2000000001 + i), 10)
+                                  : p.NumeroIndividu.str().empty()
                                       ? Chiffres(static_cast<std::uint32_t>(1000000001 + i), 10)
                                       : p.NumeroIndividu.str();
   }
@@ -259,18 +278,18 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
   w.Ouvrir("PARAMETRES");
   {
     w.Ouvrir("UAJ");
-    const std::string nom = et.Nom.str();
+    const std::string nom = !deuxieme ? et.Nom.str() : lycee ? "LYCEE PAUL BERT" : "COLLEGE PIERRE CURIE";
     const std::size_t blanc = nom.find(' ');
-    w.Attribut("CODE", et.NumeroRNE.str());
+    w.Attribut("CODE", !deuxieme ? et.NumeroRNE.str() : lycee ? "0750655R" : "0750043L");
     w.Champ("SIGLE", lycee ? "LYC" : "CLG");
     w.Champ("DENOM_PRINC", nom.substr(0, blanc));
     w.Champ("DENOM_COMPL", blanc == std::string::npos ? "" : nom.substr(blanc + 1));
     w.Champ("CODE_NATURE", lycee ? "300" : "340");
     w.Champ("CODE_CATEGORIE", lycee ? "LYC" : "CLG");
-    w.Champ("ADRESSE", et.Adresse.str());
+    w.Champ("ADRESSE", deuxieme ? lycee ? "8 RUE DES ARTS" : "4 RUE DES ARTS" : et.Adresse.str());
     w.Champ("COMMUNE", et.Ville.str());
     w.Champ("CODE_POSTAL", et.CP.str());
-    w.Champ("TELEPHONE", et.TelSecretariat.str());
+    w.Champ("TELEPHONE", deuxieme ? "0143261600" : et.TelSecretariat.str());
     w.Champ("STATUT", "PUBLIC");
     w.Champ("ETABLISSEMENT_SENSIBLE", "0");
     w.Ouvrir("ACADEMIE");
@@ -422,11 +441,56 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
 
   // ---- The teachers and the structure.
   w.Ouvrir("DONNEES");
+  // The update's changes: the first two teachers with a discipline are
+  // born on another day; the first also has another grade, the second
+  // another discipline of the base.
+  std::vector<std::size_t> changes;
+  for (std::size_t i = 0; i < base.Professeurs.size() && changes.size() < 2; ++i)
+    if (WinProfesseur::Unite().Vue()[base.Professeurs[i]].Discipline != 0) changes.push_back(i);
+  const auto change = [&](std::size_t i, std::size_t rang) {
+    return miseAJour && changes.size() > rang && changes[rang] == i;
+  };
+  const auto autreDiscipline = [](std::uint32_t discipline) -> const TDiscipline* {
+    const TDiscipline* autre = nullptr;
+    WinDiscipline::Unite().Parcourir(0, [&] {
+      const std::uint32_t d = WinDiscipline::Unite().NumeroCourant();
+      if (d == discipline || d == WinDiscipline::NumeroDisciplineParDefaut() ||
+          WinDiscipline::Unite().Tampon()->Nom.str().empty())
+        return false;
+      autre = WinDiscipline::Unite().Vue().Si(d);
+      return true;
+    });
+    return autre;
+  };
+  // The neighbour's teachers: the school's surnames and first names dealt
+  // out again, no pair of them one of the school's teachers nor twice.
+  const std::size_t nombre = base.Professeurs.size();
+  std::vector<std::pair<std::string, std::string>> voisins;
+  if (deuxieme) {
+    const auto nomDe = [&](std::size_t i) { return WinProfesseur::Unite().Vue()[base.Professeurs[i % nombre]].Nom.str(); };
+    const auto prenomDe = [&](std::size_t i) {
+      return WinProfesseur::Unite().Vue()[base.Professeurs[i % nombre]].Prenom.str();
+    };
+    std::set<std::pair<std::string, std::string>> pris;
+    for (std::size_t i = 0; i < nombre; ++i) pris.insert({nomDe(i), prenomDe(i)});
+    for (std::size_t i = 0; i < nombre; ++i) {
+      std::pair<std::string, std::string> v{nomDe(i) + " BIS", prenomDe(i)};
+      for (std::size_t d = 0; d < nombre; ++d)
+        if (!pris.count({nomDe(i + nombre / 2 + d), prenomDe(i + 1)})) {
+          v = {nomDe(i + nombre / 2 + d), prenomDe(i + 1)};
+          break;
+        }
+      pris.insert(v);
+      voisins.push_back(v);
+    }
+  }
   {
     TListe l(w, "INDIVIDUS");
-    for (std::size_t i = 0; i < base.Professeurs.size(); ++i) {
+    for (std::size_t i = 0; i < nombre; ++i) {
       const std::uint32_t n = base.Professeurs[i];
       const TProfesseur& p = WinProfesseur::Unite().Vue()[n];
+      const std::string nomUsage = deuxieme ? voisins[i].first : p.Nom.str();
+      const std::string prenom = deuxieme ? voisins[i].second : p.Prenom.str();
       // A national file gives every teacher a civility: one the base lacks
       // is that of the GEP folder of the same school.
       std::uint32_t civ = codeCivilite.count(p.Civilite) ? p.Civilite : 0;
@@ -440,28 +504,31 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
       w.Attribut("TYPE", "epp");
       w.Champ("SEXE", libelle.empty() ? "" : libelle == "M." ? "1" : "2");
       w.Champ("CIVILITE", civilite);
-      w.Champ("NOM_USAGE", p.Nom.str());
-      w.Champ("NOM_PATRONYMIQUE", i % 7 == 2 ? p.Nom.str() + "-MARTIN" : p.Nom.str());
-      w.Champ("PRENOM", p.Prenom.str());
-      w.Champ("DATE_NAISSANCE",
-              Date(p.DateNaissance > 0 ? p.DateNaissance
-                                       : EncodeDate(1965 + static_cast<int>(i % 30), 1 + static_cast<int>(i % 12),
-                                                    1 + static_cast<int>(i % 28))));
-      w.Champ("GRADE", i % 5 == 0 ? "0020" : "0010");
+      w.Champ("NOM_USAGE", nomUsage);
+      w.Champ("NOM_PATRONYMIQUE", i % 7 == 2 ? nomUsage + "-MARTIN" : nomUsage);
+      w.Champ("PRENOM", prenom);
+      const TDateTime naissance =
+          p.DateNaissance > 0 ? p.DateNaissance
+                              : EncodeDate(1965 + static_cast<int>(i % 30), 1 + static_cast<int>(i % 12),
+                                           1 + static_cast<int>(i % 28));
+      w.Champ("DATE_NAISSANCE", Date(naissance + (deuxieme ? 1000 : change(i, 0) || change(i, 1) ? 400 : 0)));
+      w.Champ("GRADE", (i % 5 == 0) != change(i, 0) ? "0020" : "0010");
       w.Champ("FONCTION", "ENS");
       {
         TListe pp(w, "PROFS_PRINC");
         for (const std::uint32_t c : classes)
           if (WinClasse::Unite().Vue()[c].ProfPrincipal == n || WinClasse::Unite().Vue()[c].ProfPrincipal2 == n) {
             w.Ouvrir("PROF_PRINC");
-            w.Champ("CODE_STRUCTURE", WinClasse::Unite().Vue()[c].Nom.str());
+            w.Champ("CODE_STRUCTURE", nomClasse(c));
             w.Champ("DATE_DEBUT", Date(infos.DateDebutAnnee > 0 ? infos.DateDebutAnnee : EncodeDate(2024, 9, 2)));
             w.Fermer();
           }
       }
       {
         TListe d(w, "DISCIPLINES");
-        if (const TDiscipline* dis = p.Discipline ? WinDiscipline::Unite().Vue().Si(p.Discipline) : nullptr) {
+        const TDiscipline* dis = p.Discipline ? WinDiscipline::Unite().Vue().Si(p.Discipline) : nullptr;
+        if (dis && change(i, 1)) dis = autreDiscipline(p.Discipline);
+        if (dis) {
           w.Ouvrir("DISCIPLINE");
           w.Attribut("CODE", dis->Nom.str());
           w.Champ("LIBELLE_COURT", dis->Libelle.str().empty() ? dis->Nom.str() : dis->Libelle.str());
@@ -506,8 +573,8 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
     for (const std::uint32_t c : classes) {
       const TClasse& k = WinClasse::Unite().Vue()[c];
       w.Ouvrir("DIVISION");
-      w.Attribut("CODE", k.Nom.str());
-      w.Champ("LIBELLE_LONG", k.Infos.str().empty() ? "Classe de " + k.Nom.str() : k.Infos.str());
+      w.Attribut("CODE", nomClasse(c));
+      w.Champ("LIBELLE_LONG", k.Infos.str().empty() ? "Classe de " + nomClasse(c) : k.Infos.str());
       w.Champ("EFFECTIF_PREVU", effectif(kClasse, c, k.Effectif));
       {
         TListe m(w, "MEFS_APPARTENANCE");
@@ -533,8 +600,8 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
         membres.insert(e.begin(), e.end());
       }
       w.Ouvrir("GROUPE");
-      w.Attribut("CODE", r.Nom.str());
-      w.Champ("LIBELLE_LONG", "Groupe " + r.Nom.str());
+      w.Attribut("CODE", nomGroupe(g));
+      w.Champ("LIBELLE_LONG", "Groupe " + nomGroupe(g));
       w.Champ("EFFECTIF_PREVU", std::to_string(r.Effectif > 0 ? static_cast<std::size_t>(r.Effectif) : membres.size()));
       {
         // Each class the group draws on once, with its part's head count.
@@ -546,7 +613,7 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
           const std::int32_t donne = genre == kPartie ? WinPartieDeClasse::Unite().Vue()[numero].Effectif
                                                       : WinClasse::Unite().Vue()[c].Effectif;
           w.Ouvrir("DIVISION_APPARTENANCE");
-          w.Attribut("CODE", WinClasse::Unite().Vue()[c].Nom.str());
+          w.Attribut("CODE", nomClasse(c));
           w.Champ("EFFECTIF_PREVU", effectif(genre, numero, donne));
           w.Fermer();
         }

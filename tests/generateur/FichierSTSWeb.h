@@ -16,10 +16,24 @@
 
 namespace zem::generateur {
 
+// What the file holds beside the school's own file: the school itself; a
+// second establishment with another RNE, its own divisions, groups and
+// teachers (none of the school's codes nor identifiers), the same
+// nomenclatures, formations and services; the school's teachers again as
+// a later export gives them, two birth dates, one grade and one
+// discipline changed, for the update of the teachers' data.
+enum class TFichierSTSWeb { Etablissement, DeuxiemeEtablissement, MiseAJourEnseignants };
+
 // Writes the file from the current base, made by Generer and given its
 // identity (DonnerIdentiteEtablissement); false and the reason in `erreur`
 // when it cannot be written.
 bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base,
-                         std::string* erreur = nullptr);
+                         std::string* erreur = nullptr,
+                         TFichierSTSWeb genre = TFichierSTSWeb::Etablissement);
+
+// The name of the second establishment's file or of the update file beside
+// the school's: "College-STS.xml" gives "College-STS-2.xml" and
+// "College-STS-MAJ.xml".
+std::string NomFichierSTSWeb(const std::string& fichier, TFichierSTSWeb genre);
 
 }  // namespace zem::generateur
