@@ -1,8 +1,11 @@
 // Writes a sample base generated from a seed: a small collège by default,
 // the large lycée on request; with --gep, the GEP folder of the same school
 // beside it; with --import, the text files of the list import made from it;
-// with --sts, the school's STS-Web file.
+// with --sts, the school's STS-Web file; with --sconet, the students
+// database's exports of the same school (and, inside, the export a month
+// later).
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
+//                    [--sconet <folder>]
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "DossierGep.h"
+#include "FichiersSconet.h"
 #include "FichierSTSWeb.h"
 #include "FichiersImport.h"
 #include "Generateur.h"
@@ -299,14 +303,17 @@ struct CalculMuet : zem::IObservateurCalculRencontres {
 int main(int argc, char** argv) {
   using namespace zem::generateur;
   // The folders asked for, taken out of the arguments.
-  std::string dossierGep, dossierImport, fichierSTS;
+  std::string dossierGep, dossierImport, fichierSTS, dossierSconet;
   std::vector<char*> arguments;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
-    if ((option == "--gep" || option == "--import" || option == "--sts") && i + 1 < argc &&
+    if ((option == "--gep" || option == "--import" || option == "--sts" || option == "--sconet") && i + 1 < argc &&
         argv[i + 1][0] != '-') {
       // Paths are absolute: the folder is named where the program was called.
-      (option == "--gep" ? dossierGep : option == "--sts" ? fichierSTS : dossierImport) =
+      (option == "--gep"      ? dossierGep
+       : option == "--sts"    ? fichierSTS
+       : option == "--sconet" ? dossierSconet
+                              : dossierImport) =
           std::filesystem::absolute(argv[++i]).string();
       continue;
     }
@@ -318,7 +325,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::fprintf(stderr,
                  "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>] "
-                 "[--sts <file>]\n",
+                 "[--sts <file>] [--sconet <folder>]\n",
                  argv[0]);
     return 2;
   }
@@ -483,6 +490,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: the STS-Web file of the same school\n", fichierSTS.c_str());
+  }
+  if (!dossierSconet.empty()) {
+    if (!EcrireFichiersSconet(dossierSconet, base, nullptr, &erreur)) {
+      std::fprintf(stderr, "the SCONET files %s were not written: %s\n", dossierSconet.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the SCONET/BEE files of the same school (the export a month later in %s)\n",
+                dossierSconet.c_str(), DossierMiseAJourSconet);
   }
   if (!dossierImport.empty()) {
     if (!EcrireFichiersImport(dossierImport, &erreur)) {
