@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -244,6 +245,31 @@ TEST(FichiersSconet, TheSecondExportMovesSomeAddressesOnly) {
     }
     EXPECT_GT(changees, 0u);
     EXPECT_LT(changees, a.size() / 2);
+  }
+}
+
+TEST(FichiersSconet, TheExportsShareTheGepFoldersKeys) {
+  EcoleSconet e;
+  ASSERT_TRUE(e.Ecrire(false)) << e.erreur;
+  DossierTemporaire gep;
+  generateur::TEcartsGep ecartsGep;
+  ASSERT_TRUE(generateur::EcrireDossierGep(gep.chemin().string(), e.base, &ecartsGep, &e.erreur)) << e.erreur;
+  // One class renamed alike, so that the import meets the same division without class.
+  EXPECT_EQ(e.ecarts.ClasseRenommee, ecartsGep.ClasseRenommee);
+  EXPECT_EQ(e.ecarts.NomDansSconet, ecartsGep.NomDansGep);
+  EXPECT_EQ(e.ecarts.ElevesAjoutes, ecartsGep.ElevesAjoutes);
+  EXPECT_NE(std::find(e.ecarts.ElevesPartis.begin(), e.ecarts.ElevesPartis.end(), ecartsGep.EleveParti),
+            e.ecarts.ElevesPartis.end());
+  // The students' numbers are the GEP folder's.
+  TBaseSconetLue lue;
+  e.Lire(lue, false);
+  TTableDbXML* eleves = lue.TableDeClasseXML(&ClasseTArticleDbSconetBEEEleveEleve);
+  ASSERT_NE(eleves, nullptr);
+  const std::string ele = Contenu(gep.chemin().string() + "/F_ELE.DBF");
+  for (int i = 1; i <= eleves->NombreArticles; ++i) {
+    const std::string noet = eleves->Article(static_cast<std::uint32_t>(i))->LireChaine(1);
+    ASSERT_FALSE(noet.empty()) << i;
+    EXPECT_NE(ele.find(noet), std::string::npos) << noet;
   }
 }
 
