@@ -5,7 +5,7 @@
 # generated from a seed. Installs what is missing and builds the generator
 # optimised, beside the program (build/release).
 #   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>] [--import <folder>]
-#                           [--sts <file>]
+#                           [--sts <file>] [--sconet <folder>]
 # The file is College.ZEM in the folder the script is called from unless
 # named; the same seed always gives the same base. Beside it, the school's
 # STS-Web file (College-STS.xml or Lycee-STS.xml, ISO-8859-15), unless
@@ -14,7 +14,10 @@
 # "-2" and "-MAJ" added to the name). With --gep, the GEP
 # folder of the same school (its dBase files) is written into <folder>; with
 # --import, the text files of the list import (EXP_MAT.TXT ... EXP_MEF.TXT),
-# made from the base, each read by the import's default columns. ZEM_JOBS=<n> sets how
+# made from the base, each read by the import's default columns; with
+# --sconet, the students database's exports of the same school (the seven
+# BEE files and the students file as a zip), the export a month later in
+# <folder>/MiseAJour. ZEM_JOBS=<n> sets how
 # many compile jobs run at once (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,7 +32,7 @@ positions=()
 options=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --gep|--import) options+=("$1" "${2:?$1 needs a folder}"); shift 2 ;;
+    --gep|--import|--sconet) options+=("$1" "${2:?$1 needs a folder}"); shift 2 ;;
     --sts) sts="${2:?$1 needs a file}"; shift 2 ;;
     *) positions+=("$1"); shift ;;
   esac

@@ -3,8 +3,10 @@
 // beside it; with --import, the text files of the list import made from it;
 // with --sts, the school's STS-Web file, and beside it a second
 // establishment's file and the teachers' update file ("...-2.xml" and
-// "...-MAJ.xml").
+// "...-MAJ.xml"); with --sconet, the students database's exports of the
+// same school (and, inside, the export a month later).
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
+//                    [--sconet <folder>]
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "DossierGep.h"
+#include "FichiersSconet.h"
 #include "FichierSTSWeb.h"
 #include "FichiersImport.h"
 #include "Generateur.h"
@@ -301,14 +304,17 @@ struct CalculMuet : zem::IObservateurCalculRencontres {
 int main(int argc, char** argv) {
   using namespace zem::generateur;
   // The folders asked for, taken out of the arguments.
-  std::string dossierGep, dossierImport, fichierSTS;
+  std::string dossierGep, dossierImport, fichierSTS, dossierSconet;
   std::vector<char*> arguments;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
-    if ((option == "--gep" || option == "--import" || option == "--sts") && i + 1 < argc &&
+    if ((option == "--gep" || option == "--import" || option == "--sts" || option == "--sconet") && i + 1 < argc &&
         argv[i + 1][0] != '-') {
       // Paths are absolute: the folder is named where the program was called.
-      (option == "--gep" ? dossierGep : option == "--sts" ? fichierSTS : dossierImport) =
+      (option == "--gep"      ? dossierGep
+       : option == "--sts"    ? fichierSTS
+       : option == "--sconet" ? dossierSconet
+                              : dossierImport) =
           std::filesystem::absolute(argv[++i]).string();
       continue;
     }
@@ -320,7 +326,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::fprintf(stderr,
                  "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>] "
-                 "[--sts <file>]\n",
+                 "[--sts <file>] [--sconet <folder>]\n",
                  argv[0]);
     return 2;
   }
@@ -496,6 +502,14 @@ int main(int argc, char** argv) {
       }
       std::printf("%s: the STS-Web file of %s\n", nom.c_str(), quoi);
     }
+  }
+  if (!dossierSconet.empty()) {
+    if (!EcrireFichiersSconet(dossierSconet, base, nullptr, &erreur)) {
+      std::fprintf(stderr, "the SCONET files %s were not written: %s\n", dossierSconet.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the SCONET/BEE files of the same school (the export a month later in %s)\n",
+                dossierSconet.c_str(), DossierMiseAJourSconet);
   }
   if (!dossierImport.empty()) {
     if (!EcrireFichiersImport(dossierImport, &erreur)) {

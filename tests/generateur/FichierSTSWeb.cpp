@@ -1,6 +1,6 @@
 #include "FichierSTSWeb.h"
 
-#include <libxml/xmlwriter.h>
+#include "EcrivainXML.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +13,6 @@
 
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
-#include "framework/PagesDeCode.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
@@ -35,72 +34,6 @@
 namespace zem::generateur {
 
 namespace {
-
-// libxml2's writer, fed the program's Windows-1252 text as UTF-8; it
-// writes the document in the code page the file declares. The first
-// refusal is kept and ends the writing.
-class TEcrivainSTS {
- public:
-  explicit TEcrivainSTS(const std::string& fichier)
-      : w_(xmlNewTextWriterFilename(FIO::VersChemin(fichier).c_str(), 0), xmlFreeTextWriter) {
-    if (!w_) {
-      erreur_ = "the file " + fichier + " cannot be made";
-      return;
-    }
-    xmlTextWriterSetIndent(w_.get(), 1);
-    Verifier(xmlTextWriterStartDocument(w_.get(), "1.0", "ISO-8859-15", nullptr), "the declaration");
-  }
-  void Ouvrir(const char* nom) {
-    if (Ok()) Verifier(xmlTextWriterStartElement(w_.get(), X(nom)), nom);
-  }
-  void Fermer() {
-    if (Ok()) Verifier(xmlTextWriterEndElement(w_.get()), "an element's end");
-  }
-  void Attribut(const char* nom, const std::string& texte) {
-    if (Ok()) Verifier(xmlTextWriterWriteAttribute(w_.get(), X(nom), X(Utf8(texte))), nom);
-  }
-  // A field as a child element; an empty text is no field.
-  void Champ(const char* nom, const std::string& texte) {
-    if (Ok() && !texte.empty())
-      Verifier(xmlTextWriterWriteElement(w_.get(), X(nom), X(Utf8(texte))), nom);
-  }
-  bool Terminer() {
-    if (Ok()) Verifier(xmlTextWriterEndDocument(w_.get()), "the document's end");
-    w_.reset();
-    return Ok();
-  }
-  bool Ok() const { return erreur_.empty(); }
-  const std::string& Erreur() const { return erreur_; }
-
- private:
-  static const xmlChar* X(const char* texte) { return reinterpret_cast<const xmlChar*>(texte); }
-  const xmlChar* X(const std::string& texte) {
-    tampon_ = texte;
-    return reinterpret_cast<const xmlChar*>(tampon_.c_str());
-  }
-  static std::string Utf8(const std::string& ansi) { return PagesDeCode::AnsiVersUtf8(ansi); }
-  void Verifier(int resultat, const char* quoi) {
-    if (resultat < 0) erreur_ = std::string("libxml2 refused ") + quoi;
-  }
-
-  std::unique_ptr<xmlTextWriter, void (*)(xmlTextWriterPtr)> w_;
-  std::string tampon_;
-  std::string erreur_;
-};
-
-// A list of records: <LISTE><ARTICLE .../>...</LISTE>.
-struct TListe {
-  TEcrivainSTS& w;
-  TListe(TEcrivainSTS& e, const char* nom) : w(e) { w.Ouvrir(nom); }
-  ~TListe() { w.Fermer(); }
-  TListe(const TListe&) = delete;
-  TListe& operator=(const TListe&) = delete;
-};
-
-std::string Chiffres(std::uint32_t valeur, std::size_t largeur) {
-  std::string t = std::to_string(valeur);
-  return std::string(t.size() < largeur ? largeur - t.size() : 0, '0') + t;
-}
 
 // Minutes as hours with two decimals and a point, whatever the locale.
 std::string Heures(double minutes) {
@@ -271,7 +204,7 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
     });
   }
 
-  TEcrivainSTS w(fichier);
+  TEcrivainXML w(fichier);
   w.Ouvrir("STS_ZEM");
 
   // ---- The establishment and its year.
