@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,13 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinMatiereGEP.h"
@@ -77,7 +84,10 @@ class TransfertSconet : public ::testing::Test {
     ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant(rne));
   }
   // One import of the files given by root element, in a base of its own.
-  void Importer(const std::map<std::string, std::string>& fichiers, std::uint8_t mode = 0) {
+  // With the journal on, the import's lines and failures go to Trace; off,
+  // as the import runs for the user, a failure goes to the message box.
+  void Importer(const std::map<std::string, std::string>& fichiers, std::uint8_t mode = 0,
+                bool journal = true) {
     TBaseZEMDeTest base;
     base.DefinirMode(mode);
     int n = 0;
@@ -86,8 +96,11 @@ class TransfertSconet : public ::testing::Test {
       std::ofstream(chemin, std::ios::binary) << contenu;
       base.Choix[racine] = chemin;
     }
+    base.Journal = journal;
+    base.Traceur = std::make_unique<TCustomTraceur>();
     bool abandon = false;
     base.Importer(abandon);
+    Trace = base.Traceur->TexteMemoire();
     Etablissements = base.Etablissements;
   }
   std::vector<std::string> Messages() const {
@@ -100,6 +113,7 @@ class TransfertSconet : public ::testing::Test {
   DossierTemporaire dossier;
   ReponsesScriptees reponses;
   std::vector<std::uint32_t> Etablissements;
+  std::string Trace;  // the import's journal
 };
 
 const char* const Refus = "Les fichiers sélectionnés ne concernent pas l'établissement de la base !";
@@ -131,7 +145,8 @@ TEST_F(TransfertSconet, TheFilesMustBeOfTheBasesSchool) {
     Importer({{"BEE_NOMENCLATURES",
                Fichier("BEE_NOMENCLATURES", c.uaj,
                        "<MATIERES><MATIERE><CODE_MATIERE>030201</CODE_MATIERE><CODE_GESTION>AGL1"
-                       "</CODE_GESTION></MATIERE></MATIERES>")}});
+                       "</CODE_GESTION></MATIERE></MATIERES>")}},
+             0, false);
     ASSERT_TRUE(E::AllerALEtablissementPrincipal());
     EXPECT_EQ(std::string(E::NumeroRNEEtablissementCourant()), c.rneApres);
     EXPECT_EQ(WinMatiereGEP::AllerALaMatiereGEPDeCode(m.Etablissement, "ANCIEN"), !c.accepte);
@@ -201,6 +216,118 @@ TEST_F(TransfertSconet, TheEstablishmentTakesItsIdentityThroughItsSetters) {
           << std::hex << code;
     }
     EXPECT_EQ(Etablissements, std::vector<std::uint32_t>{E::NumeroEtablissementPrincipal()});
+  }
+}
+
+std::string Nomenclatures(const std::string& libelle) {
+  return Fichier(
+      "BEE_NOMENCLATURES", "0690001A",
+      "<MEFS><MEF><CODE_MEF>10010012110</CODE_MEF><FORMATION>2NDE</FORMATION>"
+      "<SPECIALITE>GT</SPECIALITE><LIBELLE_LONG>" + libelle + "</LIBELLE_LONG>"
+      "<LIBELLE_EDITION>2GT</LIBELLE_EDITION></MEF></MEFS>"
+      "<MATIERES><MATIERE><CODE_MATIERE>030201</CODE_MATIERE><CODE_GESTION>AGL1</CODE_GESTION>"
+      "<LIBELLE_COURT>ANGLAIS</LIBELLE_COURT><LIBELLE_LONG>" + libelle + "</LIBELLE_LONG>"
+      "</MATIERE></MATIERES>"
+      "<PROGRAMMES>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>030201</CODE_MATIERE>"
+      "<CODE_MODALITE_ELECT>x</CODE_MODALITE_ELECT><HORAIRE>1.5</HORAIRE></PROGRAMME>"
+      "<PROGRAMME><CODE_MEF>10010012110</CODE_MEF><CODE_MATIERE>030201</CODE_MATIERE>"
+      "<CODE_MODALITE_ELECT>S</CODE_MODALITE_ELECT><HORAIRE>3</HORAIRE></PROGRAMME>"
+      "</PROGRAMMES>"
+      "<CONTRATS><CONTRAT><CODE_CONTRAT>10</CODE_CONTRAT><LIBELLE_COURT>PUBLIC</LIBELLE_COURT>"
+      "</CONTRAT></CONTRATS>");
+}
+
+std::string Division(const std::string& code, const std::string& rne, const std::string& mef) {
+  return "<DIVISION><CODE_STRUCTURE>" + code + "</CODE_STRUCTURE><CODE_CONTRAT>10</CODE_CONTRAT>"
+         "<CODE_RNE>" + rne + "</CODE_RNE>" +
+         (mef.empty() ? std::string()
+                      : "<MEFS_APPARTENANCE><MEF_APPARTENANCE><CODE_MEF>" + mef +
+                            "</CODE_MEF></MEF_APPARTENANCE></MEFS_APPARTENANCE>") +
+         "</DIVISION>";
+}
+
+std::string Groupe(const std::string& code, const std::string& rne,
+                   const std::vector<std::string>& divisions) {
+  std::string s = "<GROUPE><CODE_STRUCTURE>" + code + "</CODE_STRUCTURE><CODE_RNE>" + rne +
+                  "</CODE_RNE><DIVISIONS_APPARTENANCE>";
+  for (const std::string& d : divisions)
+    s += "<DIVISION_APPARTENANCE><CODE_STRUCTURE>" + d + "</CODE_STRUCTURE></DIVISION_APPARTENANCE>";
+  return s + "</DIVISIONS_APPARTENANCE></GROUPE>";
+}
+
+std::string Structures() {
+  return Fichier("BEE_STRUCTURES", "0690001A",
+                 "<DIVISIONS>" + Division("2A", "0690001A", "10010012110") +
+                     Division("2B", "0690001a", "") + Division("3Z", "0750001B", "") +
+                     "</DIVISIONS><GROUPES>" + Groupe("G1", "0690001A", {"2A", "2B"}) +
+                     Groupe("G9", "0750001B", {}) + "</GROUPES>");
+}
+
+// The name of each record of a staging unit.
+template <class Rec>
+std::multiset<std::string> Noms(TTableDe<Rec>& unite) {
+  std::multiset<std::string> noms;
+  Rec r{};
+  for (std::uint32_t n : unite.NumerosDansLOrdre(1))
+    if (unite.CopierArticle(n, &r)) noms.insert(r.Nom.str());
+  return noms;
+}
+
+TEST_F(TransfertSconet, TheReferenceDataAreFoundAgainOnASecondImport) {
+  DonnerRNE("0690001A");
+  const std::uint32_t contratsAvant = WinContrat::NombreDeContrats();
+  for (const char* libelle : {"SECONDE", "SECONDE GENERALE"}) {
+    SCOPED_TRACE(libelle);
+    Importer({{"BEE_NOMENCLATURES", Nomenclatures(libelle)}, {"BEE_STRUCTURES", Structures()}});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Trace.find("Erreur lors du transfert"), std::string::npos) << Trace;
+    // One subject and one formation, their labels those of the last file.
+    ASSERT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 1u);
+    ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEPDeCode(E::NumeroEtablissementPrincipal(), "AGL1"));
+    EXPECT_EQ(std::string(WinMatiereGEP::LibelleLongMatiereGEPCourante()), libelle);
+    EXPECT_EQ(std::string(WinMatiereGEP::MatriculeMatiereGEPCourante()), "030201");
+    ASSERT_EQ(WinMEFGEP::NombreDeMEFGEP(), 1u);
+    ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2NDE", "GT"));
+    EXPECT_EQ(std::string(WinMEFGEP::LibelleLongMEFGEPCourant()), libelle);
+    EXPECT_EQ(std::string(WinMEFGEP::LibelleMEFGEPCourant()), "2GT");
+    const std::uint32_t formation = WinMEFGEP::Unite().NumeroCourant();
+    const std::uint32_t matiere = WinMatiereGEP::Unite().NumeroCourant();
+    // Its two programmes, a mode in lower case standing for none.
+    EXPECT_EQ(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 2u);
+    EXPECT_TRUE(WinRelationMatiereMEFGEP::AllerALaRelationMatiereMEFGEP(matiere, formation, 0));
+    EXPECT_TRUE(WinRelationMatiereMEFGEP::AllerALaRelationMatiereMEFGEP(matiere, formation, 1));
+    // A contract of two characters is kept by its first one.
+    EXPECT_EQ(WinContrat::NombreDeContrats(), contratsAvant + 1);
+    EXPECT_TRUE(WinContrat::AllerAuContratDeCode("1"));
+    const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();
+    // The classes of this school, a part of each in the group; none of the other school.
+    EXPECT_EQ(Noms(WinDivisionGEP::Unite()),
+              (std::multiset<std::string>{"2A", "2B", "2A G1", "2B G1"}));
+    EXPECT_EQ(Noms(WinGroupeGEP::Unite()), std::multiset<std::string>{"G1"});
+    ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(E::NumeroEtablissementPrincipal(), "G1"));
+    EXPECT_EQ(WinGroupeGEP::Unite().Tampon()->NbSousGroupe, 2);
+    const std::uint32_t groupe = WinGroupeGEP::Unite().NumeroCourant();
+    for (const char* nom : {"2A", "2B"}) {
+      SCOPED_TRACE(nom);
+      ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(E::NumeroEtablissementPrincipal(), false, nom));
+      const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+      EXPECT_EQ(WinDivisionGEP::Unite().Tampon()->Contrat, contrat);
+      ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(E::NumeroEtablissementPrincipal(), true,
+                                                      std::string(nom) + " G1"));
+      const std::uint32_t partie = WinDivisionGEP::Unite().NumeroCourant();
+      EXPECT_EQ(WinDivisionGEP::Unite().Tampon()->Contrat, contrat);
+      EXPECT_TRUE(WinRelationGroupeDivisionGEP::AllerALaRelationGroupeDivisionGEP(false, division,
+                                                                                   partie));
+      EXPECT_TRUE(
+          WinRelationGroupeDivisionGEP::AllerALaRelationGroupeDivisionGEP(true, groupe, partie));
+    }
+    // The formation of the class, once; that of the group is not a class's.
+    EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(), 1u);
+    // Each division and group of the base's school noted; the establishment of no
+    // common file is not.
+    EXPECT_EQ(Etablissements.size(), 3u);
+    for (std::uint32_t e : Etablissements) EXPECT_EQ(e, E::NumeroEtablissementPrincipal());
   }
 }
 
