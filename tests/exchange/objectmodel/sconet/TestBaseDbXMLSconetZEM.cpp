@@ -331,5 +331,43 @@ TEST_F(TransfertSconet, TheReferenceDataAreFoundAgainOnASecondImport) {
   }
 }
 
+TEST_F(TransfertSconet, ARecordWithoutItsStagedReferencesIsReportedAndTheTableGoesOn) {
+  DonnerRNE("0690001A");
+  // The first programme names a subject the file lacks; the formation links
+  // of a class name a formation the file lacks.
+  Importer({{"BEE_NOMENCLATURES",
+             Fichier("BEE_NOMENCLATURES", "0690001A",
+                     "<MEFS><MEF><CODE_MEF>M1</CODE_MEF><FORMATION>2NDE</FORMATION></MEF></MEFS>"
+                     "<MATIERES><MATIERE><CODE_MATIERE>030201</CODE_MATIERE><CODE_GESTION>AGL1"
+                     "</CODE_GESTION></MATIERE></MATIERES><PROGRAMMES>"
+                     "<PROGRAMME><CODE_MEF>M1</CODE_MEF><CODE_MATIERE>999999</CODE_MATIERE>"
+                     "</PROGRAMME><PROGRAMME><CODE_MEF>M1</CODE_MEF><CODE_MATIERE>030201"
+                     "</CODE_MATIERE><CODE_MODALITE_ELECT>O</CODE_MODALITE_ELECT></PROGRAMME>"
+                     "</PROGRAMMES>")},
+            {"BEE_STRUCTURES",
+             Fichier("BEE_STRUCTURES", "0690001A",
+                     "<DIVISIONS>" + Division("2A", "0690001A", "M9") +
+                         Division("2B", "0690001A", "M1") + "</DIVISIONS>")}});
+  EXPECT_NE(Trace.find("WARNING : TArticleDbSconetBEENomencProgrammeZEM - Erreur lors du "
+                       "transfert vers ZEM"),
+            std::string::npos)
+      << Trace;
+  EXPECT_NE(Trace.find("WARNING : TArticleDbSconetBEEStructMEFAppartenanceZEM - Erreur lors du "
+                       "transfert vers ZEM"),
+            std::string::npos)
+      << Trace;
+  EXPECT_NE(Trace.find("Certaines données de la table"), std::string::npos) << Trace;
+  ASSERT_TRUE(WinMEFGEP::AllerAuMEFGEPDeCode("2NDE", ""));
+  const std::uint32_t formation = WinMEFGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEPDeCode(E::NumeroEtablissementPrincipal(), "AGL1"));
+  EXPECT_EQ(WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEP(), 1u);
+  EXPECT_TRUE(WinRelationMatiereMEFGEP::AllerALaRelationMatiereMEFGEP(
+      WinMatiereGEP::Unite().NumeroCourant(), formation, 2));
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(E::NumeroEtablissementPrincipal(), false, "2B"));
+  const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+  EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(), 1u);
+  EXPECT_TRUE(WinRelationDivisionMEFGEP::AllerALaRelationDivisionMEFGEP(division, formation));
+}
+
 }  // namespace
 }  // namespace zem::tests
