@@ -74,9 +74,17 @@ PErreurStatut TBaseDbXMLSconetZEM::Verifier() {
         Traduction::Traduire("BaseDbXMLSconetZEMNumeroRNEIncompatible"),
         TErreurStatut::StatutAvertissement | TErreurStatut::StatutBloquant |
             TErreurStatut::StatutPourUtilisateur);
+  etatAvant_ = std::make_unique<GEPStruc::TEtatAvantLectureGEP>();
   GEPStruc::ViderTablesGEP(Mode == 0 ? GEPStruc::OperationNouveauxEleves
                                      : GEPStruc::OperationEleves);
   return nullptr;
+}
+
+PErreurStatut TBaseDbXMLSconetZEM::Transferer() {
+  PErreurStatut statut = TBaseDbXMLSconet::Transferer();
+  if (etatAvant_ && TErreurStatut::EstErreur(statut.get())) etatAvant_->Rendre();
+  etatAvant_.reset();
+  return statut;
 }
 
 PErreurStatut TBaseDbXMLSconetZEM::ApresTransfert() {

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 
 namespace zem {
@@ -22,6 +24,8 @@ class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
   PErreurStatut FinaliserTransfert() override { return nullptr; }
   void AdapterDefinitionTable(TDefinitionTable& definition) override;
   PErreurStatut Verifier() override;
+  // A transfer that fails gives the staging tables back as they were.
+  PErreurStatut Transferer() override;
   PErreurStatut ApresTransfert() override;
 
   // 0 imports the new students, 1 updates the students' data.
@@ -36,6 +40,10 @@ class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
   std::uint8_t Mode = 0;
   std::vector<std::uint32_t> Etablissements;
   std::vector<std::uint32_t> ElevesSortis;
+
+ private:
+  // The base before the staging tables were emptied, while the transfer runs.
+  std::unique_ptr<GEPStruc::TEtatAvantLectureGEP> etatAvant_;
 };
 
 namespace BaseDbXMLSconetZEM {

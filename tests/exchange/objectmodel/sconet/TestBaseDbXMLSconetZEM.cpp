@@ -55,8 +55,14 @@ class TBaseZEMDeTest : public TBaseDbXMLSconetZEM {
     return true;
   }
   TFenetrePatience* FenetreAttente() override { return &Fenetre; }
+  // A failure after the last table, when asked.
+  PErreurStatut ApresTransfert() override {
+    if (Echec) return std::make_unique<TErreurStatut>("Echec", TErreurStatut::StatutErreur);
+    return TBaseDbXMLSconetZEM::ApresTransfert();
+  }
 
   std::map<std::string, std::string> Choix;
+  bool Echec = false;
   Patience::TFenetrePatienceSansEcran Fenetre;
 };
 
@@ -87,8 +93,9 @@ class TransfertSconet : public ::testing::Test {
   // With the journal on, the import's lines and failures go to Trace; off,
   // as the import runs for the user, a failure goes to the message box.
   void Importer(const std::map<std::string, std::string>& fichiers, std::uint8_t mode = 0,
-                bool journal = true) {
+                bool journal = true, bool echec = false) {
     TBaseZEMDeTest base;
+    base.Echec = echec;
     base.DefinirMode(mode);
     int n = 0;
     for (const auto& [racine, contenu] : fichiers) {
@@ -367,6 +374,26 @@ TEST_F(TransfertSconet, ARecordWithoutItsStagedReferencesIsReportedAndTheTableGo
   const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
   EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(), 1u);
   EXPECT_TRUE(WinRelationDivisionMEFGEP::AllerALaRelationDivisionMEFGEP(division, formation));
+}
+
+TEST_F(TransfertSconet, AFailedTransferGivesTheStagingTablesBack) {
+  for (bool echec : {false, true}) {
+    SCOPED_TRACE(echec ? "echec" : "reussite");
+    TearDown();
+    SetUp();
+    DonnerRNE("0690001A");
+    TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(m);
+    m.Code = "ANCIEN";
+    m.Etablissement = E::NumeroEtablissementPrincipal();
+    ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+    Importer({{"BEE_NOMENCLATURES", Nomenclatures("SECONDE")}, {"BEE_STRUCTURES", Structures()}},
+             0, true, echec);
+    EXPECT_EQ(WinMatiereGEP::AllerALaMatiereGEPDeCode(m.Etablissement, "ANCIEN"), echec);
+    EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 1u);
+    EXPECT_EQ(WinDivisionGEP::NombreDeDivisionsGEP(), echec ? 0u : 4u);
+    EXPECT_EQ(WinMEFGEP::NombreDeMEFGEP(), echec ? 0u : 1u);
+  }
 }
 
 }  // namespace
