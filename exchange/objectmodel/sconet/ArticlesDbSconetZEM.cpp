@@ -91,13 +91,6 @@ const std::vector<TRemplacement>& Remplacements() {
   return liste;
 }
 
-std::string ChiffresSeuls(const std::string& texte) {
-  std::string chiffres;
-  for (char c : texte)
-    if (c >= '0' && c <= '9') chiffres += c;
-  return chiffres;
-}
-
 }  // namespace ArticlesDbSconetZEM
 
 // --- What the transfers share ---------------------------------------------------------

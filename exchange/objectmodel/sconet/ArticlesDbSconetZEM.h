@@ -60,8 +60,6 @@ struct TRemplacement {
   const TClasseArticleDbXML* Classe;
 };
 const std::vector<TRemplacement>& Remplacements();
-// Only the digits of a telephone number.
-std::string ChiffresSeuls(const std::string& texte);
 }  // namespace ArticlesDbSconetZEM
 
 }  // namespace zem
