@@ -330,8 +330,12 @@ PErreurStatut TArticleDbSconetBEEStructGroupeZEM::Transferer() {
   g.Nom = Coupe(LireChaine(StructureCode), 16);
   g.Contrat = contrat;
   const std::string nom = g.Nom.str();
-  if (!G::InsererGroupeGEPCourant() && !G::AllerAuGroupeGEP(etablissement, nom))
-    return ErreurTransfert();
+  if (!G::InsererGroupeGEPCourant()) {
+    // Found again: its parts went with their divisions, and the file's
+    // classes of the group count its parts afresh.
+    if (!G::AllerAuGroupeGEP(etablissement, nom) || !G::ModifierNbSousGroupeGroupeGEPCourant(0))
+      return ErreurTransfert();
+  }
   Correspondre(G::Unite().NumeroCourant());
   if (TBaseDbXMLSconetZEM* base = BaseZEM()) base->AjouterEtablissement(etablissement);
   return nullptr;

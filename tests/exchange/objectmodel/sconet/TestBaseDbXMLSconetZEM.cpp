@@ -284,9 +284,12 @@ std::multiset<std::string> Noms(TTableDe<Rec>& unite) {
 TEST_F(TransfertSconet, TheReferenceDataAreFoundAgainOnASecondImport) {
   DonnerRNE("0690001A");
   const std::uint32_t contratsAvant = WinContrat::NombreDeContrats();
+  // The update keeps the staging tables: the second import finds its records again.
+  std::uint8_t mode = 0;
   for (const char* libelle : {"SECONDE", "SECONDE GENERALE"}) {
     SCOPED_TRACE(libelle);
-    Importer({{"BEE_NOMENCLATURES", Nomenclatures(libelle)}, {"BEE_STRUCTURES", Structures()}});
+    Importer({{"BEE_NOMENCLATURES", Nomenclatures(libelle)}, {"BEE_STRUCTURES", Structures()}},
+             mode++);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Trace.find("Erreur lors du transfert"), std::string::npos) << Trace;
     // One subject and one formation, their labels those of the last file.
@@ -313,6 +316,7 @@ TEST_F(TransfertSconet, TheReferenceDataAreFoundAgainOnASecondImport) {
               (std::multiset<std::string>{"2A", "2B", "2A G1", "2B G1"}));
     EXPECT_EQ(Noms(WinGroupeGEP::Unite()), std::multiset<std::string>{"G1"});
     ASSERT_TRUE(WinGroupeGEP::AllerAuGroupeGEP(E::NumeroEtablissementPrincipal(), "G1"));
+    // Two parts, whatever the parts of the earlier import were.
     EXPECT_EQ(WinGroupeGEP::Unite().Tampon()->NbSousGroupe, 2);
     const std::uint32_t groupe = WinGroupeGEP::Unite().NumeroCourant();
     for (const char* nom : {"2A", "2B"}) {
