@@ -1,0 +1,62 @@
+#pragma once
+// The students database's import as this program runs it: the base ties the
+// files to the current base's establishment, empties the staging tables the
+// import refills, transfers each record through the record classes that know
+// their staging table, then hands the students to the conversion.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
+
+namespace zem {
+
+class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
+ public:
+  const char* NomClasse() const override { return "TBaseDbXMLSconetZEM"; }
+
+  bool ConfirmerTransfert() override { return true; }
+  bool PeutImporter() override { return true; }
+  PErreurStatut FinaliserTransfert() override { return nullptr; }
+  void AdapterDefinitionTable(TDefinitionTable& definition) override;
+  PErreurStatut Verifier() override;
+  // A transfer that fails gives the staging tables back as they were.
+  PErreurStatut Transferer() override;
+  PErreurStatut ApresTransfert() override;
+
+  // 0 imports the new students, 1 updates the students' data.
+  void DefinirMode(std::uint8_t mode);
+  void AjouterEtablissement(std::uint32_t numero) { Etablissements.push_back(numero); }
+  void AjouterEleveSorti(std::uint32_t numero) { ElevesSortis.push_back(numero); }
+  bool EstEleveSorti(std::uint32_t numero) const;
+  // The establishment of the files' UAJ made current; false when the base
+  // belongs to another school.
+  bool VerifierRNE();
+
+  std::uint8_t Mode = 0;
+  std::vector<std::uint32_t> Etablissements;
+  std::vector<std::uint32_t> ElevesSortis;
+
+ private:
+  // The base before the staging tables were emptied, while the transfer runs.
+  std::unique_ptr<GEPStruc::TEtatAvantLectureGEP> etatAvant_;
+};
+
+namespace BaseDbXMLSconetZEM {
+
+// What the import needs of the conversion of the staged students into the
+// base, installed from above: the update answers true when refused.
+struct TServices {
+  std::function<bool(const std::vector<std::uint32_t>& etablissements)> MettreAJourElevesSCONET;
+};
+inline TServices Services;
+
+void Initialiser();
+
+}  // namespace BaseDbXMLSconetZEM
+
+}  // namespace zem
