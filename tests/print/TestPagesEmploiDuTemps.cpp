@@ -175,6 +175,9 @@ class PagesEmploiDuTemps : public ::testing::Test {
           if (const TClasse* k = WinClasse::Unite().Vue().Si(l.Ressource)) r.insert(k->Nom.str());
         } else if (Genre == U::GenreSalle) {
           if (const TSalle* s = WinSalle::Unite().Vue().Si(l.Ressource)) r.insert(s->Nom.str());
+        } else if (Genre == U::GenreProfesseur) {
+          if (const TProfesseur* p = WinProfesseur::Unite().Vue().Si(l.Ressource))
+            r.insert(p->Nom.str());
         }
       }
     return r;
@@ -390,6 +393,122 @@ TEST_F(PagesEmploiDuTemps, EachKindsPageDrawsWhatItsRecordHolds) {
     for (const std::string& l : lignes) texte += l + "\n";
     ComparerAuTexteDore(texte, c.fichier);
   }
+}
+
+// One day of a class holding courses side by side: its record through the drawing destination against the
+// golden one, and the same page written to a PDF naming the day's subjects,
+// teachers and rooms (in the blocks or in the list of references).
+TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) {
+  const generateur::TBaseGeneree& g = LeLycee->g;
+  const std::int32_t P = U::PlacesDuJour();
+  // The generated classes' courses never overlap: the first class and day
+  // (in the generated order) holding two courses of every week, each alone
+  // in its group, are made to, the second put at the first's place.
+  std::uint32_t classe = 0;
+  std::int32_t jour = -1;
+  std::vector<std::uint32_t> seuls;
+  const auto jourDeLaClasse = [&](std::uint32_t c) {
+    emplois::PageDeLAnnee(U::GenreClasse, c);
+    U::PremierJour = 1;
+    U::DernierJour = 7;
+    U::PremierePlace = 0;
+    U::FinPlaces = U::NombrePlaces = P;
+  };
+  for (std::size_t i = 0; i < g.Classes.size() && classe == 0; ++i) {
+    jourDeLaClasse(g.Classes[i]);
+    for (std::int32_t j = 0; j < 7 && classe == 0; ++j) {
+      if (!U::CollecterCoursDuJour(j)) continue;
+      std::vector<std::uint32_t> chaqueSemaine;
+      for (std::uint32_t r = 1; r <= Xi::NombreArticles(U::TableGroupesCours); ++r) {
+        Xi::AllerAuRang(U::TableGroupesCours, 0, r);
+        U::CreerBlocsJour();
+        U::ConstruireBlocsDuGroupe();
+        if (Xi::NombreArticles(U::TableBlocsJour) != 1) continue;
+        Xi::AllerAuRang(U::TableBlocsJour, 1, 1);
+        if (U::TableBlocsJour->Alternance == 2) chaqueSemaine.push_back(U::TableBlocsJour->Cours);
+      }
+      if (chaqueSemaine.size() >= 2) {
+        classe = g.Classes[i];
+        jour = j;
+        seuls.assign(chaqueSemaine.begin(), chaqueSemaine.begin() + 2);
+      }
+    }
+  }
+  U::LibererBlocsJour();
+  U::LibererGroupesCours();
+  U::LibererCoursDuJour();
+  U::LibererPeriodesImprimees();
+  ASSERT_NE(classe, 0u) << "no class of the lycée has two courses on a day";
+  std::int32_t place = 0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(seuls[k]));
+    TCours& c = *WinCours::Unite().Tampon();
+    if (k == 0) place = c.Place;
+    c.Place = place;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  // The day's courses as the page collects them, two of them side by side.
+  std::vector<std::uint32_t> cours;
+  bool cote = false;
+  jourDeLaClasse(classe);
+  ASSERT_TRUE(U::CollecterCoursDuJour(jour));
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(U::TableCoursDuJour); ++r) {
+    Xi::AllerAuRang(U::TableCoursDuJour, 0, r);
+    cours.push_back(U::TableCoursDuJour->Cours);
+  }
+  for (std::uint32_t r = 1; r <= Xi::NombreArticles(U::TableGroupesCours); ++r) {
+    Xi::AllerAuRang(U::TableGroupesCours, 0, r);
+    U::CreerBlocsJour();
+    U::ConstruireBlocsDuGroupe();
+    std::uint32_t chaqueSemaine = 0;
+    for (std::uint32_t b = 1; b <= Xi::NombreArticles(U::TableBlocsJour); ++b) {
+      Xi::AllerAuRang(U::TableBlocsJour, 1, b);
+      if (U::TableBlocsJour->Alternance == 2 && U::TableBlocsJour->Colonnes == 2) ++chaqueSemaine;
+    }
+    cote |= chaqueSemaine == 2;
+  }
+  U::LibererBlocsJour();
+  U::LibererGroupesCours();
+  U::LibererCoursDuJour();
+  U::LibererPeriodesImprimees();
+  ASSERT_TRUE(cote);
+
+  S().JourDebut[2] = S().JourFin[2] = jour + 1;
+  S().ZoneUtile[2] = 0;
+  S().DateEtHoraire[2] = 0;  // the record holds no date of its own
+  std::vector<std::string> lignes;
+  DossierTemporaire d;
+  setenv("ZEM_DOSSIER_PDF", d.chemin().c_str(), 1);
+  ZemPrinter().Title = "Emplois";
+  ZemCanvasDestination().SetSurImprimante(true);
+  ZemCanvasDestination().DefinirEnregistrement(&lignes);
+  const int feuilles = Imprimer(U::GenreClasse, 2, {classe});
+  ZemCanvasDestination().DefinirEnregistrement(nullptr);
+  ZemCanvasDestination().SetSurImprimante(false);
+  unsetenv("ZEM_DOSSIER_PDF");
+  EXPECT_GE(feuilles, 1);
+  std::string record;
+  for (const std::string& l : lignes) record += l + "\n";
+  ComparerAuTexteDore(record, "edt-jour-classe-groupes.txt");
+
+  // The recording takes the drawing: the page is printed again to the PDF.
+  const std::string texte = Pdf(U::GenreClasse, 2, {classe});
+  Contient(texte, WinClasse::Unite().Vue().Si(classe)->Nom.str());
+  ASSERT_FALSE(cours.empty());
+  std::set<std::string> matieres;
+  for (std::uint32_t c : cours) {
+    TCours k{};
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(c, &k));
+    if (const TMatiere* m = WinMatiere::Unite().Vue().Si(k.Matiere)) matieres.insert(m->Code.str());
+  }
+  ASSERT_FALSE(matieres.empty());
+  for (const std::string& m : matieres) Contient(texte, m);
+  const std::set<std::string> profs = Noms(cours, U::GenreProfesseur),
+                              salles = Noms(cours, U::GenreSalle);
+  EXPECT_FALSE(profs.empty());
+  EXPECT_FALSE(salles.empty());
+  for (const std::string& p : profs) Contient(texte, p);
+  for (const std::string& s : salles) Contient(texte, s);
 }
 
 // A substitute's actualised week, primitive by primitive, against its golden
