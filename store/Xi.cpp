@@ -591,15 +591,25 @@ bool MemeCle(TStockXi& s, TIndexXi& index, std::uint32_t rang, const TPrefixeXi&
 
 // No unique index may hold the buffer's key under another number than `exclu`.
 // The rank of the first key not below the buffer's is left in RangPrevu:
-// where a new record goes when no record has its key.
-bool VerifierUnicite(TStockXi& s, std::uint32_t exclu) {
+// where a new record goes when no record has its key. For a change of the
+// record `ancien` (as stored), an index whose key the change leaves equal
+// needs no search: a unique index held that key for this record alone.
+bool VerifierUnicite(TStockXi& s, std::uint32_t exclu, const std::uint8_t* ancien = nullptr);
+
+// Whether the buffer's key in index k is that of the stored record: the same
+// bytes first, which costs no comparator.
+bool CleInchangee(const TStockXi& s, const TIndexXi& index, const std::uint8_t* ancien);
+
+bool VerifierUnicite(TStockXi& s, std::uint32_t exclu, const std::uint8_t* ancien) {
   IndexViole = 0;
   for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
     if (!index.Unique) continue;
+    if (ancien && CleInchangee(s, index, ancien)) continue;
     TPrefixeXi q;
     const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false, &q);
     index.RangPrevu = rang;
+    index.PrefixePrevu = q;
     if (rang > s.NombreArticles) continue;
     if (NumeroAuRangDe(index, rang) != exclu && MemeCle(s, index, rang, q, Tampon(s))) {
       IndexViole = static_cast<std::int32_t>(k);
@@ -1222,10 +1232,13 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
     for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
       TIndexXi& index = s.Index[k];
       // A unique index holds no key equal to the new one: the check found its rank.
-      if (k == 0)
+      if (k == 0) {
         index.RangPrevu = rang0;
-      else if (!index.Unique)
-        index.RangPrevu = Rechercher(s, k, Tampon(s), numero, false, false);
+        index.PrefixePrevu = PrefixeDe(index, Tampon(s));
+      } else if (!index.Unique) {
+        index.RangPrevu =
+            Rechercher(s, k, Tampon(s), numero, false, false, &index.PrefixePrevu);
+      }
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
         index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
@@ -1247,7 +1260,8 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
   ++BlocDe(s, numero).NombreArticles;
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
-    InsererEntree(index, index.RangPrevu - 1, numero, PrefixeDe(index, article));
+    // The record is the buffer's copy: its key's prefix is the one searched for.
+    InsererEntree(index, index.RangPrevu - 1, numero, index.PrefixePrevu);
     index.RangCache = index.RangPrevu;
   }
   LibererReserves(s);
@@ -1367,16 +1381,17 @@ bool Modifier(void* handle) {
     return false;
   }
   const std::uint32_t numero = s.NumeroCourant;
-  if (!VerifierUnicite(s, numero)) {
+  if (!VerifierUnicite(s, numero, s.ArticleCourant)) {
     Statut = StatutModificationDoublon;
     return false;
   }
   if (!Noter(s, 'M', numero, s.ArticleCourant)) return false;
   for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
-    if (ComparerCles(index, s.ArticleCourant, Tampon(s)) == 0) continue;
+    if (CleInchangee(s, index, s.ArticleCourant)) continue;
     const std::uint32_t ancien = RangExact(s, k, s.ArticleCourant, numero, false);
-    const std::uint32_t nouveau = Rechercher(s, k, Tampon(s), numero, false, false);
+    TPrefixeXi prefixe;
+    const std::uint32_t nouveau = Rechercher(s, k, Tampon(s), numero, false, false, &prefixe);
     if (ancien == 0) continue;
     // The entry leaves its piece, which keeps its place until the entry is
     // back. A full piece at the new place passes an entry to a neighbour
@@ -1395,7 +1410,7 @@ bool Modifier(void* handle) {
         index.Reserve = nullptr;
       }
     }
-    InsererEntree(index, p, numero, PrefixeDe(index, Tampon(s)));
+    InsererEntree(index, p, numero, prefixe);
     LibererMorceau(index.Reserve);
     // A split before it moved the piece the entry left by one place.
     if (index.Morceaux[morceau] != quitte) ++morceau;
@@ -1461,6 +1476,11 @@ bool MemesOctetsDeCle(const TStockXi& s, const TIndexXi& index, const std::uint8
     if (std::memcmp(x, y, std::min(lue, reste)) != 0) return false;
   }
   return true;
+}
+
+bool CleInchangee(const TStockXi& s, const TIndexXi& index, const std::uint8_t* ancien) {
+  return MemesOctetsDeCle(s, index, ancien, Tampon(s)) ||
+         ComparerCles(index, ancien, Tampon(s)) == 0;
 }
 
 // The entries sorted: the runs already in order merged two by two, so that

@@ -109,6 +109,7 @@ struct TIndexXi {
   std::uint32_t MorceauCache;  // the piece last reached by rank (checked before use)
   TMorceauXi* Reserve;         // a piece obtained for the insert under way, else nil
   std::uint32_t RangPrevu;     // the insert's rank in this index, between checks and changes
+  TPrefixeXi PrefixePrevu;     // the inserted key's prefix, found by the same search
 };
 
 struct TBlocXi {
