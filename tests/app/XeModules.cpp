@@ -1,5 +1,6 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
+#include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "support/Principal.h"
@@ -21,7 +22,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   }
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
                               ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
-                              ModulesPolesEcrans()});
+                              ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans()});
 }
 
 }  // namespace zem::tests

@@ -76,7 +76,10 @@
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModulesEcrans.h"
+#include "exchange/objectmodel/sconet/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModulesZEM.h"
 #include "exchange/stsweb/ListeModules.h"
+#include "exchange/stsweb/ListeModulesEcrans.h"
 
 namespace zem {
 
@@ -143,6 +146,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesModeleObjetXML(),
                               ModulesModeleObjetXMLEcrans(),
                               ModulesSTSWeb(),
+                              ModulesSTSWebEcrans(),
+                              ModulesSconet(),
+                              ModulesSconetZEM(),
                               ModulesEchangeGEP(),
                               ModulesCorrespondancesGEP(),
                               {

@@ -344,7 +344,7 @@ PErreurStatut TBaseDbXMLSconet::Verifier() {
 
 // --- Transfer -------------------------------------------------------------------------
 
-bool TTransfertArticle::Traiter(TListeArticles&) {
+bool BaseDbXMLSconet::TTransfertArticle::Traiter(TListeArticles&) {
   auto* article = dynamic_cast<TArticleDbXML*>(ArticleCourant());
   if (!article) return false;
   article->Base = Base;
@@ -359,7 +359,7 @@ bool TTransfertArticle::Traiter(TListeArticles&) {
 
 PErreurStatut TTableDbXMLSconet::Transferer() {
   auto* base = dynamic_cast<TBaseDbXML*>(Base);
-  TTransfertArticle visiteur(base);
+  BaseDbXMLSconet::TTransfertArticle visiteur(base);
   Parcourir(NumeroIndex0, visiteur);
   if (TErreurStatut::EstErreur(visiteur.Erreur.get())) return std::move(visiteur.Erreur);
   if (visiteur.AvecAvertissement)

@@ -170,7 +170,11 @@ class TTableDbXMLSconet : public TTableDbXML {
   PErreurStatut Transferer() override;
 };
 
-// Visits the records of one table and transfers each.
+namespace BaseDbXMLSconet {
+
+// Visits the records of one table and transfers each. In the unit's own
+// namespace: the national staff file's import has a visitor of this name
+// too, and both live in the program.
 class TTransfertArticle : public TCustomTraiterArticle {
  public:
   explicit TTransfertArticle(TBaseDbXML* base) : Base(base) {}
@@ -182,7 +186,6 @@ class TTransfertArticle : public TCustomTraiterArticle {
   TBaseDbXML* Base;
 };
 
-namespace BaseDbXMLSconet {
 void Initialiser();
 }  // namespace BaseDbXMLSconet
 
