@@ -24,7 +24,8 @@ const char* const Noms[] = {
     "X_ALT.DBF", "X_CST.DBF", "X_DAF.DBF", "X_DIV.DBF", "X_GPD.DBF", "X_GRO.DBF",  "X_IND.DBF",
     "X_MEF.DBF", "X_MEN.DBF", "X_PRG.DBF", "X_SAL.DBF", "X_TIH.DBF", "X_TMC.DBF",  "X_TMT.DBF",
     "F_UAA.DBF", "F_CAL.DBF", "F_ERE.DBF", "F_TCDP.DBF", "F_TABN.DBF", "F_WIND.DBF", "F_AGT.DBF",
-    "F_DIV.DBF", "F_GRO.DBF", "F_GPD.DBF", "F_MEF.DBF", "F_TMT.DBF", "F_MEN.DBF",
+    "F_DIV.DBF", "F_GRO.DBF", "F_GPD.DBF", "F_MEF.DBF", "F_TMT.DBF", "F_MEN.DBF", "F_ELE.DBF",
+    "F_EAG.DBF",
 };
 const std::uint8_t Operations[] = {GEPStruc::OperationPrevisionnel, 2, 8, 16, 32};
 
