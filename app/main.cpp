@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
                        zem::ModulesAbsencesEcrans(), zem::ModulesImpressionsAbsences(),
                        zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
-                       zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans()}));
+                       zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans(),
+                       zem::ModulesImportGEPEcrans()}));
 }

@@ -1,5 +1,6 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
+#include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
@@ -22,7 +23,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
   }
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
                               ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
-                              ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans()});
+                              ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans(),
+                              ModulesImportGEPEcrans()});
 }
 
 }  // namespace zem::tests

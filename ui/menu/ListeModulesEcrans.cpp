@@ -10,6 +10,7 @@
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
@@ -151,6 +152,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesSconetZEM(),
                               ModulesEchangeGEP(),
                               ModulesCorrespondancesGEP(),
+                              ModulesConversionGEP(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
