@@ -1,6 +1,6 @@
 // Writes a sample base generated from a seed: a small collège by default,
 // the large lycée on request; with --gep, the GEP folder of the same school
-// beside it; with --import, the text files of the list import made from it;
+// beside it, and a second establishment's folder ("...-2"); with --import, the text files of the list import made from it;
 // with --sts, the school's STS-Web file, and beside it a second
 // establishment's file and the teachers' update file ("...-2.xml" and
 // "...-MAJ.xml"); with --sconet, the students database's exports of the
@@ -484,6 +484,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
+    const std::string deuxieme = DossierGepDeuxiemeEtablissement(dossierGep);
+    if (!EcrireDossierGep(deuxieme, base, nullptr, &erreur, TDossierGep::DeuxiemeEtablissement)) {
+      std::fprintf(stderr, "the GEP folder %s was not written: %s\n", deuxieme.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the GEP folder of a second establishment\n", deuxieme.c_str());
   }
   if (!fichierSTS.empty()) {
     if (!EcrireFichierSTSWeb(fichierSTS, base, &erreur)) {

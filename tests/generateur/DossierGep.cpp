@@ -145,6 +145,12 @@ bool DonnerIdentiteEtablissement(bool lycee) {
          E::ModifierTelSecretariatEtablissementCourant(lycee ? "0142748400" : "0143261500");
 }
 
+std::string DossierGepDeuxiemeEtablissement(const std::string& dossier) {
+  std::string d = dossier;
+  while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
+  return d + "-2";
+}
+
 std::vector<std::string> FichiersGep() {
   return {"F_UAA.DBF", "F_UAM.DBF", "X_CST.DBF", "X_TMT.DBF", "F_TMT.DBF", "X_ALT.DBF", "X_TMC.DBF",
           "X_IND.DBF", "F_TSA.DBF", "F_TGR.DBF", "F_TMO.DBF", "F_TMA.DBF", "F_TFC.DBF", "F_SAF.DBF",
@@ -156,7 +162,14 @@ std::vector<std::string> FichiersGep() {
 }
 
 bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEcartsGep* ecarts,
-                      std::string* erreur) {
+                      std::string* erreur, TDossierGep contenu) {
+  // The second establishment is a neighbour school: its own RNE and name,
+  // its divisions and groups named apart from the school's, its teachers and
+  // students other people (each name given the next one's first name) with
+  // identifiers of another range, and none of the school's differences.
+  const bool deuxieme = contenu == TDossierGep::DeuxiemeEtablissement;
+  const std::string suffixe = deuxieme ? "-2" : "";
+  const auto nomGroupe = [&](std::uint32_t g) { return (WinGroupe::Unite().Vue()[g].Nom.str() + suffixe).substr(0, 16); };
   // A deque: the tables being filled keep their places as others are added.
   std::deque<TTableGep> tables;
   auto table = [&](std::string nom, std::vector<TColonneGep> colonnes) -> TTableGep& {
@@ -180,11 +193,17 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
   {
     WinEtablissement::AllerALEtablissementPrincipal();
     const TEtablissement& et = *WinEtablissement::Unite().Tampon();
+    const bool lycee = et.Nom.str().rfind("LYCEE", 0) == 0;
     table("F_UAA.DBF", {{"UAARNE", 'C', 8}, {"UAADNC", 'C', 40}, {"UAALACA", 'C', 30}, {"UAAADR", 'C', 60},
                         {"UAACPL", 'C', 5}, {"UAALDS", 'C', 30}, {"UAATEL", 'C', 20}})
-        .Lignes.push_back({Tx(et.NumeroRNE.str()), Tx(et.Nom.str()), Tx(et.Academie.str()), Tx(et.Adresse.str()),
-                           Tx(et.CP.str()), Tx(et.Ville.str()), Tx(et.TelSecretariat.str())});
-    const bool lycee = et.Nom.str().rfind("LYCEE", 0) == 0;
+        .Lignes.push_back(!deuxieme ? TLigneGep{Tx(et.NumeroRNE.str()), Tx(et.Nom.str()), Tx(et.Academie.str()),
+                                                Tx(et.Adresse.str()), Tx(et.CP.str()), Tx(et.Ville.str()),
+                                                Tx(et.TelSecretariat.str())}
+                                    : TLigneGep{Tx(lycee ? "0750655R" : "0750043L"),
+                                                Tx(lycee ? "LYCEE CHARLEMAGNE" : "COLLEGE VICTOR DURUY"),
+                                                Tx(et.Academie.str()), Tx(lycee ? "14 RUE CHARLEMAGNE" : "33 BD DES INVALIDES"),
+                                                Tx(lycee ? "75004" : "75007"), Tx(et.Ville.str()),
+                                                Tx(lycee ? "0142721900" : "0145550500")});
     table("F_UAM.DBF", {{"UAADNP", 'C', 30}}).Lignes.push_back({Tx(lycee ? "LYCEE" : "COLLEGE")});
   }
   {
@@ -218,7 +237,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
 
   // Teachers: the last of the base left out, one the base lacks added.
   std::vector<std::uint32_t> professeurs = base.Professeurs;
-  if (!professeurs.empty()) {
+  if (!professeurs.empty() && !deuxieme) {
     e.ProfesseurOmis = professeurs.back();
     professeurs.pop_back();
   }
@@ -239,13 +258,18 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
                                    : libelle.rfind("ML", 0) == 0 || libelle.rfind("MADEM", 0) == 0 ? "MLE"
                                    : !libelle.empty() || i % 3 != 1                               ? "M."
                                                                                                    : "MME";
-      const std::string numind = p.NumeroIndividu.str().empty() ? ChiffresGep(static_cast<std::uint32_t>(1000000001 + i), 10)
-                                                                 : p.NumeroIndividu.str();
+      const std::string numind = deuxieme ? ChiffresGep(static_cast<std::uint32_t>(2000000001 + i), 10)
+                                 : p.NumeroIndividu.str().empty() ? ChiffresGep(static_cast<std::uint32_t>(1000000001 + i), 10)
+                                                                  : p.NumeroIndividu.str();
       d.Numind[professeurs[i]] = numind;
-      profs.push_back({numind, p.Nom.str(), p.Prenom.str(), civilite, p.Discipline});
+      const std::string prenom =
+          deuxieme ? WinProfesseur::Unite().Vue()[professeurs[(i + 1) % professeurs.size()]].Prenom.str() : p.Prenom.str();
+      profs.push_back({numind, p.Nom.str(), prenom, civilite, p.Discipline});
     }
-    e.ProfesseurAjoute = "1000000999";
-    profs.push_back({e.ProfesseurAjoute, "DURANDAL", "Paul", "M.", 0});
+    if (!deuxieme) {
+      e.ProfesseurAjoute = "1000000999";
+      profs.push_back({e.ProfesseurAjoute, "DURANDAL", "Paul", "M.", 0});
+    }
     auto& wind = table("F_WIND.DBF", {{"NUMIND", 'C', 10}, {"NUMAGT", 'C', 8}, {"AINOMN", 'C', 30}, {"AIADNO", 'C', 5},
                                       {"AIADNV", 'C', 30}, {"AIADDV", 'C', 30}, {"AIADCP", 'C', 5}, {"AIADBD", 'C', 30},
                                       {"AITELE", 'C', 20}, {"FONCCO", 'C', 4}, {"DISCCO", 'C', 5}, {"GRADCO", 'C', 4},
@@ -302,9 +326,9 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
   // Divisions, with one renamed; groups and their divisions.
   const std::vector<std::uint32_t> classes = NumerosGep(WinClasse::Unite(), TGenreRessource::Classe);
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    const std::string nom = WinClasse::Unite().Vue()[classes[i]].Nom.str();
+    const std::string nom = (WinClasse::Unite().Vue()[classes[i]].Nom.str() + suffixe).substr(0, 8);
     d.Division[classes[i]] = nom;
-    if (i == 0) {
+    if (i == 0 && !deuxieme) {
       e.ClasseRenommee = nom;
       e.NomDansGep = (nom + "B").substr(0, 8);
       d.Division[classes[i]] = e.NomDansGep;
@@ -344,7 +368,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
       for (const auto& [genre, numero] : composantes[n])
         for (const std::uint32_t el : elevesDe[(genre == 3 ? 0x80000000u : 0u) | numero]) membres.insert(el);
       const double effectifGroupe = gr.Effectif ? gr.Effectif : static_cast<double>(membres.size());
-      g.Lignes.push_back({Tx(gr.Nom.str()), Nb(effectifGroupe), Nb(0), Nb(effectifGroupe)});
+      g.Lignes.push_back({Tx(nomGroupe(n)), Nb(effectifGroupe), Nb(0), Nb(effectifGroupe)});
       std::set<std::uint32_t> vues;
       for (const auto& [genre, numero] : composantes[n]) {
         const std::uint32_t c = classeDe(genre, numero);
@@ -353,7 +377,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
                                               : WinClasse::Unite().Vue()[c].Effectif;
         const double effectif =
             donne ? donne : static_cast<double>(elevesDe[(genre == 3 ? 0x80000000u : 0u) | numero].size());
-        gpd.Lignes.push_back({Tx(gr.Nom.str()), Tx(d.Division[c]), Nb(effectif), Nb(0), Nb(effectif)});
+        gpd.Lignes.push_back({Tx(nomGroupe(n)), Tx(d.Division[c]), Nb(effectif), Nb(0), Nb(effectif)});
       }
     }
     copie("X_GRO.DBF", "F_GRO.DBF");
@@ -433,7 +457,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     WinResponsablesEleve::Unite().Parcourir(0, [&] {
       const auto& r = *WinResponsablesEleve::Unite().Tampon();
       if (!r.Eleve) return false;
-      const std::uint32_t ereno = r.NumeroEREGEP ? r.NumeroEREGEP : ++numero + 500000;
+      const std::uint32_t ereno = (r.NumeroEREGEP ? r.NumeroEREGEP : ++numero + 500000) + (deuxieme ? 200000 : 0);
       paireDeLEleve[r.Eleve] = ereno;
       TLigneGep l = {Tx(std::to_string(ereno))};
       TLigneGep tel;
@@ -489,8 +513,11 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     for (std::size_t i = 0; i < base.Eleves.size(); ++i) {
       const std::uint32_t n = base.Eleves[i];
       const TEleve& el = WinEleve::Unite().Vue()[n];
-      const std::string noet = el.NumeroDansEtablissement.str().empty() ? std::to_string(100001 + i)
-                                                                         : el.NumeroDansEtablissement.str();
+      const std::string noet = deuxieme ? std::to_string(200001 + i)
+                               : el.NumeroDansEtablissement.str().empty() ? std::to_string(100001 + i)
+                                                                          : el.NumeroDansEtablissement.str();
+      const std::string prenom =
+          deuxieme ? WinEleve::Unite().Vue()[base.Eleves[(i + 1) % base.Eleves.size()]].Prenom.str() : el.Prenom.str();
       elenoet[n] = noet;
       const auto classe = classeDeLEleve.find(n);
       const auto paire = paireDeLEleve.find(n);
@@ -499,9 +526,9 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
         eli = civilite(WinResponsablesEleve::Unite().Tampon()->Responsable1);
         eali = civilite(WinResponsablesEleve::Unite().Tampon()->Responsable2);
       }
-      const bool parti = i + 1 == base.Eleves.size();
+      const bool parti = i + 1 == base.Eleves.size() && !deuxieme;
       if (parti) e.EleveParti = noet;
-      TLigneGep l = {Tx(noet), Tx(el.Nom.str()), Tx(el.Prenom.str()), Tx(el.NumeroNational.str().substr(0, 11)), Nb(el.Date),
+      TLigneGep l = {Tx(noet), Tx(el.Nom.str()), Tx(prenom), Tx(deuxieme ? "" : el.NumeroNational.str().substr(0, 11)), Nb(el.Date),
                   Tx(el.Sexe ? "F" : "M"), Tx(""), Tx(""), Tx(""), Tx(""), Tx(el.Redoublant ? "O" : "N"),
                   Tx(classe != classeDeLEleve.end() && d.Division.count(classe->second) ? d.Division[classe->second] : ""),
                   Tx(el.MEF && d.CodesMef.count(el.MEF) ? d.CodesMef[el.MEF].first : ""),
@@ -516,7 +543,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     // Two students the base does not have yet, in the first class.
     const std::string premiere = classes.empty() ? "" : d.Division[classes[0]];
     const char* const nouveaux[2][3] = {{"NOUVEAU", "Arthur", "M"}, {"NOUVELLE", "L\xE9" "a", "F"}};
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (deuxieme ? 0 : 2); ++k) {
       const std::string noet = std::to_string(900001 + k);
       e.ElevesAjoutes.push_back(noet);
       TLigneGep l = {Tx(noet), Tx(nouveaux[k][0]), Tx(nouveaux[k][1]), Tx(""), Nb(EncodeDate(2012, 3 + k, 4)),
@@ -531,7 +558,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
       for (const auto& [genre, numero] : composantes[g])
         for (const std::uint32_t el : elevesDe[(genre == 3 ? 0x80000000u : 0u) | numero]) membres.insert(el);
       for (const std::uint32_t el : membres)
-        if (elenoet.count(el)) eag.Lignes.push_back({Tx(elenoet[el]), Tx(WinGroupe::Unite().Vue()[g].Nom.str())});
+        if (elenoet.count(el)) eag.Lignes.push_back({Tx(elenoet[el]), Tx(nomGroupe(g))});
     }
   }
   {
@@ -566,10 +593,10 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
         if (genre == static_cast<std::uint8_t>(TGenreRessource::Classe) && d.Division.count(numero))
           publics.push_back({'D', d.Division[numero]});
         if (genre == static_cast<std::uint8_t>(TGenreRessource::Groupe))
-          publics.push_back({'G', WinGroupe::Unite().Vue()[numero].Nom.str()});
+          publics.push_back({'G', nomGroupe(numero)});
         if (genre == static_cast<std::uint8_t>(TGenreRessource::PartieDeClasse)) {
           const auto g = groupeDeLaPartie.find(numero);
-          if (g != groupeDeLaPartie.end()) publics.push_back({'G', WinGroupe::Unite().Vue()[g->second].Nom.str()});
+          if (g != groupeDeLaPartie.end()) publics.push_back({'G', nomGroupe(g->second)});
           else if (d.Division.count(classeDe(3, numero))) publics.push_back({'D', d.Division[classeDe(3, numero)]});
         }
       }
@@ -626,7 +653,7 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     if (erreur) *erreur = "the folder " + dossier + " cannot be made";
     return false;
   }
-  e.FichierPosterieur = "X_SAL.DBF";
+  if (!deuxieme) e.FichierPosterieur = "X_SAL.DBF";
   std::vector<std::string> ordreFichiers = FichiersGep();
   try {
     for (const std::string& nom : ordreFichiers) {

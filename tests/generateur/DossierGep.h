@@ -33,10 +33,19 @@ struct TEcartsGep {
   std::string FichierPosterieur;           // the file dated a day later
 };
 
+// What a folder holds: the school's own data, or those of a neighbour
+// school (another RNE, its divisions and groups suffixed "-2", other teachers
+// and students), for the import of a second establishment.
+enum class TDossierGep { Etablissement, DeuxiemeEtablissement };
+
 // Writes the folder (created when missing) from the current base, made by
 // Generer; false and the reason in `erreur` when a file cannot be written.
 bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEcartsGep* ecarts = nullptr,
-                      std::string* erreur = nullptr);
+                      std::string* erreur = nullptr, TDossierGep contenu = TDossierGep::Etablissement);
+
+// Where the second establishment's folder goes beside the school's: the
+// folder's name followed by "-2".
+std::string DossierGepDeuxiemeEtablissement(const std::string& dossier);
 
 // The files written, in the order they are written.
 std::vector<std::string> FichiersGep();

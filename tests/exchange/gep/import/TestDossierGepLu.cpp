@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -191,6 +193,55 @@ TEST_F(DossierGepLu, TheGeneratedCollegeFillsTheStagingTablesWithWhatItsFilesNam
       EXPECT_EQ(Comptes(), premiere);
     }
   }
+}
+
+// The second establishment's folder is a neighbour school: another RNE, none
+// of the school's teachers, students, divisions or groups, the same national
+// subjects and formations; read for the import of a second establishment,
+// it stages its own records in a second establishment.
+TEST_F(DossierGepLu, TheSecondEstablishmentsFolderIsAnotherSchoolWithTheSameNationalCodes) {
+  Gen::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(Gen::Generer(1, Gen::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::AjouterFormations(base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::DonnerIdentiteEtablissement(false));
+  const std::string gep = Chemin("College-GEP");
+  const std::string autre = Gen::DossierGepDeuxiemeEtablissement(gep + "/");
+  EXPECT_EQ(autre, gep + "-2");
+  ASSERT_TRUE(Gen::EcrireDossierGep(gep, base, nullptr, &erreur)) << erreur;
+  Gen::TEcartsGep ecarts;
+  ASSERT_TRUE(Gen::EcrireDossierGep(autre, base, &ecarts, &erreur, Gen::TDossierGep::DeuxiemeEtablissement)) << erreur;
+  EXPECT_TRUE(ecarts.ClasseRenommee.empty());
+  EXPECT_TRUE(ecarts.ElevesAjoutes.empty());
+  EXPECT_TRUE(ecarts.FichierPosterieur.empty());
+  const auto lire = [](const std::string& dossier, const char* fichier, std::vector<std::string> colonnes) {
+    return Distincts(LireTout(dossier + "/" + fichier), colonnes);
+  };
+  EXPECT_EQ(lire(autre, "F_UAA.DBF", {"UAARNE"}), std::set<std::string>{"0750043L|"});
+  EXPECT_NE(lire(gep, "F_UAA.DBF", {"UAARNE"}), lire(autre, "F_UAA.DBF", {"UAARNE"}));
+  const std::pair<const char*, const char*> propres[] = {
+      {"X_IND.DBF", "NUMIND"}, {"F_ELE.DBF", "ELENOET"}, {"F_ERE.DBF", "ERENO"},
+      {"X_DIV.DBF", "DIVCOD"}, {"X_GRO.DBF", "GROCOD"}, {"X_MEN.DBF", "ELSTCO"}};
+  for (const auto& [fichier, colonne] : propres) {
+    SCOPED_TRACE(fichier);
+    const auto a = lire(gep, fichier, {colonne});
+    const auto b = lire(autre, fichier, {colonne});
+    ASSERT_FALSE(b.empty());
+    std::vector<std::string> communs;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(communs));
+    EXPECT_TRUE(communs.empty() || (communs.size() == 1 && communs[0] == "|")) << communs.front();
+  }
+  for (const auto& e : LireTout(autre + "/X_DIV.DBF")) EXPECT_EQ(e.at("DIVCOD").substr(e.at("DIVCOD").size() - 2), "-2");
+  // Other people: no teacher keeps both his name and first name.
+  EXPECT_TRUE([&] {
+    const auto a = lire(gep, "X_IND.DBF", {"AINOMU", "AIPREN"});
+    const auto b = lire(autre, "X_IND.DBF", {"AINOMU", "AIPREN"});
+    std::vector<std::string> communs;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(communs));
+    return communs.size() < a.size() / 4;
+  }());
+  EXPECT_EQ(lire(gep, "X_TMT.DBF", {"MATIMN"}), lire(autre, "X_TMT.DBF", {"MATIMN"}));
+  EXPECT_EQ(lire(gep, "X_MEF.DBF", {"MEFLCF", "MEFLCM"}), lire(autre, "X_MEF.DBF", {"MEFLCF", "MEFLCM"}));
 }
 
 }  // namespace
