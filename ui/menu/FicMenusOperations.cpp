@@ -11,6 +11,7 @@
 
 #include "publish/mail/XeParametresInternet.h"
 #include "exchange/objectmodel/xml/VisionneurSTSWeb.h"
+#include "exchange/stsweb/ImportExport.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
@@ -349,6 +350,13 @@ void Initialiser() {
     WinPrUtl::ModeHTML = false;
     const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     WinImpression::Imprimer("IMPSP", "PROF", "ETATDEBUTCOURS");
+  });
+  // The teachers' service data brought up to date from the national file:
+  // one run of its own engine, which asks for the file and says how many
+  // teachers changed.
+  WinCommandesMenus::DefinirOperation("FrameChoixImportSTSWEB.MettreAJourVS", [](std::int32_t mode) {
+    TImportExport moteur;
+    moteur.Importer(0, static_cast<std::uint8_t>(mode));
   });
   WinCommandesMenus::DefinirOperation("TVisionneurSTSWeb.Visualiser",
                                       [](std::int32_t) { VisionneurSTSWeb::Visualiser(); });

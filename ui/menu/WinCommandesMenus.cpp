@@ -233,6 +233,11 @@ const TCommande TableCommandes[] = {
      nullptr, true},
     {"STSWEBEtablirCorrespondancesClick", "FrameChoixImportSTSWEB.Importer", A::Constante, 3,
      C::Jamais, 0, nullptr, true},
+    // The teachers' update stands apart from the three runs above, which
+    // need the conversion of the national data into the base: it is built
+    // alone, under its own name.
+    {"CmdImportSTSVSProfClick", "FrameChoixImportSTSWEB.MettreAJourVS", A::Constante, 4, C::Jamais, 0,
+     nullptr, true},
     {"ExporteraveclassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 8},
     {"ExportersanslassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 9},
     {"CmdModeConsultClick", "FicModeConsult.EditerModesConsultation"},
