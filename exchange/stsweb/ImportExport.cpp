@@ -452,9 +452,9 @@ std::string NumeroArticleVersCle(std::uint32_t numero, std::uint8_t numeroTable,
 void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
                      {ZEM_CROCHET(TServicesImport, ChoisirTables, "FrameChoixImportSTSWEB"),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirEtablissement),
+                      ZEM_CROCHET(TServicesImport, SaisirEtablissement, "FicMenusOperations"),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirDeuxiemeEtablissement),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, InitialiserNouvelleBase),
+                      ZEM_CROCHET(TServicesImport, InitialiserNouvelleBase, "FicMenusOperations"),
                       ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer),
                       ZEM_CROCHET(TServicesImport, AfficherRapport, "FicRapportSTSWEB")});
   Services = {};

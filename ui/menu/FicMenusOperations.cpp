@@ -28,6 +28,8 @@
 #include "ui/courses/FicCntMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/store/FicModeConsult.h"
+#include "ui/store/FicParametresGrille.h"
+#include "ui/store/FicSaisieEtablissement.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
@@ -357,7 +359,13 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FrameChoixImportSTSWEB.MettreAJourVS", [](std::int32_t mode) {
     TImportExport moteur;
     moteur.Importer(0, static_cast<std::uint8_t>(mode));
+    // The teachers' lists and sheets show what the update changed.
+    WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   });
+  // The store's dialogs the runs of that file open: the establishment to
+  // complete, and the grid of the new base a build starts from.
+  ImportExport::Services.SaisirEtablissement = &FicSaisieEtablissement::SaisirEtablissement;
+  ImportExport::Services.InitialiserNouvelleBase = [] { return FicParametresGrille::ParametrerGrille(false); };
   WinCommandesMenus::DefinirOperation("TVisionneurSTSWeb.Visualiser",
                                       [](std::int32_t) { VisionneurSTSWeb::Visualiser(); });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",

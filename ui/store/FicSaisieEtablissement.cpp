@@ -217,10 +217,13 @@ void CompleterEtablissementPrincipal() {
     principal = t->NumeroCourant();
     return true;
   });
-  if (principal == 0) return;
+  if (principal != 0) SaisirEtablissement(principal);
+}
+
+bool SaisirEtablissement(std::uint32_t etablissement) {
   TFicheSaisieEtablissement fiche(FenetreDeRattachement());
-  fiche.Etablissement = principal;
-  fiche.ShowModal();
+  fiche.Etablissement = etablissement;
+  return fiche.ShowModal() == mrOk;
 }
 
 void Initialiser() {

@@ -75,6 +75,9 @@ inline TServices Services;
 // The main establishment of the current base completed through the dialog
 // (nothing when the base has none).
 void CompleterEtablissementPrincipal();
+// An establishment of the base completed through the dialog; true when
+// validated.
+bool SaisirEtablissement(std::uint32_t etablissement);
 
 void Initialiser();
 
