@@ -51,7 +51,7 @@ namespace ArticleProgramme {
 
 void Initialiser() {
   Crochets::Declarer("ArticleProgramme::Services", "zem_exchange_stsweb", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesDureeGEP, DureeGEPVersDuree)});
+                     {ZEM_CROCHET(TServicesDureeGEP, DureeGEPVersDuree, "FicMenusOperations")});
   Services = {};
   ImportExport::EnregistrerKind(10, "TTableImportExportProgramme", ClasseTArticleProgramme, 12,
                                 true, false);

@@ -11,6 +11,8 @@
 
 #include "publish/mail/XeParametresInternet.h"
 #include "exchange/objectmodel/xml/VisionneurSTSWeb.h"
+#include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
@@ -366,6 +368,9 @@ void Initialiser() {
   // complete, and the grid of the new base a build starts from.
   ImportExport::Services.SaisirEtablissement = &FicSaisieEtablissement::SaisirEtablissement;
   ImportExport::Services.InitialiserNouvelleBase = [] { return FicParametresGrille::ParametrerGrille(false); };
+  // The file's weekly hours become durations of the grid as the GEP
+  // folders' do.
+  ArticleProgramme::Services.DureeGEPVersDuree = &GEPdeDBF::DureeGEPVersDuree;
   WinCommandesMenus::DefinirOperation("TVisionneurSTSWeb.Visualiser",
                                       [](std::int32_t) { VisionneurSTSWeb::Visualiser(); });
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
