@@ -74,6 +74,8 @@ PErreurStatut TBaseDbXMLSconetZEM::Verifier() {
         Traduction::Traduire("BaseDbXMLSconetZEMNumeroRNEIncompatible"),
         TErreurStatut::StatutAvertissement | TErreurStatut::StatutBloquant |
             TErreurStatut::StatutPourUtilisateur);
+  ElevesSortis.clear();
+  ElevesTransferes.clear();
   etatAvant_ = std::make_unique<GEPStruc::TEtatAvantLectureGEP>();
   GEPStruc::ViderTablesGEP(Mode == 0 ? GEPStruc::OperationNouveauxEleves
                                      : GEPStruc::OperationEleves);

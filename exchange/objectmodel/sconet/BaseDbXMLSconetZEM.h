@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/gep/import/GEPStruc.h"
@@ -40,6 +41,9 @@ class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
   std::uint8_t Mode = 0;
   std::vector<std::uint32_t> Etablissements;
   std::vector<std::uint32_t> ElevesSortis;
+  // The staged students this import made or found: the recognition of the
+  // next ones never takes one of them for a student of the same family.
+  std::unordered_set<std::uint32_t> ElevesTransferes;
 
  private:
   // The base before the staging tables were emptied, while the transfer runs.
