@@ -18,6 +18,7 @@ const Traduction::TTexte Textes[] = {
      "Les fichiers sélectionnés ne concernent pas l'établissement de la base !"},
     {"BaseDbXMLSconetZEMPreparation", "Préparation de l'import"},
     {"BaseDbXMLSconetZEMTitrePatience", "Importation des données %s"},
+    {"BaseDbXMLSconetZEMTransfert", "Transfert des données"},
 };
 }  // namespace
 
@@ -110,7 +111,9 @@ PErreurStatut TBaseDbXMLSconetZEM::Verifier() {
 }
 
 PErreurStatut TBaseDbXMLSconetZEM::Transferer() {
-  PErreurStatut statut = TBaseDbXMLSconet::Transferer();
+  PErreurStatut statut;
+  Patience::ExecuterEnPatientant(Traduction::Traduire("BaseDbXMLSconetZEMTransfert"),
+                                 [&] { statut = TBaseDbXMLSconet::Transferer(); });
   if (etatAvant_ && TErreurStatut::EstErreur(statut.get())) etatAvant_->Rendre();
   etatAvant_.reset();
   return statut;

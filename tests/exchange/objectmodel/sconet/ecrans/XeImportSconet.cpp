@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "exchange/objectmodel/sconet/ecrans/FicImportSconet.h"
 #include "framework/noyau/Patience.h"
 #include "store/WinCompactage.h"
@@ -332,6 +333,40 @@ TEST_F(ImportSconetDialogue, TheFoldersVisitedAreGoneBackTo) {
   for (int style : {0, 1, 2, 3}) {
     fiche->ChoisirAffichage(style);
     EXPECT_EQ(fiche->Affichage(), style);
+  }
+}
+
+
+// The dialog as the import shows it: the files chosen and accepted, or the
+// choice cancelled whatever it held.
+TEST_F(ImportSconetDialogue, TheImportChoosesItsFilesThroughTheDialog) {
+  const std::string eleves = Ecrire("Eleves.xml", Xml("BEE_ELEVES", "0690001A", "05/09/2026"));
+  for (bool accepter : {true, false}) {
+    SCOPED_TRACE(accepter ? "accepte" : "annule");
+    TBaseDbXMLSconetZEM import;
+    import.DefinirMode(1);
+    import.Journal = true;
+    TListeClassesFichiersXML genres;
+    import.DeclarerFichiers(genres);
+    std::vector<std::unique_ptr<TFichierXML>> choix;
+    for (TClasseFichierXML g : genres) choix.push_back(g());
+    std::string titre, bouton;
+    SurFenetreModale([&](QWidget* w) {
+      auto* f = dynamic_cast<TFicheImportSconet*>(w);
+      if (!f) return;
+      titre = f->Caption();
+      bouton = f->BoutonCharger->Caption();
+      f->AjouterFichiers({eleves});
+      (accepter ? f->BoutonCharger : f->BtnAnnuler)->click();
+    });
+    EXPECT_EQ(import.ChoisirFichiers(choix, dossier.chemin().string()), accepter);
+    EXPECT_EQ(titre, "Mise à jour des élèves depuis SCONET");
+    EXPECT_EQ(bouton, "Mettre à jour");
+    // A SCONET import keeps no journal.
+    EXPECT_FALSE(import.Journal);
+    bool choisi = false;
+    for (const auto& f : choix) choisi = choisi || (f->Selectionne && f->Chemin == eleves);
+    EXPECT_TRUE(choisi);
   }
 }
 
