@@ -16,15 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "exchange/objectmodel/sconet/ecrans/FicImportSconet.h"
 #include "framework/noyau/Patience.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
 #include "store/WinCompactage.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
+#include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -367,6 +376,58 @@ TEST_F(ImportSconetDialogue, TheImportChoosesItsFilesThroughTheDialog) {
     bool choisi = false;
     for (const auto& f : choix) choisi = choisi || (f->Selectionne && f->Chemin == eleves);
     EXPECT_TRUE(choisi);
+  }
+}
+
+
+// Fichier › SCONET / STS: the command of each tag runs the import in its
+// mode through the dialog, stages the students and hands the establishments
+// to the students' update.
+TEST_F(ImportSconetDialogue, TheMenuCommandImportsOrUpdatesTheStudentsThroughTheDialog) {
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
+  // The last folder of the import is a setting.
+  ReglagesTemporaires reglages;
+  const std::string eleves = Ecrire(
+      "Eleves.xml",
+      Xml("BEE_ELEVES", "0690001A", "05/09/2026",
+          "<ELEVES><ELEVE ELEVE_ID='1'><NOM>DUPONT</NOM><PRENOM>Jean</PRENOM><DATE_NAISS>"
+          "01/02/2011</DATE_NAISS></ELEVE></ELEVES>"));
+  const std::string structures = Ecrire(
+      "Structures.xml",
+      Xml("BEE_STRUCTURES", "0690001A", "05/09/2026",
+          "<DIVISIONS><DIVISION><CODE_STRUCTURE>2A</CODE_STRUCTURE><CODE_RNE>0690001A</CODE_RNE>"
+          "</DIVISION></DIVISIONS>"));
+  const auto miseAJour = BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET;
+  for (std::int32_t tag : {1, 2}) {
+    SCOPED_TRACE(tag);
+    generateur::NouvelleBase(0);
+    ASSERT_TRUE(WinEtablissement::AllerALEtablissementPrincipal());
+    ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant("0690001A"));
+    std::vector<std::vector<std::uint32_t>> mises;
+    BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET =
+        [&mises](const std::vector<std::uint32_t>& etablissements) {
+          mises.push_back(etablissements);
+          return false;
+        };
+    std::string bouton;
+    SurFenetreModale([&](QWidget* w) {
+      auto* f = dynamic_cast<TFicheImportSconet*>(w);
+      if (!f) return;
+      bouton = f->BoutonCharger->Caption();
+      f->AjouterFichiers({eleves, structures});
+      f->BoutonCharger->click();
+    });
+    EXPECT_TRUE(WinCommandesMenus::Executer("CmdImporterElevesSTSWEBClick", tag));
+    BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET = miseAJour;
+    EXPECT_EQ(bouton, tag == 1 ? "Importer" : "Mettre à jour");
+    EXPECT_EQ(GEPStruc::OperationGEP,
+              tag == 1 ? GEPStruc::OperationNouveauxEleves : GEPStruc::OperationEleves);
+    EXPECT_EQ(WinEleveGEP::NombreDElevesGEP(), 1u);
+    EXPECT_EQ(mises, (std::vector<std::vector<std::uint32_t>>{
+                         {WinEtablissement::NumeroEtablissementPrincipal()}}));
+    EXPECT_TRUE(Messages().empty());
+    generateur::LibererBase(0);
+    NetBase::BaseCourante = 0;
   }
 }
 
