@@ -253,9 +253,13 @@ TEST_F(ImportSconetDialogue, CancellingAlwaysClosesOnlyTheValidationChecksTheFil
                                                  " n'existe pas !"});
   fiche->BoutonCharger->click();
   EXPECT_EQ(fiche->ModalResult(), mrNone);
-  // "Annuler" closes.
-  fiche->BtnAnnuler->ExecuterClick();
-  EXPECT_EQ(fiche->ModalResult(), mrCancel);
+  // "Annuler" closes the dialog shown, asking nothing of the files.
+  const std::size_t avant = Messages().size();
+  SurFenetreModale([this](QWidget* w) {
+    if (w == fiche.get()) fiche->BtnAnnuler->click();
+  });
+  EXPECT_EQ(fiche->ShowModal(), mrCancel);
+  EXPECT_EQ(Messages().size(), avant);
 }
 
 TEST_F(ImportSconetDialogue, AnArchiveIsExtractedUnderTheProgramsNameInANewFolderOnly) {
