@@ -4,6 +4,7 @@
 #include "app/Zem32Principal.h"
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
+#include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
@@ -29,5 +30,5 @@ int main(int argc, char** argv) {
                        zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
                        zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans(),
-                       zem::ModulesImportGEPEcrans()}));
+                       zem::ModulesImportGEPEcrans(), zem::ModulesSconetEcrans()}));
 }

@@ -1,25 +1,35 @@
 // The exports of the students database of a lycée (2,000 students, 3,000
-// persons, 90 classes, 300 groups) read into the staging XML base, and the
-// pre-reading of a 40 MB students file, which reads only its head: it stops
-// at the export date whatever the file's size.
+// persons, 90 classes, 300 groups) read into the staging XML base; their
+// transfer into the GEP staging tables of a new base; and the pre-reading of
+// a 40 MB students file, which reads only its head: it stops at the export
+// date whatever the file's size.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "bench/support/TailleBanc.h"
+#include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetEleves.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "exchange/objectmodel/sconet/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModulesZEM.h"
 #include "exchange/objectmodel/xml/ListeModules.h"
-#include "framework/ListeModules.h"
-#include "framework/noyau/ListeModulesNoyau.h"
-#include "store/ListeModules.h"
+#include "model/relations/WinEtablissement.h"
+#include "tests/generateur/ProgrammeDeBase.h"
 
 namespace {
 
@@ -32,14 +42,16 @@ constexpr int kGroupes = Banc::Taille(300, 30);
 // Students of about 2 kB each make the 40 MB file.
 constexpr int kElevesGrosFichier = Banc::Taille(20000, 200);
 
-void Demarrer() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  Modules::Initialiser(Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(),
-                                            ModulesModeleObjet(), ModulesModeleObjetXML(),
-                                            ModulesSconet()}));
+// The tables of a timetable base with the import's modules: the transfer
+// needs a base to stage into.
+generateur::TProgrammeDeBase& Programme() {
+  static generateur::TProgrammeDeBase programme(
+      Modules::Concatener({ModulesDBase(), ModulesEchangeGEP(), ModulesModeleObjet(),
+                           ModulesModeleObjetXML(), ModulesSconet(), ModulesSconetZEM()}));
+  return programme;
 }
+
+void Demarrer() { Programme(); }
 
 std::filesystem::path Dossier() {
   return std::filesystem::temp_directory_path() /
@@ -71,17 +83,24 @@ std::string UnEleve(int e, const std::string& remplissage) {
 
 // The files of the lycée, written once.
 struct TFichiers {
-  std::string structures, eleves, responsables, gros;
+  std::string nomenclatures, structures, eleves, responsables, gros;
   TFichiers() {
     std::filesystem::create_directories(Dossier());
+    // The subject of the options and the regime of the students, for the transfer.
+    nomenclatures = Ecrire("Nomenclatures.xml", "BEE_NOMENCLATURES",
+                           "<MATIERES><MATIERE><CODE_MATIERE>030201</CODE_MATIERE><CODE_GESTION>"
+                           "AGL1</CODE_GESTION></MATIERE></MATIERES><REGIMES><REGIME><CODE_REGIME>2"
+                           "</CODE_REGIME><LIBELLE_LONG>DEMI-PENSIONNAIRE</LIBELLE_LONG></REGIME>"
+                           "</REGIMES>");
     std::string d = "<DIVISIONS>";
     for (int i = 0; i < kDivisions; ++i)
       d += "<DIVISION><CODE_STRUCTURE>D" + std::to_string(i) +
-           "</CODE_STRUCTURE><LIBELLE_LONG>Classe</LIBELLE_LONG></DIVISION>";
+           "</CODE_STRUCTURE><LIBELLE_LONG>Classe</LIBELLE_LONG><CODE_RNE>0690001A</CODE_RNE>"
+           "</DIVISION>";
     d += "</DIVISIONS><GROUPES>";
     for (int g = 0; g < kGroupes; ++g)
       d += "<GROUPE><CODE_STRUCTURE>G" + std::to_string(g) +
-           "</CODE_STRUCTURE><DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE><CODE_STRUCTURE>D" +
+           "</CODE_STRUCTURE><CODE_RNE>0690001A</CODE_RNE><DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE><CODE_STRUCTURE>D" +
            std::to_string(g % kDivisions) +
            "</CODE_STRUCTURE></DIVISION_APPARTENANCE></DIVISIONS_APPARTENANCE></GROUPE>";
     structures = Ecrire("Structures.xml", "BEE_STRUCTURES", d + "</GROUPES>");
@@ -197,6 +216,67 @@ void BM_LireFichiersSconet(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kEleves + kPersonnes));
 }
 BENCHMARK(BM_LireFichiersSconet)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same files with the nomenclatures, read and then transferred; only the
+// transfer is timed.
+class TBaseTransfertBanc : public TBaseDbXMLSconetZEM {
+ public:
+  bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                       const std::string&) override {
+    for (auto& f : fichiers) {
+      if (f->NoeudRacine == "BEE_NOMENCLATURES") f->Chemin = FichiersBanc().nomenclatures;
+      else if (f->NoeudRacine == "BEE_STRUCTURES") f->Chemin = FichiersBanc().structures;
+      else if (f->NoeudRacine == "BEE_ELEVES") f->Chemin = FichiersBanc().eleves;
+      else if (f->NoeudRacine == "BEE_RESPONSABLES") f->Chemin = FichiersBanc().responsables;
+      f->Selectionne = !f->Chemin.empty();
+    }
+    return true;
+  }
+  TFenetrePatience* FenetreAttente() override { return &fenetre_; }
+  std::string LireDernierDossier() override { return {}; }
+  void EcrireDernierDossier(const std::string&) override {}
+  PErreurStatut Transferer() override {
+    const auto debut = std::chrono::steady_clock::now();
+    PErreurStatut statut = TBaseDbXMLSconetZEM::Transferer();
+    Duree = std::chrono::steady_clock::now() - debut;
+    return statut;
+  }
+  PErreurStatut ApresTransfert() override { return nullptr; }
+
+  std::chrono::duration<double> Duree{};
+
+ private:
+  Patience::TFenetrePatienceSansEcran fenetre_;
+};
+
+void BM_TransfererFichiersSconet(benchmark::State& state) {
+  Demarrer();
+  FichiersBanc();
+  for (auto _ : state) {
+    Programme().NouvelleBase(0);
+    if (!WinEtablissement::AllerALEtablissementPrincipal() ||
+        !WinEtablissement::ModifierNumeroRNEEtablissementCourant("0690001A"))
+      state.SkipWithError("no establishment");
+    TBaseTransfertBanc base;
+    base.DefinirMode(0);
+    bool abandon = false;
+    base.Importer(abandon);
+    state.SetIterationTime(base.Duree.count());
+    // Every student staged in its class and group with its option, every
+    // person a guardian, every student its set.
+    if (WinEleveGEP::NombreDElevesGEP() != static_cast<std::uint32_t>(kEleves) ||
+        WinRelationGroupeEleveGEP::NombreDeRelationsGroupeEleveGEP() !=
+            static_cast<std::uint32_t>(kEleves) ||
+        WinRelationMatiereEleveGEP::NombreDeRelationsMatiereEleveGEP() !=
+            static_cast<std::uint32_t>(kEleves) ||
+        WinResponsablesEleveGEP::NombreDeResponsablesElevesGEP() !=
+            static_cast<std::uint32_t>(kEleves))
+      state.SkipWithError("records not staged");
+    Programme().Liberer(0);
+  }
+  state.SetItemsProcessed(state.iterations() * (kEleves + kPersonnes));
+}
+BENCHMARK(BM_TransfererFichiersSconet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_PreLireGrosFichierEleves(benchmark::State& state) {
   Demarrer();

@@ -2,6 +2,7 @@
 #include "app/ListeModulesProgramme.h"
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
+#include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "support/Principal.h"
@@ -24,7 +25,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
                               ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
                               ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans(),
-                              ModulesImportGEPEcrans()});
+                              ModulesImportGEPEcrans(), ModulesSconetEcrans()});
 }
 
 }  // namespace zem::tests

@@ -244,6 +244,8 @@ const TCommande TableCommandes[] = {
     {"EnvoiBaseAssistance1Click", "FicAffEnvoiBaseAssistance.EnvoyerBase"},
     {"CmdExporterVersAvecAssistantClick", "TEtapeGep.ExporterAvecAssistant", A::Tag},
     {"STSWEBVisualiserClick", "TVisionneurSTSWeb.Visualiser"},
+    {"CmdImporterElevesSTSWEBClick", "TBaseDbXMLSconetZEM.Importer", A::Tag, 0, C::Jamais, 0,
+     nullptr, true},
     {"CmdConfigExportAutoTamrelClick", "TFicheExportationAutoTamrel.Editer"},
     {"CmdMajSMSClick", "TFicheMajSMS.MettreAJourStatuts"},
     {"LancerFtp", "WinMajFtp.LancerMiseAJour"},

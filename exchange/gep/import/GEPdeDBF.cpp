@@ -841,6 +841,45 @@ std::int32_t EntierDeTexte(const TFichierDBase& fichier, std::string_view colonn
   return t.empty() ? 0 : StrToInt(t);
 }
 
+std::string MajusculesSansAccents(const std::string& texte) {
+  return MajusculesAnsi(PagesDeCode::Convertir(texte, 1252, PagesDeCode::CP_US_ASCII));
+}
+
+namespace {
+
+// The first word of a text (up to its first blank).
+std::string_view PremierMot(std::string_view t) { return t.substr(0, t.find(' ')); }
+
+// The last test of recognition, over the students of the same name and birth date.
+std::uint32_t MemeFamille(const TEleveGEP& lu, const std::unordered_set<std::uint32_t>& dejaLus) {
+  namespace EG = WinEleveGEP;
+  const std::string prenom = MajusculesSansAccents(lu.Prenom.str());
+  const auto vue = EG::Unite().Vue();
+  for (const std::uint32_t n : EG::ElevesGEPDeNomEtDate(lu.Nom.vue(), lu.Date)) {
+    if (dejaLus.count(n)) continue;
+    const TEleveGEP& e = vue[n];
+    if (!lu.NumeroNational.vue().empty() && !e.NumeroNational.vue().empty() &&
+        e.NumeroNational != lu.NumeroNational)
+      continue;
+    const std::string autre = MajusculesSansAccents(e.Prenom.str());
+    if (autre == prenom || PremierMot(autre) == PremierMot(prenom)) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::uint32_t EleveGEPDejaPresent(const TEleveGEP& lu, const std::unordered_set<std::uint32_t>& dejaLus) {
+  namespace EG = WinEleveGEP;
+  if (!lu.NumeroNational.vue().empty() && EG::AllerAuEleveGEPDeNumeroNational(lu.NumeroNational.vue()))
+    return EG::Unite().NumeroCourant();
+  if (EG::AllerAuEleveGEPDeNumeroEtNom(lu.NumeroDansEtablissement.vue(), lu.Nom.vue(), lu.Prenom.vue(), lu.Date))
+    return EG::Unite().NumeroCourant();
+  if (EG::AllerAuEleveGEPDeNom(lu.Nom.vue(), lu.Prenom.vue(), lu.Date)) return EG::Unite().NumeroCourant();
+  const std::uint32_t n = MemeFamille(lu, dejaLus);
+  return n != 0 && EG::AllerAuEleveGEP(n) ? n : 0;
+}
+
 void Initialiser() {
   // Until the entry window of an establishment and the teachers' conversion
   // install them (see docs/placeholders.md).

@@ -21,8 +21,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/DateHeure.h"
 
@@ -155,6 +157,20 @@ bool SupprimerBlancsDivision();
 // The column "DIVCOD" of the record at hand, by that rule, without its
 // trailing blanks.
 std::string CodeDivision(const TFichierDBase& fichier, std::string_view colonne = "DIVCOD");
+
+// ---- The recognition of a student read among the staged ones, which every
+// reader of students shares. The tests come in this order, the first that
+// succeeds deciding: the national number; the number in the establishment
+// with the name, first name and birth date; the name, first name and birth
+// date; and last a staged student of the same name and birth date whose
+// first names, or their first word, are the ones read (accents dropped,
+// case ignored), never one of `dejaLus` (read already in the same reading)
+// nor one whose national number is another than the one read: twins "Jean
+// Marc" and "Jean Paul" stay two students. The student found is made
+// current; 0 when none.
+std::uint32_t EleveGEPDejaPresent(const TEleveGEP& lu, const std::unordered_set<std::uint32_t>& dejaLus);
+// A text in upper case without its accents, as names are compared.
+std::string MajusculesSansAccents(const std::string& texte);
 
 // ---- The establishment of the import
 // 4 → 1, 2 → 3, 8 → 4, 16 → 5, 32 → 6, 64 → 2, 1 → 7, any other → 0.

@@ -12,7 +12,6 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
-#include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -49,9 +48,7 @@ struct TLu {
   bool MemesNoms(const TResponsableGEP& r) const { return r.Nom == Fiche.Nom && r.Prenoms == Fiche.Prenoms; }
 };
 
-std::string Ascii(const std::string& t) {
-  return MajusculesAnsi(PagesDeCode::Convertir(t, 1252, PagesDeCode::CP_US_ASCII));
-}
+std::string Ascii(const std::string& t) { return GEPdeDBF::MajusculesSansAccents(t); }
 
 TLu Guardian(const TFichierDBase& f, const char* nom, const char* prenoms, const char* adresse1,
              const char* adresse2, const char* cp, const char* ville) {
@@ -100,9 +97,6 @@ namespace EG = WinEleveGEP;
 
 // The students staged or brought up to date by the reading under way.
 std::unordered_set<std::uint32_t> ElevesLus;
-
-// The first word of a text (up to its first blank).
-std::string_view PremierMot(std::string_view t) { return t.substr(0, t.find(' ')); }
 
 std::string SansBlancsAFin(std::string t) {
   const std::size_t fin = t.find_last_not_of(' ');
@@ -153,36 +147,6 @@ void DonnerCivilite(std::uint32_t responsable, const TFichierDBase& f, const cha
   TGardePosition garde(R::Unite());
   if (R::AllerAuResponsableGEP(responsable) && R::Unite().Tampon()->Civilite != civilite)
     R::ModifierCiviliteResponsableGEPCourant(civilite);
-}
-
-// The last test of recognition: a staged student of the same name and
-// birth date whose first names, or their first word, are the ones read
-// (accents dropped, case ignored); never one read already in this reading,
-// nor one whose national number is another than the one read.
-std::uint32_t MemeFamille(const TEleveGEP& lu) {
-  const std::string prenom = Ascii(lu.Prenom.str());
-  const auto vue = EG::Unite().Vue();
-  for (const std::uint32_t n : EG::ElevesGEPDeNomEtDate(lu.Nom.vue(), lu.Date)) {
-    if (ElevesLus.count(n)) continue;
-    const TEleveGEP& e = vue[n];
-    if (!lu.NumeroNational.vue().empty() && !e.NumeroNational.vue().empty() &&
-        e.NumeroNational != lu.NumeroNational)
-      continue;
-    const std::string autre = Ascii(e.Prenom.str());
-    if (autre == prenom || PremierMot(autre) == PremierMot(prenom)) return n;
-  }
-  return 0;
-}
-
-// The staged student the record read is, made current; 0 when none.
-std::uint32_t Reconnaitre(const TEleveGEP& lu) {
-  if (!lu.NumeroNational.vue().empty() && EG::AllerAuEleveGEPDeNumeroNational(lu.NumeroNational.vue()))
-    return EG::Unite().NumeroCourant();
-  if (EG::AllerAuEleveGEPDeNumeroEtNom(lu.NumeroDansEtablissement.vue(), lu.Nom.vue(), lu.Prenom.vue(), lu.Date))
-    return EG::Unite().NumeroCourant();
-  if (EG::AllerAuEleveGEPDeNom(lu.Nom.vue(), lu.Prenom.vue(), lu.Date)) return EG::Unite().NumeroCourant();
-  const std::uint32_t n = MemeFamille(lu);
-  return n != 0 && EG::AllerAuEleveGEP(n) ? n : 0;
 }
 
 // A recognised student, current, takes what was read through the setters.
@@ -355,7 +319,7 @@ void LireF_ELE(TFichierDBase& f) {
     }
   }
 
-  std::uint32_t eleve = Reconnaitre(lu);
+  std::uint32_t eleve = G::EleveGEPDejaPresent(lu, ElevesLus);
   if (eleve != 0) {
     MettreAJourEleve(lu);
     // Its groups are read again from their file.

@@ -6,13 +6,9 @@
 // never stopping the reading). One call per live record.
 //
 // A student read is recognised among the staged ones, and then updated
-// rather than staged twice, through the indexes of the staged students: by
-// its national number, by its number in the establishment with two of its
-// name, first name and birth date, by its name, first name and birth date,
-// and last by its name and birth date with the same first name or the same
-// first word of its first names. That last test never takes a student
-// already read in the same reading, nor one whose national number differs
-// from the one read: twins "Jean Marc" and "Jean Paul" stay two students.
+// rather than staged twice, by the rule every reader of students shares
+// (GEPdeDBF::EleveGEPDejaPresent), the students read already in the same
+// reading left out of its last test.
 
 #include <cstdint>
 #include <string>

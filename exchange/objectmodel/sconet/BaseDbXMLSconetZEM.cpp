@@ -16,13 +16,18 @@ namespace {
 const Traduction::TTexte Textes[] = {
     {"BaseDbXMLSconetZEMNumeroRNEIncompatible",
      "Les fichiers sélectionnés ne concernent pas l'établissement de la base !"},
+    {"BaseDbXMLSconetZEMPreparation", "Préparation de l'import"},
+    {"BaseDbXMLSconetZEMTitrePatience", "Importation des données %s"},
+    {"BaseDbXMLSconetZEMTransfert", "Transfert des données"},
 };
 }  // namespace
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("BaseDbXMLSconetZEM::Services", "zem_exchange_objectmodel_sconet_zem",
-                     Services, {ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourElevesSCONET)});
+                     Services,
+                     {ZEM_CROCHET(TServices, MettreAJourElevesSCONET, "FicImportSconet"),
+                      ZEM_CROCHET(TServices, ChoisirFichiers, "FicImportSconet")});
   Services = TServices{};
 }
 
@@ -32,6 +37,29 @@ void TBaseDbXMLSconetZEM::DefinirMode(std::uint8_t mode) {
   Mode = mode;
   if (mode == 0) GEPStruc::OperationGEP = GEPStruc::OperationNouveauxEleves;
   else if (mode == 1) GEPStruc::OperationGEP = GEPStruc::OperationEleves;
+}
+
+bool TBaseDbXMLSconetZEM::ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                          const std::string& dossier) {
+  const bool accepte = BaseDbXMLSconetZEM::Services.ChoisirFichiers &&
+                       BaseDbXMLSconetZEM::Services.ChoisirFichiers(*this, fichiers, dossier);
+  Journal = false;
+  return accepte;
+}
+
+TFenetrePatience* TBaseDbXMLSconetZEM::FenetreAttente() {
+  if (!fenetre_) {
+    TXePatienceOptions options;
+    if (Journal) {
+      options.Inclure(XePOAvecInterruption);
+      options.Inclure(XePOChiffreProgression);
+    }
+    fenetre_ = Patience::CreerFenetrePatience(Traduction::Traduire("BaseDbXMLSconetZEMPreparation"),
+                                              options);
+    if (fenetre_)
+      fenetre_->SetCaption(Traduction::TraduireFormat("BaseDbXMLSconetZEMTitrePatience", "SCONET"));
+  }
+  return fenetre_.get();
 }
 
 bool TBaseDbXMLSconetZEM::EstEleveSorti(std::uint32_t numero) const {
@@ -74,6 +102,8 @@ PErreurStatut TBaseDbXMLSconetZEM::Verifier() {
         Traduction::Traduire("BaseDbXMLSconetZEMNumeroRNEIncompatible"),
         TErreurStatut::StatutAvertissement | TErreurStatut::StatutBloquant |
             TErreurStatut::StatutPourUtilisateur);
+  ElevesSortis.clear();
+  ElevesTransferes.clear();
   etatAvant_ = std::make_unique<GEPStruc::TEtatAvantLectureGEP>();
   GEPStruc::ViderTablesGEP(Mode == 0 ? GEPStruc::OperationNouveauxEleves
                                      : GEPStruc::OperationEleves);
@@ -81,7 +111,9 @@ PErreurStatut TBaseDbXMLSconetZEM::Verifier() {
 }
 
 PErreurStatut TBaseDbXMLSconetZEM::Transferer() {
-  PErreurStatut statut = TBaseDbXMLSconet::Transferer();
+  PErreurStatut statut;
+  Patience::ExecuterEnPatientant(Traduction::Traduire("BaseDbXMLSconetZEMTransfert"),
+                                 [&] { statut = TBaseDbXMLSconet::Transferer(); });
   if (etatAvant_ && TErreurStatut::EstErreur(statut.get())) etatAvant_->Rendre();
   etatAvant_.reset();
   return statut;

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 
@@ -19,6 +21,12 @@ class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
  public:
   const char* NomClasse() const override { return "TBaseDbXMLSconetZEM"; }
 
+  // The choice dialog, through the hook the screens install; after it the
+  // import keeps no journal.
+  bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                       const std::string& dossier) override;
+  // Made on first use.
+  TFenetrePatience* FenetreAttente() override;
   bool ConfirmerTransfert() override { return true; }
   bool PeutImporter() override { return true; }
   PErreurStatut FinaliserTransfert() override { return nullptr; }
@@ -40,10 +48,14 @@ class TBaseDbXMLSconetZEM : public TBaseDbXMLSconet {
   std::uint8_t Mode = 0;
   std::vector<std::uint32_t> Etablissements;
   std::vector<std::uint32_t> ElevesSortis;
+  // The staged students this import made or found: the recognition of the
+  // next ones never takes one of them for a student of the same family.
+  std::unordered_set<std::uint32_t> ElevesTransferes;
 
  private:
   // The base before the staging tables were emptied, while the transfer runs.
   std::unique_ptr<GEPStruc::TEtatAvantLectureGEP> etatAvant_;
+  std::unique_ptr<TFenetrePatience> fenetre_;
 };
 
 namespace BaseDbXMLSconetZEM {
@@ -52,6 +64,11 @@ namespace BaseDbXMLSconetZEM {
 // base, installed from above: the update answers true when refused.
 struct TServices {
   std::function<bool(const std::vector<std::uint32_t>& etablissements)> MettreAJourElevesSCONET;
+  // The user's choice of the files (their paths and selection); false when
+  // cancelled, as it answers while no dialog is installed.
+  std::function<bool(TBaseDbXMLSconetZEM& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                     const std::string& dossier)>
+      ChoisirFichiers;
 };
 inline TServices Services;
 

@@ -112,6 +112,8 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
        "WinCommandesServices.InverserLettresTypesParDefaut(0)"},
       {"CmdVerificateurDeBaseActifClick", 0, 3, 0,
        "WinCommandesServices.InverserVerificateurDeBase(0)"},
+      {"CmdImporterElevesSTSWEBClick", 1, 3, 0, "TBaseDbXMLSconetZEM.Importer(1)"},
+      {"CmdImporterElevesSTSWEBClick", 2, 3, 0, "TBaseDbXMLSconetZEM.Importer(2)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.gestionnaire) + " " + std::to_string(c.tag));

@@ -1,0 +1,28 @@
+#include "exchange/gep/import/ListeModules.h"
+#include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModulesZEM.h"
+#include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
+#include "exchange/objectmodel/xml/ListeModules.h"
+#include "framework/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "store/ListeModules.h"
+#include "support/Principal.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
+                              ModulesParametres(), ModulesRessources(), ModulesCours(),
+                              ModulesRelations(), ModulesDBase(), ModulesEchangeGEP(),
+                              ModulesModeleObjet(), ModulesModeleObjetXML(), ModulesSconet(),
+                              ModulesSconetZEM(), ModulesSconetEcrans()});
+}
+
+}  // namespace zem::tests
