@@ -346,7 +346,7 @@ bool EcrireExportSconet(const std::string& dossier, const TBaseGeneree& base, bo
           {{"S", "TRONC COMMUN"}, {"O", "OBLIGATOIRE"}, {"F", "FACULTATIF"}});
     liste("REGIMES", "REGIME", "CODE_REGIME", {{"0", "EXTERNE LIBRE"}, {"2", "DEMI-PENSIONNAIRE DANS L'ETAB."}});
     liste("LIENS_PARENTE", "LIEN_PARENTE", "CODE_PARENTE",
-          {{"10", "PERE"}, {"20", "MERE"}, {"50", "GRAND-PARENT"}, {"90", "AUTRE LIEN"}});
+          {{"1", "PERE"}, {"2", "MERE"}, {"0", "PERE ET MERE"}, {"50", "GRAND-PARENT"}, {"90", "AUTRE LIEN"}});
     liste("PROVENANCES", "PROVENANCE", "CODE_PROVENANCE", {{"1", "ETABLISSEMENT PUBLIC"}});
     liste("MOTIFS_SORTIE", "MOTIF_SORTIE", "CODE_MOTIF_SORTIE", {{"01", "DEMENAGEMENT"}});
     liste("CONTRATS", "CONTRAT", "CODE_CONTRAT", {{"10", "PUBLIC"}});
@@ -526,7 +526,7 @@ bool EcrireExportSconet(const std::string& dossier, const TBaseGeneree& base, bo
         w.Champ("NOM", x.Nom);
         w.Champ("PRENOM", x.Prenom);
         w.Champ("DATE_NAISS", x.Naissance > 0 ? DateSconet(x.Naissance) : "");
-        w.Champ("DOUBLEMENT", x.Redoublant ? "O" : "N");
+        w.Champ("DOUBLEMENT", x.Redoublant ? "1" : "0");
         w.Champ("CODE_PAYS", "100");
         w.Champ("CODE_REGIME", i % 3 == 0 ? "0" : "2");
         w.Champ("DATE_ENTREE", DateSconet(x.Numero ? rentree : date - 2));
@@ -614,7 +614,9 @@ bool EcrireExportSconet(const std::string& dossier, const TBaseGeneree& base, bo
         const TResponsable* t = p ? WinResponsable::Unite().Vue().Si(p) : nullptr;
         if (!t || t->Nom.str().empty()) continue;
         if (vues.insert(p).second) personnes.push_back(p);
-        liens.push_back({x.Id, "P" + std::to_string(p), k == 0 ? "1" : "2", k == 0 ? "20" : "10"});
+        // The kinship codes the import turns into civilities: 1 a father
+        // (M.), 2 a mother (Mme).
+        liens.push_back({x.Id, "P" + std::to_string(p), k == 0 ? "1" : "2", k == 0 ? "2" : "1"});
       }
       if (i % 7 == 2) {
         autres.push_back(x.Id);

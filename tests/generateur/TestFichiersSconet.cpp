@@ -16,10 +16,12 @@
 
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetEleves.h"
+#include "exchange/objectmodel/sconet/ArticlesSconetNomenclatures.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/sconet/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModules.h"
+#include "model/resources/WinEleve.h"
 #include "framework/DateHeure.h"
 #include "framework/Modules.h"
 #include "generateur/DossierGep.h"
@@ -203,9 +205,31 @@ TEST(FichiersSconet, TheReaderFindsTheBasesStudentsGuardiansAndDivisions) {
     ++legaux[l->LireChaine(2)];
   }
   for (const char* code : {"0", "1", "2"}) EXPECT_GT(legaux[code], 0) << code;
+  // The legal guardians' kinships are the codes the import turns into
+  // civilities: a first guardian a mother ("2"), a second a father ("1").
+  TTableDbXML* parentes = lue.TableDeClasseXML(&ClasseTArticleDbSconetBEENomencLienParente);
+  ASSERT_NE(parentes, nullptr);
+  for (int i = 1; i <= liens->NombreArticles; ++i) {
+    TArticle* l = liens->Article(static_cast<std::uint32_t>(i));
+    const std::string legal = l->LireChaine(2);
+    if (legal == "0") continue;
+    const std::uint32_t parente = l->LireCardinal(3);
+    ASSERT_NE(parente, 0u) << i;
+    EXPECT_EQ(parentes->Article(parente)->LireChaine(0), legal == "1" ? "2" : "1") << i;
+  }
 
   // Every student has the address written after the students.
   TTableDbXML* eleves = lue.TableDeClasseXML(&ClasseTArticleDbSconetBEEEleveEleve);
+  // The repeaters are the base's ("1"), every other student "0".
+  std::size_t redoublants = 0, lus = 0;
+  for (const std::uint32_t n : e.base.Eleves)
+    if (WinEleve::Unite().Vue()[n].Redoublant) ++redoublants;
+  for (int i = 1; i <= eleves->NombreArticles; ++i) {
+    const std::string d = eleves->Article(static_cast<std::uint32_t>(i))->LireChaine(9);
+    EXPECT_TRUE(d == "0" || d == "1") << d;
+    if (d != "0") ++lus;
+  }
+  EXPECT_EQ(lus, redoublants);
   for (int i = 1; i <= eleves->NombreArticles; ++i)
     EXPECT_NE(eleves->Article(static_cast<std::uint32_t>(i))->LireCardinal(20), 0u) << i;
   // The renamed class and the outside division are there under their codes.
