@@ -4,7 +4,11 @@
 // update of the students (every student recognised, through the indexes of
 // the staged students): under 2 s; and the catalogue of its files built for
 // each operation: under 20 ms. A reading that stages nothing, or a second
-// one that stages other counts, is an error.
+// one that stages other counts, is an error. Once the folder and its
+// students are staged, the rows of the class correspondence filled from its
+// divisions, as the window does when it opens: under 50 ms; rows that are
+// not one per division, or whose head counts do not add up to the staged
+// students of a division, are an error.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
+#include "exchange/gep/import/conversion/WinCorrespondanceClasse.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -32,6 +37,7 @@
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "store/Xi.h"
 #include "tests/generateur/DossierGep.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
@@ -153,5 +159,47 @@ void BM_CatalogueGepDuLycee(benchmark::State& state) {
   if (G::NombreFichiersTrouves() == 0) state.SkipWithError("no file found");
 }
 BENCHMARK(BM_CatalogueGepDuLycee)->Unit(benchmark::kMillisecond);
+
+void BM_LignesCorrespondanceClasseDuLycee(benchmark::State& state) {
+  Dossier& d = LeDossier();
+  for (const std::uint8_t o : {GEPStruc::OperationPrevisionnel, GEPStruc::OperationEleves}) {
+    GEPStruc::OperationGEP = o;
+    if (!G::ConstruireCatalogueGEP(d.Chemin.string(), true) || !G::LireFichiersGEP()) {
+      state.SkipWithError("the reading stopped");
+      GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+      return;
+    }
+  }
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+  std::uint32_t divisions = 0;
+  std::int32_t eleves = 0;
+  for (Xi::TCurseurXi c(WinDivisionGEP::Unite().Handle(), 0); c.Suivant();)
+    if (const auto* v = static_cast<const TDivisionGEP*>(c.Article()); !v->Partie && !v->Traite) ++divisions;
+  for (Xi::TCurseurXi c(WinEleveGEP::Unite().Handle(), 0); c.Suivant();)
+    if (const std::uint32_t dv = static_cast<const TEleveGEP*>(c.Article())->DivisionGEP;
+        dv != 0 && !WinDivisionGEP::PartieDivisionGEP(dv))
+      ++eleves;
+  std::uint32_t lignes = 0, proposees = 0;
+  std::int32_t effectif = 0;
+  for (auto _ : state) {
+    WinCorrespondanceClasse::TLignesCorrespondanceClasse l;
+    WinCorrespondanceClasse::RemplirLignes(l);
+    state.PauseTiming();
+    lignes = l.Nombre();
+    proposees = 0;
+    effectif = 0;
+    for (const TLigneCorrespondanceClasse& r : l.Lignes()) {
+      if (r.Action == WinCorrespondanceClasse::Associer) ++proposees;
+      effectif += r.EffectifGEP;
+    }
+    state.ResumeTiming();
+  }
+  if (divisions == 0 || lignes != divisions) state.SkipWithError("not one row per division");
+  if (effectif != eleves) state.SkipWithError("the rows' head counts are not the staged students'");
+  state.counters["lignes"] = lignes;
+  state.counters["proposees"] = proposees;
+  state.counters["eleves"] = eleves;
+}
+BENCHMARK(BM_LignesCorrespondanceClasseDuLycee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/resources/WinGroupe.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
+#include "store/Traces.h"
 
 namespace zem::WinDivisionGEP {
 
@@ -226,6 +227,16 @@ bool ParcourirDivisionsGEP(const std::function<bool()>& action) {
       [] { return Unite().Tampon()->Partie; });
   return Unite().Parcourir(
       0, action, [=] { return premierePartie == 0 || Unite().NumeroCourant() < premierePartie; });
+}
+
+bool DivisionsDeElementGEP(std::uint32_t groupeGEP, TListeNumeros& liste) {
+  WinRelationGroupeDivisionGEP::ParcourirDivisionsGEPDeGroupeGEP(groupeGEP, [&] {
+    std::uint32_t d = Unite().NumeroCourant();
+    if (Unite().Tampon()->Partie) d = WinRelationGroupeDivisionGEP::NumeroDivisionGEPDePartie(d);
+    if (d != 0) Traces::InsererTrie(d, liste);
+    return false;
+  });
+  return liste.Nombre > 0;
 }
 
 bool ParcourirDivisionsGEPDEtablissement(std::uint32_t etablissement,

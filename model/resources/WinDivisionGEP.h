@@ -27,6 +27,8 @@
 
 namespace zem {
 
+struct TListeNumeros;
+
 struct TDivisionGEP {
   std::int32_t Position;
   std::uint32_t Ident;
@@ -90,6 +92,11 @@ std::int32_t EffectifDivisionGEP(std::uint32_t numero);
 std::string TexteEffectifDivisionGEPCourante();
 std::string TexteEtablissementDivisionGEPCourante();
 std::string TexteContratDivisionGEPCourante();
+
+// The divisions a GEP group is linked to, a part standing for the division
+// it belongs to, added to the sorted list (each once); true when the list
+// holds any. Positions kept.
+bool DivisionsDeElementGEP(std::uint32_t groupeGEP, TListeNumeros& liste);
 
 // The divisions in record order, up to the first part met; position kept.
 bool ParcourirDivisionsGEP(const std::function<bool()>& action);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 
 namespace zem::tests::servicesgep {
@@ -445,6 +447,45 @@ TEST_F(ServicesGEP, TheDivisionsOfAGroupServiceNameAPartsClassOncePerPart) {
   ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(premiere));
   EXPECT_FALSE(GD::AllerALaDivisionGEPDePartieCourante());
   EXPECT_EQ(WinDivisionGEP::Unite().NumeroCourant(), premiere);
+}
+
+// The divisions a GEP group is linked to, each once and in order, a part
+// standing for the division it belongs to; a part of no division, none.
+TEST_F(ServicesGEP, TheDivisionsOfAGroupAreListedEachOnceAPartGivingItsDivision) {
+  const std::uint32_t premiere = Division("1ERE1", false);
+  const std::uint32_t gr1 = Division("1ERE1 GR1", true), gr2 = Division("1ERE1 GR2", true);
+  const std::uint32_t seule = Division("X GR", true);
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, premiere, gr1));
+  ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(false, premiere, gr2));
+  struct Cas {
+    const char* quoi;
+    std::vector<std::uint32_t> liens;
+    std::vector<std::uint32_t> attendues;
+  };
+  const Cas cas[] = {
+      {"no link", {}, {}},
+      {"a division", {premiere}, {premiere}},
+      {"two parts of one division and the division", {gr2, gr1, premiere}, {premiere}},
+      {"a part and another division", {gr1, seconde_}, {premiere, seconde_}},
+      {"a part of no division", {seule}, {}},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    const std::uint32_t g = Groupe(("G" + std::to_string(++n)).c_str());
+    ASSERT_NE(g, 0u);
+    for (const std::uint32_t d : c.liens) ASSERT_TRUE(GD::CreerRelationGroupeDivisionGEP(true, g, d));
+    std::vector<std::uint32_t> attendues = c.attendues;
+    std::sort(attendues.begin(), attendues.end());
+    ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(seconde_));
+    TListeNumeros liste;
+    Traces::InitialiserListe(liste);
+    EXPECT_EQ(WinDivisionGEP::DivisionsDeElementGEP(g, liste), !attendues.empty()) << c.quoi;
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i) v.push_back(liste.Valeur(i));
+    Traces::LibererListe(liste);
+    EXPECT_EQ(v, attendues) << c.quoi;
+    EXPECT_EQ(WinDivisionGEP::Unite().NumeroCourant(), seconde_) << c.quoi << ": position kept";
+  }
 }
 
 // A part belongs to the division its membership link names: one without

@@ -867,6 +867,15 @@ std::uint32_t MemeFamille(const TEleveGEP& lu, const std::unordered_set<std::uin
   return 0;
 }
 
+// The base's weekly service of a teacher, which a new teacher takes too.
+std::int32_t ServiceDeLaBase() { return WinPreference::InfosBaseCourante().ServiceProfesseurParDefaut; }
+
+TServicesGEPdeDBF ServicesParDefaut() {
+  TServicesGEPdeDBF s;
+  s.QuotiteParDefaut = &ServiceDeLaBase;
+  return s;
+}
+
 }  // namespace
 
 std::uint32_t EleveGEPDejaPresent(const TEleveGEP& lu, const std::unordered_set<std::uint32_t>& dejaLus) {
@@ -881,19 +890,20 @@ std::uint32_t EleveGEPDejaPresent(const TEleveGEP& lu, const std::unordered_set<
 }
 
 void Initialiser() {
-  // Until the entry window of an establishment and the teachers' conversion
-  // install them (see docs/placeholders.md).
+  // Until the entry window of an establishment installs it (see
+  // docs/placeholders.md); the default quotity is the base's own.
   Crochets::Declarer("GEPdeDBF::Services", "zem_exchange_gep", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement),
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, QuotiteParDefaut),
-                     });
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesGEPdeDBF, QuotiteParDefaut),
+                     },
+                     &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
-  Services = TServicesGEPdeDBF{};
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() {
-  Services = TServicesGEPdeDBF{};
+  Services = ServicesParDefaut();
   LibererCatalogueGEP();
   Lues.clear();
   Etablissement = 0;

@@ -71,8 +71,8 @@ struct TServicesGEPdeDBF {
   // The establishment entry window captioned "Deuxième établissement":
   // false when cancelled.
   std::function<bool(TEtablissementSaisi&)> SaisirDeuxiemeEtablissement;
-  // The quotity a teacher's details take when its support is unknown (0
-  // without it).
+  // The quotity (minutes a week) a teacher's details take when its support
+  // is unknown: by default the base's weekly service of a teacher.
   std::function<std::int32_t()> QuotiteParDefaut;
 };
 inline TServicesGEPdeDBF Services;

@@ -17,7 +17,7 @@ void ImporterNombreDeSemainesGEP() {}
 std::uint32_t DisciplineGEPDeMatiereGEP(std::uint32_t) { return 0; }
 void Initialiser() {
   Crochets::Declarer("ZemDeGEP::Services", "zem_exchange_gep_conversion", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, OuvrirCorrespondanceClasse)});
+                     {ZEM_CROCHET(TServices, OuvrirCorrespondanceClasse, "FicCorrespondanceClasse")});
 }
 void Finaliser() { Services = {}; }
 

@@ -429,6 +429,27 @@ TEST_F(DonneesProfesseurs, ATeacherNotStagedGetsNoDetailsAndASupportWithoutNatur
   EXPECT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom("L1300"));
 }
 
+// A support the supports' file does not give: the teacher's quotity is the
+// base's weekly service of a teacher; no support number: none.
+TEST_F(DonneesProfesseurs, ATeacherOfAnUnknownSupportTakesTheBasesWeeklyService) {
+  struct Cas {
+    const char* support;
+    std::int32_t serviceDeLaBase;
+    std::int32_t quotite;
+  };
+  for (const Cas& c : {Cas{"78", 1080, 1080}, Cas{"78", 1260, 1260}, Cas{"", 1260, 0}}) {
+    GEPStruc::CreerStocksTravailGEP();
+    Infos().ServiceProfesseurParDefaut = c.serviceDeLaBase;
+    Lire({{"SAFNUM", 'C', 6}, {"OCCTYP", 'C', 10}, {"OCCQS", 'N', 6}, {"OCCDF", 'D', 8}},
+         {{"77", "Principal", "18.5", "20240901"}}, &LecteursGEPProfesseurs::LireF_OCC);
+    Lire(ColonnesWIND(), {{"P1", "", c.support, "L1300", "", ""}}, &LecteursGEPProfesseurs::LireF_WIND);
+    const GEPStruc::TDetailsProfesseurGEP* d =
+        Premier<GEPStruc::TDetailsProfesseurGEP>(GEPStruc::TStockGEP::DetailsProfesseur);
+    ASSERT_NE(d, nullptr) << c.serviceDeLaBase;
+    EXPECT_EQ(d->QuotiteMinutes, c.quotite) << c.support << " " << c.serviceDeLaBase;
+  }
+}
+
 TEST_F(DonneesProfesseurs, AHEHoursOfATeacherGoToTheAHEOfTheirCode) {
   Lire({{"VSERCO", 'C', 4}, {"VSERLC", 'C', 10}, {"VSERLL", 'C', 40}, {"VSETYP", 'C', 1}},
        {{"AE01", "Aide élève", "Aide aux élèves", ""}}, &LecteursGEPProfesseurs::LireF_TSA);

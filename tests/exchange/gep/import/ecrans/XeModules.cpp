@@ -1,3 +1,4 @@
+#include "app/noyau/ListeModulesApp.h"
 #include "exchange/gep/import/ListeModules.h"
 #include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
@@ -13,6 +14,8 @@
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/menu/WinSelec.h"
 
 namespace zem::tests {
 
@@ -21,7 +24,13 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesServices(), ModulesEchangeGEP(),
                               ModulesCorrespondancesGEP(), ModulesCorrespondancesGEPEcrans(),
-                              ModulesConversionGEP(), ModulesImportGEPEcrans()});
+                              ModulesConversionGEP(), ModulesImportGEPEcrans(),
+                              // The class correspondence chooses its classes in the
+                              // program's selection pop-up, which runs in the program's
+                              // application.
+                              ModulesApp(),
+                              {{"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
+                               {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser}}});
 }
 
 }  // namespace zem::tests
