@@ -1,1 +1,467 @@
+// The conversion of the GEP staging tables into the base's own records: the
+// rules of each step as tables of cases on a new base, and the generated
+// collège's GEP folder read and converted.
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/import/conversion/ZemDeGEP.h"
+#include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "generateur/DossierGep.h"
+#include "generateur/Generateur.h"
+#include "model/BaseDeTest.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinModalite.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace RC = WinRelationCoursRessource;
+namespace SG = WinServiceGEP;
+
+// A new base with the GEP records each case lays out, in the main
+// establishment.
+class ConversionGEP : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle();
+    etab_ = WinEtablissement::NumeroEtablissementPrincipal();
+    WinPreference::InfosBaseCourante().DenominateurAlternance = 36;
+  }
+  void TearDown() override { GEPStruc::OperationGEP = 0; }
+
+  std::uint32_t ProfesseurGEP(const std::string& nom, const std::string& prenom, const std::string& numero) {
+    TProfesseurGEP* p = WinProfesseurGEP::Unite().Tampon();
+    WinProfesseurGEP::InitialiserProfesseurGEP(*p);
+    p->NumeroIndividu = numero;
+    p->Nom = nom;
+    p->Prenom = prenom;
+    p->Etablissement = etab_;
+    return WinProfesseurGEP::InsererProfesseurGEPCourant() ? WinProfesseurGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t MatiereGEP(const char* code, const char* libelle) {
+    TMatiereGEP* m = WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(*m);
+    m->Code = code;
+    m->Matricule = code;
+    m->Libelle = libelle;
+    m->Etablissement = etab_;
+    return WinMatiereGEP::InsererMatiereGEPCourante() ? WinMatiereGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t Division(const char* nom, bool partie) {
+    TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+    WinDivisionGEP::InitialiserDivisionGEP(d);
+    d.Nom = nom;
+    d.Partie = partie;
+    d.Effectif = 24;
+    d.Etablissement = etab_;
+    return WinDivisionGEP::InsererDivisionGEPCourante() ? WinDivisionGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t GroupeGEP(const char* nom) {
+    TGroupeGEP& g = *WinGroupeGEP::Unite().Tampon();
+    WinGroupeGEP::InitialiserGroupeGEP(g);
+    g.Nom = nom;
+    g.Effectif = 12;
+    g.Etablissement = etab_;
+    return WinGroupeGEP::InsererGroupeGEPCourant() ? WinGroupeGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t Service(std::uint32_t matiere, std::uint32_t professeur, bool groupe, std::uint32_t cible,
+                        std::int32_t demiPlaces) {
+    TServiceGEP* s = SG::Unite().Tampon();
+    SG::InitialiserServiceGEP(*s);
+    s->Matricule = "M" + std::to_string(++services_);
+    s->TypeGroupe = groupe;
+    s->GroupeGEP = cible;
+    s->MatiereGEP = matiere;
+    s->ProfesseurGEP = professeur;
+    s->DureeEnseignee = demiPlaces;
+    s->Etablissement = etab_;
+    return SG::InsererServiceGEPCourant() ? SG::Unite().NumeroCourant() : 0;
+  }
+  static std::vector<std::string> NomsProfesseurs() {
+    std::vector<std::string> n;
+    TTableDe<TProfesseur>& t = WinProfesseur::Unite();
+    std::string nonDesigne;
+    if (WinProfesseur::AllerAuProfesseurNonDesigne()) nonDesigne = t.Tampon()->Nom.str();
+    for (auto c = t.Vue().Curseur(WinProfesseur::IndexNoms); c.Suivant();)
+      if (c.Numero() != t.NumeroParDefaut() && c->Nom.size() != 0 && c->Nom.vue() != nonDesigne)
+        n.push_back(c->Nom.str());
+    return n;
+  }
+  static std::vector<std::string> NomsSalles() {
+    std::vector<std::string> n;
+    for (auto c = WinSalle::Unite().Vue().Curseur(0); c.Suivant();)
+      if (c->Nom.size() != 0) n.push_back(c->Nom.str());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+  // The courses of a service: their durations in creation order.
+  static std::vector<std::int32_t> DureesDuService(std::uint32_t service) {
+    std::vector<std::uint32_t> cours;
+    WinRelationCoursServiceGEP::ParcourirCoursDeServiceGEP(service, [&] {
+      cours.push_back(WinCours::Unite().NumeroCourant());
+      return false;
+    });
+    std::sort(cours.begin(), cours.end());
+    std::vector<std::int32_t> d;
+    for (const std::uint32_t c : cours) d.push_back(WinCours::Unite().Valeur(c, &TCours::Duree));
+    return d;
+  }
+  static std::uint32_t CoursDuService(std::uint32_t service) {
+    std::uint32_t cours = 0;
+    WinRelationCoursServiceGEP::ParcourirCoursDeServiceGEP(service, [&] {
+      cours = WinCours::Unite().NumeroCourant();
+      return true;
+    });
+    return cours;
+  }
+
+  BasesDeTest bases_{false};
+  ReponsesScriptees reponses_;
+  std::uint32_t etab_ = 0;
+  int services_ = 0;
+};
+
+TEST_F(ConversionGEP, TheGEPNumberOfWeeksBecomesTheBasesA37WeekYearBeing36) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> cas = {{37, 36}, {36, 36}, {34, 34}, {0, 36}};
+  for (const auto& [gep, attendu] : cas) {
+    SCOPED_TRACE(gep);
+    WinPreference::InfosBaseCourante().DenominateurAlternance = 36;
+    WinConstanteGEP::SupprimerConstantesGEP();
+    ASSERT_TRUE(WinConstanteGEP::Unite().Creer(
+        [&](void* a) { static_cast<TConstanteGEP*>(a)->NombreSemaines = gep; }));
+    ZemDeGEP::ImporterNombreDeSemainesGEP();
+    EXPECT_EQ(WinPreference::InfosBaseCourante().DenominateurAlternance, attendu);
+  }
+  // The correspondence run takes the base's weeks from the conversion.
+  EXPECT_TRUE(VizDeGEP::Services.ImporterNombreDeSemainesGEP);
+  EXPECT_TRUE(VizDeGEP::Services.EtablissementRetenu);
+}
+
+TEST_F(ConversionGEP, OnlyTheWantedOrCurrentEstablishmentIsRetainedOutsideASconetUpdate) {
+  const std::uint32_t autre = etab_ + 1000;
+  EXPECT_TRUE(ZemDeGEP::EtablissementRetenu(etab_));
+  EXPECT_FALSE(ZemDeGEP::EtablissementRetenu(autre));
+  EXPECT_TRUE(ZemDeGEP::EtablissementRetenu(autre, autre));
+  EXPECT_FALSE(ZemDeGEP::EtablissementRetenu(etab_, autre));
+}
+
+// Each service's courses take whole places, at most a day's each; a half
+// place left over takes none (an odd duration used to loop for ever).
+TEST_F(ConversionGEP, AServiceGivesCoursesOfAtMostADaysPlacesAndDropsAHalfPlace) {
+  struct TCas {
+    std::int32_t demiPlaces;
+    std::int32_t parJour;
+    std::vector<std::int32_t> durees;
+  };
+  const std::vector<TCas> cas = {
+      {10, 4, {4, 1}}, {8, 4, {4}}, {6, 8, {3}}, {3, 8, {1}}, {1, 8, {}}, {21, 4, {4, 4, 2}},
+  };
+  const std::uint32_t matiere = MatiereGEP("0613", "MATHS");
+  const std::uint32_t prof = ProfesseurGEP("DURAND", "Paul", "1");
+  TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(0);
+  const std::int32_t avant = grille.PlacesParJour;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.demiPlaces);
+    grille.PlacesParJour = c.parJour;
+    // A division of its own, the services' key being teacher, subject and
+    // division.
+    const std::uint32_t s = Service(matiere, prof, false, Division(("6" + std::to_string(services_)).c_str(), false),
+                                    c.demiPlaces);
+    ASSERT_NE(s, 0u);
+    ZemDeGEP::ConstruireBaseDepuisGEP();
+    EXPECT_EQ(DureesDuService(s), c.durees);
+    EXPECT_TRUE(SG::Unite().Valeur(s, &TServiceGEP::Traite));
+    // The next case's service alone is new.
+    grille.PlacesParJour = avant;
+  }
+}
+
+TEST_F(ConversionGEP, HomonymsAreNumberedUnlessTheyAreTheSameIndividual) {
+  const std::string a29(29, 'A'), b30(30, 'B');
+  struct TCas {
+    std::string nom;
+    const char* existant;              // the number of a teacher of that name already there
+    std::vector<std::string> numeros;  // the GEP teachers of that name, in order
+    std::vector<std::string> noms;     // the teachers made, in name order
+  };
+  std::vector<TCas> cas = {
+      {"MARTIN", nullptr, {"111", "222"}, {"MARTIN", "MARTIN1"}},
+      {"MARTIN", "111", {"111"}, {"MARTIN"}},
+      {"MARTIN", "", {"222"}, {"MARTIN"}},
+      {"MARTIN", "111", {"222"}, {"MARTIN", "MARTIN1"}},
+      {"MARTIN", nullptr, {"1", "2", "3"}, {"MARTIN", "MARTIN1", "MARTIN2"}},
+  };
+  // A name of 29 characters takes its tenth and eleventh numbers over its
+  // end; a cut name keeps its 30th character.
+  TCas long29{a29, nullptr, {}, {}};
+  TCas coupe{b30, nullptr, {}, {}};
+  for (int i = 0; i <= 11; ++i) {
+    long29.numeros.push_back("N" + std::to_string(i));
+    coupe.numeros.push_back("C" + std::to_string(i));
+  }
+  long29.noms = {a29};
+  for (int i = 1; i <= 9; ++i) long29.noms.push_back(a29 + std::to_string(i));
+  long29.noms.push_back(std::string(28, 'A') + "10");
+  long29.noms.push_back(std::string(28, 'A') + "11");
+  coupe.noms = {b30};
+  for (int i = 1; i <= 9; ++i) coupe.noms.push_back(std::string(28, 'B') + std::to_string(i) + "B");
+  coupe.noms.push_back(std::string(27, 'B') + "10B");
+  coupe.noms.push_back(std::string(27, 'B') + "11B");
+  cas.push_back(long29);
+  cas.push_back(coupe);
+  for (TCas& c : cas) {
+    SCOPED_TRACE(c.nom + " " + std::to_string(c.numeros.size()));
+    bases_.Nouvelle();
+    etab_ = WinEtablissement::NumeroEtablissementPrincipal();
+    if (c.existant) {
+      ASSERT_TRUE(WinProfesseur::Unite().Creer([&](void* a) {
+        auto& p = *static_cast<TProfesseur*>(a);
+        p.Nom = c.nom;
+        p.Prenom = "Jean";
+        p.NumeroIndividu = c.existant;
+      }));
+    }
+    std::vector<std::uint32_t> gep;
+    for (const std::string& n : c.numeros) gep.push_back(ProfesseurGEP(c.nom, "Jean", n));
+    ZemDeGEP::ImporterProfesseurs();
+    std::sort(c.noms.begin(), c.noms.end());
+    EXPECT_EQ(NomsProfesseurs(), c.noms);
+    EXPECT_TRUE(ZemDeGEP::ProfesseursNonImportes().empty());
+    for (const std::uint32_t g : gep) {
+      EXPECT_NE(WinRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(g), 0u);
+      EXPECT_TRUE(WinProfesseurGEP::Unite().Valeur(g, &TProfesseurGEP::Traite));
+    }
+  }
+}
+
+TEST_F(ConversionGEP, ARoomIsCutToFourteenAndNumberedOnItsLastOrThirteenthCharacter) {
+  struct TCas {
+    std::vector<std::string> existantes;
+    std::string gep;
+    std::string attendu;
+  };
+  const std::vector<TCas> cas = {
+      {{}, "CDI", "CDI"},
+      {{"CDI"}, "CDI", "CD2"},
+      {{"CDI", "CD2", "CD3"}, "CDI", "CD4"},
+      {{}, "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMN"},
+      {{"ABCDEFGHIJKLMN"}, "ABCDEFGHIJKLMNO", "ABCDEFGHIJKL2N"},
+      {{"ABCDEFGHIJKLM"}, "ABCDEFGHIJKLM", "ABCDEFGHIJKL2"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.gep + " after " + std::to_string(c.existantes.size()));
+    bases_.Nouvelle();
+    for (const std::string& s : c.existantes) ASSERT_TRUE(WinSalle::CreerSalle(s));
+    ASSERT_TRUE(WinSalleGEP::CreerSalleGEP(c.gep));
+    const std::uint32_t gep = WinSalleGEP::Unite().NumeroCourant();
+    ZemDeGEP::ImporterSalles();
+    ASSERT_TRUE(WinSalle::AllerALaSalleDeNom(c.attendu));
+    EXPECT_EQ(WinSalle::Unite().Tampon()->SalleGEP, gep);
+    EXPECT_EQ(NomsSalles().size(), c.existantes.size() + 1);
+  }
+}
+
+// Every name a room could take being held, the room is left out and told
+// (the renaming used to run past the last character code for ever).
+TEST_F(ConversionGEP, ARoomWithoutAFreeNameIsLeftOutAndTold) {
+  ASSERT_TRUE(WinSalle::CreerSalle("S1"));
+  for (int code = '2'; code <= 255; ++code) WinSalle::CreerSalle(std::string("S") + static_cast<char>(code));
+  const std::size_t avant = NomsSalles().size();
+  ASSERT_TRUE(WinSalleGEP::CreerSalleGEP("S1"));
+  reponses_.Repondre(mrOk);
+  ZemDeGEP::ImporterSalles();
+  EXPECT_EQ(NomsSalles().size(), avant);
+  EXPECT_EQ(ZemDeGEP::SallesNonImportees(), std::vector<std::string>{"S1"});
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses_.MessagesAffiches()[0].Texte.find("S1"), std::string::npos);
+}
+
+TEST_F(ConversionGEP, TheGEPAlternationsTakeTheirWeeksAndChoices) {
+  struct TCas {
+    std::string code;
+    std::int32_t semainesGEP;
+    std::uint32_t numerateur;
+    std::uint8_t choix;
+    bool anneeComplete;
+  };
+  const std::vector<TCas> cas = {
+      {"H", 40, 36, WinAlternance::ToutesLesSemaines, true},
+      {"Q", 18, 18, WinAlternance::UneSemaineSurDeux, true},
+      {"Q1", 18, 18, WinAlternance::PremiereSemaine, true},
+      {"Q2", 18, 18, WinAlternance::SecondeSemaine, true},
+      {"T3", 12, 12, WinAlternance::ToutesLesSemaines, false},
+  };
+  for (const TCas& c : cas)
+    ASSERT_TRUE(WinAlternanceGEP::Unite().Creer([&](void* a) {
+      auto& g = *static_cast<TAlternanceGEP*>(a);
+      g.Code = c.code;
+      g.NombreSemaines = c.semainesGEP;
+    }));
+  ZemDeGEP::ImporterAlternances();
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode(c.code));
+    const TAlternance a = *WinAlternance::Unite().Tampon();
+    EXPECT_EQ(a.Numerateur, c.numerateur);
+    EXPECT_EQ(a.ChoixFrequence, c.choix);
+    EXPECT_EQ(a.DomaineAlternance == WinDomaine::AnneeComplete, c.anneeComplete);
+  }
+  EXPECT_TRUE(WinAlternance::AllerALAlternanceDeCode(""));
+}
+
+// A group service's course: its teacher with the group's name and the
+// classes of the group's divisions, a part giving its division's; a
+// division's service its class; a course left without resource goes.
+TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
+  const std::uint32_t maths = MatiereGEP("0613", "MATHS");
+  const std::uint32_t prof = ProfesseurGEP("DURAND", "Paul", "1");
+  const std::uint32_t d6A = Division("6A", false);
+  const std::uint32_t d6B = Division("6B", false);
+  const std::uint32_t ang = Division("6B ANG", true);
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6B, ang));
+  const std::uint32_t euro = GroupeGEP("EURO");
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, euro, d6A));
+  ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, euro, ang));
+  const std::uint32_t sGroupe = Service(maths, prof, true, euro, 2);
+  const std::uint32_t sDivision = Service(maths, 0, false, d6A, 2);
+  const std::uint32_t sVide = Service(maths, 0, true, GroupeGEP("VIDE"), 2);
+  const std::uint32_t avant = WinCours::NombreDeCours();
+  ZemDeGEP::ConstruireBaseDepuisGEP();
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6A"));
+  const std::uint32_t c6A = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6B"));
+  const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
+  EXPECT_EQ(WinClasse::Unite().Tampon()->DivisionGEP, d6B);
+  const std::uint32_t p = WinRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(prof);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("MATHS", "0613"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  // The subject is not twice the same day, in the whole school and in the
+  // classes made after it.
+  EXPECT_FALSE(WinContrainteMatiereClasse::ContrainteGeneraleAbsente(matiere, matiere));
+  EXPECT_TRUE(WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(c6A, matiere, matiere,
+                                                                           WinContrainteMatiereClasse::MemeJournee));
+
+  struct TAttendu {
+    std::uint32_t service;
+    std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    std::string nomGroupe;
+    std::uint8_t repartition;
+  };
+  const std::vector<TAttendu> attendus = {
+      {sGroupe, {{RC::Professeur, p}, {RC::Classe, c6A}, {RC::Classe, c6B}}, "EURO", 1},
+      {sDivision, {{RC::Classe, c6A}}, "", 0},
+  };
+  for (const TAttendu& a : attendus) {
+    SCOPED_TRACE(a.service);
+    const std::uint32_t cours = CoursDuService(a.service);
+    ASSERT_NE(cours, 0u);
+    const TCours c = WinCours::Unite().Vue()[cours];
+    EXPECT_EQ(c.Matiere, matiere);
+    EXPECT_EQ(c.ModeRepartition, a.repartition);
+    EXPECT_EQ(c.CoursPere, cours);
+    EXPECT_EQ(c.Etat, WinCours::NonPlace);
+    EXPECT_NE(c.IdentifiantCours, 0u);
+    std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    for (const std::uint8_t genre : {RC::Professeur, RC::Classe})
+      for (const std::uint32_t l : RC::RelationsDuCours(cours, genre)) {
+        const TRelationCoursRessource r = RC::Unite().Vue()[l];
+        ressources.insert({genre, r.Ressource});
+        if (genre == RC::Professeur) {
+          EXPECT_EQ(r.NomGroupe.str(), a.nomGroupe);
+        }
+      }
+    EXPECT_EQ(ressources, a.ressources);
+  }
+  EXPECT_EQ(CoursDuService(sVide), 0u);
+  EXPECT_EQ(WinCours::NombreDeCours(), avant + 2);
+}
+
+TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourses) {
+  namespace Gen = generateur;
+  DossierTemporaire dossier;
+  Gen::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(Gen::Generer(1, Gen::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::AjouterFormations(base, &erreur)) << erreur;
+  ASSERT_TRUE(Gen::DonnerIdentiteEtablissement(false));
+  const std::string gep = dossier.fichier("College-GEP");
+  ASSERT_TRUE(Gen::EcrireDossierGep(gep, base, nullptr, &erreur)) << erreur;
+  bases_.Nouvelle();
+  // The grid of an hour a place, as the import window asks it first.
+  WinPreference::InfosBaseCourante().PlacesParHeure = 1;
+  GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
+  GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+  GEPdeDBF::DefinirEtablissementImport(0);
+  reponses_.ReponseParDefaut(mrYes);
+  ASSERT_TRUE(GEPdeDBF::ConstruireCatalogueGEP(gep, true));
+  std::uint32_t etablissement = 0;
+  ASSERT_TRUE(GEPdeDBF::EtablissementDeLImport(gep, etablissement, 0));
+  ASSERT_TRUE(GEPdeDBF::LireFichiersGEP());
+  ZemDeGEP::ConstruireBaseDepuisGEP();
+  GEPdeDBF::LibererCatalogueGEP();
+
+  const std::uint32_t e = WinEtablissement::NumeroEtablissementCourant();
+  std::size_t professeursGEP = 0, divisionsGEP = 0;
+  WinProfesseurGEP::ParcourirProfesseursGEPDEtablissement(e, [&] {
+    ++professeursGEP;
+    EXPECT_TRUE(WinProfesseurGEP::Unite().Tampon()->Traite);
+    EXPECT_NE(WinRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(
+                  WinProfesseurGEP::Unite().NumeroCourant()), 0u);
+    return false;
+  });
+  EXPECT_GT(professeursGEP, 10u);
+  EXPECT_GE(NomsProfesseurs().size(), professeursGEP);
+  for (auto c = WinDivisionGEP::Unite().Vue().Curseur(0); c.Suivant();) {
+    if (c->Partie) continue;
+    ++divisionsGEP;
+    SCOPED_TRACE(c->Nom.str());
+    ASSERT_TRUE(WinClasse::AllerALaClasseDeDivisionGEP(c.Numero()));
+    EXPECT_EQ(WinClasse::Unite().Tampon()->NomDivisionGEP.vue(), c->Nom.vue());
+  }
+  EXPECT_GT(divisionsGEP, 5u);
+  std::size_t services = 0, servis = 0;
+  for (auto c = SG::Unite().Vue().Curseur(0); c.Suivant();) {
+    if (c->Etablissement != e || c->DureeEnseignee < 2) continue;
+    ++services;
+    if (CoursDuService(c.Numero()) != 0) ++servis;
+  }
+  EXPECT_GT(services, 50u);
+  // Every service names what the folder stages: each gives its courses.
+  EXPECT_EQ(servis, services);
+  EXPECT_GE(WinCours::NombreDeCours(), services);
+}
+
+}  // namespace
+}  // namespace zem::tests
