@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,19 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/relations/WinVille.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMEF.h"
+#include "ui/groups/WinAffEleve.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/ShortString.h"
@@ -68,6 +82,10 @@ const Traduction::TTexte Textes[] = {
     {"ZemDeGepAlternanceQ2", "Q2"},
     {"ZemDeGEPProfesseursNonImportes",
      "Ces professeurs n'ont pas été importés : trop de professeurs portent déjà leur nom.\n%s"},
+    {"ZemDeGEPVoulezVTransferer",
+     "Certains élèves ont une adresse e-mail alors que leur responsable n'en a pas. Voulez-vous transférer l'adresse e-mail de ces élèves à leur responsable ?"},
+    {"ZemDeGepElevesMisAJour", "%d élèves mis à jour"},
+    {"ZemDeGEPAucunEleveMisAJour", "Aucun élève n'a été mis à jour."},
     {"ZemDeGEPSallesNonImportees",
      "Ces salles n'ont pas été importées : aucun nom libre n'a pu leur être donné.\n%s"},
 };
@@ -85,6 +103,13 @@ std::vector<std::uint32_t> ClassesDesDivisions;
 std::map<std::uint32_t, std::uint32_t> DisciplinesGEPDesMatieres;
 std::vector<std::string> ProfesseursLaisses, SallesLaissees;
 bool Refuse = false;
+// The students of the run: the student each GEP student gave, those made
+// new by it, the guardian each GEP guardian gave, and the students an
+// update changed through their guardians.
+std::map<std::uint32_t, std::uint32_t> ElevesDesElevesGEP;
+std::set<std::uint32_t> NouveauxEleves;
+std::map<std::uint32_t, std::uint32_t> ResponsablesDesResponsablesGEP;
+std::set<std::uint32_t> ElevesAExtraire;
 
 std::uint32_t Etablissement() { return WinEtablissement::NumeroEtablissementCourant(); }
 
@@ -217,7 +242,12 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   ImporterDisciplines();
   ImporterProfesseurs();
   ImporterDivisions();
+  ImporterEleves();
+  ImporterResponsables();
+  ImporterLiensElevesResponsables();
   ImporterSalles();
+  ResponsablesDesResponsablesGEP.clear();
+  WinResponsable::SupprimerResponsablesSansEleve();
   AffecterDisciplinesMatieres();
   if (avecCours == nullptr || *avecCours != 0) CreerCoursDesServices();
   WinMAJRessource::MarquerToutesRessources();
@@ -579,9 +609,428 @@ void ReclasserCours() {
 }
 
 // ---------------------------------------------------------------------------
-// Students (their conversion comes with the students' import)
+// Students and guardians
 
-void MettreAJourElevesDepuisGEP() {}
+namespace {
+
+bool MiseAJourEleves() { return GEPStruc::OperationGEP == GEPStruc::OperationEleves; }
+
+// A student's or guardian's extraction flag, a working value written in
+// the store only.
+template <class Rec>
+void Extraire(TTableDe<Rec>& t, std::uint32_t numero) {
+  if (!t.Existe(numero) || t.Vue()[numero].EstExtrait) return;
+  TGardePosition garde(t);
+  if (!t.AllerA(numero)) return;
+  t.Tampon()->EstExtrait = true;
+  Xi::Modifier(t.Handle());
+}
+
+void DesextraireEleves() {
+  TTableDe<TEleve>& t = WinEleve::Unite();
+  TGardePosition garde(t);
+  for (const std::uint32_t n : Numeros(t))
+    if (t.Vue()[n].EstExtrait && t.AllerA(n)) {
+      t.Tampon()->EstExtrait = false;
+      Xi::Modifier(t.Handle());
+    }
+}
+
+std::vector<std::uint32_t> ElevesExtraits() {
+  std::vector<std::uint32_t> v;
+  TTableDe<TEleve>& t = WinEleve::Unite();
+  for (const std::uint32_t n : Numeros(t))
+    if (t.Vue()[n].EstExtrait) v.push_back(n);
+  return v;
+}
+
+// Texts compared as the guardians' search compares them: trimmed, plain
+// ASCII, upper-cased.
+std::string Normal(std::string_view texte) {
+  std::string t = WinEleve::MajusculesSansAccents(texte);
+  const std::size_t debut = t.find_first_not_of(' ');
+  if (debut == std::string::npos) return std::string();
+  return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+// The class whose GEP division name is that of a GEP division (0: none).
+std::uint32_t ClasseDeNomDivision(const std::map<std::string, std::uint32_t>& classes, std::uint32_t divisionGEP) {
+  const TDivisionGEP* d = WinDivisionGEP::Unite().Vue().Si(divisionGEP);
+  if (!d) return 0;
+  const auto i = classes.find(d->Nom.str());
+  return i == classes.end() ? 0 : i->second;
+}
+
+void PlacerDansLaClasse(std::uint32_t eleve, std::uint32_t classe) {
+  if (classe == 0 || WinRelationRessourceEleve::ClasseDeLEleve(eleve) == classe) return;
+  WinRelationRessourceEleve::SupprimerClasseDeLEleve(eleve, true);
+  WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, eleve, RC::Classe);
+}
+
+// A field of a record replaced through its setter when GEP gives another,
+// not empty, value.
+template <class Rec, class V>
+bool Remplacer(TTableDe<Rec>& t, std::uint32_t numero, V Rec::*membre, std::uint8_t champ, const V& gep) {
+  const Rec r = t.Vue()[numero];
+  if constexpr (requires { gep.size(); }) {
+    if (gep.size() == 0 || r.*membre == gep) return false;
+  } else {
+    if (gep == V{} || r.*membre == gep) return false;
+  }
+  return t.Modifier(numero, champ, gep);
+}
+
+TEleve EleveDeEleveGEP(std::uint32_t n, const TEleveGEP& g) {
+  TEleve e{};
+  WinEleve::InitialiserEleve(e);
+  e.Nom = g.Nom.vue();
+  e.Prenom = g.Prenom.vue();
+  e.Prenom2 = g.Prenom2.vue();
+  e.Prenom3 = g.Prenom3.vue();
+  e.NumeroNational = g.NumeroNational.vue();
+  e.Date = g.Date > 0 ? g.Date : 0;
+  e.Lieu = g.Lieu;
+  e.Pays = g.Nationalite;
+  e.Sexe = g.Sexe ? 1 : 0;
+  e.MEF = WinMEF::Unite().NumeroParDefaut();
+  if (const TMEFGEP* m = WinMEFGEP::Unite().Vue().Si(g.MEFGEP)) {
+    TGardePosition garde(WinMEF::Unite());
+    if (WinMEF::AllerAuMEFDeCodes(m->Code.vue(), m->Code2.vue())) e.MEF = WinMEF::Unite().NumeroCourant();
+  }
+  e.Redoublant = g.Redoublant;
+  if (g.Regime != 0) e.Regime = g.Regime;
+  e.Telephone = g.Telephone.vue();
+  e.AvecSMS = g.AvecSMS;
+  e.Adresse1 = g.Adresse1.vue();
+  e.Adresse2 = g.Adresse2.vue();
+  e.CodePostal = g.CodePostal.vue();
+  e.Email = g.EMail.vue();
+  if (g.Ville != 0) e.Ville = g.Ville;
+  e.NumeroDansEtablissement = g.NumeroDansEtablissement.vue();
+  e.EleveGEP = n;
+  if (const TDivisionGEP* d = WinDivisionGEP::Unite().Vue().Si(g.DivisionGEP)) e.NomDivisionGEP = d->Nom.vue();
+  return e;
+}
+
+// The found student brought up to date from GEP; whether anything changed.
+bool MettreAJourEleve(std::uint32_t eleve, const TEleve& g) {
+  namespace E = WinEleve;
+  TTableDe<TEleve>& t = E::Unite();
+  bool change = false;
+  change |= Remplacer(t, eleve, &TEleve::Nom, E::ChampNom, g.Nom);
+  change |= Remplacer(t, eleve, &TEleve::Prenom, E::ChampPrenom, g.Prenom);
+  change |= Remplacer(t, eleve, &TEleve::Prenom2, E::ChampPrenom2, g.Prenom2);
+  change |= Remplacer(t, eleve, &TEleve::Prenom3, E::ChampPrenom3, g.Prenom3);
+  if (g.Date > 0) change |= Remplacer(t, eleve, &TEleve::Date, E::ChampDate, g.Date);
+  change |= Remplacer(t, eleve, &TEleve::NumeroNational, E::ChampNumeroNational, g.NumeroNational);
+  change |= Remplacer(t, eleve, &TEleve::NumeroDansEtablissement, E::ChampNumeroDansEtablissement,
+                      g.NumeroDansEtablissement);
+  change |= Remplacer(t, eleve, &TEleve::Lieu, E::ChampLieu, g.Lieu);
+  change |= Remplacer(t, eleve, &TEleve::Pays, E::ChampPays, g.Pays);
+  if (t.Vue()[eleve].Sexe != g.Sexe) change |= t.Modifier(eleve, E::ChampSexe, g.Sexe);
+  change |= Remplacer(t, eleve, &TEleve::MEF, E::ChampMEF, g.MEF);
+  if (t.Vue()[eleve].Redoublant != g.Redoublant) change |= t.Modifier(eleve, E::ChampRedoublant, g.Redoublant);
+  change |= Remplacer(t, eleve, &TEleve::Regime, E::ChampRegime, g.Regime);
+  change |= Remplacer(t, eleve, &TEleve::Telephone, E::ChampTelephone, g.Telephone);
+  if (t.Vue()[eleve].AvecSMS != g.AvecSMS) change |= t.Modifier(eleve, E::ChampAvecSMS, g.AvecSMS);
+  change |= Remplacer(t, eleve, &TEleve::Adresse1, E::ChampAdresse1, g.Adresse1);
+  change |= Remplacer(t, eleve, &TEleve::Adresse2, E::ChampAdresse2, g.Adresse2);
+  change |= Remplacer(t, eleve, &TEleve::CodePostal, E::ChampCodePostal, g.CodePostal);
+  change |= Remplacer(t, eleve, &TEleve::Email, E::ChampEmail, g.Email);
+  change |= Remplacer(t, eleve, &TEleve::Ville, E::ChampVille, g.Ville);
+  if (t.Vue()[eleve].EleveGEP != g.EleveGEP) t.Modifier(eleve, E::ChampEleveGEP, g.EleveGEP);
+  change |= Remplacer(t, eleve, &TEleve::NomDivisionGEP, E::ChampNomDivisionGEP, g.NomDivisionGEP);
+  return change;
+}
+
+// The GEP students of a GEP guardian (as first or second guardian).
+std::vector<std::uint32_t> ElevesGEPDuResponsableGEP(std::uint32_t responsableGEP) {
+  std::vector<std::uint32_t> v;
+  TTableDe<TEleveGEP>& t = WinEleveGEP::Unite();
+  TTableDe<TResponsablesEleveGEP>& r = WinResponsablesEleveGEP::Unite();
+  for (const std::uint32_t n : Numeros(t)) {
+    const TResponsablesEleveGEP* l = r.Vue().Si(t.Vue()[n].ResponsablesEleveGEP);
+    if (l && (l->ResponsableGEP1 == responsableGEP || l->ResponsableGEP2 == responsableGEP)) v.push_back(n);
+  }
+  return v;
+}
+
+std::uint32_t EleveDeEleveGEP(std::uint32_t eleveGEP) {
+  const auto i = ElevesDesElevesGEP.find(eleveGEP);
+  if (i != ElevesDesElevesGEP.end()) return i->second;
+  TGardePosition garde(WinEleve::Unite());
+  return WinEleve::AllerAuEleveDEleveGEP(eleveGEP) ? WinEleve::Unite().NumeroCourant() : 0;
+}
+
+std::uint32_t VilleDeNom(std::string_view nom) {
+  TTableDe<TVille>& v = WinVille::Unite();
+  if (nom.empty()) return v.NumeroParDefaut();
+  TGardePosition garde(v);
+  if (WinVille::AllerALaVilleDeLibelle(nom) || WinVille::CreerVille(nom)) return v.NumeroCourant();
+  return v.NumeroParDefaut();
+}
+
+TResponsable ResponsableDeResponsableGEP(const TResponsableGEP& g) {
+  TResponsable r{};
+  WinResponsable::InitialiserResponsable(r);
+  r.Nom = g.Nom.vue();
+  r.Prenoms = g.Prenoms.vue();
+  r.Adresse1 = g.Adresse1.vue();
+  r.Adresse2 = g.Adresse2.vue();
+  r.CodePostal = g.CodePostal.vue();
+  r.Ville = VilleDeNom(g.Ville.vue());
+  if (g.Civilite != 0) r.Civilite = g.Civilite;
+  r.Telephone = g.Telephone.vue().substr(0, 12);
+  r.TelephonePortable = g.TelephonePortable.vue().substr(0, 12);
+  r.AutreTelephone = g.AutreTelephone.vue().substr(0, 12);
+  r.AvecSMS = g.AvecSMS;
+  r.EMail = g.EMail.vue();
+  return r;
+}
+
+bool MettreAJourResponsableExistant(std::uint32_t responsable, const TResponsable& g) {
+  namespace R = WinResponsable;
+  TTableDe<TResponsable>& t = R::Unite();
+  bool change = false;
+  change |= Remplacer(t, responsable, &TResponsable::Adresse2, R::ChampAdresse2, g.Adresse2);
+  change |= Remplacer(t, responsable, &TResponsable::CodePostal, R::ChampCodePostal, g.CodePostal);
+  if (g.Ville != t.NumeroParDefaut()) change |= Remplacer(t, responsable, &TResponsable::Ville, R::ChampVille, g.Ville);
+  change |= Remplacer(t, responsable, &TResponsable::Telephone, R::ChampTelephone, g.Telephone);
+  change |= Remplacer(t, responsable, &TResponsable::TelephonePortable, R::ChampTelephonePortable,
+                      g.TelephonePortable);
+  change |= Remplacer(t, responsable, &TResponsable::AutreTelephone, R::ChampAutreTelephone, g.AutreTelephone);
+  change |= Remplacer(t, responsable, &TResponsable::EMail, R::ChampEMail, g.EMail);
+  if (t.Vue()[responsable].AvecSMS != g.AvecSMS) change |= t.Modifier(responsable, R::ChampAvecSMS, g.AvecSMS);
+  return change;
+}
+
+// A guardian's link with a student changed: another guardian, or the same
+// whose identity GEP now gives otherwise.
+bool LienChange(std::uint32_t ancien, std::uint32_t nouveau, std::uint32_t responsableGEP) {
+  if (ancien != nouveau) return true;
+  const TResponsable* r = WinResponsable::Unite().Vue().Si(ancien);
+  const TResponsableGEP* g = WinResponsableGEP::Unite().Vue().Si(responsableGEP);
+  if (!r || !g || r->Civilite == WinCivilite::Unite().NumeroParDefaut()) return false;
+  const TVille* v = WinVille::Unite().Vue().Si(r->Ville);
+  return Normal(r->Nom.vue()) != Normal(g->Nom.vue()) || Normal(r->Prenoms.vue()) != Normal(g->Prenoms.vue()) ||
+         Normal(r->CodePostal.vue()) != Normal(g->CodePostal.vue()) ||
+         (v && Normal(v->Libelle.vue()) != Normal(g->Ville.vue()));
+}
+
+bool QuestionPosee = false, TransfertAccepte = false;
+
+}  // namespace
+
+std::uint32_t ChercherResponsableExistant(std::uint32_t responsableGEP) {
+  const TResponsableGEP* g = WinResponsableGEP::Unite().Vue().Si(responsableGEP);
+  TTableDe<TResponsable>& t = WinResponsable::Unite();
+  if (!g || !t.Handle()) return 0;
+  const TResponsableGEP r = *g;
+  TGardePosition garde(t);
+  if (WinResponsable::AllerAuResponsableDeCle(r.Nom.vue(), r.Prenoms.vue(), r.Adresse1.vue(), r.Civilite))
+    return t.NumeroCourant();
+  for (const std::uint32_t c : Numeros(WinCivilite::Unite()))
+    if (WinResponsable::AllerAuResponsableDeCle(r.Nom.vue(), r.Prenoms.vue(), r.Adresse1.vue(), c))
+      return t.NumeroCourant();
+  // A guardian of one of this guardian's students, named alike.
+  const std::string nom = Normal(r.Nom.vue()), prenoms = Normal(r.Prenoms.vue());
+  for (const std::uint32_t eleveGEP : ElevesGEPDuResponsableGEP(responsableGEP)) {
+    const std::uint32_t eleve = EleveDeEleveGEP(eleveGEP);
+    if (eleve == 0) continue;
+    for (const std::uint32_t p : {WinResponsable::NumeroResponsable1DeLEleve(eleve),
+                                  WinResponsable::NumeroResponsable2DeLEleve(eleve)}) {
+      const TResponsable* x = t.Vue().Si(p);
+      if (x && Normal(x->Nom.vue()) == nom && Normal(x->Prenoms.vue()) == prenoms) return p;
+    }
+  }
+  return 0;
+}
+
+void ImporterEleves() {
+  TTableDe<TEleveGEP>& gep = WinEleveGEP::Unite();
+  TTableDe<TEleve>& t = WinEleve::Unite();
+  ElevesDesElevesGEP.clear();
+  NouveauxEleves.clear();
+  if (!gep.Handle() || !t.Handle()) return;
+  DesextraireEleves();
+  std::map<std::string, std::uint32_t> classes;
+  for (const std::uint32_t c : Numeros(WinClasse::Unite()))
+    if (const TClasse& r = WinClasse::Unite().Vue()[c]; r.NomDivisionGEP.size() != 0)
+      classes.emplace(r.NomDivisionGEP.str(), c);
+  const bool unSeul = !WinEtablissement::EstMultiEtablissement();
+  const bool miseAJour = MiseAJourEleves();
+  std::vector<std::uint32_t> ordre;
+  for (auto c = gep.Vue().Curseur(WinEleveGEP::IndexNom); c.Suivant();) ordre.push_back(c.Numero());
+  for (const std::uint32_t n : ordre) {
+    if (!gep.AllerA(n)) continue;
+    const bool retenu = unSeul || (FiltreEtablissements
+                                       ? WinEleveGEP::EstDUnDesEtablissements(*FiltreEtablissements, false)
+                                       : WinEleveGEP::EstDeLEtablissement(Etablissement(), false));
+    if (!retenu) continue;
+    const TEleveGEP g = *gep.Tampon();
+    const TEleve e = EleveDeEleveGEP(n, g);
+    std::uint8_t recherches = WinEleve::ParNomPrenomDate | WinEleve::ParNomPremierPrenomDate;
+    if (e.NumeroNational.size() != 0) recherches |= WinEleve::ParNumeroNational;
+    if (e.NumeroDansEtablissement.size() != 0) recherches |= WinEleve::ParNumeroDansEtablissement;
+    std::uint32_t eleve = 0;
+    if (WinEleve::ChercherEleveCorrespondant(e, recherches, false)) eleve = t.NumeroCourant();
+    const std::uint32_t classe = ClasseDeNomDivision(classes, g.DivisionGEP);
+    if (eleve != 0 && miseAJour) {
+      bool change = MettreAJourEleve(eleve, e);
+      if (classe != 0 && WinRelationRessourceEleve::ClasseDeLEleve(eleve) != classe) {
+        PlacerDansLaClasse(eleve, classe);
+        change = true;
+      }
+      if (change) Extraire(t, eleve);
+    } else if (eleve != 0) {
+      if (t.Vue()[eleve].EleveGEP != n) t.Modifier(eleve, WinEleve::ChampEleveGEP, n);
+    } else {
+      if (!t.Creer([&](void* a) { *static_cast<TEleve*>(a) = e; })) continue;
+      eleve = t.NumeroCourant();
+      NouveauxEleves.insert(eleve);
+      Extraire(t, eleve);
+      PlacerDansLaClasse(eleve, classe);
+    }
+    ElevesDesElevesGEP[n] = eleve;
+    Noyau::TraiterMessages();
+  }
+}
+
+void ImporterResponsables() {
+  TTableDe<TResponsableGEP>& gep = WinResponsableGEP::Unite();
+  TTableDe<TResponsable>& t = WinResponsable::Unite();
+  ResponsablesDesResponsablesGEP.clear();
+  if (!gep.Handle() || !t.Handle()) return;
+  for (const std::uint32_t n : Numeros(gep)) {
+    const TResponsable r = ResponsableDeResponsableGEP(gep.Vue()[n]);
+    std::uint32_t responsable = ChercherResponsableExistant(n);
+    if (responsable == 0) {
+      if (!t.Creer([&](void* a) { *static_cast<TResponsable*>(a) = r; })) continue;
+      responsable = t.NumeroCourant();
+    } else if (MiseAJourEleves() && MettreAJourResponsableExistant(responsable, r)) {
+      for (const std::uint32_t eleveGEP : ElevesGEPDuResponsableGEP(n))
+        if (const std::uint32_t e = EleveDeEleveGEP(eleveGEP)) ElevesAExtraire.insert(e);
+    }
+    ResponsablesDesResponsablesGEP[n] = responsable;
+  }
+}
+
+void ImporterLiensElevesResponsables() {
+  TTableDe<TEleveGEP>& gep = WinEleveGEP::Unite();
+  TTableDe<TResponsablesEleve>& liens = WinResponsablesEleve::Unite();
+  if (!gep.Handle() || !liens.Handle()) return;
+  const bool miseAJour = MiseAJourEleves();
+  auto responsable = [](std::uint32_t responsableGEP) {
+    const auto i = ResponsablesDesResponsablesGEP.find(responsableGEP);
+    return i == ResponsablesDesResponsablesGEP.end() ? 0u : i->second;
+  };
+  for (const auto& [eleveGEP, eleve] : ElevesDesElevesGEP) {
+    const TResponsablesEleveGEP* l =
+        WinResponsablesEleveGEP::Unite().Vue().Si(gep.Vue()[eleveGEP].ResponsablesEleveGEP);
+    if (!l) continue;
+    if (!miseAJour && NouveauxEleves.count(eleve) == 0) continue;
+    const TResponsablesEleveGEP lien = *l;
+    const std::uint32_t nouveaux[2] = {responsable(lien.ResponsableGEP1), responsable(lien.ResponsableGEP2)};
+    const std::uint32_t gepDe[2] = {lien.ResponsableGEP1, lien.ResponsableGEP2};
+    if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) {
+      if (!WinResponsablesEleve::CreerResponsablesEleve(eleve)) continue;
+    }
+    const std::uint32_t numero = liens.NumeroCourant();
+    const TResponsablesEleve avant = liens.Vue()[numero];
+    const std::uint32_t anciens[2] = {avant.Responsable1, avant.Responsable2};
+    const std::uint8_t champs[2] = {WinResponsablesEleve::ChampResponsable1, WinResponsablesEleve::ChampResponsable2};
+    bool change = false;
+    for (int i = 0; i < 2; ++i) {
+      const bool neuf = anciens[i] == 0;
+      if (!neuf && !(miseAJour && LienChange(anciens[i], nouveaux[i], gepDe[i]))) continue;
+      if (anciens[i] == nouveaux[i]) continue;
+      liens.Modifier(numero, champs[i], nouveaux[i]);
+      if (!neuf) {
+        // The meetings of the replaced guardian go to the new one, or are
+        // left by him when there is none.
+        WinRencontre::RemplacerResponsableDesRencontresDeLEleve(eleve, anciens[i], nouveaux[i]);
+        change = true;
+      }
+    }
+    if (change && miseAJour) ElevesAExtraire.insert(eleve);
+  }
+  if (miseAJour) TransfererEmailsElevesAuxResponsables();
+}
+
+void TransfererEmailsElevesAuxResponsables() {
+  TTableDe<TEleve>& eleves = WinEleve::Unite();
+  TTableDe<TResponsable>& t = WinResponsable::Unite();
+  std::set<std::uint32_t> responsables;
+  for (const auto& [gep, r] : ResponsablesDesResponsablesGEP) responsables.insert(r);
+  for (const std::uint32_t r : responsables) {
+    std::vector<std::uint32_t> enfants;
+    {
+      TGardePosition garde(eleves);
+      WinResponsablesEleve::ParcourirEnfantsDuResponsable(r, [&] {
+        enfants.push_back(eleves.NumeroCourant());
+        return false;
+      });
+    }
+    for (const std::uint32_t e : enfants) {
+      if (!eleves.Existe(e) || !t.Existe(r)) continue;
+      const std::string email = eleves.Vue()[e].Email.str();
+      if (email.empty()) continue;
+      const std::string courriel = t.Vue()[r].EMail.str();
+      if (courriel == email) {
+        eleves.Modifier(e, WinEleve::ChampEmail, ShortString<60>());
+      } else if (courriel.empty()) {
+        if (!QuestionPosee) {
+          QuestionPosee = true;
+          TransfertAccepte = VclDialogue::AfficherMessage(true, Traduction::Traduire("ZemDeGEPVoulezVTransferer"), "",
+                                                          gmConfirmation, {mdbYes, mdbNo}) == mrYes;
+        }
+        if (!TransfertAccepte) continue;
+        t.Modifier(r, WinResponsable::ChampEMail, ShortString<50>(email));
+        eleves.Modifier(e, WinEleve::ChampEmail, ShortString<60>());
+      }
+    }
+  }
+}
+
+void MettreAJourElevesDepuisGEP() {
+  Refuse = false;
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  if (infos.GererEleves == 0) {
+    infos.GererEleves = 1;
+    if (!WinAffEleve::ActiverGestionEleves(false)) {
+      infos.GererEleves = 0;
+      Refuse = true;
+      return;
+    }
+  }
+  QuestionPosee = false;
+  TransfertAccepte = false;
+  ElevesAExtraire.clear();
+  VizDeGEP::CorrespondanceGEP(false, true);
+  if (VizDeGEP::NombreDivisionsSansClasse > 0 && Services.OuvrirCorrespondanceClasse)
+    Services.OuvrirCorrespondanceClasse();
+  const std::vector<std::uint32_t> avant = ElevesExtraits();
+  ImporterEleves();
+  ImporterResponsables();
+  ImporterLiensElevesResponsables();
+  for (const std::uint32_t e : ElevesAExtraire) Extraire(WinEleve::Unite(), e);
+  WinResponsable::SupprimerResponsablesSansEleve();
+  const std::vector<std::uint32_t> extraits = ElevesExtraits();
+  if (extraits.empty()) {
+    for (const std::uint32_t e : avant) Extraire(WinEleve::Unite(), e);
+  } else if (WinAffEleve::Services.ActualiserListe) {
+    WinAffEleve::Services.ActualiserListe(true);
+  }
+  ElevesDesElevesGEP.clear();
+  NouveauxEleves.clear();
+  ResponsablesDesResponsablesGEP.clear();
+  UniteTable::SignalerBaseModifiee();
+  if (!MiseAJourEleves()) return;
+  const std::string message =
+      extraits.empty() ? Traduction::Traduire("ZemDeGEPAucunEleveMisAJour")
+                       : Format(Traduction::Traduire("ZemDeGepElevesMisAJour"), static_cast<int>(extraits.size()));
+  VclDialogue::AfficherMessage(true, message, "", gmInformation, {mdbOk});
+}
 
 void MettreAJourElevesSCONET(const std::vector<std::uint32_t>& etablissements, bool& refuse) {
   FiltreEtablissements = etablissements;

@@ -67,6 +67,15 @@ void ImporterProfesseurs();
 void ImporterDivisions();
 void ImporterSalles();
 void AffecterDisciplinesMatieres();
+void ImporterEleves();
+void ImporterResponsables();
+void ImporterLiensElevesResponsables();
+void TransfererEmailsElevesAuxResponsables();
+// The guardian of the base a GEP guardian is: same name, first names, first
+// address line and civility, or the same with any civility, or, named
+// alike once trimmed, in plain ASCII and upper case, a guardian of one of
+// its students already; 0 for none.
+std::uint32_t ChercherResponsableExistant(std::uint32_t responsableGEP);
 void CreerCoursDesServices();
 
 // The teacher of the teachers' buffer inserted under a name no other

@@ -22,6 +22,19 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "framework/DateHeure.h"
+#include "model/courses/WinPeriode.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinEleve.h"
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
@@ -408,6 +421,207 @@ TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
   EXPECT_EQ(WinCours::NombreDeCours(), avant + 2);
 }
 
+// ---- Students and guardians
+
+class ElevesGEPConvertis : public ConversionGEP {
+ protected:
+  void SetUp() override {
+    ConversionGEP::SetUp();
+    horloge_ = DefinirHorloge([] { return EncodeDate(2025, 11, 1); });
+    Preparer();
+  }
+  // The class 6A of the GEP division 6A in a base managing its students.
+  void Preparer() {
+    etab_ = WinEtablissement::NumeroEtablissementPrincipal();
+    liens_ = 0;
+    civilites_.clear();
+    WinPreference::InfosBaseCourante().GererEleves = 1;
+    GEPStruc::OperationGEP = GEPStruc::OperationEleves;
+    d6A_ = Division("6A", false);
+    ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+    c6A_ = WinClasse::Unite().NumeroCourant();
+    ASSERT_TRUE(WinClasse::Unite().Modifier(c6A_, WinClasse::ChampDivisionGEP, d6A_));
+    ASSERT_TRUE(WinClasse::Unite().Modifier(c6A_, WinClasse::ChampNomDivisionGEP, ShortString<16>("6A")));
+    for (auto c = WinCivilite::Unite().Vue().Curseur(0); c.Suivant();)
+      if (c.Numero() != WinCivilite::Unite().NumeroParDefaut()) civilites_.push_back(c.Numero());
+    ASSERT_GE(civilites_.size(), 2u);
+  }
+  void TearDown() override {
+    DefinirHorloge(horloge_);
+    ConversionGEP::TearDown();
+  }
+  std::uint32_t EleveGEP(const char* nom, const char* prenom, std::uint32_t lien, const char* email = "") {
+    const bool ok = WinEleveGEP::Unite().Creer([&](void* a) {
+      auto& e = *static_cast<TEleveGEP*>(a);
+      e.Nom = nom;
+      e.Prenom = prenom;
+      e.Date = EncodeDate(2013, 3, 4);
+      e.DivisionGEP = d6A_;
+      e.ResponsablesEleveGEP = lien;
+      e.EMail = email;
+    });
+    return ok ? WinEleveGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t ResponsableGEP(const char* nom, const char* prenoms, const char* adresse, std::uint32_t civilite) {
+    const bool ok = WinResponsableGEP::Unite().Creer([&](void* a) {
+      auto& r = *static_cast<TResponsableGEP*>(a);
+      r.Nom = nom;
+      r.Prenoms = prenoms;
+      r.Adresse1 = adresse;
+      r.Civilite = civilite;
+    });
+    return ok ? WinResponsableGEP::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t LienGEP(std::uint32_t r1, std::uint32_t r2) {
+    if (!WinResponsablesEleveGEP::CreerResponsablesEleveGEP(++liens_)) return 0;
+    const std::uint32_t n = WinResponsablesEleveGEP::Unite().NumeroCourant();
+    WinResponsablesEleveGEP::Unite().Modifier(n, WinResponsablesEleveGEP::ChampResponsableGEP1, r1);
+    WinResponsablesEleveGEP::Unite().Modifier(n, WinResponsablesEleveGEP::ChampResponsableGEP2, r2);
+    return n;
+  }
+  static std::uint32_t Responsable(const char* nom, const char* prenoms, const char* adresse, std::uint32_t civilite) {
+    return WinResponsable::CreerResponsable(nom, prenoms, adresse, civilite) ? WinResponsable::Unite().NumeroCourant()
+                                                                             : 0;
+  }
+  // The students and guardians of the staging tables taken in as a
+  // students' update does.
+  void MettreAJour(std::int32_t reponseEmail = 0) {
+    if (reponseEmail != 0) reponses_.Repondre(reponseEmail);
+    reponses_.Repondre(mrOk);
+    ZemDeGEP::MettreAJourElevesDepuisGEP();
+  }
+  std::string DernierMessage() const {
+    return reponses_.MessagesAffiches().empty() ? "" : reponses_.MessagesAffiches().back().Texte;
+  }
+
+  THorloge horloge_;
+  std::uint32_t d6A_ = 0, c6A_ = 0, liens_ = 0;
+  std::vector<std::uint32_t> civilites_;
+};
+
+TEST_F(ElevesGEPConvertis, NewStudentsJoinTheClassOfTheirDivisionWithTheirGuardians) {
+  const std::uint32_t r1 = ResponsableGEP("DUPONT", "Marie", "1 rue Haute", civilites_[0]);
+  const std::uint32_t r2 = ResponsableGEP("DUPONT", "Pierre", "1 rue Haute", civilites_[1]);
+  const std::uint32_t eve = EleveGEP("DUPONT", "Eve", LienGEP(r1, r2));
+  MettreAJour();
+  ASSERT_TRUE(WinEleve::AllerAuEleveDEleveGEP(eve));
+  const std::uint32_t e = WinEleve::Unite().NumeroCourant();
+  EXPECT_EQ(WinRelationRessourceEleve::ClasseDeLEleve(e), c6A_);
+  EXPECT_TRUE(WinEleve::Unite().Vue()[e].EstExtrait);
+  ASSERT_TRUE(WinResponsable::AllerAuResponsable1DeLEleve(e));
+  EXPECT_EQ(WinResponsable::Unite().Tampon()->Prenoms.str(), "Marie");
+  ASSERT_TRUE(WinResponsable::AllerAuResponsable2DeLEleve(e));
+  EXPECT_EQ(WinResponsable::Unite().Tampon()->Prenoms.str(), "Pierre");
+  EXPECT_EQ(DernierMessage(), "1 élèves mis à jour");
+  // The same data again: nothing differs.
+  MettreAJour();
+  EXPECT_EQ(DernierMessage(), "Aucun élève n'a été mis à jour.");
+}
+
+TEST_F(ElevesGEPConvertis, AGuardianIsFoundByIdentityByCivilityOrByPlainNamesAmongHisStudents) {
+  const std::uint32_t marie = Responsable("DUPONT", "Marie", "1 rue Haute", civilites_[0]);
+  const std::uint32_t helene = Responsable("HÉLÈNE", "Zoé", "3 rue Basse", civilites_[0]);
+  const std::uint32_t dupont = ResponsableGEP("DUPONT", "Pierre", "", civilites_[0]);
+  // Hélène is the guardian of the GEP student Eve's student already.
+  ASSERT_TRUE(WinEleve::Unite().Creer([&](void* a) {
+    auto& e = *static_cast<TEleve*>(a);
+    e.Nom = "DUPONT";
+    e.Prenom = "Eve";
+    e.Date = EncodeDate(2013, 3, 4);
+  }));
+  const std::uint32_t eve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(eve));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(helene));
+  struct TCas {
+    const char* nom;
+    const char* prenoms;
+    const char* adresse;
+    std::uint32_t civilite;
+    bool eleveDeHelene;
+    std::uint32_t attendu;
+  };
+  const std::vector<TCas> cas = {
+      {"DUPONT", "Marie", "1 rue Haute", civilites_[0], false, marie},
+      {"DUPONT", "Marie", "1 rue Haute", civilites_[1], false, marie},
+      {"DUPONT", "Marie", "2 rue Haute", civilites_[0], false, 0},
+      {" helene ", "ZOE", "ailleurs", civilites_[1], true, helene},
+      {" helene ", "ZOE", "loin", civilites_[1], false, 0},
+      {"HELENE", "Zoe Anne", "ailleurs", civilites_[1], true, 0},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.nom) + " " + c.prenoms + " " + c.adresse);
+    const std::uint32_t r = ResponsableGEP(c.nom, c.prenoms, c.adresse, c.civilite);
+    ASSERT_NE(r, 0u);
+    const std::uint32_t e = EleveGEP("DUPONT", ("Eve" + std::to_string(r)).c_str(), LienGEP(r, dupont));
+    ASSERT_TRUE(WinEleve::Unite().Modifier(eve, WinEleve::ChampEleveGEP, c.eleveDeHelene ? e : 0u));
+    EXPECT_EQ(ZemDeGEP::ChercherResponsableExistant(r), c.attendu);
+  }
+}
+
+// A guardian GEP gives in another's place replaces him in the student's
+// links and meetings; the student is updated.
+TEST_F(ElevesGEPConvertis, AChangedGuardianReplacesTheOldInTheStudentsMeetings) {
+  const std::uint32_t marie = ResponsableGEP("DUPONT", "Marie", "1 rue Haute", civilites_[0]);
+  const std::uint32_t eveGEP = EleveGEP("DUPONT", "Eve", LienGEP(marie, 0));
+  MettreAJour();
+  ASSERT_TRUE(WinEleve::AllerAuEleveDEleveGEP(eveGEP));
+  const std::uint32_t eve = WinEleve::Unite().NumeroCourant();
+  const std::uint32_t ancienne = WinResponsable::NumeroResponsable1DeLEleve(eve);
+  ASSERT_NE(ancienne, 0u);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("PERRIN", "Luc"));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSessionRencontre::CreerSessionRencontre("Soirée 6e", 17 * 60, 120, EncodeDate(2025, 11, 20), 10,
+                                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(WinSessionRencontre::Unite().NumeroCourant(), eve, prof));
+  const std::uint32_t rencontre = WinRencontre::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRencontreResponsable::CreerRelationRencontreResponsable(rencontre, ancienne));
+
+  // GEP now names another guardian first.
+  const std::uint32_t paul = ResponsableGEP("MARTIN", "Paul", "5 rue Neuve", civilites_[1]);
+  ASSERT_TRUE(WinResponsablesEleveGEP::Unite().Modifier(WinEleveGEP::Unite().Vue()[eveGEP].ResponsablesEleveGEP,
+                                                        WinResponsablesEleveGEP::ChampResponsableGEP1, paul));
+  ASSERT_TRUE(WinResponsableGEP::Unite().Existe(marie));
+  MettreAJour();
+  const std::uint32_t nouveau = WinResponsable::NumeroResponsable1DeLEleve(eve);
+  ASSERT_NE(nouveau, ancienne);
+  EXPECT_EQ(WinResponsable::Unite().Vue()[nouveau].Nom.str(), "MARTIN");
+  EXPECT_TRUE(WinRelationRencontreResponsable::ExisteLien(rencontre, nouveau));
+  EXPECT_FALSE(WinRelationRencontreResponsable::ExisteLien(rencontre, ancienne));
+  EXPECT_EQ(DernierMessage(), "1 élèves mis à jour");
+}
+
+TEST_F(ElevesGEPConvertis, TheEmailQuestionIsAskedOnceAndMovesTheStudentsAddresses) {
+  struct TCas {
+    std::int32_t reponse;
+    bool transfere;
+  };
+  for (const TCas& c : {TCas{mrYes, true}, TCas{mrNo, false}}) {
+    SCOPED_TRACE(c.reponse);
+    bases_.Nouvelle();
+    Preparer();
+    const std::uint32_t r1 = ResponsableGEP("DUPONT", "Marie", "1 rue Haute", civilites_[0]);
+    const std::uint32_t r2 = ResponsableGEP("MARTIN", "Paul", "5 rue Neuve", civilites_[0]);
+    EleveGEP("DUPONT", "Eve", LienGEP(r1, 0), "eve@exemple.fr");
+    EleveGEP("MARTIN", "Léo", LienGEP(r2, 0), "leo@exemple.fr");
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    MettreAJour(c.reponse);
+    std::size_t questions = 0;
+    for (std::size_t i = avant; i < reponses_.MessagesAffiches().size(); ++i)
+      if (reponses_.MessagesAffiches()[i].Texte.find("transférer") != std::string::npos) ++questions;
+    EXPECT_EQ(questions, 1u);
+    for (const char* nom : {"DUPONT", "MARTIN"}) {
+      SCOPED_TRACE(nom);
+      std::uint32_t eleve = 0;
+      for (auto e = WinEleve::Unite().Vue().Curseur(0); e.Suivant();)
+        if (e->Nom.vue() == nom) eleve = e.Numero();
+      ASSERT_NE(eleve, 0u);
+      const std::uint32_t r = WinResponsable::NumeroResponsable1DeLEleve(eleve);
+      EXPECT_EQ(WinEleve::Unite().Vue()[eleve].Email.size() == 0, c.transfere);
+      EXPECT_EQ(WinResponsable::Unite().Vue()[r].EMail.size() != 0, c.transfere);
+    }
+  }
+}
+
 TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourses) {
   namespace Gen = generateur;
   DossierTemporaire dossier;
@@ -461,6 +675,28 @@ TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourse
   // Every service names what the folder stages: each gives its courses.
   EXPECT_EQ(servis, services);
   EXPECT_GE(WinCours::NombreDeCours(), services);
+
+  // The new students' import of the same folder: each staged student in the
+  // class of his division, with his guardians.
+  GEPStruc::OperationGEP = GEPStruc::OperationNouveauxEleves;
+  ASSERT_TRUE(GEPdeDBF::ConstruireCatalogueGEP(gep, true));
+  ASSERT_TRUE(GEPdeDBF::EtablissementDeLImport(gep, etablissement, 0));
+  ASSERT_TRUE(GEPdeDBF::LireFichiersGEP());
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  ZemDeGEP::MettreAJourElevesDepuisGEP();
+  GEPdeDBF::LibererCatalogueGEP();
+  ASSERT_GT(WinEleveGEP::NombreDElevesGEP(), 50u);
+  std::size_t eleves = 0, avecResponsable = 0;
+  for (auto c = WinEleveGEP::Unite().Vue().Curseur(0); c.Suivant();) {
+    ASSERT_TRUE(WinEleve::AllerAuEleveDEleveGEP(c.Numero())) << c->Nom.str();
+    const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+    ++eleves;
+    ASSERT_TRUE(WinClasse::AllerALaClasseDeDivisionGEP(c->DivisionGEP)) << c->Nom.str();
+    EXPECT_EQ(WinRelationRessourceEleve::ClasseDeLEleve(eleve), WinClasse::Unite().NumeroCourant()) << c->Nom.str();
+    if (WinResponsable::NumeroResponsable1DeLEleve(eleve) != 0) ++avecResponsable;
+  }
+  EXPECT_EQ(eleves, WinEleveGEP::NombreDElevesGEP());
+  EXPECT_GT(avecResponsable, eleves / 2);
 }
 
 }  // namespace
