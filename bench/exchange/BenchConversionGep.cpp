@@ -21,6 +21,7 @@
 #include "exchange/gep/import/conversion/ZemDeGEP.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/VclDialogue.h"
@@ -113,6 +114,7 @@ void BM_ConstruireUneBaseDuLyceeDepuisGEP(benchmark::State& state) {
   }
   state.counters["cours"] = premiers;
   state.counters["professeurs"] = professeurs;
+  state.counters["services"] = WinServiceGEP::NombreDeServicesGEP();
 }
 BENCHMARK(BM_ConstruireUneBaseDuLyceeDepuisGEP)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "exchange/gep/import/GEPStruc.h"
@@ -32,6 +33,7 @@
 #include "model/relations/WinVille.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMEF.h"
 #include "ui/groups/WinAffEleve.h"
 #include "framework/Crochets.h"
@@ -151,6 +153,70 @@ std::uint32_t ClasseDeDivision(std::uint32_t division) {
 std::uint32_t ProfesseurDe(std::uint32_t professeurGEP) {
   if (professeurGEP == 0 || RP::NombreDeProfesseursDeProfesseurGEP(professeurGEP) == 0) return 0;
   return RP::ProfesseurDeProfesseurGEP(professeurGEP);
+}
+
+// The details a reading of the teachers' files noted for a GEP teacher
+// (false when the reading kept none).
+bool DetailsDe(std::uint32_t professeurGEP, GEPStruc::TDetailsProfesseurGEP& details) {
+  void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
+  if (!stock) return false;
+  auto* tampon = static_cast<GEPStruc::TDetailsProfesseurGEP*>(stock);
+  tampon->ProfesseurGEP = professeurGEP;
+  Xi::Chercher(stock, 1);
+  if (Xi::Statut != Xi::StatutTrouve) return false;
+  details = *tampon;
+  return true;
+}
+
+// A teacher's details written from those of his GEP teacher, field by
+// field where they differ; the discipline the details name taken by a
+// teacher without one (or, in an update, whose own was the details' one).
+void EcrireInfosProfesseur(std::uint32_t professeur, std::uint32_t professeurGEP) {
+  GEPStruc::TDetailsProfesseurGEP d{};
+  if (!DetailsDe(professeurGEP, d)) return;
+  namespace I = WinInfosProfesseur;
+  TTableDe<TInfosProfesseur>& t = I::Unite();
+  if (!t.Handle()) return;
+  TGardePosition garde(t);
+  if (!I::AllerAuInfosProfesseurDeProfesseur(professeur) && !I::CreerInfosProfesseur(professeur)) return;
+  const std::uint32_t n = t.NumeroCourant();
+  const TProfesseur p = WinProfesseur::Unite().Vue()[professeur];
+  auto ecrire = [&](auto TInfosProfesseur::*membre, std::uint8_t champ, auto valeur) {
+    using V = std::remove_cvref_t<decltype(t.Vue()[n].*membre)>;
+    V v{};
+    v = valeur;
+    if (!(t.Vue()[n].*membre == v)) t.Modifier(n, champ, v);
+  };
+  if (d.NomJeuneFille.vue() != p.Nom.vue()) ecrire(&TInfosProfesseur::NomJeuneFille, I::ChampNomJeuneFille, d.NomJeuneFille.vue());
+  ecrire(&TInfosProfesseur::Adresse, I::ChampAdresse, d.Adresse.vue());
+  ecrire(&TInfosProfesseur::CodePostal, I::ChampCodePostal, d.CodePostal.vue());
+  ecrire(&TInfosProfesseur::Ville, I::ChampVille, d.Ville.vue());
+  ecrire(&TInfosProfesseur::NumeroTel1, I::ChampNumeroTel1, d.NumeroTel1.vue());
+  ecrire(&TInfosProfesseur::DateGrade, I::ChampDateGrade, d.DateGrade);
+  ecrire(&TInfosProfesseur::DateAffectation, I::ChampDateAffectation, d.DateAffectation);
+  ecrire(&TInfosProfesseur::DateInspection, I::ChampDateInspection, d.DateInspection);
+  ecrire(&TInfosProfesseur::EchelonGrade, I::ChampEchelonGrade, static_cast<std::int32_t>(d.EchelonGrade));
+  if (d.ModaliteAffectation != 0)
+    ecrire(&TInfosProfesseur::ModaliteAffectation, I::ChampModaliteAffectation, d.ModaliteAffectation);
+  if (d.ModaliteService != 0) ecrire(&TInfosProfesseur::ModaliteService, I::ChampModaliteService, d.ModaliteService);
+  if (d.FonctionProf != 0) ecrire(&TInfosProfesseur::FonctionProf, I::ChampFonctionProf, d.FonctionProf);
+  if (d.NatureSupport != 0) ecrire(&TInfosProfesseur::NatureSupport, I::ChampNatureSupport, d.NatureSupport);
+  std::uint32_t discipline = 0;
+  {
+    TGardePosition g(WinDisciplineGEP::Unite());
+    if (d.CodeDiscipline.size() != 0 && WinDisciplineGEP::AllerALaDisciplineGEPDeNom(d.CodeDiscipline.vue()))
+      discipline = WinDiscipline::NumeroDisciplineDeDisciplineGEP(WinDisciplineGEP::Unite().NumeroCourant());
+  }
+  if (discipline != 0) {
+    const std::uint32_t avant = t.Vue()[n].Discipline;
+    ecrire(&TInfosProfesseur::Discipline, I::ChampDiscipline, discipline);
+    const std::uint32_t defaut = WinDiscipline::Unite().NumeroParDefaut();
+    if ((p.Discipline == 0 || p.Discipline == defaut || (p.Discipline == avant && avant != discipline)) &&
+        p.Discipline != discipline)
+      WinProfesseur::Unite().Modifier(professeur, WinProfesseur::ChampDiscipline, discipline);
+  }
+  if (d.QuotiteMinutes > 0 && p.QuotiteService != d.QuotiteMinutes)
+    WinProfesseur::Unite().Modifier(professeur, WinProfesseur::ChampQuotiteService, d.QuotiteMinutes);
 }
 
 // The number `numero` given to a teacher's name: appended when it fits;
@@ -448,6 +514,7 @@ void ImporterProfesseurs() {
         Xi::Modifier(t.Handle());
       }
     }
+    EcrireInfosProfesseur(professeur, n);
     Marquer(gep, n, WinProfesseurGEP::ChampTraite);
     Noyau::TraiterMessages();
   }
@@ -455,9 +522,19 @@ void ImporterProfesseurs() {
 }
 
 void MettreAJourProfesseurs() {
-  // The teachers matched as the correspondence matches them, the GEP
-  // teachers left marked processed.
+  // The teachers matched as the correspondence matches them (by their link,
+  // else by name with an agreeing individual number), then their details
+  // brought up to date.
   VizDeGEP::CorrespondreProfesseurs();
+  TTableDe<TProfesseurGEP>& gep = WinProfesseurGEP::Unite();
+  const std::uint32_t e = Etablissement();
+  for (const std::uint32_t n : Numeros(gep)) {
+    if (gep.Vue()[n].Etablissement != e) continue;
+    const std::uint32_t p = ProfesseurDe(n);
+    if (p == 0) continue;
+    EcrireInfosProfesseur(p, n);
+    Marquer(gep, n, WinProfesseurGEP::ChampTraite);
+  }
 }
 
 void MettreAJourProfesseursDepuisGEP() {

@@ -35,6 +35,7 @@
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
@@ -642,8 +643,11 @@ TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourse
   ASSERT_TRUE(GEPdeDBF::ConstruireCatalogueGEP(gep, true));
   std::uint32_t etablissement = 0;
   ASSERT_TRUE(GEPdeDBF::EtablissementDeLImport(gep, etablissement, 0));
+  // The teachers' details are kept around the reading for the conversion.
+  GEPStruc::CreerStocksTravailGEP();
   ASSERT_TRUE(GEPdeDBF::LireFichiersGEP());
   ZemDeGEP::ConstruireBaseDepuisGEP();
+  GEPStruc::DetruireStocksTravailGEP();
   GEPdeDBF::LibererCatalogueGEP();
 
   const std::uint32_t e = WinEtablissement::NumeroEtablissementCourant();
@@ -656,6 +660,10 @@ TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourse
     return false;
   });
   EXPECT_GT(professeursGEP, 10u);
+  std::size_t details = 0;
+  for (auto c = WinInfosProfesseur::Unite().Vue().Curseur(0); c.Suivant();)
+    if (c->Adresse.size() != 0 && WinProfesseur::Unite().Existe(c->Professeur)) ++details;
+  EXPECT_GT(details, professeursGEP / 2);
   EXPECT_GE(NomsProfesseurs().size(), professeursGEP);
   for (auto c = WinDivisionGEP::Unite().Vue().Curseur(0); c.Suivant();) {
     if (c->Partie) continue;
