@@ -24,6 +24,10 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "model/meetings/WinRencontre.h"
@@ -112,6 +116,9 @@ std::map<std::uint32_t, std::uint32_t> ElevesDesElevesGEP;
 std::set<std::uint32_t> NouveauxEleves;
 std::map<std::uint32_t, std::uint32_t> ResponsablesDesResponsablesGEP;
 std::set<std::uint32_t> ElevesAExtraire;
+// The formations made by a students' import or update or by a second
+// establishment's import (the links are then made for them only).
+std::set<std::uint32_t> NouveauxMEF;
 
 std::uint32_t Etablissement() { return WinEtablissement::NumeroEtablissementCourant(); }
 
@@ -308,6 +315,9 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   ImporterDisciplines();
   ImporterProfesseurs();
   ImporterDivisions();
+  ImporterMEF();
+  ImporterLiensMatiereMEF();
+  ImporterLiensDivisionMEF();
   ImporterEleves();
   ImporterResponsables();
   ImporterLiensElevesResponsables();
@@ -319,6 +329,7 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   WinMAJRessource::MarquerToutesRessources();
   ClassesDesDivisions.clear();
   DisciplinesGEPDesMatieres.clear();
+  NouveauxMEF.clear();
   ReclasserCours();
   UniteTable::SignalerBaseModifiee();
   return 0;
@@ -540,6 +551,107 @@ void MettreAJourProfesseurs() {
 void MettreAJourProfesseursDepuisGEP() {
   MettreAJourProfesseurs();
   UniteTable::SignalerBaseModifiee();
+}
+
+// ---------------------------------------------------------------------------
+// Formations and their links
+
+namespace {
+
+bool PourLesNouveauxMEF() {
+  return GEPStruc::OperationGEP == GEPStruc::OperationNouveauxEleves || GEPStruc::OperationGEP == GEPStruc::OperationEleves ||
+         GEPStruc::OperationGEP == GEPStruc::OperationDeuxiemeEtablissement;
+}
+
+// The formation linked to each GEP formation.
+std::map<std::uint32_t, std::uint32_t> MEFDesMEFGEP() {
+  std::map<std::uint32_t, std::uint32_t> m;
+  TTableDe<TMEF>& t = WinMEF::Unite();
+  for (const std::uint32_t n : Numeros(t))
+    if (const std::uint32_t g = t.Vue()[n].MEFGEP; g != 0) m.emplace(g, n);
+  return m;
+}
+
+// Half places of the grid in minutes, rounded.
+std::uint32_t Minutes(std::int32_t demiPlaces) {
+  const std::int32_t parHeure = std::max(WinPreference::InfosBaseCourante().PlacesParHeure, 1);
+  const std::int64_t m = (static_cast<std::int64_t>(std::max(demiPlaces, 0)) * 60 + parHeure) / (2 * parHeure);
+  return static_cast<std::uint32_t>(m);
+}
+
+}  // namespace
+
+void ImporterMEF() {
+  TTableDe<TMEF>& t = WinMEF::Unite();
+  TTableDe<TMEFGEP>& gep = WinMEFGEP::Unite();
+  if (!t.Handle() || !gep.Handle()) return;
+  TGardePosition garde(t);
+  for (const std::uint32_t n : Numeros(gep)) {
+    const TMEFGEP g = gep.Vue()[n];
+    std::uint32_t mef = 0;
+    if (WinMEF::CreerMEF(g.Code.vue(), g.Code2.vue(), g.Libelle.vue(), g.LibelleLong.vue(), false)) {
+      mef = t.NumeroCourant();
+      if (PourLesNouveauxMEF()) NouveauxMEF.insert(mef);
+      if (g.Effectif > 0) t.Modifier(mef, WinMEF::ChampEffectifMEF, g.Effectif);
+    } else if (WinMEF::AllerAuMEFDeCodes(g.Code.vue(), g.Code2.vue())) {
+      mef = t.NumeroCourant();
+    }
+    if (mef != 0 && t.Vue()[mef].MEFGEP != n) t.Modifier(mef, WinMEF::ChampMEFGEP, n);
+  }
+}
+
+void ImporterLiensMatiereMEF() {
+  TTableDe<TRelationMatiereMEFGEP>& gep = WinRelationMatiereMEFGEP::Unite();
+  TTableDe<TRelationMatiereMEF>& t = WinRelationMatiereMEF::Unite();
+  if (!gep.Handle() || !t.Handle()) return;
+  TGardePosition garde(t);
+  const std::map<std::uint32_t, std::uint32_t> mefs = MEFDesMEFGEP();
+  const std::uint32_t e = Etablissement();
+  namespace R = WinRelationMatiereMEF;
+  for (const std::uint32_t n : Numeros(gep)) {
+    const TRelationMatiereMEFGEP g = gep.Vue()[n];
+    const TMatiereGEP* m = WinMatiereGEP::Unite().Vue().Si(g.MatiereGEP);
+    if (!m || m->Etablissement != e) continue;
+    const std::uint32_t matiere = RM::MatiereDeMatiereGEP(g.MatiereGEP);
+    const auto i = mefs.find(g.MEFGEP);
+    if (matiere == 0 || i == mefs.end()) continue;
+    const std::uint32_t mef = i->second;
+    if (PourLesNouveauxMEF() && NouveauxMEF.count(mef) == 0) continue;
+    if (!R::AllerALaRelationMatiereMEF(mef, matiere, g.ModaliteDElection) &&
+        !R::CreerRelationMatiereMEF(0, matiere, mef, true))
+      continue;
+    const std::uint32_t r = t.NumeroCourant();
+    const std::uint32_t service = Minutes(g.DureeService), dedoublee = Minutes(g.DureeDedoublee);
+    std::uint32_t maximum = 0, minimum = 0, classe = 0;
+    if (g.DureeService > 0) {
+      maximum = minimum = service;
+      classe = service > dedoublee ? service - dedoublee : 0;
+    } else {
+      maximum = Minutes(g.DureeMaximum);
+      minimum = classe = std::min(Minutes(g.DureeMinimum), maximum);
+    }
+    const std::pair<std::uint8_t, std::uint32_t> durees[] = {
+        {R::ChampDureeMaximum, maximum},        {R::ChampDureeMinimum, minimum},
+        {R::ChampDureeClasseEtablissement, classe}, {R::ChampDureeDedoublee, dedoublee},
+        {R::ChampDureeDedoubleeEtablissement, dedoublee}};
+    for (const auto& [champ, valeur] : durees) t.Modifier(r, champ, valeur);
+    if (t.Vue()[r].ModaliteDElection != g.ModaliteDElection)
+      t.Modifier(r, R::ChampModaliteDElection, g.ModaliteDElection);
+  }
+}
+
+void ImporterLiensDivisionMEF() {
+  TTableDe<TRelationDivisionMEFGEP>& gep = WinRelationDivisionMEFGEP::Unite();
+  if (!gep.Handle() || !WinRelationClasseMEF::Unite().Handle()) return;
+  const std::map<std::uint32_t, std::uint32_t> mefs = MEFDesMEFGEP();
+  for (const std::uint32_t n : Numeros(gep)) {
+    const TRelationDivisionMEFGEP g = gep.Vue()[n];
+    const TDivisionGEP* d = WinDivisionGEP::Unite().Vue().Si(g.DivisionGEP);
+    const auto i = mefs.find(g.MEFGEP);
+    if (!d || !EtablissementRetenu(d->Etablissement) || i == mefs.end()) continue;
+    if (const std::uint32_t classe = ClasseDeDivision(g.DivisionGEP); classe != 0)
+      WinRelationClasseMEF::CreerRelationClasseMEF(classe, i->second);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -1086,6 +1198,10 @@ void MettreAJourElevesDepuisGEP() {
   VizDeGEP::CorrespondanceGEP(false, true);
   if (VizDeGEP::NombreDivisionsSansClasse > 0 && Services.OuvrirCorrespondanceClasse)
     Services.OuvrirCorrespondanceClasse();
+  NouveauxMEF.clear();
+  ImporterMEF();
+  ImporterLiensMatiereMEF();
+  NouveauxMEF.clear();
   const std::vector<std::uint32_t> avant = ElevesExtraits();
   ImporterEleves();
   ImporterResponsables();

@@ -36,6 +36,13 @@
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinMEF.h"
+#include "store/Xi.h"
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
@@ -422,6 +429,63 @@ TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
   EXPECT_EQ(WinCours::NombreDeCours(), avant + 2);
 }
 
+// A formation's subject takes its GEP durations in minutes (an hour a place
+// here, a half place being 30 minutes): the service duration fixes both
+// bounds, the split part taken off the class's; else the bounds of GEP,
+// the minimum never above the maximum.
+TEST_F(ConversionGEP, AFormationsSubjectTakesItsGEPDurationsInMinutes) {
+  WinPreference::InfosBaseCourante().PlacesParHeure = 1;
+  struct TCas {
+    std::int32_t service, dedoublee, minimum, maximum;
+    std::uint32_t dureeMaximum, dureeMinimum, dureeClasse, dureeDedoublee;
+  };
+  const std::vector<TCas> cas = {
+      {8, 2, 0, 0, 240, 240, 180, 60},
+      {8, 0, 0, 0, 240, 240, 240, 0},
+      {0, 0, 4, 6, 180, 120, 120, 0},
+      {0, 2, 8, 6, 180, 180, 180, 60},
+  };
+  const std::uint32_t maths = MatiereGEP("0613", "MATHS");
+  std::vector<std::uint32_t> mefsGEP;
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const TCas& c = cas[i];
+    ASSERT_TRUE(WinMEFGEP::Unite().Creer([&](void* a) {
+      auto& m = *static_cast<TMEFGEP*>(a);
+      m.Code = "1001" + std::to_string(i);
+      m.Code2 = "2";
+      m.Libelle = "6EME" + std::to_string(i);
+    }));
+    mefsGEP.push_back(WinMEFGEP::Unite().NumeroCourant());
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths, mefsGEP.back(), 0));
+    const std::uint32_t r = WinRelationMatiereMEFGEP::Unite().NumeroCourant();
+    TRelationMatiereMEFGEP l = WinRelationMatiereMEFGEP::Unite().Vue()[r];
+    l.DureeService = c.service;
+    l.DureeDedoublee = c.dedoublee;
+    l.DureeMinimum = c.minimum;
+    l.DureeMaximum = c.maximum;
+    ASSERT_TRUE(WinRelationMatiereMEFGEP::Unite().AllerA(r));
+    *WinRelationMatiereMEFGEP::Unite().Tampon() = l;
+    ASSERT_TRUE(Xi::Modifier(WinRelationMatiereMEFGEP::Unite().Handle()));
+  }
+  ZemDeGEP::ConstruireBaseDepuisGEP();
+  const std::uint32_t matiere = WinRelationMatiereMatiereGEP::MatiereDeMatiereGEP(maths);
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TCas& c = cas[i];
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("1001" + std::to_string(i), "2"));
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    EXPECT_EQ(WinMEF::Unite().Tampon()->MEFGEP, mefsGEP[i]);
+    ASSERT_TRUE(WinRelationMatiereMEF::AllerALaRelationMatiereMEF(mef, matiere, 0));
+    const TRelationMatiereMEF r = *WinRelationMatiereMEF::Unite().Tampon();
+    EXPECT_EQ(r.DureeMaximum, c.dureeMaximum);
+    EXPECT_EQ(r.DureeMinimum, c.dureeMinimum);
+    EXPECT_EQ(r.DureeClasseEtablissement, c.dureeClasse);
+    EXPECT_EQ(r.DureeDedoublee, c.dureeDedoublee);
+    EXPECT_EQ(r.DureeDedoubleeEtablissement, c.dureeDedoublee);
+    EXPECT_TRUE(r.DepuisGEP);
+  }
+}
+
 // ---- Students and guardians
 
 class ElevesGEPConvertis : public ConversionGEP {
@@ -671,8 +735,18 @@ TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourse
     SCOPED_TRACE(c->Nom.str());
     ASSERT_TRUE(WinClasse::AllerALaClasseDeDivisionGEP(c.Numero()));
     EXPECT_EQ(WinClasse::Unite().Tampon()->NomDivisionGEP.vue(), c->Nom.vue());
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+    // Its formations are those of its division.
+    std::size_t formations = 0, formationsGEP = 0;
+    for (auto l = WinRelationClasseMEF::Unite().Vue().Curseur(0); l.Suivant();)
+      if (l->Classe == classe) ++formations;
+    for (auto l = WinRelationDivisionMEFGEP::Unite().Vue().Curseur(0); l.Suivant();)
+      if (l->DivisionGEP == c.Numero()) ++formationsGEP;
+    EXPECT_EQ(formations, formationsGEP);
   }
   EXPECT_GT(divisionsGEP, 5u);
+  EXPECT_GT(WinRelationClasseMEF::Unite().Nombre(), 0u);
+  EXPECT_GT(WinRelationMatiereMEF::Unite().Nombre(), 0u);
   std::size_t services = 0, servis = 0;
   for (auto c = SG::Unite().Vue().Curseur(0); c.Suivant();) {
     if (c->Etablissement != e || c->DureeEnseignee < 2) continue;
