@@ -24,7 +24,9 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -932,6 +934,59 @@ bool MettreAJourEleve(std::uint32_t eleve, const TEleve& g) {
   return change;
 }
 
+// The options GEP gives each GEP student, in their order, as base
+// subjects (a GEP subject taken by its link, else by its code).
+std::map<std::uint32_t, std::vector<std::uint32_t>> OptionsDesElevesGEP() {
+  std::map<std::uint32_t, std::vector<std::pair<std::int32_t, std::uint32_t>>> rangs;
+  TTableDe<TRelationMatiereEleveGEP>& t = WinRelationMatiereEleveGEP::Unite();
+  std::map<std::uint32_t, std::uint32_t> matieres;
+  for (const std::uint32_t n : Numeros(t)) {
+    const TRelationMatiereEleveGEP r = t.Vue()[n];
+    auto [i, neuve] = matieres.emplace(r.MatiereGEP, 0);
+    if (neuve) {
+      i->second = RM::MatiereDeMatiereGEP(r.MatiereGEP);
+      const TMatiereGEP* g = WinMatiereGEP::Unite().Vue().Si(r.MatiereGEP);
+      TGardePosition garde(WinMatiere::Unite());
+      if (i->second == 0 && g && WinMatiere::AllerALaMatiereDeCode(g->Code.vue()))
+        i->second = WinMatiere::Unite().NumeroCourant();
+    }
+    if (i->second != 0) rangs[r.EleveGEP].push_back({r.Rang, i->second});
+  }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> options;
+  for (auto& [eleve, liste] : rangs) {
+    std::sort(liste.begin(), liste.end());
+    for (const auto& [rang, matiere] : liste) options[eleve].push_back(matiere);
+  }
+  return options;
+}
+
+// The options of each student of the base, in their order.
+std::map<std::uint32_t, std::vector<std::uint32_t>> OptionsDesEleves() {
+  std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> ordres;
+  TTableDe<TRelationMatiereEleve>& t = WinRelationMatiereEleve::Unite();
+  for (const std::uint32_t n : Numeros(t)) {
+    const TRelationMatiereEleve r = t.Vue()[n];
+    ordres[r.Eleve].push_back({r.Ordre, r.Matiere});
+  }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> options;
+  for (auto& [eleve, liste] : ordres) {
+    std::sort(liste.begin(), liste.end());
+    for (const auto& [ordre, matiere] : liste) options[eleve].push_back(matiere);
+  }
+  return options;
+}
+
+// A student given the options GEP lists when they differ from his; whether
+// they changed.
+bool DonnerOptions(std::uint32_t eleve, const std::vector<std::uint32_t>& gep,
+                   const std::vector<std::uint32_t>& siennes) {
+  if (gep.empty() || gep == siennes) return false;
+  for (const std::uint32_t m : siennes) WinRelationMatiereEleve::SupprimerRelationMatiereEleve(m, eleve);
+  std::uint32_t ordre = 0;
+  for (const std::uint32_t m : gep) WinRelationMatiereEleve::CreerRelationMatiereEleve(m, eleve, ++ordre);
+  return true;
+}
+
 // The GEP students of a GEP guardian (as first or second guardian).
 std::vector<std::uint32_t> ElevesGEPDuResponsableGEP(std::uint32_t responsableGEP) {
   std::vector<std::uint32_t> v;
@@ -1048,6 +1103,13 @@ void ImporterEleves() {
       classes.emplace(r.NomDivisionGEP.str(), c);
   const bool unSeul = !WinEtablissement::EstMultiEtablissement();
   const bool miseAJour = MiseAJourEleves();
+  const std::map<std::uint32_t, std::vector<std::uint32_t>> optionsGEP = OptionsDesElevesGEP();
+  const std::map<std::uint32_t, std::vector<std::uint32_t>> options = OptionsDesEleves();
+  const std::vector<std::uint32_t> aucune;
+  auto de = [&](const std::map<std::uint32_t, std::vector<std::uint32_t>>& m, std::uint32_t n) -> const auto& {
+    const auto i = m.find(n);
+    return i == m.end() ? aucune : i->second;
+  };
   std::vector<std::uint32_t> ordre;
   for (auto c = gep.Vue().Curseur(WinEleveGEP::IndexNom); c.Suivant();) ordre.push_back(c.Numero());
   for (const std::uint32_t n : ordre) {
@@ -1070,6 +1132,7 @@ void ImporterEleves() {
         PlacerDansLaClasse(eleve, classe);
         change = true;
       }
+      if (DonnerOptions(eleve, de(optionsGEP, n), de(options, eleve))) change = true;
       if (change) Extraire(t, eleve);
     } else if (eleve != 0) {
       if (t.Vue()[eleve].EleveGEP != n) t.Modifier(eleve, WinEleve::ChampEleveGEP, n);
@@ -1079,6 +1142,7 @@ void ImporterEleves() {
       NouveauxEleves.insert(eleve);
       Extraire(t, eleve);
       PlacerDansLaClasse(eleve, classe);
+      DonnerOptions(eleve, de(optionsGEP, n), aucune);
     }
     ElevesDesElevesGEP[n] = eleve;
     Noyau::TraiterMessages();

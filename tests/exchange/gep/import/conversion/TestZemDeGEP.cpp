@@ -37,7 +37,9 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -581,6 +583,54 @@ TEST_F(ElevesGEPConvertis, NewStudentsJoinTheClassOfTheirDivisionWithTheirGuardi
   // The same data again: nothing differs.
   MettreAJour();
   EXPECT_EQ(DernierMessage(), "Aucun élève n'a été mis à jour.");
+}
+
+TEST_F(ElevesGEPConvertis, AStudentTakesTheOptionsGEPListsWhenTheyDiffer) {
+  const std::uint32_t ang = MatiereGEP("0301", "ANGLAIS");
+  const std::uint32_t esp = MatiereGEP("0302", "ESPAGNOL");
+  const std::uint32_t lat = MatiereGEP("0303", "LATIN");
+  ZemDeGEP::ImporterMatieres();
+  const std::uint32_t eveGEP = EleveGEP("DUPONT", "Eve", 0);
+  auto options = [&](const std::vector<std::uint32_t>& matieresGEP) {
+    for (auto c = WinRelationMatiereEleveGEP::Unite().Vue().Curseur(0); c.Suivant();) {
+      ASSERT_TRUE(WinRelationMatiereEleveGEP::Unite().AllerA(c.Numero()));
+      WinRelationMatiereEleveGEP::SupprimerRelationMatiereEleveGEPCouranteAction();
+      c = WinRelationMatiereEleveGEP::Unite().Vue().Curseur(0);
+    }
+    std::int32_t rang = 0;
+    for (const std::uint32_t m : matieresGEP)
+      ASSERT_TRUE(WinRelationMatiereEleveGEP::CreerRelationMatiereEleveGEP(++rang, eveGEP, m));
+  };
+  auto codes = [&] {
+    std::vector<std::pair<std::uint32_t, std::string>> v;
+    std::uint32_t eve = 0;
+    if (WinEleve::AllerAuEleveDEleveGEP(eveGEP)) eve = WinEleve::Unite().NumeroCourant();
+    for (auto c = WinRelationMatiereEleve::Unite().Vue().Curseur(0); c.Suivant();)
+      if (c->Eleve == eve) v.push_back({c->Ordre, WinMatiere::Unite().Vue()[c->Matiere].Code.str()});
+    std::sort(v.begin(), v.end());
+    std::vector<std::string> n;
+    for (const auto& [ordre, code] : v) n.push_back(code);
+    return n;
+  };
+  struct TCas {
+    std::vector<std::uint32_t> gep;
+    std::vector<std::string> attendues;
+    std::string message;
+  };
+  const std::vector<TCas> cas = {
+      {{ang, lat}, {"0301", "0303"}, "1 élèves mis à jour"},
+      {{ang, lat}, {"0301", "0303"}, "Aucun élève n'a été mis à jour."},
+      {{esp, ang}, {"0302", "0301"}, "1 élèves mis à jour"},
+      // GEP listing none leaves his own.
+      {{}, {"0302", "0301"}, "Aucun élève n'a été mis à jour."},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.gep.size());
+    options(c.gep);
+    MettreAJour();
+    EXPECT_EQ(codes(), c.attendues);
+    EXPECT_EQ(DernierMessage(), c.message);
+  }
 }
 
 TEST_F(ElevesGEPConvertis, AGuardianIsFoundByIdentityByCivilityOrByPlainNamesAmongHisStudents) {
