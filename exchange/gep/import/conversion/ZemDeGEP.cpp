@@ -327,6 +327,7 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   ResponsablesDesResponsablesGEP.clear();
   WinResponsable::SupprimerResponsablesSansEleve();
   AffecterDisciplinesMatieres();
+  AjusterDureesMatiereMEF();
   if (avecCours == nullptr || *avecCours != 0) CreerCoursDesServices();
   WinMAJRessource::MarquerToutesRessources();
   ClassesDesDivisions.clear();
@@ -639,6 +640,56 @@ void ImporterLiensMatiereMEF() {
     for (const auto& [champ, valeur] : durees) t.Modifier(r, champ, valeur);
     if (t.Vue()[r].ModaliteDElection != g.ModaliteDElection)
       t.Modifier(r, R::ChampModaliteDElection, g.ModaliteDElection);
+  }
+}
+
+void AjusterDureesMatiereMEF() {
+  TTableDe<TRelationMatiereMEF>& t = WinRelationMatiereMEF::Unite();
+  TTableDe<TServiceGEP>& services = SG::Unite();
+  if (!t.Handle() || !services.Handle() || !WinRelationClasseMEF::Unite().Handle()) return;
+  namespace R = WinRelationMatiereMEF;
+  const std::uint32_t e = Etablissement();
+  std::map<std::uint32_t, std::vector<std::uint32_t>> classesDesMEF;
+  for (auto c = WinRelationClasseMEF::Unite().Vue().Curseur(0); c.Suivant();)
+    classesDesMEF[c->MEF].push_back(c->Classe);
+  for (const std::uint32_t n : Numeros(t)) {
+    const TRelationMatiereMEF r = t.Vue()[n];
+    if (PourLesNouveauxMEF() && NouveauxMEF.count(r.MEF) == 0) continue;
+    const std::uint32_t matiereGEP = RM::MatiereGEPDeMatiere(r.Matiere, e);
+    const auto classes = classesDesMEF.find(r.MEF);
+    if (matiereGEP == 0 || classes == classesDesMEF.end()) continue;
+    const std::uint32_t minimum = r.DureeMinimum, maximum = r.DureeMaximum;
+    std::optional<std::uint32_t> duree;
+    for (const std::uint32_t classe : classes->second) {
+      const TClasse* c = WinClasse::Unite().Vue().Si(classe);
+      if (!c || c->DivisionGEP == 0) continue;
+      SG::ParcourirServicesGEPDeMatiereEtDivision(matiereGEP, r.ModaliteDElection, c->DivisionGEP, [&] {
+        const std::uint32_t v = Minutes(services.Tampon()->DureeEnseignee);
+        // A later duration replaces an earlier one only when it is the
+        // whole with its split part or falls within the bounds.
+        if (!duree || (minimum != maximum && (v == minimum + r.DureeDedoublee || (v >= minimum && v <= maximum))))
+          duree = v;
+        return false;
+      });
+    }
+    if (!duree) continue;
+    const std::uint32_t v = *duree;
+    std::uint32_t classe = r.DureeClasseEtablissement, dedoublee = r.DureeDedoubleeEtablissement;
+    if (classe + dedoublee == v) continue;
+    if (dedoublee == 0 || classe != 0) {
+      if (classe + dedoublee < v) {
+        classe = v - dedoublee;
+      } else if (v < classe) {
+        dedoublee = 0;
+        classe = v;
+      } else {
+        dedoublee = v - classe;
+      }
+    } else {
+      dedoublee = v;
+    }
+    if (classe != r.DureeClasseEtablissement) t.Modifier(n, R::ChampDureeClasseEtablissement, classe);
+    if (dedoublee != r.DureeDedoubleeEtablissement) t.Modifier(n, R::ChampDureeDedoubleeEtablissement, dedoublee);
   }
 }
 

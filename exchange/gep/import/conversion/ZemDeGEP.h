@@ -68,6 +68,9 @@ void ImporterDivisions();
 void ImporterMEF();
 void ImporterLiensMatiereMEF();
 void ImporterLiensDivisionMEF();
+// The class and split durations of the formations' subjects brought to the
+// duration of their GEP services in the formations' classes.
+void AjusterDureesMatiereMEF();
 void ImporterSalles();
 void AffecterDisciplinesMatieres();
 void ImporterEleves();

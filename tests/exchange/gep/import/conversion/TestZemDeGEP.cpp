@@ -488,6 +488,46 @@ TEST_F(ConversionGEP, AFormationsSubjectTakesItsGEPDurationsInMinutes) {
   }
 }
 
+// The class and split durations of a formation's subject brought to its
+// GEP service's duration V (minutes) in a class of the formation.
+TEST_F(ConversionGEP, AFormationsSubjectIsAdjustedToItsServicesDuration) {
+  struct TCas {
+    std::uint32_t classe, dedoublee, v;
+    std::uint32_t classeAttendue, dedoubleeAttendue;
+  };
+  const std::vector<TCas> cas = {
+      {60, 0, 120, 120, 0},  {180, 0, 120, 120, 0}, {60, 60, 90, 60, 30},
+      {0, 60, 120, 0, 120},  {60, 60, 120, 60, 60}, {60, 30, 150, 120, 30},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.classe) + "+" + std::to_string(c.dedoublee) + " -> " + std::to_string(c.v));
+    bases_.Nouvelle();
+    etab_ = WinEtablissement::NumeroEtablissementPrincipal();
+    WinPreference::InfosBaseCourante().PlacesParHeure = 1;
+    const std::uint32_t maths = MatiereGEP("0613", "MATHS");
+    const std::uint32_t d6A = Division("6A", false);
+    ASSERT_NE(Service(maths, 0, false, d6A, static_cast<std::int32_t>(c.v / 30)), 0u);
+    ZemDeGEP::ImporterMatieres();
+    const std::uint32_t matiere = WinRelationMatiereMatiereGEP::MatiereDeMatiereGEP(maths);
+    ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+    ASSERT_TRUE(WinClasse::Unite().Modifier(classe, WinClasse::ChampDivisionGEP, d6A));
+    ASSERT_TRUE(WinMEF::CreerMEF("10010", "2", "6EME", "6EME", false));
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(classe, mef));
+    ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, matiere, mef, true));
+    const std::uint32_t r = WinRelationMatiereMEF::Unite().NumeroCourant();
+    namespace R = WinRelationMatiereMEF;
+    ASSERT_TRUE(R::Unite().Modifier(r, R::ChampDureeMinimum, std::uint32_t{60}));
+    ASSERT_TRUE(R::Unite().Modifier(r, R::ChampDureeMaximum, std::uint32_t{240}));
+    R::Unite().Modifier(r, R::ChampDureeClasseEtablissement, c.classe);
+    R::Unite().Modifier(r, R::ChampDureeDedoubleeEtablissement, c.dedoublee);
+    ZemDeGEP::AjusterDureesMatiereMEF();
+    EXPECT_EQ(R::Unite().Vue()[r].DureeClasseEtablissement, c.classeAttendue);
+    EXPECT_EQ(R::Unite().Vue()[r].DureeDedoubleeEtablissement, c.dedoubleeAttendue);
+  }
+}
+
 // ---- Students and guardians
 
 class ElevesGEPConvertis : public ConversionGEP {
