@@ -27,6 +27,7 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -226,6 +227,32 @@ void EcrireInfosProfesseur(std::uint32_t professeur, std::uint32_t professeurGEP
   }
   if (d.QuotiteMinutes > 0 && p.QuotiteService != d.QuotiteMinutes)
     WinProfesseur::Unite().Modifier(professeur, WinProfesseur::ChampQuotiteService, d.QuotiteMinutes);
+}
+
+// The AHE hours a reading of the teachers' files noted for a GEP teacher
+// given to his teacher (a link already there takes the hours).
+void ImporterIndemnitesProfesseur(std::uint32_t professeur, std::uint32_t professeurGEP) {
+  void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::HeuresAHEProfesseur);
+  if (!stock || !WinRelationProfAHE::Unite().Handle()) return;
+  GEPStruc::THeuresAHEProfesseurGEP cle{};
+  cle.ProfesseurGEP = professeurGEP;
+  std::vector<GEPStruc::THeuresAHEProfesseurGEP> heures;
+  Xi::TCurseurXi c(stock, 1);
+  for (bool sur = c.Chercher(&cle); sur; sur = c.Suivant()) {
+    const auto* h = static_cast<const GEPStruc::THeuresAHEProfesseurGEP*>(c.Article());
+    if (h->ProfesseurGEP != professeurGEP) break;
+    heures.push_back(*h);
+  }
+  TTableDe<TRelationProfAHE>& t = WinRelationProfAHE::Unite();
+  TGardePosition garde(t);
+  for (const auto& h : heures) {
+    if (WinRelationProfAHE::AllerALaRelationProfAHE(h.AHE, professeur)) {
+      if (t.Tampon()->DureeAHE != h.DureeMinutes)
+        t.Modifier(t.NumeroCourant(), WinRelationProfAHE::ChampDureeAHE, h.DureeMinutes);
+    } else {
+      WinRelationProfAHE::CreerRelationProfAHE(professeur, h.AHE, h.DureeMinutes);
+    }
+  }
 }
 
 // The number `numero` given to a teacher's name: appended when it fits;
@@ -528,6 +555,7 @@ void ImporterProfesseurs() {
         Xi::Modifier(t.Handle());
       }
     }
+    ImporterIndemnitesProfesseur(professeur, n);
     EcrireInfosProfesseur(professeur, n);
     Marquer(gep, n, WinProfesseurGEP::ChampTraite);
     Noyau::TraiterMessages();
@@ -548,6 +576,7 @@ void MettreAJourProfesseurs() {
     if (p == 0) continue;
     EcrireInfosProfesseur(p, n);
     Marquer(gep, n, WinProfesseurGEP::ChampTraite);
+    ImporterIndemnitesProfesseur(p, n);
   }
 }
 

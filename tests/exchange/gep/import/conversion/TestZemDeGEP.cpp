@@ -45,6 +45,10 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
 #include "store/Xi.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
+#include "model/resources/WinDiscipline.h"
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
@@ -526,6 +530,75 @@ TEST_F(ConversionGEP, AFormationsSubjectIsAdjustedToItsServicesDuration) {
     EXPECT_EQ(R::Unite().Vue()[r].DureeClasseEtablissement, c.classeAttendue);
     EXPECT_EQ(R::Unite().Vue()[r].DureeDedoubleeEtablissement, c.dedoubleeAttendue);
   }
+}
+
+// What the reading of the teachers' files kept for a GEP teacher: his
+// details and AHE hours, given to the teacher made for him and, in a
+// teachers' update, brought up to date.
+TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
+  GEPStruc::CreerStocksTravailGEP();
+  ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP("L0100"));
+  const std::uint32_t lettres = WinDisciplineGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinAHE::Unite().Creer([](void* a) { static_cast<TAHE*>(a)->Code = "HSA"; }));
+  const std::uint32_t hsa = WinAHE::Unite().NumeroCourant();
+  const std::uint32_t gep = ProfesseurGEP("MARTIN", "Anne", "111");
+  ASSERT_TRUE(WinProfesseurGEP::Unite().Modifier(gep, WinProfesseurGEP::ChampDisciplineGEP, lettres));
+  auto noter = [&](const char* ville, std::int32_t minutes) {
+    void* d = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
+    GEPStruc::TDetailsProfesseurGEP details{};
+    details.ProfesseurGEP = gep;
+    details.NomJeuneFille = "DURAND";
+    details.Adresse = "3 rue des Lilas";
+    details.CodePostal = "75011";
+    details.Ville = ville;
+    details.CodeDiscipline = "L0100";
+    details.QuotiteMinutes = 1080;
+    details.DateGrade = EncodeDate(2019, 9, 1);
+    *static_cast<GEPStruc::TDetailsProfesseurGEP*>(d) = details;
+    Xi::Chercher(d, 1);
+    if (Xi::Statut == Xi::StatutTrouve) {
+      *static_cast<GEPStruc::TDetailsProfesseurGEP*>(d) = details;
+      ASSERT_TRUE(Xi::Modifier(d));
+    } else {
+      *static_cast<GEPStruc::TDetailsProfesseurGEP*>(d) = details;
+      ASSERT_TRUE(Xi::Inserer(d));
+    }
+    void* h = GEPStruc::StockGEP(GEPStruc::TStockGEP::HeuresAHEProfesseur);
+    *static_cast<GEPStruc::THeuresAHEProfesseurGEP*>(h) = {gep, hsa, minutes};
+    Xi::Chercher(h, 1);
+    const bool trouve = Xi::Statut == Xi::StatutTrouve;
+    *static_cast<GEPStruc::THeuresAHEProfesseurGEP*>(h) = {gep, hsa, minutes};
+    ASSERT_TRUE(trouve ? Xi::Modifier(h) : Xi::Inserer(h));
+  };
+  struct TCas {
+    const char* ville;
+    std::int32_t minutes;
+    bool miseAJour;
+  };
+  for (const TCas& c : {TCas{"PARIS", 90, false}, TCas{"LYON", 120, true}}) {
+    SCOPED_TRACE(c.ville);
+    noter(c.ville, c.minutes);
+    if (c.miseAJour)
+      ZemDeGEP::MettreAJourProfesseursDepuisGEP();
+    else
+      ZemDeGEP::ConstruireBaseDepuisGEP();
+    const std::uint32_t p = WinRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(gep);
+    ASSERT_NE(p, 0u);
+    ASSERT_TRUE(WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(p));
+    const TInfosProfesseur i = *WinInfosProfesseur::Unite().Tampon();
+    EXPECT_EQ(i.NomJeuneFille.str(), "DURAND");
+    EXPECT_EQ(i.Adresse.str(), "3 rue des Lilas");
+    EXPECT_EQ(i.Ville.str(), c.ville);
+    EXPECT_EQ(i.DateGrade, EncodeDate(2019, 9, 1));
+    const std::uint32_t discipline = WinDiscipline::NumeroDisciplineDeDisciplineGEP(lettres);
+    ASSERT_NE(discipline, 0u);
+    EXPECT_EQ(i.Discipline, discipline);
+    EXPECT_EQ(WinProfesseur::Unite().Vue()[p].Discipline, discipline);
+    EXPECT_EQ(WinProfesseur::Unite().Vue()[p].QuotiteService, 1080);
+    ASSERT_TRUE(WinRelationProfAHE::AllerALaRelationProfAHE(hsa, p));
+    EXPECT_EQ(WinRelationProfAHE::Unite().Tampon()->DureeAHE, c.minutes);
+  }
+  GEPStruc::DetruireStocksTravailGEP();
 }
 
 // ---- Students and guardians
