@@ -48,6 +48,7 @@
 #include "framework/ShortString.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
@@ -59,6 +60,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
@@ -362,6 +364,8 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   NouveauxMEF.clear();
   ReclasserCours();
   UniteTable::SignalerBaseModifiee();
+  // The weights of the classes' subjects follow the courses made.
+  WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
   return 0;
 }
 
@@ -1372,7 +1376,8 @@ void MettreAJourElevesDepuisGEP() {
 void MettreAJourElevesSCONET(const std::vector<std::uint32_t>& etablissements, bool& refuse) {
   FiltreEtablissements = etablissements;
   Refuse = false;
-  MettreAJourElevesDepuisGEP();
+  Patience::ExecuterEnPatientant(Traduction::Traduire("FicBaseGep1StrTraductionFichiers") + " SCONET",
+                                 [] { MettreAJourElevesDepuisGEP(); });
   refuse = Refuse;
   FiltreEtablissements.reset();
 }

@@ -850,6 +850,20 @@ TEST_F(ElevesGEPConvertis, TheEmailQuestionIsAskedOnceAndMovesTheStudentsAddress
   }
 }
 
+// A SCONET update of a base of one establishment takes its students
+// whatever establishments the transfer names; the filter ends with it.
+TEST_F(ElevesGEPConvertis, ASconetUpdateOfASingleEstablishmentTakesItsStudents) {
+  const std::uint32_t eveGEP = EleveGEP("DUPONT", "Eve", 0);
+  bool refuse = true;
+  reponses_.Repondre(mrOk);
+  ZemDeGEP::MettreAJourElevesSCONET({etab_ + 7}, refuse);
+  EXPECT_FALSE(refuse);
+  EXPECT_FALSE(ZemDeGEP::ElevesRefuses());
+  EXPECT_TRUE(WinEleve::AllerAuEleveDEleveGEP(eveGEP));
+  EXPECT_TRUE(ZemDeGEP::EtablissementRetenu(etab_));
+  EXPECT_FALSE(ZemDeGEP::EtablissementRetenu(etab_ + 7));
+}
+
 TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourses) {
   namespace Gen = generateur;
   DossierTemporaire dossier;
