@@ -293,6 +293,36 @@ TEST_F(ConversionGEP, HomonymsAreNumberedUnlessTheyAreTheSameIndividual) {
   }
 }
 
+// Every numbered name of a cut name taken (its 999 numbers written over its
+// 27th to 29th characters), a homonym is left out and told.
+TEST_F(ConversionGEP, AHomonymWithoutAFreeNumberIsLeftOutAndTold) {
+  const std::string nom(30, 'C');
+  auto creer = [](const std::string& n) {
+    return WinProfesseur::Unite().Creer([&](void* a) {
+      auto& p = *static_cast<TProfesseur*>(a);
+      p.Nom = n;
+      p.Prenom = "Jean";
+      p.NumeroIndividu = "AUTRE";
+    });
+  };
+  ASSERT_TRUE(creer(nom));
+  for (int i = 1; i <= 999; ++i) {
+    std::string n = nom;
+    const std::string chiffres = std::to_string(i);
+    n.replace(29 - chiffres.size(), chiffres.size(), chiffres);
+    ASSERT_TRUE(creer(n)) << n;
+  }
+  const std::size_t avant = NomsProfesseurs().size();
+  const std::uint32_t gep = ProfesseurGEP(nom, "Jean", "111");
+  reponses_.Repondre(mrOk);
+  ZemDeGEP::ImporterProfesseurs();
+  EXPECT_EQ(NomsProfesseurs().size(), avant);
+  EXPECT_FALSE(WinProfesseurGEP::Unite().Valeur(gep, &TProfesseurGEP::Traite));
+  EXPECT_EQ(ZemDeGEP::ProfesseursNonImportes(), std::vector<std::string>{nom + " Jean"});
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses_.MessagesAffiches()[0].Texte.find(nom), std::string::npos);
+}
+
 TEST_F(ConversionGEP, ARoomIsCutToFourteenAndNumberedOnItsLastOrThirteenthCharacter) {
   struct TCas {
     std::vector<std::string> existantes;
