@@ -22,7 +22,7 @@ const Traduction::TTexte Textes[] = {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("BaseDbXMLSconetZEM::Services", "zem_exchange_objectmodel_sconet_zem",
-                     Services, {ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourElevesSCONET)});
+                     Services, {ZEM_CROCHET(TServices, MettreAJourElevesSCONET, "ZemDeGEP")});
   Services = TServices{};
 }
 

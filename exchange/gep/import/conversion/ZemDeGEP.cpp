@@ -43,6 +43,7 @@
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMEF.h"
 #include "ui/groups/WinAffEleve.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/ShortString.h"
@@ -1419,12 +1420,18 @@ void Initialiser() {
   VizDeGEP::Services.EtablissementRetenu = [](std::uint32_t etablissement) {
     return EtablissementRetenu(etablissement, -1);
   };
+  BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET = [](const std::vector<std::uint32_t>& etablissements) {
+    bool refuse = false;
+    MettreAJourElevesSCONET(etablissements, refuse);
+    return refuse;
+  };
 }
 
 void Finaliser() {
   Services = {};
   VizDeGEP::Services.ImporterNombreDeSemainesGEP = nullptr;
   VizDeGEP::Services.EtablissementRetenu = nullptr;
+  BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET = nullptr;
   FiltreEtablissements.reset();
   ClassesDesDivisions.clear();
   DisciplinesGEPDesMatieres.clear();

@@ -49,6 +49,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinDiscipline.h"
+#include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
@@ -194,6 +195,8 @@ TEST_F(ConversionGEP, TheGEPNumberOfWeeksBecomesTheBasesA37WeekYearBeing36) {
   // The correspondence run takes the base's weeks from the conversion.
   EXPECT_TRUE(VizDeGEP::Services.ImporterNombreDeSemainesGEP);
   EXPECT_TRUE(VizDeGEP::Services.EtablissementRetenu);
+  // The students database's import updates the students through it.
+  EXPECT_TRUE(BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET);
 }
 
 TEST_F(ConversionGEP, OnlyTheWantedOrCurrentEstablishmentIsRetainedOutsideASconetUpdate) {
