@@ -168,6 +168,13 @@ std::uint32_t ProfesseurDe(std::uint32_t professeurGEP) {
   return RP::ProfesseurDeProfesseurGEP(professeurGEP);
 }
 
+// The discipline made for a GEP discipline (0: none).
+std::uint32_t DisciplineDe(std::uint32_t disciplineGEP) {
+  if (disciplineGEP == 0) return 0;
+  TGardePosition garde(WinDiscipline::Unite());
+  return WinDiscipline::AllerALaDisciplineDeDisciplineGEP(disciplineGEP) ? WinDiscipline::Unite().NumeroCourant() : 0;
+}
+
 // The details a reading of the teachers' files noted for a GEP teacher
 // (false when the reading kept none).
 bool DetailsDe(std::uint32_t professeurGEP, GEPStruc::TDetailsProfesseurGEP& details) {
@@ -218,7 +225,7 @@ void EcrireInfosProfesseur(std::uint32_t professeur, std::uint32_t professeurGEP
   {
     TGardePosition g(WinDisciplineGEP::Unite());
     if (d.CodeDiscipline.size() != 0 && WinDisciplineGEP::AllerALaDisciplineGEPDeNom(d.CodeDiscipline.vue()))
-      discipline = WinDiscipline::NumeroDisciplineDeDisciplineGEP(WinDisciplineGEP::Unite().NumeroCourant());
+      discipline = DisciplineDe(WinDisciplineGEP::Unite().NumeroCourant());
   }
   if (discipline != 0) {
     const std::uint32_t avant = t.Vue()[n].Discipline;
@@ -357,6 +364,9 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   ResponsablesDesResponsablesGEP.clear();
   WinResponsable::SupprimerResponsablesSansEleve();
   AffecterDisciplinesMatieres();
+  // After the subjects took theirs, so that a discipline only a subject
+  // uses is kept.
+  WinDiscipline::NettoyerDisciplines();
   AjusterDureesMatiereMEF();
   if (avecCours == nullptr || *avecCours != 0) CreerCoursDesServices();
   WinMAJRessource::MarquerToutesRessources();
@@ -470,6 +480,16 @@ void ImporterDisciplines() {
   for (const std::uint32_t p : Numeros(WinProfesseurGEP::Unite()))
     utilisees.push_back(WinProfesseurGEP::Unite().Vue()[p].DisciplineGEP);
   for (const auto& [matiere, discipline] : DisciplinesGEPDesMatieres) utilisees.push_back(discipline);
+  // Those the teachers' details name.
+  if (void* details = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur)) {
+    std::vector<std::string> codes;
+    Xi::TCurseurXi c(details, 1);
+    for (bool sur = c.Premier(); sur; sur = c.Suivant())
+      codes.push_back(static_cast<const GEPStruc::TDetailsProfesseurGEP*>(c.Article())->CodeDiscipline.str());
+    TGardePosition garde(gep);
+    for (const std::string& code : codes)
+      if (!code.empty() && WinDisciplineGEP::AllerALaDisciplineGEPDeNom(code)) utilisees.push_back(gep.NumeroCourant());
+  }
   std::sort(utilisees.begin(), utilisees.end());
   for (const std::uint32_t n : Numeros(gep)) {
     if (std::binary_search(utilisees.begin(), utilisees.end(), n) &&
@@ -489,7 +509,7 @@ void ImporterDisciplines() {
 void AffecterDisciplinesMatieres() {
   TTableDe<TMatiere>& t = WinMatiere::Unite();
   for (const auto& [matiere, disciplineGEP] : DisciplinesGEPDesMatieres) {
-    const std::uint32_t d = WinDiscipline::NumeroDisciplineDeDisciplineGEP(disciplineGEP);
+    const std::uint32_t d = DisciplineDe(disciplineGEP);
     if (d != 0 && t.Existe(matiere) && t.Vue()[matiere].Discipline != d)
       t.Modifier(matiere, WinMatiere::ChampDiscipline, d);
   }
@@ -498,10 +518,13 @@ void AffecterDisciplinesMatieres() {
 std::uint32_t DisciplineGEPDeMatiereGEP(std::uint32_t matiereGEP) {
   TTableDe<TServiceGEP>& s = SG::Unite();
   if (!s.Handle() || matiereGEP == 0) return 0;
-  for (auto c = s.Vue().Depuis(SG::IndexMatiere, [&](TServiceGEP& r) { r.MatiereGEP = matiereGEP; });
-       c.Suivant();)
-    return c->MatiereGEP == matiereGEP ? c->DisciplineGEP : 0;
-  return 0;
+  TGardePosition garde(s);
+  std::uint32_t discipline = 0;
+  SG::ParcourirServicesGEPDeMatiereGEP(matiereGEP, [&] {
+    discipline = s.Tampon()->DisciplineGEP;
+    return true;
+  });
+  return discipline;
 }
 
 // ---------------------------------------------------------------------------

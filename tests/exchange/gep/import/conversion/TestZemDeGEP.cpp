@@ -574,8 +574,9 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
   const std::uint32_t lettres = WinDisciplineGEP::Unite().NumeroCourant();
   ASSERT_TRUE(WinAHE::Unite().Creer([](void* a) { static_cast<TAHE*>(a)->Code = "HSA"; }));
   const std::uint32_t hsa = WinAHE::Unite().NumeroCourant();
+  // The discipline only the details name: made all the same, and taken by
+  // the teacher who has none.
   const std::uint32_t gep = ProfesseurGEP("MARTIN", "Anne", "111");
-  ASSERT_TRUE(WinProfesseurGEP::Unite().Modifier(gep, WinProfesseurGEP::ChampDisciplineGEP, lettres));
   auto noter = [&](const char* ville, std::int32_t minutes) {
     void* d = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
     GEPStruc::TDetailsProfesseurGEP details{};
@@ -623,8 +624,8 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     EXPECT_EQ(i.Adresse.str(), "3 rue des Lilas");
     EXPECT_EQ(i.Ville.str(), c.ville);
     EXPECT_EQ(i.DateGrade, EncodeDate(2019, 9, 1));
-    const std::uint32_t discipline = WinDiscipline::NumeroDisciplineDeDisciplineGEP(lettres);
-    ASSERT_NE(discipline, 0u);
+    ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeDisciplineGEP(lettres));
+    const std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
     EXPECT_EQ(i.Discipline, discipline);
     EXPECT_EQ(WinProfesseur::Unite().Vue()[p].Discipline, discipline);
     EXPECT_EQ(WinProfesseur::Unite().Vue()[p].QuotiteService, 1080);
@@ -632,6 +633,33 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     EXPECT_EQ(WinRelationProfAHE::Unite().Tampon()->DureeAHE, c.minutes);
   }
   GEPStruc::DetruireStocksTravailGEP();
+}
+
+// A GEP discipline gives a discipline when a GEP teacher or the first
+// service of a subject names it; the subject takes its service's.
+TEST_F(ConversionGEP, TheDisciplinesInUseAreMadeAndGivenToTheirSubjects) {
+  std::vector<std::uint32_t> d;
+  for (const char* nom : {"L0100", "L1300", "L0422"}) {
+    ASSERT_TRUE(WinDisciplineGEP::CreerDisciplineGEP(nom));
+    d.push_back(WinDisciplineGEP::Unite().NumeroCourant());
+  }
+  const std::uint32_t prof = ProfesseurGEP("DURAND", "Paul", "1");
+  ASSERT_TRUE(WinProfesseurGEP::Unite().Modifier(prof, WinProfesseurGEP::ChampDisciplineGEP, d[0]));
+  const std::uint32_t maths = MatiereGEP("0613", "MATHS");
+  const std::uint32_t s = Service(maths, prof, false, Division("6A", false), 2);
+  ASSERT_TRUE(SG::Unite().Modifier(s, SG::ChampDisciplineGEP, d[1]));
+  ZemDeGEP::ConstruireBaseDepuisGEP();
+  const std::vector<bool> faites = {true, true, false};
+
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(WinDiscipline::AllerALaDisciplineDeDisciplineGEP(d[i]), faites[i]);
+    EXPECT_TRUE(WinDisciplineGEP::Unite().Valeur(d[i], &TDisciplineGEP::Traite));
+  }
+  const std::uint32_t matiere = WinRelationMatiereMatiereGEP::MatiereDeMatiereGEP(maths);
+  EXPECT_EQ(WinMatiere::Unite().Vue()[matiere].Discipline, WinDiscipline::NumeroDisciplineDeDisciplineGEP(d[1]));
+  const std::uint32_t p = WinRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(prof);
+  EXPECT_EQ(WinProfesseur::Unite().Vue()[p].Discipline, WinDiscipline::NumeroDisciplineDeDisciplineGEP(d[0]));
 }
 
 // ---- Students and guardians
