@@ -183,7 +183,8 @@ class ConversionGEP : public ::testing::Test {
 
 TEST_F(ConversionGEP, TheGEPNumberOfWeeksBecomesTheBasesA37WeekYearBeing36) {
   const std::vector<std::pair<std::int32_t, std::int32_t>> cas = {{37, 36}, {36, 36}, {34, 34}, {0, 36}};
-  for (const auto& [gep, attendu] : cas) {
+  for (const auto& c : cas) {
+    const std::int32_t gep = c.first, attendu = c.second;
     SCOPED_TRACE(gep);
     WinPreference::InfosBaseCourante().DenominateurAlternance = 36;
     WinConstanteGEP::SupprimerConstantesGEP();
