@@ -880,8 +880,8 @@ void CorrigerNomsDeGroupeDesProfesseurs() {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("VizDeGEP::Services", "zem_exchange_gep_correspondances", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ImporterNombreDeSemainesGEP),
-                      ZEM_CROCHET_PROVISOIRE(TServices, EtablissementRetenu),
+                     {ZEM_CROCHET(TServices, ImporterNombreDeSemainesGEP, "ZemDeGEP"),
+                      ZEM_CROCHET(TServices, EtablissementRetenu, "ZemDeGEP"),
                       ZEM_CROCHET_PROVISOIRE(TServices, PreparerCoursPourServices),
                       ZEM_CROCHET_PROVISOIRE(TServices, TerminerCoursPourServices),
                       ZEM_CROCHET_PROVISOIRE(TServices, ActualiserAffichage)});

@@ -26,7 +26,7 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("BaseDbXMLSconetZEM::Services", "zem_exchange_objectmodel_sconet_zem",
                      Services,
-                     {ZEM_CROCHET(TServices, MettreAJourElevesSCONET, "FicImportSconet"),
+                     {ZEM_CROCHET(TServices, MettreAJourElevesSCONET, "ZemDeGEP"),
                       ZEM_CROCHET(TServices, ChoisirFichiers, "FicImportSconet")});
   Services = TServices{};
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zem::ZemDeGEP {
@@ -55,6 +56,46 @@ bool EtablissementRetenu(std::uint32_t etablissement, std::int64_t voulu = -1);
 void ImporterNombreDeSemainesGEP();
 // The GEP discipline of the first GEP service of a GEP subject, or 0.
 std::uint32_t DisciplineGEPDeMatiereGEP(std::uint32_t matiereGEP);
+
+// ---- The steps of the conversion, in the order the full conversion runs
+// them (each walks one staging table; exposed for the updates and tests).
+void ImporterMatieres();
+void ImporterAlternances();
+void ImporterModalites();
+void ImporterDisciplines();
+void ImporterProfesseurs();
+void ImporterDivisions();
+void ImporterMEF();
+void ImporterLiensMatiereMEF();
+void ImporterLiensDivisionMEF();
+// The class and split durations of the formations' subjects brought to the
+// duration of their GEP services in the formations' classes.
+void AjusterDureesMatiereMEF();
+void ImporterSalles();
+void AffecterDisciplinesMatieres();
+void ImporterEleves();
+void ImporterResponsables();
+void ImporterLiensElevesResponsables();
+void TransfererEmailsElevesAuxResponsables();
+// The guardian of the base a GEP guardian is: same name, first names, first
+// address line and civility, or the same with any civility, or, named
+// alike once trimmed, in plain ASCII and upper case, a guardian of one of
+// its students already; 0 for none.
+std::uint32_t ChercherResponsableExistant(std::uint32_t responsableGEP);
+void CreerCoursDesServices();
+
+// The teacher of the teachers' buffer inserted under a name no other
+// teacher holds: taken as the teacher of that name and first name when he
+// has the same individual number or none, else numbered ("MARTIN1"...; a
+// number that does not fit is written over the end of the name). False
+// when the teacher could not be inserted (more than 999 homonyms
+// included); on success the teacher is current.
+bool InsererProfesseurNomUnique();
+
+// What the last run left out for want of a free name: the GEP teachers'
+// and rooms' names, told to the user at the end of their step.
+const std::vector<std::string>& ProfesseursNonImportes();
+const std::vector<std::string>& SallesNonImportees();
 
 void Initialiser();
 void Finaliser();

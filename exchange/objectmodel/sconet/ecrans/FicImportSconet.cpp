@@ -26,7 +26,6 @@
 #include <system_error>
 
 #include "app/noyau/WinAffichage.h"
-#include "exchange/gep/import/conversion/ZemDeGEP.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "framework/FIO.h"
@@ -755,12 +754,6 @@ void Initialiser() {
     bool traces = base.Journal;
     return TFicheImportSconet::Executer(base, fichiers, base.Mode, traces, dossier);
   };
-  BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET =
-      [](const std::vector<std::uint32_t>& etablissements) {
-        bool refuse = false;
-        ZemDeGEP::MettreAJourElevesSCONET(etablissements, refuse);
-        return refuse;
-      };
   // Fichier › SCONET / STS: tag 1 imports the new students, tag 2 updates
   // the students' data; the current list shows the result.
   WinCommandesMenus::DefinirOperation("TBaseDbXMLSconetZEM.Importer", [](std::int32_t tag) {
@@ -775,7 +768,6 @@ void Initialiser() {
 void Finaliser() {
   WinCommandesMenus::DefinirOperation("TBaseDbXMLSconetZEM.Importer", {});
   BaseDbXMLSconetZEM::Services.ChoisirFichiers = nullptr;
-  BaseDbXMLSconetZEM::Services.MettreAJourElevesSCONET = nullptr;
   DossierTemporaireDefini().clear();
 }
 
