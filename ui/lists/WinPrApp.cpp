@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -13,6 +14,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -259,6 +261,32 @@ void SitesModifies() {
   if (e.Reglages.Salles[e.VarianteSalles] == ColonneSallesSite) e.SallesATrier = true;
 }
 
+// The course list's column of a course's weighting; the classes list's
+// column of their level.
+constexpr std::uint8_t ColonneCoursPonderation = 22;
+constexpr std::uint8_t ColonneClassesNiveau = 5;
+
+// A weighting made or given a new value: the course list shows the values
+// again and the courses sorted by weighting are sorted again.
+void PonderationsModifiees() {
+  if (const std::shared_ptr<IAffichageListe> cours = WinAffichage::InfosListe(7).Liste)
+    cours->Actualiser(0);
+  WinTri::DemanderTriCoursSelonColonnes({ColonneCoursPonderation});
+}
+
+// A level renamed: the classes or groups list shown shows the new label,
+// and the classes sorted by level are sorted again.
+void NiveauRenomme() {
+  if (WinAffichage::TypeListeAffichee == 2 || WinAffichage::TypeListeAffichee == 4)
+    if (const std::shared_ptr<IAffichageListe> liste =
+            WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
+      liste->Actualiser(1);
+  WinTri::TEtatTri& e = WinTri::Etat();
+  if (e.Reglages.Classes[e.VarianteClasses < e.Reglages.Classes.size() ? e.VarianteClasses : 0] ==
+      ColonneClassesNiveau)
+    e.ClassesATrier = true;
+}
+
 TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
   TGenreListe g{genreListe, cle, [] () -> TUniteTable& { return WinFamille::Unite(); },
                 [genre] {
@@ -364,7 +392,12 @@ const std::vector<TGenreListe>& Genres() {
           },
           [](std::uint32_t n, const std::string& t) {
             std::int32_t v = 0;
-            return LirePonderation(t, v) && WinPonderation::ModifierValeurPonderation(n, v);
+            if (!LirePonderation(t, v) || !WinPonderation::ModifierValeurPonderation(n, v))
+              return false;
+            // Every weighted figure of the resources may have changed.
+            WinMAJRessource::MarquerToutesRessources();
+            PonderationsModifiees();
+            return true;
           },
           [](const std::string& t) {
             std::int32_t v = 0;
@@ -384,7 +417,10 @@ const std::vector<TGenreListe>& Genres() {
                     {valeur},
                     DuPremier([](const std::string& t) {
                       std::int32_t v = 0;
-                      return LirePonderation(t, v) && WinPonderation::CreerPonderation(v, false);
+                      if (!LirePonderation(t, v) || !WinPonderation::CreerPonderation(v, false))
+                        return false;
+                      PonderationsModifiees();
+                      return true;
                     })};
       p.Obstacle = []() -> const char* {
         if (WinPonderation::Unite().Tampon()->DepuisSTSWEB)
@@ -425,7 +461,11 @@ const std::vector<TGenreListe>& Genres() {
     // Levels, in the order of their numbers.
     {
       TColonneListe libelle = Texte("FicPrAppLibelles", 140, &WinNiveau::LibelleNiveau,
-                                    &WinNiveau::ModifierLibelleNiveau,
+                                    [](std::uint32_t n, const std::string& t) {
+                                      if (!WinNiveau::ModifierLibelleNiveau(n, t)) return false;
+                                      NiveauRenomme();
+                                      return true;
+                                    },
                                     "FicPrAppNiveauDejaDansListe");
       // The seven levels of a new base never change; no label changes while
       // there are seven levels or fewer.
