@@ -305,7 +305,8 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       // What the user may not change, on the list's second colour.
       if (colonne.Couleur)
         item->setBackground(VersQColor(static_cast<TColor>(colonne.Couleur(n))));
-      else if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
+      else if (g->Secondaire && (g->SecondaireEnConsultation || !WinFichier::EnConsultation()) &&
+               g->Secondaire(n))
         item->setBackground(ListePreferences->palette().color(QPalette::Midlight));
       ListePreferences->setItem(r, c, item);
     }

@@ -432,9 +432,12 @@ const std::vector<TGenreListe>& Genres() {
         return nullptr;
       };
       p.Question = QuestionDe("FicPrAppConfirmerSuppressionPonderation");
+      // The weightings the user may never change stay set apart, whatever
+      // the access mode.
       p.Secondaire = [](std::uint32_t n) {
         return PonderationDeSTSWEB(n) || EstParDefaut(WinPonderation::Unite(), n);
       };
+      p.SecondaireEnConsultation = true;
       g.push_back(std::move(p));
     }
     // Disciplines, in label order, the empty one left out.

@@ -90,6 +90,9 @@ struct TGenreListe {
   // A record drawn on the list's secondary colour (one the user may not
   // change), and one drawn in red (none: none is).
   std::function<bool(std::uint32_t numero)> Secondaire = {};
+  // That colour kept in consultation too (false: in consultation, where
+  // nothing may change, no record is set apart).
+  bool SecondaireEnConsultation = false;
   std::function<bool(std::uint32_t numero)> EnRouge = {};
   // Whether new records may be made now (none: always), and a record drawn
   // in bold (none: none is).

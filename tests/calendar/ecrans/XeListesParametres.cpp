@@ -233,6 +233,44 @@ TEST_F(XeListesParametres, AWeightingOrALevelChangedIsToldToTheListsThatShowIt) 
   tri = avant;
 }
 
+// The records the user may not change are set apart on the list's second
+// colour; in consultation, where nothing changes, only the weightings keep
+// theirs.
+TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsultation) {
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  struct Cas {
+    std::uint8_t Mode;
+    const char* Onglet;
+    std::function<std::uint32_t()> Protege;
+    bool aPart;
+  };
+  const auto ponderation = [] { return WinPonderation::NumeroPonderationParDefaut(); };
+  const auto niveau = [] {
+    EXPECT_TRUE(WinNiveau::AllerAuNiveauDeLibelle(Traduire(WinNiveau::ClesLibelles[0])));
+    return WinNiveau::Unite().NumeroCourant();
+  };
+  const Cas cas[] = {
+      {WinFichier::ModeModification, "POND", ponderation, true},
+      {WinFichier::ModeConsultation, "POND", ponderation, true},
+      {WinFichier::ModeModification, "NIV", niveau, true},
+      {WinFichier::ModeConsultation, "NIV", niveau, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.Onglet) + " " + std::to_string(c.Mode));
+    WinFichier::ModeAccesBase = c.Mode;
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", c.Onglet);
+    ASSERT_NE(page, nullptr);
+    const int ligne = Ligne(page, c.Protege());
+    ASSERT_GE(ligne, 0);
+    const QBrush fond = page->ListePreferences->item(ligne, 0)->background();
+    EXPECT_EQ(fond.style() != Qt::NoBrush &&
+                  fond.color() == page->ListePreferences->palette().color(QPalette::Midlight),
+              c.aPart);
+  }
+  WinFichier::ModeAccesBase = mode;
+}
+
 // One row per list: how its records are made, its protected record and the
 // messages of a click on it and of its deletion, and a use that keeps a
 // record from being deleted (or only warns first).
