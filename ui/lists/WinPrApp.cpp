@@ -6,6 +6,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
@@ -502,6 +503,21 @@ const std::vector<TGenreListe>& Genres() {
                Traduire("FicPrAppConfirmerSuppressionNiveau");
       };
       n.Secondaire = [](std::uint32_t l) { return EstParDefaut(WinNiveau::Unite(), l); };
+      // A typed text reaches the first level in label order whose label is
+      // not below it (its first ten characters), shown where the numbers
+      // put it; the last row when there is none.
+      n.Chercher = [](const std::string& texte) {
+        const std::string t = texte.substr(0, 10);
+        const std::vector<TLigneNiveau> lignes = LignesNiveaux();
+        int trouvee = -1;
+        for (std::size_t r = 0; r < lignes.size(); ++r)
+          if (ComparerTexteLocale(lignes[r].Libelle, t, true) >= 0 &&
+              (trouvee < 0 ||
+               ComparerTexteLocale(lignes[r].Libelle,
+                                   lignes[static_cast<std::size_t>(trouvee)].Libelle, true) < 0))
+            trouvee = static_cast<int>(r);
+        return trouvee >= 0 ? trouvee : static_cast<int>(lignes.size()) - 1;
+      };
       g.push_back(std::move(n));
     }
     // Modalities, in code order without the first (the empty code); the

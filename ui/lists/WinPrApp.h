@@ -98,6 +98,9 @@ struct TGenreListe {
   // in bold (none: none is).
   std::function<bool()> CreationOuverte = {};
   std::function<bool(std::uint32_t numero)> Gras = {};
+  // The row (from 0) a text typed over the list reaches (none: the list's
+  // own search by the first letters of its rows).
+  std::function<int(const std::string& texte)> Chercher = {};
 };
 
 // What a record answers, made current, the position of its table kept.

@@ -271,6 +271,37 @@ TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsult
   WinFichier::ModeAccesBase = mode;
 }
 
+// A text typed over the levels list reaches the first level in label order
+// whose label is not below it, case aside, on the row its number gives it;
+// the last row when none is.
+TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt) {
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Bac"));
+  const std::uint32_t bac = WinNiveau::Unite().NumeroCourant();
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Agrég"));
+  const std::uint32_t agreg = WinNiveau::Unite().NumeroCourant();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "NIV");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  const WinPrApp::TGenreListe* niveaux = WinPrApp::GenreDeListe(3);
+  ASSERT_TRUE(niveaux && niveaux->Chercher);
+  const struct {
+    const char* texte;
+    int ligne;
+  } cas[] = {
+      {"Bac", Ligne(page, bac)},    // the label itself
+      {"agr", Ligne(page, agreg)},  // its beginning, case aside
+      {"Ba", Ligne(page, bac)},
+      {"ZZZ", 8},                   // beyond every label: the last row
+  };
+  for (const auto& c : cas) EXPECT_EQ(niveaux->Chercher(c.texte), c.ligne) << c.texte;
+  // Typed over the list, the text makes that row current, even when no
+  // label begins with it.
+  page->ListePreferences->setCurrentCell(0, 0);
+  page->ListePreferences->keyboardSearch(QStringLiteral("Z"));
+  EXPECT_EQ(page->ListePreferences->currentRow(), 8);
+}
+
 // One row per list: how its records are made, its protected record and the
 // messages of a click on it and of its deletion, and a use that keeps a
 // record from being deleted (or only warns first).
