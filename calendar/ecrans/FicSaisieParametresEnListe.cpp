@@ -1,5 +1,7 @@
 #include "calendar/ecrans/FicSaisieParametresEnListe.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -78,6 +80,33 @@ namespace L = FicSaisieParametresEnListe;
 
 namespace {
 
+// The list of a page: a text typed over it goes to the row its kind's own
+// search gives, when the kind has one (the letters typed in a short while
+// make one text); otherwise to the first row that begins with it.
+class TListeParametres : public QTableWidget {
+ public:
+  TListeParametres(QWidget* parent, std::int32_t genre) : QTableWidget(parent), genre_(genre) {}
+
+  void keyboardSearch(const QString& texte) override {
+    const L::TGenreListe* g = L::GenreDeListe(genre_);
+    if (!g || !g->Chercher) {
+      QTableWidget::keyboardSearch(texte);
+      return;
+    }
+    if (!frappe_.isValid() || frappe_.elapsed() > QApplication::keyboardInputInterval())
+      tape_.clear();
+    frappe_.start();
+    tape_ += texte;
+    const int ligne = g->Chercher(DepuisQString(tape_));
+    if (ligne >= 0 && ligne < rowCount()) setCurrentCell(ligne, 0);
+  }
+
+ private:
+  std::int32_t genre_;
+  QString tape_;
+  QElapsedTimer frappe_;
+};
+
 // Opens an editor only on a cell the page lets the user enter.
 class TDelegueParametres : public QStyledItemDelegate {
  public:
@@ -128,7 +157,7 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   QFont gras = TitreListePreferences->font();
   gras.setBold(true);
   TitreListePreferences->setFont(gras);
-  ListePreferences = new QTableWidget(this);
+  ListePreferences = new TListeParametres(this, genre_);
   ListePreferences->setObjectName(QStringLiteral("ListePreferences"));
   // The families' lists leave room at their right for their sub-families.
   const bool famille = genre_ == 6 || genre_ == 16 || genre_ == 17;
@@ -305,7 +334,8 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       // What the user may not change, on the list's second colour.
       if (colonne.Couleur)
         item->setBackground(VersQColor(static_cast<TColor>(colonne.Couleur(n))));
-      else if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
+      else if (g->Secondaire && (g->SecondaireEnConsultation || !WinFichier::EnConsultation()) &&
+               g->Secondaire(n))
         item->setBackground(ListePreferences->palette().color(QPalette::Midlight));
       ListePreferences->setItem(r, c, item);
     }

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <memory>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
@@ -13,6 +15,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -259,6 +262,32 @@ void SitesModifies() {
   if (e.Reglages.Salles[e.VarianteSalles] == ColonneSallesSite) e.SallesATrier = true;
 }
 
+// The course list's column of a course's weighting; the classes list's
+// column of their level.
+constexpr std::uint8_t ColonneCoursPonderation = 22;
+constexpr std::uint8_t ColonneClassesNiveau = 5;
+
+// A weighting made or given a new value: the course list shows the values
+// again and the courses sorted by weighting are sorted again.
+void PonderationsModifiees() {
+  if (const std::shared_ptr<IAffichageListe> cours = WinAffichage::InfosListe(7).Liste)
+    cours->Actualiser(0);
+  WinTri::DemanderTriCoursSelonColonnes({ColonneCoursPonderation});
+}
+
+// A level renamed: the classes or groups list shown shows the new label,
+// and the classes sorted by level are sorted again.
+void NiveauRenomme() {
+  if (WinAffichage::TypeListeAffichee == 2 || WinAffichage::TypeListeAffichee == 4)
+    if (const std::shared_ptr<IAffichageListe> liste =
+            WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
+      liste->Actualiser(1);
+  WinTri::TEtatTri& e = WinTri::Etat();
+  if (e.Reglages.Classes[e.VarianteClasses < e.Reglages.Classes.size() ? e.VarianteClasses : 0] ==
+      ColonneClassesNiveau)
+    e.ClassesATrier = true;
+}
+
 TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
   TGenreListe g{genreListe, cle, [] () -> TUniteTable& { return WinFamille::Unite(); },
                 [genre] {
@@ -364,7 +393,12 @@ const std::vector<TGenreListe>& Genres() {
           },
           [](std::uint32_t n, const std::string& t) {
             std::int32_t v = 0;
-            return LirePonderation(t, v) && WinPonderation::ModifierValeurPonderation(n, v);
+            if (!LirePonderation(t, v) || !WinPonderation::ModifierValeurPonderation(n, v))
+              return false;
+            // Every weighted figure of the resources may have changed.
+            WinMAJRessource::MarquerToutesRessources();
+            PonderationsModifiees();
+            return true;
           },
           [](const std::string& t) {
             std::int32_t v = 0;
@@ -384,7 +418,10 @@ const std::vector<TGenreListe>& Genres() {
                     {valeur},
                     DuPremier([](const std::string& t) {
                       std::int32_t v = 0;
-                      return LirePonderation(t, v) && WinPonderation::CreerPonderation(v, false);
+                      if (!LirePonderation(t, v) || !WinPonderation::CreerPonderation(v, false))
+                        return false;
+                      PonderationsModifiees();
+                      return true;
                     })};
       p.Obstacle = []() -> const char* {
         if (WinPonderation::Unite().Tampon()->DepuisSTSWEB)
@@ -396,9 +433,12 @@ const std::vector<TGenreListe>& Genres() {
         return nullptr;
       };
       p.Question = QuestionDe("FicPrAppConfirmerSuppressionPonderation");
+      // The weightings the user may never change stay set apart, whatever
+      // the access mode.
       p.Secondaire = [](std::uint32_t n) {
         return PonderationDeSTSWEB(n) || EstParDefaut(WinPonderation::Unite(), n);
       };
+      p.SecondaireEnConsultation = true;
       g.push_back(std::move(p));
     }
     // Disciplines, in label order, the empty one left out.
@@ -425,7 +465,11 @@ const std::vector<TGenreListe>& Genres() {
     // Levels, in the order of their numbers.
     {
       TColonneListe libelle = Texte("FicPrAppLibelles", 140, &WinNiveau::LibelleNiveau,
-                                    &WinNiveau::ModifierLibelleNiveau,
+                                    [](std::uint32_t n, const std::string& t) {
+                                      if (!WinNiveau::ModifierLibelleNiveau(n, t)) return false;
+                                      NiveauRenomme();
+                                      return true;
+                                    },
                                     "FicPrAppNiveauDejaDansListe");
       // The seven levels of a new base never change; no label changes while
       // there are seven levels or fewer.
@@ -459,6 +503,21 @@ const std::vector<TGenreListe>& Genres() {
                Traduire("FicPrAppConfirmerSuppressionNiveau");
       };
       n.Secondaire = [](std::uint32_t l) { return EstParDefaut(WinNiveau::Unite(), l); };
+      // A typed text reaches the first level in label order whose label is
+      // not below it (its first ten characters), shown where the numbers
+      // put it; the last row when there is none.
+      n.Chercher = [](const std::string& texte) {
+        const std::string t = texte.substr(0, 10);
+        const std::vector<TLigneNiveau> lignes = LignesNiveaux();
+        int trouvee = -1;
+        for (std::size_t r = 0; r < lignes.size(); ++r)
+          if (ComparerTexteLocale(lignes[r].Libelle, t, true) >= 0 &&
+              (trouvee < 0 ||
+               ComparerTexteLocale(lignes[r].Libelle,
+                                   lignes[static_cast<std::size_t>(trouvee)].Libelle, true) < 0))
+            trouvee = static_cast<int>(r);
+        return trouvee >= 0 ? trouvee : static_cast<int>(lignes.size()) - 1;
+      };
       g.push_back(std::move(n));
     }
     // Modalities, in code order without the first (the empty code); the

@@ -90,11 +90,17 @@ struct TGenreListe {
   // A record drawn on the list's secondary colour (one the user may not
   // change), and one drawn in red (none: none is).
   std::function<bool(std::uint32_t numero)> Secondaire = {};
+  // That colour kept in consultation too (false: in consultation, where
+  // nothing may change, no record is set apart).
+  bool SecondaireEnConsultation = false;
   std::function<bool(std::uint32_t numero)> EnRouge = {};
   // Whether new records may be made now (none: always), and a record drawn
   // in bold (none: none is).
   std::function<bool()> CreationOuverte = {};
   std::function<bool(std::uint32_t numero)> Gras = {};
+  // The row (from 0) a text typed over the list reaches (none: the list's
+  // own search by the first letters of its rows).
+  std::function<int(const std::string& texte)> Chercher = {};
 };
 
 // What a record answers, made current, the position of its table kept.

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
@@ -41,6 +43,7 @@
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests {
 namespace {
@@ -166,6 +169,137 @@ TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeurs
   SauverEtRouvrir();
   EXPECT_EQ(WinNiveau::NombreDeNiveaux(), 8u);
   EXPECT_EQ(std::string(WinNiveau::LibelleNiveau(WinPrApp::ChercherNiveauParNumero(8))), "C");
+}
+
+// A weighting made or given a new value is told to what shows or sorts by
+// weightings: the courses sorted by that column are sorted again, and a new
+// value marks every resource's weighted figures stale; a level renamed sorts
+// the classes again when they are sorted by level.
+TEST_F(XeListesParametres, AWeightingOrALevelChangedIsToldToTheListsThatShowIt) {
+  const WinPrApp::TGenreListe* ponderations = WinPrApp::GenreDeListe(1);
+  const WinPrApp::TGenreListe* niveaux = WinPrApp::GenreDeListe(3);
+  ASSERT_NE(ponderations, nullptr);
+  ASSERT_NE(niveaux, nullptr);
+  WinTri::TEtatTri& tri = WinTri::Etat();
+  const WinTri::TEtatTri avant = tri;
+  if (!WinMAJRessource::MarquesInitialisees()) WinMAJRessource::InitialiserMarques();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "Paul"));
+  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    std::array<std::uint8_t, 2> colonnes;  // the course sort's columns
+    std::uint8_t aFaire;                   // the course keys to compute again
+  };
+  const Cas cas[] = {{{22, 7}, 2}, {{7, 22}, 4}, {{7, 11}, 0}};
+  int k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(k);
+    const std::string creee = "1," + std::to_string(310 + k), changee = "1," + std::to_string(410 + k);
+    ++k;
+    tri.ColonnesCours = c.colonnes;
+    tri.CoursAFaire = 0;
+    ASSERT_TRUE(WinPrApp::Creer(*ponderations, {creee}));
+    EXPECT_EQ(tri.CoursAFaire, c.aFaire);
+    std::int32_t v = 0;
+    ASSERT_TRUE(WinPrApp::LirePonderation(creee, v));
+    ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(v));
+    const std::uint32_t n = WinPonderation::Unite().NumeroCourant();
+    tri.CoursAFaire = 0;
+    WinMAJRessource::InitialiserMarques();
+    EXPECT_EQ(WinPrApp::SaisirCellule(*ponderations, n, 0, changee), WinPrApp::TIssueSaisie::Ecrite);
+    EXPECT_EQ(tri.CoursAFaire, c.aFaire);
+    EXPECT_TRUE(WinMAJRessource::EstMarquee(TGenreRessource::Professeur, professeur));
+  }
+  // A value already held is refused: nothing told.
+  tri.ColonnesCours = {22, 7};
+  tri.CoursAFaire = 0;
+  EXPECT_FALSE(WinPrApp::Creer(*ponderations, {"1,410"}));
+  EXPECT_EQ(tri.CoursAFaire, 0);
+  // The levels: eight of them, so that the eighth may be renamed.
+  ASSERT_TRUE(WinNiveau::CreerNiveau("A"));
+  const std::uint32_t a = WinNiveau::Unite().NumeroCourant();
+  struct CasNiveau {
+    std::uint8_t colonne;  // the classes list's sort column
+    const char* libelle;
+    bool aTrier;
+  };
+  const CasNiveau casNiveaux[] = {{5, "B", true}, {1, "C", false}};
+  for (const CasNiveau& c : casNiveaux) {
+    tri.VarianteClasses = 0;
+    tri.Reglages.Classes[0] = c.colonne;
+    tri.ClassesATrier = false;
+    EXPECT_EQ(WinPrApp::SaisirCellule(*niveaux, a, 0, c.libelle), WinPrApp::TIssueSaisie::Ecrite);
+    EXPECT_EQ(tri.ClassesATrier, c.aTrier) << int(c.colonne);
+  }
+  tri = avant;
+}
+
+// The records the user may not change are set apart on the list's second
+// colour; in consultation, where nothing changes, only the weightings keep
+// theirs.
+TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsultation) {
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  struct Cas {
+    std::uint8_t Mode;
+    const char* Onglet;
+    std::function<std::uint32_t()> Protege;
+    bool aPart;
+  };
+  const auto ponderation = [] { return WinPonderation::NumeroPonderationParDefaut(); };
+  const auto niveau = [] {
+    EXPECT_TRUE(WinNiveau::AllerAuNiveauDeLibelle(Traduire(WinNiveau::ClesLibelles[0])));
+    return WinNiveau::Unite().NumeroCourant();
+  };
+  const Cas cas[] = {
+      {WinFichier::ModeModification, "POND", ponderation, true},
+      {WinFichier::ModeConsultation, "POND", ponderation, true},
+      {WinFichier::ModeModification, "NIV", niveau, true},
+      {WinFichier::ModeConsultation, "NIV", niveau, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.Onglet) + " " + std::to_string(c.Mode));
+    WinFichier::ModeAccesBase = c.Mode;
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", c.Onglet);
+    ASSERT_NE(page, nullptr);
+    const int ligne = Ligne(page, c.Protege());
+    ASSERT_GE(ligne, 0);
+    const QBrush fond = page->ListePreferences->item(ligne, 0)->background();
+    EXPECT_EQ(fond.style() != Qt::NoBrush &&
+                  fond.color() == page->ListePreferences->palette().color(QPalette::Midlight),
+              c.aPart);
+  }
+  WinFichier::ModeAccesBase = mode;
+}
+
+// A text typed over the levels list reaches the first level in label order
+// whose label is not below it, case aside, on the row its number gives it;
+// the last row when none is.
+TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt) {
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Bac"));
+  const std::uint32_t bac = WinNiveau::Unite().NumeroCourant();
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Agrég"));
+  const std::uint32_t agreg = WinNiveau::Unite().NumeroCourant();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "NIV");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  const WinPrApp::TGenreListe* niveaux = WinPrApp::GenreDeListe(3);
+  ASSERT_TRUE(niveaux && niveaux->Chercher);
+  const struct {
+    const char* texte;
+    int ligne;
+  } cas[] = {
+      {"Bac", Ligne(page, bac)},    // the label itself
+      {"agr", Ligne(page, agreg)},  // its beginning, case aside
+      {"Ba", Ligne(page, bac)},
+      {"ZZZ", 8},                   // beyond every label: the last row
+  };
+  for (const auto& c : cas) EXPECT_EQ(niveaux->Chercher(c.texte), c.ligne) << c.texte;
+  // Typed over the list, the text makes that row current, even when no
+  // label begins with it.
+  page->ListePreferences->setCurrentCell(0, 0);
+  page->ListePreferences->keyboardSearch(QStringLiteral("Z"));
+  EXPECT_EQ(page->ListePreferences->currentRow(), 8);
 }
 
 // One row per list: how its records are made, its protected record and the

@@ -22,6 +22,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "features/services/WinAffVSProfesseur.h"
 #include "features/services/affichages/FicListeVSProfesseur.h"
+#include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
@@ -142,23 +143,20 @@ TEST(FicheListeVSProfesseurs, TheTeacherColumnsAreEnteredAsInTheTeachersList) {
   EXPECT_FALSE(editables["ColProfCDS"]);
 }
 
-// A left click on the families column's title pops the families menu up, as
-// in the teachers list.
-TEST(FicheListeVSProfesseurs, TheFamiliesTitlePopsItsMenuUp) {
-  EcoleGrilles e;
-  FenetreFichesService f(4);
+// A left click on the title of a column of the teachers list, that column
+// offered and shown in the services work group.
+void CliquerTitre(FenetreFichesService& f, const char* colonne) {
   TXeSkinListe& l = *f.Fenetre->ListeVSProfesseurs;
-  // The families column offered and shown in the services work group.
   const std::uint8_t genre = WinColon::GenreDuType(WinColon::TTypeListe::Professeurs);
-  WinColon::DefinirOptionColonne(genre, "ColProfFamille", true,
+  WinColon::DefinirOptionColonne(genre, colonne, true,
                                  WinColon::OptionAffichable | WinColon::OptionAffichee);
   f.Fenetre->RestaurerColonnes();
   QApplication::processEvents();
   TZemCustomList& interne = *l.ListeInterne();
   QPoint p(-1, -1);
   for (int c = 0; c < l.NombreColonnes(); ++c)
-    if (l.NomColonneAffichee(c + 1) == "ColProfFamille") p = interne.RectangleCellule(c, 0).center();
-  ASSERT_GE(p.x(), 0);
+    if (l.NomColonneAffichee(c + 1) == colonne) p = interne.RectangleCellule(c, 0).center();
+  ASSERT_GE(p.x(), 0) << colonne;
   QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(interne.viewport(), &appui);
@@ -166,10 +164,32 @@ TEST(FicheListeVSProfesseurs, TheFamiliesTitlePopsItsMenuUp) {
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(interne.viewport(), &relache);
   QApplication::processEvents();
+}
+
+// A left click on the families column's title pops the families menu up, as
+// in the teachers list.
+TEST(FicheListeVSProfesseurs, TheFamiliesTitlePopsItsMenuUp) {
+  EcoleGrilles e;
+  FenetreFichesService f(4);
+  CliquerTitre(f, "ColProfFamille");
   ASSERT_NE(f.Fenetre->MenuFamilles, nullptr);
   EXPECT_TRUE(f.Fenetre->MenuFamilles->isVisible());
   EXPECT_FALSE(f.Fenetre->MenuFamilles->actions().isEmpty());
   f.Fenetre->MenuFamilles->hide();
+}
+
+// The councils column's title pops the periods of the council sessions up,
+// "all of them" first, as in the teachers list.
+TEST(FicheListeVSProfesseurs, TheCouncilsTitlePopsTheSessionsPeriodsUp) {
+  EcoleGrilles e;
+  FenetreFichesService f(4);
+  CliquerTitre(f, "ColProfCns");
+  ASSERT_NE(f.Fenetre->MenuPeriodesConseils, nullptr);
+  EXPECT_TRUE(f.Fenetre->MenuPeriodesConseils->isVisible());
+  ASSERT_FALSE(f.Fenetre->MenuPeriodesConseils->actions().isEmpty());
+  EXPECT_EQ(DepuisQString(f.Fenetre->MenuPeriodesConseils->actions().front()->text()),
+            Traduction::Traduire("FicPerCnsTous"));
+  f.Fenetre->MenuPeriodesConseils->hide();
 }
 
 // The echelon command asks in the numeric entry window of the echelon's

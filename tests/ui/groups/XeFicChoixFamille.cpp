@@ -10,6 +10,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicChoixFamille.h"
@@ -42,6 +43,13 @@ TEST_F(ChoixFamilleDesElements, TheCaptionNamesTheOneElementOfEveryKind) {
     e->Prenom = "Emile";
   }));
   const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  EXPECT_TRUE(WinEleve::Unite().Creer([](void* a) {
+    auto* e = static_cast<TEleve*>(a);
+    e->Nom = "Hugo";
+    e->Prenom = "Victor";
+  }));
+  const std::uint32_t eleve2 = WinEleve::Unite().NumeroCourant();
+  const std::uint32_t cours = Cours(Francais, 2, 0, {}), cours2 = Cours(Maths, 2, 0, {});
   ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
   const std::uint32_t grec = WinGroupe::Unite().NumeroCourant();
   struct Cas {
@@ -57,6 +65,14 @@ TEST_F(ChoixFamilleDesElements, TheCaptionNamesTheOneElementOfEveryKind) {
       {6, {s101}, "Familles de la salle S101"},
       {5, {groupe, grec}, "Familles des groupes sélectionnés"},
       {3, {c6A, c5B}, "Familles des classes sélectionnées"},
+      {1, {Francais}, "Familles de la matière " + std::string(WinMatiere::LibelleMatiere(Francais))},
+      {1, {Francais, Maths}, "Familles des matières sélectionnées"},
+      {2, {Dupont, Martin}, "Familles des professeurs sélectionnés"},
+      {6, {s101, s102}, "Familles des salles sélectionnées"},
+      {4, {eleve, eleve2}, "Familles des élèves sélectionnés"},
+      // A course has no name of its own: one or several, the same caption.
+      {7, {cours}, "Familles des cours sélectionnés"},
+      {7, {cours, cours2}, "Familles des cours sélectionnés"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Titre(c.genreListe, c.elements), c.titre) << int(c.genreListe);
 }
