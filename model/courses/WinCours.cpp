@@ -2115,8 +2115,12 @@ std::vector<TControleCours> ControlesCours() {
        &EnseignementNonFils,
        [] {
          if (!Services.NomGroupeServicesGEP || !Services.NomGroupeProfesseurUnique) return true;
+         // A course that implements no GEP service keeps the name the
+         // user gave its teacher.
+         const std::optional<std::string> gep = Services.NomGroupeServicesGEP();
+         if (!gep) return true;
          const std::string nom = Services.NomGroupeProfesseurUnique();
-         return nom.empty() || nom == Services.NomGroupeServicesGEP();
+         return nom.empty() || nom == *gep;
        },
        [] { Services.EffacerNomGroupeProfesseurUnique(); },
        TIssue::Ordinaire,
@@ -2249,7 +2253,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, AvecRessourceCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, NomGroupeProfesseurUnique, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, EffacerNomGroupeProfesseurUnique, "WinRelationCoursRessource"),
-          ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
+          ZEM_CROCHET(TServices, NomGroupeServicesGEP, "WinRelationCoursServiceGEP"),
           ZEM_CROCHET(TServices, AllerAuConseilDuCoursCourant, "WinConseilDeClasse"),
           ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
           ZEM_CROCHET(TServices, SupprimerConseilDeClasseCourant, "WinConseilDeClasse"),

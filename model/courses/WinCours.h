@@ -424,8 +424,10 @@ struct TServices {
   std::function<std::string()> NomGroupeProfesseurUnique;
   std::function<bool()> EffacerNomGroupeProfesseurUnique;
   // The group name the current course's imported GEP services give its
-  // teacher. Absent: a teacher's group name is taken as theirs.
-  std::function<std::string()> NomGroupeServicesGEP;
+  // teacher; nothing when the course implements no GEP service (its
+  // teacher's group name is then the user's own). Absent: a teacher's group
+  // name is taken as theirs.
+  std::function<std::optional<std::string>()> NomGroupeServicesGEP;
   // The class council of the current class-council session made current
   // (false when it has none; the councils' position is the caller's), and
   // the current council deleted. Absent: every session has its council.

@@ -573,6 +573,26 @@ TEST_F(ServicesGEP, ACoursesGroupNameIsItsFirstServicesAndGoesWithTheCourse) {
   EXPECT_EQ(CS::NomGroupeGEPDeCours(cours), "");
 }
 
+// The course check's group name of a single teacher: the GEP group of the
+// course's first service, empty for a division's service, and nothing at
+// all for a course that implements no service, whose teacher's group name
+// is the user's to keep.
+TEST_F(ServicesGEP, TheGroupNameTheCourseCheckWantsIsNoneWithoutServices) {
+  ASSERT_TRUE(WinCours::Services.NomGroupeServicesGEP);
+  const std::uint32_t g1 = Groupe("G1");
+  const std::uint32_t deGroupe = Cours({Professeur("Dupont")}), deClasse = Cours({}), sans = Cours({});
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(deGroupe, Service("S1", true, g1)));
+  ASSERT_TRUE(CS::CreerRelationCoursServiceGEP(deClasse, Service("S2", false, seconde_)));
+  const struct {
+    std::uint32_t cours;
+    std::optional<std::string> attendu;
+  } cas[] = {{deGroupe, "G1"}, {deClasse, ""}, {sans, std::nullopt}};
+  for (const auto& c : cas) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c.cours));
+    EXPECT_EQ(WinCours::Services.NomGroupeServicesGEP(), c.attendu) << c.cours;
+  }
+}
+
 // A teacher whose courses give no subject takes those its GEP teacher's
 // services teach, for their time taught.
 TEST_F(ServicesGEP, ATeacherWithoutCoursesTakesTheSubjectsOfItsGEPServices) {

@@ -139,6 +139,11 @@ bool SupprimerRelationCouranteParAction() {
 void Initialiser() {
   Unite().Reinitialiser();
   WinAffDomaine::Services.CopierServicesGEP = &CopierServicesGEPDuCours;
+  WinCours::Services.NomGroupeServicesGEP = []() -> std::optional<std::string> {
+    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+    if (!Unite().Handle() || !ParcourirServicesGEPDeCours(cours, [] { return true; })) return std::nullopt;
+    return NomGroupeGEPDeCours(cours);
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }
