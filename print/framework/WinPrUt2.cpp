@@ -288,9 +288,12 @@ void EcrireEntetePageConseils(std::int32_t& NumeroPage) {
   else if (AvecNumeroPage)
     texte = page;
   if (HauteurMaxEntete > 0) LimiterPoliceALaHauteur(texte, HauteurMaxEntete);
+  // Right-aligned on the page when it fits within the margins; else where
+  // the print form set the header's right-aligned items to start.
   const std::int32_t largeur = LargeurConseil(texte), pageL = ZemPrinter().GetPageWidth();
-  const std::int32_t x =
-      largeur + MargeGauche + MargeDroite < pageL ? pageL - MargeGauche - MargeDroite - largeur : 0;
+  const std::int32_t x = largeur + MargeGauche + MargeDroite < pageL
+                             ? pageL - MargeGauche - MargeDroite - largeur
+                             : XDroiteEntete;
   if (!texte.empty()) EcrireTexte(x, YEntete, texte);
   std::string etablissement;
   {
@@ -369,10 +372,15 @@ void MesurerBlocsUnParLigne(std::int32_t x1, std::int32_t x2, std::int32_t y1, b
     if (longueur < TailleMinBloc && HauteurTexte == HauteurTexteMin) return renvoyer();
     const std::vector<TElementConseil> elements = ElementsConseil(*TableContenusBlocs);
     for (const TElementConseil& e : elements) {
-      if (e.Entete ? false : SeulementRessourcePrincipale) continue;
-      GrasConseil(e.Entete);
+      if (!e.Entete) continue;
+      GrasConseil(true);
       const bool tient = ReduireHauteurTexte(W, e.Texte);
       GrasConseil(false);
+      if (!tient) return renvoyer();
+    }
+    if (!SeulementRessourcePrincipale) {
+      bool tient = true;
+      MesurerNomsConseil(W, tient);
       if (!tient) return renvoyer();
     }
     lignes += static_cast<std::int32_t>(LignesUneParLigne(*TableContenusBlocs, W).size()) + 1;
@@ -431,3 +439,18 @@ void EcrireMarqueBas(const std::string& Texte, std::int32_t x1, std::int32_t Hau
 }
 
 }  // namespace zem::WinPrUt2
+
+namespace zem::WinPrUtl {
+
+void MesurerNomsConseil(std::int32_t Largeur, bool& Tient) {
+  Tient = true;
+  if (!TableContenusBlocs || Xi::NumeroCourant(TableContenusBlocs) == 0) return;
+  // The bold heading is the chairperson's line the caller measures first.
+  for (const WinPrUt2::TElementConseil& e : WinPrUt2::ElementsConseil(*TableContenusBlocs))
+    if (!e.Entete && !ReduireHauteurTexte(Largeur, e.Texte)) {
+      Tient = false;
+      return;
+    }
+}
+
+}  // namespace zem::WinPrUtl

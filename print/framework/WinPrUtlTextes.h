@@ -37,6 +37,11 @@ void AttribuerRenvoi();
 // HauteurTexte shrunk for the main name (or text) and each other name of
 // the current content; Tient false at the first that cannot fit.
 void MesurerNoms(std::int32_t Largeur, bool& Tient);
+// The same for a council of a council planning: its main name (or text),
+// its chairperson where the record writes him as a plain line, its other
+// names and last its date. Defined beside the council drawing routines
+// (WinPrUt2.cpp), which know what a council's record writes.
+void MesurerNomsConseil(std::int32_t Largeur, bool& Tient);
 // The one-item-a-line layout measured: Tient, or ReduireEncore when the
 // flowing layout asks for a smaller font; the vertical offset of the lines.
 void MesurerTexteBloc(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2,

@@ -188,8 +188,11 @@ void TDestinataireProfesseur::Nom(std::string& nom) {
 bool TDestinataireProfesseur::Positionner() {
   professeur_ = Sauver(WinProfesseur::Unite());
   infos_ = Sauver(WinInfosProfesseur::Unite());
-  const bool trouve = WinProfesseur::AllerAuProfesseur(Ressource) &&
-                      WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(Ressource);
+  const bool trouve = WinProfesseur::AllerAuProfesseur(Ressource);
+  // A teacher whose details were never entered still gets his letter: the
+  // details' fields then read empty, since the record current is no longer
+  // his (none is made for him by a reading).
+  if (trouve) WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(Ressource);
   return TDestinataire::Positionner() && trouve;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/absences/WinAbsen.h"
@@ -395,15 +396,17 @@ TEST_F(PagesEmploiDuTemps, EachKindsPageDrawsWhatItsRecordHolds) {
   }
 }
 
-// One day of a class holding courses side by side: its record through the drawing destination against the
+// One day of a class holding courses side by side and a week A / week B
+// pair at one place: its record through the drawing destination against the
 // golden one, and the same page written to a PDF naming the day's subjects,
 // teachers and rooms (in the blocks or in the list of references).
 TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) {
   const generateur::TBaseGeneree& g = LeLycee->g;
   const std::int32_t P = U::PlacesDuJour();
   // The generated classes' courses never overlap: the first class and day
-  // (in the generated order) holding two courses of every week, each alone
-  // in its group, are made to, the second put at the first's place.
+  // (in the generated order) holding four courses of every week, each alone
+  // in its group, are made to: the second put at the first's place, the
+  // third and fourth made a week A and a week B course at the third's.
   std::uint32_t classe = 0;
   std::int32_t jour = -1;
   std::vector<std::uint32_t> seuls;
@@ -427,10 +430,10 @@ TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) 
         Xi::AllerAuRang(U::TableBlocsJour, 1, 1);
         if (U::TableBlocsJour->Alternance == 2) chaqueSemaine.push_back(U::TableBlocsJour->Cours);
       }
-      if (chaqueSemaine.size() >= 2) {
+      if (chaqueSemaine.size() >= 4) {
         classe = g.Classes[i];
         jour = j;
-        seuls.assign(chaqueSemaine.begin(), chaqueSemaine.begin() + 2);
+        seuls.assign(chaqueSemaine.begin(), chaqueSemaine.begin() + 4);
       }
     }
   }
@@ -438,8 +441,8 @@ TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) 
   U::LibererGroupesCours();
   U::LibererCoursDuJour();
   U::LibererPeriodesImprimees();
-  ASSERT_NE(classe, 0u) << "no class of the lycée has two courses on a day";
-  std::int32_t place = 0;
+  ASSERT_NE(classe, 0u) << "no class of the lycée has four courses on a day";
+  std::int32_t place = 0, placePaire = 0;
   for (std::size_t k = 0; k < 2; ++k) {
     ASSERT_TRUE(WinCours::Unite().AllerA(seuls[k]));
     TCours& c = *WinCours::Unite().Tampon();
@@ -447,9 +450,22 @@ TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) 
     c.Place = place;
     ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   }
-  // The day's courses as the page collects them, two of them side by side.
+  // Placed as the grid places a course on one week of the fortnight: its
+  // weeks become those of that week, as its kind (the kind alone would leave
+  // a course of every week, which the whole year's page rightly leaves out).
+  const WinCours::TSemainesParType quinzaines = WinCours::TSemainesParType::DeLaBase();
+  for (std::size_t k = 2; k < 4; ++k) {
+    ASSERT_TRUE(WinCours::AllerAuCours(seuls[k]));
+    const TCours c = *WinCours::Unite().Tampon();
+    if (k == 2) placePaire = c.Place;
+    const std::uint8_t semaine = k == 2 ? WinFrequence::SemaineA : WinFrequence::SemaineB;
+    WinCours::PlacerCoursCourant(c.Etat, c.EstExtrait, c.DomaineCours * quinzaines.DeType(semaine),
+                                 semaine, placePaire);
+  }
+  // The day's courses as the page collects them, two of them side by side,
+  // two others a pair of weeks in one group.
   std::vector<std::uint32_t> cours;
-  bool cote = false;
+  bool cote = false, paire = false;
   jourDeLaClasse(classe);
   ASSERT_TRUE(U::CollecterCoursDuJour(jour));
   for (std::uint32_t r = 1; r <= Xi::NombreArticles(U::TableCoursDuJour); ++r) {
@@ -461,17 +477,23 @@ TEST_F(PagesEmploiDuTemps, AClassDayOfCoursesSideBySideDrawsItsRecordAndItsPdf) 
     U::CreerBlocsJour();
     U::ConstruireBlocsDuGroupe();
     std::uint32_t chaqueSemaine = 0;
+    std::set<std::pair<std::uint32_t, std::uint8_t>> semaines;
     for (std::uint32_t b = 1; b <= Xi::NombreArticles(U::TableBlocsJour); ++b) {
       Xi::AllerAuRang(U::TableBlocsJour, 1, b);
       if (U::TableBlocsJour->Alternance == 2 && U::TableBlocsJour->Colonnes == 2) ++chaqueSemaine;
+      if (U::TableBlocsJour->Alternance != 2)
+        semaines.emplace(U::TableBlocsJour->Cours, U::TableBlocsJour->Alternance);
     }
     cote |= chaqueSemaine == 2;
+    paire |= semaines == std::set<std::pair<std::uint32_t, std::uint8_t>>{
+                             {seuls[2], WinFrequence::SemaineA}, {seuls[3], WinFrequence::SemaineB}};
   }
   U::LibererBlocsJour();
   U::LibererGroupesCours();
   U::LibererCoursDuJour();
   U::LibererPeriodesImprimees();
   ASSERT_TRUE(cote);
+  ASSERT_TRUE(paire);
 
   S().JourDebut[2] = S().JourFin[2] = jour + 1;
   S().ZoneUtile[2] = 0;

@@ -19,7 +19,9 @@
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/WinPrUtlBlocs.h"
 #include "print/framework/WinPrUtlContenus.h"
+#include "print/framework/WinPrUtlTextes.h"
 #include "print/framework/WinPrUtlTitres.h"
+#include "print/framework/vclprint.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -116,6 +118,102 @@ TEST(WinPrUt2, TheFooterOfACouncilPageKeepsFiveLinesAndEveryWord) {
   EXPECT_EQ(pied[3].find_first_not_of('W'), std::string::npos);
   EXPECT_LT(pied[3].size(), large.size());
   EXPECT_EQ(pied[4], "quatre");
+}
+
+// The page number goes to the right of the page when it fits within the
+// margins; otherwise where the print form set the header's right-aligned
+// items to start.
+TEST(WinPrUt2, ThePageNumberOfACouncilPageIsRightAlignedOrWhereTheFormSetIt) {
+  blocs::PageDessinee p;
+  U::Services.PiedDePage = nullptr;
+  U::AvecDate = false;
+  U::AvecNumeroPage = true;
+  U::XDroiteEntete = 1234;
+  const std::int32_t page = ZemPrinter().GetPageWidth();
+  struct Cas {
+    const char* nom;
+    std::int32_t gauche, droite;
+    bool aDroite;
+  };
+  const Cas cas[] = {
+      {"no margins: against the page's right edge", 0, 0, true},
+      {"margins taken off the page's width", 100, 50, true},
+      {"margins wider than the page: where the form set it", page, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    U::MargeGauche = c.gauche;
+    U::MargeDroite = c.droite;
+    p.lignes.clear();
+    std::int32_t numero = 0;
+    U2::EcrireEntetePageConseils(numero);
+    int x1 = -1, y1 = 0, x2 = 0, y2 = 0;
+    for (const std::string& l : p.lignes) {
+      if (l.rfind("TextOut ", 0) == 0 && l.find("\"Page 1\"") != std::string::npos) {
+        ASSERT_EQ(std::sscanf(l.c_str() + 8, "(%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2), 4) << l;
+      }
+    }
+    ASSERT_GE(x1, 0) << "the page number is written";
+    // The destination draws from the left margin.
+    if (c.aDroite)
+      EXPECT_EQ(x2, page - c.droite);
+    else
+      EXPECT_EQ(x1, 1234 + c.gauche);
+  }
+  U::MargeGauche = U::MargeDroite = 0;
+  U::XDroiteEntete = 0;
+  U::AvecNumeroPage = false;
+}
+
+// A council's names shrink the text to the block's width, its chairperson's
+// bold heading aside; a name too wide at the smallest height does not fit,
+// and with the main resource alone the names are not measured.
+TEST(WinPrUt2, ACouncilsNamesAreMeasuredToTheBlocksWidth) {
+  blocs::PageDessinee p;
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil(std::string(60, 'P')));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  Conseil(president, p.c5B);
+  struct Cas {
+    const char* nom;
+    std::int32_t largeur;
+    bool masquerMatiere, tient, plusPetit;
+  };
+  const Cas cas[] = {
+      {"the class fits as it is", 400, false, true, false},
+      {"the heading is not a name: a narrow block fits the class", 60, false, true, false},
+      {"the chairperson as a plain line is one: too wide", 60, true, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    U::MasquerMatiere = c.masquerMatiere;
+    U::HauteurTexte = 20;
+    U::DefinirHauteurPolice(20);
+    ASSERT_TRUE(Xi::AllerAuRang(U::TableContenusBlocs, 1, 1));
+    bool tient = !c.tient;
+    U::MesurerNomsConseil(c.largeur, tient);
+    EXPECT_EQ(tient, c.tient);
+    EXPECT_EQ(U::HauteurTexte < 20, c.plusPetit);
+  }
+  // The block's measure: the too wide plain chairperson sends the council
+  // to the references, unless only the main resource is written.
+  U::MasquerMatiere = true;
+  for (const bool seule : {false, true}) {
+    SCOPED_TRACE(seule);
+    U::SeulementRessourcePrincipale = seule;
+    U::NumeroRenvoi = 0;
+    U::HauteurTexte = U::HauteurTexteMin;
+    ASSERT_TRUE(Xi::AllerAuRang(U::TableContenusBlocs, 1, 1));
+    U::TableContenusBlocs->NumeroRenvoi = 0;
+    ASSERT_TRUE(Xi::Modifier(U::TableContenusBlocs));
+    bool reduire = false, unParLigne = false;
+    std::int32_t decalage = 0;
+    U2::MesurerBlocsUnParLigne(100, 160, 100, reduire, unParLigne, decalage, 300);
+    ASSERT_TRUE(Xi::AllerAuRang(U::TableContenusBlocs, 1, 1));
+    EXPECT_EQ(U::TableContenusBlocs->NumeroRenvoi, seule ? 0u : 1u);
+  }
+  U::SeulementRessourcePrincipale = false;
+  U::MasquerMatiere = false;
+  U::NumeroRenvoi = 0;
 }
 
 TEST(WinPrUt2, ALargeGroupOfCouncilsTakesANumberOfItsOwn) {

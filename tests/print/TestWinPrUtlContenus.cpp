@@ -158,6 +158,45 @@ TEST(WinPrUtlContenus, TeachersOverTheWholeCourseShareOneContent) {
   EXPECT_EQ(U::TableContenusBlocs->Matiere, p.Maths);
 }
 
+// The options that cut a block's teachers: the teachers hidden leave the
+// one content's main teacher unwritten and add none; a room's timetable
+// with its main resource alone names the first teacher and nothing else.
+TEST(WinPrUtlContenus, HiddenTeachersAndTheMainResourceAlone) {
+  PageContenus p;
+  const std::uint32_t cours = p.Cours(p.Francais, 2, AB,
+                                      {{U::GenreProfesseur, p.Dupont},
+                                       {U::GenreProfesseur, p.Martin},
+                                       {U::GenreClasse, p.c6A},
+                                       {U::GenreSalle, p.s101}},
+                                      P + 8);
+  struct Cas {
+    const char* nom;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    bool masquerProfesseurs, seulementPrincipale;
+    std::vector<Contenu> contenus;
+  };
+  const Cas cas[] = {
+      {"a class, teachers shown", U::GenreClasse, p.c6A, false, false,
+       {{U::GenreProfesseur, p.Dupont, true, V{{p.Martin}, {}, {}, {}, {p.s101}}}}},
+      {"a class, teachers hidden", U::GenreClasse, p.c6A, true, false,
+       {{U::GenreProfesseur, p.Dupont, false, V{{}, {}, {}, {}, {p.s101}}}}},
+      {"a room, the main resource alone", U::GenreSalle, p.s101, false, true,
+       {{U::GenreProfesseur, p.Dupont, true, V{{}, {}, {}, {}, {}}}}},
+      {"a class is no room: the option leaves it whole", U::GenreClasse, p.c6A, false, true,
+       {{U::GenreProfesseur, p.Dupont, true, V{{p.Martin}, {}, {}, {}, {p.s101}}}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    U::MasquerProfesseurs = c.masquerProfesseurs;
+    U::SeulementRessourcePrincipale = c.seulementPrincipale;
+    p.Contenus(cours, c.genre, c.ressource);
+    EXPECT_EQ(Contenus(), c.contenus);
+    ASSERT_TRUE(Xi::AllerAuRang(U::TableContenusBlocs, 1, 1));
+    EXPECT_EQ(U::TableContenusBlocs->Matiere, p.Francais) << "the subject of the teacher's link";
+  }
+}
+
 TEST(WinPrUtlContenus, TheListsAreCompletedAndCleanedByThePrintedGenre) {
   PageContenus p;
   const std::uint32_t cours = p.Cours(

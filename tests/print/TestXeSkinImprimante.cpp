@@ -13,13 +13,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <sstream>
 #include <string>
 
 #include "framework/Registre.h"
+#include "framework/Version.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "print/ImprimantesDeTest.h"
 #include "print/plannings/WinImpression.h"
 #include "print/framework/ParametresImpression.h"
 #include "print/framework/VclQrReport.h"
 #include "print/framework/XeSkinImprimante.h"
+#include "print/framework/vclprint.h"
 #include "support/DossierTemporaire.h"
 #include "ui/skin/XeSkinTransfert.h"
 #include "ui/controls/ChaineQt.h"
@@ -340,6 +345,61 @@ TEST_F(Panneau, ThePaperNumberNamesThePaperAndSizesTheReport) {
     EXPECT_EQ(report.Papier, c.papier);
     EXPECT_EQ(TXeSkinImprimante::NomFormatPapier(c.code), c.nom);
   }
+}
+
+// The printer, its paper and its copies are the printer's own settings,
+// not those of a print number: kept with the base's ".CFG" in the printer's
+// section, they come back to the panel of any print once it is read again.
+TEST_F(Panneau, ThePrintersPaperAndCopiesComeBackFromTheBasesSettings) {
+  // The panel reads the printer object itself.
+  X::Services() = ancien_;
+  ASSERT_TRUE(X::Services().CodePapier && X::Services().Copies && X::Services().NomImprimante);
+  X::Services().Mesures = [this] { return mesures_; };
+  InstallerImprimantesDeTest("Jet");
+  vclprint::Services.Proprietes = [](vclprint::TPiloteImprimante&, TModeImprimante& mode) {
+    vclprint::Ecrire16(mode, vclprint::PosPapier, 8);  // A3
+    return true;
+  };
+  ZemPrinter().ProprietesImprimante();
+  ZemPrinter().SetCopies(3);
+  ASSERT_EQ(ZemPrinter().NumeroPapier(), 8);
+  // A file of this version of the program, read by it.
+  const TypeVersion programme = Version::VersionProgramme;
+  Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
+  std::ostringstream cfg;
+  const bool ecrit = WinParametreUtilisateur::EcrireParametresUtilisateur(cfg);
+  ASSERT_TRUE(ecrit);
+  struct Cas {
+    const char* nom;
+    bool relu;
+    const char* papier;
+    QPageSize::PageSizeId format;
+    const char* copies;
+  };
+  const Cas cas[] = {
+      {"the printer afresh: its driver's A4 and one copy", false, "A4", QPageSize::A4, "1"},
+      {"the base's settings read again: A3 and three copies", true, "A3", QPageSize::A3, "3"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    InstallerImprimantesDeTest("Jet");
+    if (c.relu) {
+      std::istringstream flux(cfg.str());
+      EXPECT_TRUE(WinParametreUtilisateur::LireParametresUtilisateur(&flux));
+    }
+    TQRVCLReport report;
+    TXeSkinImprimante p;
+    p.Etat = &report;
+    p.DefinirNumeroImpression(0);
+    p.LireParametresImprimante(true);
+    EXPECT_NE(DepuisQString(p.LabelImprimante->text()).find("<b>Jet</b>"), std::string::npos);
+    EXPECT_EQ(DepuisQString(p.LabelFormat->text()), std::string("Format : <b>") + c.papier + "</b>");
+    EXPECT_EQ(report.Papier, c.format);
+    EXPECT_EQ(DepuisQString(p.ListeCopies->currentText()), c.copies);
+    EXPECT_EQ(report.Copies, std::stoi(c.copies));
+  }
+  Version::VersionProgramme = programme;
+  InstallerImprimantesDeTest();
 }
 
 TEST_F(Panneau, TheOwnersOperations) {

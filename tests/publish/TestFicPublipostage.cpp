@@ -308,6 +308,45 @@ TEST_F(EnvoiCourrier, ARecipientWhoseTemplateCannotBeReadGetsNothingAndIsNamed) 
   EXPECT_NE(f.ModalResult(), mrOk);
 }
 
+// A teacher whose details were never entered still gets his letter, with
+// his name and an empty address: neither the details of the teacher
+// written to just before nor a details record made for him.
+TEST_F(EnvoiCourrier, ATeacherWithoutDetailsGetsHisLetterWithAnEmptyAddress) {
+  Modele(GenreProfesseur, 2, "Note",
+         "Bonjour " + BaliseRubrique("BaliseNomProf") + " [" + BaliseRubrique("BaliseAdresse1Prof") +
+             "][" + BaliseRubrique("BaliseVilleProf") + "]",
+         true);
+  TroisProfesseurs();
+  namespace IP = WinInfosProfesseur;
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(profs_[0]));
+  ASSERT_TRUE(IP::AccederInfosProfesseurCourant());
+  ASSERT_TRUE(IP::ModifierAdresseInfosProfesseurCourant("1 rue Haute"));
+  ASSERT_TRUE(IP::ModifierVilleInfosProfesseurCourant("Lyon"));
+  for (const std::size_t sans : {std::size_t{1}, std::size_t{2}}) {
+    ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(profs_[sans]));
+    IP::SupprimerInfosDuProfesseurCourant();
+    ASSERT_FALSE(IP::AllerAuInfosProfesseurDeProfesseur(profs_[sans]));
+  }
+  const std::uint32_t details = IP::Unite().Nombre();
+  ImpressionsDeTest impressions;
+  TInfosPublipostageFromAffichageListe infos;
+  ASSERT_EQ(infos.Initialiser(), 1);
+  TFichePublipostage f;
+  f.Initialiser(&infos);
+  f.BtnImprimerClick();
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(f.NombreImprimes(), 3);
+  std::vector<std::string> lus;
+  for (const std::string& t : impressions.Textes()) lus.push_back(t.substr(0, t.find('\n')));
+  std::sort(lus.begin(), lus.end());
+  EXPECT_EQ(lus, (std::vector<std::string>{"Bonjour P0 [1 rue Haute][Lyon]", "Bonjour P1 [][]",
+                                           "Bonjour P2 [][]"}));
+  EXPECT_EQ(Archives().size(), 3u);
+  EXPECT_EQ(IP::Unite().Nombre(), details);
+  EXPECT_FALSE(IP::AllerAuInfosProfesseurDeProfesseur(profs_[1]));
+}
+
 TEST_F(EnvoiCourrier, PrintAndMailInBothModes) {
   TServeurSmtp serveur(dossier_.chemin() / "serveur", "tls");
   ASSERT_FALSE(serveur.Port().empty());

@@ -15,6 +15,8 @@
 #include "model/councils/WinParentDEleveConseil.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinProfesseur.h"
 #include "publish/letters/PublipostageDeTest.h"
 
 namespace zem::tests {
@@ -220,10 +222,16 @@ TEST_F(Publipostage, ACouncilGivesItsTeachersThenItsConvokedStudentsThenGuardian
     // The council's guardian has no student context.
     EXPECT_EQ(infos.Destinataire(i)->ContexteDeClasse<TContextePublipostageEleve>(), nullptr);
   }
-  // Its context makes the council, its course and its session current (the
-  // student: a teacher without details record is not positioned).
-  EXPECT_FALSE(infos.Destinataire(0)->Positionner());
+  // Its context makes the council, its course and its session current; a
+  // teacher without details record is positioned all the same (his letter
+  // reads the details as empty) and none is made for him.
+  const std::uint32_t details = WinInfosProfesseur::Unite().Nombre();
+  ASSERT_FALSE(WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(profs_[2]));
+  EXPECT_TRUE(infos.Destinataire(0)->Positionner());
+  EXPECT_EQ(WinProfesseur::Unite().NumeroCourant(), profs_[2]);
+  EXPECT_EQ(WinConseilDeClasse::Unite().NumeroCourant(), conseil1);
   infos.Destinataire(0)->Restaurer();
+  EXPECT_EQ(WinInfosProfesseur::Unite().Nombre(), details);
   TDestinataire& d = *infos.Destinataire(2);
   ASSERT_TRUE(WinCours::AllerAuCours(cours2));
   EXPECT_TRUE(d.Positionner());
