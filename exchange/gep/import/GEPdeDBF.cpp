@@ -842,11 +842,12 @@ std::int32_t EntierDeTexte(const TFichierDBase& fichier, std::string_view colonn
 }
 
 void Initialiser() {
-  // Until the entry window of an establishment and the teachers' conversion
-  // install them (see docs/placeholders.md).
+  // The entry window of a second establishment comes from the import
+  // window; the default quotity waits for the teachers' conversion (see
+  // docs/placeholders.md).
   Crochets::Declarer("GEPdeDBF::Services", "zem_exchange_gep", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement),
+                         ZEM_CROCHET(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement, "FicBaseGEP1"),
                          ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, QuotiteParDefaut),
                      });
   Traduction::AjouterTextes(Textes);
