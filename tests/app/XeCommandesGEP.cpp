@@ -18,6 +18,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/ecrans/FicBaseGEP1.h"
+#include "model/relations/WinEtablissement.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -97,6 +98,42 @@ TEST_F(CommandesGEP, TheWelcomeScreensGEPBuildClosesTheBaseThenOpensTheWindow) {
   });
   EXPECT_EQ(titre, "Construire une base avec ses structures et services prévisionnels à partir de GEP");
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
+}
+
+// The establishment of an exchange command: the main one in a base of one
+// establishment whatever the item's Tag, else the Tag's; the Tag of the
+// treatment of two establishments with a merge gives none.
+TEST_F(CommandesGEP, TheCommandsEstablishmentComesFromItsTagOnceThereAreTwo) {
+  namespace E = WinEtablissement;
+  const std::uint32_t principal = E::NumeroEtablissementPrincipal();
+  ASSERT_NE(principal, 0u);
+  struct Cas {
+    std::int32_t tag;
+    bool attendu;
+    std::uint32_t etablissement;  // 0: the second one
+  };
+  const auto verifier = [](const std::vector<Cas>& cas, std::uint32_t second) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(c.tag);
+      std::uint32_t etablissement = 99;
+      EXPECT_EQ(FicMenus::EtablissementDeLaCommande(c.tag, etablissement), c.attendu);
+      if (c.attendu) {
+        EXPECT_EQ(etablissement, c.etablissement != 0 ? c.etablissement : second);
+      }
+    }
+  };
+  verifier({{2, true, principal}, {0, true, principal}, {2147483647, true, principal}}, 0);
+  ASSERT_TRUE(E::Unite().Creer([](void* a) {
+    TEtablissement& e = *static_cast<TEtablissement*>(a);
+    e.RangEtablissement = 2;
+    e.NumeroRNE = "0750002B";
+  }));
+  const std::uint32_t second = E::Unite().NumeroCourant();
+  ASSERT_GE(E::NombreDEtablissements(), 2u);
+  verifier({{static_cast<std::int32_t>(second), true, 0},
+            {static_cast<std::int32_t>(principal), true, principal},
+            {2147483647, false, 0}},
+           second);
 }
 
 }  // namespace
