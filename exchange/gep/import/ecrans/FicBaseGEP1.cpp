@@ -163,8 +163,14 @@ class TStocksTravail {
   bool creer_;
 };
 
+// The program's application object; none in a program without the main
+// window's displays (the tests of the window).
+TApplicationZem* Application() {
+  return dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance());
+}
+
 void AfficherMatieres() {
-  if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "MAT", 1, "");
+  if (TApplicationZem* a = Application()) a->AfficherAffichage("ZEM", "MAT", 1, "");
 }
 
 void MemoriserDossier(const std::string& dossier) {
@@ -652,7 +658,7 @@ void TFicheBasesGEP1::ActiverEleves() {
   if (eleves && !refuses && infos.GererEleves == 0) infos.GererEleves = eleves->Present ? 1 : 0;
   WinAffichage::ActualiserAffichage(true, 1, 0, 0);
   if (infos.GererEleves != 0)
-    if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "ELEVE", 0, "LISTE");
+    if (TApplicationZem* a = Application()) a->AfficherAffichage("ZEM", "ELEVE", 0, "LISTE");
 }
 
 void TFicheBasesGEP1::ConstruireBase() {
@@ -778,7 +784,7 @@ namespace {
 template <class F>
 void AvecFenetre(std::uint32_t etablissement, F&& ouvrir) {
   TFicheBasesGEP1* fiche = nullptr;
-  if (TApplicationZem* a = TApplicationZem::Instance()) {
+  if (TApplicationZem* a = Application()) {
     a->CreerFicheHabillee(fiche, 1);
   } else {
     fiche = new TFicheBasesGEP1();

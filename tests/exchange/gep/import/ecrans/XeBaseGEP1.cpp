@@ -17,7 +17,9 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/import/ecrans/FicBaseGEP1.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "model/relations/WinPreference.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "framework/Registre.h"
 #include "generateur/DossierGep.h"
@@ -391,6 +393,40 @@ TEST_F(FenetreGEP, AnEstablishmentThatCannotBeDeterminedKeepsTheWindowOpen) {
            EXPECT_EQ(WinProfesseurGEP::Unite().Nombre(), 0u);
          });
   EXPECT_TRUE(ouverte);
+}
+
+TEST_F(FenetreGEP, TheStudentsImportLetsTheBaseManageStudentsAsTheirDataSetIsChosen) {
+  const std::string gep = College();
+  Registre::EcrireSession(Registre::SessionBaseGEP, gep);
+  reponses_.ReponseParDefaut(mrYes);
+  struct Cas {
+    const char* titre;
+    bool sansEleves;  // the user unchooses the students
+    bool lus;         // students are staged
+    std::uint8_t geres;
+  };
+  const Cas cas[] = {
+      {"students left out", true, false, 0},
+      {"students chosen", false, true, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    WinPreference::InfosBaseCourante().GererEleves = 0;
+    FicBaseGEP1::ElevesRefuses = false;
+    Ouvrir([](TFicheBasesGEP1& f) { f.OuvrirPourOperation(4, S::DispositionComplete); },
+           [&](TFicheBasesGEP1& f) {
+             ASSERT_TRUE(Choisi("Elèves"));
+             if (c.sansEleves) f.ListFichiersClic("1", Entree("Elèves"));
+             EXPECT_EQ(Choisi("Responsables"), !c.sansEleves);
+             f.BoutonCharger->click();
+           });
+    EXPECT_EQ(WinEleveGEP::Unite().Nombre() != 0, c.lus);
+    EXPECT_EQ(WinPreference::InfosBaseCourante().GererEleves, c.geres);
+  }
+  // Cancelled, the window refuses the students.
+  Ouvrir([](TFicheBasesGEP1& f) { f.OuvrirPourOperation(4, S::DispositionComplete); },
+         [](TFicheBasesGEP1& f) { f.BtnAnnuler->click(); });
+  EXPECT_TRUE(FicBaseGEP1::ElevesRefuses);
 }
 
 }  // namespace
