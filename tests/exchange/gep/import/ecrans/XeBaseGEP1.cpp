@@ -37,7 +37,9 @@
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem::tests {
 namespace {
@@ -427,6 +429,54 @@ TEST_F(FenetreGEP, TheStudentsImportLetsTheBaseManageStudentsAsTheirDataSetIsCho
   Ouvrir([](TFicheBasesGEP1& f) { f.OuvrirPourOperation(4, S::DispositionComplete); },
          [](TFicheBasesGEP1& f) { f.BtnAnnuler->click(); });
   EXPECT_TRUE(FicBaseGEP1::ElevesRefuses);
+}
+
+TEST_F(FenetreGEP, TheColumnsFollowWhetherTheComplementaryFilesAreShown) {
+  struct Cas {
+    bool complementaires;
+    std::vector<int> largeurs;  // columns "1" to "4", 0 when absent
+  };
+  const Cas cas[] = {{true, {25, 130, 240, 220}}, {false, {40, 180, 400, 0}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.complementaires);
+    FicBaseGEP1::AvecFichiersComplementaires = c.complementaires;
+    TFicheBasesGEP1 f;
+    std::vector<int> largeurs;
+    for (const char* nom : {"1", "2", "3", "4"})
+      largeurs.push_back(f.ListFichiers->NumeroColonne(nom) > 0 ? f.ListFichiers->LargeurColonneParNom(nom) : 0);
+    EXPECT_EQ(largeurs, c.largeurs);
+  }
+  FicBaseGEP1::AvecFichiersComplementaires = true;
+}
+
+TEST_F(FenetreGEP, ASecondBaseIntoAMainEstablishmentWithoutNumberAsksForItFirst) {
+  ASSERT_TRUE(E::NumeroRNEEtablissement(E::NumeroEtablissementPrincipal()).empty());
+  std::vector<std::string> fenetres;
+  SurFenetreModale([&](QWidget* w) {
+    auto* saisie = qobject_cast<TFicheSaisieEtablissement*>(w);
+    ASSERT_NE(saisie, nullptr);
+    fenetres.push_back(saisie->Caption());
+    saisie->BtnAnnuler->click();
+  });
+  TFicheBasesGEP1 f;
+  f.OuvrirPourDeuxiemeBase();
+  // Not validated: the import window is not shown.
+  EXPECT_EQ(fenetres, std::vector<std::string>{"Deuxième établissement"});
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.ModalResult(), 0);
+  // The same window enters the second establishment of a folder that names
+  // none; cancelled, nothing is entered.
+  fenetres.clear();
+  SurFenetreModale([&](QWidget* w) {
+    auto* saisie = qobject_cast<TFicheSaisieEtablissement*>(w);
+    ASSERT_NE(saisie, nullptr);
+    fenetres.push_back(saisie->Caption());
+    saisie->BtnAnnuler->click();
+  });
+  ASSERT_TRUE(static_cast<bool>(G::Services.SaisirDeuxiemeEtablissement));
+  G::TEtablissementSaisi saisi;
+  EXPECT_FALSE(G::Services.SaisirDeuxiemeEtablissement(saisi));
+  EXPECT_EQ(fenetres, std::vector<std::string>{"Deuxième établissement"});
 }
 
 }  // namespace
