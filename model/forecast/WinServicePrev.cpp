@@ -787,6 +787,19 @@ bool ReconstruireServicesPrevisionnels() {
   return true;
 }
 
+bool ConstruireServices() { return ReconstruireServicesPrevisionnels(); }
+
+std::uint64_t TotaliserServices() {
+  if (!SP::Unite().Handle()) return 0;
+  TGardePosition garde(SP::Unite());
+  std::uint64_t total = 0;
+  SP::ParcourirServicesPrevisionnels(0, [&] {
+    if (Service().EstPere && !Service().Desactive) total += DureeTotale(Service());
+    return false;
+  });
+  return total;
+}
+
 bool CompleterDisciplineServicePrevisionnelCourant() {
   const std::uint32_t reference = SP::Unite().NumeroCourant();
   const std::uint32_t mef = WinMEF::Unite().NumeroCourant();

@@ -120,6 +120,13 @@ void ReconstruireServicesDeLaClassePourLeMEF(std::uint32_t mef, std::uint32_t cl
 // minutes deleted.
 bool ReconstruireServicesPrevisionnels();
 
+// The forecast services of a base just built from the national data: made
+// from the subject-formation relations, taking in the imported services.
+bool ConstruireServices();
+// Their total, as the forecast displays count it: the minutes of every
+// father service switched on.
+std::uint64_t TotaliserServices();
+
 // The current service without a discipline takes the discipline of another
 // service of its subject, in a class of the current formation; true when
 // one gave it.

@@ -519,6 +519,8 @@ void RattacherRelationMatiereMEFCouranteAuxStructuresPRV() {
     RattacherRelationMatiereMEFCouranteAStructurePRV(genre);
 }
 
+void ConstruireStructures() { CreerStructuresPRV(); }
+
 void CreerStructuresPRV() {
   TGardePosition gardeMEF(WinMEF::Unite());
   TGardePosition gardeRelation(RM::Unite());

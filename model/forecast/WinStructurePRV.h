@@ -127,6 +127,9 @@ void RattacherRelationMatiereMEFCouranteAuxStructuresPRV();
 // Every relation switched on, of every formation with a level, attached to
 // its structures (mothers with daughters through their daughters).
 void CreerStructuresPRV();
+// The forecast structures of a base just built from the national data: its
+// formations' relations attached to their structures.
+void ConstruireStructures();
 // Walk action on a relation switched on that stands for services (a
 // daughter or a relation alone): it leaves its structures and is attached
 // again (a formation's level changed). Answers false.

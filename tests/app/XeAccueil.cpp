@@ -66,7 +66,7 @@ TEST_F(Accueil, TheButtonsStandInARowAlongTheBottom) {
   EXPECT_TRUE(Logo()->ButtonOuvrir->isEnabled());
   EXPECT_TRUE(Logo()->ButtonCreerAvecPrev->isEnabled());
   EXPECT_FALSE(Logo()->ButtonSTSWEB->isEnabled());
-  EXPECT_FALSE(Logo()->BtnPrevisionGEPAvecPrev->isEnabled());
+  EXPECT_TRUE(Logo()->BtnPrevisionGEPAvecPrev->isEnabled());
   EXPECT_EQ(Logo()->Signature->geometry().right() + 1, panel->width() - Ficlogo::Marge);
   EXPECT_EQ(Logo()->Signature->geometry().bottom() + 1, panel->height() - Ficlogo::Marge);
   // In consultation only the open button, at 20 pixels from the left.

@@ -62,7 +62,7 @@ bool Evitee(const std::string& chemin) {
   static const char* const mots[] = {
       "Quitter", "Fermer", "Ouvrir", "Nouvelle base", "Enregistrer", "Archiver", "Récupérer",
       "Rouvrir", "Tests automatiques", "Télécharger", "Envoyer", "Convertir", "Lancer",
-      "Tout placer", "Supprimer"};
+      "Tout placer", "Supprimer", "Construire une base"};
   for (const char* m : mots)
     if (chemin.find(m) != std::string::npos) return true;
   return false;

@@ -37,6 +37,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFusionBases.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
@@ -350,6 +351,17 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
     FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdChargerBaseClick);
     FicMenus::EmetteurCommandeDifferee = nullptr;
   };
+  // Building a base from GEP, when the import window installs it.
+  if (const auto* gep = WinCommandesMenus::Commande("CmdConstruirePrevisionnelClick");
+      gep && WinCommandesMenus::Construite(gep->Gestionnaire))
+    Ficlogo::Commandes.Previsionnel = [this, gep] {
+      TEvenementNotify e;
+      e.Objet = this;
+      std::memcpy(e.Code.data(), &gep, sizeof(gep));
+      e.Appel = [this, gep](QObject* s) { ExecuterCommandeTable(this, gep, s); };
+      FicMenus::CommandeDifferee = e;
+      FicMenus::EmetteurCommandeDifferee = nullptr;
+    };
   Ficlogo::Commandes.Creer = [this] {
     FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick);
     FicMenus::EmetteurCommandeDifferee = nullptr;
@@ -1164,6 +1176,19 @@ void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectio
 }
 
 TFicheMenus* FicheMenus() { return Fiche().data(); }
+
+bool EtablissementDeLaCommande(std::int32_t tag, std::uint32_t& etablissement) {
+  etablissement = 0;
+  if (WinEtablissement::NombreDEtablissements() < 2) {
+    etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+    return true;
+  }
+  // The choice of a transfer between two establishments with a merge is not
+  // built: the command stops.
+  if (tag == 2147483647) return false;
+  etablissement = static_cast<std::uint32_t>(tag);
+  return true;
+}
 
 void DefinirExtraction() {
   using WinCommandesListes::TDefinitionExtraction;

@@ -279,6 +279,12 @@ inline bool ListeRessourceCourante = false;
 // by every command that replaces the base's contents.
 inline std::vector<std::uint32_t> SelectionCoursMemorisee;
 
+// The establishment an exchange command works on, from its item's Tag: the
+// main one in a base of one establishment, else the Tag's; the Tag
+// 2147483647 (two establishments treated with a merge) gives none yet.
+// False: the command stops.
+bool EtablissementDeLaCommande(std::int32_t tag, std::uint32_t& etablissement);
+
 // The selection pop-up, for the deferral: whether it is shown, and hiding it.
 struct TServices {
   std::function<bool()> SelectionVisible;

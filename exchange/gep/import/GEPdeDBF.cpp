@@ -890,11 +890,11 @@ std::uint32_t EleveGEPDejaPresent(const TEleveGEP& lu, const std::unordered_set<
 }
 
 void Initialiser() {
-  // Until the entry window of an establishment installs it (see
-  // docs/placeholders.md); the default quotity is the base's own.
+  // The entry window of a second establishment comes from the import
+  // window; the default quotity is the base's own.
   Crochets::Declarer("GEPdeDBF::Services", "zem_exchange_gep", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement),
+                         ZEM_CROCHET(TServicesGEPdeDBF, SaisirDeuxiemeEtablissement, "FicBaseGEP1"),
                          ZEM_CROCHET_PAR_DEFAUT(TServicesGEPdeDBF, QuotiteParDefaut),
                      },
                      &ServicesParDefaut);
