@@ -84,7 +84,22 @@ TExtractionRencontre::~TExtractionRencontre() = default;
 void TExtractionRencontre::Appliquer() {
   TGardePosition garde(R::Unite());
   Xi::TVerificationEnFin verification(R::Unite().Handle());
+  aBasculer_.clear();
   TExtraction::Appliquer();
+  if (aBasculer_.empty()) return;
+  // The extraction is a key of the calculation's index: one update of all
+  // the meetings sorts that index once, where an update per meeting would
+  // move an entry each time (a whole session is tens of thousands). The
+  // tests read nothing the updates change, so the walk may come first.
+  void* table = R::Unite().Handle();
+  if (Xi::ModifierPlusieurs(table, aBasculer_, [](void* tampon) {
+        TRencontre& r = *static_cast<TRencontre*>(tampon);
+        r.EstExtraite = !r.EstExtraite;
+      }))
+    return;
+  // Refused (memory): the same updates one at a time.
+  for (const std::uint32_t n : aBasculer_)
+    if (R::AllerALaRencontre(n)) R::ModifierEstExtraiteRencontreCourante(!Courante().EstExtraite);
 }
 
 void TExtractionRencontre::ChoisirMinute(std::int32_t minute, bool choisie) {
@@ -105,9 +120,11 @@ bool TExtractionRencontre::PeutEtreExtrait() {
   return Courante().PointeurSessionRencontre == session_;
 }
 void TExtractionRencontre::Extraire(bool valeur) {
-  if (Courante().EstExtraite == valeur) return;
+  const TRencontre& r = Courante();
+  if (r.EstExtraite == valeur) return;
   // Refused for true on a meeting that need not be held: it stays out.
-  R::ModifierEstExtraiteRencontreCourante(valeur);
+  if (valeur && R::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur)) return;
+  aBasculer_.push_back(R::Unite().NumeroCourant());
 }
 
 bool TExtractionRencontre::AvecOccupation() {

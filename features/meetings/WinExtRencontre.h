@@ -90,8 +90,8 @@ class TExtractionRencontre : public TExtraction {
 
   explicit TExtractionRencontre(std::uint32_t session);
   ~TExtractionRencontre() override;
-  // The meetings' table keeps its position; its store is checked once at
-  // the end rather than at each meeting written.
+  // The meetings' table keeps its position; the meetings whose extraction
+  // changes are written together at the end, their store checked once.
   void Appliquer() override;
 
   std::uint32_t SessionExtraction() const { return session_; }
@@ -116,6 +116,8 @@ class TExtractionRencontre : public TExtraction {
 
  private:
   std::uint32_t session_;
+  // The meetings whose extraction the walk turns over, written after it.
+  std::vector<std::uint32_t> aBasculer_;
 };
 
 namespace WinExtRencontre {
