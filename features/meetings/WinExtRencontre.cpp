@@ -86,20 +86,10 @@ void TExtractionRencontre::Appliquer() {
   Xi::TVerificationEnFin verification(R::Unite().Handle());
   aBasculer_.clear();
   TExtraction::Appliquer();
-  if (aBasculer_.empty()) return;
-  // The extraction is a key of the calculation's index: one update of all
-  // the meetings sorts that index once, where an update per meeting would
-  // move an entry each time (a whole session is tens of thousands). The
-  // tests read nothing the updates change, so the walk may come first.
-  void* table = R::Unite().Handle();
-  if (Xi::ModifierPlusieurs(table, aBasculer_, [](void* tampon) {
-        TRencontre& r = *static_cast<TRencontre*>(tampon);
-        r.EstExtraite = !r.EstExtraite;
-      }))
-    return;
-  // Refused (memory): the same updates one at a time.
-  for (const std::uint32_t n : aBasculer_)
-    if (R::AllerALaRencontre(n)) R::ModifierEstExtraiteRencontreCourante(!Courante().EstExtraite);
+  // The tests read nothing the updates change, so the walk may come first
+  // and the meetings be written together (a whole session is tens of
+  // thousands).
+  WinExtRencontre::BasculerExtraction(aBasculer_);
 }
 
 void TExtractionRencontre::ChoisirMinute(std::int32_t minute, bool choisie) {
@@ -167,6 +157,19 @@ bool TExtractionRencontre::TestOccupation(std::uint8_t) {
 }
 
 namespace WinExtRencontre {
+
+void BasculerExtraction(const std::vector<std::uint32_t>& rencontres) {
+  if (rencontres.empty()) return;
+  TGardePosition garde(R::Unite());
+  if (Xi::ModifierPlusieurs(R::Unite().Handle(), rencontres, [](void* tampon) {
+        TRencontre& r = *static_cast<TRencontre*>(tampon);
+        r.EstExtraite = !r.EstExtraite;
+      }))
+    return;
+  // Refused (memory): the same updates one at a time.
+  for (const std::uint32_t n : rencontres)
+    if (R::AllerALaRencontre(n)) R::ModifierEstExtraiteRencontreCourante(!Courante().EstExtraite);
+}
 
 bool RencontreCouranteConcerne(const TElementResume& element) {
   const TRencontre& r = Courante();

@@ -122,6 +122,13 @@ class TExtractionRencontre : public TExtraction {
 
 namespace WinExtRencontre {
 
+// Turns over the extraction of each meeting listed (live meetings, each
+// once) in one update of the meetings' table: the extraction is a key of
+// the calculation's index, which is then sorted once rather than an entry
+// moved per meeting. The caller has left out the meetings that may not be
+// extracted.
+void BasculerExtraction(const std::vector<std::uint32_t>& rencontres);
+
 // Whether the current meeting involves the item: its subject, teacher or
 // student, one of its parents, or its teacher's room in its session.
 bool RencontreCouranteConcerne(const TElementResume& element);
