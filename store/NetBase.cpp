@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "framework/Associations.h"
 #include "framework/Crochets.h"
@@ -758,16 +759,44 @@ bool TNetBase::EcrireTable(TNetXi& table, bool copie) {
     if (!disque) return false;
     Xi::SauverPosition(handle);
     const Xi::TVerificationEnFin verification(handle);
+    // Each record as writing it left the buffer (its new position in the
+    // file), stored back once the table is written: one update of them all
+    // sorts the index of positions once, where an update per record would
+    // move its entry there each time. A copy leaves the records' positions
+    // those of the base's own file.
+    const std::uint32_t tailleMemoire = Xi::detail::StockDe(handle).TailleArticle;
+    std::vector<std::uint32_t> numeros;
+    std::vector<std::uint8_t> articles;
+    if (!copie) {
+      numeros.reserve(n);
+      articles.reserve(static_cast<std::size_t>(n) * tailleMemoire);
+    }
     Xi::Premier(handle, 0);
     while (Xi::Statut > 0 && ecrits < n) {
       std::memset(disque, 0, taille);
       const auto position = static_cast<std::int32_t>(flux_.Position());
       if (table.SurEcrire) table.SurEcrire(handle, disque, position, 1);
-      // A copy leaves the records' positions those of the base's own file.
-      if (!copie) Xi::Modifier(handle);
+      if (!copie) {
+        numeros.push_back(Xi::NumeroCourant(handle));
+        const auto* tampon = static_cast<const std::uint8_t*>(handle);
+        articles.insert(articles.end(), tampon, tampon + tailleMemoire);
+      }
       flux_.Ecrire(disque, taille);
       ++ecrits;
       Xi::Suivant(handle, 0);
+    }
+    if (!numeros.empty()) {
+      // The changes are given in the list's order.
+      std::size_t i = 0;
+      const bool ensemble = Xi::ModifierPlusieurs(handle, numeros, [&](void* tampon) {
+        std::memcpy(tampon, articles.data() + i++ * tailleMemoire, tailleMemoire);
+      });
+      // Refused (memory): one record at a time, as each would have been.
+      for (std::size_t k = 0; !ensemble && k < numeros.size(); ++k)
+        if (Xi::AllerA(handle, numeros[k])) {
+          std::memcpy(handle, articles.data() + k * tailleMemoire, tailleMemoire);
+          Xi::Modifier(handle);
+        }
     }
     Xi::RestaurerPosition(handle);
   }

@@ -97,6 +97,13 @@ void BM_EnregistrerEtRelire(benchmark::State& state) {
   NetBase::BaseCourante = 0;
   if (conseils != l.Conseils.size()) state.SkipWithError("councils lost on the way");
   state.counters["conseils"] = conseils;
+  // The records of every table: the reading's and the writing's work goes
+  // by record far more than by byte.
+  double articles = 0;
+  for (std::int32_t t = 1; t <= NetBase::Base(0)->NombreTables(); ++t)
+    if (const TNetXi* table = NetBase::Base(0)->Table(t))
+      articles += Xi::NombreArticles(table->Handle());
+  state.counters["articles"] = articles;
   std::error_code e;
   state.counters["octets"] = static_cast<double>(std::filesystem::file_size(l.Fichier, e));
 }

@@ -6,13 +6,16 @@
 // session's calculation is timed (evaluations per second and the share
 // placed per priority class, beside a first fit that places the meetings in
 // priority order each at its first possible minute); then the step-by-step
-// solver on the failures (its time and the meetings it places).
+// solver on the failures (its time and the meetings it places). Last, the
+// placed evening's base merged with its own saved copy: every meeting keeps
+// its state and place.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -27,10 +30,13 @@
 #include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinPeriode.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinFusionBases.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "tests/generateur/Generateur.h"
+#include "store/NetBase.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 
 namespace {
@@ -221,5 +227,70 @@ void BM_ResoudreLesEchecs(benchmark::State& state) {
   state.counters["placees_en_plus"] = apres - avant;
 }
 BENCHMARK(BM_ResoudreLesEchecs)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The evening placed by the calculation, the base saved and read back into
+// another slot, then merged into the open base through the merge command's
+// run (the reading not counted). The copy's sessions bear the names of the
+// base's own and bring nothing: a meeting whose state or place the merge
+// changed is an error.
+void BM_FusionnerDansSaCopie(benchmark::State& state) {
+  Soiree& s = LaSoiree();
+  s.ToutRetirer();
+  Observateur o;
+  Calcul::CalculateurRencontres().PlacerRencontresDeLaSession(s.Session, o, false);
+  const auto etats = [&] {
+    std::vector<std::pair<std::uint8_t, std::int32_t>> v;
+    for (const std::uint32_t r : s.Rencontres) {
+      TRencontre m{};
+      RRE::Unite().CopierArticle(r, &m);
+      v.emplace_back(m.Etat, m.Place);
+    }
+    return v;
+  };
+  const auto avant = etats();
+  const std::string fichier =
+      (std::filesystem::temp_directory_path() / "zem-bench-rencontres-copie.ZEM").string();
+  NetBase::BaseCourante = 0;
+  if (!s.Programme.Enregistrer(fichier)) {
+    state.SkipWithError("the base was not saved");
+    return;
+  }
+  WinFusion::Dialogues.ChoisirOptions = [](const TChoixFusion&, TDonneesFusion&) { return true; };
+  bool fusionnee = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    NetBase::BaseCourante = 0;
+    if (!s.Programme.Charger(fichier, 1)) {
+      state.SkipWithError("the copy was not read");
+      break;
+    }
+    NetBase::BaseCourante = 0;
+    TDonneesFusion options;
+    WinFusion::InitialiserOptions(options);
+    state.ResumeTiming();
+    fusionnee = WinFusion::Executer(1, 0, 1, options) && fusionnee;
+    state.PauseTiming();
+    WinFusion::LibererOptions(options);
+    s.Programme.Liberer(1);
+    NetBase::BaseCourante = 0;
+    WinTranslation::Liberer();
+    state.ResumeTiming();
+  }
+  WinFusion::Dialogues = {};
+  std::error_code e;
+  std::filesystem::remove(fichier, e);
+  const auto apres = etats();
+  int placees = 0, changees = 0;
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    placees += RRE::EstPlacee(apres[i].first);
+    changees += avant[i] != apres[i];
+  }
+  state.counters["rencontres"] = static_cast<double>(s.Rencontres.size());
+  state.counters["placees"] = placees;
+  state.counters["changees"] = changees;
+  if (!fusionnee) state.SkipWithError("the merge was refused");
+  if (changees != 0) state.SkipWithError("the merge changed meetings of the base");
+}
+BENCHMARK(BM_FusionnerDansSaCopie)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

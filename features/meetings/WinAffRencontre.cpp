@@ -31,6 +31,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/ListeLocale.h"
 #include "store/Xi.h"
+#include "features/meetings/WinExtRencontre.h"
 #include "store/Traces.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
@@ -801,14 +802,16 @@ void Extraire(std::uint8_t mode, const std::vector<std::uint32_t>& source) {
     toutes.push_back(RRE::Unite().NumeroCourant());
     return false;
   });
-  TGardePosition garde(RRE::Unite());
+  std::vector<std::uint32_t> aBasculer;
   for (const std::uint32_t n : toutes) {
     const TRencontre* r = RRE::Unite().Vue().Si(n);
     if (!r) continue;
     const bool voulu = WinAffichage::ExtraitSelonMode(mode, choisis.count(n) != 0, r->EstExtraite);
-    if (voulu != r->EstExtraite && RRE::AllerALaRencontre(n))
-      RRE::ModifierEstExtraiteRencontreCourante(voulu);
+    // A meeting that need not be held is never extracted.
+    if (voulu != r->EstExtraite && !(voulu && RRE::RencontreNonRequise(r->VoeuEleve, r->VoeuProfesseur)))
+      aBasculer.push_back(n);
   }
+  WinExtRencontre::BasculerExtraction(aBasculer);
 }
 }  // namespace
 

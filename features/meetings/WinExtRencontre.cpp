@@ -84,7 +84,12 @@ TExtractionRencontre::~TExtractionRencontre() = default;
 void TExtractionRencontre::Appliquer() {
   TGardePosition garde(R::Unite());
   Xi::TVerificationEnFin verification(R::Unite().Handle());
+  aBasculer_.clear();
   TExtraction::Appliquer();
+  // The tests read nothing the updates change, so the walk may come first
+  // and the meetings be written together (a whole session is tens of
+  // thousands).
+  WinExtRencontre::BasculerExtraction(aBasculer_);
 }
 
 void TExtractionRencontre::ChoisirMinute(std::int32_t minute, bool choisie) {
@@ -105,9 +110,11 @@ bool TExtractionRencontre::PeutEtreExtrait() {
   return Courante().PointeurSessionRencontre == session_;
 }
 void TExtractionRencontre::Extraire(bool valeur) {
-  if (Courante().EstExtraite == valeur) return;
+  const TRencontre& r = Courante();
+  if (r.EstExtraite == valeur) return;
   // Refused for true on a meeting that need not be held: it stays out.
-  R::ModifierEstExtraiteRencontreCourante(valeur);
+  if (valeur && R::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur)) return;
+  aBasculer_.push_back(R::Unite().NumeroCourant());
 }
 
 bool TExtractionRencontre::AvecOccupation() {
@@ -150,6 +157,19 @@ bool TExtractionRencontre::TestOccupation(std::uint8_t) {
 }
 
 namespace WinExtRencontre {
+
+void BasculerExtraction(const std::vector<std::uint32_t>& rencontres) {
+  if (rencontres.empty()) return;
+  TGardePosition garde(R::Unite());
+  if (Xi::ModifierPlusieurs(R::Unite().Handle(), rencontres, [](void* tampon) {
+        TRencontre& r = *static_cast<TRencontre*>(tampon);
+        r.EstExtraite = !r.EstExtraite;
+      }))
+    return;
+  // Refused (memory): the same updates one at a time.
+  for (const std::uint32_t n : rencontres)
+    if (R::AllerALaRencontre(n)) R::ModifierEstExtraiteRencontreCourante(!Courante().EstExtraite);
+}
 
 bool RencontreCouranteConcerne(const TElementResume& element) {
   const TRencontre& r = Courante();

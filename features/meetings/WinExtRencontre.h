@@ -90,8 +90,8 @@ class TExtractionRencontre : public TExtraction {
 
   explicit TExtractionRencontre(std::uint32_t session);
   ~TExtractionRencontre() override;
-  // The meetings' table keeps its position; its store is checked once at
-  // the end rather than at each meeting written.
+  // The meetings' table keeps its position; the meetings whose extraction
+  // changes are written together at the end, their store checked once.
   void Appliquer() override;
 
   std::uint32_t SessionExtraction() const { return session_; }
@@ -116,9 +116,18 @@ class TExtractionRencontre : public TExtraction {
 
  private:
   std::uint32_t session_;
+  // The meetings whose extraction the walk turns over, written after it.
+  std::vector<std::uint32_t> aBasculer_;
 };
 
 namespace WinExtRencontre {
+
+// Turns over the extraction of each meeting listed (live meetings, each
+// once) in one update of the meetings' table: the extraction is a key of
+// the calculation's index, which is then sorted once rather than an entry
+// moved per meeting. The caller has left out the meetings that may not be
+// extracted.
+void BasculerExtraction(const std::vector<std::uint32_t>& rencontres);
 
 // Whether the current meeting involves the item: its subject, teacher or
 // student, one of its parents, or its teacher's room in its session.

@@ -331,6 +331,18 @@ TEST_F(ListeRencontres, ExtractionModes) {
   EXPECT_EQ(extraites(), toutes);
   Aff::ExtraireRencontres(1);
   EXPECT_TRUE(extraites().empty());
+  // A meeting that need not be held stays out, chosen or not, whatever the
+  // mode; the others follow the mode.
+  ASSERT_TRUE(RRE::AllerALaRencontre(a));
+  ASSERT_TRUE(RRE::ModifierVoeuProfesseurRencontreCourante(PasDeRencontre));
+  std::vector<std::uint32_t> sansA(toutes.begin() + 1, toutes.end());
+  for (const int mode : {0, 1, 3}) {
+    Selectionner({});
+    Aff::ExtraireRencontres(1);
+    Selectionner({a, b});
+    Aff::ExtraireRencontres(static_cast<std::uint8_t>(mode));
+    EXPECT_EQ(extraites(), mode == 0 ? sansA : std::vector<std::uint32_t>{b}) << mode;
+  }
 }
 
 TEST_F(ListeRencontres, ThePriorityDialogShowsMixedWishesAndGivesThePriority) {

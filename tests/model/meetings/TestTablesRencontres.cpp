@@ -797,6 +797,51 @@ TEST_F(TablesRencontres, ABaseWithMeetingsIsReadBackAndWrittenTheSame) {
   EXPECT_TRUE(LireOctets(Fichier("Rencontres.ZEM")) == LireOctets(Fichier("Rencontres2.ZEM")));
 }
 
+// The base merged with its own saved copy: the copy's sessions bear the
+// names of the base's own, so nothing of them comes, and the base's meetings
+// keep their places and states, locked or not.
+TEST_F(TablesRencontres, ABaseMergedWithItsOwnSavedCopyKeepsItsMeetingsPlaced) {
+  WinCalculRencontres::CreerCalculateur();
+  struct Placee {
+    std::uint32_t Rencontre;
+    std::uint8_t Etat;
+    std::int32_t Place;
+  };
+  const std::vector<Placee> placees = {{curieEve_, Pose, 17 * 60 + 10},
+                                       {perrinEve_, ToujoursPose, 17 * 60 + 40},
+                                       {autreRencontre_, Impose, 18 * 60 + 20}};
+  for (const Placee& p : placees) {
+    ASSERT_TRUE(RRE::AllerALaRencontre(p.Rencontre));
+    ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(p.Etat, p.Place, true));
+  }
+  const std::uint32_t rencontres = RRE::NombreDeRencontres();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Copie.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
+  NetBase::BaseCourante = 0;
+  WinFusion::Dialogues.ChoisirOptions = [](const TChoixFusion&, TDonneesFusion&) { return true; };
+  TDonneesFusion options;
+  WinFusion::InitialiserOptions(options);
+  ASSERT_TRUE(WinFusion::Executer(1, 0, 1, options));
+  WinFusion::LibererOptions(options);
+  WinFusion::Dialogues = {};
+  bases_.Liberer(1);
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(RRE::NombreDeRencontres(), rencontres);
+  for (const Placee& p : placees) {
+    SCOPED_TRACE(p.Rencontre);
+    EXPECT_EQ(RRE::EtatRencontre(p.Rencontre), p.Etat);
+    EXPECT_EQ(RRE::PlaceRencontre(p.Rencontre), p.Place);
+  }
+  EXPECT_EQ(RRE::EtatRencontre(curiePaul_), NonPlace);
+  // The calculator still sees the base: a meeting placed by hand after the
+  // merge goes where it is free, beside the others.
+  ASSERT_TRUE(RRE::AllerALaRencontre(curiePaul_));
+  EXPECT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 50, true));
+  EXPECT_EQ(RRE::EtatRencontre(curiePaul_), Pose);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  WinTranslation::Liberer();
+}
+
 // The changes the meeting commands make, saved and read back: a parents'
 // "Pas de rencontre", a subject, a duration, a lock and a deletion.
 TEST_F(TablesRencontres, TheMeetingCommandsChangesAreSavedAndReadBack) {
