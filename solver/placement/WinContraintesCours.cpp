@@ -800,32 +800,27 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     Prepares_.clear();
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
-    const std::span<const std::uint32_t> cousins =
-        Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
+    // With the parent placed, the context reads a course's weeks and place
+    // from the model: the placed cousins are those kept for the resource.
+    const std::vector<TCousinPlace>& cousins =
+        CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter);
     LiensRessource_.resize(cousins.size());
     std::size_t retenus = 0;
-    for (const std::uint32_t lien : cousins) {
+    for (const TCousinPlace& e : cousins) {
+      const std::uint32_t lien = e.Lien;
       const TSemaines w = m.LienSemaines[lien] & semaines;
       if (w == 0) continue;
-      const std::uint32_t cours = m.LienCours[lien];
-      // With the parent placed, the context reads a course's weeks and place
-      // from the model, and a course that does not exist has no weeks: both
-      // are read here once the course is known to exist.
-      if (!m.EstCours(cours)) continue;
-      const std::uint8_t etat = m.Etat[cours];
-      if (etat < Impose || etat > Pose) continue;
-      const std::uint8_t parente = m.Parente[cours];
-      if (cours == c.Cours || (parente == CoursFils && m.CoursPere[cours] == c.Cours)) continue;
-      const TSemaines domaine = m.DomaineCours[cours];
-      const TSemaines v = w & domaine;
+      const std::uint32_t cours = e.Cours;
+      if (cours == c.Cours || (e.Parente == CoursFils && e.CoursPere == c.Cours)) continue;
+      const TSemaines v = w & e.Domaine;
       if (v == 0) continue;
       LiensRessource_[retenus++] = lien;
-      const std::int32_t p = prepares || jours != nullptr ? m.PlaceCoursExistant(cours, parente) : 0;
-      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
+      const std::int32_t p = e.Place;
+      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & e.Domaine, p});
       if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
-        jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+        jours->MarquerOccupation(p, p + e.Duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
-        contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
+        contexte.AjouterLien(e.CoursPere == c.CoursPere ? cours : e.CoursPere, lien);
     }
     LiensRessource_.resize(retenus);
     if (!ajouter) {
@@ -849,6 +844,57 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
   LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
                         LiensRessource_.end());
   PreparerLiens();
+}
+
+void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> liens,
+                                                 std::vector<TCousinPlace>& cours) const {
+  const TModelePlacement& m = Modele();
+  cours.clear();
+  for (const std::uint32_t lien : liens) {
+    const std::uint32_t c = m.LienCours[lien];
+    // A course that does not exist has no weeks.
+    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
+    const std::uint8_t parente = m.Parente[c];
+    cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
+                     m.DomaineCours[c], parente});
+  }
+}
+
+const std::vector<TJeuDeContraintesCours::TCousinPlace>& TJeuDeContraintesCours::CousinsPlaces(
+    std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
+  const TModelePlacement& m = Modele();
+  const std::size_t cle =
+      2 * static_cast<std::size_t>(genre == GenreSalle && sallesDuGroupe ? 5 : genre) +
+      (tries ? 1 : 0);
+  std::vector<TCousinsPlaces>& liste = CousinsPlaces_[cle % CousinsPlaces_.size()];
+  if (ressource >= liste.size()) liste.resize(static_cast<std::size_t>(ressource) + 1);
+  TCousinsPlaces& k = liste[ressource];
+  bool valable = k.Structure == m.GenerationStructure() && k.Structure != 0;
+  for (std::size_t i = 0; valable && i < k.Ressources.size(); ++i)
+    valable = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second) == k.Versions[i];
+  if (!valable) {
+    const std::span<const std::uint32_t> liens =
+        Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
+    // Every resource a link is of, placed course or not: a course placed
+    // since moves its resources' versions.
+    k.Ressources.clear();
+    for (const std::uint32_t lien : liens) {
+      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
+      const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
+      if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
+    }
+    k.Versions.clear();
+    for (const auto& r : k.Ressources) k.Versions.push_back(m.VersionRessource(r.first, r.second));
+    ListerCousinsPlaces(liens, k.Cours);
+    k.Structure = m.GenerationStructure();
+  }
+#ifdef ZEM_INVARIANTS
+  ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
+                      VerificationCousins_);
+  ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
+                 "the placed cousins kept for a resource are those the model holds");
+#endif
+  return k.Cours;
 }
 
 const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() const {
