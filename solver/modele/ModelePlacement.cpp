@@ -105,8 +105,7 @@ bool TModelePlacement::MemesChampsFixes(const TCoursModele& a, const TCoursModel
 }
 
 void TModelePlacement::DefinirPlacement(std::uint32_t n, const TCoursModele& c) {
-  DefinirEtatPlace(n, c.Etat, c.Place, c.Periode);
-  DefinirDomaineCours(n, c.DomaineCours & Hebdo::Annee);
+  DefinirPlacementCours(n, c.Etat, c.Place, c.Periode, c.DomaineCours & Hebdo::Annee);
   Familles[n] = c.Familles;
   AnciennePlace[n] = c.AnciennePlace;
   CoursDeposePar[n] = c.CoursDeposePar;
@@ -307,12 +306,16 @@ void TModelePlacement::DefinirDuree(std::uint32_t cours, std::int32_t duree) {
   Changement(cours);
 }
 
-void TModelePlacement::DefinirEtatPlace(std::uint32_t cours, std::uint8_t etat,
-                                        std::int32_t place, std::uint8_t periode) {
-  if (Etat.V_[cours] == etat && Place.V_[cours] == place && Periode.V_[cours] == periode) return;
+void TModelePlacement::DefinirPlacementCours(std::uint32_t cours, std::uint8_t etat,
+                                             std::int32_t place, std::uint8_t periode,
+                                             TSemaines semaines) {
+  if (Etat.V_[cours] == etat && Place.V_[cours] == place && Periode.V_[cours] == periode &&
+      DomaineCours.V_[cours] == semaines)
+    return;
   Etat.V_[cours] = etat;
   Place.V_[cours] = place;
   Periode.V_[cours] = periode;
+  DomaineCours.V_[cours] = semaines;
   Changement(cours);
 }
 
@@ -322,6 +325,12 @@ void TModelePlacement::Indexer() {
   Versions_.Derniere = GenerationStructure_.Valeur;
   Versions_.Indexation = GenerationStructure_.Valeur;
   for (auto& r : Versions_.Ressources) r.clear();
+  // Sized for every resource linked, so that a change finds its entries.
+  for (std::size_t l = 1; l < LienCours.size() && l < LienGenre.size(); ++l) {
+    std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[l] % 5];
+    if (LienRessource[l] >= r.size())
+      r.resize(static_cast<std::size_t>(LienRessource[l]) + 1, Versions_.Indexation);
+  }
   const std::uint32_t n = NombreCours();
   std::vector<std::uint32_t> peres(Duree.size(), 0);
   for (std::uint32_t c = 1; c <= n; ++c)

@@ -542,9 +542,9 @@ struct TModelePlacement {
   void DefinirPeriode(std::uint32_t cours, std::uint8_t periode);
   void DefinirDomaineCours(std::uint32_t cours, TSemaines semaines);
   void DefinirDuree(std::uint32_t cours, std::int32_t duree);
-  // State, place and week kind at once, as a placement writes them.
-  void DefinirEtatPlace(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
-                        std::uint8_t periode);
+  // State, place, week kind and weeks at once, as a placement writes them.
+  void DefinirPlacementCours(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
+                             std::uint8_t periode, TSemaines semaines);
   // The version of a resource: drawn from one counter for every model at
   // each change of a course linked to it (0 before any), so that a value
   // seen once stands for the same courses' fields whatever model holds it.

@@ -800,27 +800,45 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     Prepares_.clear();
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
-    // With the parent placed, the context reads a course's weeks and place
-    // from the model: the placed cousins are those kept for the resource.
-    const std::vector<TCousinPlace>& cousins =
-        CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter);
-    LiensRessource_.resize(cousins.size());
     std::size_t retenus = 0;
-    for (const TCousinPlace& e : cousins) {
-      const std::uint32_t lien = e.Lien;
+    // What is done to each placed cousin met in the weeks.
+    auto retenir = [&](std::uint32_t lien, std::uint32_t cours, std::uint8_t parente,
+                       std::uint32_t pere, TSemaines domaine, std::int32_t p,
+                       std::int32_t duree) {
       const TSemaines w = m.LienSemaines[lien] & semaines;
-      if (w == 0) continue;
-      const std::uint32_t cours = e.Cours;
-      if (cours == c.Cours || (e.Parente == CoursFils && e.CoursPere == c.Cours)) continue;
-      const TSemaines v = w & e.Domaine;
-      if (v == 0) continue;
+      if (w == 0) return;
+      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) return;
+      const TSemaines v = w & domaine;
+      if (v == 0) return;
       LiensRessource_[retenus++] = lien;
-      const std::int32_t p = e.Place;
-      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & e.Domaine, p});
+      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
       if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
-        jours->MarquerOccupation(p, p + e.Duree - 1, v);
+        jours->MarquerOccupation(p, p + duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
-        contexte.AjouterLien(e.CoursPere == c.CoursPere ? cours : e.CoursPere, lien);
+        contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
+    };
+    // With the parent placed, the context reads a course's weeks and place
+    // from the model: the placed cousins are those kept for the resource
+    // when it keeps them, else those the walk of its links finds.
+    if (const std::vector<TCousinPlace>* gardes =
+            CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
+      LiensRessource_.resize(gardes->size());
+      for (const TCousinPlace& e : *gardes)
+        retenir(e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+    } else {
+      const std::span<const std::uint32_t> liens =
+          Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
+      LiensRessource_.resize(liens.size());
+      const bool place = prepares || jours != nullptr;
+      for (const std::uint32_t lien : liens) {
+        if ((m.LienSemaines[lien] & semaines) == 0) continue;
+        const std::uint32_t cours = m.LienCours[lien];
+        // A course that does not exist has no weeks.
+        if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
+        const std::uint8_t parente = m.Parente[cours];
+        retenir(lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
+                place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
+      }
     }
     LiensRessource_.resize(retenus);
     if (!ajouter) {
@@ -860,7 +878,7 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   }
 }
 
-const std::vector<TJeuDeContraintesCours::TCousinPlace>& TJeuDeContraintesCours::CousinsPlaces(
+const std::vector<TJeuDeContraintesCours::TCousinPlace>* TJeuDeContraintesCours::CousinsPlaces(
     std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = Modele();
   const std::size_t cle =
@@ -869,24 +887,42 @@ const std::vector<TJeuDeContraintesCours::TCousinPlace>& TJeuDeContraintesCours:
   std::vector<TCousinsPlaces>& liste = CousinsPlaces_[cle % CousinsPlaces_.size()];
   if (ressource >= liste.size()) liste.resize(static_cast<std::size_t>(ressource) + 1);
   TCousinsPlaces& k = liste[ressource];
-  bool valable = k.Structure == m.GenerationStructure() && k.Structure != 0;
-  for (std::size_t i = 0; valable && i < k.Ressources.size(); ++i)
-    valable = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second) == k.Versions[i];
-  if (!valable) {
-    const std::span<const std::uint32_t> liens =
-        Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
+  if (k.Structure != m.GenerationStructure() || k.Structure == 0) {
     // Every resource a link is of, placed course or not: a course placed
-    // since moves its resources' versions.
+    // since moves its resources' versions. They follow from the structure.
     k.Ressources.clear();
-    for (const std::uint32_t lien : liens) {
+    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, sallesDuGroupe, tries)) {
       const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
       const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
       if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
     }
-    k.Versions.clear();
-    for (const auto& r : k.Ressources) k.Versions.push_back(m.VersionRessource(r.first, r.second));
-    ListerCousinsPlaces(liens, k.Cours);
+    k.Versions.assign(k.Ressources.size(), 0);
+    k.Vue = 0;
     k.Structure = m.GenerationStructure();
+    k.Construite = false;
+  }
+  // No course changed since the last look: nothing to compare.
+  bool memes = true;
+  const std::uint64_t vue = m.VersionPlacements();
+  for (std::size_t i = 0; k.Vue != vue && i < k.Ressources.size(); ++i) {
+    const std::uint64_t v = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
+    if (v != k.Versions[i]) {
+      k.Versions[i] = v;
+      memes = false;
+    }
+  }
+  // Where the courses move between two walks (the failure resolution tries
+  // and undoes placements), a list built would serve once: it is built only
+  // at the second walk that finds the versions unmoved, and serves while
+  // they stay.
+  k.Vue = vue;
+  if (!memes) {
+    k.Construite = false;
+    return nullptr;
+  }
+  if (!k.Construite) {
+    ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries), k.Cours);
+    k.Construite = true;
   }
 #ifdef ZEM_INVARIANTS
   ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
@@ -894,7 +930,7 @@ const std::vector<TJeuDeContraintesCours::TCousinPlace>& TJeuDeContraintesCours:
   ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
                  "the placed cousins kept for a resource are those the model holds");
 #endif
-  return k.Cours;
+  return &k.Cours;
 }
 
 const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() const {

@@ -487,10 +487,14 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
     std::vector<std::uint64_t> Versions;
     std::vector<TCousinPlace> Cours;
+    bool Construite = false;
+    // The model's last change when the versions were last compared.
+    std::uint64_t Vue = 0;
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
-  const std::vector<TCousinPlace>& CousinsPlaces(std::uint8_t genre, std::uint32_t ressource,
+  // The list kept for the resource, or nullptr when it is not kept now.
+  const std::vector<TCousinPlace>* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource,
                                                  bool sallesDuGroupe, bool tries);
   void ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                            std::vector<TCousinPlace>& cours) const;

@@ -187,8 +187,7 @@ void TPlacement::RevenirA(std::size_t point) {
     m.OccupationServices[TraceServices_.back().first] = TraceServices_.back().second;
   while (Trace_.size() > point) {
     const TEntree& e = Trace_.back();
-    m.DefinirEtatPlace(e.Cours, e.Etat, e.Place, e.Periode);
-    m.DefinirDomaineCours(e.Cours, e.DomaineCours);
+    m.DefinirPlacementCours(e.Cours, e.Etat, e.Place, e.Periode, e.DomaineCours);
     m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
     m.Familles[e.Cours] = e.Familles;
     m.AnciennePlace[e.Cours] = e.AnciennePlace;
@@ -397,7 +396,7 @@ std::uint32_t TPlacement::CopierPartie(std::uint32_t x, TSemaines s, std::uint32
     std::int32_t place = m.Place[x];
     std::uint8_t periode = m.Periode[x];
     defaire(etat, place, periode);
-    m.DefinirEtatPlace(x, etat, place, periode);
+    m.DefinirPlacementCours(x, etat, place, periode, m.DomaineCours[x]);
   }
   for (const std::uint32_t l : m.LiensDuCours(x)) {
     if ((m.LienSemaines[l] & r) == 0) continue;
@@ -614,8 +613,7 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   if (m.Parente[cours] == CoursParent) {
     if (placer) {
       Sauver(cours);
-      m.DefinirEtatPlace(cours, nouvelEtat, place, semaine);
-      m.DefinirDomaineCours(cours, m.DomaineCours[cours] | wf);
+      m.DefinirPlacementCours(cours, nouvelEtat, place, semaine, m.DomaineCours[cours] | wf);
     }
     std::uint8_t k = semaine;
     if ((semaine == SemaineA || semaine == SemaineB) &&
@@ -635,9 +633,9 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
     PlacementDesFils_ = avant;
     if (!placer) {
       Sauver(cours);
-      m.DefinirEtatPlace(cours, nouvelEtat, place,
-                         quinzaine ? std::uint8_t{SemaineQ} : semaine);
-      m.DefinirDomaineCours(cours, m.DomaineCours[cours] & (~wf));
+      m.DefinirPlacementCours(cours, nouvelEtat, place,
+                              quinzaine ? std::uint8_t{SemaineQ} : semaine,
+                              m.DomaineCours[cours] & ~wf);
     }
     return;
   }
@@ -652,12 +650,9 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   const TSemaines semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
   CompterServices(cours, placeServices, semainesServices, -1);
   Liberer(cours);
-  m.DefinirEtatPlace(cours, nouvelEtat, place,
-                     !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine);
-  if (placer)
-    m.DefinirDomaineCours(cours, m.DomaineCours[cours] | wf);
-  else
-    m.DefinirDomaineCours(cours, m.DomaineCours[cours] & (~wf));
+  m.DefinirPlacementCours(cours, nouvelEtat, place,
+                          !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine,
+                          placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours] & ~wf);
   Occuper(cours);
   CompterServices(cours, placeServices, semainesServices, 1);
   MarquerCousins(cours, semaines);
