@@ -22,10 +22,10 @@ generateur::TEcolePlacable LyceePlaceCommeTire() {
   TModelePlacement& m = ecole.Modele;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (ecole.PlacesTirees[c] >= m.Geometrie.PlacesParSemaine) continue;
-    m.Etat[c] = Pose;
-    m.Place[c] = ecole.PlacesTirees[c];
-    m.Periode[c] = ecole.PeriodesTirees[c];
-    m.DomaineCours[c] = m.DomainePotentiel[c] & m.DomaineDeSemaine(m.Periode[c]);
+    m.DefinirEtat(c, Pose);
+    m.DefinirPlace(c, ecole.PlacesTirees[c]);
+    m.DefinirPeriode(c, ecole.PeriodesTirees[c]);
+    m.DefinirDomaineCours(c, m.DomainePotentiel[c] & m.DomaineDeSemaine(m.Periode[c]));
   }
   return ecole;
 }

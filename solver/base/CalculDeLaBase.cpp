@@ -145,7 +145,7 @@ void TCalculDeLaBase::PreparerCalcul() {
   Actualiser();
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
     if (Modele_.EstCours(c) && Calcul_->Extrait[c] != 0 && Modele_.Etat[c] == EnEchec)
-      Modele_.Etat[c] = NonPlace;
+      Modele_.DefinirEtat(c, NonPlace);
   Calcul_->CompterPlacements(false);
 }
 

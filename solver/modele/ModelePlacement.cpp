@@ -105,10 +105,7 @@ bool TModelePlacement::MemesChampsFixes(const TCoursModele& a, const TCoursModel
 }
 
 void TModelePlacement::DefinirPlacement(std::uint32_t n, const TCoursModele& c) {
-  Place[n] = c.Place;
-  Etat[n] = c.Etat;
-  Periode[n] = c.Periode;
-  DomaineCours[n] = c.DomaineCours & Hebdo::Annee;
+  DefinirPlacementCours(n, c.Etat, c.Place, c.Periode, c.DomaineCours & Hebdo::Annee);
   Familles[n] = c.Familles;
   AnciennePlace[n] = c.AnciennePlace;
   CoursDeposePar[n] = c.CoursDeposePar;
@@ -118,14 +115,14 @@ void TModelePlacement::DefinirPlacement(std::uint32_t n, const TCoursModele& c) 
 std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   const auto n = static_cast<std::uint32_t>(Duree.size());
   CoursExiste.push_back(1);
-  Duree.push_back(c.Duree);
-  Periode.push_back(c.Periode);
+  Duree.V_.push_back(c.Duree);
+  Periode.V_.push_back(c.Periode);
   Parente.push_back(c.Parente);
   CoursPere.push_back(c.Parente == CoursFils ? c.CoursPere : n);
-  Place.push_back(c.Place);
-  Etat.push_back(c.Etat);
+  Place.V_.push_back(c.Place);
+  Etat.V_.push_back(c.Etat);
   DomainePotentiel.push_back(c.DomainePotentiel & Hebdo::Annee);
-  DomaineCours.push_back(c.DomaineCours & Hebdo::Annee);
+  DomaineCours.V_.push_back(c.DomaineCours & Hebdo::Annee);
   ChoixSemaine.push_back(c.ChoixSemaine);
   IdentifiantCours.push_back(c.IdentifiantCours);
   AvecInterClasse.push_back(c.AvecInterClasse ? 1 : 0);
@@ -254,9 +251,86 @@ std::span<const TContrainteMatiereModele> TModelePlacement::ContraintesMatieresD
   return {debut, fin};
 }
 
-void TModelePlacement::Indexer() {
+namespace {
+
+// One counter for the versions of every model.
+std::uint64_t NouvelleVersion() {
   static std::atomic<std::uint64_t> derniere{0};
-  GenerationStructure_.Valeur = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+  return derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+void TModelePlacement::Changement(std::uint32_t cours) {
+  const std::uint64_t v = NouvelleVersion();
+  Versions_.Derniere = v;
+  auto marquer = [&](std::uint32_t c) {
+    for (const std::uint32_t l : LiensDuCours(c)) {
+      std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[l] % 5];
+      const std::uint32_t n = LienRessource[l];
+      if (n >= r.size()) r.resize(static_cast<std::size_t>(n) + 1, Versions_.Indexation);
+      r[n] = v;
+    }
+  };
+  marquer(cours);
+  for (const std::uint32_t fils : Enfants(cours)) marquer(fils);
+}
+
+void TModelePlacement::DefinirPlace(std::uint32_t cours, std::int32_t place) {
+  if (Place.V_[cours] == place) return;
+  Place.V_[cours] = place;
+  Changement(cours);
+}
+
+void TModelePlacement::DefinirEtat(std::uint32_t cours, std::uint8_t etat) {
+  if (Etat.V_[cours] == etat) return;
+  Etat.V_[cours] = etat;
+  Changement(cours);
+}
+
+void TModelePlacement::DefinirPeriode(std::uint32_t cours, std::uint8_t periode) {
+  if (Periode.V_[cours] == periode) return;
+  Periode.V_[cours] = periode;
+  Changement(cours);
+}
+
+void TModelePlacement::DefinirDomaineCours(std::uint32_t cours, TSemaines semaines) {
+  if (DomaineCours.V_[cours] == semaines) return;
+  DomaineCours.V_[cours] = semaines;
+  Changement(cours);
+}
+
+void TModelePlacement::DefinirDuree(std::uint32_t cours, std::int32_t duree) {
+  if (Duree.V_[cours] == duree) return;
+  Duree.V_[cours] = duree;
+  Changement(cours);
+}
+
+void TModelePlacement::DefinirPlacementCours(std::uint32_t cours, std::uint8_t etat,
+                                             std::int32_t place, std::uint8_t periode,
+                                             TSemaines semaines) {
+  if (Etat.V_[cours] == etat && Place.V_[cours] == place && Periode.V_[cours] == periode &&
+      DomaineCours.V_[cours] == semaines)
+    return;
+  Etat.V_[cours] = etat;
+  Place.V_[cours] = place;
+  Periode.V_[cours] = periode;
+  DomaineCours.V_[cours] = semaines;
+  Changement(cours);
+}
+
+void TModelePlacement::Indexer() {
+  GenerationStructure_.Valeur = NouvelleVersion();
+  // The links may have moved: every resource's version moves with them.
+  Versions_.Derniere = GenerationStructure_.Valeur;
+  Versions_.Indexation = GenerationStructure_.Valeur;
+  for (auto& r : Versions_.Ressources) r.clear();
+  // Sized for every resource linked, so that a change finds its entries.
+  for (std::size_t l = 1; l < LienCours.size() && l < LienGenre.size(); ++l) {
+    std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[l] % 5];
+    if (LienRessource[l] >= r.size())
+      r.resize(static_cast<std::size_t>(LienRessource[l]) + 1, Versions_.Indexation);
+  }
   const std::uint32_t n = NombreCours();
   std::vector<std::uint32_t> peres(Duree.size(), 0);
   for (std::uint32_t c = 1; c <= n; ++c)

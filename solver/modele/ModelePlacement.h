@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -275,6 +276,31 @@ struct TPeriodeModele {
   friend bool operator==(const TPeriodeModele&, const TPeriodeModele&) = default;
 };
 
+// A field of the courses that a run changes (place, state, week kind,
+// weeks, duration): read by record number like a plain array, written only
+// through the model's setters, so that each change moves the versions of the
+// resources it concerns and what is kept of a resource between two
+// evaluations knows when to be built again.
+template <class T>
+class TChampCours {
+ public:
+  TChampCours() = default;
+  TChampCours(std::initializer_list<T> valeurs) : V_(valeurs) {}
+  const T& operator[](std::size_t i) const { return V_[i]; }
+  std::size_t size() const { return V_.size(); }
+  bool empty() const { return V_.empty(); }
+  auto begin() const { return V_.begin(); }
+  auto end() const { return V_.end(); }
+  const T* data() const { return V_.data(); }
+  const T& back() const { return V_.back(); }
+  operator const std::vector<T>&() const { return V_; }
+  friend bool operator==(const TChampCours&, const TChampCours&) = default;
+
+ private:
+  friend struct TModelePlacement;
+  std::vector<T> V_;
+};
+
 struct TModelePlacement {
   TGeometrie Geometrie;
   // The weeks of each choice of frequency: 0 every week, 1 the weeks A, 2 the weeks B.
@@ -282,15 +308,15 @@ struct TModelePlacement {
 
   // Courses.
   std::vector<std::uint8_t> CoursExiste{0};
-  std::vector<std::int32_t> Duree{0};
-  std::vector<std::uint8_t> Periode{0};
+  TChampCours<std::int32_t> Duree{0};
+  TChampCours<std::uint8_t> Periode{0};
   std::vector<std::uint8_t> Parente{0};
   // A child's parent; a simple or parent course's own number.
   std::vector<std::uint32_t> CoursPere{0};
-  std::vector<std::int32_t> Place{0};
-  std::vector<std::uint8_t> Etat{0};
+  TChampCours<std::int32_t> Place{0};
+  TChampCours<std::uint8_t> Etat{0};
   std::vector<TSemaines> DomainePotentiel{0};
-  std::vector<TSemaines> DomaineCours{0};
+  TChampCours<TSemaines> DomaineCours{0};
 
   // Links of courses to resources (RELATIONCOURSRESSOURCE).
   std::vector<std::uint32_t> LienCours{0};
@@ -508,6 +534,27 @@ struct TModelePlacement {
   // What a placement changes of an existing course set from the fields (its
   // other fields, lists and links untouched).
   void DefinirPlacement(std::uint32_t cours, const TCoursModele& champs);
+  // The setters of the fields a run changes. A change (not the same value
+  // written again) moves the versions of the resources linked to the course
+  // and, for a parent, to its children, whose places follow its own.
+  void DefinirPlace(std::uint32_t cours, std::int32_t place);
+  void DefinirEtat(std::uint32_t cours, std::uint8_t etat);
+  void DefinirPeriode(std::uint32_t cours, std::uint8_t periode);
+  void DefinirDomaineCours(std::uint32_t cours, TSemaines semaines);
+  void DefinirDuree(std::uint32_t cours, std::int32_t duree);
+  // State, place, week kind and weeks at once, as a placement writes them.
+  void DefinirPlacementCours(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
+                             std::uint8_t periode, TSemaines semaines);
+  // The version of a resource: drawn from one counter for every model at
+  // each change of a course linked to it (0 before any), so that a value
+  // seen once stands for the same courses' fields whatever model holds it.
+  // Every version moves at each Indexer.
+  std::uint64_t VersionRessource(std::uint8_t genre, std::uint32_t ressource) const {
+    const std::vector<std::uint64_t>& v = Versions_.Ressources[genre % 5];
+    return ressource < v.size() ? v[ressource] : Versions_.Indexation;
+  }
+  // The version of the last change of any course.
+  std::uint64_t VersionPlacements() const { return Versions_.Derniere; }
 
   // Two models hold the same (the lists built by Indexer included).
   friend bool operator==(const TModelePlacement&, const TModelePlacement&) = default;
@@ -658,6 +705,18 @@ struct TModelePlacement {
     friend constexpr bool operator==(const TGeneration&, const TGeneration&) { return true; }
   };
   TGeneration GenerationStructure_;
+  // Not part of what the model holds either: two models equal in every
+  // field are equal whatever their versions.
+  struct TVersions {
+    std::array<std::vector<std::uint64_t>, 5> Ressources;
+    std::uint64_t Derniere = 0;
+    // Drawn at the last Indexer: the version of a resource unchanged since.
+    std::uint64_t Indexation = 0;
+    friend constexpr bool operator==(const TVersions&, const TVersions&) { return true; }
+  };
+  TVersions Versions_;
+  // Moves the versions the course concerns.
+  void Changement(std::uint32_t cours);
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;
   bool SalleDansGroupe(std::uint32_t salle, std::uint32_t groupe) const;
 };

@@ -518,7 +518,7 @@ TFinCalcul TCalcul::Derouler() {
     if (!m.EstCours(c)) continue;
     m.CoursDeposePar[c] = 0;
     if (!Options.ArretPremierEchec && m.Etat[c] == EnEchec) {
-      m.Etat[c] = NonPlace;
+      m.DefinirEtat(c, NonPlace);
       Deplaces_.Marquer(c);
     }
   }

@@ -800,32 +800,45 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     Prepares_.clear();
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
-    const std::span<const std::uint32_t> cousins =
-        Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
-    LiensRessource_.resize(cousins.size());
     std::size_t retenus = 0;
-    for (const std::uint32_t lien : cousins) {
+    // What is done to each placed cousin met in the weeks.
+    auto retenir = [&](std::uint32_t lien, std::uint32_t cours, std::uint8_t parente,
+                       std::uint32_t pere, TSemaines domaine, std::int32_t p,
+                       std::int32_t duree) {
       const TSemaines w = m.LienSemaines[lien] & semaines;
-      if (w == 0) continue;
-      const std::uint32_t cours = m.LienCours[lien];
-      // With the parent placed, the context reads a course's weeks and place
-      // from the model, and a course that does not exist has no weeks: both
-      // are read here once the course is known to exist.
-      if (!m.EstCours(cours)) continue;
-      const std::uint8_t etat = m.Etat[cours];
-      if (etat < Impose || etat > Pose) continue;
-      const std::uint8_t parente = m.Parente[cours];
-      if (cours == c.Cours || (parente == CoursFils && m.CoursPere[cours] == c.Cours)) continue;
-      const TSemaines domaine = m.DomaineCours[cours];
+      if (w == 0) return;
+      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) return;
       const TSemaines v = w & domaine;
-      if (v == 0) continue;
+      if (v == 0) return;
       LiensRessource_[retenus++] = lien;
-      const std::int32_t p = prepares || jours != nullptr ? m.PlaceCoursExistant(cours, parente) : 0;
       if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
       if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
-        jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+        jours->MarquerOccupation(p, p + duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
-        contexte.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
+        contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
+    };
+    // With the parent placed, the context reads a course's weeks and place
+    // from the model: the placed cousins are those kept for the resource
+    // when it keeps them, else those the walk of its links finds.
+    if (const std::vector<TCousinPlace>* gardes =
+            CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
+      LiensRessource_.resize(gardes->size());
+      for (const TCousinPlace& e : *gardes)
+        retenir(e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+    } else {
+      const std::span<const std::uint32_t> liens =
+          Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
+      LiensRessource_.resize(liens.size());
+      const bool place = prepares || jours != nullptr;
+      for (const std::uint32_t lien : liens) {
+        if ((m.LienSemaines[lien] & semaines) == 0) continue;
+        const std::uint32_t cours = m.LienCours[lien];
+        // A course that does not exist has no weeks.
+        if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
+        const std::uint8_t parente = m.Parente[cours];
+        retenir(lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
+                place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
+      }
     }
     LiensRessource_.resize(retenus);
     if (!ajouter) {
@@ -849,6 +862,75 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
   LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
                         LiensRessource_.end());
   PreparerLiens();
+}
+
+void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> liens,
+                                                 std::vector<TCousinPlace>& cours) const {
+  const TModelePlacement& m = Modele();
+  cours.clear();
+  for (const std::uint32_t lien : liens) {
+    const std::uint32_t c = m.LienCours[lien];
+    // A course that does not exist has no weeks.
+    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
+    const std::uint8_t parente = m.Parente[c];
+    cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
+                     m.DomaineCours[c], parente});
+  }
+}
+
+const std::vector<TJeuDeContraintesCours::TCousinPlace>* TJeuDeContraintesCours::CousinsPlaces(
+    std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
+  const TModelePlacement& m = Modele();
+  const std::size_t cle =
+      2 * static_cast<std::size_t>(genre == GenreSalle && sallesDuGroupe ? 5 : genre) +
+      (tries ? 1 : 0);
+  std::vector<TCousinsPlaces>& liste = CousinsPlaces_[cle % CousinsPlaces_.size()];
+  if (ressource >= liste.size()) liste.resize(static_cast<std::size_t>(ressource) + 1);
+  TCousinsPlaces& k = liste[ressource];
+  if (k.Structure != m.GenerationStructure() || k.Structure == 0) {
+    // Every resource a link is of, placed course or not: a course placed
+    // since moves its resources' versions. They follow from the structure.
+    k.Ressources.clear();
+    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, sallesDuGroupe, tries)) {
+      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
+      const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
+      if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
+    }
+    k.Versions.assign(k.Ressources.size(), 0);
+    k.Vue = 0;
+    k.Structure = m.GenerationStructure();
+    k.Construite = false;
+  }
+  // No course changed since the last look: nothing to compare.
+  bool memes = true;
+  const std::uint64_t vue = m.VersionPlacements();
+  for (std::size_t i = 0; k.Vue != vue && i < k.Ressources.size(); ++i) {
+    const std::uint64_t v = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
+    if (v != k.Versions[i]) {
+      k.Versions[i] = v;
+      memes = false;
+    }
+  }
+  // Where the courses move between two walks (the failure resolution tries
+  // and undoes placements), a list built would serve once: it is built only
+  // at the second walk that finds the versions unmoved, and serves while
+  // they stay.
+  k.Vue = vue;
+  if (!memes) {
+    k.Construite = false;
+    return nullptr;
+  }
+  if (!k.Construite) {
+    ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries), k.Cours);
+    k.Construite = true;
+  }
+#ifdef ZEM_INVARIANTS
+  ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
+                      VerificationCousins_);
+  ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
+                 "the placed cousins kept for a resource are those the model holds");
+#endif
+  return &k.Cours;
 }
 
 const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() const {

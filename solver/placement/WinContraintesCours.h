@@ -467,6 +467,40 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TMasqueCours MasqueGroupe_;
   // The links the walks of cousins meet, kept per resource.
   mutable TLiensDesCousins Cousins_;
+  // Of those links, the ones of placed courses with what the walk reads of
+  // their courses, kept per resource while the structure and the versions
+  // of every resource the links are of stay as they were (a course's place,
+  // state, weeks and duration change only through the model's setters,
+  // which move them). The links' weeks are read at each use.
+  struct TCousinPlace {
+    std::uint32_t Lien = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t CoursPere = 0;
+    std::int32_t Place = 0;
+    std::int32_t Duree = 0;
+    TSemaines Domaine = 0;
+    std::uint8_t Parente = 0;
+    friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
+  };
+  struct TCousinsPlaces {
+    std::uint64_t Structure = 0;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
+    std::vector<std::uint64_t> Versions;
+    std::vector<TCousinPlace> Cours;
+    bool Construite = false;
+    // The model's last change when the versions were last compared.
+    std::uint64_t Vue = 0;
+  };
+  // By genre (6: rooms searched through their outermost group) and order.
+  std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
+  // The list kept for the resource, or nullptr when it is not kept now.
+  const std::vector<TCousinPlace>* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource,
+                                                 bool sallesDuGroupe, bool tries);
+  void ListerCousinsPlaces(std::span<const std::uint32_t> liens,
+                           std::vector<TCousinPlace>& cours) const;
+#ifdef ZEM_INVARIANTS
+  std::vector<TCousinPlace> VerificationCousins_;
+#endif
   // The resources linked to a resource replacing another.
   TRechercheCousins Liees_;
   // The values of the replacement tests, made at the first.

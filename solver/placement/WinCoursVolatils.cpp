@@ -93,8 +93,8 @@ struct TEnumeration {
             }
         }
         if (j > D - M.Duree[x]) break;
-        M.Place[x] = j;
-        M.Periode[x] = k;
+        M.DefinirPlace(x, j);
+        M.DefinirPeriode(x, k);
         Code.back() = LettreArrangement(j, k);
         const bool estCourant = courant && j == anciennePlace && k == anciennePeriode;
         if (i + 1 < Enfants.size())
@@ -104,8 +104,8 @@ struct TEnumeration {
       }
       if (fini) break;
     }
-    M.Place[x] = anciennePlace;
-    M.Periode[x] = anciennePeriode;
+    M.DefinirPlace(x, anciennePlace);
+    M.DefinirPeriode(x, anciennePeriode);
     Liste.pop_back();
     Code.pop_back();
     return fini;

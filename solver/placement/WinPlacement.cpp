@@ -187,10 +187,7 @@ void TPlacement::RevenirA(std::size_t point) {
     m.OccupationServices[TraceServices_.back().first] = TraceServices_.back().second;
   while (Trace_.size() > point) {
     const TEntree& e = Trace_.back();
-    m.Etat[e.Cours] = e.Etat;
-    m.Periode[e.Cours] = e.Periode;
-    m.Place[e.Cours] = e.Place;
-    m.DomaineCours[e.Cours] = e.DomaineCours;
+    m.DefinirPlacementCours(e.Cours, e.Etat, e.Place, e.Periode, e.DomaineCours);
     m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
     m.Familles[e.Cours] = e.Familles;
     m.AnciennePlace[e.Cours] = e.AnciennePlace;
@@ -393,9 +390,14 @@ std::uint32_t TPlacement::CopierPartie(std::uint32_t x, TSemaines s, std::uint32
   // those left with none go.
   const TSemaines reste = potentiel & ~r;
   m.DomainePotentiel[x] = reste;
-  m.DomaineCours[x] &= ~r;
-  if (m.DomaineCours[x] == 0 && EstEtatPlace(m.Etat[x]))
-    defaire(m.Etat[x], m.Place[x], m.Periode[x]);
+  m.DefinirDomaineCours(x, m.DomaineCours[x] & (~r));
+  if (m.DomaineCours[x] == 0 && EstEtatPlace(m.Etat[x])) {
+    std::uint8_t etat = m.Etat[x];
+    std::int32_t place = m.Place[x];
+    std::uint8_t periode = m.Periode[x];
+    defaire(etat, place, periode);
+    m.DefinirPlacementCours(x, etat, place, periode, m.DomaineCours[x]);
+  }
   for (const std::uint32_t l : m.LiensDuCours(x)) {
     if ((m.LienSemaines[l] & r) == 0) continue;
     f.LiensAvant.push_back({l, x, m.LienSemaines[l]});
@@ -523,8 +525,8 @@ void TPlacement::FusionnerPartie(std::uint32_t a, std::uint32_t b, bool fils) {
     return semaines == m.SemainesDeLAnnee ? Hebdo::Annee : semaines;
   };
   m.DomainePotentiel[a] = entiere(m.DomainePotentiel[a] | m.DomainePotentiel[b]);
-  m.DomaineCours[a] |= m.DomaineCours[b];
-  if (m.Etat[a] == NonPlace) m.Etat[a] = m.Etat[b];
+  m.DefinirDomaineCours(a, m.DomaineCours[a] | m.DomaineCours[b]);
+  if (m.Etat[a] == NonPlace) m.DefinirEtat(a, m.Etat[b]);
   // Each link of B widens the weeks of A's link to the same resource of the
   // same rank, or comes to A as it is.
   const auto liensA = m.LiensDuCours(a);
@@ -611,10 +613,7 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   if (m.Parente[cours] == CoursParent) {
     if (placer) {
       Sauver(cours);
-      m.Etat[cours] = nouvelEtat;
-      m.Place[cours] = place;
-      m.Periode[cours] = semaine;
-      m.DomaineCours[cours] |= wf;
+      m.DefinirPlacementCours(cours, nouvelEtat, place, semaine, m.DomaineCours[cours] | wf);
     }
     std::uint8_t k = semaine;
     if ((semaine == SemaineA || semaine == SemaineB) &&
@@ -634,10 +633,9 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
     PlacementDesFils_ = avant;
     if (!placer) {
       Sauver(cours);
-      m.Etat[cours] = nouvelEtat;
-      m.Place[cours] = place;
-      m.Periode[cours] = quinzaine ? std::uint8_t{SemaineQ} : semaine;
-      m.DomaineCours[cours] &= ~wf;
+      m.DefinirPlacementCours(cours, nouvelEtat, place,
+                              quinzaine ? std::uint8_t{SemaineQ} : semaine,
+                              m.DomaineCours[cours] & ~wf);
     }
     return;
   }
@@ -652,13 +650,9 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   const TSemaines semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
   CompterServices(cours, placeServices, semainesServices, -1);
   Liberer(cours);
-  m.Etat[cours] = nouvelEtat;
-  m.Place[cours] = place;
-  m.Periode[cours] = !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine;
-  if (placer)
-    m.DomaineCours[cours] |= wf;
-  else
-    m.DomaineCours[cours] &= ~wf;
+  m.DefinirPlacementCours(cours, nouvelEtat, place,
+                          !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine,
+                          placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours] & ~wf);
   Occuper(cours);
   CompterServices(cours, placeServices, semainesServices, 1);
   MarquerCousins(cours, semaines);

@@ -150,7 +150,7 @@ TEST(Calcul, TheOrderOfTheCoursesToPlaceFollowsEveryChange) {
     if (hasard(2) == 0)
       m.NonUrgence[c] = static_cast<std::int32_t>(hasard(21)) - 10;
     else
-      m.Etat[c] = m.Etat[c] == NonPlace ? std::uint8_t{Pose} : std::uint8_t{NonPlace};
+      m.DefinirEtat(c, m.Etat[c] == NonPlace ? std::uint8_t{Pose} : std::uint8_t{NonPlace});
     file.Marquer(c);
     // Marked twice, or marked with nothing changed: the same.
     file.Marquer(1 + hasard(m.NombreCours()));
@@ -187,7 +187,7 @@ TEST(Calcul, ThresholdsFireOnceEach) {
     // courses left fall under it.
     std::vector<int> restants;
     for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
-      m.Etat[k] = Pose;
+      m.DefinirEtat(k, Pose);
       calcul.CompterPlacements(false);
       if (calcul.SeuilFranchi) restants.push_back(calcul.NbResteAPlacer);
       calcul.SeuilFranchi = false;

@@ -265,8 +265,8 @@ TEST(ConflitAjoutRessourceModele, TheModelStaysAsItWas) {
   EXPECT_EQ(violees, 0u);
   EXPECT_EQ(photo(), avant);
   // Off the grid.
-  banc.b.m.Etat[banc.cours] = NonPlace;
-  banc.b.m.Place[banc.cours] = m.Geometrie.PlacesParSemaine;
+  banc.b.m.DefinirEtat(banc.cours, NonPlace);
+  banc.b.m.DefinirPlace(banc.cours, m.Geometrie.PlacesParSemaine);
   EXPECT_FALSE(jeu.ConflitAjoutRessource(banc.cours, GenreClasse, Classe2, violees, w));
   EXPECT_EQ(violees, 0u);
   EXPECT_FALSE(jeu.ConflitAjoutRessource(999, GenreClasse, Classe2, violees, w));

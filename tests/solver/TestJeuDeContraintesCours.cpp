@@ -276,8 +276,8 @@ TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
               {1, 8, Imp, R({44})}},
              "child");
   // Placed, the parent brings the child back among the other courses.
-  b.m.Etat[pere] = Pose;
-  b.m.Place[pere] = 20;
+  b.m.DefinirEtat(pere, Pose);
+  b.m.DefinirPlace(pere, 20);
   b.Evaluer(f1);
   b.Verifier({{1, 5, Imp, R({45, 49})}, {1, 7, Imp, R({30})}}, "parent placed");
 }

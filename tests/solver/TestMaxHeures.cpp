@@ -216,7 +216,7 @@ TEST(TContrainteMaxHeureRessource, BothMaximaWeighTheDayAsItIsAtEachEvaluation) 
   b.Preparer();
   for (const Etape& e : etapes) {
     for (std::size_t i = 0; i < autres.size(); ++i)
-      b.m.Etat[autres[i]] = static_cast<int>(i) < e.places ? Pose : NonPlace;
+      b.m.DefinirEtat(autres[i], static_cast<int>(i) < e.places ? Pose : NonPlace);
     b.Evaluer(cours);
     for (int semaine : {1, 2}) {
       EXPECT_EQ(b.valeurs->Raisons(17, Hebdo::Seule(semaine)), e.raisons) << e.nom;
@@ -262,11 +262,11 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEachCoursesPlaceWeeksAndT
   // Evaluated itself, the course at 12 leaves day 1 holding 2.
   verifier(place12, {true, true, true, true}, "its own place taken off");
   verifier(evalue, {false, false, true, true}, "day 1 holds 3 again");
-  b.m.Place[a] = 21;
+  b.m.DefinirPlace(a, 21);
   verifier(evalue, {true, true, true, true}, "one of day 1 moved to day 2");
-  b.m.Place[c] = 22;
+  b.m.DefinirPlace(c, 22);
   verifier(evalue, {true, true, false, false}, "day 2 holds 3");
-  b.m.DomaineCours[d] = S({1});
+  b.m.DefinirDomaineCours(d, S({1}));
   verifier(evalue, {true, true, false, true}, "one of day 2 in week 1 only");
   cours(23, Pose);
   b.m.Indexer();

@@ -157,8 +157,8 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseSharedThroughSeveralResourcesIs
   const std::uint32_t lienClasse2 = b.m.AjouterLien(commun, GenreClasse, 2, Hebdo::Annee);
   b.Preparer();
   for (const Etape& e : etapes) {
-    b.m.Place[commun] = e.place;
-    b.m.Etat[commun] = e.etat;
+    b.m.DefinirPlace(commun, e.place);
+    b.m.DefinirEtat(commun, e.etat);
     b.m.LienSemaines[lienClasse2] = e.semainesClasse2;
     b.Evaluer(cours);
     b.Verifier(e.attendus, e.nom);

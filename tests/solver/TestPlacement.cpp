@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,66 @@ TEST(Placement, AParentTakesItsChildrenAlong) {
   for (const std::uint32_t f : {f1, f2}) EXPECT_EQ(m.Etat[f], NonPlace);
   EXPECT_EQ(m.Place[f2], 1);
   EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 4, 1), 0);
+}
+
+// What is kept of a resource between two evaluations is built again when
+// its version moved: every change of a course's place, state, week kind,
+// weeks or duration (through the setters or a placement, a parent's place
+// for its children's resources too) moves the versions of the resources it
+// concerns and of no other; writing the same value again moves none.
+TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = Aucune});
+  const std::uint32_t fils =
+      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  m.AjouterLien(fils, GenrePartieDeClasse, 1, Hebdo::Annee);
+  const std::uint32_t simple = Cours(m, {}, 4, 2);
+  const std::uint32_t autre = Cours(m, {}, 5);
+  m.Indexer();
+  struct Ressource {
+    std::uint8_t genre;
+    std::uint32_t numero;
+  };
+  const std::vector<Ressource> ressources{
+      {GenrePartieDeClasse, 1}, {GenreProfesseur, 4}, {GenreSalle, 2}, {GenreProfesseur, 5}};
+  struct Cas {
+    std::string nom;
+    std::function<void(TModelePlacement&)> changer;
+    std::vector<bool> bouge;  // by resource above
+  };
+  const std::vector<Cas> cas{
+      {"place", [&](TModelePlacement& x) { x.DefinirPlace(simple, 3); }, {false, true, true, false}},
+      {"state", [&](TModelePlacement& x) { x.DefinirEtat(autre, Pose); }, {false, false, false, true}},
+      {"week kind", [&](TModelePlacement& x) { x.DefinirPeriode(simple, SemaineA); },
+       {false, true, true, false}},
+      {"weeks", [&](TModelePlacement& x) { x.DefinirDomaineCours(autre, S({1})); },
+       {false, false, false, true}},
+      {"duration", [&](TModelePlacement& x) { x.DefinirDuree(fils, 1); }, {true, false, false, false}},
+      {"a parent's place moves its children's resources",
+       [&](TModelePlacement& x) { x.DefinirPlace(pere, 10); }, {true, false, false, false}},
+      {"a placement", [&](TModelePlacement& x) {
+         TPlacement p(x, Index12());
+         p.PlacerCours(simple, Pose, 12, SemaineAB, Hebdo::Annee);
+       }, {false, true, true, false}},
+      {"the same value again", [&](TModelePlacement& x) { x.DefinirPlace(autre, x.Place[autre]); },
+       {false, false, false, false}},
+      {"indexed again", [](TModelePlacement& x) { x.Indexer(); }, {true, true, true, true}},
+  };
+  for (const Cas& c : cas) {
+    TModelePlacement x = m;
+    std::vector<std::uint64_t> avant;
+    for (const Ressource& r : ressources) avant.push_back(x.VersionRessource(r.genre, r.numero));
+    const TModelePlacement copie = x;
+    c.changer(x);
+    for (std::size_t i = 0; i < ressources.size(); ++i)
+      EXPECT_EQ(x.VersionRessource(ressources[i].genre, ressources[i].numero) != avant[i],
+                c.bouge[i])
+          << c.nom << ", resource " << i;
+    // The versions are no part of what the model holds.
+    if (c.nom == "the same value again" || c.nom == "indexed again") {
+      EXPECT_EQ(x, copie) << c.nom;
+    }
+  }
 }
 
 TEST(Placement, GoingBackToACheckpointRestoresTheModelAndTheOccupancy) {

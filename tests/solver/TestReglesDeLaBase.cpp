@@ -474,7 +474,7 @@ TEST_F(ReglesDeLaBaseTest, TheLunchServicesCountTheClassesAsTheCoursesStand) {
   EXPECT_EQ(m.OccupationService(1, semaine, 1), 0);
   // Written back with the placements, as the run leaves them.
   TModelePlacement apres = m;
-  apres.Place[x] = 29;
+  apres.DefinirPlace(x, 29);
   ASSERT_TRUE(ModeleDeLaBase::EcrirePlacements(apres));
   const TServiceDemiPension* services = WinPreference::InfosBaseCourante().DemiPension.ServiceDemiPension;
   EXPECT_EQ(services[1].OccupationService[semaine - 1][0], 0);

@@ -99,7 +99,7 @@ TEST(Resolution, TheBackupStoreKeepsTheFirstSaveOfACourse) {
   m.Indexer();
   TSauvegardePlacements s;
   EXPECT_TRUE(s.Sauver(m, c));
-  m.Place[c] = 7;
+  m.DefinirPlace(c, 7);
   EXPECT_FALSE(s.Sauver(m, c));
   ASSERT_NE(s.Trouver(c), nullptr);
   EXPECT_EQ(s.Trouver(c)->Place, 3);
@@ -207,7 +207,7 @@ TEST(Resolution, TheEarlyTestGivesUpOnACourseHeldByCoursesWithNoOtherPlace) {
                                        {"its other place locked", Pose, Impose, true}}) {
     SCOPED_TRACE(c.nom);
     Chaine ch(2, c.etat2);
-    ch.m.Etat[3] = c.etat3;
+    ch.m.DefinirEtat(3, c.etat3);
     ch.resolution->Options.EvaluationsParChaine = 0;
     const std::string avant = PlacementsDuModele(ch.m);
     EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), !c.sansIssue);

@@ -186,7 +186,7 @@ TEST(ScissionCoursParents, PartsOfAParentWhoseChildrenDifferStayApart) {
   const std::uint32_t copie = CoursDe(m, 7).back();
   const std::uint32_t copie2 = CoursDe(m, 9).back();
   // The second child of the new parent at another offset.
-  m.Place[copie2] = 0;
+  m.DefinirPlace(copie2, 0);
   p.PlacerCours(copie, Pose, 3, SemaineAB, S({13, 25}));
   EXPECT_TRUE(m.EstCours(x.pere));
   EXPECT_EQ(CoursDe(m, 7).size(), 2u);

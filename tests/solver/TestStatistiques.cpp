@@ -340,8 +340,8 @@ TEST(Statistiques, TheListsCountOneResourceAtATimeWithoutCountingItTwice) {
   TModelePlacement& m = ecole.M;
   std::mt19937 alea(11);
   for (const std::uint32_t c : ecole.Cours) {
-    m.Etat[c] = Pose;
-    m.Place[c] = static_cast<std::int32_t>(alea() % 75);
+    m.DefinirEtat(c, Pose);
+    m.DefinirPlace(c, static_cast<std::int32_t>(alea() % 75));
   }
   const auto parametres = [](std::vector<std::uint32_t> professeurs,
                              std::vector<std::uint32_t> classes) {

@@ -63,9 +63,9 @@ struct FAssoupli {
     jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
   }
   void Placer(std::uint32_t c, std::int32_t place) {
-    b.m.Place[c] = place;
-    b.m.Etat[c] = Pose;
-    b.m.DomaineCours[c] = S({1, 2});
+    b.m.DefinirPlace(c, place);
+    b.m.DefinirEtat(c, Pose);
+    b.m.DefinirDomaineCours(c, S({1, 2}));
   }
 };
 
@@ -308,7 +308,7 @@ TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTh
   // The rebuild gives the same as the upkeep.
   f.gestion->Reconstruire(f.Evaluateur());
   EXPECT_EQ(f.gestion->Violees().size(), 1u);
-  f.b.m.Etat[f.cours] = NonPlace;
+  f.b.m.DefinirEtat(f.cours, NonPlace);
   f.gestion->Reconstruire(f.Evaluateur());
   EXPECT_TRUE(f.gestion->Violees().empty());
 }

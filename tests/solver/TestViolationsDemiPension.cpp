@@ -90,8 +90,8 @@ struct FDemiPension {
   }
   void Deplacer(std::int32_t place) {
     const bool placee = place < b.m.Geometrie.PlacesParSemaine;
-    b.m.Place[mobile] = place;
-    b.m.Etat[mobile] = placee ? Pose : NonPlace;
+    b.m.DefinirPlace(mobile, place);
+    b.m.DefinirEtat(mobile, placee ? Pose : NonPlace);
   }
 };
 
@@ -149,7 +149,7 @@ TEST(ViolationsDemiPension, AViolationPassedInNewWeeksTakesInTheOtherCoursesTher
   auto cours = [&](std::int32_t place, TSemaines semaines) {
     const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .DomaineCours = semaines});
     b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
-    b.m.Place[c] = place;
+    b.m.DefinirPlace(c, place);
     return c;
   };
   const std::uint32_t premier = cours(0, S({1, 2}));
@@ -169,7 +169,7 @@ TEST(ViolationsDemiPension, AViolationPassedInNewWeeksTakesInTheOtherCoursesTher
   };
   gestion.Activer(true, evaluateur(valeurs));
   for (const std::uint32_t c : {premier, second, x, y}) {
-    b.m.Etat[c] = Pose;
+    b.m.DefinirEtat(c, Pose);
     gestion.ActualiserCours(c, b.m.DomaineCours[c], evaluateur(valeurs));
   }
   const std::vector<TEtatViolation> etat = EtatDe(gestion);
