@@ -1,0 +1,242 @@
+// The subjects tab of the imported data's work group, entered from the tree
+// on the small school: each subject beside the GEP subject it stands for
+// (white empty cells when none), the correspondence button following the
+// selection and linking through the chooser, the establishments' choice, the
+// imported subjects and their formations on the right, and nothing to
+// change in consultation.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
+#include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
+#include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
+#include "framework/DateHeure.h"
+#include "store/WinFichier.h"
+#include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+#include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/skin/XeSelec.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests::wingep {
+namespace {
+
+namespace E = WinEtablissement;
+namespace M = WinAffMatiere;
+
+class OngletMatieresGEP : public CorrespondancesGEP {
+ protected:
+  void SetUp() override {
+    ApplicationEcrans();
+    CorrespondancesGEP::SetUp();
+    francais_ = MatiereGEP("0201", "FRANCAIS");
+    ma_ = Matiere("MA");
+    fr_ = Matiere("FR");
+    ASSERT_TRUE(RM::CreerRelationMatiereMatiereGEP(ma_, maths_, "0613", "0613"));
+    ASSERT_TRUE(E::ModifierDateFichiersGEPEtablissement(etab_, EncodeDate(2026, 3, 15)));
+    M::DefinirExtractionMatieres(0);
+    hote_.resize(1200, 800);
+    hote_.show();
+    groupes_ = &TApplicationZem::Instance()->CreerGroupesDeTravail();
+    groupes_->Panneau = &hote_;
+    groupes_->ZoneAffichage = [] { return TRectAffichage{0, 0, 1200, 800}; };
+  }
+  void TearDown() override {
+    TApplicationZem::Instance()->LibererGroupesDeTravail();
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    CorrespondancesGEP::TearDown();
+  }
+  // The subjects tab entered from the tree; its list window and display.
+  void Entrer() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "MAT", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    liste_ = dynamic_cast<TFicheListeGepMatiere*>(groupes_->Composition()->Liste.get());
+    fiche_ = dynamic_cast<TFicheAffListeMatiereGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(liste_, nullptr);
+    ASSERT_NE(fiche_, nullptr);
+  }
+  // The grid row of a subject.
+  int Ligne(std::uint32_t matiere) const {
+    const int rang = static_cast<int>(M::SourceMatieres().RangDe(matiere));
+    EXPECT_GT(rang, 0);
+    return rang + liste_->ListeGEPMatiere->ListeInterne()->FixedRows() - 1;
+  }
+  // The subject's row selected alone, as a click does.
+  void Selectionner(std::uint32_t matiere) {
+    TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+    l.SelectionnerLigneSeule({0, Ligne(matiere)});
+    QApplication::processEvents();
+  }
+  // Whether a cell of the list window, drawn, holds only white pixels.
+  bool CelluleBlanche(const char* colonne, std::uint32_t matiere) {
+    TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+    int x = -1;
+    for (int c = 0; c < l.ColCount(); ++c)
+      if (liste_->ListeGEPMatiere->NomColonneAffichee(c + 1) == colonne) x = c;
+    EXPECT_GE(x, 0) << colonne;
+    const QRect r = l.CellRect(x, Ligne(matiere)).adjusted(1, 1, -1, -1);
+    const QImage image = l.viewport()->grab().toImage();
+    for (int i = r.left(); i <= r.right(); ++i)
+      for (int j = r.top(); j <= r.bottom(); ++j)
+        if (image.pixelColor(i, j) != QColor(Qt::white)) return false;
+    return !r.isEmpty();
+  }
+  std::string Texte(QPushButton* b) const { return DepuisQString(b->text()); }
+
+  QWidget hote_;
+  TGroupesDeTravailZEM* groupes_ = nullptr;
+  TFicheListeGepMatiere* liste_ = nullptr;
+  TFicheAffListeMatiereGEP* fiche_ = nullptr;
+  std::uint32_t francais_ = 0, ma_ = 0, fr_ = 0;
+};
+
+// Entered from the tree, the tab shows each subject with the GEP subject it
+// stands for: a subject without one has white empty cells there, while the
+// linked one's are written; the display lists the establishment's GEP
+// subjects by code.
+TEST_F(OngletMatieresGEP, EachSubjectBesideItsGEPSubject) {
+  Entrer();
+  EXPECT_EQ(liste_->ListeGEPMatiere->ListeInterne()->RowCount(),
+            static_cast<int>(M::SourceMatieres().Nombre()) + 2);
+  EXPECT_TRUE(CelluleBlanche("ColMatiereCodeMatiereGEP", fr_));
+  EXPECT_TRUE(CelluleBlanche("ColMatiereLibelleMatiereGEP", fr_));
+  EXPECT_FALSE(CelluleBlanche("ColMatiereCodeMatiereGEP", ma_));
+  EXPECT_FALSE(CelluleBlanche("ColMatiereLibelleMatiereGEP", ma_));
+  EXPECT_EQ(fiche_->MatieresGEP(), (std::vector<std::uint32_t>{francais_, maths_}));
+  EXPECT_FALSE(liste_->PanelEtablissement->isVisibleTo(liste_->PanelFenetre));
+}
+
+// The correspondence button follows the first selected subject: disabled
+// without one, offering a link for a subject without GEP subject and its
+// change for a linked one; a link chosen through the chooser is made and
+// the subject stays selected.
+TEST_F(OngletMatieresGEP, TheCorrespondenceButtonLinksThroughTheChooser) {
+  Entrer();
+  liste_->ListeGEPMatiere->ViderSelection();
+  liste_->ListeGEPMatiereSurSelection();
+  EXPECT_FALSE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_FALSE(liste_->BtnRemplacer->isEnabled());
+  Selectionner(ma_);
+  EXPECT_TRUE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Modifier la correspondance avec une matière GEP");
+  Selectionner(fr_);
+  EXPECT_TRUE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_TRUE(liste_->BtnRemplacer->isEnabled());
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Mettre en correspondance avec une matière GEP");
+  EXPECT_EQ(WinAffichage::InfosListe(1).Selection.Nombre, 1u);
+
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    auto* s = qobject_cast<TXeSelec*>(f);
+    auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(cadre, nullptr);
+    int ligne = -1;
+    for (int l = 0; l < cadre->Selection().NombreLignes(); ++l)
+      if (cadre->Selection().TexteCellule(0, l) == "0201") ligne = l;
+    ASSERT_GE(ligne, 0);
+    vu = true;
+    s->EcrireSelection({ligne});
+    s->BoutonValiderClick();
+  });
+  liste_->BtnCorrespondance->click();
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(RM::AllerALaRelationMatiereMatiereGEP(fr_, francais_));
+  ASSERT_EQ(liste_->ListeGEPMatiere->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(M::SourceMatieres().Numero(
+                static_cast<std::uint32_t>(liste_->ListeGEPMatiere->LigneSelectionnee(1))),
+            fr_);
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Modifier la correspondance avec une matière GEP");
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleBlanche("ColMatiereCodeMatiereGEP", fr_));
+}
+
+// The GEP subject selected on the right shows its formations with their
+// modalities.
+TEST_F(OngletMatieresGEP, TheSelectedGEPSubjectsFormations) {
+  TMEFGEP* m = WinMEFGEP::Unite().Tampon();
+  WinMEFGEP::InitialiserMEFGEP(*m);
+  m->Matricule = "10010012";
+  m->Code = "10010";
+  m->Code2 = "012";
+  ASSERT_TRUE(WinMEFGEP::InsererMEFGEPCourant());
+  const std::uint32_t mef = WinMEFGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths_, mef, 2));
+  ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths_, mef, 4));
+  Entrer();
+  EXPECT_TRUE(fiche_->MEFs().empty());
+  fiche_->ListeMatiereGEP->ListeInterne()->SelectionnerLigneSeule({0, 2});  // MATHS, after 0201
+  QApplication::processEvents();
+  ASSERT_EQ(fiche_->MEFs().size(), 1u);
+  EXPECT_EQ(fiche_->MEFs()[0].Code, "10010");
+  EXPECT_EQ(WinAffListeMatiereGEP::TexteModalites(fiche_->MEFs()[0].Modalites), "O, N");
+}
+
+// With a second establishment its choice is offered; choosing it shows its
+// imported subjects, and the subjects of the base by their links there.
+TEST_F(OngletMatieresGEP, TheEstablishmentChosenChangesWhatIsShown) {
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(etab_, "0690001A"));
+  ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
+  const std::uint32_t second = E::NumeroEtablissementCourant();
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
+  Entrer();
+  EXPECT_TRUE(liste_->PanelEtablissement->isVisibleTo(liste_->PanelFenetre));
+  ASSERT_EQ(liste_->ComboEtablissement->count(), 2);
+  EXPECT_EQ(liste_->ComboEtablissement->currentIndex(), 0);
+  liste_->ComboEtablissement->setCurrentIndex(1);
+  QApplication::processEvents();
+  auto* gep = TFicheListeGepMatiere::GroupeGEP();
+  ASSERT_NE(gep, nullptr);
+  EXPECT_EQ(gep->EtablissementGEP, second);
+  EXPECT_TRUE(fiche_->MatieresGEP().empty());
+  EXPECT_TRUE(CelluleBlanche("ColMatiereCodeMatiereGEP", ma_));
+}
+
+// In consultation nothing can be changed: the buttons stay disabled with a
+// subject selected and the list refuses every modification.
+TEST_F(OngletMatieresGEP, ConsultationChangesNothing) {
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  Entrer();
+  Selectionner(fr_);
+  EXPECT_FALSE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_FALSE(liste_->BtnAjouter->isEnabled());
+  EXPECT_FALSE(liste_->BtnRemplacer->isEnabled());
+  TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+  ASSERT_TRUE(l.SurRequeteModification);
+  EXPECT_FALSE(l.SurRequeteModification(l, {3, Ligne(fr_)}));
+  liste_->BtnCorrespondance->click();  // disabled: no chooser opens
+  EXPECT_FALSE(RM::AllerALaRelationMatiereMatiereGEP(fr_, francais_));
+}
+
+// Opening the work group before any import is refused: the tab is not shown.
+TEST_F(OngletMatieresGEP, NoTabBeforeAnyImport) {
+  ASSERT_TRUE(E::ModifierDateFichiersGEPEtablissement(etab_, 0));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "MAT", "LISTE"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(groupes_->AfficherAffichage(*a, 0));
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(groupes_->FicheAffichageCourante(), nullptr);
+}
+
+}  // namespace
+}  // namespace zem::tests::wingep
