@@ -1,6 +1,5 @@
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "exchange/gep/screens/WinAffListeMatiereGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
+#include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
@@ -95,38 +95,19 @@ TGroupeDeTravailGEP* TFicheListeGepMatiere::GroupeGEP() {
   return g ? dynamic_cast<TGroupeDeTravailGEP*>(g->GroupeDeTravailParNom("GEP")) : nullptr;
 }
 
-TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheListeMatieres(parent) {
+TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent)
+    : TCustomFicheListeMatieres(parent),
+      Panneaux(std::make_unique<TPanneauxCorrespondanceGEP>(*this, "ListeGEPMatiere")),
+      ListeGEPMatiere(Panneaux->Liste) {
   setObjectName(QStringLiteral("FicheListeGepMatiere"));
-  PanelFenetre = new QWidget(this);
-  PanelFenetre->setObjectName(QStringLiteral("PanelFenetre"));
-  PanelTitre = new TXeSkinPanelTitre(PanelFenetre);
-  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-  PanelTitre->SetBoutonFermer(false);
-  PanelEtablissement = new QWidget(PanelFenetre);
-  PanelEtablissement->setObjectName(QStringLiteral("PanelEtablissement"));
-  ComboEtablissement = new QComboBox(PanelEtablissement);
-  ComboEtablissement->setObjectName(QStringLiteral("ComboEtablissement"));
-  PanelListe = new QWidget(PanelFenetre);
-  PanelListe->setObjectName(QStringLiteral("PanelListe"));
-  ListeGEPMatiere = new TXeSkinListe(PanelListe);
-  ListeGEPMatiere->setObjectName(QStringLiteral("ListeGEPMatiere"));
-  ListeGEPMatiere->SetXeSkinData(Habillage(1));
-  PanelBoutons = new QWidget(PanelFenetre);
-  PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-  const auto bouton = [this](const char* nom) {
-    auto* b = new QPushButton(PanelBoutons);
-    b->setObjectName(VersQString(nom));
-    return b;
-  };
-  BtnCorrespondance = bouton("BtnCorrespondance");
-  BtnAjouter = bouton("BtnAjouter");
-  BtnRemplacer = bouton("BtnRemplacer");
+  BtnCorrespondance = Panneaux->Bouton("BtnCorrespondance");
+  BtnAjouter = Panneaux->Bouton("BtnAjouter");
+  BtnRemplacer = Panneaux->Bouton("BtnRemplacer");
   BtnAjouter->setProperty("Tag", 1);
   connect(BtnCorrespondance, &QPushButton::clicked, this, [this] { BtnCorrespondanceClick(); });
   connect(BtnAjouter, &QPushButton::clicked, this, [this] { BtnAjouterouRemplacerClick(true); });
   connect(BtnRemplacer, &QPushButton::clicked, this, [this] { BtnAjouterouRemplacerClick(false); });
-  connect(ComboEtablissement, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this](int ligne) { ComboEtablissementChange(ligne); });
+  Panneaux->ApresChangementEtablissement = [this] { Actualiser(1); };
   TitreCourt = TitreLong = Traduire("FicGepTitreListeMatieres");
   InstanceListe = this;
 }
@@ -137,30 +118,17 @@ TFicheListeGepMatiere::~TFicheListeGepMatiere() {
 
 void TFicheListeGepMatiere::Afficher(QWidget* parent, std::uint16_t) {
   WinAffichage::TypeListeAffichee = 0;
-  PanelFenetre->hide();
-  PanelTitre->SetCaption(Traduction::TraduireFormat("WinArborescenceListeGEPSCONET", Source()));
+  Panneaux->PanelFenetre->hide();
+  Panneaux->PanelTitre->SetCaption(
+      Traduction::TraduireFormat("WinArborescenceListeGEPSCONET", Source()));
   ListeGEPMatiere->SetEditable(WinAffichage::GroupeDeTravailCourant == NumeroGroupe::GEP);
   DefinirColonnes();
-  PanelFenetre->setParent(parent ? parent : this);
-  RemplirEtablissements();
+  Panneaux->PanelFenetre->setParent(parent ? parent : this);
+  Panneaux->RemplirEtablissements();
   ListeGEPMatiere->show();
-  PanelFenetre->show();
+  Panneaux->PanelFenetre->show();
   AppliquerSelection(WinAffichage::InfosListe(GenreListe).Selection);
   ListeGEPMatiereSurSelection();
-}
-
-void TFicheListeGepMatiere::RemplirEtablissements() {
-  remplissage_ = true;
-  ComboEtablissement->clear();
-  int indice = 0;
-  if (const TGroupeDeTravailGEP* g = GroupeGEP()) {
-    std::vector<std::string> lignes;
-    WinGroupeDeTravailGEP::RemplirEtablissements(*g, lignes, indice);
-    for (const std::string& l : lignes) ComboEtablissement->addItem(VersQString(l));
-  }
-  ComboEtablissement->setCurrentIndex(indice);
-  PanelEtablissement->setVisible(WinEtablissement::EstMultiEtablissement());
-  remplissage_ = false;
 }
 
 void TFicheListeGepMatiere::DefinirColonnes() {
@@ -244,39 +212,13 @@ void TFicheListeGepMatiere::Redimensionner(TypeTailleAffichage& taille, TRectAff
   const std::size_t i = std::min<std::size_t>(taille.IndiceTaille, 9);
   for (const TColonneGEP& c : Colonnes) l.SetLargeurColonneParNom(c.Nom, (*c.Largeurs)[i]);
   AppliquerTaillesColonnes(l, GenreListe, nullptr, taille, rect);
-  PanelFenetre->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  Panneaux->PanelFenetre->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   ListeGEPMatiere->show();
   Disposer();
 }
 
 void TFicheListeGepMatiere::Disposer() {
-  const int largeur = PanelFenetre->width(), hauteur = PanelFenetre->height();
-  int haut = 0;
-  if (!PanelTitre->isHidden()) {
-    const int h = std::max(PanelTitre->sizeHint().height(), 22);
-    PanelTitre->setGeometry(0, 0, largeur, h);
-    haut = h;
-  }
-  if (!PanelEtablissement->isHidden()) {
-    const int h = std::max(ComboEtablissement->sizeHint().height(), 22);
-    PanelEtablissement->setGeometry(0, haut, largeur, h);
-    ComboEtablissement->setGeometry(0, 0, largeur, h);
-    haut += h;
-  }
-  haut += Marge;
-  const int basBoutons = std::max(hauteur - Marge, 0);
-  const int hautBoutons = std::max(basBoutons - HauteurBoutons, haut);
-  PanelBoutons->setGeometry(0, hautBoutons, largeur, basBoutons - hautBoutons);
-  // From the bottom up: replace, add, correspondence, each a third high.
-  const int h = HauteurBoutons / 3;
-  int y = PanelBoutons->height();
-  for (QPushButton* b : {BtnRemplacer, BtnAjouter, BtnCorrespondance}) {
-    if (b->isHidden() && b != BtnCorrespondance) continue;
-    y -= h;
-    b->setGeometry(0, std::max(y, 0), largeur, h);
-  }
-  PanelListe->setGeometry(0, haut, largeur, std::max(hautBoutons - haut, 0));
-  ListeGEPMatiere->setGeometry(0, 0, largeur, std::max(hautBoutons - haut, 0));
+  Panneaux->Disposer(Marge, HauteurBoutons, {BtnRemplacer, BtnAjouter, BtnCorrespondance});
 }
 
 void TFicheListeGepMatiere::Actualiser(std::uint8_t mode) {
@@ -292,8 +234,8 @@ void TFicheListeGepMatiere::Actualiser(std::uint8_t mode) {
 
 void TFicheListeGepMatiere::Masquer() {
   if (WinAffichage::GenreListeCourante() != GenreListe) return;
-  PanelFenetre->hide();
-  PanelFenetre->setParent(this);
+  Panneaux->PanelFenetre->hide();
+  Panneaux->PanelFenetre->setParent(this);
 }
 
 void TFicheListeGepMatiere::ListeGEPMatiereSurSelection() {
@@ -376,14 +318,6 @@ void TFicheListeGepMatiere::ListeGEPMatiereSurTrierColonnes() {
   }
   FLM::ColonneTriMatieresGEP = colonne;
   Retrier();
-}
-
-void TFicheListeGepMatiere::ComboEtablissementChange(int ligne) {
-  if (remplissage_) return;
-  TGroupeDeTravailGEP* g = GroupeGEP();
-  if (!g || !WinGroupeDeTravailGEP::ChoisirEtablissement(*g, ligne)) return;
-  Actualiser(1);
-  if (TApplicationZem* a = TApplicationZem::Instance()) a->ActualiserAffichageCourant(0);
 }
 
 namespace FicListeGepMatiere {

@@ -11,16 +11,17 @@
 // opened in consultation.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/lists/FicListeMatiere.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace zem {
 
 class TGroupeDeTravailGEP;
+class TPanneauxCorrespondanceGEP;
 
 class TFicheListeGepMatiere : public TCustomFicheListeMatieres {
   Q_OBJECT
@@ -36,13 +37,8 @@ class TFicheListeGepMatiere : public TCustomFicheListeMatieres {
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
 
-  QWidget* PanelFenetre;
-  TXeSkinPanelTitre* PanelTitre;
-  QWidget* PanelEtablissement;
-  QComboBox* ComboEtablissement;
-  QWidget* PanelListe;
+  std::unique_ptr<TPanneauxCorrespondanceGEP> Panneaux;
   TXeSkinListe* ListeGEPMatiere;
-  QWidget* PanelBoutons;
   QPushButton* BtnCorrespondance;
   QPushButton* BtnAjouter;
   QPushButton* BtnRemplacer;
@@ -52,18 +48,13 @@ class TFicheListeGepMatiere : public TCustomFicheListeMatieres {
   void BtnCorrespondanceClick();
   void BtnAjouterouRemplacerClick(bool ajouter);
   void ListeGEPMatiereSurTrierColonnes();
-  // A line of the establishments' combo chosen.
-  void ComboEtablissementChange(int ligne);
-
   // The work group named "GEP" (null when the application has none).
   static TGroupeDeTravailGEP* GroupeGEP();
 
  private:
   void Disposer();
-  void RemplirEtablissements();
   // The rows again, the subject noted before selected alone.
   void Retrier();
-  bool remplissage_ = false;
 };
 
 namespace FicListeGepMatiere {

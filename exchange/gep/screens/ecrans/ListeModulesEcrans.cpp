@@ -1,6 +1,8 @@
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
 
@@ -13,6 +15,10 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEPEcrans() {
       {"FicListeGepMatiere", &FicListeGepMatiere::Initialiser, &FicListeGepMatiere::Finaliser},
       {"FicAffListeMatiereGEP", &FicAffListeMatiereGEP::Initialiser,
        &FicAffListeMatiereGEP::Finaliser},
+      {"FicListeGEPProfesseur", &FicListeGEPProfesseur::Initialiser,
+       &FicListeGEPProfesseur::Finaliser},
+      {"FicAffListeProfesseurGEP", &FicAffListeProfesseurGEP::Initialiser,
+       &FicAffListeProfesseurGEP::Finaliser},
   };
 }
 

@@ -20,8 +20,11 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
+#include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
 #include "framework/DateHeure.h"
 #include "store/WinFichier.h"
@@ -121,7 +124,7 @@ TEST_F(OngletMatieresGEP, EachSubjectBesideItsGEPSubject) {
   EXPECT_FALSE(CelluleBlanche("ColMatiereCodeMatiereGEP", ma_));
   EXPECT_FALSE(CelluleBlanche("ColMatiereLibelleMatiereGEP", ma_));
   EXPECT_EQ(fiche_->MatieresGEP(), (std::vector<std::uint32_t>{francais_, maths_}));
-  EXPECT_FALSE(liste_->PanelEtablissement->isVisibleTo(liste_->PanelFenetre));
+  EXPECT_FALSE(liste_->Panneaux->PanelEtablissement->isVisibleTo(liste_->Panneaux->PanelFenetre));
 }
 
 // The correspondence button follows the first selected subject: disabled
@@ -198,10 +201,10 @@ TEST_F(OngletMatieresGEP, TheEstablishmentChosenChangesWhatIsShown) {
   const std::uint32_t second = E::NumeroEtablissementCourant();
   ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
   Entrer();
-  EXPECT_TRUE(liste_->PanelEtablissement->isVisibleTo(liste_->PanelFenetre));
-  ASSERT_EQ(liste_->ComboEtablissement->count(), 2);
-  EXPECT_EQ(liste_->ComboEtablissement->currentIndex(), 0);
-  liste_->ComboEtablissement->setCurrentIndex(1);
+  EXPECT_TRUE(liste_->Panneaux->PanelEtablissement->isVisibleTo(liste_->Panneaux->PanelFenetre));
+  ASSERT_EQ(liste_->Panneaux->ComboEtablissement->count(), 2);
+  EXPECT_EQ(liste_->Panneaux->ComboEtablissement->currentIndex(), 0);
+  liste_->Panneaux->ComboEtablissement->setCurrentIndex(1);
   QApplication::processEvents();
   auto* gep = TFicheListeGepMatiere::GroupeGEP();
   ASSERT_NE(gep, nullptr);
@@ -236,6 +239,148 @@ TEST_F(OngletMatieresGEP, NoTabBeforeAnyImport) {
   EXPECT_FALSE(groupes_->AfficherAffichage(*a, 0));
   EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
   EXPECT_EQ(groupes_->FicheAffichageCourante(), nullptr);
+}
+
+// ---- The teachers tab
+
+class OngletProfesseursGEP : public OngletMatieresGEP {
+ protected:
+  void SetUp() override {
+    OngletMatieresGEP::SetUp();
+    dupontGEP_ = ProfesseurGEP("DUPONT");
+    martinGEP_ = ProfesseurGEP("MARTIN");
+    dupont_ = Professeur("Dupont");
+    martin_ = Professeur("Martin");
+    durand_ = Professeur("Durand");
+    ASSERT_TRUE(RP::CreerRelationProfesseurProfesseurGEP(dupont_, dupontGEP_, "DUPONT"));
+    // Durand is linked in another establishment only.
+    ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(etab_, "0690001A"));
+    ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
+    autre_ = E::NumeroEtablissementCourant();
+    ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
+    TProfesseurGEP* p = WinProfesseurGEP::Unite().Tampon();
+    WinProfesseurGEP::InitialiserProfesseurGEP(*p);
+    p->NumeroIndividu = "DURAND";
+    p->Nom = "DURAND";
+    p->Etablissement = autre_;
+    ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+    ASSERT_TRUE(RP::CreerRelationProfesseurProfesseurGEP(
+        durand_, WinProfesseurGEP::Unite().NumeroCourant(), "DURAND"));
+  }
+  void EntrerProfesseurs() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "PROF", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    profs_ = dynamic_cast<TFicheListeGEPProfesseurs*>(groupes_->Composition()->Liste.get());
+    affProfs_ = dynamic_cast<TFicheAffListeProfesseurGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(profs_, nullptr);
+    ASSERT_NE(affProfs_, nullptr);
+  }
+  int LigneProf(std::uint32_t professeur) const {
+    const auto* lignes = profs_->Lignes();
+    EXPECT_NE(lignes, nullptr);
+    const int rang = lignes ? static_cast<int>(lignes->RangDe(professeur)) : 0;
+    EXPECT_GT(rang, 0);
+    return rang + 1;  // two title rows
+  }
+  bool CelluleProfBlanche(const char* colonne, std::uint32_t professeur) {
+    TZemCustomList& l = *profs_->Panneaux->Liste->ListeInterne();
+    int x = -1;
+    for (int c = 0; c < l.ColCount(); ++c)
+      if (profs_->Panneaux->Liste->NomColonneAffichee(c + 1) == colonne) x = c;
+    EXPECT_GE(x, 0) << colonne;
+    const QRect r = l.CellRect(x, LigneProf(professeur)).adjusted(1, 1, -1, -1);
+    const QImage image = l.viewport()->grab().toImage();
+    for (int i = r.left(); i <= r.right(); ++i)
+      for (int j = r.top(); j <= r.bottom(); ++j)
+        if (image.pixelColor(i, j) != QColor(Qt::white)) return false;
+    return !r.isEmpty();
+  }
+  TFicheListeGEPProfesseurs* profs_ = nullptr;
+  TFicheAffListeProfesseurGEP* affProfs_ = nullptr;
+  std::uint32_t dupontGEP_ = 0, martinGEP_ = 0, dupont_ = 0, martin_ = 0, durand_ = 0, autre_ = 0;
+};
+
+// Each teacher beside its GEP teacher in the establishment shown: one
+// linked only in another establishment shows white empty cells, as one
+// never linked; the display lists the establishment's GEP teachers.
+TEST_F(OngletProfesseursGEP, EachTeacherBesideItsGEPTeacherOfTheEstablishmentShown) {
+  EntrerProfesseurs();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", dupont_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", durand_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfPrenomProfesseurGEP", durand_));
+  EXPECT_EQ(affProfs_->ProfesseursGEP(), (std::vector<std::uint32_t>{dupontGEP_, martinGEP_}));
+  // The other establishment chosen: Durand's link shows, Dupont's goes.
+  profs_->Panneaux->ComboEtablissement->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", durand_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", dupont_));
+  EXPECT_EQ(affProfs_->ProfesseursGEP().size(), 1u);
+}
+
+// The correspondence button is enabled for one teacher selected alone, its
+// caption saying whether it changes a link; two rows selected disable it;
+// consultation disables it.
+TEST_F(OngletProfesseursGEP, OneRowSelectedAloneEnablesTheButton) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> selection;
+    bool consultation;
+    bool actif;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"none", {}, false, false, nullptr},
+      {"linked", {dupont_}, false, true, "Modifier la correspondance avec un professeur GEP"},
+      {"unlinked", {martin_}, false, true, "Mettre en correspondance avec un professeur GEP"},
+      {"two rows", {dupont_, martin_}, false, false, nullptr},
+      {"consultation", {martin_}, true, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerProfesseurs();
+    TXeSkinListe& l = *profs_->Panneaux->Liste;
+    l.ViderSelection();
+    for (const std::uint32_t p : c.selection) l.SelectionnerLigne(LigneProf(p) - 1);
+    profs_->ListeGEPProfesseursSurAfficherInfos();
+    EXPECT_EQ(profs_->BtnCorrespondance->isEnabled(), c.actif);
+    if (c.texte) {
+      EXPECT_EQ(Texte(profs_->BtnCorrespondance), c.texte);
+    }
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The button links the teacher selected to the GEP teacher chosen.
+TEST_F(OngletProfesseursGEP, TheButtonLinksTheTeacherChosen) {
+  EntrerProfesseurs();
+  TXeSkinListe& l = *profs_->Panneaux->Liste;
+  l.ViderSelection();
+  l.SelectionnerLigne(LigneProf(martin_) - 1);
+  profs_->ListeGEPProfesseursSurAfficherInfos();
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    auto* s = qobject_cast<TXeSelec*>(f);
+    auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(cadre, nullptr);
+    int ligne = -1;
+    for (int r = 0; r < cadre->Selection().NombreLignes(); ++r)
+      if (cadre->Selection().TexteCellule(0, r) == "MARTIN") ligne = r;
+    ASSERT_GE(ligne, 0);
+    vu = true;
+    s->EcrireSelection({ligne});
+    s->BoutonValiderClick();
+  });
+  profs_->BtnCorrespondance->click();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(RP::ProfesseurGEPDeProfesseur(martin_, etab_), martinGEP_);
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
 }
 
 }  // namespace
