@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
@@ -57,6 +58,17 @@ std::uint32_t GEPDuProfesseur(std::uint32_t professeur) {
   if (professeur == 0 || !WinRelationProfesseurProfesseurGEP::Unite().Handle()) return 0;
   return WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(
       professeur, WinGroupeDeTravailGEP::EtablissementCourantGEP());
+}
+
+// The teachers list's sort column when this list shows it, else the name.
+std::string ColonneTriGardee(const TXeSkinListe& l) {
+  const std::span<const char* const> catalogue =
+      WinColon::Catalogue(WinColon::TTypeListe::Professeurs);
+  const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
+  if (tri >= 1 && tri < catalogue.size() && std::string(catalogue[tri]) != "ColProfSeparateur" &&
+      l.NumeroColonne(catalogue[tri]) > 0)
+    return catalogue[tri];
+  return "ColProfNomEtPrenom";
 }
 
 void TitreGras(TZemCustomList& l, const QRect& r, const std::string& texte) {
@@ -201,10 +213,10 @@ void TFicheListeGEPProfesseurs::DefinirColonnes() {
   };
   l.SurAfficherInfos = [this](TZemCustomList&) { ListeGEPProfesseursSurAfficherInfos(); };
   l.SurTrierColonnes = [this](TXeSkinListe&, int) { ListeGEPProfesseursSurTrierColonnes(); };
-  const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
-  CreerLignes(tri == AP::ColProfNomEtPrenom ? tri : std::uint8_t{AP::ColProfNomEtPrenom},
+  const std::string tri = ColonneTriGardee(l);
+  CreerLignes(WinColon::IndiceColonneProfesseur(tri),
               WinAffichage::ExtractionSuitSelection ? AP::OptionTous : AP::OptionExtraits);
-  l.SetColonneTri(1, "ColProfNomEtPrenom");
+  l.SetColonneTri(1, tri);
 }
 
 void TFicheListeGEPProfesseurs::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
@@ -277,7 +289,7 @@ void TFicheListeGEPProfesseurs::BtnCorrespondanceClick() {
 void TFicheListeGEPProfesseurs::ListeGEPProfesseursSurTrierColonnes() {
   TXeSkinListe& l = *Panneaux->Liste;
   if (l.GetColonneTri(1) == "ColProfSeparateur") {
-    l.SetColonneTri(1, "ColProfNomEtPrenom");
+    l.SetColonneTri(1, ColonneTriGardee(l));
     return;
   }
   TrierSelonCurseur(l);

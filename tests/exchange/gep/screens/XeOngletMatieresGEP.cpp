@@ -34,6 +34,8 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
 #include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinListe.h"
 
@@ -381,6 +383,25 @@ TEST_F(OngletProfesseursGEP, TheButtonLinksTheTeacherChosen) {
   EXPECT_EQ(RP::ProfesseurGEPDeProfesseur(martin_, etab_), martinGEP_);
   QApplication::processEvents();
   EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+}
+
+// A click on the separator puts back the sort column kept, which it never
+// becomes.
+TEST_F(OngletProfesseursGEP, TheSeparatorKeepsTheSortColumn) {
+  const std::uint8_t avant = WinTri::Etat().Reglages.Professeurs[0];
+  EntrerProfesseurs();
+  TXeSkinListe& l = *profs_->Panneaux->Liste;
+  l.SetColonneTri(1, "ColProfNomProfesseurGEP");
+  const std::uint8_t gardee = WinTri::Etat().Reglages.Professeurs[0];
+  EXPECT_EQ(gardee, WinColon::IndiceColonneProfesseur("ColProfNomProfesseurGEP"));
+  l.SetColonneTri(1, "ColProfSeparateur");
+  EXPECT_EQ(l.GetColonneTri(1), "ColProfNomProfesseurGEP");
+  EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], gardee);
+  // Shown again, the list keeps it.
+  groupes_->QuitterAffichage();
+  EntrerProfesseurs();
+  EXPECT_EQ(profs_->Panneaux->Liste->GetColonneTri(1), "ColProfNomProfesseurGEP");
+  WinTri::Etat().Reglages.Professeurs[0] = avant;
 }
 
 }  // namespace
