@@ -537,6 +537,9 @@ void TGroupesDeTravailZEM::Construire() {
         if (!da.Option.empty()) MontrerSelonOption(a, std::string(da.Option));
       }
     }
+    auto* gep = dynamic_cast<TGroupeDeTravailGEP*>(&g);
+    if (gep && WinArborescenceZEM::Services.CompleterGroupeGEP)
+      WinArborescenceZEM::Services.CompleterGroupeGEP(*gep);
   }
 }
 
@@ -713,6 +716,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, CreerActionPublipostage, "XeActionPublipostageSMS"),
                          ZEM_CROCHET(TServices, GestionRencontresPossible, "FicListeRencontre"),
                          ZEM_CROCHET_TARDIF(TServices, JeuxCouleursParNom, "XeHabillageZEM"),
+                         ZEM_CROCHET(TServices, CompleterGroupeGEP, "WinGroupeDeTravailGEP"),
                      });
   Services = TServices{};
 }

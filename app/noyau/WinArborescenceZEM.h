@@ -274,12 +274,15 @@ void EnregistrerFenetreListe(std::string_view groupe, std::string_view onglet,
 // no action); whether the meetings can
 // be managed in the base, the meetings' work group staying closed when it
 // answers false (none: they can); the skin's colour set of a name, which the
-// skin installs at start-up (none: the framework's).
+// skin installs at start-up (none: the framework's); the title and activation
+// events of the work group of the imported data, given by the GEP exchange
+// once the tree is built (none: the work group as declared).
 struct TServices {
   std::function<std::unique_ptr<IActionPublipostage>(TAffichageZEM& affichage, bool sms)>
       CreerActionPublipostage;
   std::function<bool()> GestionRencontresPossible;
   std::function<TJeuxCouleurs(const std::string& nom)> JeuxCouleursParNom;
+  std::function<void(TGroupeDeTravailGEP& groupe)> CompleterGroupeGEP;
 };
 inline TServices Services;
 

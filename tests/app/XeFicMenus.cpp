@@ -33,8 +33,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/DateHeure.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "Affichages.h"
@@ -197,6 +199,10 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
     std::function<bool()> g;
     ~TRetour() { WinArborescenceZEM::Services.GestionRencontresPossible = g; }
   } retour{gestion};
+  // Nor GEP data: the GEP work group would refuse to open; a date of GEP
+  // files lets its displays' menus be visited.
+  ASSERT_TRUE(WinEtablissement::ModifierDateFichiersGEPEtablissement(
+      WinEtablissement::NumeroEtablissementPrincipal(), EncodeDate(2026, 3, 15)));
   const std::vector<std::string> internes = {"----- RESSOURCES2 -----", "GrilleStandard"};
   QMenu* editer = Item("Editer1")->menu();
   int hauteurMax = 0;

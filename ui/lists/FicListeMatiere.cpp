@@ -775,7 +775,7 @@ void EditerMatiereGEP(TZemCustomList& l, int, int ligne, bool& continuer,
 
 void Initialiser() {
   Crochets::Declarer("FicListeMatiere::Services", "zem_ui_lists_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, EtablissementGEP),
+                     {ZEM_CROCHET(TServices, EtablissementGEP, "FicListeGepMatiere"),
                       ZEM_CROCHET(TServices, ChoisirMatiereGEP, "FrameDecoCorrespondance")});
   Traduction::AjouterTextes(TextesListeMatiere);
   Traduction::AjouterTextes(TextesMenu);

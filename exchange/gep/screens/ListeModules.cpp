@@ -2,6 +2,7 @@
 
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
+#include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
 
 namespace zem {
 
@@ -9,6 +10,8 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEP() {
   return {
       {"WinGEP", &WinGEP::Initialiser, &WinGEP::Finaliser},
       {"VizDeGEP", &VizDeGEP::Initialiser, &VizDeGEP::Finaliser},
+      {"WinGroupeDeTravailGEP", &WinGroupeDeTravailGEP::Initialiser,
+       &WinGroupeDeTravailGEP::Finaliser},
   };
 }
 

@@ -1,5 +1,9 @@
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 
+#include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
+#include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
 
 namespace zem {
@@ -8,6 +12,13 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEPEcrans() {
   return {
       {"FrameDecoCorrespondance", &FrameDecoCorrespondance::Initialiser,
        &FrameDecoCorrespondance::Finaliser},
+      {"FicListeGepMatiere", &FicListeGepMatiere::Initialiser, &FicListeGepMatiere::Finaliser},
+      {"FicAffListeMatiereGEP", &FicAffListeMatiereGEP::Initialiser,
+       &FicAffListeMatiereGEP::Finaliser},
+      {"FicListeGEPProfesseur", &FicListeGEPProfesseur::Initialiser,
+       &FicListeGEPProfesseur::Finaliser},
+      {"FicAffListeProfesseurGEP", &FicAffListeProfesseurGEP::Initialiser,
+       &FicAffListeProfesseurGEP::Finaliser},
   };
 }
 

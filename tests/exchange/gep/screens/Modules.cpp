@@ -1,3 +1,4 @@
+#include "app/noyau/ListeModulesApp.h"
 #include "exchange/gep/import/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "framework/ListeModules.h"
@@ -17,7 +18,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesServices(), ModulesEchangeGEP(),
-                              ModulesCorrespondancesGEP()});
+                              ModulesApp(), ModulesCorrespondancesGEP()});
 }
 
 }  // namespace zem::tests

@@ -1,3 +1,4 @@
+#include "app/noyau/ListeModulesApp.h"
 #include "exchange/gep/import/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
@@ -18,7 +19,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesServices(), ModulesEchangeGEP(),
-                              ModulesCorrespondancesGEP(), ModulesCorrespondancesGEPEcrans()});
+                              ModulesApp(), ModulesCorrespondancesGEP(),
+                              ModulesCorrespondancesGEPEcrans()});
 }
 
 }  // namespace zem::tests

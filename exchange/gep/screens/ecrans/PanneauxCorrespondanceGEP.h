@@ -1,0 +1,47 @@
+#pragma once
+// The panels every correspondence list window of the imported data's work
+// group lays out the same way: the title across the top; under it, when the
+// base holds several establishments, the choice of the establishment shown
+// (the work group's, a change refreshing the window and the display); the
+// list's panel a margin below; at the bottom, a margin above the window's
+// bottom, the button panel with its buttons stacked from the bottom up.
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TPanneauxCorrespondanceGEP {
+ public:
+  // The panels made in the window; the list made in its panel.
+  TPanneauxCorrespondanceGEP(QWidget& fenetre, const char* nomListe);
+
+  QWidget* PanelFenetre;
+  TXeSkinPanelTitre* PanelTitre;
+  QWidget* PanelEtablissement;
+  QComboBox* ComboEtablissement;
+  QWidget* PanelListe;
+  TXeSkinListe* Liste;
+  QWidget* PanelBoutons;
+
+  // A button of the button panel, by its component name.
+  QPushButton* Bouton(const char* nom);
+  // The combo filled from the work group, shown with several establishments.
+  void RemplirEtablissements();
+  // Run after the work group took another establishment from the combo.
+  std::function<void()> ApresChangementEtablissement;
+  // The layout: `boutons` from the bottom up, those hidden left out.
+  void Disposer(int marge, int hauteurBoutons, const std::vector<QPushButton*>& boutons);
+
+ private:
+  bool remplissage_ = false;
+};
+
+}  // namespace zem

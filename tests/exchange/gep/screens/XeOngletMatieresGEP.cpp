@@ -1,0 +1,408 @@
+// The subjects tab of the imported data's work group, entered from the tree
+// on the small school: each subject beside the GEP subject it stands for
+// (white empty cells when none), the correspondence button following the
+// selection and linking through the chooser, the establishments' choice, the
+// imported subjects and their formations on the right, and nothing to
+// change in consultation.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
+#include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
+#include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
+#include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
+#include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
+#include "framework/DateHeure.h"
+#include "store/WinFichier.h"
+#include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+#include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XeSelec.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests::wingep {
+namespace {
+
+namespace E = WinEtablissement;
+namespace M = WinAffMatiere;
+
+class OngletMatieresGEP : public CorrespondancesGEP {
+ protected:
+  void SetUp() override {
+    ApplicationEcrans();
+    CorrespondancesGEP::SetUp();
+    francais_ = MatiereGEP("0201", "FRANCAIS");
+    ma_ = Matiere("MA");
+    fr_ = Matiere("FR");
+    ASSERT_TRUE(RM::CreerRelationMatiereMatiereGEP(ma_, maths_, "0613", "0613"));
+    ASSERT_TRUE(E::ModifierDateFichiersGEPEtablissement(etab_, EncodeDate(2026, 3, 15)));
+    M::DefinirExtractionMatieres(0);
+    hote_.resize(1200, 800);
+    hote_.show();
+    groupes_ = &TApplicationZem::Instance()->CreerGroupesDeTravail();
+    groupes_->Panneau = &hote_;
+    groupes_->ZoneAffichage = [] { return TRectAffichage{0, 0, 1200, 800}; };
+  }
+  void TearDown() override {
+    TApplicationZem::Instance()->LibererGroupesDeTravail();
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    CorrespondancesGEP::TearDown();
+  }
+  // The subjects tab entered from the tree; its list window and display.
+  void Entrer() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "MAT", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    liste_ = dynamic_cast<TFicheListeGepMatiere*>(groupes_->Composition()->Liste.get());
+    fiche_ = dynamic_cast<TFicheAffListeMatiereGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(liste_, nullptr);
+    ASSERT_NE(fiche_, nullptr);
+  }
+  // The grid row of a subject.
+  int Ligne(std::uint32_t matiere) const {
+    const int rang = static_cast<int>(M::SourceMatieres().RangDe(matiere));
+    EXPECT_GT(rang, 0);
+    return rang + liste_->ListeGEPMatiere->ListeInterne()->FixedRows() - 1;
+  }
+  // The subject's row selected alone, as a click does.
+  void Selectionner(std::uint32_t matiere) {
+    TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+    l.SelectionnerLigneSeule({0, Ligne(matiere)});
+    QApplication::processEvents();
+  }
+  // Whether a cell of the list window, drawn, holds only white pixels.
+  bool CelluleBlanche(const char* colonne, std::uint32_t matiere) {
+    TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+    int x = -1;
+    for (int c = 0; c < l.ColCount(); ++c)
+      if (liste_->ListeGEPMatiere->NomColonneAffichee(c + 1) == colonne) x = c;
+    EXPECT_GE(x, 0) << colonne;
+    const QRect r = l.CellRect(x, Ligne(matiere)).adjusted(1, 1, -1, -1);
+    const QImage image = l.viewport()->grab().toImage();
+    for (int i = r.left(); i <= r.right(); ++i)
+      for (int j = r.top(); j <= r.bottom(); ++j)
+        if (image.pixelColor(i, j) != QColor(Qt::white)) return false;
+    return !r.isEmpty();
+  }
+  std::string Texte(QPushButton* b) const { return DepuisQString(b->text()); }
+
+  QWidget hote_;
+  TGroupesDeTravailZEM* groupes_ = nullptr;
+  TFicheListeGepMatiere* liste_ = nullptr;
+  TFicheAffListeMatiereGEP* fiche_ = nullptr;
+  std::uint32_t francais_ = 0, ma_ = 0, fr_ = 0;
+};
+
+// Entered from the tree, the tab shows each subject with the GEP subject it
+// stands for: a subject without one has white empty cells there, while the
+// linked one's are written; the display lists the establishment's GEP
+// subjects by code.
+TEST_F(OngletMatieresGEP, EachSubjectBesideItsGEPSubject) {
+  Entrer();
+  EXPECT_EQ(liste_->ListeGEPMatiere->ListeInterne()->RowCount(),
+            static_cast<int>(M::SourceMatieres().Nombre()) + 2);
+  EXPECT_TRUE(CelluleBlanche("ColMatiereCodeMatiereGEP", fr_));
+  EXPECT_TRUE(CelluleBlanche("ColMatiereLibelleMatiereGEP", fr_));
+  EXPECT_FALSE(CelluleBlanche("ColMatiereCodeMatiereGEP", ma_));
+  EXPECT_FALSE(CelluleBlanche("ColMatiereLibelleMatiereGEP", ma_));
+  EXPECT_EQ(fiche_->MatieresGEP(), (std::vector<std::uint32_t>{francais_, maths_}));
+  EXPECT_FALSE(liste_->Panneaux->PanelEtablissement->isVisibleTo(liste_->Panneaux->PanelFenetre));
+}
+
+// The correspondence button follows the first selected subject: disabled
+// without one, offering a link for a subject without GEP subject and its
+// change for a linked one; a link chosen through the chooser is made and
+// the subject stays selected.
+TEST_F(OngletMatieresGEP, TheCorrespondenceButtonLinksThroughTheChooser) {
+  Entrer();
+  liste_->ListeGEPMatiere->ViderSelection();
+  liste_->ListeGEPMatiereSurSelection();
+  EXPECT_FALSE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_FALSE(liste_->BtnRemplacer->isEnabled());
+  Selectionner(ma_);
+  EXPECT_TRUE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Modifier la correspondance avec une matière GEP");
+  Selectionner(fr_);
+  EXPECT_TRUE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_TRUE(liste_->BtnRemplacer->isEnabled());
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Mettre en correspondance avec une matière GEP");
+  EXPECT_EQ(WinAffichage::InfosListe(1).Selection.Nombre, 1u);
+
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    auto* s = qobject_cast<TXeSelec*>(f);
+    auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(cadre, nullptr);
+    int ligne = -1;
+    for (int l = 0; l < cadre->Selection().NombreLignes(); ++l)
+      if (cadre->Selection().TexteCellule(0, l) == "0201") ligne = l;
+    ASSERT_GE(ligne, 0);
+    vu = true;
+    s->EcrireSelection({ligne});
+    s->BoutonValiderClick();
+  });
+  liste_->BtnCorrespondance->click();
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(RM::AllerALaRelationMatiereMatiereGEP(fr_, francais_));
+  ASSERT_EQ(liste_->ListeGEPMatiere->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(M::SourceMatieres().Numero(
+                static_cast<std::uint32_t>(liste_->ListeGEPMatiere->LigneSelectionnee(1))),
+            fr_);
+  EXPECT_EQ(Texte(liste_->BtnCorrespondance), "Modifier la correspondance avec une matière GEP");
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleBlanche("ColMatiereCodeMatiereGEP", fr_));
+}
+
+// The GEP subject selected on the right shows its formations with their
+// modalities.
+TEST_F(OngletMatieresGEP, TheSelectedGEPSubjectsFormations) {
+  TMEFGEP* m = WinMEFGEP::Unite().Tampon();
+  WinMEFGEP::InitialiserMEFGEP(*m);
+  m->Matricule = "10010012";
+  m->Code = "10010";
+  m->Code2 = "012";
+  ASSERT_TRUE(WinMEFGEP::InsererMEFGEPCourant());
+  const std::uint32_t mef = WinMEFGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths_, mef, 2));
+  ASSERT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(maths_, mef, 4));
+  Entrer();
+  EXPECT_TRUE(fiche_->MEFs().empty());
+  fiche_->ListeMatiereGEP->ListeInterne()->SelectionnerLigneSeule({0, 2});  // MATHS, after 0201
+  QApplication::processEvents();
+  ASSERT_EQ(fiche_->MEFs().size(), 1u);
+  EXPECT_EQ(fiche_->MEFs()[0].Code, "10010");
+  EXPECT_EQ(WinAffListeMatiereGEP::TexteModalites(fiche_->MEFs()[0].Modalites), "O, N");
+}
+
+// With a second establishment its choice is offered; choosing it shows its
+// imported subjects, and the subjects of the base by their links there.
+TEST_F(OngletMatieresGEP, TheEstablishmentChosenChangesWhatIsShown) {
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(etab_, "0690001A"));
+  ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
+  const std::uint32_t second = E::NumeroEtablissementCourant();
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
+  Entrer();
+  EXPECT_TRUE(liste_->Panneaux->PanelEtablissement->isVisibleTo(liste_->Panneaux->PanelFenetre));
+  ASSERT_EQ(liste_->Panneaux->ComboEtablissement->count(), 2);
+  EXPECT_EQ(liste_->Panneaux->ComboEtablissement->currentIndex(), 0);
+  liste_->Panneaux->ComboEtablissement->setCurrentIndex(1);
+  QApplication::processEvents();
+  auto* gep = TFicheListeGepMatiere::GroupeGEP();
+  ASSERT_NE(gep, nullptr);
+  EXPECT_EQ(gep->EtablissementGEP, second);
+  EXPECT_TRUE(fiche_->MatieresGEP().empty());
+  EXPECT_TRUE(CelluleBlanche("ColMatiereCodeMatiereGEP", ma_));
+}
+
+// In consultation nothing can be changed: the buttons stay disabled with a
+// subject selected and the list refuses every modification.
+TEST_F(OngletMatieresGEP, ConsultationChangesNothing) {
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  Entrer();
+  Selectionner(fr_);
+  EXPECT_FALSE(liste_->BtnCorrespondance->isEnabled());
+  EXPECT_FALSE(liste_->BtnAjouter->isEnabled());
+  EXPECT_FALSE(liste_->BtnRemplacer->isEnabled());
+  TZemCustomList& l = *liste_->ListeGEPMatiere->ListeInterne();
+  ASSERT_TRUE(l.SurRequeteModification);
+  EXPECT_FALSE(l.SurRequeteModification(l, {3, Ligne(fr_)}));
+  liste_->BtnCorrespondance->click();  // disabled: no chooser opens
+  EXPECT_FALSE(RM::AllerALaRelationMatiereMatiereGEP(fr_, francais_));
+}
+
+// Opening the work group before any import is refused: the tab is not shown.
+TEST_F(OngletMatieresGEP, NoTabBeforeAnyImport) {
+  ASSERT_TRUE(E::ModifierDateFichiersGEPEtablissement(etab_, 0));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "MAT", "LISTE"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(groupes_->AfficherAffichage(*a, 0));
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(groupes_->FicheAffichageCourante(), nullptr);
+}
+
+// ---- The teachers tab
+
+class OngletProfesseursGEP : public OngletMatieresGEP {
+ protected:
+  void SetUp() override {
+    OngletMatieresGEP::SetUp();
+    dupontGEP_ = ProfesseurGEP("DUPONT");
+    martinGEP_ = ProfesseurGEP("MARTIN");
+    dupont_ = Professeur("Dupont");
+    martin_ = Professeur("Martin");
+    durand_ = Professeur("Durand");
+    ASSERT_TRUE(RP::CreerRelationProfesseurProfesseurGEP(dupont_, dupontGEP_, "DUPONT"));
+    // Durand is linked in another establishment only.
+    ASSERT_TRUE(E::ModifierNumeroRNEEtablissement(etab_, "0690001A"));
+    ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
+    autre_ = E::NumeroEtablissementCourant();
+    ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
+    TProfesseurGEP* p = WinProfesseurGEP::Unite().Tampon();
+    WinProfesseurGEP::InitialiserProfesseurGEP(*p);
+    p->NumeroIndividu = "DURAND";
+    p->Nom = "DURAND";
+    p->Etablissement = autre_;
+    ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+    ASSERT_TRUE(RP::CreerRelationProfesseurProfesseurGEP(
+        durand_, WinProfesseurGEP::Unite().NumeroCourant(), "DURAND"));
+  }
+  void EntrerProfesseurs() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "PROF", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    profs_ = dynamic_cast<TFicheListeGEPProfesseurs*>(groupes_->Composition()->Liste.get());
+    affProfs_ = dynamic_cast<TFicheAffListeProfesseurGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(profs_, nullptr);
+    ASSERT_NE(affProfs_, nullptr);
+  }
+  int LigneProf(std::uint32_t professeur) const {
+    const auto* lignes = profs_->Lignes();
+    EXPECT_NE(lignes, nullptr);
+    const int rang = lignes ? static_cast<int>(lignes->RangDe(professeur)) : 0;
+    EXPECT_GT(rang, 0);
+    return rang + 1;  // two title rows
+  }
+  bool CelluleProfBlanche(const char* colonne, std::uint32_t professeur) {
+    TZemCustomList& l = *profs_->Panneaux->Liste->ListeInterne();
+    int x = -1;
+    for (int c = 0; c < l.ColCount(); ++c)
+      if (profs_->Panneaux->Liste->NomColonneAffichee(c + 1) == colonne) x = c;
+    EXPECT_GE(x, 0) << colonne;
+    const QRect r = l.CellRect(x, LigneProf(professeur)).adjusted(1, 1, -1, -1);
+    const QImage image = l.viewport()->grab().toImage();
+    for (int i = r.left(); i <= r.right(); ++i)
+      for (int j = r.top(); j <= r.bottom(); ++j)
+        if (image.pixelColor(i, j) != QColor(Qt::white)) return false;
+    return !r.isEmpty();
+  }
+  TFicheListeGEPProfesseurs* profs_ = nullptr;
+  TFicheAffListeProfesseurGEP* affProfs_ = nullptr;
+  std::uint32_t dupontGEP_ = 0, martinGEP_ = 0, dupont_ = 0, martin_ = 0, durand_ = 0, autre_ = 0;
+};
+
+// Each teacher beside its GEP teacher in the establishment shown: one
+// linked only in another establishment shows white empty cells, as one
+// never linked; the display lists the establishment's GEP teachers.
+TEST_F(OngletProfesseursGEP, EachTeacherBesideItsGEPTeacherOfTheEstablishmentShown) {
+  EntrerProfesseurs();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", dupont_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", durand_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfPrenomProfesseurGEP", durand_));
+  EXPECT_EQ(affProfs_->ProfesseursGEP(), (std::vector<std::uint32_t>{dupontGEP_, martinGEP_}));
+  // The other establishment chosen: Durand's link shows, Dupont's goes.
+  profs_->Panneaux->ComboEtablissement->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", durand_));
+  EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", dupont_));
+  EXPECT_EQ(affProfs_->ProfesseursGEP().size(), 1u);
+}
+
+// The correspondence button is enabled for one teacher selected alone, its
+// caption saying whether it changes a link; two rows selected disable it;
+// consultation disables it.
+TEST_F(OngletProfesseursGEP, OneRowSelectedAloneEnablesTheButton) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> selection;
+    bool consultation;
+    bool actif;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"none", {}, false, false, nullptr},
+      {"linked", {dupont_}, false, true, "Modifier la correspondance avec un professeur GEP"},
+      {"unlinked", {martin_}, false, true, "Mettre en correspondance avec un professeur GEP"},
+      {"two rows", {dupont_, martin_}, false, false, nullptr},
+      {"consultation", {martin_}, true, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerProfesseurs();
+    TXeSkinListe& l = *profs_->Panneaux->Liste;
+    l.ViderSelection();
+    for (const std::uint32_t p : c.selection) l.SelectionnerLigne(LigneProf(p) - 1);
+    profs_->ListeGEPProfesseursSurAfficherInfos();
+    EXPECT_EQ(profs_->BtnCorrespondance->isEnabled(), c.actif);
+    if (c.texte) {
+      EXPECT_EQ(Texte(profs_->BtnCorrespondance), c.texte);
+    }
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The button links the teacher selected to the GEP teacher chosen.
+TEST_F(OngletProfesseursGEP, TheButtonLinksTheTeacherChosen) {
+  EntrerProfesseurs();
+  TXeSkinListe& l = *profs_->Panneaux->Liste;
+  l.ViderSelection();
+  l.SelectionnerLigne(LigneProf(martin_) - 1);
+  profs_->ListeGEPProfesseursSurAfficherInfos();
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    auto* s = qobject_cast<TXeSelec*>(f);
+    auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(cadre, nullptr);
+    int ligne = -1;
+    for (int r = 0; r < cadre->Selection().NombreLignes(); ++r)
+      if (cadre->Selection().TexteCellule(0, r) == "MARTIN") ligne = r;
+    ASSERT_GE(ligne, 0);
+    vu = true;
+    s->EcrireSelection({ligne});
+    s->BoutonValiderClick();
+  });
+  profs_->BtnCorrespondance->click();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(RP::ProfesseurGEPDeProfesseur(martin_, etab_), martinGEP_);
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+}
+
+// A click on the separator puts back the sort column kept, which it never
+// becomes.
+TEST_F(OngletProfesseursGEP, TheSeparatorKeepsTheSortColumn) {
+  const std::uint8_t avant = WinTri::Etat().Reglages.Professeurs[0];
+  EntrerProfesseurs();
+  TXeSkinListe& l = *profs_->Panneaux->Liste;
+  l.SetColonneTri(1, "ColProfNomProfesseurGEP");
+  const std::uint8_t gardee = WinTri::Etat().Reglages.Professeurs[0];
+  EXPECT_EQ(gardee, WinColon::IndiceColonneProfesseur("ColProfNomProfesseurGEP"));
+  l.SetColonneTri(1, "ColProfSeparateur");
+  EXPECT_EQ(l.GetColonneTri(1), "ColProfNomProfesseurGEP");
+  EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], gardee);
+  // Shown again, the list keeps it.
+  groupes_->QuitterAffichage();
+  EntrerProfesseurs();
+  EXPECT_EQ(profs_->Panneaux->Liste->GetColonneTri(1), "ColProfNomProfesseurGEP");
+  WinTri::Etat().Reglages.Professeurs[0] = avant;
+}
+
+}  // namespace
+}  // namespace zem::tests::wingep
