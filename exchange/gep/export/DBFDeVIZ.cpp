@@ -1,0 +1,585 @@
+#include "exchange/gep/export/DBFDeVIZ.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/screens/WinGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "framework/FIO.h"
+#include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
+#include "framework/noyau/VclDialogue.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinEffectif.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+
+namespace zem::DBFDeVIZ {
+
+namespace {
+
+namespace RC = WinRelationCoursRessource;
+namespace fs = std::filesystem;
+
+const Traduction::TTexte Textes[] = {
+    {"DBFDeVIZTransfertImpossible", "Transfert impossible !"},
+    {"DBFDeVIZNombreDeSemaines",
+     "Le nombre de semaines de l'année défini dans ZEM ne correspond pas au nombre de semaines importé de GEP."},
+    {"DBFDeVIZEcritureImpossible_S",
+     "Les fichiers n'ont pas pu être écrits dans le dossier %s. Les fichiers précédents sont conservés."},
+    {"DBFDeVIZGroupesSansCode_S",
+     "Aucun code n'a pu être donné aux groupes suivants, qui ne seront pas transférés : %s"},
+    {"DBFDeVIZSallesSansCode_S",
+     "Aucun code n'a pu être donné aux salles suivantes, qui ne seront pas transférées : %s"},
+};
+
+// Letters of the code counters: 0 for none, else 'A' to 'Z'.
+char LettreSuivante(char lettre) { return lettre == 0 ? 'A' : static_cast<char>(lettre + 1); }
+
+std::string Cle8(std::string_view code) { return MajusculesAnsi(code.substr(0, std::min<std::size_t>(8, code.size()))); }
+
+// Letters and digits of Windows-1252, as the national software's names
+// keep them.
+bool EstAlphanumerique(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+  return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+
+bool ARetirer(unsigned char c) {
+  // The upper-case forms of è é ë ï ô à ù ç.
+  static constexpr unsigned char accents[] = {0xC8, 0xC9, 0xCB, 0xCF, 0xD4, 0xC0, 0xD9, 0xC7};
+  if (std::find(std::begin(accents), std::end(accents), c) != std::end(accents)) return true;
+  if (EstAlphanumerique(c)) return false;
+  return c != ' ' && c != '-' && c != '/' && c != '\\' && c != '_';
+}
+
+TCodesGroupes codesGroupes;
+TCodesSalles codesSalles;
+std::vector<std::string> groupesSansCode, sallesSansCode;
+
+void Informer(const std::string& texte, const std::string& titre = {}) {
+  VclDialogue::AfficherMessage(true, texte, titre, gmMessage, BoutonsDeValeur(1u << mdbOk));
+}
+
+std::string Joindre(const std::vector<std::string>& noms) {
+  std::string t;
+  for (const std::string& n : noms) t += (t.empty() ? "" : ", ") + n;
+  return t;
+}
+
+std::string NomTravail(const std::string& nom) {
+  return nom.substr(0, nom.size() - FIO::Extension(nom).size()) + ".NEW";
+}
+std::string NomSauvegarde(const std::string& nom) {
+  return nom.substr(0, nom.size() - FIO::Extension(nom).size()) + ".BAK";
+}
+
+bool CourtGEP(std::uint8_t niveau) { return niveau == 4 || niveau == 5 || niveau == 7; }
+
+std::uint8_t GenreChamp(char type) {
+  switch (type) {
+    case 'N': return gcdNumerique;
+    case 'D': return gcdDate;
+    case 'L': return gcdLogique;
+    default: return gcdCaractere;
+  }
+}
+
+}  // namespace
+
+// ---- Codes of groups --------------------------------------------------------
+
+std::string BaseCodeGroupe(std::string_view nom, bool& modifie) {
+  const std::string haut = MajusculesAnsi(nom.substr(0, std::min<std::size_t>(16, nom.size())));
+  std::string base;
+  for (const char c : haut)
+    if (!ARetirer(static_cast<unsigned char>(c))) base += c;
+  if (base.size() != haut.size()) modifie = true;
+  return base;
+}
+
+void TCodesGroupes::Vider() {
+  parCle_.clear();
+  parGroupe_.clear();
+}
+
+void TCodesGroupes::Reserver(std::string_view nom) { parCle_.emplace(Cle8(nom), 0); }
+
+std::optional<std::string> TCodesGroupes::Attribuer(std::uint32_t groupe, std::string_view nom,
+                                                    const TGroupeGEPDeNom& groupeGEPDeNom,
+                                                    const TCompatible& compatible, bool& modifie) {
+  const std::string base = BaseCodeGroupe(nom, modifie);
+  std::size_t longueur = 8;
+  char premiere = 0, seconde = 0;
+  // A written code that names a GEP group the group is not compatible with
+  // would send the group as that GEP group.
+  const auto etranger = [&](const std::string& cle) {
+    const std::uint32_t g = groupeGEPDeNom(cle);
+    return g != 0 && !compatible(groupe, g);
+  };
+  for (;;) {
+    std::string code = base.substr(0, std::min(longueur, base.size()));
+    if (premiere) code += premiere;
+    if (seconde) code += seconde;
+    if (etranger(Cle8(code))) {
+      code = ("_" + code).substr(0, 16);
+      modifie = true;
+    }
+    const std::string cle = Cle8(code);
+    if (parCle_.count(cle) == 0 && !etranger(cle)) {
+      parCle_.emplace(cle, groupe);
+      parGroupe_[groupe] = code;
+      if (longueur != 8) modifie = true;
+      return code;
+    }
+    modifie = true;
+    if (premiere == 0) {
+      premiere = 'A';
+      if (longueur == 8) longueur = 7;
+    } else if (premiere == 'Z') {
+      premiere = 0;
+      if (seconde == 'Z') return std::nullopt;
+      if (seconde == 0) --longueur;
+      seconde = LettreSuivante(seconde);
+    } else {
+      premiere = LettreSuivante(premiere);
+    }
+  }
+}
+
+std::string TCodesGroupes::Code(std::uint32_t groupe) const {
+  const auto i = parGroupe_.find(groupe);
+  return i == parGroupe_.end() ? std::string() : i->second;
+}
+
+std::string TCodesGroupes::CodeEcrit(std::uint32_t groupe) const { return Code(groupe).substr(0, 8); }
+
+// ---- Codes of rooms ---------------------------------------------------------
+
+void TCodesSalles::Vider() {
+  parCode_.clear();
+  parSalle_.clear();
+}
+
+std::optional<std::string> TCodesSalles::Attribuer(std::uint32_t salle, std::string_view nom, bool& modifie) {
+  const std::string haut = MajusculesAnsi(nom.substr(0, std::min<std::size_t>(15, nom.size())));
+  const std::string court = haut.substr(0, std::min<std::size_t>(5, haut.size()));
+  char premiere = 0, seconde = 0;
+  for (;;) {
+    std::string code = court;
+    if (code.size() >= 2) {
+      if (premiere) code[code.size() - 2] = premiere;
+      if (seconde) code[code.size() - 1] = seconde;
+    } else {
+      // Too short to hold the counter letters in place: they follow it.
+      if (premiere) code += premiere;
+      if (seconde) code += seconde;
+    }
+    if (parCode_.count(code) == 0) {
+      parCode_.emplace(code, salle);
+      parSalle_[salle] = {code, haut};
+      return code;
+    }
+    modifie = true;
+    if (premiere == 'Z') {
+      premiere = 0;
+      if (seconde == 'Z') return std::nullopt;
+      seconde = LettreSuivante(seconde);
+    } else {
+      premiere = LettreSuivante(premiere);
+    }
+  }
+}
+
+std::string TCodesSalles::Code(std::uint32_t salle) const {
+  const auto i = parSalle_.find(salle);
+  return i == parSalle_.end() ? std::string() : i->second.first;
+}
+
+std::string TCodesSalles::Nom(std::uint32_t salle) const {
+  const auto i = parSalle_.find(salle);
+  return i == parSalle_.end() ? std::string() : i->second.second;
+}
+
+TCodesGroupes& CodesGroupes() { return codesGroupes; }
+TCodesSalles& CodesSalles() { return codesSalles; }
+
+void CreerTablesCodes() {
+  codesGroupes.Vider();
+  codesSalles.Vider();
+  groupesSansCode.clear();
+  sallesSansCode.clear();
+}
+
+void LibererTablesCodes() { CreerTablesCodes(); }
+
+const std::vector<std::string>& GroupesSansCode() { return groupesSansCode; }
+const std::vector<std::string>& SallesSansCode() { return sallesSansCode; }
+
+namespace {
+
+// The name of the GEP group a group is linked to (empty: none or unnamed).
+std::string NomGroupeGEPLie(std::uint32_t groupe) {
+  const std::uint32_t g = WinGroupe::Unite().Vue()[groupe].GroupeGEP;
+  if (g == 0) return {};
+  const TGroupeGEP* gep = WinGroupeGEP::Unite().Vue().Si(g);
+  return gep ? gep->Nom.str() : std::string();
+}
+
+// The groups of the base in name order after the default one.
+std::vector<std::uint32_t> GroupesExportesParNom(bool multi) {
+  std::vector<std::uint32_t> groupes;
+  TGardePosition garde(WinGroupe::Unite());
+  for (const std::uint32_t g : WinGroupe::Unite().NumerosDansLOrdre(WinGroupe::IndexNom)) {
+    if (!WinGroupe::Unite().AllerA(g) || WinRessource::EstRessourceParDefaut(TGenreRessource::Groupe, true))
+      continue;
+    if (GroupeCourantExporte(multi)) groupes.push_back(g);
+  }
+  return groupes;
+}
+
+}  // namespace
+
+void CalculerCodesGroupes() {
+  const bool multi = WinEtablissement::EstMultiEtablissement();
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  const std::vector<std::uint32_t> groupes = GroupesExportesParNom(multi);
+  // The names the linked groups write are no one else's code.
+  for (const std::uint32_t g : groupes)
+    if (const std::string nom = NomGroupeGEPLie(g); !nom.empty()) codesGroupes.Reserver(nom);
+  const auto groupeGEPDeNom = [etab](std::string_view nom) -> std::uint32_t {
+    TGardePosition garde(WinGroupeGEP::Unite());
+    return WinGroupeGEP::AllerAuGroupeGEP(etab, nom) ? WinGroupeGEP::Unite().NumeroCourant() : 0;
+  };
+  const auto compatible = [](std::uint32_t groupe, std::uint32_t groupeGEP) {
+    return WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP);
+  };
+  for (const std::uint32_t g : groupes) {
+    if (!NomGroupeGEPLie(g).empty()) continue;
+    const std::string nom = WinGroupe::Unite().Vue()[g].Nom.str();
+    if (!codesGroupes.Attribuer(g, nom, groupeGEPDeNom, compatible, NomGroupeModifie))
+      groupesSansCode.push_back(nom);
+  }
+}
+
+void CalculerCodesSalles() {
+  const bool multi = WinEtablissement::EstMultiEtablissement();
+  TGardePosition garde(WinSalle::Unite());
+  for (const std::uint32_t s : WinSalle::Unite().NumerosDansLOrdre(WinSalle::IndexNom)) {
+    if (!WinSalle::Unite().AllerA(s) || WinRessource::EstRessourceParDefaut(TGenreRessource::Salle, true))
+      continue;
+    if (!SalleCouranteExportee(multi)) continue;
+    const TSalle& salle = WinSalle::Unite().Vue()[s];
+    if (salle.NombreDOccurences >= 2) {
+      GroupeDeSalles = true;
+      continue;
+    }
+    if (!codesSalles.Attribuer(s, salle.Nom.vue(), NomSalleModifie)) sallesSansCode.push_back(salle.Nom.str());
+  }
+}
+
+// ---- Filters ----------------------------------------------------------------
+
+bool GroupeCourantExporte(bool multiEtablissement) {
+  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+  if ((WinGroupe::Unite().Utilisations(8) & 8) == 0) return false;
+  return !multiEtablissement || WinGroupe::GroupeDeLEtablissement(g, WinEtablissement::NumeroEtablissementCourant());
+}
+
+bool SalleCouranteExportee(bool multiEtablissement) {
+  const std::uint32_t s = WinSalle::Unite().NumeroCourant();
+  if ((WinSalle::Unite().Utilisations(8) & 8) == 0) return false;
+  if (!multiEtablissement) return true;
+  TGardePosition garde(WinCours::Unite());
+  for (auto l = RC::Unite().Vue().Curseur(0); l.Suivant();)
+    if (l->GenreRessource == RC::Salle && l->Ressource == s && WinCours::AllerAuCours(l->Cours) &&
+        WinCours::CoursCourantDeLEtablissementCourant(true))
+      return true;
+  return false;
+}
+
+// ---- Checks -----------------------------------------------------------------
+
+bool ControlerNombreDeSemainesGEP() {
+  auto c = WinConstanteGEP::Unite().Vue().Curseur(0);
+  if (!c.Suivant()) return true;
+  if (c->NombreSemaines == WinPreference::InfosBaseCourante().DenominateurAlternance) return true;
+  Informer(Traduction::Traduire("DBFDeVIZNombreDeSemaines"), Traduction::Traduire("DBFDeVIZTransfertImpossible"));
+  return false;
+}
+
+bool ControlerConformiteGEP() { return ControlerNombreDeSemainesGEP(); }
+
+// ---- Places of "Y_COU.DBF" --------------------------------------------------
+
+std::vector<TSequenceCours> SequencesCours(std::int32_t place, std::int32_t duree, std::int32_t placesParJour,
+                                           std::int32_t placesParHeure, std::int32_t heuresParJour,
+                                           const std::function<bool(std::uint32_t jour)>& estDimanche) {
+  std::vector<TSequenceCours> s;
+  if (placesParJour <= 0 || placesParHeure <= 0) return s;
+  for (std::int32_t p = place; p < place + duree; ++p) {
+    const std::uint32_t jour = static_cast<std::uint32_t>(p / placesParJour);
+    if (estDimanche && estDimanche(jour)) continue;
+    if (p % placesParJour >= 12 * placesParHeure) continue;
+    for (int moitie = 0; moitie < (placesParHeure == 1 ? 2 : 1); ++moitie) {
+      const std::int64_t n =
+          ((static_cast<std::int64_t>(p) * 2) / placesParHeure) % (std::max(1, heuresParJour) * 2) + moitie + 1;
+      std::string t = std::to_string(n);
+      if (t.size() < 2) t.insert(0, 2 - t.size(), '0');
+      s.push_back({jour, t});
+    }
+  }
+  return s;
+}
+
+// ---- The set of files -------------------------------------------------------
+
+TJeuFichiers::~TJeuFichiers() { Abandonner(); }
+
+void TJeuFichiers::Ecrire(const std::string& nom, const std::vector<TColonneGEP>& colonnes,
+                          const TRappelDBase& remplir) {
+  const std::string travail = FIO::JoindreChemin(dossier_, NomTravail(nom));
+  std::error_code e;
+  // A work file left by an interrupted run would otherwise be kept as a
+  // backup in place of the real one.
+  fs::remove(FIO::VersChemin(travail), e);
+  noms_.push_back(nom);
+  TFichierDBase f;
+  DBase::InitialiserDBase(travail, f);
+  for (const TColonneGEP& c : colonnes) DBase::AjouterChampDBase(c.Nom, GenreChamp(c.Type), c.Longueur, c.Decimales, f);
+  try {
+    DBase::EcrireDBase(f, nullptr, remplir, nullptr);
+  } catch (...) {
+    DBase::FermerDBase(f);
+    throw;
+  }
+  DBase::FermerDBase(f);
+}
+
+bool TJeuFichiers::Remplacer() {
+  std::error_code e;
+  // Every previous file set aside first, then the new ones put in place;
+  // at the first failure what was done is undone.
+  std::vector<std::pair<fs::path, fs::path>> faits;  // from, to
+  const auto annuler = [&] {
+    for (auto i = faits.rbegin(); i != faits.rend(); ++i) {
+      std::error_code r;
+      fs::rename(i->second, i->first, r);
+    }
+    return false;
+  };
+  std::vector<fs::path> cibles, travaux, sauvegardes;
+  for (const std::string& nom : noms_) {
+    cibles.push_back(FIO::VersChemin(FIO::JoindreChemin(dossier_, nom)));
+    travaux.push_back(FIO::VersChemin(FIO::JoindreChemin(dossier_, NomTravail(nom))));
+    sauvegardes.push_back(FIO::VersChemin(FIO::JoindreChemin(dossier_, NomSauvegarde(nom))));
+    if (!fs::is_regular_file(travaux.back(), e)) return false;
+  }
+  for (std::size_t i = 0; i < cibles.size(); ++i) {
+    if (!fs::exists(cibles[i], e)) continue;
+    fs::rename(cibles[i], sauvegardes[i], e);
+    if (e) return annuler();
+    faits.emplace_back(cibles[i], sauvegardes[i]);
+  }
+  for (std::size_t i = 0; i < cibles.size(); ++i) {
+    fs::rename(travaux[i], cibles[i], e);
+    if (e) return annuler();
+    faits.emplace_back(travaux[i], cibles[i]);
+  }
+  noms_.clear();
+  return true;
+}
+
+void TJeuFichiers::Abandonner() {
+  for (const std::string& nom : noms_) {
+    std::error_code e;
+    fs::remove(FIO::VersChemin(FIO::JoindreChemin(dossier_, NomTravail(nom))), e);
+  }
+  noms_.clear();
+}
+
+// ---- Columns ----------------------------------------------------------------
+
+std::vector<TColonneGEP> ColonnesGRO(std::uint8_t genre, std::uint8_t niveau) {
+  std::vector<TColonneGEP> c;
+  if (niveau < 4 || niveau > 7) c.push_back({"GROCMS", 'C', 1, 0});
+  c.push_back({"GROCOD", 'C', 8, 0});
+  if (genre == 3) {
+    c.push_back({"GROLIB", 'C', 20, 0});
+    c.push_back({"GROEFPR", 'N', 2, 0});
+    c.push_back({"GROEFCO", 'N', 2, 0});
+    c.push_back({"GROEFDC", 'N', 2, 0});
+    if (niveau != 0) c.push_back({"GROLED", 'C', 1, 0});
+    if (!CourtGEP(niveau)) c.push_back({"FSELEC", 'L', 1, 0});
+  } else {
+    c.push_back({"GROEFF", 'N', 2, 0});
+    c.push_back({"GROANFF", 'C', 4, 0});
+  }
+  return c;
+}
+
+std::vector<TColonneGEP> ColonnesSAL() {
+  return {{"SALCOD", 'C', 5, 0}, {"SALGRO", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0},
+          {"SALCOM", 'C', 20, 0}};
+}
+
+std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau) {
+  std::vector<TColonneGEP> c;
+  if (CourtGEP(niveau)) {
+    c.push_back({"ALTCOD", 'C', 3, 0});
+  } else {
+    c.push_back({"ALTCOD", 'C', 2, 0});
+    c.push_back({"ALTCOF", 'C', 1, 0});
+  }
+  c.push_back({"ALTLIC", 'C', 10, 0});
+  c.push_back({"ALTLIL", 'C', 40, 0});
+  c.push_back({"ALTNUM", 'N', 2, 0});
+  return c;
+}
+
+// ---- The files --------------------------------------------------------------
+
+namespace {
+
+// Walks a list of record numbers as a write's callback: `ecrire` fills the
+// record of each (answers false to leave it out).
+TRappelDBase Enregistrements(std::vector<std::uint32_t> numeros,
+                             std::function<bool(TFichierDBase&, std::uint32_t)> ecrire) {
+  auto i = std::make_shared<std::size_t>(0);
+  auto liste = std::make_shared<std::vector<std::uint32_t>>(std::move(numeros));
+  return [i, liste, ecrire = std::move(ecrire)](TFichierDBase& f) {
+    while (*i < liste->size())
+      if (ecrire(f, (*liste)[(*i)++])) return false;
+    return true;
+  };
+}
+
+std::string CodeEcritDuGroupe(std::uint32_t g) {
+  const std::string nom = NomGroupeGEPLie(g);
+  return nom.empty() ? codesGroupes.CodeEcrit(g) : nom.substr(0, 8);
+}
+
+void EcrireGRO(TJeuFichiers& jeu, std::uint8_t genre, std::uint8_t niveau, bool multi) {
+  std::vector<std::uint32_t> groupes;
+  {
+    TGardePosition garde(WinGroupe::Unite());
+    for (auto c = WinGroupe::Unite().Vue().Curseur(0); c.Suivant();) {
+      if (!WinGroupe::Unite().AllerA(c.Numero()) ||
+          WinRessource::EstRessourceParDefaut(TGenreRessource::Groupe, true))
+        continue;
+      if (GroupeCourantExporte(multi) && (codesGroupes.ACode(c.Numero()) || !NomGroupeGEPLie(c.Numero()).empty()))
+        groupes.push_back(c.Numero());
+    }
+  }
+  jeu.Ecrire("Y_GRO.DBF", ColonnesGRO(genre, niveau),
+             Enregistrements(groupes, [genre](TFichierDBase& f, std::uint32_t g) {
+               const double effectif = WinEffectif::EffectifRessource(TGenreRessource::Groupe, g);
+               DBase::EcrireChaineDBase(f, "GROCOD", CodeEcritDuGroupe(g));
+               if (genre == 3) {
+                 DBase::EcrireNombreDBase(f, "GROEFDC", effectif);
+               } else {
+                 DBase::EcrireNombreDBase(f, "GROEFF", effectif);
+                 const std::uint32_t gep = WinGroupe::Unite().Vue()[g].GroupeGEP;
+                 if (genre == 5 && gep != 0)
+                   if (const TGroupeGEP* r = WinGroupeGEP::Unite().Vue().Si(gep))
+                     DBase::EcrireChaineDBase(f, "GROANFF", r->ANFF.vue());
+               }
+               return true;
+             }));
+}
+
+void EcrireSAL(TJeuFichiers& jeu) {
+  std::vector<std::uint32_t> salles;
+  for (auto c = WinSalle::Unite().Vue().Curseur(0); c.Suivant();)
+    if (codesSalles.ACode(c.Numero())) salles.push_back(c.Numero());
+  jeu.Ecrire("Y_SAL.DBF", ColonnesSAL(), Enregistrements(salles, [](TFichierDBase& f, std::uint32_t s) {
+               const std::string code = codesSalles.Code(s), nom = codesSalles.Nom(s);
+               DBase::EcrireChaineDBase(f, "SALCOD", code);
+               DBase::EcrireNombreDBase(f, "SALCAP", 0);
+               DBase::EcrireChaineDBase(f, "SALCOM", nom != code ? nom.substr(0, 20) : std::string());
+               return true;
+             }));
+}
+
+void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
+  std::vector<std::uint32_t> alternances;
+  bool premiere = true;
+  for (auto c = WinAlternance::Unite().Vue().Curseur(0); c.Suivant();) {
+    if (!premiere) alternances.push_back(c.Numero());
+    premiere = false;
+  }
+  std::int32_t semainesGEP = 0;
+  bool constante = false;
+  if (auto c = WinConstanteGEP::Unite().Vue().Curseur(0); c.Suivant()) {
+    constante = true;
+    semainesGEP = c->NombreSemaines;
+  }
+  const std::int32_t semaines = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  jeu.Ecrire("Y_ALT.DBF", ColonnesALT(niveau),
+             Enregistrements(alternances, [=](TFichierDBase& f, std::uint32_t a) {
+               const TAlternance& alt = WinAlternance::Unite().Vue()[a];
+               std::int64_t numerateur = alt.Numerateur;
+               if (constante && semainesGEP < numerateur) numerateur = semainesGEP;
+               DBase::EcrireChaineDBase(f, "ALTCOD", alt.Code.vue());
+               std::int64_t num = numerateur;
+               TGardePosition garde(WinAlternanceGEP::Unite());
+               if (WinAlternanceGEP::AllerALAlternanceGEPDeCode(alt.Code.vue())) {
+                 const TAlternanceGEP& g = *WinAlternanceGEP::Unite().Tampon();
+                 DBase::EcrireChaineDBase(f, "ALTLIC", g.Libelle.vue());
+                 DBase::EcrireChaineDBase(f, "ALTLIL", g.LibelleLong.vue());
+                 if (!CourtGEP(niveau)) DBase::EcrireChaineDBase(f, "ALTCOF", g.Cof.vue());
+                 if (alt.Code.vue() == "H" && constante && g.NombreSemaines != semaines) num = g.NombreSemaines;
+               }
+               DBase::EcrireNombreDBase(f, "ALTNUM", static_cast<double>(num));
+               return true;
+             }));
+}
+
+}  // namespace
+
+bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
+  (void)periode;
+  ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = false;
+  VizDeGEP::CorrespondanceGEP(true, true);
+  if (!ControlerConformiteGEP()) return false;
+  CreerTablesCodes();
+  CalculerCodesGroupes();
+  CalculerCodesSalles();
+  const std::uint8_t genre = GEPStruc::DispositionGEP;
+  const std::uint8_t niveau = WinPreference::InfosBaseCourante().FormatGEP;
+  const bool multi = WinEtablissement::EstMultiEtablissement();
+  TJeuFichiers jeu(dossier);
+  try {
+    EcrireGRO(jeu, genre, niveau, multi);
+    EcrireSAL(jeu);
+    if (genre == 3) EcrireALT(jeu, niveau);
+    if (!jeu.Remplacer()) ErreurEcriture = true;
+  } catch (const EDBError&) {
+    ErreurEcriture = true;
+  }
+  if (ErreurEcriture) {
+    jeu.Abandonner();
+    Informer(Traduction::TraduireFormat("DBFDeVIZEcritureImpossible_S", dossier));
+  } else {
+    if (!groupesSansCode.empty()) Informer(Traduction::TraduireFormat("DBFDeVIZGroupesSansCode_S", Joindre(groupesSansCode)));
+    if (!sallesSansCode.empty()) Informer(Traduction::TraduireFormat("DBFDeVIZSallesSansCode_S", Joindre(sallesSansCode)));
+  }
+  LibererTablesCodes();
+  return !ErreurEcriture;
+}
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Finaliser() {}
+
+}  // namespace zem::DBFDeVIZ

@@ -1,0 +1,390 @@
+// The files written back to GEP: the codes of groups and rooms as tables of
+// cases, the places of "Y_COU.DBF", the set of files put in place together,
+// and the export of the small school read back with the dBase reader.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exchange/gep/export/DBFDeVIZ.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/objectmodel/dbase/DBase.h"
+#include "features/services/WinServi.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinSalle.h"
+#include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+
+namespace zem::tests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace RC = WinRelationCoursRessource;
+using wingep::CorrespondancesGEP;
+
+// ---- Group codes
+
+// GEP groups by name, each with the groups it is compatible with.
+struct TGEPFictif {
+  std::map<std::string, std::pair<std::uint32_t, std::set<std::uint32_t>>> groupes;
+  DBFDeVIZ::TCodesGroupes::TGroupeGEPDeNom deNom() const {
+    return [this](std::string_view nom) -> std::uint32_t {
+      const auto i = groupes.find(std::string(nom));
+      return i == groupes.end() ? 0 : i->second.first;
+    };
+  }
+  DBFDeVIZ::TCodesGroupes::TCompatible compatible() const {
+    return [this](std::uint32_t groupe, std::uint32_t gep) {
+      for (const auto& [nom, g] : groupes)
+        if (g.first == gep) return g.second.count(groupe) != 0;
+      return false;
+    };
+  }
+};
+
+struct CasCodesGroupes {
+  const char* nom;
+  std::vector<std::string> groupes;                // names, groups numbered from 1
+  std::map<std::string, std::set<std::uint32_t>> gep;  // GEP group names and compatible groups
+  std::vector<std::string> reserves;               // names written by linked groups
+  std::vector<std::string> codes;                  // whole codes expected
+  bool modifie;
+};
+
+TEST(CodesGroupes, EachGroupGetsItsCodeUniqueOnTheCharactersWritten) {
+  const CasCodesGroupes cas[] = {
+      {"a name of 8 then its longer twin", {"4EME ESP", "4EME ESP2"}, {}, {}, {"4EME ESP", "4EME ESA"}, true},
+      {"names of removed characters only", {"**", "??", "!!"}, {}, {}, {"", "A", "B"}, true},
+      {"a plain name kept", {"5A-LV2"}, {}, {}, {"5A-LV2"}, false},
+      {"accents GEP refuses removed", {"4ème é"}, {}, {}, {"4ME "}, true},
+      {"a group not compatible with the GEP group of its name",
+       {"4EME ESP"}, {{"4EME ESP", {}}}, {}, {"_4EME ESP"}, true},
+      {"a compatible group keeps the GEP name", {"4EME ESP"}, {{"4EME ESP", {1}}}, {}, {"4EME ESP"}, false},
+      // Both prefixed codes would write "_4EME ES" in 8 characters.
+      {"two prefixed codes never one written code",
+       {"4EME ESP", "4EME ESPX"}, {{"4EME ESP", {}}}, {}, {"_4EME ESP", "4EME ESA"}, true},
+      {"a prefixed code and a name of its first 8 characters",
+       {"4EME ESP", "_4EME ESQ"}, {{"4EME ESP", {}}}, {}, {"_4EME ESP", "_4EME EA"}, true},
+      {"a name a linked group writes is taken", {"5A"}, {{"5A", {1}}}, {"5A"}, {"5AA"}, true},
+  };
+  for (const CasCodesGroupes& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TGEPFictif gep;
+    std::uint32_t n = 100;
+    for (const auto& [nom, compatibles] : c.gep) gep.groupes[nom] = {++n, compatibles};
+    DBFDeVIZ::TCodesGroupes codes;
+    for (const std::string& r : c.reserves) codes.Reserver(r);
+    bool modifie = false;
+    std::vector<std::string> obtenus;
+    std::set<std::string> ecrits;
+    for (std::uint32_t g = 1; g <= c.groupes.size(); ++g) {
+      const auto code = codes.Attribuer(g, c.groupes[g - 1], gep.deNom(), gep.compatible(), modifie);
+      ASSERT_TRUE(code.has_value());
+      obtenus.push_back(*code);
+      EXPECT_EQ(codes.CodeEcrit(g), code->substr(0, 8));
+      EXPECT_TRUE(ecrits.insert(codes.CodeEcrit(g)).second) << codes.CodeEcrit(g);
+      for (const std::string& r : c.reserves) EXPECT_NE(codes.CodeEcrit(g), r);
+    }
+    EXPECT_EQ(obtenus, c.codes);
+    EXPECT_EQ(modifie, c.modifie);
+  }
+}
+
+TEST(CodesGroupes, OnceEveryCodeIsTakenAGroupGetsNone) {
+  DBFDeVIZ::TCodesGroupes codes;
+  TGEPFictif gep;
+  bool modifie = false;
+  std::set<std::string> ecrits;
+  std::uint32_t g = 0, sans = 0;
+  for (; g < 1000; ++g) {
+    const auto code = codes.Attribuer(g + 1, "AB", gep.deNom(), gep.compatible(), modifie);
+    if (!code) {
+      ++sans;
+      continue;
+    }
+    EXPECT_LE(code->size(), 8u);
+    EXPECT_TRUE(ecrits.insert(*code).second) << *code;
+  }
+  EXPECT_GT(sans, 0u);
+  EXPECT_EQ(ecrits.size() + sans, 1000u);
+}
+
+// ---- Room codes
+
+TEST(CodesSalles, EachRoomGetsAFreeCodeOfFiveCharactersAtMost) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> salles;
+    std::map<std::size_t, std::string> codes;  // rank (from 0) -> code
+    bool modifie;
+  };
+  std::vector<std::string> salles28;
+  for (int i = 0; i < 29; ++i) salles28.push_back("SALLE" + std::to_string(i));
+  const Cas cas[] = {
+      {"a short name and a long one", {"LABO", "LABORATOIRE"}, {{0, "LABO"}, {1, "LABOR"}}, false},
+      {"the counter letter in the second-to-last place", {"SALLE1", "salle2"}, {{0, "SALLE"}, {1, "SALAE"}}, true},
+      // "L" in the second-to-last place gives the name again: taken.
+      {"after Z the second letter in the last place", salles28,
+       {{11, "SALKE"}, {12, "SALME"}, {25, "SALZE"}, {26, "SALLA"}, {27, "SALAA"}}, true},
+      {"a room of one letter", {"A", "a", "A1"}, {{0, "A"}, {1, "AA"}, {2, "A1"}}, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DBFDeVIZ::TCodesSalles codes;
+    bool modifie = false;
+    std::vector<std::string> obtenus;
+    for (std::uint32_t s = 0; s < c.salles.size(); ++s) {
+      const auto code = codes.Attribuer(s + 1, c.salles[s], modifie);
+      ASSERT_TRUE(code.has_value());
+      obtenus.push_back(*code);
+    }
+    for (const auto& [rang, code] : c.codes) EXPECT_EQ(obtenus.at(rang), code) << rang;
+    // The room keeps its name in upper case, cut to 15, beside its code.
+    std::string nom = c.salles[1].substr(0, 15);
+    for (char& x : nom) x = static_cast<char>(std::toupper(static_cast<unsigned char>(x)));
+    EXPECT_EQ(codes.Nom(2), nom);
+    EXPECT_EQ(modifie, c.modifie);
+  }
+}
+
+TEST(CodesSalles, TheSearchEndsForRoomsOfOneOrTwoCharacters) {
+  for (const char* nom : {"X", "XY", ""}) {
+    SCOPED_TRACE(nom);
+    DBFDeVIZ::TCodesSalles codes;
+    bool modifie = false;
+    std::set<std::string> vus;
+    std::uint32_t sans = 0;
+    for (std::uint32_t s = 1; s <= 1000; ++s) {
+      const auto code = codes.Attribuer(s, nom, modifie);
+      if (!code) {
+        ++sans;
+        continue;
+      }
+      EXPECT_LE(code->size(), 5u);
+      EXPECT_TRUE(vus.insert(*code).second) << *code;
+    }
+    EXPECT_GT(sans, 0u);
+  }
+}
+
+// ---- Places of "Y_COU.DBF"
+
+TEST(SequencesCours, APlaceGivesItsSequencesWithinTheTwelveHoursOfAWorkedDay) {
+  struct Cas {
+    const char* nom;
+    std::int32_t place, duree, placesParJour, placesParHeure, heuresParJour;
+    std::vector<std::string> sequences;
+  };
+  const Cas cas[] = {
+      {"one place per hour: two half hours a place", 0, 2, 10, 1, 10, {"01", "02", "03", "04"}},
+      {"two places per hour: one a place", 0, 2, 20, 2, 10, {"01", "02"}},
+      {"the second day starts again", 11, 1, 10, 1, 10, {"03", "04"}},
+      {"after the twelfth hour, none", 12, 2, 14, 1, 14, {}},
+      {"the twelfth hour itself", 11, 1, 14, 1, 14, {"23", "24"}},
+      {"on a Sunday, none", 60, 2, 10, 1, 10, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::string> obtenues;
+    for (const auto& s : DBFDeVIZ::SequencesCours(c.place, c.duree, c.placesParJour, c.placesParHeure,
+                                                  c.heuresParJour, [](std::uint32_t jour) { return jour == 6; }))
+      obtenues.push_back(s.Sequence);
+    EXPECT_EQ(obtenues, c.sequences);
+  }
+}
+
+// ---- The set of files
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST(JeuFichiers, AFailureLeavesThePreviousFilesAndNoWorkFile) {
+  DossierTemporaire dossier;
+  {
+    std::ofstream(dossier.chemin() / "Y_GRO.DBF") << "ancien GRO";
+    std::ofstream(dossier.chemin() / "Y_SAL.DBF") << "ancien SAL";
+  }
+  // The second work name is a folder that cannot be removed: its file
+  // cannot be created.
+  fs::create_directories(dossier.chemin() / "Y_SAL.NEW" / "plein");
+  const std::vector<DBFDeVIZ::TColonneGEP> colonnes = {{"CODE", 'C', 4, 0}};
+  int lignes = 0;
+  const auto remplir = [&](TFichierDBase& f) {
+    if (lignes++ % 2) return true;
+    DBase::EcrireChaineDBase(f, "CODE", "AB");
+    return false;
+  };
+  {
+    DBFDeVIZ::TJeuFichiers jeu(dossier.chemin().string());
+    jeu.Ecrire("Y_GRO.DBF", colonnes, remplir);
+    EXPECT_THROW(jeu.Ecrire("Y_SAL.DBF", colonnes, remplir), EDBError);
+  }
+  EXPECT_EQ(Contenu(dossier.chemin() / "Y_GRO.DBF"), "ancien GRO");
+  EXPECT_EQ(Contenu(dossier.chemin() / "Y_SAL.DBF"), "ancien SAL");
+  EXPECT_FALSE(fs::exists(dossier.chemin() / "Y_GRO.NEW"));
+  EXPECT_FALSE(fs::exists(dossier.chemin() / "Y_GRO.BAK"));
+
+  // Once every file is whole, they replace the previous ones together.
+  fs::remove_all(dossier.chemin() / "Y_SAL.NEW");
+  DBFDeVIZ::TJeuFichiers jeu(dossier.chemin().string());
+  jeu.Ecrire("Y_GRO.DBF", colonnes, remplir);
+  jeu.Ecrire("Y_SAL.DBF", colonnes, remplir);
+  EXPECT_EQ(Contenu(dossier.chemin() / "Y_GRO.DBF"), "ancien GRO");
+  ASSERT_TRUE(jeu.Remplacer());
+  EXPECT_EQ(Contenu(dossier.chemin() / "Y_GRO.BAK"), "ancien GRO");
+  EXPECT_EQ(Contenu(dossier.chemin() / "Y_SAL.BAK"), "ancien SAL");
+  TFichierDBase f;
+  ASSERT_TRUE(DBase::OuvrirDBase((dossier.chemin() / "Y_SAL.DBF").string(), f));
+  EXPECT_EQ(f.EnTete.NombreEnregistrements, 1u);
+  DBase::FermerDBase(f);
+}
+
+// ---- The export of the small school
+
+struct ColonneLue {
+  std::string nom;
+  char type;
+  int longueur, decimales;
+  bool operator==(const ColonneLue&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const ColonneLue& c) {
+  return o << c.nom << " " << c.type << " " << c.longueur << "." << c.decimales;
+}
+
+std::vector<ColonneLue> Attendues(const std::vector<DBFDeVIZ::TColonneGEP>& colonnes) {
+  std::vector<ColonneLue> c;
+  for (const auto& x : colonnes) c.push_back({x.Nom, x.Type, x.Longueur, x.Decimales});
+  return c;
+}
+
+// The descriptors and the values of one column of a file read back.
+struct FichierLu {
+  std::vector<ColonneLue> colonnes;
+  std::vector<std::map<std::string, std::string>> lignes;
+};
+FichierLu Lire(const std::string& chemin) {
+  FichierLu l;
+  TFichierDBase f;
+  if (!DBase::OuvrirDBase(chemin, f)) return l;
+  for (const TChampDBase& c : f.Champs) {
+    l.colonnes.push_back({c.Nom(), c.Type(), c.Longueur(), c.Decimales()});
+    // The header's record size is the sum of the lengths and the flag.
+  }
+  DBase::ParcourirDBase(f, [&](TFichierDBase& x) {
+    std::map<std::string, std::string> ligne;
+    for (const TChampDBase& c : x.Champs) {
+      std::string v;
+      if (c.Type() == 'N') {
+        double d = 0;
+        DBase::LireNombreDBase(x, c.Nom(), d);
+        v = std::to_string(static_cast<long long>(d));
+      } else {
+        DBase::LireChaineDBase(x, c.Nom(), v);
+      }
+      ligne[c.Nom()] = v;
+    }
+    l.lignes.push_back(ligne);
+    return false;
+  });
+  DBase::FermerDBase(f);
+  return l;
+}
+
+class ExportGEP : public CorrespondancesGEP {
+ protected:
+  void SetUp() override {
+    CorrespondancesGEP::SetUp();
+    WinPreference::InfosBaseCourante().DenominateurAlternance = 36;
+    GEPStruc::DispositionGEP = 3;
+  }
+  void TearDown() override {
+    GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+    VizDeGEP::Services = {};
+    VizDeGEP::AvecServices = false;
+    WinServi::LibererServicesGEP();
+    CorrespondancesGEP::TearDown();
+  }
+  static void ConstanteGEP(std::int32_t semaines) {
+    TConstanteGEP& c = *WinConstanteGEP::Unite().Tampon();
+    c = TConstanteGEP{};
+    c.NombreSemaines = semaines;
+    ASSERT_TRUE(WinConstanteGEP::Unite().InsererCourant());
+  }
+  std::string Chemin(const char* nom) const { return dossier_.fichier(nom); }
+  DossierTemporaire dossier_;
+};
+
+TEST_F(ExportGEP, WeeksThatDifferFromGEPAreRefusedAndNothingIsWritten) {
+  ConstanteGEP(37);
+  reponses_.ReponseParDefaut(1);
+  EXPECT_FALSE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  ASSERT_FALSE(reponses_.MessagesAffiches().empty());
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Transfert impossible !");
+  EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
+}
+
+TEST_F(ExportGEP, TheFilesAreWrittenWithTheColumnsOfTheirLayout) {
+  ConstanteGEP(36);
+  ASSERT_TRUE(WinSalle::CreerSalle("Laboratoire"));
+  const std::uint32_t labo = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
+  const std::uint32_t labo2 = WinSalle::Unite().NumeroCourant();
+  const std::uint32_t m = Matiere("MATHS");
+  ASSERT_NE(Cours(m, {{RC::Groupe, e_.euro}, {RC::Salle, labo}}), 0u);
+  ASSERT_NE(Cours(m, {{RC::Groupe, e_.soutien}, {RC::Salle, labo2}}), 0u);
+  for (const std::uint8_t niveau : {std::uint8_t{0}, std::uint8_t{5}, std::uint8_t{7}}) {
+    SCOPED_TRACE(static_cast<int>(niveau));
+    WinPreference::InfosBaseCourante().FormatGEP = niveau;
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    const FichierLu gro = Lire(Chemin("Y_GRO.DBF"));
+    EXPECT_EQ(gro.colonnes, Attendues(DBFDeVIZ::ColonnesGRO(3, niveau)));
+    std::set<std::string> groupes;
+    for (const auto& l : gro.lignes) groupes.insert(l.at("GROCOD"));
+    EXPECT_EQ(groupes, (std::set<std::string>{"EURO", "SOUTIEN"}));
+    const FichierLu sal = Lire(Chemin("Y_SAL.DBF"));
+    EXPECT_EQ(sal.colonnes, Attendues(DBFDeVIZ::ColonnesSAL()));
+    std::map<std::string, std::string> salles;
+    for (const auto& l : sal.lignes) salles[l.at("SALCOD")] = l.at("SALCOM");
+    EXPECT_EQ(salles, (std::map<std::string, std::string>{{"LABO", ""}, {"LABOR", "LABORATOIRE"}}));
+    EXPECT_EQ(Lire(Chemin("Y_ALT.DBF")).colonnes, Attendues(DBFDeVIZ::ColonnesALT(niveau)));
+  }
+}
+
+TEST_F(ExportGEP, TheColumnsOfEachLayoutAreThoseGEPReads) {
+  const auto noms = [](const std::vector<DBFDeVIZ::TColonneGEP>& c) {
+    std::string t;
+    for (const auto& x : c) t += x.Nom + ":" + x.Type + std::to_string(x.Longueur) + " ";
+    return t;
+  };
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(3, 0)),
+            "GROCMS:C1 GROCOD:C8 GROLIB:C20 GROEFPR:N2 GROEFCO:N2 GROEFDC:N2 FSELEC:L1 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(3, 6)),
+            "GROCOD:C8 GROLIB:C20 GROEFPR:N2 GROEFCO:N2 GROEFDC:N2 GROLED:C1 FSELEC:L1 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(3, 7)), "GROCOD:C8 GROLIB:C20 GROEFPR:N2 GROEFCO:N2 GROEFDC:N2 GROLED:C1 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(5, 2)), "GROCMS:C1 GROCOD:C8 GROEFF:N2 GROANFF:C4 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(3)), "ALTCOD:C2 ALTCOF:C1 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(4)), "ALTCOD:C3 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
+}
+
+TEST_F(ExportGEP, AlternationNumeratorsAreLoweredToTheGEPWeeks) {
+  ConstanteGEP(36);
+  ASSERT_TRUE(WinAlternance::CreerAlternance("Z", 40, WinAlternance::ToutesLesSemaines, WinDomaine::AnneeComplete));
+  ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  std::map<std::string, std::string> numerateurs;
+  for (const auto& l : Lire(Chemin("Y_ALT.DBF")).lignes) numerateurs[l.at("ALTCOD")] = l.at("ALTNUM");
+  ASSERT_TRUE(numerateurs.count("Z"));
+  EXPECT_EQ(numerateurs.at("Z"), "36");
+}
+
+}  // namespace
+}  // namespace zem::tests
