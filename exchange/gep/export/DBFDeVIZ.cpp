@@ -9,6 +9,11 @@
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "features/services/WinServi.h"
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
@@ -20,7 +25,10 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 
@@ -37,6 +45,8 @@ const Traduction::TTexte Textes[] = {
      "Le nombre de semaines de l'année défini dans ZEM ne correspond pas au nombre de semaines importé de GEP."},
     {"DBFDeVIZEcritureImpossible_S",
      "Les fichiers n'ont pas pu être écrits dans le dossier %s. Les fichiers précédents sont conservés."},
+    {"DBFDeVIZNumeroServiceTropGrand_D",
+     "Le transfert est impossible : %d services sans correspondant dans GEP dépassent le numéro Y9999 que GEP peut recevoir."},
     {"DBFDeVIZGroupesSansCode_S",
      "Aucun code n'a pu être donné aux groupes suivants, qui ne seront pas transférés : %s"},
     {"DBFDeVIZSallesSansCode_S",
@@ -448,6 +458,52 @@ std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau) {
   return c;
 }
 
+std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau) {
+  const bool court = CourtGEP(niveau);
+  std::vector<TColonneGEP> c;
+  if (!court) c.push_back({"MENCMS", 'C', 1, 0});
+  c.push_back({"MENNUM", 'C', 5, 0});
+  c.push_back({"MATIMN", 'C', static_cast<std::uint8_t>(niveau == 0 ? 3 : 5), 0});
+  if (niveau == 5 || niveau == 7) c.push_back({"PRGELE", 'C', 1, 0});
+  c.push_back({"MOCOCO", 'C', 2, 0});
+  c.push_back({"ELSTCO", 'C', 8, 0});
+  c.push_back({"ELSTTY", 'C', 1, 0});
+  if (!court) {
+    c.push_back({"NUMIND", 'C', 10, 0});
+    c.push_back({"AINIGR", 'C', 10, 0});
+    c.push_back({"DISCCO", 'C', 5, 0});
+    if (niveau != 0) c.push_back({"SAFFCO", 'C', 10, 0});
+  }
+  c.push_back({"MENHEN", 'N', 5, 2});
+  if (!court) c.push_back({"MENPAR", 'C', 1, 0});
+  c.push_back({"MENHAG", 'N', 5, 2});
+  if (!court)
+    c.push_back(niveau == 2 || niveau == 3 ? TColonneGEP{"MENHCO", 'N', 6, 3} : TColonneGEP{"MENHCO", 'N', 5, 2});
+  c.push_back({"MENHPO", 'N', 5, 2});
+  if (court) {
+    c.push_back({"NUMIND", 'C', 10, 0});
+  } else {
+    c.push_back({"MENSDD", 'D', 8, 0});
+    c.push_back({"MENVAL", 'C', 1, 0});
+    c.push_back({"FSELEC", 'L', 1, 0});
+  }
+  return c;
+}
+
+double HeuresDeDemiPlaces(std::int64_t demiPlaces) {
+  const std::int32_t pph = WinPreference::InfosBaseCourante().PlacesParHeure;
+  if (demiPlaces <= 0) return 0;
+  return static_cast<double>(demiPlaces) / (2.0 * (pph > 0 ? pph : 1));
+}
+
+std::string NumeroService(const WinServi::TServiceGEP& s) {
+  if (s.Apparie != 0)
+    if (const TServiceGEP* g = WinServiceGEP::Unite().Vue().Si(s.Apparie)) return g->Matricule.str();
+  std::string n = std::to_string(s.NumeroOrdre);
+  if (n.size() < 4) n.insert(0, 4 - n.size(), '0');
+  return "Y" + n;
+}
+
 // ---- The files --------------------------------------------------------------
 
 namespace {
@@ -512,6 +568,74 @@ void EcrireSAL(TJeuFichiers& jeu) {
              }));
 }
 
+// The code under which a service's resource is sent, and its kind letter.
+std::string CodeRessourceService(const WinServi::TServiceGEP& s) {
+  switch (s.GenreDivision) {
+    case WinServi::DivisionGroupe:
+      return WinGroupe::Unite().Existe(s.Division) ? CodeEcritDuGroupe(s.Division) : std::string();
+    case WinServi::DivisionClasse: {
+      const TClasse* c = WinClasse::Unite().Vue().Si(s.Division);
+      if (!c) return {};
+      if (const TDivisionGEP* d = c->DivisionGEP ? WinDivisionGEP::Unite().Vue().Si(c->DivisionGEP) : nullptr)
+        return d->Nom.str();
+      return c->Nom.str();
+    }
+    case WinServi::DivisionGroupeGEP: {
+      const TGroupeGEP* g = WinGroupeGEP::Unite().Vue().Si(s.Division);
+      return g ? g->Nom.str() : std::string();
+    }
+    default: {
+      const TDivisionGEP* d = WinDivisionGEP::Unite().Vue().Si(s.Division);
+      return d ? d->Nom.str() : std::string();
+    }
+  }
+}
+
+// The service records that are written: those with a GEP subject and a
+// resource.
+std::vector<std::uint32_t> ServicesEcrits() {
+  std::vector<std::uint32_t> n;
+  for (std::uint32_t i = 1; i <= WinServi::NombreServicesGEP(); ++i) {
+    const WinServi::TServiceGEP& s = WinServi::ServiceGEP(i);
+    if (s.MatiereGEP != 0 && WinMatiereGEP::Unite().Vue().Si(s.MatiereGEP) && s.Division != 0) n.push_back(i);
+  }
+  return n;
+}
+
+void EcrireMEN(TJeuFichiers& jeu, std::uint8_t niveau) {
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  const bool court = CourtGEP(niveau);
+  jeu.Ecrire("Y_MEN.DBF", ColonnesMEN(niveau), Enregistrements(ServicesEcrits(), [=](TFichierDBase& f, std::uint32_t i) {
+    const WinServi::TServiceGEP& s = WinServi::ServiceGEP(i);
+    DBase::EcrireChaineDBase(f, "MENNUM", NumeroService(s));
+    DBase::EcrireChaineDBase(f, "MATIMN", WinMatiereGEP::Unite().Vue()[s.MatiereGEP].Code.vue());
+    if (niveau == 5 || niveau == 7) {
+      static constexpr const char* lettres[] = {"", "S", "O", "F", "N", "X"};
+      DBase::EcrireChaineDBase(f, "PRGELE", s.ModaliteDElection <= 5 ? lettres[s.ModaliteDElection] : "");
+    }
+    if (const TModaliteGEP* m = s.ModaliteGEP ? WinModaliteGEP::Unite().Vue().Si(s.ModaliteGEP) : nullptr)
+      DBase::EcrireChaineDBase(f, "MOCOCO", m->Code.vue());
+    DBase::EcrireChaineDBase(f, "ELSTCO", CodeRessourceService(s).substr(0, 8));
+    DBase::EcrireChaineDBase(f, "ELSTTY",
+                             s.GenreDivision == WinServi::DivisionGroupe || s.GenreDivision == WinServi::DivisionGroupeGEP
+                                 ? "G"
+                                 : "D");
+    const std::uint32_t pg = s.Professeur ? WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(s.Professeur, etab) : 0;
+    if (const TProfesseurGEP* p = pg ? WinProfesseurGEP::Unite().Vue().Si(pg) : nullptr)
+      DBase::EcrireChaineDBase(f, "NUMIND", p->NumeroIndividu.vue());
+    if (!court && s.Apparie != 0)
+      if (const TServiceGEP* g = WinServiceGEP::Unite().Vue().Si(s.Apparie))
+        DBase::EcrireChaineDBase(f, "AINIGR", g->NumeroAgent.vue());
+    DBase::EcrireNombreDBase(f, "MENHEN", HeuresDeDemiPlaces(s.TotalDivision));
+    if (!court) DBase::EcrireChaineDBase(f, "MENPAR", s.DureeHebdomadaire != s.TotalDivision ? "P" : "");
+    DBase::EcrireNombreDBase(f, "MENHAG", HeuresDeDemiPlaces(s.DureeHebdomadaire));
+    if (!court) DBase::EcrireNombreDBase(f, "MENHCO", HeuresDeDemiPlaces(s.DureePlacee));
+    DBase::EcrireNombreDBase(f, "MENHPO",
+                             HeuresDeDemiPlaces(static_cast<std::int64_t>(s.DureePonderee) - s.DureeHebdomadaire));
+    return true;
+  }));
+}
+
 void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
   std::vector<std::uint32_t> alternances;
   bool premiere = true;
@@ -553,6 +677,18 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = false;
   VizDeGEP::CorrespondanceGEP(true, true);
   if (!ControlerConformiteGEP()) return false;
+  // "MENNUM" holds "Y" and four digits: a service numbered past 9999 would
+  // be cut into another's number.
+  std::int32_t tropGrands = 0;
+  for (const std::uint32_t i : ServicesEcrits()) {
+    const WinServi::TServiceGEP& s = WinServi::ServiceGEP(i);
+    if (s.Apparie == 0 && s.NumeroOrdre > 9999) ++tropGrands;
+  }
+  if (tropGrands > 0) {
+    Informer(Traduction::TraduireFormat("DBFDeVIZNumeroServiceTropGrand_D", tropGrands),
+             Traduction::Traduire("DBFDeVIZTransfertImpossible"));
+    return false;
+  }
   CreerTablesCodes();
   CalculerCodesGroupes();
   CalculerCodesSalles();
@@ -563,7 +699,10 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   try {
     EcrireGRO(jeu, genre, niveau, multi);
     EcrireSAL(jeu);
-    if (genre == 3) EcrireALT(jeu, niveau);
+    if (genre == 3) {
+      EcrireALT(jeu, niveau);
+      EcrireMEN(jeu, niveau);
+    }
     if (!jeu.Remplacer()) ErreurEcriture = true;
   } catch (const EDBError&) {
     ErreurEcriture = true;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "exchange/objectmodel/dbase/DBase.h"
+#include "features/services/WinServi.h"
 
 namespace zem::DBFDeVIZ {
 
@@ -158,6 +159,13 @@ class TJeuFichiers {
 std::vector<TColonneGEP> ColonnesGRO(std::uint8_t genre, std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesSAL();
 std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau);
+std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau);
+
+// Hours from half places of the grid (0 when not positive).
+double HeuresDeDemiPlaces(std::int64_t demiPlaces);
+// "MENNUM" of a service record: its GEP service's number, else "Y" and its
+// sequence number on four digits.
+std::string NumeroService(const WinServi::TServiceGEP& service);
 
 // The export into `dossier`: the correspondence with services, the checks,
 // the codes and the files. True when the files were written.

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange/gep/export/DBFDeVIZ.h"
@@ -20,6 +21,7 @@
 #include "features/services/WinServi.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
 
@@ -372,6 +374,22 @@ TEST_F(ExportGEP, TheColumnsOfEachLayoutAreThoseGEPReads) {
             "GROCOD:C8 GROLIB:C20 GROEFPR:N2 GROEFCO:N2 GROEFDC:N2 GROLED:C1 FSELEC:L1 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(3, 7)), "GROCOD:C8 GROLIB:C20 GROEFPR:N2 GROEFCO:N2 GROEFDC:N2 GROLED:C1 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesGRO(5, 2)), "GROCMS:C1 GROCOD:C8 GROEFF:N2 GROANFF:C4 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesMEN(0)),
+            "MENCMS:C1 MENNUM:C5 MATIMN:C3 MOCOCO:C2 ELSTCO:C8 ELSTTY:C1 NUMIND:C10 AINIGR:C10 DISCCO:C5 "
+            "MENHEN:N5 MENPAR:C1 MENHAG:N5 MENHCO:N5 MENHPO:N5 MENSDD:D8 MENVAL:C1 FSELEC:L1 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesMEN(5)),
+            "MENNUM:C5 MATIMN:C5 PRGELE:C1 MOCOCO:C2 ELSTCO:C8 ELSTTY:C1 MENHEN:N5 MENHAG:N5 MENHPO:N5 NUMIND:C10 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesMEN(4)),
+            "MENNUM:C5 MATIMN:C5 MOCOCO:C2 ELSTCO:C8 ELSTTY:C1 MENHEN:N5 MENHAG:N5 MENHPO:N5 NUMIND:C10 ");
+  // The placed hours: three decimals at levels 2 and 3 only.
+  for (const auto& [niveau, longueur, decimales] :
+       std::vector<std::tuple<std::uint8_t, int, int>>{{0, 5, 2}, {2, 6, 3}, {3, 6, 3}, {6, 5, 2}}) {
+    for (const auto& c : DBFDeVIZ::ColonnesMEN(niveau))
+      if (c.Nom == "MENHCO") {
+        EXPECT_EQ(c.Longueur, longueur) << static_cast<int>(niveau);
+        EXPECT_EQ(c.Decimales, decimales) << static_cast<int>(niveau);
+      }
+  }
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(3)), "ALTCOD:C2 ALTCOF:C1 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(4)), "ALTCOD:C3 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
 }
@@ -384,6 +402,54 @@ TEST_F(ExportGEP, AlternationNumeratorsAreLoweredToTheGEPWeeks) {
   for (const auto& l : Lire(Chemin("Y_ALT.DBF")).lignes) numerateurs[l.at("ALTCOD")] = l.at("ALTNUM");
   ASSERT_TRUE(numerateurs.count("Z"));
   EXPECT_EQ(numerateurs.at("Z"), "36");
+}
+
+// A service without GEP service is sent as "Y" and four digits: one
+// numbered past 9999 stops the export before anything is written.
+TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
+  ConstanteGEP(36);
+  const std::uint32_t m = Matiere("0613");
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "A"));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t cours = Cours(m, {{RC::Professeur, prof}, {RC::Classe, e_.c6A}});
+  ASSERT_NE(cours, 0u);
+  // A course of every week, of two places, as the services count them.
+  ASSERT_TRUE(WinAlternance::CreerAlternance("S36", 36, WinAlternance::ToutesLesSemaines, WinDomaine::AnneeComplete));
+  const std::uint32_t s36 = WinAlternance::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+  TCours& k = *WinCours::Unite().Tampon();
+  k.Alternance = s36;
+  k.ModaliteDElection = 2;
+  k.Duree = 2;
+  k.IdentifiantCours = 1000 + cours;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  struct Cas {
+    std::uint32_t dernier;
+    bool ecrit;
+  };
+  for (const Cas c : {Cas{9998, true}, Cas{9999, false}}) {
+    SCOPED_TRACE(c.dernier);
+    fs::remove_all(dossier_.chemin());
+    fs::create_directories(dossier_.chemin());
+    WinPreference::InfosBaseCourante().DernierNumeroServiceGEP = c.dernier;
+    // A base that never read GEP: "MATIMN" of three characters.
+    WinPreference::InfosBaseCourante().FormatGEP = 0;
+    reponses_.ReponseParDefaut(1);
+    EXPECT_EQ(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0), c.ecrit);
+    if (!c.ecrit) {
+      EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
+      ASSERT_FALSE(reponses_.MessagesAffiches().empty());
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Transfert impossible !");
+      continue;
+    }
+    const FichierLu men = Lire(Chemin("Y_MEN.DBF"));
+    EXPECT_EQ(men.colonnes, Attendues(DBFDeVIZ::ColonnesMEN(0)));
+    ASSERT_EQ(men.lignes.size(), 1u);
+    EXPECT_EQ(men.lignes[0].at("MENNUM"), "Y9999");
+    EXPECT_EQ(men.lignes[0].at("MATIMN"), "061");
+    EXPECT_EQ(men.lignes[0].at("ELSTCO"), "6A");
+    EXPECT_EQ(men.lignes[0].at("ELSTTY"), "D");
+  }
 }
 
 }  // namespace
