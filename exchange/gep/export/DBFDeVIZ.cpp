@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "exchange/gep/import/GEPStruc.h"
@@ -24,11 +25,13 @@
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 
@@ -439,6 +442,21 @@ std::vector<TColonneGEP> ColonnesGRO(std::uint8_t genre, std::uint8_t niveau) {
   return c;
 }
 
+std::vector<TColonneGEP> ColonnesGPD(std::uint8_t genre, std::uint8_t niveau) {
+  std::vector<TColonneGEP> c;
+  if (niveau < 4 || niveau > 7) c.push_back({"GPDCMS", 'C', 1, 0});
+  c.push_back({"GROCOD", 'C', 8, 0});
+  c.push_back({"DIVCOD", 'C', 5, 0});
+  if (genre == 3) {
+    c.push_back({"GPDEFPR", 'N', 2, 0});
+    c.push_back({"GPDEFCO", 'N', 2, 0});
+    c.push_back({"GPDEFDC", 'N', 2, 0});
+  } else {
+    c.push_back({"DIVEFF", 'N', 2, 0});
+  }
+  return c;
+}
+
 std::vector<TColonneGEP> ColonnesSAL() {
   return {{"SALCOD", 'C', 5, 0}, {"SALGRO", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0},
           {"SALCOM", 'C', 20, 0}};
@@ -526,7 +544,7 @@ std::string CodeEcritDuGroupe(std::uint32_t g) {
   return nom.empty() ? codesGroupes.CodeEcrit(g) : nom.substr(0, 8);
 }
 
-void EcrireGRO(TJeuFichiers& jeu, std::uint8_t genre, std::uint8_t niveau, bool multi) {
+std::vector<std::uint32_t> EcrireGRO(TJeuFichiers& jeu, std::uint8_t genre, std::uint8_t niveau, bool multi) {
   std::vector<std::uint32_t> groupes;
   {
     TGardePosition garde(WinGroupe::Unite());
@@ -553,6 +571,71 @@ void EcrireGRO(TJeuFichiers& jeu, std::uint8_t genre, std::uint8_t niveau, bool 
                }
                return true;
              }));
+  return groupes;
+}
+
+// One line of "Y_GPD.DBF": a group, one of the classes it is made of, and
+// the head count of its components in that class.
+struct TLigneGPD {
+  std::uint32_t Groupe = 0, Classe = 0;
+  std::int64_t Effectif = 0;
+};
+
+std::vector<TLigneGPD> LignesGPD(const std::vector<std::uint32_t>& groupes, bool multi) {
+  namespace GC = WinRelationGroupeComposante;
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  std::vector<std::uint32_t> tries = groupes;
+  std::sort(tries.begin(), tries.end());
+  std::map<std::uint32_t, std::map<std::uint32_t, std::int64_t>> parGroupe;  // group -> class -> head count
+  for (auto l = GC::Unite().Vue().Curseur(GC::IndexComposante); l.Suivant();) {
+    if (!std::binary_search(tries.begin(), tries.end(), l->Groupe)) continue;
+    std::uint32_t classe = l->Composante;
+    TGenreRessource genre = TGenreRessource::Classe;
+    if (l->GenreComposante == 3) {
+      const TPartieDeClasse* p = WinPartieDeClasse::Unite().Vue().Si(l->Composante);
+      if (!p) continue;
+      classe = p->Classe;
+      genre = TGenreRessource::PartieDeClasse;
+    }
+    parGroupe[l->Groupe][classe] += WinEffectif::EffectifRessource(genre, l->Composante);
+  }
+  std::vector<TLigneGPD> lignes;
+  for (const std::uint32_t g : groupes) {
+    const auto i = parGroupe.find(g);
+    if (i == parGroupe.end()) continue;
+    for (const auto& [classe, effectif] : i->second) {
+      const TClasse* c = WinClasse::Unite().Vue().Si(classe);
+      // A class of another establishment is GEP's business elsewhere: it
+      // gets no line rather than a blank one.
+      if (!c || (multi && c->Etablissement != etab)) continue;
+      lignes.push_back({g, classe, effectif});
+    }
+  }
+  return lignes;
+}
+
+void EcrireGPD(TJeuFichiers& jeu, std::uint8_t genre, std::uint8_t niveau, const std::vector<std::uint32_t>& groupes,
+               bool multi) {
+  auto lignes = std::make_shared<std::vector<TLigneGPD>>(LignesGPD(groupes, multi));
+  std::vector<std::uint32_t> rangs(lignes->size());
+  for (std::uint32_t i = 0; i < rangs.size(); ++i) rangs[i] = i;
+  jeu.Ecrire("Y_GPD.DBF", ColonnesGPD(genre, niveau), Enregistrements(rangs, [lignes, genre](TFichierDBase& f, std::uint32_t i) {
+    const TLigneGPD& l = (*lignes)[i];
+    const TClasse& c = WinClasse::Unite().Vue()[l.Classe];
+    std::string division = c.NomDivisionGEP.size() ? c.NomDivisionGEP.str() : c.Nom.str();
+    if (const TDivisionGEP* d = c.DivisionGEP ? WinDivisionGEP::Unite().Vue().Si(c.DivisionGEP) : nullptr)
+      division = d->Nom.str();
+    DBase::EcrireChaineDBase(f, "GROCOD", CodeEcritDuGroupe(l.Groupe));
+    DBase::EcrireChaineDBase(f, "DIVCOD", division.substr(0, 5));
+    if (genre == 3) {
+      DBase::EcrireNombreDBase(f, "GPDEFPR", 0);
+      DBase::EcrireNombreDBase(f, "GPDEFCO", 0);
+      DBase::EcrireNombreDBase(f, "GPDEFDC", static_cast<double>(std::min<std::int64_t>(l.Effectif, 99)));
+    } else {
+      DBase::EcrireNombreDBase(f, "DIVEFF", static_cast<double>(std::min<std::int64_t>(l.Effectif, 99)));
+    }
+    return true;
+  }));
 }
 
 void EcrireSAL(TJeuFichiers& jeu) {
@@ -697,7 +780,8 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   const bool multi = WinEtablissement::EstMultiEtablissement();
   TJeuFichiers jeu(dossier);
   try {
-    EcrireGRO(jeu, genre, niveau, multi);
+    const std::vector<std::uint32_t> groupes = EcrireGRO(jeu, genre, niveau, multi);
+    EcrireGPD(jeu, genre, niveau, groupes, multi);
     EcrireSAL(jeu);
     if (genre == 3) {
       EcrireALT(jeu, niveau);

@@ -157,6 +157,7 @@ class TJeuFichiers {
 
 // The columns of a file for the layout (kind 3 or 5, GEP format level).
 std::vector<TColonneGEP> ColonnesGRO(std::uint8_t genre, std::uint8_t niveau);
+std::vector<TColonneGEP> ColonnesGPD(std::uint8_t genre, std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesSAL();
 std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau);

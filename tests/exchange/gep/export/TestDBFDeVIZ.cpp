@@ -404,6 +404,39 @@ TEST_F(ExportGEP, AlternationNumeratorsAreLoweredToTheGEPWeeks) {
   EXPECT_EQ(numerateurs.at("Z"), "36");
 }
 
+// A group across two establishments sends only the classes of the
+// establishment exported: a class of the other gets no line, not a blank one.
+TEST_F(ExportGEP, AGroupSendsOnlyTheClassesOfTheEstablishmentExported) {
+  ConstanteGEP(36);
+  const std::uint32_t m = Matiere("MATHS");
+  ASSERT_NE(Cours(m, {{RC::Groupe, e_.euro}}), 0u);
+  struct Cas {
+    const char* nom;
+    bool autreEtablissement;
+    std::set<std::string> divisions;
+  };
+  const std::uint32_t autre = EtablissementDeTest(1);
+  ASSERT_NE(autre, 0u);
+  // 5B has no GEP division: it is sent under its name.
+  for (const Cas& c : {Cas{"one establishment", false, {"5B", "6A"}}, Cas{"5B elsewhere", true, {"6A"}}}) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c5B));
+    ASSERT_TRUE(WinClasse::ModifierEtablissementClasseCourante(c.autreEtablissement ? autre : etab_));
+    // The export is that of the main establishment.
+    ASSERT_TRUE(WinEtablissement::Unite().AllerA(etab_));
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    const FichierLu gpd = Lire(Chemin("Y_GPD.DBF"));
+    EXPECT_EQ(gpd.colonnes, Attendues(DBFDeVIZ::ColonnesGPD(3, WinPreference::InfosBaseCourante().FormatGEP)));
+    std::set<std::string> divisions;
+    for (const auto& l : gpd.lignes) {
+      EXPECT_EQ(l.at("GROCOD"), "EURO");
+      divisions.insert(l.at("DIVCOD"));
+    }
+    EXPECT_EQ(divisions, c.divisions);
+    EXPECT_EQ(gpd.lignes.size(), c.divisions.size());
+  }
+}
+
 // A service without GEP service is sent as "Y" and four digits: one
 // numbered past 9999 stops the export before anything is written.
 TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
