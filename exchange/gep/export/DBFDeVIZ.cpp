@@ -25,6 +25,7 @@
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
@@ -338,19 +339,18 @@ bool ControlerConformiteGEP() { return ControlerNombreDeSemainesGEP(); }
 
 std::vector<TSequenceCours> SequencesCours(std::int32_t place, std::int32_t duree, std::int32_t placesParJour,
                                            std::int32_t placesParHeure, std::int32_t heuresParJour,
-                                           const std::function<bool(std::uint32_t jour)>& estDimanche) {
+                                           const std::function<bool(std::int32_t place)>& estDimanche) {
   std::vector<TSequenceCours> s;
   if (placesParJour <= 0 || placesParHeure <= 0) return s;
   for (std::int32_t p = place; p < place + duree; ++p) {
-    const std::uint32_t jour = static_cast<std::uint32_t>(p / placesParJour);
-    if (estDimanche && estDimanche(jour)) continue;
+    if (estDimanche && estDimanche(p)) continue;
     if (p % placesParJour >= 12 * placesParHeure) continue;
     for (int moitie = 0; moitie < (placesParHeure == 1 ? 2 : 1); ++moitie) {
       const std::int64_t n =
           ((static_cast<std::int64_t>(p) * 2) / placesParHeure) % (std::max(1, heuresParJour) * 2) + moitie + 1;
       std::string t = std::to_string(n);
       if (t.size() < 2) t.insert(0, 2 - t.size(), '0');
-      s.push_back({jour, t});
+      s.push_back({p, t});
     }
   }
   return s;
@@ -504,6 +504,23 @@ std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau) {
     c.push_back({"MENSDD", 'D', 8, 0});
     c.push_back({"MENVAL", 'C', 1, 0});
     c.push_back({"FSELEC", 'L', 1, 0});
+  }
+  return c;
+}
+
+std::vector<TColonneGEP> ColonnesCOU(std::uint8_t niveau) {
+  const bool court = CourtGEP(niveau);
+  std::vector<TColonneGEP> c;
+  if (!court) c.push_back({"COUCMS", 'C', 1, 0});
+  c.push_back({"MENNUM", 'C', 5, 0});
+  c.push_back({"COUJOU", 'C', 1, 0});
+  c.push_back({"COUSEQ", 'C', 2, 0});
+  c.push_back({"ALTCOD", 'C', static_cast<std::uint8_t>(court ? 3 : 2), 0});
+  c.push_back({"ALTNUM", 'N', 2, 0});
+  c.push_back({"SALCOD", 'C', 5, 0});
+  if (!court) {
+    c.push_back({"COUSED", 'C', 2, 0});
+    c.push_back({"COUSEF", 'C', 2, 0});
   }
   return c;
 }
@@ -719,6 +736,72 @@ void EcrireMEN(TJeuFichiers& jeu, std::uint8_t niveau) {
   }));
 }
 
+// One line of "Y_COU.DBF": a place of a course.
+struct TLigneCOU {
+  std::uint32_t Cours = 0, Service = 0;
+  std::int32_t Place = 0;
+  std::string Sequence;
+};
+
+std::vector<TLigneCOU> LignesCOU() {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  std::vector<std::uint32_t> ecrits = ServicesEcrits();
+  std::vector<TLigneCOU> lignes;
+  TGardePosition garde(WinCours::Unite());
+  // Sunday is day 1 of the week; index 0 is the base's first day.
+  const auto estDimanche = [&](std::int32_t place) {
+    const int indice = WinJoursOuvres::IndiceDuJourDeLaPlace(place);
+    return (infos.PremierJourDeLaSemaine - 1 + indice) % 7 == 0;
+  };
+  for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();) {
+    const TCours& k = *c;
+    const std::uint32_t service = WinServi::ServiceGEPDuCours(c.Numero());
+    if (service == 0 || !std::binary_search(ecrits.begin(), ecrits.end(), service)) continue;
+    if (k.Etat != WinCours::Impose && k.Etat != WinCours::ToujoursPose && k.Etat != WinCours::Pose) continue;
+    if (k.Parente == WinCours::CoursPereDeFils || k.StatutCours == WinCours::ConseilDeClasse) continue;
+    if (!WinCours::AllerAuCours(c.Numero()) || !WinCours::CoursCourantDeLEtablissementCourant(true)) continue;
+    const std::vector<std::uint32_t> profs = RC::RelationsDuCours(c.Numero(), RC::Professeur);
+    if (profs.size() != 1) continue;
+    if (WinRessource::NombreDOccurencesRessource(TGenreRessource::Professeur, RC::RessourceRelation(profs[0])) != 1)
+      continue;
+    const TAlternance* alt = k.Alternance > 1 ? WinAlternance::Unite().Vue().Si(k.Alternance) : nullptr;
+    if (!alt) continue;
+    {
+      TGardePosition g(WinAlternanceGEP::Unite());
+      if (!WinAlternanceGEP::AllerALAlternanceGEPDeCode(alt->Code.vue())) continue;
+    }
+    if (!CoursNonConforme && WinGEP::CoursCourantNonConformeAuxMEFS()) CoursNonConforme = true;
+    for (const TSequenceCours& s : SequencesCours(WinCours::PlaceCoursCourant(), k.Duree, infos.PlacesParJour,
+                                                  infos.PlacesParHeure, infos.HeuresParJour, estDimanche))
+      lignes.push_back({c.Numero(), service, s.Place, s.Sequence});
+  }
+  return lignes;
+}
+
+void EcrireCOU(TJeuFichiers& jeu, std::uint8_t niveau) {
+  const bool court = CourtGEP(niveau);
+  auto lignes = std::make_shared<std::vector<TLigneCOU>>(LignesCOU());
+  std::vector<std::uint32_t> rangs(lignes->size());
+  for (std::uint32_t i = 0; i < rangs.size(); ++i) rangs[i] = i;
+  jeu.Ecrire("Y_COU.DBF", ColonnesCOU(niveau), Enregistrements(rangs, [lignes, court](TFichierDBase& f, std::uint32_t i) {
+    const TLigneCOU& l = (*lignes)[i];
+    const TCours& k = WinCours::Unite().Vue()[l.Cours];
+    const TAlternance& alt = WinAlternance::Unite().Vue()[k.Alternance];
+    DBase::EcrireChaineDBase(f, "MENNUM", NumeroService(WinServi::ServiceGEP(l.Service)));
+    DBase::EcrireChaineDBase(f, "COUJOU", std::to_string(WinJoursOuvres::IndiceDuJourDeLaPlace(l.Place) + 1));
+    DBase::EcrireChaineDBase(f, "COUSEQ", l.Sequence);
+    DBase::EcrireChaineDBase(f, "ALTCOD", alt.Code.vue());
+    DBase::EcrireNombreDBase(f, "ALTNUM", static_cast<double>(std::min<std::uint32_t>(alt.Numerateur, 99)));
+    const std::vector<std::uint32_t> salles = RC::RelationsDuCours(l.Cours, RC::Salle);
+    if (salles.size() == 1) DBase::EcrireChaineDBase(f, "SALCOD", codesSalles.Code(RC::RessourceRelation(salles[0])));
+    if (!court) {
+      DBase::EcrireChaineDBase(f, "COUSED", "01");
+      DBase::EcrireChaineDBase(f, "COUSEF", "36");
+    }
+    return true;
+  }));
+}
+
 void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
   std::vector<std::uint32_t> alternances;
   bool premiere = true;
@@ -757,7 +840,7 @@ void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
 
 bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   (void)periode;
-  ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = false;
+  ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = CoursNonConforme = false;
   VizDeGEP::CorrespondanceGEP(true, true);
   if (!ControlerConformiteGEP()) return false;
   // "MENNUM" holds "Y" and four digits: a service numbered past 9999 would
@@ -786,6 +869,7 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
     if (genre == 3) {
       EcrireALT(jeu, niveau);
       EcrireMEN(jeu, niveau);
+      EcrireCOU(jeu, niveau);
     }
     if (!jeu.Remplacer()) ErreurEcriture = true;
   } catch (const EDBError&) {

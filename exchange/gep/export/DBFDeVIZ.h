@@ -36,6 +36,8 @@ inline bool NomSalleModifie = false;    // a room code differs from its name
 inline bool RenommerRessourcesGEP = false;
 // The wizard runs the export: it shows its own closing texts.
 inline bool DepuisAssistant = false;
+// A course sent is not conform to the MEF of its classes.
+inline bool CoursNonConforme = false;
 
 // ---- Codes of groups
 
@@ -114,15 +116,14 @@ bool ControlerConformiteGEP();
 // ---- Places of "Y_COU.DBF"
 // The "COUSEQ" values of a course of `duree` places from `place` (0-based in
 // the week): one per place, two with one place per hour; none for a place of
-// a Sunday or past the twelfth hour of its day. `jour` receives the day of
-// each value (0-based index of the day in the week).
+// a Sunday or past the twelfth hour of its day. Each value keeps its place.
 struct TSequenceCours {
-  std::uint32_t Jour = 0;
+  std::int32_t Place = 0;
   std::string Sequence;
 };
 std::vector<TSequenceCours> SequencesCours(std::int32_t place, std::int32_t duree, std::int32_t placesParJour,
                                            std::int32_t placesParHeure, std::int32_t heuresParJour,
-                                           const std::function<bool(std::uint32_t jour)>& estDimanche);
+                                           const std::function<bool(std::int32_t place)>& estDimanche);
 
 // ---- The set of files
 
@@ -161,6 +162,7 @@ std::vector<TColonneGEP> ColonnesGPD(std::uint8_t genre, std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesSAL();
 std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau);
+std::vector<TColonneGEP> ColonnesCOU(std::uint8_t niveau);
 
 // Hours from half places of the grid (0 when not positive).
 double HeuresDeDemiPlaces(std::int64_t demiPlaces);

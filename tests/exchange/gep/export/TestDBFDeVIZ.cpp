@@ -197,7 +197,8 @@ TEST(SequencesCours, APlaceGivesItsSequencesWithinTheTwelveHoursOfAWorkedDay) {
     SCOPED_TRACE(c.nom);
     std::vector<std::string> obtenues;
     for (const auto& s : DBFDeVIZ::SequencesCours(c.place, c.duree, c.placesParJour, c.placesParHeure,
-                                                  c.heuresParJour, [](std::uint32_t jour) { return jour == 6; }))
+                                                  c.heuresParJour,
+                                                  [&](std::int32_t p) { return p / c.placesParJour == 6; }))
       obtenues.push_back(s.Sequence);
     EXPECT_EQ(obtenues, c.sequences);
   }
@@ -390,6 +391,9 @@ TEST_F(ExportGEP, TheColumnsOfEachLayoutAreThoseGEPReads) {
         EXPECT_EQ(c.Decimales, decimales) << static_cast<int>(niveau);
       }
   }
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(0)),
+            "COUCMS:C1 MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C2 ALTNUM:N2 SALCOD:C5 COUSED:C2 COUSEF:C2 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(7)), "MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C3 ALTNUM:N2 SALCOD:C5 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(3)), "ALTCOD:C2 ALTCOF:C1 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(4)), "ALTCOD:C3 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
 }
@@ -455,7 +459,17 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
   k.ModaliteDElection = 2;
   k.Duree = 2;
   k.IdentifiantCours = 1000 + cours;
+  // Placed at the first place of the week (Monday), one place an hour.
+  k.Etat = WinCours::Pose;
+  k.Place = 0;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  WinPreference::InfosBaseCourante().PlacesParHeure = 1;
+  WinPreference::InfosBaseCourante().PremierJourDeLaSemaine = 2;
+  TAlternanceGEP& ag = *WinAlternanceGEP::Unite().Tampon();
+  WinAlternanceGEP::InitialiserAlternanceGEP(ag);
+  ag.Code = "S36";
+  ag.NombreSemaines = 36;
+  ASSERT_TRUE(WinAlternanceGEP::InsererAlternanceGEPCourante());
   struct Cas {
     std::uint32_t dernier;
     bool ecrit;
@@ -482,6 +496,18 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
     EXPECT_EQ(men.lignes[0].at("MATIMN"), "061");
     EXPECT_EQ(men.lignes[0].at("ELSTCO"), "6A");
     EXPECT_EQ(men.lignes[0].at("ELSTTY"), "D");
+    // Two places at one place an hour: four half hours from Monday's first.
+    const FichierLu cou = Lire(Chemin("Y_COU.DBF"));
+    EXPECT_EQ(cou.colonnes, Attendues(DBFDeVIZ::ColonnesCOU(0)));
+    std::vector<std::string> sequences;
+    for (const auto& l : cou.lignes) {
+      sequences.push_back(l.at("COUSEQ"));
+      EXPECT_EQ(l.at("MENNUM"), "Y9999");
+      EXPECT_EQ(l.at("COUJOU"), "1");
+      EXPECT_EQ(l.at("ALTCOD"), "S3");
+      EXPECT_EQ(l.at("ALTNUM"), "36");
+    }
+    EXPECT_EQ(sequences, (std::vector<std::string>{"01", "02", "03", "04"}));
   }
 }
 
