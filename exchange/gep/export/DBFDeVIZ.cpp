@@ -1,6 +1,8 @@
 #include "exchange/gep/export/DBFDeVIZ.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -10,6 +12,8 @@
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
@@ -26,6 +30,10 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
@@ -311,6 +319,19 @@ bool GroupeCourantExporte(bool multiEtablissement) {
   return !multiEtablissement || WinGroupe::GroupeDeLEtablissement(g, WinEtablissement::NumeroEtablissementCourant());
 }
 
+bool ProfesseurCourantExporte(bool multiEtablissement) {
+  if (WinRessource::EstRessourceParDefaut(TGenreRessource::Professeur, true)) return false;
+  if (!multiEtablissement) return true;
+  const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+  TGardePosition garde(WinCours::Unite());
+  for (auto l = RC::Unite().Vue().Curseur(0); l.Suivant();)
+    if (l->GenreRessource == RC::Professeur && l->Ressource == p && WinCours::AllerAuCours(l->Cours) &&
+        WinCours::Unite().Tampon()->StatutCours == WinCours::Enseignement &&
+        WinCours::CoursCourantDeLEtablissementCourant(true))
+      return true;
+  return false;
+}
+
 bool SalleCouranteExportee(bool multiEtablissement) {
   const std::uint32_t s = WinSalle::Unite().NumeroCourant();
   if ((WinSalle::Unite().Utilisations(8) & 8) == 0) return false;
@@ -456,6 +477,12 @@ std::vector<TColonneGEP> ColonnesGPD(std::uint8_t genre, std::uint8_t niveau) {
   }
   return c;
 }
+
+std::vector<TColonneGEP> ColonnesPPD() {
+  return {{"NUMIND", 'C', 10, 0}, {"DIVCOD", 'C', 5, 0}, {"MEFST4", 'C', 4, 0}, {"DIVORD", 'C', 1, 0}};
+}
+
+std::vector<TColonneGEP> ColonnesVSD() { return {{"NUMIND", 'C', 10, 0}, {"VSERCO", 'C', 3, 0}, {"VSDNBU", 'N', 6, 2}}; }
 
 std::vector<TColonneGEP> ColonnesSAL() {
   return {{"SALCOD", 'C', 5, 0}, {"SALGRO", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0},
@@ -802,6 +829,81 @@ void EcrireCOU(TJeuFichiers& jeu, std::uint8_t niveau) {
   }));
 }
 
+// The individual number of a teacher's GEP teacher in the establishment, when
+// the teacher is exported (empty otherwise).
+std::string NumeroIndividuExporte(std::uint32_t professeur, bool multi) {
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  TGardePosition garde(WinProfesseur::Unite());
+  if (professeur == 0 || !WinProfesseur::Unite().AllerA(professeur) || !ProfesseurCourantExporte(multi)) return {};
+  const std::uint32_t pg = WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(professeur, etab);
+  const TProfesseurGEP* g = pg ? WinProfesseurGEP::Unite().Vue().Si(pg) : nullptr;
+  return g ? g->NumeroIndividu.str() : std::string();
+}
+
+struct TLigneTexte {
+  std::vector<std::pair<const char*, std::string>> Textes;
+  double Nombre = 0;
+  const char* ChampNombre = nullptr;
+};
+
+void EcrireLignes(TJeuFichiers& jeu, const char* nom, const std::vector<TColonneGEP>& colonnes,
+                  std::vector<TLigneTexte> lignes) {
+  auto l = std::make_shared<std::vector<TLigneTexte>>(std::move(lignes));
+  std::vector<std::uint32_t> rangs(l->size());
+  for (std::uint32_t i = 0; i < rangs.size(); ++i) rangs[i] = i;
+  jeu.Ecrire(nom, colonnes, Enregistrements(rangs, [l](TFichierDBase& f, std::uint32_t i) {
+    for (const auto& [champ, texte] : (*l)[i].Textes) DBase::EcrireChaineDBase(f, champ, texte);
+    if ((*l)[i].ChampNombre) DBase::EcrireNombreDBase(f, (*l)[i].ChampNombre, (*l)[i].Nombre);
+    return true;
+  }));
+}
+
+// The main teachers of the divisions, each with the first MEFSTAT4 code of
+// the division's formations; one line per teacher and division.
+void EcrirePPD(TJeuFichiers& jeu, bool multi) {
+  std::vector<TLigneTexte> lignes;
+  std::set<std::pair<std::string, std::uint32_t>> vus;
+  for (auto c = WinClasse::Unite().Vue().Curseur(0); c.Suivant();) {
+    const TDivisionGEP* d = c->DivisionGEP ? WinDivisionGEP::Unite().Vue().Si(c->DivisionGEP) : nullptr;
+    if (!d) continue;
+    std::string mef;
+    for (auto r = WinRelationDivisionMEFGEP::Unite().Vue().Curseur(0); r.Suivant() && mef.empty();) {
+      if (r->DivisionGEP != c->DivisionGEP) continue;
+      const TMEFGEP* m = WinMEFGEP::Unite().Vue().Si(r->MEFGEP);
+      if (m && !m->CodeMEFStat4.empty() && WinMEFStat4GEP::NumeroMEFStat4GEPDeCode(m->CodeMEFStat4.vue()) != 0)
+        mef = m->CodeMEFStat4.str();
+    }
+    if (mef.empty()) continue;
+    const std::pair<std::uint32_t, const char*> profs[] = {{c->ProfPrincipal, "1"}, {c->ProfPrincipal2, "2"}};
+    for (const auto& [prof, ordre] : profs) {
+      const std::string numero = NumeroIndividuExporte(prof, multi);
+      if (numero.empty() || !vus.emplace(numero, c->DivisionGEP).second) continue;
+      lignes.push_back({{{"NUMIND", numero}, {"DIVCOD", d->Nom.str().substr(0, 5)}, {"MEFST4", mef}, {"DIVORD", ordre}}});
+    }
+  }
+  EcrireLignes(jeu, "Y_PPD.DBF", ColonnesPPD(), std::move(lignes));
+}
+
+// The allowances "110" and "6312" of the teachers: the first of a teacher's
+// links that has one, its minutes as hours.
+void EcrireVSD(TJeuFichiers& jeu, bool multi) {
+  std::vector<TLigneTexte> lignes;
+  for (auto p = WinProfesseur::Unite().Vue().Curseur(0); p.Suivant();) {
+    const std::string numero = NumeroIndividuExporte(p.Numero(), multi);
+    if (numero.empty()) continue;
+    WinRelationProfAHE::ParcourirAHEDeProfesseur(p.Numero(), [&] {
+      const TRelationProfAHE& l = *WinRelationProfAHE::Unite().Tampon();
+      const TAHE* a = WinAHE::Unite().Vue().Si(l.AHE);
+      if (!a || (a->Code.vue() != "110" && a->Code.vue() != "6312")) return false;
+      TLigneTexte t{{{"NUMIND", numero}, {"VSERCO", a->Code.str().substr(0, 3)}}, 0, "VSDNBU"};
+      t.Nombre = std::round(l.DureeAHE / 60.0 * 100.0) / 100.0;
+      lignes.push_back(std::move(t));
+      return true;
+    });
+  }
+  EcrireLignes(jeu, "Y_VSD.DBF", ColonnesVSD(), std::move(lignes));
+}
+
 void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
   std::vector<std::uint32_t> alternances;
   bool premiere = true;
@@ -870,6 +972,10 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
       EcrireALT(jeu, niveau);
       EcrireMEN(jeu, niveau);
       EcrireCOU(jeu, niveau);
+      if (niveau == 7) {
+        EcrirePPD(jeu, multi);
+        EcrireVSD(jeu, multi);
+      }
     }
     if (!jeu.Remplacer()) ErreurEcriture = true;
   } catch (const EDBError&) {

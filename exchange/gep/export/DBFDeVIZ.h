@@ -106,6 +106,7 @@ const std::vector<std::string>& SallesSansCode();
 // ---- Filters
 bool GroupeCourantExporte(bool multiEtablissement);
 bool SalleCouranteExportee(bool multiEtablissement);
+bool ProfesseurCourantExporte(bool multiEtablissement);
 
 // ---- Checks
 // False (and "Transfert impossible !") when the GEP number of weeks differs
@@ -160,6 +161,8 @@ class TJeuFichiers {
 std::vector<TColonneGEP> ColonnesGRO(std::uint8_t genre, std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesGPD(std::uint8_t genre, std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesSAL();
+std::vector<TColonneGEP> ColonnesPPD();
+std::vector<TColonneGEP> ColonnesVSD();
 std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesCOU(std::uint8_t niveau);

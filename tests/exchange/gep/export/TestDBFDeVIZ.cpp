@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +23,11 @@
 #include "features/services/WinServi.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
@@ -290,7 +297,9 @@ FichierLu Lire(const std::string& chemin) {
       if (c.Type() == 'N') {
         double d = 0;
         DBase::LireNombreDBase(x, c.Nom(), d);
-        v = std::to_string(static_cast<long long>(d));
+        std::ostringstream o;
+        o << std::fixed << std::setprecision(c.Decimales()) << d;
+        v = o.str();
       } else {
         DBase::LireChaineDBase(x, c.Nom(), v);
       }
@@ -508,6 +517,56 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
       EXPECT_EQ(l.at("ALTNUM"), "36");
     }
     EXPECT_EQ(sequences, (std::vector<std::string>{"01", "02", "03", "04"}));
+  }
+}
+
+// A teacher linked to his GEP teacher, main teacher of 6A whose division has
+// a formation of a known MEFSTAT4 code, with both allowances GEP reads.
+TEST_F(ExportGEP, TheLevelSevenFilesCarryTheMainTeachersAndAllowances) {
+  ConstanteGEP(36);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "A"));
+  const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t pg = ProfesseurGEP("NUM001");
+  ASSERT_TRUE(wingep::RP::CreerRelationProfesseurProfesseurGEP(prof, pg, "NUM001"));
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+  const std::uint32_t mef = ArticleMEFGEP("10010012110");
+  ASSERT_NE(mef, 0u);
+  WinMEFGEP::Unite().Modifier(mef, WinMEFGEP::ChampCodeMEFStat4, ShortString<4>("2111"));
+  ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(d6A_, mef));
+  LierClasse(e_.c6A, d6A_);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasseCourante(prof));
+  for (const char* code : {"6312", "110"}) {
+    ASSERT_TRUE(WinAHE::Unite().Creer([code](void* a) { static_cast<TAHE*>(a)->Code = code; }));
+    ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(prof, WinAHE::Unite().NumeroCourant(), 90));
+  }
+  struct Cas {
+    std::uint8_t niveau;
+    std::size_t fichiers;
+  };
+  for (const Cas c : {Cas{7, 8}, Cas{5, 6}, Cas{0, 6}}) {
+    SCOPED_TRACE(static_cast<int>(c.niveau));
+    fs::remove_all(dossier_.chemin());
+    fs::create_directories(dossier_.chemin());
+    WinPreference::InfosBaseCourante().FormatGEP = c.niveau;
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(dossier_.chemin())) n += e.path().extension() == ".DBF";
+    EXPECT_EQ(n, c.fichiers);
+    if (c.niveau != 7) continue;
+    const FichierLu ppd = Lire(Chemin("Y_PPD.DBF"));
+    EXPECT_EQ(ppd.colonnes, Attendues(DBFDeVIZ::ColonnesPPD()));
+    ASSERT_EQ(ppd.lignes.size(), 1u);
+    EXPECT_EQ(ppd.lignes[0], (std::map<std::string, std::string>{
+                                 {"NUMIND", "NUM001"}, {"DIVCOD", "6A"}, {"MEFST4", "2111"}, {"DIVORD", "1"}}));
+    // One line for the first allowance of the walk (the "6312" link, made
+    // first), its code on three characters, 90 minutes as hours.
+    const FichierLu vsd = Lire(Chemin("Y_VSD.DBF"));
+    EXPECT_EQ(vsd.colonnes, Attendues(DBFDeVIZ::ColonnesVSD()));
+    ASSERT_EQ(vsd.lignes.size(), 1u);
+    EXPECT_EQ(vsd.lignes[0].at("NUMIND"), "NUM001");
+    EXPECT_EQ(vsd.lignes[0].at("VSERCO"), "631");
+    EXPECT_EQ(vsd.lignes[0].at("VSDNBU"), "1.50");
   }
 }
 
