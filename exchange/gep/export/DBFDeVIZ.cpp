@@ -59,6 +59,19 @@ const Traduction::TTexte Textes[] = {
      "Les fichiers n'ont pas pu être écrits dans le dossier %s. Les fichiers précédents sont conservés."},
     {"DBFDeVIZNumeroServiceTropGrand_D",
      "Le transfert est impossible : %d services sans correspondant dans GEP dépassent le numéro Y9999 que GEP peut recevoir."},
+    {"DBFDeVIZNomsGroupeModifies_S",
+     "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers %s"},
+    {"DBFDeVIZNomsSalleModifies_S",
+     "ATTENTION, des noms de salle ont été modifiés pour permettre le transfert vers %s"},
+    {"DBFDeVIZGroupeDeSalles_S",
+     "ATTENTION, Les cours contenant un groupe de salles\r\nont été transférés vers %s, mais sans le groupe de salles."},
+    {"DBFDeVIZCoursNonConformes_SS",
+     "ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\nCes cours ne seront pas "
+     "acceptés par %s.\r\nModifiez les matières de ces cours avant de procéder à un nouveau transfert vers %s"},
+    {"DBFDeVIZRecuperation_S", "Vous pouvez procéder à la récupération dans %s."},
+    {"DBFDeVIZConstantes",
+     "\r\nN'oubliez pas d'initialiser vos constantes d'établissement dans GEP pour rendre actif le menu 'Retour "
+     "d'emploi du temps'."},
     {"DBFDeVIZGroupesSansCode_S",
      "Aucun code n'a pu être donné aux groupes suivants, qui ne seront pas transférés : %s"},
     {"DBFDeVIZSallesSansCode_S",
@@ -90,8 +103,26 @@ TCodesGroupes codesGroupes;
 TCodesSalles codesSalles;
 std::vector<std::string> groupesSansCode, sallesSansCode;
 
-void Informer(const std::string& texte, const std::string& titre = {}) {
-  VclDialogue::AfficherMessage(true, texte, titre, gmMessage, BoutonsDeValeur(1u << mdbOk));
+void Informer(const std::string& texte, const std::string& titre = {}, std::uint8_t genre = gmMessage) {
+  VclDialogue::AfficherMessage(true, texte, titre, genre, BoutonsDeValeur(1u << mdbOk));
+}
+
+// What the user must know once the files are written.
+void MessagesDeFin(std::uint8_t genreExport) {
+  const std::string& source = GEPStruc::NomSourceGEP();
+  if (!DepuisAssistant && NomGroupeModifie)
+    Informer(Traduction::TraduireFormat("DBFDeVIZNomsGroupeModifies_S", source), {}, gmInformation);
+  if (!DepuisAssistant && NomSalleModifie)
+    Informer(Traduction::TraduireFormat("DBFDeVIZNomsSalleModifies_S", source), {}, gmInformation);
+  if (GroupeDeSalles) Informer(Traduction::TraduireFormat("DBFDeVIZGroupeDeSalles_S", source), {}, gmInformation);
+  if (CoursNonConforme) {
+    if (!DepuisAssistant)
+      Informer(Traduction::TraduireFormat("DBFDeVIZCoursNonConformes_SS", source, source), {}, gmInformation);
+    return;
+  }
+  std::string texte = Traduction::TraduireFormat("DBFDeVIZRecuperation_S", source);
+  if (genreExport == 3) texte += Traduction::Traduire("DBFDeVIZConstantes");
+  Informer(texte, {}, gmInformation);
 }
 
 std::string Joindre(const std::vector<std::string>& noms) {
@@ -964,8 +995,9 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   const std::uint8_t niveau = WinPreference::InfosBaseCourante().FormatGEP;
   const bool multi = WinEtablissement::EstMultiEtablissement();
   TJeuFichiers jeu(dossier);
+  std::vector<std::uint32_t> groupes;
   try {
-    const std::vector<std::uint32_t> groupes = EcrireGRO(jeu, genre, niveau, multi);
+    groupes = EcrireGRO(jeu, genre, niveau, multi);
     EcrireGPD(jeu, genre, niveau, groupes, multi);
     EcrireSAL(jeu);
     if (genre == 3) {
@@ -987,6 +1019,17 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   } else {
     if (!groupesSansCode.empty()) Informer(Traduction::TraduireFormat("DBFDeVIZGroupesSansCode_S", Joindre(groupesSansCode)));
     if (!sallesSansCode.empty()) Informer(Traduction::TraduireFormat("DBFDeVIZSallesSansCode_S", Joindre(sallesSansCode)));
+    // Once the files are in place, the groups take the names GEP knows them
+    // by, through their setter (refused, as any rename, for a name taken).
+    if (RenommerRessourcesGEP) {
+      TGardePosition garde(WinGroupe::Unite());
+      for (const std::uint32_t g : groupes) {
+        const std::string code = CodeEcritDuGroupe(g);
+        if (WinGroupe::Unite().Vue()[g].Nom.vue() != code && WinGroupe::AllerAuGroupe(g))
+          WinGroupe::ModifierNomGroupeCourant(code);
+      }
+    }
+    MessagesDeFin(genre);
   }
   LibererTablesCodes();
   return !ErreurEcriture;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -318,9 +319,12 @@ class ExportGEP : public CorrespondancesGEP {
     CorrespondancesGEP::SetUp();
     WinPreference::InfosBaseCourante().DenominateurAlternance = 36;
     GEPStruc::DispositionGEP = 3;
+    // The closing messages are answered OK.
+    reponses_.ReponseParDefaut(1);
   }
   void TearDown() override {
     GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+    DBFDeVIZ::RenommerRessourcesGEP = false;
     VizDeGEP::Services = {};
     VizDeGEP::AvecServices = false;
     WinServi::LibererServicesGEP();
@@ -517,6 +521,36 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
       EXPECT_EQ(l.at("ALTNUM"), "36");
     }
     EXPECT_EQ(sequences, (std::vector<std::string>{"01", "02", "03", "04"}));
+  }
+}
+
+// A group whose name GEP cannot hold is sent under its code, told so, and
+// renamed so when asked.
+TEST_F(ExportGEP, AChangedGroupNameIsToldAndTakenWhenAsked) {
+  ConstanteGEP(36);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Soutien 4ème"));
+  ASSERT_NE(Cours(Matiere("MATHS"), {{RC::Groupe, e_.soutien}}), 0u);
+  const std::string avertissement = "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " +
+                                    GEPStruc::NomSourceGEP();
+  for (const bool renommer : {false, true}) {
+    SCOPED_TRACE(renommer);
+    DBFDeVIZ::RenommerRessourcesGEP = renommer;
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    std::vector<std::string> textes;
+    for (std::size_t i = avant; i < reponses_.MessagesAffiches().size(); ++i)
+      textes.push_back(reponses_.MessagesAffiches()[i].Texte);
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), avertissement), 1);
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back().rfind("Vous pouvez procéder à la récupération dans ", 0), 0u) << textes.back();
+    std::set<std::string> codes;
+    for (const auto& l : Lire(Chemin("Y_GRO.DBF")).lignes) codes.insert(l.at("GROCOD"));
+    // "SOUTIEN 4ME" cut to 8 characters; the file's blanks are not read.
+    EXPECT_TRUE(codes.count("SOUTIEN"));
+    std::string nom = WinGroupe::Unite().Vue()[e_.soutien].Nom.str();
+    while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+    EXPECT_EQ(nom, renommer ? "SOUTIEN" : "Soutien 4ème");
   }
 }
 
