@@ -566,6 +566,12 @@ std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau) {
   return c;
 }
 
+std::vector<TColonneGEP> ColonnesCOU5() {
+  return {{"COUJOU", 'C', 1, 0}, {"COUSEQ", 'C', 3, 0}, {"COUNBSQ", 'C', 2, 0}, {"MATIMN", 'C', 5, 0},
+          {"MOCOCO", 'C', 2, 0},  {"ELSTCO", 'C', 8, 0}, {"ELSTTY", 'C', 1, 0},  {"NUMIND", 'C', 10, 0},
+          {"SALCOD", 'C', 5, 0}};
+}
+
 std::vector<TColonneGEP> ColonnesCOU(std::uint8_t niveau) {
   const bool court = CourtGEP(niveau);
   std::vector<TColonneGEP> c;
@@ -801,9 +807,82 @@ struct TLigneCOU {
   std::string Sequence;
 };
 
+// The courses whose places are sent: placed, of one teacher of one
+// occurrence, neither parent nor council; for kind 3 also of the
+// establishment and of a GEP alternation.
+std::vector<std::uint32_t> CoursEnvoyes(bool genre3) {
+  std::vector<std::uint32_t> ecrits = ServicesEcrits();
+  std::vector<std::uint32_t> cours;
+  TGardePosition garde(WinCours::Unite());
+  for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();) {
+    const TCours& k = *c;
+    const std::uint32_t service = WinServi::ServiceGEPDuCours(c.Numero());
+    if (service == 0 || !std::binary_search(ecrits.begin(), ecrits.end(), service)) continue;
+    if (k.Etat != WinCours::Impose && k.Etat != WinCours::ToujoursPose && k.Etat != WinCours::Pose) continue;
+    if (k.Parente == WinCours::CoursPereDeFils || k.StatutCours == WinCours::ConseilDeClasse) continue;
+    if (!WinCours::AllerAuCours(c.Numero())) continue;
+    if (genre3 && !WinCours::CoursCourantDeLEtablissementCourant(true)) continue;
+    const std::vector<std::uint32_t> profs = RC::RelationsDuCours(c.Numero(), RC::Professeur);
+    if (profs.size() != 1) continue;
+    if (WinRessource::NombreDOccurencesRessource(TGenreRessource::Professeur, RC::RessourceRelation(profs[0])) != 1)
+      continue;
+    if (genre3) {
+      const TAlternance* alt = k.Alternance > 1 ? WinAlternance::Unite().Vue().Si(k.Alternance) : nullptr;
+      if (!alt) continue;
+      TGardePosition g(WinAlternanceGEP::Unite());
+      if (!WinAlternanceGEP::AllerALAlternanceGEPDeCode(alt->Code.vue())) continue;
+    }
+    if (!CoursNonConforme && WinGEP::CoursCourantNonConformeAuxMEFS()) CoursNonConforme = true;
+    cours.push_back(c.Numero());
+  }
+  return cours;
+}
+
+void EcrireCOU5(TJeuFichiers& jeu) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  std::vector<std::uint32_t> cours = CoursEnvoyes(false);
+  // The first line tells the grid: places per day and per hour.
+  cours.insert(cours.begin(), 0);
+  const auto chiffres = [](std::int64_t n, std::size_t largeur) {
+    std::string t = std::to_string(n);
+    if (t.size() < largeur) t.insert(0, largeur - t.size(), '0');
+    return t;
+  };
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  jeu.Ecrire("Y_COU.DBF", ColonnesCOU5(), Enregistrements(cours, [&infos, chiffres, etab](TFichierDBase& f, std::uint32_t c) {
+    const std::int32_t parJour = infos.PlacesParJour > 0 ? infos.PlacesParJour : 1;
+    if (c == 0) {
+      DBase::EcrireChaineDBase(f, "COUSEQ", chiffres(infos.PlacesParJour, 3));
+      DBase::EcrireChaineDBase(f, "COUNBSQ", chiffres(infos.PlacesParHeure, 2));
+      return true;
+    }
+    const TCours& k = WinCours::Unite().Vue()[c];
+    const WinServi::TServiceGEP& s = WinServi::ServiceGEP(WinServi::ServiceGEPDuCours(c));
+    TGardePosition garde(WinCours::Unite());
+    const std::int32_t place = WinCours::AllerAuCours(c) ? WinCours::PlaceCoursCourant() : k.Place;
+    DBase::EcrireChaineDBase(f, "COUJOU", std::to_string(place / parJour + 1));
+    DBase::EcrireChaineDBase(f, "COUSEQ", chiffres(place % parJour, 3));
+    DBase::EcrireChaineDBase(f, "COUNBSQ", chiffres(k.Duree, 2));
+    DBase::EcrireChaineDBase(f, "MATIMN", WinMatiereGEP::Unite().Vue()[s.MatiereGEP].Code.vue());
+    if (const TModaliteGEP* m = s.ModaliteGEP ? WinModaliteGEP::Unite().Vue().Si(s.ModaliteGEP) : nullptr)
+      DBase::EcrireChaineDBase(f, "MOCOCO", m->Code.vue());
+    DBase::EcrireChaineDBase(f, "ELSTCO", CodeRessourceService(s).substr(0, 8));
+    DBase::EcrireChaineDBase(f, "ELSTTY",
+                             s.GenreDivision == WinServi::DivisionGroupe || s.GenreDivision == WinServi::DivisionGroupeGEP
+                                 ? "G"
+                                 : "D");
+    const std::uint32_t pg =
+        s.Professeur ? WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(s.Professeur, etab) : 0;
+    if (const TProfesseurGEP* p = pg ? WinProfesseurGEP::Unite().Vue().Si(pg) : nullptr)
+      DBase::EcrireChaineDBase(f, "NUMIND", p->NumeroIndividu.vue());
+    const std::vector<std::uint32_t> salles = RC::RelationsDuCours(c, RC::Salle);
+    if (salles.size() == 1) DBase::EcrireChaineDBase(f, "SALCOD", codesSalles.Code(RC::RessourceRelation(salles[0])));
+    return true;
+  }));
+}
+
 std::vector<TLigneCOU> LignesCOU() {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  std::vector<std::uint32_t> ecrits = ServicesEcrits();
   std::vector<TLigneCOU> lignes;
   TGardePosition garde(WinCours::Unite());
   // Sunday is day 1 of the week; index 0 is the base's first day.
@@ -811,27 +890,13 @@ std::vector<TLigneCOU> LignesCOU() {
     const int indice = WinJoursOuvres::IndiceDuJourDeLaPlace(place);
     return (infos.PremierJourDeLaSemaine - 1 + indice) % 7 == 0;
   };
-  for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();) {
-    const TCours& k = *c;
-    const std::uint32_t service = WinServi::ServiceGEPDuCours(c.Numero());
-    if (service == 0 || !std::binary_search(ecrits.begin(), ecrits.end(), service)) continue;
-    if (k.Etat != WinCours::Impose && k.Etat != WinCours::ToujoursPose && k.Etat != WinCours::Pose) continue;
-    if (k.Parente == WinCours::CoursPereDeFils || k.StatutCours == WinCours::ConseilDeClasse) continue;
-    if (!WinCours::AllerAuCours(c.Numero()) || !WinCours::CoursCourantDeLEtablissementCourant(true)) continue;
-    const std::vector<std::uint32_t> profs = RC::RelationsDuCours(c.Numero(), RC::Professeur);
-    if (profs.size() != 1) continue;
-    if (WinRessource::NombreDOccurencesRessource(TGenreRessource::Professeur, RC::RessourceRelation(profs[0])) != 1)
-      continue;
-    const TAlternance* alt = k.Alternance > 1 ? WinAlternance::Unite().Vue().Si(k.Alternance) : nullptr;
-    if (!alt) continue;
-    {
-      TGardePosition g(WinAlternanceGEP::Unite());
-      if (!WinAlternanceGEP::AllerALAlternanceGEPDeCode(alt->Code.vue())) continue;
-    }
-    if (!CoursNonConforme && WinGEP::CoursCourantNonConformeAuxMEFS()) CoursNonConforme = true;
-    for (const TSequenceCours& s : SequencesCours(WinCours::PlaceCoursCourant(), k.Duree, infos.PlacesParJour,
-                                                  infos.PlacesParHeure, infos.HeuresParJour, estDimanche))
-      lignes.push_back({c.Numero(), service, s.Place, s.Sequence});
+  for (const std::uint32_t c : CoursEnvoyes(true)) {
+    if (!WinCours::AllerAuCours(c)) continue;
+    const std::uint32_t service = WinServi::ServiceGEPDuCours(c);
+    for (const TSequenceCours& s : SequencesCours(WinCours::PlaceCoursCourant(), WinCours::Unite().Tampon()->Duree,
+                                                  infos.PlacesParJour, infos.PlacesParHeure, infos.HeuresParJour,
+                                                  estDimanche))
+      lignes.push_back({c, service, s.Place, s.Sequence});
   }
   return lignes;
 }
@@ -1008,6 +1073,8 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
         EcrirePPD(jeu, multi);
         EcrireVSD(jeu, multi);
       }
+    } else {
+      EcrireCOU5(jeu);
     }
     if (!jeu.Remplacer()) ErreurEcriture = true;
   } catch (const EDBError&) {

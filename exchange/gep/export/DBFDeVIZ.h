@@ -166,6 +166,8 @@ std::vector<TColonneGEP> ColonnesVSD();
 std::vector<TColonneGEP> ColonnesALT(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesMEN(std::uint8_t niveau);
 std::vector<TColonneGEP> ColonnesCOU(std::uint8_t niveau);
+// "Y_COU.DBF" of the second export kind.
+std::vector<TColonneGEP> ColonnesCOU5();
 
 // Hours from half places of the grid (0 when not positive).
 double HeuresDeDemiPlaces(std::int64_t demiPlaces);

@@ -407,6 +407,8 @@ TEST_F(ExportGEP, TheColumnsOfEachLayoutAreThoseGEPReads) {
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(0)),
             "COUCMS:C1 MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C2 ALTNUM:N2 SALCOD:C5 COUSED:C2 COUSEF:C2 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(7)), "MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C3 ALTNUM:N2 SALCOD:C5 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU5()),
+            "COUJOU:C1 COUSEQ:C3 COUNBSQ:C2 MATIMN:C5 MOCOCO:C2 ELSTCO:C8 ELSTTY:C1 NUMIND:C10 SALCOD:C5 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(3)), "ALTCOD:C2 ALTCOF:C1 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(4)), "ALTCOD:C3 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
 }
@@ -522,6 +524,33 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
     }
     EXPECT_EQ(sequences, (std::vector<std::string>{"01", "02", "03", "04"}));
   }
+
+  // The second export kind: four files, the course's place given whole
+  // after a first line that tells the grid.
+  fs::remove_all(dossier_.chemin());
+  fs::create_directories(dossier_.chemin());
+  WinPreference::InfosBaseCourante().DernierNumeroServiceGEP = 0;
+  GEPStruc::DispositionGEP = 5;
+  ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  std::set<std::string> fichiers;
+  for (const auto& e : fs::directory_iterator(dossier_.chemin())) fichiers.insert(e.path().filename().string());
+  EXPECT_EQ(fichiers, (std::set<std::string>{"Y_COU.DBF", "Y_GPD.DBF", "Y_GRO.DBF", "Y_SAL.DBF"}));
+  EXPECT_EQ(Lire(Chemin("Y_GRO.DBF")).colonnes, Attendues(DBFDeVIZ::ColonnesGRO(5, 0)));
+  EXPECT_EQ(Lire(Chemin("Y_GPD.DBF")).colonnes, Attendues(DBFDeVIZ::ColonnesGPD(5, 0)));
+  const FichierLu cou = Lire(Chemin("Y_COU.DBF"));
+  EXPECT_EQ(cou.colonnes, Attendues(DBFDeVIZ::ColonnesCOU5()));
+  ASSERT_EQ(cou.lignes.size(), 2u);
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  std::string parJour = std::to_string(infos.PlacesParJour);
+  parJour.insert(0, 3 - parJour.size(), '0');
+  EXPECT_EQ(cou.lignes[0].at("COUSEQ"), parJour);
+  EXPECT_EQ(cou.lignes[0].at("COUNBSQ"), "01");
+  EXPECT_EQ(cou.lignes[0].at("MATIMN"), "");
+  EXPECT_EQ(cou.lignes[1].at("COUJOU"), "1");
+  EXPECT_EQ(cou.lignes[1].at("COUSEQ"), "000");
+  EXPECT_EQ(cou.lignes[1].at("COUNBSQ"), "02");
+  EXPECT_EQ(cou.lignes[1].at("MATIMN"), "0613");
+  EXPECT_EQ(cou.lignes[1].at("ELSTCO"), "6A");
 }
 
 // A group whose name GEP cannot hold is sent under its code, told so, and
