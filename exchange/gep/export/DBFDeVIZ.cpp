@@ -5,6 +5,7 @@
 #include <set>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <system_error>
 
 #include "exchange/gep/import/GEPStruc.h"
@@ -39,6 +40,8 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
@@ -72,6 +75,9 @@ const Traduction::TTexte Textes[] = {
     {"DBFDeVIZConstantes",
      "\r\nN'oubliez pas d'initialiser vos constantes d'établissement dans GEP pour rendre actif le menu 'Retour "
      "d'emploi du temps'."},
+    {"DBFDeVIZMatiereSansCorrespondant_SS", "La matière '%s' n'a pas de correspondant dans %s !"},
+    {"DBFDeVIZProfesseurInexistant_SS", "Le professeur '%s' n'existe pas dans %s !"},
+    {"DBFDeVIZClasseInexistante_SS", "La classe '%s' n'existe pas dans %s !"},
     {"DBFDeVIZGroupesSansCode_S",
      "Aucun code n'a pu être donné aux groupes suivants, qui ne seront pas transférés : %s"},
     {"DBFDeVIZSallesSansCode_S",
@@ -385,7 +391,104 @@ bool ControlerNombreDeSemainesGEP() {
   return false;
 }
 
-bool ControlerConformiteGEP() { return ControlerNombreDeSemainesGEP(); }
+namespace {
+
+// The teaching courses of the establishment (not parents) that hold a
+// resource, or whose subject is the one given.
+bool CoursEnseignementDe(const std::function<bool(std::uint32_t cours, const TCours& k)>& retenu, bool multi) {
+  TGardePosition garde(WinCours::Unite());
+  for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();) {
+    if (c->StatutCours != WinCours::Enseignement || c->Parente == WinCours::CoursPereDeFils) continue;
+    if (!retenu(c.Numero(), *c)) continue;
+    if (!multi) return true;
+    if (WinCours::AllerAuCours(c.Numero()) && WinCours::CoursCourantDeLEtablissementCourant(true)) return true;
+  }
+  return false;
+}
+
+bool CoursAvecRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+  for (const std::uint32_t l : RC::RelationsDuCours(cours, genre))
+    if (RC::RessourceRelation(l) == ressource) return true;
+  return false;
+}
+
+}  // namespace
+
+bool MatiereCouranteAvecCoursExporte(bool multiEtablissement) {
+  const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
+  return CoursEnseignementDe([m](std::uint32_t, const TCours& k) { return k.Matiere == m; }, multiEtablissement);
+}
+
+bool RessourceCouranteAvecCours() {
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  std::vector<std::uint32_t> parties;
+  for (auto p = WinPartieDeClasse::Unite().Vue().Curseur(0); p.Suivant();)
+    if (p->Classe == classe) parties.push_back(p.Numero());
+  std::vector<std::uint32_t> groupes;
+  for (auto l = WinRelationGroupeComposante::Unite().Vue().Curseur(0); l.Suivant();)
+    if ((l->GenreComposante == 2 && l->Composante == classe) ||
+        (l->GenreComposante == 3 && std::find(parties.begin(), parties.end(), l->Composante) != parties.end()))
+      groupes.push_back(l->Groupe);
+  return CoursEnseignementDe(
+      [&](std::uint32_t cours, const TCours&) {
+        if (CoursAvecRessource(cours, RC::Classe, classe)) return true;
+        for (const std::uint32_t p : parties)
+          if (CoursAvecRessource(cours, RC::PartieDeClasse, p)) return true;
+        for (const std::uint32_t g : groupes)
+          if (CoursAvecRessource(cours, RC::Groupe, g)) return true;
+        return false;
+      },
+      false);
+}
+
+bool ControlerMatieresGEP(bool multiEtablissement) {
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  TGardePosition garde(WinMatiere::Unite());
+  bool premier = true;
+  for (auto c = WinMatiere::Unite().Vue().Curseur(0); c.Suivant();) {
+    if (std::exchange(premier, false)) continue;
+    if (!WinMatiere::Unite().AllerA(c.Numero()) || !MatiereCouranteAvecCoursExporte(multiEtablissement)) continue;
+    if (WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(c.Numero(), etab) != 0) continue;
+    Informer(Traduction::TraduireFormat("DBFDeVIZMatiereSansCorrespondant_SS",
+                                        c->Code.str().substr(0, 18) + " " + c->Libelle.str(), GEPStruc::NomSourceGEP()));
+    return false;
+  }
+  return true;
+}
+
+bool ControlerProfesseursGEP(bool multiEtablissement) {
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  TGardePosition garde(WinProfesseur::Unite());
+  for (const std::uint32_t p : WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms)) {
+    if (!WinProfesseur::Unite().AllerA(p) || !ProfesseurCourantExporte(multiEtablissement)) continue;
+    if (WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(p, etab) != 0) continue;
+    const TProfesseur& x = WinProfesseur::Unite().Vue()[p];
+    Informer(Traduction::TraduireFormat("DBFDeVIZProfesseurInexistant_SS", x.Nom.str() + " " + x.Prenom.str(),
+                                        GEPStruc::NomSourceGEP()));
+    return false;
+  }
+  return true;
+}
+
+bool ControlerClassesGEP(bool multiEtablissement) {
+  const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
+  TGardePosition garde(WinClasse::Unite());
+  for (const std::uint32_t c : WinClasse::Unite().NumerosDansLOrdre(WinClasse::IndexNom)) {
+    if (!WinClasse::Unite().AllerA(c) || WinRessource::EstRessourceParDefaut(TGenreRessource::Classe, true)) continue;
+    const TClasse& x = WinClasse::Unite().Vue()[c];
+    if (x.DivisionGEP != 0 || (multiEtablissement && x.Etablissement != etab) || !RessourceCouranteAvecCours())
+      continue;
+    Informer(Traduction::TraduireFormat("DBFDeVIZClasseInexistante_SS", x.Nom.str(), GEPStruc::NomSourceGEP()));
+    return false;
+  }
+  return true;
+}
+
+bool ControlerConformiteGEP() {
+  const bool multi = WinEtablissement::EstMultiEtablissement();
+  return ControlerMatieresGEP(multi) && ControlerProfesseursGEP(multi) && ControlerClassesGEP(multi) &&
+         ControlerNombreDeSemainesGEP();
+}
 
 // ---- Places of "Y_COU.DBF" --------------------------------------------------
 

@@ -112,7 +112,15 @@ bool ProfesseurCourantExporte(bool multiEtablissement);
 // False (and "Transfert impossible !") when the GEP number of weeks differs
 // from the base's.
 bool ControlerNombreDeSemainesGEP();
+// Each stops at the first subject, teacher or class with exported courses
+// and no GEP counterpart, and says which.
+bool ControlerMatieresGEP(bool multiEtablissement);
+bool ControlerProfesseursGEP(bool multiEtablissement);
+bool ControlerClassesGEP(bool multiEtablissement);
+// The four checks in that order, stopping at the first failure.
 bool ControlerConformiteGEP();
+bool MatiereCouranteAvecCoursExporte(bool multiEtablissement);
+bool RessourceCouranteAvecCours();
 
 // ---- Places of "Y_COU.DBF"
 // The "COUSEQ" values of a course of `duree` places from `place` (0-based in

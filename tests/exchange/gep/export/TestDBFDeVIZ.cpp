@@ -349,13 +349,49 @@ TEST_F(ExportGEP, WeeksThatDifferFromGEPAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
 }
 
+// A subject, a teacher or a class of the courses sent without GEP
+// counterpart stops the export at the first, told, nothing written.
+TEST_F(ExportGEP, WhatGEPDoesNotKnowStopsTheExport) {
+  ConstanteGEP(36);
+  struct Cas {
+    const char* nom;
+    std::string message;
+  };
+  const Cas cas[] = {
+      {"a subject", "La matière 'FRANC FRANC' n'a pas de correspondant dans " + GEPStruc::NomSourceGEP() + " !"},
+      {"a teacher", "Le professeur 'MARTIN B' n'existe pas dans " + GEPStruc::NomSourceGEP() + " !"},
+      {"a class", "La classe '5B' n'existe pas dans " + GEPStruc::NomSourceGEP() + " !"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle();
+    SetUp();
+    ConstanteGEP(36);
+    const std::string nom = c.nom;
+    if (nom == "a subject") {
+      ASSERT_NE(Cours(Matiere("FRANC"), {{RC::Classe, e_.c6A}}), 0u);
+    } else if (nom == "a teacher") {
+      ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "B"));
+      ASSERT_NE(Cours(Matiere("0613"), {{RC::Professeur, WinProfesseur::Unite().NumeroCourant()}, {RC::Classe, e_.c6A}}), 0u);
+    } else {
+      ASSERT_NE(Cours(Matiere("0613"), {{RC::Classe, e_.c5B}}), 0u);
+    }
+    EXPECT_FALSE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    ASSERT_FALSE(reponses_.MessagesAffiches().empty());
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, c.message);
+    EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
+  }
+}
+
 TEST_F(ExportGEP, TheFilesAreWrittenWithTheColumnsOfTheirLayout) {
   ConstanteGEP(36);
+  // Euro is made of 5B and a part of 6A: both classes are GEP's.
+  ASSERT_NE(Division("5B", false), 0u);
   ASSERT_TRUE(WinSalle::CreerSalle("Laboratoire"));
   const std::uint32_t labo = WinSalle::Unite().NumeroCourant();
   ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
   const std::uint32_t labo2 = WinSalle::Unite().NumeroCourant();
-  const std::uint32_t m = Matiere("MATHS");
+  const std::uint32_t m = Matiere("0613");
   ASSERT_NE(Cours(m, {{RC::Groupe, e_.euro}, {RC::Salle, labo}}), 0u);
   ASSERT_NE(Cours(m, {{RC::Groupe, e_.soutien}, {RC::Salle, labo2}}), 0u);
   for (const std::uint8_t niveau : {std::uint8_t{0}, std::uint8_t{5}, std::uint8_t{7}}) {
@@ -427,7 +463,7 @@ TEST_F(ExportGEP, AlternationNumeratorsAreLoweredToTheGEPWeeks) {
 // establishment exported: a class of the other gets no line, not a blank one.
 TEST_F(ExportGEP, AGroupSendsOnlyTheClassesOfTheEstablishmentExported) {
   ConstanteGEP(36);
-  const std::uint32_t m = Matiere("MATHS");
+  const std::uint32_t m = Matiere("0613");
   ASSERT_NE(Cours(m, {{RC::Groupe, e_.euro}}), 0u);
   struct Cas {
     const char* nom;
@@ -436,7 +472,7 @@ TEST_F(ExportGEP, AGroupSendsOnlyTheClassesOfTheEstablishmentExported) {
   };
   const std::uint32_t autre = EtablissementDeTest(1);
   ASSERT_NE(autre, 0u);
-  // 5B has no GEP division: it is sent under its name.
+  ASSERT_NE(Division("5B", false), 0u);
   for (const Cas& c : {Cas{"one establishment", false, {"5B", "6A"}}, Cas{"5B elsewhere", true, {"6A"}}}) {
     SCOPED_TRACE(c.nom);
     ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c5B));
@@ -463,6 +499,7 @@ TEST_F(ExportGEP, AServiceNumberPastTheFourDigitsStopsTheExport) {
   const std::uint32_t m = Matiere("0613");
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "A"));
   const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(wingep::RP::CreerRelationProfesseurProfesseurGEP(prof, ProfesseurGEP("NUM001"), "NUM001"));
   const std::uint32_t cours = Cours(m, {{RC::Professeur, prof}, {RC::Classe, e_.c6A}});
   ASSERT_NE(cours, 0u);
   // A course of every week, of two places, as the services count them.
@@ -559,7 +596,7 @@ TEST_F(ExportGEP, AChangedGroupNameIsToldAndTakenWhenAsked) {
   ConstanteGEP(36);
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
   ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Soutien 4ème"));
-  ASSERT_NE(Cours(Matiere("MATHS"), {{RC::Groupe, e_.soutien}}), 0u);
+  ASSERT_NE(Cours(Matiere("0613"), {{RC::Groupe, e_.soutien}}), 0u);
   const std::string avertissement = "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " +
                                     GEPStruc::NomSourceGEP();
   for (const bool renommer : {false, true}) {
