@@ -287,10 +287,16 @@ FichierLu Lire(const std::string& chemin) {
   FichierLu l;
   TFichierDBase f;
   if (!DBase::OuvrirDBase(chemin, f)) return l;
+  std::size_t taille = 1;
   for (const TChampDBase& c : f.Champs) {
     l.colonnes.push_back({c.Nom(), c.Type(), c.Longueur(), c.Decimales()});
-    // The header's record size is the sum of the lengths and the flag.
+    taille += c.Longueur();
   }
+  // The header's sizes: the record is the deletion flag and the fields, the
+  // header its 32 bytes, a descriptor of 32 a field and the terminator.
+  EXPECT_EQ(f.EnTete.TailleEnregistrement, taille) << chemin;
+  EXPECT_EQ(f.EnTete.Version, 3) << chemin;
+  EXPECT_GE(f.EnTete.TailleEnTete, 32 + 32 * f.Champs.size() + 1) << chemin;
   DBase::ParcourirDBase(f, [&](TFichierDBase& x) {
     std::map<std::string, std::string> ligne;
     for (const TChampDBase& c : x.Champs) {
@@ -443,6 +449,12 @@ TEST_F(ExportGEP, TheColumnsOfEachLayoutAreThoseGEPReads) {
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(0)),
             "COUCMS:C1 MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C2 ALTNUM:N2 SALCOD:C5 COUSED:C2 COUSEF:C2 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU(7)), "MENNUM:C5 COUJOU:C1 COUSEQ:C2 ALTCOD:C3 ALTNUM:N2 SALCOD:C5 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGPD(3, 0)), "GPDCMS:C1 GROCOD:C8 DIVCOD:C5 GPDEFPR:N2 GPDEFCO:N2 GPDEFDC:N2 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesGPD(5, 7)), "GROCOD:C8 DIVCOD:C5 DIVEFF:N2 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesSAL()), "SALCOD:C5 SALGRO:C5 SALLOC:C2 SALCAP:N3 SALCOM:C20 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesPPD()), "NUMIND:C10 DIVCOD:C5 MEFST4:C4 DIVORD:C1 ");
+  EXPECT_EQ(noms(DBFDeVIZ::ColonnesVSD()), "NUMIND:C10 VSERCO:C3 VSDNBU:N6 ");
+  EXPECT_EQ(DBFDeVIZ::ColonnesVSD().back().Decimales, 2);
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesCOU5()),
             "COUJOU:C1 COUSEQ:C3 COUNBSQ:C2 MATIMN:C5 MOCOCO:C2 ELSTCO:C8 ELSTTY:C1 NUMIND:C10 SALCOD:C5 ");
   EXPECT_EQ(noms(DBFDeVIZ::ColonnesALT(3)), "ALTCOD:C2 ALTCOF:C1 ALTLIC:C10 ALTLIL:C40 ALTNUM:N2 ");
