@@ -355,6 +355,26 @@ TEST_F(ExportGEP, WeeksThatDifferFromGEPAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
 }
 
+// A file that cannot be written stops the export: it says so and the
+// previous files stay as they were, without work file left.
+TEST_F(ExportGEP, AWriteFailureIsToldAndLeavesThePreviousFiles) {
+  ConstanteGEP(36);
+  ASSERT_NE(Division("5B", false), 0u);
+  ASSERT_NE(Cours(Matiere("0613"), {{RC::Groupe, e_.euro}}), 0u);
+  ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  const std::string gro = Contenu(dossier_.chemin() / "Y_GRO.DBF");
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("EUROPE"));
+  fs::create_directories(dossier_.chemin() / "Y_SAL.NEW" / "plein");
+  const std::size_t avant = reponses_.MessagesAffiches().size();
+  EXPECT_FALSE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), avant + 1);
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte.rfind("Les fichiers n'ont pas pu être écrits", 0), 0u);
+  EXPECT_EQ(Contenu(dossier_.chemin() / "Y_GRO.DBF"), gro);
+  EXPECT_FALSE(fs::exists(dossier_.chemin() / "Y_GRO.NEW"));
+  EXPECT_FALSE(fs::exists(dossier_.chemin() / "Y_GPD.NEW"));
+}
+
 // A subject, a teacher or a class of the courses sent without GEP
 // counterpart stops the export at the first, told, nothing written.
 TEST_F(ExportGEP, WhatGEPDoesNotKnowStopsTheExport) {
