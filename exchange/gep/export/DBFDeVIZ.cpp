@@ -742,7 +742,10 @@ std::vector<std::uint32_t> EcrireGRO(TJeuFichiers& jeu, std::uint8_t genre, std:
   }
   jeu.Ecrire("Y_GRO.DBF", ColonnesGRO(genre, niveau),
              Enregistrements(groupes, [genre](TFichierDBase& f, std::uint32_t g) {
-               const double effectif = WinEffectif::EffectifRessource(TGenreRessource::Groupe, g);
+               // The column holds two digits: a larger head count would stop the
+               // whole export.
+               const double effectif =
+                   std::min<std::uint32_t>(WinEffectif::EffectifRessource(TGenreRessource::Groupe, g), 99);
                DBase::EcrireChaineDBase(f, "GROCOD", CodeEcritDuGroupe(g));
                if (genre == 3) {
                  DBase::EcrireNombreDBase(f, "GROEFDC", effectif);
