@@ -355,6 +355,20 @@ TEST_F(ExportGEP, WeeksThatDifferFromGEPAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::is_empty(dossier_.chemin()));
 }
 
+// A head count wider than the two digits of "GROEFDC" is sent as 99 rather
+// than stopping the export.
+TEST_F(ExportGEP, AGroupOfAHundredStudentsIsSentAsNinetyNine) {
+  ConstanteGEP(36);
+  ASSERT_NE(Division("5B", false), 0u);
+  ASSERT_NE(Cours(Matiere("0613"), {{RC::Groupe, e_.euro}}), 0u);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierEffectifGroupeCourant(120));
+  ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+  const FichierLu gro = Lire(Chemin("Y_GRO.DBF"));
+  ASSERT_EQ(gro.lignes.size(), 1u);
+  EXPECT_EQ(gro.lignes[0].at("GROEFDC"), "99");
+}
+
 // A file that cannot be written stops the export: it says so and the
 // previous files stay as they were, without work file left.
 TEST_F(ExportGEP, AWriteFailureIsToldAndLeavesThePreviousFiles) {
