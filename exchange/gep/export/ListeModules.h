@@ -1,0 +1,12 @@
+#pragma once
+// The modules of the files written back to GEP, in the order they start.
+
+#include <vector>
+
+#include "framework/Modules.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesExportGEP();
+
+}  // namespace zem
