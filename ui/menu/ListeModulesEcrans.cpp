@@ -81,6 +81,7 @@
 #include "exchange/objectmodel/sconet/ListeModulesZEM.h"
 #include "exchange/stsweb/ListeModules.h"
 #include "exchange/stsweb/ListeModulesEcrans.h"
+#include "exchange/stsweb/completion/ListeModules.h"
 
 namespace zem {
 
@@ -153,6 +154,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesEchangeGEP(),
                               ModulesCorrespondancesGEP(),
                               ModulesConversionGEP(),
+                              ModulesCompletionSTSWeb(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
