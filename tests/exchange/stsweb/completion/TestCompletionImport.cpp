@@ -256,5 +256,46 @@ TEST_F(CompletionImport, TheSchoolsOwnFileMatchesItsBaseInCorrespondence) {
   for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
 }
 
+// A correspondence run that fails once the national tables were emptied
+// and filled again gives them back as they were, with their marks.
+TEST_F(CompletionImport, AFailedCorrespondenceGivesTheNationalTablesBack) {
+  choix_ = fichier_;
+  {
+    TImportExport ie;
+    ASSERT_TRUE(ie.Importer(0, 3));
+  }
+  const auto professeursGEP = [] {
+    std::vector<std::string> p;
+    for (auto c = WinProfesseurGEP::Unite().Vue().Curseur(0); c.Suivant();)
+      p.push_back(std::to_string(c.Numero()) + " " + c->NumeroIndividu.str() + (c->Traite ? " traité" : ""));
+    return p;
+  };
+  // One of them no longer processed, as after its teacher was unlinked.
+  {
+    auto premier = WinProfesseurGEP::Unite().Vue().Curseur(0);
+    ASSERT_TRUE(premier.Suivant());
+    ASSERT_TRUE(WinProfesseurGEP::Unite().AllerA(premier.Numero()));
+    ASSERT_TRUE(WinProfesseurGEP::ModifierTraiteProfesseurGEPCourant(false));
+  }
+  const std::vector<std::string> avant = professeursGEP();
+  ASSERT_FALSE(avant.empty());
+  const auto completer = ImportExport::Services.Completer;
+  ImportExport::Services.Completer = [&completer](TImportExport& ie) -> PErreurStatut {
+    completer(ie);
+    return std::make_unique<TErreurStatut>("échec de la complétion",
+                                           TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+  };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  {
+    TImportExport ie;
+    EXPECT_FALSE(ie.Importer(0, 3));
+  }
+  ImportExport::Services.Completer = completer;
+  EXPECT_EQ(professeursGEP(), avant);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "échec de la complétion");
+}
+
 }  // namespace
 }  // namespace zem::tests
