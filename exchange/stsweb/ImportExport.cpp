@@ -246,14 +246,18 @@ PErreurStatut TImportExport::TransfererEtCompleter() {
   // was (in mode 3, the national tables emptied first included).
   const TCompteursBase avant;
   Xi::TJournal journal;
+  std::function<void()> rendreTablesNationales;
   const auto annuler = [&] {
     journal.Annuler();
     avant.Rendre();
+    if (rendreTablesNationales) rendreTablesNationales();
   };
   if (Etablissement == 0) Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
   WinEtablissement::AllerALEtablissement(Etablissement);
   PErreurStatut s;
   try {
+    if (Mode == 3 && ImportExport::Services.ViderTablesNationales)
+      rendreTablesNationales = ImportExport::Services.ViderTablesNationales();
     if (Mode >= 1 && Mode <= 3) s = TransfererTables();
     if (!TErreurStatut::EstErreur(s.get())) {
       if (s) JournaliserStatut(s.get());
@@ -453,9 +457,10 @@ void Initialiser() {
   Crochets::Declarer("ImportExport::Services", "zem_exchange_stsweb", Services,
                      {ZEM_CROCHET(TServicesImport, ChoisirTables, "FrameChoixImportSTSWEB"),
                       ZEM_CROCHET(TServicesImport, SaisirEtablissement, "FicMenusOperations"),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, SaisirDeuxiemeEtablissement),
+                      ZEM_CROCHET(TServicesImport, SaisirDeuxiemeEtablissement, "FicMenusOperations"),
                       ZEM_CROCHET(TServicesImport, InitialiserNouvelleBase, "FicMenusOperations"),
-                      ZEM_CROCHET_PROVISOIRE(TServicesImport, Completer),
+                      ZEM_CROCHET(TServicesImport, Completer, "CompletionImport"),
+                      ZEM_CROCHET(TServicesImport, ViderTablesNationales, "CompletionImport"),
                       ZEM_CROCHET(TServicesImport, AfficherRapport, "FicRapportSTSWEB")});
   Services = {};
   Traduction::AjouterTextes(Textes);

@@ -176,6 +176,10 @@ struct TServicesImport {
   // (building the base's classes, groups, teachers and courses, or the
   // correspondences); mode 4 completes itself. None: nothing is completed.
   std::function<PErreurStatut(TImportExport& importExport)> Completer;
+  // Before the transfer of a correspondence run (mode 3): the national
+  // tables the run rebuilds emptied; the procedure given back puts them
+  // back when the run fails or is cancelled. None: nothing is emptied.
+  std::function<std::function<void()>()> ViderTablesNationales;
   // The report of what a build (mode 1) that ended well took from the file,
   // shown while the run's record tables are still open. None: no report.
   std::function<void(TImportExport& importExport)> AfficherRapport;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "store/MultiFichier.h"
@@ -62,10 +64,10 @@ TEST_F(Accueil, TheButtonsStandInARowAlongTheBottom) {
     EXPECT_EQ(b->geometry().bottom() + 1, panel->height() - Ficlogo::Marge);
     x += b->width();
   }
-  // The commands not built yet are not offered.
+  // Every command of the row is offered.
   EXPECT_TRUE(Logo()->ButtonOuvrir->isEnabled());
   EXPECT_TRUE(Logo()->ButtonCreerAvecPrev->isEnabled());
-  EXPECT_FALSE(Logo()->ButtonSTSWEB->isEnabled());
+  EXPECT_TRUE(Logo()->ButtonSTSWEB->isEnabled());
   EXPECT_TRUE(Logo()->BtnPrevisionGEPAvecPrev->isEnabled());
   EXPECT_EQ(Logo()->Signature->geometry().right() + 1, panel->width() - Ficlogo::Marge);
   EXPECT_EQ(Logo()->Signature->geometry().bottom() + 1, panel->height() - Ficlogo::Marge);
@@ -77,6 +79,24 @@ TEST_F(Accueil, TheButtonsStandInARowAlongTheBottom) {
   EXPECT_FALSE(Logo()->ButtonSTSWEB->isVisible());
   EXPECT_FALSE(Logo()->ButtonCreerAvecPrev->isVisible());
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
+}
+
+// The STS-Web button runs the menu's "Construire une base", at the next
+// idle step as the other buttons' commands.
+TEST_F(Accueil, TheStsWebButtonRunsTheMenusBuildCommand) {
+  ASSERT_NE(Logo(), nullptr);
+  FicMenus::CommandeDifferee = {};
+  Logo()->ButtonSTSWEB->click();
+  const TEvenementNotify differee = FicMenus::CommandeDifferee;
+  FicMenus::CommandeDifferee = {};
+  ASSERT_TRUE(differee.Assigne());
+  EXPECT_EQ(differee.Objet, FicMenus::FicheMenus());
+  const WinCommandesMenus::TCommande* commande = nullptr;
+  std::memcpy(&commande, differee.Code.data(), sizeof(commande));
+  ASSERT_NE(commande, nullptr);
+  EXPECT_STREQ(commande->Gestionnaire, "STSWEBConstruireClick");
+  EXPECT_STREQ(commande->Operation, "FrameChoixImportSTSWEB.Importer");
+  EXPECT_EQ(commande->Valeur, 1);
 }
 
 // The mail and SMS buttons of the toolbar stand at its left, each as wide

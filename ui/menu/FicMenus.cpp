@@ -366,6 +366,17 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
     FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick);
     FicMenus::EmetteurCommandeDifferee = nullptr;
   };
+  // The build from STS-Web is the menu's own command, once it is installed.
+  if (const WinCommandesMenus::TCommande* sts = WinCommandesMenus::Commande("STSWEBConstruireClick");
+      sts && WinCommandesMenus::Construite(sts->Gestionnaire))
+    Ficlogo::Commandes.STSWEB = [this, sts] {
+      TEvenementNotify e;
+      e.Objet = this;
+      std::memcpy(e.Code.data(), &sts, sizeof(sts));
+      e.Appel = [this, sts](QObject* s) { ExecuterCommandeTable(this, sts, s); };
+      FicMenus::CommandeDifferee = e;
+      FicMenus::EmetteurCommandeDifferee = nullptr;
+    };
 
   // The clipboard is read when it changes, not at every pass.
   if (QClipboard* pressePapier = QGuiApplication::clipboard()) {

@@ -31,6 +31,7 @@
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/store/FicModeConsult.h"
 #include "ui/store/FicParametresGrille.h"
+#include "model/relations/WinEtablissement.h"
 #include "ui/store/FicSaisieEtablissement.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
@@ -364,9 +365,25 @@ void Initialiser() {
     // The teachers' lists and sheets show what the update changed.
     WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   });
+  // A new base built from the national file, a second establishment added,
+  // or the base put in correspondence with the file (for the establishment
+  // of the item chosen when the base has several; the main one otherwise):
+  // one run of the engine, the lists showing what a correspondence changed.
+  WinCommandesMenus::DefinirOperation("FrameChoixImportSTSWEB.Importer", [](std::int32_t mode) {
+    TImportExport moteur;
+    if (mode == 3) {
+      const std::int32_t tag = WinCommandesMenus::TagEnCours();
+      if (tag > 0 && WinEtablissement::Unite().Existe(static_cast<std::uint32_t>(tag)))
+        moteur.Etablissement = static_cast<std::uint32_t>(tag);
+    }
+    moteur.Importer(0, static_cast<std::uint8_t>(mode));
+    if (mode == 3) WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  });
   // The store's dialogs the runs of that file open: the establishment to
-  // complete, and the grid of the new base a build starts from.
+  // complete, a second one to enter, and the grid of the new base a build
+  // starts from.
   ImportExport::Services.SaisirEtablissement = &FicSaisieEtablissement::SaisirEtablissement;
+  ImportExport::Services.SaisirDeuxiemeEtablissement = &FicSaisieEtablissement::SaisirDeuxiemeEtablissement;
   ImportExport::Services.InitialiserNouvelleBase = [] { return FicParametresGrille::ParametrerGrille(false); };
   // The file's weekly hours become durations of the grid as the GEP
   // folders' do.

@@ -10,6 +10,7 @@
 #include "publish/sms/ecrans/ListeModulesEcrans.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/export/ListeModules.h"
 #include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "exchange/text/ListeModulesEcrans.h"
@@ -81,6 +82,7 @@
 #include "exchange/objectmodel/sconet/ListeModulesZEM.h"
 #include "exchange/stsweb/ListeModules.h"
 #include "exchange/stsweb/ListeModulesEcrans.h"
+#include "exchange/stsweb/completion/ListeModules.h"
 
 namespace zem {
 
@@ -153,6 +155,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesEchangeGEP(),
                               ModulesCorrespondancesGEP(),
                               ModulesConversionGEP(),
+                              ModulesExportGEP(),
+                              ModulesCompletionSTSWeb(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

@@ -240,9 +240,6 @@ const TCommande TableCommandes[] = {
      nullptr, true},
     {"STSWEBEtablirCorrespondancesClick", "FrameChoixImportSTSWEB.Importer", A::Constante, 3,
      C::Jamais, 0, nullptr, true},
-    // The teachers' update stands apart from the three runs above, which
-    // need the conversion of the national data into the base: it is built
-    // alone, under its own name.
     {"CmdImportSTSVSProfClick", "FrameChoixImportSTSWEB.MettreAJourVS", A::Constante, 4, C::Jamais, 0,
      nullptr, true},
     {"ExporteraveclassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 8},
@@ -349,10 +346,22 @@ std::int32_t Argument(const TCommande& commande, std::int32_t tag) {
   return 0;
 }
 
+namespace {
+std::int32_t TagExecute = 0;
+}  // namespace
+
+std::int32_t TagEnCours() { return TagExecute; }
+
 bool Executer(std::string_view gestionnaire, std::int32_t tag) {
   const TCommande* c = Commande(gestionnaire);
   if (!c) return false;
   if (!OperationDefinie(OperationChoisie(*c))) return false;
+  // Put back when the command ends, even by an exception.
+  struct TTag {
+    std::int32_t avant;
+    explicit TTag(std::int32_t t) : avant(TagExecute) { TagExecute = t; }
+    ~TTag() { TagExecute = avant; }
+  } tagExecute(tag);
   if (c->SuspendMinuteries) {
     const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     return ExecuterOperation(OperationChoisie(*c), Argument(*c, tag));

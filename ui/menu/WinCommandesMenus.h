@@ -74,6 +74,9 @@ std::int32_t Argument(const TCommande& commande, std::int32_t tag);
 // Runs the handler's operation with the item's Tag; false when the handler
 // is not in the table or its operation not installed.
 bool Executer(std::string_view gestionnaire, std::int32_t tag);
+// The Tag of the item whose command Executer is running (an operation that
+// takes a fixed value reads the item's choice there); 0 outside.
+std::int32_t TagEnCours();
 // Runs an operation by its name; false when it is not installed.
 bool ExecuterOperation(std::string_view nom, std::int32_t argument);
 

@@ -23,6 +23,7 @@ const Traduction::TTexte TextesFicSaisieEtablissement[] = {
     {"FicParametreEtablissementIdentiteType", "Type d'établissement :"},
     {"FicSaisieEtablissementLabelTitre", "Saisissez l'identité du nouvel établissement."},
     {"FicSaisieEtablissementTitre", "Nouvel établissement"},
+    {"FicSaisieEtablissementTitreDeuxieme", "Deuxième établissement"},
     {"FicSaisieEtablissementLabelTitreModif",
      "Complétez l'identité de l'établissement : son numéro doit être saisi."},
     {"FicSaisieEtablissementTitreModif", "Identité de l'établissement"},
@@ -131,7 +132,7 @@ void TFicheSaisieEtablissement::FormShow() {
         static_cast<std::uint32_t>(etablissements->ValeurDuModificateur(Etablissement, ChampGenre));
   } else {
     LabelTitre->setText(VersQString(Traduire("FicSaisieEtablissementLabelTitre")));
-    SetCaption(Traduire("FicSaisieEtablissementTitre"));
+    SetCaption(Titre.empty() ? Traduire("FicSaisieEtablissementTitre") : Titre);
   }
   EditNom->setText(VersQString(Nom));
   RemplirGenres();
@@ -224,6 +225,19 @@ bool SaisirEtablissement(std::uint32_t etablissement) {
   TFicheSaisieEtablissement fiche(FenetreDeRattachement());
   fiche.Etablissement = etablissement;
   return fiche.ShowModal() == mrOk;
+}
+
+bool SaisirDeuxiemeEtablissement(std::string& numero, std::string& nom, std::uint32_t& genre) {
+  TFicheSaisieEtablissement fiche(FenetreDeRattachement());
+  fiche.Titre = Traduire("FicSaisieEtablissementTitreDeuxieme");
+  fiche.Numero = numero;
+  fiche.Nom = nom;
+  fiche.GenreEtablissement = genre;
+  if (fiche.ShowModal() != mrOk) return false;
+  numero = fiche.Numero;
+  nom = fiche.Nom;
+  genre = fiche.GenreEtablissement;
+  return true;
 }
 
 void Initialiser() {

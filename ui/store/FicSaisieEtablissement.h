@@ -33,6 +33,9 @@ class TFicheSaisieEtablissement : public TXeSkinFormArrondie {
   std::string Numero;
   std::uint32_t GenreEtablissement = 0;
   std::uint32_t Etablissement = 0;
+  // The caption of a new establishment's entry when its caller names it
+  // ("Deuxième établissement"); empty: "Nouvel établissement".
+  std::string Titre;
 
   QLabel* LabelTitre;
   QLabel* LabelNom;
@@ -78,6 +81,10 @@ void CompleterEtablissementPrincipal();
 // An establishment of the base completed through the dialog; true when
 // validated.
 bool SaisirEtablissement(std::uint32_t etablissement);
+// The identity of a second establishment that its caller then creates,
+// entered in the dialog "Deuxième établissement"; true when validated, the
+// number, name and kind typed given back.
+bool SaisirDeuxiemeEtablissement(std::string& numero, std::string& nom, std::uint32_t& genre);
 
 void Initialiser();
 

@@ -130,6 +130,24 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
   EXPECT_FALSE(W::Construite("CmdModifierDureeClick"));
 }
 
+// An operation of a fixed value still reads the item chosen: the
+// correspondences' item of an establishment gives mode 3, its Tag the
+// establishment, which is forgotten once the command ends.
+TEST_F(CommandesMenus, AnOperationOfAFixedValueReadsTheTagOfTheItemChosen) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> appels;
+  W::DefinirOperation("FrameChoixImportSTSWEB.Importer", [&](std::int32_t argument) {
+    appels.emplace_back(argument, W::TagEnCours());
+  });
+  installees_.insert("FrameChoixImportSTSWEB.Importer");
+  for (const std::int32_t tag : {0, 2, 7}) {
+    SCOPED_TRACE(tag);
+    appels.clear();
+    EXPECT_TRUE(W::Executer("STSWEBEtablirCorrespondancesClick", tag));
+    EXPECT_EQ(appels, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, tag}}));
+    EXPECT_EQ(W::TagEnCours(), 0);
+  }
+}
+
 // The two switches come back after two clicks; the language items switch
 // to the running language only until the language modules are installed,
 // and tell the user when the switch fails.

@@ -22,13 +22,14 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesServices(), ModulesEchangeGEP(),
-                              ModulesCorrespondancesGEP(), ModulesCorrespondancesGEPEcrans(),
-                              ModulesConversionGEP(), ModulesImportGEPEcrans(),
+                              ModulesRelations(), ModulesServices(),
                               // The class correspondence chooses its classes in the
                               // program's selection pop-up, which runs in the program's
-                              // application.
-                              ModulesApp(),
+                              // application; the tree's hooks are given by the GEP
+                              // modules after it.
+                              ModulesApp(), ModulesEchangeGEP(),
+                              ModulesCorrespondancesGEP(), ModulesCorrespondancesGEPEcrans(),
+                              ModulesConversionGEP(), ModulesImportGEPEcrans(),
                               {{"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
                                {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser}}});
 }
