@@ -555,6 +555,8 @@ void ImporterProfesseurs() {
   TTableDe<TProfesseur>& t = WinProfesseur::Unite();
   TTableDe<TProfesseurGEP>& gep = WinProfesseurGEP::Unite();
   if (!t.Handle() || !gep.Handle() || !RP::Unite().Handle()) return;
+  // Each step tells the teachers it left out, those of this step only.
+  ProfesseursLaisses.clear();
   const std::uint32_t e = Etablissement();
   for (const std::uint32_t n : Numeros(gep)) {
     if (!gep.AllerA(n)) continue;
@@ -807,6 +809,8 @@ void ImporterSalles() {
   TTableDe<TSalle>& t = WinSalle::Unite();
   TTableDe<TSalleGEP>& gep = WinSalleGEP::Unite();
   if (!t.Handle() || !gep.Handle()) return;
+  // Each step tells the rooms it left out, those of this step only.
+  SallesLaissees.clear();
   for (const std::uint32_t n : Numeros(gep)) {
     const TSalleGEP g = gep.Vue()[n];
     std::string nom(g.Nom.vue());

@@ -106,6 +106,9 @@ class OngletMatieresGEP : public CorrespondancesGEP {
   }
   std::string Texte(QPushButton* b) const { return DepuisQString(b->text()); }
 
+  // The program's application exists before the host window, whichever
+  // test runs first.
+  bool application_ = (ApplicationEcrans(), true);
   QWidget hote_;
   TGroupesDeTravailZEM* groupes_ = nullptr;
   TFicheListeGepMatiere* liste_ = nullptr;
