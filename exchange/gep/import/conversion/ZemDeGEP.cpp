@@ -402,6 +402,9 @@ void ImporterMatieres() {
       m.Code = code;
       m.Libelle = libelle;
       m.CouleurMatiere = CouleurArgent;
+      // Shown in the subjects list the build ends on, as the teachers,
+      // classes and students it makes are.
+      m.EstExtraite = true;
     });
     if (creee) {
       const std::uint32_t matiere = t.NumeroCourant();

@@ -968,6 +968,14 @@ TEST_F(ConversionGEP, TheGeneratedCollegesFolderGivesItsTeachersClassesAndCourse
     if (c->Adresse.size() != 0 && WinProfesseur::Unite().Existe(c->Professeur)) ++details;
   EXPECT_GT(details, professeursGEP / 2);
   EXPECT_GE(NomsProfesseurs().size(), professeursGEP);
+  // Every subject made is among the extracted ones the subjects list shows.
+  std::size_t matieres = 0;
+  for (auto c = WinMatiere::Unite().Vue().Curseur(0); c.Suivant();)
+    if (WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(c.Numero(), e) != 0) {
+      ++matieres;
+      EXPECT_TRUE(c->EstExtraite) << c->Code.str();
+    }
+  EXPECT_GT(matieres, 5u);
   for (auto c = WinDivisionGEP::Unite().Vue().Curseur(0); c.Suivant();) {
     if (c->Partie) continue;
     ++divisionsGEP;
