@@ -20,6 +20,7 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/TablesTransitoires.h"
 #include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetEleves.h"
 #include "exchange/objectmodel/sconet/ArticlesSconetStructures.h"
@@ -275,6 +276,10 @@ void BM_TransfererFichiersSconet(benchmark::State& state) {
     Programme().Liberer(0);
   }
   state.SetItemsProcessed(state.iterations() * (kEleves + kPersonnes));
+  // The transient tables name record classes made during the run, which go
+  // before the tables' own registry at the program's end: freed here, as
+  // the program's end of modules frees them.
+  TGestionnaireTablesTransitoires::Finaliser();
 }
 BENCHMARK(BM_TransfererFichiersSconet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
