@@ -46,10 +46,11 @@ constexpr int kElevesGrosFichier = Banc::Taille(20000, 200);
 // The tables of a timetable base with the import's modules: the transfer
 // needs a base to stage into.
 generateur::TProgrammeDeBase& Programme() {
-  static generateur::TProgrammeDeBase programme(
+  // Never ended: the modules' own statics may go first at the exit.
+  static generateur::TProgrammeDeBase* programme = new generateur::TProgrammeDeBase(
       Modules::Concatener({ModulesDBase(), ModulesEchangeGEP(), ModulesModeleObjet(),
                            ModulesModeleObjetXML(), ModulesSconet(), ModulesSconetZEM()}));
-  return programme;
+  return *programme;
 }
 
 void Demarrer() { Programme(); }
