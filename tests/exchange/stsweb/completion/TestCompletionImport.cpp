@@ -181,6 +181,16 @@ TEST_F(CompletionImport, ABuildGivesTheNewBaseTheFilesSubjectsTeachersClassesGro
   const auto cours = CoursLies();
   EXPECT_FALSE(cours.empty());
   for (const auto& [numero, lie] : cours) EXPECT_TRUE(lie) << "course " << numero;
+  // Every course made from a service has the service's teachers.
+  std::size_t sansProfesseur = 0;
+  for (const auto& [numero, lie] : cours) {
+    bool professeur = false;
+    for (auto l = WinRelationCoursRessource::Unite().Vue().Curseur(0); l.Suivant();)
+      if (l->Cours == numero && l->GenreRessource == static_cast<std::uint8_t>(TGenreRessource::Professeur))
+        professeur = true;
+    if (!professeur) ++sansProfesseur;
+  }
+  EXPECT_EQ(sansProfesseur, 0u) << "of " << cours.size() << " courses";
   // The base says where its national data came from, and was saved.
   EXPECT_EQ(WinEtablissement::OrigineConstructionEtablissementPrincipal(), WinEtablissement::OrigineSTS);
   EXPECT_TRUE(FluxFichier::Existe(nouvelle));
