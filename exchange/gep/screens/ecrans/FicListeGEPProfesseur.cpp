@@ -117,18 +117,8 @@ void TFicheListeGEPProfesseurs::Afficher(QWidget* parent, std::uint16_t) {
 void TFicheListeGEPProfesseurs::DefinirColonnes() {
   TXeSkinListe& l = *Panneaux->Liste;
   l.SupprimerColonnes();
+  TPanneauxCorrespondanceGEP::PreparerListe(l);
   const bool consultation = WinFichier::EnConsultation();
-  TZemOptions o = l.GetZemOptions();
-  o.Inclure(AvecMultiSelec);
-  o.Exclure(AvecSuppression);
-  o.Exclure(AvecCreation);
-  if (consultation)
-    o.Exclure(AvecModification);
-  else
-    o.Inclure(AvecModification);
-  l.SetZemOptions(o);
-  l.SetFixedRows(2);
-  l.SetDefaultRowHeight(19);
   const std::string source = SourceProfesseurs();
   l.AjouterColonne(
       "ColProfNomEtPrenom", LargeursNom[0],

@@ -134,18 +134,8 @@ void TFicheListeGepMatiere::Afficher(QWidget* parent, std::uint16_t) {
 void TFicheListeGepMatiere::DefinirColonnes() {
   TXeSkinListe& l = *ListeGEPMatiere;
   l.SupprimerColonnes();
+  TPanneauxCorrespondanceGEP::PreparerListe(l);
   const bool consultation = WinFichier::EnConsultation();
-  TZemOptions o = l.GetZemOptions();
-  o.Inclure(AvecMultiSelec);
-  o.Exclure(AvecSuppression);
-  o.Exclure(AvecCreation);
-  if (consultation)
-    o.Exclure(AvecModification);
-  else
-    o.Inclure(AvecModification);
-  l.SetZemOptions(o);
-  l.SetFixedRows(2);
-  l.SetDefaultRowHeight(19);
   using E = TProcEditionColonne;
   const E gep = consultation ? E() : E(&FLM::EditerMatiereGEP);
   const int taille = 0;

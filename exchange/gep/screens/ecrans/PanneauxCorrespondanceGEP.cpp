@@ -11,6 +11,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
 #include "model/relations/WinEtablissement.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
@@ -52,6 +53,20 @@ TPanneauxCorrespondanceGEP::TPanneauxCorrespondanceGEP(QWidget& fenetre, const c
                      if (TApplicationZem* a = TApplicationZem::Instance())
                        a->ActualiserAffichageCourant(0);
                    });
+}
+
+void TPanneauxCorrespondanceGEP::PreparerListe(TXeSkinListe& l) {
+  TZemOptions o = l.GetZemOptions();
+  o.Inclure(AvecMultiSelec);
+  o.Exclure(AvecSuppression);
+  o.Exclure(AvecCreation);
+  if (WinFichier::EnConsultation())
+    o.Exclure(AvecModification);
+  else
+    o.Inclure(AvecModification);
+  l.SetZemOptions(o);
+  l.SetFixedRows(2);
+  l.SetDefaultRowHeight(19);
 }
 
 QPushButton* TPanneauxCorrespondanceGEP::Bouton(const char* nom) {

@@ -37,6 +37,10 @@ class TPanneauxCorrespondanceGEP {
   void RemplirEtablissements();
   // Run after the work group took another establishment from the combo.
   std::function<void()> ApresChangementEtablissement;
+  // The options every correspondence list takes: several rows selected,
+  // neither deletion nor creation, changes outside consultation only; two
+  // heading rows, rows 19 pixels high.
+  static void PreparerListe(TXeSkinListe& liste);
   // The layout: `boutons` from the bottom up, those hidden left out.
   void Disposer(int marge, int hauteurBoutons, const std::vector<QPushButton*>& boutons);
 
