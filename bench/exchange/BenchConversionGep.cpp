@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/support/TailleBanc.h"
+#include "bench/exchange/LyceeGepBanc.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/import/conversion/ListeModules.h"
@@ -62,13 +62,7 @@ struct Dossier {
       DernierMessage = texte;
       return mrNo;
     });
-    std::string erreur;
-    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
-        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
-    if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
-      throw std::runtime_error("the folder was not written: " + erreur);
+    Banc::EcrireLyceeGep(Chemin.string(), Base);
   }
   ~Dossier() {
     std::error_code e;

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/support/TailleBanc.h"
+#include "bench/exchange/LyceeGepBanc.h"
 #include "exchange/gep/export/DBFDeVIZ.h"
 #include "exchange/gep/export/ListeModules.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -60,13 +60,7 @@ struct Lycee {
       DernierMessage = texte;
       return mrOk;
     });
-    std::string erreur;
-    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
-        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
-    if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
-      throw std::runtime_error("the folder was not written: " + erreur);
+    Banc::EcrireLyceeGep(Chemin.string(), Base);
     Programme.NouvelleBase(0);
     WinPreference::InfosBaseCourante().PlacesParHeure = 1;
     GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;

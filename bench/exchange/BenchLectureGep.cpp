@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/TailleBanc.h"
+#include "bench/exchange/LyceeGepBanc.h"
 #include "exchange/gep/import/conversion/WinCorrespondanceClasse.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
@@ -70,14 +70,8 @@ struct Dossier {
     Programme.NouvelleBase(0);
     DBase::Initialiser();
     G::Initialiser();
-    std::string erreur;
     // The formations are those of a collège: at the counts' size only.
-    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::College()), Base, &erreur) ||
-        (Banc::PourLesComptes && !generateur::AjouterFormations(Base, &erreur)))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!generateur::DonnerIdentiteEtablissement(true)) throw std::runtime_error("no identity");
-    if (!generateur::EcrireDossierGep(Chemin.string(), Base, nullptr, &erreur))
-      throw std::runtime_error("the folder was not written: " + erreur);
+    Banc::EcrireLyceeGep(Chemin.string(), Base);
     GEPStruc::OperationGEP = GEPStruc::OperationPrevisionnel;
   }
   ~Dossier() {
