@@ -126,7 +126,7 @@ void TFicheSaisieEtablissement::FormShow() {
   TUniteTable* etablissements = Etablissements();
   if (Etablissement != 0 && etablissements) {
     LabelTitre->setText(VersQString(Traduire("FicSaisieEtablissementLabelTitreModif")));
-    SetCaption(Traduire("FicSaisieEtablissementTitreModif"));
+    SetCaption(Titre.empty() ? Traduire("FicSaisieEtablissementTitreModif") : Titre);
     Nom = etablissements->TexteDuChamp(Etablissement, DecrireNom);
     GenreEtablissement =
         static_cast<std::uint32_t>(etablissements->ValeurDuModificateur(Etablissement, ChampGenre));

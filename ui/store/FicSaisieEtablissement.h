@@ -33,8 +33,9 @@ class TFicheSaisieEtablissement : public TXeSkinFormArrondie {
   std::string Numero;
   std::uint32_t GenreEtablissement = 0;
   std::uint32_t Etablissement = 0;
-  // The caption of a new establishment's entry when its caller names it
-  // ("Deuxième établissement"); empty: "Nouvel établissement".
+  // The caption when the caller names it ("Deuxième établissement"); empty:
+  // "Nouvel établissement", or "Identité de l'établissement" for one of the
+  // base.
   std::string Titre;
 
   QLabel* LabelTitre;

@@ -95,7 +95,6 @@ const Traduction::TTexte TextesFicBaseGEP1[] = {
     {"FicBaseGep1NePourraEtreFait", "ne pourra être fait."},
     {"FicBaseGep1CertainsCoursPourrontEtreRejetes",
      "Certains cours pourront être rejetés à l'exportation vers"},
-    {"FicBaseGep1DeuxiemeEtablissement", "Deuxième établissement"},
     {"ficMenusSpecificitesSTSWEB", "Spécificités de STS-Web"},
     {"ficMenusConfirmationImportationElevesDeGEP1",
      "Les élèves sont importés des fichiers de la base élèves de l'établissement : vérifiez "
@@ -175,19 +174,6 @@ void AfficherMatieres() {
 void MemoriserDossier(const std::string& dossier) {
   Registre::EcrireSession(Registre::SessionBaseGEP, dossier);
 }
-
-// The establishment entry window under the caption of a second
-// establishment (the window names itself when it shows).
-class TSaisieDeuxiemeEtablissement : public TFicheSaisieEtablissement {
- public:
-  using TFicheSaisieEtablissement::TFicheSaisieEtablissement;
-
- protected:
-  void showEvent(QShowEvent* e) override {
-    TFicheSaisieEtablissement::showEvent(e);
-    SetCaption(Traduire("FicBaseGep1DeuxiemeEtablissement"));
-  }
-};
 
 // The entry of a data set by its name (null when absent).
 TEntreeCatalogueGEP* EnsembleNomme(std::string_view nom) { return G::EntreeCatalogue(G::ChercherEntree(nom)); }
@@ -625,7 +611,8 @@ void TFicheBasesGEP1::OuvrirPourDeuxiemeBase() {
   S::DispositionGEP = S::DispositionComplete;
   const std::uint32_t principal = E::NumeroEtablissementPrincipal();
   if (principal != 0 && E::NumeroRNEEtablissement(principal).empty()) {
-    TSaisieDeuxiemeEtablissement saisie(this);
+    TFicheSaisieEtablissement saisie(this);
+    saisie.Titre = Traduire("FicSaisieEtablissementTitreDeuxieme");
     saisie.Etablissement = principal;
     if (saisie.ShowModal() != mrOk) return;
   }
@@ -862,12 +849,7 @@ void Initialiser() {
   });
   // The second establishment of an import whose folder names none.
   G::Services.SaisirDeuxiemeEtablissement = [](G::TEtablissementSaisi& saisi) {
-    TSaisieDeuxiemeEtablissement fiche(FenetreDeRattachement());
-    if (fiche.ShowModal() != mrOk) return false;
-    saisi.NumeroRNE = fiche.Numero;
-    saisi.Nom = fiche.Nom;
-    saisi.Genre = fiche.GenreEtablissement;
-    return true;
+    return FicSaisieEtablissement::SaisirDeuxiemeEtablissement(saisi.NumeroRNE, saisi.Nom, saisi.Genre);
   };
 }
 

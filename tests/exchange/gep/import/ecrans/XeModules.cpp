@@ -15,6 +15,7 @@
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/store/FicSaisieEtablissement.h"
 #include "ui/menu/WinSelec.h"
 
 namespace zem::tests {
@@ -31,6 +32,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesCorrespondancesGEP(), ModulesCorrespondancesGEPEcrans(),
                               ModulesConversionGEP(), ModulesImportGEPEcrans(),
                               {{"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
+                               // The establishment dialog's texts, which the second
+                               // base's import window shows.
+                               {"FicSaisieEtablissement", FicSaisieEtablissement::Initialiser, nullptr},
                                {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser}}});
 }
 
