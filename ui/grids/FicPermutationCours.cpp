@@ -17,6 +17,7 @@
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPermutations.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -38,7 +39,7 @@ const Traduction::TTexte TextesFicPermutationCours[] = {
 using Traduction::Traduire;
 
 constexpr int Largeur = 420, HauteurListe = 150;
-constexpr std::uint32_t Rouge = 0x0000FF, Orange = 0x00BFFF, Vert = 0x00C000;
+constexpr std::uint32_t Rouge = 0x0000FF;
 
 QColor Couleur(std::uint32_t c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -220,19 +221,8 @@ void TerminerPermutation(bool Toujours, bool) {
   for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) g->RedessinerBlocs();
 }
 
-std::uint32_t CouleurRaisonsRessource(TRaisons r) {
-  if (r & RaisonSeule(44)) return Rouge;
-  if (r & WinGrill::PlageRaisons(29, 31)) return Orange;
-  if (r & RaisonSeule(2)) return Vert;
-  return 0;
-}
-
-std::uint32_t CouleurRaisonsMatiere(TRaisons r) {
-  if (r & WinGrill::PlageRaisons(42, 43)) return Rouge;
-  if (r & RaisonSeule(32)) return Orange;
-  if (r & RaisonSeule(1)) return Vert;
-  return 0;
-}
+std::uint32_t CouleurRaisonsRessource(TRaisons r) { return WinLegendeDiagnostic::CouleurRaisonsRessource(r); }
+std::uint32_t CouleurRaisonsMatiere(TRaisons r) { return WinLegendeDiagnostic::CouleurRaisonsMatiere(r); }
 
 bool RessourceGenante(TRaisons r) { return (r & WinGrill::PlageRaisons(47, 49)) != 0; }
 

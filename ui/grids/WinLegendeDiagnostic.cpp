@@ -375,4 +375,22 @@ std::vector<std::pair<int, int>> TBandeDiagnostic::PartsBarre(int largeur, int n
 
 void Initialiser() { Traduction::AjouterTextes(TextesLegende); }
 
+namespace {
+constexpr std::uint32_t Rouge = 0x0000FF, Orange = 0x00BFFF, Vert = 0x00C000;
+}  // namespace
+
+std::uint32_t CouleurRaisonsRessource(TRaisons r) {
+  if (r & RaisonSeule(44)) return Rouge;
+  if (r & WinGrill::PlageRaisons(29, 31)) return Orange;
+  if (r & RaisonSeule(2)) return Vert;
+  return 0;
+}
+
+std::uint32_t CouleurRaisonsMatiere(TRaisons r) {
+  if (r & WinGrill::PlageRaisons(42, 43)) return Rouge;
+  if (r & RaisonSeule(32)) return Orange;
+  if (r & RaisonSeule(1)) return Vert;
+  return 0;
+}
+
 }  // namespace zem::WinLegendeDiagnostic

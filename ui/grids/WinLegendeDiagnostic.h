@@ -120,4 +120,12 @@ class TBandeDiagnostic {
 
 void Initialiser();
 
+// The colour that marks a resource by what keeps it from a place (0: none):
+// red when it is unavailable there (44), orange when the A/B weeks are at
+// odds (29 to 31), green when it is only busy (2). The swap window's squares
+// and the free-resource chooser's bar share it.
+std::uint32_t CouleurRaisonsRessource(TRaisons raisons);
+// The same of the subject: red (42, 43), orange (32), green (1).
+std::uint32_t CouleurRaisonsMatiere(TRaisons raisons);
+
 }  // namespace zem::WinLegendeDiagnostic

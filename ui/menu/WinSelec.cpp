@@ -528,6 +528,13 @@ bool TSelection::EstEntete(std::uint32_t ligne) {
   return n[2] > 0 && ligne == seconde;
 }
 
+std::uint32_t TSelection::CalendrierDeLEntete(std::uint32_t ligne) {
+  if (!EstEntete(ligne)) return 0;
+  // The first header is that of the first calendar unless it has no line.
+  const auto n = LignesParCalendrier(stock_);
+  return n[1] > 0 && ligne == n[0] + 1 ? 1u : 2u;
+}
+
 bool TSelection::AllerALaLigne(std::uint32_t ligne) {
   if (ligne == 0) return false;
   if (!ParCalendrier()) return stock_.AllerAuRang(TStockSelection::IndexListe, ligne);

@@ -271,6 +271,9 @@ class TSelection {
   // The header rows (0 to 2) and the row of each (0: none).
   std::uint32_t NombreEntetes();
   bool EstEntete(std::uint32_t ligne);
+  // The calendar rank (1 or 2) whose section a header row heads (0: not a
+  // header row).
+  std::uint32_t CalendrierDeLEntete(std::uint32_t ligne);
   // The line of a data row made current; false for a header row or none.
   bool AllerALaLigne(std::uint32_t ligne);
   // The row of the current line (0 when none).

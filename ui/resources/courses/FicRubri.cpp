@@ -139,6 +139,18 @@ QPixmap ImageEtat(std::uint8_t etat) {
   return etat < 5 ? Image(Noms[etat]) : QPixmap();
 }
 
+// A calendar section's header row, blank in the button-face colour in the
+// columns other than the name.
+bool EnteteSection(TFicheSelection& f, TZemCustomList& l, int ligne, const QRect& r) {
+  if (!f.Selection().EstEntete(static_cast<std::uint32_t>(ligne))) return false;
+  TCanevas& c = l.Canvas();
+  const TColor avant = c.CouleurPinceau;
+  c.CouleurPinceau = clBtnFace;
+  c.RemplirRect(r);
+  c.CouleurPinceau = avant;
+  return true;
+}
+
 // A room of several occurrences (a room group) of the chooser's rows.
 bool SalleDePlusieurs(const TLigneSelection& li) {
   return li.Genre == 4 && li.Numero != 0 && !li.EstPartition &&
@@ -153,6 +165,18 @@ void Informer(const std::string& texte, const std::string& titre) {
 // italic; a room followed by its room group.
 TProcDessinColonne CelluleNomChoix(TFicheSelection& f, std::uint8_t genre) {
   return [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+    if (const std::uint32_t rang = f.Selection().CalendrierDeLEntete(static_cast<std::uint32_t>(ligne))) {
+      TCanevas& c = l.Canvas();
+      const TColor avant = c.CouleurPinceau;
+      const QFont police = c.Police;
+      c.CouleurPinceau = clBtnFace;
+      c.RemplirRect(r);
+      c.Police.setBold(true);
+      c.EcrireTexteCelluleSansFond(r, 5, 2, F::TitreSectionCalendrier(rang, genre), 0);
+      c.Police = police;
+      c.CouleurPinceau = avant;
+      return;
+    }
     const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
     if (!li) return;
     TCanevas& c = l.Canvas();
@@ -318,6 +342,7 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
       liste.AjouterColonne(
           "Compatibilite", colonne.Largeur, titre("WinLibreTitreCompatib"), nullptr,
           [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            if (EnteteSection(f, l, ligne, r)) return;
             const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
             // The pop-up's MEF conformity: 1 conform, 2 none of the
             // courses' subjects, 0 not assessed.
@@ -379,22 +404,28 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
       liste.AjouterColonne(
           "Diagnostic", colonne.Largeur, titre("WinLibreTitreDiagnostic"), nullptr,
           [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            if (EnteteSection(f, l, ligne, r)) return;
             const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
             if (!li || li->Numero == 0 || li->EstPartition) return;
             TCanevas& c = l.Canvas();
-            int x = r.left() + 3;
-            for (const F::TLettre& lettre : F::LettresDiagnostic(
-                     [&li](int raison) { return li->ContraintesEnfreintes.Contient(raison); })) {
-              const QRect boite(x, r.top() + 3, 8, r.height() - 5);
-              const TColor avantP = c.CouleurPinceau, avantT = c.CouleurPolice;
+            const F::TCelluleDiagnostic d = F::CelluleDiagnostic(
+                r.left(), [&li](int raison) { return li->ContraintesEnfreintes.Contient(raison); });
+            const TColor avantP = c.CouleurPinceau, avantT = c.CouleurPolice;
+            // The box runs from 3 pixels below the top to 1 above the bottom.
+            const int haut = r.top() + 3, hauteur = r.height() - 4;
+            if (d.Barre != 0) {
+              c.CouleurPinceau = static_cast<TColor>(d.Barre);
+              c.RemplirRect(QRect(d.XBarre, haut, d.LargeurBarre, hauteur));
+            }
+            for (const auto& [lettre, x] : d.Lettres) {
+              const QRect boite(x, haut, 7, hauteur);
               c.CouleurPinceau = static_cast<TColor>(lettre.Couleur);
               c.RemplirRect(boite);
               c.CouleurPolice = clWhite;
               c.EcrireTexte(boite, Traduire(lettre.Cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-              c.CouleurPinceau = avantP;
-              c.CouleurPolice = avantT;
-              x += 9;
             }
+            c.CouleurPinceau = avantP;
+            c.CouleurPolice = avantT;
           },
           nullptr, "");
     }

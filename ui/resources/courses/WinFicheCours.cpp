@@ -23,6 +23,7 @@
 #include "model/repartition/WinRepar.h"
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -33,6 +34,15 @@ using Traduction::Traduire;
 
 const Traduction::TTexte Textes[] = {
     {"FicRubriSeanceMinuscule", "séance"},
+    {"WinLibreGroupesTrimestriels", "Groupes trimestriels"},
+    {"WinLibreClassesTrimestrielles", "Classes trimestrielles"},
+    {"WinLibrePartiesTrimestrielles", "Parties trimestrielles"},
+    {"WinLibreGroupesSemestriels", "Groupes semestriels"},
+    {"WinLibreClassesSemestrielles", "Classes semestrielles"},
+    {"WinLibrePartiesSemestrielles", "Parties semestrielles"},
+    {"WinConstGroupes", "Groupes"},
+    {"WinConstClasses", "Classes"},
+    {"WinConstParties", "Parties"},
     {"FicRubriCoursMinuscule", "cours"},
     {"FicRubriCoursMinuscules", "cours"},
     {"FicRubriSeances", "séances"},
@@ -523,6 +533,35 @@ std::vector<TLettre> LettresDiagnostic(const std::function<bool(int raison)>& ra
   if (une(33, 36)) lettres.push_back({"LettreBitmapPoids", Vert});
   if (une(37, 39)) lettres.push_back({"LettreBitmapSite", Rose});
   return lettres;
+}
+
+std::string TitreSectionCalendrier(std::uint32_t rang, std::uint8_t genre) {
+  const std::string libelle = WinCalendrier::LibelleCalendrier(WinCalendrier::NumeroCalendrierDeRang(rang));
+  const int k = genre == 1 ? 0 : genre == 2 ? 1 : 2;
+  static constexpr const char* Trimestriels[] = {"WinLibreGroupesTrimestriels", "WinLibreClassesTrimestrielles",
+                                                 "WinLibrePartiesTrimestrielles"};
+  static constexpr const char* Semestriels[] = {"WinLibreGroupesSemestriels", "WinLibreClassesSemestrielles",
+                                                "WinLibrePartiesSemestrielles"};
+  static constexpr const char* Genres[] = {"WinConstGroupes", "WinConstClasses", "WinConstParties"};
+  if (libelle == Traduire("WinCalendrierTrimestriel")) return Traduire(Trimestriels[k]);
+  if (libelle == Traduire("WinCalendrierSemestriel")) return Traduire(Semestriels[k]);
+  return Traduire(Genres[k]) + " " + libelle;
+}
+
+TCelluleDiagnostic CelluleDiagnostic(int gauche, const std::function<bool(int raison)>& raison) {
+  TCelluleDiagnostic c;
+  TRaisons raisons = 0;
+  for (int r = 0; r < 56; ++r)
+    if (raison(r)) raisons |= RaisonSeule(r);
+  c.Barre = WinLegendeDiagnostic::CouleurRaisonsRessource(raisons);
+  c.XBarre = gauche + 2;
+  // The pictures follow the bar, 8 pixels apart, whether it is drawn or not.
+  int x = c.XBarre + c.LargeurBarre + 1;
+  for (const TLettre& l : LettresDiagnostic(raison)) {
+    c.Lettres.push_back({l, x});
+    x += 8;
+  }
+  return c;
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

@@ -234,6 +234,18 @@ struct TLettre {
   std::uint32_t Couleur;
 };
 std::vector<TLettre> LettresDiagnostic(const std::function<bool(int raison)>& raison);
+// The diagnosis cell of a free-resource chooser's row: a bar of the
+// resource's colour (0: none) then its letters, at their left edges.
+struct TCelluleDiagnostic {
+  std::uint32_t Barre = 0;
+  int XBarre = 0, LargeurBarre = 6;
+  std::vector<std::pair<TLettre, int>> Lettres;  // with its left edge
+};
+// The heading of a calendar section of the chooser (calendar rank 1 or 2)
+// for groups, classes or parts (resource genres 1, 2, 3): its own words for
+// the quarterly and half-yearly calendars, else the kind and the label.
+std::string TitreSectionCalendrier(std::uint32_t rang, std::uint8_t genre);
+TCelluleDiagnostic CelluleDiagnostic(int gauche, const std::function<bool(int raison)>& raison);
 
 void Initialiser();
 void Finaliser();

@@ -388,6 +388,59 @@ TEST(FicheCours, TheDiagnosisLettersComeInTheirOrder) {
                                       "LettreBitmapPoids", "LettreBitmapSite"}));
 }
 
+// The chooser's diagnosis cell: a bar of the resource's colour (unavailable
+// before the A/B weeks before busy), then the letters 8 pixels apart from
+// one pixel past the bar, whether the bar is drawn or not.
+TEST(FicheCours, TheChoosersDiagnosisCellHasItsBarThenItsLetters) {
+  struct Cas {
+    std::vector<int> Raisons;
+    std::uint32_t Barre;
+    std::vector<int> X;
+  };
+  constexpr std::uint32_t Rouge = 0x0000FF, Orange = 0x00BFFF, Vert = 0x00C000;
+  const Cas cas[] = {
+      {{44, 30, 2, 12}, Rouge, {109}},
+      {{30, 2}, Orange, {}},
+      {{2, 5, 40}, Vert, {109, 117}},
+      {{13}, 0, {109}},
+      {{}, 0, {}},
+  };
+  for (const Cas& c : cas) {
+    const F::TCelluleDiagnostic d = F::CelluleDiagnostic(
+        100, [&](int r) { return std::find(c.Raisons.begin(), c.Raisons.end(), r) != c.Raisons.end(); });
+    EXPECT_EQ(d.Barre, c.Barre) << c.Raisons.size();
+    EXPECT_EQ(d.XBarre, 102);
+    std::vector<int> x;
+    for (const auto& l : d.Lettres) x.push_back(l.second);
+    EXPECT_EQ(x, c.X) << c.Raisons.size();
+  }
+}
+
+// The headings of the chooser's calendar sections: the quarterly and
+// half-yearly calendars in their own words for each kind, another calendar
+// by the kind and its label.
+TEST(FicheCours, TheChoosersCalendarSectionsAreHeadedByTheirCalendars) {
+  EcoleFiche e;
+  std::uint32_t semestres = 0;
+  ASSERT_EQ(Semestres(semestres).size(), 2u);
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Options", WinCalendrier::ModelePersonnalise, 2));
+  WinCalendrier::AllerAuCalendrier(semestres);
+  ASSERT_TRUE(WinCalendrier::ModifierLibelleCalendrierCourant(Traduire("WinCalendrierSemestriel")));
+  struct Cas {
+    std::uint32_t Rang;
+    std::uint8_t Genre;
+    std::string Titre;
+  };
+  const Cas cas[] = {
+      {1, 1, "Groupes semestriels"}, {1, 2, "Classes semestrielles"}, {1, 3, "Parties semestrielles"},
+      {2, 1, "Groupes Options"},     {2, 2, "Classes Options"},       {2, 3, "Parties Options"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(F::TitreSectionCalendrier(c.Rang, c.Genre), c.Titre) << c.Rang << " " << int(c.Genre);
+  WinCalendrier::AllerAuCalendrier(semestres);
+  ASSERT_TRUE(WinCalendrier::ModifierLibelleCalendrierCourant(Traduire("WinCalendrierTrimestriel")));
+  EXPECT_EQ(F::TitreSectionCalendrier(1, 2), "Classes trimestrielles");
+}
+
 TEST(FicheCours, ABlockEndingAtTheDaysLastPlaceEndsAtTheGridsBottom) {
   F::TGeometrieGrille g;
   g.LargeurTitresLignes = 40;
