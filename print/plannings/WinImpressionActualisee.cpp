@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "framework/Domaine.h"
@@ -128,6 +129,19 @@ std::vector<std::uint32_t> CoursRemplacesDuJour(std::uint8_t genre, std::uint32_
 }
 
 void Initialiser() {
+  // The absences work group (6) is the one shown; its classes tab (1) shows
+  // its planning (display 1), whose chosen weeks are the absence windows'
+  // shared week set. No setting of the work group keeps only the planning's
+  // courses, so every course of the work group is kept (no
+  // CoursDuPlanningAbsences).
+  U::Services.GroupeTravailAbsences = [] { return WinAffichage::GroupeDeTravailCourant == 6; };
+  U::Services.SemainesPlanningAbsences = [](TypeDomaineHebdomadaire& semaines) {
+    if (WinAffichage::GroupeDeTravailCourant != 6 || WinAffichage::OngletCourant != 1 ||
+        WinAffichage::NumeroAffichageCourant != 1)
+      return false;
+    semaines = WinAbsen::SemainesPlanningAbsences;
+    return true;
+  };
   U::Services.AbsencesALaPlace = [](std::uint32_t c, std::int32_t place) {
     return AbsencesALaPlace(c, place, WinDomaine::SemainesSelectionnees);
   };

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "features/absences/AbsencesDeTest.h"
+#include "features/absences/WinAbsen.h"
 #include "model/courses/WinFrequence.h"
 #include "model/resources/WinClasse.h"
 #include "print/framework/WinPrUtl.h"
@@ -115,6 +117,49 @@ TEST_F(ImpressionActualisee, ADecisionChangedShowsAtTheNextQuestion) {
   EXPECT_EQ(IA::AbsencesALaPlace(lundi_, 2, semaine3_).Absents,
             (Absents{{dupont_, U::RemplacementAnnule}}));
   EXPECT_TRUE(IA::CoursRemplacesDuJour(U::GenreProfesseur, martin_, 0, semaine3_).empty());
+}
+
+// While the absences work group shows its classes' planning, a page's
+// resources take part in a course by the planning's chosen weeks, not by
+// the printed weeks; elsewhere, and in the work group's other displays, the
+// printed weeks decide.
+TEST_F(ImpressionActualisee, ThePlanningsWeeksDecideWhileTheAbsencesPlanningIsShown) {
+  const std::uint32_t semaine4 = Cours({durand_}, Mercredi + 1, 1);
+  ASSERT_TRUE(RCR::CreerRelation(semaine4, classe_, RCR::Classe, semaine4_));
+  const U::TServicesWinPrUtl avant = U::Services;
+  IA::Initialiser();
+  Imprimer(U::GenreClasse, classe_);
+  const TypeDomaineHebdomadaire planning = WinAbsen::SemainesPlanningAbsences;
+  WinAbsen::SemainesPlanningAbsences = semaine3_;
+  struct Cas {
+    std::uint8_t Groupe, Onglet, Affichage;
+    bool GroupeAbsences, Planning;
+  };
+  const Cas cas[] = {
+      {6, 1, 1, true, true},    // Absences > Classes > Planning
+      {6, 1, 3, true, false},   // the actualised week of the classes
+      {6, 0, 1, true, false},   // the teachers' absences grid
+      {3, 1, 1, false, false},  // a display of the data
+  };
+  for (const Cas& c : cas) {
+    WinAffichage::GroupeDeTravailCourant = c.Groupe;
+    WinAffichage::OngletCourant = c.Onglet;
+    WinAffichage::NumeroAffichageCourant = c.Affichage;
+    EXPECT_EQ(U::Services.GroupeTravailAbsences(), c.GroupeAbsences) << int(c.Groupe) << int(c.Onglet);
+    TypeDomaineHebdomadaire w{};
+    EXPECT_EQ(U::Services.SemainesPlanningAbsences(w), c.Planning) << int(c.Groupe) << int(c.Onglet);
+    if (c.Planning) {
+      EXPECT_EQ(w, semaine3_);
+    }
+    // The class's course of week 4 printed for week 4.
+    EXPECT_EQ(U::RessourceConcerneeSurPeriode(U::GenreClasse, semaine4, semaine4_), !c.Planning)
+        << int(c.Groupe) << int(c.Onglet) << int(c.Affichage);
+  }
+  WinAffichage::GroupeDeTravailCourant = 0;
+  WinAffichage::OngletCourant = 255;
+  WinAffichage::NumeroAffichageCourant = 0;
+  WinAbsen::SemainesPlanningAbsences = planning;
+  U::Services = avant;
 }
 
 }  // namespace
