@@ -1,9 +1,12 @@
 #include "exchange/gep/import/ecrans/FicBaseGEP1.h"
 
+#include <QScreen>
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -310,10 +313,16 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TXeSkinFormArrondie(owner) {
           if (fichiers.empty()) return;
           int x = r.left() + 4;
           if (fichiers.size() > 1) {
-            // The fold mark.
-            cv.CouleurPolice = e->Present ? clBlack : gris;
-            cv.EcrireTexteCelluleSansFond(QRect(x, r.top(), 12, 20), 0, 3, e->Deploye ? "-" : "+",
-                                          DT_LEFT);
+            // The fold mark: a box with a minus when the files are listed,
+            // a plus when they are folded into their count.
+            const TColor trait = e->Present ? clBlack : gris;
+            const QRect boite(x, r.top() + 5, 9, 9);
+            cv.CouleurPinceau = clWhite;
+            cv.CouleurCrayon = trait;
+            cv.Rectangle(boite);
+            cv.Ligne(QPoint(boite.left() + 2, boite.center().y()), QPoint(boite.right() - 1, boite.center().y()));
+            if (!e->Deploye)
+              cv.Ligne(QPoint(boite.center().x(), boite.top() + 2), QPoint(boite.center().x(), boite.bottom() - 1));
             x += 14;
           }
           if (!e->Deploye && fichiers.size() > 1) {
@@ -420,6 +429,11 @@ void TFicheBasesGEP1::FormShow() {
   if (dossier.empty() || !QDir(VersQString(dossier)).exists()) dossier = DepuisQString(QDir::homePath());
   if (dossier_ != dossier) ChoisirDossier(dossier);
   DimensionnerLignes();
+  // The window as tall as its list of data sets needs, between its title
+  // and its buttons, never below its smallest size.
+  int voulue = ListFichiers->HauteurNecessaire() + PanelHaut->height() + PanelBas->height();
+  if (const QScreen* ecran = screen()) voulue = std::min(voulue, ecran->availableGeometry().height() - 40);
+  if (Client()->height() != voulue) SetClientSize(Client()->width(), voulue);
 }
 
 void TFicheBasesGEP1::ChoisirDossier(const std::string& dossier) {

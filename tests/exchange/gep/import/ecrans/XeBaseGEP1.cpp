@@ -460,6 +460,33 @@ TEST_F(FenetreGEP, TheColumnsFollowWhetherTheComplementaryFilesAreShown) {
   FicBaseGEP1::AvecFichiersComplementaires = true;
 }
 
+// Shown, the window is as tall as its list of data sets needs between its
+// title and its buttons (never below its smallest size), the list showing
+// every row without scrolling.
+TEST_F(FenetreGEP, TheWindowIsAsTallAsItsListOfDataSets) {
+  Registre::EcrireSession(Registre::SessionBaseGEP, College());
+  bool agrandie = false;
+  for (const int genre : {3, 2, 5, -1}) {
+    SCOPED_TRACE(genre);
+    Ouvrir(
+        [&](TFicheBasesGEP1& f) {
+          if (genre < 0) {
+            f.OuvrirPourPrevisionnel();
+          } else {
+            f.OuvrirPourOperation(genre, S::DispositionComplete);
+          }
+        },
+        [&](TFicheBasesGEP1& f) {
+          const int voulue = f.ListFichiers->HauteurNecessaire() + f.PanelHaut->height() + f.PanelBas->height();
+          const int cadre = f.height() - f.Client()->height();
+          EXPECT_EQ(f.Client()->height(), std::max(voulue, f.minimumHeight() - cadre));
+          EXPECT_GE(f.ListFichiers->height(), f.ListFichiers->HauteurNecessaire());
+          agrandie = agrandie || voulue > f.minimumHeight() - cadre;
+        });
+  }
+  EXPECT_TRUE(agrandie) << "no kind lists enough data sets to grow the window";
+}
+
 TEST_F(FenetreGEP, ASecondBaseIntoAMainEstablishmentWithoutNumberAsksForItFirst) {
   ASSERT_TRUE(E::NumeroRNEEtablissement(E::NumeroEtablissementPrincipal()).empty());
   std::vector<std::string> fenetres;
