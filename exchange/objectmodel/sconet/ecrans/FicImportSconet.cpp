@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QTableWidget>
 #include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -36,8 +35,12 @@
 #include "framework/noyau/VclDialogue.h"
 #include "store/WinCompactage.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/graphpan.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
 
@@ -117,8 +120,6 @@ constexpr int LigneEleves = 3, LigneResponsables = 4;
 constexpr int Largeurs[TFicheImportSconet::NombreColonnes] = {120, 140, 73, 63, 155, 100};
 
 const QColor Noir(0, 0, 0), Rouge(255, 0, 0), Gris(0x80, 0x80, 0x80), Blanc(255, 255, 255);
-// The background of a kind not chosen.
-const QColor FondSecondaire(0xE8, 0xE8, 0xE8);
 
 std::string& DossierTemporaireDefini() {
   static std::string dossier;
@@ -239,30 +240,49 @@ void TFicheImportSconet::FormCreate() {
   PanelTrouverBase->setObjectName(QStringLiteral("PanelTrouverBase"));
   colonne->addWidget(PanelTrouverBase);
 
-  ListFichiers = new QTableWidget(NombreLignes, NombreColonnes, Client());
+  ListFichiers = new TXeSkinListe(Client());
   ListFichiers->setObjectName(QStringLiteral("ListFichiers"));
-  ListFichiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListFichiers->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ListFichiers->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListFichiers->verticalHeader()->hide();
-  int largeur = 0;
+  ListFichiers->SetXeSkinData(Habillage(1));
+  TXeSkinListe& liste = *ListFichiers;
+  liste.SupprimerColonnes();
+  liste.SetFixedRows(1);
   for (int c = 0; c < NombreColonnes; ++c) {
-    auto* titre = new QTableWidgetItem(
-        VersQString(T(("FicImportSconetColonne" + std::to_string(c + 1)).c_str())));
-    QFont gras = titre->font();
-    gras.setBold(true);
-    titre->setFont(gras);
-    titre->setForeground(Noir);
-    ListFichiers->setHorizontalHeaderItem(c, titre);
-    ListFichiers->setColumnWidth(c, Largeurs[c]);
-    largeur += Largeurs[c];
+    const std::string titre = T(("FicImportSconetColonne" + std::to_string(c + 1)).c_str());
+    liste.AjouterColonne(
+        std::to_string(c + 1), Largeurs[c],
+        [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+          TCanevas& cv = l.Canvas();
+          const QFont avant = cv.Police;
+          cv.Police.setBold(true);
+          cv.CouleurPolice = clBlack;
+          cv.EcrireTexteCellule(r, 2, 2, titre, DT_CENTER);
+          cv.Police = avant;
+        },
+        nullptr,
+        [this, c](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          DessinerCellule(l, ligne - 1, c, r);
+        },
+        nullptr, "");
   }
-  int hauteur = ListFichiers->horizontalHeader()->height();
-  for (int l = 0; l < NombreLignes; ++l) {
-    ListFichiers->setRowHeight(l, Lignes()[static_cast<std::size_t>(l)].Hauteur);
-    hauteur += Lignes()[static_cast<std::size_t>(l)].Hauteur;
-  }
-  ListFichiers->setFixedSize(largeur + 4, hauteur + 4);
+  TZemOptions options = liste.GetZemOptions();
+  options.Exclure(AvecMultiSelec);
+  options.Inclure(AvecSuppression);
+  liste.SetZemOptions(options);
+  liste.SurRequeteSuppression = [this](TZemCustomList&, TListCoord cellule) {
+    return ListFichiersSurRequeteSuppression(cellule.Y - 1);
+  };
+  liste.SurSuppression = [this](TZemCustomList&) { ListFichiersSurSuppression(); };
+  liste.ShowHint = true;
+  liste.SurAccederHint = [this](TXeSkinListe&, int c, int ligne) { return ListFichiersSurAccederHint(c, ligne); };
+  liste.SurAccederInfoFantome = [this](TZemCustomList&, int, int ligne) {
+    return ListFichiersSurAccederInfoFantome(ligne);
+  };
+  liste.InitialiserLignes(NombreLignes, 2, 0);
+  int largeur = 0;
+  for (int c = 0; c < NombreColonnes; ++c) largeur += Largeurs[c];
+  for (int l = 0; l < NombreLignes; ++l)
+    liste.SetRowHeights(l + 1, Lignes()[static_cast<std::size_t>(l)].Hauteur);
+  liste.setFixedSize(std::max(largeur + 4, liste.LargeurNecessaire()), liste.HauteurNecessaire());
   colonne->addWidget(ListFichiers);
 
   GaugeDecompression = new TXebsSkinGauge(Client());
@@ -308,13 +328,7 @@ void TFicheImportSconet::FormCreate() {
   SetClientSize(largeur + 4 + 12, Client()->sizeHint().height());
 }
 
-void TFicheImportSconet::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Delete && ListFichiers->hasFocus()) {
-    if (ListFichiersSurRequeteSuppression(ListFichiers->currentRow())) ListFichiersSurSuppression();
-    return;
-  }
-  TXeSkinFormArrondie::keyPressEvent(e);
-}
+void TFicheImportSconet::keyPressEvent(QKeyEvent* e) { TXeSkinFormArrondie::keyPressEvent(e); }
 
 void TFicheImportSconet::Message(const std::string& texte, const std::string& titre) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, {mdbOk});
@@ -695,26 +709,37 @@ QColor TFicheImportSconet::CouleurCellule(int ligne, int colonne) const {
 
 QColor TFicheImportSconet::FondCellule(int ligne) const {
   const TFichierXMLSconet* f = FichierDeLigne(ligne);
-  return f && f->Selectionne ? Blanc : FondSecondaire;
+  if (f && f->Selectionne) return Blanc;
+  return VersQColor(TXeSkinListe::CouleurSecondaireListe(ListFichiers));
+}
+
+void TFicheImportSconet::DessinerCellule(TZemCustomList& l, int ligne, int colonne, const QRect& r) {
+  TCanevas& cv = l.Canvas();
+  const QColor fond = FondCellule(ligne);
+  cv.CouleurPinceau = DepuisQColor(fond);
+  cv.RemplirRect(r);
+  const std::vector<std::string> lignes = LignesCellule(ligne, colonne);
+  if (lignes.empty()) return;
+  // The lines share the row's height equally; the kind's name is bold.
+  const QColor texte = CouleurCellule(ligne, colonne);
+  const QFont avant = cv.Police;
+  cv.CouleurPolice = DepuisQColor(texte);
+  const int n = static_cast<int>(lignes.size());
+  for (int k = 0; k < n; ++k) {
+    const QRect part(r.left(), r.top() + r.height() * k / n, r.width(), r.height() * (k + 1) / n - r.height() * k / n);
+    cv.Police.setBold(colonne == 0 && k == 0);
+    cv.EcrireTexteCelluleSansFond(part, 3, 0, lignes[static_cast<std::size_t>(k)], DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  }
+  cv.Police = avant;
 }
 
 void TFicheImportSconet::RafraichirTableau() {
-  for (int l = 0; l < NombreLignes; ++l)
-    for (int c = 0; c < NombreColonnes; ++c) {
-      std::string texte;
-      for (const std::string& ligne : LignesCellule(l, c)) texte += (texte.empty() ? "" : "\n") + ligne;
-      auto* item = new QTableWidgetItem(VersQString(texte));
-      item->setForeground(CouleurCellule(l, c));
-      item->setBackground(FondCellule(l));
-      if (c == 0) {
-        QFont gras = item->font();
-        gras.setBold(true);
-        item->setFont(gras);
-      }
-      const std::string hint = ListFichiersSurAccederHint(c + 1, l + 1);
-      if (!hint.empty()) item->setToolTip(VersQString(hint));
-      ListFichiers->setItem(l, c, item);
-    }
+  if (ListFichiers) ListFichiers->Invalider();
+}
+
+std::string TFicheImportSconet::ListFichiersSurAccederInfoFantome(int ligne) const {
+  const TFichierXMLSconet* f = FichierDeLigne(ligne - 1);
+  return f && f->Selectionne ? FIO::NomSeul(f->CheminOrigine.empty() ? f->Chemin : f->CheminOrigine) : std::string();
 }
 
 std::string TFicheImportSconet::ListFichiersSurAccederHint(int colonne, int ligne) const {

@@ -26,7 +26,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QModelIndex;
-class QTableWidget;
+class QRect;
 class QTreeView;
 
 namespace zem {
@@ -34,6 +34,8 @@ namespace zem {
 class TBaseDbXMLSconet;
 class TFichierXML;
 class TFichierXMLSconet;
+class TXeSkinListe;
+class TZemCustomList;
 class TXebsSkinButton;
 class TXebsSkinGauge;
 class TXeFlatBoutonImage;
@@ -102,6 +104,8 @@ class TFicheImportSconet : public TXeSkinFormArrondie {
   std::vector<std::string> LignesCellule(int ligne, int colonne) const;
   QColor CouleurCellule(int ligne, int colonne) const;
   QColor FondCellule(int ligne) const;
+  // The ghost text of a row (from 1): the file name of its chosen path.
+  std::string ListFichiersSurAccederInfoFantome(int ligne) const;
 
   std::uint8_t Mode = 0;
   std::vector<std::unique_ptr<TFichierXML>>* Fichiers = nullptr;  // not owned
@@ -118,7 +122,7 @@ class TFicheImportSconet : public TXeSkinFormArrondie {
   QListView* ShellListView1;
   QTreeView* ShellListView1Details;
   QLabel* PanelTrouverBase;
-  QTableWidget* ListFichiers;
+  TXeSkinListe* ListFichiers = nullptr;
   TXebsSkinButton *BtnAssociation, *BtnReinit, *BtnAnnuler, *BoutonCharger;
   QCheckBox* CBAvecTraces;
   TXebsSkinGauge* GaugeDecompression;
@@ -132,6 +136,7 @@ class TFicheImportSconet : public TXeSkinFormArrondie {
   QAbstractItemView* VueCourante() const;
   void RemplirCombo(const std::string& dossier);
   void Message(const std::string& texte, const std::string& titre);
+  void DessinerCellule(TZemCustomList& l, int ligne, int colonne, const QRect& r);
 
   QFileSystemModel* modele_;
   QActionGroup* groupeAffichage_;

@@ -7,7 +7,9 @@
 
 #include <zip.h>
 
-#include <QTableWidget>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,8 +35,11 @@
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/controls/vclliste.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -111,12 +116,11 @@ class ImportSconetDialogue : public ::testing::Test {
     return chemin;
   }
   std::string Cellule(int ligne, int colonne) const {
-    const QTableWidgetItem* i = fiche->ListFichiers->item(ligne, colonne);
-    return i ? DepuisQString(i->text()) : std::string();
+    std::string texte;
+    for (const std::string& l : fiche->LignesCellule(ligne, colonne)) texte += (texte.empty() ? "" : "\n") + l;
+    return texte;
   }
-  QColor Couleur(int ligne, int colonne) const {
-    return fiche->ListFichiers->item(ligne, colonne)->foreground().color();
-  }
+  QColor Couleur(int ligne, int colonne) const { return fiche->CouleurCellule(ligne, colonne); }
   std::vector<std::string> Messages() const {
     std::vector<std::string> m;
     for (const auto& r : reponses->MessagesAffiches()) m.push_back(r.Titre + ": " + r.Texte);
@@ -132,7 +136,7 @@ class ImportSconetDialogue : public ::testing::Test {
   std::unique_ptr<TFicheImportSconet> fiche;
 };
 
-constexpr int Commun = 0, Eleves = 3, Responsables = 4, Etablissements = 5;
+constexpr int Commun = 0, Structures = 2, Eleves = 3, Responsables = 4, Etablissements = 5;
 const QColor Rouge(255, 0, 0), Noir(0, 0, 0), Gris(0x80, 0x80, 0x80);
 
 TEST_F(ImportSconetDialogue, EachAdditionShowsItsKindsAndEnablesTheImportWhenTheFilesAgree) {
@@ -241,6 +245,43 @@ TEST_F(ImportSconetDialogue, DeletingARowOrResettingClearsItsKinds) {
   fiche->BtnReinitClick();
   EXPECT_EQ(Cellule(Commun, 1), "");
   EXPECT_FALSE(fiche->BtnReinit->isEnabled());
+}
+
+// The table is the program's skinned list: a kind taken on white, the others
+// on the list's secondary colour, a date at odds drawn in red; a row's ghost
+// is its file's name, and the list's own deletion clears a taken kind.
+TEST_F(ImportSconetDialogue, TheTableIsDrawnAsTheProgramsListAndDeletesItsRows) {
+  Ecrire("Eleves.xml", Xml("BEE_ELEVES", "0690001A", "05/09/2026"));
+  Ecrire("Commun.xml", Xml("BEE_COMMUN", "0750001B", "06/09/2026"));
+  fiche->AjouterFichiers({dossier.fichier("Eleves.xml"), dossier.fichier("Commun.xml")});
+  TZemCustomList& l = *fiche->ListFichiers->ListeInterne();
+  l.resize(l.sizeHint().expandedTo(QSize(660, 400)));
+  const QImage image = l.viewport()->grab().toImage();
+  const auto pixels = [&](int ligne, int colonne, const QColor& couleur) {
+    const QRect r = l.CellRect(colonne, ligne + 1).adjusted(1, 1, -1, -1);
+    int n = 0;
+    for (int i = r.left(); i <= r.right(); ++i)
+      for (int j = r.top(); j <= r.bottom(); ++j)
+        if (image.pixelColor(i, j) == couleur) ++n;
+    return n;
+  };
+  const QColor secondaire = VersQColor(TXeSkinListe::CouleurSecondaireListe(fiche->ListFichiers));
+  ASSERT_NE(secondaire, QColor(Qt::white));
+  EXPECT_GT(pixels(Eleves, 5, QColor(Qt::white)), 0) << "a kind taken stands on white";
+  EXPECT_EQ(pixels(Eleves, 5, secondaire), 0);
+  EXPECT_GT(pixels(Structures, 5, secondaire), 0) << "a kind not taken on the secondary colour";
+  EXPECT_GT(pixels(Eleves, 2, Rouge), 0) << "the export dates differ: in red";
+  EXPECT_EQ(pixels(Structures, 2, Rouge), 0);
+  EXPECT_EQ(fiche->ListFichiersSurAccederInfoFantome(Eleves + 1), "Eleves.xml");
+  EXPECT_EQ(fiche->ListFichiersSurAccederInfoFantome(Structures + 1), "");
+  // The Delete key on a taken row, through the list.
+  l.setFocus();
+  l.SelectionnerLigneSeule({0, Eleves + 1});
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&l, &suppr);
+  EXPECT_FALSE(fiche->FichierDeLigne(Eleves)->Selectionne);
+  EXPECT_EQ(Cellule(Eleves, 1), "");
+  EXPECT_TRUE(fiche->FichierDeLigne(Commun)->Selectionne);
 }
 
 TEST_F(ImportSconetDialogue, CancellingAlwaysClosesOnlyTheValidationChecksTheFiles) {
