@@ -103,6 +103,8 @@ class ImportElevesCollege : public ::testing::Test {
   void TearDown() override {
     ZemDeGEP::Services.OuvrirCorrespondanceClasse = nullptr;
     GEPStruc::OperationGEP = 0;
+    Lignes.clear();
+    Choix.clear();
   }
 
   // Fichier › GEP › Importer une deuxième base GEP with the neighbour
@@ -213,9 +215,12 @@ TEST_F(ImportElevesCollege, SconetNewStudentsJoinTheirClassesForOneOrTwoEstablis
   };
   for (const TCas& c : {TCas{"un etablissement", false}, TCas{"deux etablissements", true}}) {
     SCOPED_TRACE(c.nom);
-    TearDown();
-    SetUp();
-    if (c.deuxiemeBase) ImporterDeuxiemeBase();
+    if (c.deuxiemeBase) {
+      // The school made again, then given its neighbour.
+      TearDown();
+      SetUp();
+      ImporterDeuxiemeBase();
+    }
     const std::size_t sansClasseAvant = ElevesSansClasse();
     // The renamed class is chosen for the division of its new name.
     Choix[ecarts_.NomDansSconet] = ecarts_.ClasseRenommee;
