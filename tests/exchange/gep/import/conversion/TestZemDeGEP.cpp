@@ -584,7 +584,8 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
   const std::uint32_t gep = ProfesseurGEP("MARTIN", "Anne", "111");
   // The grades the reading noted with their GEP codes, the base's grade of
   // each label made as the reading makes it.
-  for (const auto& [libelle, code] : {std::pair<const char*, std::int32_t>{"CERTIFIE", 42}, {"AGREGE", 43}}) {
+  using TGradeNote = std::pair<const char*, std::int32_t>;
+  for (const auto& [libelle, code] : {TGradeNote{"CERTIFIE", 42}, TGradeNote{"AGREGE", 43}}) {
     void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades);
     GEPStruc::TGradeGEP& g = *static_cast<GEPStruc::TGradeGEP*>(stock);
     g = GEPStruc::TGradeGEP{};
