@@ -389,6 +389,8 @@ bool EcrireExportSconet(const std::string& dossier, const TBaseGeneree& base, bo
         w.Champ("CODE_STRUCTURE", division[c]);
         w.Champ("LIBELLE_LONG", division[c]);
         w.Champ("CODE_CONTRAT", "10");
+        // Each structure names its school, which the import keeps it by.
+        w.Champ("CODE_RNE", uaj);
         const auto m = mefsDeLaClasse.find(c);
         if (m != mefsDeLaClasse.end()) {
           TElementSconet lm(w, "MEFS_APPARTENANCE");
@@ -413,6 +415,7 @@ bool EcrireExportSconet(const std::string& dossier, const TBaseGeneree& base, bo
         const std::string n = WinGroupe::Unite().Vue()[g].Nom.str();
         w.Champ("CODE_STRUCTURE", n);
         w.Champ("LIBELLE_LONG", n);
+        w.Champ("CODE_RNE", uaj);
         const auto c = classesDuGroupe.find(g);
         if (c != classesDuGroupe.end()) {
           TElementSconet ld(w, "DIVISIONS_APPARTENANCE");

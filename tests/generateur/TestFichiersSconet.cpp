@@ -241,6 +241,17 @@ TEST(FichiersSconet, TheReaderFindsTheBasesStudentsGuardiansAndDivisions) {
   }
   EXPECT_EQ(rne.count(e.ecarts.NomDansSconet), 1u);
   EXPECT_EQ(rne.count(e.ecarts.ClasseRenommee), 0u);
+  // The school's own divisions and groups name its RNE, as the transfer
+  // keeps only those of an establishment of the base.
+  for (const auto& [code, uaj] : rne)
+    if (code != e.ecarts.DivisionAutreRNE) {
+      EXPECT_EQ(uaj, e.ecarts.UAJ) << code;
+    }
+  TTableDbXML* groupes = lue.TableDeClasseXML(&ClasseTArticleDbSconetBEEStructGroupe);
+  ASSERT_NE(groupes, nullptr);
+  ASSERT_GT(groupes->NombreArticles, 0);
+  for (int i = 1; i <= groupes->NombreArticles; ++i)
+    EXPECT_EQ(groupes->Article(static_cast<std::uint32_t>(i))->LireChaine(3), e.ecarts.UAJ) << i;
   ASSERT_EQ(rne.count(e.ecarts.DivisionAutreRNE), 1u);
   EXPECT_EQ(rne[e.ecarts.DivisionAutreRNE], e.ecarts.AutreRNE);
 }

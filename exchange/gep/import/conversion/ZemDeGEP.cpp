@@ -38,8 +38,11 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMEF.h"
 #include "ui/groups/WinAffEleve.h"
@@ -190,6 +193,20 @@ bool DetailsDe(std::uint32_t professeurGEP, GEPStruc::TDetailsProfesseurGEP& det
   return true;
 }
 
+// The grade of the base that a GEP grade code names, through the grades
+// the reading of the teachers' files noted (0: none).
+std::uint32_t GradeDe(std::int32_t code) {
+  void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades);
+  if (!stock || code == 0) return 0;
+  auto* tampon = static_cast<GEPStruc::TGradeGEP*>(stock);
+  tampon->Code = code;
+  Xi::Chercher(stock, 1);
+  if (Xi::Statut != Xi::StatutTrouve) return 0;
+  const std::string libelle = tampon->Libelle.str();
+  TGardePosition garde(WinGrade::Unite());
+  return WinGrade::AllerAuGradeDeLibelle(libelle) ? WinGrade::Unite().NumeroCourant() : 0;
+}
+
 // A teacher's details written from those of his GEP teacher, field by
 // field where they differ; the discipline the details name taken by a
 // teacher without one (or, in an update, whose own was the details' one).
@@ -223,6 +240,10 @@ void EcrireInfosProfesseur(std::uint32_t professeur, std::uint32_t professeurGEP
   if (d.ModaliteService != 0) ecrire(&TInfosProfesseur::ModaliteService, I::ChampModaliteService, d.ModaliteService);
   if (d.FonctionProf != 0) ecrire(&TInfosProfesseur::FonctionProf, I::ChampFonctionProf, d.FonctionProf);
   if (d.NatureSupport != 0) ecrire(&TInfosProfesseur::NatureSupport, I::ChampNatureSupport, d.NatureSupport);
+  // A support read without its occupation tells no kind.
+  if (d.GenreSupport <= 2) ecrire(&TInfosProfesseur::Support, I::ChampSupport, d.GenreSupport);
+  if (const std::uint32_t grade = GradeDe(d.Grade); grade != 0)
+    ecrire(&TInfosProfesseur::Grade, I::ChampGrade, grade);
   std::uint32_t discipline = 0;
   {
     TGardePosition g(WinDisciplineGEP::Unite());
@@ -377,6 +398,10 @@ int ConstruireBaseDepuisGEP(const std::uint8_t* avecCours) {
   NouveauxMEF.clear();
   ReclasserCours();
   UniteTable::SignalerBaseModifiee();
+  // The main window and menu refreshed for the records made (the timetable
+  // statistics follow the engine model of the base, made again with them).
+  WinAffichage::EcranAActualiser = true;
+  WinAffichage::MenusAActualiser = true;
   // The weights of the classes' subjects follow the courses made.
   WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
   return 0;
@@ -618,6 +643,8 @@ void MettreAJourProfesseurs() {
 void MettreAJourProfesseursDepuisGEP() {
   MettreAJourProfesseurs();
   UniteTable::SignalerBaseModifiee();
+  // The teachers' totals the displays show are computed again.
+  WinTauxOccupation::TotauxProfesseursModifies = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -912,8 +939,11 @@ void ReclasserCours() {
   if (!t.Handle()) return;
   TGardePosition garde(t);
   for (auto c = t.Vue().Curseur(0); c.Suivant();)
-    if (c->StatutCours == WinCours::Enseignement && c->Parente == WinCours::CoursSimple)
+    if (c->StatutCours == WinCours::Enseignement && c->Parente == WinCours::CoursSimple) {
       ReevaluationDeLaBase::AjouterCours(c.Numero());
+      Noyau::TraiterMessages();
+    }
+  if (WinCours::ServicesFormes.InvaliderDureesCours) WinCours::ServicesFormes.InvaliderDureesCours();
 }
 
 // ---------------------------------------------------------------------------

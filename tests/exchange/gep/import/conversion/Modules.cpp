@@ -1,6 +1,10 @@
 #include "exchange/gep/import/ListeModules.h"
 #include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
+#include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModules.h"
+#include "exchange/objectmodel/sconet/ListeModulesZEM.h"
+#include "exchange/objectmodel/xml/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "framework/noyau/ListeModulesNoyau.h"
 #include "model/ListeModules.h"
@@ -17,8 +21,9 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesServices(), ModulesEchangeGEP(),
-                              ModulesCorrespondancesGEP(), ModulesConversionGEP()});
+                              ModulesRelations(), ModulesServices(), ModulesModeleObjet(),
+                              ModulesModeleObjetXML(), ModulesSconet(), ModulesSconetZEM(),
+                              ModulesEchangeGEP(), ModulesCorrespondancesGEP(), ModulesConversionGEP()});
 }
 
 }  // namespace zem::tests

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/import/conversion/ZemDeGEP.h"
@@ -31,10 +33,12 @@
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinTauxOccupation.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
@@ -578,7 +582,21 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
   // The discipline only the details name: made all the same, and taken by
   // the teacher who has none.
   const std::uint32_t gep = ProfesseurGEP("MARTIN", "Anne", "111");
-  auto noter = [&](const char* ville, std::int32_t minutes) {
+  // The grades the reading noted with their GEP codes, the base's grade of
+  // each label made as the reading makes it.
+  using TGradeNote = std::pair<const char*, std::int32_t>;
+  for (const auto& [libelle, code] : {TGradeNote{"CERTIFIE", 42}, TGradeNote{"AGREGE", 43}}) {
+    void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades);
+    GEPStruc::TGradeGEP& g = *static_cast<GEPStruc::TGradeGEP*>(stock);
+    g = GEPStruc::TGradeGEP{};
+    g.Libelle = libelle;
+    g.Code = code;
+    ASSERT_TRUE(Xi::Inserer(stock));
+    if (!WinGrade::AllerAuGradeDeLibelle(libelle)) {
+      ASSERT_TRUE(WinGrade::CreerGrade(libelle));
+    }
+  }
+  auto noter = [&](const char* ville, std::int32_t minutes, std::int32_t grade, std::uint8_t support) {
     void* d = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
     GEPStruc::TDetailsProfesseurGEP details{};
     details.ProfesseurGEP = gep;
@@ -589,6 +607,8 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     details.CodeDiscipline = "L0100";
     details.QuotiteMinutes = 1080;
     details.DateGrade = EncodeDate(2019, 9, 1);
+    details.Grade = grade;
+    details.GenreSupport = support;
     *static_cast<GEPStruc::TDetailsProfesseurGEP*>(d) = details;
     Xi::Chercher(d, 1);
     if (Xi::Statut == Xi::StatutTrouve) {
@@ -609,10 +629,17 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     const char* ville;
     std::int32_t minutes;
     bool miseAJour;
+    std::int32_t grade;    // GEP grade code
+    std::uint8_t support;  // kind of support the details tell
+    const char* gradeAttendu;
+    std::uint8_t supportAttendu;
   };
-  for (const TCas& c : {TCas{"PARIS", 90, false}, TCas{"LYON", 120, true}}) {
+  // A code the reading did not note leaves the grade, a support read
+  // without its occupation (kind 3) the kind.
+  for (const TCas& c : {TCas{"PARIS", 90, false, 42, 1, "CERTIFIE", 1}, TCas{"LYON", 120, true, 43, 0, "AGREGE", 0},
+                        TCas{"LILLE", 60, true, 99, 3, "AGREGE", 0}}) {
     SCOPED_TRACE(c.ville);
-    noter(c.ville, c.minutes);
+    noter(c.ville, c.minutes, c.grade, c.support);
     if (c.miseAJour)
       ZemDeGEP::MettreAJourProfesseursDepuisGEP();
     else
@@ -625,6 +652,8 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     EXPECT_EQ(i.Adresse.str(), "3 rue des Lilas");
     EXPECT_EQ(i.Ville.str(), c.ville);
     EXPECT_EQ(i.DateGrade, EncodeDate(2019, 9, 1));
+    EXPECT_EQ(i.Grade != 0 ? WinGrade::Unite().Vue()[i.Grade].Libelle.str() : std::string(), c.gradeAttendu);
+    EXPECT_EQ(i.Support, c.supportAttendu);
     ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeDisciplineGEP(lettres));
     const std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
     EXPECT_EQ(i.Discipline, discipline);
@@ -634,6 +663,37 @@ TEST_F(ConversionGEP, ATeacherTakesTheDetailsAndAHEHoursOfHisGEPTeacher) {
     EXPECT_EQ(WinRelationProfAHE::Unite().Tampon()->DureeAHE, c.minutes);
   }
   GEPStruc::DetruireStocksTravailGEP();
+}
+
+// What the main window shows of the records a conversion makes or changes
+// is marked to be computed or refreshed again.
+TEST_F(ConversionGEP, TheTotalsAndRefreshFlagsAreMarkedStale) {
+  int durees = 0;
+  const auto installe = WinCours::ServicesFormes.InvaliderDureesCours;
+  WinCours::ServicesFormes.InvaliderDureesCours = [&durees] { ++durees; };
+  struct TCas {
+    const char* nom;
+    std::function<void()> executer;
+    bool totauxProfesseurs, ecranEtMenus, dureesCours;
+  };
+  const TCas cas[] = {
+      {"construction", [] { ZemDeGEP::ConstruireBaseDepuisGEP(); }, false, true, true},
+      {"enseignants", [] { ZemDeGEP::MettreAJourProfesseursDepuisGEP(); }, true, false, false},
+      {"reclassement", [] { ZemDeGEP::ReclasserCours(); }, false, false, true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    durees = 0;
+    WinTauxOccupation::TotauxProfesseursModifies = false;
+    WinAffichage::EcranAActualiser = WinAffichage::MenusAActualiser = false;
+    c.executer();
+    EXPECT_EQ(WinTauxOccupation::TotauxProfesseursModifies, c.totauxProfesseurs);
+    EXPECT_EQ(WinAffichage::EcranAActualiser, c.ecranEtMenus);
+    EXPECT_EQ(WinAffichage::MenusAActualiser, c.ecranEtMenus);
+    EXPECT_EQ(durees > 0, c.dureesCours);
+  }
+  WinCours::ServicesFormes.InvaliderDureesCours = installe;
+  WinAffichage::EcranAActualiser = WinAffichage::MenusAActualiser = false;
 }
 
 // A GEP discipline gives a discipline when a GEP teacher or the first
