@@ -268,6 +268,10 @@ std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session)
       [session](const C& c) { return c.Session == session && c.EstExtrait; });
 }
 
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSessionCourante() {
+  return ListeConseilsExtraitsDeSession(WinSessionConseil::SessionConseilCourante());
+}
+
 std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session) {
   std::vector<std::uint32_t> r;
   for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
@@ -406,16 +410,36 @@ bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president
 bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
                                  const std::function<bool()>& action) {
   std::vector<std::uint32_t> conseils;
-  if (session != 0 && WinConvocationConseil::Unite().Handle()) {
-    TGardePosition garde(WinConvocationConseil::Unite());
-    WinConvocationConseil::ParcourirConvocationsDuParticipant(genre, participant, [&] {
-      const std::uint32_t conseil = WinConvocationConseil::Unite().Tampon()->ConseilDeClasse;
-      if (Unite().Existe(conseil) && Unite().Vue()[conseil].Session == session)
-        conseils.push_back(conseil);
-      return false;
-    });
+  if (session != 0 && WinConvocationConseil::Unite().Handle() && WinSessionConseil::Unite().Handle()) {
+    TGardePosition garde(WinSessionConseil::Unite());
+    if (WinSessionConseil::AllerALaSessionConseil(session))
+      WinConvocationConseil::ParcourirConvocationsDuParticipantDansSessionCourante(genre, participant, [&] {
+        conseils.push_back(Unite().NumeroCourant());
+        return false;
+      });
   }
   return ParcourirConseils(conseils, action);
+}
+
+namespace {
+
+std::uint32_t ParticipantCourant(std::uint8_t genre) {
+  const TUniteTable* u = WinParticipantConseil::UniteParticipantConseil(genre);
+  return u ? u->NumeroCourant() : 0;
+}
+
+}  // namespace
+
+bool ParcourirConseilsDuPresidentCourant(const std::function<bool()>& action) {
+  const std::uint32_t president = ParticipantCourant(WinParticipantConseil::GenrePresident);
+  return president != 0 &&
+         ParcourirConseilsDuPresident(WinSessionConseil::SessionConseilCourante(), president, action);
+}
+
+bool ParcourirConseilsDuConvoqueCourant(std::uint8_t genre, const std::function<bool()>& action) {
+  const std::uint32_t participant = ParticipantCourant(genre);
+  return participant != 0 &&
+         ParcourirConseilsDuConvoque(WinSessionConseil::SessionConseilCourante(), genre, participant, action);
 }
 
 std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
@@ -647,6 +671,27 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   }
   if (simuler && cree != 0) RCR::SupprimerRelation(cree);
   return nouveau;
+}
+
+std::int32_t RendreProfesseurObligatoireDansConseils(std::uint32_t professeur,
+                                                     const std::vector<std::uint32_t>& conseils,
+                                                     bool creer, std::uint8_t masque) {
+  std::int32_t nombre = 0;
+  std::uint8_t genres = 0;
+  for (const std::uint32_t conseil : conseils)
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, false, nombre, genres, masque);
+  return nombre;
+}
+
+bool ConseilsAvecParticipantObligatoire(const std::vector<std::uint32_t>& conseils) {
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t conseil : conseils) {
+    const TConseilDeClasse* k = Unite().Vue().Si(conseil);
+    if (!k) continue;
+    for (const std::uint32_t l : RCR::RelationsDuCours(k->Cours))
+      if (liens[l].RessourceObligatoire) return true;
+  }
+  return false;
 }
 
 void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,

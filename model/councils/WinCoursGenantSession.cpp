@@ -217,9 +217,12 @@ std::uint32_t NombreCoursGenantsMarques(std::uint32_t session) {
 }
 
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action) {
-  return Unite().ParcourirLaCle(
-      IndexSession, [&](G& g) { g.SessionConseil = session; },
-      [&](const G& g) { return g.SessionConseil == session; }, action);
+  return Unite().ParcourirLiens(IndexSession, &G::SessionConseil, session, WinCours::Unite(), &G::Cours,
+                                action);
+}
+
+bool ParcourirCoursGenantsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirCoursGenantsDeSession(WinSessionConseil::SessionConseilCourante(), action);
 }
 
 bool ParcourirOccurrencesDuCoursCourantDansSession(

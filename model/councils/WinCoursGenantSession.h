@@ -62,8 +62,11 @@ void SupprimerCoursGenantsDuCoursCourant();
 // (read through the index, the current record left alone).
 std::uint32_t NombreCoursGenants(std::uint32_t session);
 std::uint32_t NombreCoursGenantsMarques(std::uint32_t session);
-// The records of a session in course order, each made current.
+// The records of a session in course order, each made current with its
+// course until the action answers true (of the current session); both
+// positions kept, and an action may delete the record it visits.
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirCoursGenantsDeSessionCourante(const std::function<bool()>& action);
 // The records of a course, one per session (of the current course), each
 // made current until the action answers true; an action may delete the
 // record it visits.

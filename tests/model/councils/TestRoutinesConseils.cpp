@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/councils/ConseilsDeTest.h"
@@ -27,6 +28,7 @@
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinEleveConseil.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Times.h"
@@ -385,6 +387,161 @@ TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
   });
   EXPECT_EQ(supprimes, 2);
   EXPECT_TRUE(CC::ListeConseilsDeSession(session_).empty());
+}
+
+// The walks from the records current in their tables: the councils of the
+// current session of the current president and of the participant current
+// in its kind's table; the convocations of the current council (with their
+// kind's name) and those of a participant kept to the current session, the
+// council current then; the courses in the way of the current session, each
+// current with its course; the delegates of the current class. Each keeps
+// the positions it found.
+TEST_F(RoutinesConseils, TheWalksFromTheCurrentRecords) {
+  namespace CV = WinConvocationConseil;
+  namespace EC = WinEleveConseil;
+  ASSERT_TRUE(EC::CreerEleveConseil("Léa", classes_[0]));
+  const std::uint32_t lea = EC::Unite().NumeroCourant();
+  ASSERT_TRUE(EC::CreerEleveConseil("Adam", classes_[0]));
+  const std::uint32_t adam = EC::Unite().NumeroCourant();
+  ASSERT_TRUE(EC::CreerEleveConseil("Zoé", classes_[1]));
+  // A later session whose 6A council convenes the class's delegates.
+  const std::uint32_t t3 = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(t3, p));
+  const std::uint32_t conseilT3 = p.ConseilsCrees.front();
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Mme Durand"));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  for (const std::uint32_t conseil : {conseils_[1], conseilT3}) {
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(president));
+  }
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
+  const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(CV::CreerConvocation(conseils_[0], 4, autre));
+  ASSERT_TRUE(CV::CreerConvocation(conseilT3, 4, autre));
+
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Session;
+    std::function<bool(const std::function<bool()>&)> Parcourir;
+    std::vector<std::uint32_t> Conseils;
+  };
+  const auto duPresident = [](const auto& a) { return CC::ParcourirConseilsDuPresidentCourant(a); };
+  const auto duConvoque = [](const auto& a) { return CC::ParcourirConseilsDuConvoqueCourant(4, a); };
+  const auto deLeleve = [](const auto& a) { return CC::ParcourirConseilsDuConvoqueCourant(2, a); };
+  const std::vector<Cas> cas = {
+      {"the president in T1", session_, duPresident, {conseils_[1]}},
+      {"the president in T3", t3, duPresident, {conseilT3}},
+      {"the other participant in T1", session_, duConvoque, {conseils_[0]}},
+      {"the other participant in T3", t3, duConvoque, {conseilT3}},
+      {"a delegate convened in T3 only", session_, deLeleve, {}},
+      {"a delegate in T3", t3, deLeleve, {conseilT3}},
+  };
+  ASSERT_TRUE(WinPresidentConseil::Unite().AllerA(president));
+  ASSERT_TRUE(WinAutreParticipantConseil::Unite().AllerA(autre));
+  ASSERT_TRUE(EC::Unite().AllerA(lea));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(SC::AllerALaSessionConseil(c.Session));
+    EXPECT_EQ(Vus(c.Parcourir), c.Conseils);
+  }
+
+  // A participant's convocations in the current session, the council
+  // current during the action and given back after.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(t3));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[1]));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vues;  // (its council, the current one)
+  CV::ParcourirConvocationsDuParticipantCourantDansSessionCourante(4, [&] {
+    vues.emplace_back(CV::Unite().Tampon()->ConseilDeClasse, CC::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{conseilT3, conseilT3}}));
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[1]);
+  std::vector<std::uint32_t> conseilsDeLea;
+  CV::ParcourirConvocationsDuParticipantCourant(2, [&] {
+    conseilsDeLea.push_back(CV::Unite().Tampon()->ConseilDeClasse);
+    return false;
+  });
+  EXPECT_EQ(conseilsDeLea, std::vector<std::uint32_t>{conseilT3});
+  // The current council's convocations, delegates first, with their kind.
+  ASSERT_TRUE(CC::AllerAuConseil(conseilT3));
+  std::vector<std::pair<std::uint32_t, std::string>> convoques;
+  CV::ParcourirConvocationsDuConseilCourant([&] {
+    convoques.emplace_back(CV::Unite().Tampon()->RessourceConvoquee, CV::GenreConvoqueEnTexte());
+    return false;
+  });
+  EXPECT_EQ(convoques, (std::vector<std::pair<std::uint32_t, std::string>>{
+                           {lea, "Elève"}, {adam, "Elève"}, {autre, "Autre participant"}}));
+
+  // The courses in the way of the current session, each current with its
+  // course; the course current before is current again after.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
+  std::vector<std::uint32_t> genants;
+  WinCoursGenantSession::ParcourirCoursGenantsDeSessionCourante([&] {
+    const std::uint32_t cours = WinCoursGenantSession::Unite().Tampon()->Cours;
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours);
+    genants.push_back(cours);
+    return false;
+  });
+  EXPECT_EQ(genants, cours_);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[1]);
+  EXPECT_EQ(CC::ListeConseilsExtraitsDeSessionCourante(), CC::ListeConseilsExtraitsDeSession(session_));
+
+  // The delegates of the current class, in name order.
+  ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[0]));
+  std::vector<std::uint32_t> delegues;
+  EC::ParcourirElevesConseilDeLaClasseCourante([&] {
+    delegues.push_back(EC::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(delegues, (std::vector<std::uint32_t>{adam, lea}));
+}
+
+// A teacher made compulsory in each council of a list: the councils it
+// unplaces counted; and whether a list of councils holds any participant
+// by a compulsory link.
+TEST_F(RoutinesConseils, ATeacherMadeCompulsoryInAListAndTheListsCompulsoryParticipants) {
+  const std::uint32_t perrin = profs_[1];
+  Placer(conseils_[0], 1);
+  Placer(conseils_[1], 1);
+  WinIndisponibiliteParticipantConseil::AjouterIndisponibiliteParticipant(session_, 0, perrin, 0, 3);
+  // Perrin, compulsory in 5B's council already, joins 6A's, unavailable
+  // over it: that council alone is unplaced.
+  EXPECT_EQ(CC::RendreProfesseurObligatoireDansConseils(perrin, conseils_, true, DiagIndisponible), 1);
+  EXPECT_EQ(CoursDe(conseils_[0]).Etat, CC::EtatNonPlace);
+  EXPECT_TRUE(WinCours::EstPlace(CoursDe(conseils_[1]).Etat));
+  // Without `creer` a teacher linked to none of them joins none.
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", ""));
+  const std::uint32_t langevin = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t liens = RCR::Unite().Nombre();
+  EXPECT_EQ(CC::RendreProfesseurObligatoireDansConseils(langevin, conseils_, false, 0xFF), 0);
+  EXPECT_EQ(RCR::Unite().Nombre(), liens);
+
+  Obligatoires(conseils_[0], false);
+  Obligatoires(conseils_[1], false);
+  const std::uint32_t lien = RCR::RelationsDuCours(CC::Unite().Vue()[conseils_[1]].Cours, RCR::Classe).front();
+  struct Cas {
+    const char* Nom;
+    std::vector<std::uint32_t> Conseils;
+    bool Obligatoire;  // the class's link to 5B's council
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"no council", {}, true, false},
+      {"every link optional", conseils_, false, false},
+      {"one link compulsory", conseils_, true, true},
+      {"the council holding it left out", {conseils_[0]}, true, false},
+      {"a number that is no council", {999, conseils_[1]}, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(RCR::AllerALaRelation(lien));
+    RCR::ModifierRessourceObligatoireRelationCourante(c.Obligatoire);
+    EXPECT_EQ(CC::ConseilsAvecParticipantObligatoire(c.Conseils), c.Attendu);
+  }
 }
 
 TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
