@@ -164,6 +164,8 @@ bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPriorit
   if (!WinConseilDeClasse::Unite().CopierArticle(conseil, &k)) return false;
   TGardePosition gardeConseil(WinConseilDeClasse::Unite());
   TGardePosition gardeCours(WinCours::Unite());
+  // The council stays current while its courses in the way are visited.
+  if (!WinConseilDeClasse::AllerAuConseil(conseil)) return false;
   std::vector<std::uint32_t> cours;
   for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(k.Cours))
     WinCalCn::ParcourirCoursLies(l, WinCours::Enseignement,

@@ -77,8 +77,8 @@ bool ParcourirSessionsDuCoursGenantCourant(const std::function<bool()>& action);
 // part's class; a room alone), over the year, parents left out, each once
 // in number order; only those marked priority for the council's session
 // when asked; with a date, only those taking place that day in the current
-// session. Each made current until the action answers true; the current
-// council and course are kept.
+// session. Each made current until the action answers true, the council
+// current meanwhile; the current council and course are given back.
 bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPrioritaires,
                                     const std::function<bool()>& action, TDateTime date = 0);
 

@@ -659,13 +659,16 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   PlacerCours(JourConseils(2025, 11, 18), 1, 2);
   const auto genants = [&](bool prioritaires, TDateTime date) {
     V r;
+    EXPECT_TRUE(CC::AllerAuConseil(c1));
     WinCoursGenantSession::ParcourirCoursGenantsDuConseil(
         c0, prioritaires,
         [&] {
+          EXPECT_EQ(CC::Unite().NumeroCourant(), c0);
           r.push_back(WinCours::Unite().NumeroCourant());
           return false;
         },
         date);
+    EXPECT_EQ(CC::Unite().NumeroCourant(), c1);
     return r;
   };
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
