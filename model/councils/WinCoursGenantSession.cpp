@@ -121,6 +121,21 @@ bool ChercherCoursGenantSession(std::uint32_t session, std::uint32_t cours) {
   });
 }
 
+bool ChercherSessionDuCoursGenant(std::uint32_t cours, std::uint32_t session) {
+  return Unite().AllerALaCle(IndexCours, [&](G& g) {
+    g.Cours = cours;
+    g.SessionConseil = session;
+  });
+}
+
+bool ChercherCoursGenantParPriorite(std::uint32_t session, bool estGenant, std::uint32_t cours) {
+  return Unite().AllerALaCle(IndexPriorite, [&](G& g) {
+    g.SessionConseil = session;
+    g.EstGenant = estGenant;
+    g.Cours = cours;
+  });
+}
+
 void AjouterCoursCourantAuxSessions() {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (cours == 0) return;

@@ -48,6 +48,10 @@ ZEM_MODIFIER_TABLE(EstGenant, CoursGenant, Courant, ChampEstGenant);
 // Under 0x80290100; false when either is no record or the pair has one.
 bool CreerCoursGenantSession(std::uint32_t session, std::uint32_t cours, bool estGenant);
 bool ChercherCoursGenantSession(std::uint32_t session, std::uint32_t cours);
+// The record of a course in a session, looked for by course (index 4), or
+// only when its priority flag is the one given (index 5); then current.
+bool ChercherSessionDuCoursGenant(std::uint32_t cours, std::uint32_t session);
+bool ChercherCoursGenantParPriorite(std::uint32_t session, bool estGenant, std::uint32_t cours);
 // The current course in every session: nothing for a council course; each
 // child of a parent; the course itself otherwise.
 void AjouterCoursCourantAuxSessions();

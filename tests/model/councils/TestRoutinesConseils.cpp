@@ -39,6 +39,7 @@ namespace {
 namespace CC = WinConseilDeClasse;
 namespace SC = WinSessionConseil;
 namespace RCR = WinRelationCoursRessource;
+namespace ASC = WinAffSessionConseil;
 
 class RoutinesConseils : public EcoleConseilsDeTest {
  protected:
@@ -684,6 +685,34 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   EXPECT_EQ(genants(true, 0), V{cours_[0]});
   EXPECT_EQ(genants(false, JourConseils(2025, 11, 18)), V{cours_[0]});
   EXPECT_TRUE(genants(false, JourConseils(2025, 11, 17)).empty());
+  // Its record found by its priority flag, and by course.
+  namespace CG = WinCoursGenantSession;
+  struct CasPriorite {
+    const char* Nom;
+    bool Marque;  // the record's flag
+    std::uint32_t Session;
+    bool Cherche;
+    bool Trouve;
+  };
+  const CasPriorite parPriorite[] = {
+      {"priority, looked for as priority", true, session_, true, true},
+      {"priority, looked for as not", true, session_, false, false},
+      {"not priority, looked for as not", false, session_, false, true},
+      {"not priority, looked for as priority", false, session_, true, false},
+      {"another session", true, 999, true, false},
+  };
+  for (const CasPriorite& c : parPriorite) {
+    SCOPED_TRACE(c.Nom);
+    prioritaire(c.Marque);
+    EXPECT_EQ(CG::ChercherCoursGenantParPriorite(c.Session, c.Cherche, cours_[0]), c.Trouve);
+    if (c.Trouve) {
+      EXPECT_EQ(CG::Unite().Tampon()->Cours, cours_[0]);
+    }
+    EXPECT_EQ(ASC::EstCoursGenantPrioritaire(session_, cours_[0]), c.Marque);
+  }
+  ASSERT_TRUE(CG::ChercherSessionDuCoursGenant(cours_[0], session_));
+  EXPECT_EQ(CG::Unite().Tampon()->SessionConseil, session_);
+  EXPECT_FALSE(CG::ChercherSessionDuCoursGenant(cours_[1], 999));
 
   // The records of a course in the way, one per session.
   const auto sessions = [](std::uint32_t cours) {
