@@ -449,6 +449,61 @@ std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
   return liens.empty() ? 0 : liens.front().second;
 }
 
+bool ExisteConseilDeClasse(std::uint32_t classe) {
+  if (classe == 0) return false;
+  const TVueTable<TCours> cours = WinCours::Unite().Vue();
+  for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe))
+    if (const TCours* c = cours.Si(n); c && c->StatutCours == 1) return true;
+  return false;
+}
+
+bool ConseilCourantConcerneClasse(std::uint32_t classe) {
+  const C* c = Unite().Vue().Si(Unite().NumeroCourant());
+  if (!c || classe == 0) return false;
+  for (const auto& lien : Liens(c->Cours, GenreClasse))
+    if (lien.second == classe) return true;
+  return false;
+}
+
+bool AllerAuConseilEtSesEnregistrements(std::uint32_t conseil) {
+  return AllerAuConseil(conseil) && WinCours::AllerAuCours(Unite().Tampon()->Cours) &&
+         WinSessionConseil::AllerALaSessionConseil(Unite().Tampon()->Session);
+}
+
+namespace {
+
+// A session's councils in the order of index 5.
+std::vector<std::uint32_t> ConseilsDansLOrdreExtrait(std::uint32_t session) {
+  if (session == 0 || !Unite().Handle()) return {};
+  return Unite().NumerosDeLaCle(
+      IndexExtraits,
+      [session](C& c) {
+        c.Session = session;
+        c.EstExtrait = true;
+        c.ValeurTri = 0;
+      },
+      [session](const C& c) { return c.Session == session; });
+}
+
+}  // namespace
+
+bool AllerAuPremierConseilExtrait(std::uint32_t session) {
+  const std::vector<std::uint32_t> extraits = ListeConseilsExtraitsDeSession(session);
+  return !extraits.empty() && AllerAuConseil(extraits.front());
+}
+
+bool AllerAuConseilExtraitDeRang(std::int32_t rang, std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = ConseilsDansLOrdreExtrait(session);
+  return rang >= 1 && static_cast<std::size_t>(rang) <= conseils.size() &&
+         AllerAuConseil(conseils[static_cast<std::size_t>(rang - 1)]);
+}
+
+std::int32_t PositionDuConseilDansSession(std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = ConseilsDansLOrdreExtrait(session);
+  const auto i = std::find(conseils.begin(), conseils.end(), Unite().NumeroCourant());
+  return i == conseils.end() ? 0 : static_cast<std::int32_t>(i - conseils.begin()) + 1;
+}
+
 std::uint32_t CreerCoursDeConseil() {
   TSessionConseil s{};
   const bool session = WinSessionConseil::CopierSessionConseil(
@@ -751,7 +806,10 @@ std::vector<std::uint32_t> ConseilsDeClasseAVenir(std::uint32_t classe) {
     TSessionConseil s{};
     if (!WinSessionConseil::CopierSessionConseil(session, s)) continue;
     for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
-      if (ClasseDuConseil(conseil) != classe) continue;
+      {
+        TGardePosition garde(Unite());
+        if (!AllerAuConseil(conseil) || !ConseilCourantConcerneClasse(classe)) continue;
+      }
       TCours c{};
       if (!CoursDuConseil(conseil, c)) continue;
       if (WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee && s.DureeParJour > 0) {

@@ -126,6 +126,21 @@ bool ParcourirConseilsDesRessourcesDuCoursCourant(const std::function<bool()>& a
 bool ParcourirConseilsLiesAuConseilCourant(const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
+// Whether a council course is linked to the class; whether the current
+// council's course is.
+bool ExisteConseilDeClasse(std::uint32_t classe);
+bool ConseilCourantConcerneClasse(std::uint32_t classe);
+// The council, its course and its session made current; false unless all
+// three are records.
+bool AllerAuConseilEtSesEnregistrements(std::uint32_t conseil);
+// In the order of index 5 (a session's extracted councils by ValeurTri,
+// then the others): its first extracted council made current; its n-th
+// council from 1 made current (false for session 0 or beyond its last);
+// the place from 1 of the current council among its councils (0 when the
+// current council is not one of them).
+bool AllerAuPremierConseilExtrait(std::uint32_t session);
+bool AllerAuConseilExtraitDeRang(std::int32_t rang, std::uint32_t session);
+std::int32_t PositionDuConseilDansSession(std::uint32_t session);
 
 // A council course for the current session: not placed, its default
 // length, every week potential, no week placed, its own parent; its number

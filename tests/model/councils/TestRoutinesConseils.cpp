@@ -220,6 +220,86 @@ TEST_F(RoutinesConseils, OnlyTheClasssCouncilsStillToBeHeldAreTriedAndMadeCompul
     EXPECT_NE(RCR::Unite().Vue()[l].Ressource, perrin);
 }
 
+// A council course linked to a second class is one of that class's
+// councils too: a teacher made compulsory in the class's councils still to
+// be held joins it.
+TEST_F(RoutinesConseils, ACouncilOfTwoClassesIsAmongTheCouncilsOfEach) {
+  const TDateTime aujourdhui = std::floor(Now());
+  const std::uint32_t suivante = Session("T2", aujourdhui, aujourdhui + 13);
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(suivante, p));
+  const std::uint32_t commun = p.ConseilsCrees.front();
+  const std::uint32_t cours = CC::Unite().Vue()[commun].Cours;
+  ASSERT_TRUE(RCR::CreerRelation(cours, classes_[1], RCR::Classe, WinPeriode::AnneeComplete));
+  ASSERT_TRUE(CC::AllerAuConseil(commun));
+  EXPECT_TRUE(CC::ConseilCourantConcerneClasse(classes_[0]));
+  EXPECT_TRUE(CC::ConseilCourantConcerneClasse(classes_[1]));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  EXPECT_FALSE(CC::ConseilCourantConcerneClasse(classes_[1]));
+  // Perrin, who teaches 5B, joins the council 6A shares with 5B.
+  const std::uint32_t perrin = profs_[1];
+  std::int32_t nombre = 0;
+  CC::RendreProfesseurObligatoireDansConseilsDeClasse(perrin, classes_[1], true, nombre, 0xFF);
+  bool obligatoire = false;
+  for (const std::uint32_t l : RCR::RelationsDuCours(cours, RCR::Professeur))
+    obligatoire |= RCR::Unite().Vue()[l].Ressource == perrin && RCR::Unite().Vue()[l].RessourceObligatoire;
+  EXPECT_TRUE(obligatoire);
+  EXPECT_EQ(nombre, 0);
+}
+
+// A session's councils in their extraction order: the first extracted one,
+// the one of a rank, the rank of the current one; a council made current
+// with its course and session; whether a class has a council.
+TEST_F(RoutinesConseils, ASessionsCouncilsByRankAndAClasssCouncils) {
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[0], 2));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[1], 1));
+  struct Cas {
+    const char* Nom;
+    bool SecondExtrait;  // the 5B council extracted
+    std::vector<std::uint32_t> Ordre;
+    std::uint32_t PremierExtrait;
+  };
+  const Cas cas[] = {
+      {"both extracted, by sort value", true, {conseils_[1], conseils_[0]}, conseils_[1]},
+      {"the one left out after the other", false, {conseils_[0], conseils_[1]}, conseils_[0]},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], true));
+    ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], c.SecondExtrait));
+    ASSERT_TRUE(CC::AllerAuPremierConseilExtrait(session_));
+    EXPECT_EQ(CC::Unite().NumeroCourant(), c.PremierExtrait);
+    for (std::size_t i = 0; i < c.Ordre.size(); ++i) {
+      const std::int32_t rang = static_cast<std::int32_t>(i) + 1;
+      ASSERT_TRUE(CC::AllerAuConseilExtraitDeRang(rang, session_));
+      EXPECT_EQ(CC::Unite().NumeroCourant(), c.Ordre[i]);
+      EXPECT_EQ(CC::PositionDuConseilDansSession(session_), rang);
+    }
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(3, session_));
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(0, session_));
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(1, 0));
+  }
+  const std::uint32_t t3 = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  EXPECT_FALSE(CC::AllerAuPremierConseilExtrait(t3));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  EXPECT_EQ(CC::PositionDuConseilDansSession(t3), 0);
+
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+  ASSERT_TRUE(CC::AllerAuConseilEtSesEnregistrements(conseils_[1]));
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[1]);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseils_[1]].Cours);
+  EXPECT_EQ(SC::SessionConseilCourante(), session_);
+  EXPECT_FALSE(CC::AllerAuConseilEtSesEnregistrements(999));
+
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t sansConseil = WinClasse::Unite().NumeroCourant();
+  EXPECT_TRUE(CC::ExisteConseilDeClasse(classes_[0]));
+  EXPECT_FALSE(CC::ExisteConseilDeClasse(sansConseil));
+  EXPECT_FALSE(CC::ExisteConseilDeClasse(0));
+}
+
 TEST_F(RoutinesConseils, ASessionsFailuresAndACouncilsChangeSinceAMoment) {
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   EXPECT_FALSE(CC::ExisteConseilEnEchecDansSessionCourante());
