@@ -793,7 +793,7 @@ bool EstCoursGenantPrioritaire(std::uint32_t session, std::uint32_t cours) {
   namespace CG = WinCoursGenantSession;
   if (!CG::Unite().Handle()) return false;
   TGardePosition garde(CG::Unite());
-  return CG::ChercherCoursGenantSession(session, cours) && CG::Unite().Tampon()->EstGenant;
+  return CG::ChercherCoursGenantParPriorite(session, true, cours);
 }
 
 TResultatPriorite ChangerPrioriteCoursGenants(std::uint32_t session, bool selectionSeulement,

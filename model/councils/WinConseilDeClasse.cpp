@@ -268,6 +268,10 @@ std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session)
       [session](const C& c) { return c.Session == session && c.EstExtrait; });
 }
 
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSessionCourante() {
+  return ListeConseilsExtraitsDeSession(WinSessionConseil::SessionConseilCourante());
+}
+
 std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session) {
   std::vector<std::uint32_t> r;
   for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
@@ -406,16 +410,36 @@ bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president
 bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
                                  const std::function<bool()>& action) {
   std::vector<std::uint32_t> conseils;
-  if (session != 0 && WinConvocationConseil::Unite().Handle()) {
-    TGardePosition garde(WinConvocationConseil::Unite());
-    WinConvocationConseil::ParcourirConvocationsDuParticipant(genre, participant, [&] {
-      const std::uint32_t conseil = WinConvocationConseil::Unite().Tampon()->ConseilDeClasse;
-      if (Unite().Existe(conseil) && Unite().Vue()[conseil].Session == session)
-        conseils.push_back(conseil);
-      return false;
-    });
+  if (session != 0 && WinConvocationConseil::Unite().Handle() && WinSessionConseil::Unite().Handle()) {
+    TGardePosition garde(WinSessionConseil::Unite());
+    if (WinSessionConseil::AllerALaSessionConseil(session))
+      WinConvocationConseil::ParcourirConvocationsDuParticipantDansSessionCourante(genre, participant, [&] {
+        conseils.push_back(Unite().NumeroCourant());
+        return false;
+      });
   }
   return ParcourirConseils(conseils, action);
+}
+
+namespace {
+
+std::uint32_t ParticipantCourant(std::uint8_t genre) {
+  const TUniteTable* u = WinParticipantConseil::UniteParticipantConseil(genre);
+  return u ? u->NumeroCourant() : 0;
+}
+
+}  // namespace
+
+bool ParcourirConseilsDuPresidentCourant(const std::function<bool()>& action) {
+  const std::uint32_t president = ParticipantCourant(WinParticipantConseil::GenrePresident);
+  return president != 0 &&
+         ParcourirConseilsDuPresident(WinSessionConseil::SessionConseilCourante(), president, action);
+}
+
+bool ParcourirConseilsDuConvoqueCourant(std::uint8_t genre, const std::function<bool()>& action) {
+  const std::uint32_t participant = ParticipantCourant(genre);
+  return participant != 0 &&
+         ParcourirConseilsDuConvoque(WinSessionConseil::SessionConseilCourante(), genre, participant, action);
 }
 
 std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
@@ -423,6 +447,61 @@ std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
   if (!c) return 0;
   const auto liens = Liens(c->Cours, GenreClasse);
   return liens.empty() ? 0 : liens.front().second;
+}
+
+bool ExisteConseilDeClasse(std::uint32_t classe) {
+  if (classe == 0) return false;
+  const TVueTable<TCours> cours = WinCours::Unite().Vue();
+  for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe))
+    if (const TCours* c = cours.Si(n); c && c->StatutCours == 1) return true;
+  return false;
+}
+
+bool ConseilCourantConcerneClasse(std::uint32_t classe) {
+  const C* c = Unite().Vue().Si(Unite().NumeroCourant());
+  if (!c || classe == 0) return false;
+  for (const auto& lien : Liens(c->Cours, GenreClasse))
+    if (lien.second == classe) return true;
+  return false;
+}
+
+bool AllerAuConseilEtSesEnregistrements(std::uint32_t conseil) {
+  return AllerAuConseil(conseil) && WinCours::AllerAuCours(Unite().Tampon()->Cours) &&
+         WinSessionConseil::AllerALaSessionConseil(Unite().Tampon()->Session);
+}
+
+namespace {
+
+// A session's councils in the order of index 5.
+std::vector<std::uint32_t> ConseilsDansLOrdreExtrait(std::uint32_t session) {
+  if (session == 0 || !Unite().Handle()) return {};
+  return Unite().NumerosDeLaCle(
+      IndexExtraits,
+      [session](C& c) {
+        c.Session = session;
+        c.EstExtrait = true;
+        c.ValeurTri = 0;
+      },
+      [session](const C& c) { return c.Session == session; });
+}
+
+}  // namespace
+
+bool AllerAuPremierConseilExtrait(std::uint32_t session) {
+  const std::vector<std::uint32_t> extraits = ListeConseilsExtraitsDeSession(session);
+  return !extraits.empty() && AllerAuConseil(extraits.front());
+}
+
+bool AllerAuConseilExtraitDeRang(std::int32_t rang, std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = ConseilsDansLOrdreExtrait(session);
+  return rang >= 1 && static_cast<std::size_t>(rang) <= conseils.size() &&
+         AllerAuConseil(conseils[static_cast<std::size_t>(rang - 1)]);
+}
+
+std::int32_t PositionDuConseilDansSession(std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = ConseilsDansLOrdreExtrait(session);
+  const auto i = std::find(conseils.begin(), conseils.end(), Unite().NumeroCourant());
+  return i == conseils.end() ? 0 : static_cast<std::int32_t>(i - conseils.begin()) + 1;
 }
 
 std::uint32_t CreerCoursDeConseil() {
@@ -649,6 +728,27 @@ bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint3
   return nouveau;
 }
 
+std::int32_t RendreProfesseurObligatoireDansConseils(std::uint32_t professeur,
+                                                     const std::vector<std::uint32_t>& conseils,
+                                                     bool creer, std::uint8_t masque) {
+  std::int32_t nombre = 0;
+  std::uint8_t genres = 0;
+  for (const std::uint32_t conseil : conseils)
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, false, nombre, genres, masque);
+  return nombre;
+}
+
+bool ConseilsAvecParticipantObligatoire(const std::vector<std::uint32_t>& conseils) {
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t conseil : conseils) {
+    const TConseilDeClasse* k = Unite().Vue().Si(conseil);
+    if (!k) continue;
+    for (const std::uint32_t l : RCR::RelationsDuCours(k->Cours))
+      if (liens[l].RessourceObligatoire) return true;
+  }
+  return false;
+}
+
 void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,
                                             std::uint8_t masque,
                                             std::vector<std::uint32_t>& conseils) {
@@ -706,7 +806,10 @@ std::vector<std::uint32_t> ConseilsDeClasseAVenir(std::uint32_t classe) {
     TSessionConseil s{};
     if (!WinSessionConseil::CopierSessionConseil(session, s)) continue;
     for (const std::uint32_t conseil : ListeConseilsDeSession(session)) {
-      if (ClasseDuConseil(conseil) != classe) continue;
+      {
+        TGardePosition garde(Unite());
+        if (!AllerAuConseil(conseil) || !ConseilCourantConcerneClasse(classe)) continue;
+      }
       TCours c{};
       if (!CoursDuConseil(conseil, c)) continue;
       if (WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee && s.DureeParJour > 0) {

@@ -82,6 +82,7 @@ std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session);
 std::vector<std::uint32_t> ListeConseilsDeSessionCourante();
 // The extracted councils of a session in the order of their ValeurTri.
 std::vector<std::uint32_t> ListeConseilsExtraitsDeSession(std::uint32_t session);
+std::vector<std::uint32_t> ListeConseilsExtraitsDeSessionCourante();
 // The councils of a session whose course is placed (course order).
 std::vector<std::uint32_t> ListeConseilsPlacesDeSession(std::uint32_t session);
 // The same walked: each council made current with its course until an
@@ -100,6 +101,10 @@ bool ParcourirConseilsDuPresident(std::uint32_t session, std::uint32_t president
                                   const std::function<bool()>& action);
 bool ParcourirConseilsDuConvoque(std::uint32_t session, std::uint8_t genre, std::uint32_t participant,
                                  const std::function<bool()>& action);
+// Of the current session, for the president current in its table, for the
+// participant of a kind current in the kind's table.
+bool ParcourirConseilsDuPresidentCourant(const std::function<bool()>& action);
+bool ParcourirConseilsDuConvoqueCourant(std::uint8_t genre, const std::function<bool()>& action);
 // The councils of a session of a resource (genre 0 teacher, 2 class, and
 // the other genres of the course links): every council course linked to it
 // over the year that has a council in the session, in course order; of the
@@ -121,6 +126,21 @@ bool ParcourirConseilsDesRessourcesDuCoursCourant(const std::function<bool()>& a
 bool ParcourirConseilsLiesAuConseilCourant(const std::function<bool()>& action);
 // The first class linked to a council's course (0 for none).
 std::uint32_t ClasseDuConseil(std::uint32_t conseil);
+// Whether a council course is linked to the class; whether the current
+// council's course is.
+bool ExisteConseilDeClasse(std::uint32_t classe);
+bool ConseilCourantConcerneClasse(std::uint32_t classe);
+// The council, its course and its session made current; false unless all
+// three are records.
+bool AllerAuConseilEtSesEnregistrements(std::uint32_t conseil);
+// In the order of index 5 (a session's extracted councils by ValeurTri,
+// then the others): its first extracted council made current; its n-th
+// council from 1 made current (false for session 0 or beyond its last);
+// the place from 1 of the current council among its councils (0 when the
+// current council is not one of them).
+bool AllerAuPremierConseilExtrait(std::uint32_t session);
+bool AllerAuConseilExtraitDeRang(std::int32_t rang, std::uint32_t session);
+std::int32_t PositionDuConseilDansSession(std::uint32_t session);
 
 // A council course for the current session: not placed, its default
 // length, every week potential, no week placed, its own parent; its number
@@ -183,6 +203,13 @@ bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat);
 bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
                                             bool creer, bool simuler, std::int32_t& nombre,
                                             std::uint8_t& genres, std::uint8_t masque);
+// The same for each council of a list, not simulated: the councils it
+// unplaced.
+std::int32_t RendreProfesseurObligatoireDansConseils(std::uint32_t professeur,
+                                                     const std::vector<std::uint32_t>& conseils,
+                                                     bool creer, std::uint8_t masque);
+// Whether a council of the list holds a participant by a compulsory link.
+bool ConseilsAvecParticipantObligatoire(const std::vector<std::uint32_t>& conseils);
 // The list kept to the councils where making the teacher compulsory would
 // unplace them (simulated), in their order.
 void FiltrerConseilsEnConflitAvecProfesseur(std::uint32_t professeur, bool creer,

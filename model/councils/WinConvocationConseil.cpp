@@ -6,7 +6,9 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
+#include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/resources/WinParticipantConseil.h"
@@ -21,11 +23,13 @@ namespace {
 using V = TConvocationConseil;
 constexpr const char* NomTableConseils = "CONSEILDECLASSE";
 
-std::string NomGenre(const V& v) {
+std::string TexteGenre(std::uint8_t genre) {
   std::string texte;
-  WinParticipantConseil::NomGenreParticipantConseil(v.GenreConvoque, texte);
-  return "'" + texte + "'";
+  WinParticipantConseil::NomGenreParticipantConseil(genre, texte);
+  return texte;
 }
+
+std::string NomGenre(const V& v) { return "'" + TexteGenre(v.GenreConvoque) + "'"; }
 
 TDescriptionTable Description() {
   TDescripteur<V> t(NomTable, CodeTable, "ConvocationConseil", "ConvocationConseil",
@@ -120,6 +124,48 @@ bool ParcourirConvocationsDuParticipant(std::uint8_t genre, std::uint32_t partic
       },
       [&](const V& v) { return v.GenreConvoque == genre && v.RessourceConvoquee == participant; },
       action);
+}
+
+bool ParcourirConvocationsDuConseilCourant(const std::function<bool()>& action) {
+  const TUniteTable* conseils = UniteTable::Trouver(NomTableConseils);
+  return conseils && conseils->NumeroCourant() != 0 &&
+         ParcourirConvocationsDuConseil(conseils->NumeroCourant(), action);
+}
+
+namespace {
+
+std::uint32_t ParticipantCourant(std::uint8_t genre) {
+  const TUniteTable* u = WinParticipantConseil::UniteParticipantConseil(genre);
+  return u ? u->NumeroCourant() : 0;
+}
+
+}  // namespace
+
+bool ParcourirConvocationsDuParticipantCourant(std::uint8_t genre, const std::function<bool()>& action) {
+  const std::uint32_t participant = ParticipantCourant(genre);
+  return participant != 0 && ParcourirConvocationsDuParticipant(genre, participant, action);
+}
+
+bool ParcourirConvocationsDuParticipantDansSessionCourante(std::uint8_t genre, std::uint32_t participant,
+                                                           const std::function<bool()>& action) {
+  TTableDe<TConseilDeClasse>& conseils = WinConseilDeClasse::Unite();
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
+  if (session == 0 || !conseils.Handle()) return false;
+  TGardePosition garde(conseils);
+  return ParcourirConvocationsDuParticipant(genre, participant, [&] {
+    return conseils.AllerA(Unite().Tampon()->ConseilDeClasse) && conseils.Tampon()->Session == session &&
+           action();
+  });
+}
+
+bool ParcourirConvocationsDuParticipantCourantDansSessionCourante(std::uint8_t genre,
+                                                                  const std::function<bool()>& action) {
+  const std::uint32_t participant = ParticipantCourant(genre);
+  return participant != 0 && ParcourirConvocationsDuParticipantDansSessionCourante(genre, participant, action);
+}
+
+std::string GenreConvoqueEnTexte() {
+  return Unite().NumeroCourant() != 0 ? TexteGenre(Unite().Tampon()->GenreConvoque) : std::string();
 }
 
 void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/UniteTable.h"
@@ -51,10 +52,22 @@ bool CreerConvocation(std::uint32_t conseil, std::uint8_t genre, std::uint32_t p
 bool ChercherConvocation(std::uint8_t genre, std::uint32_t participant, std::uint32_t conseil);
 // Under 0x80280202: the participant of the current convocation.
 bool ModifierConvoqueCourant(std::uint8_t genre, std::uint32_t participant);
-// The convocations of a council, of a participant, each made current.
+// The convocations of a council, of a participant, each made current
+// until the action answers true, the position kept; of the current council,
+// of the current record of the kind's table.
 bool ParcourirConvocationsDuConseil(std::uint32_t conseil, const std::function<bool()>& action);
+bool ParcourirConvocationsDuConseilCourant(const std::function<bool()>& action);
 bool ParcourirConvocationsDuParticipant(std::uint8_t genre, std::uint32_t participant,
                                         const std::function<bool()>& action);
+bool ParcourirConvocationsDuParticipantCourant(std::uint8_t genre, const std::function<bool()>& action);
+// The same kept to the councils of the current session, the council made
+// current too (its position kept as well).
+bool ParcourirConvocationsDuParticipantDansSessionCourante(std::uint8_t genre, std::uint32_t participant,
+                                                           const std::function<bool()>& action);
+bool ParcourirConvocationsDuParticipantCourantDansSessionCourante(std::uint8_t genre,
+                                                                  const std::function<bool()>& action);
+// The kind name of the current convocation ("Elève", "Parent d'élève"...).
+std::string GenreConvoqueEnTexte();
 // The student delegates of a class convened to a council.
 void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe);
 

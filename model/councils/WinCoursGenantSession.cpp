@@ -121,6 +121,21 @@ bool ChercherCoursGenantSession(std::uint32_t session, std::uint32_t cours) {
   });
 }
 
+bool ChercherSessionDuCoursGenant(std::uint32_t cours, std::uint32_t session) {
+  return Unite().AllerALaCle(IndexCours, [&](G& g) {
+    g.Cours = cours;
+    g.SessionConseil = session;
+  });
+}
+
+bool ChercherCoursGenantParPriorite(std::uint32_t session, bool estGenant, std::uint32_t cours) {
+  return Unite().AllerALaCle(IndexPriorite, [&](G& g) {
+    g.SessionConseil = session;
+    g.EstGenant = estGenant;
+    g.Cours = cours;
+  });
+}
+
 void AjouterCoursCourantAuxSessions() {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (cours == 0) return;
@@ -164,6 +179,8 @@ bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPriorit
   if (!WinConseilDeClasse::Unite().CopierArticle(conseil, &k)) return false;
   TGardePosition gardeConseil(WinConseilDeClasse::Unite());
   TGardePosition gardeCours(WinCours::Unite());
+  // The council stays current while its courses in the way are visited.
+  if (!WinConseilDeClasse::AllerAuConseil(conseil)) return false;
   std::vector<std::uint32_t> cours;
   for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(k.Cours))
     WinCalCn::ParcourirCoursLies(l, WinCours::Enseignement,
@@ -217,9 +234,12 @@ std::uint32_t NombreCoursGenantsMarques(std::uint32_t session) {
 }
 
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action) {
-  return Unite().ParcourirLaCle(
-      IndexSession, [&](G& g) { g.SessionConseil = session; },
-      [&](const G& g) { return g.SessionConseil == session; }, action);
+  return Unite().ParcourirLiens(IndexSession, &G::SessionConseil, session, WinCours::Unite(), &G::Cours,
+                                action);
+}
+
+bool ParcourirCoursGenantsDeSessionCourante(const std::function<bool()>& action) {
+  return ParcourirCoursGenantsDeSession(WinSessionConseil::SessionConseilCourante(), action);
 }
 
 bool ParcourirOccurrencesDuCoursCourantDansSession(

@@ -48,6 +48,10 @@ ZEM_MODIFIER_TABLE(EstGenant, CoursGenant, Courant, ChampEstGenant);
 // Under 0x80290100; false when either is no record or the pair has one.
 bool CreerCoursGenantSession(std::uint32_t session, std::uint32_t cours, bool estGenant);
 bool ChercherCoursGenantSession(std::uint32_t session, std::uint32_t cours);
+// The record of a course in a session, looked for by course (index 4), or
+// only when its priority flag is the one given (index 5); then current.
+bool ChercherSessionDuCoursGenant(std::uint32_t cours, std::uint32_t session);
+bool ChercherCoursGenantParPriorite(std::uint32_t session, bool estGenant, std::uint32_t cours);
 // The current course in every session: nothing for a council course; each
 // child of a parent; the course itself otherwise.
 void AjouterCoursCourantAuxSessions();
@@ -62,8 +66,11 @@ void SupprimerCoursGenantsDuCoursCourant();
 // (read through the index, the current record left alone).
 std::uint32_t NombreCoursGenants(std::uint32_t session);
 std::uint32_t NombreCoursGenantsMarques(std::uint32_t session);
-// The records of a session in course order, each made current.
+// The records of a session in course order, each made current with its
+// course until the action answers true (of the current session); both
+// positions kept, and an action may delete the record it visits.
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action);
+bool ParcourirCoursGenantsDeSessionCourante(const std::function<bool()>& action);
 // The records of a course, one per session (of the current course), each
 // made current until the action answers true; an action may delete the
 // record it visits.
@@ -74,8 +81,8 @@ bool ParcourirSessionsDuCoursGenantCourant(const std::function<bool()>& action);
 // part's class; a room alone), over the year, parents left out, each once
 // in number order; only those marked priority for the council's session
 // when asked; with a date, only those taking place that day in the current
-// session. Each made current until the action answers true; the current
-// council and course are kept.
+// session. Each made current until the action answers true, the council
+// current meanwhile; the current council and course are given back.
 bool ParcourirCoursGenantsDuConseil(std::uint32_t conseil, bool seulementPrioritaires,
                                     const std::function<bool()>& action, TDateTime date = 0);
 

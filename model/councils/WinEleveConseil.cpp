@@ -135,6 +135,25 @@ bool ParcourirElevesConseilDEleve(std::uint32_t eleve, const std::function<bool(
       action);
 }
 
+namespace {
+
+std::uint32_t CourantDe(const char* table) {
+  const TUniteTable* u = UniteTable::Trouver(table);
+  return u ? u->NumeroCourant() : 0;
+}
+
+}  // namespace
+
+bool ParcourirElevesConseilDeLaClasseCourante(const std::function<bool()>& action) {
+  const std::uint32_t classe = CourantDe(NomTableClasses);
+  return classe != 0 && ParcourirElevesConseilDeClasse(classe, action);
+}
+
+bool ParcourirElevesConseilDeLEleveCourant(const std::function<bool()>& action) {
+  const std::uint32_t eleve = CourantDe(NomTableEleves);
+  return eleve != 0 && ParcourirElevesConseilDEleve(eleve, action);
+}
+
 bool EleveAUneParticipation(std::uint32_t eleve) {
   if (eleve == 0) return false;
   TGardePosition garde(Unite());

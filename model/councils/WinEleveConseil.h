@@ -67,6 +67,9 @@ bool RetablirEleveEleveConseilCourant();
 // current until an action answers true; position kept.
 bool ParcourirElevesConseilDeClasse(std::uint32_t classe, const std::function<bool()>& action);
 bool ParcourirElevesConseilDEleve(std::uint32_t eleve, const std::function<bool()>& action);
+// The same for the class, the student current in its table.
+bool ParcourirElevesConseilDeLaClasseCourante(const std::function<bool()>& action);
+bool ParcourirElevesConseilDeLEleveCourant(const std::function<bool()>& action);
 // Whether a student is a delegate (false for 0); position kept.
 bool EleveAUneParticipation(std::uint32_t eleve);
 // The delegates, the default record left out.

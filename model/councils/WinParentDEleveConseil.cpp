@@ -193,6 +193,12 @@ bool ParcourirParentsDeResponsable(std::uint32_t responsable,
       [&](const P& p) { return p.Responsable == responsable; }, action);
 }
 
+bool ParcourirParentsDuResponsableCourant(const std::function<bool()>& action) {
+  const TUniteTable* responsables = UniteTable::Trouver("RESPONSABLE");
+  return responsables && responsables->NumeroCourant() != 0 &&
+         ParcourirParentsDeResponsable(responsables->NumeroCourant(), action);
+}
+
 bool EstParentUtilise() {
   return UtilisationsParentDEleveConseilCourant((1u << BitConvocations) |
                                                 (1u << BitIndisponibilites)) != 0;

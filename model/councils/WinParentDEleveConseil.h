@@ -70,6 +70,8 @@ bool ModifierResponsableParentCourant(std::uint32_t responsable);
 // The delegates tied to a guardian, each made current until an action
 // answers true; position kept.
 bool ParcourirParentsDeResponsable(std::uint32_t responsable, const std::function<bool()>& action);
+// The same for the guardian current in its table.
+bool ParcourirParentsDuResponsableCourant(const std::function<bool()>& action);
 // The parent delegates, the default record left out.
 std::uint32_t NombreDeParentsDEleveConseilReels();
 // Every delegate tied to a guardian is untied from him and kept.

@@ -275,9 +275,7 @@ void MarquerCoursPrioritaires(const TLigneParticipant& l, std::uint32_t session,
   for (const std::uint32_t c : cours) {
     const TCours* k = WinCours::Unite().Vue().Si(c);
     if (!k || k->Parente == WinCours::CoursPereDeFils) continue;
-    if (!WinCoursGenantSession::ChercherCoursGenantSession(session, c) ||
-        !WinCoursGenantSession::Unite().Tampon()->EstGenant)
-      continue;
+    if (!WinCoursGenantSession::ChercherCoursGenantParPriorite(session, true, c)) continue;
     if (!WinCours::AllerAuCours(c)) continue;
     WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
         [&](std::int32_t place, std::int32_t duree) {

@@ -23,6 +23,8 @@
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/FluxFichier.h"
@@ -278,6 +280,50 @@ TEST_F(ParticipantsConseil, AnOldFormatDelegateWithoutClassIsLeftOutAndANameTake
   EXPECT_EQ(WinEleveConseil::NombreDElevesConseil(), delegues);
   EXPECT_EQ(genres, (std::vector<std::uint8_t>{PCS::GenreEleve, PCS::GenreAutre}));
   EXPECT_THROW(lire({ParticipantAncien(52, 4, 0, "martin", "")}), EReadZemError);
+  WinTranslation::Liberer();
+}
+
+// Once the students of an old file are read, a delegate's student, read as
+// the student's place in the file, becomes the student of that place, or
+// none when the file gave no student there; the delegates are then found by
+// their student.
+TEST_F(ParticipantsConseil, TheOldFormatDelegatesStudentsAreTranslatedOnceTheStudentsAreRead) {
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  const std::uint32_t martin = EleveDeTest("MARTIN", "Léa");
+  const std::uint32_t durand = EleveDeTest("DURAND", "Paul");
+  ASSERT_NE(martin, 0u);
+  ASSERT_NE(durand, 0u);
+  WinTranslation::CreerSiAbsent();
+  ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinClasse::Unite().Handle(), 7, classe));
+  ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinEleve::Unite().Handle(), 3, martin));
+  ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinEleve::Unite().Handle(), 1, durand));
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Ancien;  // the student's place in the old file
+    std::uint32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"Léa", 3, martin},
+      {"Paul", 1, durand},
+      {"a place that held no student", 5, 0},
+      {"no student", 0, 0},
+  };
+  std::vector<std::uint32_t> delegues;
+  for (const Cas& c : cas) {
+    delegues.push_back(WinEleveConseil::CreerEleveConseilAncien(c.Nom, 7, c.Ancien, false));
+    ASSERT_NE(delegues.back(), 0u) << c.Nom;
+  }
+  WinEleveConseil::CorrigerElevesConseilAncienFormat();
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(cas[i].Nom);
+    EXPECT_EQ(WinEleveConseil::Unite().Vue()[delegues[i]].Eleve, cas[i].Attendu);
+    EXPECT_EQ(WinEleveConseil::Unite().Vue()[delegues[i]].Classe, classe);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinEleveConseil::ChercherEleveConseilDEleve(cas[i].Attendu));
+    EXPECT_EQ(WinEleveConseil::Unite().NumeroCourant(), delegues[i]);
+  }
   WinTranslation::Liberer();
 }
 

@@ -209,6 +209,38 @@ TEST_F(DeleguesConseil, ADelegateFollowsItsGuardiansName) {
   EXPECT_EQ(PC::NomParentEnTexte(), "Martin Jean");
 }
 
+// The delegates of the guardian and of the student current in their
+// tables, each delegate current in turn, the position kept.
+TEST_F(DeleguesConseil, TheDelegatesOfTheCurrentGuardianAndOfTheCurrentStudent) {
+  GererEleves(true);
+  const std::uint32_t martin = Responsable("Martin", "Paul");
+  const std::uint32_t durand = Responsable("Durand", "Anne");
+  ASSERT_TRUE(PC::CreerParentDEleveConseilDeResponsable(martin));
+  const std::uint32_t parent = PC::Unite().NumeroCourant();
+  ASSERT_TRUE(PC::CreerParentDEleveConseilDeResponsable(durand));
+  const std::uint32_t autreParent = PC::Unite().NumeroCourant();
+  const std::uint32_t eleve = EleveDeTest("Martin", "Léa");
+  const std::uint32_t delegue = Delegue("Léa Martin", classes_[0]);
+  ASSERT_TRUE(EC::ModifierEleveEleveConseilCourant(eleve));
+  Delegue("Jules", classes_[0]);
+  const auto vus = [](TUniteTable& u, const std::function<bool(const std::function<bool()>&)>& parcourir) {
+    std::vector<std::uint32_t> r;
+    parcourir([&] {
+      r.push_back(u.NumeroCourant());
+      return false;
+    });
+    return r;
+  };
+  ASSERT_TRUE(WinResponsable::AllerAuResponsable(martin));
+  ASSERT_TRUE(PC::Unite().AllerA(autreParent));
+  EXPECT_EQ(vus(PC::Unite(), [](const auto& a) { return PC::ParcourirParentsDuResponsableCourant(a); }),
+            std::vector<std::uint32_t>{parent});
+  EXPECT_EQ(PC::Unite().NumeroCourant(), autreParent);
+  ASSERT_TRUE(WinEleve::Unite().AllerA(eleve));
+  EXPECT_EQ(vus(EC::Unite(), [](const auto& a) { return EC::ParcourirElevesConseilDeLEleveCourant(a); }),
+            std::vector<std::uint32_t>{delegue});
+}
+
 // ---- Checks
 
 TEST_F(DeleguesConseil, TheChecksCorrectWhatTheyCanAndDeleteTheRest) {

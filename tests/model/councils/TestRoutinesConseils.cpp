@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/councils/ConseilsDeTest.h"
@@ -27,6 +28,7 @@
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinEleveConseil.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Times.h"
@@ -37,6 +39,7 @@ namespace {
 namespace CC = WinConseilDeClasse;
 namespace SC = WinSessionConseil;
 namespace RCR = WinRelationCoursRessource;
+namespace ASC = WinAffSessionConseil;
 
 class RoutinesConseils : public EcoleConseilsDeTest {
  protected:
@@ -217,6 +220,86 @@ TEST_F(RoutinesConseils, OnlyTheClasssCouncilsStillToBeHeldAreTriedAndMadeCompul
     EXPECT_NE(RCR::Unite().Vue()[l].Ressource, perrin);
 }
 
+// A council course linked to a second class is one of that class's
+// councils too: a teacher made compulsory in the class's councils still to
+// be held joins it.
+TEST_F(RoutinesConseils, ACouncilOfTwoClassesIsAmongTheCouncilsOfEach) {
+  const TDateTime aujourdhui = std::floor(Now());
+  const std::uint32_t suivante = Session("T2", aujourdhui, aujourdhui + 13);
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(suivante, p));
+  const std::uint32_t commun = p.ConseilsCrees.front();
+  const std::uint32_t cours = CC::Unite().Vue()[commun].Cours;
+  ASSERT_TRUE(RCR::CreerRelation(cours, classes_[1], RCR::Classe, WinPeriode::AnneeComplete));
+  ASSERT_TRUE(CC::AllerAuConseil(commun));
+  EXPECT_TRUE(CC::ConseilCourantConcerneClasse(classes_[0]));
+  EXPECT_TRUE(CC::ConseilCourantConcerneClasse(classes_[1]));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  EXPECT_FALSE(CC::ConseilCourantConcerneClasse(classes_[1]));
+  // Perrin, who teaches 5B, joins the council 6A shares with 5B.
+  const std::uint32_t perrin = profs_[1];
+  std::int32_t nombre = 0;
+  CC::RendreProfesseurObligatoireDansConseilsDeClasse(perrin, classes_[1], true, nombre, 0xFF);
+  bool obligatoire = false;
+  for (const std::uint32_t l : RCR::RelationsDuCours(cours, RCR::Professeur))
+    obligatoire |= RCR::Unite().Vue()[l].Ressource == perrin && RCR::Unite().Vue()[l].RessourceObligatoire;
+  EXPECT_TRUE(obligatoire);
+  EXPECT_EQ(nombre, 0);
+}
+
+// A session's councils in their extraction order: the first extracted one,
+// the one of a rank, the rank of the current one; a council made current
+// with its course and session; whether a class has a council.
+TEST_F(RoutinesConseils, ASessionsCouncilsByRankAndAClasssCouncils) {
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[0], 2));
+  ASSERT_TRUE(CC::ModifierValeurTriConseil(conseils_[1], 1));
+  struct Cas {
+    const char* Nom;
+    bool SecondExtrait;  // the 5B council extracted
+    std::vector<std::uint32_t> Ordre;
+    std::uint32_t PremierExtrait;
+  };
+  const Cas cas[] = {
+      {"both extracted, by sort value", true, {conseils_[1], conseils_[0]}, conseils_[1]},
+      {"the one left out after the other", false, {conseils_[0], conseils_[1]}, conseils_[0]},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[0], true));
+    ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], c.SecondExtrait));
+    ASSERT_TRUE(CC::AllerAuPremierConseilExtrait(session_));
+    EXPECT_EQ(CC::Unite().NumeroCourant(), c.PremierExtrait);
+    for (std::size_t i = 0; i < c.Ordre.size(); ++i) {
+      const std::int32_t rang = static_cast<std::int32_t>(i) + 1;
+      ASSERT_TRUE(CC::AllerAuConseilExtraitDeRang(rang, session_));
+      EXPECT_EQ(CC::Unite().NumeroCourant(), c.Ordre[i]);
+      EXPECT_EQ(CC::PositionDuConseilDansSession(session_), rang);
+    }
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(3, session_));
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(0, session_));
+    EXPECT_FALSE(CC::AllerAuConseilExtraitDeRang(1, 0));
+  }
+  const std::uint32_t t3 = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  EXPECT_FALSE(CC::AllerAuPremierConseilExtrait(t3));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[0]));
+  EXPECT_EQ(CC::PositionDuConseilDansSession(t3), 0);
+
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+  ASSERT_TRUE(CC::AllerAuConseilEtSesEnregistrements(conseils_[1]));
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[1]);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), CC::Unite().Vue()[conseils_[1]].Cours);
+  EXPECT_EQ(SC::SessionConseilCourante(), session_);
+  EXPECT_FALSE(CC::AllerAuConseilEtSesEnregistrements(999));
+
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t sansConseil = WinClasse::Unite().NumeroCourant();
+  EXPECT_TRUE(CC::ExisteConseilDeClasse(classes_[0]));
+  EXPECT_FALSE(CC::ExisteConseilDeClasse(sansConseil));
+  EXPECT_FALSE(CC::ExisteConseilDeClasse(0));
+}
+
 TEST_F(RoutinesConseils, ASessionsFailuresAndACouncilsChangeSinceAMoment) {
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   EXPECT_FALSE(CC::ExisteConseilEnEchecDansSessionCourante());
@@ -387,6 +470,161 @@ TEST_F(RoutinesConseils, TheWalksOverASessionsCouncils) {
   EXPECT_TRUE(CC::ListeConseilsDeSession(session_).empty());
 }
 
+// The walks from the records current in their tables: the councils of the
+// current session of the current president and of the participant current
+// in its kind's table; the convocations of the current council (with their
+// kind's name) and those of a participant kept to the current session, the
+// council current then; the courses in the way of the current session, each
+// current with its course; the delegates of the current class. Each keeps
+// the positions it found.
+TEST_F(RoutinesConseils, TheWalksFromTheCurrentRecords) {
+  namespace CV = WinConvocationConseil;
+  namespace EC = WinEleveConseil;
+  ASSERT_TRUE(EC::CreerEleveConseil("Léa", classes_[0]));
+  const std::uint32_t lea = EC::Unite().NumeroCourant();
+  ASSERT_TRUE(EC::CreerEleveConseil("Adam", classes_[0]));
+  const std::uint32_t adam = EC::Unite().NumeroCourant();
+  ASSERT_TRUE(EC::CreerEleveConseil("Zoé", classes_[1]));
+  // A later session whose 6A council convenes the class's delegates.
+  const std::uint32_t t3 = Session("T3", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(t3, p));
+  const std::uint32_t conseilT3 = p.ConseilsCrees.front();
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Mme Durand"));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  for (const std::uint32_t conseil : {conseils_[1], conseilT3}) {
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(president));
+  }
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
+  const std::uint32_t autre = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(CV::CreerConvocation(conseils_[0], 4, autre));
+  ASSERT_TRUE(CV::CreerConvocation(conseilT3, 4, autre));
+
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Session;
+    std::function<bool(const std::function<bool()>&)> Parcourir;
+    std::vector<std::uint32_t> Conseils;
+  };
+  const auto duPresident = [](const auto& a) { return CC::ParcourirConseilsDuPresidentCourant(a); };
+  const auto duConvoque = [](const auto& a) { return CC::ParcourirConseilsDuConvoqueCourant(4, a); };
+  const auto deLeleve = [](const auto& a) { return CC::ParcourirConseilsDuConvoqueCourant(2, a); };
+  const std::vector<Cas> cas = {
+      {"the president in T1", session_, duPresident, {conseils_[1]}},
+      {"the president in T3", t3, duPresident, {conseilT3}},
+      {"the other participant in T1", session_, duConvoque, {conseils_[0]}},
+      {"the other participant in T3", t3, duConvoque, {conseilT3}},
+      {"a delegate convened in T3 only", session_, deLeleve, {}},
+      {"a delegate in T3", t3, deLeleve, {conseilT3}},
+  };
+  ASSERT_TRUE(WinPresidentConseil::Unite().AllerA(president));
+  ASSERT_TRUE(WinAutreParticipantConseil::Unite().AllerA(autre));
+  ASSERT_TRUE(EC::Unite().AllerA(lea));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(SC::AllerALaSessionConseil(c.Session));
+    EXPECT_EQ(Vus(c.Parcourir), c.Conseils);
+  }
+
+  // A participant's convocations in the current session, the council
+  // current during the action and given back after.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(t3));
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[1]));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vues;  // (its council, the current one)
+  CV::ParcourirConvocationsDuParticipantCourantDansSessionCourante(4, [&] {
+    vues.emplace_back(CV::Unite().Tampon()->ConseilDeClasse, CC::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{conseilT3, conseilT3}}));
+  EXPECT_EQ(CC::Unite().NumeroCourant(), conseils_[1]);
+  std::vector<std::uint32_t> conseilsDeLea;
+  CV::ParcourirConvocationsDuParticipantCourant(2, [&] {
+    conseilsDeLea.push_back(CV::Unite().Tampon()->ConseilDeClasse);
+    return false;
+  });
+  EXPECT_EQ(conseilsDeLea, std::vector<std::uint32_t>{conseilT3});
+  // The current council's convocations, delegates first, with their kind.
+  ASSERT_TRUE(CC::AllerAuConseil(conseilT3));
+  std::vector<std::pair<std::uint32_t, std::string>> convoques;
+  CV::ParcourirConvocationsDuConseilCourant([&] {
+    convoques.emplace_back(CV::Unite().Tampon()->RessourceConvoquee, CV::GenreConvoqueEnTexte());
+    return false;
+  });
+  EXPECT_EQ(convoques, (std::vector<std::pair<std::uint32_t, std::string>>{
+                           {lea, "Elève"}, {adam, "Elève"}, {autre, "Autre participant"}}));
+
+  // The courses in the way of the current session, each current with its
+  // course; the course current before is current again after.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
+  std::vector<std::uint32_t> genants;
+  WinCoursGenantSession::ParcourirCoursGenantsDeSessionCourante([&] {
+    const std::uint32_t cours = WinCoursGenantSession::Unite().Tampon()->Cours;
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours);
+    genants.push_back(cours);
+    return false;
+  });
+  EXPECT_EQ(genants, cours_);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours_[1]);
+  EXPECT_EQ(CC::ListeConseilsExtraitsDeSessionCourante(), CC::ListeConseilsExtraitsDeSession(session_));
+
+  // The delegates of the current class, in name order.
+  ASSERT_TRUE(WinClasse::Unite().AllerA(classes_[0]));
+  std::vector<std::uint32_t> delegues;
+  EC::ParcourirElevesConseilDeLaClasseCourante([&] {
+    delegues.push_back(EC::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(delegues, (std::vector<std::uint32_t>{adam, lea}));
+}
+
+// A teacher made compulsory in each council of a list: the councils it
+// unplaces counted; and whether a list of councils holds any participant
+// by a compulsory link.
+TEST_F(RoutinesConseils, ATeacherMadeCompulsoryInAListAndTheListsCompulsoryParticipants) {
+  const std::uint32_t perrin = profs_[1];
+  Placer(conseils_[0], 1);
+  Placer(conseils_[1], 1);
+  WinIndisponibiliteParticipantConseil::AjouterIndisponibiliteParticipant(session_, 0, perrin, 0, 3);
+  // Perrin, compulsory in 5B's council already, joins 6A's, unavailable
+  // over it: that council alone is unplaced.
+  EXPECT_EQ(CC::RendreProfesseurObligatoireDansConseils(perrin, conseils_, true, DiagIndisponible), 1);
+  EXPECT_EQ(CoursDe(conseils_[0]).Etat, CC::EtatNonPlace);
+  EXPECT_TRUE(WinCours::EstPlace(CoursDe(conseils_[1]).Etat));
+  // Without `creer` a teacher linked to none of them joins none.
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", ""));
+  const std::uint32_t langevin = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t liens = RCR::Unite().Nombre();
+  EXPECT_EQ(CC::RendreProfesseurObligatoireDansConseils(langevin, conseils_, false, 0xFF), 0);
+  EXPECT_EQ(RCR::Unite().Nombre(), liens);
+
+  Obligatoires(conseils_[0], false);
+  Obligatoires(conseils_[1], false);
+  const std::uint32_t lien = RCR::RelationsDuCours(CC::Unite().Vue()[conseils_[1]].Cours, RCR::Classe).front();
+  struct Cas {
+    const char* Nom;
+    std::vector<std::uint32_t> Conseils;
+    bool Obligatoire;  // the class's link to 5B's council
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"no council", {}, true, false},
+      {"every link optional", conseils_, false, false},
+      {"one link compulsory", conseils_, true, true},
+      {"the council holding it left out", {conseils_[0]}, true, false},
+      {"a number that is no council", {999, conseils_[1]}, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(RCR::AllerALaRelation(lien));
+    RCR::ModifierRessourceObligatoireRelationCourante(c.Obligatoire);
+    EXPECT_EQ(CC::ConseilsAvecParticipantObligatoire(c.Conseils), c.Attendu);
+  }
+}
+
 TEST_F(RoutinesConseils, ASessionsTextsAndTheSessionsOfAPeriod) {
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
   TSessionConseil& s = *SC::Unite().Tampon();
@@ -502,13 +740,16 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   PlacerCours(JourConseils(2025, 11, 18), 1, 2);
   const auto genants = [&](bool prioritaires, TDateTime date) {
     V r;
+    EXPECT_TRUE(CC::AllerAuConseil(c1));
     WinCoursGenantSession::ParcourirCoursGenantsDuConseil(
         c0, prioritaires,
         [&] {
+          EXPECT_EQ(CC::Unite().NumeroCourant(), c0);
           r.push_back(WinCours::Unite().NumeroCourant());
           return false;
         },
         date);
+    EXPECT_EQ(CC::Unite().NumeroCourant(), c1);
     return r;
   };
   ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
@@ -524,6 +765,34 @@ TEST_F(RoutinesConseils, TheCouncilsOfAResourceOfACourseAndRelatedToACouncilAndT
   EXPECT_EQ(genants(true, 0), V{cours_[0]});
   EXPECT_EQ(genants(false, JourConseils(2025, 11, 18)), V{cours_[0]});
   EXPECT_TRUE(genants(false, JourConseils(2025, 11, 17)).empty());
+  // Its record found by its priority flag, and by course.
+  namespace CG = WinCoursGenantSession;
+  struct CasPriorite {
+    const char* Nom;
+    bool Marque;  // the record's flag
+    std::uint32_t Session;
+    bool Cherche;
+    bool Trouve;
+  };
+  const CasPriorite parPriorite[] = {
+      {"priority, looked for as priority", true, session_, true, true},
+      {"priority, looked for as not", true, session_, false, false},
+      {"not priority, looked for as not", false, session_, false, true},
+      {"not priority, looked for as priority", false, session_, true, false},
+      {"another session", true, 999, true, false},
+  };
+  for (const CasPriorite& c : parPriorite) {
+    SCOPED_TRACE(c.Nom);
+    prioritaire(c.Marque);
+    EXPECT_EQ(CG::ChercherCoursGenantParPriorite(c.Session, c.Cherche, cours_[0]), c.Trouve);
+    if (c.Trouve) {
+      EXPECT_EQ(CG::Unite().Tampon()->Cours, cours_[0]);
+    }
+    EXPECT_EQ(ASC::EstCoursGenantPrioritaire(session_, cours_[0]), c.Marque);
+  }
+  ASSERT_TRUE(CG::ChercherSessionDuCoursGenant(cours_[0], session_));
+  EXPECT_EQ(CG::Unite().Tampon()->SessionConseil, session_);
+  EXPECT_FALSE(CG::ChercherSessionDuCoursGenant(cours_[1], 999));
 
   // The records of a course in the way, one per session.
   const auto sessions = [](std::uint32_t cours) {
