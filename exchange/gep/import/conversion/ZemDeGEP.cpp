@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/screens/VizDeGEP.h"
@@ -38,7 +39,6 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"
-#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
