@@ -11,12 +11,16 @@
 #include <set>
 #include <string>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ImportExport.h"
+#include "framework/DateHeure.h"
 #include "framework/FIO.h"
+#include "framework/Format.h"
 #include "generateur/DossierGep.h"
 #include "generateur/FichierSTSWeb.h"
 #include "generateur/Generateur.h"
@@ -27,7 +31,10 @@
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/FluxFichier.h"
@@ -194,6 +201,89 @@ TEST_F(CompletionImport, ABuildGivesTheNewBaseTheFilesSubjectsTeachersClassesGro
   // The base says where its national data came from, and was saved.
   EXPECT_EQ(WinEtablissement::OrigineConstructionEtablissementPrincipal(), WinEtablissement::OrigineSTS);
   EXPECT_TRUE(FluxFichier::Existe(nouvelle));
+  for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+// What the file says of each teacher, by individual number: the birth
+// date, the grade and the code of the discipline of the most hours.
+struct TDetailsFichier {
+  std::string Naissance, Grade, Discipline;
+  bool operator==(const TDetailsFichier&) const = default;
+};
+void PrintTo(const TDetailsFichier& d, std::ostream* os) {
+  *os << "{" << d.Naissance << ", " << d.Grade << ", " << d.Discipline << "}";
+}
+
+std::map<std::string, TDetailsFichier> DetailsDuFichier(const std::string& fichier) {
+  PDocumentXML document;
+  EXPECT_EQ(TUtilitaireXML::CreerDocument(document), nullptr);
+  EXPECT_EQ(TUtilitaireXML::ChargerFichier(fichier, document, nullptr), nullptr);
+  std::map<std::string, TDetailsFichier> details;
+  std::function<void(const TNoeudXML&)> parcourir = [&](const TNoeudXML& n) {
+    for (const TNoeudXML& e : n.Enfants()) {
+      if (!e.EstElement()) continue;
+      if (e.Nom() != "INDIVIDU") {
+        parcourir(e);
+        continue;
+      }
+      TDetailsFichier& d = details[e.Attribut("ID")];
+      for (const TNoeudXML& c : e.Enfants()) {
+        if (c.Nom() == "DATE_NAISSANCE") d.Naissance = c.Texte();
+        if (c.Nom() == "GRADE") d.Grade = c.Texte();
+        if (c.Nom() == "DISCIPLINES")
+          for (const TNoeudXML& dis : c.Enfants())
+            if (dis.EstElement()) d.Discipline = dis.Attribut("CODE");
+      }
+    }
+  };
+  parcourir(document->ElementDocument());
+  return details;
+}
+
+// The same of each teacher of the base linked to an imported teacher.
+std::map<std::string, TDetailsFichier> DetailsDeLaBase() {
+  std::map<std::string, TDetailsFichier> details;
+  for (auto r = WinRelationProfesseurProfesseurGEP::Unite().Vue().Curseur(0); r.Suivant();) {
+    const TProfesseur& p = WinProfesseur::Unite().Vue()[r->Professeur];
+    TDetailsFichier& d = details[r->NumeroIndividuGEP.str()];
+    if (p.DateNaissance != 0) {
+      int a = 0, m = 0, j = 0;
+      DecodeDate(p.DateNaissance, a, m, j);
+      d.Naissance = Format("%.4d-%.2d-%.2d", a, m, j);
+    }
+    if (p.Discipline != 0) d.Discipline = WinDiscipline::Unite().Vue()[p.Discipline].Nom.str();
+    if (WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(r->Professeur)) {
+      const std::uint32_t grade = WinInfosProfesseur::Unite().Tampon()->Grade;
+      if (grade != 0) d.Grade = WinGrade::Unite().Vue()[grade].Libelle.str();
+    }
+  }
+  return details;
+}
+
+TEST_F(CompletionImport, ABuildGivesTheTeachersTheirBirthDatesGradesAndDisciplines) {
+  const std::string nouvelle = dossier_.fichier("Nouvelle.ZEM");
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = nouvelle;
+    return true;
+  };
+  const std::map<std::string, TDetailsFichier> fichier = DetailsDuFichier(fichier_);
+  ASSERT_FALSE(fichier.empty());
+  std::set<std::string> grades;
+  for (const auto& [id, d] : fichier) grades.insert(d.Grade);
+  ASSERT_GT(grades.size(), 1u) << "the file gives its teachers more than one grade";
+  choix_ = fichier_;
+  ReponsesScriptees reponses;
+  {
+    TImportExport ie;
+    ASSERT_TRUE(ie.Importer(0, 1));
+  }
+  EXPECT_EQ(DetailsDeLaBase(), fichier);
+  // The run's work stores go with it.
+  EXPECT_EQ(GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur), nullptr);
   for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
 }
 
