@@ -17,6 +17,7 @@
 #include "framework/Traduction.h"
 #include "framework/noyau/Patience.h"
 #include "model/UniteTable.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
 #include "model/forecast/WinServicePrev.h"
 #include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinEtablissement.h"
@@ -171,9 +172,10 @@ PErreurStatut ConstruireBase(TImportExport& ie) {
     s = ConstruireDonnees(ie);
     if (s) return;
     // The forecast of the new base: its structures from the formations
-    // read, then their services.
+    // read, then their services and the services' courses.
     WinStructurePRV::ConstruireStructures();
     WinServicePrev::ConstruireServices();
+    WinCoursPrevisionnel::ConstruireCours();
   });
   if (s) return s;
   MarquerOrigineSTS(ie);

@@ -27,6 +27,9 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
@@ -284,6 +287,37 @@ TEST_F(CompletionImport, ABuildGivesTheTeachersTheirBirthDatesGradesAndDisciplin
   EXPECT_EQ(DetailsDeLaBase(), fichier);
   // The run's work stores go with it.
   EXPECT_EQ(GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur), nullptr);
+  for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+TEST_F(CompletionImport, ABuildGivesEveryForecastServiceItsCourse) {
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = dossier_.fichier("Nouvelle.ZEM");
+    return true;
+  };
+  choix_ = fichier_;
+  ReponsesScriptees reponses;
+  {
+    TImportExport ie;
+    ASSERT_TRUE(ie.Importer(0, 1));
+  }
+  // Every active leaf service with minutes has a course: its own, or its
+  // alignment's.
+  std::size_t services = 0;
+  std::vector<std::uint32_t> sansCours;
+  for (auto s = WinServicePrevisionnel::Unite().Vue().Curseur(0); s.Suivant();) {
+    if (s->Desactive || WinRelationServicesPrevisionnels::NombreDeServicesFils(s.Numero()) != 0 ||
+        s->DureeClasse + s->DureeDedoublee + s->DureeReduite == 0)
+      continue;
+    ++services;
+    if (!WinCoursPrevisionnel::AllerAuCoursPrevisionnelDuService(s.Numero())) sansCours.push_back(s.Numero());
+  }
+  EXPECT_GT(services, 0u);
+  EXPECT_EQ(sansCours, std::vector<std::uint32_t>{}) << "of " << services << " services";
   for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
 }
 
