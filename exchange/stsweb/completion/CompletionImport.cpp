@@ -28,6 +28,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/MultiFichier.h"
+#include "ui/lists/WinColon.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -181,6 +182,12 @@ PErreurStatut ConstruireBase(TImportExport& ie) {
   MarquerOrigineSTS(ie);
   AfficherBaseConstruite();
   WinFichier::EnregistrerBase();
+  // A private establishment's groups have their contract, which their
+  // lists then show.
+  if (WinEtablissement::StatutEtablissementPrincipal() == 1)
+    for (const std::uint8_t genre :
+         {WinColon::GenreGroupes, static_cast<std::uint8_t>(WinColon::GenreGroupes + 1)})
+      WinColon::AfficherColonne(genre, "ColGroupeContrat", true);
   return nullptr;
 }
 

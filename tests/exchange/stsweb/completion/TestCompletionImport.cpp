@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +48,7 @@
 #include "store/NetBases.h"
 #include "store/UtilitaireXML.h"
 #include "store/WinFichier.h"
+#include "ui/lists/WinColon.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
@@ -319,6 +322,64 @@ TEST_F(CompletionImport, ABuildGivesEveryForecastServiceItsCourse) {
   EXPECT_GT(services, 0u);
   EXPECT_EQ(sansCours, std::vector<std::uint32_t>{}) << "of " << services << " services";
   for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+// The groups' contract column is switched on, in their screen and print
+// lists, after the build of a private establishment only.
+TEST_F(CompletionImport, ABuildOfAPrivateEstablishmentSwitchesTheGroupsContractColumnOn) {
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = dossier_.fichier("Nouvelle.ZEM");
+    return true;
+  };
+  std::string texte;
+  {
+    std::ifstream f(fichier_, std::ios::binary);
+    texte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  const std::string publique = "<STATUT>PUBLIC</STATUT>";
+  const std::size_t statut = texte.find(publique);
+  ASSERT_NE(statut, std::string::npos);
+  const std::string prive = dossier_.fichier("Prive-STS.xml");
+  {
+    std::ofstream f(prive, std::ios::binary);
+    f << texte.replace(statut, publique.size(), "<STATUT>prive</STATUT>");
+    ASSERT_TRUE(f.good());
+  }
+  const auto contrat = [] {
+    std::string etats;
+    for (std::uint8_t groupe = 1; groupe <= WinColon::NombreGroupesDeTravail; ++groupe)
+      for (std::uint8_t genre = WinColon::GenreGroupes; genre <= WinColon::GenreGroupes + 1; ++genre) {
+        const TColonneListe* c = WinColon::ChercherColonne(groupe, genre, "ColGroupeContrat");
+        etats += !c ? '?' : (c->Options & 3) == 3 ? 'V' : '-';
+      }
+    return etats;
+  };
+  const struct {
+    const char* quoi;
+    std::string fichier;
+    char colonne;
+  } cas[] = {{"public", fichier_, '-'}, {"private", prive, 'V'}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    WinColon::CreerTableColonnes(true);
+    for (std::uint8_t groupe = 1; groupe <= WinColon::NombreGroupesDeTravail; ++groupe)
+      for (std::uint8_t genre = WinColon::GenreGroupes; genre <= WinColon::GenreGroupes + 1; ++genre)
+        if (TColonneListe* l = WinColon::ChercherColonne(groupe, genre, "ColGroupeContrat")) l->Options = 0;
+    choix_ = c.fichier;
+    ReponsesScriptees reponses;
+    {
+      TImportExport ie;
+      ASSERT_TRUE(ie.Importer(0, 1));
+    }
+    EXPECT_EQ(WinEtablissement::StatutEtablissementPrincipal(), c.colonne == 'V' ? 1 : 0);
+    EXPECT_EQ(contrat(), std::string(2 * WinColon::NombreGroupesDeTravail, c.colonne));
+    for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+  }
+  WinColon::LibererTableColonnes();
 }
 
 TEST_F(CompletionImport, ASecondEstablishmentBringsItsOwnClassesAndTeachersBesideTheSchools) {
