@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "calendar/ecrans/FicParametre.h"
@@ -9,9 +10,11 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinTransfertEtablissement.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 #include "ui/store/FicSaisieEtablissement.h"
 
@@ -36,6 +39,8 @@ const Traduction::TTexte TextesFicParametreEtablissementIdentite[] = {
     {"FicParametreEtablissementIdentiteTitreUnSeul", "Identité de l'établissement"},
     {"FicParametreEtablissementIdentiteTitrePremier", "Établissement principal"},
     {"FicParametreEtablissementIdentiteTitreSecond", "Second établissement"},
+    {"FicParametreEtablissementIdentiteTransfert",
+     "Transférer les données de cet établissement dans le 2ème"},
     {"FicParametreEtablissementIdentiteRefus",
      "Cette valeur n'a pas pu être enregistrée : un autre établissement porte peut-être déjà ce "
      "numéro."},
@@ -131,7 +136,26 @@ TFicheParametreEtablissementIdentite::TFicheParametreEtablissementIdentite(
   BtnTypeEtablissement->setGeometry(480, 34 + 12 * Interligne, 22, 22);
   connect(BtnTypeEtablissement, &QAbstractButton::clicked, this, &F::BtnTypeEtablissementClick);
   connect(ComboBoxAcademie, &QComboBox::activated, this, &F::ComboBoxAcademieChange);
+  BtnTransfert = new TXebsSkinButton(this);
+  BtnTransfert->setObjectName(QStringLiteral("BtnTransfert"));
+  BtnTransfert->SetCaption(Traduire("FicParametreEtablissementIdentiteTransfert"));
+  BtnTransfert->setGeometry(175, 34 + 13 * Interligne, 420, 24);
+  BtnTransfert->setVisible(E::EstMultiEtablissement());
+  connect(BtnTransfert, &QAbstractButton::clicked, this, &F::BtnTransfertClick);
   Afficher();
+}
+
+void TFicheParametreEtablissementIdentite::BtnTransfertClick() {
+  if (!WinTransfertEtablissement::TransfererDepuisParametres(etablissement_)) return;
+  TFicheParametresPrincipale* fenetre = nullptr;
+  for (QWidget* w = parentWidget(); w && !fenetre; w = w->parentWidget())
+    fenetre = qobject_cast<TFicheParametresPrincipale*>(w);
+  // The page goes with the rebuild: it is made once this click is over.
+  QTimer::singleShot(0, fenetre ? static_cast<QObject*>(fenetre) : qApp, [fenetre] {
+    if (fenetre) fenetre->ReactiverOnglet();
+    if (WinTransfertEtablissement::Services.AfficherMatieres)
+      WinTransfertEtablissement::Services.AfficherMatieres();
+  });
 }
 
 std::string TFicheParametreEtablissementIdentite::Valeur(int tag) const {

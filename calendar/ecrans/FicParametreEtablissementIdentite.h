@@ -18,6 +18,7 @@
 namespace zem {
 
 class TXeFlatBoutonImage;
+class TXebsSkinButton;
 
 class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   Q_OBJECT
@@ -48,6 +49,10 @@ class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   // list of the types.
   TXeFlatBoutonImage* BtnTypeEtablissement;
   QComboBox* ComboBoxAcademie;
+  // Shown only in a base of two establishments: this one's data go into
+  // the other, then the settings show the page again and the main window
+  // the subjects.
+  TXebsSkinButton* BtnTransfert;
 
   std::uint32_t Etablissement() const { return etablissement_; }
   // The text of a field entered (it is refused with a message when the
@@ -56,6 +61,7 @@ class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   void CBTypeEtablissementChange(int indice);
   void BtnTypeEtablissementClick();
   void ComboBoxAcademieChange(int indice);
+  void BtnTransfertClick();
   void Afficher();
 
  private:

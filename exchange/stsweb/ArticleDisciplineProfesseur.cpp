@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/stsweb/ArticleIndividu.h"
 #include "framework/ShortString.h"
@@ -9,6 +10,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -66,14 +68,17 @@ void TArticleDisciplineProfesseur::CreerDisciplineGEP() {
 PErreurStatut TArticleDisciplineProfesseur::Transferer() {
   CreerDisciplineGEP();
   const double heures = LireReel(ChampHeures);
-  if (heures == -1 || heures == 0 || !ImportExport || !ImportExport->InfosIndividus)
-    return nullptr;
+  auto* details = static_cast<GEPStruc::TDetailsProfesseurGEP*>(
+      GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur));
+  if (heures == -1 || heures == 0 || !ImportExport || !details) return nullptr;
   std::uint32_t professeurGEP = 0;
   if (!Associe(13, ChampNumeroIndividu, professeurGEP)) return nullptr;
-  auto trouve = ImportExport->InfosIndividus->find(professeurGEP);
-  if (trouve == ImportExport->InfosIndividus->end()) return nullptr;
-  trouve->second.QuotiteService = HeuresEnMinutes(heures);
-  trouve->second.Discipline = LireChaine(ChampCodeDiscipline);
+  details->ProfesseurGEP = professeurGEP;
+  Xi::Chercher(details, 1);
+  if (Xi::Statut != Xi::StatutTrouve) return nullptr;
+  details->QuotiteMinutes = HeuresEnMinutes(heures);
+  details->CodeDiscipline = LireChaine(ChampCodeDiscipline);
+  Xi::Modifier(details);
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/stsweb/ArticleIndividu.h"
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/objectmodel/ConversionImportExport.h"
@@ -12,6 +13,7 @@
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -122,22 +124,44 @@ PErreurStatut TArticleIndividu::Transferer() {
   int valeur = 0;
   if (!sexe.empty() && TryStrToInt(sexe, valeur)) p.Sexe = valeur;
   if (avecFonction) p.Fonction = WinFonctionProf::Unite().Vue()[fonction].Libelle.str();
-  auto* infos = ImportExport ? &ImportExport->InfosIndividus : nullptr;
+  // The details go to the national layer's store of a transfer; outside
+  // one (no store) the teacher alone is made.
+  void* details = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
   if (!WinProfesseurGEP::InsererProfesseurGEPCourant())
-    return infos && *infos ? ErreurTransfert() : nullptr;
-  if (!infos || !*infos) return nullptr;
+    return details ? ErreurTransfert() : nullptr;
+  if (!details) return nullptr;
   const std::uint32_t professeurGEP = WinProfesseurGEP::Unite().NumeroCourant();
   Associer(professeurGEP);
-  TInfosIndividuSTS details{};
-  details.ProfesseurGEP = professeurGEP;
+  GEPStruc::TDetailsProfesseurGEP d{};
+  d.ProfesseurGEP = professeurGEP;
   if (LireChaine(ChampNomPatronimique) != LireChaine(ChampNomUsage))
-    details.NomPatronymique = LireChaine(ChampNomPatronimique);
-  details.DateNaissance = LireDateHeure(ChampDateNaissance);
-  details.Grade = LireCardinal(ChampNumeroGrade);
-  details.QuotiteService = WinPreference::InfosBaseCourante().ServiceProfesseurParDefaut;
-  if (avecFonction) details.Fonction = fonction;
-  (**infos)[professeurGEP] = details;
+    d.NomJeuneFille = LireChaine(ChampNomPatronimique);
+  d.DateNaissance = LireDateHeure(ChampDateNaissance);
+  d.Grade = static_cast<std::int32_t>(LireCardinal(ChampNumeroGrade));
+  NoterGrade(LireCardinal(ChampNumeroGrade));
+  d.QuotiteMinutes = WinPreference::InfosBaseCourante().ServiceProfesseurParDefaut;
+  if (avecFonction) d.FonctionProf = fonction;
+  *static_cast<GEPStruc::TDetailsProfesseurGEP*>(details) = d;
+  Xi::Inserer(details);
   return nullptr;
+}
+
+void TArticleIndividu::NoterGrade(std::uint32_t rang) {
+  // The details name a grade by a code of the national layer's grades
+  // store, as the GEP files do: here the grade's row, with its label.
+  auto* grade = static_cast<GEPStruc::TGradeGEP*>(GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades));
+  if (!grade || !ImportExport || rang == AucuneLigne) return;
+  TTableImportExport* grades = ImportExport->Table(21);
+  TArticle* ligne = grades ? grades->Article(rang) : nullptr;
+  if (!ligne) return;
+  *grade = GEPStruc::TGradeGEP{};
+  grade->Code = static_cast<std::int32_t>(rang);
+  Xi::Chercher(grade, 1);
+  if (Xi::Statut == Xi::StatutTrouve) return;
+  *grade = GEPStruc::TGradeGEP{};
+  grade->Code = static_cast<std::int32_t>(rang);
+  grade->Libelle = ligne->LireChaine(TArticleGrade::ChampCode);
+  Xi::Inserer(grade);
 }
 
 PErreurStatut TArticleIndividu::MettreAJourProfesseur() {

@@ -46,6 +46,9 @@ class TArticleIndividu : public TArticleSTS {
 
  private:
   std::string CodeFonction();
+  // The grade's row kept in the national layer's grades store, with its
+  // label, so that the conversion finds the base grade its details name.
+  void NoterGrade(std::uint32_t rang);
 };
 
 class TTableImportExportIndividu : public TTableImportExportSTS {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleImportExport.h"
@@ -62,6 +63,15 @@ std::vector<TLigneRegistreSTS>& RegistreModifiable() {
   static std::vector<TLigneRegistreSTS> registre;
   return registre;
 }
+
+// The national layer's work stores that a transfer made, freed however the
+// run ends (those of the base current then: the new one, after a build).
+struct TLiberationStocksTravail {
+  TLiberationStocksTravail() = default;
+  TLiberationStocksTravail(const TLiberationStocksTravail&) = delete;
+  TLiberationStocksTravail& operator=(const TLiberationStocksTravail&) = delete;
+  ~TLiberationStocksTravail() { GEPStruc::DetruireStocksTravailGEP(); }
+};
 
 }  // namespace
 
@@ -147,7 +157,7 @@ void TImportExport::AjouterProfesseurModifie(std::uint32_t numero) {
 }
 
 PErreurStatut TImportExport::TransfererTables() {
-  InfosIndividus.emplace();
+  GEPStruc::CreerStocksTravailGEP();
   for (const auto& table : Tables) {
     PErreurStatut s = table->PreparerTransfert(*this);
     if (!s) s = table->Transferer(*this);
@@ -183,6 +193,7 @@ bool TImportExport::Importer(std::uint8_t source, std::uint8_t mode) {
   if (Patience)
     Patience->SetCaption(
         Traduction::TraduireFormat("ImportExportTitreDlgPatience", Source == 0 ? "SCONET" : "GEP"));
+  const TLiberationStocksTravail liberationStocks;
   OuvrirTables();
   PErreurStatut s =
       Source == 0

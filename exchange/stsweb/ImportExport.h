@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,7 +15,6 @@
 #include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/objectmodel/Referentiel.h"
 #include "framework/DateHeure.h"
-#include "framework/ShortString.h"
 #include "store/ErreurStatut.h"
 
 namespace zem {
@@ -34,18 +32,6 @@ struct TLigneRegistreSTS {
   bool Import = false;
   bool Export = false;
   std::function<std::unique_ptr<TTableImportExport>(TBase* base)> Creer;
-};
-
-// The details of an imported teacher that the conversion into the base
-// reads beside the teacher itself, kept for the length of a run.
-struct TInfosIndividuSTS {
-  std::uint32_t ProfesseurGEP = 0;
-  ShortString<30> NomPatronymique;
-  TDateTime DateNaissance = 0;
-  std::uint32_t Grade = 0;       // row of the grades' table
-  std::uint32_t Fonction = 0;    // record of FONCTIONPROF, 0 for none
-  std::int32_t QuotiteService = 0;  // minutes
-  ShortString<8> Discipline;
 };
 
 class TImportExport : public IMoteurImportExport {
@@ -76,8 +62,11 @@ class TImportExport : public IMoteurImportExport {
   // Whether the reader leaves the records of a table class out.
   bool EstTableExclue(const std::string& classe) const;
   void AjouterProfesseurModifie(std::uint32_t numero);
-  // Every open table into the base, in registry order; the first error
-  // stops and is the result, other statuses are journaled.
+  // Every open table into the base, in registry order, the national layer's
+  // work stores made empty first (the imported teachers' details go there,
+  // for the conversion into the base to read; the run frees them at its
+  // end); the first error stops and is the result, other statuses are
+  // journaled.
   PErreurStatut TransfererTables();
   // Mode 4's completion: the matched teachers' birth dates, grades and
   // functions, then their disciplines, updated; the number of teachers
@@ -129,9 +118,6 @@ class TImportExport : public IMoteurImportExport {
   std::optional<std::vector<std::string>> TablesSeules;
   // Each teacher once, however many updates changed him.
   std::set<std::uint32_t> ProfesseursModifies;
-  // The imported teachers' details by imported teacher, made empty at the
-  // start of every transfer; none outside one.
-  std::optional<std::map<std::uint32_t, TInfosIndividuSTS>> InfosIndividus;
   std::uint32_t Etablissement = 0;
   // The establishment the reading added (a second one, in mode 2), taken
   // away again when the run fails or is cancelled; 0 for none.

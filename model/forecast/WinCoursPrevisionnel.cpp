@@ -421,6 +421,27 @@ void CreerCoursPrevisionnelsManquants() {
     if (!AllerAuCoursPrevisionnelDuService(s)) CreerCoursPrevisionnelDuService(s, 0);
 }
 
+void ConstruireCours() {
+  if (!Unite().Handle() || !SP::Unite().Handle()) return;
+  TGardePosition garde(SP::Unite());
+  std::vector<std::uint32_t> services;
+  SP::Unite().Parcourir(SP::IndexPereClasseMatiere, [&] {
+    services.push_back(SP::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t s : services) {
+    const std::uint32_t sujet = SP::Unite().Vue()[s].AlignementMatierePrevisionnel;
+    if (sujet == 0) {
+      if (!AllerAuCoursPrevisionnel(s, 0)) CreerCoursPrevisionnelDuService(s, 0);
+      continue;
+    }
+    const std::uint32_t alignement = WinAlignementMatierePrevisionnel::Unite().Valeur(
+        sujet, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
+    if (alignement != 0 && !AllerAuCoursPrevisionnel(0, alignement))
+      CreerCoursPrevisionnelDuService(s, alignement);
+  }
+}
+
 void RecalculerTablesCoursPrevisionnelCourant(std::uint32_t classe, std::uint32_t reduit,
                                               std::uint32_t dedouble) {
   if (!Unite().Handle() || Unite().NumeroCourant() == 0) return;

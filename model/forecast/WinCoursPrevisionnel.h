@@ -80,6 +80,12 @@ bool CreerCoursPrevisionnel(std::uint32_t niveau, std::uint32_t service, std::ui
 // one is given), its tables made from the service's minutes.
 bool CreerCoursPrevisionnelDuService(std::uint32_t service, std::uint32_t alignement);
 void CreerCoursPrevisionnelsManquants();
+// The forecast courses of a base whose services were just built: every
+// active leaf service with minutes that has no course is given its own,
+// an aligned one its alignment's when the alignment has none (made from
+// the first of its services that can give it). A course already there is
+// kept as it is.
+void ConstruireCours();
 void RecalculerTablesCoursPrevisionnelCourant(std::uint32_t classe, std::uint32_t reduit,
                                               std::uint32_t dedouble);
 void ViderTablesCoursPrevisionnelCourant();

@@ -305,7 +305,8 @@ bool SupprimerEtablissements(std::uint32_t reste, const TListe& partants) {
 void Initialiser() {
   Crochets::Declarer("WinTransfertEtablissement::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesTransfert, ChoisirEntreDeux),
+                         ZEM_CROCHET(TServicesTransfert, ChoisirEntreDeux, "FicTransfertEtablissement"),
+                         ZEM_CROCHET_TARDIF(TServicesTransfert, AfficherMatieres, "FicMenus"),
                      });
   Traduction::AjouterTextes(TextesTransfert);
 }

@@ -41,6 +41,9 @@ struct TServicesTransfert {
   std::function<int(const std::string& titre, const std::string& message, const std::string& choix1,
                     const std::string& choix2)>
       ChoisirEntreDeux;
+  // The subjects display shown after a transfer made from the settings.
+  // None: nothing shown.
+  std::function<void()> AfficherMatieres;
 };
 inline TServicesTransfert Services;
 

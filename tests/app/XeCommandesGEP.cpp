@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 #include "CollegeOuvert.h"
+#include "support/ApplicationEcrans.h"
 #include "app/ApplicationQt.h"
 #include "app/Ficlogo.h"
 #include "app/noyau/WinApplicationZem.h"
@@ -21,6 +23,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
@@ -102,7 +105,8 @@ TEST_F(CommandesGEP, TheWelcomeScreensGEPBuildClosesTheBaseThenOpensTheWindow) {
 
 // The establishment of an exchange command: the main one in a base of one
 // establishment whatever the item's Tag, else the Tag's; the Tag of the
-// treatment of two establishments with a merge gives none.
+// treatment of two establishments with a merge gives none while the base
+// has no establishment of rank 1 to merge.
 TEST_F(CommandesGEP, TheCommandsEstablishmentComesFromItsTagOnceThereAreTwo) {
   namespace E = WinEtablissement;
   const std::uint32_t principal = E::NumeroEtablissementPrincipal();
@@ -134,6 +138,61 @@ TEST_F(CommandesGEP, TheCommandsEstablishmentComesFromItsTagOnceThereAreTwo) {
             {static_cast<std::int32_t>(principal), true, principal},
             {2147483647, false, 0}},
            second);
+}
+
+// The treatment of two establishments with a merge: the user chooses the
+// one kept and confirms, the other's data go into it, the subjects are
+// shown and the command goes on with the one kept; declining either stops
+// it with both establishments still there.
+TEST_F(CommandesGEP, TheMergeItemKeepsTheEstablishmentChosenAndTransfersTheOther) {
+  namespace E = WinEtablissement;
+  const std::uint32_t principal = E::NumeroEtablissementPrincipal();
+  ASSERT_TRUE(E::Unite().Creer([](void* a) {
+    TEtablissement& e = *static_cast<TEtablissement*>(a);
+    e.RangEtablissement = E::RangSupplementaire;
+    e.NumeroRNE = "0750002B";
+  }));
+  ASSERT_EQ(E::NombreDEtablissements(), 2u);
+  TApplicationZem* application = TApplicationZem::Instance();
+  ASSERT_NE(application, nullptr);
+  struct Cas {
+    const char* quoi;
+    std::vector<std::string> clics;  // in the choice
+    int bouton;
+    int confirmation;  // 0: none asked
+    bool attendu;
+  } const cas[] = {
+      {"the choice cancelled", {}, XeBCancel, 0, false},
+      {"the second kept, not confirmed", {"1"}, XeBOK, mrNo, false},
+      {"the main one kept and confirmed", {}, XeBOK, mrYes, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    application->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
+    const std::size_t messages = reponses_->MessagesAffiches().size();
+    if (c.confirmation != 0) reponses_->Repondre(c.confirmation);
+    bool choix = false;
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TXeCustomNCheckBox*>(w);
+      ASSERT_NE(d, nullptr);
+      choix = true;
+      for (const std::string& n : c.clics) d->Element(n)->click();
+      d->Bouton(c.bouton)->click();
+    });
+    std::uint32_t etablissement = 99;
+    EXPECT_EQ(FicMenus::EtablissementDeLaCommande(2147483647, etablissement), c.attendu);
+    EXPECT_TRUE(choix);
+    EXPECT_EQ(reponses_->MessagesAffiches().size(), messages + (c.confirmation != 0 ? 1 : 0));
+    if (!c.attendu) {
+      EXPECT_EQ(E::NombreDEtablissements(), 2u);
+      EXPECT_TRUE(application->AffichageCourantEst("ZEM", "COURS"));
+      continue;
+    }
+    EXPECT_EQ(etablissement, principal);
+    EXPECT_EQ(E::NombreDEtablissements(), 1u);
+    EXPECT_EQ(E::NumeroEtablissementPrincipal(), principal);
+    EXPECT_TRUE(application->AffichageCourantEst("ZEM", "MAT"));
+  }
 }
 
 }  // namespace

@@ -1073,6 +1073,14 @@ void DefinirOptionColonne(std::uint8_t genre, std::string_view nom, bool valeur,
     c->Options = static_cast<std::uint8_t>(c->Options & ~masque);
 }
 
+void AfficherColonne(std::uint8_t genre, std::string_view nom, bool visible) {
+  for (std::uint8_t g = 1; g <= NombreGroupesDeTravail; ++g) {
+    TGroupe groupe(g);
+    DefinirOptionColonne(genre, nom, visible, 0x03);
+  }
+  Redisposer();
+}
+
 void TraduireTitresColonnes() {
   if (!table) CreerTableColonnes(true);
   if (!table) return;

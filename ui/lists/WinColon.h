@@ -178,6 +178,11 @@ TColonneListe* ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::str
 void DefinirOptionColonne(std::uint8_t genre, std::string_view nom, bool valeur,
                           std::uint8_t masque);
 
+// A column of a kind switched on (visible) or off in every work group: it
+// may be shown and is shown, or neither; then the current display is laid
+// out again. Nothing for a column the table does not hold.
+void AfficherColonne(std::uint8_t genre, std::string_view nom, bool visible);
+
 // The titles from the dictionary (and the few special cases), then every
 // rule of availability. Creates the table with its defaults when there is none.
 void TraduireTitresColonnes();

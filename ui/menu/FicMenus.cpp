@@ -39,6 +39,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFusionBases.h"
+#include "model/relations/WinTransfertEtablissement.h"
 #include "print/framework/WinPrUtl.h"
 #include "print/framework/vclprint.h"
 #include "print/plannings/WinImpression.h"
@@ -340,6 +341,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
     if (TApplicationZem* a = TApplicationZem::Instance())
       a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
   };
+  // After a transfer between establishments from the settings: the subjects.
+  WinTransfertEtablissement::Services.AfficherMatieres = [] {
+    if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "MAT", 0, "");
+  };
   XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
   // The menus are built again for the new number at the next idle step (the
   // item chosen is one of theirs).
@@ -409,6 +414,7 @@ TFicheMenus::~TFicheMenus() {
   WinFichier::Services.CommandeEnregistrer = nullptr;
   GEPStruc::Services.ActualiserMenus = nullptr;
   WinFusion::Services.AfficherCoursApresFusion = nullptr;
+  WinTransfertEtablissement::Services.AfficherMatieres = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
   XeReouvertureBases::DefinirProcParametrage(nullptr);
   Ficlogo::Commandes = {};
@@ -1194,9 +1200,19 @@ bool EtablissementDeLaCommande(std::int32_t tag, std::uint32_t& etablissement) {
     etablissement = WinEtablissement::NumeroEtablissementPrincipal();
     return true;
   }
-  // The choice of a transfer between two establishments with a merge is not
-  // built: the command stops.
-  if (tag == 2147483647) return false;
+  // Two establishments treated with a merge: the user chooses the one kept,
+  // the other's data go into it, and the command goes on with the one base
+  // of one establishment left.
+  if (tag == 2147483647) {
+    std::uint32_t reste = 0;
+    std::vector<std::uint32_t> partants;
+    if (!WinTransfertEtablissement::ChoisirEtablissements(0, reste, partants) ||
+        !WinTransfertEtablissement::TransfererEtablissement(reste, partants))
+      return false;
+    etablissement = reste;
+    if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "MAT", 0, "");
+    return true;
+  }
   etablissement = static_cast<std::uint32_t>(tag);
   return true;
 }

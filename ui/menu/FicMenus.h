@@ -281,8 +281,10 @@ inline std::vector<std::uint32_t> SelectionCoursMemorisee;
 
 // The establishment an exchange command works on, from its item's Tag: the
 // main one in a base of one establishment, else the Tag's; the Tag
-// 2147483647 (two establishments treated with a merge) gives none yet.
-// False: the command stops.
+// 2147483647 (two establishments treated with a merge) asks which one is
+// kept, transfers the other's data into it and shows the subjects: the one
+// kept. False (the choice or the confirmation declined, or the transfer
+// failed): the command stops.
 bool EtablissementDeLaCommande(std::int32_t tag, std::uint32_t& etablissement);
 
 // The selection pop-up, for the deferral: whether it is shown, and hiding it.

@@ -10,6 +10,7 @@
 #include "ui/store/FicRapportFusion.h"
 #include "ui/store/FicRech.h"
 #include "ui/store/FicSaisieEtablissement.h"
+#include "ui/store/FicTransfertEtablissement.h"
 
 namespace zem {
 
@@ -24,6 +25,8 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicRech", &FicRech::Initialiser, &FicRech::Finaliser},
       {"FicParametresGrille", &FicParametresGrille::Initialiser, nullptr},
       {"FicSaisieEtablissement", &FicSaisieEtablissement::Initialiser, nullptr},
+      {"FicTransfertEtablissement", &FicTransfertEtablissement::Initialiser,
+       &FicTransfertEtablissement::Finaliser},
       {"FicRapportFusion", &FicRapportFusion::Initialiser, &FicRapportFusion::Finaliser},
       {"FicChoixOptionsFusion", &FicChoixOptionsFusion::Initialiser,
        &FicChoixOptionsFusion::Finaliser},

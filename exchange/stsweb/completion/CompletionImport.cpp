@@ -1,6 +1,8 @@
 #include "exchange/stsweb/completion/CompletionImport.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -8,21 +10,28 @@
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/import/conversion/ZemDeGEP.h"
 #include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/stsweb/ArticleService.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/TableImportExport.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Patience.h"
 #include "model/UniteTable.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
 #include "model/forecast/WinServicePrev.h"
 #include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinInfoPoids.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/MultiFichier.h"
+#include "ui/lists/WinColon.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 
 namespace zem::CompletionImport {
 namespace {
@@ -43,11 +52,57 @@ bool Arreter(TImportExport& ie, PErreurStatut& s) {
   return false;
 }
 
+// What the details the run kept say of a teacher that the conversion does
+// not write: the birth date (none read changes nothing) and the grade, the
+// label the grades store keeps under the details' code. Each written only
+// where it differs, so that a conversion that writes them leaves nothing
+// to do here.
+void DonnerNaissanceEtGrade(std::uint32_t professeur, const GEPStruc::TDetailsProfesseurGEP& d) {
+  TTableDe<TProfesseur>& professeurs = WinProfesseur::Unite();
+  if (d.DateNaissance != 0 && professeurs.Vue()[professeur].DateNaissance != d.DateNaissance)
+    professeurs.Modifier(professeur, WinProfesseur::ChampDateNaissance, d.DateNaissance);
+  auto* grade = static_cast<GEPStruc::TGradeGEP*>(GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades));
+  if (!grade || d.Grade == 0) return;
+  grade->Code = d.Grade;
+  Xi::Chercher(grade, 1);
+  if (Xi::Statut != Xi::StatutTrouve) return;
+  const std::string libelle = grade->Libelle.str();
+  std::uint32_t numero = 0;
+  {
+    TGardePosition g(WinGrade::Unite());
+    if (!WinGrade::AllerAuGradeDeLibelle(libelle)) return;
+    numero = WinGrade::Unite().NumeroCourant();
+  }
+  TTableDe<TInfosProfesseur>& infos = WinInfosProfesseur::Unite();
+  TGardePosition g(infos);
+  if (!WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(professeur) &&
+      !WinInfosProfesseur::CreerInfosProfesseur(professeur))
+    return;
+  const std::uint32_t n = infos.NumeroCourant();
+  if (infos.Vue()[n].Grade != numero) infos.Modifier(n, WinInfosProfesseur::ChampGrade, numero);
+}
+
+// Every teacher the conversion made or matched from a teacher the run
+// imported, given the details the conversion leaves.
+void DonnerDetailsNonConvertis() {
+  void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
+  if (!stock) return;
+  std::vector<GEPStruc::TDetailsProfesseurGEP> details;
+  Xi::TCurseurXi c(stock, 1);
+  for (bool sur = c.Premier(); sur; sur = c.Suivant())
+    details.push_back(*static_cast<const GEPStruc::TDetailsProfesseurGEP*>(c.Article()));
+  TGardePosition garde(WinRelationProfesseurProfesseurGEP::Unite());
+  for (const GEPStruc::TDetailsProfesseurGEP& d : details)
+    if (WinRelationProfesseurProfesseurGEP::AllerALaRelationDeProfesseurGEP(d.ProfesseurGEP))
+      DonnerNaissanceEtGrade(WinRelationProfesseurProfesseurGEP::Unite().Tampon()->Professeur, d);
+}
+
 // The national tables read become the base's records; the import makes its
 // own courses from the services afterwards.
 void TraduireFichiers() {
   const std::uint8_t sansCours = 0;
   ZemDeGEP::ConstruireBaseDepuisGEP(&sansCours);
+  DonnerDetailsNonConvertis();
 }
 
 // The national data of the run's establishment came from STS-Web, which
@@ -118,14 +173,21 @@ PErreurStatut ConstruireBase(TImportExport& ie) {
     s = ConstruireDonnees(ie);
     if (s) return;
     // The forecast of the new base: its structures from the formations
-    // read, then their services.
+    // read, then their services and the services' courses.
     WinStructurePRV::ConstruireStructures();
     WinServicePrev::ConstruireServices();
+    WinCoursPrevisionnel::ConstruireCours();
   });
   if (s) return s;
   MarquerOrigineSTS(ie);
   AfficherBaseConstruite();
   WinFichier::EnregistrerBase();
+  // A private establishment's groups have their contract, which their
+  // lists then show.
+  if (WinEtablissement::StatutEtablissementPrincipal() == 1)
+    for (const std::uint8_t genre :
+         {WinColon::GenreGroupes, static_cast<std::uint8_t>(WinColon::GenreGroupes + 1)})
+      WinColon::AfficherColonne(genre, "ColGroupeContrat", true);
   return nullptr;
 }
 

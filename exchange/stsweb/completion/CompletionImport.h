@@ -1,9 +1,11 @@
 #pragma once
 // What an STS-Web import run does once its record tables are in the base,
 // by mode: 1 the new base built from the national layer (its subjects,
-// teachers, classes, groups, courses from the services read, principal
-// teachers, forecast structures and services), then saved; 2 the same for a second establishment of the
-// current base, not saved; 3 the base put in correspondence with the
+// teachers with the details the run kept, classes, groups, courses from the
+// services read, principal teachers, forecast structures, services and
+// courses), then saved, a private establishment's groups' contract column
+// switched on; 2 the same for a second establishment of the current base,
+// without forecast, not saved; 3 the base put in correspondence with the
 // national layer. Installed as the engine's completion when the module
 // starts; mode 4 completes itself in the engine.
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "framework/Garde.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
@@ -30,6 +32,7 @@
 #include "calendar/WinAffFrequence.h"
 #include "calendar/ecrans/FicParametreEtablissementIdentite.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinTransfertEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -1135,6 +1138,64 @@ TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSup
   EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
   fiche.BtnAnnuler->click();
   EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur), familles);
+}
+
+// The identity page's transfer: its button only in a base of two
+// establishments; declined, nothing moves; confirmed, the establishment
+// shown goes into the other, the page is made again for the one left and
+// the subjects are shown.
+TEST_F(XeFicParametre, LeBoutonDeTransfertVerseLEtablissementAfficheDansLAutre) {
+  using F = TFicheParametreEtablissementIdentite;
+  namespace E = WinEtablissement;
+  const std::uint32_t principal = E::NumeroEtablissementPrincipal();
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFrameParametreContainerEtablissementIdentite>(fiche, "ETAB", "IDENT");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Fiches.size(), 1u);
+    EXPECT_TRUE(page->Fiches.front()->BtnTransfert->isHidden());
+  }
+  ASSERT_TRUE(E::Unite().Creer([](void* a) {
+    TEtablissement& e = *static_cast<TEtablissement*>(a);
+    e.RangEtablissement = E::RangSupplementaire;
+    e.NumeroRNE = "0750002B";
+    e.Nom = "Second";
+  }));
+  const std::uint32_t second = E::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::ModifierEtablissementClasseCourante(second));
+  int matieres = 0;
+  WinTransfertEtablissement::Services.AfficherMatieres = [&] { ++matieres; };
+  struct Garde {
+    ~Garde() { WinTransfertEtablissement::Services.AfficherMatieres = nullptr; }
+  } garde;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFrameParametreContainerEtablissementIdentite>(fiche, "ETAB", "IDENT");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Fiches.size(), 2u);
+  for (F* f : page->Fiches) EXPECT_FALSE(f->BtnTransfert->isHidden());
+  F* deuxieme = page->Fiches.back();
+  ASSERT_EQ(deuxieme->Etablissement(), second);
+  // Declined.
+  reponses_.Repondre(mrNo);
+  deuxieme->BtnTransfert->click();
+  QApplication::processEvents();
+  EXPECT_EQ(fiche.Page(), page);
+  EXPECT_EQ(E::NombreDEtablissements(), 2u);
+  EXPECT_EQ(matieres, 0);
+  // Confirmed.
+  reponses_.Repondre(mrYes);
+  deuxieme->BtnTransfert->click();
+  QApplication::processEvents();
+  EXPECT_EQ(E::NombreDEtablissements(), 1u);
+  EXPECT_EQ(E::NumeroEtablissementPrincipal(), principal);
+  EXPECT_EQ(WinClasse::Unite().Vue()[classe].Etablissement, principal);
+  EXPECT_EQ(matieres, 1);
+  auto* refaite = dynamic_cast<TFrameParametreContainerEtablissementIdentite*>(fiche.Page());
+  ASSERT_NE(refaite, nullptr);
+  ASSERT_EQ(refaite->Fiches.size(), 1u);
+  EXPECT_TRUE(refaite->Fiches.front()->BtnTransfert->isHidden());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "exchange/gep/import/ListeModules.h"
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/stsweb/ListeModules.h"
 #include "framework/ListeModules.h"
@@ -15,7 +16,8 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesModeleObjet(), ModulesSTSWeb()});
+                              ModulesRelations(), ModulesModeleObjet(), ModulesEchangeGEP(),
+                              ModulesSTSWeb()});
 }
 
 }  // namespace zem::tests

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
@@ -26,6 +27,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 
@@ -59,11 +61,19 @@ class Individus_ : public FichierSTS {
     if (!PG::AllerAuProfesseurGEPDeNumeroIndividu(Etablissement(), id)) return nullptr;
     return PG::Unite().Tampon();
   }
-  const TInfosIndividuSTS* Details(const std::string& id) {
-    if (!Gep(id) || !ie_->InfosIndividus) return nullptr;
-    auto trouve = ie_->InfosIndividus->find(PG::Unite().NumeroCourant());
-    return trouve == ie_->InfosIndividus->end() ? nullptr : &trouve->second;
+  // The details the transfer kept in the national layer's store for the
+  // imported teacher of that id, none when it kept none.
+  const GEPStruc::TDetailsProfesseurGEP* Details(const std::string& id) {
+    void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur);
+    if (!Gep(id) || !stock) return nullptr;
+    auto* tampon = static_cast<GEPStruc::TDetailsProfesseurGEP*>(stock);
+    tampon->ProfesseurGEP = PG::Unite().NumeroCourant();
+    Xi::Chercher(stock, 1);
+    if (Xi::Statut != Xi::StatutTrouve) return nullptr;
+    details_ = *tampon;
+    return &details_;
   }
+  GEPStruc::TDetailsProfesseurGEP details_{};
 };
 
 TEST_F(Individus_, OnlyTheTeachersOfTheEstablishmentBecomeImportedTeachers) {
@@ -111,18 +121,26 @@ TEST_F(Individus_, TheTeachersFieldsAndDetails) {
   EXPECT_EQ(p->Sexe, 2);
   EXPECT_EQ(p->Fonction.str(), "ENS");
   EXPECT_EQ(p->Etablissement, Etablissement());
-  const TInfosIndividuSTS* d = Details("2147483647");
+  const GEPStruc::TDetailsProfesseurGEP* d = Details("2147483647");
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->NomPatronymique.str(), "DURAND");
+  EXPECT_EQ(d->NomJeuneFille.str(), "DURAND");
   EXPECT_EQ(d->DateNaissance, EncodeDate(1970, 5, 17));
-  EXPECT_EQ(d->QuotiteService, 1080);
-  ASSERT_NE(d->Fonction, 0u);
-  EXPECT_EQ(WinFonctionProf::Unite().Vue()[d->Fonction].Libelle.str(), "ENS");
-  // The grade is the grades' row, the conversion's to make a base grade of.
-  EXPECT_EQ(ie_->Table(21)->Article(d->Grade)->LireChaine(0), "CERTIFIE");
+  EXPECT_EQ(d->QuotiteMinutes, 1080);
+  ASSERT_NE(d->FonctionProf, 0u);
+  EXPECT_EQ(WinFonctionProf::Unite().Vue()[d->FonctionProf].Libelle.str(), "ENS");
+  // The grade is the grades' row, the conversion's to make a base grade of:
+  // the grades store gives its label under that code, as for a GEP grade.
+  const auto rang = static_cast<std::uint32_t>(d->Grade);
+  EXPECT_EQ(ie_->Table(21)->Article(rang)->LireChaine(0), "CERTIFIE");
+  auto* grade = static_cast<GEPStruc::TGradeGEP*>(GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades));
+  ASSERT_NE(grade, nullptr);
+  grade->Code = d->Grade;
+  Xi::Chercher(grade, 1);
+  ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
+  EXPECT_EQ(grade->Libelle.str(), "CERTIFIE");
   // A birth name that is the name in use is none; a sex that is no number too.
   EXPECT_EQ(Gep("7")->Sexe, 0);
-  EXPECT_EQ(Details("7")->NomPatronymique.str(), "");
+  EXPECT_EQ(Details("7")->NomJeuneFille.str(), "");
 }
 
 TEST_F(Individus_, TheDisciplineOfTheMostHoursCarriesTheTeachersService) {
@@ -162,10 +180,10 @@ TEST_F(Individus_, TheDisciplineOfTheMostHoursCarriesTheTeachersService) {
                          TArticleDisciplineProfesseur::ChampNumeroIndividu, individu))
       heures.push_back(table->Article(n)->LireReel(TArticleDisciplineProfesseur::ChampHeures));
     EXPECT_EQ(heures, c.heures);
-    const TInfosIndividuSTS* d = Details(c.id);
+    const GEPStruc::TDetailsProfesseurGEP* d = Details(c.id);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->QuotiteService, c.quotite);
-    EXPECT_EQ(d->Discipline.str(), c.discipline);
+    EXPECT_EQ(d->QuotiteMinutes, c.quotite);
+    EXPECT_EQ(d->CodeDiscipline.str(), c.discipline);
     for (const auto& [code, h] : c.disciplines) {
       ASSERT_TRUE(WinDisciplineGEP::AllerALaDisciplineGEPDeNom(code)) << code;
       EXPECT_EQ(WinDisciplineGEP::Unite().Tampon()->Libelle.str(), std::string("Lib ") + code);

@@ -161,6 +161,72 @@ class TablesPrevisionnelles : public ::testing::Test {
   std::uint32_t classe_ = 0, classeB_ = 0, maths_ = 0, francais_ = 0, curie_ = 0, perrin_ = 0;
 };
 
+// The courses of a base whose services were just built: those that lack
+// one get theirs, nothing else changes, and building again adds nothing.
+TEST_F(TablesPrevisionnelles, BuildingTheCoursesGivesTheServicesWithoutOneTheirsAndKeepsTheOthers) {
+  const auto sansCours = [](std::uint32_t s) {
+    CP::ParcourirCoursPrevisionnelsDuService(
+        s, [] { return CP::SupprimerCoursPrevisionnelCourant(false), false; });
+  };
+  const std::uint32_t seul = Service(classe_, maths_, 180, 60);
+  sansCours(seul);
+  // A course already there keeps the pieces it was given.
+  const std::uint32_t garde = Service(classeB_, maths_, 120);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnelDuService(garde));
+  TCoursPrevisionnel propres{};
+  propres.TableDureeCours[0] = 90;
+  propres.TableNombreCours[0] = 1;
+  propres.TablePeriodeCours[0] = CP::ChaqueSemaine;
+  CP::ModifierTablesCoursPrevisionnelCourant(propres);
+  const std::uint32_t vide = Service(classe_, francais_, 0);
+  const std::uint32_t eteint = Service(classeB_, francais_, 60);
+  sansCours(eteint);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(eteint));
+  SP::Unite().Tampon()->Desactive = true;
+  ASSERT_TRUE(Xi::Modifier(SP::Unite().Handle()));
+  const std::uint32_t pere = Service(classe_, francais_, 120);
+  const std::uint32_t fils = Fils(pere, 60);
+  sansCours(fils);
+  const std::uint32_t a = Service(classe_, maths_, 60), b = Service(classeB_, maths_, 60);
+  const std::uint32_t alignement = Aligner({a, b}, maths_);
+  CP::ParcourirCoursPrevisionnelsDeLAlignement(
+      alignement, [] { return CP::SupprimerCoursPrevisionnelCourant(false), false; });
+
+  const auto piecesDe = [](std::uint32_t classe, std::uint32_t dedouble) {
+    TCoursPrevisionnel t{};
+    CP::CalculerTablesCoursPrevisionnel(classe, 0, dedouble, t);
+    return PiecesDe(t);
+  };
+  struct Cas {
+    const char* quoi;
+    std::uint32_t service, alignement;
+    bool cours;
+    Pieces pieces;
+  } const cas[] = {
+      {"a service without course", seul, 0, true, piecesDe(180, 60)},
+      {"a service with its own course", garde, 0, true, Pieces{{90, 1}}},
+      {"a service of no minutes", vide, 0, false, {}},
+      {"a service switched off", eteint, 0, false, {}},
+      {"a father", pere, 0, false, {}},
+      {"its son", fils, 0, true, piecesDe(60, 0)},
+      {"an aligned service", a, 0, false, {}},
+      {"another aligned service", b, 0, false, {}},
+      {"their alignment", 0, alignement, true, piecesDe(60, 0)},
+  };
+  for (int fois = 0; fois < 2; ++fois) {
+    CP::ConstruireCours();
+    std::uint32_t attendus = 0;
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.quoi) + (fois ? ", built again" : ""));
+      ASSERT_EQ(CP::AllerAuCoursPrevisionnel(c.service, c.alignement), c.cours);
+      if (!c.cours) continue;
+      ++attendus;
+      EXPECT_EQ(PiecesDe(*CP::Unite().Tampon()), c.pieces);
+    }
+    EXPECT_EQ(CP::NombreDeCoursPrevisionnels(), attendus);
+  }
+}
+
 TEST_F(TablesPrevisionnelles, SplitPiecesComeFirstAndCountTwiceInTheLoad) {
   const std::uint32_t s = Service(classe_, maths_, 120, 60);
   ASSERT_TRUE(CP::AllerAuCoursPrevisionnelDuService(s));

@@ -6,28 +6,40 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ImportExport.h"
+#include "framework/DateHeure.h"
 #include "framework/FIO.h"
+#include "framework/Format.h"
 #include "generateur/DossierGep.h"
 #include "generateur/FichierSTSWeb.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/FluxFichier.h"
@@ -36,6 +48,7 @@
 #include "store/NetBases.h"
 #include "store/UtilitaireXML.h"
 #include "store/WinFichier.h"
+#include "ui/lists/WinColon.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
@@ -195,6 +208,178 @@ TEST_F(CompletionImport, ABuildGivesTheNewBaseTheFilesSubjectsTeachersClassesGro
   EXPECT_EQ(WinEtablissement::OrigineConstructionEtablissementPrincipal(), WinEtablissement::OrigineSTS);
   EXPECT_TRUE(FluxFichier::Existe(nouvelle));
   for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+// What the file says of each teacher, by individual number: the birth
+// date, the grade and the code of the discipline of the most hours.
+struct TDetailsFichier {
+  std::string Naissance, Grade, Discipline;
+  bool operator==(const TDetailsFichier&) const = default;
+};
+void PrintTo(const TDetailsFichier& d, std::ostream* os) {
+  *os << "{" << d.Naissance << ", " << d.Grade << ", " << d.Discipline << "}";
+}
+
+std::map<std::string, TDetailsFichier> DetailsDuFichier(const std::string& fichier) {
+  PDocumentXML document;
+  EXPECT_EQ(TUtilitaireXML::CreerDocument(document), nullptr);
+  EXPECT_EQ(TUtilitaireXML::ChargerFichier(fichier, document, nullptr), nullptr);
+  std::map<std::string, TDetailsFichier> details;
+  std::function<void(const TNoeudXML&)> parcourir = [&](const TNoeudXML& n) {
+    for (const TNoeudXML& e : n.Enfants()) {
+      if (!e.EstElement()) continue;
+      if (e.Nom() != "INDIVIDU") {
+        parcourir(e);
+        continue;
+      }
+      TDetailsFichier& d = details[e.Attribut("ID")];
+      for (const TNoeudXML& c : e.Enfants()) {
+        if (c.Nom() == "DATE_NAISSANCE") d.Naissance = c.Texte();
+        if (c.Nom() == "GRADE") d.Grade = c.Texte();
+        if (c.Nom() == "DISCIPLINES")
+          for (const TNoeudXML& dis : c.Enfants())
+            if (dis.EstElement()) d.Discipline = dis.Attribut("CODE");
+      }
+    }
+  };
+  parcourir(document->ElementDocument());
+  return details;
+}
+
+// The same of each teacher of the base linked to an imported teacher.
+std::map<std::string, TDetailsFichier> DetailsDeLaBase() {
+  std::map<std::string, TDetailsFichier> details;
+  for (auto r = WinRelationProfesseurProfesseurGEP::Unite().Vue().Curseur(0); r.Suivant();) {
+    const TProfesseur& p = WinProfesseur::Unite().Vue()[r->Professeur];
+    TDetailsFichier& d = details[r->NumeroIndividuGEP.str()];
+    if (p.DateNaissance != 0) {
+      int a = 0, m = 0, j = 0;
+      DecodeDate(p.DateNaissance, a, m, j);
+      d.Naissance = Format("%.4d-%.2d-%.2d", a, m, j);
+    }
+    if (p.Discipline != 0) d.Discipline = WinDiscipline::Unite().Vue()[p.Discipline].Nom.str();
+    if (WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(r->Professeur)) {
+      const std::uint32_t grade = WinInfosProfesseur::Unite().Tampon()->Grade;
+      if (grade != 0) d.Grade = WinGrade::Unite().Vue()[grade].Libelle.str();
+    }
+  }
+  return details;
+}
+
+TEST_F(CompletionImport, ABuildGivesTheTeachersTheirBirthDatesGradesAndDisciplines) {
+  const std::string nouvelle = dossier_.fichier("Nouvelle.ZEM");
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = nouvelle;
+    return true;
+  };
+  const std::map<std::string, TDetailsFichier> fichier = DetailsDuFichier(fichier_);
+  ASSERT_FALSE(fichier.empty());
+  std::set<std::string> grades;
+  for (const auto& [id, d] : fichier) grades.insert(d.Grade);
+  ASSERT_GT(grades.size(), 1u) << "the file gives its teachers more than one grade";
+  choix_ = fichier_;
+  ReponsesScriptees reponses;
+  {
+    TImportExport ie;
+    ASSERT_TRUE(ie.Importer(0, 1));
+  }
+  EXPECT_EQ(DetailsDeLaBase(), fichier);
+  // The run's work stores go with it.
+  EXPECT_EQ(GEPStruc::StockGEP(GEPStruc::TStockGEP::DetailsProfesseur), nullptr);
+  for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+TEST_F(CompletionImport, ABuildGivesEveryForecastServiceItsCourse) {
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = dossier_.fichier("Nouvelle.ZEM");
+    return true;
+  };
+  choix_ = fichier_;
+  ReponsesScriptees reponses;
+  {
+    TImportExport ie;
+    ASSERT_TRUE(ie.Importer(0, 1));
+  }
+  // Every active leaf service with minutes has a course: its own, or its
+  // alignment's.
+  std::size_t services = 0;
+  std::vector<std::uint32_t> sansCours;
+  for (auto s = WinServicePrevisionnel::Unite().Vue().Curseur(0); s.Suivant();) {
+    if (s->Desactive || WinRelationServicesPrevisionnels::NombreDeServicesFils(s.Numero()) != 0 ||
+        s->DureeClasse + s->DureeDedoublee + s->DureeReduite == 0)
+      continue;
+    ++services;
+    if (!WinCoursPrevisionnel::AllerAuCoursPrevisionnelDuService(s.Numero())) sansCours.push_back(s.Numero());
+  }
+  EXPECT_GT(services, 0u);
+  EXPECT_EQ(sansCours, std::vector<std::uint32_t>{}) << "of " << services << " services";
+  for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+}
+
+// The groups' contract column is switched on, in their screen and print
+// lists, after the build of a private establishment only.
+TEST_F(CompletionImport, ABuildOfAPrivateEstablishmentSwitchesTheGroupsContractColumnOn) {
+  const WinParametresGrille::TChoixGrille grille = WinParametresGrille::ChoixBaseCourante();
+  ImportExport::Services.InitialiserNouvelleBase = [&] {
+    Gen::LibererBase(0);
+    Gen::NouvelleBase(0);
+    EXPECT_TRUE(WinParametresGrille::AppliquerChoix(grille, true));
+    NetBases::FichierCourant = dossier_.fichier("Nouvelle.ZEM");
+    return true;
+  };
+  std::string texte;
+  {
+    std::ifstream f(fichier_, std::ios::binary);
+    texte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  const std::string publique = "<STATUT>PUBLIC</STATUT>";
+  const std::size_t statut = texte.find(publique);
+  ASSERT_NE(statut, std::string::npos);
+  const std::string prive = dossier_.fichier("Prive-STS.xml");
+  {
+    std::ofstream f(prive, std::ios::binary);
+    f << texte.replace(statut, publique.size(), "<STATUT>prive</STATUT>");
+    ASSERT_TRUE(f.good());
+  }
+  const auto contrat = [] {
+    std::string etats;
+    for (std::uint8_t groupe = 1; groupe <= WinColon::NombreGroupesDeTravail; ++groupe)
+      for (std::uint8_t genre = WinColon::GenreGroupes; genre <= WinColon::GenreGroupes + 1; ++genre) {
+        const TColonneListe* c = WinColon::ChercherColonne(groupe, genre, "ColGroupeContrat");
+        etats += !c ? '?' : (c->Options & 3) == 3 ? 'V' : '-';
+      }
+    return etats;
+  };
+  const struct {
+    const char* quoi;
+    std::string fichier;
+    char colonne;
+  } cas[] = {{"public", fichier_, '-'}, {"private", prive, 'V'}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    WinColon::CreerTableColonnes(true);
+    for (std::uint8_t groupe = 1; groupe <= WinColon::NombreGroupesDeTravail; ++groupe)
+      for (std::uint8_t genre = WinColon::GenreGroupes; genre <= WinColon::GenreGroupes + 1; ++genre)
+        if (TColonneListe* l = WinColon::ChercherColonne(groupe, genre, "ColGroupeContrat")) l->Options = 0;
+    choix_ = c.fichier;
+    ReponsesScriptees reponses;
+    {
+      TImportExport ie;
+      ASSERT_TRUE(ie.Importer(0, 1));
+    }
+    EXPECT_EQ(WinEtablissement::StatutEtablissementPrincipal(), c.colonne == 'V' ? 1 : 0);
+    EXPECT_EQ(contrat(), std::string(2 * WinColon::NombreGroupesDeTravail, c.colonne));
+    for (const MessageRecu& m : reponses.MessagesAffiches()) ADD_FAILURE() << m.Titre << ": " << m.Texte;
+  }
+  WinColon::LibererTableColonnes();
 }
 
 TEST_F(CompletionImport, ASecondEstablishmentBringsItsOwnClassesAndTeachersBesideTheSchools) {
