@@ -23,15 +23,13 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinInfoPoids.h"
-#include "model/resources/WinGrade.h"
-#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/MultiFichier.h"
-#include "ui/lists/WinColon.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
+#include "ui/lists/WinColon.h"
 
 namespace zem::CompletionImport {
 namespace {
@@ -52,34 +50,13 @@ bool Arreter(TImportExport& ie, PErreurStatut& s) {
   return false;
 }
 
-// What the details the run kept say of a teacher that the conversion does
-// not write: the birth date (none read changes nothing) and the grade, the
-// label the grades store keeps under the details' code. Each written only
-// where it differs, so that a conversion that writes them leaves nothing
-// to do here.
-void DonnerNaissanceEtGrade(std::uint32_t professeur, const GEPStruc::TDetailsProfesseurGEP& d) {
+// The birth date the details the run kept give a teacher, which the
+// conversion does not write (a date not read changes nothing; written only
+// where it differs). The grade the conversion gives from the same details.
+void DonnerNaissance(std::uint32_t professeur, const GEPStruc::TDetailsProfesseurGEP& d) {
   TTableDe<TProfesseur>& professeurs = WinProfesseur::Unite();
   if (d.DateNaissance != 0 && professeurs.Vue()[professeur].DateNaissance != d.DateNaissance)
     professeurs.Modifier(professeur, WinProfesseur::ChampDateNaissance, d.DateNaissance);
-  auto* grade = static_cast<GEPStruc::TGradeGEP*>(GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades));
-  if (!grade || d.Grade == 0) return;
-  grade->Code = d.Grade;
-  Xi::Chercher(grade, 1);
-  if (Xi::Statut != Xi::StatutTrouve) return;
-  const std::string libelle = grade->Libelle.str();
-  std::uint32_t numero = 0;
-  {
-    TGardePosition g(WinGrade::Unite());
-    if (!WinGrade::AllerAuGradeDeLibelle(libelle)) return;
-    numero = WinGrade::Unite().NumeroCourant();
-  }
-  TTableDe<TInfosProfesseur>& infos = WinInfosProfesseur::Unite();
-  TGardePosition g(infos);
-  if (!WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(professeur) &&
-      !WinInfosProfesseur::CreerInfosProfesseur(professeur))
-    return;
-  const std::uint32_t n = infos.NumeroCourant();
-  if (infos.Vue()[n].Grade != numero) infos.Modifier(n, WinInfosProfesseur::ChampGrade, numero);
 }
 
 // Every teacher the conversion made or matched from a teacher the run
@@ -94,7 +71,7 @@ void DonnerDetailsNonConvertis() {
   TGardePosition garde(WinRelationProfesseurProfesseurGEP::Unite());
   for (const GEPStruc::TDetailsProfesseurGEP& d : details)
     if (WinRelationProfesseurProfesseurGEP::AllerALaRelationDeProfesseurGEP(d.ProfesseurGEP))
-      DonnerNaissanceEtGrade(WinRelationProfesseurProfesseurGEP::Unite().Tampon()->Professeur, d);
+      DonnerNaissance(WinRelationProfesseurProfesseurGEP::Unite().Tampon()->Professeur, d);
 }
 
 // The national tables read become the base's records; the import makes its
