@@ -1,7 +1,9 @@
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 
+#include "exchange/gep/screens/ecrans/FicAffListeClasseGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
@@ -19,6 +21,9 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEPEcrans() {
        &FicListeGEPProfesseur::Finaliser},
       {"FicAffListeProfesseurGEP", &FicAffListeProfesseurGEP::Initialiser,
        &FicAffListeProfesseurGEP::Finaliser},
+      {"FicListeGEPClasse", &FicListeGEPClasse::Initialiser, &FicListeGEPClasse::Finaliser},
+      {"FicAffListeClasseGEP", &FicAffListeClasseGEP::Initialiser,
+       &FicAffListeClasseGEP::Finaliser},
   };
 }
 

@@ -19,8 +19,10 @@
 
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "exchange/gep/screens/ecrans/FicAffListeClasseGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
@@ -34,6 +36,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSelec.h"
@@ -405,6 +408,192 @@ TEST_F(OngletProfesseursGEP, TheSeparatorKeepsTheSortColumn) {
   EntrerProfesseurs();
   EXPECT_EQ(profs_->Panneaux->Liste->GetColonneTri(1), "ColProfNomProfesseurGEP");
   WinTri::Etat().Reglages.Professeurs[0] = avant;
+}
+
+
+// ---- The classes tab
+
+// Whether a cell of a correspondence list, drawn, holds only white pixels.
+bool CelluleBlancheDe(TXeSkinListe& liste, const char* colonne, int ligne) {
+  TZemCustomList& l = *liste.ListeInterne();
+  int x = -1;
+  for (int c = 0; c < l.ColCount(); ++c)
+    if (liste.NomColonneAffichee(c + 1) == colonne) x = c;
+  EXPECT_GE(x, 0) << colonne;
+  const QRect r = l.CellRect(x, ligne).adjusted(1, 1, -1, -1);
+  const QImage image = l.viewport()->grab().toImage();
+  for (int i = r.left(); i <= r.right(); ++i)
+    for (int j = r.top(); j <= r.bottom(); ++j)
+      if (image.pixelColor(i, j) != QColor(Qt::white)) return false;
+  return !r.isEmpty();
+}
+
+class OngletClassesGEP : public OngletMatieresGEP {
+ protected:
+  void SetUp() override {
+    OngletMatieresGEP::SetUp();
+    d5B_ = Division("5B", false);
+    partie_ = Division("6A ANG", true);
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, partie_));
+    LierClasse(e_.c6A, d6A_);
+    ASSERT_TRUE(WinAffClasse::DefinirExtractionClasseDe(e_.c6A, true));
+    ASSERT_TRUE(WinAffClasse::DefinirExtractionClasseDe(e_.c5B, true));
+  }
+  void EntrerClasses() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "CLA", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    classes_ = dynamic_cast<TFicheListeGEPClasses*>(groupes_->Composition()->Liste.get());
+    affClasses_ = dynamic_cast<TFicheAffListeClasseGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(classes_, nullptr);
+    ASSERT_NE(affClasses_, nullptr);
+  }
+  int LigneClasse(std::uint32_t classe) const {
+    const auto* lignes = classes_->Lignes();
+    EXPECT_NE(lignes, nullptr);
+    const int rang = lignes ? static_cast<int>(lignes->RangDeElement(classe)) : 0;
+    EXPECT_GT(rang, 0);
+    return rang + 1;  // two title rows
+  }
+  bool CelluleClasseBlanche(std::uint32_t classe) {
+    return CelluleBlancheDe(*classes_->Panneaux->Liste, "ColClasseNomDivisionGEP",
+                            LigneClasse(classe));
+  }
+  // A formation of the division, whose subjects are taught there by these
+  // modalities.
+  std::uint32_t FormationDe(std::uint32_t division, const char* matricule,
+                            const std::vector<std::pair<std::uint32_t, std::uint8_t>>& matieres) {
+    const std::uint32_t mef = ArticleMEFGEP(matricule);
+    EXPECT_NE(mef, 0u);
+    EXPECT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(division, mef));
+    for (const auto& m : matieres)
+      EXPECT_TRUE(WinRelationMatiereMEFGEP::CreerRelationMatiereMEFGEP(m.first, mef, m.second));
+    return mef;
+  }
+  TFicheListeGEPClasses* classes_ = nullptr;
+  TFicheAffListeClasseGEP* affClasses_ = nullptr;
+  std::uint32_t d5B_ = 0, partie_ = 0;
+};
+
+// Each class beside the division it stands for, a white empty cell when
+// none; the display lists the divisions, never a part; the extraction
+// caption counts the classes shown.
+TEST_F(OngletClassesGEP, EachClassBesideItsDivision) {
+  EntrerClasses();
+  EXPECT_FALSE(CelluleClasseBlanche(e_.c6A));
+  EXPECT_TRUE(CelluleClasseBlanche(e_.c5B));
+  EXPECT_EQ(affClasses_->DivisionsGEP(), (std::vector<std::uint32_t>{d5B_, d6A_}));
+  TInfosLibelle* legende = classes_->Panneaux->Liste->GetLibelleExtraction();
+  ASSERT_NE(legende, nullptr);
+  EXPECT_EQ(legende->Caption(), "2 / 2");
+}
+
+// The division selected shows the subjects of its formations, one row per
+// subject in code order, its modalities in every formation gathered; a
+// division without formation shows none.
+TEST_F(OngletClassesGEP, TheSelectedDivisionsSubjects) {
+  FormationDe(d6A_, "10010012", {{maths_, 1}});
+  FormationDe(d6A_, "10010013", {{maths_, 3}, {francais_, 2}});
+  EntrerClasses();
+  TZemCustomList& d = *affClasses_->ListeClasseGEP->ListeInterne();
+  ASSERT_EQ(affClasses_->DivisionsGEP().size(), 2u);
+  struct Cas {
+    const char* nom;
+    int ligne;
+    std::vector<std::string> codes;
+    std::vector<std::string> modalites;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {"6A", 2, {"0201", "0613"}, {"O", "S, F"}, "6A - Matières enseignées"},
+      {"5B, without formation", 1, {}, {}, "5B - Matières enseignées"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    d.SelectionnerLigneSeule({0, c.ligne});
+    QApplication::processEvents();
+    std::vector<std::string> codes, modalites;
+    for (const auto& m : affClasses_->Matieres()) {
+      codes.push_back(m.Code);
+      modalites.push_back(WinAffListeMatiereGEP::TexteModalites(m.Modalites));
+    }
+    EXPECT_EQ(codes, c.codes);
+    EXPECT_EQ(modalites, c.modalites);
+    EXPECT_EQ(affClasses_->TitreListeMEF->GetCaption(), c.titre);
+  }
+  EXPECT_EQ(WinAffListeClasseGEP::TexteMEFsDeDivision(d6A_), "012, 013");
+  EXPECT_EQ(WinAffListeClasseGEP::TexteMEFsDeDivision(d5B_), "");
+}
+
+// The correspondence button: one class selected alone enables it, its
+// caption telling whether it changes a link; two rows or consultation
+// disable it.
+TEST_F(OngletClassesGEP, OneClassSelectedAloneEnablesTheButton) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> selection;
+    bool consultation;
+    bool actif;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"none", {}, false, false, nullptr},
+      {"linked", {e_.c6A}, false, true, "Modifier la correspondance avec une division GEP"},
+      {"unlinked", {e_.c5B}, false, true, "Mettre en correspondance avec une division GEP"},
+      {"two rows", {e_.c6A, e_.c5B}, false, false, nullptr},
+      {"consultation", {e_.c5B}, true, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerClasses();
+    TXeSkinListe& l = *classes_->Panneaux->Liste;
+    l.ViderSelection();
+    for (const std::uint32_t k : c.selection) l.SelectionnerLigne(LigneClasse(k) - 1);
+    classes_->ListeGEPClassesSurAfficherInfos();
+    EXPECT_EQ(classes_->BtnCorrespondance->isEnabled(), c.actif);
+    if (c.texte) {
+      EXPECT_EQ(Texte(classes_->BtnCorrespondance), c.texte);
+    }
+    if (c.consultation) {
+      TZemCustomList& li = *l.ListeInterne();
+      ASSERT_TRUE(li.SurRequeteModification);
+      EXPECT_FALSE(li.SurRequeteModification(li, {2, LigneClasse(e_.c5B)}));
+    }
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The button links the class selected to the division chosen, whose cell
+// then shows it.
+TEST_F(OngletClassesGEP, TheButtonLinksTheDivisionChosen) {
+  EntrerClasses();
+  TXeSkinListe& l = *classes_->Panneaux->Liste;
+  l.ViderSelection();
+  l.SelectionnerLigne(LigneClasse(e_.c5B) - 1);
+  classes_->ListeGEPClassesSurAfficherInfos();
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    auto* s = qobject_cast<TXeSelec*>(f);
+    auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(cadre, nullptr);
+    int ligne = -1;
+    for (int r = 0; r < cadre->Selection().NombreLignes(); ++r)
+      if (cadre->Selection().TexteCellule(0, r) == "5B") ligne = r;
+    ASSERT_GE(ligne, 0);
+    vu = true;
+    s->EcrireSelection({ligne});
+    s->BoutonValiderClick();
+  });
+  classes_->BtnCorrespondance->click();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(WinClasse::Unite().Valeur(e_.c5B, &TClasse::DivisionGEP), d5B_);
+  QApplication::processEvents();
+  EXPECT_FALSE(CelluleClasseBlanche(e_.c5B));
+  EXPECT_EQ(Texte(classes_->BtnCorrespondance), "Modifier la correspondance avec une division GEP");
 }
 
 }  // namespace
