@@ -105,10 +105,14 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent) : TFormAfficha
     if (ligne <= 0 || static_cast<std::size_t>(ligne) > matieres_.size()) return std::string();
     const AGC::TLigneMatiere& m = matieres_[static_cast<std::size_t>(ligne - 1)];
     switch (colonne) {
-      case 1: return m.Code;
-      case 2: return WinAffListeMatiereGEP::LibelleMatiereGEP(m.MatiereGEP);
-      case 3: return WinAffListeMatiereGEP::TexteModalites(m.Modalites);
-      default: return std::string();
+      case 1:
+        return m.Code;
+      case 2:
+        return WinAffListeMatiereGEP::LibelleMatiereGEP(m.MatiereGEP);
+      case 3:
+        return WinAffListeMatiereGEP::TexteModalites(m.Modalites);
+      default:
+        return std::string();
     }
   };
 }
@@ -161,17 +165,16 @@ void TFicheAffListeClasseGEP::DefinirColonnes() {
                      TitreAffClasses(l, r, Traduire("FicGepTitreListeLibelleMatiere"));
                    },
                    nullptr, matiere(2), nullptr, {});
-  m.AjouterColonne(
-      "3", LargeursModalitesClasse[t],
-      [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-        const std::string long_ = Traduire("FicGEPModalites");
-        // The short title when the long one and its margins do not fit.
-        TitreAffClasses(l, r,
-                        l.Canvas().LargeurTexte(long_) + 10 > r.width()
-                            ? Traduire("FicAffListeClasseGEPMod")
-                            : long_);
-      },
-      nullptr, matiere(3), nullptr, {});
+  m.AjouterColonne("3", LargeursModalitesClasse[t],
+                   [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+                     const std::string long_ = Traduire("FicGEPModalites");
+                     // The short title when the long one and its margins do not fit.
+                     TitreAffClasses(l, r,
+                                     l.Canvas().LargeurTexte(long_) + 10 > r.width()
+                                         ? Traduire("FicAffListeClasseGEPMod")
+                                         : long_);
+                   },
+                   nullptr, matiere(3), nullptr, {});
 }
 
 void TFicheAffListeClasseGEP::Entrer() {
@@ -267,9 +270,9 @@ namespace FicAffListeClasseGEP {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffClasses);
-  WinArborescenceZEM::EnregistrerFiche(
-      "GEP", "CLA", "LISTE",
-      {"TFicheAffListeClasseGEP", [] { return new TFicheAffListeClasseGEP; }});
+  WinArborescenceZEM::EnregistrerFiche("GEP", "CLA", "LISTE", {"TFicheAffListeClasseGEP", [] {
+                                                                 return new TFicheAffListeClasseGEP;
+                                                               }});
 }
 
 void Finaliser() {}

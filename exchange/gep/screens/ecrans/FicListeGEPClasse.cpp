@@ -13,9 +13,9 @@
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
 #include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/resources/WinClasse.h"
-#include "model/UniteTable.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
@@ -33,8 +33,7 @@ namespace AC = WinAffClasse;
 
 const Traduction::TTexte TextesClasses[] = {
     {"FicGEPMettreCorrespondanceAvecClasse", "Mettre en correspondance avec une division"},
-    {"FicListeGEPClasseMettreAJourCorrespondance",
-     "Modifier la correspondance avec une division"},
+    {"FicListeGEPClasseMettreAJourCorrespondance", "Modifier la correspondance avec une division"},
 };
 
 constexpr std::uint8_t GenreListeClasses = 3;
@@ -111,9 +110,9 @@ void TFicheListeGEPClasses::DefinirColonnes() {
   l.AjouterColonne(
       "ColClasseNom", LargeursClasses[0],
       [](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreClasses(li, r,
-                     Traduire(ligne == 0 ? "FicGepTitreListeClassesZem"
-                                         : "FicGepTitreListeNomRessource"));
+        TitreClasses(
+            li, r,
+            Traduire(ligne == 0 ? "FicGepTitreListeClassesZem" : "FicGepTitreListeNomRessource"));
       },
       nullptr,
       [this](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -236,10 +235,9 @@ void TFicheListeGEPClasses::ListeGEPClassesSurAfficherInfos() {
   BtnCorrespondance->setEnabled(actif);
   if (!actif) return;
   const bool lie = DivisionDeLaClasse(ClasseSelectionnee()) != 0;
-  BtnCorrespondance->setText(
-      VersQString(Traduire(lie ? "FicListeGEPClasseMettreAJourCorrespondance"
-                               : "FicGEPMettreCorrespondanceAvecClasse") +
-                  " " + SourceClasses()));
+  BtnCorrespondance->setText(VersQString(Traduire(lie ? "FicListeGEPClasseMettreAJourCorrespondance"
+                                                      : "FicGEPMettreCorrespondanceAvecClasse") +
+                                         " " + SourceClasses()));
 }
 
 void TFicheListeGEPClasses::BtnCorrespondanceClick() {

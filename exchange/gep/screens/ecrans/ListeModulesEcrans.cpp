@@ -1,9 +1,11 @@
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 
 #include "exchange/gep/screens/ecrans/FicAffListeClasseGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeGroupeGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPGroupe.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
@@ -24,6 +26,9 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEPEcrans() {
       {"FicListeGEPClasse", &FicListeGEPClasse::Initialiser, &FicListeGEPClasse::Finaliser},
       {"FicAffListeClasseGEP", &FicAffListeClasseGEP::Initialiser,
        &FicAffListeClasseGEP::Finaliser},
+      {"FicListeGEPGroupe", &FicListeGEPGroupe::Initialiser, &FicListeGEPGroupe::Finaliser},
+      {"FicAffListeGroupeGEP", &FicAffListeGroupeGEP::Initialiser,
+       &FicAffListeGroupeGEP::Finaliser},
   };
 }
 

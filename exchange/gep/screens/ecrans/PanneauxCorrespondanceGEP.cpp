@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/noyau/WinApplicationZem.h"
-#include "framework/Format.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
+#include "framework/Format.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -20,9 +21,11 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/screens/ecrans/FicAffListeClasseGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeGroupeGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
+#include "exchange/gep/screens/ecrans/FicListeGEPGroupe.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
 #include "exchange/gep/screens/ecrans/FicListeGepMatiere.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
@@ -34,11 +37,14 @@
 #include "support/ReponsesScriptees.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/groups/ListeGroupes.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffMatiere.h"
-#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinListe.h"
 
@@ -410,7 +416,6 @@ TEST_F(OngletProfesseursGEP, TheSeparatorKeepsTheSortColumn) {
   WinTri::Etat().Reglages.Professeurs[0] = avant;
 }
 
-
 // ---- The classes tab
 
 // Whether a cell of a correspondence list, drawn, holds only white pixels.
@@ -594,6 +599,212 @@ TEST_F(OngletClassesGEP, TheButtonLinksTheDivisionChosen) {
   QApplication::processEvents();
   EXPECT_FALSE(CelluleClasseBlanche(e_.c5B));
   EXPECT_EQ(Texte(classes_->BtnCorrespondance), "Modifier la correspondance avec une division GEP");
+}
+
+// ---- The groups tab
+
+// The school's classes linked to their divisions; the GEP group EURO of 5B
+// and the part 6A ANG (12 students), as Euro is made of 5B and Anglais; the
+// GEP group LATIN of 6A, which no group stands for yet.
+class OngletGroupesGEP : public OngletMatieresGEP {
+ protected:
+  void SetUp() override {
+    OngletMatieresGEP::SetUp();
+    d5B_ = Division("5B", false);
+    ang_ = Division("6A ANG", true);
+    WinDivisionGEP::Unite().Modifier(ang_, WinDivisionGEP::ChampEffectif, std::int32_t{12});
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(false, d6A_, ang_));
+    LierClasse(e_.c6A, d6A_);
+    LierClasse(e_.c5B, d5B_);
+    euroGEP_ = GroupeGEPDe("EURO", {ang_, d5B_});
+    latinGEP_ = GroupeGEPDe("LATIN", {d6A_});
+    for (const std::uint32_t g : {e_.euro, e_.soutien})
+      ASSERT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, true));
+  }
+  std::uint32_t GroupeGEPDe(const char* nom, const std::vector<std::uint32_t>& divisions) {
+    const std::uint32_t g = GroupeGEP(nom);
+    for (const std::uint32_t d : divisions)
+      EXPECT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, g, d));
+    return g;
+  }
+  void EntrerGroupes() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "GROUPE", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    liste_g_ = dynamic_cast<TFicheListeGEPGroupes*>(groupes_->Composition()->Liste.get());
+    aff_g_ = dynamic_cast<TFicheAffListeGroupeGEP*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(liste_g_, nullptr);
+    ASSERT_NE(aff_g_, nullptr);
+  }
+  int LigneGroupe(std::uint32_t groupe) const {
+    const int rang = static_cast<int>(liste_g_->Lignes().RangDe(groupe));
+    EXPECT_GT(rang, 0);
+    return rang + 1;  // two title rows
+  }
+  void SelectionnerGroupes(const std::vector<std::uint32_t>& groupes) {
+    TXeSkinListe& l = *liste_g_->Panneaux->Liste;
+    l.ViderSelection();
+    for (const std::uint32_t g : groupes) l.SelectionnerLigne(LigneGroupe(g) - 1);
+    l.ListeInterne()->SurSelection(*l.ListeInterne());
+  }
+  TFicheListeGEPGroupes* liste_g_ = nullptr;
+  TFicheAffListeGroupeGEP* aff_g_ = nullptr;
+  std::uint32_t d5B_ = 0, ang_ = 0, euroGEP_ = 0, latinGEP_ = 0;
+};
+
+// Each group beside the GEP group it stands for; the display lists each GEP
+// group in name order followed by its divisions, whole ones before parts, a
+// part by its head count and its division; its caption counts the groups.
+TEST_F(OngletGroupesGEP, EachGroupBesideItsGEPGroupAndTheGEPGroupsWithTheirDivisions) {
+  LierGroupe(e_.euro, euroGEP_);
+  EntrerGroupes();
+  EXPECT_TRUE(ListeGroupes::CorrespondanceGEPAffichee);
+  EXPECT_FALSE(
+      CelluleBlancheDe(*liste_g_->Panneaux->Liste, "ColGroupeNomGroupeGEP", LigneGroupe(e_.euro)));
+  EXPECT_TRUE(CelluleBlancheDe(*liste_g_->Panneaux->Liste, "ColGroupeNomGroupeGEP",
+                               LigneGroupe(e_.soutien)));
+  std::vector<std::string> textes;
+  for (const auto& l : aff_g_->Lignes()) textes.push_back(WinAffListeGroupeGEP::TexteLigne(l));
+  EXPECT_EQ(textes,
+            (std::vector<std::string>{"EURO", "5B", "      12 élèves de 6A", "LATIN", "6A"}));
+  EXPECT_EQ(aff_g_->ListeGroupeGEP->ListeInterne()->RowCount(), 6);  // one title row
+  TInfosLibelle* legende = aff_g_->ListeGroupeGEP->GetLibelleExtraction();
+  ASSERT_NE(legende, nullptr);
+  EXPECT_EQ(legende->Caption(), "2");
+  groupes_->QuitterAffichage();
+  EXPECT_FALSE(ListeGroupes::CorrespondanceGEPAffichee);
+}
+
+// The correspondence button: one group row alone outside consultation; its
+// caption tells whether the group is linked already.
+TEST_F(OngletGroupesGEP, OneGroupSelectedAloneEnablesTheButton) {
+  LierGroupe(e_.euro, euroGEP_);
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> selection;
+    bool consultation;
+    bool actif;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"none", {}, false, false, nullptr},
+      {"linked", {e_.euro}, false, true, "Modifier la correspondance avec un groupe GEP"},
+      {"unlinked", {e_.soutien}, false, true, "Mettre en correspondance avec un groupe GEP"},
+      {"two rows", {e_.euro, e_.soutien}, false, false, nullptr},
+      {"consultation", {e_.soutien}, true, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerGroupes();
+    SelectionnerGroupes(c.selection);
+    EXPECT_EQ(liste_g_->BtnCorrespondance->isEnabled(), c.actif);
+    EXPECT_TRUE(liste_g_->BtnCorrespondanceAuto->isEnabled());
+    if (c.texte) {
+      EXPECT_EQ(Texte(liste_g_->BtnCorrespondance), c.texte);
+    }
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The automatic correspondence links a group without link to the GEP group
+// of its name it matches.
+TEST_F(OngletGroupesGEP, TheAutomaticCorrespondenceLinksGroupsOfTheSameName) {
+  ASSERT_TRUE(WinGroupe::CreerGroupe("LATIN"));
+  const std::uint32_t latin = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(latin, e_.c6A, 2));
+  ASSERT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(latin, true));
+  EntrerGroupes();
+  liste_g_->BtnCorrespondanceAuto->click();
+  EXPECT_EQ(WinGroupe::Unite().Valeur(latin, &TGroupe::GroupeGEP), latinGEP_);
+  EXPECT_EQ(WinGroupe::Unite().Valeur(e_.soutien, &TGroupe::GroupeGEP), 0u);
+  QApplication::processEvents();
+  EXPECT_FALSE(
+      CelluleBlancheDe(*liste_g_->Panneaux->Liste, "ColGroupeNomGroupeGEP", LigneGroupe(latin)));
+}
+
+// The assignment of the GEP students: told when no group has a GEP group;
+// otherwise the choice among the groups selected, extracted or all that
+// have one, each offered when it holds any, the first offered checked.
+TEST_F(OngletGroupesGEP, TheAssignmentOffersTheListsThatHoldLinkedGroups) {
+  struct Cas {
+    const char* nom;
+    bool lier;
+    bool extraire;
+    std::vector<std::uint32_t> selection;
+    std::vector<bool> actifs;  // empty: the message and no dialog
+    const char* coche;
+  };
+  const Cas cas[] = {
+      {"no link", false, true, {e_.euro}, {}, nullptr},
+      {"linked, neither selected nor extracted", true, false, {}, {false, false, true}, "2"},
+      {"linked and extracted", true, true, {}, {false, true, true}, "1"},
+      {"linked and selected", true, true, {e_.euro}, {true, true, true}, "0"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+    ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(c.lier ? euroGEP_ : 0));
+    ASSERT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(e_.euro, c.extraire));
+    EntrerGroupes();
+    SelectionnerGroupes(c.selection);
+    ReponsesScriptees reponses;
+    if (c.actifs.empty()) reponses.Repondre(mrOk);
+    bool dialogue = false;
+    std::vector<bool> actifs;
+    std::string coche;
+    // Only where a dialog comes: a handler left waiting would answer the
+    // next case's.
+    if (!c.actifs.empty())
+      SurFenetreModale([&](QWidget* f) {
+        auto* d = dynamic_cast<TXeConfirmationNCheckBox*>(f);
+        ASSERT_NE(d, nullptr);
+        dialogue = true;
+        for (const char* n : {"0", "1", "2"}) {
+          actifs.push_back(d->EstActif(n));
+          if (d->EstCochee(n)) coche = n;
+        }
+        d->Bouton(XeBNo)->click();
+      });
+    liste_g_->AffecterElevesGEP();
+    EXPECT_EQ(dialogue, !c.actifs.empty());
+    if (c.actifs.empty()) {
+      ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+                "Aucun groupe n'est en correspondance avec un groupe GEP.");
+    } else {
+      EXPECT_EQ(actifs, c.actifs);
+      EXPECT_EQ(coche, c.coche);
+    }
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The students' commands show only where GEP groups have students, and are
+// disabled in consultation.
+TEST_F(OngletGroupesGEP, TheStudentsCommandsFollowTheGEPStudents) {
+  EntrerGroupes();
+  EXPECT_TRUE(liste_g_->BtnAffecterEleves->isHidden());
+  EXPECT_TRUE(liste_g_->CheckOptionAffecterEleves->isHidden());
+  groupes_->QuitterAffichage();
+  TEleveGEP* eg = WinEleveGEP::Unite().Tampon();
+  WinEleveGEP::InitialiserEleveGEP(*eg);
+  eg->Nom = "ELEVE";
+  ASSERT_TRUE(WinEleveGEP::InsererEleveGEPCourant());
+  ASSERT_TRUE(WinRelationGroupeEleveGEP::CreerRelationGroupeEleveGEP(
+      WinEleveGEP::Unite().NumeroCourant(), euroGEP_));
+  for (const bool consultation : {false, true}) {
+    SCOPED_TRACE(consultation);
+    WinFichier::ModeAccesBase =
+        consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerGroupes();
+    EXPECT_FALSE(liste_g_->BtnAffecterEleves->isHidden());
+    EXPECT_FALSE(liste_g_->CheckOptionAffecterEleves->isHidden());
+    EXPECT_EQ(liste_g_->BtnAffecterEleves->isEnabled(), !consultation);
+    groupes_->QuitterAffichage();
+  }
 }
 
 }  // namespace
