@@ -4,6 +4,7 @@
 #include "exchange/gep/screens/ecrans/FicAffListeGroupeGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeServiceGEP.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPGroupe.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
@@ -29,6 +30,8 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEPEcrans() {
       {"FicListeGEPGroupe", &FicListeGEPGroupe::Initialiser, &FicListeGEPGroupe::Finaliser},
       {"FicAffListeGroupeGEP", &FicAffListeGroupeGEP::Initialiser,
        &FicAffListeGroupeGEP::Finaliser},
+      {"FicAffListeServiceGEP", &FicAffListeServiceGEP::Initialiser,
+       &FicAffListeServiceGEP::Finaliser},
   };
 }
 

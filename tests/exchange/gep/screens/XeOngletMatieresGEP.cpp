@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -24,6 +25,7 @@
 #include "exchange/gep/screens/ecrans/FicAffListeGroupeGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeMatiereGEP.h"
 #include "exchange/gep/screens/ecrans/FicAffListeProfesseurGEP.h"
+#include "exchange/gep/screens/ecrans/FicAffListeServiceGEP.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPClasse.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPGroupe.h"
 #include "exchange/gep/screens/ecrans/FicListeGEPProfesseur.h"
@@ -31,6 +33,8 @@
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
 #include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
 #include "framework/DateHeure.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
@@ -805,6 +809,108 @@ TEST_F(OngletGroupesGEP, TheStudentsCommandsFollowTheGEPStudents) {
     EXPECT_EQ(liste_g_->BtnAffecterEleves->isEnabled(), !consultation);
     groupes_->QuitterAffichage();
   }
+}
+
+// ---- The services tab
+
+// Two disciplines, Durand's two services in the first and Martin's in the
+// second; the imported year of 37 weeks, its alternation "H" too, against
+// the base's 36.
+class OngletServicesGEP : public OngletMatieresGEP {
+ protected:
+  void SetUp() override {
+    OngletMatieresGEP::SetUp();
+    const std::uint32_t lettres = DisciplineGEP("L1300"), sciences = DisciplineGEP("L1500");
+    const std::uint32_t durand = ProfesseurGEP("DURAND"), martin = ProfesseurGEP("MARTIN");
+    ASSERT_NE(ServiceDe("S1", durand, lettres, 4), 0u);
+    ASSERT_NE(ServiceDe("S2", durand, lettres, 6), 0u);
+    ASSERT_NE(ServiceDe("S3", martin, sciences, 8), 0u);
+    TConstanteGEP* k = WinConstanteGEP::Unite().Tampon();
+    WinConstanteGEP::InitialiserConstanteGEP(*k);
+    k->NombreSemaines = 37;
+    ASSERT_TRUE(WinConstanteGEP::InsererConstanteGEPCourante());
+    TAlternanceGEP* a = WinAlternanceGEP::Unite().Tampon();
+    WinAlternanceGEP::InitialiserAlternanceGEP(*a);
+    a->Code = "H";
+    a->NombreSemaines = 37;
+    ASSERT_TRUE(WinAlternanceGEP::InsererAlternanceGEPCourante());
+    h_ = WinAlternanceGEP::Unite().NumeroCourant();
+  }
+  void EntrerServices() {
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", "SERV", "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    QApplication::processEvents();
+    services_ = dynamic_cast<TFicheAffListeServiceGep*>(groupes_->FicheAffichageCourante());
+    ASSERT_NE(services_, nullptr);
+  }
+  // The rows shown: the text of their first two cells.
+  std::vector<std::string> Montrees() const {
+    std::vector<std::string> t;
+    for (const auto* l : services_->Lignes().Visibles())
+      t.push_back(WinAffListeServiceGEP::TexteCellule(*l, 1) + "|" +
+                  WinAffListeServiceGEP::TexteCellule(*l, 2));
+    return t;
+  }
+  TFicheAffListeServiceGep* services_ = nullptr;
+  std::uint32_t h_ = 0;
+};
+
+// Entered at level 0, the display shows the disciplines' totals; a click on
+// one shows its teachers' totals, a level button every service, and the
+// level chosen stays for the next entry.
+TEST_F(OngletServicesGEP, TheLevelsAndTheClicksShowTheRows) {
+  EntrerServices();
+  EXPECT_EQ(Montrees(), (std::vector<std::string>{"L1300|", "L1500|"}));
+  EXPECT_EQ(services_->ListeServiceGEP->ListeInterne()->RowCount(), 3);
+  services_->Cliquer(1);
+  EXPECT_EQ(Montrees(), (std::vector<std::string>{"L1300|", "L1300|DURAND", "L1500|"}));
+  services_->BtnGEPNivClick(3);
+  EXPECT_EQ(Montrees(),
+            (std::vector<std::string>{"L1300|", "L1300|DURAND", "L1300|DURAND", "L1300|DURAND",
+                                      "L1500|", "L1500|MARTIN", "L1500|MARTIN"}));
+  EXPECT_EQ(services_->ListeServiceGEP->ListeInterne()->RowCount(), 8);
+  groupes_->QuitterAffichage();
+  EntrerServices();
+  EXPECT_EQ(services_->Lignes().NombreVisibles(), 7u);
+  services_->BtnGEPNivClick(2);
+  EXPECT_EQ(Montrees(),
+            (std::vector<std::string>{"L1300|", "L1300|DURAND", "L1500|", "L1500|MARTIN"}));
+}
+
+// The imported weeks: red with the notice while they differ from the base's
+// alternation weeks; an entry brought into 1 to 53 is written into the
+// constants and the alternation "H", and shown.
+TEST_F(OngletServicesGEP, TheWeeksEnteredAreWrittenAndShown) {
+  EntrerServices();
+  ASSERT_FALSE(services_->PanelSemainesGEP->isHidden());
+  EXPECT_EQ(Texte(services_->PanelNbSemainesGEP), "37");
+  EXPECT_FALSE(services_->LabelRougeSIDifferentAlternance->isHidden());
+  EXPECT_EQ(services_->PanelNbSemainesGEP->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  struct Cas {
+    std::int32_t saisi;
+    const char* montre;
+    bool rouge;
+  };
+  for (const Cas c : {Cas{60, "53", true}, Cas{0, "1", true}, Cas{36, "36", false}}) {
+    SCOPED_TRACE(c.saisi);
+    services_->ValiderNombreSemaines(c.saisi);
+    EXPECT_EQ(Texte(services_->PanelNbSemainesGEP), c.montre);
+    EXPECT_EQ(std::to_string(WinAlternanceGEP::Unite().Valeur(h_, &TAlternanceGEP::NombreSemaines)),
+              c.montre);
+    EXPECT_EQ(services_->LabelRougeSIDifferentAlternance->isHidden(), !c.rouge);
+    EXPECT_EQ(services_->PanelNbSemainesGEP->palette().color(QPalette::ButtonText),
+              QColor(c.rouge ? Qt::red : Qt::black));
+  }
+}
+
+// In consultation the weeks cannot be changed.
+TEST_F(OngletServicesGEP, ConsultationDisablesTheWeeks) {
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  EntrerServices();
+  EXPECT_FALSE(services_->PanelSemainesGEP->isEnabled());
+  services_->ValiderNombreSemaines(30);
+  EXPECT_EQ(WinAlternanceGEP::Unite().Valeur(h_, &TAlternanceGEP::NombreSemaines), 37);
 }
 
 }  // namespace
