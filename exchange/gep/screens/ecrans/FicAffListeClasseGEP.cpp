@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinAffListeMatiereGEP.h"
@@ -195,6 +196,10 @@ void TFicheAffListeClasseGEP::Actualiser(std::int32_t) {
   TitreListeClasseGEP->SetCaption(Traduire("FicGepTitreListeClasses") + " " +
                                   GEPStruc::NomSourceGEP());
   DonneesExportees->setText(VersQString(WinGroupeDeTravailGEP::TexteDonneesExportees()));
+  // The list beside it shows the same establishment's links.
+  if (const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+      c && c->Liste && c->GenreListe == 3)
+    c->Liste->Actualiser(0);
   divisions_ = AGC::DivisionsGEP(etablissement_);
   ListeClasseGEP->ViderSelection();
   ListeClasseGEP->InitialiserLignes(static_cast<int>(divisions_.size()));

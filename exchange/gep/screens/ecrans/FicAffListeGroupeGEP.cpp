@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
@@ -99,6 +100,10 @@ void TFicheAffListeGroupeGEP::Actualiser(std::int32_t) {
   const std::uint32_t etablissement = WinGroupeDeTravailGEP::EtablissementCourantGEP();
   PanelTitre->SetCaption(Traduire("FicGepTitreListeGroupes") + " " + GEPStruc::NomSourceGEP());
   DonneesExportees->setText(VersQString(WinGroupeDeTravailGEP::TexteDonneesExportees()));
+  // The list beside it shows the same establishment's links.
+  if (const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+      c && c->Liste && c->GenreListe == 5)
+    c->Liste->Actualiser(0);
   lignes_ = AGG::LignesGroupesGEP(etablissement);
   // The caption counts the GEP groups, not their divisions.
   if (TInfosLibelle* legende = ListeGroupeGEP->GetLibelleExtraction())

@@ -39,7 +39,9 @@ const Traduction::TTexte TextesClasses[] = {
 constexpr std::uint8_t GenreListeClasses = 3;
 constexpr int MargeClasses = 3, HauteurBoutonsClasses = 45;
 
-constexpr std::array<int, 10> LargeursClasses{77, 77, 127, 180, 231, 240, 334, 334, 334, 334};
+constexpr TCustomFicheListe::TLargeurs LargeursClasses{77,  77,  127, 180, 231,
+                                                       240, 334, 334, 334, 334};
+constexpr TCustomFicheListe::TLargeurs LargeursSeparateurClasses{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 std::string SourceClasses() { return GEPStruc::NomSourceGEP(); }
 
@@ -161,6 +163,9 @@ void TFicheListeGEPClasses::DefinirColonnes() {
       edition, {});
   l.SetNombreTris(1);
   BrancherListe(l, GenreColonnesClasses());
+  // The default widths of every display size, written into the column table.
+  const TLargeurs largeurs[] = {LargeursClasses, LargeursSeparateurClasses, LargeursClasses};
+  RedefinirTaillesColonnes(l, GenreColonnesClasses(), largeurs);
   l.SurRequeteModification = [](TZemCustomList&, TListCoord) {
     return !WinFichier::EnConsultation();
   };

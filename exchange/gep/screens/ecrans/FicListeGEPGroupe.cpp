@@ -64,8 +64,11 @@ const Traduction::TTexte TextesGroupes[] = {
 constexpr std::uint8_t GenreListeGroupes = 5;
 constexpr int MargeGroupes = 3, HauteurLigneBoutons = 25;
 
-constexpr std::array<int, 10> LargeursNomGroupe{150, 170, 200, 220, 245, 270, 295, 295, 295, 295};
-constexpr std::array<int, 10> LargeursGroupeGEP{115, 115, 190, 270, 347, 360, 501, 501, 501, 501};
+constexpr TCustomFicheListe::TLargeurs LargeursNomGroupe{150, 170, 200, 220, 245,
+                                                         270, 295, 295, 295, 295};
+constexpr TCustomFicheListe::TLargeurs LargeursGroupeGEP{115, 115, 190, 270, 347,
+                                                         360, 501, 501, 501, 501};
+constexpr TCustomFicheListe::TLargeurs LargeursSeparateurGroupes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 std::string SourceGroupes() { return GEPStruc::NomSourceGEP(); }
 
@@ -223,6 +226,9 @@ void TFicheListeGEPGroupes::DefinirColonnes() {
       edition, {});
   l.SetNombreTris(1);
   BrancherListe(l, GenreColonnesGroupes());
+  // The default widths of every display size, written into the column table.
+  const TLargeurs largeurs[] = {LargeursNomGroupe, LargeursSeparateurGroupes, LargeursGroupeGEP};
+  RedefinirTaillesColonnes(l, GenreColonnesGroupes(), largeurs);
   l.SurRequeteModification = [](TZemCustomList&, TListCoord) {
     return !WinFichier::EnConsultation();
   };

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +65,12 @@ class OngletMatieresGEP : public CorrespondancesGEP {
   void SetUp() override {
     ApplicationEcrans();
     CorrespondancesGEP::SetUp();
+    // The program makes the column table at its start, which this program
+    // leaves out.
+    if (!WinColon::Table()) {
+      WinColon::CreerTableColonnes(true);
+      tableCreee_ = true;
+    }
     francais_ = MatiereGEP("0201", "FRANCAIS");
     ma_ = Matiere("MA");
     fr_ = Matiere("FR");
@@ -78,6 +86,7 @@ class OngletMatieresGEP : public CorrespondancesGEP {
   void TearDown() override {
     TApplicationZem::Instance()->LibererGroupesDeTravail();
     WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    if (tableCreee_) WinColon::LibererTableColonnes();
     CorrespondancesGEP::TearDown();
   }
   // The subjects tab entered from the tree; its list window and display.
@@ -127,6 +136,7 @@ class OngletMatieresGEP : public CorrespondancesGEP {
   TFicheListeGepMatiere* liste_ = nullptr;
   TFicheAffListeMatiereGEP* fiche_ = nullptr;
   std::uint32_t francais_ = 0, ma_ = 0, fr_ = 0;
+  bool tableCreee_ = false;
 };
 
 // Entered from the tree, the tab shows each subject with the GEP subject it
@@ -259,6 +269,86 @@ TEST_F(OngletMatieresGEP, NoTabBeforeAnyImport) {
   EXPECT_EQ(groupes_->FicheAffichageCourante(), nullptr);
 }
 
+// Each list window of the work group writes the default widths of its
+// columns for every display size into the column table when it defines
+// them, over what the table held.
+TEST_F(OngletMatieresGEP, EachTabWritesItsDefaultWidthsIntoTheColumnTable) {
+  using TLargeurs = std::array<std::int32_t, 10>;
+  struct Cas {
+    const char* onglet;
+    std::uint8_t genre;
+    const char* colonne;
+    TLargeurs largeurs;
+  };
+  const Cas cas[] = {
+      {"MAT",
+       WinColon::GenreDuType(WinColon::TTypeListe::Matieres),
+       "ColMatiereLibelleGep",
+       {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
+      {"PROF",
+       WinColon::GenreDuType(WinColon::TTypeListe::Professeurs),
+       "ColProfNomProfesseurGEP",
+       {70, 85, 115, 150, 182, 214, 256, 256, 256, 256}},
+      {"CLA",
+       WinColon::GenreDuType(WinColon::TTypeListe::Classes),
+       "ColClasseNomDivisionGEP",
+       {77, 77, 127, 180, 231, 240, 334, 334, 334, 334}},
+      {"GROUPE",
+       WinColon::GenreDuType(WinColon::TTypeListe::Groupes),
+       "ColGroupeNomGroupeGEP",
+       {115, 115, 190, 270, 347, 360, 501, 501, 501, 501}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.onglet);
+    if (TColonneListe* avant = WinColon::ChercherColonne(NumeroGroupe::GEP, c.genre, c.colonne))
+      std::fill(std::begin(avant->Largeurs), std::end(avant->Largeurs), 7);
+    auto* a = dynamic_cast<TAffichageZEM*>(groupes_->AffichageParChemin("GEP", c.onglet, "LISTE"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(groupes_->AfficherAffichage(*a, 0));
+    const TColonneListe* apres = WinColon::ChercherColonne(NumeroGroupe::GEP, c.genre, c.colonne);
+    ASSERT_NE(apres, nullptr);
+    TLargeurs lues{};
+    std::copy(std::begin(apres->Largeurs), std::end(apres->Largeurs), lues.begin());
+    EXPECT_EQ(lues, c.largeurs);
+    groupes_->QuitterAffichage();
+  }
+}
+
+// The extraction caption gives the subjects shown and the subjects of the
+// base; a subject added from a GEP subject counts at once.
+TEST_F(OngletMatieresGEP, TheExtractionCaptionCountsTheSubjects) {
+  Entrer();
+  const auto attendu = [] {
+    return std::to_string(M::NombreMatieresExtraites()) + " / " +
+           std::to_string(WinMatiere::NombreDeMatieres() - 1);
+  };
+  TInfosLibelle* legende = liste_->ListeGEPMatiere->GetLibelleExtraction();
+  ASSERT_NE(legende, nullptr);
+  EXPECT_EQ(legende->Caption(), attendu());
+  const std::uint32_t avant = WinMatiere::NombreDeMatieres();
+  SurFenetreModale([&](QWidget* f) {
+    auto* sel = qobject_cast<TXeSelec*>(f);
+    ASSERT_NE(sel, nullptr);
+    sel->EcrireSelection({0});
+    sel->BoutonValiderClick();
+  });
+  liste_->BtnAjouter->click();
+  ASSERT_EQ(WinMatiere::NombreDeMatieres(), avant + 1);
+  EXPECT_EQ(legende->Caption(), attendu());
+}
+
+// A refresh of the display refreshes the list beside it: a subject made
+// meanwhile gets its row.
+TEST_F(OngletMatieresGEP, TheDisplaysRefreshReachesTheList) {
+  Entrer();
+  const int avant = liste_->ListeGEPMatiere->ListeInterne()->RowCount();
+  const std::uint32_t zz = Matiere("ZZ");
+  ASSERT_NE(zz, 0u);
+  ASSERT_TRUE(M::DefinirMatiereExtraiteDe(zz, true));
+  fiche_->Actualiser(0);
+  EXPECT_EQ(liste_->ListeGEPMatiere->ListeInterne()->RowCount(), avant + 1);
+}
+
 // ---- The teachers tab
 
 class OngletProfesseursGEP : public OngletMatieresGEP {
@@ -330,6 +420,10 @@ TEST_F(OngletProfesseursGEP, EachTeacherBesideItsGEPTeacherOfTheEstablishmentSho
   EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", durand_));
   EXPECT_TRUE(CelluleProfBlanche("ColProfPrenomProfesseurGEP", durand_));
   EXPECT_EQ(affProfs_->ProfesseursGEP(), (std::vector<std::uint32_t>{dupontGEP_, martinGEP_}));
+  // The extraction caption: the teachers shown and those of the base.
+  TInfosLibelle* legende = profs_->Panneaux->Liste->GetLibelleExtraction();
+  ASSERT_NE(legende, nullptr);
+  EXPECT_EQ(legende->Caption(), "3 / 3");
   // The other establishment chosen: Durand's link shows, Dupont's goes.
   profs_->Panneaux->ComboEtablissement->setCurrentIndex(1);
   QApplication::processEvents();
@@ -399,6 +493,51 @@ TEST_F(OngletProfesseursGEP, TheButtonLinksTheTeacherChosen) {
   EXPECT_EQ(RP::ProfesseurGEPDeProfesseur(martin_, etab_), martinGEP_);
   QApplication::processEvents();
   EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+}
+
+// After a link made through the button the rows are built and sorted again
+// only when the list is sorted by the GEP teachers, whose keys the link
+// changed; sorted otherwise, the cells alone are drawn again.
+TEST_F(OngletProfesseursGEP, TheButtonSortsAgainOnlyWhenSortedByTheGEPTeachers) {
+  const std::uint8_t avant = WinTri::Etat().Reglages.Professeurs[0];
+  for (const bool parGEP : {false, true}) {
+    SCOPED_TRACE(parGEP);
+    // Dupont linked to his GEP teacher, as at the start.
+    if (RP::ProfesseurGEPDeProfesseur(dupont_, etab_) == 0) {
+      ASSERT_TRUE(RP::CreerRelationProfesseurProfesseurGEP(dupont_, dupontGEP_, "DUPONT"));
+    }
+    EntrerProfesseurs();
+    TXeSkinListe& l = *profs_->Panneaux->Liste;
+    l.SetColonneTri(1, parGEP ? "ColProfNomProfesseurGEP" : "ColProfNomEtPrenom");
+    const bool dupontAvant = LigneProf(dupont_) < LigneProf(martin_);
+    const std::uint64_t construites = profs_->Lignes()->LignesConstruites();
+    l.ViderSelection();
+    l.SelectionnerLigne(LigneProf(martin_) - 1);
+    profs_->ListeGEPProfesseursSurAfficherInfos();
+    // Martin takes Dupont's GEP teacher, which Dupont leaves.
+    SurFenetreModale([&](QWidget* f) {
+      auto* sel = qobject_cast<TXeSelec*>(f);
+      auto* cadre = f->findChild<TFrameDecoCorrespondanceGEP*>();
+      ASSERT_NE(sel, nullptr);
+      ASSERT_NE(cadre, nullptr);
+      for (int r = 0; r < cadre->Selection().NombreLignes(); ++r)
+        if (cadre->Selection().TexteCellule(0, r) == "DUPONT") sel->EcrireSelection({r});
+      sel->BoutonValiderClick();
+    });
+    profs_->BtnCorrespondance->click();
+    ASSERT_EQ(RP::ProfesseurGEPDeProfesseur(martin_, etab_), dupontGEP_);
+    // Sorted by the GEP teachers, every row is built again for its new key.
+    EXPECT_EQ(profs_->Lignes()->LignesConstruites() > construites, parGEP);
+    if (!parGEP) {
+      EXPECT_EQ(LigneProf(dupont_) < LigneProf(martin_), dupontAvant);
+    }
+    EXPECT_FALSE(CelluleProfBlanche("ColProfNomProfesseurGEP", martin_));
+    EXPECT_TRUE(CelluleProfBlanche("ColProfNomProfesseurGEP", dupont_));
+    groupes_->QuitterAffichage();
+    ASSERT_TRUE(WinProfesseur::Unite().AllerA(martin_));
+    WinGEP::SupprimerCorrespondanceProfesseur(etab_);
+  }
+  WinTri::Etat().Reglages.Professeurs[0] = avant;
 }
 
 // A click on the separator puts back the sort column kept, which it never
