@@ -826,23 +826,35 @@ TEST_F(OngletGroupesGEP, OneGroupSelectedAloneEnablesTheButton) {
   struct Cas {
     const char* nom;
     std::vector<std::uint32_t> selection;
+    bool composante;  // the first component's row under the group selected
     bool consultation;
     bool actif;
     const char* texte;
   };
   const Cas cas[] = {
-      {"none", {}, false, false, nullptr},
-      {"linked", {e_.euro}, false, true, "Modifier la correspondance avec un groupe GEP"},
-      {"unlinked", {e_.soutien}, false, true, "Mettre en correspondance avec un groupe GEP"},
-      {"two rows", {e_.euro, e_.soutien}, false, false, nullptr},
-      {"consultation", {e_.soutien}, true, false, nullptr},
+      {"none", {}, false, false, false, nullptr},
+      {"linked", {e_.euro}, false, false, true, "Modifier la correspondance avec un groupe GEP"},
+      {"unlinked", {e_.soutien}, false, false, true, "Mettre en correspondance avec un groupe GEP"},
+      {"two rows", {e_.euro, e_.soutien}, false, false, false, nullptr},
+      {"a component's row", {e_.euro}, true, false, false, nullptr},
+      {"consultation", {e_.soutien}, false, true, false, nullptr},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     WinFichier::ModeAccesBase =
         c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    FicListeGroupe::ComposantesDeployees = c.composante;
     EntrerGroupes();
-    SelectionnerGroupes(c.selection);
+    if (c.composante) {
+      TXeSkinListe& l = *liste_g_->Panneaux->Liste;
+      l.ViderSelection();
+      const int rang = LigneGroupe(c.selection[0]) - 1 + 1;  // the row under the group's
+      ASSERT_NE(liste_g_->Lignes().Lignes()[static_cast<std::size_t>(rang - 1)].Genre, 0);
+      l.SelectionnerLigne(rang);
+      l.ListeInterne()->SurSelection(*l.ListeInterne());
+    } else {
+      SelectionnerGroupes(c.selection);
+    }
     EXPECT_EQ(liste_g_->BtnCorrespondance->isEnabled(), c.actif);
     EXPECT_TRUE(liste_g_->BtnCorrespondanceAuto->isEnabled());
     if (c.texte) {
@@ -850,6 +862,7 @@ TEST_F(OngletGroupesGEP, OneGroupSelectedAloneEnablesTheButton) {
     }
     groupes_->QuitterAffichage();
   }
+  FicListeGroupe::ComposantesDeployees = false;
 }
 
 // The automatic correspondence links a group without link to the GEP group
