@@ -1,6 +1,7 @@
 #include "exchange/gep/screens/ListeModules.h"
 
 #include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/screens/WinAffListeServiceGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
 
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesCorrespondancesGEP() {
       {"VizDeGEP", &VizDeGEP::Initialiser, &VizDeGEP::Finaliser},
       {"WinGroupeDeTravailGEP", &WinGroupeDeTravailGEP::Initialiser,
        &WinGroupeDeTravailGEP::Finaliser},
+      {"WinAffListeServiceGEP", &WinAffListeServiceGEP::Initialiser, nullptr},
   };
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
@@ -183,6 +184,10 @@ void TFicheAffListeMatiereGEP::Actualiser(std::int32_t) {
   const std::string source = GEPStruc::NomSourceGEP();
   PanelTitre->SetCaption(Traduire("FicGepTitreCorrespondancesGEP") + " " + source);
   DonneesExportees->setText(VersQString(WinGroupeDeTravailGEP::TexteDonneesExportees()));
+  // The list beside it shows the same establishment's links.
+  if (const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+      c && c->Liste && c->GenreListe == 1)
+    c->Liste->Actualiser(0);
   matieres_ = A::MatieresGEP(etablissement_);
   ListeMatiereGEP->ViderSelection();
   ListeMatiereGEP->InitialiserLignes(static_cast<int>(matieres_.size()));

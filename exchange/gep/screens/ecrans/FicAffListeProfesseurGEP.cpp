@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
@@ -91,6 +92,10 @@ void TFicheAffListeProfesseurGEP::Entrer() {
 }
 
 void TFicheAffListeProfesseurGEP::Sortir() {
+  // The list beside it shows the same establishment's links.
+  if (const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+      c && c->Liste && c->GenreListe == 2)
+    c->Liste->Actualiser(0);
   professeurs_.clear();
   actif_ = false;
 }

@@ -44,9 +44,10 @@ const Traduction::TTexte TextesProfesseurs[] = {
 constexpr std::uint8_t GenreListeProfesseurs = 2;
 constexpr int MargeProfesseurs = 3, HauteurBoutonsProfesseurs = 45;
 
-using TLargeursProfesseurs = std::array<int, 10>;
+using TLargeursProfesseurs = TCustomFicheListe::TLargeurs;
 constexpr TLargeursProfesseurs LargeursNom{110, 145, 165, 220, 257, 294, 331, 331, 331, 331};
 constexpr TLargeursProfesseurs LargeursGEP{70, 85, 115, 150, 182, 214, 256, 256, 256, 256};
+constexpr TLargeursProfesseurs LargeursSeparateurProfesseurs{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 std::string SourceProfesseurs() { return GEPStruc::NomSourceGEP(); }
 
@@ -194,6 +195,10 @@ void TFicheListeGEPProfesseurs::DefinirColonnes() {
                    gep(false), edition, {});
   l.SetNombreTris(1);
   BrancherListe(l, GenreColonnesProfesseurs());
+  // The default widths of every display size, written into the column table.
+  const TLargeursProfesseurs largeurs[] = {LargeursNom, LargeursSeparateurProfesseurs, LargeursGEP,
+                                           LargeursGEP};
+  RedefinirTaillesColonnes(l, GenreColonnesProfesseurs(), largeurs);
   l.SurRequeteModification = [](TZemCustomList&, TListCoord) {
     return !WinFichier::EnConsultation();
   };
@@ -254,6 +259,9 @@ void TFicheListeGEPProfesseurs::Publier() {
 }
 
 void TFicheListeGEPProfesseurs::ListeGEPProfesseursSurAfficherInfos() {
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  RecupereCompteurs(total, affiches, selectionnes);
+  TPanneauxCorrespondanceGEP::LegendeExtraction(*Panneaux->Liste, affiches, total);
   // Exactly one teacher: a correspondence links one teacher to one GEP teacher.
   const bool un = Panneaux->Liste->NombreLignesSelectionnees() == 1;
   const bool actif = un && !WinFichier::EnConsultation();
@@ -272,8 +280,17 @@ void TFicheListeGEPProfesseurs::BtnCorrespondanceClick() {
     return;
   Publier();
   if (!WinProfesseur::Unite().AllerA(p)) return;
-  if (WinGEP::ChoisirCorrespondanceProfesseur(WinGroupeDeTravailGEP::EtablissementCourantGEP()))
+  if (!WinGEP::ChoisirCorrespondanceProfesseur(WinGroupeDeTravailGEP::EtablissementCourantGEP()))
+    return;
+  // The rows sorted again only when they are sorted by the GEP teacher,
+  // which the link changed; otherwise the cells are drawn again.
+  const std::string tri = Panneaux->Liste->GetColonneTri(1);
+  if (tri == "ColProfNomProfesseurGEP" || tri == "ColProfPrenomProfesseurGEP") {
     Actualiser(0);
+    return;
+  }
+  Panneaux->Liste->Invalider();
+  ListeGEPProfesseursSurAfficherInfos();
 }
 
 void TFicheListeGEPProfesseurs::ListeGEPProfesseursSurTrierColonnes() {

@@ -24,6 +24,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -44,19 +45,23 @@ const Traduction::TTexte TextesListe[] = {
 };
 
 constexpr std::uint8_t GenreListe = 1;
+// The kind of the subjects' lists in the column table.
+std::uint8_t GenreColonnesMatieres() {
+  return WinColon::GenreDuType(WinColon::TTypeListe::Matieres);
+}
 // The margin between the title, the list and the buttons.
 constexpr int Marge = 6;
 constexpr int HauteurBoutons = 85;
 
 // The default widths of the columns for the ten display sizes.
-using TLargeurs = std::array<int, 10>;
-constexpr TLargeurs LargeursCode{50, 50, 50, 60, 65, 70, 75, 75, 75, 75};
-constexpr TLargeurs LargeursLibelle{65, 75, 120, 170, 217, 264, 341, 341, 341, 341};
-constexpr TLargeurs LargeursSeparateur{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr TCustomFicheListe::TLargeurs LargeursCode{50, 50, 50, 60, 65, 70, 75, 75, 75, 75};
+constexpr TCustomFicheListe::TLargeurs LargeursLibelle{65,  75,  120, 170, 217,
+                                                       264, 341, 341, 341, 341};
+constexpr TCustomFicheListe::TLargeurs LargeursSeparateur{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 struct TColonneGEP {
   const char* Nom;
-  const TLargeurs* Largeurs;
+  const TCustomFicheListe::TLargeurs* Largeurs;
 };
 constexpr TColonneGEP Colonnes[] = {
     {"ColMatiereCodeGep", &LargeursCode},
@@ -155,7 +160,12 @@ void TFicheListeGepMatiere::DefinirColonnes() {
                    &FLM::DessinerTitreLibelleGEP, nullptr, &FLM::DessinerLibelleMatiereGEP, gep,
                    {});
   l.SetNombreTris(1);
-  BrancherListe(l, GenreListe);
+  BrancherListe(l, GenreColonnesMatieres());
+  // The default widths of every display size, written into the column table.
+  std::vector<TLargeurs> largeurs;
+  for (const TColonneGEP& c : Colonnes) largeurs.push_back(*c.Largeurs);
+  RedefinirTaillesColonnes(l, GenreColonnesMatieres(), largeurs);
+  LegendeExtraction();
   l.ShowHint = true;
   l.SurAccederHint = [](TXeSkinListe&, int colonne, int ligne) -> std::string {
     if (ligne <= 0) return {};
@@ -201,7 +211,7 @@ void TFicheListeGepMatiere::Redimensionner(TypeTailleAffichage& taille, TRectAff
   TXeSkinListe& l = *ListeGEPMatiere;
   const std::size_t i = std::min<std::size_t>(taille.IndiceTaille, 9);
   for (const TColonneGEP& c : Colonnes) l.SetLargeurColonneParNom(c.Nom, (*c.Largeurs)[i]);
-  AppliquerTaillesColonnes(l, GenreListe, nullptr, taille, rect);
+  AppliquerTaillesColonnes(l, GenreColonnesMatieres(), nullptr, taille, rect);
   Panneaux->PanelFenetre->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   ListeGEPMatiere->show();
   Disposer();
@@ -265,9 +275,17 @@ void TFicheListeGepMatiere::BtnAjouterouRemplacerClick(bool ajouter) {
   if (WinFichier::EnConsultation()) return;
   const std::uint32_t matiere = PremiereMatiere(*ListeGEPMatiere);
   if (!ajouter && (matiere == 0 || !WinMatiere::AllerALaMatiere(matiere))) return;
+  const std::uint32_t avant = WinMatiere::NombreDeMatieres();
   if (WinGEP::AjouterOuRemplacerParMatiereGEP(ajouter,
                                               WinGroupeDeTravailGEP::EtablissementCourantGEP()))
     Retrier();
+  if (WinMatiere::NombreDeMatieres() != avant) LegendeExtraction();
+}
+
+void TFicheListeGepMatiere::LegendeExtraction() {
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  RecupereCompteurs(total, affiches, selectionnes);
+  TPanneauxCorrespondanceGEP::LegendeExtraction(*ListeGEPMatiere, affiches, total);
 }
 
 void TFicheListeGepMatiere::Retrier() {

@@ -55,6 +55,8 @@ class TFicheListeGepMatiere : public TCustomFicheListeMatieres {
   void Disposer();
   // The rows again, the subject noted before selected alone.
   void Retrier();
+  // The extracted subjects shown, " / ", and the subjects.
+  void LegendeExtraction();
 };
 
 namespace FicListeGepMatiere {

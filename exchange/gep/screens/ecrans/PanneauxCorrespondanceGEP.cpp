@@ -10,6 +10,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
+#include "framework/Format.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -69,6 +70,13 @@ void TPanneauxCorrespondanceGEP::PreparerListe(TXeSkinListe& l) {
   l.SetDefaultRowHeight(19);
 }
 
+void TPanneauxCorrespondanceGEP::LegendeExtraction(TXeSkinListe& l, std::int32_t affiches,
+                                                   std::int32_t total) {
+  if (TInfosLibelle* legende = l.GetLibelleExtraction())
+    legende->SetCaption(
+        Format("%d / %d", static_cast<std::int64_t>(affiches), static_cast<std::int64_t>(total)));
+}
+
 QPushButton* TPanneauxCorrespondanceGEP::Bouton(const char* nom) {
   auto* b = new QPushButton(PanelBoutons);
   b->setObjectName(VersQString(nom));
@@ -90,7 +98,7 @@ void TPanneauxCorrespondanceGEP::RemplirEtablissements() {
 }
 
 void TPanneauxCorrespondanceGEP::Disposer(int marge, int hauteurBoutons,
-                                          const std::vector<QPushButton*>& boutons) {
+                                          const std::vector<QWidget*>& boutons) {
   const int largeur = PanelFenetre->width(), hauteur = PanelFenetre->height();
   int haut = 0;
   if (!PanelTitre->isHidden()) {
@@ -110,7 +118,7 @@ void TPanneauxCorrespondanceGEP::Disposer(int marge, int hauteurBoutons,
   PanelBoutons->setGeometry(0, hautBoutons, largeur, basBoutons - hautBoutons);
   int y = PanelBoutons->height();
   const int h = boutons.empty() ? 0 : hauteurBoutons / static_cast<int>(boutons.size());
-  for (QPushButton* b : boutons) {
+  for (QWidget* b : boutons) {
     if (b->isHidden()) continue;
     y -= h;
     b->setGeometry(0, std::max(y, 0), largeur, h);

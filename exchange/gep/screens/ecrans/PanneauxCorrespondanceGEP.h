@@ -6,6 +6,7 @@
 // list's panel a margin below; at the bottom, a margin above the window's
 // bottom, the button panel with its buttons stacked from the bottom up.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -41,8 +42,11 @@ class TPanneauxCorrespondanceGEP {
   // neither deletion nor creation, changes outside consultation only; two
   // heading rows, rows 19 pixels high.
   static void PreparerListe(TXeSkinListe& liste);
-  // The layout: `boutons` from the bottom up, those hidden left out.
-  void Disposer(int marge, int hauteurBoutons, const std::vector<QPushButton*>& boutons);
+  // The list's extraction caption: the rows shown, " / ", and the records.
+  static void LegendeExtraction(TXeSkinListe& liste, std::int32_t affiches, std::int32_t total);
+  // The layout: `boutons` (buttons or check boxes) from the bottom up, those
+  // hidden left out.
+  void Disposer(int marge, int hauteurBoutons, const std::vector<QWidget*>& boutons);
 
  private:
   bool remplissage_ = false;

@@ -13,6 +13,7 @@
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "exchange/gep/screens/WinGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
@@ -119,6 +120,32 @@ class CorrespondancesGEP : public SurEcoleDeTest {
     s->Etablissement = etab_;
     return SG::InsererServiceGEPCourant() ? SG::Unite().NumeroCourant() : 0;
   }
+  static std::uint32_t DisciplineGEP(const char* nom) {
+    TDisciplineGEP* d = WinDisciplineGEP::Unite().Tampon();
+    WinDisciplineGEP::InitialiserDisciplineGEP(*d);
+    d->Nom = nom;
+    return WinDisciplineGEP::InsererDisciplineGEPCourante()
+               ? WinDisciplineGEP::Unite().NumeroCourant()
+               : 0;
+  }
+  // A service of 6A in maths, of this teacher (0: none) and discipline, of
+  // that many half places; each of a new election modality, which tells
+  // apart services of the same teacher, division and subject.
+  std::uint32_t ServiceDe(const char* matricule, std::uint32_t professeur,
+                          std::uint32_t discipline, std::int32_t duree) {
+    TServiceGEP* s = SG::Unite().Tampon();
+    SG::InitialiserServiceGEP(*s);
+    s->Matricule = matricule;
+    s->GroupeGEP = d6A_;
+    s->ModaliteGEP = cg_;
+    s->MatiereGEP = maths_;
+    s->ProfesseurGEP = professeur;
+    s->DisciplineGEP = discipline;
+    s->DureeEnseignee = duree;
+    s->ModaliteDElection = ++modaliteService_;
+    s->Etablissement = etab_;
+    return SG::InsererServiceGEPCourant() ? SG::Unite().NumeroCourant() : 0;
+  }
   static std::uint32_t ArticleMEFGEP(const char* matricule) {
     TMEFGEP* m = WinMEFGEP::Unite().Tampon();
     WinMEFGEP::InitialiserMEFGEP(*m);
@@ -175,6 +202,7 @@ class CorrespondancesGEP : public SurEcoleDeTest {
   }
 
   std::uint32_t etab_ = 0, cg_ = 0, maths_ = 0, d6A_ = 0;
+  std::uint8_t modaliteService_ = 0;
 };
 
 // The school's classes linked to their divisions, a part of 6A in GEP, and
