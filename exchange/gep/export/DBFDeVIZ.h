@@ -95,6 +95,8 @@ class TCodesGroupes {
   std::string CodeEcrit(std::uint32_t groupe) const;
   bool ACode(std::uint32_t groupe) const { return parGroupe_.count(groupe) != 0; }
   std::size_t Nombre() const { return parGroupe_.size(); }
+  // Every group given a code, with its whole code, in group order.
+  const std::map<std::uint32_t, std::string>& ParGroupe() const { return parGroupe_; }
 
  private:
   std::map<std::string, std::uint32_t> parCle_;  // the 8 characters written, upper case
@@ -114,6 +116,8 @@ class TCodesSalles {
   std::string Nom(std::uint32_t salle) const;
   bool ACode(std::uint32_t salle) const { return parSalle_.count(salle) != 0; }
   std::size_t Nombre() const { return parSalle_.size(); }
+  // Every room given a code, with its code and its upper-case name.
+  const std::map<std::uint32_t, std::pair<std::string, std::string>>& ParSalle() const { return parSalle_; }
 
  private:
   std::map<std::string, std::uint32_t> parCode_;
