@@ -330,6 +330,10 @@ std::vector<std::uint32_t> GroupesExportesParNom(bool multi) {
 
 }  // namespace
 
+namespace {
+void Progresser(int table, std::uint32_t rang, std::uint32_t total);
+}  // namespace
+
 void CalculerCodesGroupes() {
   const bool multi = WinEtablissement::EstMultiEtablissement();
   const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
@@ -344,7 +348,9 @@ void CalculerCodesGroupes() {
   const auto compatible = [](std::uint32_t groupe, std::uint32_t groupeGEP) {
     return WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP);
   };
+  std::uint32_t rang = 0;
   for (const std::uint32_t g : groupes) {
+    Progresser(4, ++rang, static_cast<std::uint32_t>(groupes.size()));
     if (!NomGroupeGEPLie(g).empty()) continue;
     const std::string nom = WinGroupe::Unite().Vue()[g].Nom.str();
     if (!codesGroupes.Attribuer(g, nom, groupeGEPDeNom, compatible, NomGroupeModifie))

@@ -684,7 +684,11 @@ void TEtapeGep::ControleDesCoursNonConformesAuxMEFS() {
 }
 
 void TEtapeGep::ControleDesNomsDeGroupes() {
+  DBFDeVIZ::Collecteur().Progression = [this](int table, std::uint32_t rang, std::uint32_t total) {
+    if (table == 4 && total > 0) ControleGro->SetValue(static_cast<std::int32_t>(rang * 100 / total));
+  };
   DBFDeVIZ::CalculerCodesGroupes();
+  DBFDeVIZ::Collecteur().Progression = nullptr;
   ControleGro->SetValue(100);
   action_ = 3;
   paires_.clear();
