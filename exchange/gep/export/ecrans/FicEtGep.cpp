@@ -252,7 +252,6 @@ TEtapeGep::TEtapeGep(QWidget* owner) : TXeSkinFormArrondie(owner) {
   connect(BtnSuivant, &QPushButton::clicked, this, [this] { BtnSuivantClick(); });
   connect(BtnRetour, &QPushButton::clicked, this, [this] { BtnRetourClick(); });
 
-  const std::string source = Source();
   // Step 0: the warning.
   QWidget* p = NouveauPanneau("_0A");
   Etiquette(p, "Label0A01", Traduire("FicEtGepTitre0A"));
@@ -415,7 +414,6 @@ TEtapeGep::TEtapeGep(QWidget* owner) : TXeSkinFormArrondie(owner) {
   Label107->setText(VersQString(
       "(" + std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance) + " " +
       Traduire("FicEtGepDansVotreCas")));
-  (void)source;
   SetClientSize(760, 460);
   AffichePanel(0);
 }
