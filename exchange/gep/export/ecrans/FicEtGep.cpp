@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -182,11 +181,6 @@ TApplicationZem* Application() {
 
 void AfficherGroupeDeTravail(const char* groupe, const char* onglet, const char* affichage) {
   if (TApplicationZem* a = Application(); a && a->GroupesDeTravail()) a->AfficherAffichage(groupe, onglet, 0, affichage);
-}
-
-std::string DossierPersonnel() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? home : "/";
 }
 
 bool EstDossier(const std::string& d) {
@@ -795,7 +789,8 @@ std::string TEtapeGep::DossierDeDepart(int choix) {
   std::string memorise;
   if (GEPdeDBF::DossierGEPMemorise(WinEtablissement::NumeroEtablissementCourant(), memorise) && EstDossier(memorise))
     return memorise;
-  const std::string maison = DossierPersonnel();
+  std::string maison = FIO::DossierPersonnel();
+  if (maison.empty()) maison = "/";
   if (choix == 4) return maison;
   const std::string gep = FIO::JoindreChemin(maison, "GEP");
   const std::string debut = EstDossier(gep) ? gep : maison;

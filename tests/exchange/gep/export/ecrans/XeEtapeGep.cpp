@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange/gep/export/DBFDeVIZ.h"
@@ -324,31 +325,38 @@ TEST_F(AssistantGEP, APassingBaseEndsWithTheFilesInTheFolderChosen) {
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   ASSERT_TRUE(WinSalle::CreerSalle("Laboratoire"));
   ASSERT_TRUE(RC::CreerRelation(place, WinSalle::Unite().NumeroCourant(), RC::Salle, WinDomaine::AnneeComplete));
+  // A group of the course whose name GEP cannot hold, given the name GEP
+  // gets when the user asks for it.
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Soutien 4ème"));
+  const std::uint32_t groupe = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(RC::CreerRelation(place, groupe, RC::Groupe, WinDomaine::AnneeComplete));
+  ASSERT_FALSE(DBFDeVIZ::RenommerRessourcesGEP);
   const std::string sortie = dossier_.fichier("Sortie");
   fs::create_directories(sortie);
   TEtapeGep f;
   f.DefinirMode(3);
   std::vector<Vue> vues;
-  bool grille = false;
+  // The pairs each grid shows, and whether it offers to rename.
+  std::vector<std::tuple<std::string, std::string, bool>> grilles;
   for (int i = 0; i < 20 && f.EtapeCourante() != 13; ++i) {
     f.BtnSuivant->click();
     vues.push_back(VueDe(f));
-    if (vues.back().panneau != "_6B" || grille) continue;
-    // The room's name and the code GEP gets, shown on asking.
-    EXPECT_EQ(DepuisQString(f.NomsModifies->text()), "Nombre de noms de salles modifiés : 1");
+    if (vues.back().panneau != "_6B") continue;
     f.Button5->click();
     vues.push_back(VueDe(f));
-    grille = true;
     ASSERT_EQ(f.GridModifie->rowCount(), 1);
-    EXPECT_EQ(DepuisQString(f.GridModifie->item(0, 0)->text()), "Laboratoire");
-    EXPECT_EQ(DepuisQString(f.GridModifie->item(0, 1)->text()), "LABOR");
-    EXPECT_TRUE(f.BoutonModifieOui->isHidden());
+    grilles.emplace_back(DepuisQString(f.GridModifie->item(0, 0)->text()),
+                         DepuisQString(f.GridModifie->item(0, 1)->text()), !f.BoutonModifieOui->isHidden());
+    // The groups are to take the names GEP gets.
+    if (!f.BoutonModifieOui->isHidden()) f.BoutonModifieOui->setChecked(true);
   }
-  EXPECT_TRUE(grille);
+  EXPECT_EQ(grilles, (std::vector<std::tuple<std::string, std::string, bool>>{
+                         {"Soutien 4ème", "SOUTIEN ", true}, {"Laboratoire", "LABOR", false}}));
   std::vector<std::string> panneaux;
   for (const Vue& v : vues) panneaux.push_back(v.panneau);
-  EXPECT_EQ(std::vector<std::string>(panneaux.end() - 3, panneaux.end()),
-            (std::vector<std::string>{"_6B", "_6C", "_7A"}));
+  ASSERT_GE(panneaux.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(panneaux.end() - 5, panneaux.end()),
+            (std::vector<std::string>{"_6B", "_6C", "_6B", "_6C", "_7A"}));
   ASSERT_EQ(f.EtapeCourante(), 13) << (vues.empty() ? Vue{} : vues.back());
   // The steps go forward, through the levels of the index in order.
   for (std::size_t i = 1; i < vues.size(); ++i) EXPECT_GE(vues[i].niveau, vues[i - 1].niveau) << vues[i];
@@ -364,6 +372,11 @@ TEST_F(AssistantGEP, APassingBaseEndsWithTheFilesInTheFolderChosen) {
   EXPECT_EQ(DepuisQString(f.ChemRep->text()), sortie);
   EXPECT_EQ(f.Fermer->Caption(), "Terminer");
   EXPECT_TRUE(f.BtnRetour->isHidden());
+  // The group took the name written, and the option is back as it was.
+  std::string nomGroupe = WinGroupe::Unite().Vue()[groupe].Nom.str();
+  while (!nomGroupe.empty() && nomGroupe.back() == ' ') nomGroupe.pop_back();
+  EXPECT_EQ(nomGroupe, "SOUTIEN");
+  EXPECT_FALSE(DBFDeVIZ::RenommerRessourcesGEP);
   const std::uint8_t niveau = WinPreference::InfosBaseCourante().FormatGEP;
   std::vector<std::pair<std::string, std::vector<DBFDeVIZ::TColonneGEP>>> attendus = {
       {"Y_GRO.DBF", DBFDeVIZ::ColonnesGRO(3, niveau)}, {"Y_GPD.DBF", DBFDeVIZ::ColonnesGPD(3, niveau)},
