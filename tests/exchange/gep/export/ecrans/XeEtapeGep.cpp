@@ -194,7 +194,13 @@ TEST_F(AssistantGEP, EachCheckStopsOnWhatGEPCannotTakeAndExtractsIt) {
       {"the weeks of the folder against the base's",
        [] {},
        {1, "_1A", 1, 8, "Modifier le nombre de semaines"},
-       [&](TEtapeGep& f) { EXPECT_EQ(f.Fermer->Caption(), "Interrompre l'export vers " + s); }},
+       [&](TEtapeGep& f) {
+         EXPECT_EQ(f.Fermer->Caption(), "Interrompre l'export vers " + s);
+         // The GEP services display is where the weeks are set: the wizard
+         // closes for it.
+         f.BtnSuivant->click();
+         EXPECT_EQ(f.ModalResult(), mrOk);
+       }},
       {"the folder's services without teacher", [] { SemainesDeGEP(); },
        {2, "_2B", 2, 1, "Extraire les cours non transférables"},
        [&](TEtapeGep& f) {
@@ -298,6 +304,36 @@ TEST_F(AssistantGEP, EachCheckStopsOnWhatGEPCannotTakeAndExtractsIt) {
     EXPECT_EQ(VueDe(f), (Vue{0, "_0A", 0, 0, "Suivant"}));
     EXPECT_EQ(AllerJusquA(f), c.vue);
     c.verifier(f);
+  }
+}
+
+// The date of the GEP files is shown unless they were read today.
+TEST_F(AssistantGEP, TheDateOfTheFilesIsShownUnlessTheyWereReadToday) {
+  SemainesDeGEP();
+  DonnerUnProfesseurAuxCoursSansProfesseur();
+  const std::uint32_t etablissement = WinEtablissement::NumeroEtablissementCourant();
+  struct Cas {
+    const char* nom;
+    TDateTime date;
+    int etape;
+    std::string panneau;
+  };
+  const Cas cas[] = {
+      {"read on another day", EncodeDate(2026, 6, 3), 6, "_3A"},
+      {"read today", Date(), 9, "_5A"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(WinEtablissement::Unite().AllerA(etablissement));
+    ASSERT_TRUE(WinEtablissement::ModifierDateFichiersGEPEtablissementCourant(c.date));
+    TEtapeGep f;
+    f.BtnSuivant->click();
+    EXPECT_EQ(f.EtapeCourante(), c.etape);
+    ASSERT_NE(f.PanneauAffiche(), nullptr);
+    EXPECT_EQ(DepuisQString(f.PanneauAffiche()->objectName()), c.panneau);
+    if (c.etape == 6) {
+      EXPECT_EQ(DepuisQString(f.DatedeGep->text()), "03 juin 2026");
+    }
   }
 }
 
