@@ -766,9 +766,7 @@ TEST_F(ExportGEP, TheLevelSevenFilesCarryTheMainTeachersAndAllowances) {
 // ---- Courses without alternation
 
 // A course of 6A without alternation, of an identifier, over some weeks.
-std::uint32_t CoursSansAlternance(ExportGEP& t, std::uint32_t cours, std::uint32_t identifiant,
-                                  const TypeDomaineHebdomadaire& semaines) {
-  (void)t;
+std::uint32_t SansAlternance(std::uint32_t cours, std::uint32_t identifiant, const TypeDomaineHebdomadaire& semaines) {
   EXPECT_TRUE(WinCours::Unite().AllerA(cours));
   TCours& k = *WinCours::Unite().Tampon();
   k.Alternance = WinAlternance::NumeroAlternanceParDefaut();
@@ -801,8 +799,8 @@ TEST_F(ExportGEP, ACourseWithoutAlternationIsListedUnlessItsTwinsGiveItOne) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     ++identifiant;
-    const std::uint32_t a = CoursSansAlternance(*this, Cours(m, {{RC::Classe, e_.c6A}}), identifiant, c.semainesA);
-    const std::uint32_t b = CoursSansAlternance(*this, Cours(c.memeMatiere ? m : autre, {{RC::Classe, e_.c6A}}),
+    const std::uint32_t a = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), identifiant, c.semainesA);
+    const std::uint32_t b = SansAlternance(Cours(c.memeMatiere ? m : autre, {{RC::Classe, e_.c6A}}),
                                                 c.memeIdentifiant ? identifiant : identifiant + 500, c.semainesB);
     std::vector<std::uint32_t> liste;
     EXPECT_EQ(DBFDeVIZ::ListerCoursSansAlternance(liste), c.listeA || c.listeB);
@@ -825,11 +823,11 @@ TEST_F(ExportGEP, ACourseWithoutAlternationIsListedUnlessItsTwinsGiveItOne) {
 TEST_F(ExportGEP, TheTwinsOfACourseJoinTheTreatedOnlyWhenTheyGiveItAnAlternation) {
   using D = TypeDomaineHebdomadaire;
   const std::uint32_t m = Matiere("0613");
-  const std::uint32_t a = CoursSansAlternance(*this, Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(1, 30));
-  const std::uint32_t b = CoursSansAlternance(*this, Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(20, 52));
+  const std::uint32_t a = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(1, 30));
+  const std::uint32_t b = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(20, 52));
   // A third of the identifier with another resource is no twin.
   const std::uint32_t c =
-      CoursSansAlternance(*this, Cours(m, {{RC::Classe, e_.c5B}}), 7000, D::Intervalle(20, 52));
+      SansAlternance(Cours(m, {{RC::Classe, e_.c5B}}), 7000, D::Intervalle(20, 52));
   ASSERT_TRUE(WinCours::Unite().AllerA(a));
   std::vector<std::uint32_t> traites;
   std::uint32_t alternance = 0;
@@ -849,7 +847,7 @@ TEST_F(ExportGEP, TheTwinsOfACourseJoinTheTreatedOnlyWhenTheyGiveItAnAlternation
 // extraction; answered Oui, they are the extracted courses.
 TEST_F(ExportGEP, TheCoursesWithoutAlternationAreOfferedForExtraction) {
   ConstanteGEP(36);
-  const std::uint32_t seul = CoursSansAlternance(*this, Cours(Matiere("0613"), {{RC::Classe, e_.c6A}}), 8000,
+  const std::uint32_t seul = SansAlternance(Cours(Matiere("0613"), {{RC::Classe, e_.c6A}}), 8000,
                                                  TypeDomaineHebdomadaire::Intervalle(1, 20));
   struct Cas {
     std::int32_t reponse;
