@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "exchange/gep/export/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
@@ -30,5 +31,5 @@ int main(int argc, char** argv) {
                        zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
                        zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans(),
-                       zem::ModulesImportGEPEcrans(), zem::ModulesSconetEcrans()}));
+                       zem::ModulesImportGEPEcrans(), zem::ModulesExportGEPEcrans(), zem::ModulesSconetEcrans()}));
 }

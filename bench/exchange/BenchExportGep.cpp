@@ -1,6 +1,7 @@
 // The timetable of the generated lycée written back to GEP: its GEP folder
 // made into a base once, then the whole export (the correspondence with
-// services and the files) into a folder, under 8 s; and the codes of 300
+// services and the files) into a folder, under 8 s; the wizard's checks,
+// under 2 s; and the codes of 300
 // groups and 80 rooms whose names collide, under 50 ms. An export that
 // writes other counts of services than the first, or codes that are not all
 // given, is an error.
@@ -21,11 +22,13 @@
 #include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/import/conversion/ZemDeGEP.h"
 #include "exchange/gep/screens/ListeModules.h"
+#include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "features/services/WinServi.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "tests/generateur/DossierGep.h"
 #include "tests/generateur/Generateur.h"
@@ -108,6 +111,53 @@ void BM_EcrireFichiersGEPDuLycee(benchmark::State& state) {
   state.counters["services"] = premiers;
 }
 BENCHMARK(BM_EcrireFichiersGEPDuLycee)->Unit(benchmark::kMillisecond);
+
+// The checks the wizard runs before the files: the courses GEP cannot take
+// (not of one teacher), the courses without alternation once their twins
+// are counted, the subjects, teachers and classes without GEP counterpart
+// (collected), and the courses not conform to the MEF of their classes;
+// under 2 s. Counts that differ between runs are an error.
+void BM_ControlesDeLAssistantDuLycee(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  (void)l;
+  GEPStruc::DispositionGEP = 3;
+  namespace RC = WinRelationCoursRessource;
+  double premiers = -1, compte = 0;
+  for (auto _ : state) {
+    std::vector<std::uint32_t> aCorriger;
+    auto& u = WinCours::Unite();
+    std::vector<std::uint32_t> cours;
+    for (auto c = u.Vue().Curseur(0); c.Suivant();) cours.push_back(c.Numero());
+    for (const std::uint32_t c : cours) {
+      if (!u.AllerA(c)) continue;
+      const TCours& k = *u.Tampon();
+      if (k.StatutCours == WinCours::ConseilDeClasse || k.Parente == WinCours::CoursFils) continue;
+      if (RC::RelationsDuCours(c, RC::Professeur).size() != 1) aCorriger.push_back(c);
+    }
+    DBFDeVIZ::ListerCoursSansAlternance(aCorriger);
+    DBFDeVIZ::Collecte = true;
+    DBFDeVIZ::Collecteur() = {};
+    DBFDeVIZ::ControlerMatieresGEP(false);
+    DBFDeVIZ::ControlerProfesseursGEP(false);
+    DBFDeVIZ::ControlerClassesGEP(false);
+    DBFDeVIZ::Collecte = false;
+    std::size_t nonConformes = 0;
+    for (const std::uint32_t c : cours)
+      if (u.AllerA(c) && u.Tampon()->StatutCours == WinCours::Enseignement &&
+          u.Tampon()->Parente != WinCours::CoursFils && WinGEP::CoursCourantNonConformeAuxMEFS())
+        ++nonConformes;
+    compte = static_cast<double>(aCorriger.size() + DBFDeVIZ::Collecteur().Matieres.size() +
+                                 DBFDeVIZ::Collecteur().Professeurs.size() + DBFDeVIZ::Collecteur().Classes.size() +
+                                 nonConformes);
+    if (premiers < 0) premiers = compte;
+    if (compte != premiers) state.SkipWithError("the checks found other counts");
+  }
+  DBFDeVIZ::Collecteur() = {};
+  GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+  state.counters["cours"] = WinCours::NombreDeCours();
+  state.counters["trouves"] = premiers;
+}
+BENCHMARK(BM_ControlesDeLAssistantDuLycee)->Unit(benchmark::kMillisecond);
 
 // 300 groups of 30 names cut to the same 8 characters, 80 rooms of 8 names
 // cut to the same 5, some GEP groups in the way.

@@ -1,5 +1,6 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
+#include "exchange/gep/export/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
@@ -25,7 +26,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
                               ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
                               ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans(),
-                              ModulesImportGEPEcrans(), ModulesSconetEcrans()});
+                              ModulesImportGEPEcrans(), ModulesExportGEPEcrans(), ModulesSconetEcrans()});
 }
 
 }  // namespace zem::tests

@@ -8,6 +8,7 @@
 #include <utility>
 #include <system_error>
 
+#include "app/noyau/WinApplicationZem.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
@@ -23,9 +24,17 @@
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "framework/noyau/Patienc2.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinTableauRessources.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
@@ -75,6 +84,10 @@ const Traduction::TTexte Textes[] = {
     {"DBFDeVIZConstantes",
      "\r\nN'oubliez pas d'initialiser vos constantes d'établissement dans GEP pour rendre actif le menu 'Retour "
      "d'emploi du temps'."},
+    {"DBFDeVIZEcritureFichier_S", "Ecriture du fichier %s"},
+    {"DBFDeVIZCoursSansAlternance_D",
+     "\r\nCependant, des cours sans alternance (%d) n'ont pas étés pris en compte pour le calcul des services."
+     "\r\nVoulez-vous extraire ces cours ?"},
     {"DBFDeVIZMatiereSansCorrespondant_SS", "La matière '%s' n'a pas de correspondant dans %s !"},
     {"DBFDeVIZProfesseurInexistant_SS", "Le professeur '%s' n'existe pas dans %s !"},
     {"DBFDeVIZClasseInexistante_SS", "La classe '%s' n'existe pas dans %s !"},
@@ -113,8 +126,9 @@ void Informer(const std::string& texte, const std::string& titre = {}, std::uint
   VclDialogue::AfficherMessage(true, texte, titre, genre, BoutonsDeValeur(1u << mdbOk));
 }
 
-// What the user must know once the files are written.
-void MessagesDeFin(std::uint8_t genreExport) {
+// What the user must know once the files are written; true when he asks
+// for the courses without alternation to be extracted.
+bool MessagesDeFin(std::uint8_t genreExport, std::size_t sansAlternance) {
   const std::string& source = GEPStruc::NomSourceGEP();
   if (!DepuisAssistant && NomGroupeModifie)
     Informer(Traduction::TraduireFormat("DBFDeVIZNomsGroupeModifies_S", source), {}, gmInformation);
@@ -124,11 +138,17 @@ void MessagesDeFin(std::uint8_t genreExport) {
   if (CoursNonConforme) {
     if (!DepuisAssistant)
       Informer(Traduction::TraduireFormat("DBFDeVIZCoursNonConformes_SS", source, source), {}, gmInformation);
-    return;
+    return false;
   }
   std::string texte = Traduction::TraduireFormat("DBFDeVIZRecuperation_S", source);
   if (genreExport == 3) texte += Traduction::Traduire("DBFDeVIZConstantes");
-  Informer(texte, {}, gmInformation);
+  if (sansAlternance == 0) {
+    Informer(texte, {}, gmInformation);
+    return false;
+  }
+  texte += Traduction::TraduireFormat("DBFDeVIZCoursSansAlternance_D", static_cast<std::int64_t>(sansAlternance));
+  return VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
 }
 
 std::string Joindre(const std::vector<std::string>& noms) {
@@ -310,6 +330,10 @@ std::vector<std::uint32_t> GroupesExportesParNom(bool multi) {
 
 }  // namespace
 
+namespace {
+void Progresser(int table, std::uint32_t rang, std::uint32_t total);
+}  // namespace
+
 void CalculerCodesGroupes() {
   const bool multi = WinEtablissement::EstMultiEtablissement();
   const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
@@ -324,7 +348,9 @@ void CalculerCodesGroupes() {
   const auto compatible = [](std::uint32_t groupe, std::uint32_t groupeGEP) {
     return WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP);
   };
+  std::uint32_t rang = 0;
   for (const std::uint32_t g : groupes) {
+    Progresser(4, ++rang, static_cast<std::uint32_t>(groupes.size()));
     if (!NomGroupeGEPLie(g).empty()) continue;
     const std::string nom = WinGroupe::Unite().Vue()[g].Nom.str();
     if (!codesGroupes.Attribuer(g, nom, groupeGEPDeNom, compatible, NomGroupeModifie))
@@ -441,17 +467,45 @@ bool RessourceCouranteAvecCours() {
       false);
 }
 
+namespace {
+
+TCollecte collecte;
+
+void Progresser(int table, std::uint32_t rang, std::uint32_t total) {
+  if (Collecte && collecte.Progression) collecte.Progression(table, rang, total);
+}
+
+// A subject, teacher or class without GEP counterpart: noted while the
+// wizard collects (the walk goes on), else told (the walk stops).
+bool Echec(std::vector<std::uint32_t>& liste, std::uint32_t numero, const std::string& message) {
+  if (Collecte) {
+    liste.push_back(numero);
+    return true;
+  }
+  Informer(message);
+  return false;
+}
+
+}  // namespace
+
+TCollecte& Collecteur() { return collecte; }
+
 bool ControlerMatieresGEP(bool multiEtablissement) {
   const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
   TGardePosition garde(WinMatiere::Unite());
   bool premier = true;
+  const auto total = WinMatiere::Unite().Nombre();
+  std::uint32_t rang = 0;
   for (auto c = WinMatiere::Unite().Vue().Curseur(0); c.Suivant();) {
+    Progresser(1, ++rang, total);
     if (std::exchange(premier, false)) continue;
     if (!WinMatiere::Unite().AllerA(c.Numero()) || !MatiereCouranteAvecCoursExporte(multiEtablissement)) continue;
     if (WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(c.Numero(), etab) != 0) continue;
-    Informer(Traduction::TraduireFormat("DBFDeVIZMatiereSansCorrespondant_SS",
-                                        c->Code.str().substr(0, 18) + " " + c->Libelle.str(), GEPStruc::NomSourceGEP()));
-    return false;
+    if (!Echec(collecte.Matieres, c.Numero(),
+               Traduction::TraduireFormat("DBFDeVIZMatiereSansCorrespondant_SS",
+                                          c->Code.str().substr(0, 18) + " " + c->Libelle.str(),
+                                          GEPStruc::NomSourceGEP())))
+      return false;
   }
   return true;
 }
@@ -459,13 +513,17 @@ bool ControlerMatieresGEP(bool multiEtablissement) {
 bool ControlerProfesseursGEP(bool multiEtablissement) {
   const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
   TGardePosition garde(WinProfesseur::Unite());
-  for (const std::uint32_t p : WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms)) {
+  const std::vector<std::uint32_t> profs = WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms);
+  std::uint32_t rang = 0;
+  for (const std::uint32_t p : profs) {
+    Progresser(2, ++rang, static_cast<std::uint32_t>(profs.size()));
     if (!WinProfesseur::Unite().AllerA(p) || !ProfesseurCourantExporte(multiEtablissement)) continue;
     if (WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(p, etab) != 0) continue;
     const TProfesseur& x = WinProfesseur::Unite().Vue()[p];
-    Informer(Traduction::TraduireFormat("DBFDeVIZProfesseurInexistant_SS", x.Nom.str() + " " + x.Prenom.str(),
-                                        GEPStruc::NomSourceGEP()));
-    return false;
+    if (!Echec(collecte.Professeurs, p,
+               Traduction::TraduireFormat("DBFDeVIZProfesseurInexistant_SS", x.Nom.str() + " " + x.Prenom.str(),
+                                          GEPStruc::NomSourceGEP())))
+      return false;
   }
   return true;
 }
@@ -473,16 +531,117 @@ bool ControlerProfesseursGEP(bool multiEtablissement) {
 bool ControlerClassesGEP(bool multiEtablissement) {
   const std::uint32_t etab = WinEtablissement::NumeroEtablissementCourant();
   TGardePosition garde(WinClasse::Unite());
-  for (const std::uint32_t c : WinClasse::Unite().NumerosDansLOrdre(WinClasse::IndexNom)) {
+  const std::vector<std::uint32_t> classes = WinClasse::Unite().NumerosDansLOrdre(WinClasse::IndexNom);
+  std::uint32_t rang = 0;
+  for (const std::uint32_t c : classes) {
+    Progresser(3, ++rang, static_cast<std::uint32_t>(classes.size()));
     if (!WinClasse::Unite().AllerA(c) || WinRessource::EstRessourceParDefaut(TGenreRessource::Classe, true)) continue;
     const TClasse& x = WinClasse::Unite().Vue()[c];
     if (x.DivisionGEP != 0 || (multiEtablissement && x.Etablissement != etab) || !RessourceCouranteAvecCours())
       continue;
-    Informer(Traduction::TraduireFormat("DBFDeVIZClasseInexistante_SS", x.Nom.str(), GEPStruc::NomSourceGEP()));
-    return false;
+    if (!Echec(collecte.Classes, c,
+               Traduction::TraduireFormat("DBFDeVIZClasseInexistante_SS", x.Nom.str(), GEPStruc::NomSourceGEP())))
+      return false;
   }
   return true;
 }
+
+// ---- Courses without alternation ---------------------------------------------
+
+namespace {
+
+std::vector<std::uint32_t> coursSansAlternance;
+
+void Noter(std::vector<std::uint32_t>& liste, std::uint32_t n) {
+  const auto i = std::lower_bound(liste.begin(), liste.end(), n);
+  if (i == liste.end() || *i != n) liste.insert(i, n);
+}
+
+bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t n) {
+  return std::binary_search(liste.begin(), liste.end(), n);
+}
+
+TTableauRessources RessourcesDuCoursCourant() {
+  TTableauRessources t;
+  WinTableauRessources::InitialiserListes(t);
+  WinTableauRessources::AjouterRessourcesDuCours(WinDomaine::AnneeComplete, t);
+  return t;
+}
+
+// The course current is a twin of `k` (whose resources are given).
+bool Jumeau(const TCours& k, const TTableauRessources& ressources) {
+  const TCours& j = *WinCours::Unite().Tampon();
+  if (j.Alternance > 1 || j.Parente != k.Parente) return false;
+  if (k.Parente == WinCours::CoursPereDeFils && j.CoEnseignement != k.CoEnseignement) return false;
+  if (j.Matiere != k.Matiere || j.Ponderation != k.Ponderation || j.Modalite != k.Modalite ||
+      j.Discipline != k.Discipline || j.ModaliteDElection != k.ModaliteDElection || j.Duree != k.Duree ||
+      j.Periode != k.Periode || j.Place != k.Place)
+    return false;
+  if ((j.DomaineCours * k.DomaineCours).Vide() || (j.DomainePotentiel * k.DomainePotentiel).Vide()) return false;
+  TTableauRessources r = RessourcesDuCoursCourant();
+  const bool memes = WinTableauRessources::ComparerListes(r, ressources) == 0;
+  WinTableauRessources::LibererListes(r);
+  return memes;
+}
+
+}  // namespace
+
+void AlternanceCoursSansAlternance(std::vector<std::uint32_t>& traites, std::uint32_t& alternance) {
+  auto& u = WinCours::Unite();
+  const std::uint32_t cours = u.NumeroCourant();
+  if (cours == 0) return;
+  const TCours k = *u.Tampon();
+  alternance = k.Alternance;
+  if (k.Alternance > 1 || WinCours::NombreCoursDeMemeIdentifiant() == 0) return;
+  TTableauRessources ressources = RessourcesDuCoursCourant();
+  TypeDomaineHebdomadaire w = k.DomainePotentiel;
+  std::vector<std::uint32_t> notes;
+  WinCours::ParcourirCoursDeMemeIdentifiant(
+      [&] {
+        const std::uint32_t n = u.NumeroCourant();
+        if (!Contient(traites, n) && Jumeau(k, ressources)) {
+          notes.push_back(n);
+          w += u.Tampon()->DomainePotentiel;
+        }
+        return false;
+      },
+      false);
+  WinTableauRessources::LibererListes(ressources);
+  // The union stands in the course's record for one question only; its own
+  // weeks come back at once.
+  u.Tampon()->DomainePotentiel = w;
+  alternance = WinCours::AlternanceAutomatiqueCoursCourant();
+  u.Tampon()->DomainePotentiel = k.DomainePotentiel;
+  if (alternance > 1)
+    for (const std::uint32_t n : notes) Noter(traites, n);
+}
+
+bool ListerCoursSansAlternance(std::vector<std::uint32_t>& liste) {
+  bool ajoute = false;
+  std::vector<std::uint32_t> traites;
+  auto& u = WinCours::Unite();
+  TGardePosition garde(u);
+  std::vector<std::uint32_t> cours;
+  for (auto c = u.Vue().Curseur(0); c.Suivant();) cours.push_back(c.Numero());
+  for (const std::uint32_t n : cours) {
+    if (Contient(traites, n) || !u.AllerA(n)) continue;
+    const TCours& k = *u.Tampon();
+    if (k.StatutCours == WinCours::ConseilDeClasse || k.Parente == WinCours::CoursPereDeFils) continue;
+    Noter(traites, n);
+    if (k.Alternance > 1 || !WinCours::CoursCourantDeLEtablissementCourant(true)) continue;
+    std::uint32_t alternance = k.Alternance;
+    AlternanceCoursSansAlternance(traites, alternance);
+    if (alternance > 1) continue;
+    const std::uint32_t pere = u.Tampon()->CoursPere != 0 ? u.Tampon()->CoursPere : n;
+    const auto i = std::lower_bound(liste.begin(), liste.end(), pere);
+    if (i != liste.end() && *i == pere) continue;
+    liste.insert(i, pere);
+    ajoute = true;
+  }
+  return ajoute;
+}
+
+const std::vector<std::uint32_t>& CoursSansAlternance() { return coursSansAlternance; }
 
 bool ControlerConformiteGEP() {
   const bool multi = WinEtablissement::EstMultiEtablissement();
@@ -704,6 +863,16 @@ std::string NumeroService(const WinServi::TServiceGEP& s) {
   std::string n = std::to_string(s.NumeroOrdre);
   if (n.size() < 4) n.insert(0, 4 - n.size(), '0');
   return "Y" + n;
+}
+
+std::string CodeAlternanceEnvoye(std::string_view code, std::uint8_t semaine, bool& remplace) {
+  remplace = false;
+  if (code != "Q" || semaine == WinFrequence::SemaineAB) return std::string(code);
+  const std::string voulu = semaine == WinFrequence::SemaineA ? "Q1" : "Q2";
+  TGardePosition garde(WinAlternance::Unite());
+  if (!WinAlternance::AllerALAlternanceDeCode(voulu)) return std::string(code);
+  remplace = true;
+  return voulu;
 }
 
 // ---- The files --------------------------------------------------------------
@@ -938,6 +1107,8 @@ std::vector<std::uint32_t> CoursEnvoyes(bool genre3) {
       TGardePosition g(WinAlternanceGEP::Unite());
       if (!WinAlternanceGEP::AllerALAlternanceGEPDeCode(alt->Code.vue())) continue;
     }
+    // The second kind sends the courses of the period asked for only.
+    if (!genre3 && !WinCours::Unite().Tampon()->DansDomaine) continue;
     if (!CoursNonConforme && WinGEP::CoursCourantNonConformeAuxMEFS()) CoursNonConforme = true;
     cours.push_back(c.Numero());
   }
@@ -1015,12 +1186,24 @@ void EcrireCOU(TJeuFichiers& jeu, std::uint8_t niveau) {
   jeu.Ecrire("Y_COU.DBF", ColonnesCOU(niveau), Enregistrements(rangs, [lignes, court](TFichierDBase& f, std::uint32_t i) {
     const TLigneCOU& l = (*lignes)[i];
     const TCours& k = WinCours::Unite().Vue()[l.Cours];
-    const TAlternance& alt = WinAlternance::Unite().Vue()[k.Alternance];
+    const TAlternance* alt = &WinAlternance::Unite().Vue()[k.Alternance];
+    std::uint8_t semaine = k.Periode;
+    {
+      TGardePosition garde(WinCours::Unite());
+      if (WinCours::AllerAuCours(l.Cours)) semaine = WinCours::SemaineCoursCourant();
+    }
+    bool remplace = false;
+    const std::string code = CodeAlternanceEnvoye(alt->Code.vue(), semaine, remplace);
+    if (remplace) {
+      TGardePosition garde(WinAlternance::Unite());
+      if (WinAlternance::AllerALAlternanceDeCode(code))
+        alt = &WinAlternance::Unite().Vue()[WinAlternance::Unite().NumeroCourant()];
+    }
     DBase::EcrireChaineDBase(f, "MENNUM", NumeroService(WinServi::ServiceGEP(l.Service)));
     DBase::EcrireChaineDBase(f, "COUJOU", std::to_string(WinJoursOuvres::IndiceDuJourDeLaPlace(l.Place) + 1));
     DBase::EcrireChaineDBase(f, "COUSEQ", l.Sequence);
-    DBase::EcrireChaineDBase(f, "ALTCOD", alt.Code.vue());
-    DBase::EcrireNombreDBase(f, "ALTNUM", static_cast<double>(std::min<std::uint32_t>(alt.Numerateur, 99)));
+    DBase::EcrireChaineDBase(f, "ALTCOD", code);
+    DBase::EcrireNombreDBase(f, "ALTNUM", static_cast<double>(std::min<std::uint32_t>(alt->Numerateur, 99)));
     const std::vector<std::uint32_t> salles = RC::RelationsDuCours(l.Cours, RC::Salle);
     if (salles.size() == 1) DBase::EcrireChaineDBase(f, "SALCOD", codesSalles.Code(RC::RessourceRelation(salles[0])));
     if (!court) {
@@ -1142,11 +1325,34 @@ void EcrireALT(TJeuFichiers& jeu, std::uint8_t niveau) {
 
 }  // namespace
 
+namespace {
+
+// One file written under its wait window ("Ecriture du fichier Y_GRO.DBF").
+void SousPatience(const char* nom, const std::function<void()>& ecrire) {
+  Patienc2::ExecuterAvecPatience(Traduction::TraduireFormat("DBFDeVIZEcritureFichier_S", std::string(nom)), ecrire);
+}
+
+// The courses without alternation extracted, over the whole year, in place
+// of what was extracted.
+void ExtraireCoursSansAlternance() {
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinAffDomaine::ChangerDomaineAffichage();
+  WinExtra::DefinirExtractionTousCours(false);
+  WinExtra::ExtraireListeCours(coursSansAlternance);
+  UniteTable::SignalerBaseModifiee();
+}
+
+}  // namespace
+
 bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
-  (void)periode;
   ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = CoursNonConforme = false;
+  coursSansAlternance.clear();
+  const WinAffCours::TListeCours selection = WinAffCours::CopierSelectionCours();
   VizDeGEP::CorrespondanceGEP(true, true);
-  if (!ControlerConformiteGEP()) return false;
+  if (!ControlerConformiteGEP()) {
+    WinAffCours::SelectionnerCours(selection);
+    return false;
+  }
   // "MENNUM" holds "Y" and four digits: a service numbered past 9999 would
   // be cut into another's number.
   std::int32_t tropGrands = 0;
@@ -1157,6 +1363,7 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   if (tropGrands > 0) {
     Informer(Traduction::TraduireFormat("DBFDeVIZNumeroServiceTropGrand_D", tropGrands),
              Traduction::Traduire("DBFDeVIZTransfertImpossible"));
+    WinAffCours::SelectionnerCours(selection);
     return false;
   }
   CreerTablesCodes();
@@ -1165,27 +1372,33 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   const std::uint8_t genre = GEPStruc::DispositionGEP;
   const std::uint8_t niveau = WinPreference::InfosBaseCourante().FormatGEP;
   const bool multi = WinEtablissement::EstMultiEtablissement();
+  if (genre == 5)
+    WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(periode != 0 ? periode
+                                                                        : WinPeriode::NumeroPeriodeAnneeComplete());
+  else
+    ListerCoursSansAlternance(coursSansAlternance);
   TJeuFichiers jeu(dossier);
   std::vector<std::uint32_t> groupes;
   try {
-    groupes = EcrireGRO(jeu, genre, niveau, multi);
-    EcrireGPD(jeu, genre, niveau, groupes, multi);
-    EcrireSAL(jeu);
+    SousPatience("Y_GRO.DBF", [&] { groupes = EcrireGRO(jeu, genre, niveau, multi); });
+    SousPatience("Y_GPD.DBF", [&] { EcrireGPD(jeu, genre, niveau, groupes, multi); });
+    SousPatience("Y_SAL.DBF", [&] { EcrireSAL(jeu); });
     if (genre == 3) {
-      EcrireALT(jeu, niveau);
-      EcrireMEN(jeu, niveau);
-      EcrireCOU(jeu, niveau);
+      SousPatience("Y_ALT.DBF", [&] { EcrireALT(jeu, niveau); });
+      SousPatience("Y_MEN.DBF", [&] { EcrireMEN(jeu, niveau); });
+      SousPatience("Y_COU.DBF", [&] { EcrireCOU(jeu, niveau); });
       if (niveau == 7) {
-        EcrirePPD(jeu, multi);
-        EcrireVSD(jeu, multi);
+        SousPatience("Y_PPD.DBF", [&] { EcrirePPD(jeu, multi); });
+        SousPatience("Y_VSD.DBF", [&] { EcrireVSD(jeu, multi); });
       }
     } else {
-      EcrireCOU5(jeu);
+      SousPatience("Y_COU.DBF", [&] { EcrireCOU5(jeu); });
     }
     if (!jeu.Remplacer()) ErreurEcriture = true;
   } catch (const EDBError&) {
     ErreurEcriture = true;
   }
+  bool extraire = false;
   if (ErreurEcriture) {
     jeu.Abandonner();
     Informer(Traduction::TraduireFormat("DBFDeVIZEcritureImpossible_S", dossier));
@@ -1202,9 +1415,20 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
           WinGroupe::ModifierNomGroupeCourant(code);
       }
     }
-    MessagesDeFin(genre);
+    extraire = MessagesDeFin(genre, genre == 3 ? coursSansAlternance.size() : 0);
   }
   LibererTablesCodes();
+  if (extraire)
+    ExtraireCoursSansAlternance();
+  else
+    WinAffCours::SelectionnerCours(selection);
+  WinAffDomaine::ActualiserVisibiliteDesCours();
+  if (extraire) {
+    WinExtra::AfficherCoursExtraits(true, 0);
+  } else if (TApplicationCorvane::Existe()) {
+    if (auto* a = dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance()); a && a->GroupesDeTravail())
+      a->ActualiserAffichageCourant(0);
+  }
   return !ErreurEcriture;
 }
 

@@ -39,6 +39,35 @@ inline bool DepuisAssistant = false;
 // A course sent is not conform to the MEF of its classes.
 inline bool CoursNonConforme = false;
 
+// ---- The wizard's collecting mode
+// While it is on, the checks of subjects, teachers and classes note every
+// one that fails (record numbers, in the order walked) and go on, answering
+// true; the progress of each walk is told through the hook (table: 1
+// subjects, 2 teachers, 3 classes, 4 groups; rank from 1 and total).
+inline bool Collecte = false;
+struct TCollecte {
+  std::vector<std::uint32_t> Matieres, Professeurs, Classes;
+  std::function<void(int table, std::uint32_t rang, std::uint32_t total)> Progression;
+};
+TCollecte& Collecteur();
+
+// ---- Courses without alternation
+// The current course has no alternation (below 2) but courses of its
+// identifier: its twins not yet treated (same family, subject, weighting,
+// modality, discipline, election mode, duration, week kind, place and
+// resources, sharing a week of their weeks and of their potential weeks,
+// without alternation either) lend their potential weeks for the time of
+// the question; `alternance` is the automatic alternation of the union.
+// When one above 1 was found the twins join `traites` (sorted). Nothing of
+// the course is written.
+void AlternanceCoursSansAlternance(std::vector<std::uint32_t>& traites, std::uint32_t& alternance);
+// The parents of the teaching courses of the establishment (neither parents
+// nor council sessions) still without alternation once their twins are
+// counted, added to `liste` (sorted, each once); true when one was added.
+bool ListerCoursSansAlternance(std::vector<std::uint32_t>& liste);
+// The courses of the last run that were without alternation.
+const std::vector<std::uint32_t>& CoursSansAlternance();
+
 // ---- Codes of groups
 
 // The group's name as GEP may hold it: upper case, cut to 16 characters,
@@ -66,6 +95,8 @@ class TCodesGroupes {
   std::string CodeEcrit(std::uint32_t groupe) const;
   bool ACode(std::uint32_t groupe) const { return parGroupe_.count(groupe) != 0; }
   std::size_t Nombre() const { return parGroupe_.size(); }
+  // Every group given a code, with its whole code, in group order.
+  const std::map<std::uint32_t, std::string>& ParGroupe() const { return parGroupe_; }
 
  private:
   std::map<std::string, std::uint32_t> parCle_;  // the 8 characters written, upper case
@@ -85,6 +116,8 @@ class TCodesSalles {
   std::string Nom(std::uint32_t salle) const;
   bool ACode(std::uint32_t salle) const { return parSalle_.count(salle) != 0; }
   std::size_t Nombre() const { return parSalle_.size(); }
+  // Every room given a code, with its code and its upper-case name.
+  const std::map<std::uint32_t, std::pair<std::string, std::string>>& ParSalle() const { return parSalle_; }
 
  private:
   std::map<std::string, std::uint32_t> parCode_;
@@ -183,8 +216,14 @@ double HeuresDeDemiPlaces(std::int64_t demiPlaces);
 // sequence number on four digits.
 std::string NumeroService(const WinServi::TServiceGEP& service);
 
+// The code written in "Y_COU.DBF" for a course of an alternation: a "Q"
+// course of week A or B is sent as "Q1" or "Q2" when the base has them.
+std::string CodeAlternanceEnvoye(std::string_view code, std::uint8_t semaine, bool& remplace);
+
 // The export into `dossier`: the correspondence with services, the checks,
-// the codes and the files. True when the files were written.
+// the codes and the files, each written under a wait window. For the second
+// export kind only the courses of `periode` (0: the whole year) are
+// sent. True when the files were written.
 bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode);
 
 void Initialiser();

@@ -22,6 +22,9 @@
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "features/services/WinServi.h"
+#include "framework/noyau/Patienc2.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
@@ -343,7 +346,51 @@ class ExportGEP : public CorrespondancesGEP {
     ASSERT_TRUE(WinConstanteGEP::Unite().InsererCourant());
   }
   std::string Chemin(const char* nom) const { return dossier_.fichier(nom); }
+  // A course of 6A of a teacher linked to his GEP teacher, of an
+  // alternation of that code (a GEP one beside it), placed at Monday's first
+  // place with one place an hour.
+  std::uint32_t CoursPlace(const char* code, std::uint8_t semaine = WinFrequence::SemaineAB) {
+    if (prof_ == 0) {
+      EXPECT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "A"));
+      prof_ = WinProfesseur::Unite().NumeroCourant();
+      EXPECT_TRUE(wingep::RP::CreerRelationProfesseurProfesseurGEP(prof_, ProfesseurGEP("NUM001"), "NUM001"));
+      matiere_ = Matiere("0613");
+    }
+    std::uint32_t alternance = 0;
+    {
+      TGardePosition garde(WinAlternance::Unite());
+      if (WinAlternance::AllerALAlternanceDeCode(code))
+        alternance = WinAlternance::Unite().NumeroCourant();
+      else if (WinAlternance::CreerAlternance(code, 36, WinAlternance::ToutesLesSemaines, WinDomaine::AnneeComplete))
+        alternance = WinAlternance::Unite().NumeroCourant();
+    }
+    EXPECT_NE(alternance, 0u) << code;
+    {
+      TGardePosition garde(WinAlternanceGEP::Unite());
+      if (!WinAlternanceGEP::AllerALAlternanceGEPDeCode(code)) {
+        TAlternanceGEP& ag = *WinAlternanceGEP::Unite().Tampon();
+        WinAlternanceGEP::InitialiserAlternanceGEP(ag);
+        ag.Code = code;
+        ag.NombreSemaines = 36;
+        EXPECT_TRUE(WinAlternanceGEP::InsererAlternanceGEPCourante());
+      }
+    }
+    const std::uint32_t cours = Cours(matiere_, {{RC::Professeur, prof_}, {RC::Classe, e_.c6A}});
+    EXPECT_TRUE(WinCours::Unite().AllerA(cours));
+    TCours& k = *WinCours::Unite().Tampon();
+    k.Alternance = alternance;
+    k.Duree = 1;
+    k.IdentifiantCours = 1000 + cours;
+    k.Etat = WinCours::Pose;
+    k.Place = 0;
+    k.Periode = semaine;
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    WinPreference::InfosBaseCourante().PlacesParHeure = 1;
+    WinPreference::InfosBaseCourante().PremierJourDeLaSemaine = 2;
+    return cours;
+  }
   DossierTemporaire dossier_;
+  std::uint32_t prof_ = 0, matiere_ = 0;
 };
 
 TEST_F(ExportGEP, WeeksThatDifferFromGEPAreRefusedAndNothingIsWritten) {
@@ -713,6 +760,252 @@ TEST_F(ExportGEP, TheLevelSevenFilesCarryTheMainTeachersAndAllowances) {
     EXPECT_EQ(vsd.lignes[0].at("NUMIND"), "NUM001");
     EXPECT_EQ(vsd.lignes[0].at("VSERCO"), "631");
     EXPECT_EQ(vsd.lignes[0].at("VSDNBU"), "1.50");
+  }
+}
+
+// ---- Courses without alternation
+
+// A course of 6A without alternation, of an identifier, over some weeks.
+std::uint32_t SansAlternance(std::uint32_t cours, std::uint32_t identifiant, const TypeDomaineHebdomadaire& semaines) {
+  EXPECT_TRUE(WinCours::Unite().AllerA(cours));
+  TCours& k = *WinCours::Unite().Tampon();
+  k.Alternance = WinAlternance::NumeroAlternanceParDefaut();
+  k.IdentifiantCours = identifiant;
+  k.DomainePotentiel = semaines;
+  k.DomaineCours = semaines;
+  k.Periode = WinFrequence::SemaineAB;
+  k.Place = 0;
+  EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  return cours;
+}
+
+TEST_F(ExportGEP, ACourseWithoutAlternationIsListedUnlessItsTwinsGiveItOne) {
+  using D = TypeDomaineHebdomadaire;
+  struct Cas {
+    const char* nom;
+    D semainesA, semainesB;
+    bool memeMatiere, memeIdentifiant;
+    bool listeA, listeB;
+  };
+  // Together the two courses take the whole year, which has its alternation.
+  const Cas cas[] = {
+      {"twins over the whole year", D::Intervalle(1, 30), D::Intervalle(20, 52), true, true, false, false},
+      {"of another subject they are no twins", D::Intervalle(1, 30), D::Intervalle(20, 52), false, true, true, true},
+      {"sharing no week they are no twins", D::Intervalle(1, 25), D::Intervalle(26, 52), true, true, true, true},
+      {"of another identifier each is alone", D::Intervalle(1, 30), D::Intervalle(20, 52), true, false, true, true},
+  };
+  const std::uint32_t m = Matiere("0613"), autre = Matiere("0614");
+  std::uint32_t identifiant = 5000;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++identifiant;
+    const std::uint32_t a = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), identifiant, c.semainesA);
+    const std::uint32_t b = SansAlternance(Cours(c.memeMatiere ? m : autre, {{RC::Classe, e_.c6A}}),
+                                                c.memeIdentifiant ? identifiant : identifiant + 500, c.semainesB);
+    std::vector<std::uint32_t> liste;
+    EXPECT_EQ(DBFDeVIZ::ListerCoursSansAlternance(liste), c.listeA || c.listeB);
+    EXPECT_EQ(std::binary_search(liste.begin(), liste.end(), a), c.listeA);
+    EXPECT_EQ(std::binary_search(liste.begin(), liste.end(), b), c.listeB);
+    // The question changes nothing of the course.
+    TCours k{};
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(a, &k));
+    EXPECT_EQ(k.DomainePotentiel, c.semainesA);
+    EXPECT_EQ(k.Alternance, WinAlternance::NumeroAlternanceParDefaut());
+    // Out of the way of the next case.
+    for (const std::uint32_t n : {a, b}) {
+      ASSERT_TRUE(WinCours::Unite().AllerA(n));
+      WinCours::Unite().Tampon()->StatutCours = WinCours::ConseilDeClasse;
+      ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    }
+  }
+}
+
+TEST_F(ExportGEP, TheTwinsOfACourseJoinTheTreatedOnlyWhenTheyGiveItAnAlternation) {
+  using D = TypeDomaineHebdomadaire;
+  const std::uint32_t m = Matiere("0613");
+  const std::uint32_t a = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(1, 30));
+  const std::uint32_t b = SansAlternance(Cours(m, {{RC::Classe, e_.c6A}}), 7000, D::Intervalle(20, 52));
+  // A third of the identifier with another resource is no twin.
+  const std::uint32_t c =
+      SansAlternance(Cours(m, {{RC::Classe, e_.c5B}}), 7000, D::Intervalle(20, 52));
+  ASSERT_TRUE(WinCours::Unite().AllerA(a));
+  std::vector<std::uint32_t> traites;
+  std::uint32_t alternance = 0;
+  DBFDeVIZ::AlternanceCoursSansAlternance(traites, alternance);
+  EXPECT_GT(alternance, 1u);
+  EXPECT_EQ(traites, std::vector<std::uint32_t>{b});
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), a);
+  // The twin already treated lends nothing: the course alone has none.
+  alternance = 0;
+  DBFDeVIZ::AlternanceCoursSansAlternance(traites, alternance);
+  EXPECT_LE(alternance, 1u);
+  EXPECT_EQ(traites, std::vector<std::uint32_t>{b});
+  (void)c;
+}
+
+// The export's closing question offers the courses without alternation for
+// extraction; answered Oui, they are the extracted courses.
+TEST_F(ExportGEP, TheCoursesWithoutAlternationAreOfferedForExtraction) {
+  ConstanteGEP(36);
+  const std::uint32_t seul = SansAlternance(Cours(Matiere("0613"), {{RC::Classe, e_.c6A}}), 8000,
+                                                 TypeDomaineHebdomadaire::Intervalle(1, 20));
+  struct Cas {
+    std::int32_t reponse;
+    bool extrait;
+  };
+  for (const Cas c : {Cas{mrNo, false}, Cas{mrYes, true}}) {
+    SCOPED_TRACE(c.reponse);
+    ASSERT_TRUE(WinCours::Unite().AllerA(seul));
+    WinCours::Unite().Tampon()->EstExtrait = false;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    reponses_.ReponseParDefaut(c.reponse);
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    ASSERT_GT(reponses_.MessagesAffiches().size(), avant);
+    const std::string question = reponses_.MessagesAffiches().back().Texte;
+    EXPECT_NE(question.find("des cours sans alternance (1)"), std::string::npos) << question;
+    EXPECT_NE(question.find("Voulez-vous extraire ces cours ?"), std::string::npos) << question;
+    EXPECT_EQ(DBFDeVIZ::CoursSansAlternance(), std::vector<std::uint32_t>{seul});
+    TCours k{};
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(seul, &k));
+    EXPECT_EQ(k.EstExtrait, c.extrait);
+  }
+}
+
+// ---- "Q" sent as the week of the course
+
+TEST_F(ExportGEP, AFortnightCourseIsSentAsTheWeekOfItsKind) {
+  ConstanteGEP(36);
+  for (const char* code : {"Q", "Q1", "Q2"}) {
+    TGardePosition garde(WinAlternance::Unite());
+    if (!WinAlternance::AllerALAlternanceDeCode(code)) {
+      ASSERT_TRUE(WinAlternance::CreerAlternance(code, 18, WinAlternance::ToutesLesSemaines, WinDomaine::AnneeComplete));
+    }
+  }
+  struct Cas {
+    const char* nom;
+    std::uint8_t semaine;
+    std::string code;
+  };
+  const Cas cas[] = {
+      {"week A", WinFrequence::SemaineA, "Q1"},
+      {"week B", WinFrequence::SemaineB, "Q2"},
+      {"every week", WinFrequence::SemaineAB, "Q"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::uint32_t cours = CoursPlace("Q", c.semaine);
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    const FichierLu cou = Lire(Chemin("Y_COU.DBF"));
+    ASSERT_EQ(cou.lignes.size(), 2u);
+    for (const auto& l : cou.lignes) EXPECT_EQ(l.at("ALTCOD"), c.code);
+    // Out of the way of the next case.
+    ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+    WinCours::Unite().Tampon()->StatutCours = WinCours::ConseilDeClasse;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  // Without the week alternations in the base, "Q" stays.
+  bool remplace = true;
+  EXPECT_EQ(DBFDeVIZ::CodeAlternanceEnvoye("H", WinFrequence::SemaineA, remplace), "H");
+  EXPECT_FALSE(remplace);
+}
+
+// ---- Wait windows, collecting, the period of the second kind
+
+TEST_F(ExportGEP, EachFileIsWrittenUnderItsWaitWindow) {
+  ConstanteGEP(36);
+  CoursPlace("S36");
+  std::vector<std::string> textes;
+  const auto avant = Patienc2::DefinirProcPatience([&](const std::string& texte, const Patienc2::TProcedure& p) {
+    textes.push_back(texte);
+    p();
+  });
+  struct Cas {
+    std::uint8_t genre, niveau;
+    std::vector<std::string> fichiers;
+  };
+  const Cas cas[] = {
+      {3, 7, {"Y_GRO.DBF", "Y_GPD.DBF", "Y_SAL.DBF", "Y_ALT.DBF", "Y_MEN.DBF", "Y_COU.DBF", "Y_PPD.DBF", "Y_VSD.DBF"}},
+      {3, 5, {"Y_GRO.DBF", "Y_GPD.DBF", "Y_SAL.DBF", "Y_ALT.DBF", "Y_MEN.DBF", "Y_COU.DBF"}},
+      {5, 7, {"Y_GRO.DBF", "Y_GPD.DBF", "Y_SAL.DBF", "Y_COU.DBF"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.genre) * 10 + c.niveau);
+    GEPStruc::DispositionGEP = c.genre;
+    WinPreference::InfosBaseCourante().FormatGEP = c.niveau;
+    textes.clear();
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0));
+    std::vector<std::string> attendus;
+    for (const std::string& f : c.fichiers) attendus.push_back("Ecriture du fichier " + f);
+    std::vector<std::string> ecritures;
+    for (const std::string& t : textes)
+      if (t.rfind("Ecriture du fichier ", 0) == 0) ecritures.push_back(t);
+    EXPECT_EQ(ecritures, attendus);
+  }
+  Patienc2::DefinirProcPatience(avant);
+}
+
+TEST_F(ExportGEP, InCollectingModeTheChecksNoteWhatFailsAndGoOn) {
+  ConstanteGEP(36);
+  const std::uint32_t franc = Matiere("FRANC");
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "B"));
+  const std::uint32_t martin = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_NE(Cours(franc, {{RC::Professeur, martin}, {RC::Classe, e_.c5B}}), 0u);
+  struct Cas {
+    bool collecte;
+    bool resultat;
+    std::size_t messages;
+  };
+  for (const Cas c : {Cas{false, false, 1}, Cas{true, true, 0}}) {
+    SCOPED_TRACE(c.collecte);
+    DBFDeVIZ::Collecte = c.collecte;
+    DBFDeVIZ::Collecteur() = {};
+    std::vector<int> tables;
+    DBFDeVIZ::Collecteur().Progression = [&](int table, std::uint32_t rang, std::uint32_t total) {
+      EXPECT_LE(rang, total);
+      if (tables.empty() || tables.back() != table) tables.push_back(table);
+    };
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    const bool multi = WinEtablissement::EstMultiEtablissement();
+    EXPECT_EQ(DBFDeVIZ::ControlerMatieresGEP(multi) && DBFDeVIZ::ControlerProfesseursGEP(multi) &&
+                  DBFDeVIZ::ControlerClassesGEP(multi),
+              c.resultat);
+    EXPECT_EQ(reponses_.MessagesAffiches().size() - avant, c.messages);
+    if (c.collecte) {
+      EXPECT_EQ(DBFDeVIZ::Collecteur().Matieres, std::vector<std::uint32_t>{franc});
+      EXPECT_EQ(DBFDeVIZ::Collecteur().Professeurs, std::vector<std::uint32_t>{martin});
+      EXPECT_EQ(DBFDeVIZ::Collecteur().Classes, std::vector<std::uint32_t>{e_.c5B});
+      EXPECT_EQ(tables, (std::vector<int>{1, 2, 3}));
+    } else {
+      EXPECT_TRUE(DBFDeVIZ::Collecteur().Matieres.empty());
+      EXPECT_TRUE(tables.empty());
+    }
+  }
+  DBFDeVIZ::Collecte = false;
+  DBFDeVIZ::Collecteur() = {};
+}
+
+// The second kind sends the courses of the period it is given only.
+TEST_F(ExportGEP, TheSecondKindSendsOnlyTheCoursesOfItsPeriod) {
+  ConstanteGEP(36);
+  const std::uint32_t cours = CoursPlace("S36");
+  ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+  WinCours::Unite().Tampon()->DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  WinCours::Unite().Tampon()->DomaineCours = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  const std::uint32_t calendrier = WinCours::Unite().Vue()[cours].Calendrier;
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Stage", TypeDomaineHebdomadaire::Intervalle(20, 22), calendrier));
+  const std::uint32_t stage = WinPeriode::Unite().NumeroCourant();
+  GEPStruc::DispositionGEP = 5;
+  struct Cas {
+    const char* nom;
+    std::uint32_t periode;
+    std::size_t lignes;
+  };
+  for (const Cas& c : {Cas{"the whole year", WinPeriode::NumeroPeriodeAnneeComplete(), 2}, Cas{"a period after it", stage, 1}}) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), c.periode));
+    EXPECT_EQ(Lire(Chemin("Y_COU.DBF")).lignes.size(), c.lignes);
   }
 }
 
