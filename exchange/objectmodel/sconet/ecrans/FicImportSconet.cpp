@@ -325,7 +325,7 @@ void TFicheImportSconet::FormCreate() {
   BtnAssociation->setEnabled(false);
   BtnPrec->setEnabled(false);
   RafraichirTableau();
-  SetClientSize(largeur + 4 + 12, Client()->sizeHint().height());
+  SetClientSize(ListFichiers->width() + 12, Client()->sizeHint().height());
 }
 
 void TFicheImportSconet::keyPressEvent(QKeyEvent* e) { TXeSkinFormArrondie::keyPressEvent(e); }

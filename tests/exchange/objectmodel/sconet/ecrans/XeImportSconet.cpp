@@ -254,8 +254,11 @@ TEST_F(ImportSconetDialogue, TheTableIsDrawnAsTheProgramsListAndDeletesItsRows) 
   Ecrire("Eleves.xml", Xml("BEE_ELEVES", "0690001A", "05/09/2026"));
   Ecrire("Commun.xml", Xml("BEE_COMMUN", "0750001B", "06/09/2026"));
   fiche->AjouterFichiers({dossier.fichier("Eleves.xml"), dossier.fichier("Commun.xml")});
+  // The whole list lies inside the dialog, every row shown.
+  const QRect liste(fiche->ListFichiers->mapTo(fiche.get(), QPoint(0, 0)), fiche->ListFichiers->size());
+  EXPECT_TRUE(fiche->rect().contains(liste)) << liste.right() << " " << fiche->width();
+  EXPECT_GE(fiche->ListFichiers->height(), fiche->ListFichiers->HauteurNecessaire());
   TZemCustomList& l = *fiche->ListFichiers->ListeInterne();
-  l.resize(l.sizeHint().expandedTo(QSize(660, 400)));
   const QImage image = l.viewport()->grab().toImage();
   const auto pixels = [&](int ligne, int colonne, const QColor& couleur) {
     const QRect r = l.CellRect(colonne, ligne + 1).adjusted(1, 1, -1, -1);
