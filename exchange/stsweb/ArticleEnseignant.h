@@ -42,6 +42,8 @@ class TTableImportExportEnseignant : public TTableImportExportSTS {
 
   // The teaching rows of a service row, in individual order.
   void ListerEnfants(TArticle* articleParent, TListeArticles& liste) override;
+  // An export gathers minutes into the rows: written as hours.
+  PErreurStatut CompleterExport(TImportExport& importExport) override;
   // Their row numbers, found through the rows' index.
   std::vector<std::uint32_t> EnseignantsDuService(std::uint32_t service);
   // The rate to write for a teaching row that receives a further duration

@@ -18,7 +18,12 @@
 #include "framework/Traduction.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEffectif.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinPonderation.h"
+#include "store/Xi.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
@@ -151,7 +156,103 @@ bool CodePrisParDivisionGEP(const std::string& code, std::uint32_t etablissement
   return pris;
 }
 
+namespace RCR = WinRelationCoursRessource;
+
+// The links of the current course of a genre, over the whole year.
+std::vector<std::uint32_t> LiensDuCours(std::uint8_t genre) {
+  return RCR::RelationsDuCours(WinCours::Unite().NumeroCourant(), genre);
+}
+
+TRelationCoursRessource Lien(std::uint32_t numero) { return RCR::Unite().Vue()[numero]; }
+
 }  // namespace
+
+bool CoursCourantAvecDivision() {
+  return !LiensDuCours(RCR::Classe).empty() || !LiensDuCours(RCR::PartieDeClasse).empty();
+}
+
+bool VerifierPonderationCours(TImportExport& ie, int& probleme) {
+  probleme = 0;
+  const auto tester = [&](std::uint32_t ponderation) {
+    bool zero = false;
+    if (WinPonderation::PonderationDepuisSTSWEB(ponderation, true, zero) && !zero) return true;
+    probleme = zero ? 1 : 2;
+    return false;
+  };
+  const std::vector<std::uint32_t> professeurs = LiensDuCours(RCR::Professeur);
+  if (professeurs.empty()) {
+    tester(WinCours::Unite().Tampon()->Ponderation);
+  } else {
+    const std::uint32_t position = RCR::Unite().NumeroCourant();
+    for (const std::uint32_t l : professeurs) {
+      if (!RCR::Unite().AllerA(l)) continue;
+      if (!tester(RCR::PonderationDeLaRelationCourante())) break;
+    }
+    if (position != 0) RCR::Unite().AllerA(position);
+  }
+  if (probleme == 2) ie.MarquerControle(1);
+  if (probleme == 1) ie.MarquerControle(4);
+  return probleme != 0;
+}
+
+bool GroupeUniqueAvecComposanteDansCours() {
+  const std::vector<std::uint32_t> groupes = LiensDuCours(RCR::Groupe);
+  if (groupes.size() != 1) return false;
+  const std::uint32_t groupe = Lien(groupes[0]).Ressource;
+  for (const std::uint8_t genre : {RCR::Classe, RCR::PartieDeClasse})
+    for (const std::uint32_t l : LiensDuCours(genre))
+      if (WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, genre, Lien(l).Ressource))
+        return true;
+  return false;
+}
+
+bool CoursMultiProfesseursExportable(TImportExport&, bool avecControleGroupe,
+                                     bool& matieresParProfesseur) {
+  matieresParProfesseur = false;
+  if (LiensDuCours(RCR::Salle).size() >= 2 ||
+      !WinCours::ModaliteAutoriseCoEnseignementCoursCourant())
+    return false;
+  if (avecControleGroupe && !GroupeUniqueAvecComposanteDansCours() &&
+      LiensDuCours(RCR::Classe).size() + LiensDuCours(RCR::PartieDeClasse).size() != 1)
+    return false;
+  const TCours& c = *WinCours::Unite().Tampon();
+  const std::vector<std::uint32_t> liens = LiensDuCours(RCR::Professeur);
+  if (c.ModeRepartition != 0 || liens.size() < 2) return false;
+  const std::uint32_t parDefaut = UniteTable::NumeroParDefautDe("MATIERE");
+  std::set<std::uint32_t> matieres;
+  for (const std::uint32_t l : liens) {
+    const TRelationCoursRessource r = Lien(l);
+    // A teacher's own alternation or weighting makes the course a course
+    // of precisions, which STS-Web cannot take as co-teaching.
+    if ((r.Alternance != 0 && r.Alternance != c.Alternance) || r.Ponderation != 0) return false;
+    if (r.Matiere != 0 && r.Matiere != parDefaut) matieres.insert(r.Matiere);
+  }
+  if (matieres.empty()) return true;
+  matieresParProfesseur = matieres.size() == liens.size();
+  return matieresParProfesseur;
+}
+
+bool CoursNonConformeMEF(TImportExport& ie) {
+  if (!WinCours::CoursCourantDeLEtablissementCourant(ie.MultiEtablissement)) return false;
+  if (!WinGEP::CoursCourantNonConformeAuxMEFS()) return false;
+  ie.MarquerControle(0);
+  return true;
+}
+
+int EtatExportCours(TImportExport& ie, bool avecFiltre) {
+  const TCours& c = *WinCours::Unite().Tampon();
+  if (avecFiltre && (c.StatutCours != 0 || c.Parente == WinCours::CoursFils ||
+                     (ie.MultiEtablissement && !WinCours::CoursCourantDeLEtablissementCourant(true))))
+    return 0;
+  const std::size_t n = LiensDuCours(RCR::Professeur).size();
+  bool matieresParProfesseur = false;
+  if (n > 1 && (!avecFiltre || !CoursMultiProfesseursExportable(ie, true, matieresParProfesseur)))
+    return 1;
+  if (!CoursCourantAvecDivision()) return 1;
+  int probleme = 0;
+  if (!VerifierPonderationCours(ie, probleme)) return 0;
+  return probleme == 1 ? 2 : 1;
+}
 
 std::string NomValeurDernierExport(const std::string& numeroRNE) {
   return Format("Export STSWEB %s", numeroRNE);

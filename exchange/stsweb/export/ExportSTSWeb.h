@@ -56,6 +56,30 @@ void AfficherAvertissementsControles(TImportExport& importExport, bool silencieu
 // name is used unchanged. When no code is left, false with the error.
 bool CodeGroupeSTS(TImportExport& importExport, bool avecFiltre, std::uint32_t& groupeSTS,
                    PErreurStatut& statut);
+// ---- The checks of the current course (positions of the other tables kept)
+
+// The course has a class or a part of class.
+bool CoursCourantAvecDivision();
+// True when the weighting of one of the course's teachers (or the course's
+// own without teacher) is 0 (probleme 1, bit 4) or does not come from
+// STS-Web (probleme 2, bit 1).
+bool VerifierPonderationCours(TImportExport& importExport, int& probleme);
+// The course has exactly one group, and one of that group's classes or
+// parts as well.
+bool GroupeUniqueAvecComposanteDansCours();
+// A course of several teachers goes to STS-Web as co-teaching: one room at
+// most, a co-teaching modality, one class or part (unless its group with
+// one of its components), no precision, no distribution mode, and either
+// no teacher with a subject of his own or each with his own subject
+// (matieresParProfesseur).
+bool CoursMultiProfesseursExportable(TImportExport& importExport, bool avecControleGroupe,
+                                     bool& matieresParProfesseur);
+// The course of the establishment whose subject does not conform to the
+// formations of its classes (bit 0).
+bool CoursNonConformeMEF(TImportExport& importExport);
+// 0 nothing to report, 1 not transferable, 2 a weighting of 0 (left out).
+int EtatExportCours(TImportExport& importExport, bool avecFiltre);
+
 // The code the STS-Web rules make of a group's name: accents dropped,
 // spaces reduced to one, only letters, digits, space, "-" and "_" kept,
 // upper-cased.

@@ -1,11 +1,13 @@
 #include "exchange/stsweb/export/ListeModules.h"
 
 #include "exchange/stsweb/export/ExportSTSWeb.h"
+#include "exchange/stsweb/export/ExportServices.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesExportSTSWeb() {
-  return {{"ExportSTSWeb", &ExportSTSWeb::Initialiser, nullptr}};
+  return {{"ExportSTSWeb", &ExportSTSWeb::Initialiser, nullptr},
+          {"ExportServices", &ExportServices::Initialiser, nullptr}};
 }
 
 }  // namespace zem
