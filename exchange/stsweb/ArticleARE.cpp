@@ -43,14 +43,31 @@ PErreurStatut TArticleARE::GetValeurAttribut(int numeroChamp, std::string& texte
 PErreurStatut TTableImportExportARE::AjouterARE(std::uint32_t numeroIndividu,
                                                 std::uint32_t numeroAHE, double heures) {
   PErreurStatut statut;
-  AjouterLigne(
+  // A second link of the individual to the same AHE finds its row taken:
+  // its hours join that row's rather than being dropped.
+  const std::uint32_t ligne = AjouterLigne(
       [&](TArticle& a) {
         a.EcrireCardinal(TArticleARE::ChampNumeroIndividu, numeroIndividu);
         a.EcrireCardinal(TArticleARE::ChampNumeroAHE, numeroAHE);
         a.EcrireReel(TArticleARE::ChampHeures, heures);
       },
-      statut);
-  return statut;
+      statut, ClasseTArticleARE.NumeroIndex);
+  if (statut || ligne == AucuneLigne) return statut;
+  TArticle* a = Article(ligne);
+  if (a && (a->LireCardinal(TArticleARE::ChampNumeroIndividu) != numeroIndividu ||
+            a->LireCardinal(TArticleARE::ChampNumeroAHE) != numeroAHE))
+    return nullptr;
+  if (a && NombreArticles > 0 && ajoutes_.count(ligne)) {
+    TArticle* copie = ClasseTArticleARE.ArticleTransitoire(this, ligne);
+    copie->EcrireReel(TArticleARE::ChampHeures, copie->LireReel(TArticleARE::ChampHeures) + heures);
+    const bool reussi = ModifierLigne(ligne, *copie);
+    copie->Liberer();
+    if (!reussi)
+      return std::make_unique<TErreurStatut>(MessageErreur(),
+                                             TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter);
+  }
+  ajoutes_.insert(ligne);
+  return nullptr;
 }
 
 void TTableImportExportARE::ListerEnfants(TArticle* articleParent, TListeArticles& liste) {

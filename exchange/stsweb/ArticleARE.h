@@ -3,6 +3,7 @@
 // individual (export only).
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "exchange/stsweb/ClasseArticleSTS.h"
@@ -25,6 +26,10 @@ class TTableImportExportARE : public TTableImportExportSTS {
   PErreurStatut AjouterARE(std::uint32_t numeroIndividu, std::uint32_t numeroAHE, double heures);
   // The rows of an individual, by AHE.
   void ListerEnfants(TArticle* articleParent, TListeArticles& liste) override;
+
+ private:
+  // The rows made so far: a row found again is a further link's.
+  std::set<std::uint32_t> ajoutes_;
 };
 
 extern const TClasseArticleSTS<TArticleARE> ClasseTArticleARE;

@@ -2,7 +2,12 @@
 
 #include <map>
 
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
 
 namespace zem {
 
@@ -45,6 +50,55 @@ void TTableImportExportINDEMNITE::ListerEnfants(TArticle* articleParent, TListeA
       liste.AjouterArticle(Article(a->Numero()));
       a->Liberer();
     }
+}
+
+bool TTableImportExportINDEMNITE::NumeroMEFSTAT4DeClasse(TImportExport& ie, std::uint32_t& numero) {
+  const std::uint32_t division = WinClasse::Unite().Tampon()->DivisionGEP;
+  if (division == 0) return false;
+  bool trouve = false;
+  WinRelationDivisionMEFGEP::ParcourirMEFGEPDeLaDivision(division, [&] {
+    const std::string code = WinMEFGEP::Unite().Tampon()->CodeMEFStat4.str();
+    if (code.empty()) return false;
+    const std::uint32_t mef4 = WinMEFStat4GEP::NumeroMEFStat4GEPDeCode(code.substr(0, 4));
+    if (mef4 == 0 || !WinMEFStat4GEP::Unite().Vue()[mef4].IndemnitePP) return false;
+    trouve = ie.NumeroAssocie(6, mef4, numero);
+    return trouve;
+  });
+  return trouve;
+}
+
+PErreurStatut TTableImportExportINDEMNITE::PreparerExport(TImportExport& ie) {
+  if (!ie.Table(15) || !ie.Table(13)) return nullptr;
+  const std::uint32_t position = WinClasse::Unite().NumeroCourant();
+  const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
+  PErreurStatut statut;
+  WinClasse::ParcourirClasses(0, [&] {
+    ie.Progresser();
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+    std::uint32_t division = 0;
+    if (!ie.NumeroAssocie(15, classe, division)) return false;
+    const TClasse c = *WinClasse::Unite().Tampon();
+    std::vector<std::uint32_t> principaux;
+    for (const std::uint32_t p : {c.ProfPrincipal, c.ProfPrincipal2})
+      if (p != 0 && p != parDefaut) principaux.push_back(p);
+    std::uint32_t mef4 = 0;
+    if (principaux.empty() || !NumeroMEFSTAT4DeClasse(ie, mef4)) return false;
+    for (const std::uint32_t p : principaux) {
+      std::uint32_t individu = 0;
+      if (!ie.NumeroAssocie(13, p, individu)) continue;
+      AjouterLigne(
+          [&](TArticle& a) {
+            a.EcrireCardinal(TArticleIndemnite::ChampNumeroIndividu, individu);
+            a.EcrireCardinal(TArticleIndemnite::ChampNumeroStructure, division);
+            a.EcrireCardinal(TArticleIndemnite::ChampNumeroMEFStat4, mef4);
+          },
+          statut);
+      if (statut) return true;
+    }
+    return false;
+  });
+  if (position != 0) WinClasse::Unite().AllerA(position);
+  return statut;
 }
 
 PErreurStatut TTableImportExportINDEMNITE::CompleterExport(TImportExport& importExport) {

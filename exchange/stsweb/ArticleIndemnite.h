@@ -24,8 +24,14 @@ class TTableImportExportINDEMNITE : public TTableImportExportSTS {
   using TTableImportExportSTS::TTableImportExportSTS;
   // The first two rows of an individual, lowest divisions first.
   void ListerEnfants(TArticle* articleParent, TListeArticles& liste) override;
+  // The allowances of the principal teachers of the classes exported as
+  // divisions whose formation gives one.
+  PErreurStatut PreparerExport(TImportExport& importExport) override;
   // The limits of principal teachers checked once every table is prepared.
   PErreurStatut CompleterExport(TImportExport& importExport) override;
+  // The exported MEFSTAT4 row that gives the current class its allowance:
+  // the first formation of its national division whose MEFSTAT4 has one.
+  static bool NumeroMEFSTAT4DeClasse(TImportExport& importExport, std::uint32_t& numero);
 };
 
 extern const TClasseArticleSTS<TArticleIndemnite> ClasseTArticleIndemnite;

@@ -41,8 +41,9 @@ class TArticleIndividu : public TArticleSTS {
   bool EstEnseignant(bool& estLocal);
   // The teachers' update of the base's teacher this individual stands for.
   PErreurStatut MettreAJourProfesseur();
-  // The individual's rows of additional hours for an export (not built).
-  void AjouterARE();
+  // The individual's rows of hours on the establishment's AHE from
+  // STS-Web, for an export; the current teacher is the individual's.
+  PErreurStatut AjouterARE();
 
  private:
   std::string CodeFonction();

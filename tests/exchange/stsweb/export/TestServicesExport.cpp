@@ -6,13 +6,23 @@
 
 #include "exchange/stsweb/ArticleCours.h"
 #include "exchange/stsweb/ArticleEnseignant.h"
+#include "exchange/stsweb/ArticleARE.h"
+#include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleIndividu.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "exchange/stsweb/ArticleService.h"
+#include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/FichierSTS.h"
 #include "exchange/stsweb/export/ExportServices.h"
 #include "exchange/stsweb/export/ExportSTSWeb.h"
 #include "framework/Format.h"
 
+#include <map>
 #include <set>
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -149,6 +159,23 @@ class ServicesExport : public FichierSTS {
     return r;
   }
 
+  // The individual rows of the teachers, associated with them.
+  std::vector<std::uint32_t> Individus() {
+    std::vector<std::uint32_t> lignes;
+    auto* t = dynamic_cast<TTableImportExportSTS*>(ie_->Table(13));
+    for (std::size_t i = 0; i < professeurs_.size(); ++i) {
+      PErreurStatut s;
+      lignes.push_back(t->AjouterLigne(
+          [&](TArticle& a) {
+            a.EcrireChaine(TArticleIndividu::ChampTypeRessource, "EPP");
+            a.EcrireEntier(TArticleIndividu::ChampId, static_cast<std::int32_t>(200 + i));
+          },
+          s));
+      t->AssocierNumero(professeurs_[i], lignes.back());
+    }
+    return lignes;
+  }
+
   std::uint32_t classe_ = 0, matiere_ = 0, cg_ = 0, tp_ = 0, matiereLigne_ = 0;
   std::vector<std::uint32_t> professeurs_;
 };
@@ -195,6 +222,129 @@ TEST_F(ServicesExport, AZeroWeightingLeavesTheCourseOutAndCountsIt) {
   EXPECT_EQ(ie_->NombreCoursIgnores, 1);
   EXPECT_TRUE(ie_->ControleMarque(4));
   EXPECT_TRUE(ie_->ControleMarque(1));
+}
+
+TEST_F(ServicesExport, TheAHEHoursOfATeacherFromSTSWebBecomeRows) {
+  struct Cas {
+    const char* Code;
+    std::uint8_t Genre;  // 0 establishment, 1 academy
+    bool DepuisGEP;
+    std::int32_t Minutes;
+    const char* Type;  // the AHE type row's code it goes to
+  };
+  const Cas cas[] = {
+      {"A1", 0, true, 90, "A1"},   // a row of 1.5 hours
+      {"AC", 1, true, 60, "AC"},   // the academy's: nothing, no mark
+      {"LO", 0, false, 60, "LO"},  // not from STS-Web: bit 5
+      {"ZR", 0, true, 0, "ZR"},    // no minutes: bit 3
+      {"A2", 0, true, 30, "A1"},   // a second link to the same AHE type: its minutes added
+  };
+  const std::vector<std::uint32_t> individus = Individus();
+  auto* types = dynamic_cast<TTableImportExportSTS*>(ie_->Table(4));
+  std::map<std::string, std::uint32_t> lignes;
+  for (const Cas& c : cas) {
+    TAHE& a = *WinAHE::Unite().Tampon();
+    WinAHE::InitialiserAHE(a);
+    a.Code = c.Code;
+    a.Genre = c.Genre;
+    a.DepuisGEP = c.DepuisGEP;
+    ASSERT_TRUE(WinAHE::InsererAHECourant()) << c.Code;
+    const std::uint32_t ahe = WinAHE::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(professeurs_[0], ahe, c.Minutes)) << c.Code;
+    if (!lignes.count(c.Type)) {
+      PErreurStatut s;
+      lignes[c.Type] = types->AjouterLigne(
+          [&](TArticle& t) { t.EcrireChaine(TArticleTypeAHE::ChampCode, c.Type); }, s);
+    }
+    types->AssocierNumero(ahe, lignes[c.Type]);
+  }
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(professeurs_[0]));
+  auto* individu = dynamic_cast<TArticleIndividu*>(ie_->Table(13)->Article(individus[0]));
+  individu->ImportExport = ie_.get();
+  EXPECT_EQ(individu->AjouterARE(), nullptr);
+  TTableImportExport* ares = ie_->Table(24);
+  ASSERT_EQ(ares->NombreArticles, 1);
+  TArticle* are = ares->Article(1);
+  EXPECT_EQ(are->LireCardinal(TArticleARE::ChampNumeroAHE), lignes["A1"]);
+  EXPECT_DOUBLE_EQ(are->LireReel(TArticleARE::ChampHeures), 2.0);
+  EXPECT_TRUE(ie_->ControleMarque(3));
+  EXPECT_TRUE(ie_->ControleMarque(5));
+  EXPECT_FALSE(ie_->ControleMarque(6));
+}
+
+TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
+  const std::vector<std::uint32_t> individus = Individus();
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
+  const std::uint32_t avecDroit = WinMEFStat4GEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(true));
+  ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2112"));
+  const std::uint32_t sansDroit = WinMEFStat4GEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(false));
+  Ligne(6, 0, "2111", avecDroit);
+  Ligne(6, 0, "2112", sansDroit);
+  const auto mef = [&](const char* code, const char* mef4) {
+    TMEFGEP& m = *WinMEFGEP::Unite().Tampon();
+    WinMEFGEP::InitialiserMEFGEP(m);
+    m.Code = code;
+    m.CodeMEFStat4 = mef4;
+    EXPECT_TRUE(WinMEFGEP::InsererMEFGEPCourant());
+    return WinMEFGEP::Unite().NumeroCourant();
+  };
+  const std::uint32_t mefAvec = mef("M1", "2111"), mefSans = mef("M2", "2112");
+  // 6A: two principal teachers; 6B: the first again; 6C: a formation
+  // without the allowance.
+  struct Classe {
+    const char* Nom;
+    std::uint32_t Mef;
+    std::vector<std::uint32_t> Principaux;
+  };
+  const Classe classes[] = {{"6A", mefAvec, {professeurs_[0], professeurs_[1]}},
+                            {"6B", mefAvec, {professeurs_[0]}},
+                            {"6C", mefSans, {professeurs_[1]}}};
+  for (const Classe& c : classes) {
+    std::uint32_t classe = classe_;
+    if (std::string(c.Nom) != "6A") {
+      ASSERT_TRUE(WinClasse::CreerClasse(c.Nom));
+      classe = WinClasse::Unite().NumeroCourant();
+    }
+    TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+    WinDivisionGEP::InitialiserDivisionGEP(d);
+    d.Nom = c.Nom;
+    d.Etablissement = ie_->Etablissement;
+    ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+    const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(division, c.Mef));
+    ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+    ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasseCourante(c.Principaux[0]));
+    if (c.Principaux.size() > 1) {
+      ASSERT_TRUE(WinClasse::ModifierProfPrincipal2ClasseCourante(c.Principaux[1]));
+    }
+    Ligne(15, 0, c.Nom, classe);
+  }
+  for (const int sensible : {0, 1}) {
+    ASSERT_TRUE(WinEtablissement::AllerALEtablissement(ie_->Etablissement));
+    ASSERT_TRUE(
+        WinEtablissement::ModifierSensibleEtablissementCourant(static_cast<std::uint8_t>(sensible)));
+    ie_->FermerTables();
+    ie_->OuvrirTables();
+    for (const int t : {6, 13, 15})
+      ASSERT_NE(ie_->Table(t), nullptr);
+    Individus();
+    Ligne(6, 0, "2111", avecDroit);
+    Ligne(6, 0, "2112", sansDroit);
+    for (const char* nom : {"6A", "6B", "6C"}) {
+      ASSERT_TRUE(WinClasse::AllerALaClasseDeNom(nom));
+      Ligne(15, 0, nom, WinClasse::Unite().NumeroCourant());
+    }
+    ie_->Controles = 0;
+    TTableImportExport* indemnites = ie_->Table(23);
+    ASSERT_EQ(indemnites->PreparerExport(*ie_), nullptr);
+    ASSERT_EQ(indemnites->CompleterExport(*ie_), nullptr);
+    EXPECT_EQ(indemnites->NombreArticles, 3) << sensible;
+    EXPECT_EQ(ie_->ControleMarque(6), sensible == 0);
+    EXPECT_EQ(ie_->ControleMarque(7), sensible == 0);
+  }
 }
 
 }  // namespace
