@@ -6,6 +6,7 @@
 
 #include "exchange/stsweb/ArticleCours.h"
 #include "exchange/stsweb/ArticleEnseignant.h"
+#include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/stsweb/ArticleARE.h"
 #include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleIndividu.h"
@@ -273,7 +274,6 @@ TEST_F(ServicesExport, TheAHEHoursOfATeacherFromSTSWebBecomeRows) {
 }
 
 TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
-  const std::vector<std::uint32_t> individus = Individus();
   ASSERT_TRUE(WinMEFStat4GEP::CreerMEFStat4GEP("2111"));
   const std::uint32_t avecDroit = WinMEFStat4GEP::Unite().NumeroCourant();
   ASSERT_TRUE(WinMEFStat4GEP::ModifierIndemnitePPMEFStat4GEPCourant(true));
@@ -291,8 +291,8 @@ TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
     return WinMEFGEP::Unite().NumeroCourant();
   };
   const std::uint32_t mefAvec = mef("M1", "2111"), mefSans = mef("M2", "2112");
-  // 6A: two principal teachers; 6B: the first again; 6C: a formation
-  // without the allowance.
+  // 6A: two principal teachers; 6B and 6D: the first again; 6C: a
+  // formation without the allowance.
   struct Classe {
     const char* Nom;
     std::uint32_t Mef;
@@ -300,7 +300,8 @@ TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
   };
   const Classe classes[] = {{"6A", mefAvec, {professeurs_[0], professeurs_[1]}},
                             {"6B", mefAvec, {professeurs_[0]}},
-                            {"6C", mefSans, {professeurs_[1]}}};
+                            {"6C", mefSans, {professeurs_[1]}},
+                            {"6D", mefAvec, {professeurs_[0]}}};
   for (const Classe& c : classes) {
     std::uint32_t classe = classe_;
     if (std::string(c.Nom) != "6A") {
@@ -330,10 +331,10 @@ TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
     ie_->OuvrirTables();
     for (const int t : {6, 13, 15})
       ASSERT_NE(ie_->Table(t), nullptr);
-    Individus();
+    const std::vector<std::uint32_t> lignesIndividus = Individus();
     Ligne(6, 0, "2111", avecDroit);
     Ligne(6, 0, "2112", sansDroit);
-    for (const char* nom : {"6A", "6B", "6C"}) {
+    for (const char* nom : {"6A", "6B", "6C", "6D"}) {
       ASSERT_TRUE(WinClasse::AllerALaClasseDeNom(nom));
       Ligne(15, 0, nom, WinClasse::Unite().NumeroCourant());
     }
@@ -341,9 +342,15 @@ TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
     TTableImportExport* indemnites = ie_->Table(23);
     ASSERT_EQ(indemnites->PreparerExport(*ie_), nullptr);
     ASSERT_EQ(indemnites->CompleterExport(*ie_), nullptr);
-    EXPECT_EQ(indemnites->NombreArticles, 3) << sensible;
+    EXPECT_EQ(indemnites->NombreArticles, 4) << sensible;
+    // A class of two principal teachers is beyond the limit outside a
+    // sensitive zone only; a teacher principal of three classes in both.
     EXPECT_EQ(ie_->ControleMarque(6), sensible == 0);
-    EXPECT_EQ(ie_->ControleMarque(7), sensible == 0);
+    EXPECT_TRUE(ie_->ControleMarque(7));
+    // Two of the first teacher's three allowances are written.
+    TListeArticles liste;
+    indemnites->ListerEnfants(ie_->Table(13)->Article(lignesIndividus[0]), liste);
+    EXPECT_EQ(liste.NombreElements(), 2);
   }
 }
 
