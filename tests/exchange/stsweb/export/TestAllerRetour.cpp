@@ -21,6 +21,7 @@
 #include "model/resources/WinMatiereGEP.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
+#include "store/Xi.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 
@@ -118,6 +119,55 @@ TEST_F(AllerRetour, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
   EXPECT_FALSE(std::filesystem::exists(fichier));
   EXPECT_TRUE(Registre::LireSession("Export STSWEB 0330001A").empty());
   EXPECT_TRUE(ie_->Tables.empty());
+}
+
+TEST_F(AllerRetour, TheRunWithoutWizardChecksTheDataBeforeTheWindow) {
+  ReglagesTemporaires reglages;
+  PatiencesScriptees patiences;
+  const std::string fichier = dossier_.fichier("ZEM_vers_STS.xml");
+  int fenetres = 0;
+  ExportSTSWeb::Services.ChoisirFichier = [&](TImportExport&, std::string& nom) {
+    ++fenetres;
+    nom = fichier;
+    return true;
+  };
+  struct Cas {
+    const char* Rne;
+    const char* Matricule;
+    const char* Debut;  // the start of the message shown, empty for none
+  };
+  const Cas cas[] = {
+      {"0330001", "030201", "Le numero de votre établissement ZEM (0330001) doit comporter"},
+      {"0330001A", "0302", "Vos données STS sont incorrectes."},
+      {"0330001A", "030201", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Rne);
+    ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement_));
+    ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant(c.Rne));
+    ASSERT_TRUE(WinMatiereGEP::ParcourirMatieresGEPDEtablissement(etablissement_, [&] {
+      WinMatiereGEP::Unite().Tampon()->Matricule = c.Matricule;
+      EXPECT_TRUE(Xi::Modifier(WinMatiereGEP::Unite().Handle()));
+      return true;
+    }));
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(1);
+    fenetres = 0;
+    std::filesystem::remove(fichier);
+    ExportSTSWeb::Exporter(*ie_, 0, 9, etablissement_);
+    if (*c.Debut) {
+      ASSERT_EQ(reponses.Messages().size(), 1u);
+      EXPECT_EQ(reponses.Messages()[0].Texte.rfind(c.Debut, 0), 0u) << reponses.Messages()[0].Texte;
+      EXPECT_EQ(reponses.Messages()[0].Titre,
+                Traduction::Traduire("ImportExportTraitementEnEchec"));
+      EXPECT_EQ(fenetres, 0);
+      EXPECT_FALSE(std::filesystem::exists(fichier));
+    } else {
+      EXPECT_EQ(fenetres, 1);
+      EXPECT_TRUE(std::filesystem::exists(fichier));
+    }
+  }
+  ExportSTSWeb::Services.ChoisirFichier = nullptr;
 }
 
 }  // namespace
