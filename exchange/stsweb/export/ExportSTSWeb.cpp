@@ -435,6 +435,15 @@ void AfficherAvertissementsControles(TImportExport& ie, bool silencieux) {
                                        : "ExportSTSWebProfesseurNonSensible"));
 }
 
+bool ContratGroupeNonConforme(TImportExport& ie, bool avecFiltre) {
+  if (avecFiltre && !DBFDeVIZ::GroupeCourantExporte(ie.MultiEtablissement)) return false;
+  std::uint32_t contrat = 0;
+  if (WinGroupe::ContratGroupeCourantCoherent(contrat)) return false;
+  if (contrat != 0 && contrat != UniteTable::NumeroParDefautDe("CONTRAT"))
+    return !WinGroupe::ModifierContratGroupeCourant(contrat);
+  return true;
+}
+
 std::string BaseCodeGroupeSTS(const std::string& nom) {
   std::string texte = ImportExport::SansBlancsAutour(nom);
   texte = PagesDeCode::Convertir(texte, PagesDeCode::CP_ANSI, PagesDeCode::CP_US_ASCII);

@@ -80,6 +80,11 @@ bool CoursNonConformeMEF(TImportExport& importExport);
 // 0 nothing to report, 1 not transferable, 2 a weighting of 0 (left out).
 int EtatExportCours(TImportExport& importExport, bool avecFiltre);
 
+// The current group's contract against the national divisions of its
+// classes: false when they agree, or when the group could be given theirs;
+// true when no contract of theirs can be given (or the change failed).
+bool ContratGroupeNonConforme(TImportExport& importExport, bool avecFiltre);
+
 // The code the STS-Web rules make of a group's name: accents dropped,
 // spaces reduced to one, only letters, digits, space, "-" and "_" kept,
 // upper-cased.

@@ -23,6 +23,9 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrat.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
@@ -230,6 +233,52 @@ TEST_F(ExportSTSWeb, GroupCodesDropWhatSTSWebRefusesAndGiveWayToNationalNames) {
   EXPECT_TRUE(X::CodeGroupeSTS(*ie_, false, groupeSTS, s));
   EXPECT_EQ(groupeSTS, gep);
   EXPECT_EQ(ie_->Correspondances[g], "LV2 RUS");
+}
+
+TEST_F(ExportSTSWeb, AGroupTakesTheContractOfItsClassesDivisionsWhenItCan) {
+  ASSERT_TRUE(WinContrat::CreerContrat("3"));
+  const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();
+  const auto classe = [&](const std::string& nom, bool avecDivision) {
+    EXPECT_TRUE(WinClasse::CreerClasse(nom));
+    const std::uint32_t c = WinClasse::Unite().NumeroCourant();
+    if (avecDivision) {
+      TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+      WinDivisionGEP::InitialiserDivisionGEP(d);
+      d.Nom = nom;
+      d.Etablissement = etablissement_;
+      d.Contrat = contrat;
+      EXPECT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+      const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+      EXPECT_TRUE(WinClasse::AllerALaClasse(c));
+      EXPECT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+    }
+    return c;
+  };
+  struct Cas {
+    const char* Groupe;
+    bool AvecDivision;    // its class has a national division of contract 3
+    bool ContratDonne;    // the group holds contract 3 already
+    bool NonConforme;
+    bool ContratApres;    // the group holds contract 3 afterwards
+  };
+  const Cas cas[] = {
+      {"G1", true, true, false, true},     // agreeing
+      {"G2", true, false, false, true},    // corrected
+      {"G3", false, false, true, false},   // not correctable
+  };
+  for (const Cas& c : cas) {
+    const std::uint32_t k = classe(std::string("C") + c.Groupe, c.AvecDivision);
+    const std::uint32_t g = Groupe(c.Groupe);
+    ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(g, k, 2));
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    if (c.ContratDonne) {
+      ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contrat));
+    }
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    EXPECT_EQ(WinGroupe::Unite().Vue()[g].Contrat == contrat, c.ContratDonne) << c.Groupe;
+    EXPECT_EQ(X::ContratGroupeNonConforme(*ie_, false), c.NonConforme) << c.Groupe;
+    EXPECT_EQ(WinGroupe::Unite().Vue()[g].Contrat == contrat, c.ContratApres) << c.Groupe;
+  }
 }
 
 TEST_F(ExportSTSWeb, TheDefaultFileNameIsInTheFolderOfTheLastExportWhenItExists) {
