@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchange/objectmodel/ConversionImportExport.h"
+#include "exchange/stsweb/ArticleIndividu.h"
 #include "framework/Times.h"
 #include "model/resources/WinPonderation.h"
 
@@ -70,6 +71,22 @@ PErreurStatut TArticleEnseignant::LierAuParent() {
   if (!Parent) return ErreurLienParent();
   EcrireCardinal(ChampNumeroService, Parent->Numero());
   return nullptr;
+}
+
+bool TArticleEnseignant::EstAExporter(PErreurStatut&) {
+  std::string type = LireChaine(ChampTypeRessource);
+  for (char& c : type)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (type == "LOCAL") return true;
+  if (type != "EPP") return false;
+  TTableImportExport* individus = Table(13);
+  auto* individu = individus ? dynamic_cast<TArticleIndividu*>(
+                                   individus->Article(LireCardinal(ChampNumeroIndividu)))
+                             : nullptr;
+  if (!individu) return true;
+  individu->ImportExport = ImportExport;
+  bool estLocal = false;
+  return individu->EstEnseignant(estLocal);
 }
 
 bool TArticleEnseignant::EstValeurParDefautParNumeroChamp(int numeroChamp) {

@@ -27,6 +27,8 @@ class TArticleEnseignant : public TArticleSTS {
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
   PErreurStatut LierAuParent() override;
   bool EstValeurParDefautParNumeroChamp(int numeroChamp) override;
+  // A national teacher's row, or a local one's.
+  bool EstAExporter(PErreurStatut& statut) override;
   void GetCode(std::string& texte) override { texte.clear(); }
   void PreparerRechercheParCode(const std::string&, int&) override {}
 };

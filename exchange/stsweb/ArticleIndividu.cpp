@@ -5,6 +5,7 @@
 #include "exchange/objectmodel/ConversionImportExport.h"
 #include "exchange/stsweb/ArticleARE.h"
 #include "exchange/stsweb/ArticleFonction.h"
+#include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleGrade.h"
 #include "framework/ShortString.h"
 #include "framework/Format.h"
@@ -79,6 +80,21 @@ PErreurStatut TArticleIndividu::GetValeurAttribut(int numeroChamp, std::string& 
   if (numeroChamp != ChampId) return TArticleImportExport::GetValeurAttribut(numeroChamp, texte);
   GetCode(texte);
   return nullptr;
+}
+
+bool TArticleIndividu::EstAExporter(PErreurStatut&) {
+  bool estLocal = false;
+  if (!EstEnseignant(estLocal) || estLocal) return false;
+  auto* ares = dynamic_cast<TTableImportExportSTS*>(Table(24));
+  if (!ares) return true;
+  if (!ares->LignesDe(ClasseTArticleARE.NumeroIndex, TArticleARE::ChampNumeroIndividu, Numero())
+           .empty())
+    return true;
+  auto* indemnites = dynamic_cast<TTableImportExportSTS*>(Table(23));
+  return indemnites && !indemnites
+                            ->LignesDe(ClasseTArticleIndemnite.NumeroIndex,
+                                       TArticleIndemnite::ChampNumeroIndividu, Numero())
+                            .empty();
 }
 
 void TArticleIndividu::GetCode(std::string& texte) {

@@ -30,6 +30,8 @@ class TArticleIndividu : public TArticleSTS {
   const TClasseArticle& ClasseArticle() const override;
   PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
+  // Written only for a national teacher who has AHE hours or an allowance.
+  bool EstAExporter(PErreurStatut& statut) override;
   void GetCode(std::string& texte) override;
   void PreparerRechercheParCode(const std::string& texte, int& numeroIndex) override;
   // A row starts with neither grade nor function.

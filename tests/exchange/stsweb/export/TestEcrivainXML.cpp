@@ -9,7 +9,9 @@
 #include <functional>
 #include <sstream>
 
+#include "exchange/stsweb/ArticleARE.h"
 #include "exchange/stsweb/ArticleAlternance.h"
+#include "exchange/stsweb/ArticleTypeAHE.h"
 #include "exchange/stsweb/ArticleCours.h"
 #include "exchange/stsweb/ArticleDivision.h"
 #include "exchange/stsweb/ArticleEnseignant.h"
@@ -137,6 +139,14 @@ class EcrivainXML : public FichierSTS {
     const std::uint32_t premier = Individu(1234);
     const std::uint32_t second = Individu(99);
     const std::uint32_t enseignant = Enseignant(service_, premier, 1.5);
+    // Only an individual with AHE hours or an allowance is written.
+    const std::uint32_t type =
+        Ligne(4, [](TArticle& a) { a.EcrireChaine(TArticleTypeAHE::ChampCode, "A1"); });
+    Ligne(24, [&](TArticle& a) {
+      a.EcrireCardinal(TArticleARE::ChampNumeroIndividu, premier);
+      a.EcrireCardinal(TArticleARE::ChampNumeroAHE, type);
+      a.EcrireReel(TArticleARE::ChampHeures, 1.5);
+    });
     Enseignant(service_, second, 2);
     Ligne(29, [&](TArticle& a) {
       a.EcrireCardinal(TArticleCours::ChampNumeroEnseignant, enseignant);
@@ -174,7 +184,7 @@ TEST_F(EcrivainXML, TheFileHasTheTreeOfTheExport) {
       "HORAIRES[HORAIRE@JOUR=2[DEBUT_COURS=0800 FIN_COURS=1700]] "
       "ALTERNANCES[ALTERNANCE@CODE=H[LIBELLE_COURT=H LIBELLE_LONG "
       "SEMAINES[DATE_DEBUT_SEMAINE=2026-09-07 DATE_DEBUT_SEMAINE=2026-09-14]]] "
-      "INDIVIDUS[INDIVIDU@ID=1234[INDEMNITES ARES] INDIVIDU@ID=99[INDEMNITES ARES]] "
+      "INDIVIDUS[INDIVIDU@ID=1234[INDEMNITES ARES[ARE[CODE_ARE=A1 HEURES=1.5]]]] "
       "STRUCTURE["
       "DIVISIONS[DIVISION@CODE=6A[SERVICES[SERVICE@CODE_MATIERE=030201@CODE_MOD_COURS=CG["
       "HEURES_STRUCTURE=3.5 CO_ENS=false ENSEIGNANTS["
@@ -233,9 +243,9 @@ TEST_F(EcrivainXML, TheServicesWriterServesDivisionsAndGroupsAndCountsOncePerPar
   EXPECT_EQ(structure.Trouver("SERVICES")->SupprimerSiVide, false);
   // 1 service, 2 teachers, 1 course under each of the two parents.
   EXPECT_EQ(services->NombreArticlesAEcrire(), 4);
-  // Every row a writer writes once (the subjects and course modes are
-  // none), the service's subtree twice.
-  EXPECT_EQ(racine.NombreArticlesAEcrire(), 14 + 4);
+  // Every row a writer writes once (the subjects, course modes and AHE
+  // types are none), the service's subtree twice.
+  EXPECT_EQ(racine.NombreArticlesAEcrire(), 15 + 4);
 }
 
 }  // namespace

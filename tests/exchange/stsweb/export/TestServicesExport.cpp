@@ -11,6 +11,11 @@
 #include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleIndividu.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/stsweb/ArticleGroupe.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinGroupe.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -352,6 +357,83 @@ TEST_F(ServicesExport, PrincipalTeachersGetAllowancesWithinTheZonesLimits) {
     indemnites->ListerEnfants(ie_->Table(13)->Article(lignesIndividus[0]), liste);
     EXPECT_EQ(liste.NombreElements(), 2);
   }
+}
+
+TEST_F(ServicesExport, TheStructuresAndIndividualsAreRebuiltFromTheBase) {
+  const std::uint32_t etablissement = ie_->Etablissement;
+  Cours(2, cg_, {professeurs_[0]}, false);
+  // The class's national division, a group of the class under a name
+  // STS-Web refuses, and the first teacher's national correspondent.
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = "6EME A";
+  d.Etablissement = etablissement;
+  ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+  const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasse(classe_));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grp d'anglais"));
+  const std::uint32_t groupe = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(groupe, classe_, 2));
+  const std::uint32_t coursGroupe = Cours(2, cg_, {professeurs_[0]}, false);
+  ASSERT_TRUE(RCR::CreerRelation(coursGroupe, groupe, RCR::Groupe,
+                                 TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  TProfesseurGEP& p = *WinProfesseurGEP::Unite().Tampon();
+  WinProfesseurGEP::InitialiserProfesseurGEP(p);
+  p.NumeroIndividu = "4521";
+  p.Nom = "DURAND";
+  p.Etablissement = etablissement;
+  ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+  const std::uint32_t gep = WinProfesseurGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
+      professeurs_[0], gep, "4521"));
+
+  ASSERT_EQ(ie_->Table(15)->PreparerExport(*ie_), nullptr);
+  ASSERT_EQ(ie_->Table(15)->NombreArticles, 1);
+  EXPECT_EQ(ie_->Table(15)->Article(1)->LireChaine(0), "6EME A");
+  std::uint32_t ligne = 0;
+  EXPECT_TRUE(ie_->NumeroAssocie(15, classe_, ligne));
+
+  ASSERT_EQ(ie_->Table(16)->PreparerExport(*ie_), nullptr);
+  ASSERT_EQ(ie_->Table(16)->NombreArticles, 1);
+  TArticle* g = ie_->Table(16)->Article(1);
+  EXPECT_EQ(g->LireChaine(TArticleGroupe::ChampCode), "GRP DANG");
+  EXPECT_EQ(g->LireChaine(TArticleGroupe::ChampLibelleLong), "Grp danglais");
+  EXPECT_TRUE(ie_->ControleMarque(2));
+  // The group draws from the class's division.
+  TListeArticles appartenances;
+  ie_->Table(19)->ListerEnfants(g, appartenances);
+  EXPECT_EQ(appartenances.NombreElements(), 1);
+
+  // A teacher without national correspondent stops the export, named.
+  PErreurStatut s = ie_->Table(13)->PreparerExport(*ie_);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Message, "Le professeur MARTIN Anne n'a pas de correspondant dans STSWEB");
+  WinProfesseurGEP::InitialiserProfesseurGEP(p);
+  p.NumeroIndividu = "4522";
+  p.Nom = "MARTIN";
+  p.Etablissement = etablissement;
+  ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+  ASSERT_TRUE(WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
+      professeurs_[1], WinProfesseurGEP::Unite().NumeroCourant(), "4522"));
+  ie_->FermerTables();
+  ie_->OuvrirTables();
+  s = ie_->Table(13)->PreparerExport(*ie_);
+  ASSERT_EQ(s, nullptr) << s->Message;
+  ASSERT_EQ(ie_->Table(13)->NombreArticles, 2);
+  std::uint32_t individu = 0;
+  ASSERT_TRUE(ie_->NumeroAssocie(13, professeurs_[0], individu));
+  EXPECT_EQ(ie_->Table(13)->Article(individu)->LireEntier(TArticleIndividu::ChampId), 4521);
+  EXPECT_EQ(ie_->Table(13)->Article(individu)->LireChaine(TArticleIndividu::ChampTypeRessource),
+            "epp");
+}
+
+TEST_F(ServicesExport, AClassWithCoursesAndNoNationalDivisionStopsTheExport) {
+  Cours(2, cg_, {professeurs_[0]}, false);
+  PErreurStatut s = ie_->Table(15)->PreparerExport(*ie_);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(TErreurStatut::EstErreur(s.get()));
+  EXPECT_EQ(s->Message, "La classe 6A n'a pas de correspondant dans STSWEB");
 }
 
 }  // namespace
