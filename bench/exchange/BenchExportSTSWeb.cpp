@@ -2,7 +2,9 @@
 // STS-Web, without window: the lycée matched with its own national file
 // first (not timed), then the export tables prepared from the base and
 // completed (target under 3 s), and the file written from them (target
-// under 1 s), with the peak memory of the process.
+// under 1 s), with the peak memory of the process (target under 150 MB).
+// The lycée is not calculated: its courses are not placed, so the file
+// holds no placed course.
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +106,7 @@ void BM_ExportSTSWebPreparation(benchmark::State& state) {
     state.SkipWithError("the lycée is not matched with its file");
     return;
   }
-  std::int64_t lignes = 0;
+  std::int64_t lignes = 0, services = 0, individus = 0;
   for (auto _ : state) {
     auto ie = Run();
     ie->OuvrirTables();
@@ -117,10 +119,19 @@ void BM_ExportSTSWebPreparation(benchmark::State& state) {
     }
     lignes = 0;
     for (const auto& t : ie->Tables) lignes += t->NombreArticles;
+    services = ie->Table(17)->NombreArticles;
+    individus = ie->Table(13)->NombreArticles;
     ie.reset();
+    // A lycée matched with its own file exports services and teachers.
+    if (services == 0 || individus == 0) {
+      state.SkipWithError("the export has no services or no individuals");
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["Lignes"] = static_cast<double>(lignes);
+  state.counters["Services"] = static_cast<double>(services);
+  state.counters["Individus"] = static_cast<double>(individus);
   state.counters["Cours"] = WinCours::Unite().Nombre();
   state.counters["PicMo"] = Banc::MemoireMaximaleMo();
 }
