@@ -18,6 +18,7 @@
 #include "framework/Traduction.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEffectif.h"
@@ -224,7 +225,9 @@ bool CoursMultiProfesseursExportable(TImportExport&, bool avecControleGroupe,
     const TRelationCoursRessource r = Lien(l);
     // A teacher's own alternation or weighting makes the course a course
     // of precisions, which STS-Web cannot take as co-teaching.
-    if ((r.Alternance != 0 && r.Alternance != c.Alternance) || r.Ponderation != 0) return false;
+    if ((r.Alternance != 0 && r.Alternance != WinAlternance::NumeroAlternanceParDefaut()) ||
+        r.Ponderation != 0)
+      return false;
     if (r.Matiere != 0 && r.Matiere != parDefaut) matieres.insert(r.Matiere);
   }
   if (matieres.empty()) return true;

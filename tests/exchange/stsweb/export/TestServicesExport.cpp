@@ -16,6 +16,13 @@
 #include "exchange/stsweb/ArticleGroupe.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/stsweb/export/ExportSTSWeb.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "support/ReglagesTemporaires.h"
+#include "support/ReponsesScriptees.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -45,6 +52,9 @@
 #include "store/Xi.h"
 
 namespace zem::tests {
+
+std::string ArbreDuFichier(const std::string& fichier);
+
 namespace {
 
 namespace RCR = WinRelationCoursRessource;
@@ -99,6 +109,8 @@ class ServicesExport : public FichierSTS {
     c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
     c.DomaineCours = c.DomainePotentiel;
     c.Periode = WinFrequence::SemaineAB;
+    // Every week of the year.
+    if (WinAlternance::AllerALAlternanceDeCode("H")) c.Alternance = WinAlternance::Unite().NumeroCourant();
     c.Etat = place ? 1 : 4;
     c.Place = place ? sur : WinCours::PlaceNonPlace();
     EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
@@ -426,6 +438,80 @@ TEST_F(ServicesExport, TheStructuresAndIndividualsAreRebuiltFromTheBase) {
   EXPECT_EQ(ie_->Table(13)->Article(individu)->LireEntier(TArticleIndividu::ChampId), 4521);
   EXPECT_EQ(ie_->Table(13)->Article(individu)->LireChaine(TArticleIndividu::ChampTypeRessource),
             "epp");
+}
+
+// The whole run on a base matched with its national data: the file read
+// back gives the services with their hours, the teachers' rows with their
+// hours, the placed course with its alternation, day, start and length,
+// and the AHE hours of the teacher who has some.
+TEST_F(ServicesExport, TheFileOfAMatchedBaseGivesBackItsServicesTeachersAndCourses) {
+  const std::uint32_t etablissement = ie_->Etablissement;
+  ie_->FermerTables();
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement));
+  ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant("0330001A"));
+  WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  // National correspondents of the class, the subject, the mode and the teachers.
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = "6A";
+  d.Etablissement = etablissement;
+  ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+  const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasse(classe_));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+  TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+  WinMatiereGEP::InitialiserMatiereGEP(m);
+  m.Matricule = "030201";
+  m.Code = "MATHS";
+  m.Etablissement = etablissement;
+  ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(
+      matiere_, WinMatiereGEP::Unite().NumeroCourant(), "MATHS", "030201"));
+  ASSERT_TRUE(WinModaliteGEP::CreerModaliteGEP("CG"));
+  const std::uint32_t modaliteGEP = WinModaliteGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinModalite::AllerALaModalite(cg_));
+  ASSERT_TRUE(WinModalite::Unite().Modifier(WinModalite::ChampModaliteGEP, modaliteGEP));
+  const char* ids[] = {"4521", "4522"};
+  for (std::size_t i = 0; i < professeurs_.size(); ++i) {
+    TProfesseurGEP& p = *WinProfesseurGEP::Unite().Tampon();
+    WinProfesseurGEP::InitialiserProfesseurGEP(p);
+    p.NumeroIndividu = ids[i];
+    p.Etablissement = etablissement;
+    ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+    ASSERT_TRUE(WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(
+        professeurs_[i], WinProfesseurGEP::Unite().NumeroCourant(), ids[i]));
+  }
+  // 90 minutes of AHE from STS-Web for the first teacher.
+  TAHE& a = *WinAHE::Unite().Tampon();
+  WinAHE::InitialiserAHE(a);
+  a.Code = "A1";
+  a.DepuisGEP = true;
+  ASSERT_TRUE(WinAHE::InsererAHECourant());
+  ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(professeurs_[0], WinAHE::Unite().NumeroCourant(), 90));
+  // A placed course of 90 minutes of both teachers, one of 60 of the
+  // second not placed.
+  Cours(3, cg_, {professeurs_[0], professeurs_[1]}, true, 0);
+  Cours(2, cg_, {professeurs_[1]}, false);
+
+  ReglagesTemporaires reglages;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(1);
+  PatiencesScriptees patiences;
+  const std::string fichier = dossier_.fichier("export.xml");
+  PErreurStatut s = zem::ExportSTSWeb::ExporterFichier(*ie_, fichier);
+  ASSERT_EQ(s, nullptr) << s->Message;
+  const std::string arbre = ArbreDuFichier(fichier);
+  const std::string alternance = "H";
+  for (const std::string& attendu : {
+           std::string("INDIVIDUS[INDIVIDU@ID=4521[INDEMNITES ARES[ARE[CODE_ARE=A1 HEURES=1.5]]]]"),
+           std::string("DIVISION@CODE=6A[SERVICES[SERVICE@CODE_MATIERE=030201@CODE_MOD_COURS=CG["
+                       "HEURES_STRUCTURE=4 CO_ENS=true ENSEIGNANTS["
+                       "ENSEIGNANT@TYPE=epp@ID=4521[HEURES_AGENT=1.5 COURS_RATTACHES[COURS["
+                       "CODE_ALTERNANCE=") + alternance +
+               " JOUR=1 HEURE_DEBUT=0800 DUREE=0130]]] "
+               "ENSEIGNANT@TYPE=epp@ID=4522[HEURES_AGENT=2.5 COURS_RATTACHES[COURS["
+               "CODE_ALTERNANCE=" + alternance + " JOUR=1 HEURE_DEBUT=0800 DUREE=0130]]]]]]]"})
+    EXPECT_NE(arbre.find(attendu), std::string::npos) << attendu << "\n" << arbre;
 }
 
 TEST_F(ServicesExport, AClassWithCoursesAndNoNationalDivisionStopsTheExport) {
