@@ -133,8 +133,7 @@ bool CodePrisParGroupeGEP(const std::string& code, std::uint32_t etablissement,
   bool pris = false;
   WinGroupeGEP::ParcourirGroupesGEPDeLEtablissement(etablissement, [&] {
     const std::string nom = Majuscules(WinGroupeGEP::Unite().Tampon()->Nom.str().substr(0, 8));
-    if (nom != code.substr(0, std::min<std::size_t>(code.size(), 8)) || nom.size() != std::min<std::size_t>(code.size(), 8))
-      return false;
+    if (nom != code.substr(0, 8)) return false;
     const std::uint32_t groupeGEP = WinGroupeGEP::Unite().NumeroCourant();
     const bool sienne =
         WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP) && PremierLienGroupeGEPCourant() == 0;
@@ -150,7 +149,7 @@ bool CodePrisParDivisionGEP(const std::string& code, std::uint32_t etablissement
   bool pris = false;
   WinDivisionGEP::ParcourirDivisionsGEPDEtablissement(etablissement, [&] {
     const std::string nom = Majuscules(WinDivisionGEP::Unite().Tampon()->Nom.str().substr(0, 8));
-    pris = nom == code;
+    pris = nom == code.substr(0, 8);
     return pris;
   });
   if (position != 0) WinDivisionGEP::AllerALaDivisionGEP(position);
