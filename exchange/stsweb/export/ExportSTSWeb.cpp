@@ -492,11 +492,13 @@ bool CodeGroupeSTS(TImportExport& ie, bool avecFiltre, std::uint32_t& groupeSTS,
     if (j) code += j;
     for (bool change = true; change;) {
       change = false;
-      while (CodePrisParGroupeGEP(code, etablissement, groupe)) {
+      // A code grown beyond 8 characters is refused below: prefixing it
+      // further could only run on.
+      while (code.size() <= 8 && CodePrisParGroupeGEP(code, etablissement, groupe)) {
         code = "_" + code;
         change = true;
       }
-      while (CodePrisParDivisionGEP(code, etablissement)) {
+      while (code.size() <= 8 && CodePrisParDivisionGEP(code, etablissement)) {
         code = "-" + code;
         change = true;
       }
