@@ -244,4 +244,33 @@ char TCustomTime::SeparateurAlternatif() {
   return Times::Reglages().SeparateurHeure == 'h' ? '.' : 'h';
 }
 
+namespace Horaires {
+
+bool DecomposerTexteHeure(std::string_view texte, std::int32_t& heures, std::int32_t& minutes) {
+  heures = minutes = 0;
+  std::size_t i = 0;
+  while (i < texte.size() && texte[i] == ' ') ++i;
+  std::string h, m;
+  while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') h += texte[i++];
+  if (h.empty()) return false;
+  if (i < texte.size()) {
+    ++i;  // the separator, whatever it is
+    while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') m += texte[i++];
+    while (i < texte.size() && texte[i] == ' ') ++i;
+    if (i < texte.size()) return false;
+  } else if (h.size() == 4) {
+    m = h.substr(2);
+    h = h.substr(0, 2);
+  }
+  if (h.size() > 2 || m.size() > 2) return false;
+  const std::int32_t hh = std::stoi(h);
+  const std::int32_t mm = m.empty() ? 0 : std::stoi(m);
+  if (hh > 23 || mm > 59) return false;
+  heures = hh;
+  minutes = mm;
+  return true;
+}
+
+}  // namespace Horaires
+
 }  // namespace zem

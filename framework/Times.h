@@ -74,6 +74,18 @@ struct TCustomTime {
   static bool SaisieHeureVide(std::string& texte);
   // "." when the hour separator is "h", else "h".
   static char SeparateurAlternatif();
+  // The character that stands for the hour in time texts ("h" by default).
+  static char AbreviationHeure() { return Times::Reglages().SeparateurHeure; }
 };
+
+namespace Horaires {
+
+// The hours and minutes of a time of day written "8h00", "08:00", "8.30",
+// "8h" or "0830": the digits before any other character are the hours, the
+// digits after it the minutes (four digits alone are HHMM). False, and both
+// 0, for a text that is no time of day (empty, no digit, above 23:59).
+bool DecomposerTexteHeure(std::string_view texte, std::int32_t& heures, std::int32_t& minutes);
+
+}  // namespace Horaires
 
 }  // namespace zem

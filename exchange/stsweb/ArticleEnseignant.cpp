@@ -1,8 +1,11 @@
 #include "exchange/stsweb/ArticleEnseignant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "exchange/objectmodel/ConversionImportExport.h"
+#include "exchange/stsweb/ArticleIndividu.h"
+#include "framework/Times.h"
 #include "model/resources/WinPonderation.h"
 
 namespace zem {
@@ -70,6 +73,22 @@ PErreurStatut TArticleEnseignant::LierAuParent() {
   return nullptr;
 }
 
+bool TArticleEnseignant::EstAExporter(PErreurStatut&) {
+  std::string type = LireChaine(ChampTypeRessource);
+  for (char& c : type)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (type == "LOCAL") return true;
+  if (type != "EPP") return false;
+  TTableImportExport* individus = Table(13);
+  auto* individu = individus ? dynamic_cast<TArticleIndividu*>(
+                                   individus->Article(LireCardinal(ChampNumeroIndividu)))
+                             : nullptr;
+  if (!individu) return true;
+  individu->ImportExport = ImportExport;
+  bool estLocal = false;
+  return individu->EstEnseignant(estLocal);
+}
+
 bool TArticleEnseignant::EstValeurParDefautParNumeroChamp(int numeroChamp) {
   return numeroChamp == ChampTauxPonderation && LireReel(ChampTauxPonderation) == 1;
 }
@@ -77,6 +96,21 @@ bool TArticleEnseignant::EstValeurParDefautParNumeroChamp(int numeroChamp) {
 void TTableImportExportEnseignant::ListerEnfants(TArticle* articleParent, TListeArticles& liste) {
   ListerLignesDe(ClasseTArticleEnseignant.NumeroIndex, TArticleEnseignant::ChampNumeroService,
                  articleParent, liste);
+}
+
+PErreurStatut TTableImportExportEnseignant::CompleterExport(TImportExport& importExport) {
+  if (importExport.Mode != 8 && importExport.Mode != 9) return nullptr;
+  const std::uint32_t nombre = static_cast<std::uint32_t>(std::max(NombreArticles, 0));
+  for (std::uint32_t n = 1; n <= nombre; ++n) {
+    TArticle* copie = ClasseTArticleEnseignant.ArticleTransitoire(this, n);
+    const double minutes = std::floor(copie->LireReel(TArticleEnseignant::ChampHeuresAgent));
+    copie->EcrireReel(TArticleEnseignant::ChampHeuresAgent,
+                      TCustomTime::MinutesEnHeuresDecimales(static_cast<std::int32_t>(
+                          std::clamp(minutes, -2147483647.0, 2147483647.0))));
+    if (!ModifierLigne(n, *copie)) importExport.Journaliser(1, MessageErreur());
+    copie->Liberer();
+  }
+  return nullptr;
 }
 
 std::vector<std::uint32_t> TTableImportExportEnseignant::EnseignantsDuService(

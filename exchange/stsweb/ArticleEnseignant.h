@@ -27,6 +27,8 @@ class TArticleEnseignant : public TArticleSTS {
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
   PErreurStatut LierAuParent() override;
   bool EstValeurParDefautParNumeroChamp(int numeroChamp) override;
+  // A national teacher's row, or a local one's.
+  bool EstAExporter(PErreurStatut& statut) override;
   void GetCode(std::string& texte) override { texte.clear(); }
   void PreparerRechercheParCode(const std::string&, int&) override {}
 };
@@ -42,6 +44,8 @@ class TTableImportExportEnseignant : public TTableImportExportSTS {
 
   // The teaching rows of a service row, in individual order.
   void ListerEnfants(TArticle* articleParent, TListeArticles& liste) override;
+  // An export gathers minutes into the rows: written as hours.
+  PErreurStatut CompleterExport(TImportExport& importExport) override;
   // Their row numbers, found through the rows' index.
   std::vector<std::uint32_t> EnseignantsDuService(std::uint32_t service);
   // The rate to write for a teaching row that receives a further duration

@@ -4,11 +4,16 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/objectmodel/ConversionImportExport.h"
+#include "exchange/stsweb/ArticleARE.h"
 #include "exchange/stsweb/ArticleFonction.h"
+#include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleGrade.h"
 #include "framework/ShortString.h"
 #include "framework/Format.h"
+#include "framework/Times.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
@@ -77,6 +82,21 @@ PErreurStatut TArticleIndividu::GetValeurAttribut(int numeroChamp, std::string& 
   if (numeroChamp != ChampId) return TArticleImportExport::GetValeurAttribut(numeroChamp, texte);
   GetCode(texte);
   return nullptr;
+}
+
+bool TArticleIndividu::EstAExporter(PErreurStatut&) {
+  bool estLocal = false;
+  if (!EstEnseignant(estLocal) || estLocal) return false;
+  auto* ares = dynamic_cast<TTableImportExportSTS*>(Table(24));
+  if (!ares) return true;
+  if (!ares->LignesDe(ClasseTArticleARE.NumeroIndex, TArticleARE::ChampNumeroIndividu, Numero())
+           .empty())
+    return true;
+  auto* indemnites = dynamic_cast<TTableImportExportSTS*>(Table(23));
+  return indemnites && !indemnites
+                            ->LignesDe(ClasseTArticleIndemnite.NumeroIndex,
+                                       TArticleIndemnite::ChampNumeroIndividu, Numero())
+                            .empty();
 }
 
 void TArticleIndividu::GetCode(std::string& texte) {
@@ -218,8 +238,36 @@ PErreurStatut TArticleIndividu::MettreAJourProfesseur() {
   return statut;
 }
 
-// The rows of additional hours are the export's: none yet.
-void TArticleIndividu::AjouterARE() {}
+PErreurStatut TArticleIndividu::AjouterARE() {
+  auto* ares = ImportExport ? dynamic_cast<TTableImportExportARE*>(ImportExport->Table(24)) : nullptr;
+  if (!ares) return nullptr;
+  const std::uint32_t aheCourante = WinAHE::Unite().NumeroCourant();
+  const std::uint32_t lienCourant = WinRelationProfAHE::Unite().NumeroCourant();
+  WinRelationProfAHE::ParcourirAHEDuProfesseurCourant([&] {
+    const std::uint32_t ahe = WinRelationProfAHE::Unite().Tampon()->AHE;
+    const std::int32_t minutes = WinRelationProfAHE::Unite().Tampon()->DureeAHE;
+    if (!WinAHE::ExisteAHE(ahe)) return false;
+    const TAHE a = WinAHE::Unite().Vue()[ahe];
+    // The academy's AHE are none of the establishment's to send.
+    if (a.Genre != 0) return false;
+    if (!a.DepuisGEP || a.Code.str().empty()) {
+      ImportExport->MarquerControle(5);
+      return false;
+    }
+    if (minutes <= 0) {
+      ImportExport->MarquerControle(3);
+      return false;
+    }
+    std::uint32_t type = 0;
+    if (!ImportExport->NumeroAssocie(4, ahe, type)) return false;
+    // A row that cannot be stored is left out; the export goes on.
+    ares->AjouterARE(Numero(), type, TCustomTime::MinutesEnHeuresDecimales(minutes));
+    return false;
+  });
+  if (aheCourante != 0) WinAHE::Unite().AllerA(aheCourante);
+  if (lienCourant != 0) WinRelationProfAHE::Unite().AllerA(lienCourant);
+  return nullptr;
+}
 
 PErreurStatut TTableImportExportIndividu::MettreAJourVS(TImportExport& importExport) {
   const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();

@@ -30,6 +30,8 @@ class TArticleIndividu : public TArticleSTS {
   const TClasseArticle& ClasseArticle() const override;
   PErreurStatut Convertir(int numeroChamp, const std::string& texte) override;
   PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
+  // Written only for a national teacher who has AHE hours or an allowance.
+  bool EstAExporter(PErreurStatut& statut) override;
   void GetCode(std::string& texte) override;
   void PreparerRechercheParCode(const std::string& texte, int& numeroIndex) override;
   // A row starts with neither grade nor function.
@@ -41,8 +43,9 @@ class TArticleIndividu : public TArticleSTS {
   bool EstEnseignant(bool& estLocal);
   // The teachers' update of the base's teacher this individual stands for.
   PErreurStatut MettreAJourProfesseur();
-  // The individual's rows of additional hours for an export (not built).
-  void AjouterARE();
+  // The individual's rows of hours on the establishment's AHE from
+  // STS-Web, for an export; the current teacher is the individual's.
+  PErreurStatut AjouterARE();
 
  private:
   std::string CodeFonction();

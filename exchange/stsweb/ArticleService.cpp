@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/objectmodel/ConversionImportExport.h"
+#include "exchange/objectmodel/ListeArticles.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -94,6 +96,51 @@ PErreurStatut TArticleService::Convertir(int numeroChamp, const std::string& tex
       return TArticleSTS::Convertir(numeroChamp, texte);
     default:
       return TArticleImportExport::Convertir(numeroChamp, texte);
+  }
+}
+
+PErreurStatut TArticleService::GetValeurAttribut(int numeroChamp, std::string& texte) {
+  PErreurStatut statut;
+  switch (numeroChamp) {
+    case ChampNumeroMatiere:
+    case ChampNumeroModCours:
+      texte = ImportExport ? ImportExport::NumeroArticleVersCle(
+                                 LireCardinal(numeroChamp),
+                                 numeroChamp == ChampNumeroMatiere ? 10 : 8, statut, *ImportExport)
+                           : std::string();
+      return statut;
+    case ChampHeure:
+      texte = TConversionImportExport::ReelVersTexte(LireReel(ChampHeure));
+      return nullptr;
+    case ChampCoEnseignement:
+      texte = TConversionImportExport::BooleenVersTexte(LireBooleen(ChampCoEnseignement));
+      return nullptr;
+    default:
+      return TArticleImportExport::GetValeurAttribut(numeroChamp, texte);
+  }
+}
+
+void TTableImportExportService::ListerEnfants(TArticle* articleParent, TListeArticles& liste) {
+  if (!articleParent) return;
+  const bool groupe = dynamic_cast<TArticleGroupe*>(articleParent) != nullptr;
+  const std::uint32_t structure = articleParent->Numero();
+  const std::uint32_t index = ClasseTArticleService.NumeroIndex;
+  // The unique index leads with the structure: its rows follow one another
+  // from the first one at or after (structure, no subject, no mode).
+  TArticle* cle = ClasseArticle->ArticleTransitoire(nullptr, AucuneLigne);
+  cle->EcrireBooleen(TArticleService::ChampEstGroupe, groupe);
+  cle->EcrireCardinal(TArticleService::ChampNumeroStructure, structure);
+  int trouve = 2;
+  std::uint32_t rang = Chercher(*cle, index, trouve);
+  cle->Liberer();
+  for (; trouve != 2 && rang != AucuneLigne; ++rang) {
+    const std::uint32_t numero = NumeroAuRang(rang, index);
+    if (numero == AucuneLigne) break;
+    TArticle* a = Article(numero);
+    if (!a || a->LireBooleen(TArticleService::ChampEstGroupe) != groupe ||
+        a->LireCardinal(TArticleService::ChampNumeroStructure) != structure)
+      break;
+    liste.AjouterArticle(a);
   }
 }
 

@@ -30,6 +30,9 @@ class TArticleService : public TArticleSTS {
   void GetCode(std::string& texte) override { texte.clear(); }
   void PreparerRechercheParCode(const std::string&, int&) override {}
   PErreurStatut Transferer() override;
+  // The export's texts: the subject's and course mode's codes, the hours
+  // (none written for 0) and whether it is co-teaching.
+  PErreurStatut GetValeurAttribut(int numeroChamp, std::string& texte) override;
 
   // The service's teaching rows, through their index; false when the run
   // has no teachers' table.
@@ -69,6 +72,8 @@ class TTableImportExportService : public TTableImportExportSTS {
   using TTableImportExportSTS::TTableImportExportSTS;
   // The base's courses from every service read.
   PErreurStatut GenererCours(TImportExport& importExport);
+  // The services of a division or group row, by subject and course mode.
+  void ListerEnfants(TArticle* articleParent, TListeArticles& liste) override;
   static bool EstDuMemeCoEnseignement(const std::vector<TArticleService*>& services,
                                       const TArticleService& service);
 };

@@ -131,6 +131,24 @@ class TImportExport : public IMoteurImportExport {
   // The warnings for the user, in the order they came.
   std::vector<std::string> MessagesPourUtilisateur;
 
+  // --- Export ---------------------------------------------------------------------
+  // The base has more than one establishment: an export keeps to its own.
+  bool MultiEtablissement = false;
+  // By base record: the code an export run gave it (groups' national codes);
+  // made empty by each run, so that a code once given goes to no other record.
+  std::map<std::uint32_t, std::string> Correspondances;
+  // The export's failed checks, bits 0 to 7.
+  std::uint8_t Controles = 0;
+  void MarquerControle(int bit) {
+    if (bit >= 0 && bit <= 7) Controles = static_cast<std::uint8_t>(Controles | (1u << bit));
+  }
+  bool ControleMarque(int bit) const { return bit >= 0 && bit <= 7 && (Controles >> bit) & 1u; }
+  bool CorrigerGroupes = false;
+  // The courses whose subjects do not conform to their classes' formations
+  // are left out rather than stopping the export.
+  bool IgnorerCoursNonConformes = false;
+  std::int32_t NombreCoursIgnores = 0;
+
  private:
   // The transfer and the completion under the stores' journal.
   PErreurStatut TransfererEtCompleter();

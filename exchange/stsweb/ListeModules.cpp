@@ -1,9 +1,12 @@
 #include "exchange/stsweb/ListeModules.h"
 
+#include "exchange/stsweb/ArticleARE.h"
 #include "exchange/stsweb/ArticleAcademie.h"
+#include "exchange/stsweb/ArticleAlternance.h"
 #include "exchange/stsweb/ArticleAnneeScolaire.h"
 #include "exchange/stsweb/ArticleCivilite.h"
 #include "exchange/stsweb/ArticleContrat.h"
+#include "exchange/stsweb/ArticleCours.h"
 #include "exchange/stsweb/ArticleDivision.h"
 #include "exchange/stsweb/ArticleDisciplineProfesseur.h"
 #include "exchange/stsweb/ArticleDivisionAppartenance.h"
@@ -11,6 +14,8 @@
 #include "exchange/stsweb/ArticleFonction.h"
 #include "exchange/stsweb/ArticleGrade.h"
 #include "exchange/stsweb/ArticleGroupe.h"
+#include "exchange/stsweb/ArticleHoraire.h"
+#include "exchange/stsweb/ArticleIndemnite.h"
 #include "exchange/stsweb/ArticleIndividu.h"
 #include "exchange/stsweb/ArticleMEF.h"
 #include "exchange/stsweb/ArticleMEFAppartenance.h"
@@ -19,6 +24,7 @@
 #include "exchange/stsweb/ArticleModCours.h"
 #include "exchange/stsweb/ArticleProfesseurPrincipal.h"
 #include "exchange/stsweb/ArticleProgramme.h"
+#include "exchange/stsweb/ArticleSemaine.h"
 #include "exchange/stsweb/ArticleService.h"
 #include "exchange/stsweb/ArticleTauxPonderation.h"
 #include "exchange/stsweb/ArticleTypeAHE.h"
@@ -26,6 +32,7 @@
 #include "exchange/stsweb/ClasseArticleSTS.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/XMLReader.h"
+#include "exchange/stsweb/XMLWriter.h"
 
 namespace zem {
 
@@ -57,6 +64,13 @@ std::vector<Modules::TModule> ModulesSTSWeb() {
       {"ArticleDisciplineProfesseur", &ArticleDisciplineProfesseur::Initialiser, nullptr},
       {"ArticleProfesseurPrincipal", &ArticleProfesseurPrincipal::Initialiser, nullptr},
       {"ArticleService", &ArticleService::Initialiser, nullptr},
+      {"ArticleARE", &ArticleARE::Initialiser, nullptr},
+      {"ArticleIndemnite", &ArticleIndemnite::Initialiser, nullptr},
+      {"ArticleHoraire", &ArticleHoraire::Initialiser, nullptr},
+      {"ArticleAlternance", &ArticleAlternance::Initialiser, nullptr},
+      {"ArticleSemaine", &ArticleSemaine::Initialiser, nullptr},
+      {"ArticleCours", &ArticleCours::Initialiser, nullptr},
+      {"XMLWriter", &XMLWriter::Initialiser, nullptr},
   };
 }
 

@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "framework/Regional.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
@@ -586,5 +587,32 @@ void Initialiser() {
 }
 
 void Finaliser() {}
+
+namespace {
+std::vector<std::uint32_t>& CoursExport() {
+  static std::vector<std::uint32_t> liste;
+  return liste;
+}
+}  // namespace
+
+void ListerCoursExport(bool avecCoursFils, bool multiEtablissement) {
+  std::vector<std::uint32_t>& liste = CoursExport();
+  liste.clear();
+  const std::uint32_t position = WinCours::Unite().NumeroCourant();
+  WinCours::ParcourirCours(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::ConseilDeClasse) return false;
+    if (!avecCoursFils && c.Parente == WinCours::CoursFils) return false;
+    if (multiEtablissement && !WinCours::CoursCourantDeLEtablissementCourant(true)) return false;
+    liste.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(liste.begin(), liste.end());
+  if (position != 0) WinCours::AllerAuCours(position);
+}
+
+const std::vector<std::uint32_t>& ListeCoursExport() { return CoursExport(); }
+
+void LibererListeCoursExport() { std::vector<std::uint32_t>().swap(CoursExport()); }
 
 }  // namespace zem::WinExpor

@@ -202,6 +202,13 @@ std::string EcrireNomClasse();
 // (a longer text stays whole).
 std::string AlignerADroite(std::string texte, std::int32_t largeur);
 
+// The courses an export of the timetable sends: neither child courses
+// (unless asked) nor class councils, of the current establishment only in
+// a base of several; a sorted list of course numbers, kept until freed.
+void ListerCoursExport(bool avecCoursFils, bool multiEtablissement);
+const std::vector<std::uint32_t>& ListeCoursExport();
+void LibererListeCoursExport();
+
 // The texts of the courses and services columns (WinExporCours.cpp).
 void InitialiserCours();
 

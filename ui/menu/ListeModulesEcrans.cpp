@@ -83,6 +83,7 @@
 #include "exchange/stsweb/ListeModules.h"
 #include "exchange/stsweb/ListeModulesEcrans.h"
 #include "exchange/stsweb/completion/ListeModules.h"
+#include "exchange/stsweb/export/ListeModules.h"
 
 namespace zem {
 
@@ -157,6 +158,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesConversionGEP(),
                               ModulesExportGEP(),
                               ModulesCompletionSTSWeb(),
+                              ModulesExportSTSWeb(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

@@ -1,0 +1,164 @@
+// The export of the timetable of the generated lycée (seed 7) back to
+// STS-Web, without window: the lycée matched with its own national file
+// first (not timed), then the export tables prepared from the base and
+// completed (target under 3 s), and the file written from them (target
+// under 1 s), with the peak memory of the process (target under 150 MB).
+// The lycée is not calculated: its courses are not placed, so the file
+// holds no placed course.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "bench/support/Memoire.h"
+#include "bench/support/TailleBanc.h"
+#include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/import/conversion/ListeModules.h"
+#include "exchange/gep/export/ListeModules.h"
+#include "exchange/gep/screens/ListeModules.h"
+#include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
+#include "exchange/stsweb/ArticleProgramme.h"
+#include "exchange/stsweb/ImportExport.h"
+#include "exchange/stsweb/ListeModules.h"
+#include "exchange/stsweb/XMLWriter.h"
+#include "exchange/stsweb/completion/ListeModules.h"
+#include "exchange/stsweb/export/ExportSTSWeb.h"
+#include "exchange/stsweb/export/ListeModules.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Version.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
+#include "model/repartition/ListeModules.h"
+#include "store/NetBase.h"
+#include "store/WinFichier.h"
+#include "tests/generateur/DossierGep.h"
+#include "tests/generateur/FichierSTSWeb.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+
+struct TDossierBanc {
+  std::filesystem::path Chemin = std::filesystem::temp_directory_path() /
+                                 ("zem-banc-export-sts-" + std::to_string(getpid()));
+  ~TDossierBanc() {
+    std::error_code erreur;
+    std::filesystem::remove_all(Chemin, erreur);
+  }
+};
+
+// The lycée generated and matched with its own file; the export file's name.
+const std::string& Lycee() {
+  static TDossierBanc banc;
+  // Never ended: the modules' own statics may go first at the exit.
+  static generateur::TProgrammeDeBase* programme = new generateur::TProgrammeDeBase(Modules::Concatener(
+      {ModulesServices(), ModulesModeleObjet(), ModulesDBase(), ModulesSTSWeb(), ModulesEchangeGEP(),
+       ModulesCorrespondancesGEP(), ModulesConversionGEP(), ModulesCompletionSTSWeb(),
+       ModulesExportGEP(), ModulesExportSTSWeb()}));
+  (void)programme;
+  static const std::string exportation = [] {
+    std::filesystem::create_directories(banc.Chemin);
+    FIO::DefinirDossierProgramme(FIO::DepuisChemin(banc.Chemin) + "/");
+    Registre::DefinirFichierReglages(FIO::DepuisChemin(banc.Chemin / "registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+    const std::string fichier = FIO::DepuisChemin(banc.Chemin / "Lycee-STS.xml");
+    generateur::NouvelleBase(0);
+    generateur::TBaseGeneree base;
+    if (!generateur::Generer(7, Banc::Taille(generateur::Lycee(), generateur::LyceeAllege()), base) ||
+        !generateur::DonnerIdentiteEtablissement(true) || !generateur::EcrireFichierSTSWeb(fichier, base))
+      return std::string();
+    WinPreference::InfosBaseCourante().PlacesParHeure =
+        WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+    WinFichier::Services.ChoisirFichier = [fichier](const WinFichier::TDialogueFichier&,
+                                                    std::string& nom) {
+      nom = fichier;
+      return true;
+    };
+    ArticleProgramme::Services.DureeGEPVersDuree = &GEPdeDBF::DureeGEPVersDuree;
+    TImportExport correspondances;
+    const bool apparie = correspondances.Importer(0, 3);
+    WinFichier::Services.ChoisirFichier = nullptr;
+    if (!apparie) return std::string();
+    return FIO::DepuisChemin(banc.Chemin / "ZEM_vers_STS.xml");
+  }();
+  return exportation;
+}
+
+std::unique_ptr<TImportExport> Run() {
+  auto ie = std::make_unique<TImportExport>();
+  ie->Mode = 9;
+  ie->Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+  ie->MultiEtablissement = WinEtablissement::EstMultiEtablissement();
+  return ie;
+}
+
+void BM_ExportSTSWebPreparation(benchmark::State& state) {
+  if (Lycee().empty()) {
+    state.SkipWithError("the lycée is not matched with its file");
+    return;
+  }
+  std::int64_t lignes = 0, services = 0, individus = 0;
+  for (auto _ : state) {
+    auto ie = Run();
+    ie->OuvrirTables();
+    PErreurStatut s = ExportSTSWeb::PreparerTables(*ie);
+    if (!s) s = ExportSTSWeb::CompleterTables(*ie);
+    state.PauseTiming();
+    if (s) {
+      state.SkipWithError(s->Message.c_str());
+      break;
+    }
+    lignes = 0;
+    for (const auto& t : ie->Tables) lignes += t->NombreArticles;
+    services = ie->Table(17)->NombreArticles;
+    individus = ie->Table(13)->NombreArticles;
+    ie.reset();
+    // A lycée matched with its own file exports services and teachers.
+    if (services == 0 || individus == 0) {
+      state.SkipWithError("the export has no services or no individuals");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["Lignes"] = static_cast<double>(lignes);
+  state.counters["Services"] = static_cast<double>(services);
+  state.counters["Individus"] = static_cast<double>(individus);
+  state.counters["Cours"] = WinCours::Unite().Nombre();
+  state.counters["PicMo"] = Banc::MemoireMaximaleMo();
+}
+BENCHMARK(BM_ExportSTSWebPreparation)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));
+
+void BM_ExportSTSWebEcriture(benchmark::State& state) {
+  const std::string& fichier = Lycee();
+  if (fichier.empty()) {
+    state.SkipWithError("the lycée is not matched with its file");
+    return;
+  }
+  auto ie = Run();
+  ie->OuvrirTables();
+  if (ExportSTSWeb::PreparerTables(*ie) || ExportSTSWeb::CompleterTables(*ie)) {
+    state.SkipWithError("the tables are not prepared");
+    return;
+  }
+  for (auto _ : state) {
+    TXMLWriter ecrivain(*ie, nullptr, "ZEM_STS");
+    if (PErreurStatut s = ecrivain.Ecrire(fichier)) {
+      state.SkipWithError(s->Message.c_str());
+      break;
+    }
+  }
+  state.counters["Octets"] = static_cast<double>(std::filesystem::file_size(fichier));
+  state.counters["PicMo"] = Banc::MemoireMaximaleMo();
+}
+BENCHMARK(BM_ExportSTSWebEcriture)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+
+}  // namespace

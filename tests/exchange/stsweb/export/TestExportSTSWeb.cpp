@@ -1,0 +1,484 @@
+// The export run's checks and preparations on small bases: the data
+// checks before anything is prepared, the codes of groups, the default
+// file name, the final warnings, the day hours and the alternations with
+// their weeks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "exchange/stsweb/ArticleAlternance.h"
+#include "exchange/stsweb/ArticleHoraire.h"
+#include "exchange/stsweb/ArticleSemaine.h"
+#include "exchange/stsweb/FichierSTS.h"
+#include "exchange/stsweb/export/ExportSTSWeb.h"
+#include "exchange/text/WinExpor.h"
+#include "framework/DateHeure.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Times.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinPonderation.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "support/ReglagesTemporaires.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace E = WinEtablissement;
+namespace X = ExportSTSWeb;
+
+class ExportSTSWeb : public FichierSTS {
+ protected:
+  void SetUp() override {
+    FichierSTS::SetUp();
+    ie_ = std::make_unique<TImportExport>();
+    ie_->Mode = 9;
+    etablissement_ = E::NumeroEtablissementPrincipal();
+    ie_->Etablissement = etablissement_;
+    E::AllerALEtablissement(etablissement_);
+  }
+
+  static int AnneeBase() {
+    int a = 0, m = 0, j = 0;
+    DecodeDate(WinPreference::InfosBaseCourante().DateDebutAnnee, a, m, j);
+    return a;
+  }
+
+  std::uint32_t Groupe(const std::string& nom) {
+    EXPECT_TRUE(WinGroupe::CreerGroupe(nom)) << nom;
+    return WinGroupe::Unite().NumeroCourant();
+  }
+
+  // The code of a group of that name, the codes given taken by others.
+  std::string Code(const std::string& nom, const std::set<std::string>& pris, bool& inchange,
+                   PErreurStatut& statut) {
+    ie_->Correspondances.clear();
+    std::uint32_t autre = 100000;
+    for (const std::string& c : pris) ie_->Correspondances[autre++] = c;
+    const std::uint32_t g = WinGroupe::AllerAuGroupeDeNom(nom) ? WinGroupe::Unite().NumeroCourant()
+                                                                : Groupe(nom);
+    WinGroupe::AllerAuGroupe(g);
+    std::uint32_t groupeSTS = 99;
+    inchange = X::CodeGroupeSTS(*ie_, false, groupeSTS, statut);
+    return ie_->Correspondances[g];
+  }
+
+  std::uint32_t etablissement_ = 0;
+};
+
+TEST_F(ExportSTSWeb, TheDataChecksCompareTheYearAndTheNumberWithTheImportedData) {
+  const int annee = AnneeBase();
+  const std::string texteAnnee =
+      "L'année scolaire de votre base ZEM (" + std::to_string(annee) +
+      ") ne correspond pas à l'année scolaire des données STS importées (" +
+      std::to_string(annee - 1) +
+      ").\r\nVous devez vérifier l'année scolaire de votre base ZEM dans Paramètres > "
+      "Etablissement > Année scolaire.";
+  const std::string texteLongueur =
+      "Le numero de votre établissement ZEM (0330001) doit comporter 8 caractères.Vous devez "
+      "vérifier le numéro de votre établissement dans Paramètres > Etablissement > Identité.";
+  const std::string texteAutre =
+      "Le numero de votre établissement ZEM (0330001A) ne correspond pas au numéro des données "
+      "STS importées (0330002B).\r\nVous devez vérifier le numéro de votre établissement dans "
+      "Paramètres > Etablissement > Identité.";
+  struct Cas {
+    const char* Rne;
+    const char* RneSTS;
+    int AnneeSTS;  // 0 none imported
+    bool Resultat;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {"0330001A", "", 0, true, ""},
+      {"0330001A", "0330001a", annee, true, ""},
+      {"0330001A", "", annee - 1, false, texteAnnee},
+      {"0330001", "", 0, false, texteLongueur},
+      {"0330001", "0330001", annee - 1, false, texteAnnee + "\r\n\r\n" + texteLongueur},
+      {"0330001A", "0330002B", 0, false, texteAutre},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(E::AllerALEtablissement(etablissement_));
+    ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant(c.Rne));
+    ASSERT_TRUE(E::ModifierNumeroRNESTSEtablissementCourant(c.RneSTS));
+    ASSERT_TRUE(E::ModifierAnneeScolaireSTSEtablissementCourant(c.AnneeSTS));
+    std::string message = "avant";
+    EXPECT_EQ(X::VerifierDonneesSTS(*ie_, message), c.Resultat) << c.Rne << " " << c.AnneeSTS;
+    EXPECT_EQ(message, c.Message) << c.Rne << " " << c.AnneeSTS;
+  }
+}
+
+TEST_F(ExportSTSWeb, NationalSubjectsAreValidWhenEveryCodeHasSixCharacters) {
+  const auto matiere = [&](const std::string& code, const std::string& gestion) {
+    TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(m);
+    m.Matricule = code;
+    m.Code = gestion;
+    m.Etablissement = etablissement_;
+    ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  };
+  EXPECT_TRUE(X::MatieresSTSValides(*ie_));
+  matiere("030201", "FRANC");
+  EXPECT_TRUE(X::MatieresSTSValides(*ie_));
+  matiere("0302", "MATHS");
+  EXPECT_FALSE(X::MatieresSTSValides(*ie_));
+}
+
+TEST_F(ExportSTSWeb, GroupCodesAreMadeUniqueWithSuffixes) {
+  std::set<std::string> pris;
+  struct Etape {
+    const char* Prend;  // taken before the next code is asked for
+    const char* Attendu;
+  };
+  const Etape etapes[] = {{"", "SPORTGRO"}, {"SPORTGRO", "SPORTGRA"}, {"SPORTGRA", "SPORTGRB"}};
+  for (const Etape& e : etapes) {
+    if (*e.Prend) pris.insert(e.Prend);
+    bool inchange = true;
+    PErreurStatut s;
+    EXPECT_EQ(Code("SportGroupe2", pris, inchange, s), e.Attendu);
+    EXPECT_FALSE(inchange);
+    EXPECT_EQ(s, nullptr);
+  }
+  for (char c = 'A'; c <= 'Z'; ++c) pris.insert(std::string("SPORTGR") + c);
+  bool inchange = true;
+  PErreurStatut s;
+  EXPECT_EQ(Code("SportGroupe2", pris, inchange, s), "SPORTGA");
+  pris.insert("SPORTGA");
+  EXPECT_EQ(Code("SportGroupe2", pris, inchange, s), "SPORTGAA");
+  pris.insert("SPORTGAA");
+  EXPECT_EQ(Code("SportGroupe2", pris, inchange, s), "SPORTGBA");
+  EXPECT_TRUE(ie_->ControleMarque(2));
+  // A name STS-Web takes as it is stays, and marks nothing.
+  ie_->Controles = 0;
+  EXPECT_EQ(Code("LATIN", {}, inchange, s), "LATIN");
+  EXPECT_TRUE(inchange);
+  EXPECT_FALSE(ie_->ControleMarque(2));
+}
+
+TEST_F(ExportSTSWeb, AGroupWithNoCodeLeftStopsTheExportNamingIt) {
+  std::set<std::string> pris = {"SPORTGRO"};
+  const std::string lettres = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (const char i : lettres) pris.insert(std::string("SPORTGR") + i);
+  for (const char j : lettres) {
+    pris.insert(std::string("SPORTG") + j);
+    for (const char i : lettres) pris.insert(std::string("SPORTG") + i + j);
+  }
+  bool inchange = true;
+  PErreurStatut s;
+  Code("SportGroupe2", pris, inchange, s);
+  EXPECT_FALSE(inchange);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(TErreurStatut::EstErreur(s.get()));
+  EXPECT_NE(s->Message.find("SportGroupe2"), std::string::npos) << s->Message;
+}
+
+TEST_F(ExportSTSWeb, GroupCodesDropWhatSTSWebRefusesAndGiveWayToNationalNames) {
+  struct Cas {
+    const char* Nom;
+    const char* Attendu;
+  };
+  const Cas cas[] = {
+      {"  Ét.  Latin  ", "ET LATIN"}, {"a&b-c_d", "AB-C_D"}, {"Grec (2)", "GREC 2"}};
+  for (const Cas& c : cas) EXPECT_EQ(X::BaseCodeGroupeSTS(c.Nom), c.Attendu) << c.Nom;
+
+  // A national group or division of the same name that is not the group's
+  // own (another group is linked to it) puts "_" or "-" in front; a name of
+  // 8 characters would grow beyond 8 and takes a suffix instead.
+  for (const char* nom : {"LATIN", "ALLEMAND"}) {
+    ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, nom));
+    const std::uint32_t gep = WinGroupeGEP::Unite().NumeroCourant();
+    Groupe(std::string(nom) + " lié");
+    ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(gep));
+  }
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = "GREC";
+  d.Etablissement = etablissement_;
+  ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+  bool inchange = true;
+  PErreurStatut s;
+  EXPECT_EQ(Code("Latin", {}, inchange, s), "_LATIN");
+  EXPECT_FALSE(inchange);
+  EXPECT_EQ(Code("Allemand", {}, inchange, s), "ALLEMANA");
+  EXPECT_EQ(Code("Grec", {}, inchange, s), "-GREC");
+  EXPECT_EQ(Code("Italien", {}, inchange, s), "ITALIEN");
+  EXPECT_TRUE(inchange);
+  // A national group nobody is linked to and that fits the group is its own.
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "ARABE"));
+  EXPECT_EQ(Code("Arabe", {}, inchange, s), "ARABE");
+
+  // A group linked to a national group keeps that group's name.
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "LV2 RUS"));
+  const std::uint32_t gep = WinGroupeGEP::Unite().NumeroCourant();
+  const std::uint32_t g = Groupe("Russe débutants");
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(gep));
+  std::uint32_t groupeSTS = 0;
+  ie_->Correspondances.clear();
+  EXPECT_TRUE(X::CodeGroupeSTS(*ie_, false, groupeSTS, s));
+  EXPECT_EQ(groupeSTS, gep);
+  EXPECT_EQ(ie_->Correspondances[g], "LV2 RUS");
+}
+
+TEST_F(ExportSTSWeb, AGroupTakesTheContractOfItsClassesDivisionsWhenItCan) {
+  ASSERT_TRUE(WinContrat::CreerContrat("3"));
+  const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();
+  const auto classe = [&](const std::string& nom, bool avecDivision) {
+    EXPECT_TRUE(WinClasse::CreerClasse(nom));
+    const std::uint32_t c = WinClasse::Unite().NumeroCourant();
+    if (avecDivision) {
+      TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+      WinDivisionGEP::InitialiserDivisionGEP(d);
+      d.Nom = nom;
+      d.Etablissement = etablissement_;
+      d.Contrat = contrat;
+      EXPECT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+      const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+      EXPECT_TRUE(WinClasse::AllerALaClasse(c));
+      EXPECT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+    }
+    return c;
+  };
+  struct Cas {
+    const char* Groupe;
+    bool AvecDivision;    // its class has a national division of contract 3
+    bool ContratDonne;    // the group holds contract 3 already
+    bool NonConforme;
+    bool ContratApres;    // the group holds contract 3 afterwards
+  };
+  const Cas cas[] = {
+      {"G1", true, true, false, true},     // agreeing
+      {"G2", true, false, false, true},    // corrected
+      {"G3", false, false, true, false},   // not correctable
+  };
+  for (const Cas& c : cas) {
+    const std::uint32_t k = classe(std::string("C") + c.Groupe, c.AvecDivision);
+    const std::uint32_t g = Groupe(c.Groupe);
+    ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(g, k, 2));
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    if (c.ContratDonne) {
+      ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contrat));
+    }
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    EXPECT_EQ(WinGroupe::Unite().Vue()[g].Contrat == contrat, c.ContratDonne) << c.Groupe;
+    EXPECT_EQ(X::ContratGroupeNonConforme(*ie_, false), c.NonConforme) << c.Groupe;
+    EXPECT_EQ(WinGroupe::Unite().Vue()[g].Contrat == contrat, c.ContratApres) << c.Groupe;
+  }
+}
+
+TEST_F(ExportSTSWeb, TheDefaultFileNameIsInTheFolderOfTheLastExportWhenItExists) {
+  ReglagesTemporaires reglages;
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0330001A"));
+  const std::string annee = std::to_string(AnneeBase());
+  const std::string nom = "ZEM_vers_STS_0330001A_" + annee + ".xml";
+  const std::string base = MultiFichier::FichiersZEM().RepertoireBase(0);
+  Registre::EcrireSession("Export STSWEB 0330001A", dossier_.fichier("parti"));
+  EXPECT_EQ(X::NomFichierParDefaut(*ie_), FIO::JoindreChemin(base, nom));
+  std::filesystem::create_directories(dossier_.fichier("envois"));
+  Registre::EcrireSession("Export STSWEB 0330001A", dossier_.fichier("envois"));
+  EXPECT_EQ(X::NomFichierParDefaut(*ie_), FIO::JoindreChemin(dossier_.fichier("envois"), nom));
+}
+
+TEST_F(ExportSTSWeb, TheWarningsComeInTheirOrderWithTheZoneTexts) {
+  for (const int sensible : {0, 1}) {
+    ASSERT_TRUE(E::AllerALEtablissement(etablissement_));
+    ASSERT_TRUE(E::ModifierSensibleEtablissementCourant(static_cast<std::uint8_t>(sensible)));
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(1);
+    ie_->Controles = 0xFF;
+    ie_->IgnorerCoursNonConformes = true;
+    ie_->NombreCoursIgnores = 3;
+    X::AfficherAvertissementsControles(*ie_, true);
+    EXPECT_TRUE(reponses.Messages().empty());
+    X::AfficherAvertissementsControles(*ie_, false);
+    std::vector<std::string> debuts;
+    for (const MessageRecu& m : reponses.Messages()) debuts.push_back(m.Texte.substr(0, 40));
+    const std::vector<std::string> attendus = {
+        std::string("ATTENTION, des noms de groupe ont été mo"),
+        std::string("ATTENTION, certains cours ont des matièr"),
+        std::string("ATTENTION, certains cours ont des taux d"),
+        std::string("ATTENTION, 3 cours ont un taux de pondér"),
+        std::string("Certaines ARES n'ont pas été exportées c"),
+        std::string("ATTENTION, certaines ARES n'ont pas été "),
+        sensible ? std::string("Une classe d'un établissement en zone se")
+                 : std::string("Une classe d'un établissement en zone no"),
+        sensible ? std::string("Un professeur d'un établissement en zone")
+                 : std::string("Un professeur d'un établissement en zone")};
+    EXPECT_EQ(debuts, attendus);
+    ASSERT_EQ(reponses.Messages().size(), 8u);
+    EXPECT_EQ(reponses.Messages()[0].Texte,
+              "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers "
+              "SCONET");
+    EXPECT_EQ(reponses.Messages()[7].Texte,
+              sensible ? "Un professeur d'un établissement en zone sensible peut être professeur "
+                         "principal de 2 classes au plus."
+                       : "Un professeur d'un établissement en zone non sensible peut être "
+                         "professeur principal d'1 seule classe.");
+  }
+}
+
+TEST_F(ExportSTSWeb, TimeLabelsBecomeFourDigits) {
+  struct Cas {
+    const char* Libelle;
+    const char* Attendu;
+  };
+  const Cas cas[] = {{"8h00", "0800"}, {"08h30", "0830"}, {"08:00", "0800"}, {"13.05", "1305"},
+                     {"9h", "0900"},   {"0745", "0745"},  {"", ""},          {"24h00", ""},
+                     {"h30", ""}};
+  for (const Cas& c : cas) EXPECT_EQ(ArticleHoraire::TexteHHMM(c.Libelle), c.Attendu) << c.Libelle;
+}
+
+class HorairesExport : public ExportSTSWeb {
+ protected:
+  // A grid of 20 places of 30 minutes; the labels of the places given
+  // (start of place p, end of place p), every other one left empty.
+  void Grille(const std::vector<std::tuple<int, std::string, std::string>>& libelles) {
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    infos.PlacesParJour = 20;
+    infos.PlacesParHeure = 2;
+    infos.DemiPension.DebutDemiPension = 10;
+    infos.DemiPension.FinDemiPension = 10;
+    for (int d = 0; d < 7; ++d) {
+      infos.JoursOuvres[d] = d < 5;
+      infos.MatinsNonTravailles[d] = 0;
+      infos.ApresMidisNonTravailles[d] = 0;
+    }
+    auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    donnees.Horaires1.assign(21, THorairePlace{});
+    donnees.Horaires2.assign(21, THorairePlace{});
+    for (const auto& [place, debut, fin] : libelles) {
+      donnees.Horaires1[static_cast<std::size_t>(place)].Heure = debut;
+      donnees.Horaires2[static_cast<std::size_t>(place)].Heure = fin;
+    }
+  }
+
+  // "day:start-end" of each row.
+  std::vector<std::string> Horaires() {
+    ie_->OuvrirTables();
+    TTableImportExport* t = ie_->Table(26);
+    EXPECT_EQ(t->PreparerExport(*ie_), nullptr);
+    std::vector<std::string> r;
+    for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(t->NombreArticles); ++n) {
+      TArticle* a = t->Article(n);
+      r.push_back(std::to_string(a->LireCardinal(TArticleHoraire::ChampJour)) + ":" +
+                  a->LireChaine(TArticleHoraire::ChampDebutCours) + "-" +
+                  a->LireChaine(TArticleHoraire::ChampFinCours));
+    }
+    ie_->FermerTables();
+    return r;
+  }
+};
+
+TEST_F(HorairesExport, DayHoursFollowTheWorkedHalfDays) {
+  Grille({{0, "8h00", ""}, {9, "", "12h00"}, {10, "13h00", ""}, {19, "", "17h30"}});
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.ApresMidisNonTravailles[2] = 1;  // Wednesday afternoon free
+  infos.MatinsNonTravailles[4] = 1;      // Friday morning free
+  infos.MatinsNonTravailles[3] = 1;      // Thursday not worked at all
+  infos.ApresMidisNonTravailles[3] = 1;
+  EXPECT_EQ(Horaires(), (std::vector<std::string>{"1:0800-1730", "2:0800-1730", "3:0800-1200",
+                                                  "5:1300-1730"}));
+}
+
+TEST_F(HorairesExport, DaysWithoutLabelsCountTheirPlacesFromTheirFirstOne) {
+  Grille({});
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.MatinsNonTravailles[1] = 1;  // Tuesday: the afternoon alone, from 12:00
+  infos.ApresMidisNonTravailles[2] = 1;
+  for (int d = 3; d < 5; ++d) infos.JoursOuvres[d] = 0;
+  EXPECT_EQ(Horaires(), (std::vector<std::string>{"1:0800-1800", "2:1200-1700", "3:0800-1300"}));
+}
+
+TEST_F(ExportSTSWeb, AlternationsOfOneFrequencyChoiceAreExportedWithTheirWeeks) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DateDebutAnnee = EncodeDate(2026, 8, 31);
+  infos.SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  infos.SemainesQ1 = TypeDomaineHebdomadaire{};
+  for (int n = 1; n <= 52; n += 2) infos.SemainesQ1.Inclure(n);
+  struct Cas {
+    const char* Code;
+    std::uint8_t Choix;
+    std::vector<int> Semaines;
+  };
+  const Cas cas[] = {
+      {"X'Y", 2, {1, 2, 3, 4}},  // odd weeks of the fortnight: 1 and 3
+      {"DEU", 6, {1, 2}},        // two choices: not exported
+      {"VID", 1, {}},            // no week: not exported
+      {"T1", 1, {5}},
+  };
+  for (const Cas& c : cas) {
+    TAlternance& a = *WinAlternance::Unite().Tampon();
+    WinAlternance::InitialiserAlternance(a);
+    a.Code = c.Code;
+    a.ChoixFrequence = c.Choix;
+    a.DomaineAlternance = TypeDomaineHebdomadaire{};
+    for (const int n : c.Semaines) a.DomaineAlternance.Inclure(n);
+    ASSERT_TRUE(WinAlternance::InsererAlternanceCourante()) << c.Code;
+  }
+  ie_->OuvrirTables();
+  ASSERT_EQ(X::PreparerTables(*ie_), nullptr);
+  ASSERT_EQ(X::CompleterTables(*ie_), nullptr);
+  TTableImportExport* alternances = ie_->Table(27);
+  std::vector<std::string> codes;
+  for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(alternances->NombreArticles); ++n) {
+    TArticle* a = alternances->Article(n);
+    const std::string code = a->LireChaine(TArticleAlternance::ChampCode);
+    if (code == "XY" || code == "T1") codes.push_back(code + "|" + a->LireChaine(1) + "|" + a->LireChaine(2));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"XY|XY|", "T1|T1|"}));
+  for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(alternances->NombreArticles); ++n) {
+    const std::string code = alternances->Article(n)->LireChaine(TArticleAlternance::ChampCode);
+    EXPECT_NE(code, "DEU");
+    EXPECT_NE(code, "VID");
+  }
+  // The weeks' first days, from the year's first date.
+  TTableImportExport* semaines = ie_->Table(28);
+  std::vector<std::string> dates;
+  for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(semaines->NombreArticles); ++n) {
+    TArticle* s = semaines->Article(n);
+    const std::string code =
+        alternances->Article(s->LireCardinal(TArticleSemaine::ChampNumeroAlternance))
+            ->LireChaine(TArticleAlternance::ChampCode);
+    std::string texte;
+    if (code != "XY" && code != "T1") continue;
+    EXPECT_EQ(static_cast<TArticleImportExport*>(s)->GetValeurAttribut(1, texte), nullptr);
+    dates.push_back(code + " " + texte);
+  }
+  EXPECT_EQ(dates, (std::vector<std::string>{"XY 2026-08-31", "XY 2026-09-14", "T1 2026-09-28"}));
+  ie_->FermerTables();
+}
+
+TEST_F(ExportSTSWeb, TheCoursesToExportLeaveOutChildrenAndCouncils) {
+  WinExpor::ListerCoursExport(false, false);
+  const std::size_t avant = WinExpor::ListeCoursExport().size();
+  const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+  const std::uint32_t ponderation = WinPonderation::NumeroPonderationParDefaut();
+  ASSERT_TRUE(WinCours::CreerCours(0, matiere, ponderation));
+  const std::uint32_t simple = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::ConseilDeClasse, matiere, ponderation));
+  WinExpor::ListerCoursExport(false, false);
+  const std::vector<std::uint32_t>& liste = WinExpor::ListeCoursExport();
+  EXPECT_EQ(liste.size(), avant + 1);
+  EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end()));
+  EXPECT_NE(std::find(liste.begin(), liste.end(), simple), liste.end());
+  WinExpor::LibererListeCoursExport();
+  EXPECT_TRUE(WinExpor::ListeCoursExport().empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
