@@ -831,8 +831,10 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     if (TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
       const std::vector<TCousinPlace>& gardes = k->Cours;
       // The counts of the kept cousins' spans are the same while the list
-      // holds, for the same weeks and settings.
-      const bool comptes = jours != nullptr && k->ComptesValides &&
+      // holds, for the same weeks and settings (kept where no count can
+      // pass what its cells hold).
+      const bool comptables = gardes.size() <= UINT16_MAX;
+      const bool comptes = jours != nullptr && comptables && k->ComptesValides &&
                            k->SemainesComptees == semaines &&
                            k->SemainesCouvertes == jours->Semaines() &&
                            k->Reglages == ReglagesImage();
@@ -895,7 +897,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                          "the days put back from the counts kept for a resource are the ones "
                          "its cousins' marks give");
 #endif
-        } else {
+        } else if (comptables) {
           // Every kept cousin counted, the evaluated course's spans too.
           k->Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
           for (const TCousinPlace& e : gardes) compter(k->Comptes, e, 1);
