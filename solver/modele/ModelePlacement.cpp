@@ -150,7 +150,7 @@ std::uint32_t TModelePlacement::AjouterLien(std::uint32_t cours, std::uint8_t ge
   LienCours.push_back(cours);
   LienGenre.push_back(genre);
   LienRessource.push_back(ressource);
-  LienSemaines.push_back(semaines & Hebdo::Annee);
+  LienSemaines.V_.push_back(semaines & Hebdo::Annee);
   LienPoids.push_back(poids);
   LienNumero.push_back(numero);
   LienMatiere.push_back(matiere);
@@ -317,6 +317,22 @@ void TModelePlacement::DefinirPlacementCours(std::uint32_t cours, std::uint8_t e
   Periode.V_[cours] = periode;
   DomaineCours.V_[cours] = semaines;
   Changement(cours);
+}
+
+void TModelePlacement::DefinirSemainesLien(std::uint32_t lien, TSemaines semaines) {
+  if (LienSemaines.V_[lien] == semaines) return;
+  LienSemaines.V_[lien] = semaines;
+  const std::uint32_t cours = LienCours[lien];
+  if (EstCours(cours))
+    Changement(Parente[cours] == CoursFils && EstCours(CoursPere[cours]) ? CoursPere[cours]
+                                                                          : cours);
+  else
+    Versions_.Derniere = NouvelleVersion();
+  // The link's resource, which a link no longer of a course still names.
+  std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[lien] % 5];
+  const std::uint32_t n = LienRessource[lien];
+  if (n >= r.size()) r.resize(static_cast<std::size_t>(n) + 1, Versions_.Indexation);
+  r[n] = Versions_.Derniere;
 }
 
 void TModelePlacement::Indexer() {

@@ -277,10 +277,11 @@ struct TPeriodeModele {
 };
 
 // A field of the courses that a run changes (place, state, week kind,
-// weeks, duration): read by record number like a plain array, written only
-// through the model's setters, so that each change moves the versions of the
-// resources it concerns and what is kept of a resource between two
-// evaluations knows when to be built again.
+// weeks, duration), or of their links (their weeks, which splitting and
+// merging courses change): read by record number like a plain array,
+// written only through the model's setters, so that each change moves the
+// versions of the resources it concerns and what is kept of a resource
+// between two evaluations knows when to be built again.
 template <class T>
 class TChampCours {
  public:
@@ -322,7 +323,7 @@ struct TModelePlacement {
   std::vector<std::uint32_t> LienCours{0};
   std::vector<std::uint8_t> LienGenre{0};
   std::vector<std::uint32_t> LienRessource{0};
-  std::vector<TSemaines> LienSemaines{0};
+  TChampCours<TSemaines> LienSemaines{0};
   // For a link to a class or a part of a class, the pedagogical weight of the
   // course for that class; 0 for the other genres.
   std::vector<std::int32_t> LienPoids{0};
@@ -545,6 +546,10 @@ struct TModelePlacement {
   // State, place, week kind and weeks at once, as a placement writes them.
   void DefinirPlacementCours(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
                              std::uint8_t periode, TSemaines semaines);
+  // The weeks of a link: a change moves the version of the link's resource
+  // and those of its course as a change of the course does (of the whole
+  // family for a child, whose parent is judged by its children's links).
+  void DefinirSemainesLien(std::uint32_t lien, TSemaines semaines);
   // The version of a resource: drawn from one counter for every model at
   // each change of a course linked to it (0 before any), so that a value
   // seen once stands for the same courses' fields whatever model holds it.

@@ -801,18 +801,26 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
     std::size_t retenus = 0;
-    // What is done to each placed cousin met in the weeks.
-    auto retenir = [&](std::uint32_t lien, std::uint32_t cours, std::uint8_t parente,
-                       std::uint32_t pere, TSemaines domaine, std::int32_t p,
-                       std::int32_t duree) {
+    // The picture of the days is marked on the way, unless it is put back
+    // from the counts kept once the walk is done (marquer false).
+    bool marquer = jours != nullptr;
+    Exclus_.clear();
+    // What is done to each placed cousin met in the weeks; inline in both
+    // walks, which meet millions of them in a run.
+    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, std::uint32_t cours,
+                       std::uint8_t parente, std::uint32_t pere, TSemaines domaine, std::int32_t p,
+                       std::int32_t duree) __attribute__((always_inline)) {
       const TSemaines w = m.LienSemaines[lien] & semaines;
       if (w == 0) return;
-      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) return;
+      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) {
+        if (garde != nullptr) Exclus_.push_back(garde);
+        return;
+      }
       const TSemaines v = w & domaine;
       if (v == 0) return;
       LiensRessource_[retenus++] = lien;
       if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
-      if (jours != nullptr && p >= 0 && p < c.Geometrie.PlacesParSemaine)
+      if (marquer && p >= 0 && p < c.Geometrie.PlacesParSemaine)
         jours->MarquerOccupation(p, p + duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
         contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
@@ -820,11 +828,86 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     // With the parent placed, the context reads a course's weeks and place
     // from the model: the placed cousins are those kept for the resource
     // when it keeps them, else those the walk of its links finds.
-    if (const std::vector<TCousinPlace>* gardes =
-            CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
-      LiensRessource_.resize(gardes->size());
-      for (const TCousinPlace& e : *gardes)
-        retenir(e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+    if (TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
+      const std::vector<TCousinPlace>& gardes = k->Cours;
+      // The counts of the kept cousins' spans are the same while the list
+      // holds, for the same weeks and settings (kept where no count can
+      // pass what its cells hold).
+      const bool comptables = gardes.size() <= UINT16_MAX;
+      const bool comptes = jours != nullptr && comptables && k->ComptesValides &&
+                           k->SemainesComptees == semaines &&
+                           k->SemainesCouvertes == jours->Semaines() &&
+                           k->Reglages == ReglagesImage();
+      if (comptes) marquer = false;
+      LiensRessource_.resize(gardes.size());
+      for (const TCousinPlace& e : gardes)
+        retenir(&e, e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+      if (jours != nullptr) {
+        const TGeometrie& g = c.Geometrie;
+        const TSemaines couvertes = jours->Semaines();
+        const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
+        // A kept cousin's span added to counts (or taken off them), in the
+        // weeks and places its marks would cover.
+        const auto compter = [&](std::vector<std::uint16_t>& t, const TCousinPlace& e, int pas) {
+          const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine & couvertes;
+          if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
+          const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
+          Hebdo::PourChaque(v, [&](int w) {
+            const std::size_t debut =
+                static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
+                parSemaine;
+            for (std::int32_t q = e.Place; q <= derniere; ++q) {
+              std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
+              n = static_cast<std::uint16_t>(n + pas);
+            }
+          });
+        };
+        if (comptes) {
+          jours->ReprendreImage(k->Image);
+          if (!Exclus_.empty()) {
+            // The evaluated course's spans taken off the counts, the days
+            // they touch put back from them, the counts then as they were.
+            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, -1);
+            for (const TCousinPlace* e : Exclus_) {
+              const TSemaines v = m.LienSemaines[e->Lien] & semaines & e->Domaine & couvertes;
+              if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
+              const std::int32_t derniere =
+                  std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
+              Hebdo::PourChaque(v, [&](int w) {
+                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+                  jours->ReprendreJour(k->Comptes, w, d);
+              });
+            }
+            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, 1);
+          }
+#ifdef ZEM_INVARIANTS
+          // The days put back are the ones the marks give.
+          jours->CopierImage(ImageReprise_);
+          const TJoursRessource& r = Jours_[NombreJours_];
+          r.Jours->Preparer(r.Genre, r.Ressource, &EvaluationRessource->OccupationsProfesseurs);
+          for (const TCousinPlace& e : gardes) {
+            const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine;
+            if (v == 0 || e.Cours == c.Cours || (e.Parente == CoursFils && e.CoursPere == c.Cours) ||
+                e.Place < 0 || e.Place >= g.PlacesParSemaine)
+              continue;
+            jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+          }
+          jours->CopierImage(VerificationImage_);
+          ZEM_ASSERT_MSG(VerificationImage_ == ImageReprise_,
+                         "the days put back from the counts kept for a resource are the ones "
+                         "its cousins' marks give");
+#endif
+        } else if (comptables) {
+          // Every kept cousin counted, the evaluated course's spans too.
+          k->Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
+          for (const TCousinPlace& e : gardes) compter(k->Comptes, e, 1);
+          jours->ImageDesOccupations(k->Comptes, k->Image);
+          k->ComptesValides = true;
+          k->SemainesComptees = semaines;
+          k->SemainesCouvertes = couvertes;
+          k->Reglages = ReglagesImage();
+        }
+      }
     } else {
       const std::span<const std::uint32_t> liens =
           Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
@@ -836,7 +919,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // A course that does not exist has no weeks.
         if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
         const std::uint8_t parente = m.Parente[cours];
-        retenir(lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
+        retenir(nullptr, lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
                 place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
       }
     }
@@ -878,7 +961,12 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   }
 }
 
-const std::vector<TJeuDeContraintesCours::TCousinPlace>* TJeuDeContraintesCours::CousinsPlaces(
+TJeuDeContraintesCours::TReglagesImage TJeuDeContraintesCours::ReglagesImage() const {
+  const TParametresRegles& p = Modele().Parametres;
+  return {p.DemiPension, p.JoursConcernesParDemiPension, p.DebutDemiPension, p.FinDemiPension};
+}
+
+TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = Modele();
   const std::size_t cle =
@@ -918,11 +1006,13 @@ const std::vector<TJeuDeContraintesCours::TCousinPlace>* TJeuDeContraintesCours:
   k.Vue = vue;
   if (!memes) {
     k.Construite = false;
+    k.ComptesValides = false;
     return nullptr;
   }
   if (!k.Construite) {
     ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries), k.Cours);
     k.Construite = true;
+    k.ComptesValides = false;
   }
 #ifdef ZEM_INVARIANTS
   ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
@@ -930,7 +1020,7 @@ const std::vector<TJeuDeContraintesCours::TCousinPlace>* TJeuDeContraintesCours:
   ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
                  "the placed cousins kept for a resource are those the model holds");
 #endif
-  return &k.Cours;
+  return &k;
 }
 
 const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() const {

@@ -20,6 +20,7 @@
 // is handed to an indirect rule with its link. An evaluation allocates
 // nothing once its lists have grown to their size.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintes.h"
+#include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinRechercheCousins.h"
 
@@ -482,6 +484,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint8_t Parente = 0;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
+  // The settings of the base a cousin's marks in the picture of the days
+  // read besides its places (the lunch range and the half-board days).
+  struct TReglagesImage {
+    bool DemiPension = false;
+    std::array<bool, 7> Jours{};
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    friend bool operator==(const TReglagesImage&, const TReglagesImage&) = default;
+  };
   struct TCousinsPlaces {
     std::uint64_t Structure = 0;
     std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
@@ -490,16 +501,33 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     bool Construite = false;
     // The model's last change when the versions were last compared.
     std::uint64_t Vue = 0;
+    // How many of the placed cousins' spans cover each place of the
+    // resource's days (by week the picture covers, then place of the week),
+    // every cousin counted, while the list holds: for the weeks walked, the
+    // weeks the picture covers and the settings the days follow from.
+    bool ComptesValides = false;
+    TSemaines SemainesComptees = 0;
+    TSemaines SemainesCouvertes = 0;
+    TReglagesImage Reglages;
+    std::vector<std::uint16_t> Comptes;
+    // The days those counts give.
+    std::vector<JourEvaluation> Image;
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
-  // The list kept for the resource, or nullptr when it is not kept now.
-  const std::vector<TCousinPlace>* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource,
-                                                 bool sallesDuGroupe, bool tries);
+  // What is kept for the resource, or nullptr when its list is not kept now.
+  TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
+                                bool tries);
+  TReglagesImage ReglagesImage() const;
   void ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                            std::vector<TCousinPlace>& cours) const;
+  // The kept cousins the walk under way left out as the evaluated course or
+  // one of its children.
+  std::vector<const TCousinPlace*> Exclus_;
 #ifdef ZEM_INVARIANTS
   std::vector<TCousinPlace> VerificationCousins_;
+  std::vector<JourEvaluation> VerificationImage_;
+  std::vector<JourEvaluation> ImageReprise_;
 #endif
   // The resources linked to a resource replacing another.
   TRechercheCousins Liees_;

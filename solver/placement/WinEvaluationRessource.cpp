@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/Assertion.h"
 #include "framework/Mathematique.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -94,6 +95,68 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
   Reinitialiser(genre, numero);
   const std::vector<std::int32_t>& o = occupations != nullptr ? *occupations : OccupationsProfesseurs;
   if (genre == GenreProfesseur && numero < o.size()) Occupation = o[numero];
+}
+
+void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const {
+  image.clear();
+  Hebdo::PourChaque(Semaines_, [&](int w) {
+    for (int d = 0; d < Geometrie_.NombreJours; ++d)
+      image.push_back(Jours_[static_cast<std::size_t>(w) *
+                                 static_cast<std::size_t>(Geometrie_.NombreJours) +
+                             static_cast<std::size_t>(d)]);
+  });
+}
+
+JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d) const {
+  const TParametresRegles& p = Modele_->Parametres;
+  JourEvaluation j;
+  for (std::int32_t q = 0; q < Geometrie_.PlacesParJour; ++q) {
+    if (comptes[q] == 0) continue;
+    // As MarquerOccupation leaves the day once every place is marked.
+    j.Matin = j.Matin || q < p.DebutDemiPension;
+    j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
+    j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
+    Ensemble256::Inclure(j.Occupees, q);
+  }
+  if (p.DemiPension && d < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(d)] &&
+      j.Matin && j.ApresMidi)
+    ReserverMidi(j);
+  return j;
+}
+
+void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> comptes,
+                                               std::vector<JourEvaluation>& image) const {
+  image.clear();
+  const auto parSemaine = static_cast<std::size_t>(Geometrie_.PlacesParSemaine);
+  std::size_t debut = 0;
+  Hebdo::PourChaque(Semaines_, [&](int) {
+    ZEM_ASSERT_MSG(debut + parSemaine <= comptes.size(), "the counts cover the weeks covered");
+    for (int d = 0; d < Geometrie_.NombreJours; ++d)
+      image.push_back(JourOccupe(
+          comptes.data() + debut + static_cast<std::size_t>(d * Geometrie_.PlacesParJour), d));
+    debut += parSemaine;
+  });
+}
+
+void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& image) {
+  std::size_t i = 0;
+  Hebdo::PourChaque(Semaines_, [&](int w) {
+    for (int d = 0; d < Geometrie_.NombreJours && i < image.size(); ++d)
+      JourModifiable(w, d) = image[i++];
+  });
+  ZEM_ASSERT_MSG(i == image.size(), "a picture taken back covers the weeks it was made for");
+}
+
+void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes, int semaine,
+                                         int jour) {
+  if (!Hebdo::Contient(Semaines_, semaine) || jour < 0 || jour >= Geometrie_.NombreJours) return;
+  const std::size_t debut =
+      static_cast<std::size_t>(Hebdo::Nombre(Semaines_ & ((TSemaines{1} << semaine) - 1))) *
+          static_cast<std::size_t>(Geometrie_.PlacesParSemaine) +
+      static_cast<std::size_t>(jour * Geometrie_.PlacesParJour);
+  ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
+                 "the counts cover the weeks covered");
+  JourModifiable(semaine, jour) = JourOccupe(comptes.data() + debut, jour);
 }
 
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -48,6 +49,7 @@ struct JourEvaluation {
   // Wishes, less the lunch range once it is reserved.
   TEnsemble256 Voeux;
   TEnsemble256 Occupees;
+  friend constexpr bool operator==(const JourEvaluation&, const JourEvaluation&) = default;
 };
 
 // The counters of a day's evaluation, counter k weighed by placement weight
@@ -113,6 +115,22 @@ class TEvaluationRessource {
       Ensemble256::Inclure(j.Occupees, q);
     });
   }
+  // The days of the weeks the pictures cover, as they are now, in order of
+  // week then day.
+  void CopierImage(std::vector<JourEvaluation>& image) const;
+  // The days of the weeks covered as the marks of courses' spans (by
+  // MarquerOccupation) leave a picture just prepared, from how many spans
+  // cover each place: by week covered (in increasing order), then place of
+  // the week. What spans mark follows from the places marked alone, in
+  // whatever order and however often: a resource whose cousins have not
+  // moved keeps these counts and the days they give, which it takes back
+  // (ReprendreImage), the evaluated course's own spans taken off the counts
+  // and the days they touch put back from them (ReprendreJour), instead of
+  // marking every cousin again.
+  void ImageDesOccupations(std::span<const std::uint16_t> comptes,
+                           std::vector<JourEvaluation>& image) const;
+  void ReprendreImage(const std::vector<JourEvaluation>& image);
+  void ReprendreJour(std::span<const std::uint16_t> comptes, int semaine, int jour);
   // The picture of the resource from the model: its availabilities and the
   // placed courses linked to it (parents left out, and the course given with
   // its children, 0 for none), each in its link's weeks within its own.
@@ -201,6 +219,8 @@ class TEvaluationRessource {
       Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q); });
     }
   }
+  // The day from the counts of its places.
+  JourEvaluation JourOccupe(const std::uint16_t* comptes, int jour) const;
   // The lunch range of a half-board day reserved in its picture.
   void ReserverMidi(JourEvaluation& j) const;
   // For each teacher, class and part of class of the course in the weeks:

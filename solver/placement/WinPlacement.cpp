@@ -401,7 +401,7 @@ std::uint32_t TPlacement::CopierPartie(std::uint32_t x, TSemaines s, std::uint32
   for (const std::uint32_t l : m.LiensDuCours(x)) {
     if ((m.LienSemaines[l] & r) == 0) continue;
     f.LiensAvant.push_back({l, x, m.LienSemaines[l]});
-    m.LienSemaines[l] &= reste;
+    m.DefinirSemainesLien(l, m.LienSemaines[l] & reste);
     if (m.LienSemaines[l] == 0) m.LienCours[l] = 0;
   }
   if (Origine_.size() < m.Duree.size()) Origine_.resize(m.Duree.size(), 0);
@@ -551,7 +551,7 @@ void TPlacement::FusionnerPartie(std::uint32_t a, std::uint32_t b, bool fils) {
     }
     if (homologue != 0) {
       f.LiensAvant.push_back({homologue, a, m.LienSemaines[homologue]});
-      m.LienSemaines[homologue] = entiere(m.LienSemaines[homologue] | m.LienSemaines[l]);
+      m.DefinirSemainesLien(homologue, entiere(m.LienSemaines[homologue] | m.LienSemaines[l]));
     } else {
       nouveaux.push_back(l);
     }
@@ -570,7 +570,7 @@ void TPlacement::AnnulerForme() {
   for (std::size_t l = f.Liens; l < m.LienCours.size(); ++l) m.LienCours[l] = 0;
   for (auto i = f.LiensAvant.rbegin(); i != f.LiensAvant.rend(); ++i) {
     m.LienCours[i->Lien] = i->Cours;
-    m.LienSemaines[i->Lien] = i->Semaines;
+    m.DefinirSemainesLien(i->Lien, i->Semaines);
   }
   m.CoursExiste[f.Copie] = f.Fusion ? 1 : 0;
   if (!m.FormesCours.empty()) m.FormesCours.pop_back();

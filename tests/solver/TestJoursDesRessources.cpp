@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,69 @@ TEST(JoursDesRessources, AResourceDaysHoldTheCoursesOfItsCousins) {
            {"the values only", GenreProfesseur, GenreProfesseur, EvaluationSeule, 0},
        })
     EXPECT_EQ(EcartAuTrou(c), c.ecart) << c.nom;
+}
+
+// What a resource's picture of its days keeps from one evaluation to the
+// next follows its cousins: evaluated again after each change of a cousin
+// (its place, its state, its link's weeks, its duration), and after the
+// evaluation of the cousin itself (which its own picture leaves out), the
+// course gets the values a new engine on the same model gives it.
+TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext) {
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
+  m.DefinirPartie(1, 1);
+  const std::uint32_t cousin = m.AjouterCours(
+      {.Duree = 2, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  const std::uint32_t lienCousin = m.AjouterLien(cousin, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(cousin, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t autre = m.AjouterCours(
+      {.Duree = 1, .Place = 15, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(autre, GenrePartieDeClasse, 1, Hebdo::Annee);
+  const std::uint32_t cours = m.AjouterCours({.Duree = 1, .Place = 50});
+  m.AjouterLien(cours, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  const auto valeurs = [](TCalcul& k, std::uint32_t c) {
+    k.Evaluation().EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    const TValeursPlaces& v = k.Evaluation().Valeurs();
+    std::vector<std::int32_t> t;
+    for (int w : {1, 2})
+      for (std::int32_t p = 0; p < 50; ++p)
+        t.push_back(v.EstSemainePossible(w, p) ? v.Valeur(w, p) : -999999);
+    return t;
+  };
+  struct Etape {
+    std::string nom;
+    std::function<void(TModelePlacement&)> changer;
+  };
+  const std::vector<Etape> etapes{
+      {"as built", [](TModelePlacement&) {}},
+      {"again", [](TModelePlacement&) {}},
+      {"once more", [](TModelePlacement&) {}},
+      {"the cousin moved", [&](TModelePlacement& x) { x.DefinirPlace(cousin, 5); }},
+      {"unchanged after the move", [](TModelePlacement&) {}},
+      {"the cousin's link on week 2 only",
+       [&](TModelePlacement& x) { x.DefinirSemainesLien(lienCousin, S({2})); }},
+      {"unchanged after the weeks", [](TModelePlacement&) {}},
+      {"the cousin longer", [&](TModelePlacement& x) { x.DefinirDuree(cousin, 3); }},
+      {"unchanged after the duration", [](TModelePlacement&) {}},
+      {"the other course unplaced", [&](TModelePlacement& x) { x.DefinirEtat(autre, NonPlace); }},
+      {"unchanged after the state", [](TModelePlacement&) {}},
+  };
+  for (const Etape& e : etapes) {
+    e.changer(m);
+    // The cousin evaluated in between leaves itself out of its resources'
+    // pictures.
+    valeurs(calcul, cousin);
+    const std::vector<std::int32_t> obtenues = valeurs(calcul, cours);
+    TModelePlacement copie = m;
+    TCalcul neuf(copie, parametres, hote);
+    EXPECT_EQ(obtenues, valeurs(neuf, cours)) << e.nom;
+  }
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseSharedThroughSeveralResourcesIs
   for (const Etape& e : etapes) {
     b.m.DefinirPlace(commun, e.place);
     b.m.DefinirEtat(commun, e.etat);
-    b.m.LienSemaines[lienClasse2] = e.semainesClasse2;
+    b.m.DefinirSemainesLien(lienClasse2, e.semainesClasse2);
     b.Evaluer(cours);
     b.Verifier(e.attendus, e.nom);
   }

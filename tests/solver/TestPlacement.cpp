@@ -216,7 +216,7 @@ TEST(Placement, AParentTakesItsChildrenAlong) {
 
 // What is kept of a resource between two evaluations is built again when
 // its version moved: every change of a course's place, state, week kind,
-// weeks or duration (through the setters or a placement, a parent's place
+// weeks or duration, or of a link's weeks (through the setters or a placement, a parent's place
 // for its children's resources too) moves the versions of the resources it
 // concerns and of no other; writing the same value again moves none.
 TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
@@ -247,6 +247,16 @@ TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
       {"weeks", [&](TModelePlacement& x) { x.DefinirDomaineCours(autre, S({1})); },
        {false, false, false, true}},
       {"duration", [&](TModelePlacement& x) { x.DefinirDuree(fils, 1); }, {true, false, false, false}},
+      {"a link's weeks",
+       [&](TModelePlacement& x) { x.DefinirSemainesLien(x.LiensDuCours(simple)[0], S({2})); },
+       {false, true, true, false}},
+      {"a child's link's weeks", [&](TModelePlacement& x) {
+         x.DefinirSemainesLien(x.LiensDuCours(fils)[0], S({1, 3}));
+       }, {true, false, false, false}},
+      {"the same weeks again", [&](TModelePlacement& x) {
+         const std::uint32_t l = x.LiensDuCours(autre)[0];
+         x.DefinirSemainesLien(l, x.LienSemaines[l]);
+       }, {false, false, false, false}},
       {"a parent's place moves its children's resources",
        [&](TModelePlacement& x) { x.DefinirPlace(pere, 10); }, {true, false, false, false}},
       {"a placement", [&](TModelePlacement& x) {
@@ -268,7 +278,8 @@ TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
                 c.bouge[i])
           << c.nom << ", resource " << i;
     // The versions are no part of what the model holds.
-    if (c.nom == "the same value again" || c.nom == "indexed again") {
+    if (c.nom == "the same value again" || c.nom == "the same weeks again" ||
+        c.nom == "indexed again") {
       EXPECT_EQ(x, copie) << c.nom;
     }
   }

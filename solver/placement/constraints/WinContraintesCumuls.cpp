@@ -235,7 +235,11 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
                        g.PlacesParSemaine,
                        m.Parametres.DebutDemiPension,
                        m.Parametres.FinDemiPension};
-  bool valables = gardees.Connues && gardees.Cle == cle;
+  // The courses holding the resource are as they were while its version
+  // holds: every change of one of them (of its parent for a child, of its
+  // link's weeks) moves it.
+  const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
+  bool valables = gardees.Connues && gardees.Cle == cle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
   // week each week is paired with.
   Bornes_.clear();
@@ -249,20 +253,21 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     }
   });
   valables = valables && gardees.Bornes == Bornes_;
+#ifdef ZEM_INVARIANTS
   if (!gardees.Connues || gardees.Cle.Structure != cle.Structure) {
     // The courses that may add to the sums, by the resource's links as the
     // model now indexes them.
     gardees.Cours.clear();
-    gardees.Etats.clear();
     for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
       const std::uint32_t x = m.LienCours[l];
       if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
         gardees.Cours.push_back(x);
     }
-    gardees.Etats.resize(gardees.Cours.size());
+    gardees.Etats.clear();
   }
-  // Each of them as it stands now, compared with what it was when the sums
-  // were counted.
+  // Each of them as it stands now, the same as when the sums were counted
+  // while the version holds.
+  EtatsVerifies_.resize(gardees.Cours.size());
   for (std::size_t i = 0; i < gardees.Cours.size(); ++i) {
     const std::uint32_t x = gardees.Cours[i];
     // A course not placed adds nothing, wherever it stands.
@@ -270,16 +275,18 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     e.Etat = m.Etat[x];
     if (EstEtatPlace(e.Etat))
       e = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
-    if (!(gardees.Etats[i] == e)) {
-      valables = false;
-      gardees.Etats[i] = e;
-    }
+    EtatsVerifies_[i] = e;
   }
+  ZEM_ASSERT_MSG(!valables || EtatsVerifies_ == gardees.Etats,
+                 "the courses holding a resource are as they were while its version holds");
+  if (!valables) gardees.Etats = EtatsVerifies_;
+#endif
   if (!valables) {
     SommerLiens(semaines, TCoursSommes::Tous);
     gardees.Sommes = SommesJours_;
     gardees.Bornes = Bornes_;
     gardees.Cle = cle;
+    gardees.Version = version;
     gardees.Connues = true;
   }
   // The others' sums: every course's, less the evaluated course's own.

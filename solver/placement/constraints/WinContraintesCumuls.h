@@ -165,10 +165,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The sums of every course holding a resource, kept from one evaluation
   // to the next with what they were counted from: the structure, the weeks
   // and days evaluated, the limits set, the half-day bounds of each day
-  // evaluated, the pairs of weeks, and the state above of each course that
-  // may add to them. While all of it is the same, so are the sums (each
-  // course adds its own part, whatever the others); the evaluated course's
-  // part is then taken off them.
+  // evaluated, the pairs of weeks, and the resource's version, which holds
+  // while the state above of each course that may add to them does. While
+  // all of it is the same, so are the sums (each course adds its own part,
+  // whatever the others); the evaluated course's part is then taken off
+  // them.
   struct TCleSommes {
     std::uint64_t Structure = 0;
     TSemaines Semaines = 0;
@@ -189,17 +190,20 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     bool Connues = false;
     TCleSommes Cle;
     std::vector<std::int32_t> Bornes;
-    // The courses that may add to the sums (teaching courses that are not
-    // parents, by the resource's links), found once for the structure, and
-    // their states when the sums were counted.
+    // In the program's assertions, the courses that may add to the sums
+    // (teaching courses that are not parents, by the resource's links),
+    // found once for the structure, and their states when the sums were
+    // counted, which the version stands for.
     std::vector<std::uint32_t> Cours;
     std::vector<TEtatCoursTenu> Etats;
     std::vector<std::int64_t> Sommes;
+    std::uint64_t Version = 0;
   };
   // By genre, then resource number.
   std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
   std::vector<std::int32_t> Bornes_;
   std::vector<std::int64_t> SommesVerifiees_;
+  std::vector<TEtatCoursTenu> EtatsVerifies_;
   // Whether two of the weeks are paired and counted together (then a
   // course of every week counts twice in each).
   bool PairesEvaluees(TSemaines semaines) const;
