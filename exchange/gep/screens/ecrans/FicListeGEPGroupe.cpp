@@ -51,7 +51,7 @@ const Traduction::TTexte TextesGroupes[] = {
     {"FicListeGEPGroupeAffectationAutomatiqueEleve",
      "Affecter automatiquement les élèves aux parties"},
     {"WinEtatRenommerGroupesZem", "Nommer les groupes comme dans"},
-    {"WinEtatCorrespondant", "lors de la correspondance"},
+    {"WinEtatCorrespondant", "lors de l'import"},
     {"WinAffGepgroupeAucunGroupeEnCorrespondnace",
      "Aucun groupe n'est en correspondance avec un groupe %s."},
     {"WinAffGepgroupeVoulezVousAffecter",
