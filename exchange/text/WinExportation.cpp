@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/ExportCharlemagne.h"
 #include "exchange/text/WinExpor.h"
@@ -147,9 +148,7 @@ class TDeploiement {
   TDeploiement& operator=(const TDeploiement&) = delete;
 };
 
-void Rafraichir() {
-  if (Services.ActualiserAffichage) Services.ActualiserAffichage();
-}
+void Rafraichir() { WinAffichage::ActualiserAffichage(true, 1, 1, 0); }
 
 }  // namespace
 
@@ -436,7 +435,6 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, FenetreExportation, "FicExportation"),
                          ZEM_CROCHET(TServices, EcrireFichiersGEP, "FicExportation"),
                          ZEM_CROCHET_PROVISOIRE(TServices, VersionDonneesGEP),
-                         ZEM_CROCHET(TServices, ActualiserAffichage, "FicExportation"),
                      });
   Services = {};
   GenreTraitementGEP = 0;

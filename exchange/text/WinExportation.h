@@ -105,8 +105,6 @@ struct TServices {
   // The version of the national data the base was built from ("9.02",
   // "13.01"); empty when unknown.
   std::function<std::string()> VersionDonneesGEP;
-  // The current display refreshed after a run.
-  std::function<void()> ActualiserAffichage;
 };
 inline TServices Services;
 

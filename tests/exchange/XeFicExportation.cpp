@@ -1,0 +1,219 @@
+// The export window to other software, offscreen: its panels by target, a
+// period of the second calendar preselected after the first calendar's
+// items, the prompt that keeps Exporter disabled, the GEP date message, the
+// three counts of courses by export status and the destinations remembered
+// for the next run. With ZEM_CAPTURES set to a folder, a picture of the
+// window for each target is saved there.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseImport.h"
+#include "exchange/text/FicExportation.h"
+#include "exchange/text/WinExportation.h"
+#include "framework/DateHeure.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/resources/WinCalendrier.h"
+#include "store/NetBases.h"
+#include "store/Xi.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinEdit.h"
+
+namespace zem::tests {
+namespace {
+
+namespace E = WinExportation;
+
+class FicheExportation : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+    NetBases::FichierCourant = dossier_.fichier("COLLEGE.ZEM");
+    ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestriel", WinCalendrier::ModeleSemestriel, 1));
+    semestriel_ = WinCalendrier::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestriel_));
+    ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 2));
+    trimestriel_ = WinCalendrier::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(trimestriel_));
+    WinPeriode::ParcourirPeriodes(WinPeriode::IndexDomaine, [this] {
+      const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+      if (p != WinPeriode::NumeroPeriodeAnneeComplete() && WinPeriode::PeriodeDansCalendrier(p, trimestriel_))
+        trimestres_.push_back(p);
+      return false;
+    });
+    ASSERT_EQ(trimestres_.size(), 3u);
+  }
+  void TearDown() override {
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::PeriodeSelectionnee = 0;
+    NetBases::FichierCourant.clear();
+    Registre::Terminer();
+    Registre::DefinirFichierReglages("");
+    SurNouvelleBase::TearDown();
+  }
+  std::unique_ptr<TFicheExportation> Ouvrir(TExportation& e) {
+    auto f = std::make_unique<TFicheExportation>();
+    f->Exportation = &e;
+    f->PeriodeProposee = WinDomaine::PeriodeSelectionnee;
+    e.AvecPeriodes = WinPeriode::Unite().Nombre() >= 2;
+    f->FormShow();
+    if (const char* captures = std::getenv("ZEM_CAPTURES")) {
+      f->show();
+      f->grab().save(VersQString(FIO::JoindreChemin(captures, "FicheExportation" + std::to_string(e.Genre) + ".png")));
+    }
+    return f;
+  }
+  std::uint32_t semestriel_ = 0, trimestriel_ = 0;
+  std::vector<std::uint32_t> trimestres_;
+};
+
+TEST_F(FicheExportation, LesPanneauxSelonLaCibleEtLaDispositionQuiSuit) {
+  struct Cas {
+    std::uint8_t genre;
+    bool periode, texte;
+  };
+  for (const Cas& c : {Cas{E::GenreVS589, true, false}, Cas{E::GenreGEP, false, true}, Cas{E::GenrePROSEC, true, true},
+                       Cas{E::GenreTamrel, false, true}, Cas{E::GenreCharlemagne, true, true}}) {
+    SCOPED_TRACE(int(c.genre));
+    TExportation e(c.genre);
+    auto f = Ouvrir(e);
+    EXPECT_EQ(f->PanelPeriode->isHidden(), !c.periode);
+    EXPECT_EQ(f->PanelText->isHidden(), !c.texte);
+    EXPECT_EQ(f->Caption(), e.Titre());
+    // Hidden panels take no room: the common panel ends the client area.
+    int y = 0;
+    if (c.periode) y += f->PanelPeriode->height();
+    if (c.texte) {
+      EXPECT_EQ(f->PanelText->y(), c.periode ? f->PanelPeriode->height() : 0);
+      y += f->PanelText->height();
+    }
+    EXPECT_EQ(f->PanelCommun->y(), y);
+    EXPECT_EQ(f->Client()->height(), f->PanelCommun->geometry().bottom() + 1);
+  }
+}
+
+TEST_F(FicheExportation, UnTrimestreDuSecondCalendrierEstPreselectionneApresLePremier) {
+  const std::uint32_t t2 = trimestres_[1];
+  WinDomaine::PeriodeSelectionnee = t2;
+  WinDomaine::SemainesSelectionnees = WinPeriode::SemainesPeriode(t2);
+  TExportation e(E::GenreCharlemagne);
+  auto f = Ouvrir(e);
+  // The prompt, the calendar 1's periods, then the calendar 2's.
+  ASSERT_GE(f->ComboBoxPeriode->count(), 4);
+  const int i = f->ComboBoxPeriode->currentIndex();
+  ASSERT_GE(i, 1);
+  EXPECT_EQ(f->NumerosPeriodes[static_cast<std::size_t>(i - 1)], t2);
+  // Every period of the half-yearly calendar comes before it.
+  int semestres = 0;
+  for (int k = 1; k < i; ++k)
+    semestres += WinPeriode::PeriodeDansCalendrier(f->NumerosPeriodes[static_cast<std::size_t>(k - 1)], semestriel_);
+  EXPECT_GE(semestres, 2);
+  EXPECT_TRUE(f->BtnExporter->isEnabled());
+  EXPECT_EQ(e.Periode, t2);
+  EXPECT_EQ(e.Semaines, WinPeriode::SemainesPeriode(t2));
+  // The prompt disables Exporter.
+  f->ComboBoxPeriode->setCurrentIndex(0);
+  EXPECT_FALSE(f->BtnExporter->isEnabled());
+  f->ComboBoxPeriode->setCurrentIndex(i);
+  EXPECT_TRUE(f->BtnExporter->isEnabled());
+}
+
+TEST_F(FicheExportation, LAnneeEntiereOuvreSurLInvite) {
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  for (std::uint8_t genre : {E::GenreVS589, E::GenrePROSEC}) {
+    TExportation e(genre);
+    auto f = Ouvrir(e);
+    EXPECT_EQ(f->ComboBoxPeriode->currentIndex(), 0) << int(genre);
+    EXPECT_FALSE(f->BtnExporter->isEnabled()) << int(genre);
+  }
+}
+
+TEST_F(FicheExportation, LaDateDesDonneesGEPDuJourCacheLeMessage) {
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  for (auto [date, cache] : {std::pair{std::floor(Date()) + 0.4, true}, std::pair{std::floor(Date()) - 30.0, false}}) {
+    WinEtablissement::Unite().AllerA(principal);
+    WinEtablissement::Unite().Tampon()->DateFichiersGEP = date;
+    Xi::Modifier(WinEtablissement::Unite().Handle());
+    TExportation e(E::GenreGEP);
+    e.DefinirEtablissement(static_cast<std::int32_t>(principal));
+    auto f = Ouvrir(e);
+    EXPECT_EQ(f->LabelMessage->isHidden(), cache);
+    if (!cache) {
+      const std::string texte = DepuisQString(f->LabelMessage->text());
+      EXPECT_NE(texte.find(FormatDateTime("dd mmmm yyyy", date)), std::string::npos) << texte;
+    }
+  }
+}
+
+TEST_F(FicheExportation, LesTroisComptesDesStatutsDExport) {
+  auto cours = [](std::uint32_t ident, std::uint8_t statut, std::uint8_t parente) {
+    TCours c{};
+    c.Ident = ident;
+    c.StatutCours = WinCours::Enseignement;
+    c.StatutExportTamrel = statut;
+    c.Parente = parente;
+    *WinCours::Unite().Tampon() = c;
+    EXPECT_TRUE(Xi::Inserer(WinCours::Unite().Handle()));
+  };
+  cours(1, 0, WinCours::CoursSimple);
+  cours(2, 0, WinCours::CoursPereDeFils);
+  cours(3, 1, WinCours::CoursSimple);
+  cours(4, 2, WinCours::CoursSimple);
+  cours(5, 2, WinCours::CoursFils);  // a child: not counted
+  TExportation e(E::GenreTamrel);
+  auto f = Ouvrir(e);
+  const std::string texte = DepuisQString(f->LabelMessage->text());
+  const std::string blancs(7, ' ');
+  EXPECT_EQ(texte, blancs + Traduction::TraduireFormat("FicExportationTextMessageTAMRELService", 2) + "\r\n" + blancs +
+                       Traduction::TraduireFormat("FicExportationTextMessageTAMRELZEM", 1) + "\r\n" + blancs +
+                       Traduction::TraduireFormat("FicExportationTextMessageTAMRELPasExporter", 1) + "\r\n");
+  EXPECT_FALSE(f->Imageservice->isHidden());
+}
+
+TEST_F(FicheExportation, LesDestinationsRetenuesPourLaProchaineFois) {
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  WinEtablissement::Unite().AllerA(principal);
+  WinEtablissement::Unite().Tampon()->NumeroRNE = "0330002B";
+  Xi::Modifier(WinEtablissement::Unite().Handle());
+  const std::vector<std::string> noms = {"Export Charlemagne", "Base GEP", "ExportBaseGEP 0330002B", "Export Tamrel"};
+  struct Cas {
+    std::uint8_t genre;
+    std::vector<std::string> ecrits;
+  };
+  for (const Cas& c : {Cas{E::GenreCharlemagne, {"Export Charlemagne"}},
+                       Cas{E::GenreGEP, {"Base GEP", "ExportBaseGEP 0330002B"}}, Cas{E::GenreTamrel, {"Export Tamrel"}},
+                       Cas{E::GenreVS589, {}}, Cas{E::GenrePROSEC, {}}}) {
+    for (const std::string& n : noms) Registre::EcrireSession(n, "");
+    TExportation e(c.genre);
+    e.DefinirEtablissement(static_cast<std::int32_t>(principal));
+    auto f = Ouvrir(e);
+    f->EditPath->SetText("/ailleurs/");
+    f->BtnExporterClick();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    for (const std::string& n : noms) {
+      const bool ecrit = std::find(c.ecrits.begin(), c.ecrits.end(), n) != c.ecrits.end();
+      EXPECT_EQ(Registre::LireSession(n), ecrit ? "/ailleurs/" : "") << int(c.genre) << " " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
