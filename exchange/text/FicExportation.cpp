@@ -455,6 +455,10 @@ void Initialiser() {
     GEPStruc::DispositionGEP = WinExportation::GenreTraitementGEP;
     return DBFDeVIZ::EcrireFichiersGEP(dossier, periode);
   };
+  // The automated export to the marks product, at a save or a close of
+  // the base, as its settings ask.
+  WinFichier::Services.ExporterSurEnregistrement = [] { WinExportation::ExporterAutomatiquement(true); };
+  WinFichier::Services.ExporterSurFermeture = [] { WinExportation::ExporterAutomatiquement(false); };
   using WinCommandesMenus::DefinirOperation;
   // The marks product: the item's establishment when the base holds
   // several, -1 all of them in one set, else the main one.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "framework/ApplicationCorvane.h"
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/ExportCharlemagne.h"
 #include "exchange/text/WinExpor.h"
@@ -73,6 +75,9 @@ const Traduction::TTexte TextesExportation[] = {
     {"WinExportationFichierNonEcrit", "Le fichier %s n'a pas pu être écrit.%s%s"},
     {"FicExportationBtnExporter", "Exporter"},
     {"FicExportationFichiersTexte", "Fichiers texte (*.txt)|*.TXT"},
+    {"EcranPrincipalAutoTamrelRepInexistant",
+     "Le dossier %s de l'export automatisé vers TAMREL n'existe pas : l'export n'a pas été fait."},
+    {"EcranPrincipalAutoTamrelTitreRepInexistant", "Export automatisé vers TAMREL"},
 };
 
 void InformationExportation(const std::string& texte, const std::string& titre = {}) {
@@ -424,6 +429,58 @@ void PreparerStatutsExportTamrel() {
   for (auto [liste, statut] : {std::pair{&horsExport, std::uint8_t{2}}, std::pair{&nonPlaces, std::uint8_t{3}}})
     for (std::uint32_t n : *liste)
       if (C.AllerA(n)) WinCours::ModifierStatutExportTamrelCoursCourant(statut);
+}
+
+std::vector<TExportAutomatique> ExportsAutomatiques(bool aEnregistrement, bool changementsEmploiDuTemps,
+                                                    bool changementsAbsences) {
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  std::vector<TExportAutomatique> r;
+  if (!b.ExportAutoActif || (b.ExportAutoAEnregistrement != 0) != aEnregistrement) return r;
+  if (!((changementsEmploiDuTemps && (b.ExportAutoChangements & 1)) ||
+        (changementsAbsences && (b.ExportAutoChangements & 2))))
+    return r;
+  auto& E = WinEtablissement::Unite();
+  TGardePosition position(E);
+  auto dossierDuRang = [&E](std::int32_t rang) -> std::optional<TExportAutomatique> {
+    if (!WinEtablissement::AllerALEtablissementDeRang(rang)) return std::nullopt;
+    return TExportAutomatique{static_cast<std::int32_t>(E.NumeroCourant()), E.Tampon()->CheminExportTamrel.str()};
+  };
+  if (!WinEtablissement::EstMultiEtablissement()) {
+    if (auto e = dossierDuRang(WinEtablissement::RangPrincipal)) r.push_back(*e);
+  } else if (b.ExportAutoUnSeulJeu) {
+    if (auto e = dossierDuRang(WinEtablissement::RangPrincipal))
+      r.push_back({TousLesEtablissements, e->Dossier});
+  } else {
+    for (std::int32_t rang : {0, 1})
+      if (auto e = dossierDuRang(rang); e && !e->Dossier.empty()) r.push_back(*e);
+  }
+  r.erase(std::remove_if(r.begin(), r.end(), [](const TExportAutomatique& e) { return e.Dossier.empty(); }),
+          r.end());
+  return r;
+}
+
+void ExecuterExportsAutomatiques(const std::vector<TExportAutomatique>& exports) {
+  for (const TExportAutomatique& x : exports) {
+    if (!DossierExiste(x.Dossier)) {
+      InformationExportation(Traduction::TraduireFormat("EcranPrincipalAutoTamrelRepInexistant", x.Dossier),
+                             Traduction::Traduire("EcranPrincipalAutoTamrelTitreRepInexistant"));
+      continue;
+    }
+    TExportation e(GenreTamrel);
+    e.DefinirEtablissement(x.Etablissement);
+    e.Dossier = x.Dossier;
+    e.Executer();
+  }
+}
+
+void ExporterAutomatiquement(bool aEnregistrement) {
+  if (!TApplicationCorvane::Existe()) return;
+  TApplicationZem* a = TApplicationZem::Instance();
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  if (!b.ExportAutoActif || (b.ExportAutoAEnregistrement != 0) != aEnregistrement) return;
+  const auto exports = ExportsAutomatiques(aEnregistrement, a->ModificationExport(0), a->ModificationExport(1));
+  a->EffacerModificationsExport();
+  ExecuterExportsAutomatiques(exports);
 }
 
 void Initialiser() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -78,6 +79,24 @@ void Exporter(std::uint8_t genre, std::int32_t etablissement = EtablissementPrin
 // anomaly keeps it out, to 3 when it is unplaced with status 0; the
 // children of a parent follow it. Set through the course table's setter.
 void PreparerStatutsExportTamrel();
+
+// The automated export to the marks product that the base's settings ask
+// at a save (true) or a close (false) when a change of a kind they watch
+// was recorded: each run an establishment (-1 all of them in one set) and
+// its folder. The only establishment into its folder; with two, all
+// together into the main one's folder, or each that has a folder into its
+// own. None when the export is off or set for the other moment.
+struct TExportAutomatique {
+  std::int32_t Etablissement = 0;
+  std::string Dossier;
+};
+std::vector<TExportAutomatique> ExportsAutomatiques(bool aEnregistrement, bool changementsEmploiDuTemps,
+                                                    bool changementsAbsences);
+// The runs made; a folder that does not exist is told and passed over.
+void ExecuterExportsAutomatiques(const std::vector<TExportAutomatique>& exports);
+// At a save or a close of the base: the changes the application recorded
+// read, the runs made, the recorded changes cleared.
+void ExporterAutomatiquement(bool aEnregistrement);
 
 // The kind of treatment the GEP writer reads (3 GEP, 5 PROSEC), set by each
 // driver made.

@@ -738,3 +738,93 @@ TEST(HeuresCharlemagne, LesLibellesDonnentDesHeuresSurQuatreChiffres) {
 
 }  // namespace
 }  // namespace zem::tests::exportation
+
+namespace zem::tests::exportation {
+namespace {
+
+// ---- The automated export to the marks product.
+
+class ExportAutomatique : public Exportation {
+ protected:
+  void Reglages(std::uint8_t actif, std::uint8_t changements, std::uint8_t aEnregistrement, std::uint8_t unSeulJeu) {
+    TypeInfosBase& b = WinPreference::InfosBaseCourante();
+    b.ExportAutoActif = actif;
+    b.ExportAutoChangements = changements;
+    b.ExportAutoAEnregistrement = aEnregistrement;
+    b.ExportAutoUnSeulJeu = unSeulJeu;
+  }
+  void Dossier(std::uint32_t etablissement, const std::string& d) {
+    WinEtablissement::Unite().AllerA(etablissement);
+    WinEtablissement::Unite().Tampon()->CheminExportTamrel = d;
+    Xi::Modifier(WinEtablissement::Unite().Handle());
+  }
+  std::uint32_t Second() {
+    TEtablissement e{};
+    e.Ident = 7001;
+    e.Nom = "ANNEXE";
+    e.RangEtablissement = 1;
+    e.NumeroRNE = "0330003C";
+    return Inserer(WinEtablissement::Unite(), e);
+  }
+};
+
+using Plan = std::vector<std::pair<std::int32_t, std::string>>;
+Plan PlanDe(const std::vector<WinExportation::TExportAutomatique>& v) {
+  Plan p;
+  for (const auto& e : v) p.emplace_back(e.Etablissement, e.Dossier);
+  return p;
+}
+
+TEST_F(ExportAutomatique, LeMomentEtLesChangementsDecidentDeLExport) {
+  const std::int32_t principal = static_cast<std::int32_t>(WinEtablissement::NumeroEtablissementPrincipal());
+  Dossier(static_cast<std::uint32_t>(principal), "/notes/");
+  struct Cas {
+    std::uint8_t actif, changements, aEnregistrement;
+    bool enregistrement, edt, absences;
+    bool exporte;
+  };
+  const Cas cas[] = {
+      {1, 1, 1, true, true, false, true},    // a timetable change at a save
+      {1, 1, 1, true, false, true, false},   // absences not watched
+      {1, 2, 1, true, false, true, true},    // absences watched
+      {1, 3, 1, true, false, false, false},  // no change
+      {1, 3, 1, false, true, true, false},   // at a close, set for saves
+      {1, 3, 0, false, true, false, true},   // at a close, set for closes
+      {1, 3, 0, true, true, false, false},
+      {0, 3, 1, true, true, true, false},    // off
+  };
+  for (const Cas& c : cas) {
+    Reglages(c.actif, c.changements, c.aEnregistrement, 0);
+    const Plan attendu = c.exporte ? Plan{{principal, "/notes/"}} : Plan{};
+    EXPECT_EQ(PlanDe(WinExportation::ExportsAutomatiques(c.enregistrement, c.edt, c.absences)), attendu)
+        << int(c.actif) << int(c.changements) << int(c.aEnregistrement) << c.enregistrement << c.edt << c.absences;
+  }
+}
+
+TEST_F(ExportAutomatique, DeuxEtablissementsEnUnJeuOuUnParEtablissement) {
+  const std::int32_t principal = static_cast<std::int32_t>(WinEtablissement::NumeroEtablissementPrincipal());
+  const std::int32_t second = static_cast<std::int32_t>(Second());
+  Dossier(static_cast<std::uint32_t>(principal), "/principal/");
+  Dossier(static_cast<std::uint32_t>(second), "/second/");
+  Reglages(1, 1, 1, 1);
+  EXPECT_EQ(PlanDe(WinExportation::ExportsAutomatiques(true, true, false)),
+            (Plan{{WinExportation::TousLesEtablissements, "/principal/"}}));
+  Reglages(1, 1, 1, 0);
+  EXPECT_EQ(PlanDe(WinExportation::ExportsAutomatiques(true, true, false)),
+            (Plan{{principal, "/principal/"}, {second, "/second/"}}));
+  Dossier(static_cast<std::uint32_t>(principal), "");  // an establishment without folder is passed over
+  EXPECT_EQ(PlanDe(WinExportation::ExportsAutomatiques(true, true, false)), (Plan{{second, "/second/"}}));
+}
+
+TEST_F(ExportAutomatique, UnDossierDisparuEstSignaleEtPasse) {
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  WinExportation::ExecuterExportsAutomatiques({{WinExportation::TousLesEtablissements, dossier_.fichier("parti") + "/"}});
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find(dossier_.fichier("parti")), std::string::npos);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, Traduction::Traduire("EcranPrincipalAutoTamrelTitreRepInexistant"));
+  EXPECT_FALSE(fs::exists(dossier_.fichier("parti")));
+}
+
+}  // namespace
+}  // namespace zem::tests::exportation
