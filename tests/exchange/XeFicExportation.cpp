@@ -217,3 +217,147 @@ TEST_F(FicheExportation, LesDestinationsRetenuesPourLaProchaineFois) {
 
 }  // namespace
 }  // namespace zem::tests
+
+#include "exchange/text/FicExportationAutoTamrel.h"
+#include "model/relations/WinPreference.h"
+#include "ui/skin/XeCBRB.h"
+
+namespace zem::tests {
+namespace {
+
+class FicheExportAuto : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    Reglages(1, 1, 1, 0);
+    existant_ = dossier_.chemin().string() + "/";
+  }
+  static void Reglages(std::uint8_t actif, std::uint8_t changements, std::uint8_t aEnregistrement,
+                       std::uint8_t unSeulJeu) {
+    TypeInfosBase& b = WinPreference::InfosBaseCourante();
+    b.ExportAutoActif = actif;
+    b.ExportAutoChangements = changements;
+    b.ExportAutoAEnregistrement = aEnregistrement;
+    b.ExportAutoUnSeulJeu = unSeulJeu;
+  }
+  static std::string DossierRang(std::int32_t rang) {
+    WinEtablissement::AllerALEtablissementDeRang(rang);
+    return WinEtablissement::Unite().Tampon()->CheminExportTamrel.str();
+  }
+  static void DonnerDossier(std::int32_t rang, const std::string& d) {
+    WinEtablissement::AllerALEtablissementDeRang(rang);
+    WinEtablissement::Unite().Tampon()->CheminExportTamrel = d;
+    Xi::Modifier(WinEtablissement::Unite().Handle());
+  }
+  static void Second() {
+    TEtablissement e{};
+    e.Ident = 7001;
+    e.Nom = "ANNEXE";
+    e.RangEtablissement = 1;
+    e.NumeroRNE = "0330003C";
+    *WinEtablissement::Unite().Tampon() = e;
+    ASSERT_TRUE(Xi::Inserer(WinEtablissement::Unite().Handle()));
+  }
+  std::string existant_;
+};
+
+TEST_F(FicheExportAuto, LesReglesDActivationDuBoutonValider) {
+  Second();
+  DonnerDossier(0, existant_);
+  TFicheExportationAutoTamrel f;
+  EXPECT_TRUE(f.PanelOneEtab->isHidden());
+  EXPECT_FALSE(f.PanelTwoEtab->isHidden());
+  EXPECT_TRUE(f.CheckBoxPrincipal->Checked());
+  EXPECT_FALSE(f.CheckBoxSecondaire->Checked());
+  EXPECT_TRUE(f.BtnValider->isEnabled());
+  // One set per establishment, both boxes unticked: nothing to export into.
+  f.CheckBoxPrincipal->SetChecked(false);
+  EXPECT_FALSE(f.BtnValider->isEnabled());
+  EXPECT_FALSE(f.EditCheminPrincipal->isEnabled());
+  // One set: enabled again, the per-establishment controls not.
+  f.Radio1Jeu->SetChecked(true);
+  EXPECT_TRUE(f.BtnValider->isEnabled());
+  EXPECT_TRUE(f.Edit1SeulJeu->isEnabled());
+  EXPECT_FALSE(f.CheckBoxSecondaire->isEnabled());
+  // No change ticked: disabled; the export off: enabled whatever the rest.
+  f.CheckBoxZEM->SetChecked(false);
+  EXPECT_FALSE(f.BtnValider->isEnabled());
+  f.CheckBoxActiver->SetChecked(false);
+  EXPECT_TRUE(f.BtnValider->isEnabled());
+  EXPECT_FALSE(f.CheckBoxZEM->isEnabled());
+  EXPECT_FALSE(f.PanelTwoEtab->isEnabled());
+}
+
+TEST_F(FicheExportAuto, UnDossierRefuseNeStockeRien) {
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  DonnerDossier(0, existant_);
+  TFicheExportationAutoTamrel f;
+  EXPECT_FALSE(f.PanelOneEtab->isHidden());
+  EXPECT_EQ(f.EditChemin1Etab->Text(), existant_);
+  f.CheckBoxAbsences->SetChecked(true);
+  f.RadioFermeture->SetChecked(true);
+  f.EditChemin1Etab->SetText(dossier_.fichier("parti"));
+  f.BtnValiderClick();
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(f.ModalResult(), mrOk);
+  // Neither the switches nor the folder.
+  const TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  EXPECT_EQ(b.ExportAutoChangements, 1);
+  EXPECT_EQ(b.ExportAutoAEnregistrement, 1);
+  EXPECT_EQ(DossierRang(0), existant_);
+  // A folder typed without its separator is kept as typed.
+  const std::string sans = dossier_.chemin().string();
+  f.EditChemin1Etab->SetText(sans);
+  f.BtnValiderClick();
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(b.ExportAutoChangements, 3);
+  EXPECT_EQ(b.ExportAutoAEnregistrement, 0);
+  EXPECT_EQ(DossierRang(0), sans);
+}
+
+TEST_F(FicheExportAuto, LExportArreteAccepteUnDossierVide) {
+  TFicheExportationAutoTamrel f;
+  f.CheckBoxActiver->SetChecked(false);
+  f.EditChemin1Etab->SetText("");
+  f.BtnValiderClick();
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().ExportAutoActif, 0);
+  // On, an empty folder is refused.
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  TFicheExportationAutoTamrel g;
+  g.CheckBoxActiver->SetChecked(true);
+  g.SetModalResult(mrNone);
+  g.BtnValiderClick();
+  EXPECT_NE(g.ModalResult(), mrOk);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().ExportAutoActif, 0);
+}
+
+TEST_F(FicheExportAuto, DeuxEtablissementsUnJeuOuUnParEtablissement) {
+  Second();
+  DonnerDossier(0, existant_);
+  DonnerDossier(1, existant_);
+  {
+    TFicheExportationAutoTamrel f;
+    f.Radio1Jeu->SetChecked(true);
+    f.BtnValiderClick();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(WinPreference::InfosBaseCourante().ExportAutoUnSeulJeu, 1);
+  }
+  {
+    // One per establishment, the secondary box unticked: its folder cleared.
+    TFicheExportationAutoTamrel f;
+    f.Radio1JeuParEtab->SetChecked(true);
+    EXPECT_TRUE(f.CheckBoxSecondaire->Checked());
+    f.CheckBoxSecondaire->SetChecked(false);
+    f.BtnValiderClick();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(WinPreference::InfosBaseCourante().ExportAutoUnSeulJeu, 0);
+    EXPECT_EQ(DossierRang(0), existant_);
+    EXPECT_EQ(DossierRang(1), "");
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
