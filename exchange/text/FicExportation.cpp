@@ -290,7 +290,10 @@ void TFicheExportation::Disposer() {
   LabelEspace->move(15, y);
   y += LabelEspace->height();
   const int haut = LabelTitre->isHidden() ? 0 : LabelTitre->height() + 4;
-  LabelMessage->move(30, haut);
+  // Beside the status pictures for the marks product.
+  const int gauche = Genre() == GenreTamrel ? 30 : 15;
+  LabelMessage->move(gauche, haut);
+  LabelMessage->setFixedWidth(Largeur - gauche - 15);
   LabelMessage->adjustSize();
   if (!LabelMessage->isHidden()) y += LabelMessage->height();
   // The pictures at the left edge, from the top of the message down.

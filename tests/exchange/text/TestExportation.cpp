@@ -26,6 +26,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/Horaires.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinJourFerie.h"
@@ -824,6 +825,41 @@ TEST_F(ExportAutomatique, UnDossierDisparuEstSignaleEtPasse) {
   EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find(dossier_.fichier("parti")), std::string::npos);
   EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, Traduction::Traduire("EcranPrincipalAutoTamrelTitreRepInexistant"));
   EXPECT_FALSE(fs::exists(dossier_.fichier("parti")));
+}
+
+}  // namespace
+}  // namespace zem::tests::exportation
+
+namespace zem::tests::exportation {
+namespace {
+
+// A file of the service breakdown that cannot be written: shown with its
+// name, and the complex courses compacted back and the displayed period's
+// visibility given back all the same.
+TEST_F(Exportation, UnFichierVSImpossibleRendLesCoursEtLaVisibilite) {
+  const std::uint32_t m = Matiere(11, "MATH", "MATHS");
+  const std::uint32_t p = Professeur(61, "DUPONT");
+  const std::uint32_t c = Classe(21, "6A", 0, 20);
+  // A class for the first term only: the deployment cuts the course there.
+  const std::uint32_t k = Cours(71, m, 0, 2);
+  Lien(k, R::Professeur, p);
+  Lien(k, R::Classe, c, TypeDomaineHebdomadaire::Intervalle(1, 13));
+  const std::uint32_t avant = WinCours::Unite().Nombre();
+  // The displayed period shows nothing; the export's period, the whole year.
+  WinAffDomaine::ActualiserVisibiliteDesCours();
+  const bool visible = WinCours::Unite().Vue()[k].DansDomaine;
+  PatiencesScriptees patiences;
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  TExportation e(WinExportation::GenreVS589);
+  e.Dossier = Dossier() + "absent/";
+  e.Executer();
+  EXPECT_EQ(patiences.Messages().size(), 1u) << "the files were tried";
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("DISCI.TEV"), std::string::npos)
+      << reponses.MessagesAffiches()[0].Texte;
+  EXPECT_EQ(WinCours::Unite().Nombre(), avant) << "the deployed course compacted back";
+  EXPECT_EQ(WinCours::Unite().Vue()[k].DansDomaine, visible);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/resources/WinPonderation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -102,6 +104,34 @@ TEST_F(ExportCollege, LeLogicielDeNotesRendLaBaseTelleQuelle) {
     e.Executer();
   });
   EXPECT_TRUE(std::filesystem::exists(notes.fichier("ZEM_COURS.DBF")));
+}
+
+// With two establishments, the wait window names the one exported; all of
+// them together in one set name none.
+TEST_F(ExportCollege, TousLesEtablissementsEnsembleNeNommentAucunEtablissement) {
+  TEtablissement second{};
+  second.Ident = 99002;
+  second.Nom = "ANNEXE";
+  second.RangEtablissement = 1;
+  second.NumeroRNE = "0330003C";
+  *WinEtablissement::Unite().Tampon() = second;
+  ASSERT_TRUE(Xi::Inserer(WinEtablissement::Unite().Handle()));
+  ASSERT_TRUE(WinEtablissement::EstMultiEtablissement());
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  WinEtablissement::Unite().AllerA(principal);
+  const std::string libelle = WinEtablissement::LibelleCompletEtablissementCourant();
+  DossierTemporaire notes;
+  PatiencesScriptees patiences;
+  for (std::int32_t etablissement : {WinExportation::TousLesEtablissements, static_cast<std::int32_t>(principal)}) {
+    TExportation e(WinExportation::GenreTamrel);
+    e.DefinirEtablissement(etablissement);
+    EXPECT_EQ(e.RestreindreAEtablissement, etablissement != WinExportation::TousLesEtablissements);
+    e.Dossier = notes.chemin().string() + "/";
+    e.Executer();
+  }
+  const std::string cle = "WinExportationRelationsMatieresGenerationBaseNotesEnCours";
+  EXPECT_EQ(patiences.Messages(), (std::vector<std::string>{" " + Traduction::TraduireFormat(cle, std::string()),
+                                                            " " + Traduction::TraduireFormat(cle, libelle)}));
 }
 
 TEST_F(ExportCollege, UnFichierQuiEchoueEstMontreEtLaBaseRendue) {
