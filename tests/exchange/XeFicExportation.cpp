@@ -361,3 +361,33 @@ TEST_F(FicheExportAuto, DeuxEtablissementsUnJeuOuUnParEtablissement) {
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The staff-and-services export without its wizard through the same
+// window: its caption, its file, its box of the courses that do not conform.
+TEST_F(FicheExportation, LExportSansAssistantDuFichierNationalParLaMemeFenetre) {
+  TExportSansAssistant s;
+  s.FichierPropose = "/ecole/export.xml";
+  s.Etablissement = WinEtablissement::NumeroEtablissementPrincipal();
+  s.IgnorerCoursNonConformes = false;
+  TFicheExportation f;
+  f.ImportExport = &s;
+  f.FormShow();
+  EXPECT_EQ(f.Caption(), "Exportation SCONET");
+  EXPECT_EQ(f.EditPath->Text(), "/ecole/export.xml");
+  EXPECT_TRUE(f.PanelPeriode->isHidden());
+  EXPECT_FALSE(f.PanelCtrl->isHidden());
+  EXPECT_TRUE(f.CtrlCheckBox->Checked());
+  f.CtrlCheckBox->SetChecked(false);
+  EXPECT_TRUE(s.IgnorerCoursNonConformes);
+  // Nothing remembered for it.
+  Registre::EcrireSession("Export Charlemagne", "");
+  f.BtnExporterClick();
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(Registre::LireSession("Export Charlemagne"), "");
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -600,8 +600,26 @@ TEST_F(Exportation, LesStatutsDExportSuiventLesAnomaliesEtLesFilsSuiventLeurPere
   WinCours::Unite().Tampon()->StatutExportTamrel = 2;
   Xi::Modifier(WinCours::Unite().Handle());
 
+  // A parent without teacher, and its child: both left out.
+  auto famille = [this, m](std::uint32_t ident) {
+    const std::uint32_t pere = Cours(ident, m, 8, 2);
+    WinCours::Unite().AllerA(pere);
+    WinCours::Unite().Tampon()->Parente = WinCours::CoursPereDeFils;
+    Xi::Modifier(WinCours::Unite().Handle());
+    const std::uint32_t fils = Cours(ident + 1, m, 0, 2);
+    WinCours::Unite().AllerA(fils);
+    WinCours::Unite().Tampon()->Parente = WinCours::CoursFils;
+    WinCours::Unite().Tampon()->CoursPere = pere;
+    Xi::Modifier(WinCours::Unite().Handle());
+    return std::pair{pere, fils};
+  };
+  const auto [pere, fils] = famille(80);
+  Lien(pere, R::Classe, c);
+
   WinExportation::PreparerStatutsExportTamrel();
   auto statut = [](std::uint32_t n) { return WinCours::Unite().Vue()[n].StatutExportTamrel; };
+  EXPECT_EQ(statut(pere), 2);
+  EXPECT_EQ(statut(fils), 2) << "the child follows its parent";
   EXPECT_EQ(statut(bon), 0);
   EXPECT_EQ(statut(nonPlace), 3);
   EXPECT_EQ(statut(sansProf), 2);
