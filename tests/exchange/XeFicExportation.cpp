@@ -265,6 +265,10 @@ TEST_F(FicheExportAuto, LesReglesDActivationDuBoutonValider) {
   Second();
   DonnerDossier(0, existant_);
   TFicheExportationAutoTamrel f;
+  if (const char* captures = std::getenv("ZEM_CAPTURES")) {
+    f.show();
+    f.grab().save(VersQString(FIO::JoindreChemin(captures, "FicheExportationAutoTamrel.png")));
+  }
   EXPECT_TRUE(f.PanelOneEtab->isHidden());
   EXPECT_FALSE(f.PanelTwoEtab->isHidden());
   EXPECT_TRUE(f.CheckBoxPrincipal->Checked());
