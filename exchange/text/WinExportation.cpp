@@ -474,8 +474,10 @@ void ExecuterExportsAutomatiques(const std::vector<TExportAutomatique>& exports)
 }
 
 void ExporterAutomatiquement(bool aEnregistrement) {
-  if (!TApplicationCorvane::Existe()) return;
-  TApplicationZem* a = TApplicationZem::Instance();
+  // The changes are recorded by the program's application object; without
+  // one there is nothing to export for.
+  auto* a = TApplicationCorvane::Existe() ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance()) : nullptr;
+  if (!a) return;
   const TypeInfosBase& b = WinPreference::InfosBaseCourante();
   if (!b.ExportAutoActif || (b.ExportAutoAEnregistrement != 0) != aEnregistrement) return;
   const auto exports = ExportsAutomatiques(aEnregistrement, a->ModificationExport(0), a->ModificationExport(1));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BaseImport.h"
+#include "exchange/text/EcritureVS589.h"
 #include "exchange/text/FicExportation.h"
 #include "exchange/text/WinExportation.h"
 #include "framework/DateHeure.h"
@@ -28,7 +29,10 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetBases.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include <filesystem>
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -391,6 +395,42 @@ TEST_F(FicheExportation, LExportSansAssistantDuFichierNationalParLaMemeFenetre) 
   f.BtnExporterClick();
   EXPECT_EQ(f.ModalResult(), mrOk);
   EXPECT_EQ(Registre::LireSession("Export Charlemagne"), "");
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+#include "support/ApplicationEcrans.h"
+
+namespace zem::tests {
+namespace {
+
+// From the menu's operation to the files: the window shown modally, a
+// period chosen, Exporter pressed, the six files written into the folder
+// typed; cancelled, nothing is written.
+TEST_F(FicheExportation, LeServiceDesProfesseursDepuisLaFenetreJusquAuxFichiers) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "Paul"));
+  ASSERT_TRUE(WinCommandesMenus::OperationDefinie("WinExportation.Exporter"));
+  const std::string annule = dossier_.fichier("annule") + "/", vs = dossier_.fichier("vs") + "/";
+  std::filesystem::create_directories(annule);
+  std::filesystem::create_directories(vs);
+  for (const auto& [dossier, valider] : {std::pair{annule, false}, std::pair{vs, true}}) {
+    const std::string d = dossier;
+    const bool v = valider;
+    SurFenetreModale([d, v](QWidget* w) {
+      auto* f = qobject_cast<TFicheExportation*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_FALSE(f->PanelPeriode->isHidden());
+      f->ComboBoxPeriode->setCurrentIndex(1);
+      f->EditPath->SetText(d);
+      (v ? f->BtnExporter : f->BtnAnnuler)->click();
+    });
+    WinCommandesMenus::ExecuterOperation("WinExportation.Exporter", 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(annule + "PERS.TEV"));
+  for (const char* n : {"DISCI.TEV", "CLASSE.TEV", "PCLASSE.TEV", "GROUPE.TEV", "SALLE.TEV", "PERS.TEV"})
+    EXPECT_TRUE(std::filesystem::exists(vs + n)) << n;
+  EXPECT_EQ(std::filesystem::file_size(vs + "PERS.TEV"), FicExportation::TaillePERS);
 }
 
 }  // namespace
