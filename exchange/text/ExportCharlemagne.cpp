@@ -12,7 +12,7 @@
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
-#include "framework/noyau/Patienc2.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -44,6 +44,15 @@ const Traduction::TTexte TextesCharlemagne[] = {
     {"WinExporGenerationBaseCharlemagneEnCours", "Génération de la base Charlemagne en cours..."},
     {"WinExporNomFichierIncorrect", "Nom de fichier incorrect."},
     {"WinExporEcritureFichierImpossible", "Ecriture du fichier impossible."},
+    {"WinExporPreparationDesDonnees", "Préparation des données"},
+    {"WinExporExportationDesProfesseurs", "Exportation des professeurs"},
+    {"WinExporExportationDesClasses", "Exportation des classes"},
+    {"WinExporExportationDesGroupes", "Exportation des groupes"},
+    {"WinExporExportationDesParties", "Exportation des parties de classe"},
+    {"WinExporExportationDesMatieres", "Exportation des matières"},
+    {"WinExporExportationEtablissement", "Exportation de l'établissement"},
+    {"WinExporExportationDesCours", "Exportation des cours"},
+    {"WinExporExportationFinalisation", "Finalisation"},
 };
 
 void InformationCharlemagne(const char* cle) {
@@ -289,7 +298,12 @@ bool CoursCourantExportable() {
          WinCours::EstPlace(c->Etat) && !Zem2DBase::CoursCourantReparti();
 }
 
-std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode) {
+std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode,
+                                                   const std::function<void(const char* cle)>& etapeSuivante) {
+  auto etape = [&etapeSuivante](const char* cle) {
+    if (etapeSuivante) etapeSuivante(cle);
+  };
+  etape("WinExporPreparationDesDonnees");
   TContexteCharlemagne x;
   x.Semaines = WinPeriode::DomaineDeLaPeriode(periode);
   WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(periode);
@@ -297,20 +311,26 @@ std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode) {
   std::vector<std::string> lignes;
   RecenserCharlemagne(x);
   auto ident = [](const auto& r) { return NombreCharlemagne(r.Ident); };
+  etape("WinExporExportationDesProfesseurs");
   SectionCharlemagne(lignes, "PROFESSEUR", WinProfesseur::Unite(), WinProfesseur::IndexNoms, x.Ressources[R::Professeur],
           [&ident](const TProfesseur& p) {
             return LigneCharlemagne({ident(p), CodeCivilite(p.Civilite), MajusculesAnsi(p.Nom.vue()), p.Prenom.str()});
           });
+  etape("WinExporExportationDesClasses");
   SectionCharlemagne(lignes, "CLASSE", WinClasse::Unite(), WinClasse::IndexNom, x.Ressources[R::Classe],
           [&ident](const TClasse& c) { return LigneCharlemagne({ident(c), c.Nom.str()}); });
+  etape("WinExporExportationDesGroupes");
   SectionCharlemagne(lignes, "GROUPE", WinGroupe::Unite(), WinGroupe::IndexNom, x.Ressources[R::Groupe],
           [&ident](const TGroupe& g) { return LigneCharlemagne({ident(g), g.Nom.str()}); });
+  etape("WinExporExportationDesParties");
   SectionCharlemagne(lignes, "PARTIE", WinPartieDeClasse::Unite(), WinPartieDeClasse::IndexPartitionNom,
           x.Ressources[R::PartieDeClasse], [&ident](const TPartieDeClasse& p) { return LigneCharlemagne({ident(p), p.Nom.str()}); });
+  etape("WinExporExportationDesMatieres");
   std::set<std::uint32_t> matieres = x.Matieres;
   matieres.erase(WinMatiere::Unite().NumeroParDefaut());
   SectionCharlemagne(lignes, "MATIERE", WinMatiere::Unite(), WinMatiere::IndexLibelleCode, matieres,
           [&ident](const TMatiere& m) { return LigneCharlemagne({ident(m), m.Libelle.str()}); });
+  etape("WinExporExportationEtablissement");
   const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
   if (const TEtablissement* e = principal ? WinEtablissement::Unite().Vue().Si(principal) : nullptr) {
     const std::string rne = e->NumeroRNE.str();
@@ -327,7 +347,9 @@ std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode) {
       lignes.push_back(LigneCharlemagne({rne, DateCharlemagne(j.DateDebut), DateCharlemagne(j.DateFin)}));
     }
   }
+  etape("WinExporExportationDesCours");
   LignesDesCoursCharlemagne(lignes, x);
+  etape("WinExporExportationFinalisation");
   // Compacted back without resuming a compaction nobody suspended.
   WinCours::CompacterCoursDIdentifiantPartage();
   WinAffDomaine::ActualiserVisibiliteDesCours();
@@ -341,8 +363,13 @@ bool GenererBaseCharlemagne(const std::string& fichier, std::uint32_t periode) {
     return false;
   }
   std::vector<std::string> lignes;
-  Patienc2::ExecuterAvecPatience(Traduction::Traduire("WinExporGenerationBaseCharlemagneEnCours"),
-                                 [&lignes, periode] { lignes = ConstruireBaseCharlemagne(periode); });
+  {
+    const auto fenetre = Patience::CreerFenetrePatience(Traduction::Traduire("WinExporGenerationBaseCharlemagneEnCours"), {});
+    TAffichagePatience affichee(*fenetre);
+    lignes = ConstruireBaseCharlemagne(periode, [&fenetre](const char* cle) {
+      fenetre->SetTexteInfoProgression(Traduction::Traduire(cle));
+    });
+  }
   if (!f.AjouterLignes(lignes)) {
     InformationCharlemagne("WinExporEcritureFichierImpossible");
     return false;

@@ -12,6 +12,7 @@
 // the export driver holds.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,9 @@ namespace WinExpor {
 bool GenererBaseCharlemagne(const std::string& fichier, std::uint32_t periode);
 // The lines of the file, without their line ends: the preparation run, the
 // sections built, the courses compacted back and the displayed domain
-// computed again.
-std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode);
+// computed again. Each step first gives the key of its progress text.
+std::vector<std::string> ConstruireBaseCharlemagne(std::uint32_t periode,
+                                                   const std::function<void(const char* cle)>& etape = {});
 // The current course goes to the file: visible, a teaching course, not a
 // parent, placed, and not one the preparation distributed.
 bool CoursCourantExportable();

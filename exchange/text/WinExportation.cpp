@@ -18,6 +18,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Patienc2.h"
+#include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -372,13 +373,16 @@ void TExportation::ExporterTamrel() {
     for (std::uint32_t rang = 1; rang <= 2; ++rang)
       WinDomaine::DomainesCourants[rang] = WinPeriode::SemainesDesPeriodesRencontrees(WinDomaine::AnneeComplete, rang);
     WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(WinDomaine::PeriodeSelectionnee);
-    Patienc2::ExecuterAvecPatience(
-        " " + Traduction::TraduireFormat("WinExportationRelationsMatieresGenerationBaseNotesEnCours", libelle),
-        [this, &resultat] {
-          Zem2DBase::PreparerExportation(RestreindreAEtablissement);
-          resultat = Zem2DBase::EcrireFichiersTamrel(Dossier, RestreindreAEtablissement);
-          Zem2DBase::TerminerExportation();
-        });
+    const auto fenetre = Patience::CreerFenetrePatience(
+        " " + Traduction::TraduireFormat("WinExportationRelationsMatieresGenerationBaseNotesEnCours", libelle), {});
+    {
+      TAffichagePatience affichee(*fenetre);
+      fenetre->SetTexteInfoProgression(Traduction::Traduire("WinExportationPreparationDonnees"));
+      Zem2DBase::PreparerExportation(RestreindreAEtablissement);
+      fenetre->SetTexteInfoProgression(Traduction::Traduire("WinExportationEcriture"));
+      resultat = Zem2DBase::EcrireFichiersTamrel(Dossier, RestreindreAEtablissement);
+      Zem2DBase::TerminerExportation();
+    }
   }
   Rafraichir();
   if (!resultat.Reussi) SignalerFichier(resultat.Fichier, resultat.Raison);

@@ -882,3 +882,22 @@ TEST_F(Exportation, UnFichierVSImpossibleRendLesCoursEtLaVisibilite) {
 
 }  // namespace
 }  // namespace zem::tests::exportation
+
+namespace zem::tests::exportation {
+namespace {
+
+TEST_F(Charlemagne, ChaqueEtapeDonneSonTexteDeProgressionDansLOrdre) {
+  std::vector<std::string> etapes;
+  WinExpor::ConstruireBaseCharlemagne(WinPeriode::NumeroPeriodeAnneeComplete(),
+                                      [&etapes](const char* cle) { etapes.emplace_back(cle); });
+  EXPECT_EQ(etapes, (std::vector<std::string>{
+                        "WinExporPreparationDesDonnees", "WinExporExportationDesProfesseurs",
+                        "WinExporExportationDesClasses", "WinExporExportationDesGroupes",
+                        "WinExporExportationDesParties", "WinExporExportationDesMatieres",
+                        "WinExporExportationEtablissement", "WinExporExportationDesCours",
+                        "WinExporExportationFinalisation"}));
+  for (const std::string& cle : etapes) EXPECT_NE(Traduction::Traduire(cle), cle) << "a French text for " << cle;
+}
+
+}  // namespace
+}  // namespace zem::tests::exportation
