@@ -1,7 +1,9 @@
 #include "exchange/text/ListeModules.h"
 
+#include "exchange/text/ExportCharlemagne.h"
 #include "exchange/text/VclImportExport.h"
 #include "exchange/text/WinExpor.h"
+#include "exchange/text/WinExportation.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "exchange/text/Zem2DBase.h"
@@ -15,6 +17,8 @@ std::vector<Modules::TModule> ModulesEchangeTexte() {
       {"WinImpor", &WinImpor::Initialiser, &WinImpor::Finaliser},
       {"WinExpor", &WinExpor::Initialiser, &WinExpor::Finaliser},
       {"Zem2DBase", &Zem2DBase::Initialiser, nullptr},
+      {"WinExporCharlemagne", &WinExpor::InitialiserCharlemagne, nullptr},
+      {"WinExportation", &WinExportation::Initialiser, nullptr},
   };
 }
 

@@ -15,6 +15,7 @@
 #include "framework/DateHeure.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -922,6 +923,9 @@ std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avec
 void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
                         std::uint8_t periode, std::int32_t place) {
   Formes::Placer(etat, extrait, semaines, periode, place);
+  // A course placed, moved or unplaced changes the timetable the marks
+  // product's automated export follows.
+  UniteTable::SignalerModificationExport(0);
 }
 
 namespace {

@@ -98,6 +98,8 @@ bool AllerALaPeriodeContenantSemaine(int semaine);
 bool AllerALaPeriodeDeSemaine(std::uint32_t calendrier, int semaine);
 bool AllerALaPeriodeCommencantSemaine(std::uint32_t calendrier, int semaine);
 TypeDomaineHebdomadaire DomaineDeLaPeriode(std::uint32_t periode);
+// The week set of a period (empty for a number that is no period).
+inline TypeDomaineHebdomadaire SemainesPeriode(std::uint32_t periode) { return DomaineDeLaPeriode(periode); }
 void UnionSemainesPeriode(std::uint32_t periode, TypeDomaineHebdomadaire& semaines);
 bool EstClotureePeriodeCourante();
 bool EstPeriodeCloturee(std::uint32_t periode);

@@ -196,6 +196,15 @@ std::uint8_t StatutEtablissementPrincipal();
 std::uint8_t OrigineConstructionEtablissementPrincipal();
 // "<kind> <name> - <NumeroRNE>"; the short one "<kind> <name>".
 std::string DescriptionEtablissementCourant();
+// The label the exports show: "<kind> <name> - <NumeroRNE>".
+inline std::string LibelleCompletEtablissementCourant() { return DescriptionEtablissementCourant(); }
+// The folder of the automated export to the marks product, as typed.
+inline bool ModifierCheminExportTamrelCourant(std::string_view chemin) {
+  return ModifierCheminExportTamrelEtablissementCourant(chemin);
+}
+// The date of the current establishment's GEP files, "dd mmmm yyyy" (the
+// month's name); empty without GEP files.
+inline std::string TexteDateFichiersGEP() { return DateFichiersGEPEtablissementCourant("dd mmmm yyyy"); }
 std::string DescriptionCourteEtablissementCourant();
 std::string DescriptionCourteEtablissement(std::uint32_t numero);
 

@@ -742,10 +742,10 @@ void InitialiserInfosBase(std::int32_t base) {
   r.PrevisionParClasses = 0;
   r.OptionDetailMEF = 0;
   r.DatePrevision = 0;
-  r.ExportNotes[0] = 0;
-  r.ExportNotes[1] = 3;
-  r.ExportNotes[2] = 0;
-  r.ExportNotes[3] = 0;
+  r.ExportAutoActif = 0;
+  r.ExportAutoChangements = 3;
+  r.ExportAutoAEnregistrement = 0;
+  r.ExportAutoUnSeulJeu = 0;
   r.DerniereMAJSMS = 0;
   Services.InitialiserEnTete(r);
 }

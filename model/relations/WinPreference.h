@@ -248,8 +248,14 @@ struct TypeInfosBase {
   std::uint8_t OptionDetailMEF;
   std::uint8_t Reserve7938[6];
   TDateTime DatePrevision;  // of the preparation of next year's class list
-  // The automatic export to the marks software (the second byte holds two flags).
-  std::uint8_t ExportNotes[4];
+  // The automated export to the marks software: on or off; the changes that
+  // trigger it (bit 0 the timetable, bit 1 the teachers' absences); at each
+  // save (1) or each close (0); with two establishments, one set of files
+  // for both (1) or one per establishment (0).
+  std::uint8_t ExportAutoActif;
+  std::uint8_t ExportAutoChangements;
+  std::uint8_t ExportAutoAEnregistrement;
+  std::uint8_t ExportAutoUnSeulJeu;
   std::uint8_t Reserve7956[4];
   TDateTime DerniereMAJSMS;   // last update of the SMS sending states
   std::uint32_t FichierHTML;  // 0: see the file's comment
@@ -307,7 +313,8 @@ static_assert(offsetof(TypeInfosBase, EnTete) == 7508);
 static_assert(offsetof(TypeInfosBase, CalculRencontres) == 7932);
 static_assert(offsetof(TypeInfosBase, PrevisionParClasses) == 7936);
 static_assert(offsetof(TypeInfosBase, DatePrevision) == 7944);
-static_assert(offsetof(TypeInfosBase, ExportNotes) == 7952);
+static_assert(offsetof(TypeInfosBase, ExportAutoActif) == 7952);
+static_assert(offsetof(TypeInfosBase, ExportAutoUnSeulJeu) == 7955);
 static_assert(offsetof(TypeInfosBase, DerniereMAJSMS) == 7960);
 static_assert(offsetof(TypeInfosBase, FichierHTML) == 7968);
 

@@ -767,6 +767,17 @@ TEST_F(EditionsDesCours, AChildsCopyKeepsTheValuesOfItsLinks) {
   EXPECT_EQ(professeurs, 1);
 }
 
+TEST_F(EditionsDesCours, PlacingOrUnplacingACourseIsToldToTheExport) {
+  std::vector<int> exports;
+  const TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport,
+                                               [&](int genre) { exports.push_back(genre); });
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  C::PlacerCoursCourant(C::Pose, true, Annee, WinFrequence::SemaineAB, 3);
+  EXPECT_EQ(exports, std::vector<int>{0});
+  C::PlacerCoursCourant(C::NonPlace, false, Annee, WinFrequence::SemaineAB, C::PlaceNonPlace());
+  EXPECT_EQ(exports, (std::vector<int>{0, 0}));
+}
+
 TEST_F(EditionsDesCours, PlacedCoursesArePlacedAgainWhereThePlacementAcceptsThem) {
   const TypeDomaineHebdomadaire annee = WinPreference::InfosBaseCourante().SemainesAnnee;
   struct Cas {

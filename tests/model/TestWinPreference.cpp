@@ -131,10 +131,10 @@ TypeInfosBase Reference() {
   r.PrevisionParClasses = 1;
   r.OptionDetailMEF = 1;
   r.DatePrevision = 44000.0;
-  r.ExportNotes[0] = 1;
-  r.ExportNotes[1] = 2;
-  r.ExportNotes[2] = 3;
-  r.ExportNotes[3] = 4;
+  r.ExportAutoActif = 1;
+  r.ExportAutoChangements = 2;
+  r.ExportAutoAEnregistrement = 3;
+  r.ExportAutoUnSeulJeu = 4;
   r.DerniereMAJSMS = 44100.75;
   return r;
 }
@@ -392,7 +392,7 @@ TEST_F(Parametres, EachVersionReadsItsOwnLayout) {
     EXPECT_EQ(lu.EnTete.LargeurLogo,
               c.Avant12 ? defaut.EnTete.LargeurLogo : Reference().EnTete.LargeurLogo);
     EXPECT_EQ(lu.PrevisionParClasses, c.Avant12 ? 0 : 1);
-    EXPECT_EQ(lu.ExportNotes[1], c.Avant12 ? 3 : 2);
+    EXPECT_EQ(lu.ExportAutoChangements, c.Avant12 ? 3 : 2);
     EXPECT_EQ(logos, c.Avant12 ? 0 : 1);
     EXPECT_EQ(lu.DerniereMAJSMS, c.DateSMS ? 44100.75 : 0.0);
     EXPECT_EQ(WinPreference::FichierHTML(0), c.PageWeb ? "publication/index.html" : "");
@@ -730,7 +730,7 @@ TEST_F(Parametres, DefaultsOfASlot) {
   EXPECT_FALSE(r.CommentaireFichier.empty());
   EXPECT_EQ(r.NomsExtractions[6].str(), "...");
   EXPECT_EQ(r.NomSemaineA.str(), "Q1");
-  EXPECT_EQ(r.ExportNotes[1], 3);
+  EXPECT_EQ(r.ExportAutoChangements, 3);
   EXPECT_EQ(r.FormatGEP, 7);
 
   WinPreference::FichierHTML(0) = "racine.htm";

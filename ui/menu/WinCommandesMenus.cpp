@@ -220,7 +220,9 @@ const TCommande TableCommandes[] = {
     // Exchanges and services.
     {"CmdExporterVersTAMRELClick", "WinExportation.ExporterTamrel", A::Tag, 0, C::Jamais, 0,
      nullptr, true},
-    {"CmdExporterVersCharlemagneClick", "WinExportation.ExporterCharlemagne"},
+    {"CmdExporterVersCharlemagneClick", "WinExportation.ExporterCharlemagne", A::Aucun, 0, C::Jamais, 0,
+     nullptr, true},
+    {"CmdExporterClick", "WinExportation.Exporter", A::Tag, 0, C::Jamais, 0, nullptr, true},
     {"CmdConstruirePrevisionnelClick", "FicBasesGEP1.OuvrirPourPrevisionnel", A::Aucun, 0,
      C::Jamais, 0, nullptr, true},
     {"CmdImporter2BaseGEPClick", "FicBasesGEP1.OuvrirPourDeuxiemeBase", A::Aucun, 0, C::Jamais, 0,
