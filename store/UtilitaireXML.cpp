@@ -389,8 +389,17 @@ bool TDocumentXML::Enregistrer(std::string_view nomFichier) const {
   const std::string cible = Utf8(nomFichier);
   const std::string temporaire = cible + ".tmp";
   const char* codage = doc_->encoding ? reinterpret_cast<const char*>(doc_->encoding) : "UTF-8";
-  if (xmlSaveFormatFileEnc(temporaire.c_str(), doc_, codage, 1) < 0 ||
-      std::rename(temporaire.c_str(), cible.c_str()) != 0) {
+  // The file is opened here rather than by the library, which leaks the
+  // encoder of a file it cannot create.
+  std::FILE* f = std::fopen(temporaire.c_str(), "wb");
+  if (!f) return false;
+  xmlCharEncodingHandlerPtr encodeur = xmlFindCharEncodingHandler(codage);
+  xmlOutputBufferPtr sortie = encodeur ? xmlOutputBufferCreateFile(f, encodeur) : nullptr;
+  if (!sortie && encodeur) xmlCharEncCloseFunc(encodeur);
+  // The buffer, closed by the save, closes the encoder but not the file.
+  const bool ecrit = sortie && xmlSaveFormatFileTo(sortie, doc_, codage, 1) >= 0;
+  const bool ferme = std::fclose(f) == 0;
+  if (!ecrit || !ferme || std::rename(temporaire.c_str(), cible.c_str()) != 0) {
     unlink(temporaire.c_str());
     return false;
   }
