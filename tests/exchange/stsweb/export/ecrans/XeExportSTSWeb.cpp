@@ -42,6 +42,7 @@
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/UtilitaireXML.h"
 #include "store/WinOuverture.h"
@@ -187,8 +188,7 @@ TEST_F(ExportSansAssistant, TheMenusCommandShowsTheWindowAndWritesTheFileInTheFo
   EXPECT_EQ(v.Case, "Exporter les cours non conformes");
   EXPECT_TRUE(v.CaseCochee);
   // Nothing exported before: the name proposed in the base's folder.
-  EXPECT_EQ(FIO::NomSeul(v.Propose), nom);
-  EXPECT_NE(FIO::Dossier(v.Propose), FIO::Dossier(FIO::JoindreChemin(choisi, nom)));
+  EXPECT_EQ(v.Propose, FIO::JoindreChemin(MultiFichier::FichiersZEM().RepertoireBase(0), nom));
 
   const std::string fichier = FIO::JoindreChemin(choisi, nom);
   ASSERT_TRUE(std::filesystem::exists(fichier));
