@@ -6,6 +6,7 @@
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
+#include "exchange/stsweb/export/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
                        zem::ModulesCoursComplexeEcrans(),
                        zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
                        zem::ModulesConseilsSelection(), zem::ModulesCorrespondancesGEPEcrans(),
-                       zem::ModulesImportGEPEcrans(), zem::ModulesExportGEPEcrans(), zem::ModulesSconetEcrans()}));
+                       zem::ModulesImportGEPEcrans(), zem::ModulesExportGEPEcrans(), zem::ModulesSconetEcrans(),
+                       zem::ModulesExportSTSWebEcrans()}));
 }

@@ -4,6 +4,7 @@
 #include "exchange/gep/import/ecrans/ListeModulesEcrans.h"
 #include "exchange/gep/screens/ecrans/ListeModulesEcrans.h"
 #include "exchange/objectmodel/sconet/ecrans/ListeModulesEcrans.h"
+#include "exchange/stsweb/export/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "support/Principal.h"
@@ -26,7 +27,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
                               ModulesAbsencesEcrans(), ModulesImpressionsAbsences(), ModulesCoursComplexeEcrans(),
                               ModulesPolesEcrans(), ModulesCorrespondancesGEPEcrans(),
-                              ModulesImportGEPEcrans(), ModulesExportGEPEcrans(), ModulesSconetEcrans()});
+                              ModulesImportGEPEcrans(), ModulesExportGEPEcrans(), ModulesSconetEcrans(),
+                              ModulesExportSTSWebEcrans()});
 }
 
 }  // namespace zem::tests

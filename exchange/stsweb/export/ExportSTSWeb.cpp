@@ -535,7 +535,7 @@ bool CodeGroupeSTS(TImportExport& ie, bool avecFiltre, std::uint32_t& groupeSTS,
 
 void Initialiser() {
   Crochets::Declarer("ExportSTSWeb::Services", "zem_exchange_stsweb_export", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirFichier)});
+                     {ZEM_CROCHET(TServices, ChoisirFichier, "FicExportSTSWeb")});
   Services = {};
   Traduction::AjouterTextes(TextesExportSTSWeb);
 }
