@@ -212,14 +212,26 @@ void BM_MatieresGepRetrieesParColonneGep(benchmark::State& state) {
   }
   const char* colonnes[] = {"ColMatiereLibelleMatiereGEP", "ColMatiereCodeMatiereGEP"};
   const int lignes = l.Lignes();
+  // A subject selected, which each sort finds again.
+  TXeSkinListe& liste = *fiche->ListeGEPMatiere;
+  liste.ViderSelection();
+  liste.SelectionnerLigne(lignes / 2);
+  const auto selectionnee = [&] {
+    return liste.NombreLignesSelectionnees() == 1
+               ? WinAffMatiere::SourceMatieres().Numero(
+                     static_cast<std::uint32_t>(liste.LigneSelectionnee(1)))
+               : 0;
+  };
+  const std::uint32_t matiere = selectionnee();
   std::size_t i = 0;
   for (auto _ : state) {
-    fiche->ListeGEPMatiere->SetColonneTri(1, colonnes[i % 2]);
+    liste.SetColonneTri(1, colonnes[i % 2]);
     fiche->ListeGEPMatiereSurTrierColonnes();
     ++i;
     if (l.Lignes() != lignes) state.SkipWithError("the sort changed the rows");
+    if (selectionnee() != matiere) state.SkipWithError("the subject selected was lost");
   }
-  if (lignes <= 0) state.SkipWithError("the list shows no row");
+  if (lignes <= 0 || matiere == 0) state.SkipWithError("the list shows no row");
   state.counters["lignes"] = lignes;
   l.Groupes->QuitterAffichage();
 }
