@@ -2285,6 +2285,11 @@ void TZemStringList::SetColonneEditable(int Numero, bool Valeur) {
   if (TColonneNommee* c = Colonne(Numero)) c->Editable = Valeur && c->ProcEdition;
 }
 
+bool TZemStringList::ColonneEditableParNom(const std::string& Nom) const {
+  const TColonneNommee* c = Colonne(NumeroColonne(Nom));
+  return c && c->ProcEdition && c->Editable;
+}
+
 void TZemStringList::SetColonneEditableParNom(const std::string& Nom, bool Valeur) {
   const int n = NumeroColonne(Nom);
   if (n > 0) SetColonneEditable(n, Valeur);

@@ -570,6 +570,8 @@ class TZemStringList : public TZemDrawList {
   bool ColonneAffichableParNom(const std::string& Nom) const;
   void SetColonneAffichableParNom(const std::string& Nom, bool Valeur);
   void SetColonneEditable(int Numero, bool Valeur);
+  // Whether a cell of the named column can be entered: an edit procedure given, not switched off.
+  bool ColonneEditableParNom(const std::string& Nom) const;
   void SetColonneEditableParNom(const std::string& Nom, bool Valeur);
   void SetOrdreSaisie(int NumeroColonne, int Rang);
   std::string NomColonneEnX(int X) const;

@@ -167,6 +167,9 @@ class TXeSkinListe : public QFrame {
   void SetColonneAffichableParNom(const std::string& Nom, bool Valeur) {
     liste_->SetColonneAffichableParNom(Nom, Valeur);
   }
+  bool ColonneEditableParNom(const std::string& Nom) const {
+    return liste_->ColonneEditableParNom(Nom);
+  }
   void SetColonneEditableParNom(const std::string& Nom, bool Valeur) {
     liste_->SetColonneEditableParNom(Nom, Valeur);
   }

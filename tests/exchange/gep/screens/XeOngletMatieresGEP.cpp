@@ -714,6 +714,34 @@ TEST_F(OngletClassesGEP, OneClassSelectedAloneEnablesTheButton) {
   }
 }
 
+// Only the GEP cell is entered, and only in a base open for changes: the
+// class's name is changed in the classes' own list, never beside its
+// division.
+TEST_F(OngletClassesGEP, OnlyTheGEPCellIsEntered) {
+  struct Cas {
+    const char* colonne;
+    bool consultation;
+    bool editable;
+  };
+  const Cas cas[] = {
+      {"ColClasseNom", false, false},
+      {"ColClassesSeparateur", false, false},
+      {"ColClasseNomDivisionGEP", false, true},
+      {"ColClasseNom", true, false},
+      {"ColClasseNomDivisionGEP", true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.colonne) + (c.consultation ? ", consultation" : ""));
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    EntrerClasses();
+    const TXeSkinListe& l = *classes_->Panneaux->Liste;
+    ASSERT_GT(l.NumeroColonne(c.colonne), 0);
+    EXPECT_EQ(l.ColonneEditableParNom(c.colonne), c.editable);
+    groupes_->QuitterAffichage();
+  }
+}
+
 // The button links the class selected to the division chosen, whose cell
 // then shows it.
 TEST_F(OngletClassesGEP, TheButtonLinksTheDivisionChosen) {
