@@ -244,7 +244,9 @@ const TCommande TableCommandes[] = {
      C::Jamais, 0, nullptr, true},
     {"CmdImportSTSVSProfClick", "FrameChoixImportSTSWEB.MettreAJourVS", A::Constante, 4, C::Jamais, 0,
      nullptr, true},
-    {"ExporteraveclassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 8},
+    // The wizard installs its own entry, which runs the export in its mode 8;
+    // until then the item stays disabled rather than running nothing.
+    {"ExporteraveclassistantSTSWEBClick", "TFicheSTSWEBAssistantExport.Executer", A::Constante, 8},
     {"ExportersanslassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 9},
     {"CmdModeConsultClick", "FicModeConsult.EditerModesConsultation"},
     {"EnvoiBaseAssistance1Click", "FicAffEnvoiBaseAssistance.EnvoyerBase"},

@@ -36,7 +36,7 @@ void Initialiser() {
   // The wizard's command shares the operation with its own mode, which the
   // engine runs (9 without the wizard, 8 with it).
   WinCommandesMenus::DefinirOperation("FrameChoixImportSTSWEB.Exporter", [](std::int32_t mode) {
-    if (mode == 8 || mode == 9) Exporter(static_cast<std::uint8_t>(mode), WinCommandesMenus::TagEnCours());
+    if (mode == 9) Exporter(static_cast<std::uint8_t>(mode), WinCommandesMenus::TagEnCours());
   });
 }
 
