@@ -448,16 +448,22 @@ void Initialiser() {
   WinFichier::Services.ExporterSurEnregistrement = [] { WinExportation::ExporterAutomatiquement(true); };
   WinFichier::Services.ExporterSurFermeture = [] { WinExportation::ExporterAutomatiquement(false); };
   using WinCommandesMenus::DefinirOperation;
-  // The marks product: the item's establishment when the base holds
-  // several, -1 all of them in one set, else the main one.
-  DefinirOperation("WinExportation.ExporterTamrel", [](std::int32_t tag) {
-    std::int32_t etablissement = WinExportation::EtablissementPrincipal;
-    if (tag == WinExportation::TousLesEtablissements)
-      etablissement = tag;
-    else if (tag > 0 && WinEtablissement::EstMultiEtablissement() &&
-             WinEtablissement::Unite().Existe(static_cast<std::uint32_t>(tag)))
-      etablissement = tag;
-    WinExportation::Exporter(WinExportation::GenreTamrel, etablissement);
+  // The item's establishment when the base holds several, else the main one.
+  const auto etablissementDeLItem = [](std::int32_t tag) {
+    if (tag > 0 && WinEtablissement::EstMultiEtablissement() &&
+        WinEtablissement::Unite().Existe(static_cast<std::uint32_t>(tag)))
+      return tag;
+    return WinExportation::EtablissementPrincipal;
+  };
+  // The marks product: -1 all the establishments in one set.
+  DefinirOperation("WinExportation.ExporterTamrel", [etablissementDeLItem](std::int32_t tag) {
+    WinExportation::Exporter(WinExportation::GenreTamrel,
+                             tag == WinExportation::TousLesEtablissements ? tag : etablissementDeLItem(tag));
+  });
+  // GEP without the wizard: the driver's checks refuse a base whose GEP
+  // data are absent or of another version, with their message.
+  DefinirOperation("WinExportation.ExporterGEP", [etablissementDeLItem](std::int32_t tag) {
+    WinExportation::Exporter(WinExportation::GenreGEP, etablissementDeLItem(tag));
   });
   DefinirOperation("WinExportation.ExporterCharlemagne",
                    [](std::int32_t) { WinExportation::Exporter(WinExportation::GenreCharlemagne); });

@@ -454,6 +454,27 @@ TEST_F(FicheExportation, LExportSansAssistantDuFichierNationalParLaMemeFenetre) 
 namespace zem::tests {
 namespace {
 
+// Fichier › GEP › "Exporter sans l'assistant" runs the driver's GEP export;
+// while the base does not know the version of its GEP data, the export is
+// refused with its message and no window opens.
+TEST_F(FicheExportation, LExportGEPSansAssistantDuMenu) {
+  ASSERT_NE(WinCommandesMenus::Commande("CmdExporterGEPClick"), nullptr);
+  ASSERT_TRUE(WinCommandesMenus::OperationDefinie(WinCommandesMenus::Commande("CmdExporterGEPClick")->Operation));
+  bool fenetre = false;
+  SurFenetreModale([&fenetre](QWidget* w) {
+    fenetre = true;
+    w->close();
+  });
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdExporterGEPClick", 0));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  const std::string nom = "GEP";
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+            Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom));
+  EXPECT_FALSE(fenetre);
+}
+
 // From the menu's operation to the files: the window shown modally, a
 // period chosen, Exporter pressed, the six files written into the folder
 // typed; cancelled, nothing is written.
