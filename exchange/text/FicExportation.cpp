@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
@@ -29,6 +28,7 @@
 #include "store/WinFichier.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/PictogrammesExport.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -68,22 +68,6 @@ const Traduction::TTexte TextesFicExportation[] = {
 };
 
 constexpr int Largeur = 460;
-
-// The pictures of the three export statuses, drawn as the course list's
-// column draws them: a letter on white.
-QPixmap PictogrammeStatut(const char* lettre, QColor couleur) {
-  QPixmap p(16, 16);
-  p.fill(Qt::white);
-  QPainter c(&p);
-  c.setPen(couleur);
-  c.drawRect(0, 0, 15, 15);
-  QFont f = c.font();
-  f.setBold(true);
-  f.setPixelSize(12);
-  c.setFont(f);
-  c.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, VersQString(lettre));
-  return p;
-}
 
 std::string AvecSeparateur(std::string d) {
   if (!d.empty() && d.back() != FIO::Separateur) d += FIO::Separateur;
@@ -129,9 +113,10 @@ TFicheExportation::TFicheExportation(QWidget* owner) : TXeSkinFormArrondie(owner
   Imageservice = etiquette(PanelText, "Imageservice", 0, 0, 16, 16);
   ImageZEM = etiquette(PanelText, "ImageZEM", 0, 0, 16, 16);
   ImagePasExporter = etiquette(PanelText, "ImagePasExporter", 0, 0, 16, 16);
-  Imageservice->setPixmap(PictogrammeStatut("S", Qt::black));
-  ImageZEM->setPixmap(PictogrammeStatut("E", Qt::black));
-  ImagePasExporter->setPixmap(PictogrammeStatut("X", QColor(0xC0, 0, 0)));
+  // The course list's pictures of the three statuses counted.
+  Imageservice->setPixmap(PictogrammesExport::Pictogramme(PictogrammesExport::TStatut::Service));
+  ImageZEM->setPixmap(PictogrammesExport::Pictogramme(PictogrammesExport::TStatut::Cours));
+  ImagePasExporter->setPixmap(PictogrammesExport::Pictogramme(PictogrammesExport::TStatut::PasExporte));
   for (QLabel* i : {Imageservice, ImageZEM, ImagePasExporter}) i->hide();
   PanelCtrl = new QWidget(PanelText);
   PanelCtrl->setObjectName(QStringLiteral("PanelCtrl"));
@@ -463,16 +448,22 @@ void Initialiser() {
   WinFichier::Services.ExporterSurEnregistrement = [] { WinExportation::ExporterAutomatiquement(true); };
   WinFichier::Services.ExporterSurFermeture = [] { WinExportation::ExporterAutomatiquement(false); };
   using WinCommandesMenus::DefinirOperation;
-  // The marks product: the item's establishment when the base holds
-  // several, -1 all of them in one set, else the main one.
-  DefinirOperation("WinExportation.ExporterTamrel", [](std::int32_t tag) {
-    std::int32_t etablissement = WinExportation::EtablissementPrincipal;
-    if (tag == WinExportation::TousLesEtablissements)
-      etablissement = tag;
-    else if (tag > 0 && WinEtablissement::EstMultiEtablissement() &&
-             WinEtablissement::Unite().Existe(static_cast<std::uint32_t>(tag)))
-      etablissement = tag;
-    WinExportation::Exporter(WinExportation::GenreTamrel, etablissement);
+  // The item's establishment when the base holds several, else the main one.
+  const auto etablissementDeLItem = [](std::int32_t tag) {
+    if (tag > 0 && WinEtablissement::EstMultiEtablissement() &&
+        WinEtablissement::Unite().Existe(static_cast<std::uint32_t>(tag)))
+      return tag;
+    return WinExportation::EtablissementPrincipal;
+  };
+  // The marks product: -1 all the establishments in one set.
+  DefinirOperation("WinExportation.ExporterTamrel", [etablissementDeLItem](std::int32_t tag) {
+    WinExportation::Exporter(WinExportation::GenreTamrel,
+                             tag == WinExportation::TousLesEtablissements ? tag : etablissementDeLItem(tag));
+  });
+  // GEP without the wizard: the driver's checks refuse a base whose GEP
+  // data are absent or of another version, with their message.
+  DefinirOperation("WinExportation.ExporterGEP", [etablissementDeLItem](std::int32_t tag) {
+    WinExportation::Exporter(WinExportation::GenreGEP, etablissementDeLItem(tag));
   });
   DefinirOperation("WinExportation.ExporterCharlemagne",
                    [](std::int32_t) { WinExportation::Exporter(WinExportation::GenreCharlemagne); });

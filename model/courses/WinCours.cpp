@@ -402,12 +402,18 @@ bool VerifierCours(bool corriger, bool signaler);
 
 TDescriptionTable Description() {
   TDescripteur<TCours> t(NomTable, CodeTable, "Cours", "Cours", "le cours");
-  t.Modificateur(ChampDomaineCours, &TCours::DomaineCours)
+  // The weeks, the length, the state and the week of a course are its
+  // timetable: the marks product's automated export follows them, whoever
+  // changes them (by hand, a calculation written back, a course reshaped).
+  const auto emploiDuTemps = [] {
+    return TOptionsModificateur{.Effet = [] { UniteTable::SignalerModificationExport(0); }};
+  };
+  t.Modificateur(ChampDomaineCours, &TCours::DomaineCours, emploiDuTemps())
       .Modificateur(ChampDomainePotentiel, &TCours::DomainePotentiel)
-      .Modificateur(ChampDuree, &TCours::Duree)
+      .Modificateur(ChampDuree, &TCours::Duree, emploiDuTemps())
       .Modificateur(ChampLibelleCours, &TCours::LibelleCours)
-      .Modificateur(ChampEtat, &TCours::Etat)
-      .Modificateur(ChampPeriode, &TCours::Periode)
+      .Modificateur(ChampEtat, &TCours::Etat, emploiDuTemps())
+      .Modificateur(ChampPeriode, &TCours::Periode, emploiDuTemps())
       .Modificateur(ChampModeRepartition, &TCours::ModeRepartition,
                     TOptionsModificateur{.Liste = true})
       .Modificateur(ChampModaliteDElection, &TCours::ModaliteDElection)

@@ -280,6 +280,18 @@ void AccorderLienDeplace();
 TLien LienAvantDeplacement{};  // the moved link as it was, noted before the move
 // Before a link's course or resource changes: what it was and the groups it
 // completes (admits every value).
+// The resources of a course, their weeks and their subject go out with its
+// timetable to the marks product: a change of them is told to its automated
+// export.
+void SignalerExport() { UniteTable::SignalerModificationExport(0); }
+
+// A link moved to another course or resource: agreed with its new course,
+// and told to the export.
+void EffetDeplacement() {
+  AccorderLienDeplace();
+  SignalerExport();
+}
+
 bool NoterAvantDeplacement(const void* article, const void*) {
   LienAvantDeplacement = *static_cast<const TLien*>(article);
   NoterGroupesDuLienSupprime(Unite().NumeroCourant());
@@ -292,7 +304,7 @@ TDescriptionTable Description() {
   // A link moved to another course, or given another resource, takes with it
   // what a component's deletion takes from the course it leaves, and agrees
   // with its course as the checks would make it.
-  const TOptionsModificateur deplacement{.Effet = &AccorderLienDeplace,
+  const TOptionsModificateur deplacement{.Effet = &EffetDeplacement,
                                          .Admettre = &NoterAvantDeplacement};
   t.Modificateur(ChampCours, &TLien::Cours, deplacement)
       .Modificateur(ChampRessource, &TLien::Ressource, deplacement)
@@ -300,12 +312,12 @@ TDescriptionTable Description() {
                     std::function<void(TLien&, const TypeDomaineHebdomadaire&)>(
                         [](TLien& l, const TypeDomaineHebdomadaire& semaines) {
                           l.DomaineRelation = SemainesAccordees(l.Cours, semaines);
-                        }))
+                        }),
+                    TOptionsModificateur{.Effet = &SignalerExport})
       .Modificateur(ChampAlternance, &TLien::Alternance)
       .Modificateur(ChampPonderation, &TLien::Ponderation)
       .Modificateur(ChampMatiere, &TLien::Matiere,
-                    TOptionsModificateur{.Effet =
-                                             [] { UniteTable::SignalerModificationExport(0); }})
+                    TOptionsModificateur{.Effet = &SignalerExport})
       .Modificateur(ChampNomGroupe, &TLien::NomGroupe, TOptionsModificateur{.Comparer = true})
       .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire,
                     TOptionsModificateur{.Comparer = true});
@@ -442,7 +454,10 @@ TDescriptionTable Description() {
   t.D.ApresSuppression = [](std::uint32_t) {
     RetirerGroupesIncomplets();
     RetirerCoEnseignementIncompatible();
+    SignalerExport();
   };
+  t.D.ApresCreation = &SignalerExport;
+  t.D.ApresInsertion = &SignalerExport;
   t.D.Invariant = &SansDoublon;
   t.D.VerifierAutres = &VerifierSuiteRelationCourante;
   t.D.VerifierTable = &VerifierTableRelationCoursRessource;
@@ -1804,7 +1819,7 @@ bool ModifierRessourceRelationCourante(std::uint32_t ressource, std::uint8_t gen
         l->Ressource = ressource;
         l->GenreRessource = genre;
       },
-      &AccorderLienDeplace);
+      &EffetDeplacement);
 }
 
 bool ModifierAlternanceRelationCourante(std::uint32_t alternance) {

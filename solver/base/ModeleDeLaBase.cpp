@@ -470,6 +470,9 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
     if (k.Place == m.Place[c]) continue;
     k.Place = m.Place[c];
     if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+    // A child moved in its parent moves in the week: the timetable changed
+    // even when its parent stays where it was.
+    UniteTable::SignalerModificationExport(0);
   }
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "BaseImport.h"
+#include "support/ReponsesScriptees.h"
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/FicExportation.h"
 #include "exchange/text/WinExportation.h"
@@ -35,6 +37,7 @@
 #include <filesystem>
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/PictogrammesExport.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinEdit.h"
 
@@ -190,6 +193,52 @@ TEST_F(FicheExportation, LesTroisComptesDesStatutsDExport) {
                        Traduction::TraduireFormat("FicExportationTextMessageTAMRELZEM", 1) + "\r\n" + blancs +
                        Traduction::TraduireFormat("FicExportationTextMessageTAMRELPasExporter", 1) + "\r\n");
   EXPECT_FALSE(f->Imageservice->isHidden());
+}
+
+// The window counts the courses under the very pictures the course list
+// draws for their statuses; the three are told apart, and a warning puts
+// its letter in red.
+TEST_F(FicheExportation, LesImagesDesStatutsSontCellesDeLaListeDesCours) {
+  namespace P = PictogrammesExport;
+  TExportation e(E::GenreTamrel);
+  auto f = Ouvrir(e);
+  const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+  const QImage service = image(P::Pictogramme(P::TStatut::Service)), cours = image(P::Pictogramme(P::TStatut::Cours)),
+               exclu = image(P::Pictogramme(P::TStatut::PasExporte));
+  EXPECT_EQ(image(f->Imageservice->pixmap()), service);
+  EXPECT_EQ(image(f->ImageZEM->pixmap()), cours);
+  EXPECT_EQ(image(f->ImagePasExporter->pixmap()), exclu);
+  EXPECT_NE(service, cours);
+  EXPECT_NE(service, exclu);
+  EXPECT_NE(cours, exclu);
+  // What each picture holds: black, red, none of either.
+  const auto couleurs = [](const QImage& i) {
+    bool rouge = false, noir = false;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x) {
+        const QColor c = i.pixelColor(x, y);
+        rouge = rouge || (c.red() > 160 && c.green() < 90 && c.blue() < 90);
+        noir = noir || (c.red() < 60 && c.green() < 60 && c.blue() < 60);
+      }
+    return std::pair{noir, rouge};
+  };
+  struct Cas {
+    const char* Quoi;
+    P::TStatut Statut;
+    bool Avertissement, Noir, Rouge;
+  };
+  const Cas cas[] = {
+      {"service", P::TStatut::Service, false, true, false},
+      {"service with a warning", P::TStatut::Service, true, false, true},
+      {"timetable", P::TStatut::Cours, false, true, false},
+      {"timetable with a warning", P::TStatut::Cours, true, false, true},
+      {"kept out", P::TStatut::PasExporte, false, false, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    EXPECT_EQ(couleurs(image(P::Pictogramme(k.Statut, k.Avertissement))), std::pair(k.Noir, k.Rouge));
+  }
+  EXPECT_NE(image(P::Pictogramme(P::TStatut::Service, true)), image(P::Pictogramme(P::TStatut::Cours, true)));
 }
 
 TEST_F(FicheExportation, LesDestinationsRetenuesPourLaProchaineFois) {
@@ -404,6 +453,27 @@ TEST_F(FicheExportation, LExportSansAssistantDuFichierNationalParLaMemeFenetre) 
 
 namespace zem::tests {
 namespace {
+
+// Fichier › GEP › "Exporter sans l'assistant" runs the driver's GEP export;
+// while the base does not know the version of its GEP data, the export is
+// refused with its message and no window opens.
+TEST_F(FicheExportation, LExportGEPSansAssistantDuMenu) {
+  ASSERT_NE(WinCommandesMenus::Commande("CmdExporterGEPClick"), nullptr);
+  ASSERT_TRUE(WinCommandesMenus::OperationDefinie(WinCommandesMenus::Commande("CmdExporterGEPClick")->Operation));
+  bool fenetre = false;
+  SurFenetreModale([&fenetre](QWidget* w) {
+    fenetre = true;
+    w->close();
+  });
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdExporterGEPClick", 0));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  const std::string nom = "GEP";
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+            Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom));
+  EXPECT_FALSE(fenetre);
+}
 
 // From the menu's operation to the files: the window shown modally, a
 // period chosen, Exporter pressed, the six files written into the folder

@@ -778,6 +778,52 @@ TEST_F(EditionsDesCours, PlacingOrUnplacingACourseIsToldToTheExport) {
   EXPECT_EQ(exports, (std::vector<int>{0, 0}));
 }
 
+// Every way the timetable of a course changes reaches the export as a change
+// of the timetable (never of the absences); what the export does not follow
+// tells it nothing.
+TEST_F(EditionsDesCours, EveryChangeOfATimetableIsToldToTheExport) {
+  std::vector<int> exports;
+  const TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport,
+                                               [&](int genre) { exports.push_back(genre); });
+  const auto salle = [this] {
+    const std::vector<std::uint32_t> liens = L::RelationsDuCours(francais_, L::Salle);
+    return !liens.empty() && L::Unite().AllerA(liens.front());
+  };
+  struct Cas {
+    const char* Quoi;
+    std::function<bool()> Changer;
+    bool Dit;
+  };
+  const Cas cas[] = {
+      {"its length", [] { return C::ModifierDureeCoursCourant(3); }, true},
+      {"its week", [] { return C::ModifierPeriodeCoursCourant(WinFrequence::SemaineA); }, true},
+      {"its weeks", [] { return C::ModifierDomaineCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 20)); },
+       true},
+      {"its state", [] { return C::ModifierEtatCoursCourant(C::EnEchec); }, true},
+      {"a resource given", [this] { return L::CreerRelation(francais_, martin_, L::Professeur, Annee); },
+       true},
+      {"a room changed", [&] { return salle() && L::ModifierRessourceRelationCourante(labo_, L::Salle); },
+       true},
+      {"the weeks of a room",
+       [&] { return salle() && L::ModifierDomaineRelationCourante(TypeDomaineHebdomadaire::Intervalle(1, 10)); },
+       true},
+      {"a room taken away", [&] { return salle() && L::SupprimerRelationCourante(true, false); }, true},
+      {"whether it may be split", [] { return C::ModifierFractionnableCoursCourant(!C::Unite().Tampon()->Fractionnable); }, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    ASSERT_TRUE(C::AllerAuCours(francais_));
+    exports.clear();
+    ASSERT_TRUE(k.Changer());
+    if (k.Dit) {
+      EXPECT_FALSE(exports.empty());
+      EXPECT_EQ(std::count(exports.begin(), exports.end(), 0), static_cast<std::ptrdiff_t>(exports.size()));
+    } else {
+      EXPECT_EQ(exports, std::vector<int>{});
+    }
+  }
+}
+
 TEST_F(EditionsDesCours, PlacedCoursesArePlacedAgainWhereThePlacementAcceptsThem) {
   const TypeDomaineHebdomadaire annee = WinPreference::InfosBaseCourante().SemainesAnnee;
   struct Cas {

@@ -186,7 +186,9 @@ TEST_F(LiensDesCours, SettersCheckTheirValueAndWriteOnlyWhatTheySay) {
   EXPECT_FALSE(l.RessourceObligatoire);
   EXPECT_EQ(l.Ressource, s2_);
   EXPECT_FALSE(P::ExistePrecision(pS1_));
-  EXPECT_EQ(exports, 1);
+  // The subject, the course, the weeks and the resource of a link go out
+  // with the timetable.
+  EXPECT_EQ(exports, 4);
   EXPECT_TRUE(L::ModifierAlternanceRelation(lS1_, defaut));
 }
 

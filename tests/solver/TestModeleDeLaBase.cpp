@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
@@ -238,6 +240,49 @@ TEST_F(ModeleDeLaBaseTest, AnUnchangedModelWritesNothing) {
   const auto avant = Octets("avant.zem");
   ASSERT_TRUE(ModeleDeLaBase::EcrirePlacements(ModeleDeLaBase::LireModele()));
   EXPECT_EQ(Octets("apres.zem"), avant);
+}
+
+// A run written back tells the automated export that the timetable changed,
+// a child moved inside a parent that stays included; an unchanged model
+// tells nothing.
+TEST_F(ModeleDeLaBaseTest, AChangeWrittenBackIsToldToTheExport) {
+  std::vector<int> exports;
+  const TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport,
+                                               [&](int genre) { exports.push_back(genre); });
+  ASSERT_TRUE(generateur::CoursComplexes(generee_, 1));
+  const TModelePlacement lu = ModeleDeLaBase::LireModele();
+  // A child shorter than its parent: it can move by one place inside it.
+  std::uint32_t fils = 0;
+  for (std::uint32_t c = 1; c <= lu.NombreCours() && fils == 0; ++c)
+    if (lu.EstCours(c) && lu.Parente[c] == CoursFils && lu.Duree[c] < lu.Duree[lu.CoursPere[c]]) fils = c;
+  ASSERT_NE(fils, 0u);
+  // The base moved away from the model behind the course unit's back: the
+  // write-back puts the model's timetable in again.
+  struct Cas {
+    const char* Quoi;
+    std::function<void()> Ecarter;
+    bool Dit;
+  };
+  const Cas cas[] = {
+      {"nothing changed", [] {}, false},
+      {"a child moved inside its parent",
+       [fils] {
+         ASSERT_TRUE(WinCours::AllerAuCours(fils));
+         TCours& k = *WinCours::Unite().Tampon();
+         k.Place = k.Place == 0 ? 1 : k.Place - 1;
+         ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+       },
+       true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    Xi::TJournal journal;
+    k.Ecarter();
+    exports.clear();
+    ASSERT_TRUE(ModeleDeLaBase::EcrirePlacements(lu));
+    EXPECT_EQ(exports, k.Dit ? std::vector<int>{0} : std::vector<int>{});
+    journal.Annuler();
+  }
 }
 
 TEST_F(ModeleDeLaBaseTest, ARunWrittenBackIsReadBackAndItsJournalUndoesIt) {

@@ -37,6 +37,7 @@
 #include "model/courses/WinRubri.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/PictogrammesExport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/courses/CadreEtatCours.h"
@@ -228,16 +229,17 @@ void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
       lettre(clWhite, static_cast<TColor>(0x800080), "C");
       break;
     case TImage::ExportService:
-      lettre(clWhite, clBlack, "S");
-      break;
     case TImage::ExportServiceRouge:
-      lettre(clWhite, static_cast<TColor>(K::Rouge), "S");
-      break;
     case TImage::ExportCours:
-      lettre(clWhite, clBlack, "E");
-      break;
     case TImage::ExportCoursRouge:
-      lettre(clWhite, static_cast<TColor>(K::Rouge), "E");
+      PictogrammesExport::Dessiner(c,
+                                   image == TImage::ExportService || image == TImage::ExportServiceRouge
+                                       ? PictogrammesExport::TStatut::Service
+                                       : PictogrammesExport::TStatut::Cours,
+                                   image == TImage::ExportServiceRouge || image == TImage::ExportCoursRouge, zone);
+      break;
+    case TImage::ExportPasExporte:
+      PictogrammesExport::Dessiner(c, PictogrammesExport::TStatut::PasExporte, false, zone);
       break;
     case TImage::DeployerDetail: {
       // A box with a plus: the detail that holding the button shows.

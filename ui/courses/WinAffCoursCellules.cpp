@@ -248,7 +248,7 @@ TCellule CelluleCoursCourant(std::string_view col, const TContexte& x) {
         c.Detail = detail;
         break;
       default:
-        c.Image = TImage::CocheCroixRouge;
+        c.Image = TImage::ExportPasExporte;
         break;
     }
   } else if (col == "ColLibelleCours") {

@@ -42,6 +42,7 @@ enum class TImage : std::uint8_t {
   ExportServiceRouge,
   ExportCours,
   ExportCoursRouge,
+  ExportPasExporte,
   DeployerDetail,
 };
 

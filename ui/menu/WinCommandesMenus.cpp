@@ -223,6 +223,7 @@ const TCommande TableCommandes[] = {
     {"CmdExporterVersCharlemagneClick", "WinExportation.ExporterCharlemagne", A::Aucun, 0, C::Jamais, 0,
      nullptr, true},
     {"CmdExporterClick", "WinExportation.Exporter", A::Tag, 0, C::Jamais, 0, nullptr, true},
+    {"CmdExporterGEPClick", "WinExportation.ExporterGEP", A::Tag, 0, C::Jamais, 0, nullptr, true},
     {"CmdConstruirePrevisionnelClick", "FicBasesGEP1.OuvrirPourPrevisionnel", A::Aucun, 0,
      C::Jamais, 0, nullptr, true},
     {"CmdImporter2BaseGEPClick", "FicBasesGEP1.OuvrirPourDeuxiemeBase", A::Aucun, 0, C::Jamais, 0,
