@@ -11,6 +11,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinAffListeMatiereGEP.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
+#include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "store/WinFichier.h"
@@ -47,13 +48,6 @@ std::size_t IndiceLargeurClasses(const TypeTailleAffichage& t) {
   return static_cast<std::size_t>(std::clamp(t.IndiceLargeur, 1, 7) - 1);
 }
 
-void TitreAffClasses(TZemCustomList& l, const QRect& r, const std::string& texte) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
-  c.Police = avant;
-}
 // Data cells of unselected rows on the list's second colour, except in
 // consultation.
 void CelluleAffClasses(TZemCustomList& l, int ligne, const QRect& r, const std::string& texte) {
@@ -134,12 +128,12 @@ void TFicheAffListeClasseGEP::DefinirColonnes() {
   };
   d.AjouterColonne("1", LargeursDivision[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-                     TitreAffClasses(l, r, Traduire("FicGepTitreListeNomRessource"));
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGepTitreListeNomRessource"));
                    },
                    nullptr, division(false), nullptr, {});
   d.AjouterColonne("2", LargeursMEFsDivision[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-                     TitreAffClasses(l, r, Traduire("FicGEPMEF"));
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGEPMEF"));
                    },
                    nullptr, division(true), nullptr, {});
 
@@ -158,19 +152,19 @@ void TFicheAffListeClasseGEP::DefinirColonnes() {
   };
   m.AjouterColonne("1", LargeursCodeClasse[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-                     TitreAffClasses(l, r, Traduire("FicGepTitreListeCodeMatiere"));
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGepTitreListeCodeMatiere"));
                    },
                    nullptr, matiere(1), nullptr, {});
   m.AjouterColonne("2", LargeursLibelleClasse[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-                     TitreAffClasses(l, r, Traduire("FicGepTitreListeLibelleMatiere"));
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGepTitreListeLibelleMatiere"));
                    },
                    nullptr, matiere(2), nullptr, {});
   m.AjouterColonne("3", LargeursModalitesClasse[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
                      const std::string long_ = Traduire("FicGEPModalites");
                      // The short title when the long one and its margins do not fit.
-                     TitreAffClasses(l, r,
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r,
                                      l.Canvas().LargeurTexte(long_) + 10 > r.width()
                                          ? Traduire("FicAffListeClasseGEPMod")
                                          : long_);

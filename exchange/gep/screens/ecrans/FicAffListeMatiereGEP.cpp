@@ -9,6 +9,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
+#include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/WinFichier.h"
@@ -46,15 +47,6 @@ std::size_t IndiceLargeur(const TypeTailleAffichage& t) {
   return static_cast<std::size_t>(std::clamp(t.IndiceLargeur, 1, 7) - 1);
 }
 
-// Bold titles; data cells of unselected rows on the list's second colour,
-// except in consultation.
-void Titre(TZemCustomList& l, const QRect& r, const std::string& texte) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
-  c.Police = avant;
-}
 void Cellule(TZemCustomList& l, int ligne, const QRect& r, const std::string& texte) {
   if (!l.EstSelectionnee(ligne - l.FixedRows() + 1) && !WinFichier::EnConsultation())
     l.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
@@ -107,7 +99,7 @@ void TFicheAffListeMatiereGEP::DefinirColonnes() {
   g.AjouterColonne(
       "1", LargeursCodeAff[t],
       [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-        Titre(l, r, Traduire("FicGepTitreListeCodeMatiere"));
+        TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGepTitreListeCodeMatiere"));
       },
       nullptr,
       [this](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -121,7 +113,7 @@ void TFicheAffListeMatiereGEP::DefinirColonnes() {
   g.AjouterColonne(
       "2", LargeursLibelleAff[t],
       [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-        Titre(l, r, Traduire("FicGepTitreListeLibelleMatiere"));
+        TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGepTitreListeLibelleMatiere"));
       },
       nullptr,
       [this](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -142,19 +134,19 @@ void TFicheAffListeMatiereGEP::DefinirColonnes() {
   };
   m.AjouterColonne("1", LargeursMEF[t],
                    [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-                     Titre(l, r, Traduire("FicGEPMEF"));
+                     TPanneauxCorrespondanceGEP::DessinerTitre(l, r, Traduire("FicGEPMEF"));
                    },
                    nullptr, cellule(&A::TLigneMEF::Code), nullptr, {});
   m.AjouterColonne(
       "2", LargeursMEF[t],
-      [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) { Titre(l, r, "Code2"); },
+      [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) { TPanneauxCorrespondanceGEP::DessinerTitre(l, r, "Code2"); },
       nullptr, cellule(&A::TLigneMEF::Code2), nullptr, {});
   m.AjouterColonne(
       "3", LargeursModalites[t],
       [](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
         const std::string long_ = Traduire("FicGEPModalites");
         // The short title when the long one and its margins do not fit.
-        Titre(l, r,
+        TPanneauxCorrespondanceGEP::DessinerTitre(l, r,
               l.Canvas().LargeurTexte(long_) + 10 > r.width() ? Traduire("FicAffListeMatiereGEPMod")
                                                               : long_);
       },

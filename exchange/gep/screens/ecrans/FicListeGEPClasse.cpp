@@ -53,19 +53,8 @@ std::uint32_t DivisionDeLaClasse(std::uint32_t classe) {
 
 // The classes list's sort column when this list shows it, else the name.
 std::string ColonneTriGardeeClasses(const TXeSkinListe& l) {
-  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Classes);
-  const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
-  if (tri >= 1 && tri < catalogue.size() && l.NumeroColonne(catalogue[tri]) > 0)
-    return catalogue[tri];
-  return "ColClasseNom";
-}
-
-void TitreClasses(TZemCustomList& l, const QRect& r, const std::string& texte) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
-  c.Police = avant;
+  return TPanneauxCorrespondanceGEP::ColonneTriGardee(l, WinColon::Catalogue(WinColon::TTypeListe::Classes),
+                                                       WinTri::Etat().Reglages.Classes[0], "ColClasseNom");
 }
 
 }  // namespace DListeGEPClasse
@@ -112,7 +101,7 @@ void TFicheListeGEPClasses::DefinirColonnes() {
   l.AjouterColonne(
       "ColClasseNom", LargeursClasses[0],
       [](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreClasses(
+        TPanneauxCorrespondanceGEP::DessinerTitre(
             li, r,
             Traduire(ligne == 0 ? "FicGepTitreListeClassesZem" : "FicGepTitreListeNomRessource"));
       },
@@ -146,7 +135,7 @@ void TFicheListeGEPClasses::DefinirColonnes() {
   l.AjouterColonne(
       "ColClasseNomDivisionGEP", LargeursClasses[0],
       [source](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreClasses(li, r,
+        TPanneauxCorrespondanceGEP::DessinerTitre(li, r,
                      ligne == 0 ? Traduire("FicGepTitreListeClasses") + " " + source
                                 : Traduire("FicGepTitreListeNomRessource"));
       },

@@ -80,19 +80,8 @@ std::uint32_t GEPDuGroupe(std::uint32_t groupe) {
 
 // The groups list's sort column when this list shows it, else the name.
 std::string ColonneTriGardeeGroupes(const TXeSkinListe& l) {
-  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Groupes);
-  const std::uint8_t tri = WinTri::Etat().Reglages.Groupes[0];
-  if (tri >= 1 && tri < catalogue.size() && l.NumeroColonne(catalogue[tri]) > 0)
-    return catalogue[tri];
-  return "ColGroupeNom";
-}
-
-void TitreGroupes(TZemCustomList& l, const QRect& r, const std::string& texte) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
-  c.Police = avant;
+  return TPanneauxCorrespondanceGEP::ColonneTriGardee(l, WinColon::Catalogue(WinColon::TTypeListe::Groupes),
+                                                       WinTri::Etat().Reglages.Groupes[0], "ColGroupeNom");
 }
 
 }  // namespace DListeGEPGroupe
@@ -165,7 +154,7 @@ void TFicheListeGEPGroupes::DefinirColonnes() {
   l.AjouterColonne(
       "ColGroupeNom", LargeursNomGroupe[0],
       [](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreGroupes(
+        TPanneauxCorrespondanceGEP::DessinerTitre(
             li, r,
             Traduire(ligne == 0 ? "FicGepTitreListeGroupesZem" : "FicGepTitreListeNomRessource"));
       },
@@ -208,7 +197,7 @@ void TFicheListeGEPGroupes::DefinirColonnes() {
   l.AjouterColonne(
       "ColGroupeNomGroupeGEP", LargeursGroupeGEP[0],
       [source](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreGroupes(li, r,
+        TPanneauxCorrespondanceGEP::DessinerTitre(li, r,
                      ligne == 0 ? Traduire("FicGepTitreListeGroupes") + " " + source
                                 : Traduire("FicGepTitreListeNomRessource"));
       },

@@ -63,21 +63,8 @@ std::uint32_t GEPDuProfesseur(std::uint32_t professeur) {
 
 // The teachers list's sort column when this list shows it, else the name.
 std::string ColonneTriGardee(const TXeSkinListe& l) {
-  const std::span<const char* const> catalogue =
-      WinColon::Catalogue(WinColon::TTypeListe::Professeurs);
-  const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
-  if (tri >= 1 && tri < catalogue.size() && std::string(catalogue[tri]) != "ColProfSeparateur" &&
-      l.NumeroColonne(catalogue[tri]) > 0)
-    return catalogue[tri];
-  return "ColProfNomEtPrenom";
-}
-
-void TitreGras(TZemCustomList& l, const QRect& r, const std::string& texte) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
-  c.Police = avant;
+  return TPanneauxCorrespondanceGEP::ColonneTriGardee(l, WinColon::Catalogue(WinColon::TTypeListe::Professeurs),
+                                                       WinTri::Etat().Reglages.Professeurs[0], "ColProfNomEtPrenom", "ColProfSeparateur");
 }
 
 }  // namespace DListeGEPProfesseur
@@ -124,7 +111,7 @@ void TFicheListeGEPProfesseurs::DefinirColonnes() {
   l.AjouterColonne(
       "ColProfNomEtPrenom", LargeursNom[0],
       [](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TitreGras(li, r,
+        TPanneauxCorrespondanceGEP::DessinerTitre(li, r,
                   Traduire(ligne == 0 ? "FicGepTitreListeProfesseursZem"
                                       : "FicGepTitreListeNomRessource"));
       },
@@ -162,7 +149,7 @@ void TFicheListeGEPProfesseurs::DefinirColonnes() {
     return [source, nom](TZemCustomList& li, int colonne, int ligne, TListZemDrawState,
                          const QRect& r) {
       if (ligne == 1) {
-        TitreGras(
+        TPanneauxCorrespondanceGEP::DessinerTitre(
             li, r,
             Traduire(nom ? "FicGepTitreListeNomRessource" : "FicGepTitreListePrenomRessource"));
         return;
@@ -172,7 +159,7 @@ void TFicheListeGEPProfesseurs::DefinirColonnes() {
         zone.setRight(r.right() + li.GetColWidths(colonne + 1));
       else
         zone.setLeft(r.left() - li.GetColWidths(colonne - 1));
-      TitreGras(li, zone, Traduire("FicGepTitreListeProfesseurs") + " " + source);
+      TPanneauxCorrespondanceGEP::DessinerTitre(li, zone, Traduire("FicGepTitreListeProfesseurs") + " " + source);
     };
   };
   const TProcEditionColonne edition =

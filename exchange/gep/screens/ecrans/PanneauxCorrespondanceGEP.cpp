@@ -13,7 +13,9 @@
 #include "framework/Format.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -125,6 +127,23 @@ void TPanneauxCorrespondanceGEP::Disposer(int marge, int hauteurBoutons,
   }
   PanelListe->setGeometry(0, haut, largeur, std::max(hautBoutons - haut, 0));
   Liste->setGeometry(0, 0, largeur, std::max(hautBoutons - haut, 0));
+}
+
+void TPanneauxCorrespondanceGEP::DessinerTitre(TZemCustomList& liste, const QRect& r, const std::string& texte) {
+  TCanevas& c = liste.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  c.EcrireTexteCellule(r, 3, 1, texte, DT_CENTER | DT_VCENTER);
+  c.Police = avant;
+}
+
+std::string TPanneauxCorrespondanceGEP::ColonneTriGardee(const TXeSkinListe& liste,
+                                                        std::span<const char* const> catalogue, std::uint8_t tri,
+                                                        const char* parDefaut, const char* separateur) {
+  if (tri >= 1 && tri < catalogue.size() && (!separateur || std::string(catalogue[tri]) != separateur) &&
+      liste.NumeroColonne(catalogue[tri]) > 0)
+    return catalogue[tri];
+  return parDefaut;
 }
 
 }  // namespace zem

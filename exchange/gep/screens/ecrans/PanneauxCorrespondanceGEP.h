@@ -8,16 +8,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 class QComboBox;
 class QPushButton;
+class QRect;
 class QWidget;
 
 namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TZemCustomList;
 
 class TPanneauxCorrespondanceGEP {
  public:
@@ -44,6 +48,14 @@ class TPanneauxCorrespondanceGEP {
   static void PreparerListe(TXeSkinListe& liste);
   // The list's extraction caption: the rows shown, " / ", and the records.
   static void LegendeExtraction(TXeSkinListe& liste, std::int32_t affiches, std::int32_t total);
+  // A heading cell of these lists: bold and centred, 3 and 1 pixels in.
+  static void DessinerTitre(TZemCustomList& liste, const QRect& r, const std::string& texte);
+  // The sort column the base's own list of that kind keeps (its settings'
+  // column "tri" of the kind's catalogue) when this list shows it and it
+  // is not the separator given, else the default column.
+  static std::string ColonneTriGardee(const TXeSkinListe& liste, std::span<const char* const> catalogue,
+                                      std::uint8_t tri, const char* parDefaut,
+                                      const char* separateur = nullptr);
   // The layout: `boutons` (buttons or check boxes) from the bottom up, those
   // hidden left out.
   void Disposer(int marge, int hauteurBoutons, const std::vector<QWidget*>& boutons);
