@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -472,6 +474,9 @@ TEST_F(FicheExportation, LExportGEPSansAssistantDuMenu) {
   const std::string nom = "GEP";
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
             Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom));
+  // The watch for a window that never came runs out here, so that it
+  // closes no window of a later test.
+  for (int i = 0; i <= 201; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(fenetre);
 }
 
