@@ -1,6 +1,8 @@
 #include "calendar/ecrans/FicParametreEtablissementIdentite.h"
 
 #include <QApplication>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -283,14 +285,29 @@ TFrameParametreContainerEtablissementIdentite::TFrameParametreContainerEtablisse
   if (deux && E::AllerALEtablissementDeRang(E::RangSupplementaire))
     etablissements.push_back(
         {E::Unite().NumeroCourant(), "FicParametreEtablissementIdentiteTitreSecond"});
+  // The establishments side by side, in a zone that scrolls when the page
+  // shows less of them than they need (two establishments are wider than
+  // the settings window).
+  Defilement = new QScrollArea(this);
+  Defilement->setObjectName(QStringLiteral("Defilement"));
+  Defilement->setFrameShape(QFrame::NoFrame);
+  Zone = new QWidget();
+  Zone->setObjectName(QStringLiteral("Zone"));
   int x = 0;
   for (const auto& [numero, titre] : etablissements) {
     if (numero == 0) continue;
-    auto* fiche = new TFicheParametreEtablissementIdentite(this, numero, Traduire(titre));
+    auto* fiche = new TFicheParametreEtablissementIdentite(Zone, numero, Traduire(titre));
     fiche->setGeometry(x, 0, 620, 460);
     x += 620;
     Fiches.push_back(fiche);
   }
+  Zone->setFixedSize(std::max(x, 1), 460);
+  Defilement->setWidget(Zone);
+}
+
+void TFrameParametreContainerEtablissementIdentite::resizeEvent(QResizeEvent* e) {
+  TXeSkinFrame::resizeEvent(e);
+  Defilement->setGeometry(rect());
 }
 
 namespace FicParametreEtablissementIdentite {

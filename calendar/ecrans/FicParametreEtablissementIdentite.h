@@ -15,6 +15,9 @@
 
 #include "ui/skin/XeSkinFrame.h"
 
+class QResizeEvent;
+class QScrollArea;
+
 namespace zem {
 
 class TXeFlatBoutonImage;
@@ -78,6 +81,11 @@ class TFrameParametreContainerEtablissementIdentite : public TXeSkinFrame {
  public:
   explicit TFrameParametreContainerEtablissementIdentite(QWidget* owner = nullptr);
   std::vector<TFicheParametreEtablissementIdentite*> Fiches;
+  QScrollArea* Defilement = nullptr;
+  QWidget* Zone = nullptr;  // the establishments' frames, in the scrolling zone
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 namespace FicParametreEtablissementIdentite {

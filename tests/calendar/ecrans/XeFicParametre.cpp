@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollArea>
 
 #include "framework/Garde.h"
 #include "framework/Version.h"
@@ -1175,6 +1176,14 @@ TEST_F(XeFicParametre, LeBoutonDeTransfertVerseLEtablissementAfficheDansLAutre) 
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->Fiches.size(), 2u);
   for (F* f : page->Fiches) EXPECT_FALSE(f->BtnTransfert->isHidden());
+  // Both establishments and their buttons lie in the page's scrolling zone,
+  // so that each can be scrolled into view however small the page.
+  ASSERT_NE(page->Defilement, nullptr);
+  EXPECT_EQ(page->Defilement->widget(), page->Zone);
+  for (F* f : page->Fiches) {
+    const QRect bouton(f->BtnTransfert->mapTo(page->Zone, QPoint(0, 0)), f->BtnTransfert->size());
+    EXPECT_TRUE(page->Zone->rect().contains(bouton)) << bouton.right() << " " << bouton.bottom();
+  }
   F* deuxieme = page->Fiches.back();
   ASSERT_EQ(deuxieme->Etablissement(), second);
   // Declined.
