@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -295,19 +296,23 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
   DessinerEnteteDansZone(toile, QRect(mmX(18), mmY(19), mmX(67), mmY(22)), resolutionY, false);
 }
 
+QImage ImageLogo() {
+  const TImageBitmap& logo = WinLogoEtablissement::Logo();
+  if (logo.Vide()) return Services.LogoParDefaut ? Services.LogoParDefaut() : QImage();
+  const std::vector<std::uint8_t> bmp = logo.EnBMP();
+  QImage image;
+  if (!image.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP")) return QImage();
+  return image;
+}
+
 void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY, bool apercu) {
   const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
   toile.save();
   QRect logo(zone.topLeft(), QSize(0, 0));
   if (e.AffLogoType) {
     logo.setSize(QSize(zone.width() * e.LargeurLogo / 252, zone.height() * e.HauteurLogo / 84));
-    const TImageBitmap& image = WinLogoEtablissement::Logo();
-    if (!image.Vide()) {
-      const std::vector<std::uint8_t> bmp = image.EnBMP();
-      QImage qimage;
-      if (qimage.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP"))
-        toile.drawImage(logo, qimage);
-    }
+    const QImage image = ImageLogo();
+    if (!image.isNull()) toile.drawImage(logo, image);
   }
   if (apercu) {
     // What a former layout left right of and below the box.
@@ -388,6 +393,9 @@ std::string TexteCategorie(std::uint8_t categorie) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinCourrierStructure::Services", "zem_publish_letters", Services,
+                     {ZEM_CROCHET(TServices, LogoParDefaut, "FrameParametreEtablissementLogo")});
+  Services = TServices{};
   Traduction::AjouterTextes(Textes);
   Numerotation() = {};
 }

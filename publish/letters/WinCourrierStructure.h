@@ -22,6 +22,7 @@
 // disk, then put in its place by a rename, so that a failed save leaves the
 // former letter whole; a name the program makes never replaces a file.
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextCursor>
@@ -88,6 +89,18 @@ void DessinerEnteteEtablissement(QPainter& toile, int page, int resolutionX, boo
 // resolution). The settings' preview (apercu) draws no frame and clears
 // what lies right of and below the logo box.
 void DessinerEnteteDansZone(QPainter& toile, const QRect& zone, int resolutionY, bool apercu);
+
+// The picture the letterhead shows and prints for a base without a logo of
+// its own: the current base's logo, else the program's default picture.
+QImage ImageLogo();
+
+// What the letterhead asks of the screens, which hold the program's
+// pictures: its default logo picture (absent: a base without a logo shows
+// an empty box).
+struct TServices {
+  std::function<QImage()> LogoParDefaut;
+};
+inline TServices Services;
 
 // The frame of a window envelope's address (109 mm from the left, 44 mm
 // from the top, 78 by 35 mm, dashed, silver) on the first page, on screen

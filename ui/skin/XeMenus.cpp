@@ -1,5 +1,6 @@
 #include "ui/skin/XeMenus.h"
 
+#include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
@@ -99,7 +100,15 @@ class TStyleMenuSkinne : public QProxyStyle {
     const QRect r = m.rect;
     const int barre = dimensions_.LargeurBarreLaterale;
     p.fillRect(r, Qt::white);
-    p.fillRect(QRect(r.left(), r.top(), barre, r.height()), Couleur(1));
+    const QRect laterale(r.left(), r.top(), barre, r.height());
+    if (dimensions_.BarreDegradee) {
+      QLinearGradient degrade(laterale.topLeft(), laterale.topRight());
+      degrade.setColorAt(0, Couleur(1).darker(125));
+      degrade.setColorAt(1, Couleur(1).lighter(125));
+      p.fillRect(laterale, degrade);
+    } else {
+      p.fillRect(laterale, Couleur(1));
+    }
     if (m.menuItemType == QStyleOptionMenuItem::Separator) {
       p.setPen(Couleur(3));
       const int y = r.top() + r.height() / 2;

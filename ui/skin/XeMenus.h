@@ -22,6 +22,9 @@ struct TDimensionsMenu {
   int HauteurElement = 17;
   int HauteurSeparateur = 10;
   int LargeurBarreLaterale = 18;
+  // The side bar in a gradient from a darker to a lighter tone of its
+  // colour, rather than plain.
+  bool BarreDegradee = false;
 };
 
 class TXeMainMenu : public QMenuBar, public TXeCustomSkinnable {

@@ -50,6 +50,7 @@
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -410,7 +411,13 @@ TFicheLettreType::TFicheLettreType(QWidget* parent)
   connect(FlatABC, &QToolButton::clicked, this, [this] { LancerLeCorrecteur(); });
   // Misspelt words underlined from the start.
   WPRichText1->SoulignerFautes(true);
-  PopupMenuInsererRubrique = new QMenu(this);
+  // Opened by its button only, in the skin's colours, its side bar a
+  // gradient 10 pixels wide.
+  auto* popup = new TXePopupMenu(this);
+  popup->Animation = false;
+  popup->Dimensions.LargeurBarreLaterale = 10;
+  popup->Dimensions.BarreDegradee = true;
+  PopupMenuInsererRubrique = popup;
   nommer(PopupMenuInsererRubrique, "PopupMenuInsererRubrique");
 
   PanelFichierAbsent = new QWidget(PanelFondModele);
@@ -956,7 +963,10 @@ void TFicheLettreType::ZemSBInsererRubriqueClick() {
     QMenu* dans = PopupMenuInsererRubrique;
     if (!entree.DansSousMenu.empty()) {
       QMenu*& s = sousMenus[entree.DansSousMenu];
-      if (!s) s = PopupMenuInsererRubrique->addMenu(VersQString(entree.DansSousMenu));
+      if (!s) {
+        s = PopupMenuInsererRubrique->addMenu(VersQString(entree.DansSousMenu));
+        XeMenus::Habiller(s);
+      }
       dans = s;
     }
     switch (entree.Genre) {
@@ -969,8 +979,10 @@ void TFicheLettreType::ZemSBInsererRubriqueClick() {
         break;
       }
       case TEntreeMenuRubrique::SousMenu:
-        if (!sousMenus[entree.Libelle])
+        if (!sousMenus[entree.Libelle]) {
           sousMenus[entree.Libelle] = dans->addMenu(VersQString(entree.Libelle));
+          XeMenus::Habiller(sousMenus[entree.Libelle]);
+        }
         break;
       case TEntreeMenuRubrique::Separateur:
         dans->addSeparator();

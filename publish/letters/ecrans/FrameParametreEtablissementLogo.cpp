@@ -25,6 +25,7 @@
 #include "model/relations/WinPreference.h"
 #include "publish/letters/WinCourrierStructure.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VCLBtns.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XePanelTitre.h"
@@ -127,6 +128,9 @@ void Initialiser() {
   Crochets::Declarer("FrameParametreEtablissementLogo::Services", "zem_publish_letters_ecrans",
                      Services, {ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirImage)});
   Services = TServices{};
+  WinCourrierStructure::Services.LogoParDefaut = [] {
+    return Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Bitmap, "LogoParDefaut");
+  };
   Traduction::AjouterTextes(TextesFrameParametreEtablissementLogo);
   // The logo lives outside the base: Annuler gives back the one of the opening.
   FicParametre::EnregistrerRestauration([] {
@@ -300,10 +304,10 @@ void TFrameEtablissementLogo::Disposer() {
 }
 
 void TFrameEtablissementLogo::PrendreRapports() {
-  const TImageBitmap& logo = WinLogoEtablissement::Logo();
-  // Without a logo, the default picture is square.
-  const double l = logo.Vide() ? 1 : std::max(logo.Largeur(), 1);
-  const double h = logo.Vide() ? 1 : std::max(logo.Hauteur(), 1);
+  // Without a logo of the base's own, the default picture's proportions.
+  const QImage logo = WinCourrierStructure::ImageLogo();
+  const double l = logo.isNull() ? 1 : std::max(logo.width(), 1);
+  const double h = logo.isNull() ? 1 : std::max(logo.height(), 1);
   largeurSurHauteur_ = l / h;
   hauteurSurLargeur_ = h / l;
 }

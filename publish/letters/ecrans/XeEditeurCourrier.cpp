@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -642,6 +643,13 @@ void TXeEditeurCourrier::resizeEvent(QResizeEvent* e) {
 void TXeEditeurCourrier::Disposer() {
   const int l = width(), h = height();
   int y = 0;
+  // The bar on the skin's first colour, as the rulers beside it.
+  if (const TXebsSkinData* skin = TXeCustomSkinnable::SkinAutour(this)) {
+    QPalette palette = WPToolBar1->palette();
+    palette.setColor(QPalette::Window, VersQColor(skin->CouleurFond()));
+    WPToolBar1->setPalette(palette);
+    WPToolBar1->setAutoFillBackground(true);
+  }
   if (WPToolBar1->isVisibleTo(this)) {
     const int hb = WPToolBar1->sizeHint().height();
     WPToolBar1->setGeometry(0, 0, l, hb);

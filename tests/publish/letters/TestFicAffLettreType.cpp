@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +43,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/controls/VCLBtns.h"
@@ -412,6 +414,26 @@ TEST_F(EcranLettreType, FieldsAndTheAddressBlockAreInsertedAndBoldComesByItsShor
   ASSERT_TRUE(lue.Charger(Modele(n).NomDuFichier.str()));
   EXPECT_NE(DepuisQString(lue.Editeur()->toPlainText()).find(champ->Balise() + "gras"),
             std::string::npos);
+}
+
+TEST_F(EcranLettreType, TheFieldsMenuIsDrawnInTheSkinsColours) {
+  ASSERT_NE(Creer("Menu", 1, 1), 0u);
+  fiche_->ZemSBInsererRubriqueClick();
+  auto* menu = qobject_cast<TXePopupMenu*>(fiche_->PopupMenuInsererRubrique);
+  ASSERT_NE(menu, nullptr);
+  menu->hide();
+  EXPECT_EQ(menu->Dimensions.LargeurBarreLaterale, 10);
+  EXPECT_TRUE(menu->Dimensions.BarreDegradee);
+  // A sub-menu, where the fields have one, drawn as the menu.
+  for (QAction* a : menu->actions())
+    if (QMenu* s = a->menu()) {
+      EXPECT_EQ(s->style(), menu->style()) << DepuisQString(s->title());
+    }
+  // The side bar: a darker tone at its left than at its right.
+  QImage image(menu->size(), QImage::Format_RGB32);
+  menu->render(&image);
+  const QColor gauche = image.pixelColor(1, 4), droite = image.pixelColor(8, 4);
+  EXPECT_LT(gauche.lightness(), droite.lightness());
 }
 
 TEST_F(EcranLettreType, MisspeltWordsAreUnderlinedAndTheCheckWalksThem) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +18,7 @@
 #include "model/relations/ImageBitmap.h"
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "publish/letters/WinCourrierStructure.h"
 #include "publish/letters/ecrans/FrameParametreEtablissementLogo.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -99,11 +102,54 @@ TEST_F(PageEntete, ANewBaseShowsTheDefaultLetterhead) {
     EXPECT_EQ(page.Taille[i]->currentText(), QLatin1String(tailles[i])) << i;
     EXPECT_EQ(page.Style[i]->currentIndex(), styles[i]) << i;
   }
-  // The default picture is square: the bars at 84 by 84.
+  // The default picture, 64 by 48, keeps its proportions: 84 high, 112 wide.
   EXPECT_EQ(page.ScrollH->Position(), 84);
-  EXPECT_EQ(page.ScrollW->Position(), 84);
-  EXPECT_EQ(EnTete().LargeurLogo, 84);
+  EXPECT_EQ(page.ScrollW->Position(), 112);
+  EXPECT_EQ(EnTete().LargeurLogo, 112);
   EXPECT_EQ(EnTete().HauteurLogo, 84);
+}
+
+// The pixels of the logo's box that are not white, in a letterhead drawn as
+// the settings' preview (252 by 84) or as a printed letter's first page.
+int PointsDuLogo(bool imprime) {
+  const TypeEnTete& e = WinPreference::InfosBaseCourante().EnTete;
+  QImage toile(imprime ? 800 : 252, imprime ? 400 : 84, QImage::Format_RGB32);
+  toile.fill(Qt::white);
+  QRect boite(0, 0, 252 * e.LargeurLogo / 252, 84 * e.HauteurLogo / 84);
+  {
+    QPainter p(&toile);
+    if (imprime) {
+      // 96 pixels an inch: the letterhead at 18 mm by 19 mm, 67 by 22 mm.
+      WinCourrierStructure::DessinerEnteteEtablissement(p, 0, 96, true, 96);
+      const auto mm = [](double v) { return static_cast<int>(std::lround(96 * v / 25.4)); };
+      boite = QRect(mm(18), mm(19), mm(67) * e.LargeurLogo / 252, mm(22) * e.HauteurLogo / 84);
+    } else {
+      WinCourrierStructure::DessinerEnteteDansZone(p, QRect(0, 0, 252, 84), 96, true);
+    }
+  }
+  int n = 0;
+  for (int y = boite.top() + 1; y < boite.bottom(); ++y)
+    for (int x = boite.left() + 1; x < boite.right(); ++x)
+      if (toile.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+  return n;
+}
+
+TEST_F(PageEntete, WithoutALogoTheDefaultPictureIsShownAndPrinted) {
+  TFrameEtablissementLogo page;
+  ASSERT_TRUE(WinLogoEtablissement::Logo().Vide());
+  EXPECT_GT(PointsDuLogo(false), 100);
+  EXPECT_GT(PointsDuLogo(true), 100);
+  // A logo chosen then removed: the default picture comes back on paper too.
+  Choisir(200, 100);
+  page.ButtonModifierClick();
+  page.ButtonSupprimerClick();
+  EXPECT_GT(PointsDuLogo(true), 100);
+  // Without the screens' picture the box stays empty: what the letters drew
+  // before the default picture was given them.
+  const auto garde = WinCourrierStructure::Services;
+  WinCourrierStructure::Services.LogoParDefaut = {};
+  EXPECT_EQ(PointsDuLogo(true), 0);
+  WinCourrierStructure::Services = garde;
 }
 
 TEST_F(PageEntete, APictureTwiceAsWideAsHighDrivesBothBars) {
