@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/stsweb/ArticleContrat.h"
 #include "exchange/stsweb/ArticleFonction.h"
@@ -18,6 +19,7 @@
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinPonderation.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 namespace {
@@ -144,6 +146,22 @@ TEST_F(Nomenclatures, GradesAndFunctionsAreCutTo25AndMadeOnce) {
   EXPECT_EQ(Associes(21)[0], grade);
   EXPECT_EQ(Associes(21)[1], grade);
   EXPECT_EQ(Associes(20)[1], fonction);
+  // No individual named them, yet every grade row is in the national
+  // layer's grades store under its row, its code cut as in the base.
+  void* stock = GEPStruc::StockGEP(GEPStruc::TStockGEP::Grades);
+  ASSERT_NE(stock, nullptr);
+  auto* noteGrade = static_cast<GEPStruc::TGradeGEP*>(stock);
+  EXPECT_EQ(Xi::NombreArticles(stock), 3u);
+  const std::pair<std::int32_t, std::string> notes[] = {
+      {1, long1.substr(0, 25)}, {2, long2.substr(0, 25)}, {3, "ENS"}};
+  for (const auto& [ligne, libelle] : notes) {
+    SCOPED_TRACE(ligne);
+    *noteGrade = GEPStruc::TGradeGEP{};
+    noteGrade->Code = ligne;
+    Xi::Chercher(stock, 1);
+    ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
+    EXPECT_EQ(noteGrade->Libelle.str(), libelle);
+  }
 }
 
 TEST_F(Nomenclatures, RatesAreRoundedToTheNearestThousandth) {
