@@ -552,7 +552,13 @@ int TInfosPublipostageFromTableauAbsences::Construire(int source, int partie) {
   TGardePosition garde(WinAbsence::Unite());
   for (const std::uint32_t a : Sources[static_cast<std::size_t>(source)]->Elements[partie]) {
     if (!WinAbsence::AllerAAbsence(a)) continue;
-    const std::uint32_t professeur = WinAbsence::ProfesseurAbsenceCourante();
+    // The letter goes to the teacher who replaces: its replacements field
+    // lists, for him, the courses of each absent teacher he takes. An
+    // absence that no teacher takes has nobody to write to.
+    const std::int32_t remplacant = WinAbsence::RemplacantAbsenceCourante();
+    if (remplacant <= 0 || !WinProfesseur::ExisteProfesseur(static_cast<std::uint32_t>(remplacant)))
+      continue;
+    const auto professeur = static_cast<std::uint32_t>(remplacant);
     TContextePublipostageAbsence* contexte = nullptr;
     if (TDestinataire* d = ChercherDestinataire(GenreProfesseur, professeur))
       contexte = d->ContexteDeClasse<TContextePublipostageAbsence>();

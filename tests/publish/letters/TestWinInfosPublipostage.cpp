@@ -253,18 +253,27 @@ TEST_F(Publipostage, ACouncilGivesItsTeachersThenItsConvokedStudentsThenGuardian
   EXPECT_EQ(Destinataires(infos), (Genres{{2, ana, 3}, {1, abel, 2}, {0, profs_[4], 1}, {1, abel, 2}}));
 }
 
-TEST_F(Publipostage, FromAbsencesOneRecipientPerTeacherWithAllItsAbsences) {
+TEST_F(Publipostage, FromAbsencesOneRecipientPerSubstituteWithAllTheAbsencesHeTakes) {
   ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
   const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
   std::vector<std::uint32_t> absences;
-  for (const auto& [prof, debut] : std::vector<std::pair<int, int>>{{3, 0}, {1, 10}, {3, 20}, {3, 30}}) {
-    ASSERT_TRUE(WinAbsence::CreerAbsence(debut, debut + 4, motif, profs_[static_cast<std::size_t>(prof)],
-                                         0, matiere_));
+  // Absent teacher, substitute, first place: the substitute 3 takes the
+  // courses of two absent teachers (0 and 2), the substitute 1 those of 2;
+  // the last absence is a study hall, nobody to write to.
+  struct Cas {
+    int absent, remplacant, debut;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, 3, 0}, {2, 1, 10}, {2, 3, 20}, {0, 3, 30}, {4, -1, 40}}) {
+    const auto rang = [&](int i) { return profs_[static_cast<std::size_t>(i)]; };
+    ASSERT_TRUE(WinAbsence::CreerAbsence(c.debut, c.debut + 4, motif, rang(c.absent),
+                                         c.remplacant > 0 ? static_cast<std::int32_t>(rang(c.remplacant))
+                                                          : c.remplacant,
+                                         matiere_));
     absences.push_back(WinAbsence::Unite().NumeroCourant());
   }
   TInfosPublipostageFromTableauAbsences infos;
   // An absence Numero without record is skipped.
-  infos.Absences = {absences[0], absences[1], 9999, absences[2], absences[3]};
+  infos.Absences = {absences[0], absences[1], 9999, absences[2], absences[3], absences[4]};
   ASSERT_EQ(infos.Initialiser(), 1);
   EXPECT_EQ(infos.GenresDestinataires, 0b001);
   EXPECT_EQ(infos.Categorie, 0);
