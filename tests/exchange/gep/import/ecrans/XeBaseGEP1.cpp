@@ -463,11 +463,14 @@ TEST_F(FenetreGEP, TheColumnsFollowWhetherTheComplementaryFilesAreShown) {
 
 // Shown, the window is as tall as its list of data sets needs between its
 // title and its buttons (never below its smallest size), the list showing
-// every row without scrolling; so it stays when a row is unfolded into its
-// files and folded again. Runs under the offscreen platform and under a
-// real X display alike (QT_QPA_PLATFORM=xcb).
+// every row without scrolling; so it stays when another folder is chosen
+// in the tree and when a row is unfolded into its files and folded again.
+// Runs under the offscreen platform and under a real X display alike
+// (QT_QPA_PLATFORM=xcb).
 TEST_F(FenetreGEP, TheWindowIsAsTallAsItsListOfDataSets) {
-  Registre::EcrireSession(Registre::SessionBaseGEP, College());
+  const std::string college = College(), vide = dossier_.fichier("Vide");
+  std::filesystem::create_directories(vide);
+  Registre::EcrireSession(Registre::SessionBaseGEP, vide);
   bool agrandie = false, deplie = false;
   const auto ajustee = [&agrandie](TFicheBasesGEP1& f) {
     // What the window's own events left pending (a real display answers
@@ -493,6 +496,9 @@ TEST_F(FenetreGEP, TheWindowIsAsTallAsItsListOfDataSets) {
           }
         },
         [&](TFicheBasesGEP1& f) {
+          ajustee(f);
+          f.ChoisirDossier(college);
+          ASSERT_EQ(f.Dossier(), college);
           ajustee(f);
           // The first data set of several principal files lists them on
           // several lines when unfolded.
