@@ -1,7 +1,5 @@
 #include "exchange/gep/import/ecrans/FicBaseGEP1.h"
 
-#include <QScreen>
-
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -429,11 +427,16 @@ void TFicheBasesGEP1::FormShow() {
   if (dossier.empty() || !QDir(VersQString(dossier)).exists()) dossier = DepuisQString(QDir::homePath());
   if (dossier_ != dossier) ChoisirDossier(dossier);
   DimensionnerLignes();
-  // The window as tall as its list of data sets needs, between its title
-  // and its buttons, never below its smallest size.
+}
+
+void TFicheBasesGEP1::AjusterHauteur() {
+  // As tall as the list of data sets needs between the title and the
+  // buttons, never below the window's smallest size nor beyond the screen.
   int voulue = ListFichiers->HauteurNecessaire() + PanelHaut->height() + PanelBas->height();
   if (const QScreen* ecran = screen()) voulue = std::min(voulue, ecran->availableGeometry().height() - 40);
-  if (Client()->height() != voulue) SetClientSize(Client()->width(), voulue);
+  if (Client()->height() == voulue) return;
+  SetClientSize(Client()->width(), voulue);
+  RamenerDansZoneDeTravail(*this);
 }
 
 void TFicheBasesGEP1::ChoisirDossier(const std::string& dossier) {
@@ -469,6 +472,9 @@ void TFicheBasesGEP1::DimensionnerLignes() {
   l.Invalider();
   if (PanelList->width() > 0)
     l.setGeometry(0, 0, std::min(PanelList->width(), l.LargeurNecessaire()), PanelList->height());
+  // Rows sized again once the window is shown (another folder, a row
+  // unfolded) resize the window too, else the list would scroll.
+  if (isVisible()) AjusterHauteur();
 }
 
 void TFicheBasesGEP1::MettreAJourEtat() {

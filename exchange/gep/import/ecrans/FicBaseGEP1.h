@@ -95,6 +95,8 @@ class TFicheBasesGEP1 : public TXeSkinFormArrondie {
  private:
   void Disposer();
   void DimensionnerLignes();
+  // The window's height to its list's needed one.
+  void AjusterHauteur();
   void ElargirBouton();
   void Ouvrir(const char* cleBouton, const char* cleTitre, std::function<void()> action);
   bool DeterminerEtablissement(std::uint32_t& etablissement);

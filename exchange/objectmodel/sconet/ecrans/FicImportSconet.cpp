@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -13,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMenu>
 #include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -25,6 +23,7 @@
 #include <system_error>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconet.h"
 #include "exchange/objectmodel/sconet/BaseDbXMLSconetZEM.h"
 #include "framework/FIO.h"
@@ -38,7 +37,9 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/graphpan.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -222,7 +223,7 @@ void TFicheImportSconet::FormCreate() {
   PanelListView->setMinimumHeight(180);
   colonne->addWidget(PanelListView, 1);
 
-  PopupAffichage = new QMenu(this);
+  PopupAffichage = new TXePopupMenu(this);
   PopupAffichage->setObjectName(QStringLiteral("PopupAffichage"));
   groupeAffichage_ = new QActionGroup(this);
   int style = 0;
@@ -297,8 +298,9 @@ void TFicheImportSconet::FormCreate() {
     b->SetCaption(T(cle));
     boutons->addWidget(b);
   };
-  CBAvecTraces = new QCheckBox(VersQString(T("FicImportSconetAvecTraces")), Client());
+  CBAvecTraces = new TXeSkinCheckBox(Client());
   CBAvecTraces->setObjectName(QStringLiteral("CBAvecTraces"));
+  CBAvecTraces->SetCaption(T("FicImportSconetAvecTraces"));
   CBAvecTraces->hide();
   bouton2(BtnAssociation, "BtnAssociation", "FicImportSconetValider");
   bouton2(BtnReinit, "BtnReinit", "FicImportSconetReinitialiser");
@@ -324,6 +326,9 @@ void TFicheImportSconet::FormCreate() {
 
   BtnAssociation->setEnabled(false);
   BtnPrec->setEnabled(false);
+  // The form took its first skin before it had controls.
+  OnPostInitSkinData = [this] { XeSkinFormArrondiePostInitSkinData(); };
+  XeSkinFormArrondiePostInitSkinData();
   RafraichirTableau();
   SetClientSize(ListFichiers->width() + 12, Client()->sizeHint().height());
 }
@@ -359,6 +364,11 @@ void TFicheImportSconet::XeSkinFormArrondieShow() {
   BoutonCharger->SetCaption(T(Mode == 1 ? "FicImportSconetMettreAJour" : "FicImportSconetImporter"));
   VerifierCoherence(nullptr);
   ShellListView1Change();
+}
+
+void TFicheImportSconet::XeSkinFormArrondiePostInitSkinData() {
+  // Its bar, selection and selection border in the form's colour set.
+  if (PopupAffichage) PopupAffichage->SetXeSkinData(SkinEffectif());
 }
 
 // --- Browsing -----------------------------------------------------------------------------
@@ -755,6 +765,9 @@ bool TFicheImportSconet::Executer(TBaseDbXMLSconet& base,
                                   std::vector<std::unique_ptr<TFichierXML>>& fichiers,
                                   std::uint8_t mode, bool& traces, const std::string& dossier) {
   TFicheImportSconet fiche(FenetreDeRattachement());
+  // The program's skin, where the program's application object is there.
+  if (auto* application = dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance()))
+    application->HabillerControle(&fiche, 1);
   fiche.Mode = mode;
   fiche.Fichiers = &fichiers;
   fiche.Base = &base;
@@ -762,10 +775,10 @@ bool TFicheImportSconet::Executer(TBaseDbXMLSconet& base,
   fiche.OuvrirDossier(!dossier.empty() && std::filesystem::is_directory(Chemin(dossier), e)
                           ? dossier
                           : FIO::DossierPersonnel());
-  fiche.CBAvecTraces->setChecked(traces);
+  fiche.CBAvecTraces->SetCheckedSansNotification(traces);
   fiche.XeSkinFormArrondieShow();
   const bool accepte = fiche.ShowModal() == mrOk;
-  traces = fiche.CBAvecTraces->isChecked();
+  traces = fiche.CBAvecTraces->Checked();
   return accepte;
 }
 

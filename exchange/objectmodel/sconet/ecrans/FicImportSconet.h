@@ -19,12 +19,10 @@
 
 class QAbstractItemView;
 class QActionGroup;
-class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QListView;
-class QMenu;
 class QModelIndex;
 class QRect;
 class QTreeView;
@@ -39,6 +37,8 @@ class TZemCustomList;
 class TXebsSkinButton;
 class TXebsSkinGauge;
 class TXeFlatBoutonImage;
+class TXePopupMenu;
+class TXeSkinCheckBox;
 
 class TFicheImportSconet : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -62,6 +62,9 @@ class TFicheImportSconet : public TXeSkinFormArrondie {
 
   // What the event handlers do.
   void XeSkinFormArrondieShow();
+  // The form took its skin: the pop-up menu, a window of its own that the
+  // skin does not reach, takes the same.
+  void XeSkinFormArrondiePostInitSkinData();
   void BtnParentClick();
   void BtnPrecClick();
   void BtnAffichageClick();
@@ -124,9 +127,9 @@ class TFicheImportSconet : public TXeSkinFormArrondie {
   QLabel* PanelTrouverBase;
   TXeSkinListe* ListFichiers = nullptr;
   TXebsSkinButton *BtnAssociation, *BtnReinit, *BtnAnnuler, *BoutonCharger;
-  QCheckBox* CBAvecTraces;
+  TXeSkinCheckBox* CBAvecTraces;
   TXebsSkinGauge* GaugeDecompression;
-  QMenu* PopupAffichage;
+  TXePopupMenu* PopupAffichage;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <filesystem>
 #include <functional>
@@ -462,10 +463,28 @@ TEST_F(FenetreGEP, TheColumnsFollowWhetherTheComplementaryFilesAreShown) {
 
 // Shown, the window is as tall as its list of data sets needs between its
 // title and its buttons (never below its smallest size), the list showing
-// every row without scrolling.
+// every row without scrolling; so it stays when another folder is chosen
+// in the tree and when a row is unfolded into its files and folded again.
+// Runs under the offscreen platform and under a real X display alike
+// (QT_QPA_PLATFORM=xcb).
 TEST_F(FenetreGEP, TheWindowIsAsTallAsItsListOfDataSets) {
-  Registre::EcrireSession(Registre::SessionBaseGEP, College());
-  bool agrandie = false;
+  const std::string college = College(), vide = dossier_.fichier("Vide");
+  std::filesystem::create_directories(vide);
+  Registre::EcrireSession(Registre::SessionBaseGEP, vide);
+  bool agrandie = false, deplie = false;
+  const auto ajustee = [&agrandie](TFicheBasesGEP1& f) {
+    // What the window's own events left pending (a real display answers
+    // its resizing later).
+    QApplication::processEvents();
+    const int voulue = f.ListFichiers->HauteurNecessaire() + f.PanelHaut->height() + f.PanelBas->height();
+    const int cadre = f.height() - f.Client()->height();
+    EXPECT_EQ(f.Client()->height(), std::max(voulue, f.minimumHeight() - cadre));
+    EXPECT_GE(f.ListFichiers->height(), f.ListFichiers->HauteurNecessaire());
+    const QRect ecran = f.screen()->availableGeometry();
+    EXPECT_GE(f.frameGeometry().top(), ecran.top());
+    EXPECT_LE(f.frameGeometry().bottom(), ecran.bottom());
+    agrandie = agrandie || voulue > f.minimumHeight() - cadre;
+  };
   for (const int genre : {3, 2, 5, -1}) {
     SCOPED_TRACE(genre);
     Ouvrir(
@@ -477,14 +496,32 @@ TEST_F(FenetreGEP, TheWindowIsAsTallAsItsListOfDataSets) {
           }
         },
         [&](TFicheBasesGEP1& f) {
-          const int voulue = f.ListFichiers->HauteurNecessaire() + f.PanelHaut->height() + f.PanelBas->height();
-          const int cadre = f.height() - f.Client()->height();
-          EXPECT_EQ(f.Client()->height(), std::max(voulue, f.minimumHeight() - cadre));
-          EXPECT_GE(f.ListFichiers->height(), f.ListFichiers->HauteurNecessaire());
-          agrandie = agrandie || voulue > f.minimumHeight() - cadre;
+          ajustee(f);
+          f.ChoisirDossier(college);
+          ASSERT_EQ(f.Dossier(), college);
+          ajustee(f);
+          // The first data set of several principal files lists them on
+          // several lines when unfolded.
+          std::uint32_t services = 0;
+          for (std::uint32_t n = 1; n <= G::NombreEnsembles() && services == 0; ++n) {
+            std::vector<std::uint32_t> fortes, faibles;
+            G::ListerDependancesEntree(n, fortes, faibles);
+            if (fortes.size() > 1) services = n;
+          }
+          if (services == 0) return;
+          deplie = true;
+          const int avant = f.Client()->height();
+          for (const bool deploye : {true, false}) {
+            SCOPED_TRACE(deploye ? "deploye" : "replie");
+            f.ListFichiersClic("3", services);
+            ASSERT_EQ(G::EntreeCatalogue(services)->Deploye, deploye);
+            ajustee(f);
+          }
+          EXPECT_EQ(f.Client()->height(), avant);
         });
   }
   EXPECT_TRUE(agrandie) << "no kind lists enough data sets to grow the window";
+  EXPECT_TRUE(deplie) << "no data set of several files was unfolded";
 }
 
 TEST_F(FenetreGEP, ASecondBaseIntoAMainEstablishmentWithoutNumberAsksForItFirst) {

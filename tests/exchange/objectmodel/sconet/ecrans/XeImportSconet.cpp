@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAction>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -38,7 +39,10 @@
 #include "ui/controls/graphpan.h"
 #include "ui/controls/vclliste.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeMenus.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -393,6 +397,72 @@ TEST_F(ImportSconetDialogue, TheFoldersVisitedAreGoneBackTo) {
   }
 }
 
+// The views' pop-up menu is drawn in the colours of the form's skin, and
+// follows the form when it takes another: its bar, the item under the mouse
+// and that item's border; its four views are exclusive, the current checked.
+TEST_F(ImportSconetDialogue, TheViewsMenuIsDrawnInTheFormsSkinColours) {
+  TJeuxCouleurs jeu;
+  jeu.Nom = "Essai";
+  jeu.Couleurs = {0x00D0F0E0, 0x0040C0A0, 0x00A0D0FF, 0x00806040, 0x00604020, 0x00103080, 0x00002040};
+  TXebsSkinData propre(jeu);
+  TXePopupMenu& menu = *fiche->PopupAffichage;
+  std::vector<std::string> titres;
+  for (QAction* a : menu.actions()) titres.push_back(DepuisQString(a->text()));
+  EXPECT_EQ(titres, (std::vector<std::string>{"Mosaïques", "Icônes", "Liste", "Détails"}));
+  EXPECT_TRUE(menu.actions()[3]->isChecked());
+  menu.actions()[2]->trigger();
+  EXPECT_EQ(fiche->Affichage(), 2);
+  EXPECT_TRUE(menu.actions()[2]->isChecked());
+  EXPECT_FALSE(menu.actions()[3]->isChecked());
+  for (const TXebsSkinData* skin : std::vector<const TXebsSkinData*>{&propre, Habillage(0)}) {
+    SCOPED_TRACE(skin->SkinJeuxCouleurs().Nom);
+    fiche->SetXeSkinData(skin);
+    EXPECT_EQ(menu.GetXeSkinData(), skin);
+    const auto couleur = [skin](int i) { return VersQColor(CouleurDuJeu(skin->SkinJeuxCouleurs(), i)); };
+    fiche->BtnAffichageClick();
+    ASSERT_TRUE(menu.isVisible());
+    QAction* active = menu.actions()[0];
+    menu.setActiveAction(active);
+    const QImage image = menu.grab().toImage();
+    const QRect choisi = menu.actionGeometry(active), autre = menu.actionGeometry(menu.actions()[1]);
+    const int barre = menu.Dimensions.LargeurBarreLaterale;
+    EXPECT_EQ(image.pixelColor(choisi.right() - 4, choisi.center().y()), couleur(2)) << "the item chosen";
+    EXPECT_EQ(image.pixelColor(choisi.right() - 1, choisi.center().y()), couleur(5)) << "its border";
+    EXPECT_EQ(image.pixelColor(autre.left() + barre / 2, autre.top() + 2), couleur(1)) << "the side bar";
+    EXPECT_EQ(image.pixelColor(autre.right() - 4, autre.center().y()), QColor(Qt::white));
+    menu.close();
+  }
+}
+
+// The "Avec traces" box is the skinned check box, hidden: the dialog opens
+// with the state it is given and gives back the state the box holds.
+TEST_F(ImportSconetDialogue, TheTracesBoxIsGivenAndGivesBackItsState) {
+  struct Cas {
+    bool donne, basculee, rendu;
+  };
+  const Cas cas[] = {{false, false, false}, {true, false, true}, {true, true, false}, {false, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.donne) + " " + std::to_string(c.basculee));
+    std::optional<bool> montre, coche;
+    std::string titre;
+    SurFenetreModale([&](QWidget* w) {
+      auto* f = dynamic_cast<TFicheImportSconet*>(w);
+      if (!f) return;
+      TXeSkinCheckBox* boite = f->CBAvecTraces;
+      montre = boite->isVisible();
+      coche = boite->Checked();
+      titre = boite->Caption();
+      if (c.basculee) boite->SetChecked(!boite->Checked());
+      f->BtnAnnuler->click();
+    });
+    bool traces = c.donne;
+    EXPECT_FALSE(TFicheImportSconet::Executer(base, fichiers, 0, traces, dossier.chemin().string()));
+    EXPECT_EQ(montre, std::optional<bool>(false));
+    EXPECT_EQ(coche, std::optional<bool>(c.donne));
+    EXPECT_EQ(titre, "Avec traces");
+    EXPECT_EQ(traces, c.rendu);
+  }
+}
 
 // The dialog as the import shows it: the files chosen and accepted, or the
 // choice cancelled whatever it held.
