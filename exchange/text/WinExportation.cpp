@@ -102,6 +102,10 @@ std::string NomSysteme() {
   return WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2 ? "SCONET" : "GEP";
 }
 
+// The GEP data the base was built from are of a version the exports write
+// back: format 5 ("9.02") or 7 ("13.01") of the folder last read.
+bool DonneesGEPExportables(std::uint8_t formatGEP) { return formatGEP == 5 || formatGEP == 7; }
+
 // The links of a genre of a course whose weeks meet the set.
 std::vector<const TRelationCoursRessource*> LiensExportPendant(std::uint32_t cours, std::uint8_t genre,
                                                          const TypeDomaineHebdomadaire& semaines) {
@@ -200,8 +204,7 @@ bool TExportation::Verifier() {
       WinEtablissement::AllerALEtablissementPrincipal();
       date = WinEtablissement::DateFichiersGEPEtablissementCourant("yyyymmdd");
     }
-    const std::string version = Services.VersionDonneesGEP ? Services.VersionDonneesGEP() : std::string();
-    if (date.empty() || (version != "9.02" && version != "13.01")) {
+    if (date.empty() || !DonneesGEPExportables(b.FormatGEP)) {
       const std::string nom = NomSysteme();
       message = Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom);
       accepte = false;
@@ -497,7 +500,6 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, ChoisirFichierAEnregistrer, "FicExportation"),
                          ZEM_CROCHET(TServices, FenetreExportation, "FicExportation"),
                          ZEM_CROCHET(TServices, EcrireFichiersGEP, "FicExportation"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, VersionDonneesGEP),
                      });
   Services = {};
   GenreTraitementGEP = 0;
