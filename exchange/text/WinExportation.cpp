@@ -11,6 +11,7 @@
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/ExportCharlemagne.h"
 #include "exchange/text/WinExpor.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/text/Zem2DBase.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
@@ -351,6 +352,14 @@ bool TExportation::VerifierVS589() {
 void TExportation::ExporterGEP() {
   TGardePosition position(WinEtablissement::Unite());
   if (Etablissement > 0) WinEtablissement::Unite().AllerA(static_cast<std::uint32_t>(Etablissement));
+  // Without a link of its GEP subjects to the formations, GEP cannot check
+  // the services it receives: the user is warned and the export goes on.
+  if (Genre == GenreGEP &&
+      WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEPDEtablissement(WinEtablissement::NumeroEtablissementCourant()) == 0) {
+    const std::string nom = NomSysteme();
+    InformationExportation(Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF", nom) + "\r\n" +
+                           Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF2", nom));
+  }
   if (Services.EcrireFichiersGEP) Services.EcrireFichiersGEP(Dossier, Periode);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -17,6 +19,7 @@
 #include "exchange/gep/export/DBFDeVIZ.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/screens/VizDeGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/objectmodel/dbase/DBase.h"
 #include "exchange/text/WinExportation.h"
 #include "features/services/WinServi.h"
@@ -184,6 +187,47 @@ TEST_F(ExportationGEP, TheFormatOfTheBaseDecidesAndIsKeptWhenTheBaseIsSavedAndOp
       EXPECT_EQ(Refuse(depuis), !c.accepte);
       EXPECT_EQ(fs::is_empty(sortie), !c.accepte);
     }
+  }
+}
+
+// Without a link of the establishment's GEP subjects to their formations,
+// GEP is warned that the services may be incomplete, and the files are
+// written all the same; PROSEC is not concerned.
+TEST_F(ExportationGEP, WithoutLinksOfSubjectsToFormationsGEPWarnsAndGoesOn) {
+  namespace RM = WinRelationMatiereMEFGEP;
+  const std::string nom = "GEP";
+  const std::string avertissement =
+      Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF", nom) + "\r\n" +
+      Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF2", nom);
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  ASSERT_GT(RM::NombreDeRelationsMatiereMEFGEPDEtablissement(principal), 0u);
+  struct Cas {
+    const char* quoi;
+    std::uint8_t genre;
+    bool sansLiens;
+    bool averti;
+  };
+  const Cas cas[] = {
+      {"GEP, links kept", E::GenreGEP, false, false},
+      {"GEP, no link", E::GenreGEP, true, true},
+      {"PROSEC, no link", E::GenrePROSEC, true, false},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    if (c.sansLiens) {
+      std::vector<std::uint32_t> liens;
+      for (auto l = RM::Unite().Vue().Curseur(0); l.Suivant();) liens.push_back(l.Numero());
+      for (std::uint32_t l : liens) ASSERT_TRUE(RM::Unite().Supprimer(l, true));
+      ASSERT_EQ(RM::NombreDeRelationsMatiereMEFGEPDEtablissement(principal), 0u);
+    }
+    const std::size_t depuis = reponses_.MessagesAffiches().size();
+    const fs::path sortie = Exporter(c.genre, "averti" + std::to_string(++n));
+    const auto messages = reponses_.MessagesAffiches();
+    const auto premier = messages.begin() + static_cast<std::ptrdiff_t>(depuis);
+    EXPECT_EQ(std::count_if(premier, messages.end(), [&](const auto& m) { return m.Texte == avertissement; }),
+              c.averti ? 1 : 0);
+    EXPECT_TRUE(fs::exists(sortie / "Y_GRO.DBF"));
   }
 }
 
