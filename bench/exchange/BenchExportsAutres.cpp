@@ -4,6 +4,15 @@
 // its driver (the snapshot taken, the marks product's preparation, the
 // lines built and written in one pass, the snapshot given back) under 6 s.
 // The counters give the teachers' records and the file's lines.
+//
+// A save of the lycée with the automated export to the marks product on (at
+// each save, after a change of the timetable): the save alone, then the save
+// followed by the runs the settings ask, after a timetable change and after
+// none. With a change the export adds no more than the marks product's own
+// budget (its run under 8 s, the snapshot taken and given back under 1 s);
+// without one it adds nothing measurable. A run that writes another number
+// of files than the marks product's 60, or writes any without a change, is
+// an error.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -21,6 +30,8 @@
 #include "exchange/text/ListeModules.h"
 #include "exchange/text/WinExportation.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/menu/ListeModules.h"
@@ -88,5 +99,64 @@ void BM_ExportationCharlemagne(benchmark::State& state) {
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_ExportationCharlemagne)->Unit(benchmark::kMillisecond);
+
+// The number of files in the folder, emptied.
+double ViderDossier(const std::filesystem::path& dossier) {
+  double n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+    std::filesystem::remove_all(e.path());
+    ++n;
+  }
+  return n;
+}
+
+// The lycée's automated export: on, at each save, after a timetable change,
+// into the main establishment's folder.
+void ExportAutomatiqueActif(const std::filesystem::path& dossier) {
+  TypeInfosBase& b = WinPreference::InfosBaseCourante();
+  b.ExportAutoActif = 1;
+  b.ExportAutoChangements = 1;
+  b.ExportAutoAEnregistrement = 1;
+  b.ExportAutoUnSeulJeu = 0;
+  if (!WinEtablissement::AllerALEtablissementPrincipal() ||
+      !WinEtablissement::ModifierCheminExportTamrelCourant(dossier.string() + "/"))
+    throw std::runtime_error("no folder for the automated export");
+}
+
+void BM_EnregistrementSeul(benchmark::State& state) {
+  LeLycee();
+  const auto dossier = Dossier("zem-bench-enregistrement-");
+  const std::string fichier = (dossier / "LYCEE.ZEM").string();
+  for (auto _ : state)
+    if (!generateur::EnregistrerBase(fichier)) state.SkipWithError("the base was not saved");
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_EnregistrementSeul)->Unit(benchmark::kMillisecond);
+
+// The save, then what the main window runs after it (the changes recorded
+// by the application given here): Arg 1 the timetable changed, 0 nothing.
+void BM_EnregistrementAvecExportAutomatique(benchmark::State& state) {
+  LeLycee();
+  const bool changement = state.range(0) != 0;
+  const auto dossier = Dossier("zem-bench-enregistrement-auto-");
+  const auto exports = Dossier("zem-bench-export-auto-");
+  const std::string fichier = (dossier / "LYCEE.ZEM").string();
+  ExportAutomatiqueActif(exports);
+  double fichiers = -1;
+  for (auto _ : state) {
+    if (!generateur::EnregistrerBase(fichier)) state.SkipWithError("the base was not saved");
+    WinExportation::ExecuterExportsAutomatiques(WinExportation::ExportsAutomatiques(true, changement, false));
+    state.PauseTiming();
+    const double n = ViderDossier(exports);
+    if (fichiers < 0) fichiers = n;
+    if (n != fichiers || n != (changement ? 60 : 0)) state.SkipWithError("the runs wrote another set of files");
+    state.ResumeTiming();
+  }
+  state.counters["fichiers"] = fichiers;
+  WinPreference::InfosBaseCourante().ExportAutoActif = 0;
+  std::filesystem::remove_all(dossier);
+  std::filesystem::remove_all(exports);
+}
+BENCHMARK(BM_EnregistrementAvecExportAutomatique)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

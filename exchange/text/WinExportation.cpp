@@ -11,6 +11,7 @@
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/ExportCharlemagne.h"
 #include "exchange/text/WinExpor.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/text/Zem2DBase.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
@@ -101,6 +102,10 @@ std::string DossierBase() { return FIO::Dossier(NetBases::FichierCourant); }
 std::string NomSysteme() {
   return WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2 ? "SCONET" : "GEP";
 }
+
+// The GEP data the base was built from are of a version the exports write
+// back: format 5 ("9.02") or 7 ("13.01") of the folder last read.
+bool DonneesGEPExportables(std::uint8_t formatGEP) { return formatGEP == 5 || formatGEP == 7; }
 
 // The links of a genre of a course whose weeks meet the set.
 std::vector<const TRelationCoursRessource*> LiensExportPendant(std::uint32_t cours, std::uint8_t genre,
@@ -200,8 +205,7 @@ bool TExportation::Verifier() {
       WinEtablissement::AllerALEtablissementPrincipal();
       date = WinEtablissement::DateFichiersGEPEtablissementCourant("yyyymmdd");
     }
-    const std::string version = Services.VersionDonneesGEP ? Services.VersionDonneesGEP() : std::string();
-    if (date.empty() || (version != "9.02" && version != "13.01")) {
+    if (date.empty() || !DonneesGEPExportables(b.FormatGEP)) {
       const std::string nom = NomSysteme();
       message = Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom);
       accepte = false;
@@ -348,6 +352,14 @@ bool TExportation::VerifierVS589() {
 void TExportation::ExporterGEP() {
   TGardePosition position(WinEtablissement::Unite());
   if (Etablissement > 0) WinEtablissement::Unite().AllerA(static_cast<std::uint32_t>(Etablissement));
+  // Without a link of its GEP subjects to the formations, GEP cannot check
+  // the services it receives: the user is warned and the export goes on.
+  if (Genre == GenreGEP &&
+      WinRelationMatiereMEFGEP::NombreDeRelationsMatiereMEFGEPDEtablissement(WinEtablissement::NumeroEtablissementCourant()) == 0) {
+    const std::string nom = NomSysteme();
+    InformationExportation(Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF", nom) + "\r\n" +
+                           Traduction::TraduireFormat("WinExportationAvertissementExportGEPMatiereMEF2", nom));
+  }
   if (Services.EcrireFichiersGEP) Services.EcrireFichiersGEP(Dossier, Periode);
 }
 
@@ -497,7 +509,6 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, ChoisirFichierAEnregistrer, "FicExportation"),
                          ZEM_CROCHET(TServices, FenetreExportation, "FicExportation"),
                          ZEM_CROCHET(TServices, EcrireFichiersGEP, "FicExportation"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, VersionDonneesGEP),
                      });
   Services = {};
   GenreTraitementGEP = 0;

@@ -45,6 +45,8 @@ class TExportation {
   // The run: checks, period, destination, the target's writer.
   void Executer();
   // The base-wide checks; the last message met is shown. False: refused.
+  // GEP and PROSEC ask for the main establishment's date of GEP files and
+  // for a base whose FormatGEP is 5 ("9.02") or 7 ("13.01").
   bool Verifier();
   void DefinirPeriode();
   // False when the user cancels.
@@ -121,9 +123,6 @@ struct TServices {
   // The GEP writer over a period into a folder; false when it failed (it
   // has told the user).
   std::function<bool(const std::string& dossier, std::uint32_t periode)> EcrireFichiersGEP;
-  // The version of the national data the base was built from ("9.02",
-  // "13.01"); empty when unknown.
-  std::function<std::string()> VersionDonneesGEP;
 };
 inline TServices Services;
 

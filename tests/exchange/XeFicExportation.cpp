@@ -13,16 +13,21 @@
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseCollegeGEP.h"
 #include "BaseImport.h"
 #include "support/ReponsesScriptees.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/text/EcritureVS589.h"
 #include "exchange/text/FicExportation.h"
 #include "exchange/text/WinExportation.h"
+#include "features/services/WinServi.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -32,6 +37,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBases.h"
@@ -456,28 +462,55 @@ TEST_F(FicheExportation, LExportSansAssistantDuFichierNationalParLaMemeFenetre) 
 namespace zem::tests {
 namespace {
 
-// Fichier › GEP › "Exporter sans l'assistant" runs the driver's GEP export;
-// while the base does not know the version of its GEP data, the export is
-// refused with its message and no window opens.
+// Fichier › GEP › "Exporter sans l'assistant" runs the driver's GEP export:
+// for a base built from the generated collège's GEP folder, the export
+// window opens on its folder and Exporter writes the GEP files there; the
+// same base at a GEP format GEP no longer reads is refused with its message
+// and no window opens.
 TEST_F(FicheExportation, LExportGEPSansAssistantDuMenu) {
   ASSERT_NE(WinCommandesMenus::Commande("CmdExporterGEPClick"), nullptr);
   ASSERT_TRUE(WinCommandesMenus::OperationDefinie(WinCommandesMenus::Commande("CmdExporterGEPClick")->Operation));
-  bool fenetre = false;
-  SurFenetreModale([&fenetre](QWidget* w) {
-    fenetre = true;
-    w->close();
-  });
-  ReponsesScriptees reponses;
-  reponses.Repondre(mrOk);
-  EXPECT_TRUE(WinCommandesMenus::Executer("CmdExporterGEPClick", 0));
-  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
-  const std::string nom = "GEP";
-  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
-            Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom));
-  // The watch for a window that never came runs out here, so that it
-  // closes no window of a later test.
-  for (int i = 0; i <= 201; ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(fenetre);
+  std::string erreur;
+  ASSERT_TRUE(ConstruireBaseDuDossierGEPDuCollege(dossier_.chemin().string(), erreur)) << erreur;
+  const std::uint8_t format = WinPreference::InfosBaseCourante().FormatGEP;
+  struct Cas {
+    const char* quoi;
+    std::uint8_t format;
+    bool exporte;
+  };
+  for (const Cas& c : {Cas{"built from GEP", format, true}, Cas{"format 4", 4, false}}) {
+    SCOPED_TRACE(c.quoi);
+    WinPreference::InfosBaseCourante().FormatGEP = c.format;
+    const std::string sortie = dossier_.fichier(std::string("GEP-") + std::to_string(c.format)) + "/";
+    std::filesystem::create_directories(sortie);
+    bool fenetre = false;
+    SurFenetreModale([&fenetre, sortie](QWidget* w) {
+      fenetre = true;
+      auto* f = qobject_cast<TFicheExportation*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(f->PanelPeriode->isHidden());
+      f->EditPath->SetText(sortie);
+      f->BtnExporter->click();
+    });
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(mrOk);
+    EXPECT_TRUE(WinCommandesMenus::Executer("CmdExporterGEPClick", 0));
+    const std::string nom = "GEP";
+    const std::string refus = Traduction::TraduireFormat("WinExportationGEPDonneesNonConformes", nom, "\r\n", nom);
+    const auto messages = reponses.MessagesAffiches();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [&refus](const auto& m) { return m.Texte == refus; }),
+              c.exporte ? 0 : 1);
+    // The watch for a window that never came runs out here, so that it
+    // closes no window of a later test.
+    if (!c.exporte)
+      for (int i = 0; i <= 201; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre, c.exporte);
+    for (const char* n : {"Y_GRO.DBF", "Y_GPD.DBF", "Y_SAL.DBF", "Y_ALT.DBF", "Y_MEN.DBF", "Y_COU.DBF"})
+      EXPECT_EQ(std::filesystem::exists(sortie + n), c.exporte) << n;
+  }
+  GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+  VizDeGEP::AvecServices = false;
+  WinServi::LibererServicesGEP();
 }
 
 // From the menu's operation to the files: the window shown modally, a

@@ -1,4 +1,9 @@
+#include "exchange/gep/export/ListeModules.h"
+#include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/import/conversion/ListeModules.h"
+#include "exchange/gep/screens/ListeModules.h"
 #include "exchange/objectmodel/ListeModules.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModules.h"
 #include "exchange/objectmodel/xml/ListeModulesEcrans.h"
 #include "exchange/text/ListeModules.h"
@@ -8,6 +13,7 @@
 #include "model/courses/ListeModules.h"
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
+#include "model/repartition/ListeModules.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
@@ -24,7 +30,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener(
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
-       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesEchangeTexte(),
+       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesServices(), ModulesDBase(),
+       ModulesEchangeGEP(), ModulesCorrespondancesGEP(), ModulesConversionGEP(), ModulesExportGEP(),
+       ModulesEchangeTexte(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
        ModulesStoreEcrans(), ModulesEchangeTexteEcrans(), ModulesModeleObjet(),
        ModulesModeleObjetXML(), ModulesModeleObjetXMLEcrans()});

@@ -20,6 +20,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/text/WinExpor.h"
 #include "features/services/WinServi.h"
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
@@ -31,6 +32,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinTableauRessources.h"
 #include "ui/courses/WinAffCours.h"
@@ -1332,6 +1334,27 @@ void SousPatience(const char* nom, const std::function<void()>& ecrire) {
   Patienc2::ExecuterAvecPatience(Traduction::TraduireFormat("DBFDeVIZEcritureFichier_S", std::string(nom)), ecrire);
 }
 
+// The course compaction that the correspondence run with services
+// suspended, resumed once with the courses compacted: at the end of the
+// export, or whatever ends it earlier (a refused check, an error), so that
+// compaction never stays off after an export.
+class TRepriseCompactage {
+ public:
+  TRepriseCompactage() : niveau_(WinCompactageCours::NiveauSuspension) {}
+  ~TRepriseCompactage() { Reprendre(); }
+  TRepriseCompactage(const TRepriseCompactage&) = delete;
+  TRepriseCompactage& operator=(const TRepriseCompactage&) = delete;
+  void Reprendre() {
+    if (repris_) return;
+    repris_ = true;
+    if (WinCompactageCours::NiveauSuspension > niveau_) WinExpor::RecompacterCours();
+  }
+
+ private:
+  int niveau_;
+  bool repris_ = false;
+};
+
 // The courses without alternation extracted, over the whole year, in place
 // of what was extracted.
 void ExtraireCoursSansAlternance() {
@@ -1348,6 +1371,7 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
   ErreurEcriture = GroupeDeSalles = NomGroupeModifie = NomSalleModifie = CoursNonConforme = false;
   coursSansAlternance.clear();
   const WinAffCours::TListeCours selection = WinAffCours::CopierSelectionCours();
+  TRepriseCompactage compactage;
   VizDeGEP::CorrespondanceGEP(true, true);
   if (!ControlerConformiteGEP()) {
     WinAffCours::SelectionnerCours(selection);
@@ -1418,6 +1442,7 @@ bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode) {
     extraire = MessagesDeFin(genre, genre == 3 ? coursSansAlternance.size() : 0);
   }
   LibererTablesCodes();
+  compactage.Reprendre();
   if (extraire)
     ExtraireCoursSansAlternance();
   else

@@ -223,7 +223,9 @@ std::string CodeAlternanceEnvoye(std::string_view code, std::uint8_t semaine, bo
 // The export into `dossier`: the correspondence with services, the checks,
 // the codes and the files, each written under a wait window. For the second
 // export kind only the courses of `periode` (0: the whole year) are
-// sent. True when the files were written.
+// sent. True when the files were written. The course compaction the
+// correspondence run suspended is resumed before the courses without
+// alternation are extracted, and however the export ends.
 bool EcrireFichiersGEP(const std::string& dossier, std::uint32_t periode);
 
 void Initialiser();

@@ -31,6 +31,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -221,7 +222,13 @@ void EtablirCorrespondances() {
   const std::int32_t semaines = infos.DenominateurAlternance;
   const bool multi = WinEtablissement::EstMultiEtablissement();
   if (Services.ImporterNombreDeSemainesGEP) Services.ImporterNombreDeSemainesGEP();
-  if (AvecServices && Services.PreparerCoursPourServices) Services.PreparerCoursPourServices();
+  if (AvecServices) {
+    // The courses the run and the export after it change are not merged
+    // back meanwhile; the caller resumes compaction (the GEP export at its
+    // end, the export wizard when it closes).
+    WinCompactageCours::SuspendreCompactage();
+    if (Services.PreparerCoursPourServices) Services.PreparerCoursPourServices();
+  }
   CorrespondreAlternances();
   CorrespondreDisciplines();
   CorrespondreSalles();
@@ -246,7 +253,6 @@ void EtablirCorrespondances() {
     FusionnerServices();
     RelierServices(multi);
     RelierGroupesGEP();
-    if (Services.TerminerCoursPourServices) Services.TerminerCoursPourServices();
   }
   if (GEPStruc::OperationGEP == GEPStruc::OperationCorrespondance) CorrigerNomsDeGroupeDesProfesseurs();
   WinPreference::InfosBaseCourante().DenominateurAlternance = semaines;
@@ -883,7 +889,6 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, ImporterNombreDeSemainesGEP, "ZemDeGEP"),
                       ZEM_CROCHET(TServices, EtablissementRetenu, "ZemDeGEP"),
                       ZEM_CROCHET_PROVISOIRE(TServices, PreparerCoursPourServices),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TerminerCoursPourServices),
                       ZEM_CROCHET_PROVISOIRE(TServices, ActualiserAffichage)});
 }
 void Finaliser() { Services = {}; }

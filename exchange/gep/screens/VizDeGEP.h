@@ -21,11 +21,9 @@ struct TServices {
   std::function<void()> ImporterNombreDeSemainesGEP;
   // An establishment retained for the reading of the current one.
   std::function<bool(std::uint32_t etablissement)> EtablissementRetenu;
-  // Before the services are summed: the courses of the establishment set
-  // aside from compaction, the groups identified and the head counts
-  // computed again; after the run: the compaction resumed.
+  // Before the services are summed, once compaction is suspended: the
+  // groups identified and the head counts computed again.
   std::function<void()> PreparerCoursPourServices;
-  std::function<void()> TerminerCoursPourServices;
   // After a run with a wait window: the selections of the lists cleared and
   // the current display refreshed.
   std::function<void()> ActualiserAffichage;
@@ -39,6 +37,9 @@ inline std::uint32_t NombreDivisionsSansClasse = 0;
 
 // The mode stored, then the run: at once (`direct`) or under a wait window
 // with "Correspondance en cours ...", the display refreshed afterwards.
+// With services, the run leaves course compaction suspended one level more:
+// its caller resumes it (WinExpor::RecompacterCours) when it is done with
+// the services.
 void CorrespondanceGEP(bool avecServices, bool direct);
 // The run itself, in the stored mode.
 void EtablirCorrespondances();

@@ -356,23 +356,26 @@ TEST_F(Exportation, LaVerificationDeLaBaseSelonLaCible) {
     std::uint8_t genre;
     int placesParJour, placesParHeure;
     bool donneesGEP;
-    std::string version;
+    std::uint8_t formatGEP;  // of the GEP folder the base was built from
     bool accepte;
     const char* message;  // the key of the last message, or none
   };
   const Cas cas[] = {
-      {WinExportation::GenreGEP, 26, 2, true, "13.01", true, "WinExportationAttentionCoursPlaces"},
-      {WinExportation::GenreGEP, 24, 2, true, "9.02", true, nullptr},
-      {WinExportation::GenreVS589, 26, 2, false, "", true, nullptr},
-      {WinExportation::GenreVS589, 24, 3, false, "", false, "WinExportationGepConvertir30Ou1H"},
-      {WinExportation::GenreGEP, 24, 3, true, "13.01", false, "WinExportationGepConvertir30Ou1H"},
-      {WinExportation::GenrePROSEC, 24, 3, true, "13.01", true, nullptr},
-      {WinExportation::GenreTamrel, 24, 3, false, "", true, nullptr},
-      {WinExportation::GenreCharlemagne, 24, 3, false, "", true, nullptr},
-      {WinExportation::GenreGEP, 24, 2, false, "13.01", false, "WinExportationGEPDonneesNonConformes"},
-      {WinExportation::GenrePROSEC, 24, 2, true, "12.00", false, "WinExportationGEPDonneesNonConformes"},
+      {WinExportation::GenreGEP, 26, 2, true, 7, true, "WinExportationAttentionCoursPlaces"},
+      {WinExportation::GenreGEP, 24, 2, true, 5, true, nullptr},
+      {WinExportation::GenrePROSEC, 24, 2, true, 5, true, nullptr},
+      {WinExportation::GenreVS589, 26, 2, false, 0, true, nullptr},
+      {WinExportation::GenreVS589, 24, 3, false, 0, false, "WinExportationGepConvertir30Ou1H"},
+      {WinExportation::GenreGEP, 24, 3, true, 7, false, "WinExportationGepConvertir30Ou1H"},
+      {WinExportation::GenrePROSEC, 24, 3, true, 7, true, nullptr},
+      {WinExportation::GenreTamrel, 24, 3, false, 0, true, nullptr},
+      {WinExportation::GenreCharlemagne, 24, 3, false, 0, true, nullptr},
+      {WinExportation::GenreGEP, 24, 2, false, 7, false, "WinExportationGEPDonneesNonConformes"},
+      {WinExportation::GenrePROSEC, 24, 2, true, 4, false, "WinExportationGEPDonneesNonConformes"},
+      {WinExportation::GenreGEP, 24, 2, true, 6, false, "WinExportationGEPDonneesNonConformes"},
+      {WinExportation::GenrePROSEC, 24, 2, true, 0, false, "WinExportationGEPDonneesNonConformes"},
       // The data's refusal comes last and is the message shown.
-      {WinExportation::GenreGEP, 39, 3, false, "", false, "WinExportationGEPDonneesNonConformes"},
+      {WinExportation::GenreGEP, 39, 3, false, 0, false, "WinExportationGEPDonneesNonConformes"},
   };
   const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
   ASSERT_NE(principal, 0u);
@@ -382,7 +385,7 @@ TEST_F(Exportation, LaVerificationDeLaBaseSelonLaCible) {
     WinEtablissement::Unite().AllerA(principal);
     WinEtablissement::Unite().Tampon()->DateFichiersGEP = c.donneesGEP ? 46000.0 : 0.0;
     Xi::Modifier(WinEtablissement::Unite().Handle());
-    WinExportation::Services.VersionDonneesGEP = [&c] { return c.version; };
+    WinPreference::InfosBaseCourante().FormatGEP = c.formatGEP;
     ReponsesScriptees reponses;
     if (c.message) reponses.Repondre(mrOk);
     TExportation e(c.genre);

@@ -19,6 +19,7 @@
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/text/WinExpor.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
@@ -29,6 +30,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -438,6 +440,13 @@ void TEtapeGep::FormClose() {
   ferme_ = true;
   coursACorriger_.clear();
   DBFDeVIZ::Collecteur() = {};
+  // The compaction its correspondence runs set aside, resumed with the
+  // courses compacted once.
+  for (; compactagesSuspendus_ > 1; --compactagesSuspendus_) WinCompactageCours::ReprendreCompactage(false);
+  if (compactagesSuspendus_ == 1) {
+    compactagesSuspendus_ = 0;
+    WinExpor::RecompacterCours();
+  }
   DBFDeVIZ::LibererTablesCodes();
   DBFDeVIZ::Collecte = false;
   DBFDeVIZ::DepuisAssistant = false;
@@ -501,6 +510,7 @@ void TEtapeGep::AffichePanel(int etape) {
       break;
     case 2:
       VizDeGEP::CorrespondanceGEP(true, false);
+      ++compactagesSuspendus_;
       ControleDesCoursComplexes();
       break;
     case 4:

@@ -133,6 +133,9 @@ class TEtapeGep : public TXeSkinFormArrondie {
   bool etapeGroupe_ = true;
   bool renommerGarde_ = false;
   bool ferme_ = false;
+  // The correspondence runs with services made by the wizard: each left
+  // course compaction suspended one level, resumed when it closes.
+  int compactagesSuspendus_ = 0;
   bool ecrits_ = false;
   int choix_ = 0;
   std::vector<std::uint32_t> coursACorriger_;

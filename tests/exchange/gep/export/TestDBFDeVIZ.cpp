@@ -26,6 +26,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinAlternance.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -1006,6 +1007,42 @@ TEST_F(ExportGEP, TheSecondKindSendsOnlyTheCoursesOfItsPeriod) {
     SCOPED_TRACE(c.nom);
     ASSERT_TRUE(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), c.periode));
     EXPECT_EQ(Lire(Chemin("Y_COU.DBF")).lignes.size(), c.lignes);
+  }
+}
+
+// The correspondence run suspends course compaction while the services are
+// rebuilt and the files written; the export resumes it and compacts the
+// courses, whether it wrote its files or a check refused them: two alike
+// copies of a course on disjoint weeks are one course afterwards.
+TEST_F(ExportGEP, TheCompactionSetAsideByTheRunIsResumedWhateverEndsTheExport) {
+  struct Cas {
+    const char* quoi;
+    std::int32_t semainesBase;  // GEP's are 36
+    bool ecrit;
+  };
+  ConstanteGEP(36);
+  for (const Cas& c : {Cas{"files written", 36, true}, Cas{"weeks refused", 37, false}}) {
+    SCOPED_TRACE(c.quoi);
+    WinPreference::InfosBaseCourante().DenominateurAlternance = c.semainesBase;
+    const std::uint32_t a = CoursPlace("S36"), b = CoursPlace("S36");
+    for (const auto& [cours, semaines] : {std::pair{a, TypeDomaineHebdomadaire::Intervalle(1, 20)},
+                                          std::pair{b, TypeDomaineHebdomadaire::Intervalle(21, 52)}}) {
+      ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+      TCours& k = *WinCours::Unite().Tampon();
+      k.DomainePotentiel = k.DomaineCours = semaines * WinDomaine::AnneeComplete;
+      k.IdentifiantCours = 1000 + a;
+      // Copies made by a split carry the automatic alternation.
+      k.AlternanceAutomatique = true;
+      ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    }
+    ASSERT_TRUE(WinCompactageCours::SontCoursEquivalents(a, b, WinCompactageCours::TousLesCriteres));
+    ASSERT_EQ(WinCompactageCours::NiveauSuspension, 0);
+    EXPECT_EQ(DBFDeVIZ::EcrireFichiersGEP(dossier_.chemin().string(), 0), c.ecrit);
+    EXPECT_EQ(WinCompactageCours::NiveauSuspension, 0);
+    EXPECT_TRUE(WinCours::ExisteCours(a));
+    EXPECT_FALSE(WinCours::ExisteCours(b));
+    for (std::uint32_t cours : {a, b})
+      if (WinCours::ExisteCours(cours)) SupprimerCours(cours);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "model/courses/WinAlternance.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinPreference.h"
 
 namespace zem::tests::wingep {
@@ -454,7 +455,11 @@ TEST_F(CorrespondanceDuRun, TheRunKeepsTheBasesWeeks) {
     ++importe;
     WinPreference::InfosBaseCourante().DenominateurAlternance = 37;
   };
+  ASSERT_EQ(WinCompactageCours::NiveauSuspension, 0);
   VizDeGEP::CorrespondanceGEP(true, true);
+  // Compaction stays set aside for the caller (the export) to resume.
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, 1);
+  WinCompactageCours::ReprendreCompactage(false);
   EXPECT_EQ(importe, 1);
   EXPECT_EQ(WinPreference::InfosBaseCourante().DenominateurAlternance, 36);
   EXPECT_EQ(Apparie(c), s);

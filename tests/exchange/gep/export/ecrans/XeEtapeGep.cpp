@@ -31,6 +31,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -352,6 +353,9 @@ TEST_F(AssistantGEP, APassingBaseEndsWithTheFilesInTheFolderChosen) {
       }
     }
   }
+  // Closed, the wizard has resumed the course compaction its correspondence
+  // run set aside.
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, 0);
   // One course placed at Monday's first place: its places are sent; it has
   // a room whose name GEP cannot hold whole.
   const std::uint32_t place = CoursDUnProfesseur();
