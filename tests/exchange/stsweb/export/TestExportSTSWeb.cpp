@@ -18,6 +18,8 @@
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Times.h"
+#include "generateur/DossierGep.h"
+#include "generateur/FichierSTSWeb.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -25,6 +27,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
@@ -548,6 +551,58 @@ TEST_F(ExportSTSWeb, ThePreparationDistributesTheServicesAndGathersTheClassesInt
   // A second end finds nothing left to take back.
   WinRepar::TerminerPreparationServices();
   EXPECT_TRUE(WinCours::ExisteCours(distribue));
+  WinExpor::LibererListeCoursExport();
+}
+
+// The generated collège matched with its own file, with the anomalies the
+// generator adds once that file is written: each one fails the check that
+// looks for it, so that each page of the export's wizard has something to
+// show, while the school's own records pass.
+TEST_F(ExportSTSWeb, TheGeneratedAnomaliesFailTheirChecksOnTheMatchedCollege) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::AjouterFormations(base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::DonnerIdentiteEtablissement(false));
+  const std::string fichier = dossier_.fichier("College-STS.xml");
+  ASSERT_TRUE(generateur::EcrireFichierSTSWeb(fichier, base, &erreur)) << erreur;
+  generateur::TAnomaliesSTSWeb a;
+  ASSERT_TRUE(generateur::AjouterAnomaliesSTSWeb(base, &a, &erreur)) << erreur;
+  ASSERT_EQ(Importer(3, fichier), nullptr);
+  ie_->FermerTables();
+
+  auto ie = std::make_unique<TImportExport>();
+  ie->Mode = 9;
+  ie->Etablissement = etablissement_;
+  E::AllerALEtablissement(etablissement_);
+  // As the export's run starts.
+  X::PreparerExportBase(*ie);
+  // The courses: two rooms make the course of two teachers not transferable.
+  ASSERT_TRUE(WinCours::AllerAuCours(a.CoursDeuxSalles));
+  EXPECT_EQ(X::EtatExportCours(*ie, true), 1);
+  // The subjects: the school's have their national subject, its own not.
+  EXPECT_NE(WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(base.Matieres[0], etablissement_), 0u);
+  EXPECT_EQ(WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(a.MatiereSansNationale, etablissement_), 0u);
+  // The groups: the name STS-Web refuses is changed, a generated one kept.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(a.Groupe));
+  std::uint32_t groupeSTS = 0;
+  PErreurStatut statut;
+  EXPECT_FALSE(X::CodeGroupeSTS(*ie, false, groupeSTS, statut));
+  EXPECT_EQ(statut, nullptr);
+  EXPECT_EQ(ie->Correspondances[a.Groupe], "GRP DANG");
+  EXPECT_TRUE(ie->ControleMarque(2));
+  // The AHE and the principal teachers: the export's rows leave them out.
+  ie->Controles = 0;
+  ie->OuvrirTables();
+  PErreurStatut preparation = X::PreparerTables(*ie);
+  if (!preparation) preparation = X::CompleterTables(*ie);
+  ASSERT_EQ(preparation, nullptr) << preparation->Message;
+  EXPECT_TRUE(ie->ControleMarque(3)) << "the negative AHE";
+  EXPECT_TRUE(ie->ControleMarque(6)) << "the class of two principal teachers";
+  ie->FermerTables();
+  WinRepar::TerminerPreparationServices();
   WinExpor::LibererListeCoursExport();
 }
 
