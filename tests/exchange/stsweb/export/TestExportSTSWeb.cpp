@@ -551,6 +551,21 @@ TEST_F(ExportSTSWeb, ThePreparationDistributesTheServicesAndGathersTheClassesInt
   // A second end finds nothing left to take back.
   WinRepar::TerminerPreparationServices();
   EXPECT_TRUE(WinCours::ExisteCours(distribue));
+
+  // The run itself: its window sees the children, its end takes them back.
+  ASSERT_TRUE(E::AllerALEtablissement(etablissement_));
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0330001A"));
+  std::size_t filsDansLaFenetre = 0;
+  X::Services.ChoisirFichier = [&](TImportExport&, std::string&) {
+    filsDansLaFenetre = WinRelationCours::CoursFils(distribue).size();
+    return false;
+  };
+  X::Exporter(*ie_, 0, 9, etablissement_);
+  X::Services.ChoisirFichier = nullptr;
+  EXPECT_EQ(filsDansLaFenetre, 2u);
+  EXPECT_TRUE(WinRelationCours::CoursFils(distribue).empty());
+  ASSERT_TRUE(WinCours::AllerAuCours(distribue));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Parente, WinCours::CoursSimple);
   WinExpor::LibererListeCoursExport();
 }
 
