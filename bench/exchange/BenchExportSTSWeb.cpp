@@ -3,8 +3,10 @@
 // first (not timed), then the export tables prepared from the base and
 // completed (target under 3 s), and the file written from them (target
 // under 1 s), with the peak memory of the process (target under 150 MB).
-// The lycée is not calculated: its courses are not placed, so the file
-// holds no placed course.
+// The lycée is placed as the generator places a school (each course at a
+// free place, when it finds one), and each course is given the alternation
+// of its weeks, as the course window gives a new course, so that the file
+// holds its placed courses: a run that writes none is an error.
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +80,13 @@ const std::string& Lycee() {
       return std::string();
     WinPreference::InfosBaseCourante().PlacesParHeure =
         WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+    // Each course its alternation, as the course window gives a new course
+    // the one of its weeks ("H" for every week): the course rows of the
+    // file name it, and the default alternation has no weeks to send.
+    WinCours::Unite().Parcourir(0, [] {
+      WinCours::AppliquerAlternanceAutomatiqueCoursCourant();
+      return false;
+    });
     WinFichier::Services.ChoisirFichier = [fichier](const WinFichier::TDialogueFichier&,
                                                     std::string& nom) {
       nom = fichier;
@@ -106,7 +115,7 @@ void BM_ExportSTSWebPreparation(benchmark::State& state) {
     state.SkipWithError("the lycée is not matched with its file");
     return;
   }
-  std::int64_t lignes = 0, services = 0, individus = 0;
+  std::int64_t lignes = 0, services = 0, individus = 0, coursEcrits = 0;
   for (auto _ : state) {
     auto ie = Run();
     ie->OuvrirTables();
@@ -121,10 +130,16 @@ void BM_ExportSTSWebPreparation(benchmark::State& state) {
     for (const auto& t : ie->Tables) lignes += t->NombreArticles;
     services = ie->Table(17)->NombreArticles;
     individus = ie->Table(13)->NombreArticles;
+    coursEcrits = ie->Table(29)->NombreArticles;
     ie.reset();
-    // A lycée matched with its own file exports services and teachers.
+    // A lycée matched with its own file exports services and teachers, and
+    // the placed courses of its teachers.
     if (services == 0 || individus == 0) {
       state.SkipWithError("the export has no services or no individuals");
+      break;
+    }
+    if (coursEcrits == 0) {
+      state.SkipWithError("the export has no course rows: the lycée is not placed");
       break;
     }
     state.ResumeTiming();
@@ -132,7 +147,14 @@ void BM_ExportSTSWebPreparation(benchmark::State& state) {
   state.counters["Lignes"] = static_cast<double>(lignes);
   state.counters["Services"] = static_cast<double>(services);
   state.counters["Individus"] = static_cast<double>(individus);
+  state.counters["CoursEcrits"] = static_cast<double>(coursEcrits);
   state.counters["Cours"] = WinCours::Unite().Nombre();
+  std::int64_t places = 0;
+  WinCours::Unite().Parcourir(0, [&] {
+    places += WinCours::EstPlace(WinCours::Unite().Tampon()->Etat) ? 1 : 0;
+    return false;
+  });
+  state.counters["CoursPlaces"] = static_cast<double>(places);
   state.counters["PicMo"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_ExportSTSWebPreparation)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));

@@ -221,6 +221,21 @@ inline bool ConserverRepartition = false;
 inline bool RepartitionPourExportation = false;
 // The last run of kind 0 to 2 kept: nothing is left for its undo.
 void OublierDerniereRepartition();
+// ---- The services of an export
+// Each teacher's share of a course that a mode distributes becomes a child
+// course of its own before the services are counted for an export: the
+// simple teaching courses of the displayed domain (not co-taught, of the
+// current establishment when asked) whose mode is 1 to 4 (neither none
+// nor a personalised one) are distributed by a run of kind 1 flagged for
+// the export. The courses distributed (none: no run, the last run's undo
+// left as it was).
+std::vector<std::uint32_t> PreparerServices(bool multiEtablissement);
+// The distribution made by PreparerServices taken back, always (neither
+// the precisions window's wish to keep its own nor children it finds out
+// of date keep it), and the export's flag cleared. Nothing when that
+// preparation distributed nothing, so that the user's own last run keeps
+// its undo.
+void TerminerPreparationServices();
 // Whether the children of the current parent course (its parent when it
 // is a child) are still those its precisions and mode give: a copy of the
 // course over the displayed weeks is split by a preview, the two sets of

@@ -30,6 +30,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/Patience.h"
 #include "framework/noyau/VclDialogue.h"
@@ -1455,6 +1456,51 @@ void PlacerCoursGeneres() {
     }
     WinCours::SupprimerCours(pere, true);
   }
+}
+
+namespace {
+// A run of PreparerServices waits to be taken back.
+bool servicesPrepares = false;
+}  // namespace
+
+std::vector<std::uint32_t> PreparerServices(bool multiEtablissement) {
+  TerminerPreparationServices();
+  std::vector<std::uint32_t> cours;
+  if (!WinCours::Unite().Handle()) return cours;
+  {
+    TGardePosition garde(WinCours::Unite());
+    Xi::TCurseurXi c(WinCours::Unite().Handle(), WinCours::IndexFamilles);
+    while (c.Suivant()) {
+      const auto& k = *static_cast<const TCours*>(c.Article());
+      const std::uint8_t mode = k.ModeRepartition & 0x7F;
+      if (k.StatutCours == WinCours::Enseignement && k.Parente == WinCours::CoursSimple &&
+          k.DansDomaine && !k.CoEnseignement && mode >= ModeSimple && mode <= ModeAlterneQ)
+        cours.push_back(c.Numero());
+    }
+    if (multiEtablissement)
+      std::erase_if(cours, [](std::uint32_t n) {
+        return !WinCours::AllerAuCours(n) || !WinCours::CoursCourantDeLEtablissementCourant(true);
+      });
+  }
+  std::sort(cours.begin(), cours.end());
+  if (cours.empty()) return cours;
+  RepartitionPourExportation = true;
+  servicesPrepares = true;
+  LancerRepartition(1, true, false, cours);
+  return cours;
+}
+
+void TerminerPreparationServices() {
+  if (!servicesPrepares) return;
+  servicesPrepares = false;
+  const bool conserver = ConserverRepartition;
+  const bool perimee = DistributionPerimee;
+  ConserverRepartition = false;
+  DistributionPerimee = false;
+  AnnulerDerniereRepartition();
+  ConserverRepartition = conserver;
+  DistributionPerimee = perimee;
+  RepartitionPourExportation = false;
 }
 
 }  // namespace zem::WinRepar

@@ -4,9 +4,11 @@
 // with --sts, the school's STS-Web file, and beside it a second
 // establishment's file and the teachers' update file ("...-2.xml" and
 // "...-MAJ.xml"); with --sconet, the students database's exports of the
-// same school (and, inside, the export a month later).
+// same school (and, inside, the export a month later); with --anomalies-sts,
+// what the export back to STS-Web refuses or reports, added once the GEP
+// folder and the STS-Web file are written (so that neither knows of it).
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
-//                    [--sconet <folder>]
+//                    [--sconet <folder>] [--anomalies-sts]
 
 #include <algorithm>
 #include <cstdio>
@@ -306,8 +308,13 @@ int main(int argc, char** argv) {
   // The folders asked for, taken out of the arguments.
   std::string dossierGep, dossierImport, fichierSTS, dossierSconet;
   std::vector<char*> arguments;
+  bool anomaliesSTS = false;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--anomalies-sts") {
+      anomaliesSTS = true;
+      continue;
+    }
     if ((option == "--gep" || option == "--import" || option == "--sts" || option == "--sconet") && i + 1 < argc &&
         argv[i + 1][0] != '-') {
       // Paths are absolute: the folder is named where the program was called.
@@ -326,7 +333,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::fprintf(stderr,
                  "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>] "
-                 "[--sts <file>] [--sconet <folder>]\n",
+                 "[--sts <file>] [--sconet <folder>] [--anomalies-sts]\n",
                  argv[0]);
     return 2;
   }
@@ -455,59 +462,79 @@ int main(int argc, char** argv) {
   // A third of the classes extracted, kept in the settings file the program
   // writes beside the base, so that the lists open on a selection.
   ExtraireUnTiersDesClasses(base.Classes);
-  if (!programme.Enregistrer(fichier)) {
-    std::fprintf(stderr, "%s not written\n", fichier.c_str());
-    return 1;
-  }
-  EcrireParametresDeLaBase();
-  // The courses as the calculation window counts them: every teaching course
-  // of the base that is not a séance of another, the courses of several
-  // teachers and the complex courses added after the generation included.
-  std::uint32_t cours = 0, places = 0;
-  zem::WinCours::Unite().Parcourir(0, [&] {
-    const zem::TCours& c = *zem::WinCours::Unite().Tampon();
-    if (c.StatutCours == zem::WinCours::Enseignement && c.Parente != zem::WinCours::CoursFils) {
-      ++cours;
-      if (zem::WinCours::EstPlace(c.Etat)) ++places;
+  // The base written with its settings, and what it holds told.
+  const auto ecrireBase = [&]() -> bool {
+    if (!programme.Enregistrer(fichier)) {
+      std::fprintf(stderr, "%s not written\n", fichier.c_str());
+      return false;
     }
-    return false;
-  });
-  std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
-              fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
-              cours, places, base.Liens);
-  std::printf("%s: %u meetings (%u placed)\n", fichier.c_str(),
-              zem::WinRencontre::NombreDeRencontresDeLaSession(soiree),
-              zem::WinRencontre::NombreDeRencontresPlaceesDeLaSession(soiree));
-  if (!dossierGep.empty()) {
-    if (!EcrireDossierGep(dossierGep, base, nullptr, &erreur)) {
-      std::fprintf(stderr, "the GEP folder %s was not written: %s\n", dossierGep.c_str(), erreur.c_str());
-      return 1;
-    }
-    std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
-    const std::string deuxieme = DossierGepDeuxiemeEtablissement(dossierGep);
-    if (!EcrireDossierGep(deuxieme, base, nullptr, &erreur, TDossierGep::DeuxiemeEtablissement)) {
-      std::fprintf(stderr, "the GEP folder %s was not written: %s\n", deuxieme.c_str(), erreur.c_str());
-      return 1;
-    }
-    std::printf("%s: the GEP folder of a second establishment\n", deuxieme.c_str());
-  }
-  if (!fichierSTS.empty()) {
-    if (!EcrireFichierSTSWeb(fichierSTS, base, &erreur)) {
-      std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", fichierSTS.c_str(), erreur.c_str());
-      return 1;
-    }
-    std::printf("%s: the STS-Web file of the same school\n", fichierSTS.c_str());
-    const std::pair<TFichierSTSWeb, const char*> autres[] = {
-        {TFichierSTSWeb::DeuxiemeEtablissement, "a second establishment"},
-        {TFichierSTSWeb::MiseAJourEnseignants, "the teachers' update"}};
-    for (const auto& [contenu, quoi] : autres) {
-      const std::string nom = NomFichierSTSWeb(fichierSTS, contenu);
-      if (!EcrireFichierSTSWeb(nom, base, &erreur, contenu)) {
-        std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", nom.c_str(), erreur.c_str());
-        return 1;
+    EcrireParametresDeLaBase();
+    // The courses as the calculation window counts them: every teaching course
+    // of the base that is not a séance of another, the courses of several
+    // teachers and the complex courses added after the generation included.
+    std::uint32_t cours = 0, places = 0;
+    zem::WinCours::Unite().Parcourir(0, [&] {
+      const zem::TCours& c = *zem::WinCours::Unite().Tampon();
+      if (c.StatutCours == zem::WinCours::Enseignement && c.Parente != zem::WinCours::CoursFils) {
+        ++cours;
+        if (zem::WinCours::EstPlace(c.Etat)) ++places;
       }
-      std::printf("%s: the STS-Web file of %s\n", nom.c_str(), quoi);
+      return false;
+    });
+    std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
+                fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
+                cours, places, base.Liens);
+    std::printf("%s: %u meetings (%u placed)\n", fichier.c_str(),
+                zem::WinRencontre::NombreDeRencontresDeLaSession(soiree),
+                zem::WinRencontre::NombreDeRencontresPlaceesDeLaSession(soiree));
+    return true;
+  };
+  // The national files of the same school.
+  const auto ecrireFichiersNationaux = [&]() -> bool {
+    if (!dossierGep.empty()) {
+      if (!EcrireDossierGep(dossierGep, base, nullptr, &erreur)) {
+        std::fprintf(stderr, "the GEP folder %s was not written: %s\n", dossierGep.c_str(), erreur.c_str());
+        return false;
+      }
+      std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
+      const std::string deuxieme = DossierGepDeuxiemeEtablissement(dossierGep);
+      if (!EcrireDossierGep(deuxieme, base, nullptr, &erreur, TDossierGep::DeuxiemeEtablissement)) {
+        std::fprintf(stderr, "the GEP folder %s was not written: %s\n", deuxieme.c_str(), erreur.c_str());
+        return false;
+      }
+      std::printf("%s: the GEP folder of a second establishment\n", deuxieme.c_str());
     }
+    if (!fichierSTS.empty()) {
+      if (!EcrireFichierSTSWeb(fichierSTS, base, &erreur)) {
+        std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", fichierSTS.c_str(), erreur.c_str());
+        return false;
+      }
+      std::printf("%s: the STS-Web file of the same school\n", fichierSTS.c_str());
+      const std::pair<TFichierSTSWeb, const char*> autres[] = {
+          {TFichierSTSWeb::DeuxiemeEtablissement, "a second establishment"},
+          {TFichierSTSWeb::MiseAJourEnseignants, "the teachers' update"}};
+      for (const auto& [contenu, quoi] : autres) {
+        const std::string nom = NomFichierSTSWeb(fichierSTS, contenu);
+        if (!EcrireFichierSTSWeb(nom, base, &erreur, contenu)) {
+          std::fprintf(stderr, "the STS-Web file %s was not written: %s\n", nom.c_str(), erreur.c_str());
+          return false;
+        }
+        std::printf("%s: the STS-Web file of %s\n", nom.c_str(), quoi);
+      }
+    }
+    return true;
+  };
+  if (anomaliesSTS) {
+    if (!ecrireFichiersNationaux()) return 1;
+    TAnomaliesSTSWeb anomalies;
+    if (!AjouterAnomaliesSTSWeb(base, &anomalies, &erreur)) {
+      std::fprintf(stderr, "the STS-Web anomalies were refused at %s\n", erreur.c_str());
+      return 1;
+    }
+    if (!ecrireBase()) return 1;
+    std::printf("%s: the anomalies the export to STS-Web reports\n", fichier.c_str());
+  } else if (!ecrireBase() || !ecrireFichiersNationaux()) {
+    return 1;
   }
   if (!dossierSconet.empty()) {
     if (!EcrireFichiersSconet(dossierSconet, base, nullptr, &erreur)) {

@@ -17,10 +17,12 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -28,8 +30,10 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "store/Xi.h"
 
 namespace zem::generateur {
 
@@ -562,6 +566,88 @@ bool EcrireFichierSTSWeb(const std::string& fichier, const TBaseGeneree& base, s
     if (erreur) *erreur = w.Erreur();
     return false;
   }
+  return true;
+}
+
+bool AjouterAnomaliesSTSWeb(const TBaseGeneree& base, TAnomaliesSTSWeb* anomalies, std::string* erreur) {
+  namespace C = WinCours;
+  namespace L = WinRelationCoursRessource;
+  TAnomaliesSTSWeb a;
+  const auto refus = [erreur](const char* quoi) {
+    if (erreur) *erreur = quoi;
+    return false;
+  };
+  if (base.Classes.size() < 7 || base.Professeurs.size() < 5 || base.Salles.size() < 2 ||
+      base.Matieres.size() < 2)
+    return refus("the base is too small for the anomalies");
+  // A course of the subject, of two places for its resources over its
+  // weeks, extracted and not placed; its number (0 when refused).
+  const auto cours = [](std::uint32_t matiere,
+                        const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources) {
+    if (!C::CreerCours(C::Enseignement, matiere, WinPonderation::NumeroPonderationParDefaut()) ||
+        !CompleterNouveauCours(2))
+      return std::uint32_t{0};
+    const std::uint32_t n = C::Unite().NumeroCourant();
+    const TypeDomaineHebdomadaire semaines = C::Unite().Tampon()->DomainePotentiel;
+    C::Unite().Tampon()->EstExtrait = true;
+    if (!Xi::Modifier(C::Unite().Handle())) return std::uint32_t{0};
+    for (const auto& [genre, ressource] : ressources)
+      if (!L::CreerRelation(n, ressource, genre, semaines)) return std::uint32_t{0};
+    return n;
+  };
+  a.CoursDeuxSalles = cours(base.Matieres[0], {{L::Classe, base.Classes[0]},
+                                               {L::Professeur, base.Professeurs[0]},
+                                               {L::Professeur, base.Professeurs[1]},
+                                               {L::Salle, base.Salles[0]},
+                                               {L::Salle, base.Salles[1]}});
+  if (a.CoursDeuxSalles == 0) return refus("the course of two teachers and two rooms");
+  // Not among the generated subjects, which alone have a national code.
+  if (!WinMatiere::CreerMatiere("DP3", "Découverte professionnelle"))
+    return refus("the subject without national subject");
+  a.MatiereSansNationale = WinMatiere::Unite().NumeroCourant();
+  a.CoursDeLaMatiere = cours(a.MatiereSansNationale,
+                             {{L::Classe, base.Classes[1]}, {L::Professeur, base.Professeurs[2]}});
+  if (a.CoursDeLaMatiere == 0) return refus("the course of the subject without national subject");
+  // The file's tutoring, which the match with the file marks as national.
+  if (WinAHE::AllerAuAHEDeCodeLibelle("TUT", "TUTORAT")) {
+    a.AHE = WinAHE::Unite().NumeroCourant();
+  } else {
+    TAHE* ahe = WinAHE::Unite().Tampon();
+    WinAHE::Unite().Initialiser(ahe);
+    ahe->Code = "TUT";
+    ahe->Libelle = "TUTORAT";
+    ahe->LibelleLong = "Tutorat des élèves";
+    ahe->Genre = WinAHE::GenreEtablissement;
+    if (!WinAHE::Unite().InsererCourant()) return refus("the AHE");
+    a.AHE = WinAHE::Unite().NumeroCourant();
+  }
+  a.ProfesseurAHENegatif = base.Professeurs[3];
+  if (!WinRelationProfAHE::CreerRelationProfAHE(a.ProfesseurAHENegatif, a.AHE, -60))
+    return refus("the negative AHE link");
+  if (!WinGroupe::CreerGroupe("Grp d'anglais")) return refus("the group");
+  a.Groupe = WinGroupe::Unite().NumeroCourant();
+  if (!WinGroupe::ModifierEffectifGroupeCourant(120)) return refus("the group's head count");
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = {
+      {L::Groupe, a.Groupe}, {L::Professeur, base.Professeurs[4]}};
+  for (std::size_t i = 2; i < 6; ++i) {
+    if (!WinRelationGroupeComposante::CreerRelationGroupeComposante(a.Groupe, base.Classes[i], L::Classe))
+      return refus("the group's classes");
+    ressources.push_back({L::Classe, base.Classes[i]});
+  }
+  a.CoursDuGroupe = cours(base.Matieres[1], ressources);
+  if (a.CoursDuGroupe == 0) return refus("the group's course");
+  // A setter refuses a value the class holds already.
+  a.ClasseDeuxPrincipaux = base.Classes[6];
+  if (!WinClasse::Unite().AllerA(a.ClasseDeuxPrincipaux)) return refus("the class");
+  const TClasse k = *WinClasse::Unite().Tampon();
+  const std::uint32_t premier = k.ProfPrincipal != 0 && k.ProfPrincipal != WinProfesseur::NumeroProfesseurParDefaut()
+                                    ? k.ProfPrincipal
+                                    : base.Professeurs[0];
+  const std::uint32_t second = premier == base.Professeurs[1] ? base.Professeurs[2] : base.Professeurs[1];
+  if ((k.ProfPrincipal != premier && !WinClasse::ModifierProfPrincipalClasseCourante(premier)) ||
+      (k.ProfPrincipal2 != second && !WinClasse::ModifierProfPrincipal2ClasseCourante(second)))
+    return refus("the class's principal teachers");
+  if (anomalies) *anomalies = a;
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEffectif.h"
+#include "model/repartition/WinRepar.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
@@ -32,6 +33,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/MultiFichier.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::ExportSTSWeb {
 
@@ -272,6 +274,9 @@ bool Exporter(TImportExport& ie, std::uint8_t source, std::uint8_t mode,
   const std::uint32_t position = WinEtablissement::Unite().NumeroCourant();
   WinEtablissement::AllerALEtablissement(EtablissementDuRun(ie));
   if (source == 0) ExporterSTS(ie);
+  // The distribution made for the services goes once the run is over,
+  // whether the file was written or not.
+  WinRepar::TerminerPreparationServices();
   if (position != 0) WinEtablissement::AllerALEtablissement(position);
   return true;
 }
@@ -337,8 +342,32 @@ PErreurStatut ExporterFichier(TImportExport& ie, const std::string& fichier) {
   return statut;
 }
 
+namespace {
+
+// The child teaching courses of the displayed domain, in the courses'
+// family order.
+std::vector<std::uint32_t> CoursFilsDuDomaine() {
+  std::vector<std::uint32_t> fils;
+  const void* h = WinCours::Unite().Handle();
+  if (!h) return fils;
+  Xi::TCurseurXi c(h, WinCours::IndexFamilles);
+  while (c.Suivant()) {
+    const auto& k = *static_cast<const TCours*>(c.Article());
+    if (k.StatutCours == WinCours::Enseignement && k.Parente == WinCours::CoursFils && k.DansDomaine)
+      fils.push_back(c.Numero());
+  }
+  return fils;
+}
+
+}  // namespace
+
 void PreparerExportBase(TImportExport& ie) {
   WinExpor::ListerCoursExport(false, ie.MultiEtablissement);
+  // Each teacher's share of a distributed course is a child of its own,
+  // with the students' group of its classes, before services are counted.
+  WinRepar::PreparerServices(ie.MultiEtablissement);
+  WinGroup::GenererGroupesDesCours(CoursFilsDuDomaine(), true, true);
+  WinGroup::GenererGroupes(true, false, ie.MultiEtablissement);
   WinEffectif::CalculerEffectifs();
   VizDeGEP::CorrespondreMEF();
   VizDeGEP::CorrespondreModalites();

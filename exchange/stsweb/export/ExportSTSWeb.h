@@ -31,7 +31,10 @@ PErreurStatut ExporterSTS(TImportExport& importExport);
 // The export tables prepared from the base and the file written; no file
 // is written when anything failed, and the failure is shown.
 PErreurStatut ExporterFichier(TImportExport& importExport, const std::string& fichier);
-// The base's national correspondences brought up to date before the checks.
+// The base made ready before the checks: the courses to export listed, the
+// courses a mode distributes split into a child per teacher (taken back at
+// the end of the run), the students' groups of the courses identified, the
+// head counts computed and the national correspondences brought up to date.
 void PreparerExportBase(TImportExport& importExport);
 PErreurStatut PreparerTables(TImportExport& importExport);
 PErreurStatut CompleterTables(TImportExport& importExport);

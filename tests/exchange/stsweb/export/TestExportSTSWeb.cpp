@@ -18,11 +18,16 @@
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Times.h"
+#include "generateur/DossierGep.h"
+#include "generateur/FichierSTSWeb.h"
+#include "generateur/Generateur.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
@@ -31,9 +36,13 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/repartition/WinRepar.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
+#include "store/Xi.h"
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 
@@ -478,6 +487,138 @@ TEST_F(ExportSTSWeb, TheCoursesToExportLeaveOutChildrenAndCouncils) {
   EXPECT_NE(std::find(liste.begin(), liste.end(), simple), liste.end());
   WinExpor::LibererListeCoursExport();
   EXPECT_TRUE(WinExpor::ListeCoursExport().empty());
+}
+
+// Before the services are counted, a course that a mode distributes has
+// a child course per teacher (one teacher each, so that each share goes
+// to its teacher), the children's classes and every other teaching
+// course's classes are gathered into their students' group, and the end
+// of the run takes the distribution back: the course is simple again.
+TEST_F(ExportSTSWeb, ThePreparationDistributesTheServicesAndGathersTheClassesIntoGroups) {
+  namespace RCR = WinRelationCoursRessource;
+  generateur::TBaseGeneree base;
+  for (const char* nom : {"6A", "6B"}) {
+    ASSERT_TRUE(WinClasse::CreerClasse(nom));
+    base.Classes.push_back(WinClasse::Unite().NumeroCourant());
+  }
+  for (const char* nom : {"DURAND", "MARTIN", "PETIT"}) {
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur(nom, "Anne"));
+    base.Professeurs.push_back(WinProfesseur::Unite().NumeroCourant());
+  }
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATHS", "Mathématiques"));
+  base.Matieres.push_back(WinMatiere::Unite().NumeroCourant());
+  // Two teachers in the simple mode, one class.
+  ASSERT_TRUE(generateur::CoursAPlusieursProfesseurs(base, 1));
+  const std::uint32_t distribue = WinCours::Unite().NumeroCourant();
+  // One teacher for both classes, no group yet.
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base.Matieres[0],
+                                   WinPonderation::NumeroPonderationParDefaut()));
+  const std::uint32_t deuxClasses = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(generateur::CompleterNouveauCours(2));
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  WinCours::Unite().Tampon()->DomainePotentiel = semaines;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  for (const std::uint32_t c : base.Classes)
+    ASSERT_TRUE(RCR::CreerRelation(deuxClasses, c, RCR::Classe, semaines));
+  ASSERT_TRUE(RCR::CreerRelation(deuxClasses, base.Professeurs[2], RCR::Professeur, semaines));
+  ASSERT_TRUE(RCR::RelationsDuCours(deuxClasses, RCR::Groupe).empty());
+
+  X::PreparerExportBase(*ie_);
+  ASSERT_TRUE(WinCours::AllerAuCours(distribue));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Parente, WinCours::CoursPereDeFils);
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(distribue);
+  ASSERT_EQ(fils.size(), 2u);
+  std::set<std::uint32_t> professeurs;
+  for (const std::uint32_t f : fils) {
+    const std::vector<std::uint32_t> liens = RCR::RelationsDuCours(f, RCR::Professeur);
+    ASSERT_EQ(liens.size(), 1u) << f;
+    professeurs.insert(RCR::Unite().Vue()[liens[0]].Ressource);
+    ASSERT_TRUE(WinCours::AllerAuCours(f));
+    EXPECT_EQ(X::EtatExportCours(*ie_, true), 0) << "a child is not a course of several teachers";
+  }
+  EXPECT_EQ(professeurs, (std::set<std::uint32_t>{base.Professeurs[0], base.Professeurs[1]}));
+  const std::vector<std::uint32_t> groupes = RCR::RelationsDuCours(deuxClasses, RCR::Groupe);
+  ASSERT_EQ(groupes.size(), 1u);
+  const std::uint32_t groupe = RCR::Unite().Vue()[groupes[0]].Ressource;
+  for (const std::uint32_t c : base.Classes)
+    EXPECT_TRUE(WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, RCR::Classe, c));
+
+  WinRepar::TerminerPreparationServices();
+  ASSERT_TRUE(WinCours::AllerAuCours(distribue));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Parente, WinCours::CoursSimple);
+  EXPECT_TRUE(WinRelationCours::CoursFils(distribue).empty());
+  for (const std::uint32_t f : fils) EXPECT_FALSE(WinCours::ExisteCours(f));
+  // A second end finds nothing left to take back.
+  WinRepar::TerminerPreparationServices();
+  EXPECT_TRUE(WinCours::ExisteCours(distribue));
+
+  // The run itself: its window sees the children, its end takes them back.
+  ASSERT_TRUE(E::AllerALEtablissement(etablissement_));
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0330001A"));
+  std::size_t filsDansLaFenetre = 0;
+  X::Services.ChoisirFichier = [&](TImportExport&, std::string&) {
+    filsDansLaFenetre = WinRelationCours::CoursFils(distribue).size();
+    return false;
+  };
+  X::Exporter(*ie_, 0, 9, etablissement_);
+  X::Services.ChoisirFichier = nullptr;
+  EXPECT_EQ(filsDansLaFenetre, 2u);
+  EXPECT_TRUE(WinRelationCours::CoursFils(distribue).empty());
+  ASSERT_TRUE(WinCours::AllerAuCours(distribue));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Parente, WinCours::CoursSimple);
+  WinExpor::LibererListeCoursExport();
+}
+
+// The generated collège matched with its own file, with the anomalies the
+// generator adds once that file is written: each one fails the check that
+// looks for it, so that each page of the export's wizard has something to
+// show, while the school's own records pass.
+TEST_F(ExportSTSWeb, TheGeneratedAnomaliesFailTheirChecksOnTheMatchedCollege) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::AjouterFormations(base, &erreur)) << erreur;
+  ASSERT_TRUE(generateur::DonnerIdentiteEtablissement(false));
+  const std::string fichier = dossier_.fichier("College-STS.xml");
+  ASSERT_TRUE(generateur::EcrireFichierSTSWeb(fichier, base, &erreur)) << erreur;
+  generateur::TAnomaliesSTSWeb a;
+  ASSERT_TRUE(generateur::AjouterAnomaliesSTSWeb(base, &a, &erreur)) << erreur;
+  ASSERT_EQ(Importer(3, fichier), nullptr);
+  ie_->FermerTables();
+
+  auto ie = std::make_unique<TImportExport>();
+  ie->Mode = 9;
+  ie->Etablissement = etablissement_;
+  E::AllerALEtablissement(etablissement_);
+  // As the export's run starts.
+  X::PreparerExportBase(*ie);
+  // The courses: two rooms make the course of two teachers not transferable.
+  ASSERT_TRUE(WinCours::AllerAuCours(a.CoursDeuxSalles));
+  EXPECT_EQ(X::EtatExportCours(*ie, true), 1);
+  // The subjects: the school's have their national subject, its own not.
+  EXPECT_NE(WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(base.Matieres[0], etablissement_), 0u);
+  EXPECT_EQ(WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(a.MatiereSansNationale, etablissement_), 0u);
+  // The groups: the name STS-Web refuses is changed, a generated one kept.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(a.Groupe));
+  std::uint32_t groupeSTS = 0;
+  PErreurStatut statut;
+  EXPECT_FALSE(X::CodeGroupeSTS(*ie, false, groupeSTS, statut));
+  EXPECT_EQ(statut, nullptr);
+  EXPECT_EQ(ie->Correspondances[a.Groupe], "GRP DANG");
+  EXPECT_TRUE(ie->ControleMarque(2));
+  // The AHE and the principal teachers: the export's rows leave them out.
+  ie->Controles = 0;
+  ie->OuvrirTables();
+  PErreurStatut preparation = X::PreparerTables(*ie);
+  if (!preparation) preparation = X::CompleterTables(*ie);
+  ASSERT_EQ(preparation, nullptr) << preparation->Message;
+  EXPECT_TRUE(ie->ControleMarque(3)) << "the negative AHE";
+  EXPECT_TRUE(ie->ControleMarque(6)) << "the class of two principal teachers";
+  ie->FermerTables();
+  WinRepar::TerminerPreparationServices();
+  WinExpor::LibererListeCoursExport();
 }
 
 }  // namespace
