@@ -230,12 +230,14 @@ void OublierDerniereRepartition();
 // the export. The courses distributed (none: no run, the last run's undo
 // left as it was).
 std::vector<std::uint32_t> PreparerServices(bool multiEtablissement);
-// The distribution made by PreparerServices taken back, always (neither
-// the precisions window's wish to keep its own nor children it finds out
-// of date keep it), and the export's flag cleared. Nothing when that
-// preparation distributed nothing, so that the user's own last run keeps
-// its undo.
+// The distribution made by PreparerServices taken back, and the export's
+// flag cleared. Nothing when that preparation distributed nothing, so that
+// the user's own last run keeps its undo.
 void TerminerPreparationServices();
+// The last run, made for an export, taken back whatever would keep it
+// (neither the precisions window's wish to keep its own nor children it
+// finds out of date), and the export's flag cleared.
+void AnnulerRepartitionExportation();
 // Whether the children of the current parent course (its parent when it
 // is a child) are still those its precisions and mode give: a copy of the
 // course over the displayed weeks is split by a preview, the two sets of

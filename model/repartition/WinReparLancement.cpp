@@ -1493,6 +1493,10 @@ std::vector<std::uint32_t> PreparerServices(bool multiEtablissement) {
 void TerminerPreparationServices() {
   if (!servicesPrepares) return;
   servicesPrepares = false;
+  AnnulerRepartitionExportation();
+}
+
+void AnnulerRepartitionExportation() {
   const bool conserver = ConserverRepartition;
   const bool perimee = DistributionPerimee;
   ConserverRepartition = false;

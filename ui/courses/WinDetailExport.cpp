@@ -163,19 +163,8 @@ std::vector<std::uint32_t> PreparerCours(const std::vector<std::uint32_t>& fils,
   return WinRepar::ResultatsRepartition();
 }
 
-void TerminerPreparation() {
-  // The distribution made for the export always goes: neither the
-  // precisions window's wish to keep its own nor children it finds out of
-  // date may keep these.
-  const bool conserver = WinRepar::ConserverRepartition;
-  const bool perimee = WinRepar::DistributionPerimee;
-  WinRepar::ConserverRepartition = false;
-  WinRepar::DistributionPerimee = false;
-  WinRepar::AnnulerDerniereRepartition();
-  WinRepar::ConserverRepartition = conserver;
-  WinRepar::DistributionPerimee = perimee;
-  WinRepar::RepartitionPourExportation = false;
-}
+// The distribution made for the export always goes.
+void TerminerPreparation() { WinRepar::AnnulerRepartitionExportation(); }
 
 TDetailExport::TDetailExport() {
   ++sessions;
