@@ -1039,9 +1039,17 @@ bool TFicheSTSWEBAssistantExport::ControleEcriture() {
   PanelEcritureFichierResultat->show();
   LabelEcritureFichier01->setText(VersQString(Traduire("FicSTSWEBAssistantExportTermine")));
   EditEcritureFichier->SetText(NomFichier);
+  RemplirMemoResultats();
+  return true;
+}
+
+void TFicheSTSWEBAssistantExport::RemplirMemoResultats() {
+  if (!ImportExport) return;
+  const TImportExport& ie = *ImportExport;
   const bool sensible = WinEtablissement::SensibleEtablissement(Etablissement) != 0;
   std::vector<std::string> lignes;
-  if (ie.ControleMarque(4)) lignes.push_back(TraduireFormat("FicSTSWEBAssistantExportPonderationNulle", ie.NombreCoursIgnores));
+  if (ie.ControleMarque(4))
+    lignes.push_back(TraduireFormat("FicSTSWEBAssistantExportPonderationNulle", ie.NombreCoursIgnores));
   if (ie.ControleMarque(3)) lignes.push_back(Traduire("ExportSTSWebAvertissementARENegatifs"));
   if (ie.ControleMarque(6))
     lignes.push_back(Traduire(sensible ? "ExportSTSWebClasseSensible" : "ExportSTSWebClasseNonSensible"));
@@ -1050,7 +1058,6 @@ bool TFicheSTSWEBAssistantExport::ControleEcriture() {
   MemoResultatInfos->clear();
   for (const std::string& l : lignes) MemoResultatInfos->appendPlainText(VersQString(l));
   MemoResultatInfos->setHidden(lignes.empty());
-  return true;
 }
 
 // ---- Extractions ----------------------------------------------------------------

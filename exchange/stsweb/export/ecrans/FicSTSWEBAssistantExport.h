@@ -148,6 +148,10 @@ class TFicheSTSWEBAssistantExport : public TXeSkinFormArrondie {
   void PlacerBoutons();
   void ExtraireCours();
   void ExtraireNonConformes();
+  // The memo of the writing page: one line per check of the run that left
+  // something out (weightings of 0, negative AHE, principal teachers),
+  // hidden when there is none.
+  void RemplirMemoResultats();
   // The page shown (its sheet in the right panel), null when none.
   QWidget* FeuilleAffichee() const;
 
