@@ -5,12 +5,24 @@
 // under 1 s), with the peak memory of the process (target under 150 MB).
 // The lycée is not calculated: its courses are not placed, so the file
 // holds no placed course.
+//
+// The checks of the export wizard's pages on the same lycée, each on the
+// wizard's form (offscreen) with its gauges: the courses page (the base's
+// preparation, then every course's export state; target under 2 s), the
+// conformity page's three walks (target under 0.5 s) and the group-names
+// page (target under 0.5 s), each with the count it finds, the same from
+// one iteration to the next.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include <unistd.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "bench/support/Memoire.h"
@@ -29,6 +41,7 @@
 #include "exchange/stsweb/completion/ListeModules.h"
 #include "exchange/stsweb/export/ExportSTSWeb.h"
 #include "exchange/stsweb/export/ListeModules.h"
+#include "exchange/stsweb/export/ecrans/FicSTSWEBAssistantExport.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Version.h"
@@ -42,6 +55,7 @@
 #include "tests/generateur/FichierSTSWeb.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/controls/vclliste.h"
 
 namespace {
 
@@ -160,5 +174,75 @@ void BM_ExportSTSWebEcriture(benchmark::State& state) {
   state.counters["PicMo"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_ExportSTSWebEcriture)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+
+// The wizard's form for a run of the lycée's export, offscreen.
+std::unique_ptr<TFicheSTSWEBAssistantExport> Assistant(TImportExport& ie) {
+  if (!QApplication::instance()) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nom[] = "exchange_stsweb_export_bench";
+    static char* argv[] = {nom, nullptr};
+    new QApplication(argc, argv);
+    vclliste::Initialiser();
+  }
+  auto f = std::make_unique<TFicheSTSWEBAssistantExport>();
+  f->ImportExport = &ie;
+  f->Etablissement = ie.Etablissement;
+  return f;
+}
+
+// One page's check timed per iteration, its count the same each time.
+void BancPage(benchmark::State& state, const char* compteur,
+              const std::function<bool(TFicheSTSWEBAssistantExport&)>& controle,
+              const std::function<std::size_t(const TFicheSTSWEBAssistantExport&)>& compte) {
+  if (Lycee().empty()) {
+    state.SkipWithError("the lycée is not matched with its file");
+    return;
+  }
+  std::int64_t trouve = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ie = Run();
+    ie->Mode = 8;
+    auto f = Assistant(*ie);
+    state.ResumeTiming();
+    controle(*f);
+    state.PauseTiming();
+    const auto n = static_cast<std::int64_t>(compte(*f));
+    if (trouve >= 0 && n != trouve) {
+      state.SkipWithError("the check found another count on the same base");
+      break;
+    }
+    trouve = n;
+    f.reset();
+    ie.reset();
+    state.ResumeTiming();
+  }
+  state.counters[compteur] = static_cast<double>(trouve);
+  state.counters["Cours"] = WinCours::Unite().Nombre();
+}
+
+void BM_AssistantSTSWebCours(benchmark::State& state) {
+  BancPage(
+      state, "NonTransferables", [](TFicheSTSWEBAssistantExport& f) { return f.ControleCours(); },
+      [](const TFicheSTSWEBAssistantExport& f) { return f.CoursNonConformes.size(); });
+}
+BENCHMARK(BM_AssistantSTSWebCours)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));
+
+void BM_AssistantSTSWebConformite(benchmark::State& state) {
+  BancPage(
+      state, "NonConformes", [](TFicheSTSWEBAssistantExport& f) { return f.ControleConformite(); },
+      [](const TFicheSTSWEBAssistantExport& f) {
+        return f.MatieresNonConformes.size() + f.ProfesseursNonConformes.size() + f.ClassesNonConformes.size();
+      });
+}
+BENCHMARK(BM_AssistantSTSWebConformite)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+
+void BM_AssistantSTSWebGroupes(benchmark::State& state) {
+  BancPage(
+      state, "Codes", [](TFicheSTSWEBAssistantExport& f) { return f.ControleGroupe(); },
+      [](const TFicheSTSWEBAssistantExport& f) { return f.ImportExport->Correspondances.size(); });
+}
+BENCHMARK(BM_AssistantSTSWebGroupes)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
 
 }  // namespace
