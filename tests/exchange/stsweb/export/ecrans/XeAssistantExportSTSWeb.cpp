@@ -460,6 +460,34 @@ TEST_F(AssistantExportSTSWeb, TheCorrectionListIsShownOnlyByItsButton) {
   }
 }
 
+// In a private establishment, the groups whose contract the national
+// divisions of their classes cannot give are extracted and shown in the
+// main work group's groups.
+TEST_F(AssistantExportSTSWeb, TheContractsPageOfAPrivateEstablishmentExtractsItsGroups) {
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(WinEtablissement::NumeroEtablissementPrincipal()));
+  ASSERT_TRUE(WinEtablissement::ModifierStatutEtablissementCourant(1));
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement_));
+  // The teachers' AHE made acceptable, as the user must before going on.
+  SupprimerAHENonConformes(FicheSur("PA_CtrlARE")->ProfesseursNonConformes);
+  auto f = FicheSur("PA_CtrlContratGroupe");
+  ASSERT_TRUE(f->ProfesseursNonConformes.empty());
+  EXPECT_EQ(f->EtapeAssistant->Niveau(), 8);
+  const std::vector<std::uint32_t> groupes = f->GroupesNonConformes;
+  ASSERT_FALSE(groupes.empty());
+  for (const std::uint32_t g : groupes) {
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    EXPECT_TRUE(ExportSTSWeb::ContratGroupeNonConforme(ie_, true)) << g;
+  }
+  EXPECT_EQ(DepuisQString(f->PanelCtrlContratResultat01->text()),
+            "Votre base comporte " + std::to_string(groupes.size()) + " groupes non conformes.");
+  EXPECT_EQ(f->BtnSuivant->Caption(), "Extraire les groupes non conformes");
+  f->BtnSuivant->click();
+  EXPECT_EQ(f->ModalResult(), 1);
+  EXPECT_EQ(f->GroupeAffiche + "." + f->OngletAffiche, "ZEM.GROUPE");
+  for (auto g = WinGroupe::Unite().Vue().Curseur(0); g.Suivant();)
+    EXPECT_EQ(g->EstExtrait, std::find(groupes.begin(), groupes.end(), g.Numero()) != groupes.end()) << g.Numero();
+}
+
 // The file page proposes the default name; the writing page writes it,
 // says so and lists in its memo what the run left out.
 TEST_F(AssistantExportSTSWeb, TheLastPagesWriteTheFileAndListWhatWasLeftOut) {
