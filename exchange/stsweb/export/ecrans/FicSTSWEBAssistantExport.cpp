@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -17,6 +20,7 @@
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "framework/noyau/Noyau.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -74,7 +78,8 @@ const Traduction::TTexte Textes[] = {
     {"FicSTSWEBAssistantExportEtapeFichier", "Choix du fichier"},
     {"FicSTSWEBAssistantExportEtapeEcriture", "Ecriture du fichier"},
     // Page titles, formatted with the step.
-    {"FicSTSWEBAssistantExportTitreAnneeRNE", "ETAPE %d. Contrôle de l'année scolaire et du numéro de l'établissement"},
+    {"FicSTSWEBAssistantExportTitreAnneeRNE",
+     "ETAPE %d. Contrôle de l'année scolaire et du numéro de l'établissement"},
     {"FicSTSWEBAssistantExportTitreCours", "ETAPE %d. Contrôle des cours transférables"},
     {"FicSTSWEBAssistantExportTitreDate", "ETAPE %d. Contrôle de la date des données SCONET"},
     {"FicSTSWEBAssistantExportTitreConformite",
@@ -90,7 +95,8 @@ const Traduction::TTexte Textes[] = {
     {"FicSTSWEBAssistantExportAccueil1",
      "Cet assistant contrôle votre emploi du temps avant de l'exporter vers SCONET."},
     {"FicSTSWEBAssistantExportAccueil2",
-     "A chaque étape qui trouve des données à corriger, vous pourrez les extraire dans les listes de "
+     "A chaque étape qui trouve des données à corriger, vous pourrez les extraire dans les listes "
+     "de "
      "ZEM pour les corriger, puis relancer l'assistant."},
     // Year and number.
     {"FicSTSWEBAssistantExportAnneeZEM", "Année scolaire dans ZEM : %d"},
@@ -100,25 +106,32 @@ const Traduction::TTexte Textes[] = {
     {"FicSTSWEBAssistantExportChangerAnnee", "Modifier l'année scolaire"},
     {"FicSTSWEBAssistantExportChangerRNE", "Modifier le numéro de l'établissement"},
     // Results.
-    {"FicSTSWEBAssistantExportCoursResultat", "Votre base comporte %d cours non transférables dans SCONET."},
+    {"FicSTSWEBAssistantExportCoursResultat",
+     "Votre base comporte %d cours non transférables dans SCONET."},
     {"FicSTSWEBAssistantExportExtraireCours", "Extraire les cours non transférables"},
-    {"FicSTSWEBAssistantExportDonneesIncorrectes", "LES DONNEES SCONET DE VOTRE BASE SONT INCORRECTES."},
+    {"FicSTSWEBAssistantExportDonneesIncorrectes",
+     "LES DONNEES SCONET DE VOTRE BASE SONT INCORRECTES."},
     {"FicSTSWEBAssistantExportDateDonnees", "Les données SCONET de votre base datent du :"},
     {"FicSTSWEBAssistantExportMatieres", "Matières non conformes : %d / %d"},
     {"FicSTSWEBAssistantExportProfesseurs", "Professeurs non conformes : %d / %d"},
     {"FicSTSWEBAssistantExportClasses", "Classes non conformes : %d / %d"},
     {"FicSTSWEBAssistantExportMaximum", "%d"},
     {"FicSTSWEBAssistantExportExtraireDonnees", "Extraire toutes les données non conformes"},
-    {"FicSTSWEBAssistantExportAREResultat", "Votre base comporte %d professeurs avec des AHEs non conformes."},
+    {"FicSTSWEBAssistantExportAREResultat",
+     "Votre base comporte %d professeurs avec des AHEs non conformes."},
     {"FicSTSWEBAssistantExportExtraireProfesseurs", "Extraire les professeurs concernés"},
     {"FicSTSWEBAssistantExportMEFResultat", "Votre base comporte %d cours non conformes aux MEF."},
     {"FicSTSWEBAssistantExportExtraireCoursMEF", "Extraire les cours non conformes"},
-    {"FicSTSWEBAssistantExportMEFExport", "Continuer l'export en conservant les cours non conformes aux MEF."},
-    {"FicSTSWEBAssistantExportMEFIgnore", "Continuer l'export en ignorant les cours non conformes aux MEF."},
-    {"FicSTSWEBAssistantExportMEFCorriger", "Rendre tous les cours conformes avant de continuer l'export."},
+    {"FicSTSWEBAssistantExportMEFExport",
+     "Continuer l'export en conservant les cours non conformes aux MEF."},
+    {"FicSTSWEBAssistantExportMEFIgnore",
+     "Continuer l'export en ignorant les cours non conformes aux MEF."},
+    {"FicSTSWEBAssistantExportMEFCorriger",
+     "Rendre tous les cours conformes avant de continuer l'export."},
     {"FicSTSWEBAssistantExportGroupesModifies", "Nombre de groupe modifiés : %d"},
     {"FicSTSWEBAssistantExportAfficherGroupes", "Afficher les groupes modifiés"},
-    {"FicSTSWEBAssistantExportCorrigerOui", "Donner aux groupes de ZEM les noms envoyés dans SCONET"},
+    {"FicSTSWEBAssistantExportCorrigerOui",
+     "Donner aux groupes de ZEM les noms envoyés dans SCONET"},
     {"FicSTSWEBAssistantExportCorrigerNon", "Garder les noms des groupes dans ZEM"},
     {"FicSTSWEBAssistantExportContratResultat", "Votre base comporte %d groupes non conformes."},
     {"FicSTSWEBAssistantExportExtraireGroupes", "Extraire les groupes non conformes"},
@@ -128,10 +141,9 @@ const Traduction::TTexte Textes[] = {
     {"FicSTSWEBAssistantExportTraitement", "Traitement exportation en cours"},
     {"FicSTSWEBAssistantExportEchec", "La procédure d'export pour SCONET a échoué"},
     {"FicSTSWEBAssistantExportTermine", "La procédure d'export pour SCONET est terminée dans ZEM"},
-    {"FicSTSWEBAssistantExportPonderationNulle", "%d cours ont une pondération nulle. Ces cours ont été ignorés."},
+    {"FicSTSWEBAssistantExportPonderationNulle",
+     "%d cours ont une pondération nulle. Ces cours ont été ignorés."},
 };
-
-constexpr int mrOkAssistant = 1, mrCancelAssistant = 2;
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte = {}) {
   auto* l = new QLabel(VersQString(texte), parent);
@@ -177,7 +189,8 @@ QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte) 
 
 void Rouge(QLabel* l, bool rouge) {
   QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, rouge ? QColor(Qt::red) : QLabel().palette().color(QPalette::WindowText));
+  p.setColor(QPalette::WindowText,
+             rouge ? QColor(Qt::red) : QLabel().palette().color(QPalette::WindowText));
   l->setPalette(p);
 }
 
@@ -207,7 +220,9 @@ std::vector<std::uint32_t> Numeros(U& u) {
 }
 
 TApplicationZem* Application() {
-  return TApplicationCorvane::Existe() ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance()) : nullptr;
+  return TApplicationCorvane::Existe()
+             ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance())
+             : nullptr;
 }
 
 }  // namespace
@@ -223,7 +238,8 @@ QWidget* TFicheSTSWEBAssistantExport::NouvelleFeuille(QWidget*& feuille, const c
   return feuille;
 }
 
-TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSkinFormArrondie(owner) {
+TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner)
+    : TXeSkinFormArrondie(owner) {
   setObjectName(QStringLiteral("FicheSTSWEBAssistantExport"));
   SetXeSkinData(Habillage(1));
   SetCaption(Traduire("FicSTSWEBAssistantExportTitre"));
@@ -282,7 +298,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   LabeCtrlRNEZEM = Etiquette(p, "LabeCtrlRNEZEM");
   LabeCtrlRNESTS = Etiquette(p, "LabeCtrlRNESTS");
   BtnChangerRNE = Bouton(p, "BtnChangerRNE", Traduire("FicSTSWEBAssistantExportChangerRNE"));
-  connect(BtnChangerAnneeScolaire, &QPushButton::clicked, this, [this] { BtnChangerAnneeScolaireClick(); });
+  connect(BtnChangerAnneeScolaire, &QPushButton::clicked, this,
+          [this] { BtnChangerAnneeScolaireClick(); });
   connect(BtnChangerRNE, &QPushButton::clicked, this, [this] { BtnChangerRNEClick(); });
   // 2. Welcome.
   p = NouvelleFeuille(PA_Accueil, "PA_Accueil");
@@ -300,7 +317,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   LabelCtrlDateTitre = Etiquette(p, "LabelCtrlDateTitre");
   Etiquette(p, "LabelCtrlDate01", Traduire("FicSTSWEBAssistantExportDateDonnees"));
   LabelCtrlDate02 = Etiquette(p, "LabelCtrlDate02");
-  LabelCtrlDate15 = Etiquette(p, "LabelCtrlDate15", Traduire("FicSTSWEBAssistantExportDonneesIncorrectes"));
+  LabelCtrlDate15 =
+      Etiquette(p, "LabelCtrlDate15", Traduire("FicSTSWEBAssistantExportDonneesIncorrectes"));
   // 5. Conformity.
   p = NouvelleFeuille(PA_CtrlConformite, "PA_CtrlConformite");
   LabelCtrlConformiteTitre = Etiquette(p, "LabelCtrlConformiteTitre");
@@ -329,12 +347,12 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   JaugeCtrlMEF = Jauge(p, "JaugeCtrlMEF");
   PanelCtrlMEFResultat = Panneau(p, "PanelCtrlMEFResultat");
   LabelCtrlMEFResultat = Etiquette(PanelCtrlMEFResultat, "LabelCtrlMEFResultat");
-  RadioButtonCtrlMEFExport =
-      Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFExport", Traduire("FicSTSWEBAssistantExportMEFExport"));
-  RadioButtonCtrlMEFIgnore =
-      Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFIgnore", Traduire("FicSTSWEBAssistantExportMEFIgnore"));
-  RadioButtonCtrlMEFCorriger =
-      Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFCorriger", Traduire("FicSTSWEBAssistantExportMEFCorriger"));
+  RadioButtonCtrlMEFExport = Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFExport",
+                                   Traduire("FicSTSWEBAssistantExportMEFExport"));
+  RadioButtonCtrlMEFIgnore = Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFIgnore",
+                                   Traduire("FicSTSWEBAssistantExportMEFIgnore"));
+  RadioButtonCtrlMEFCorriger = Radio(PanelCtrlMEFResultat, "RadioButtonCtrlMEFCorriger",
+                                     Traduire("FicSTSWEBAssistantExportMEFCorriger"));
   const std::array<QRadioButton*, 3> choix = {RadioButtonCtrlMEFExport, RadioButtonCtrlMEFIgnore,
                                               RadioButtonCtrlMEFCorriger};
   for (int tag = 1; tag <= 3; ++tag)
@@ -347,8 +365,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   JaugeCtrlGroupe = Jauge(p, "JaugeCtrlGroupe");
   PanelCtrlGroupeResultat = Panneau(p, "PanelCtrlGroupeResultat");
   LabelCtrlGroupe05 = Etiquette(PanelCtrlGroupeResultat, "LabelCtrlGroupe05");
-  BtnCtrlGroupeShow =
-      Bouton(PanelCtrlGroupeResultat, "BtnCtrlGroupeShow", Traduire("FicSTSWEBAssistantExportAfficherGroupes"));
+  BtnCtrlGroupeShow = Bouton(PanelCtrlGroupeResultat, "BtnCtrlGroupeShow",
+                             Traduire("FicSTSWEBAssistantExportAfficherGroupes"));
   connect(BtnCtrlGroupeShow, &QPushButton::clicked, this, [this] { BtnCtrlGroupeShowClick(); });
   // 9. Group correction.
   p = NouvelleFeuille(PA_CorrectionGroupe, "PA_CorrectionGroupe");
@@ -357,10 +375,14 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   ListeCorrectionGroupe->setObjectName(QStringLiteral("ListeCorrectionGroupe"));
   ListeCorrectionGroupe->SetXeSkinData(Habillage(1));
   p->layout()->addWidget(ListeCorrectionGroupe);
-  RadioCorrectionGroupeOui = Radio(p, "RadioCorrectionGroupeOui", Traduire("FicSTSWEBAssistantExportCorrigerOui"));
-  RadioCorrectionGroupeNon = Radio(p, "RadioCorrectionGroupeNon", Traduire("FicSTSWEBAssistantExportCorrigerNon"));
-  connect(RadioCorrectionGroupeOui, &QRadioButton::clicked, this, [this] { RadioCorrectionGroupeOuiClick(); });
-  connect(RadioCorrectionGroupeNon, &QRadioButton::clicked, this, [this] { RadioCorrectionGroupeNonClick(); });
+  RadioCorrectionGroupeOui =
+      Radio(p, "RadioCorrectionGroupeOui", Traduire("FicSTSWEBAssistantExportCorrigerOui"));
+  RadioCorrectionGroupeNon =
+      Radio(p, "RadioCorrectionGroupeNon", Traduire("FicSTSWEBAssistantExportCorrigerNon"));
+  connect(RadioCorrectionGroupeOui, &QRadioButton::clicked, this,
+          [this] { RadioCorrectionGroupeOuiClick(); });
+  connect(RadioCorrectionGroupeNon, &QRadioButton::clicked, this,
+          [this] { RadioCorrectionGroupeNonClick(); });
   // 10. Contracts.
   p = NouvelleFeuille(PA_CtrlContratGroupe, "PA_CtrlContratGroupe");
   LabelCtrlContratTitre = Etiquette(p, "LabelCtrlContratTitre");
@@ -377,7 +399,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
   p->layout()->addWidget(EditChoixFichierFilePath);
   BtnChoixFichierParcourir =
       Bouton(p, "BtnChoixFichierParcourir", Traduire("FicSTSWEBAssistantExportParcourir"));
-  connect(BtnChoixFichierParcourir, &QPushButton::clicked, this, [this] { BtnChoixFichierParcourirClick(); });
+  connect(BtnChoixFichierParcourir, &QPushButton::clicked, this,
+          [this] { BtnChoixFichierParcourirClick(); });
   // 12. Writing.
   p = NouvelleFeuille(PA_EcritureFichier, "PA_EcritureFichier");
   LabelEcritureFichierTitre = Etiquette(p, "LabelEcritureFichierTitre");
@@ -404,7 +427,9 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* owner) : TXeSk
 
 TFicheSTSWEBAssistantExport::~TFicheSTSWEBAssistantExport() = default;
 
-bool TFicheSTSWEBAssistantExport::Prive() const { return WinEtablissement::StatutEtablissementPrincipal() == 1; }
+bool TFicheSTSWEBAssistantExport::Prive() const {
+  return WinEtablissement::StatutEtablissementPrincipal() == 1;
+}
 
 // ---- Pages --------------------------------------------------------------------
 
@@ -426,29 +451,36 @@ void TFicheSTSWEBAssistantExport::DefinirPages() {
       {PA_AnneeRNE, 1, 2, Label7, "FicSTSWEBAssistantExportTitreAnneeRNE", "LabelEtapeCtrlAnneeRNE",
        "FicSTSWEBAssistantExportEtapeAnneeRNE", nullptr, &F::ControleAnneeRNE},
       {PA_Accueil, -1, 1, nullptr, nullptr, nullptr, nullptr, &F::EntreeAccueil, nullptr},
-      {PA_CtrlCours, 2, 6, LabelCtrlCoursTitre, "FicSTSWEBAssistantExportTitreCours", "LabelEtapesControleCours",
-       "FicSTSWEBAssistantExportEtapeCours", &F::EntreeCtrlCours, &F::ControleCours},
-      {PA_CtrlDate, 3, 2, LabelCtrlDateTitre, "FicSTSWEBAssistantExportTitreDate", "LabelEtapesControleDate",
-       "FicSTSWEBAssistantExportEtapeDate", nullptr, &F::ControleDate},
+      {PA_CtrlCours, 2, 6, LabelCtrlCoursTitre, "FicSTSWEBAssistantExportTitreCours",
+       "LabelEtapesControleCours", "FicSTSWEBAssistantExportEtapeCours", &F::EntreeCtrlCours,
+       &F::ControleCours},
+      {PA_CtrlDate, 3, 2, LabelCtrlDateTitre, "FicSTSWEBAssistantExportTitreDate",
+       "LabelEtapesControleDate", "FicSTSWEBAssistantExportEtapeDate", nullptr, &F::ControleDate},
       {PA_CtrlConformite, 4, 6, LabelCtrlConformiteTitre, "FicSTSWEBAssistantExportTitreConformite",
-       "LabelEtapesControleRessource", "FicSTSWEBAssistantExportEtapeRessources", &F::EntreeCtrlConformite,
-       &F::ControleConformite},
-      {PA_CtrlARE, 5, 6, LabelCtrlARETitre, "FicSTSWEBAssistantExportTitreARE", "LabelEtapesConformiteARE",
-       "FicSTSWEBAssistantExportEtapeARE", &F::EntreeCtrlARE, &F::ControleARE},
-      {PA_CtrlMEF, 6, 6, LabelCtrlMEFTitre, "FicSTSWEBAssistantExportTitreMEF", "LabelEtapesConformiteMEF",
-       "FicSTSWEBAssistantExportEtapeMEF", &F::EntreeCtrlMEF, &F::ControleMEF},
-      {PA_CtrlGroupe, 7, 6, LabelCtrlGroupeTitre, "FicSTSWEBAssistantExportTitreGroupe", "LabelEtapesControleGroupe",
-       "FicSTSWEBAssistantExportEtapeGroupes", &F::EntreeCtrlGroupe, &F::ControleGroupe},
-      {PA_CorrectionGroupe, 7, 8, LabelCorrectionGroupeTitre, "FicSTSWEBAssistantExportTitreCorrection", nullptr,
-       nullptr, &F::EntreeCorrectionGroupe, nullptr},
-      {PA_CtrlContratGroupe, prive ? 8 : -2, 6, LabelCtrlContratTitre, "FicSTSWEBAssistantExportTitreContrat",
-       "LabelEtapesControleContrat", "FicSTSWEBAssistantExportEtapeContrats",
-       prive ? &F::EntreeCtrlContrat : nullptr, prive ? &F::ControleContrat : nullptr},
-      {PA_ChoixFichier, prive ? 9 : 8, 1, LabelChoixFichierTitre, "FicSTSWEBAssistantExportTitreFichier",
-       "LabelEtapesChoixFichier", "FicSTSWEBAssistantExportEtapeFichier", &F::EntreeChoixFichier, nullptr},
-      {PA_EcritureFichier, prive ? 10 : 9, 5, LabelEcritureFichierTitre, "FicSTSWEBAssistantExportTitreEcriture",
-       "LabelEtapeEcriture", "FicSTSWEBAssistantExportEtapeEcriture", &F::EntreeEcritureFichier,
-       &F::ControleEcriture},
+       "LabelEtapesControleRessource", "FicSTSWEBAssistantExportEtapeRessources",
+       &F::EntreeCtrlConformite, &F::ControleConformite},
+      {PA_CtrlARE, 5, 6, LabelCtrlARETitre, "FicSTSWEBAssistantExportTitreARE",
+       "LabelEtapesConformiteARE", "FicSTSWEBAssistantExportEtapeARE", &F::EntreeCtrlARE,
+       &F::ControleARE},
+      {PA_CtrlMEF, 6, 6, LabelCtrlMEFTitre, "FicSTSWEBAssistantExportTitreMEF",
+       "LabelEtapesConformiteMEF", "FicSTSWEBAssistantExportEtapeMEF", &F::EntreeCtrlMEF,
+       &F::ControleMEF},
+      {PA_CtrlGroupe, 7, 6, LabelCtrlGroupeTitre, "FicSTSWEBAssistantExportTitreGroupe",
+       "LabelEtapesControleGroupe", "FicSTSWEBAssistantExportEtapeGroupes", &F::EntreeCtrlGroupe,
+       &F::ControleGroupe},
+      {PA_CorrectionGroupe, 7, 8, LabelCorrectionGroupeTitre,
+       "FicSTSWEBAssistantExportTitreCorrection", nullptr, nullptr, &F::EntreeCorrectionGroupe,
+       nullptr},
+      {PA_CtrlContratGroupe, prive ? 8 : -2, 6, LabelCtrlContratTitre,
+       "FicSTSWEBAssistantExportTitreContrat", "LabelEtapesControleContrat",
+       "FicSTSWEBAssistantExportEtapeContrats", prive ? &F::EntreeCtrlContrat : nullptr,
+       prive ? &F::ControleContrat : nullptr},
+      {PA_ChoixFichier, prive ? 9 : 8, 1, LabelChoixFichierTitre,
+       "FicSTSWEBAssistantExportTitreFichier", "LabelEtapesChoixFichier",
+       "FicSTSWEBAssistantExportEtapeFichier", &F::EntreeChoixFichier, nullptr},
+      {PA_EcritureFichier, prive ? 10 : 9, 5, LabelEcritureFichierTitre,
+       "FicSTSWEBAssistantExportTitreEcriture", "LabelEtapeEcriture",
+       "FicSTSWEBAssistantExportEtapeEcriture", &F::EntreeEcritureFichier, &F::ControleEcriture},
   };
   Pages.clear();
   // The step index lists the labels of the pages that have one and a step,
@@ -472,7 +504,8 @@ void TFicheSTSWEBAssistantExport::DefinirPages() {
   }
   EtapeAssistant->DefinirEtapes(libelles);
   for (std::size_t k = 0; k < noms.size(); ++k)
-    if (QLabel* t = EtapeAssistant->Titre(static_cast<int>(k) + 1)) t->setObjectName(VersQString(noms[k]));
+    if (QLabel* t = EtapeAssistant->Titre(static_cast<int>(k) + 1))
+      t->setObjectName(VersQString(noms[k]));
 }
 
 QWidget* TFicheSTSWEBAssistantExport::FeuilleAffichee() const {
@@ -553,7 +586,7 @@ void TFicheSTSWEBAssistantExport::FermerClick() {
     action();
     return;
   }
-  SetModalResult(mrCancelAssistant);
+  SetModalResult(mrCancel);
 }
 
 void TFicheSTSWEBAssistantExport::Suivant(const std::string& texte, std::function<void()> action) {
@@ -569,7 +602,8 @@ void TFicheSTSWEBAssistantExport::CacherBoutons() {
   BtnSuivant->hide();
 }
 
-void TFicheSTSWEBAssistantExport::BoutonsEchec(const std::string& suivant, std::function<void()> action) {
+void TFicheSTSWEBAssistantExport::BoutonsEchec(const std::string& suivant,
+                                               std::function<void()> action) {
   BtnFermer->SetCaption(Traduire("FicSTSWEBAssistantExportInterrompre"));
   actionFermer_ = nullptr;
   BtnFermer->show();
@@ -580,19 +614,19 @@ void TFicheSTSWEBAssistantExport::BoutonsEchec(const std::string& suivant, std::
 void TFicheSTSWEBAssistantExport::BtnChangerAnneeScolaireClick() {
   GroupeParametres = "ETAB";
   OngletParametres = "ANNEESCO";
-  SetModalResult(mrCancelAssistant);
+  SetModalResult(mrCancel);
 }
 
 void TFicheSTSWEBAssistantExport::BtnChangerRNEClick() {
   GroupeParametres = "ETAB";
   OngletParametres = "IDENT";
-  SetModalResult(mrCancelAssistant);
+  SetModalResult(mrCancel);
 }
 
 void TFicheSTSWEBAssistantExport::BtnChoixFichierParcourirClick() {
   const std::optional<std::string> choix = FicExportation::ChoisirFichierAEnregistrer(
-      NomFichier, Traduire("ImportExportMasqueFichierXML"), "XML", Traduire("FicSTSWEBAssistantExportTitreDialogue"),
-      Traduire("FicExportationBtnExporter"));
+      NomFichier, Traduire("ImportExportMasqueFichierXML"), "XML",
+      Traduire("FicSTSWEBAssistantExportTitreDialogue"), Traduire("FicExportationBtnExporter"));
   if (!choix) return;
   NomFichier = *choix;
   EditChoixFichierFilePath->SetText(NomFichier);
@@ -640,7 +674,8 @@ namespace {
 
 // A check page's state on entry: the buttons hidden, "Contrôle en cours"
 // over its gauges at 0, the result hidden.
-void Reinitialiser(QLabel* libelle, std::initializer_list<TXebsSkinGauge*> jauges, QWidget* resultat) {
+void Reinitialiser(QLabel* libelle, std::initializer_list<TXebsSkinGauge*> jauges,
+                   QWidget* resultat) {
   libelle->setText(VersQString(Traduire("FicSTSWEBAssistantExportControleEnCours")));
   for (TXebsSkinGauge* j : jauges) j->SetValue(0);
   resultat->hide();
@@ -661,16 +696,22 @@ void TFicheSTSWEBAssistantExport::EntreeCtrlCours() {
 
 void TFicheSTSWEBAssistantExport::EntreeCtrlConformite() {
   CacherBoutons();
-  Reinitialiser(LabelCtrlConformiteJauge, {JaugeCtrlMatieres, JaugeCtrlProfesseurs, JaugeCtrlClasses},
+  Reinitialiser(LabelCtrlConformiteJauge,
+                {JaugeCtrlMatieres, JaugeCtrlProfesseurs, JaugeCtrlClasses},
                 PanelCtrlConformiteResultat);
   // Every table holds its default record, the teachers the undesignated one too.
   const auto maximum = [](QLabel* l, std::int64_t n) {
-    l->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportMaximum", static_cast<int>(std::max<std::int64_t>(0, n)))));
+    l->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportMaximum",
+                                          static_cast<int>(std::max<std::int64_t>(0, n)))));
   };
-  maximum(LabelCtrlConformiteMaxMatieres, static_cast<std::int64_t>(WinMatiere::Unite().Nombre()) - 1);
-  maximum(LabelCtrlConformiteMaxProfesseurs, static_cast<std::int64_t>(WinProfesseur::Unite().Nombre()) - 2);
-  maximum(LabelCtrlConformiteMaxClasses, static_cast<std::int64_t>(WinClasse::Unite().Nombre()) - 1);
-  for (QLabel* l : {LabelCtrlConformiteNbMatieres, LabelCtrlConformiteNbProfesseurs, LabelCtrlConformiteNbClasses})
+  maximum(LabelCtrlConformiteMaxMatieres,
+          static_cast<std::int64_t>(WinMatiere::Unite().Nombre()) - 1);
+  maximum(LabelCtrlConformiteMaxProfesseurs,
+          static_cast<std::int64_t>(WinProfesseur::Unite().Nombre()) - 2);
+  maximum(LabelCtrlConformiteMaxClasses,
+          static_cast<std::int64_t>(WinClasse::Unite().Nombre()) - 1);
+  for (QLabel* l : {LabelCtrlConformiteNbMatieres, LabelCtrlConformiteNbProfesseurs,
+                    LabelCtrlConformiteNbClasses})
     l->clear();
 }
 
@@ -700,15 +741,17 @@ void TFicheSTSWEBAssistantExport::EntreeCorrectionGroupe() {
   const bool corriger = ImportExport && ImportExport->CorrigerGroupes;
   (corriger ? RadioCorrectionGroupeOui : RadioCorrectionGroupeNon)->setChecked(true);
   CellulesCorrection.clear();
-  CellulesCorrection.insert(CellulesCorrection.end(),
-                            {Traduire("FicEtGepNomsGroupesDeZem"), "", Traduire("FicEtGepNomsRenvoyesDans") + " SCONET",
-                             "", "Nom", "Eff.", "Nom", "Eff."});
+  CellulesCorrection.insert(
+      CellulesCorrection.end(),
+      {Traduire("FicEtGepNomsGroupesDeZem"), "", Traduire("FicEtGepNomsRenvoyesDans") + " SCONET",
+       "", "Nom", "Eff.", "Nom", "Eff."});
   if (ImportExport) {
     TGardePosition garde(WinGroupe::Unite());
     for (const auto& [groupe, nomEnvoye] : ImportExport->Correspondances) {
       if (!WinGroupe::ExisteGroupe(groupe) || !WinGroupe::AllerAuGroupe(groupe)) continue;
       const TGroupe g = *WinGroupe::Unite().Tampon();
-      const std::uint32_t effectif = WinEffectif::EffectifRessourceCourante(TGenreRessource::Groupe);
+      const std::uint32_t effectif =
+          WinEffectif::EffectifRessourceCourante(TGenreRessource::Groupe);
       const bool nomGEP = g.GroupeGEP != 0 && WinGroupeGEP::ExisteGroupeGEP(g.GroupeGEP) &&
                           !WinGroupeGEP::Unite().Vue()[g.GroupeGEP].Nom.str().empty();
       if ((nomGEP || Majuscules(g.Nom.str()) == Majuscules(nomEnvoye)) && effectif < 100) continue;
@@ -723,9 +766,11 @@ void TFicheSTSWEBAssistantExport::EntreeCorrectionGroupe() {
     const char* Nom;
     int Largeur;
   };
-  static constexpr TColonne colonnes[] = {{"Nom", 155}, {"Eff", 30}, {"NomSTS", 155}, {"EffSTS", 30}};
+  static constexpr TColonne colonnes[] = {
+      {"Nom", 155}, {"Eff", 30}, {"NomSTS", 155}, {"EffSTS", 30}};
   for (int k = 0; k < 4; ++k) {
-    const auto dessiner = [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+    const auto dessiner = [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                                    const QRect& r) {
       const std::size_t cellule = static_cast<std::size_t>(ligne) * 4 + static_cast<std::size_t>(k);
       TCanevas& c = liste.Canvas();
       if (ligne == 0) {
@@ -734,13 +779,16 @@ void TFicheSTSWEBAssistantExport::EntreeCorrectionGroupe() {
         const QRect debut = ListeCorrectionGroupe->RectangleCellule(premiere, 0);
         const QRect fin = ListeCorrectionGroupe->RectangleCellule(premiere + 1, 0);
         const QRect zone(debut.left(), r.top(), fin.right() - debut.left() + 1, r.height());
-        c.EcrireTexteCelluleSansFond(zone, 2, 2, CellulesCorrection[static_cast<std::size_t>(premiere)], DT_CENTER);
+        c.EcrireTexteCelluleSansFond(
+            zone, 2, 2, CellulesCorrection[static_cast<std::size_t>(premiere)], DT_CENTER);
         return;
       }
       if (cellule < CellulesCorrection.size())
-        c.EcrireTexteCelluleSansFond(r, 2, 2, CellulesCorrection[cellule], k % 2 == 1 ? DT_RIGHT : DT_LEFT);
+        c.EcrireTexteCelluleSansFond(r, 2, 2, CellulesCorrection[cellule],
+                                     k % 2 == 1 ? DT_RIGHT : DT_LEFT);
     };
-    l.AjouterColonne(colonnes[k].Nom, colonnes[k].Largeur, dessiner, nullptr, dessiner, nullptr, std::string());
+    l.AjouterColonne(colonnes[k].Nom, colonnes[k].Largeur, dessiner, nullptr, dessiner, nullptr,
+                     std::string());
   }
   l.SetFixedRows(2);
   l.InitialiserLignes(static_cast<int>(CellulesCorrection.size() / 4) - 2, 2, 0);
@@ -782,7 +830,8 @@ bool TFicheSTSWEBAssistantExport::ControleAnneeRNE() {
   const int anneeSTS = e ? static_cast<int>(e->AnneeScolaireSTS) : 0;
   const int annee = AnneeDeLaBase();
   LabeCtrlAnneeZEM->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportAnneeZEM", annee)));
-  LabeCtrlAnneeSTS->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportAnneeSTS", anneeSTS)));
+  LabeCtrlAnneeSTS->setText(
+      VersQString(TraduireFormat("FicSTSWEBAssistantExportAnneeSTS", anneeSTS)));
   const bool anneeFausse = anneeSTS != 0 && anneeSTS != annee;
   Rouge(LabeCtrlAnneeZEM, anneeFausse);
   BtnChangerAnneeScolaire->setEnabled(anneeFausse);
@@ -791,7 +840,8 @@ bool TFicheSTSWEBAssistantExport::ControleAnneeRNE() {
   const std::string rneSTS = e ? e->NumeroRNESTS.str() : std::string();
   LabeCtrlRNEZEM->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportRNEZEM", rne)));
   LabeCtrlRNESTS->setText(VersQString(TraduireFormat("FicSTSWEBAssistantExportRNESTS", rneSTS)));
-  const bool rneJuste = rne.size() == 8 && (rneSTS.empty() || Majuscules(rne) == Majuscules(rneSTS));
+  const bool rneJuste =
+      rne.size() == 8 && (rneSTS.empty() || Majuscules(rne) == Majuscules(rneSTS));
   Rouge(LabeCtrlRNEZEM, !rneJuste);
   BtnChangerRNE->setEnabled(!rneJuste);
   LabeCtrlRNESTS->setHidden(rne.size() != 8 && rneSTS.empty());
@@ -811,14 +861,15 @@ bool TFicheSTSWEBAssistantExport::ControleCours() {
     TGardePosition garde(u);
     std::size_t n = 0;
     for (const std::uint32_t c : cours) {
-      if (u.AllerA(c) && ExportSTSWeb::EtatExportCours(ie, true) == 1) CoursNonConformes.push_back(c);
+      if (u.AllerA(c) && ExportSTSWeb::EtatExportCours(ie, true) == 1)
+        CoursNonConformes.push_back(c);
       Progression(JaugeCtrlCours, ++n, cours.size());
     }
   }
   if (CoursNonConformes.empty()) return true;
   Terminer(LabelCtrlCoursJauge, {JaugeCtrlCours}, PanelCtrlCoursResultat);
-  LabelCtrlCoursResultat->setText(VersQString(
-      TraduireFormat("FicSTSWEBAssistantExportCoursResultat", static_cast<int>(CoursNonConformes.size()))));
+  LabelCtrlCoursResultat->setText(VersQString(TraduireFormat(
+      "FicSTSWEBAssistantExportCoursResultat", static_cast<int>(CoursNonConformes.size()))));
   BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireCours"), [this] { ExtraireCours(); });
   return false;
 }
@@ -852,7 +903,9 @@ bool TFicheSTSWEBAssistantExport::ControleConformite() {
   MatieresNonConformes.clear();
   ProfesseursNonConformes.clear();
   ClassesNonConformes.clear();
-  const auto compte = [](QLabel* l, std::size_t n) { l->setText(QString::number(static_cast<qulonglong>(n))); };
+  const auto compte = [](QLabel* l, std::size_t n) {
+    l->setText(QString::number(static_cast<qulonglong>(n)));
+  };
   {
     auto& u = WinMatiere::Unite();
     TGardePosition garde(u);
@@ -876,7 +929,8 @@ bool TFicheSTSWEBAssistantExport::ControleConformite() {
     std::size_t n = 0;
     for (const std::uint32_t p : numeros) {
       std::uint32_t professeurSTS = 0;
-      if (p != defaut && p != nonDesigne && u.AllerA(p) && !ExportSTSWeb::ProfesseurConforme(ie, true, professeurSTS))
+      if (p != defaut && p != nonDesigne && u.AllerA(p) &&
+          !ExportSTSWeb::ProfesseurConforme(ie, true, professeurSTS))
         ProfesseursNonConformes.push_back(p);
       Progression(JaugeCtrlProfesseurs, ++n, numeros.size());
       compte(LabelCtrlConformiteNbProfesseurs, ProfesseursNonConformes.size());
@@ -896,10 +950,13 @@ bool TFicheSTSWEBAssistantExport::ControleConformite() {
       compte(LabelCtrlConformiteNbClasses, ClassesNonConformes.size());
     }
   }
-  if (MatieresNonConformes.empty() && ProfesseursNonConformes.empty() && ClassesNonConformes.empty()) return true;
+  if (MatieresNonConformes.empty() && ProfesseursNonConformes.empty() &&
+      ClassesNonConformes.empty())
+    return true;
   Terminer(LabelCtrlConformiteJauge, {JaugeCtrlMatieres, JaugeCtrlProfesseurs, JaugeCtrlClasses},
            PanelCtrlConformiteResultat);
-  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireDonnees"), [this] { ExtraireNonConformes(); });
+  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireDonnees"),
+               [this] { ExtraireNonConformes(); });
   return false;
 }
 
@@ -920,7 +977,8 @@ bool TFicheSTSWEBAssistantExport::ControleARE() {
         WinRelationProfAHE::ParcourirAHEDeProfesseur(p, [&] {
           const TRelationProfAHE& l = *WinRelationProfAHE::Unite().Tampon();
           const TAHE* a = WinAHE::Unite().Vue().Si(l.AHE);
-          if (l.DureeAHE > 0 && a && a->Genre == WinAHE::GenreEtablissement && (!a->DepuisGEP || a->Code.str().empty()))
+          if (l.DureeAHE > 0 && a && a->Genre == WinAHE::GenreEtablissement &&
+              (!a->DepuisGEP || a->Code.str().empty()))
             faux = true;
           return faux;
         });
@@ -934,10 +992,11 @@ bool TFicheSTSWEBAssistantExport::ControleARE() {
   }
   if (ProfesseursNonConformes.empty()) return true;
   Terminer(LabelCtrlAREJauge, {JaugeCtrlARE}, PanelCtrlAREResultat);
-  LabelCtrlAREResultat->setText(VersQString(
-      TraduireFormat("FicSTSWEBAssistantExportAREResultat", static_cast<int>(ProfesseursNonConformes.size()))));
+  LabelCtrlAREResultat->setText(VersQString(TraduireFormat(
+      "FicSTSWEBAssistantExportAREResultat", static_cast<int>(ProfesseursNonConformes.size()))));
   GroupeExtraction = "ZEM";
-  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireProfesseurs"), [this] { ExtraireNonConformes(); });
+  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireProfesseurs"),
+               [this] { ExtraireNonConformes(); });
   return false;
 }
 
@@ -957,8 +1016,8 @@ bool TFicheSTSWEBAssistantExport::ControleMEF() {
   }
   if (CoursNonConformes.empty()) return true;
   Terminer(LabelCtrlMEFJauge, {JaugeCtrlMEF}, PanelCtrlMEFResultat);
-  LabelCtrlMEFResultat->setText(VersQString(
-      TraduireFormat("FicSTSWEBAssistantExportMEFResultat", static_cast<int>(CoursNonConformes.size()))));
+  LabelCtrlMEFResultat->setText(VersQString(TraduireFormat(
+      "FicSTSWEBAssistantExportMEFResultat", static_cast<int>(CoursNonConformes.size()))));
   BtnFermer->SetCaption(Traduire("FicSTSWEBAssistantExportExtraireCoursMEF"));
   actionFermer_ = [this] { ExtraireCours(); };
   BtnFermer->show();
@@ -983,7 +1042,8 @@ bool TFicheSTSWEBAssistantExport::ControleGroupe() {
         PErreurStatut statut;
         // A group left without a code counts as changed: the writing says why.
         const bool inchange = ExportSTSWeb::CodeGroupeSTS(ie, true, groupeSTS, statut);
-        if (!inchange || WinEffectif::EffectifRessourceCourante(TGenreRessource::Groupe) >= 100) ++modifies;
+        if (!inchange || WinEffectif::EffectifRessourceCourante(TGenreRessource::Groupe) >= 100)
+          ++modifies;
       }
       Progression(JaugeCtrlGroupe, ++n, groupes.size());
     }
@@ -994,8 +1054,8 @@ bool TFicheSTSWEBAssistantExport::ControleGroupe() {
   BtnFermer->show();
   Suivant(Traduire("FicSTSWEBAssistantExportSuivantSimple"), [this] { BtnSuivantClick(); });
   Terminer(LabelCtrlGroupeJauge, {JaugeCtrlGroupe}, PanelCtrlGroupeResultat);
-  LabelCtrlGroupe05->setText(
-      VersQString(TraduireFormat("FicSTSWEBAssistantExportGroupesModifies", static_cast<int>(modifies))));
+  LabelCtrlGroupe05->setText(VersQString(
+      TraduireFormat("FicSTSWEBAssistantExportGroupesModifies", static_cast<int>(modifies))));
   PlacerBoutons();
   return false;
 }
@@ -1011,16 +1071,18 @@ bool TFicheSTSWEBAssistantExport::ControleContrat() {
     TGardePosition garde(u);
     std::size_t n = 0;
     for (const std::uint32_t g : groupes) {
-      if (g != defaut && WinGroupe::AllerAuGroupe(g) && ExportSTSWeb::ContratGroupeNonConforme(ie, true))
+      if (g != defaut && WinGroupe::AllerAuGroupe(g) &&
+          ExportSTSWeb::ContratGroupeNonConforme(ie, true))
         GroupesNonConformes.push_back(g);
       Progression(JaugeCtrlContrat, ++n, groupes.size());
     }
   }
   if (GroupesNonConformes.empty()) return true;
   Terminer(LabelCtrlContratJauge, {JaugeCtrlContrat}, PanelCtrlContratResultat);
-  PanelCtrlContratResultat01->setText(VersQString(
-      TraduireFormat("FicSTSWEBAssistantExportContratResultat", static_cast<int>(GroupesNonConformes.size()))));
-  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireGroupes"), [this] { ExtraireNonConformes(); });
+  PanelCtrlContratResultat01->setText(VersQString(TraduireFormat(
+      "FicSTSWEBAssistantExportContratResultat", static_cast<int>(GroupesNonConformes.size()))));
+  BoutonsEchec(Traduire("FicSTSWEBAssistantExportExtraireGroupes"),
+               [this] { ExtraireNonConformes(); });
   return false;
 }
 
@@ -1049,12 +1111,15 @@ void TFicheSTSWEBAssistantExport::RemplirMemoResultats() {
   const bool sensible = WinEtablissement::SensibleEtablissement(Etablissement) != 0;
   std::vector<std::string> lignes;
   if (ie.ControleMarque(4))
-    lignes.push_back(TraduireFormat("FicSTSWEBAssistantExportPonderationNulle", ie.NombreCoursIgnores));
+    lignes.push_back(
+        TraduireFormat("FicSTSWEBAssistantExportPonderationNulle", ie.NombreCoursIgnores));
   if (ie.ControleMarque(3)) lignes.push_back(Traduire("ExportSTSWebAvertissementARENegatifs"));
   if (ie.ControleMarque(6))
-    lignes.push_back(Traduire(sensible ? "ExportSTSWebClasseSensible" : "ExportSTSWebClasseNonSensible"));
+    lignes.push_back(
+        Traduire(sensible ? "ExportSTSWebClasseSensible" : "ExportSTSWebClasseNonSensible"));
   if (ie.ControleMarque(7))
-    lignes.push_back(Traduire(sensible ? "ExportSTSWebProfesseurSensible" : "ExportSTSWebProfesseurNonSensible"));
+    lignes.push_back(Traduire(sensible ? "ExportSTSWebProfesseurSensible"
+                                       : "ExportSTSWebProfesseurNonSensible"));
   MemoResultatInfos->clear();
   for (const std::string& l : lignes) MemoResultatInfos->appendPlainText(VersQString(l));
   MemoResultatInfos->setHidden(lignes.empty());
@@ -1063,7 +1128,8 @@ void TFicheSTSWEBAssistantExport::RemplirMemoResultats() {
 // ---- Extractions ----------------------------------------------------------------
 
 void TFicheSTSWEBAssistantExport::ExtraireCours() {
-  if (WinPeriode::Unite().Nombre() > 1 && !(WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete)) {
+  if (WinPeriode::Unite().Nombre() > 1 &&
+      !(WinDomaine::SemainesSelectionnees == WinDomaine::AnneeComplete)) {
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
     WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
     WinAffDomaine::ChangerDomaineAffichage();
@@ -1082,7 +1148,7 @@ void TFicheSTSWEBAssistantExport::ExtraireCours() {
       WinExtra::DefinirExtractionCours(std::binary_search(tries.begin(), tries.end(), c));
     }
   }
-  SetModalResult(mrOkAssistant);
+  SetModalResult(mrOk);
   GroupeAffiche = "ZEM";
   OngletAffiche = "COURS";
   if (TApplicationZem* a = Application(); a && a->GroupesDeTravail()) {
@@ -1098,13 +1164,17 @@ void TFicheSTSWEBAssistantExport::ExtraireNonConformes() {
                             const std::function<void(bool)>& definir) {
     if (!liste.empty()) WinExtra::AppliquerAppartenance(table, liste, definir, true);
   };
-  appliquer(WinMatiere::Unite(), MatieresNonConformes, [](bool v) { WinExtra::DefinirMatiereExtraite(v); });
-  appliquer(WinProfesseur::Unite(), ProfesseursNonConformes,
-            [](bool v) { WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Professeur, v); });
-  appliquer(WinClasse::Unite(), ClassesNonConformes,
-            [](bool v) { WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Classe, v); });
-  appliquer(WinGroupe::Unite(), GroupesNonConformes,
-            [](bool v) { WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Groupe, v); });
+  appliquer(WinMatiere::Unite(), MatieresNonConformes,
+            [](bool v) { WinExtra::DefinirMatiereExtraite(v); });
+  appliquer(WinProfesseur::Unite(), ProfesseursNonConformes, [](bool v) {
+    WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Professeur, v);
+  });
+  appliquer(WinClasse::Unite(), ClassesNonConformes, [](bool v) {
+    WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Classe, v);
+  });
+  appliquer(WinGroupe::Unite(), GroupesNonConformes, [](bool v) {
+    WinExtra::DefinirExtractionRessourceCourante(TGenreRessource::Groupe, v);
+  });
   std::string groupe = GroupeExtraction.empty() ? std::string("GEP") : GroupeExtraction;
   std::string onglet;
   if (!MatieresNonConformes.empty())
@@ -1121,11 +1191,12 @@ void TFicheSTSWEBAssistantExport::ExtraireNonConformes() {
   OngletAffiche = onglet;
   if (TApplicationZem* a = Application(); a && a->GroupesDeTravail()) {
     if (groupe == "GEP" && WinEtablissement::EstMultiEtablissement())
-      if (auto* gep = dynamic_cast<TGroupeDeTravailGEP*>(a->GroupesDeTravail()->GroupeDeTravailParNom("GEP")))
+      if (auto* gep = dynamic_cast<TGroupeDeTravailGEP*>(
+              a->GroupesDeTravail()->GroupeDeTravailParNom("GEP")))
         gep->EtablissementGEP = Etablissement;
     a->AfficherAffichage(groupe, onglet, 1, "");
   }
-  SetModalResult(mrOkAssistant);
+  SetModalResult(mrOk);
 }
 
 // ---- The run's wizard and the menu's command --------------------------------------
@@ -1150,9 +1221,10 @@ void Executer(TImportExport& importExport) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   ExportSTSWeb::Services.Assistant = &Executer;
-  WinCommandesMenus::DefinirOperation("TFicheSTSWEBAssistantExport.Executer", [](std::int32_t mode) {
-    FicExportSTSWeb::Exporter(static_cast<std::uint8_t>(mode), WinCommandesMenus::TagEnCours());
-  });
+  WinCommandesMenus::DefinirOperation(
+      "TFicheSTSWEBAssistantExport.Executer", [](std::int32_t mode) {
+        FicExportSTSWeb::Exporter(static_cast<std::uint8_t>(mode), WinCommandesMenus::TagEnCours());
+      });
 }
 
 void Finaliser() {

@@ -84,9 +84,9 @@ class TFicheSTSWEBAssistantExport : public TXeSkinFormArrondie {
   QWidget *PA_AnneeRNE, *PA_Accueil, *PA_CtrlCours, *PA_CtrlDate, *PA_CtrlConformite, *PA_CtrlARE,
       *PA_CtrlMEF, *PA_CtrlGroupe, *PA_CorrectionGroupe, *PA_CtrlContratGroupe, *PA_ChoixFichier,
       *PA_EcritureFichier;
-  QLabel *Label7, *LabelCtrlCoursTitre, *LabelCtrlDateTitre, *LabelCtrlConformiteTitre, *LabelCtrlARETitre,
-      *LabelCtrlMEFTitre, *LabelCtrlGroupeTitre, *LabelCorrectionGroupeTitre, *LabelCtrlContratTitre,
-      *LabelChoixFichierTitre, *LabelEcritureFichierTitre;
+  QLabel *Label7, *LabelCtrlCoursTitre, *LabelCtrlDateTitre, *LabelCtrlConformiteTitre,
+      *LabelCtrlARETitre, *LabelCtrlMEFTitre, *LabelCtrlGroupeTitre, *LabelCorrectionGroupeTitre,
+      *LabelCtrlContratTitre, *LabelChoixFichierTitre, *LabelEcritureFichierTitre;
   // Year and number.
   QLabel *LabeCtrlAnneeZEM, *LabeCtrlAnneeSTS, *LabeCtrlRNEZEM, *LabeCtrlRNESTS;
   TXebsSkinButton *BtnChangerAnneeScolaire, *BtnChangerRNE;
@@ -97,8 +97,9 @@ class TFicheSTSWEBAssistantExport : public TXeSkinFormArrondie {
   // Date.
   QLabel *LabelCtrlDate02, *LabelCtrlDate15;
   // Conformity.
-  QLabel *LabelCtrlConformiteJauge, *LabelCtrlConformiteMaxMatieres, *LabelCtrlConformiteMaxProfesseurs,
-      *LabelCtrlConformiteMaxClasses, *LabelCtrlConformiteNbMatieres, *LabelCtrlConformiteNbProfesseurs,
+  QLabel *LabelCtrlConformiteJauge, *LabelCtrlConformiteMaxMatieres,
+      *LabelCtrlConformiteMaxProfesseurs, *LabelCtrlConformiteMaxClasses,
+      *LabelCtrlConformiteNbMatieres, *LabelCtrlConformiteNbProfesseurs,
       *LabelCtrlConformiteNbClasses;
   TXebsSkinGauge *JaugeCtrlMatieres, *JaugeCtrlProfesseurs, *JaugeCtrlClasses;
   QWidget* PanelCtrlConformiteResultat;

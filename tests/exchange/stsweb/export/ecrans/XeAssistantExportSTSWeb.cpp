@@ -18,28 +18,24 @@
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/export/ExportSTSWeb.h"
 #include "exchange/stsweb/export/ecrans/FicSTSWEBAssistantExport.h"
+#include "framework/DateHeure.h"
 #include "framework/FIO.h"
+#include "generateur/DossierGep.h"
 #include "generateur/FichierSTSWeb.h"
 #include "generateur/Generateur.h"
-#include "generateur/DossierGep.h"
 #include "generateur/ProgrammeDeBase.h"
-#include "model/relations/WinEtablissement.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
-#include "framework/DateHeure.h"
-#include "ui/controls/Etape.h"
-#include "ui/menu/WinCommandesMenus.h"
-#include "ui/skin/XebsSkinEdit.h"
-#include "ui/skin/XebsSkinGauge.h"
-#include "model/relations/WinPreference.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -49,7 +45,11 @@
 #include "support/ReglagesTemporaires.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Etape.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinEdit.h"
+#include "ui/skin/XebsSkinGauge.h"
 
 namespace zem::tests {
 namespace {
@@ -70,7 +70,8 @@ class AssistantExportSTSWeb : public ::testing::Test {
         WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
     const std::string fichier = dossier_.fichier("College-STS.xml");
     ASSERT_TRUE(Gen::EcrireFichierSTSWeb(fichier, base_, &erreur)) << erreur;
-    WinFichier::Services.ChoisirFichier = [fichier](const WinFichier::TDialogueFichier&, std::string& nom) {
+    WinFichier::Services.ChoisirFichier = [fichier](const WinFichier::TDialogueFichier&,
+                                                    std::string& nom) {
       nom = fichier;
       return true;
     };
@@ -108,7 +109,9 @@ class AssistantExportSTSWeb : public ::testing::Test {
   // (the check of each page that stops pressed on by its "next").
   std::unique_ptr<TFicheSTSWEBAssistantExport> FicheSur(const std::string& feuille) {
     auto f = Fiche();
-    for (int i = 0; i < 14 && Feuille(*f) != feuille && f->PageCourante < static_cast<int>(f->Pages.size()) - 1; ++i)
+    for (int i = 0; i < 14 && Feuille(*f) != feuille &&
+                    f->PageCourante < static_cast<int>(f->Pages.size()) - 1;
+         ++i)
       f->AllerALaPage(1);
     EXPECT_EQ(Feuille(*f), feuille);
     return f;
@@ -122,7 +125,8 @@ class AssistantExportSTSWeb : public ::testing::Test {
   static std::map<std::uint32_t, bool> ExtractionsCours() {
     std::map<std::uint32_t, bool> cours;
     for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();)
-      if (c->StatutCours == WinCours::Enseignement && c->Parente != WinCours::CoursFils) cours[c.Numero()] = c->EstExtrait;
+      if (c->StatutCours == WinCours::Enseignement && c->Parente != WinCours::CoursFils)
+        cours[c.Numero()] = c->EstExtrait;
     return cours;
   }
   static void SupprimerCours(const std::vector<std::uint32_t>& cours) {
@@ -139,10 +143,13 @@ class AssistantExportSTSWeb : public ::testing::Test {
         liens.push_back(WinRelationProfAHE::Unite().NumeroCourant());
         return false;
       });
-      for (const std::uint32_t l : liens) ASSERT_TRUE(WinRelationProfAHE::Unite().Supprimer(l, true));
+      for (const std::uint32_t l : liens)
+        ASSERT_TRUE(WinRelationProfAHE::Unite().Supprimer(l, true));
     }
   }
-  static bool Rouge(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+  static bool Rouge(const QLabel* l) {
+    return l->palette().color(QPalette::WindowText) == QColor(Qt::red);
+  }
 
   DossierTemporaire dossier_;
   ReglagesTemporaires reglages_;
@@ -152,7 +159,6 @@ class AssistantExportSTSWeb : public ::testing::Test {
   TImportExport ie_;
   std::uint32_t etablissement_ = 0;
 };
-
 
 namespace RCR = WinRelationCoursRessource;
 
@@ -176,12 +182,14 @@ TEST_F(AssistantExportSTSWeb, TheYearAndNumberPageShowsOnlyWhatDiffers) {
     const char* onglet;  // of the parameters the enabled button opens
   };
   const Cas cas[] = {
-      {"both agree", rne, rne, annee, "PA_Accueil", false, false, false, false, false, false, nullptr},
-      {"another year", rne, rne, annee - 1, "PA_AnneeRNE", true, true, false, false, false, false, "ANNEESCO"},
-      {"a number of 7 characters, no national one", rne.substr(0, 7), "", 0, "PA_AnneeRNE", false, false, true, true,
-       true, true, "IDENT"},
-      {"another national number", rne, "0999999Z", annee, "PA_AnneeRNE", false, false, false, true, true, false,
-       "IDENT"},
+      {"both agree", rne, rne, annee, "PA_Accueil", false, false, false, false, false, false,
+       nullptr},
+      {"another year", rne, rne, annee - 1, "PA_AnneeRNE", true, true, false, false, false, false,
+       "ANNEESCO"},
+      {"a number of 7 characters, no national one", rne.substr(0, 7), "", 0, "PA_AnneeRNE", false,
+       false, true, true, true, true, "IDENT"},
+      {"another national number", rne, "0999999Z", annee, "PA_AnneeRNE", false, false, false, true,
+       true, false, "IDENT"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -201,7 +209,8 @@ TEST_F(AssistantExportSTSWeb, TheYearAndNumberPageShowsOnlyWhatDiffers) {
     EXPECT_EQ(f->EtapeAssistant->Niveau(), 1);
     EXPECT_TRUE(f->BtnSuivant->isHidden());
     EXPECT_FALSE(f->BtnFermer->isHidden());
-    EXPECT_EQ(DepuisQString(f->LabeCtrlAnneeZEM->text()), "Année scolaire dans ZEM : " + std::to_string(annee));
+    EXPECT_EQ(DepuisQString(f->LabeCtrlAnneeZEM->text()),
+              "Année scolaire dans ZEM : " + std::to_string(annee));
     EXPECT_EQ(DepuisQString(f->LabeCtrlRNEZEM->text()), "Numéro dans ZEM : " + c.rne);
     EXPECT_EQ(Rouge(f->LabeCtrlAnneeZEM), c.anneeRouge);
     EXPECT_EQ(f->BtnChangerAnneeScolaire->isEnabled(), c.boutonAnnee);
@@ -224,10 +233,12 @@ TEST_F(AssistantExportSTSWeb, TheStepsOfAPublicAndOfAPrivateEstablishment) {
     int contrat, fichier, ecriture, etapes;
     const char* huitieme;
   };
-  const Cas cas[] = {{0, -2, 8, 9, 9, "8. Choix du fichier"}, {1, 8, 9, 10, 10, "8. Contrats des groupes"}};
+  const Cas cas[] = {{0, -2, 8, 9, 9, "8. Choix du fichier"},
+                     {1, 8, 9, 10, 10, "8. Contrats des groupes"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.statut));
-    ASSERT_TRUE(WinEtablissement::AllerALEtablissement(WinEtablissement::NumeroEtablissementPrincipal()));
+    ASSERT_TRUE(
+        WinEtablissement::AllerALEtablissement(WinEtablissement::NumeroEtablissementPrincipal()));
     ASSERT_TRUE(WinEtablissement::ModifierStatutEtablissementCourant(c.statut));
     TFicheSTSWEBAssistantExport f;
     const auto etape = [&f](QWidget* feuille) {
@@ -240,8 +251,11 @@ TEST_F(AssistantExportSTSWeb, TheStepsOfAPublicAndOfAPrivateEstablishment) {
     EXPECT_EQ(etape(f.PA_EcritureFichier), c.ecriture);
     EXPECT_EQ(f.EtapeAssistant->NombreEtapes(), c.etapes);
     EXPECT_EQ(DepuisQString(f.EtapeAssistant->Titre(8)->text()), c.huitieme);
-    EXPECT_EQ(DepuisQString(f.LabelChoixFichierTitre->text()).rfind("ETAPE " + std::to_string(c.fichier) + ". ", 0), 0u);
-    EXPECT_EQ(DepuisQString(f.LabelEcritureFichierTitre->text()).rfind("ETAPE " + std::to_string(c.ecriture) + ". ", 0),
+    EXPECT_EQ(DepuisQString(f.LabelChoixFichierTitre->text())
+                  .rfind("ETAPE " + std::to_string(c.fichier) + ". ", 0),
+              0u);
+    EXPECT_EQ(DepuisQString(f.LabelEcritureFichierTitre->text())
+                  .rfind("ETAPE " + std::to_string(c.ecriture) + ". ", 0),
               0u);
   }
 }
@@ -271,11 +285,14 @@ TEST_F(AssistantExportSTSWeb, EachFailingPageStopsWithItsExtraction) {
     for (const auto& [c, extrait] : ExtractionsCours()) {
       ASSERT_TRUE(WinCours::Unite().AllerA(c));
       if (ExportSTSWeb::EtatExportCours(ie_, true) == 1) {
-        EXPECT_NE(std::find(nonTransferables.begin(), nonTransferables.end(), c), nonTransferables.end()) << c;
+        EXPECT_NE(std::find(nonTransferables.begin(), nonTransferables.end(), c),
+                  nonTransferables.end())
+            << c;
       }
     }
     EXPECT_EQ(DepuisQString(f->LabelCtrlCoursResultat->text()),
-              "Votre base comporte " + std::to_string(nonTransferables.size()) + " cours non transférables dans SCONET.");
+              "Votre base comporte " + std::to_string(nonTransferables.size()) +
+                  " cours non transférables dans SCONET.");
     EXPECT_EQ(DepuisQString(f->LabelCtrlCoursJauge->text()), "Contrôle terminé");
     EXPECT_EQ(f->JaugeCtrlCours->Value(), 100);
     EXPECT_FALSE(f->PanelCtrlCoursResultat->isHidden());
@@ -289,7 +306,9 @@ TEST_F(AssistantExportSTSWeb, EachFailingPageStopsWithItsExtraction) {
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
   WinDomaine::SemainesSelectionnees = semaines;
   for (const auto& [c, extrait] : ExtractionsCours())
-    EXPECT_EQ(extrait, std::find(nonTransferables.begin(), nonTransferables.end(), c) != nonTransferables.end()) << c;
+    EXPECT_EQ(extrait, std::find(nonTransferables.begin(), nonTransferables.end(), c) !=
+                           nonTransferables.end())
+        << c;
 
   // Subjects, teachers and classes without their national record: a
   // course's teacher replaced by one STS-Web does not know, a class
@@ -299,7 +318,8 @@ TEST_F(AssistantExportSTSWeb, EachFailingPageStopsWithItsExtraction) {
   {
     std::uint32_t cours = 0;
     for (const auto& [c, extrait] : ExtractionsCours())
-      if (RCR::RelationsDuCours(c, RCR::Professeur).size() == 1 && RCR::RelationsDuCours(c, RCR::Classe).size() == 1) {
+      if (RCR::RelationsDuCours(c, RCR::Professeur).size() == 1 &&
+          RCR::RelationsDuCours(c, RCR::Classe).size() == 1) {
         cours = c;
         break;
       }
@@ -362,20 +382,23 @@ TEST_F(AssistantExportSTSWeb, EachFailingPageStopsWithItsExtraction) {
       WinRelationProfAHE::ParcourirAHEDeProfesseur(p, [&] {
         const TRelationProfAHE& l = *WinRelationProfAHE::Unite().Tampon();
         const TAHE& a = WinAHE::Unite().Vue()[l.AHE];
-        refuse = refuse || (l.DureeAHE > 0 && a.Genre == WinAHE::GenreEtablissement && (!a.DepuisGEP || a.Code.str().empty()));
+        refuse = refuse || (l.DureeAHE > 0 && a.Genre == WinAHE::GenreEtablissement &&
+                            (!a.DepuisGEP || a.Code.str().empty()));
         return false;
       });
       EXPECT_TRUE(refuse) << p;
     }
     EXPECT_TRUE(ie_.ControleMarque(5));
     EXPECT_EQ(DepuisQString(f->LabelCtrlAREResultat->text()),
-              "Votre base comporte " + std::to_string(ahe.size()) + " professeurs avec des AHEs non conformes.");
+              "Votre base comporte " + std::to_string(ahe.size()) +
+                  " professeurs avec des AHEs non conformes.");
     EXPECT_EQ(f->BtnSuivant->Caption(), "Extraire les professeurs concernés");
     f->BtnSuivant->click();
     EXPECT_EQ(f->GroupeAffiche + "." + f->OngletAffiche, "ZEM.PROF");
   }
   for (auto p = WinProfesseur::Unite().Vue().Curseur(0); p.Suivant();)
-    EXPECT_EQ(p->EstExtrait, std::find(ahe.begin(), ahe.end(), p.Numero()) != ahe.end()) << p.Numero();
+    EXPECT_EQ(p->EstExtrait, std::find(ahe.begin(), ahe.end(), p.Numero()) != ahe.end())
+        << p.Numero();
 
   // The courses against the formations: the third choice holds "next"
   // back; the extraction is on the close button.
@@ -393,8 +416,10 @@ TEST_F(AssistantExportSTSWeb, EachFailingPageStopsWithItsExtraction) {
       QRadioButton* bouton;
       bool suivant, ignorer;
     };
-    for (const Choix& c : {Choix{f->RadioButtonCtrlMEFCorriger, false, false}, Choix{f->RadioButtonCtrlMEFIgnore, true, true},
-                           Choix{f->RadioButtonCtrlMEFCorriger, false, true}, Choix{f->RadioButtonCtrlMEFExport, true, false}}) {
+    for (const Choix& c : {Choix{f->RadioButtonCtrlMEFCorriger, false, false},
+                           Choix{f->RadioButtonCtrlMEFIgnore, true, true},
+                           Choix{f->RadioButtonCtrlMEFCorriger, false, true},
+                           Choix{f->RadioButtonCtrlMEFExport, true, false}}) {
       c.bouton->click();
       EXPECT_EQ(f->BtnSuivant->isEnabled(), c.suivant) << DepuisQString(c.bouton->objectName());
       EXPECT_EQ(ie_.IgnorerCoursNonConformes, c.ignorer) << DepuisQString(c.bouton->objectName());
@@ -431,7 +456,8 @@ TEST_F(AssistantExportSTSWeb, TheCorrectionListIsShownOnlyByItsButton) {
     EXPECT_EQ(f->BtnFermer->Caption(), "Fermer");
     EXPECT_EQ(f->BtnSuivant->Caption(), "Suivant >");
     EXPECT_FALSE(f->PanelCtrlGroupeResultat->isHidden());
-    EXPECT_EQ(DepuisQString(f->LabelCtrlGroupe05->text()).rfind("Nombre de groupe modifiés : ", 0), 0u);
+    EXPECT_EQ(DepuisQString(f->LabelCtrlGroupe05->text()).rfind("Nombre de groupe modifiés : ", 0),
+              0u);
     if (liste) {
       f->BtnCtrlGroupeShow->click();
       ASSERT_EQ(Feuille(*f), "PA_CorrectionGroupe");
@@ -439,16 +465,19 @@ TEST_F(AssistantExportSTSWeb, TheCorrectionListIsShownOnlyByItsButton) {
       EXPECT_TRUE(f->RadioCorrectionGroupeNon->isChecked());
       ASSERT_EQ(f->CellulesCorrection.size() % 4, 0u);
       ASSERT_GE(f->CellulesCorrection.size(), 8u);
-      EXPECT_EQ(std::vector<std::string>(f->CellulesCorrection.begin() + 4, f->CellulesCorrection.begin() + 8),
+      EXPECT_EQ(std::vector<std::string>(f->CellulesCorrection.begin() + 4,
+                                         f->CellulesCorrection.begin() + 8),
                 (std::vector<std::string>{"Nom", "Eff.", "Nom", "Eff."}));
       std::vector<std::string> ligne;
       for (std::size_t k = 8; k < f->CellulesCorrection.size(); k += 4)
         if (f->CellulesCorrection[k] == "GRPANG")
-          ligne.assign(f->CellulesCorrection.begin() + static_cast<long>(k), f->CellulesCorrection.begin() + static_cast<long>(k) + 4);
+          ligne.assign(f->CellulesCorrection.begin() + static_cast<long>(k),
+                       f->CellulesCorrection.begin() + static_cast<long>(k) + 4);
       EXPECT_EQ(ligne, (std::vector<std::string>{"GRPANG", "120", "GRPANG", "99"}));
       // Only groups whose name changes or whose head count is too big.
       for (std::size_t k = 8; k < f->CellulesCorrection.size(); k += 4)
-        EXPECT_TRUE(f->CellulesCorrection[k] != f->CellulesCorrection[k + 2] || f->CellulesCorrection[k + 3] == "99")
+        EXPECT_TRUE(f->CellulesCorrection[k] != f->CellulesCorrection[k + 2] ||
+                    f->CellulesCorrection[k + 3] == "99")
             << f->CellulesCorrection[k];
       f->RadioCorrectionGroupeOui->click();
       EXPECT_TRUE(ie_.CorrigerGroupes);
@@ -464,7 +493,8 @@ TEST_F(AssistantExportSTSWeb, TheCorrectionListIsShownOnlyByItsButton) {
 // divisions of their classes cannot give are extracted and shown in the
 // main work group's groups.
 TEST_F(AssistantExportSTSWeb, TheContractsPageOfAPrivateEstablishmentExtractsItsGroups) {
-  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(WinEtablissement::NumeroEtablissementPrincipal()));
+  ASSERT_TRUE(
+      WinEtablissement::AllerALEtablissement(WinEtablissement::NumeroEtablissementPrincipal()));
   ASSERT_TRUE(WinEtablissement::ModifierStatutEtablissementCourant(1));
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(etablissement_));
   // The teachers' AHE made acceptable, as the user must before going on.
@@ -485,7 +515,8 @@ TEST_F(AssistantExportSTSWeb, TheContractsPageOfAPrivateEstablishmentExtractsIts
   EXPECT_EQ(f->ModalResult(), 1);
   EXPECT_EQ(f->GroupeAffiche + "." + f->OngletAffiche, "ZEM.GROUPE");
   for (auto g = WinGroupe::Unite().Vue().Curseur(0); g.Suivant();)
-    EXPECT_EQ(g->EstExtrait, std::find(groupes.begin(), groupes.end(), g.Numero()) != groupes.end()) << g.Numero();
+    EXPECT_EQ(g->EstExtrait, std::find(groupes.begin(), groupes.end(), g.Numero()) != groupes.end())
+        << g.Numero();
 }
 
 // The file page proposes the default name; the writing page writes it,
@@ -499,7 +530,8 @@ TEST_F(AssistantExportSTSWeb, TheLastPagesWriteTheFileAndListWhatWasLeftOut) {
   f->BtnSuivant->click();
   ASSERT_EQ(Feuille(*f), "PA_EcritureFichier");
   EXPECT_TRUE(std::filesystem::exists(f->NomFichier));
-  EXPECT_EQ(DepuisQString(f->LabelEcritureFichier01->text()), "La procédure d'export pour SCONET est terminée dans ZEM");
+  EXPECT_EQ(DepuisQString(f->LabelEcritureFichier01->text()),
+            "La procédure d'export pour SCONET est terminée dans ZEM");
   EXPECT_EQ(f->EditEcritureFichier->Text(), f->NomFichier);
   EXPECT_EQ(f->BtnFermer->Caption(), "Terminer");
   EXPECT_FALSE(f->BtnFermer->isHidden());
@@ -507,7 +539,8 @@ TEST_F(AssistantExportSTSWeb, TheLastPagesWriteTheFileAndListWhatWasLeftOut) {
   // The collège has a teacher principal of two classes.
   ASSERT_TRUE(ie_.ControleMarque(7));
   EXPECT_EQ(DepuisQString(f->MemoResultatInfos->toPlainText()),
-            "Un professeur d'un établissement en zone non sensible peut être professeur principal d'1 seule classe.");
+            "Un professeur d'un établissement en zone non sensible peut être professeur principal "
+            "d'1 seule classe.");
   EXPECT_FALSE(f->MemoResultatInfos->isHidden());
   // The memo's lines by the run's checks, in their order.
   struct Cas {
@@ -515,10 +548,14 @@ TEST_F(AssistantExportSTSWeb, TheLastPagesWriteTheFileAndListWhatWasLeftOut) {
     std::string memo;
   };
   const std::string ponderation = "3 cours ont une pondération nulle. Ces cours ont été ignorés.";
-  const std::string are = "Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans SCONET";
-  const std::string classe = "Une classe d'un établissement en zone non sensible ne peut avoir plus d'1 professeur principal.";
+  const std::string are =
+      "Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans SCONET";
+  const std::string classe =
+      "Une classe d'un établissement en zone non sensible ne peut avoir plus d'1 professeur "
+      "principal.";
   const std::string prof =
-      "Un professeur d'un établissement en zone non sensible peut être professeur principal d'1 seule classe.";
+      "Un professeur d'un établissement en zone non sensible peut être professeur principal d'1 "
+      "seule classe.";
   const Cas cas[] = {
       {0, ""},
       // Bits 0, 1, 2 and 5 have their messages elsewhere.
