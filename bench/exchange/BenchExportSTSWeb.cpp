@@ -11,7 +11,9 @@
 // preparation, then every course's export state; target under 2 s), the
 // conformity page's three walks (target under 0.5 s) and the group-names
 // page (target under 0.5 s), each with the count it finds, the same from
-// one iteration to the next.
+// one iteration to the next. Argument 1 shows the form on the page, so that
+// its gauges paint as the walk goes; 0 leaves it hidden: the difference is
+// what the gauges cost (target under 10 %).
 
 #include <benchmark/benchmark.h>
 
@@ -192,7 +194,7 @@ std::unique_ptr<TFicheSTSWEBAssistantExport> Assistant(TImportExport& ie) {
 }
 
 // One page's check timed per iteration, its count the same each time.
-void BancPage(benchmark::State& state, const char* compteur,
+void BancPage(benchmark::State& state, const char* compteur, QWidget* TFicheSTSWEBAssistantExport::*feuille,
               const std::function<bool(TFicheSTSWEBAssistantExport&)>& controle,
               const std::function<std::size_t(const TFicheSTSWEBAssistantExport&)>& compte) {
   if (Lycee().empty()) {
@@ -205,6 +207,15 @@ void BancPage(benchmark::State& state, const char* compteur,
     auto ie = Run();
     ie->Mode = 8;
     auto f = Assistant(*ie);
+    if (state.range(0) != 0) {
+      f->show();
+      for (std::size_t k = 0; k < f->Pages.size(); ++k)
+        if (f->Pages[k].Feuille == (*f).*feuille) {
+          f->PageCourante = static_cast<int>(k);
+          f->AfficherPage(f->PageCourante);
+        }
+      QApplication::processEvents();
+    }
     state.ResumeTiming();
     controle(*f);
     state.PauseTiming();
@@ -224,25 +235,25 @@ void BancPage(benchmark::State& state, const char* compteur,
 
 void BM_AssistantSTSWebCours(benchmark::State& state) {
   BancPage(
-      state, "NonTransferables", [](TFicheSTSWEBAssistantExport& f) { return f.ControleCours(); },
+      state, "NonTransferables", &TFicheSTSWEBAssistantExport::PA_CtrlCours, [](TFicheSTSWEBAssistantExport& f) { return f.ControleCours(); },
       [](const TFicheSTSWEBAssistantExport& f) { return f.CoursNonConformes.size(); });
 }
-BENCHMARK(BM_AssistantSTSWebCours)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));
+BENCHMARK(BM_AssistantSTSWebCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));
 
 void BM_AssistantSTSWebConformite(benchmark::State& state) {
   BancPage(
-      state, "NonConformes", [](TFicheSTSWEBAssistantExport& f) { return f.ControleConformite(); },
+      state, "NonConformes", &TFicheSTSWEBAssistantExport::PA_CtrlConformite, [](TFicheSTSWEBAssistantExport& f) { return f.ControleConformite(); },
       [](const TFicheSTSWEBAssistantExport& f) {
         return f.MatieresNonConformes.size() + f.ProfesseursNonConformes.size() + f.ClassesNonConformes.size();
       });
 }
-BENCHMARK(BM_AssistantSTSWebConformite)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+BENCHMARK(BM_AssistantSTSWebConformite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
 
 void BM_AssistantSTSWebGroupes(benchmark::State& state) {
   BancPage(
-      state, "Codes", [](TFicheSTSWEBAssistantExport& f) { return f.ControleGroupe(); },
+      state, "Codes", &TFicheSTSWEBAssistantExport::PA_CtrlGroupe, [](TFicheSTSWEBAssistantExport& f) { return f.ControleGroupe(); },
       [](const TFicheSTSWEBAssistantExport& f) { return f.ImportExport->Correspondances.size(); });
 }
-BENCHMARK(BM_AssistantSTSWebGroupes)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+BENCHMARK(BM_AssistantSTSWebGroupes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -194,9 +195,20 @@ void Rouge(QLabel* l, bool rouge) {
   l->setPalette(p);
 }
 
-// The gauge at n of total.
+// The gauge at n of total, painted at once when it moves, at most every
+// 40 ms and at its end, so that it follows the walk while no event is
+// processed without the painting slowing the walk.
 void Progression(TXebsSkinGauge* jauge, std::size_t n, std::size_t total) {
-  if (total > 0) jauge->SetValue(static_cast<std::int32_t>(n * 100 / total));
+  if (total == 0) return;
+  const auto valeur = static_cast<std::int32_t>(n * 100 / total);
+  if (valeur == jauge->Value()) return;
+  jauge->SetValue(valeur);
+  static auto dernier = std::chrono::steady_clock::time_point{};
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (!jauge->isVisible() || (valeur < 100 && maintenant - dernier < std::chrono::milliseconds(40)))
+    return;
+  dernier = maintenant;
+  jauge->repaint();
 }
 
 int AnneeDeLaBase() {
