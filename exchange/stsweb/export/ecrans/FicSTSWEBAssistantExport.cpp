@@ -1,5 +1,6 @@
 #include "exchange/stsweb/export/ecrans/FicSTSWEBAssistantExport.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -188,10 +189,11 @@ QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte) 
   return r;
 }
 
+// The wrong value in red, the right one in the window's own colour.
 void Rouge(QLabel* l, bool rouge) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText,
-             rouge ? QColor(Qt::red) : QLabel().palette().color(QPalette::WindowText));
+             rouge ? QColor(Qt::red) : QApplication::palette(l).color(QPalette::WindowText));
   l->setPalette(p);
 }
 
