@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/ecrans/FicParametre.h"
@@ -1165,12 +1166,13 @@ void TFicheSTSWEBAssistantExport::ExtraireCours() {
   SetModalResult(mrOk);
   GroupeAffiche = "ZEM";
   OngletAffiche = "COURS";
-  if (TApplicationZem* a = Application(); a && a->GroupesDeTravail()) {
-    if (a->AffichageCourantEst("ZEM", "COURS", "LISTE"))
-      a->ActualiserAffichageCourant(1);
-    else
-      a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
-  }
+  // The course list takes the new extraction into account; shown when the
+  // display is not a course list already.
+  constexpr std::uint32_t ListeDesCours = 7;
+  if (const auto& liste = WinAffichage::InfosListe(ListeDesCours).Liste) liste->Actualiser(1);
+  if (TApplicationZem* a = Application();
+      a && a->GroupesDeTravail() && WinAffichage::GenreListeCourante() != ListeDesCours)
+    a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
 }
 
 void TFicheSTSWEBAssistantExport::ExtraireNonConformes() {
