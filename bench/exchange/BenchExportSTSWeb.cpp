@@ -7,12 +7,26 @@
 // free place, when it finds one), and each course is given the alternation
 // of its weeks, as the course window gives a new course, so that the file
 // holds its placed courses: a run that writes none is an error.
+//
+// The checks of the export wizard's pages on the same lycée, each on the
+// wizard's form (offscreen) with its gauges: the courses page (the base's
+// preparation, then every course's export state; target under 2 s), the
+// conformity page's three walks (target under 0.5 s) and the group-names
+// page (target under 0.5 s), each with the count it finds, the same from
+// one iteration to the next. Argument 1 shows the form on the page, so that
+// its gauges paint as the walk goes; 0 leaves it hidden: the difference is
+// what the gauges cost (target under 10 %).
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include <unistd.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "bench/support/Memoire.h"
@@ -31,6 +45,7 @@
 #include "exchange/stsweb/completion/ListeModules.h"
 #include "exchange/stsweb/export/ExportSTSWeb.h"
 #include "exchange/stsweb/export/ListeModules.h"
+#include "exchange/stsweb/export/ecrans/FicSTSWEBAssistantExport.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Version.h"
@@ -44,6 +59,7 @@
 #include "tests/generateur/FichierSTSWeb.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/controls/vclliste.h"
 
 namespace {
 
@@ -182,5 +198,84 @@ void BM_ExportSTSWebEcriture(benchmark::State& state) {
   state.counters["PicMo"] = Banc::MemoireMaximaleMo();
 }
 BENCHMARK(BM_ExportSTSWebEcriture)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+
+// The wizard's form for a run of the lycée's export, offscreen.
+std::unique_ptr<TFicheSTSWEBAssistantExport> Assistant(TImportExport& ie) {
+  if (!QApplication::instance()) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nom[] = "exchange_stsweb_export_bench";
+    static char* argv[] = {nom, nullptr};
+    new QApplication(argc, argv);
+    vclliste::Initialiser();
+  }
+  auto f = std::make_unique<TFicheSTSWEBAssistantExport>();
+  f->ImportExport = &ie;
+  f->Etablissement = ie.Etablissement;
+  return f;
+}
+
+// One page's check timed per iteration, its count the same each time.
+void BancPage(benchmark::State& state, const char* compteur, QWidget* TFicheSTSWEBAssistantExport::*feuille,
+              const std::function<bool(TFicheSTSWEBAssistantExport&)>& controle,
+              const std::function<std::size_t(const TFicheSTSWEBAssistantExport&)>& compte) {
+  if (Lycee().empty()) {
+    state.SkipWithError("the lycée is not matched with its file");
+    return;
+  }
+  std::int64_t trouve = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ie = Run();
+    ie->Mode = 8;
+    auto f = Assistant(*ie);
+    if (state.range(0) != 0) {
+      f->show();
+      for (std::size_t k = 0; k < f->Pages.size(); ++k)
+        if (f->Pages[k].Feuille == (*f).*feuille) {
+          f->PageCourante = static_cast<int>(k);
+          f->AfficherPage(f->PageCourante);
+        }
+      QApplication::processEvents();
+    }
+    state.ResumeTiming();
+    controle(*f);
+    state.PauseTiming();
+    const auto n = static_cast<std::int64_t>(compte(*f));
+    if (trouve >= 0 && n != trouve) {
+      state.SkipWithError("the check found another count on the same base");
+      break;
+    }
+    trouve = n;
+    f.reset();
+    ie.reset();
+    state.ResumeTiming();
+  }
+  state.counters[compteur] = static_cast<double>(trouve);
+  state.counters["Cours"] = WinCours::Unite().Nombre();
+}
+
+void BM_AssistantSTSWebCours(benchmark::State& state) {
+  BancPage(
+      state, "NonTransferables", &TFicheSTSWEBAssistantExport::PA_CtrlCours, [](TFicheSTSWEBAssistantExport& f) { return f.ControleCours(); },
+      [](const TFicheSTSWEBAssistantExport& f) { return f.CoursNonConformes.size(); });
+}
+BENCHMARK(BM_AssistantSTSWebCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(3, 1));
+
+void BM_AssistantSTSWebConformite(benchmark::State& state) {
+  BancPage(
+      state, "NonConformes", &TFicheSTSWEBAssistantExport::PA_CtrlConformite, [](TFicheSTSWEBAssistantExport& f) { return f.ControleConformite(); },
+      [](const TFicheSTSWEBAssistantExport& f) {
+        return f.MatieresNonConformes.size() + f.ProfesseursNonConformes.size() + f.ClassesNonConformes.size();
+      });
+}
+BENCHMARK(BM_AssistantSTSWebConformite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
+
+void BM_AssistantSTSWebGroupes(benchmark::State& state) {
+  BancPage(
+      state, "Codes", &TFicheSTSWEBAssistantExport::PA_CtrlGroupe, [](TFicheSTSWEBAssistantExport& f) { return f.ControleGroupe(); },
+      [](const TFicheSTSWEBAssistantExport& f) { return f.ImportExport->Correspondances.size(); });
+}
+BENCHMARK(BM_AssistantSTSWebGroupes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Banc::Taille(5, 1));
 
 }  // namespace

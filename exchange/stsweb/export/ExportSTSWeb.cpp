@@ -33,6 +33,12 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/MultiFichier.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "ui/courses/WinGroup.h"
 
 namespace zem::ExportSTSWeb {
@@ -286,8 +292,12 @@ PErreurStatut ExporterSTS(TImportExport& ie) {
     Montrer(texte, Traduction::Traduire("ImportExportTraitementEnEchec"));
     return std::make_unique<TErreurStatut>(texte, TErreurStatut::StatutErreur);
   };
-  // The run with the wizard walks the same checks page by page: it is not
-  // the one this entry point runs.
+  // The run with the wizard walks the same checks page by page, and writes
+  // the file from its last page.
+  if (ie.Mode == 8) {
+    if (Services.Assistant) Services.Assistant(ie);
+    return nullptr;
+  }
   if (ie.Mode != 9) return nullptr;
   std::string message;
   if (!VerifierDonneesSTS(ie, message)) return echec(message);
@@ -564,9 +574,50 @@ bool CodeGroupeSTS(TImportExport& ie, bool avecFiltre, std::uint32_t& groupeSTS,
 
 void Initialiser() {
   Crochets::Declarer("ExportSTSWeb::Services", "zem_exchange_stsweb_export", Services,
-                     {ZEM_CROCHET(TServices, ChoisirFichier, "FicExportSTSWeb")});
+                     {ZEM_CROCHET(TServices, ChoisirFichier, "FicExportSTSWeb"),
+                      ZEM_CROCHET(TServices, Assistant, "FicSTSWEBAssistantExport")});
   Services = {};
   Traduction::AjouterTextes(TextesExportSTSWeb);
+}
+
+bool MatiereConforme(TImportExport& ie, std::uint32_t& matiereSTS) {
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  matiereSTS = WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(matiere, EtablissementDuRun(ie));
+  if (matiereSTS != 0) return true;
+  const bool exportee = DBFDeVIZ::MatiereCouranteAvecCoursExporte(ie.MultiEtablissement);
+  if (matiere != 0) WinMatiere::Unite().AllerA(matiere);
+  return !exportee;
+}
+
+bool ProfesseurConforme(TImportExport& ie, bool avecFiltre, std::uint32_t& professeurSTS) {
+  professeurSTS = 0;
+  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+  if (avecFiltre) {
+    const bool exporte = DBFDeVIZ::ProfesseurCourantExporte(ie.MultiEtablissement);
+    if (professeur != 0) WinProfesseur::Unite().AllerA(professeur);
+    if (!exporte) return true;
+  }
+  const std::uint32_t gep =
+      WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(professeur, EtablissementDuRun(ie));
+  // A link to a national teacher that is no longer there names nobody.
+  if (gep == 0 || !WinProfesseurGEP::ExisteProfesseurGEP(gep)) return false;
+  professeurSTS = gep;
+  return true;
+}
+
+bool ClasseConforme(TImportExport& ie, bool avecFiltre, std::uint32_t& divisionSTS) {
+  divisionSTS = 0;
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  const TClasse c = *WinClasse::Unite().Tampon();
+  if (avecFiltre) {
+    const bool exportee = DBFDeVIZ::RessourceCouranteAvecCours();
+    if (classe != 0) WinClasse::Unite().AllerA(classe);
+    if (!exportee) return true;
+  }
+  if (ie.MultiEtablissement && c.Etablissement != EtablissementDuRun(ie)) return true;
+  if (c.DivisionGEP == 0 || !WinDivisionGEP::ExisteDivisionGEP(c.DivisionGEP)) return false;
+  divisionSTS = c.DivisionGEP;
+  return true;
 }
 
 }  // namespace zem::ExportSTSWeb

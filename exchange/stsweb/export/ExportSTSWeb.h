@@ -19,6 +19,10 @@ struct TServices {
   // The export window of the run without wizard: true when it was closed
   // by its export button, with the file chosen. None: nothing is exported.
   std::function<bool(TImportExport& importExport, std::string& fichier)> ChoisirFichier;
+  // The export wizard of the run with the wizard, shown modally for the
+  // driver; it runs the checks page by page and writes the file. None:
+  // nothing is checked nor exported.
+  std::function<void(TImportExport& importExport)> Assistant;
 };
 inline TServices Services;
 
@@ -94,5 +98,18 @@ bool ContratGroupeNonConforme(TImportExport& importExport, bool avecFiltre);
 std::string BaseCodeGroupeSTS(const std::string& nom);
 
 void Initialiser();
+
+// ---- The checks of the current subject, teacher and class (positions kept)
+
+// The national subject of the current subject for the establishment (0
+// none); false only for a subject the export takes that has none.
+bool MatiereConforme(TImportExport& importExport, std::uint32_t& matiereSTS);
+// The national teacher of the current teacher for the establishment (0
+// none); with the filter a teacher the export does not take conforms.
+bool ProfesseurConforme(TImportExport& importExport, bool avecFiltre, std::uint32_t& professeurSTS);
+// The national division of the current class (0 none); with the filter a
+// class the export does not take conforms, and so does a class of another
+// establishment.
+bool ClasseConforme(TImportExport& importExport, bool avecFiltre, std::uint32_t& divisionSTS);
 
 }  // namespace zem::ExportSTSWeb

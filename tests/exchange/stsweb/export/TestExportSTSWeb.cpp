@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "exchange/stsweb/ArticleAlternance.h"
@@ -24,6 +25,10 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
@@ -619,6 +624,96 @@ TEST_F(ExportSTSWeb, TheGeneratedAnomaliesFailTheirChecksOnTheMatchedCollege) {
   ie->FermerTables();
   WinRepar::TerminerPreparationServices();
   WinExpor::LibererListeCoursExport();
+
+// A subject, a teacher or a class conforms when it has its national record
+// for the establishment, or when the export does not take it: a subject or
+// a class without teaching course; a teacher of a base of one
+// establishment is always taken.
+TEST_F(ExportSTSWeb, TheConformityOfASubjectATeacherAndAClassFollowsTheirNationalRecords) {
+  namespace RCR = WinRelationCoursRessource;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("FRANC", "Français"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "Anne"));
+  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  TMatiereGEP& mg = *WinMatiereGEP::Unite().Tampon();
+  WinMatiereGEP::InitialiserMatiereGEP(mg);
+  mg.Matricule = "030201";
+  mg.Code = "FRANC";
+  mg.Etablissement = etablissement_;
+  ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  const std::uint32_t matiereGEP = WinMatiereGEP::Unite().NumeroCourant();
+  TProfesseurGEP& pg = *WinProfesseurGEP::Unite().Tampon();
+  WinProfesseurGEP::InitialiserProfesseurGEP(pg);
+  pg.NumeroIndividu = "4521";
+  pg.Nom = "DURAND";
+  pg.Etablissement = etablissement_;
+  ASSERT_TRUE(WinProfesseurGEP::InsererProfesseurGEPCourant());
+  const std::uint32_t professeurGEP = WinProfesseurGEP::Unite().NumeroCourant();
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = "6A";
+  d.Etablissement = etablissement_;
+  ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+  const std::uint32_t division = WinDivisionGEP::Unite().NumeroCourant();
+
+  struct Etat {
+    bool matiere, professeur, professeurSansFiltre, classe;
+    std::uint32_t matiereSTS, professeurSTS, divisionSTS;
+    bool operator==(const Etat&) const = default;
+  };
+  const auto etat = [&] {
+    Etat e{};
+    EXPECT_TRUE(WinMatiere::Unite().AllerA(matiere));
+    e.matiere = X::MatiereConforme(*ie_, e.matiereSTS);
+    EXPECT_TRUE(WinProfesseur::Unite().AllerA(professeur));
+    std::uint32_t sansFiltre = 0;
+    e.professeurSansFiltre = X::ProfesseurConforme(*ie_, false, sansFiltre);
+    e.professeur = X::ProfesseurConforme(*ie_, true, e.professeurSTS);
+    EXPECT_EQ(sansFiltre, e.professeurSTS);
+    EXPECT_TRUE(WinClasse::Unite().AllerA(classe));
+    e.classe = X::ClasseConforme(*ie_, true, e.divisionSTS);
+    // The routines leave their record current.
+    EXPECT_EQ(WinMatiere::Unite().NumeroCourant(), matiere);
+    EXPECT_EQ(WinProfesseur::Unite().NumeroCourant(), professeur);
+    EXPECT_EQ(WinClasse::Unite().NumeroCourant(), classe);
+    return e;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> changer;
+    Etat attendu;
+  };
+  const Cas cas[] = {
+      // Without a course the subject and the class are not exported.
+      {"no course", [] {}, {true, false, false, true, 0, 0, 0}},
+      {"a course of the three",
+       [&] {
+         ASSERT_TRUE(WinCours::CreerCours(0, matiere, WinPonderation::NumeroPonderationParDefaut()));
+         const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+         ASSERT_TRUE(RCR::CreerRelation(cours, professeur, RCR::Professeur, annee));
+         ASSERT_TRUE(RCR::CreerRelation(cours, classe, RCR::Classe, annee));
+       },
+       {false, false, false, false, 0, 0, 0}},
+      {"their national records",
+       [&] {
+         ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(matiere, matiereGEP, "FRANC",
+                                                                                  "030201"));
+         ASSERT_TRUE(WinRelationProfesseurProfesseurGEP::CreerRelationProfesseurProfesseurGEP(professeur,
+                                                                                              professeurGEP, "4521"));
+         ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+         ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+       },
+       {true, true, true, true, matiereGEP, professeurGEP, division}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.changer();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(etat(), c.attendu);
+  }
 }
 
 }  // namespace

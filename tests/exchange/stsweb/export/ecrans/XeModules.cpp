@@ -1,10 +1,12 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "exchange/gep/export/ListeModules.h"
 #include "exchange/gep/import/ListeModules.h"
+#include "exchange/gep/import/conversion/ListeModules.h"
 #include "exchange/gep/screens/ListeModules.h"
 #include "exchange/objectmodel/ListeModules.h"
 #include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/stsweb/ListeModules.h"
+#include "exchange/stsweb/completion/ListeModules.h"
 #include "exchange/stsweb/export/ListeModules.h"
 #include "exchange/stsweb/export/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
@@ -26,7 +28,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesServices(), ModulesApp(), ModulesModeleObjet(),
                               ModulesDBase(), ModulesSTSWeb(), ModulesEchangeGEP(),
-                              ModulesCorrespondancesGEP(), ModulesExportGEP(),
+                              ModulesCorrespondancesGEP(), ModulesConversionGEP(),
+                              ModulesCompletionSTSWeb(), ModulesExportGEP(),
                               ModulesExportSTSWeb(), ModulesEchangeTexteEcrans(),
                               ModulesExportSTSWebEcrans()});
 }
