@@ -289,6 +289,68 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
   RessourcePreparee_ = false;
   NombreJours_ = 0;
+  ++Emploi_;
+}
+
+const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
+    std::uint32_t cours, TSemaines semaines, bool decalageUnique, std::uint8_t genreCompte,
+    std::uint32_t ressourceComptee, std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
+    TMasqueCours& brouillon) {
+  const TModelePlacement& m = Modele();
+  const TIndexSemaines& index = ContexteCours().Index();
+  const auto construire = [&](TMasqueCours& masque) {
+    masque.Construire(m, index, cours, semaines, decalageUnique, genreCompte, ressourceComptee,
+                      genreRetenu, ressourceRetenue);
+  };
+  if (!m.EstCours(cours)) {
+    construire(brouillon);
+    return brouillon;
+  }
+  if (MasquesGardes_.size() <= cours) MasquesGardes_.resize(static_cast<std::size_t>(cours) + 1);
+  std::vector<std::unique_ptr<TMasqueGarde>>& gardes = MasquesGardes_[cours];
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.VersionCours(cours);
+  TMasqueGarde* e = nullptr;
+  for (const std::unique_ptr<TMasqueGarde>& g : gardes)
+    if (g->Semaines == semaines && g->Index == index.Semaines() &&
+        g->DecalageUnique == decalageUnique && g->GenreCompte == genreCompte &&
+        g->RessourceComptee == ressourceComptee && g->GenreRetenu == genreRetenu &&
+        g->RessourceRetenue == ressourceRetenue) {
+      e = g.get();
+      break;
+    }
+  if (e != nullptr && e->Structure == structure && e->Version == version) {
+#ifdef ZEM_INVARIANTS
+    construire(VerificationMasque_);
+    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(e->Masque),
+                   "a course's mask kept for a resource is the one its fields give");
+#endif
+    e->Emploi = Emploi_;
+    return e->Masque;
+  }
+  // A mask out of date that a walk under way holds stays as it is; beyond
+  // the masks a course keeps, the scratch serves.
+  if (e != nullptr && e->Emploi == Emploi_) e = nullptr;
+  if (e == nullptr) {
+    if (gardes.size() >= MasquesGardesParCours) {
+      construire(brouillon);
+      return brouillon;
+    }
+    gardes.push_back(std::make_unique<TMasqueGarde>());
+    e = gardes.back().get();
+    e->Semaines = semaines;
+    e->Index = index.Semaines();
+    e->DecalageUnique = decalageUnique;
+    e->GenreCompte = genreCompte;
+    e->RessourceComptee = ressourceComptee;
+    e->GenreRetenu = genreRetenu;
+    e->RessourceRetenue = ressourceRetenue;
+  }
+  construire(e->Masque);
+  e->Structure = structure;
+  e->Version = version;
+  e->Emploi = Emploi_;
+  return e->Masque;
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -657,11 +719,11 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
     }
   }
   c.Matieres.clear();
-  Masque_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, genre, ressource, genreMasque,
-                     ressourceMasque);
-  if (Masque_.EstVide()) return false;
+  const TMasqueCours& masque = MasqueCours(c.Cours, semaines, c.Duree == 1, genre, ressource,
+                                           genreMasque, ressourceMasque, Masque_);
+  if (masque.EstVide()) return false;
   TSemaines utiles = 0;
-  for (int i = 0; i < c.Duree; ++i) utiles |= Masque_.Semaines(i) & semaines;
+  for (int i = 0; i < c.Duree; ++i) utiles |= masque.Semaines(i) & semaines;
   CollecterMatieres(semaines);
   // A full evaluation weighs the days of a teacher, a class or a part of a
   // class: its picture is filled as its cousins are found and its rules
@@ -670,11 +732,16 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
                      (genre == GenreProfesseur || EstClasseOuPartie(genre));
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
-  c.Masque = &Masque_;
+  c.Masque = &masque;
   AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
-    j.Masque = Masque_;
+    if (&masque == &Masque_) {
+      j.Copie = Masque_;
+      j.Garde = nullptr;
+    } else {
+      j.Garde = &masque;
+    }
     j.Semaines = utiles;
     ++NombreJours_;
     RessourcePreparee_ = false;
@@ -712,12 +779,12 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
         genreFiltre = c.GenreRemplace;
         filtre = c.RessourceRemplacee;
       }
-      MasqueGroupe_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, GenreSalle, g,
-                               genreFiltre, filtre);
+      const TMasqueCours& masqueGroupe = MasqueCours(c.Cours, semaines, c.Duree == 1, GenreSalle,
+                                                     g, genreFiltre, filtre, MasqueGroupe_);
       TSemaines w = 0;
-      for (int i = 0; i < c.Duree; ++i) w |= MasqueGroupe_.Semaines(i) & semaines;
+      for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
       CollecterCoursLies(w, GenreSalle, g);
-      c.Masque = &MasqueGroupe_;
+      c.Masque = &masqueGroupe;
       AppliquerNiveauIndirect(4, *Valeurs_, LiensRessource_, w);
     }
   }
@@ -753,8 +820,8 @@ void TJeuDeContraintesCours::EvaluerJours() {
     TJoursRessource& j = Jours_[k];
     c.Genre = j.Genre;
     c.Ressource = j.Ressource;
-    c.Masque = &j.Masque;
-    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque);
+    c.Masque = &j.Masque();
+    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque());
   }
   c.Masque = nullptr;
   c.Genre = genre;

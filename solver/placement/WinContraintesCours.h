@@ -450,7 +450,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // masks are kept from one evaluation to the next.
   struct TJoursRessource {
     std::unique_ptr<TEvaluationRessource> Jours;
-    TMasqueCours Masque;
+    // The course's mask for the resource: one kept for the course, else
+    // the copy.
+    const TMasqueCours* Garde = nullptr;
+    TMasqueCours Copie;
+    const TMasqueCours& Masque() const { return Garde != nullptr ? *Garde : Copie; }
     TSemaines Semaines = 0;
     std::uint8_t Genre = 0;
     std::uint32_t Ressource = 0;
@@ -467,6 +471,38 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool LieesSansOccupation_ = false;
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
+  // The masks of each course by resource, kept while the course's version
+  // (which its family's changes move) and the model's structure hold: a
+  // course is evaluated again and again, each time through the same
+  // resources, between two moves of its own. A mask kept is built again in
+  // place only when no walk of the evaluation under way holds it.
+  struct TMasqueGarde {
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
+    TSemaines Semaines = 0;
+    TSemaines Index = 0;
+    bool DecalageUnique = false;
+    std::uint8_t GenreCompte = 0;
+    std::uint8_t GenreRetenu = 0;
+    std::uint32_t RessourceComptee = 0;
+    std::uint32_t RessourceRetenue = 0;
+    // The evaluation that last handed it out.
+    std::uint64_t Emploi = 0;
+    TMasqueCours Masque;
+  };
+  static constexpr std::size_t MasquesGardesParCours = 32;
+  std::vector<std::vector<std::unique_ptr<TMasqueGarde>>> MasquesGardes_;
+  std::uint64_t Emploi_ = 0;
+  // The course's mask for the weeks and resources (as TMasqueCours::
+  // Construire takes them): the one kept, or, when none can be kept, the
+  // one built into the scratch mask given.
+  const TMasqueCours& MasqueCours(std::uint32_t cours, TSemaines semaines, bool decalageUnique,
+                                  std::uint8_t genreCompte, std::uint32_t ressourceComptee,
+                                  std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
+                                  TMasqueCours& brouillon);
+#ifdef ZEM_INVARIANTS
+  TMasqueCours VerificationMasque_;
+#endif
   // The links the walks of cousins meet, kept per resource.
   mutable TLiensDesCousins Cousins_;
   // Of those links, the ones of placed courses with what the walk reads of
