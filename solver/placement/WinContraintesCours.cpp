@@ -307,50 +307,60 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
     return brouillon;
   }
   if (MasquesGardes_.size() <= cours) MasquesGardes_.resize(static_cast<std::size_t>(cours) + 1);
-  std::vector<std::unique_ptr<TMasqueGarde>>& gardes = MasquesGardes_[cours];
+  TMasquesDuCours& k = MasquesGardes_[cours];
   const std::uint64_t structure = m.GenerationStructure();
   const std::uint64_t version = m.VersionCours(cours);
-  TMasqueGarde* e = nullptr;
-  for (const std::unique_ptr<TMasqueGarde>& g : gardes)
-    if (g->Semaines == semaines && g->Index == index.Semaines() &&
-        g->DecalageUnique == decalageUnique && g->GenreCompte == genreCompte &&
-        g->RessourceComptee == ressourceComptee && g->GenreRetenu == genreRetenu &&
-        g->RessourceRetenue == ressourceRetenue) {
-      e = g.get();
+  const auto memeCle = [&](const TMasqueGarde& g) {
+    return g.Semaines == semaines && g.Index == index.Semaines() &&
+           g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&
+           g.GenreCompte == genreCompte && g.GenreRetenu == genreRetenu &&
+           g.DecalageUnique == decalageUnique;
+  };
+  const std::size_t n = k.Gardes.size();
+  std::size_t i = n;
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t x = k.Suivant + j < n ? k.Suivant + j : k.Suivant + j - n;
+    if (memeCle(k.Gardes[x])) {
+      i = x;
       break;
     }
-  if (e != nullptr && e->Structure == structure && e->Version == version) {
+  }
+  if (i < n && k.Gardes[i].Structure == structure && k.Gardes[i].Version == version) {
 #ifdef ZEM_INVARIANTS
     construire(VerificationMasque_);
-    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(e->Masque),
+    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[i]),
                    "a course's mask kept for a resource is the one its fields give");
 #endif
-    e->Emploi = Emploi_;
-    return e->Masque;
+    k.Gardes[i].Emploi = Emploi_;
+    k.Suivant = i + 1 < n ? i + 1 : 0;
+    return *k.Masques[i];
   }
   // A mask out of date that a walk under way holds stays as it is; beyond
   // the masks a course keeps, the scratch serves.
-  if (e != nullptr && e->Emploi == Emploi_) e = nullptr;
-  if (e == nullptr) {
-    if (gardes.size() >= MasquesGardesParCours) {
+  if (i < n && k.Gardes[i].Emploi == Emploi_) i = n;
+  if (i == n) {
+    if (n >= MasquesGardesParCours) {
       construire(brouillon);
       return brouillon;
     }
-    gardes.push_back(std::make_unique<TMasqueGarde>());
-    e = gardes.back().get();
-    e->Semaines = semaines;
-    e->Index = index.Semaines();
-    e->DecalageUnique = decalageUnique;
-    e->GenreCompte = genreCompte;
-    e->RessourceComptee = ressourceComptee;
-    e->GenreRetenu = genreRetenu;
-    e->RessourceRetenue = ressourceRetenue;
+    TMasqueGarde g;
+    g.Semaines = semaines;
+    g.Index = index.Semaines();
+    g.RessourceComptee = ressourceComptee;
+    g.RessourceRetenue = ressourceRetenue;
+    g.GenreCompte = genreCompte;
+    g.GenreRetenu = genreRetenu;
+    g.DecalageUnique = decalageUnique;
+    k.Gardes.push_back(g);
+    k.Masques.push_back(std::make_unique<TMasqueCours>());
   }
-  construire(e->Masque);
-  e->Structure = structure;
-  e->Version = version;
-  e->Emploi = Emploi_;
-  return e->Masque;
+  TMasqueGarde& e = k.Gardes[i];
+  construire(*k.Masques[i]);
+  e.Structure = structure;
+  e.Version = version;
+  e.Emploi = Emploi_;
+  k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
+  return *k.Masques[i];
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {

@@ -477,21 +477,30 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resources, between two moves of its own. A mask kept is built again in
   // place only when no walk of the evaluation under way holds it.
   struct TMasqueGarde {
-    std::uint64_t Structure = 0;
-    std::uint64_t Version = 0;
+    // What the mask was built for.
     TSemaines Semaines = 0;
     TSemaines Index = 0;
-    bool DecalageUnique = false;
-    std::uint8_t GenreCompte = 0;
-    std::uint8_t GenreRetenu = 0;
     std::uint32_t RessourceComptee = 0;
     std::uint32_t RessourceRetenue = 0;
+    std::uint8_t GenreCompte = 0;
+    std::uint8_t GenreRetenu = 0;
+    bool DecalageUnique = false;
+    // What it was built from.
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
     // The evaluation that last handed it out.
     std::uint64_t Emploi = 0;
-    TMasqueCours Masque;
+  };
+  // A course's masks, their records side by side so that a look-up reads
+  // no mask; an evaluation asks for them in the order of the last one, so
+  // that the search starts after the last found.
+  struct TMasquesDuCours {
+    std::vector<TMasqueGarde> Gardes;
+    std::vector<std::unique_ptr<TMasqueCours>> Masques;
+    std::size_t Suivant = 0;
   };
   static constexpr std::size_t MasquesGardesParCours = 32;
-  std::vector<std::vector<std::unique_ptr<TMasqueGarde>>> MasquesGardes_;
+  std::vector<TMasquesDuCours> MasquesGardes_;
   std::uint64_t Emploi_ = 0;
   // The course's mask for the weeks and resources (as TMasqueCours::
   // Construire takes them): the one kept, or, when none can be kept, the
