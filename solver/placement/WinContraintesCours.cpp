@@ -884,10 +884,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     Exclus_.clear();
     // What is done to each placed cousin met in the weeks; inline in both
     // walks, which meet millions of them in a run.
-    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, std::uint32_t cours,
-                       std::uint8_t parente, std::uint32_t pere, TSemaines domaine, std::int32_t p,
+    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, TSemaines semainesLien,
+                       std::uint32_t cours, std::uint8_t parente, std::uint32_t pere,
+                       TSemaines domaine, std::int32_t p,
                        std::int32_t duree) __attribute__((always_inline)) {
-      const TSemaines w = m.LienSemaines[lien] & semaines;
+      const TSemaines w = semainesLien & semaines;
       if (w == 0) return;
       if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) {
         if (garde != nullptr) Exclus_.push_back(garde);
@@ -896,7 +897,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines v = w & domaine;
       if (v == 0) return;
       LiensRessource_[retenus++] = lien;
-      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
+      if (prepares) Prepares_.push_back({cours, -1, semainesLien & domaine, p});
       if (marquer && p >= 0 && p < c.Geometrie.PlacesParSemaine)
         jours->MarquerOccupation(p, p + duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
@@ -918,7 +919,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       if (comptes) marquer = false;
       LiensRessource_.resize(gardes.size());
       for (const TCousinPlace& e : gardes)
-        retenir(&e, e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+        retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
+                e.Duree);
       if (jours != nullptr) {
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
@@ -926,7 +928,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // A kept cousin's span added to counts (or taken off them), in the
         // weeks and places its marks would cover.
         const auto compter = [&](std::vector<std::uint16_t>& t, const TCousinPlace& e, int pas) {
-          const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine & couvertes;
+          const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
           if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
           const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
           Hebdo::PourChaque(v, [&](int w) {
@@ -946,7 +948,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             // they touch put back from them, the counts then as they were.
             for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, -1);
             for (const TCousinPlace* e : Exclus_) {
-              const TSemaines v = m.LienSemaines[e->Lien] & semaines & e->Domaine & couvertes;
+              const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
               if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
               const std::int32_t derniere =
                   std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
@@ -996,7 +998,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // A course that does not exist has no weeks.
         if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
         const std::uint8_t parente = m.Parente[cours];
-        retenir(nullptr, lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
+        retenir(nullptr, lien, m.LienSemaines[lien], cours, parente, m.CoursPere[cours],
+                m.DomaineCours[cours],
                 place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
       }
     }
@@ -1034,7 +1037,7 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
     if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
     const std::uint8_t parente = m.Parente[c];
     cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
-                     m.DomaineCours[c], parente});
+                     m.DomaineCours[c], parente, m.LienSemaines[lien]});
   }
 }
 

@@ -518,7 +518,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // their courses, kept per resource while the structure and the versions
   // of every resource the links are of stay as they were (a course's place,
   // state, weeks and duration change only through the model's setters,
-  // which move them). The links' weeks are read at each use.
+  // which move them, as a change of a link's weeks moves the version of the
+  // link's resource): each with its link's weeks.
   struct TCousinPlace {
     std::uint32_t Lien = 0;
     std::uint32_t Cours = 0;
@@ -527,6 +528,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::int32_t Duree = 0;
     TSemaines Domaine = 0;
     std::uint8_t Parente = 0;
+    TSemaines SemainesLien = 0;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
   // The settings of the base a cousin's marks in the picture of the days
