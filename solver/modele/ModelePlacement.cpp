@@ -274,6 +274,15 @@ void TModelePlacement::Changement(std::uint32_t cours) {
   };
   marquer(cours);
   for (const std::uint32_t fils : Enfants(cours)) marquer(fils);
+  auto noter = [&](std::uint32_t c) {
+    if (c >= Versions_.Cours.size())
+      Versions_.Cours.resize(static_cast<std::size_t>(c) + 1, Versions_.Indexation);
+    Versions_.Cours[c] = v;
+  };
+  noter(cours);
+  if (cours < Parente.size() && Parente[cours] == CoursFils && EstCours(CoursPere[cours]))
+    noter(CoursPere[cours]);
+  for (const std::uint32_t fils : Enfants(cours)) noter(fils);
 }
 
 void TModelePlacement::DefinirPlace(std::uint32_t cours, std::int32_t place) {
@@ -341,6 +350,7 @@ void TModelePlacement::Indexer() {
   Versions_.Derniere = GenerationStructure_.Valeur;
   Versions_.Indexation = GenerationStructure_.Valeur;
   for (auto& r : Versions_.Ressources) r.clear();
+  Versions_.Cours.assign(Duree.size(), Versions_.Indexation);
   // Sized for every resource linked, so that a change finds its entries.
   for (std::size_t l = 1; l < LienCours.size() && l < LienGenre.size(); ++l) {
     std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[l] % 5];

@@ -560,6 +560,13 @@ struct TModelePlacement {
   }
   // The version of the last change of any course.
   std::uint64_t VersionPlacements() const { return Versions_.Derniere; }
+  // The version of a course's own fields as its family reads them: drawn
+  // from the same counter at each change of the course, of its parent (a
+  // child reads its parent's week kind) or of one of its children (a
+  // parent's occupations are its children's), and at each Indexer.
+  std::uint64_t VersionCours(std::uint32_t cours) const {
+    return cours < Versions_.Cours.size() ? Versions_.Cours[cours] : Versions_.Indexation;
+  }
 
   // Two models hold the same (the lists built by Indexer included).
   friend bool operator==(const TModelePlacement&, const TModelePlacement&) = default;
@@ -714,6 +721,7 @@ struct TModelePlacement {
   // field are equal whatever their versions.
   struct TVersions {
     std::array<std::vector<std::uint64_t>, 5> Ressources;
+    std::vector<std::uint64_t> Cours;
     std::uint64_t Derniere = 0;
     // Drawn at the last Indexer: the version of a resource unchanged since.
     std::uint64_t Indexation = 0;

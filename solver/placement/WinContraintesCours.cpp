@@ -289,6 +289,78 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
   RessourcePreparee_ = false;
   NombreJours_ = 0;
+  ++Emploi_;
+}
+
+const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
+    std::uint32_t cours, TSemaines semaines, bool decalageUnique, std::uint8_t genreCompte,
+    std::uint32_t ressourceComptee, std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
+    TMasqueCours& brouillon) {
+  const TModelePlacement& m = Modele();
+  const TIndexSemaines& index = ContexteCours().Index();
+  const auto construire = [&](TMasqueCours& masque) {
+    masque.Construire(m, index, cours, semaines, decalageUnique, genreCompte, ressourceComptee,
+                      genreRetenu, ressourceRetenue);
+  };
+  if (!m.EstCours(cours)) {
+    construire(brouillon);
+    return brouillon;
+  }
+  if (MasquesGardes_.size() <= cours) MasquesGardes_.resize(static_cast<std::size_t>(cours) + 1);
+  TMasquesDuCours& k = MasquesGardes_[cours];
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.VersionCours(cours);
+  const auto memeCle = [&](const TMasqueGarde& g) {
+    return g.Semaines == semaines && g.Index == index.Semaines() &&
+           g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&
+           g.GenreCompte == genreCompte && g.GenreRetenu == genreRetenu &&
+           g.DecalageUnique == decalageUnique;
+  };
+  const std::size_t n = k.Gardes.size();
+  std::size_t i = n;
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t x = k.Suivant + j < n ? k.Suivant + j : k.Suivant + j - n;
+    if (memeCle(k.Gardes[x])) {
+      i = x;
+      break;
+    }
+  }
+  if (i < n && k.Gardes[i].Structure == structure && k.Gardes[i].Version == version) {
+#ifdef ZEM_INVARIANTS
+    construire(VerificationMasque_);
+    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[i]),
+                   "a course's mask kept for a resource is the one its fields give");
+#endif
+    k.Gardes[i].Emploi = Emploi_;
+    k.Suivant = i + 1 < n ? i + 1 : 0;
+    return *k.Masques[i];
+  }
+  // A mask out of date that a walk under way holds stays as it is; beyond
+  // the masks a course keeps, the scratch serves.
+  if (i < n && k.Gardes[i].Emploi == Emploi_) i = n;
+  if (i == n) {
+    if (n >= MasquesGardesParCours) {
+      construire(brouillon);
+      return brouillon;
+    }
+    TMasqueGarde g;
+    g.Semaines = semaines;
+    g.Index = index.Semaines();
+    g.RessourceComptee = ressourceComptee;
+    g.RessourceRetenue = ressourceRetenue;
+    g.GenreCompte = genreCompte;
+    g.GenreRetenu = genreRetenu;
+    g.DecalageUnique = decalageUnique;
+    k.Gardes.push_back(g);
+    k.Masques.push_back(std::make_unique<TMasqueCours>());
+  }
+  TMasqueGarde& e = k.Gardes[i];
+  construire(*k.Masques[i]);
+  e.Structure = structure;
+  e.Version = version;
+  e.Emploi = Emploi_;
+  k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
+  return *k.Masques[i];
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -657,11 +729,11 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
     }
   }
   c.Matieres.clear();
-  Masque_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, genre, ressource, genreMasque,
-                     ressourceMasque);
-  if (Masque_.EstVide()) return false;
+  const TMasqueCours& masque = MasqueCours(c.Cours, semaines, c.Duree == 1, genre, ressource,
+                                           genreMasque, ressourceMasque, Masque_);
+  if (masque.EstVide()) return false;
   TSemaines utiles = 0;
-  for (int i = 0; i < c.Duree; ++i) utiles |= Masque_.Semaines(i) & semaines;
+  for (int i = 0; i < c.Duree; ++i) utiles |= masque.Semaines(i) & semaines;
   CollecterMatieres(semaines);
   // A full evaluation weighs the days of a teacher, a class or a part of a
   // class: its picture is filled as its cousins are found and its rules
@@ -670,11 +742,16 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
                      (genre == GenreProfesseur || EstClasseOuPartie(genre));
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
-  c.Masque = &Masque_;
+  c.Masque = &masque;
   AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
-    j.Masque = Masque_;
+    if (&masque == &Masque_) {
+      j.Copie = Masque_;
+      j.Garde = nullptr;
+    } else {
+      j.Garde = &masque;
+    }
     j.Semaines = utiles;
     ++NombreJours_;
     RessourcePreparee_ = false;
@@ -712,12 +789,12 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
         genreFiltre = c.GenreRemplace;
         filtre = c.RessourceRemplacee;
       }
-      MasqueGroupe_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, GenreSalle, g,
-                               genreFiltre, filtre);
+      const TMasqueCours& masqueGroupe = MasqueCours(c.Cours, semaines, c.Duree == 1, GenreSalle,
+                                                     g, genreFiltre, filtre, MasqueGroupe_);
       TSemaines w = 0;
-      for (int i = 0; i < c.Duree; ++i) w |= MasqueGroupe_.Semaines(i) & semaines;
+      for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
       CollecterCoursLies(w, GenreSalle, g);
-      c.Masque = &MasqueGroupe_;
+      c.Masque = &masqueGroupe;
       AppliquerNiveauIndirect(4, *Valeurs_, LiensRessource_, w);
     }
   }
@@ -753,8 +830,8 @@ void TJeuDeContraintesCours::EvaluerJours() {
     TJoursRessource& j = Jours_[k];
     c.Genre = j.Genre;
     c.Ressource = j.Ressource;
-    c.Masque = &j.Masque;
-    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque);
+    c.Masque = &j.Masque();
+    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque());
   }
   c.Masque = nullptr;
   c.Genre = genre;
@@ -807,10 +884,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     Exclus_.clear();
     // What is done to each placed cousin met in the weeks; inline in both
     // walks, which meet millions of them in a run.
-    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, std::uint32_t cours,
-                       std::uint8_t parente, std::uint32_t pere, TSemaines domaine, std::int32_t p,
+    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, TSemaines semainesLien,
+                       std::uint32_t cours, std::uint8_t parente, std::uint32_t pere,
+                       TSemaines domaine, std::int32_t p,
                        std::int32_t duree) __attribute__((always_inline)) {
-      const TSemaines w = m.LienSemaines[lien] & semaines;
+      const TSemaines w = semainesLien & semaines;
       if (w == 0) return;
       if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) {
         if (garde != nullptr) Exclus_.push_back(garde);
@@ -819,7 +897,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       const TSemaines v = w & domaine;
       if (v == 0) return;
       LiensRessource_[retenus++] = lien;
-      if (prepares) Prepares_.push_back({cours, -1, m.LienSemaines[lien] & domaine, p});
+      if (prepares) Prepares_.push_back({cours, -1, semainesLien & domaine, p});
       if (marquer && p >= 0 && p < c.Geometrie.PlacesParSemaine)
         jours->MarquerOccupation(p, p + duree - 1, v);
       if (ajouter && !contexte.ChercherLien(lien))
@@ -841,7 +919,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       if (comptes) marquer = false;
       LiensRessource_.resize(gardes.size());
       for (const TCousinPlace& e : gardes)
-        retenir(&e, e.Lien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place, e.Duree);
+        retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
+                e.Duree);
       if (jours != nullptr) {
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
@@ -849,7 +928,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // A kept cousin's span added to counts (or taken off them), in the
         // weeks and places its marks would cover.
         const auto compter = [&](std::vector<std::uint16_t>& t, const TCousinPlace& e, int pas) {
-          const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine & couvertes;
+          const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
           if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
           const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
           Hebdo::PourChaque(v, [&](int w) {
@@ -869,7 +948,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             // they touch put back from them, the counts then as they were.
             for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, -1);
             for (const TCousinPlace* e : Exclus_) {
-              const TSemaines v = m.LienSemaines[e->Lien] & semaines & e->Domaine & couvertes;
+              const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
               if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
               const std::int32_t derniere =
                   std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
@@ -919,7 +998,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // A course that does not exist has no weeks.
         if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
         const std::uint8_t parente = m.Parente[cours];
-        retenir(nullptr, lien, cours, parente, m.CoursPere[cours], m.DomaineCours[cours],
+        retenir(nullptr, lien, m.LienSemaines[lien], cours, parente, m.CoursPere[cours],
+                m.DomaineCours[cours],
                 place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
       }
     }
@@ -957,7 +1037,7 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
     if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
     const std::uint8_t parente = m.Parente[c];
     cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
-                     m.DomaineCours[c], parente});
+                     m.DomaineCours[c], parente, m.LienSemaines[lien]});
   }
 }
 

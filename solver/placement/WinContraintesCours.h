@@ -450,7 +450,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // masks are kept from one evaluation to the next.
   struct TJoursRessource {
     std::unique_ptr<TEvaluationRessource> Jours;
-    TMasqueCours Masque;
+    // The course's mask for the resource: one kept for the course, else
+    // the copy.
+    const TMasqueCours* Garde = nullptr;
+    TMasqueCours Copie;
+    const TMasqueCours& Masque() const { return Garde != nullptr ? *Garde : Copie; }
     TSemaines Semaines = 0;
     std::uint8_t Genre = 0;
     std::uint32_t Ressource = 0;
@@ -467,13 +471,55 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool LieesSansOccupation_ = false;
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
+  // The masks of each course by resource, kept while the course's version
+  // (which its family's changes move) and the model's structure hold: a
+  // course is evaluated again and again, each time through the same
+  // resources, between two moves of its own. A mask kept is built again in
+  // place only when no walk of the evaluation under way holds it.
+  struct TMasqueGarde {
+    // What the mask was built for.
+    TSemaines Semaines = 0;
+    TSemaines Index = 0;
+    std::uint32_t RessourceComptee = 0;
+    std::uint32_t RessourceRetenue = 0;
+    std::uint8_t GenreCompte = 0;
+    std::uint8_t GenreRetenu = 0;
+    bool DecalageUnique = false;
+    // What it was built from.
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
+    // The evaluation that last handed it out.
+    std::uint64_t Emploi = 0;
+  };
+  // A course's masks, their records side by side so that a look-up reads
+  // no mask; an evaluation asks for them in the order of the last one, so
+  // that the search starts after the last found.
+  struct TMasquesDuCours {
+    std::vector<TMasqueGarde> Gardes;
+    std::vector<std::unique_ptr<TMasqueCours>> Masques;
+    std::size_t Suivant = 0;
+  };
+  static constexpr std::size_t MasquesGardesParCours = 32;
+  std::vector<TMasquesDuCours> MasquesGardes_;
+  std::uint64_t Emploi_ = 0;
+  // The course's mask for the weeks and resources (as TMasqueCours::
+  // Construire takes them): the one kept, or, when none can be kept, the
+  // one built into the scratch mask given.
+  const TMasqueCours& MasqueCours(std::uint32_t cours, TSemaines semaines, bool decalageUnique,
+                                  std::uint8_t genreCompte, std::uint32_t ressourceComptee,
+                                  std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
+                                  TMasqueCours& brouillon);
+#ifdef ZEM_INVARIANTS
+  TMasqueCours VerificationMasque_;
+#endif
   // The links the walks of cousins meet, kept per resource.
   mutable TLiensDesCousins Cousins_;
   // Of those links, the ones of placed courses with what the walk reads of
   // their courses, kept per resource while the structure and the versions
   // of every resource the links are of stay as they were (a course's place,
   // state, weeks and duration change only through the model's setters,
-  // which move them). The links' weeks are read at each use.
+  // which move them, as a change of a link's weeks moves the version of the
+  // link's resource): each with its link's weeks.
   struct TCousinPlace {
     std::uint32_t Lien = 0;
     std::uint32_t Cours = 0;
@@ -482,6 +528,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::int32_t Duree = 0;
     TSemaines Domaine = 0;
     std::uint8_t Parente = 0;
+    TSemaines SemainesLien = 0;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
   // The settings of the base a cousin's marks in the picture of the days

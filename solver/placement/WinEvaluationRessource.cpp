@@ -258,7 +258,10 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   cle.Appariees = P.Mots[0];
   cle.Voeux = V.Mots[0];
   cle.Indisponibles = U.Mots[0];
-  constexpr std::size_t taille = 256;
+  // Sized for the days the pictures of a large school's evaluations meet
+  // again: with 256 of them, a school of 900 courses worked more than twice
+  // as many days out anew.
+  constexpr std::size_t taille = 1024;
   std::vector<TJourMemorise>& memoire = *JoursMemorises_;
   if (memoire.empty()) memoire.resize(taille);
   std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;

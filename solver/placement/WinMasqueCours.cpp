@@ -135,6 +135,18 @@ void TMasqueCours::AjouterOccupation(TSemaines semaines, int decalage, std::int3
   occupees |= semaines;
 }
 
+bool TMasqueCours::MemeContenu(const TMasqueCours& autre) const {
+  return CoursMasque_ == autre.CoursMasque_ && RessourceRetenue_ == autre.RessourceRetenue_ &&
+         RessourceComptee_ == autre.RessourceComptee_ && GenreFiltre_ == autre.GenreFiltre_ &&
+         GenreRetenu_ == autre.GenreRetenu_ && NombreDecalages_ == autre.NombreDecalages_ &&
+         Semaines_ == autre.Semaines_ && EstPere_ == autre.EstPere_ &&
+         PereHebdomadaire_ == autre.PereHebdomadaire_ && Index_ == autre.Index_ &&
+         SemainesDecalage_ == autre.SemainesDecalage_ &&
+         NombreRessources_ == autre.NombreRessources_ && CoursOccupant_ == autre.CoursOccupant_ &&
+         PoidsSemaine_ == autre.PoidsSemaine_ && OccupationsSemaine_ == autre.OccupationsSemaine_ &&
+         PremierDecalage_ == autre.PremierDecalage_ && DernierDecalage_ == autre.DernierDecalage_;
+}
+
 std::int32_t TMasqueCours::NombreRessources(int semaine, int decalage) const {
   const int k = Index_.Rang(semaine);
   if (k < 0 || decalage < 0 || decalage >= NombreDecalages_) return 0;

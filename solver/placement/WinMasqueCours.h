@@ -54,6 +54,8 @@ class TMasqueCours {
   // Given anew at each Construire, never the same for two constructions (a
   // copy keeps it with the contents): equal, two masks hold the same.
   std::uint64_t Construction() const { return Construction_; }
+  // Two masks hold the same, whatever their constructions.
+  bool MemeContenu(const TMasqueCours& autre) const;
   std::int32_t NombreDecalages() const { return NombreDecalages_; }
   bool EstPere() const { return EstPere_; }
   bool PereHebdomadaire() const { return PereHebdomadaire_; }

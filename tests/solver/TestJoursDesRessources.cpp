@@ -138,5 +138,72 @@ TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext
   }
 }
 
+// A parent's mask for each of its resources is its children's: kept from
+// one evaluation to the next, it follows each change of a child (its place
+// in the parent, its duration, its link's weeks) and of the parent, as a
+// calculation made afresh sees them.
+TEST(JoursDesRessources, AParentsMasksFollowItsChildrenFromOneEvaluationToTheNext) {
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
+  m.DefinirPartie(1, 1);
+  m.DefinirPartie(2, 1);
+  const std::uint32_t cousin = m.AjouterCours(
+      {.Duree = 2, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(cousin, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(cousin, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t pere =
+      m.AjouterCours({.Duree = 3, .Parente = CoursParent, .Place = 50});
+  const std::uint32_t f1 =
+      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f2 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
+  m.AjouterLien(f1, GenrePartieDeClasse, 1, Hebdo::Annee);
+  m.AjouterLien(f1, GenreProfesseur, 7, Hebdo::Annee);
+  const std::uint32_t lienF2 = m.AjouterLien(f2, GenrePartieDeClasse, 2, Hebdo::Annee);
+  m.AjouterLien(f2, GenreProfesseur, 8, Hebdo::Annee);
+  // The parent holds its children's resources.
+  m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  m.AjouterLien(pere, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(pere, GenreProfesseur, 8, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  const auto valeurs = [](TCalcul& k, std::uint32_t c) {
+    k.Evaluation().EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    const TValeursPlaces& v = k.Evaluation().Valeurs();
+    std::vector<std::int32_t> t;
+    for (int w : {1, 2})
+      for (std::int32_t p = 0; p < 50; ++p)
+        t.push_back(v.EstSemainePossible(w, p) ? v.Valeur(w, p) : -999999);
+    return t;
+  };
+  struct Etape {
+    std::string nom;
+    std::function<void(TModelePlacement&)> changer;
+  };
+  const std::vector<Etape> etapes{
+      {"as built", [](TModelePlacement&) {}},
+      {"again", [](TModelePlacement&) {}},
+      {"a child moved in its parent", [&](TModelePlacement& x) { x.DefinirPlace(f2, 1); }},
+      {"unchanged after the move", [](TModelePlacement&) {}},
+      {"a child longer", [&](TModelePlacement& x) { x.DefinirDuree(f1, 3); }},
+      {"unchanged after the duration", [](TModelePlacement&) {}},
+      {"a child's link on week 2 only",
+       [&](TModelePlacement& x) { x.DefinirSemainesLien(lienF2, S({2})); }},
+      {"unchanged after the weeks", [](TModelePlacement&) {}},
+      {"the cousin moved", [&](TModelePlacement& x) { x.DefinirPlace(cousin, 6); }},
+      {"unchanged after the cousin", [](TModelePlacement&) {}},
+  };
+  for (const Etape& e : etapes) {
+    e.changer(m);
+    const std::vector<std::int32_t> obtenues = valeurs(calcul, pere);
+    TModelePlacement copie = m;
+    TCalcul neuf(copie, parametres, hote);
+    EXPECT_EQ(obtenues, valeurs(neuf, pere)) << e.nom;
+  }
+}
+
 }  // namespace
 }  // namespace zem

@@ -76,6 +76,18 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
        {{Francais, 0, 2}},
        Maths,
        {{1, 7, Imp, R({15})}, {2, 3, Imp, R({15})}, {1, 12, -10}, {1, 22, 0}}},
+      // No course of the other subject: the evaluated one alone is under
+      // the limit everywhere, a course of another subject counts nothing.
+      {"not on the same day, no course of the other subject",
+       {Paire(Francais, Maths, MatieresMemeJournee)},
+       {},
+       Maths,
+       {{1, 0, 0}, {1, 7, 0}, {2, 3, 0}, {1, 12, 0}, {1, 49, 0}}},
+      {"not on the same day, a course of another subject",
+       {Paire(Francais, Maths, MatieresMemeJournee)},
+       {{Physique, 0, 2}},
+       Maths,
+       {{1, 7, 0}, {2, 3, 0}, {1, 12, 0}}},
       {"the half-day rule relaxed is not made",
        {Paire(Francais, Maths, MatieresMemeDemiJournee)},
        {{Francais, 0, 2}},

@@ -218,8 +218,10 @@ TEST(Placement, AParentTakesItsChildrenAlong) {
 // its version moved: every change of a course's place, state, week kind,
 // weeks or duration, or of a link's weeks (through the setters or a placement, a parent's place
 // for its children's resources too) moves the versions of the resources it
-// concerns and of no other; writing the same value again moves none.
-TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
+// concerns and of no other; writing the same value again moves none. The
+// version of a course moves with its own changes and with those of its
+// parent and children, which its mask reads, and with no other.
+TEST(Placement, AChangeMovesTheVersionsOfTheCoursesFamilyAndResourcesAlone) {
   TModelePlacement m = ModeleDeTest();
   const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = Aucune});
   const std::uint32_t fils =
@@ -238,45 +240,57 @@ TEST(Placement, AChangeMovesTheVersionsOfTheCoursesResourcesAlone) {
     std::string nom;
     std::function<void(TModelePlacement&)> changer;
     std::vector<bool> bouge;  // by resource above
+    std::vector<bool> coursBouge;  // pere, fils, simple, autre
   };
   const std::vector<Cas> cas{
-      {"place", [&](TModelePlacement& x) { x.DefinirPlace(simple, 3); }, {false, true, true, false}},
-      {"state", [&](TModelePlacement& x) { x.DefinirEtat(autre, Pose); }, {false, false, false, true}},
-      {"week kind", [&](TModelePlacement& x) { x.DefinirPeriode(simple, SemaineA); },
-       {false, true, true, false}},
-      {"weeks", [&](TModelePlacement& x) { x.DefinirDomaineCours(autre, S({1})); },
+      {"place", [&](TModelePlacement& x) { x.DefinirPlace(simple, 3); }, {false, true, true, false},
+       {false, false, true, false}},
+      {"state", [&](TModelePlacement& x) { x.DefinirEtat(autre, Pose); }, {false, false, false, true},
        {false, false, false, true}},
-      {"duration", [&](TModelePlacement& x) { x.DefinirDuree(fils, 1); }, {true, false, false, false}},
+      {"week kind", [&](TModelePlacement& x) { x.DefinirPeriode(simple, SemaineA); },
+       {false, true, true, false}, {false, false, true, false}},
+      {"weeks", [&](TModelePlacement& x) { x.DefinirDomaineCours(autre, S({1})); },
+       {false, false, false, true}, {false, false, false, true}},
+      {"duration", [&](TModelePlacement& x) { x.DefinirDuree(fils, 1); }, {true, false, false, false},
+       {true, true, false, false}},
       {"a link's weeks",
        [&](TModelePlacement& x) { x.DefinirSemainesLien(x.LiensDuCours(simple)[0], S({2})); },
-       {false, true, true, false}},
+       {false, true, true, false}, {false, false, true, false}},
       {"a child's link's weeks", [&](TModelePlacement& x) {
          x.DefinirSemainesLien(x.LiensDuCours(fils)[0], S({1, 3}));
-       }, {true, false, false, false}},
+       }, {true, false, false, false}, {true, true, false, false}},
       {"the same weeks again", [&](TModelePlacement& x) {
          const std::uint32_t l = x.LiensDuCours(autre)[0];
          x.DefinirSemainesLien(l, x.LienSemaines[l]);
-       }, {false, false, false, false}},
+       }, {false, false, false, false}, {false, false, false, false}},
       {"a parent's place moves its children's resources",
-       [&](TModelePlacement& x) { x.DefinirPlace(pere, 10); }, {true, false, false, false}},
+       [&](TModelePlacement& x) { x.DefinirPlace(pere, 10); }, {true, false, false, false},
+       {true, true, false, false}},
       {"a placement", [&](TModelePlacement& x) {
          TPlacement p(x, Index12());
          p.PlacerCours(simple, Pose, 12, SemaineAB, Hebdo::Annee);
-       }, {false, true, true, false}},
+       }, {false, true, true, false}, {false, false, true, false}},
       {"the same value again", [&](TModelePlacement& x) { x.DefinirPlace(autre, x.Place[autre]); },
-       {false, false, false, false}},
-      {"indexed again", [](TModelePlacement& x) { x.Indexer(); }, {true, true, true, true}},
+       {false, false, false, false}, {false, false, false, false}},
+      {"indexed again", [](TModelePlacement& x) { x.Indexer(); }, {true, true, true, true},
+       {true, true, true, true}},
   };
   for (const Cas& c : cas) {
     TModelePlacement x = m;
     std::vector<std::uint64_t> avant;
     for (const Ressource& r : ressources) avant.push_back(x.VersionRessource(r.genre, r.numero));
+    const std::vector<std::uint32_t> lesCours{pere, fils, simple, autre};
+    std::vector<std::uint64_t> avantCours;
+    for (const std::uint32_t k : lesCours) avantCours.push_back(x.VersionCours(k));
     const TModelePlacement copie = x;
     c.changer(x);
     for (std::size_t i = 0; i < ressources.size(); ++i)
       EXPECT_EQ(x.VersionRessource(ressources[i].genre, ressources[i].numero) != avant[i],
                 c.bouge[i])
           << c.nom << ", resource " << i;
+    for (std::size_t i = 0; i < lesCours.size(); ++i)
+      EXPECT_EQ(x.VersionCours(lesCours[i]) != avantCours[i], c.coursBouge[i])
+          << c.nom << ", course " << i;
     // The versions are no part of what the model holds.
     if (c.nom == "the same value again" || c.nom == "the same weeks again" ||
         c.nom == "indexed again") {

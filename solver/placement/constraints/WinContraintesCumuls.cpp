@@ -462,11 +462,10 @@ TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const Typ
   return r;
 }
 
-void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
-                                              std::int32_t limiteApresMidi, bool tolerance,
-                                              TSemaines semaines, std::int32_t limiteJour) {
-  const TContexteContraintesCours& c = ContexteCours();
-  const TGeometrie& g = c.Geometrie;
+void TContrainteCumulDemiJournee::DefinirLimites(std::int32_t limiteMatin,
+                                                 std::int32_t limiteApresMidi, bool tolerance,
+                                                 std::int32_t limiteJour) {
+  const TGeometrie& g = ContexteCours().Geometrie;
   std::array<std::int32_t*, 3> limites{&limiteMatin, &limiteApresMidi, &limiteJour};
   for (std::int32_t* l : limites) {
     if (*l == 0) continue;
@@ -478,6 +477,17 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   LimiteMatin_ = limiteMatin;
   LimiteApresMidi_ = limiteApresMidi;
   LimiteJour_ = limiteJour;
+}
+
+void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
+                                              std::int32_t limiteApresMidi, bool tolerance,
+                                              TSemaines semaines, std::int32_t limiteJour) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  DefinirLimites(limiteMatin, limiteApresMidi, tolerance, limiteJour);
+  limiteMatin = LimiteMatin_;
+  limiteApresMidi = LimiteApresMidi_;
+  limiteJour = LimiteJour_;
   const std::array<bool, 4> enUsage{limiteMatin != 0, limiteApresMidi != 0,
                                     limiteMatin != 0 && limiteApresMidi != 0, limiteJour != 0};
   // Two weeks of a fortnight counted together share their counters: those

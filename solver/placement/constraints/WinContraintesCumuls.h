@@ -79,6 +79,13 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // course's parts at each start taken off.
   void Initialiser(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
                    TSemaines semaines, std::int32_t limiteJour);
+  // The limits alone, as Initialiser sets them from the same arguments: the
+  // linked courses read them as they are added, before the counters that a
+  // rule may set only at its conclusion.
+  void DefinirLimites(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
+                      std::int32_t limiteJour);
+  // Whether a linked course was added to a cumul since the preparation.
+  bool CumulsEcrits() const { return CumulsEcrits_ != 0; }
   // The linked course's parts added to the cumuls of its day, for the weeks
   // it has not yet been counted in: a course the walk meets through several
   // links (its class's and that of a group holding the class) is counted

@@ -438,7 +438,18 @@ void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPla
   // The amounts are presences: a limit of one forbids the second subject.
   const std::int32_t demiJournee = Couple_.Numero(MatieresMemeDemiJournee) != 0 ? 1 : 0;
   const std::int32_t jour = Couple_.Numero(MatieresMemeJournee) != 0 ? 1 : 0;
-  Initialiser(demiJournee, demiJournee, false, semaines, jour);
+  // The same day alone: the evaluated course is one presence at most under
+  // a limit of one, so every start's counter begins at 1 or more and only a
+  // linked course added can bring one under. The counters are set at the
+  // conclusion, and not at all where none was added and nothing else reads
+  // them.
+  CompteursDifferes_ = demiJournee == 0 && jour != 0;
+  if (CompteursDifferes_) {
+    DefinirLimites(0, 0, false, jour);
+    SemainesDifferees_ = semaines;
+  } else {
+    Initialiser(demiJournee, demiJournee, false, semaines, jour);
+  }
 }
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCours(
@@ -499,6 +510,28 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
 
 void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                     TSemaines semaines) {
+  if (CompteursDifferes_) {
+    CompteursDifferes_ = false;
+    const TContexteContraintesCours& c = ContexteCours();
+    const bool lus = CumulsEcrits() || (c.Drapeaux & EvaluationDiagnostic) != 0 ||
+                     valeurs.MarqueSesPlaces() || valeurs.Diagnostics() != nullptr;
+    if (!lus) {
+#ifdef ZEM_INVARIANTS
+      // Counters at 1 or more with nothing added to them refuse nothing.
+      Initialiser(0, 0, false, SemainesDifferees_, LimiteJour());
+      const TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+      bool sures = journee != nullptr;
+      c.Index().PourChaque(SemainesDifferees_, [&](int w, int) {
+        for (std::int32_t s = 0; sures && s < c.Geometrie.PlacesParSemaine; ++s)
+          sures = journee->Valeur(w, s) >= 1;
+      });
+      ZEM_ASSERT_MSG(sures, "a same-day rule's counters start at 1 or more");
+#endif
+      TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+      return;
+    }
+    Initialiser(0, 0, false, SemainesDifferees_, LimiteJour());
+  }
   MarquerDepassements(valeurs, semaines, 18, 17, 16, 15);
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
 }

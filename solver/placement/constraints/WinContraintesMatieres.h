@@ -77,6 +77,10 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
  private:
   bool LieMatiere1_ = false;
   bool LieMatiere2_ = false;
+  // A rule of the same day alone sets its counters at its conclusion, for
+  // the weeks of its preparation.
+  bool CompteursDifferes_ = false;
+  TSemaines SemainesDifferees_ = 0;
 };
 
 // The two subjects together at most a number of places per half-day (kind
