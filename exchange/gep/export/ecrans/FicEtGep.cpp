@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "exchange/gep/export/DBFDeVIZ.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -899,12 +900,13 @@ void TEtapeGep::ExtraireLesCoursACorriger() {
   }
   SetModalResult(mrOk);
   WinAffCours::SelectionnerCours(selection);
-  if (TApplicationZem* a = Application(); a && a->GroupesDeTravail()) {
-    if (a->AffichageCourantEst("ZEM", "COURS", "LISTE"))
-      a->ActualiserAffichageCourant(0);
-    else
-      a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
-  }
+  // The course list takes the new extraction in, also when it is the
+  // display already shown (refreshing the display alone leaves its rows
+  // as they were); shown when it is not.
+  constexpr std::uint8_t ListeDesCours = 7;
+  if (const auto& liste = WinAffichage::InfosListe(ListeDesCours).Liste) liste->Actualiser(1);
+  if (TApplicationZem* a = Application(); a && a->GroupesDeTravail() && !a->AffichageCourantEst("ZEM", "COURS", "LISTE"))
+    a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
 }
 
 void TEtapeGep::ExtraireLesDonneesNonConformes() {

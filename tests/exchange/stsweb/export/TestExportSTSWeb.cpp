@@ -624,6 +624,7 @@ TEST_F(ExportSTSWeb, TheGeneratedAnomaliesFailTheirChecksOnTheMatchedCollege) {
   ie->FermerTables();
   WinRepar::TerminerPreparationServices();
   WinExpor::LibererListeCoursExport();
+}
 
 // A subject, a teacher or a class conforms when it has its national record
 // for the establishment, or when the export does not take it: a subject or
