@@ -54,15 +54,15 @@ class XeListesParametres : public XeFicParametre {
  protected:
   // The row of a record on the page (-1: not shown).
   static int Ligne(TFicheSaisieParametresEnListe* page, std::uint32_t numero) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+    for (int r = 0; r < page->NombreLignes(); ++r)
       if (page->Numero(r) == numero) return r;
     return -1;
   }
   // The record of the row whose cell of a column shows a text (0: none).
   static std::uint32_t DeTexte(TFicheSaisieParametresEnListe* page, const std::string& texte,
                                int colonne = 0) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (DepuisQString(page->ListePreferences->item(r, colonne)->text()) == texte)
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Texte(r, colonne) == texte)
         return page->Numero(r);
     return 0;
   }
@@ -145,7 +145,7 @@ TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeurs
   EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(9), b);
   EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(10), 0u);
   // The rows: 1 to 7, then A, B.
-  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  ASSERT_EQ(page->NombreLignes(), 9);
   EXPECT_EQ(Ligne(page, a), 7);
   EXPECT_EQ(Ligne(page, b), 8);
   // A renamed C: B becomes 8, C 9.
@@ -160,9 +160,9 @@ TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeurs
   // A level of the classes: the question tells it is used, Yes deletes it.
   ASSERT_TRUE(WinClasse::CreerClasse("3A"));
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(WinClasse::Unite().NumeroCourant(), b, false));
-  page->ListePreferences->setCurrentCell(Ligne(page, b), 0);
+  page->SelectionnerLigne(Ligne(page, b));
   reponses_.Repondre(mrYes);
-  page->BtnSupprimerClick();
+  page->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte().rfind(Traduire("FicPrAppNiveauUtilise") + "\r\n", 0), 0u)
       << DernierTexte();
   EXPECT_FALSE(WinNiveau::ExisteNiveau(b));
@@ -263,9 +263,7 @@ TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsult
     ASSERT_NE(page, nullptr);
     const int ligne = Ligne(page, c.Protege());
     ASSERT_GE(ligne, 0);
-    const QBrush fond = page->ListePreferences->item(ligne, 0)->background();
-    EXPECT_EQ(fond.style() != Qt::NoBrush &&
-                  fond.color() == page->ListePreferences->palette().color(QPalette::Midlight),
+    EXPECT_EQ(page->Fond(ligne, 0) == TXeSkinListe::CouleurSecondaireListe(page->ListePreferences),
               c.aPart);
   }
   WinFichier::ModeAccesBase = mode;
@@ -282,7 +280,7 @@ TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt
   TFicheParametresPrincipale fiche;
   auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "NIV");
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  ASSERT_EQ(page->NombreLignes(), 9);
   const WinPrApp::TGenreListe* niveaux = WinPrApp::GenreDeListe(3);
   ASSERT_TRUE(niveaux && niveaux->Chercher);
   const struct {
@@ -297,9 +295,9 @@ TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt
   for (const auto& c : cas) EXPECT_EQ(niveaux->Chercher(c.texte), c.ligne) << c.texte;
   // Typed over the list, the text makes that row current, even when no
   // label begins with it.
-  page->ListePreferences->setCurrentCell(0, 0);
-  page->ListePreferences->keyboardSearch(QStringLiteral("Z"));
-  EXPECT_EQ(page->ListePreferences->currentRow(), 8);
+  page->SelectionnerLigne(0);
+  TaperTouche(page->ListePreferences->ListeInterne(), Qt::Key_Z, QStringLiteral("Z"));
+  EXPECT_EQ(page->LigneSelectionnee(), 8);
 }
 
 // One row per list: how its records are made, its protected record and the
@@ -408,10 +406,10 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
       second = DeTexte(page, c.Nouveau.back(), c.Colonne);
       ASSERT_NE(second, numero);
       const std::string avant =
-          DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text());
+          page->Texte(Ligne(page, second), c.Colonne);
       EXPECT_FALSE(page->SaisirCellule(Ligne(page, second), c.Colonne, c.Renomme));
       page->Actualiser();
-      EXPECT_EQ(DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text()), avant);
+      EXPECT_EQ(page->Texte(Ligne(page, second), c.Colonne), avant);
       // The protected record: a click tells why, going on passes over it.
       if (const std::uint32_t protege = c.Protege()) {
         const int ligne = Ligne(page, protege);
@@ -427,8 +425,8 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
         EXPECT_FALSE(page->EntrerCellule(ligne, c.Colonne, true));
         EXPECT_EQ(reponses_.Messages().size(), messages + (c.PasseeEnchainee ? 0 : (*c.CleClic ? 1 : 0)));
         // Its deletion refused first.
-        page->ListePreferences->setCurrentCell(ligne, 0);
-        page->BtnSupprimerClick();
+        page->SelectionnerLigne(ligne);
+        page->ListePreferencesSurSuppression();
         EXPECT_EQ(DernierTexte(), Traduire(c.CleSuppressionProtege));
         EXPECT_TRUE(c.Existe(protege));
       }
@@ -436,9 +434,9 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
       if (c.Utiliser) {
         c.Utiliser(second);
         page->Actualiser();
-        page->ListePreferences->setCurrentCell(Ligne(page, second), 0);
+        page->SelectionnerLigne(Ligne(page, second));
         reponses_.Repondre(mrNo);
-        page->BtnSupprimerClick();
+        page->ListePreferencesSurSuppression();
         if (c.CleUtilise) {
           EXPECT_EQ(DernierTexte(), Traduire(c.CleUtilise));
         } else {
@@ -447,9 +445,9 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
         EXPECT_TRUE(c.Existe(second));
       }
       // The renamed one deleted on Yes, after the question.
-      page->ListePreferences->setCurrentCell(Ligne(page, numero), 0);
+      page->SelectionnerLigne(Ligne(page, numero));
       reponses_.Repondre(mrYes);
-      page->BtnSupprimerClick();
+      page->ListePreferencesSurSuppression();
       EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
       EXPECT_FALSE(c.Existe(numero));
     }
@@ -477,7 +475,7 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
     motif = DeTexte(page, "Jury", 1);
     ASSERT_NE(motif, 0u);
     const auto statut = [&] {
-      return DepuisQString(page->ListePreferences->item(Ligne(page, motif), Statut)->text());
+      return page->Texte(Ligne(page, motif), Statut);
     };
     EXPECT_EQ(statut(), Traduire("FicPrAppAdministratif"));
     EXPECT_FALSE(page->EntrerCellule(Ligne(page, motif), Statut, false));
@@ -503,8 +501,7 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
       EXPECT_TRUE(ouverte);
     }
     EXPECT_EQ(WinMotifAbsence::CouleurMotifAbsence(motif), 0x302010u);
-    EXPECT_EQ(page->ListePreferences->item(Ligne(page, motif), Couleur)->background().color(),
-              QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(page->Fond(Ligne(page, motif), Couleur), 0x302010u);
   }
   SauverEtRouvrir();
   TFicheParametresPrincipale fiche;
@@ -554,8 +551,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
     // Sites deleted from the middle of the numbers, then one more made.
     for (const char* nom : {"Gymnase", "Stade"}) {
       const std::size_t messages = reponses_.Messages().size();
-      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
-      liste->BtnSupprimerClick();
+      liste->SelectionnerLigne(Ligne(liste, DeTexte(liste, nom, Nom)));
+      liste->ListePreferencesSurSuppression();
       EXPECT_EQ(reponses_.Messages().size(), messages) << nom;
       EXPECT_EQ(DeTexte(liste, nom, Nom), 0u) << nom;
     }
@@ -574,8 +571,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
     EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, false));
     EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, true));
     EXPECT_EQ(reponses_.Messages().size(), messages);
-    liste->ListePreferences->setCurrentCell(Ligne(liste, principal), 0);
-    liste->BtnSupprimerClick();
+    liste->SelectionnerLigne(Ligne(liste, principal));
+    liste->ListePreferencesSurSuppression();
     EXPECT_EQ(DernierTexte(), Traduire("FicPrAppSuppressionImpossibleSiteParDefaut"));
     EXPECT_TRUE(WinSite::ExisteSite(principal));
 
@@ -591,8 +588,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
 
     // Down to one site: nothing left to manage.
     for (const char* nom : {"Annexe Nord", "Piscine", "Internat"}) {
-      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
-      liste->BtnSupprimerClick();
+      liste->SelectionnerLigne(Ligne(liste, DeTexte(liste, nom, Nom)));
+      liste->ListePreferencesSurSuppression();
     }
     EXPECT_EQ(WinSite::NombreDeSites(), 1u);
     EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), 0u);
@@ -625,9 +622,9 @@ TEST_F(XeListesParametres, UneFamilleSupprimeeNEstPlusMontreeParAucuneListe) {
   montrees[5][Professeurs] = lettres;
   montrees[6][Professeurs] = sciences;
   const auto supprimer = [&](std::uint32_t famille) {
-    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    page->SelectionnerLigne(Ligne(page, famille));
     reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     ASSERT_FALSE(WinFamille::ExisteFamille(famille));
   };
   supprimer(sciences);
@@ -670,9 +667,9 @@ TEST_F(XeListesParametres, AFamilysDeletionIsAskedAsTheUserChose) {
       ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), prof));
     }
     const std::size_t messages = reponses_.MessagesAffiches().size();
-    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    page->SelectionnerLigne(Ligne(page, famille));
     if (c.questions != 0) reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     EXPECT_FALSE(WinFamille::ExisteFamille(famille));
     EXPECT_EQ(reponses_.MessagesAffiches().size() - messages, c.questions);
   }
