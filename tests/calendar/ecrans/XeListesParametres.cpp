@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColorDialog>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "FicheParametreDeTest.h"
@@ -118,6 +120,103 @@ TEST_F(XeListesParametres, UnCoefficientSaisiGardeSesMilliemesExacts) {
   SauverEtRouvrir();
   for (const Cas& c : cas)
     EXPECT_TRUE(WinPonderation::AllerALaPonderationDeValeur(c.Milliemes)) << c.Texte;
+}
+
+// The weightings as the user drives the list: the creation row makes a
+// record from the number typed (a value already held is refused and typed
+// again), the default weighting refuses a double click with its message,
+// and an entry going on from the row above passes over it without a word.
+TEST_F(XeListesParametres, TheWeightingsListIsDrivenThroughItsCreationRowAndItsCells) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "POND");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  const auto messagesDe = [&](const char* cle) {
+    return std::count_if(reponses_.Messages().begin(), reponses_.Messages().end(),
+                         [&](const auto& m) { return m.Texte == Traduire(cle); });
+  };
+  // Typed on the creation row: a new weighting, on its row; then the
+  // neutral value, refused, and the field given up.
+  const std::uint32_t avant = WinPonderation::NombreDePonderations();
+  std::shared_ptr<int> tapes = TaperDansLesChamps({"2,5", "1"});
+  CliquerLigneCreation(*page);
+  EXPECT_EQ(*tapes, 2);
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(2500));
+  const std::uint32_t deuxEtDemi = WinPonderation::Unite().NumeroCourant();
+  EXPECT_GE(Ligne(page, deuxEtDemi), 0);
+  EXPECT_EQ(WinPonderation::NombreDePonderations(), avant + 1);
+  EXPECT_EQ(messagesDe("FicPrAppValeurDejaDansListe"), 1);
+
+  // The default weighting, double-clicked: its message, and no field.
+  const std::uint32_t neutre = WinPonderation::NumeroPonderationParDefaut();
+  bool ouvert = false;
+  PendantSaisie([&](QLineEdit& champ) {
+    ouvert = true;
+    TaperTouche(&champ, Qt::Key_Escape);
+  }, 20);
+  DoubleCliquerCellule(*page, Ligne(page, neutre), 0);
+  QApplication::processEvents();
+  EXPECT_FALSE(ouvert);
+  EXPECT_EQ(messagesDe("FicPrAppModifImpossiblePondDefaut"), 1);
+
+  // The row above it changed and Enter: the default one is passed over
+  // silently, the entry goes on to the row below it.
+  if (Ligne(page, neutre) == 0) {
+    ASSERT_TRUE(page->Creer("0,5"));
+  }
+  ASSERT_GT(Ligne(page, neutre), 0);
+  const std::uint32_t dessus = page->Numero(Ligne(page, neutre) - 1);
+  ASSERT_LT(Ligne(page, neutre) + 1, page->NombreLignes());
+  const std::uint32_t dessous = page->Numero(Ligne(page, neutre) + 1);
+  // Halfway to the neutral value: the row keeps its place.
+  const std::int32_t valeur =
+      (WinPonderation::Unite().Valeur(dessus, &TPonderation::Valeur) + 1000) / 2;
+  tapes = TaperDansLesChamps({WinPrApp::TextePonderation(valeur)});
+  DoubleCliquerCellule(*page, Ligne(page, dessus), 0);
+  EXPECT_EQ(*tapes, 1);
+  EXPECT_EQ(WinPonderation::Unite().Valeur(dessus, &TPonderation::Valeur), valeur);
+  EXPECT_EQ(messagesDe("FicPrAppModifImpossiblePondDefaut"), 1);
+  EXPECT_EQ(page->Numero(page->LigneSelectionnee()), dessous);
+  EXPECT_FALSE(WinPrApp::SaisieEnchainee);
+}
+
+// The Delete key asks the list's own deletion of the selected row: a
+// protected record is refused with its message, another is deleted only on
+// Yes.
+TEST_F(XeListesParametres, TheDeleteKeyDeletesTheSelectedRowThroughTheKindsRules) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "POND");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  ASSERT_TRUE(page->Creer("3"));
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(3000));
+  const std::uint32_t trois = WinPonderation::Unite().NumeroCourant();
+  const std::uint32_t neutre = WinPonderation::NumeroPonderationParDefaut();
+  const struct {
+    std::uint32_t Numero;
+    int Reponse;
+    const char* Message;  // the key of the message shown
+    bool Supprimee;
+  } cas[] = {
+      {neutre, 0, "FicPrAppSuppressionImpPondDefaut", false},
+      {trois, mrNo, nullptr, false},
+      {trois, mrYes, nullptr, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Numero) + " " + std::to_string(c.Reponse));
+    page->SelectionnerLigne(Ligne(page, c.Numero));
+    ASSERT_EQ(page->Numero(page->LigneSelectionnee()), c.Numero);
+    if (c.Reponse) reponses_.Repondre(c.Reponse);
+    TaperTouche(page->ListePreferences->ListeInterne(), Qt::Key_Delete);
+    if (c.Message) {
+      EXPECT_EQ(DernierTexte(), Traduire(c.Message));
+    } else {
+      EXPECT_EQ(DernierTexte(), Traduire("FicPrAppConfirmerSuppression") + " " +
+                                    Traduire("FicPrAppConfirmerSuppressionPonderation"));
+    }
+    EXPECT_EQ(WinPonderation::Unite().Existe(c.Numero), !c.Supprimee);
+    EXPECT_EQ(Ligne(page, c.Numero) < 0, c.Supprimee);
+  }
 }
 
 TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeursLibelles) {
