@@ -237,6 +237,7 @@ void DeclarerColonnes(TFicheSaisieParametresEnListe& page) {
       const TColonneListe& declaree = g->Colonnes[static_cast<std::size_t>(colonne)];
       TCanevas& cv = l.Canvas();
       if (declaree.Couleur) {
+        cv.RemplirRect(r);
         cv.CouleurPinceau = static_cast<TColor>(declaree.Couleur(n));
         cv.PinceauVide = false;
         cv.RemplirRect(r.adjusted(2, 2, -2, -2));

@@ -124,8 +124,15 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   interne.SurParseur = [this](TZemCustomList&, const std::string& texte) {
     return FicPrApp::Chercher(*this, texte);
   };
+  // Beside the dragged row, the text of its first column that has one (a
+  // reason's label, a site's name, past their colour).
   interne.SurAccederInfoFantome = [this](TZemCustomList&, int, int) {
-    return LigneSelectionnee() >= 0 ? Texte(LigneSelectionnee(), 0) : std::string();
+    const L::TGenreListe* genreListe = GenreListe();
+    if (!genreListe || LigneSelectionnee() < 0) return std::string();
+    for (std::size_t c = 0; c < genreListe->Colonnes.size(); ++c)
+      if (!genreListe->Colonnes[c].Couleur)
+        return Texte(LigneSelectionnee(), static_cast<int>(c));
+    return std::string();
   };
   // An entry that ends is never taken for one going on.
   interne.SurTerminerEdition = [](TZemCustomList&) { WinPrApp::SaisieEnchainee = false; };
