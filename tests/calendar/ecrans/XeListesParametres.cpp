@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -362,8 +363,18 @@ TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsult
     ASSERT_NE(page, nullptr);
     const int ligne = Ligne(page, c.Protege());
     ASSERT_GE(ligne, 0);
-    EXPECT_EQ(page->Fond(ligne, 0) == TXeSkinListe::CouleurSecondaireListe(page->ListePreferences),
-              c.aPart);
+    const TColor secondaire = TXeSkinListe::CouleurSecondaireListe(page->ListePreferences);
+    EXPECT_EQ(page->Fond(ligne, 0) == secondaire, c.aPart);
+    // And so it is painted: the cell's right end, past its text.
+    fiche.show();
+    QApplication::processEvents();
+    TZemCustomList& l = *page->ListePreferences->ListeInterne();
+    const QRect cellule = l.RectangleCellule(0, ligne + l.FixedRows());
+    const QImage image = l.viewport()->grab().toImage();
+    const QColor peint = image.pixelColor(cellule.right() - 3, cellule.center().y());
+    const QColor attendu(static_cast<int>(secondaire & 0xFF), static_cast<int>((secondaire >> 8) & 0xFF),
+                         static_cast<int>((secondaire >> 16) & 0xFF));
+    EXPECT_EQ(peint == attendu, c.aPart) << peint.name().toStdString();
   }
   WinFichier::ModeAccesBase = mode;
 }
