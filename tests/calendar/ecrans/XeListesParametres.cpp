@@ -374,7 +374,7 @@ TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsult
     const QColor peint = image.pixelColor(cellule.right() - 3, cellule.center().y());
     const QColor attendu(static_cast<int>(secondaire & 0xFF), static_cast<int>((secondaire >> 8) & 0xFF),
                          static_cast<int>((secondaire >> 16) & 0xFF));
-    EXPECT_EQ(peint == attendu, c.aPart) << peint.name().toStdString();
+    EXPECT_EQ(peint == attendu, c.aPart) << DepuisQString(peint.name());
   }
   WinFichier::ModeAccesBase = mode;
 }
