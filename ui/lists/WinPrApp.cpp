@@ -733,6 +733,10 @@ const std::vector<TGenreListe>& Genres() {
                              WinSousFamille::CreerSousFamille(t, FamilleDesSousFamilles);
                     })};
       s.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      // No new sub-family while no family is chosen.
+      s.CreationOuverte = [] { return FamilleDesSousFamilles != 0; };
+      // Asked as the user chose to be asked, as a family's deletion.
+      s.QuestionSelonPreference = true;
       s.Question = [] {
         const std::string q = Traduire("FicParametreGenerauxSuppressionSousFamille");
         return WinSousFamille::EstSousFamilleUtilisee()

@@ -1116,7 +1116,12 @@ TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSup
   ASSERT_TRUE(WinFamille::AllerALaFamilleDeNom(WinFamille::FamProfesseur, "Sciences"));
   const std::uint32_t sciences = WinFamille::Unite().NumeroCourant();
   P& sous = *page->SousFamilles;
+  // No family chosen: no creation row, and nothing made.
+  page->SelectionnerLigne(-1);
+  EXPECT_FALSE(sous.CreationOuverte());
+  EXPECT_FALSE(sous.Creer("Physique"));
   page->SelectionnerLigne(LigneDe(*page, sciences));
+  EXPECT_TRUE(sous.CreationOuverte());
   EXPECT_EQ(sous.NombreLignes(), 0);
   ASSERT_TRUE(sous.Creer("Physique"));
   ASSERT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(sciences), 1u);

@@ -776,7 +776,16 @@ TEST_F(XeListesParametres, AFamilysDeletionIsAskedAsTheUserChose) {
       ASSERT_TRUE(WinSousFamille::CreerSousFamille("Physique", famille));
       ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), prof));
     }
-    const std::size_t messages = reponses_.MessagesAffiches().size();
+    // A sub-family's deletion follows the same choice.
+    page->SelectionnerLigne(Ligne(page, famille));
+    ASSERT_TRUE(page->SousFamilles->Creer("Chimie"));
+    std::size_t messages = reponses_.MessagesAffiches().size();
+    page->SousFamilles->SelectionnerLigne(Ligne(page->SousFamilles, DeTexte(page->SousFamilles, "Chimie")));
+    if (c.questions != 0) reponses_.Repondre(mrYes);
+    page->SousFamilles->ListePreferencesSurSuppression();
+    EXPECT_EQ(DeTexte(page->SousFamilles, "Chimie"), 0u);
+    EXPECT_EQ(reponses_.MessagesAffiches().size() - messages, c.questions);
+    messages = reponses_.MessagesAffiches().size();
     page->SelectionnerLigne(Ligne(page, famille));
     if (c.questions != 0) reponses_.Repondre(mrYes);
     page->ListePreferencesSurSuppression();
