@@ -593,6 +593,21 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
     EXPECT_EQ(statut(), Traduire("FicPrAppPersonnel"));
     EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
               WinMotifAbsence::Personnel);
+    // A double click on the cell in the list switches it back at once, no
+    // field opened.
+    fiche.show();
+    bool champ = false;
+    PendantSaisie([&](QLineEdit& c) {
+      champ = true;
+      TaperTouche(&c, Qt::Key_Escape);
+    }, 20);
+    DoubleCliquerCellule(*page, Ligne(page, motif), Statut);
+    QApplication::processEvents();
+    EXPECT_FALSE(champ);
+    EXPECT_EQ(statut(), Traduire("FicPrAppAdministratif"));
+    EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
+              WinMotifAbsence::Administratif);
+    ASSERT_FALSE(page->EntrerCellule(Ligne(page, motif), Statut, false));
 
     for (const bool valider : {false, true}) {
       bool ouverte = false;
