@@ -26,6 +26,7 @@
 #include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "ui/controls/SaisiesChamps.h"
 #include "ui/store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -529,6 +530,9 @@ QWidget* SaisieEnPlace(QWidget* page) {
   for (QAbstractItemView* liste : listes)
     for (QWidget* w : liste->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!w->isHidden()) return w;
+  // The field typed over a cell of the program's lists, while shown.
+  for (TChampsSaisie* champ : page->findChildren<TChampsSaisie*>())
+    if (!champ->isHidden()) return champ;
   return nullptr;
 }
 
@@ -558,6 +562,13 @@ bool ValiderPage(QWidget* page) {
 bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {
   QWidget* editeur = SaisieEnPlace(page);
   if (!editeur) return false;
+  // The program's field: its entry ends (given up or kept) as soon as its
+  // loop runs again; it is gone from the page at once.
+  if (auto* champ = qobject_cast<TChampsSaisie*>(editeur)) {
+    champ->Terminer(!abandonner);
+    champ->hide();
+    return true;
+  }
   // What the list does on Enter or Escape in its editor, at once.
   QObject* liste = editeur->parentWidget()->parentWidget();
   if (!abandonner)

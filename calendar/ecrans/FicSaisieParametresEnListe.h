@@ -10,19 +10,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/controls/graphpan.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeSkinFrame.h"
 
 namespace zem {
 
 class TUniteTable;
+class TXeSkinListe;
 
 class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   Q_OBJECT
@@ -33,45 +34,65 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   explicit TFicheSaisieParametresEnListe(QWidget* owner = nullptr, std::int32_t genre = -1);
 
   QLabel* TitreListePreferences;
-  QTableWidget* ListePreferences;
-  // The entries of a new row, one per column asked, in their order of
-  // entry, each under its column; EditNouveau is the first.
-  std::vector<QLineEdit*> EditsNouveau;
-  QLineEdit* EditNouveau;
-  QPushButton* BtnCreer;
-  QPushButton* BtnSupprimer;
-  // The disciplines nothing uses deleted at once (the disciplines' list
-  // only; enabled while there are some, which the list shows in red).
-  QPushButton* BtnSupprimerInutilisees;
+  // The program's list: the titles, the creation row (outside consultation)
+  // and a row per record; cells entered in place, rows deleted through the
+  // list's own request (the Delete key, the ghost dragged out).
+  TXeSkinListe* ListePreferences;
   // The sub-families of the family selected (the families' lists only).
   TFicheSaisieParametresEnListe* SousFamilles = nullptr;
+  // The disciplines nothing uses deleted at once (the disciplines' list
+  // only; enabled while there are some, which the list shows in red).
+  QPushButton* BtnSupprimer;
   // The weeks of the alternation cycle (the alternations' list only).
   QLabel* LabelNbSemaines;
   QLineEdit* EditNombreSemaine;
 
   std::int32_t Genre() const { return genre_; }
-  // The record of a row (0: none).
+  const WinPrApp::TGenreListe* GenreListe() const { return WinPrApp::GenreDeListe(genre_); }
+
+  // The records shown, in order (data row n, from 0 here, is Lignes[n]),
+  // and the texts typed so far on the creation row, in the order of entry.
+  std::vector<std::uint32_t> Lignes;
+  std::vector<std::string> TamponCreation;
+  int NombreLignes() const { return static_cast<int>(Lignes.size()); }
+  // Whether the list shows its creation row now.
+  bool CreationOuverte() const;
+  // The record of a row (0: none), the text of one of its cells, whether
+  // it is drawn in bold, the colour its cell is drawn on when not selected.
   std::uint32_t Numero(int ligne) const;
+  std::string Texte(int ligne, int colonne) const;
+  bool EnGras(int ligne) const;
+  bool EnRouge(int ligne) const;
+  TColor Fond(int ligne, int colonne) const;
+  // The row selected alone (the selection procedure runs), and the first
+  // selected row (-1: none).
+  void SelectionnerLigne(int ligne);
+  int LigneSelectionnee() const;
+
   // A value typed in a cell, a new row, the selected row deleted.
   bool SaisirCellule(int ligne, int colonne, const std::string& texte);
   // Whether a cell may be entered, clicked (a protected record tells why)
   // or reached by going on from the row before (a protected record is
-  // passed over, the entry going on to the next row).
+  // passed over).
   bool EntrerCellule(int ligne, int colonne, bool enchainee);
   // The colour dialog over a colour cell, preset with the record's colour;
   // the colour chosen is written (false: cancelled or refused).
   bool ChoisirCouleur(int ligne, int colonne);
   bool Creer(const std::string& texte);
-  // A new row from the texts of its entries, in their order of entry.
+  // A new row from its texts, in their order of entry.
   bool Creer(const std::vector<std::string>& textes);
-  // The selected row deleted, after the kind's refusals and its question.
+  // The list's deletion: the selected row deleted, after the kind's
+  // refusals and its question.
+  void ListePreferencesSurSuppression();
+  // The disciplines nothing uses deleted, once the user agrees.
   void BtnSupprimerClick();
-  void BtnSupprimerInutiliseesClick();
   // The weeks of the alternation cycle typed: 1 to 52, else refused with a
   // message; a change brings the alternations' numerators along.
   bool SaisirNombreSemaines(const std::string& texte);
-  void Actualiser();
-  // The sub-families' list shows those of the family of the current row.
+  // The rows shown again (mode 2: the selection kept in view), the
+  // selection procedure run again.
+  void Actualiser(int mode = 2);
+  // The sub-families' list shows those of the family of the selected row.
   void ActualiserSousFamilles();
 
  signals:
@@ -80,6 +101,7 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   void Modifiee();
 
  private:
+  void Selection();
   std::int32_t genre_;
 };
 

@@ -304,6 +304,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAlignementPrevisionnel", &WinAlignementPrevisionnel::Initialiser, &WinAlignementPrevisionnel::Finaliser},
       {"WinAlignementMatierePrevisionnel", &WinAlignementMatierePrevisionnel::Initialiser, &WinAlignementMatierePrevisionnel::Finaliser},
       {"WinRelationAlignementMatiere", &WinRelationAlignementMatiere::Initialiser, &WinRelationAlignementMatiere::Finaliser},
+      // The alignments' module of their own, which holds no routine: only
+      // its start and its end are traced.
+      {"WinAlignementPrev", nullptr, nullptr},
       {"WinServicePrevisionnel", &WinServicePrevisionnel::Initialiser, &WinServicePrevisionnel::Finaliser},
       {"WinServicePrev", &WinServicePrev::Initialiser, &WinServicePrev::Finaliser},
       // After the forecast, whose imported services it installs.

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "calendar/ecrans/FicSaisieParametresEnListe.h"
@@ -16,6 +15,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 
@@ -59,7 +59,7 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
   ListeEdition->setObjectName(QStringLiteral("ListeEdition"));
   // As wide as the list, whose width its columns give.
   const int largeur = ListeEdition->ListePreferences->width();
-  int hauteurListe = ListeEdition->BtnSupprimer->geometry().bottom() + 10;
+  int hauteurListe = ListeEdition->ListePreferences->geometry().bottom() + 10;
   ListeEdition->setGeometry(0, 0, largeur + 20, hauteurListe);
   int y = hauteurListe;
   if (EstAHE(genre)) {
@@ -82,12 +82,9 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
     gras.setBold(true);
     ListeTotalite->setFont(gras);
     ListeTotalite->setVisible(WinLstEdition::ProfesseursAHE.size() == 1);
-    connect(ListeEdition->ListePreferences, &QTableWidget::cellChanged, this,
-            [this] { ActualiserTotal(); }, Qt::QueuedConnection);
-    // An AHE created with its hours, or hours typed, changes the total: the
-    // list is filled again without a cell change.
+    // An AHE created with its hours, or hours typed, changes the total.
     connect(ListeEdition, &TFicheSaisieParametresEnListe::Modifiee, this, [this] { ActualiserTotal(); });
-    ListeEdition->ListePreferences->installEventFilter(
+    ListeEdition->ListePreferences->ListeInterne()->installEventFilter(
         new ControlesFiches::TFiltre(this, [this](QObject*, QEvent* e) {
           return e->type() == QEvent::KeyPress && ChercherTexte(*static_cast<QKeyEvent*>(e));
         }));
@@ -129,9 +126,8 @@ void TFicheListeEdition::ActualiserTotal() {
 }
 
 bool TFicheListeEdition::ChercherTexte(const QKeyEvent& e) {
-  QTableWidget* liste = ListeEdition->ListePreferences;
-  // While a cell is edited its editor has the keys: they never come here.
-  if (liste->rowCount() == 0) return false;
+  // While a cell is edited its field has the keys: they never come here.
+  if (ListeEdition->NombreLignes() == 0) return false;
   if ((e.modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier) return false;
   // A pause of a second starts a new search, as in the program's lists.
   if (!frappe_.isValid() || frappe_.elapsed() > 1000) recherche_.clear();
@@ -146,17 +142,14 @@ bool TFicheListeEdition::ChercherTexte(const QKeyEvent& e) {
     return false;
   }
   frappe_.start();
-  std::vector<std::uint32_t> lignes;
-  for (int r = 0; r < liste->rowCount(); ++r) lignes.push_back(ListeEdition->Numero(r));
+  const std::vector<std::uint32_t>& lignes = ListeEdition->Lignes;
   const std::size_t trouvee = WinLstEdition::LigneAHEDuTexte(lignes, DepuisQString(recherche_));
-  const int ligne = std::min(static_cast<int>(trouvee), liste->rowCount() - 1);
-  liste->setCurrentCell(ligne, std::max(liste->currentColumn(), 0));
+  ListeEdition->SelectionnerLigne(std::min(static_cast<int>(trouvee), ListeEdition->NombreLignes() - 1));
   return true;
 }
 
 std::uint32_t TFicheListeEdition::Selection() const {
-  const QList<QTableWidgetItem*> choisis = ListeEdition->ListePreferences->selectedItems();
-  return choisis.isEmpty() ? 0 : ListeEdition->Numero(choisis.front()->row());
+  return ListeEdition->Numero(ListeEdition->LigneSelectionnee());
 }
 
 namespace FicLstEdition {

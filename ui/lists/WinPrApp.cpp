@@ -206,6 +206,12 @@ TColonneListe Texte(const char* cle, int largeur, L lire, E ecrire,
   return c;
 }
 
+// A column typed over as at most n characters.
+TColonneListe Longueur(TColonneListe c, int n) {
+  c.LongueurMax = n;
+  return c;
+}
+
 // A creation from the one text of its first column.
 template <class F>
 std::function<bool(const std::vector<std::string>&)> DuPremier(F creer) {
@@ -301,8 +307,9 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
                       true);
                   return lignes;
                 },
-                {Texte("FicParametrePageFamille", 200, &WinFamille::NomFamille,
-                       &WinFamille::ModifierNomFamille)},
+                {Longueur(Texte("FicParametrePageFamille", 200, &WinFamille::NomFamille,
+                                &WinFamille::ModifierNomFamille),
+                          9)},
                 DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
   g.CleRefusCreation = "FicPrAppNomDejaDansListe";
   g.ApresSuppression = [genre](std::uint32_t n) { WinAffFamille::OublierFamille(n, genre); };
@@ -332,6 +339,7 @@ const std::vector<TGenreListe>& Genres() {
                    : nullptr;
       };
       code.SauteEnchainee = [](std::uint32_t) { return true; };
+      code.LongueurMax = 3;
       TColonneListe numerateur{
           "FicPrAppNumerateur", 110,
           [](std::uint32_t n) { return std::to_string(WinAlternance::NumerateurAlternance(n)); },
@@ -347,6 +355,7 @@ const std::vector<TGenreListe>& Genres() {
       numerateur.Protection = [](std::uint32_t n) -> const char* {
         return NumerateurFige(n) ? "" : nullptr;
       };
+      numerateur.Masque = "99";
       TGenreListe a{0, "FicParamGenerauxAlternances",
                     [] () -> TUniteTable& { return WinAlternance::Unite(); },
                     LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, true),
@@ -412,6 +421,7 @@ const std::vector<TGenreListe>& Genres() {
       };
       // The default one is passed over; one from STS-Web always tells why.
       valeur.SauteEnchainee = [](std::uint32_t n) { return !PonderationDeSTSWEB(n); };
+      valeur.Masque = "#.###";
       TGenreListe p{1, "FicParamGenerauxPonderations",
                     [] () -> TUniteTable& { return WinPonderation::Unite(); },
                     LignesDe(&WinPonderation::Unite, WinPonderation::IndexValeur, false),
@@ -447,11 +457,13 @@ const std::vector<TGenreListe>& Genres() {
                                     &WinDiscipline::ModifierLibelleDiscipline,
                                     "FicPrAppErreurSaisiLib");
       libelle.VideAccepte = true;
+      libelle.LongueurMax = 15;
       TGenreListe d{2, "FicParamGenerauxDisciplines",
                     [] () -> TUniteTable& { return WinDiscipline::Unite(); },
                     LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true),
-                    {Texte("FicPrAppCode", 120, &WinDiscipline::NomDiscipline,
-                           &WinDiscipline::ModifierNomDiscipline),
+                    {Longueur(Texte("FicPrAppCode", 120, &WinDiscipline::NomDiscipline,
+                                    &WinDiscipline::ModifierNomDiscipline),
+                              8),
                      libelle},
                     DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); })};
       d.CleRefusCreation = "FicPrAppNomDejaDansListe";
@@ -477,6 +489,7 @@ const std::vector<TGenreListe>& Genres() {
         return EstParDefaut(WinNiveau::Unite(), n) || WinNiveau::NombreDeNiveaux() <= 7 ? ""
                                                                                        : nullptr;
       };
+      libelle.LongueurMax = 10;
       TGenreListe n{3, "FicParamGenerauxNiveaux",
                     [] () -> TUniteTable& { return WinNiveau::Unite(); },
                     [] {
@@ -537,10 +550,12 @@ const std::vector<TGenreListe>& Genres() {
                    : nullptr;
       };
       code.SauteEnchainee = [](std::uint32_t) { return true; };
+      code.LongueurMax = 2;
       TColonneListe libelle = Texte("FicPrAppTitreLibelle", 160, &WinModalite::LibelleModalite,
                                     &WinModalite::ModifierLibelleModalite,
                                     "FicPrAppValeurDejaDansListe");
       libelle.VideAccepte = true;
+      libelle.LongueurMax = 15;
       TGenreListe m{4, "FicParamGenerauxTitreModalite",
                     [] () -> TUniteTable& { return WinModalite::Unite(); },
                     LignesDe(&WinModalite::Unite, WinModalite::IndexCode, true),
@@ -566,6 +581,7 @@ const std::vector<TGenreListe>& Genres() {
         return EstParDefaut(WinMotifAbsence::Unite(), n) ? "FicPrAppModifLibelleAbsenceImpParDefaut"
                                                          : nullptr;
       };
+      libelle.LongueurMax = 25;
       // The colour, chosen in the colour dialog.
       TColonneListe couleur{"FicPrAppCouleur", 30, [](std::uint32_t) { return std::string(); }, {}};
       couleur.Couleur = [](std::uint32_t n) { return WinMotifAbsence::CouleurMotifAbsence(n); };
@@ -621,6 +637,7 @@ const std::vector<TGenreListe>& Genres() {
                    ? "WinLibelleCoursModificationImpossibleParDefaut"
                    : nullptr;
       };
+      libelle.LongueurMax = 20;
       TGenreListe l{7, "FicParamGenerauxLibellesCours",
                     [] () -> TUniteTable& { return WinLibelleCours::Unite(); },
                     LignesDe(&WinLibelleCours::Unite, WinLibelleCours::IndexLibelle, false),
@@ -660,6 +677,7 @@ const std::vector<TGenreListe>& Genres() {
         return EstParDefaut(WinSite::Unite(), n) ? "" : nullptr;
       };
       nom.SauteEnchainee = [](std::uint32_t) { return true; };
+      nom.LongueurMax = 30;
       TGenreListe l{GenreSites, "FicPrappSites", [] () -> TUniteTable& { return WinSite::Unite(); },
                     LignesDe(&WinSite::Unite, WinSite::IndexNom, false),
                     {couleur, nom},
@@ -707,13 +725,18 @@ const std::vector<TGenreListe>& Genres() {
                         });
                       return lignes;
                     },
-                    {Texte("FicPrAppRubriques", 200, &WinSousFamille::NomSousFamille,
-                           &WinSousFamille::ModifierNomSousFamille)},
+                    {Longueur(Texte("FicPrAppRubriques", 200, &WinSousFamille::NomSousFamille,
+                                    &WinSousFamille::ModifierNomSousFamille),
+                              9)},
                     DuPremier([](const std::string& t) {
                       return FamilleDesSousFamilles != 0 &&
                              WinSousFamille::CreerSousFamille(t, FamilleDesSousFamilles);
                     })};
       s.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      // No new sub-family while no family is chosen.
+      s.CreationOuverte = [] { return FamilleDesSousFamilles != 0; };
+      // Asked as the user chose to be asked, as a family's deletion.
+      s.QuestionSelonPreference = true;
       s.Question = [] {
         const std::string q = Traduire("FicParametreGenerauxSuppressionSousFamille");
         return WinSousFamille::EstSousFamilleUtilisee()
@@ -767,6 +790,13 @@ TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int c
   return TIssueSaisie::Ecrite;
 }
 
+bool TexteAdmis(const TColonneListe& c, const std::string& texte) {
+  if (!c.Valide || c.Valide(texte)) return true;
+  Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
+                       : Traduire(c.CleRefus));
+  return false;
+}
+
 bool SaisirCouleur(const TGenreListe& genre, std::uint32_t numero, int colonne,
                    std::uint32_t couleur) {
   if (EntrerCellule(genre, numero, colonne) != TIssueSaisie::Ecrite) return false;
@@ -788,11 +818,7 @@ TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int c
     Informer(Traduire(c.CleRefusTable));
     return TIssueSaisie::Refusee;
   }
-  if (c.Valide && !texte.empty() && !c.Valide(texte)) {
-    Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
-                         : Traduire(c.CleRefus));
-    return TIssueSaisie::Refusee;
-  }
+  if (!texte.empty() && !TexteAdmis(c, texte)) return TIssueSaisie::Refusee;
   if (!c.Ecrire(numero, texte)) {
     Informer(Traduire(c.CleRefusTable));
     return TIssueSaisie::Refusee;
@@ -812,11 +838,7 @@ bool Creer(const TGenreListe& genre, const std::vector<std::string>& bruts) {
       if (c.VideAccepte && i > 0) continue;
       return false;
     }
-    if (c.Valide && !c.Valide(textes.back())) {
-      Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
-                           : Traduire(c.CleRefus));
-      return false;
-    }
+    if (!TexteAdmis(c, textes.back())) return false;
   }
   if (!genre.Creer(textes)) {
     Informer(Traduire(genre.CleRefusCreation));

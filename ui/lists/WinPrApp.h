@@ -58,6 +58,11 @@ struct TColonneListe {
   // only shown).
   std::function<std::uint32_t(std::uint32_t numero)> Couleur = {};
   std::function<bool(std::uint32_t numero, std::uint32_t couleur)> EcrireCouleur = {};
+  // How a cell is typed over: the most characters of a text (0: as many as
+  // the entry field takes), or the picture of a number ("#.###", "99";
+  // null: a text).
+  int LongueurMax = 0;
+  const char* Masque = nullptr;
 };
 
 // A list.
@@ -138,6 +143,9 @@ enum class TIssueSaisie { Ecrite, Passee, Refusee, Inchangee, Basculee };
 TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int colonne);
 TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int colonne,
                            const std::string& texte);
+// Whether a typed text is one the column takes (what it must be: a number
+// within its bounds...); when not, the refusal's message is shown.
+bool TexteAdmis(const TColonneListe& colonne, const std::string& texte);
 // A colour chosen for a record's colour cell; false when the table refuses.
 bool SaisirCouleur(const TGenreListe& genre, std::uint32_t numero, int colonne,
                    std::uint32_t couleur);

@@ -5,6 +5,7 @@
 #include "model/relations/WinPreference.h"
 #include "ui/controls/graphpan.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
 #include "ui/lists/FicChoixFamille.h"
 #include "ui/lists/FicSaisieNumerique.h"
@@ -74,7 +75,7 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",
                                       [](std::int32_t) { ModifierCouleurMatieres(); });
   WinCommandesMenus::DefinirOperation("FicMaxHeures.AffecterMaxHeures", [](std::int32_t) {
-    OuvrirSurSelection(&FicJoursGarantis::AfficherMaxHeures, 20, 7);
+    OuvrirSurSelection(&FicMaxHr::AfficherMaxHeures, 20, 7);
   });
   WinCommandesMenus::DefinirOperation("FicJoursGarantis.GarantirJoursLibres", [](std::int32_t) {
     OuvrirSurSelection(&FicJoursGarantis::AfficherJoursGarantis, 21, 0);

@@ -8,12 +8,25 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
+#include "framework/controles/Saisies.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/vclliste.h"
+#include "ui/skin/XeSkinListe.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/Horaires.h"
@@ -73,6 +86,81 @@ inline std::vector<QWidget*> ControlesActifs(QWidget* page) {
     }
   }
   return actifs;
+}
+
+// The field typed over a list's cell, once it is open and waits for keys
+// (null: none).
+inline QLineEdit* ChampOuvert() {
+  QLineEdit* champ = Saisies::ChampSimpleOuvert();
+  if (!champ) champ = Saisies::ChampNumeriqueOuvert();
+  return champ && !champ->isHidden() && Saisies::EtatSaisie() == 0 ? champ : nullptr;
+}
+
+// The user's part while a field is open over a cell: run from the field's
+// own loop once it waits for keys (never when no field opens; a field
+// still open when the wait runs out is given up, so that no test hangs).
+inline void PendantSaisie(std::function<void(QLineEdit&)> action, int essais = 300) {
+  QTimer::singleShot(essais < 300 ? 5 : 0, [action = std::move(action), essais]() mutable {
+    if (QLineEdit* champ = ChampOuvert())
+      action(*champ);
+    else if (essais > 0)
+      PendantSaisie(std::move(action), essais - 1);
+    else
+      Saisies::TerminerSaisieEnCours(true);
+  });
+}
+
+inline void TaperTouche(QWidget* w, int touche, const QString& texte = QString()) {
+  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &relache);
+}
+
+// The texts typed in the fields that open in turn, each ended by Enter, and
+// the field that opens after them given up (Escape); the number of fields
+// that were typed in.
+inline std::shared_ptr<int> TaperDansLesChamps(std::vector<std::string> textes) {
+  auto tapes = std::make_shared<int>(0);
+  std::shared_ptr<std::function<void(QLineEdit&)>> suivant =
+      std::make_shared<std::function<void(QLineEdit&)>>();
+  *suivant = [textes, tapes, suivant](QLineEdit& champ) {
+    if (*tapes >= static_cast<int>(textes.size())) {
+      TaperTouche(&champ, Qt::Key_Escape);
+      *suivant = nullptr;
+      return;
+    }
+    champ.setText(VersQString(textes[static_cast<std::size_t>(*tapes)]));
+    ++*tapes;
+    TaperTouche(&champ, Qt::Key_Return, QStringLiteral("\r"));
+    PendantSaisie(*suivant);
+  };
+  PendantSaisie(*suivant);
+  return tapes;
+}
+
+// A mouse event on the list's cells at a cell's centre (a data row from 0,
+// or the creation row for -1).
+inline void SourisSurCellule(TFicheSaisieParametresEnListe& page, QEvent::Type type, int ligne,
+                             int colonne) {
+  TZemCustomList& l = *page.ListePreferences->ListeInterne();
+  const QPoint p = l.RectangleCellule(colonne, ligne + l.FixedRows()).center();
+  QMouseEvent e(type, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton),
+                Qt::NoModifier);
+  QApplication::sendEvent(l.viewport(), &e);
+}
+// A row's cell entered as the user does: a double click on it.
+inline void DoubleCliquerCellule(TFicheSaisieParametresEnListe& page, int ligne, int colonne) {
+  SourisSurCellule(page, QEvent::MouseButtonPress, ligne, colonne);
+  SourisSurCellule(page, QEvent::MouseButtonRelease, ligne, colonne);
+  SourisSurCellule(page, QEvent::MouseButtonDblClick, ligne, colonne);
+  SourisSurCellule(page, QEvent::MouseButtonRelease, ligne, colonne);
+}
+// A new row begun as the user does: a press on the creation row.
+inline void CliquerLigneCreation(TFicheSaisieParametresEnListe& page) {
+  SourisSurCellule(page, QEvent::MouseButtonPress, -1, 0);
+  SourisSurCellule(page, QEvent::MouseButtonRelease, -1, 0);
 }
 
 }  // namespace zem::tests

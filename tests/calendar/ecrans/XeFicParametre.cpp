@@ -646,14 +646,15 @@ TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage
 
   // A second site: its journeys to and from the first, and the changes
   // between them managed.
-  page->ListeSites->EditNouveau->setText(QStringLiteral("Annexe"));
-  page->ListeSites->BtnCreer->click();
+  // Typed on the list's creation row.
+  TaperDansLesChamps({"Annexe"});
+  CliquerLigneCreation(*page->ListeSites);
   ASSERT_EQ(WinSite::NombreDeSites(), 2u);
   ASSERT_EQ(page->ListeTrajetSite->rowCount(), 2);
   EXPECT_EQ(s.ModeChangementSite, 1);
   EXPECT_TRUE(page->ActiveSite->isChecked());
-  page->ListeSites->EditNouveau->setText(QStringLiteral("Annexe"));
-  page->ListeSites->BtnCreer->click();
+  TaperDansLesChamps({"Annexe"});
+  CliquerLigneCreation(*page->ListeSites);
   EXPECT_EQ(WinSite::NombreDeSites(), 2u);
 
   page->ActiveSite->click();
@@ -754,16 +755,16 @@ TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment)
     EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
     EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
     int ligne = -1;
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == c.Nouveau) ligne = r;
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Texte(r, 0) == c.Nouveau) ligne = r;
     ASSERT_GE(ligne, 0) << c.Onglet;
     const std::uint32_t numero = page->Numero(ligne);
     EXPECT_TRUE(page->SaisirCellule(ligne, 0, c.Renomme)) << c.Onglet;
     page->Actualiser();
     const auto texte = [&] {
-      for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      for (int r = 0; r < page->NombreLignes(); ++r)
         if (page->Numero(r) == numero)
-          return DepuisQString(page->ListePreferences->item(r, 0)->text());
+          return page->Texte(r, 0);
       return std::string();
     };
     EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
@@ -773,16 +774,16 @@ TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment)
     EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
     EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
     // Deleted once the question is answered Yes, then Annuler gives it back.
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Numero(r) == numero) page->SelectionnerLigne(r);
     reponses_.Repondre(mrNo);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
     EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation) << c.Onglet;
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Numero(r) == numero) page->SelectionnerLigne(r);
     reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
     fiche.BtnAnnuler->click();
     EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
@@ -863,7 +864,7 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
 
 // The row of a record in a page's list (-1: none).
 int LigneDe(const TFicheSaisieParametresEnListe& page, std::uint32_t numero) {
-  for (int r = 0; r < page.ListePreferences->rowCount(); ++r)
+  for (int r = 0; r < page.NombreLignes(); ++r)
     if (page.Numero(r) == numero) return r;
   return -1;
 }
@@ -878,15 +879,15 @@ TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPer
   EXPECT_GE(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
   ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode(""));
   EXPECT_LT(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
-  // The weight is typed first, then the code.
-  ASSERT_EQ(page->EditsNouveau.size(), 2u);
-  EXPECT_FALSE(page->BtnCreer->isHidden());
+  // On the creation row the weight is typed first, then the code.
+  EXPECT_TRUE(page->CreationOuverte());
   const std::uint32_t avant = WinAlternance::NombreDAlternances();
-  page->EditsNouveau[0]->setText(QStringLiteral("12"));
-  page->EditsNouveau[1]->setText(QStringLiteral("X"));
-  page->BtnCreer->click();
+  fiche.show();
+  const std::shared_ptr<int> tapes = TaperDansLesChamps({"12", "X"});
+  CliquerLigneCreation(*page);
+  EXPECT_EQ(*tapes, 2);
   ASSERT_EQ(WinAlternance::NombreDAlternances(), avant + 1);
-  EXPECT_TRUE(page->EditsNouveau[1]->text().isEmpty());
+  EXPECT_TRUE(page->TamponCreation.empty());
   ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode("X"));
   const std::uint32_t x = WinAlternance::Unite().NumeroCourant();
   // Every week, and no week until a period takes it: the base's checks
@@ -918,13 +919,11 @@ TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPer
   ASSERT_TRUE(WinPeriode::ModifierAlternancePeriode(WinPeriode::Unite().NumeroCourant(), x));
   page->Actualiser();
   int ligne = -1;
-  for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+  for (int r = 0; r < page->NombreLignes(); ++r)
     if (page->Numero(r) == x) ligne = r;
   ASSERT_GE(ligne, 0);
-  const QTableWidgetItem* periodes = page->ListePreferences->item(ligne, 2);
-  ASSERT_NE(periodes, nullptr);
-  EXPECT_EQ(DepuisQString(periodes->text()), "Stage");
-  EXPECT_FALSE(periodes->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(page->Texte(ligne, 2), "Stage");
+  EXPECT_FALSE(page->ListePreferences->ColonneEditableParNom("3"));
   EXPECT_FALSE(page->SaisirCellule(ligne, 2, "Autre"));
 
   fiche.BtnAnnuler->click();
@@ -999,9 +998,9 @@ TEST_F(XeFicParametre, UnMotifOuUnLibelleParDefautEstRefuseALaSuppression) {
     ASSERT_NE(numero, 0u) << c.Onglet;
     const int ligne = LigneDe(*page, numero);
     ASSERT_GE(ligne, 0) << c.Onglet;
-    page->ListePreferences->setCurrentCell(ligne, 0);
+    page->SelectionnerLigne(ligne);
     const std::size_t messages = reponses_.Messages().size();
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     ASSERT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
     EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire(c.CleRefus)) << c.Onglet;
     EXPECT_TRUE(page->Genre() == 5 ? WinMotifAbsence::ExisteMotifAbsence(numero)
@@ -1024,26 +1023,26 @@ TEST_F(XeFicParametre, LesDisciplinesInutiliseesSontMontreesEnRougeEtSupprimeesE
   TFicheParametresPrincipale fiche;
   auto* page = OuvrirPage<P>(fiche, "GEN", "DISC");
   ASSERT_NE(page, nullptr);
-  EXPECT_FALSE(page->BtnSupprimerInutilisees->isHidden());
-  EXPECT_TRUE(page->BtnSupprimerInutilisees->isEnabled());
-  EXPECT_TRUE(page->BtnSupprimerInutilisees->text().contains(QString::number(inutilisees)));
+  EXPECT_FALSE(page->BtnSupprimer->isHidden());
+  EXPECT_TRUE(page->BtnSupprimer->isEnabled());
+  EXPECT_TRUE(page->BtnSupprimer->text().contains(QString::number(inutilisees)));
   const auto rouge = [&](std::uint32_t n) {
-    return page->ListePreferences->item(LigneDe(*page, n), 0)->foreground().color() == Qt::red;
+    return page->EnRouge(LigneDe(*page, n));
   };
   EXPECT_TRUE(rouge(histoire));
   EXPECT_FALSE(rouge(maths));
 
   // Answered No: nothing goes.
   reponses_.Repondre(mrNo);
-  page->BtnSupprimerInutilisees->click();
+  page->BtnSupprimer->click();
   EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
   // Answered Yes: the unused ones go, the teacher's stays.
   reponses_.Repondre(mrYes);
-  page->BtnSupprimerInutilisees->click();
+  page->BtnSupprimer->click();
   EXPECT_FALSE(WinDiscipline::ExisteDiscipline(histoire));
   EXPECT_TRUE(WinDiscipline::ExisteDiscipline(maths));
   EXPECT_EQ(FicSaisieParametresEnListe::NombreDisciplinesInutilisees(), 0u);
-  EXPECT_FALSE(page->BtnSupprimerInutilisees->isEnabled());
+  EXPECT_FALSE(page->BtnSupprimer->isEnabled());
   EXPECT_GE(LigneDe(*page, maths), 0);
   EXPECT_LT(LigneDe(*page, histoire), 0);
   fiche.BtnAnnuler->click();
@@ -1059,37 +1058,46 @@ TEST_F(XeFicParametre, UneSaisieEnCoursRetientLaPageEtLaFenetre) {
   ASSERT_TRUE(page->Creer("6EME"));
   ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle("6EME"));
   const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
-  const auto saisir = [&](const char* texte) {
+  // A label typed over the level's cell, and what the user does while the
+  // field is still open.
+  const auto saisir = [&](const char* texte, const std::function<void()>& pendant) {
     const int ligne = LigneDe(*page, niveau);
     ASSERT_GE(ligne, 0);
-    page->ListePreferences->editItem(page->ListePreferences->item(ligne, 0));
-    auto* editeur = qobject_cast<QLineEdit*>(FicParametre::SaisieEnPlace(page));
-    ASSERT_NE(editeur, nullptr);
-    editeur->setText(VersQString(texte));
+    bool vu = false;
+    PendantSaisie([&, texte](QLineEdit& champ) {
+      vu = true;
+      EXPECT_EQ(FicParametre::SaisieEnPlace(page), &champ);
+      champ.setText(VersQString(texte));
+      pendant();
+    });
+    DoubleCliquerCellule(*page, ligne, 0);
+    EXPECT_TRUE(vu);
   };
 
   // Another tab or group: the entry is given up and the page stays.
   for (QTabBar* barre : {fiche.ControleOnglets, fiche.ControleCategoriePreference}) {
-    saisir("5EME");
-    barre->setCurrentIndex(barre->currentIndex() == 0 ? 1 : 0);
-    EXPECT_EQ(fiche.Page(), page);
-    EXPECT_EQ(fiche.OngletCourant()->Code, "NIV");
-    EXPECT_EQ(DepuisQString(fiche.ControleOnglets->tabData(fiche.ControleOnglets->currentIndex())
-                                .toString()),
-              "NIV");
-    EXPECT_EQ(FicParametre::SaisieEnPlace(page), nullptr);
+    saisir("5EME", [&] {
+      barre->setCurrentIndex(barre->currentIndex() == 0 ? 1 : 0);
+      EXPECT_EQ(fiche.Page(), page);
+      EXPECT_EQ(fiche.OngletCourant()->Code, "NIV");
+      EXPECT_EQ(DepuisQString(fiche.ControleOnglets->tabData(fiche.ControleOnglets->currentIndex())
+                                  .toString()),
+                "NIV");
+      EXPECT_EQ(FicParametre::SaisieEnPlace(page), nullptr);
+    });
     EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "6EME");
   }
 
-  // Neither button closes the window meanwhile.
-  saisir("5EME");
-  for (TXebsSkinButton* bouton : {fiche.BtnFermer, fiche.BtnAnnuler}) {
-    bouton->click();
-    EXPECT_EQ(fiche.ModalResult(), 0);
-    EXPECT_EQ(fiche.Page(), page);
-  }
-  // The entry ended with its value kept, the window closes.
-  EXPECT_TRUE(FicParametre::TerminerSaisieEnPlace(page, false));
+  // Neither button closes the window meanwhile; the entry ended with its
+  // value kept, the window closes.
+  saisir("5EME", [&] {
+    for (TXebsSkinButton* bouton : {fiche.BtnFermer, fiche.BtnAnnuler}) {
+      bouton->click();
+      EXPECT_EQ(fiche.ModalResult(), 0);
+      EXPECT_EQ(fiche.Page(), page);
+    }
+    EXPECT_TRUE(FicParametre::TerminerSaisieEnPlace(page, false));
+  });
   EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "5EME");
   fiche.BtnAnnuler->click();
   EXPECT_EQ(fiche.ModalResult(), mrCancel);
@@ -1108,11 +1116,16 @@ TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSup
   ASSERT_TRUE(WinFamille::AllerALaFamilleDeNom(WinFamille::FamProfesseur, "Sciences"));
   const std::uint32_t sciences = WinFamille::Unite().NumeroCourant();
   P& sous = *page->SousFamilles;
-  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
-  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  // No family chosen: no creation row, and nothing made.
+  page->SelectionnerLigne(-1);
+  EXPECT_FALSE(sous.CreationOuverte());
+  EXPECT_FALSE(sous.Creer("Physique"));
+  page->SelectionnerLigne(LigneDe(*page, sciences));
+  EXPECT_TRUE(sous.CreationOuverte());
+  EXPECT_EQ(sous.NombreLignes(), 0);
   ASSERT_TRUE(sous.Creer("Physique"));
   ASSERT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(sciences), 1u);
-  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  ASSERT_EQ(sous.NombreLignes(), 1);
   const std::uint32_t physique = sous.Numero(0);
   // A name its family has already: refused with a message.
   std::size_t messages = reponses_.Messages().size();
@@ -1121,22 +1134,22 @@ TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSup
   EXPECT_TRUE(sous.SaisirCellule(0, 0, "Chimie"));
   EXPECT_EQ(WinSousFamille::NomSousFamille(physique), "Chimie");
   // Another family shows its own (none).
-  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences) == 0 ? 1 : 0, 0);
-  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
-  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
-  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  page->SelectionnerLigne(LigneDe(*page, sciences) == 0 ? 1 : 0);
+  EXPECT_EQ(sous.NombreLignes(), 0);
+  page->SelectionnerLigne(LigneDe(*page, sciences));
+  ASSERT_EQ(sous.NombreLignes(), 1);
   // Deleted at the user's word, the question its own.
-  sous.ListePreferences->setCurrentCell(0, 0);
+  sous.SelectionnerLigne(0);
   reponses_.Repondre(mrNo);
-  sous.BtnSupprimerClick();
+  sous.ListePreferencesSurSuppression();
   EXPECT_TRUE(WinSousFamille::ExisteSousFamille(physique));
   EXPECT_EQ(reponses_.Messages().back().Texte,
             Traduction::Traduire("FicParametreGenerauxSuppressionSousFamille"));
-  sous.ListePreferences->setCurrentCell(0, 0);
+  sous.SelectionnerLigne(0);
   reponses_.Repondre(mrYes);
-  sous.BtnSupprimerClick();
+  sous.ListePreferencesSurSuppression();
   EXPECT_FALSE(WinSousFamille::ExisteSousFamille(physique));
-  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  EXPECT_EQ(sous.NombreLignes(), 0);
   fiche.BtnAnnuler->click();
   EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur), familles);
 }

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QImage>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "FicheParametreDeTest.h"
@@ -54,15 +57,15 @@ class XeListesParametres : public XeFicParametre {
  protected:
   // The row of a record on the page (-1: not shown).
   static int Ligne(TFicheSaisieParametresEnListe* page, std::uint32_t numero) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+    for (int r = 0; r < page->NombreLignes(); ++r)
       if (page->Numero(r) == numero) return r;
     return -1;
   }
   // The record of the row whose cell of a column shows a text (0: none).
   static std::uint32_t DeTexte(TFicheSaisieParametresEnListe* page, const std::string& texte,
                                int colonne = 0) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (DepuisQString(page->ListePreferences->item(r, colonne)->text()) == texte)
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Texte(r, colonne) == texte)
         return page->Numero(r);
     return 0;
   }
@@ -120,6 +123,103 @@ TEST_F(XeListesParametres, UnCoefficientSaisiGardeSesMilliemesExacts) {
     EXPECT_TRUE(WinPonderation::AllerALaPonderationDeValeur(c.Milliemes)) << c.Texte;
 }
 
+// The weightings as the user drives the list: the creation row makes a
+// record from the number typed (a value already held is refused and typed
+// again), the default weighting refuses a double click with its message,
+// and an entry going on from the row above passes over it without a word.
+TEST_F(XeListesParametres, TheWeightingsListIsDrivenThroughItsCreationRowAndItsCells) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "POND");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  const auto messagesDe = [&](const char* cle) {
+    return std::count_if(reponses_.Messages().begin(), reponses_.Messages().end(),
+                         [&](const auto& m) { return m.Texte == Traduire(cle); });
+  };
+  // Typed on the creation row: a new weighting, on its row; then the
+  // neutral value, refused, and the field given up.
+  const std::uint32_t avant = WinPonderation::NombreDePonderations();
+  std::shared_ptr<int> tapes = TaperDansLesChamps({"2,5", "1"});
+  CliquerLigneCreation(*page);
+  EXPECT_EQ(*tapes, 2);
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(2500));
+  const std::uint32_t deuxEtDemi = WinPonderation::Unite().NumeroCourant();
+  EXPECT_GE(Ligne(page, deuxEtDemi), 0);
+  EXPECT_EQ(WinPonderation::NombreDePonderations(), avant + 1);
+  EXPECT_EQ(messagesDe("FicPrAppValeurDejaDansListe"), 1);
+
+  // The default weighting, double-clicked: its message, and no field.
+  const std::uint32_t neutre = WinPonderation::NumeroPonderationParDefaut();
+  bool ouvert = false;
+  PendantSaisie([&](QLineEdit& champ) {
+    ouvert = true;
+    TaperTouche(&champ, Qt::Key_Escape);
+  }, 20);
+  DoubleCliquerCellule(*page, Ligne(page, neutre), 0);
+  QApplication::processEvents();
+  EXPECT_FALSE(ouvert);
+  EXPECT_EQ(messagesDe("FicPrAppModifImpossiblePondDefaut"), 1);
+
+  // The row above it changed and Enter: the default one is passed over
+  // silently, the entry goes on to the row below it.
+  if (Ligne(page, neutre) == 0) {
+    ASSERT_TRUE(page->Creer("0,5"));
+  }
+  ASSERT_GT(Ligne(page, neutre), 0);
+  const std::uint32_t dessus = page->Numero(Ligne(page, neutre) - 1);
+  ASSERT_LT(Ligne(page, neutre) + 1, page->NombreLignes());
+  const std::uint32_t dessous = page->Numero(Ligne(page, neutre) + 1);
+  // Halfway to the neutral value: the row keeps its place.
+  const std::int32_t valeur =
+      (WinPonderation::Unite().Valeur(dessus, &TPonderation::Valeur) + 1000) / 2;
+  tapes = TaperDansLesChamps({WinPrApp::TextePonderation(valeur)});
+  DoubleCliquerCellule(*page, Ligne(page, dessus), 0);
+  EXPECT_EQ(*tapes, 1);
+  EXPECT_EQ(WinPonderation::Unite().Valeur(dessus, &TPonderation::Valeur), valeur);
+  EXPECT_EQ(messagesDe("FicPrAppModifImpossiblePondDefaut"), 1);
+  EXPECT_EQ(page->Numero(page->LigneSelectionnee()), dessous);
+  EXPECT_FALSE(WinPrApp::SaisieEnchainee);
+}
+
+// The Delete key asks the list's own deletion of the selected row: a
+// protected record is refused with its message, another is deleted only on
+// Yes.
+TEST_F(XeListesParametres, TheDeleteKeyDeletesTheSelectedRowThroughTheKindsRules) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "POND");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  ASSERT_TRUE(page->Creer("3"));
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(3000));
+  const std::uint32_t trois = WinPonderation::Unite().NumeroCourant();
+  const std::uint32_t neutre = WinPonderation::NumeroPonderationParDefaut();
+  const struct {
+    std::uint32_t Numero;
+    int Reponse;
+    const char* Message;  // the key of the message shown
+    bool Supprimee;
+  } cas[] = {
+      {neutre, 0, "FicPrAppSuppressionImpPondDefaut", false},
+      {trois, mrNo, nullptr, false},
+      {trois, mrYes, nullptr, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Numero) + " " + std::to_string(c.Reponse));
+    page->SelectionnerLigne(Ligne(page, c.Numero));
+    ASSERT_EQ(page->Numero(page->LigneSelectionnee()), c.Numero);
+    if (c.Reponse) reponses_.Repondre(c.Reponse);
+    TaperTouche(page->ListePreferences->ListeInterne(), Qt::Key_Delete);
+    if (c.Message) {
+      EXPECT_EQ(DernierTexte(), Traduire(c.Message));
+    } else {
+      EXPECT_EQ(DernierTexte(), Traduire("FicPrAppConfirmerSuppression") + " " +
+                                    Traduire("FicPrAppConfirmerSuppressionPonderation"));
+    }
+    EXPECT_EQ(WinPonderation::Unite().Existe(c.Numero), !c.Supprimee);
+    EXPECT_EQ(Ligne(page, c.Numero) < 0, c.Supprimee);
+  }
+}
+
 TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeursLibelles) {
   // The seven levels of a new base are 1 to 7; then the others in label order.
   ASSERT_EQ(WinNiveau::NombreDeNiveaux(), 7u);
@@ -145,7 +245,7 @@ TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeurs
   EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(9), b);
   EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(10), 0u);
   // The rows: 1 to 7, then A, B.
-  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  ASSERT_EQ(page->NombreLignes(), 9);
   EXPECT_EQ(Ligne(page, a), 7);
   EXPECT_EQ(Ligne(page, b), 8);
   // A renamed C: B becomes 8, C 9.
@@ -160,9 +260,9 @@ TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeurs
   // A level of the classes: the question tells it is used, Yes deletes it.
   ASSERT_TRUE(WinClasse::CreerClasse("3A"));
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(WinClasse::Unite().NumeroCourant(), b, false));
-  page->ListePreferences->setCurrentCell(Ligne(page, b), 0);
+  page->SelectionnerLigne(Ligne(page, b));
   reponses_.Repondre(mrYes);
-  page->BtnSupprimerClick();
+  page->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte().rfind(Traduire("FicPrAppNiveauUtilise") + "\r\n", 0), 0u)
       << DernierTexte();
   EXPECT_FALSE(WinNiveau::ExisteNiveau(b));
@@ -263,10 +363,18 @@ TEST_F(XeListesParametres, TheProtectedRowsAreSetApartTheWeightingsEvenInConsult
     ASSERT_NE(page, nullptr);
     const int ligne = Ligne(page, c.Protege());
     ASSERT_GE(ligne, 0);
-    const QBrush fond = page->ListePreferences->item(ligne, 0)->background();
-    EXPECT_EQ(fond.style() != Qt::NoBrush &&
-                  fond.color() == page->ListePreferences->palette().color(QPalette::Midlight),
-              c.aPart);
+    const TColor secondaire = TXeSkinListe::CouleurSecondaireListe(page->ListePreferences);
+    EXPECT_EQ(page->Fond(ligne, 0) == secondaire, c.aPart);
+    // And so it is painted: the cell's right end, past its text.
+    fiche.show();
+    QApplication::processEvents();
+    TZemCustomList& l = *page->ListePreferences->ListeInterne();
+    const QRect cellule = l.RectangleCellule(0, ligne + l.FixedRows());
+    const QImage image = l.viewport()->grab().toImage();
+    const QColor peint = image.pixelColor(cellule.right() - 3, cellule.center().y());
+    const QColor attendu(static_cast<int>(secondaire & 0xFF), static_cast<int>((secondaire >> 8) & 0xFF),
+                         static_cast<int>((secondaire >> 16) & 0xFF));
+    EXPECT_EQ(peint == attendu, c.aPart) << DepuisQString(peint.name());
   }
   WinFichier::ModeAccesBase = mode;
 }
@@ -282,7 +390,7 @@ TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt
   TFicheParametresPrincipale fiche;
   auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "NIV");
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  ASSERT_EQ(page->NombreLignes(), 9);
   const WinPrApp::TGenreListe* niveaux = WinPrApp::GenreDeListe(3);
   ASSERT_TRUE(niveaux && niveaux->Chercher);
   const struct {
@@ -297,9 +405,9 @@ TEST_F(XeListesParametres, ATextTypedOverTheLevelsReachesTheFirstLabelNotBelowIt
   for (const auto& c : cas) EXPECT_EQ(niveaux->Chercher(c.texte), c.ligne) << c.texte;
   // Typed over the list, the text makes that row current, even when no
   // label begins with it.
-  page->ListePreferences->setCurrentCell(0, 0);
-  page->ListePreferences->keyboardSearch(QStringLiteral("Z"));
-  EXPECT_EQ(page->ListePreferences->currentRow(), 8);
+  page->SelectionnerLigne(0);
+  TaperTouche(page->ListePreferences->ListeInterne(), Qt::Key_Z, QStringLiteral("Z"));
+  EXPECT_EQ(page->LigneSelectionnee(), 8);
 }
 
 // One row per list: how its records are made, its protected record and the
@@ -408,10 +516,10 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
       second = DeTexte(page, c.Nouveau.back(), c.Colonne);
       ASSERT_NE(second, numero);
       const std::string avant =
-          DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text());
+          page->Texte(Ligne(page, second), c.Colonne);
       EXPECT_FALSE(page->SaisirCellule(Ligne(page, second), c.Colonne, c.Renomme));
       page->Actualiser();
-      EXPECT_EQ(DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text()), avant);
+      EXPECT_EQ(page->Texte(Ligne(page, second), c.Colonne), avant);
       // The protected record: a click tells why, going on passes over it.
       if (const std::uint32_t protege = c.Protege()) {
         const int ligne = Ligne(page, protege);
@@ -427,8 +535,8 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
         EXPECT_FALSE(page->EntrerCellule(ligne, c.Colonne, true));
         EXPECT_EQ(reponses_.Messages().size(), messages + (c.PasseeEnchainee ? 0 : (*c.CleClic ? 1 : 0)));
         // Its deletion refused first.
-        page->ListePreferences->setCurrentCell(ligne, 0);
-        page->BtnSupprimerClick();
+        page->SelectionnerLigne(ligne);
+        page->ListePreferencesSurSuppression();
         EXPECT_EQ(DernierTexte(), Traduire(c.CleSuppressionProtege));
         EXPECT_TRUE(c.Existe(protege));
       }
@@ -436,9 +544,9 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
       if (c.Utiliser) {
         c.Utiliser(second);
         page->Actualiser();
-        page->ListePreferences->setCurrentCell(Ligne(page, second), 0);
+        page->SelectionnerLigne(Ligne(page, second));
         reponses_.Repondre(mrNo);
-        page->BtnSupprimerClick();
+        page->ListePreferencesSurSuppression();
         if (c.CleUtilise) {
           EXPECT_EQ(DernierTexte(), Traduire(c.CleUtilise));
         } else {
@@ -447,9 +555,9 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
         EXPECT_TRUE(c.Existe(second));
       }
       // The renamed one deleted on Yes, after the question.
-      page->ListePreferences->setCurrentCell(Ligne(page, numero), 0);
+      page->SelectionnerLigne(Ligne(page, numero));
       reponses_.Repondre(mrYes);
-      page->BtnSupprimerClick();
+      page->ListePreferencesSurSuppression();
       EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
       EXPECT_FALSE(c.Existe(numero));
     }
@@ -477,7 +585,7 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
     motif = DeTexte(page, "Jury", 1);
     ASSERT_NE(motif, 0u);
     const auto statut = [&] {
-      return DepuisQString(page->ListePreferences->item(Ligne(page, motif), Statut)->text());
+      return page->Texte(Ligne(page, motif), Statut);
     };
     EXPECT_EQ(statut(), Traduire("FicPrAppAdministratif"));
     EXPECT_FALSE(page->EntrerCellule(Ligne(page, motif), Statut, false));
@@ -485,6 +593,21 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
     EXPECT_EQ(statut(), Traduire("FicPrAppPersonnel"));
     EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
               WinMotifAbsence::Personnel);
+    // A double click on the cell in the list switches it back at once, no
+    // field opened.
+    fiche.show();
+    bool champ = false;
+    PendantSaisie([&](QLineEdit& c) {
+      champ = true;
+      TaperTouche(&c, Qt::Key_Escape);
+    }, 20);
+    DoubleCliquerCellule(*page, Ligne(page, motif), Statut);
+    QApplication::processEvents();
+    EXPECT_FALSE(champ);
+    EXPECT_EQ(statut(), Traduire("FicPrAppAdministratif"));
+    EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
+              WinMotifAbsence::Administratif);
+    ASSERT_FALSE(page->EntrerCellule(Ligne(page, motif), Statut, false));
 
     for (const bool valider : {false, true}) {
       bool ouverte = false;
@@ -503,8 +626,7 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
       EXPECT_TRUE(ouverte);
     }
     EXPECT_EQ(WinMotifAbsence::CouleurMotifAbsence(motif), 0x302010u);
-    EXPECT_EQ(page->ListePreferences->item(Ligne(page, motif), Couleur)->background().color(),
-              QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(page->Fond(Ligne(page, motif), Couleur), 0x302010u);
   }
   SauverEtRouvrir();
   TFicheParametresPrincipale fiche;
@@ -554,8 +676,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
     // Sites deleted from the middle of the numbers, then one more made.
     for (const char* nom : {"Gymnase", "Stade"}) {
       const std::size_t messages = reponses_.Messages().size();
-      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
-      liste->BtnSupprimerClick();
+      liste->SelectionnerLigne(Ligne(liste, DeTexte(liste, nom, Nom)));
+      liste->ListePreferencesSurSuppression();
       EXPECT_EQ(reponses_.Messages().size(), messages) << nom;
       EXPECT_EQ(DeTexte(liste, nom, Nom), 0u) << nom;
     }
@@ -574,8 +696,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
     EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, false));
     EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, true));
     EXPECT_EQ(reponses_.Messages().size(), messages);
-    liste->ListePreferences->setCurrentCell(Ligne(liste, principal), 0);
-    liste->BtnSupprimerClick();
+    liste->SelectionnerLigne(Ligne(liste, principal));
+    liste->ListePreferencesSurSuppression();
     EXPECT_EQ(DernierTexte(), Traduire("FicPrAppSuppressionImpossibleSiteParDefaut"));
     EXPECT_TRUE(WinSite::ExisteSite(principal));
 
@@ -591,8 +713,8 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
 
     // Down to one site: nothing left to manage.
     for (const char* nom : {"Annexe Nord", "Piscine", "Internat"}) {
-      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
-      liste->BtnSupprimerClick();
+      liste->SelectionnerLigne(Ligne(liste, DeTexte(liste, nom, Nom)));
+      liste->ListePreferencesSurSuppression();
     }
     EXPECT_EQ(WinSite::NombreDeSites(), 1u);
     EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), 0u);
@@ -625,9 +747,9 @@ TEST_F(XeListesParametres, UneFamilleSupprimeeNEstPlusMontreeParAucuneListe) {
   montrees[5][Professeurs] = lettres;
   montrees[6][Professeurs] = sciences;
   const auto supprimer = [&](std::uint32_t famille) {
-    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    page->SelectionnerLigne(Ligne(page, famille));
     reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     ASSERT_FALSE(WinFamille::ExisteFamille(famille));
   };
   supprimer(sciences);
@@ -669,10 +791,19 @@ TEST_F(XeListesParametres, AFamilysDeletionIsAskedAsTheUserChose) {
       ASSERT_TRUE(WinSousFamille::CreerSousFamille("Physique", famille));
       ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), prof));
     }
-    const std::size_t messages = reponses_.MessagesAffiches().size();
-    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    // A sub-family's deletion follows the same choice.
+    page->SelectionnerLigne(Ligne(page, famille));
+    ASSERT_TRUE(page->SousFamilles->Creer("Chimie"));
+    std::size_t messages = reponses_.MessagesAffiches().size();
+    page->SousFamilles->SelectionnerLigne(Ligne(page->SousFamilles, DeTexte(page->SousFamilles, "Chimie")));
     if (c.questions != 0) reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->SousFamilles->ListePreferencesSurSuppression();
+    EXPECT_EQ(DeTexte(page->SousFamilles, "Chimie"), 0u);
+    EXPECT_EQ(reponses_.MessagesAffiches().size() - messages, c.questions);
+    messages = reponses_.MessagesAffiches().size();
+    page->SelectionnerLigne(Ligne(page, famille));
+    if (c.questions != 0) reponses_.Repondre(mrYes);
+    page->ListePreferencesSurSuppression();
     EXPECT_FALSE(WinFamille::ExisteFamille(famille));
     EXPECT_EQ(reponses_.MessagesAffiches().size() - messages, c.questions);
   }

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTableWidget>
 
 #include <string>
 #include <vector>
@@ -44,8 +43,8 @@ namespace E = WinLstEdition;
 class XeListesReferences : public XeFicParametre {
  protected:
   static int LigneDe(TFicheSaisieParametresEnListe* page, const std::string& texte) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == texte) return r;
+    for (int r = 0; r < page->NombreLignes(); ++r)
+      if (page->Texte(r, 0) == texte) return r;
     return -1;
   }
   std::string DernierTexte() const {
@@ -110,17 +109,17 @@ TEST_F(XeListesReferences, EachListCreatesRefusesADuplicateWithItsMessageAndDele
     page->Actualiser();
     ASSERT_GE(LigneDe(page, c.Second.front()), 0);
     EXPECT_EQ(DepuisQString(
-                  page->ListePreferences->item(LigneDe(page, c.Second.front()), c.Colonne)->text()),
+                  VersQString(page->Texte(LigneDe(page, c.Second.front()), c.Colonne))),
               c.Second[colonne]);
     // The second deleted after a confirmation; No keeps it.
-    page->ListePreferences->setCurrentCell(LigneDe(page, c.Second.front()), 0);
+    page->SelectionnerLigne(LigneDe(page, c.Second.front()));
     reponses_.Repondre(mrNo);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
     EXPECT_GE(LigneDe(page, c.Second.front()), 0);
-    page->ListePreferences->setCurrentCell(LigneDe(page, c.Second.front()), 0);
+    page->SelectionnerLigne(LigneDe(page, c.Second.front()));
     reponses_.Repondre(mrYes);
-    page->BtnSupprimerClick();
+    page->ListePreferencesSurSuppression();
     EXPECT_EQ(LigneDe(page, c.Second.front()), -1);
   }
   SauverEtRouvrir();
@@ -130,9 +129,7 @@ TEST_F(XeListesReferences, EachListCreatesRefusesADuplicateWithItsMessageAndDele
     const int ligne = LigneDe(fiche.ListeEdition, c.Premier.front());
     ASSERT_GE(ligne, 0);
     for (std::size_t k = 0; k < c.Premier.size(); ++k)
-      EXPECT_EQ(DepuisQString(fiche.ListeEdition->ListePreferences->item(ligne, static_cast<int>(k))
-                                  ->text()),
-                c.Premier[k]);
+      EXPECT_EQ(fiche.ListeEdition->Texte(ligne, static_cast<int>(k)), c.Premier[k]);
     EXPECT_EQ(LigneDe(fiche.ListeEdition, c.Second.front()), -1);
   }
 }
@@ -147,8 +144,8 @@ TEST_F(XeListesReferences, DefaultRecordsAreProtectedAndUsedOnesRefuseTheirDelet
   EXPECT_FALSE(page->EntrerCellule(ligne, 0, false));
   EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionRefGradeParDefaut") + "\r\n" +
                                 Traduire("FicLstSelectionModificationImpossible"));
-  page->ListePreferences->setCurrentCell(ligne, 0);
-  page->BtnSupprimerClick();
+  page->SelectionnerLigne(ligne);
+  page->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionRefGradeParDefaut"));
   EXPECT_EQ(reponses_.Messages().back().Titre, Traduire("FicLstSelectionSuppressionImpossible"));
   // An establishment a teacher names: refused; the teacher keeps it.
@@ -157,8 +154,8 @@ TEST_F(XeListesReferences, DefaultRecordsAreProtectedAndUsedOnesRefuseTheirDelet
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT", "Jean"));
   ASSERT_TRUE(WinProfesseur::ModifierEtablissementVSProfesseurCourant(hugo));
   TFicheListeEdition vs(nullptr, E::gleEtablissementsVS);
-  vs.ListeEdition->ListePreferences->setCurrentCell(LigneDe(vs.ListeEdition, "Lycée Hugo"), 0);
-  vs.ListeEdition->BtnSupprimerClick();
+  vs.ListeEdition->SelectionnerLigne(LigneDe(vs.ListeEdition, "Lycée Hugo"));
+  vs.ListeEdition->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionRefEtablissementVSParProfesseur"));
   EXPECT_TRUE(WinEtablissementVS::ExisteEtablissementVS(hugo));
 }
@@ -174,13 +171,13 @@ TEST_F(XeListesReferences, AFormationHeldByAClassRefusesItsDeletion) {
   ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(WinClasse::Unite().NumeroCourant(), mef));
   TFicheListeEdition formations(nullptr, E::gleFormations);
   TFicheSaisieParametresEnListe* page = formations.ListeEdition;
-  page->ListePreferences->setCurrentCell(LigneDe(page, "10010"), 0);
-  page->BtnSupprimerClick();
+  page->SelectionnerLigne(LigneDe(page, "10010"));
+  page->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte(), Traduire("FicListeMEFImpossibleClasse"));
   EXPECT_TRUE(WinMEF::ExisteMEF(mef));
   reponses_.Repondre(mrYes);
-  page->ListePreferences->setCurrentCell(LigneDe(page, "10110"), 0);
-  page->BtnSupprimerClick();
+  page->SelectionnerLigne(LigneDe(page, "10110"));
+  page->ListePreferencesSurSuppression();
   EXPECT_FALSE(WinMEF::ExisteMEF(libre));
   EXPECT_TRUE(WinMEF::ExisteMEF(mef));
 }
@@ -240,7 +237,7 @@ class XeListesAHE : public XeListesReferences {
     XeListesReferences::TearDown();
   }
   static int LigneAHE(TFicheSaisieParametresEnListe* page, std::uint32_t ahe) {
-    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+    for (int r = 0; r < page->NombreLignes(); ++r)
       if (page->Numero(r) == ahe) return r;
     return -1;
   }
@@ -272,8 +269,8 @@ TEST_F(XeListesAHE, TwoTeachersShareTheHoursTypedAndZeroRemovesTheirLinks) {
   page->Actualiser();
   const int ligne = LigneAHE(page, eco);
   ASSERT_GE(ligne, 0);
-  EXPECT_EQ(DepuisQString(page->ListePreferences->item(ligne, 3)->text()), "xx,xx");
-  EXPECT_TRUE(page->ListePreferences->item(ligne, 0)->font().bold());
+  EXPECT_EQ(page->Texte(ligne, 3), "xx,xx");
+  EXPECT_TRUE(page->EnGras(ligne));
   // 1 h 30 typed, confirmed: both get 90 minutes, and the cell says it.
   reponses_.Repondre(mrYes);
   ASSERT_TRUE(page->SaisirCellule(ligne, 3, "1h30"));
@@ -281,7 +278,7 @@ TEST_F(XeListesAHE, TwoTeachersShareTheHoursTypedAndZeroRemovesTheirLinks) {
   EXPECT_EQ(Minutes(dupont_, eco), 90);
   EXPECT_EQ(Minutes(martin_, eco), 90);
   page->Actualiser();
-  EXPECT_EQ(DepuisQString(page->ListePreferences->item(LigneAHE(page, eco), 3)->text()),
+  EXPECT_EQ(page->Texte(LigneAHE(page, eco), 3),
             TCustomTime::DureeEnChaine(90, false, false));
   // Hours out of range are refused with a message; nothing changes.
   EXPECT_FALSE(page->SaisirCellule(LigneAHE(page, eco), 3, "120h00"));
@@ -299,7 +296,7 @@ TEST_F(XeListesAHE, TwoTeachersShareTheHoursTypedAndZeroRemovesTheirLinks) {
     EXPECT_EQ(Minutes(dupont_, eco), -1);
     EXPECT_EQ(Minutes(martin_, eco), -1);
     p->Actualiser();
-    EXPECT_FALSE(p->ListePreferences->item(LigneAHE(p, eco), 0)->font().bold());
+    EXPECT_FALSE(p->EnGras(LigneAHE(p, eco)));
   }
 }
 
@@ -315,20 +312,20 @@ TEST_F(XeListesAHE, TheNomenclatureFilterHidesTheCreationRowAndTheOtherAHE) {
   const std::uint32_t locale = WinAHE::Unite().NumeroCourant();
   TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
   TFicheSaisieParametresEnListe* page = fiche.ListeEdition;
-  EXPECT_FALSE(page->BtnCreer->isHidden());
+  EXPECT_FALSE(!page->CreationOuverte());
   fiche.BasculerFiltreSCONET();
-  EXPECT_TRUE(page->BtnCreer->isHidden());
+  EXPECT_TRUE(!page->CreationOuverte());
   EXPECT_GE(LigneAHE(page, nationale), 0);
   EXPECT_EQ(LigneAHE(page, locale), -1);
   EXPECT_FALSE(page->Creer(std::vector<std::string>{"AUTRE", "", ""}));
   fiche.BasculerFiltreSCONET();
-  EXPECT_FALSE(page->BtnCreer->isHidden());
+  EXPECT_FALSE(!page->CreationOuverte());
   EXPECT_GE(LigneAHE(page, locale), 0);
   // The nomenclature's AHE keeps its labels and cannot go.
   EXPECT_FALSE(page->EntrerCellule(LigneAHE(page, nationale), 1, false));
   EXPECT_EQ(DernierTexte(), Traduire("FicLstEditionModificationImpossibleAHEDeGEP"));
-  page->ListePreferences->setCurrentCell(LigneAHE(page, nationale), 0);
-  page->BtnSupprimerClick();
+  page->SelectionnerLigne(LigneAHE(page, nationale));
+  page->ListePreferencesSurSuppression();
   EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionSuppressionImpossibleAHEDeGEP"));
   EXPECT_TRUE(WinAHE::ExisteAHE(nationale));
 }
@@ -387,9 +384,9 @@ TEST_F(XeListesAHE, LettersTypedSelectTheFirstAHENotBelowThem) {
   for (const char* l : {"MATHS", "ECO", "ARTS", "ECOLE"})
     ASSERT_TRUE(WinAHE::Unite().Creer([l](void* a) { static_cast<TAHE*>(a)->Libelle = l; }));
   TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
-  QTableWidget* liste = fiche.ListeEdition->ListePreferences;
+  QWidget* liste = fiche.ListeEdition->ListePreferences->ListeInterne();
   const auto libelle = [&] {
-    return WinAHE::LibelleAHE(fiche.ListeEdition->Numero(liste->currentRow()));
+    return WinAHE::LibelleAHE(fiche.ListeEdition->Numero(fiche.ListeEdition->LigneSelectionnee()));
   };
   const auto taper = [&](const QString& touches) {
     for (const QChar c : touches) {

@@ -31,6 +31,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"

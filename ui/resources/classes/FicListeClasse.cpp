@@ -37,7 +37,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/VclDialogue.h"
-#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicLstSelectionEleves.h"
@@ -575,7 +575,7 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
       }
       case AC::ColMh:
         if (partie) return;
-        FicJoursGarantis::AfficherMaxHeures({{std::uint8_t{2}, classe}});
+        FicMaxHr::AfficherMaxHeures({{std::uint8_t{2}, classe}});
         WinAffichage::ActualiserAffichage(true, 0, 0, 0);
         return;
       case AC::ColCalendrier:

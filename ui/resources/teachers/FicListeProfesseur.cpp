@@ -28,6 +28,7 @@
 #include "features/councils/ecrans/FicPerCns.h"
 #include "model/relations/WinPreference.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/FicSaisieNumerique.h"
@@ -247,7 +248,7 @@ AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int 
     case AP::ColProfDJT:
     case AP::ColProfTravDemi: {
       const auto ressources = RessourcesDeLaLigne(professeur);
-      const int resultat = indice == AP::ColProfMh ? FicJoursGarantis::AfficherMaxHeures(ressources)
+      const int resultat = indice == AP::ColProfMh ? FicMaxHr::AfficherMaxHeures(ressources)
                                                    : FicJoursGarantis::AfficherJoursGarantis(ressources);
       if (resultat == mrOk)
         WinTri::Etat().ProfesseursATrier |= WinTri::Etat().Reglages.Professeurs[0] == indice;

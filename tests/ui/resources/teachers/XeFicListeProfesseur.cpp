@@ -36,6 +36,7 @@
 #include "ui/lists/DessinsListes.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"

@@ -56,12 +56,6 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicJoursGarantisConfirmerModif",
      "Les valeurs choisies vont remplacer celles de toutes les ressources sélectionnées. "
      "Voulez-vous continuer ?"},
-    {"FicMaxHrTitreFiche", "Maximum horaire"},
-    {"FicMaxHrBtnValider", "Valider"},
-    {"FicMaxHrBtnAnnuler", "Annuler"},
-    {"FicMaxHrConfirmerModifMaxHr",
-     "Les maxima choisis vont remplacer ceux de toutes les ressources sélectionnées. "
-     "Voulez-vous continuer ?"},
 };
 
 const TypeGeometrieGrille& Dimensions() { return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0); }
@@ -360,10 +354,8 @@ void TPanelPlagesLibresGaranties::Changement() {
   if (!miseAJour_ && EnregistrementImmediat) EnregistrerPlagesLibres(false);
 }
 
-namespace {
+namespace FicJoursGarantis {
 
-// With several resources, the user's confirmation (the key's text) that
-// their values are to be replaced.
 bool ConfirmerRemplacementMaxima(bool plusieurs, const char* cle) {
   return !plusieurs ||
          VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
@@ -371,9 +363,6 @@ bool ConfirmerRemplacementMaxima(bool plusieurs, const char* cle) {
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
 }
 
-// A window of one panel `haut` pixels from its top, with Valider and
-// Annuler (captions by key) right-aligned under it; Annuler closes without
-// change. The window's width.
 int DisposerFenetreMaxima(QDialog& f, QWidget& panel, int haut, const char* cleValider,
                           const char* cleAnnuler, TXebsSkinButton*& valider,
                           TXebsSkinButton*& annuler) {
@@ -393,7 +382,9 @@ int DisposerFenetreMaxima(QDialog& f, QWidget& panel, int haut, const char* cleV
   return largeur;
 }
 
-}  // namespace
+}  // namespace FicJoursGarantis
+
+using FicJoursGarantis::ConfirmerRemplacementMaxima;
 
 bool TPanelPlagesLibresGaranties::ConfirmerModification() const {
   return ConfirmerRemplacementMaxima(ressources_.size() > 1, "FicJoursGarantisConfirmerModif");
@@ -518,45 +509,7 @@ void TFicheJoursGarantis::BtnValiderClick() {
   if (!J::EnregistrerPlagesLibres(ressources_, Plages()).empty()) WinFichier::SignalerBaseModifiee();
 }
 
-TFicheMaxHeures::TFicheMaxHeures(const std::vector<J::TRessource>& ressources, QWidget* parent)
-    : QDialog(parent) {
-  setObjectName(QStringLiteral("FicheMaxHeures"));
-  setWindowTitle(VersQString(Traduire("FicMaxHrTitreFiche")));
-  PanelMaximumHoraire = new TPanelMaximumHoraire(this);
-  PanelMaximumHoraire->EnregistrementImmediat = false;
-  PanelMaximumHoraire->Remplir(ressources);
-  LabelNomRessource = new QLabel(this);
-  LabelNomRessource->setObjectName(QStringLiteral("LabelNomRessource"));
-  const std::vector<J::TRessource>& retenues = PanelMaximumHoraire->Ressources();
-  if (retenues.size() == 1)
-    LabelNomRessource->setText(
-        VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
-  LabelNomRessource->setVisible(retenues.size() == 1);
-  const int largeur =
-      DisposerFenetreMaxima(*this, *PanelMaximumHoraire, retenues.size() == 1 ? 26 : 4,
-                            "FicMaxHrBtnValider", "FicMaxHrBtnAnnuler", BtnValider, BtnAnnuler);
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
-  LabelNomRessource->setGeometry(10, 6, largeur - 20, 18);
-  BtnValider->setFocus();
-}
-
-void TFicheMaxHeures::BtnValiderClick() {
-  // A refusal of the confirmation leaves the window open.
-  if (!ConfirmerRemplacementMaxima(PanelMaximumHoraire->Plusieurs(), "FicMaxHrConfirmerModifMaxHr"))
-    return;
-  PanelMaximumHoraire->EnregistrerMaxHoraires();
-  done(mrOk);
-}
-
 namespace FicJoursGarantis {
-
-int AfficherMaxHeures(const std::vector<J::TRessource>& ressources) {
-  if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
-  // Owned by the window in front, so that the questions it asks stand
-  // before it under every window manager.
-  TFicheMaxHeures f(ressources, FenetreDeRattachement());
-  return f.exec();
-}
 
 int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;

@@ -123,30 +123,20 @@ class TFicheJoursGarantis : public TXeSkinFormArrondie {
   std::vector<WinJoursGarantis::TRessource> ressources_;
 };
 
-// The window of the maximum hours of the teachers and classes selected,
-// run modally: Valider writes the three maxima, after a confirmation when
-// there are several; Annuler writes nothing. One resource is named.
-class TFicheMaxHeures : public QDialog {
-  Q_OBJECT
-
- public:
-  TFicheMaxHeures(const std::vector<WinJoursGarantis::TRessource>& ressources,
-                  QWidget* parent = nullptr);
-
-  QLabel* LabelNomRessource;
-  TPanelMaximumHoraire* PanelMaximumHoraire;
-  TXebsSkinButton *BtnValider, *BtnAnnuler;
-
-  void BtnValiderClick();
-};
-
 namespace FicJoursGarantis {
 
 // The window opened for the resources; its modal result.
 int AfficherJoursGarantis(const std::vector<WinJoursGarantis::TRessource>& ressources);
-// The maximum-hours window opened for the resources; its modal result
-// (Annuler when none of them is a teacher or a class).
-int AfficherMaxHeures(const std::vector<WinJoursGarantis::TRessource>& ressources);
+
+// What the windows of the maxima share: with several resources, the user's
+// confirmation (the key's text) that their values are to be replaced; a
+// window of one panel `haut` pixels from its top, with Valider and Annuler
+// (captions by key) right-aligned under it, Annuler closing without change
+// (the window's width).
+bool ConfirmerRemplacementMaxima(bool plusieurs, const char* cle);
+int DisposerFenetreMaxima(QDialog& f, QWidget& panel, int haut, const char* cleValider,
+                          const char* cleAnnuler, TXebsSkinButton*& valider,
+                          TXebsSkinButton*& annuler);
 
 void Initialiser();
 void Finaliser();

@@ -2,6 +2,7 @@
 
 #include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicMaxHr.h"
 #include "ui/grids/contraintes/ecrans/FicStand.h"
 #include "ui/grids/contraintes/ListeModules.h"
 
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesGrillesContraintesEcrans() {
                                    FicAffDonneeGrilleZem::Finaliser},
                                   {"FicJoursGarantis", FicJoursGarantis::Initialiser,
                                    FicJoursGarantis::Finaliser},
+                                  {"FicMaxHr", FicMaxHr::Initialiser, nullptr},
                                   {"FicStand", FicStand::Initialiser, FicStand::Finaliser},
                               }});
 }
