@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/base/PlacementManuelBase.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -34,6 +35,9 @@ class TFichePermutationCours : public TXeSkinFormArrondie {
   TXebsSkinButton* ButtonPermuter = nullptr;
 
   std::uint32_t CoursAPermuter = 0, CoursPermutable = 0;
+  // The widest name of either list (at least 106) and the fixed width of
+  // the lists, worked out by Disposer.
+  int LargeurMaxLibelle = 106, LargeurClient = 0;
   // True while the reasons are worked out: the grids ignore clicks.
   bool EnCalcul = false;
 
@@ -41,6 +45,9 @@ class TFichePermutationCours : public TXeSkinFormArrondie {
   // The target: the reasons worked out, the lists filled again.
   void DefinirCoursPermutable(std::uint32_t cours);
   void Actualiser();
+  // The lists sized to their contents (their names whole, every row shown
+  // while the screen holds them), the window to the lists.
+  void Disposer();
   void ButtonAnnulerClick();
   void ButtonPermuterClick();
 
@@ -60,12 +67,32 @@ void OuvrirPermutation(std::uint32_t source, std::uint32_t cible);
 // even when the window is not open).
 void TerminerPermutation(bool Toujours, bool AvecDomaines);
 
+// A list filled with the subject and resource lines of a course from what
+// hinders it (the course's own reasons first, genre LigneDuCours): the
+// subject red for the subject rules' reasons, a resource red when it is in
+// the way, and each row's marks from its reasons.
+void RemplirListe(QTreeWidget* liste, std::uint32_t cours,
+                  const std::vector<TPlacementManuel::TLigneRaisons>& lignes);
+
 // The marks of a resource's reasons (the colour of its squares: 0 none,
 // else the diagnostic's red, orange or green) and of the subject's.
 std::uint32_t CouleurRaisonsRessource(TRaisons raisons);
 std::uint32_t CouleurRaisonsMatiere(TRaisons raisons);
 // Whether the resource is in the way (other courses there to move off).
 bool RessourceGenante(TRaisons raisons);
+// What the marks cell of a row shows, from its left edge: the two squares
+// of the reasons' colour (a resource's only for the halves of the fortnight
+// its course's week kind gives: 0 week A, 1 week B, 2 both), then the
+// course sheet's letter pictures of the reasons (the half-board's and the
+// sites' only where the base manages them). A square has no image.
+struct TMarque {
+  int Gauche = 0, Largeur = 0;
+  std::uint32_t Couleur = 0;
+  WinLegendeDiagnostic::TImage Image = WinLegendeDiagnostic::TImage::Aucune;
+  bool operator==(const TMarque&) const = default;
+};
+std::vector<TMarque> Marques(TRaisons raisons, bool matiere, std::uint8_t semaine,
+                             bool demiPension, bool sites);
 
 void Initialiser();
 void Finaliser();
