@@ -847,7 +847,10 @@ void DetacherSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool 
       const TypeDomaineHebdomadaire reste =
           k.DomainePotentiel - s - WinPreference::InfosBaseCourante().SemainesFeriees;
       if (!reste.Vide()) {
-        WinAffDomaine::RestreindreCoursCourant(s);
+        // A course's weeks outside the school year go with the split, as
+        // they do when it is split on the weeks it keeps.
+        WinAffDomaine::RestreindreCoursCourant(
+            s + (WinDomaine::AnneeComplete - WinDomaine::SemainesAnneeScolaire()));
       } else if (WinCompactageCours::Services.RetirerCoursDeLaGrille) {
         WinCompactageCours::Services.RetirerCoursDeLaGrille(x);
       } else {

@@ -842,12 +842,32 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b, std::uint32_t* nouveauA,
   Xi::TJournal journal;
   std::vector<std::uint32_t> changes;
   bool fait = false;
+  // The grids told of every course concerned: those that are gone taken
+  // off, the others shown as they now stand.
+  const auto actualiser = [](std::vector<std::uint32_t> cours) {
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    for (const std::uint32_t c : cours) ActualiserCoursDansGrilles(c, C::ExisteCours(c));
+  };
+  // The pieces a split or a loss of rooms made share their course's
+  // identifier.
+  const auto pieces = [&] {
+    std::vector<std::uint32_t> r;
+    TGardePosition garde(C::Unite());
+    C::Unite().Parcourir(0, [&] {
+      const std::uint32_t id = C::Unite().Tampon()->IdentifiantCours;
+      if (id != 0 && (id == ca.IdentifiantCours || id == cb.IdentifiantCours))
+        r.push_back(C::Unite().NumeroCourant());
+      return false;
+    });
+    return r;
+  };
   const auto remettre = [&] {
+    std::vector<std::uint32_t> cours = pieces();
     journal.Annuler();
-    for (const std::uint32_t c : changes) avant.push_back(c);
-    std::sort(avant.begin(), avant.end());
-    avant.erase(std::unique(avant.begin(), avant.end()), avant.end());
-    ActualiserListeCoursDansGrilles(avant, true);
+    cours.insert(cours.end(), changes.begin(), changes.end());
+    cours.insert(cours.end(), avant.begin(), avant.end());
+    actualiser(std::move(cours));
   };
   try {
     const std::uint32_t x = PreparerPourPermutation(a, w1, f1, sansSallesA);
@@ -888,18 +908,15 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b, std::uint32_t* nouveauA,
           WinAbsence::Services.ActualiserAbsencesDuCours(w * C::Unite().Tampon()->DomaineCours);
     if (nouveauA) *nouveauA = x;
     if (nouveauB) *nouveauB = y;
-    changes.push_back(x);
-    changes.push_back(y);
+    for (const std::uint32_t c : pieces()) changes.push_back(c);
     fait = true;
   } catch (...) {
     remettre();
     throw;
   }
   if (fait) {
-    for (const std::uint32_t c : avant) changes.push_back(c);
-    std::sort(changes.begin(), changes.end());
-    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    ActualiserListeCoursDansGrilles(changes, true);
+    changes.insert(changes.end(), avant.begin(), avant.end());
+    actualiser(std::move(changes));
   }
   OublierEvaluation();
   return true;
