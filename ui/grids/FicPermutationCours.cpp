@@ -75,8 +75,19 @@ class TDessinMarques : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* g, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    if (i.column() != 1) {
-      QStyledItemDelegate::paint(g, o, i);
+    if (i.column() == 0) {
+      // A resource held by a locked course there: its padlock at the
+      // right of its name, which gives the padlock its room.
+      const WinLegendeDiagnostic::TImage verrou = P::VerrouDuNom(
+          static_cast<TRaisons>(i.data(RoleRaisons).toULongLong()), i.data(RoleMatiere).toBool());
+      if (verrou == WinLegendeDiagnostic::TImage::Aucune) {
+        QStyledItemDelegate::paint(g, o, i);
+        return;
+      }
+      QStyleOptionViewItem texte(o);
+      texte.rect.setRight(o.rect.right() - 14);
+      QStyledItemDelegate::paint(g, texte, i);
+      g->drawPixmap(o.rect.right() - 12, o.rect.top() + 3, FicLegendeDiagnostic::Image(verrou));
       return;
     }
     const auto raisons = static_cast<TRaisons>(i.data(RoleRaisons).toULongLong());
@@ -314,8 +325,10 @@ void RemplirListe(QTreeWidget* liste, std::uint32_t cours,
     item->setText(0, VersQString(nom.empty() ? Traduire("FicPermutationCoursAucun") : nom));
     item->setFont(0, PoliceListes());
     if (couleurNom != 0) item->setForeground(0, Couleur(couleurNom));
-    item->setData(1, RoleRaisons, QVariant::fromValue<qulonglong>(raisons));
-    item->setData(1, RoleMatiere, matiere);
+    for (const int colonne : {0, 1}) {
+      item->setData(colonne, RoleRaisons, QVariant::fromValue<qulonglong>(raisons));
+      item->setData(colonne, RoleMatiere, matiere);
+    }
     item->setData(1, RoleSemaine, static_cast<unsigned>(c.Periode));
   };
   TRaisons duCours = 0;
@@ -336,6 +349,13 @@ std::uint32_t CouleurRaisonsRessource(TRaisons r) { return WinLegendeDiagnostic:
 std::uint32_t CouleurRaisonsMatiere(TRaisons r) { return WinLegendeDiagnostic::CouleurRaisonsMatiere(r); }
 
 bool RessourceGenante(TRaisons r) { return (r & WinGrill::PlageRaisons(47, 49)) != 0; }
+
+WinLegendeDiagnostic::TImage VerrouDuNom(TRaisons r, bool matiere) {
+  if (matiere) return WinLegendeDiagnostic::TImage::Aucune;
+  if (r & RaisonSeule(49)) return WinLegendeDiagnostic::TImage::VerrouRouge;
+  if (r & RaisonSeule(48)) return WinLegendeDiagnostic::TImage::VerrouVert;
+  return WinLegendeDiagnostic::TImage::Aucune;
+}
 
 std::vector<TMarque> Marques(TRaisons r, bool matiere, std::uint8_t semaine, bool demiPension,
                              bool sites) {

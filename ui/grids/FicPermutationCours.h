@@ -91,6 +91,10 @@ struct TMarque {
   WinLegendeDiagnostic::TImage Image = WinLegendeDiagnostic::TImage::Aucune;
   bool operator==(const TMarque&) const = default;
 };
+// The padlock drawn at the right of a resource's name: red when a course
+// locked by hand is in its way there (reason 49), else green for a course
+// locked by the engine (48); none for a subject.
+WinLegendeDiagnostic::TImage VerrouDuNom(TRaisons raisons, bool matiere);
 std::vector<TMarque> Marques(TRaisons raisons, bool matiere, std::uint8_t semaine,
                              bool demiPension, bool sites);
 

@@ -353,7 +353,7 @@ TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
   FicPermutationCours::RemplirListe(
       l, x,
       {Ligne{}, Ligne{0, e.Dupont, RaisonSeule(12) | RaisonSeule(13)}, Ligne{0, long_, 0},
-       Ligne{2, e.c6A, 0}, Ligne{2, e.c5B, 0}, Ligne{4, e.s101, 0}});
+       Ligne{2, e.c6A, 0}, Ligne{2, e.c5B, 0}, Ligne{4, e.s101, RaisonSeule(49)}});
   f.Disposer();
   f.show();
   QApplication::processEvents();
@@ -372,6 +372,13 @@ TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
   // Nothing in the marks of a row without reasons.
   EXPECT_NE(image.pixelColor(x0 + 13, l->visualItemRect(l->topLevelItem(2)).top() + 2),
             fond(WinLegendeDiagnostic::TImage::Garantie));
+  // The room held by a course locked there: the red padlock at the right
+  // of its name.
+  const QRect salle = l->visualItemRect(l->topLevelItem(5));
+  const QImage cadenas =
+      FicLegendeDiagnostic::Image(WinLegendeDiagnostic::TImage::VerrouRouge).toImage();
+  EXPECT_EQ(image.pixelColor(l->header()->sectionSize(0) - 1 - 12 + 4, salle.top() + 3 + 7),
+            cadenas.pixelColor(4, 7));
   QFont gras(QStringLiteral("Arial"));
   gras.setPointSize(7);
   gras.setBold(true);
