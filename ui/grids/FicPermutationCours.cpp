@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "framework/ShortString.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -334,8 +335,7 @@ void RemplirListe(QTreeWidget* liste, std::uint32_t cours,
   TRaisons duCours = 0;
   for (const auto& l : lignes)
     if (l.Genre == TPlacementManuel::LigneDuCours) duCours |= l.Raisons;
-  const std::string matiere =
-      WinMatiere::Unite().Handle() ? WinMatiere::LibelleMatiere(c.Matiere) : std::string();
+  const std::string matiere = FicPermutationCours::LibelleMatiereCours(c);
   ligne(matiere, (duCours & (WinGrill::PlageRaisons(14, 19) | WinGrill::PlageRaisons(21, 28))) != 0 ? Rouge : 0,
         duCours, true);
   for (const auto& l : lignes) {
@@ -349,6 +349,20 @@ std::uint32_t CouleurRaisonsRessource(TRaisons r) { return WinLegendeDiagnostic:
 std::uint32_t CouleurRaisonsMatiere(TRaisons r) { return WinLegendeDiagnostic::CouleurRaisonsMatiere(r); }
 
 bool RessourceGenante(TRaisons r) { return (r & WinGrill::PlageRaisons(47, 49)) != 0; }
+
+std::string LibelleMatiereCours(const TCours& c) {
+  if (c.Matiere == 1) return Traduire("WinConstMatiereNonEncoreDesignee");
+  TMatiere m{};
+  if (c.Matiere == 0 || !WinMatiere::Unite().Handle() ||
+      !WinMatiere::Unite().CopierArticle(c.Matiere, &m))
+    return {};
+  const ShortString<9> debut(m.Code.str() + " - ");
+  std::string texte = ShortString<39>(debut.str() + m.Libelle.str()).str();
+  // The election modality of an option (5, the course's own, is not told).
+  static const char* const Suffixes[] = {"", " (S)", " (O)", " (F)", " (N)"};
+  if (c.ModaliteDElection < 5) texte += Suffixes[c.ModaliteDElection];
+  return texte;
+}
 
 WinLegendeDiagnostic::TImage VerrouDuNom(TRaisons r, bool matiere) {
   if (matiere) return WinLegendeDiagnostic::TImage::Aucune;

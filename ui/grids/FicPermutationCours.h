@@ -7,8 +7,10 @@
 // on the engine's model: the base is never touched until Permuter.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "model/courses/WinCours.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -91,6 +93,11 @@ struct TMarque {
   WinLegendeDiagnostic::TImage Image = WinLegendeDiagnostic::TImage::Aucune;
   bool operator==(const TMarque&) const = default;
 };
+// A course's subject as its row names it: the text of the subject not yet
+// chosen for the default subject, else its code and " - " (9 characters at
+// most) and its name, cut at 39 characters, then the course's election
+// modality: " (S)", " (O)", " (F)" or " (N)".
+std::string LibelleMatiereCours(const TCours& cours);
 // The padlock drawn at the right of a resource's name: red when a course
 // locked by hand is in its way there (reason 49), else green for a course
 // locked by the engine (48); none for a subject.

@@ -26,6 +26,7 @@
 #include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -379,6 +380,31 @@ TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
       FicLegendeDiagnostic::Image(WinLegendeDiagnostic::TImage::VerrouRouge).toImage();
   EXPECT_EQ(image.pixelColor(l->header()->sectionSize(0) - 1 - 12 + 4, salle.top() + 3 + 7),
             cadenas.pixelColor(4, 7));
+  // The subject: its code and name, then the course's election modality
+  // (the course's own, 5, not told).
+  TMatiere francais{};
+  ASSERT_TRUE(WinMatiere::Unite().CopierArticle(e.Francais, &francais));
+  const std::string sujet = francais.Code.str() + " - " + francais.Libelle.str();
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(x, &k));
+  struct CasMatiere {
+    std::uint32_t Matiere;
+    std::uint8_t Modalite;
+    std::string Texte;
+  };
+  const CasMatiere matieres[] = {
+      {e.Francais, 0, sujet},
+      {e.Francais, 2, sujet + " (O)"},
+      {e.Francais, 4, sujet + " (N)"},
+      {e.Francais, 5, sujet},
+      {1, 0, Traduction::Traduire("WinConstMatiereNonEncoreDesignee")},
+  };
+  for (const CasMatiere& m : matieres) {
+    k.Matiere = m.Matiere;
+    k.ModaliteDElection = m.Modalite;
+    EXPECT_EQ(FicPermutationCours::LibelleMatiereCours(k), m.Texte) << int{m.Modalite};
+  }
+  EXPECT_EQ(l->topLevelItem(0)->text(0), VersQString(sujet));
   QFont gras(QStringLiteral("Arial"));
   gras.setPointSize(7);
   gras.setBold(true);
