@@ -18,6 +18,7 @@
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinRessource.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
@@ -49,7 +50,7 @@ namespace P = FicPermutationCours;
 constexpr std::uint32_t Rouge = 0x0000FF;
 // The data an item holds for the painting of its marks.
 constexpr int RoleRaisons = Qt::UserRole, RoleMatiere = Qt::UserRole + 1,
-              RoleSemaine = Qt::UserRole + 2;
+              RoleSemaine = Qt::UserRole + 2, RoleOccurrences = Qt::UserRole + 3;
 // Margins of the client area, and between a title and its list.
 constexpr int Marge = 8, HauteurTitrePanneau = 20, HauteurBoutons = 35;
 
@@ -78,17 +79,27 @@ class TDessinMarques : public QStyledItemDelegate {
   void paint(QPainter* g, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     if (i.column() == 0) {
       // A resource held by a locked course there: its padlock at the
-      // right of its name, which gives the padlock its room.
+      // right of its name, which gives the padlock its room; a teacher or
+      // a room of several occurrences: their count before it.
       const WinLegendeDiagnostic::TImage verrou = P::VerrouDuNom(
           static_cast<TRaisons>(i.data(RoleRaisons).toULongLong()), i.data(RoleMatiere).toBool());
-      if (verrou == WinLegendeDiagnostic::TImage::Aucune) {
-        QStyledItemDelegate::paint(g, o, i);
-        return;
-      }
+      const int occurrences = i.data(RoleOccurrences).toInt();
       QStyleOptionViewItem texte(o);
-      texte.rect.setRight(o.rect.right() - 14);
+      int droite = o.rect.right();
+      if (verrou != WinLegendeDiagnostic::TImage::Aucune) {
+        g->drawPixmap(droite - 12, o.rect.top() + 3, FicLegendeDiagnostic::Image(verrou));
+        droite -= 14;
+      }
+      if (occurrences > 1) {
+        g->save();
+        g->setFont(o.font);
+        g->drawText(QRect(droite - 19, o.rect.top(), 20, o.rect.height()), Qt::AlignCenter,
+                    QString::number(occurrences));
+        g->restore();
+        droite -= 20;
+      }
+      texte.rect.setRight(droite);
       QStyledItemDelegate::paint(g, texte, i);
-      g->drawPixmap(o.rect.right() - 12, o.rect.top() + 3, FicLegendeDiagnostic::Image(verrou));
       return;
     }
     const auto raisons = static_cast<TRaisons>(i.data(RoleRaisons).toULongLong());
@@ -321,7 +332,7 @@ void RemplirListe(QTreeWidget* liste, std::uint32_t cours,
   TCours c{};
   if (cours == 0 || !Blocs::CopierCours(cours, c)) return;
   const auto ligne = [&](const std::string& nom, std::uint32_t couleurNom, TRaisons raisons,
-                         bool matiere) {
+                         bool matiere, std::int32_t occurrences) {
     auto* item = new QTreeWidgetItem(liste);
     item->setText(0, VersQString(nom.empty() ? Traduire("FicPermutationCoursAucun") : nom));
     item->setFont(0, PoliceListes());
@@ -331,17 +342,21 @@ void RemplirListe(QTreeWidget* liste, std::uint32_t cours,
       item->setData(colonne, RoleMatiere, matiere);
     }
     item->setData(1, RoleSemaine, static_cast<unsigned>(c.Periode));
+    item->setData(0, RoleOccurrences, occurrences);
   };
   TRaisons duCours = 0;
   for (const auto& l : lignes)
     if (l.Genre == TPlacementManuel::LigneDuCours) duCours |= l.Raisons;
   const std::string matiere = FicPermutationCours::LibelleMatiereCours(c);
   ligne(matiere, (duCours & (WinGrill::PlageRaisons(14, 19) | WinGrill::PlageRaisons(21, 28))) != 0 ? Rouge : 0,
-        duCours, true);
+        duCours, true, 1);
   for (const auto& l : lignes) {
     if (l.Genre == TPlacementManuel::LigneDuCours) continue;
     ligne(WinMulti::NomRessource(l.Genre, l.Ressource),
-          FicPermutationCours::RessourceGenante(l.Raisons) ? Rouge : 0, l.Raisons, false);
+          FicPermutationCours::RessourceGenante(l.Raisons) ? Rouge : 0, l.Raisons, false,
+          l.Genre == OctetDe(TGenreRessource::Professeur) || l.Genre == OctetDe(TGenreRessource::Salle)
+              ? WinRessource::NombreDOccurencesRessource(GenreDe(l.Genre), l.Ressource)
+              : 1);
   }
 }
 

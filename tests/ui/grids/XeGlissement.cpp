@@ -28,6 +28,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
@@ -348,6 +349,10 @@ TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
                                   {{L::Professeur, e.Dupont}, {L::Professeur, long_},
                                    {L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Salle, e.s101}},
                                   0);
+  // Room 101 stands for two rooms.
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.s101));
+  WinSalle::Unite().Tampon()->NombreDOccurences = 2;
+  Xi::Modifier(WinSalle::Unite().Handle());
   using Ligne = TPlacementManuel::TLigneRaisons;
   TFichePermutationCours f;
   QTreeWidget* l = f.MultiListesCoursAPermuter;
@@ -380,6 +385,18 @@ TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
       FicLegendeDiagnostic::Image(WinLegendeDiagnostic::TImage::VerrouRouge).toImage();
   EXPECT_EQ(image.pixelColor(l->header()->sectionSize(0) - 1 - 12 + 4, salle.top() + 3 + 7),
             cadenas.pixelColor(4, 7));
+  // Its count of occurrences, written just before the padlock.
+  const auto encre = [&](int gauche, int largeur, const QRect& r) {
+    int n = 0;
+    for (int px = gauche; px < gauche + largeur; ++px)
+      for (int py = r.top(); py <= r.bottom(); ++py)
+        if (image.pixelColor(px, py).lightness() < 128) ++n;
+    return n;
+  };
+  const int finNom = l->header()->sectionSize(0) - 1 - 14;
+  EXPECT_GT(encre(finNom - 19, 20, salle), 0) << "the count of a room of two";
+  EXPECT_EQ(encre(finNom - 19, 20, l->visualItemRect(l->topLevelItem(3))), 0)
+      << "a class has no count";
   // The subject: its code and name, then the course's election modality
   // (the course's own, 5, not told).
   TMatiere francais{};
