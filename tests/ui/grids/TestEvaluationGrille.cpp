@@ -683,6 +683,16 @@ TEST(EvaluationGrille, ASwapAsksWhenACourseIsLockedOrSplit) {
     EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
   }
   EXPECT_EQ(WG::CleConfirmationPermutation(false, false, false, false), "");
+  // The rooms' question, by which course fits the other's place only
+  // without its rooms.
+  const std::tuple<bool, bool, const char*> salles[] = {
+      {true, true, "CoursAPermuter"}, {true, false, "CoursOrigine"}, {false, true, "CoursCible"}};
+  for (const auto& [source, cible, suffixe] : salles) {
+    const std::string cle = WG::CleSuppressionSalles(source, cible);
+    EXPECT_EQ(cle, std::string("FicPermutationCoursConfirmerSuppressionSalles") + suffixe);
+    EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
+  }
+  EXPECT_EQ(WG::CleSuppressionSalles(false, false), "");
 }
 
 TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
