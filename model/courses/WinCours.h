@@ -679,6 +679,16 @@ void ReduireCoursFilsCoursCourant();
 // when asked) joins or leaves it, latest cut first; the pieces share the
 // course's identifier. Compaction is left suspended (once) for the caller.
 void ScinderCoursSelonRessources(const TListeNumeros& liste, bool avecSalles);
+// The current simple teaching course split on a week set (widened to the
+// whole periods of its calendar that it meets): a new course, not placed,
+// takes those of its weeks with its links over them (its rooms' left out
+// when asked, so that the new course has none), and becomes current; the
+// course loses them, and goes (taken out of the grid and deleted) when it
+// has no other week but holidays. Nothing (fait false) for a council course,
+// a parent or child course, or weeks that do not meet its potential weeks.
+// Compaction waits meanwhile.
+void DetacherSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSalles,
+                                  bool& fait);
 // The weeks where a resource of the current course joins or leaves it.
 TypeDomaineHebdomadaire SemainesDeCoupeCoursCourant(bool avecSalles);
 // The teaching courses sharing their identifier with another handed to the

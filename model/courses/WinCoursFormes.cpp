@@ -818,6 +818,52 @@ void ScinderCoursSelonRessources(const TListeNumeros& liste, bool avecSalles) {
   }
 }
 
+void DetacherSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSalles,
+                                  bool& fait) {
+  fait = false;
+  const std::uint32_t x = Unite().NumeroCourant();
+  if (x == 0) return;
+  const TCours k = F::Cours();
+  if (k.StatutCours != Enseignement || k.Parente != CoursSimple) return;
+  if ((k.DomainePotentiel * semaines).Vide()) return;
+  const TypeDomaineHebdomadaire s =
+      WinPeriode::PeriodesEntieres(k.DomainePotentiel * semaines, k.Calendrier) *
+      k.DomainePotentiel;
+  WinCompactageCours::SuspendreCompactage();
+  const std::uint32_t copie = WinAffDomaine::CopierCoursCourantSurSemaines(s);
+  if (copie != 0 && AllerAuCours(copie)) {
+    // The new course waits off the grid for the place its caller gives it.
+    if (EstPlace(F::Cours().Etat))
+      PlacerCoursCourant(NonPlace, F::Cours().EstExtrait, F::Annee, F::Cours().Periode,
+                     PlaceNonPlace());
+    if (sansSalles)
+      for (const std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(
+               copie, WinRelationCoursRessource::Salle))
+        if (WinRelationCoursRessource::Unite().AllerA(l))
+          WinRelationCoursRessource::SupprimerRelationCourante(false, true);
+    // The course keeps its other weeks; left with holidays alone, it goes,
+    // rather than stay a course of no week.
+    if (AllerAuCours(x)) {
+      const TypeDomaineHebdomadaire reste =
+          k.DomainePotentiel - s - WinPreference::InfosBaseCourante().SemainesFeriees;
+      if (!reste.Vide()) {
+        // A course's weeks outside the school year go with the split, as
+        // they do when it is split on the weeks it keeps.
+        WinAffDomaine::RestreindreCoursCourant(
+            s + (WinDomaine::AnneeComplete - WinDomaine::SemainesAnneeScolaire()));
+      } else if (WinCompactageCours::Services.RetirerCoursDeLaGrille) {
+        WinCompactageCours::Services.RetirerCoursDeLaGrille(x);
+      } else {
+        if (EstPlace(k.Etat))
+          PlacerCoursCourant(NonPlace, k.EstExtrait, F::Annee, k.Periode, PlaceNonPlace());
+        SupprimerCours(x, false);
+      }
+    }
+    fait = AllerAuCours(copie);
+  }
+  WinCompactageCours::ReprendreCompactage(false);
+}
+
 void CompacterCoursDIdentifiantPartage() {
   TListeNumeros liste;
   Traces::InitialiserListe(liste);

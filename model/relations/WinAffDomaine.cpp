@@ -157,8 +157,8 @@ void AjusterAlternanceRelation(const TSemaines& anciennes, std::uint32_t calendr
   if (alternance != l.Alternance) RCR::ModifierAlternanceRelationCourante(alternance);
 }
 
-// A copy of the current course X on the weeks W (nothing for a council
-// course): its number, 0 for none. The copy is current.
+}  // namespace
+
 std::uint32_t CopierCoursCourantSurSemaines(const TSemaines& w) {
   if (Courant().StatutCours != WinCours::Enseignement) return 0;
   const std::uint32_t x = WinCours::Unite().NumeroCourant();
@@ -208,7 +208,6 @@ std::uint32_t CopierCoursCourantSurSemaines(const TSemaines& w) {
   return copie;
 }
 
-// The current course loses the weeks R.
 void RestreindreCoursCourant(const TSemaines& r) {
   const std::uint32_t x = WinCours::Unite().NumeroCourant();
   const TSemaines potentiel = Courant().DomainePotentiel, place = Courant().DomaineCours;
@@ -242,6 +241,8 @@ void RestreindreCoursCourant(const TSemaines& r) {
       Services.RetirerViolationsSemaines)
     Services.RetirerViolationsSemaines(x, r, WinCours::PlaceCoursCourant());
 }
+
+namespace {
 
 // A course's potential weeks and its links' weeks are whole periods of its
 // calendar, as their checks ask: the weeks a part keeps are widened to the

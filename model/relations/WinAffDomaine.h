@@ -33,6 +33,13 @@ void ActualiserVisibiliteDesCoursPourPeriode(std::uint32_t periode);
 // The current record is a live teaching course whose potential weeks meet S
 // and keep a week outside S that is not a holiday week.
 bool EstCoursCourantScindable(const TypeDomaineHebdomadaire& s);
+// A copy of the current course on the weeks W (nothing for a council
+// course): its placement and its links within W, its availabilities, its
+// services and sessions; its number, 0 for none. The copy is current.
+std::uint32_t CopierCoursCourantSurSemaines(const TypeDomaineHebdomadaire& w);
+// The current course loses the weeks R (its placement, its potential weeks
+// and its links' weeks; a link left without a week goes).
+void RestreindreCoursCourant(const TypeDomaineHebdomadaire& r);
 // The current course (its complex course for a child or a parent) split on
 // S: it keeps S, a copy takes its other weeks of the school year. Each course
 // keeps S widened to the whole periods of its calendar that S meets, so that

@@ -266,6 +266,11 @@ TEST_F(GrillesDuProgramme, TwoCoursesAreSwappedFromTheGridsOfTheTimetableDisplay
         continue;
       candidats = WinGrill::ChercherPermutations(RCR::Professeur, p, c, g.Semaines());
       bool visibles = !candidats.empty();
+      // A swap in which both courses keep their rooms: the one that loses
+      // them is told elsewhere.
+      TRaisons ici = 0, laBas = 0;
+      visibles = visibles && WinGrill::RaisonsPermutationCours(candidats.front(), ici, laBas) &&
+                 ((ici | laBas) & RaisonSeule(50)) == 0;
       for (const std::uint32_t z : candidats)
         visibles = visibles && FormeDuCours(*zoom->Grilles[1]->Grille(), z) != nullptr;
       if (visibles) {

@@ -181,6 +181,73 @@ TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTh
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// A course's weeks detached into a new course off the grid: the new course
+// takes those weeks (whole periods) with its links over them, its rooms'
+// left out when asked; the course keeps its other weeks at its place, and
+// goes when it keeps none. Weeks the course does not have detach nothing.
+TEST_F(ScissionCompactage, DetachedWeeksGoToANewCourseOffTheGridWithoutItsRoomsWhenAsked) {
+  using Liens = std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines>;
+  struct Cas {
+    const char* nom;
+    TSemaines potentiel, demandees;
+    bool sansSalles, fait, resteCours;
+    TSemaines copiees;
+    Liens liensCopies;
+  };
+  const TSemaines annee = annee_;
+  const std::uint32_t classe = e_.c6A, salle = s1_;
+  const auto lien = [](std::uint8_t genre, std::uint32_t ressource) {
+    return std::pair<std::uint8_t, std::uint32_t>{genre, ressource};
+  };
+  const std::vector<Cas> cas = {
+      {"a period, without its rooms", Semaines(1, 52), Semaines(33, 35), true, true, true,
+       Semaines(31, 40), {{lien(L::Classe, classe), Semaines(31, 40)}}},
+      {"a period, with its rooms", Semaines(1, 52), Semaines(31, 40), false, true, true,
+       Semaines(31, 40),
+       {{lien(L::Classe, classe), Semaines(31, 40)}, {lien(L::Salle, salle), Semaines(31, 40)}}},
+      {"every week, without its rooms", Semaines(1, 52), Semaines(1, 52), true, true, false,
+       Semaines(1, 52), {{lien(L::Classe, classe), Semaines(1, 52)}}},
+      {"weeks it does not have", Semaines(1, 10), Semaines(31, 40), true, false, true, {}, {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const std::uint32_t c = CoursPlace(k.potentiel, k.potentiel * annee);
+    Lier(c, classe, L::Classe, k.potentiel);
+    if (k.potentiel.Contient(30)) Lier(c, salle, L::Salle, Semaines(30, 40));
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    const Etat avant = EtatDe(c);
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    bool fait = !k.fait;
+    WinCours::DetacherSemainesCoursCourant(k.demandees, k.sansSalles, fait);
+    EXPECT_EQ(CC::NiveauSuspension, 0);
+    EXPECT_EQ(fait, k.fait);
+    const std::uint32_t copie = WinCours::Unite().NumeroCourant();
+    if (!k.fait) {
+      EXPECT_EQ(copie, c);
+      EXPECT_EQ(EtatDe(c), avant);
+      EXPECT_EQ(Copies(c).size(), 1u);
+    } else {
+      ASSERT_NE(copie, c);
+      EXPECT_EQ(EtatDe(copie), (Etat{k.copiees, {}, WinCours::NonPlace, WinCours::PlaceNonPlace(),
+                                     WinFrequence::SemaineAB, 2, k.liensCopies}));
+      EXPECT_EQ(WinCours::ExisteCours(c), k.resteCours);
+      if (k.resteCours) {
+        // Its other weeks where they were, its room over them.
+        const TSemaines reste = annee - k.copiees;
+        EXPECT_EQ(EtatDe(c), (Etat{reste, reste, WinCours::Pose, 10, WinFrequence::SemaineAB, 2,
+                                   {{lien(L::Classe, classe), reste},
+                                    {lien(L::Salle, salle), Semaines(30, 40) * reste}}}));
+      }
+    }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    for (const std::uint32_t n : {c, copie}) {
+      if (WinCours::ExisteCours(n)) {
+        ASSERT_TRUE(WinCours::SupprimerCours(n, false));
+      }
+    }
+  }
+}
+
 // Asked for weeks that cut a period of its calendar, a split keeps whole
 // periods on both sides, as the checks of courses and links ask: the course
 // keeps the periods the weeks meet, its copy the others, and a link over part

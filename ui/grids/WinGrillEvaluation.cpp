@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -18,6 +19,7 @@
 #include "ui/grids/Blocs.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinGrillPermutations.h"
 
 namespace zem::WinGrill {
 
@@ -136,6 +138,12 @@ const Traduction::TTexte TextesEvaluation[] = {
      "Les deux cours seront fractionnés. Confirmez-vous la permutation ?"},
     {"FicPermutationCoursConfirmerPermutationCoursPermuteFractionne",
      "Le cours à permuter sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerSuppressionSallesCoursAPermuter",
+     "Les deux cours ne peuvent prendre la place de l'autre que sans leurs salles. Confirmez-vous la suppression de leurs salles ?"},
+    {"FicPermutationCoursConfirmerSuppressionSallesCoursOrigine",
+     "Le cours à permuter ne peut prendre la place de l'autre que sans ses salles. Confirmez-vous la suppression de ses salles ?"},
+    {"FicPermutationCoursConfirmerSuppressionSallesCoursCible",
+     "Le cours permutable ne peut prendre la place de l'autre que sans ses salles. Confirmez-vous la suppression de ses salles ?"},
     {"FicPermutationCoursConfirmerPermutationCoursPermutableFractionne",
      "Le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
 };
@@ -757,38 +765,159 @@ std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerroui
   return cle ? std::string("FicPermutationCoursConfirmerPermutation") + cle : std::string();
 }
 
-bool PermuterCours(std::uint32_t a, std::uint32_t b) {
-  TPlacementManuel p;
-  if (!p.Permuter(a, b, WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles))
-    return Refuser("WinGrillPermutationImpossible");
-  std::vector<std::uint32_t> sauf = Blocs::CoursFils(a);
-  for (const std::uint32_t f : Blocs::CoursFils(b)) sauf.push_back(f);
-  sauf.push_back(a);
-  sauf.push_back(b);
-  const std::vector<std::uint32_t> autres = p.CoursChanges(sauf);
+std::string CleSuppressionSalles(bool sourceSansSalles, bool cibleSansSalles) {
+  if (sourceSansSalles && cibleSansSalles)
+    return "FicPermutationCoursConfirmerSuppressionSallesCoursAPermuter";
+  if (sourceSansSalles) return "FicPermutationCoursConfirmerSuppressionSallesCoursOrigine";
+  if (cibleSansSalles) return "FicPermutationCoursConfirmerSuppressionSallesCoursCible";
+  return {};
+}
+
+namespace {
+
+constexpr int RaisonSansSesSalles = 50;
+
+// A course made ready to swap over its weeks: split on them first when it
+// has others (those stay where they are), then, when it fits the other
+// place only without its rooms, a copy of it there without them stands in
+// for it at its place. The course that swaps (the copy, or the course).
+std::uint32_t PreparerPourPermutation(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                      bool scinder, bool sansSalles) {
+  if (!C::AllerAuCours(cours)) return 0;
+  if (scinder) {
+    WinAffDomaine::ScinderCoursCourant(semaines);
+    if (!C::AllerAuCours(cours)) return 0;
+  }
+  if (!sansSalles) return cours;
+  const TCours k = *C::Unite().Tampon();
+  bool fait = false;
+  C::DetacherSemainesCoursCourant(semaines, true, fait);
+  if (!fait) return 0;
+  const std::uint32_t copie = C::Unite().NumeroCourant();
+  C::PlacerCoursCourant(k.Etat, k.EstExtrait, k.DomaineCours, k.Periode, k.Place);
+  return copie;
+}
+
+}  // namespace
+
+bool PermuterCours(std::uint32_t a, std::uint32_t b, std::uint32_t* nouveauA,
+                   std::uint32_t* nouveauB) {
+  if (nouveauA) *nouveauA = a;
+  if (nouveauB) *nouveauB = b;
   TCours ca{}, cb{};
-  if (!Blocs::CopierCours(a, ca) || !Blocs::CopierCours(b, cb)) return false;
-  // The courses are swapped over their own weeks: neither is split.
-  const std::string cle =
-      CleConfirmationPermutation(ca.Etat == C::Impose, cb.Etat == C::Impose, false, false);
+  if (a == b || !Blocs::CopierCours(a, ca) || !Blocs::CopierCours(b, cb) ||
+      !C::EstPlace(ca.Etat) || !C::EstPlace(cb.Etat))
+    return Refuser("WinGrillPermutationImpossible");
+  // The source swaps over its open weeks, the target over the weeks of its
+  // periods these meet: either is split when it has other weeks.
+  TypeDomaineHebdomadaire w1, w2;
+  bool f1 = false, f2 = false;
+  {
+    TGardePosition garde(C::Unite());
+    if (C::AllerAuCours(a)) {
+      w1 = C::SemainesOuvertesCoursCourant();
+      f1 = WinAffDomaine::EstCoursCourantScindable(w1);
+    }
+    if (C::AllerAuCours(b)) {
+      w2 = C::SemainesPeriodesCoursCourant(w1, false, true);
+      f2 = WinAffDomaine::EstCoursCourantScindable(w2);
+    }
+  }
+  const std::string cle = CleConfirmationPermutation(ca.Etat == C::Impose, cb.Etat == C::Impose, f1, f2);
   if (!cle.empty() && Demander({}, cle, true) != mrYes) return false;
-  if (!autres.empty() &&
-      Demander(TitreDepositionnes("WinGrillCoursAutresCoursVontEtredepositionnes", autres.size()),
-               "WinGrillConfirmezPermutation", true) != mrYes)
-    return false;
-  // Every course the exchange moves, off the grids before and back after.
-  std::vector<std::uint32_t> changes = p.CoursChanges();
+  // The search for the source's swaps tells whether the target is still one
+  // of them, and which side fits only without its rooms.
+  TRaisons ici = 0, laBas = 0;
+  if (SourceCandidatsPermutation() == a && !RaisonsPermutationCours(b, ici, laBas)) return false;
+  const bool sansSallesA = (ici & RaisonSeule(RaisonSansSesSalles)) != 0;
+  const bool sansSallesB = (laBas & RaisonSeule(RaisonSansSesSalles)) != 0;
+  const std::string salles = CleSuppressionSalles(sansSallesA, sansSallesB);
+  if (!salles.empty() && Demander({}, salles, true) != mrYes) return false;
+
   CacherBlocsCourants();
-  ActualiserListeCoursDansGrilles(changes, false);
-  bool ecrit = false;
+  std::vector<std::uint32_t> avant{a, b};
+  ActualiserListeCoursDansGrilles(avant, false);
+  // The splits and copies, the exchange and its writing make one change:
+  // whatever refuses takes it all back.
+  Xi::TJournal journal;
+  std::vector<std::uint32_t> changes;
+  bool fait = false;
+  // The grids told of every course concerned: those that are gone taken
+  // off, the others shown as they now stand.
+  const auto actualiser = [](std::vector<std::uint32_t> cours) {
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    for (const std::uint32_t c : cours) ActualiserCoursDansGrilles(c, C::ExisteCours(c));
+  };
+  // The pieces a split or a loss of rooms made share their course's
+  // identifier.
+  const auto pieces = [&] {
+    std::vector<std::uint32_t> r;
+    TGardePosition garde(C::Unite());
+    C::Unite().Parcourir(0, [&] {
+      const std::uint32_t id = C::Unite().Tampon()->IdentifiantCours;
+      if (id != 0 && (id == ca.IdentifiantCours || id == cb.IdentifiantCours))
+        r.push_back(C::Unite().NumeroCourant());
+      return false;
+    });
+    return r;
+  };
+  const auto remettre = [&] {
+    std::vector<std::uint32_t> cours = pieces();
+    journal.Annuler();
+    cours.insert(cours.end(), changes.begin(), changes.end());
+    cours.insert(cours.end(), avant.begin(), avant.end());
+    actualiser(std::move(cours));
+  };
   try {
-    ecrit = p.Ecrire();
+    const std::uint32_t x = PreparerPourPermutation(a, w1, f1, sansSallesA);
+    const std::uint32_t y = x == 0 ? 0 : PreparerPourPermutation(b, w2, f2, sansSallesB);
+    if (x == 0 || y == 0) {
+      remettre();
+      return Refuser("WinGrillPermutationImpossible");
+    }
+    // The engine reads the base as the splits left it.
+    TPlacementManuel p;
+    if (!p.Permuter(x, y, WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles)) {
+      remettre();
+      return Refuser("WinGrillPermutationImpossible");
+    }
+    std::vector<std::uint32_t> sauf = Blocs::CoursFils(x);
+    for (const std::uint32_t f : Blocs::CoursFils(y)) sauf.push_back(f);
+    sauf.push_back(x);
+    sauf.push_back(y);
+    const std::vector<std::uint32_t> autres = p.CoursChanges(sauf);
+    if (!autres.empty() &&
+        Demander(TitreDepositionnes("WinGrillCoursAutresCoursVontEtredepositionnes", autres.size()),
+                 "WinGrillConfirmezPermutation", true) != mrYes) {
+      remettre();
+      return false;
+    }
+    // Every course the exchange moves, off the grids before and back after.
+    changes = p.CoursChanges();
+    ActualiserListeCoursDansGrilles(changes, false);
+    if (!p.Ecrire()) {
+      remettre();
+      return Refuser("WinGrillPermutationImpossible");
+    }
+    // The decisions of the courses' teachers checked against their new
+    // places, over the weeks each swapped.
+    if (WinAbsence::Services.ActualiserAbsencesDuCours)
+      for (const auto& [c, w] : {std::pair{x, w1}, std::pair{y, w2}})
+        if (C::AllerAuCours(c))
+          WinAbsence::Services.ActualiserAbsencesDuCours(w * C::Unite().Tampon()->DomaineCours);
+    if (nouveauA) *nouveauA = x;
+    if (nouveauB) *nouveauB = y;
+    for (const std::uint32_t c : pieces()) changes.push_back(c);
+    fait = true;
   } catch (...) {
-    ActualiserListeCoursDansGrilles(changes, true);
+    remettre();
     throw;
   }
-  ActualiserListeCoursDansGrilles(changes, true);
-  if (!ecrit) return Refuser("WinGrillPermutationImpossible");
+  if (fait) {
+    changes.insert(changes.end(), avant.begin(), avant.end());
+    actualiser(std::move(changes));
+  }
   OublierEvaluation();
   return true;
 }

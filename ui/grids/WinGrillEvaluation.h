@@ -211,10 +211,23 @@ bool PermutationPossible(std::uint32_t a, std::uint32_t b, std::vector<std::uint
 // when none is asked.
 std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee,
                                        bool sourceFractionnee, bool cibleFractionnee);
-// The exchange, asked first when a course is locked or split, and when it
-// moves other courses off ("WinGrillConfirmezPermutation", naming their
-// count); true when made. Refused with a message when it cannot be made.
-bool PermuterCours(std::uint32_t a, std::uint32_t b);
+// The question asked before an exchange in which the course to swap
+// (source) or the other one (target) fits the other's place only without
+// its rooms; empty when neither does.
+std::string CleSuppressionSalles(bool sourceSansSalles, bool cibleSansSalles);
+// The exchange of the course to swap (a) and the other (b), each over its
+// weeks (a over its open weeks, b over the weeks of its periods these
+// meet): asked first when a course is locked or would be split; when the
+// search for a's swaps was made, nothing unless b is still among them, and
+// asked when either fits the other's place only without its rooms; asked
+// when it moves other courses off ("WinGrillConfirmezPermutation", naming
+// their count). A course with other weeks is split on those it swaps over
+// (the others stay); one that loses its rooms is replaced by a new course
+// without them, the former going once it keeps no week. True when made,
+// the courses that swapped given (the new ones where they replaced a or
+// b); refused with a message when it cannot be made, everything as it was.
+bool PermuterCours(std::uint32_t a, std::uint32_t b, std::uint32_t* nouveauA = nullptr,
+                   std::uint32_t* nouveauB = nullptr);
 
 // What these commands ask of the parts not built yet (absent: nothing; see
 // docs/placeholders.md).

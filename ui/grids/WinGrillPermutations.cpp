@@ -21,6 +21,21 @@ std::vector<std::uint32_t>& Candidats() {
   return candidats;
 }
 
+// The course the candidates were searched for (0: none, or a search for a
+// place), and each candidate's two reason sets, in the candidates' order.
+struct TRaisonsCandidat {
+  std::uint32_t Cours;
+  TRaisons Ici, LaBas;
+};
+struct TRecherche {
+  std::uint32_t Source = 0;
+  std::vector<TRaisonsCandidat> Raisons;
+};
+TRecherche& Recherche() {
+  static TRecherche r;
+  return r;
+}
+
 }  // namespace
 
 const std::vector<std::uint32_t>& CandidatsPermutation() { return Candidats(); }
@@ -30,13 +45,31 @@ bool EstCandidatPermutation(std::uint32_t cours) {
   return cours != 0 && std::binary_search(c.begin(), c.end(), cours);
 }
 
-void OublierCandidatsPermutation() { Candidats().clear(); }
+void OublierCandidatsPermutation() {
+  Candidats().clear();
+  Recherche() = {};
+}
+
+std::uint32_t SourceCandidatsPermutation() { return Recherche().Source; }
+
+bool RaisonsPermutationCours(std::uint32_t cours, TRaisons& ici, TRaisons& laBas) {
+  ici = laBas = 0;
+  const std::vector<TRaisonsCandidat>& r = Recherche().Raisons;
+  const auto i = std::lower_bound(
+      r.begin(), r.end(), cours,
+      [](const TRaisonsCandidat& c, std::uint32_t n) { return c.Cours < n; });
+  if (i == r.end() || i->Cours != cours) return false;
+  ici = i->Ici;
+  laBas = i->LaBas;
+  return true;
+}
 
 std::vector<std::uint32_t> ChercherPermutations(std::uint8_t genre, std::uint32_t ressource,
                                                 std::uint32_t cours,
                                                 const TypeDomaineHebdomadaire& semaines) {
   std::vector<std::uint32_t>& trouves = Candidats();
   trouves.clear();
+  Recherche() = {};
   TCours c{};
   if (cours == 0 || ressource == 0 || !WinCours::Unite().CopierArticle(cours, &c) ||
       !WinCours::EstPlace(c.Etat))
@@ -47,9 +80,15 @@ std::vector<std::uint32_t> ChercherPermutations(std::uint8_t genre, std::uint32_
     const TStockPermutation& stock =
         moteur.AnalyserPermutations(genre, ressource, cours, Hebdo::DepuisDomaine(semaines));
     for (const TPermutationPossible& p : stock.Enregistrements())
-      if (!p.Bloque) trouves.push_back(p.Cours);
+      if (!p.Bloque) {
+        trouves.push_back(p.Cours);
+        Recherche().Raisons.push_back({p.Cours, p.RaisonsIci, p.RaisonsLaBas});
+      }
   }
+  Recherche().Source = cours;
   std::sort(trouves.begin(), trouves.end());
+  std::sort(Recherche().Raisons.begin(), Recherche().Raisons.end(),
+            [](const TRaisonsCandidat& a, const TRaisonsCandidat& b) { return a.Cours < b.Cours; });
   return trouves;
 }
 

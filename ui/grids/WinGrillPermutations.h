@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/Ensemble.h"
+#include "solver/modele/Semaines.h"
 
 namespace zem {
 
@@ -24,6 +25,14 @@ namespace WinGrill {
 const std::vector<std::uint32_t>& CandidatsPermutation();
 bool EstCandidatPermutation(std::uint32_t cours);
 void OublierCandidatsPermutation();
+// The course the last search was made for (0: none, or a search for a
+// place).
+std::uint32_t SourceCandidatsPermutation();
+// Whether the course is one of the candidates of the last search for a
+// course, with what would hinder each side: the source at the course's
+// place (ici), the course at the source's (laBas). Reason 50 on a side:
+// that course fits there only without its rooms.
+bool RaisonsPermutationCours(std::uint32_t cours, TRaisons& ici, TRaisons& laBas);
 
 // The search for a course at its place, over the weeks, among the courses
 // of the resource of a genre (0 teacher, 1 group, 2 class, 3 part, 4 room):

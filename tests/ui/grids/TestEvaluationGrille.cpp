@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -32,6 +33,10 @@
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPermutations.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 
 namespace zem::tests {
 namespace {
@@ -678,6 +683,16 @@ TEST(EvaluationGrille, ASwapAsksWhenACourseIsLockedOrSplit) {
     EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
   }
   EXPECT_EQ(WG::CleConfirmationPermutation(false, false, false, false), "");
+  // The rooms' question, by which course fits the other's place only
+  // without its rooms.
+  const std::tuple<bool, bool, const char*> salles[] = {
+      {true, true, "CoursAPermuter"}, {true, false, "CoursOrigine"}, {false, true, "CoursCible"}};
+  for (const auto& [source, cible, suffixe] : salles) {
+    const std::string cle = WG::CleSuppressionSalles(source, cible);
+    EXPECT_EQ(cle, std::string("FicPermutationCoursConfirmerSuppressionSalles") + suffixe);
+    EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
+  }
+  EXPECT_EQ(WG::CleSuppressionSalles(false, false), "");
 }
 
 TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
@@ -730,6 +745,147 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
               Traduction::Traduire("WinGrillPermutationImpossible"));
     EXPECT_EQ(TousLesCours(), ensuite);
   }
+}
+
+// The courses of a base as numbers, and those of one set that another lacks.
+std::vector<std::uint32_t> NumerosDesCours() {
+  std::vector<std::uint32_t> r;
+  C::Unite().Parcourir(0, [&] {
+    r.push_back(C::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(r.begin(), r.end());
+  return r;
+}
+std::vector<std::uint32_t> Nouveaux(const std::vector<std::uint32_t>& avant) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t c : NumerosDesCours())
+    if (!std::binary_search(avant.begin(), avant.end(), c)) r.push_back(c);
+  return r;
+}
+
+// Two courses of 6A searched from X over the class: Y (Martin, room 102) can
+// take X's place only without its room, which W (Bernard, 5B) holds there.
+// The exchange asks whether Y's rooms go; No leaves the base as it was; Yes
+// puts a new course of Martin and 6A without a room at X's place, the former
+// Y gone, and X at Y's place with its own room.
+TEST(EvaluationGrille, ATargetThatFitsOnlyWithoutItsRoomsIsAskedAndSwapsAsANewCourseWithout) {
+  EcoleGrilles e;
+  const std::uint32_t x = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}, {L::Salle, e.s101}}, 0);
+  const std::uint32_t y = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Martin}, {L::Classe, e.c6A}, {L::Salle, e.s102}}, 4);
+  const std::uint32_t w = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Bernard}, {L::Classe, e.c5B}, {L::Salle, e.s102}}, 0);
+  constexpr std::uint8_t Classe = 2;
+  ASSERT_EQ(WG::ChercherPermutations(Classe, e.c6A, x, AnneeEntiere), std::vector<std::uint32_t>{y});
+  TRaisons ici = 0, laBas = 0;
+  ASSERT_TRUE(WG::RaisonsPermutationCours(y, ici, laBas));
+  EXPECT_EQ(ici & RaisonSeule(50), 0u) << "X keeps its room at Y's place";
+  ASSERT_NE(laBas & RaisonSeule(50), 0u) << "Y fits X's place only without its room";
+  const auto avant = TousLesCours();
+  const auto numeros = NumerosDesCours();
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    CompteurModifications modifications;
+    EXPECT_FALSE(WG::PermuterCours(x, y));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("FicPermutationCoursConfirmerSuppressionSallesCoursCible"));
+    EXPECT_EQ(TousLesCours(), avant);
+    EXPECT_EQ(modifications.Nombre, 0);
+  }
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  std::uint32_t source = 0, cible = 0;
+  ASSERT_TRUE(WG::PermuterCours(x, y, &source, &cible));
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u) << "no course moved off";
+  EXPECT_EQ(source, x);
+  EXPECT_EQ(Nouveaux(numeros), std::vector<std::uint32_t>{cible});
+  EXPECT_FALSE(C::ExisteCours(y)) << "the course the new one was split from is gone";
+  EXPECT_EQ(Lire(x).Place, 4);
+  EXPECT_EQ(L::RelationsDuCours(x, L::Salle).size(), 1u);
+  const TCours k = Lire(cible);
+  EXPECT_EQ(k.Place, 0);
+  EXPECT_TRUE(C::EstPlace(k.Etat));
+  EXPECT_EQ(k.Matiere, e.Maths);
+  EXPECT_EQ(L::RelationsDuCours(cible, L::Salle), std::vector<std::uint32_t>{});
+  EXPECT_EQ(L::RelationsDuCours(cible, L::Professeur).size(), 1u);
+  EXPECT_EQ(L::RelationsDuCours(cible, L::Classe).size(), 1u);
+  EXPECT_EQ(Lire(w).Place, 0) << "the room's course stays";
+  Ecole::TablesCorrectes();
+  WG::OublierCandidatsPermutation();
+}
+
+// A calendar of two semesters, the first closed: a course of the whole year
+// swaps over the second alone. The question says it will be split; No
+// leaves the base as it was; Yes splits it, the first semester staying at
+// its place as a course of its own, and the second swapping with Y, a
+// course of the second semester.
+TEST(EvaluationGrille, ASwapOverTheOpenWeeksOfACourseAsksAndSplitsIt) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(calendrier));
+  std::vector<TypeDomaineHebdomadaire> semestres;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&] {
+        semestres.push_back(WinPeriode::DomaineDeLaPeriode(WinPeriode::Unite().NumeroCourant()));
+        return false;
+      },
+      false, true);
+  ASSERT_EQ(semestres.size(), 2u);
+  if (semestres[1].Contient(1)) std::swap(semestres[0], semestres[1]);
+  const TypeDomaineHebdomadaire s1 = semestres[0], s2 = semestres[1];
+  const std::uint32_t x = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}}, 0);
+  const std::uint32_t y = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c6A}}, 4);
+  for (const std::uint32_t c : {x, y}) ASSERT_TRUE(C::ModifierCalendrierCours(c, calendrier));
+  ASSERT_TRUE(C::AllerAuCours(y));
+  ASSERT_TRUE(C::ModifierDomainePotentielCoursCourant(s2));
+  ASSERT_TRUE(C::AllerAuCours(y));
+  C::PlacerCoursCourant(C::Pose, false, s2, AB, 4);
+  for (const std::uint32_t n : L::RelationsDuCours(y)) {
+    ASSERT_TRUE(L::Unite().AllerA(n));
+    L::ModifierDomaineRelationCourante(s2);
+  }
+  // The first semester closed.
+  const auto ouvertes = WinDomaine::DomainesCourants;
+  const auto cloturees = WinDomaine::SemainesCloturees;
+  WinDomaine::DomainesCourants[1] = s2;
+  WinDomaine::SemainesCloturees[1] = s1;
+  ASSERT_EQ(C::SemainesOuvertesCours(x), Lire(x).DomainePotentiel * s2);
+  const auto avant = TousLesCours();
+  const auto numeros = NumerosDesCours();
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(WG::PermuterCours(x, y));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("FicPermutationCoursConfirmerPermutationCoursPermuteFractionne"));
+    EXPECT_EQ(TousLesCours(), avant);
+  }
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    EXPECT_TRUE(WG::PermuterCours(x, y));
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+    const std::vector<std::uint32_t> nouveaux = Nouveaux(numeros);
+    ASSERT_EQ(nouveaux.size(), 1u) << "the first semester's part";
+    const TCours premier = Lire(nouveaux[0]);
+    EXPECT_EQ(premier.Place, 0);
+    EXPECT_EQ(premier.DomainePotentiel * s2, TypeDomaineHebdomadaire{});
+    EXPECT_NE(premier.DomaineCours * s1, TypeDomaineHebdomadaire{});
+    const TCours second = Lire(x);
+    EXPECT_EQ(second.Place, 4);
+    EXPECT_EQ(second.DomainePotentiel * s1, TypeDomaineHebdomadaire{});
+    EXPECT_EQ(Lire(y).Place, 0);
+    Ecole::TablesCorrectes();
+  }
+  WinDomaine::DomainesCourants = ouvertes;
+  WinDomaine::SemainesCloturees = cloturees;
 }
 
 // An exchange that would put either course, over any of its places, on a

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -24,11 +26,14 @@
 #include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicLegendeDiagnostic.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
@@ -288,6 +293,144 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
   EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
   QApplication::processEvents();
+}
+
+// The marks of a row of the swap window: the squares of the reasons'
+// colour over the halves of the fortnight the course is given in (both for
+// a subject), then the course sheet's letter pictures, each at its place,
+// those of the half-board and of the sites only where the base manages them.
+TEST(PermutationCours, EachRowsMarksPutTheSquaresAndTheLetterPicturesOfItsReasons) {
+  using Img = WinLegendeDiagnostic::TImage;
+  using M = FicPermutationCours::TMarque;
+  const std::uint32_t rouge = WinLegendeDiagnostic::CouleurRaisonsRessource(RaisonSeule(44));
+  const auto lettre = [](int gauche, Img image) { return M{gauche, 9, 0, image}; };
+  struct Cas {
+    const char* Nom;
+    TRaisons Raisons;
+    bool Matiere;
+    std::uint8_t Semaine;
+    bool DemiPension, Sites;
+    std::vector<M> Attendues;
+  };
+  const Cas cas[] = {
+      {"guaranteed places and day", RaisonSeule(12) | RaisonSeule(13), false, AB, false, true,
+       {lettre(13, Img::Garantie), lettre(21, Img::Journee)}},
+      {"a resource's maximum, a subject rule", RaisonSeule(5) | RaisonSeule(22), false, AB, false,
+       true, {lettre(29, Img::MHRessource), lettre(45, Img::MHMatiere)}},
+      {"succession under incompatibility", RaisonSeule(14) | RaisonSeule(16), false, AB, false,
+       true, {lettre(37, Img::Succession), lettre(37, Img::Incompatibilite)}},
+      {"busy, week A", RaisonSeule(44), false, A, false, true, {M{2, 5, rouge, Img::Aucune}}},
+      {"busy, week B", RaisonSeule(44), false, B, false, true, {M{7, 5, rouge, Img::Aucune}}},
+      {"busy, both weeks", RaisonSeule(44), false, AB, false, true,
+       {M{2, 5, rouge, Img::Aucune}, M{7, 5, rouge, Img::Aucune}}},
+      {"weights after the half-board", RaisonSeule(40) | RaisonSeule(33), false, AB, true, true,
+       {lettre(53, Img::DemiPension), lettre(61, Img::Poids)}},
+      {"weights without half-board", RaisonSeule(40) | RaisonSeule(33), false, AB, false, true,
+       {lettre(53, Img::Poids)}},
+      {"sites managed", RaisonSeule(38), false, AB, true, true, {lettre(69, Img::Site)}},
+      {"sites not managed", RaisonSeule(38), false, AB, true, false, {}},
+      {"a subject: both squares, the break", RaisonSeule(42) | RaisonSeule(20), true, A, false,
+       true,
+       {M{2, 5, rouge, Img::Aucune}, M{7, 5, rouge, Img::Aucune}, lettre(13, Img::Recreation)}},
+      {"a subject shows no resource letter", RaisonSeule(12), true, AB, false, true, {}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicPermutationCours::Marques(c.Raisons, c.Matiere, c.Semaine, c.DemiPension, c.Sites),
+              c.Attendues)
+        << c.Nom;
+}
+
+// The lists of the swap window draw those letter pictures in their rows,
+// and are as wide as their longest name and as high as their rows.
+TEST(PermutationCours, TheListsDrawTheLetterPicturesAndFitTheirContents) {
+  EcoleGrilles e;
+  const std::uint32_t long_ = EcoleGrilles::Professeur("Desmarets-Montaigu de Lavalette");
+  const std::uint32_t x = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, long_},
+                                   {L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Salle, e.s101}},
+                                  0);
+  // Room 101 stands for two rooms.
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.s101));
+  WinSalle::Unite().Tampon()->NombreDOccurences = 2;
+  Xi::Modifier(WinSalle::Unite().Handle());
+  using Ligne = TPlacementManuel::TLigneRaisons;
+  TFichePermutationCours f;
+  QTreeWidget* l = f.MultiListesCoursAPermuter;
+  FicPermutationCours::RemplirListe(
+      l, x,
+      {Ligne{}, Ligne{0, e.Dupont, RaisonSeule(12) | RaisonSeule(13)}, Ligne{0, long_, 0},
+       Ligne{2, e.c6A, 0}, Ligne{2, e.c5B, 0}, Ligne{4, e.s101, RaisonSeule(49)}});
+  f.Disposer();
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(l->topLevelItemCount(), 6);
+  const QImage image = l->viewport()->grab().toImage();
+  const QRect rangee = l->visualItemRect(l->topLevelItem(1));
+  const int x0 = l->header()->sectionPosition(1);
+  const auto fond = [](WinLegendeDiagnostic::TImage i) {
+    return FicLegendeDiagnostic::Image(i).toImage().pixelColor(0, 0);
+  };
+  // The first column of each picture, a pixel below the row's top.
+  const auto pixel = [&](int gauche) { return image.pixelColor(x0 + gauche, rangee.top() + 2); };
+  EXPECT_EQ(pixel(13), fond(WinLegendeDiagnostic::TImage::Garantie));
+  EXPECT_EQ(pixel(21), fond(WinLegendeDiagnostic::TImage::Journee));
+  EXPECT_NE(pixel(29), fond(WinLegendeDiagnostic::TImage::MHRessource));
+  // Nothing in the marks of a row without reasons.
+  EXPECT_NE(image.pixelColor(x0 + 13, l->visualItemRect(l->topLevelItem(2)).top() + 2),
+            fond(WinLegendeDiagnostic::TImage::Garantie));
+  // The room held by a course locked there: the red padlock at the right
+  // of its name.
+  const QRect salle = l->visualItemRect(l->topLevelItem(5));
+  const QImage cadenas =
+      FicLegendeDiagnostic::Image(WinLegendeDiagnostic::TImage::VerrouRouge).toImage();
+  EXPECT_EQ(image.pixelColor(l->header()->sectionSize(0) - 1 - 12 + 4, salle.top() + 3 + 7),
+            cadenas.pixelColor(4, 7));
+  // Its count of occurrences, written just before the padlock.
+  const auto encre = [&](int gauche, int largeur, const QRect& r) {
+    int n = 0;
+    for (int px = gauche; px < gauche + largeur; ++px)
+      for (int py = r.top(); py <= r.bottom(); ++py)
+        if (image.pixelColor(px, py).lightness() < 128) ++n;
+    return n;
+  };
+  const int finNom = l->header()->sectionSize(0) - 1 - 14;
+  EXPECT_GT(encre(finNom - 19, 20, salle), 0) << "the count of a room of two";
+  EXPECT_EQ(encre(finNom - 19, 20, l->visualItemRect(l->topLevelItem(3))), 0)
+      << "a class has no count";
+  // The subject: its code and name, then the course's election modality
+  // (the course's own, 5, not told).
+  TMatiere francais{};
+  ASSERT_TRUE(WinMatiere::Unite().CopierArticle(e.Francais, &francais));
+  const std::string sujet = francais.Code.str() + " - " + francais.Libelle.str();
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(x, &k));
+  struct CasMatiere {
+    std::uint32_t Matiere;
+    std::uint8_t Modalite;
+    std::string Texte;
+  };
+  const CasMatiere matieres[] = {
+      {e.Francais, 0, sujet},
+      {e.Francais, 2, sujet + " (O)"},
+      {e.Francais, 4, sujet + " (N)"},
+      {e.Francais, 5, sujet},
+      {1, 0, Traduction::Traduire("WinConstMatiereNonEncoreDesignee")},
+  };
+  for (const CasMatiere& m : matieres) {
+    k.Matiere = m.Matiere;
+    k.ModaliteDElection = m.Modalite;
+    EXPECT_EQ(FicPermutationCours::LibelleMatiereCours(k), m.Texte) << int{m.Modalite};
+  }
+  EXPECT_EQ(l->topLevelItem(0)->text(0), VersQString(sujet));
+  QFont gras(QStringLiteral("Arial"));
+  gras.setPointSize(7);
+  gras.setBold(true);
+  EXPECT_GE(l->header()->sectionSize(0),
+            QFontMetrics(gras).horizontalAdvance(l->topLevelItem(2)->text(0)) + 12)
+      << "the longest name shown whole";
+  EXPECT_GE(l->width(), l->header()->sectionSize(0) + l->header()->sectionSize(1));
+  EXPECT_EQ(l->verticalScrollBar()->maximum(), 0) << "every row shown";
+  EXPECT_GE(f.Client()->height(), l->geometry().bottom() + 25) << "the buttons under the lists";
 }
 
 // A course that cannot take the other's place is no candidate: clicking it
