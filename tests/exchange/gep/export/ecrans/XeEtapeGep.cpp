@@ -8,7 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -44,6 +46,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "app/noyau/AffichagesDeTest.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReglagesTemporaires.h"
@@ -208,8 +211,20 @@ TEST_F(AssistantGEP, EachCheckStopsOnWhatGEPCannotTakeAndExtractsIt) {
          const std::vector<std::uint32_t> liste = f.CoursACorriger();
          ASSERT_FALSE(liste.empty());
          for (const std::uint32_t c : liste) EXPECT_TRUE(RC::RelationsDuCours(c, RC::Professeur).empty());
+         // The course list takes the extraction in, also when it is the
+         // display already shown, whose own refresh leaves its rows as they
+         // were.
+         Journal journal;
+         auto listeCours = std::make_shared<ListeDeTest>(journal, "cours");
+         TypeInfosListe& infos = WinAffichage::InfosListe(7);
+         const std::shared_ptr<IAffichageListe> avant = infos.Liste;
+         infos.Liste = listeCours;
          f.BtnSuivant->click();
+         infos.Liste = avant;
          EXPECT_EQ(f.ModalResult(), mrOk);
+         EXPECT_EQ(std::count_if(journal.Lignes.begin(), journal.Lignes.end(),
+                                 [](const std::string& l) { return l.rfind("cours.Actualiser", 0) == 0; }),
+                   1);
          for (const std::uint32_t c : liste) EXPECT_TRUE(Extrait(c)) << c;
          EXPECT_FALSE(Extrait(CoursDUnProfesseur()));
        }},
