@@ -46,7 +46,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
-#include "app/noyau/AffichagesDeTest.h"
+#include "app/noyau/WinAffichage.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReglagesTemporaires.h"
@@ -184,6 +184,33 @@ Vue AllerJusquA(TEtapeGep& f, int etapeMax = 13) {
 // The base made as the user makes it between runs, each case on the base
 // the cases before left; each run stops where the case's fault is, with the
 // extraction of what it found.
+// The course list of the main window, counting the times it is told to
+// take a change in.
+class ListeDesCours : public IAffichageListe {
+ public:
+  int Actualisations = 0;
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return nullptr; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t) override { ++Actualisations; }
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches, std::int32_t& selectionnes) override {
+    total = affiches = selectionnes = 0;
+  }
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+};
+
 TEST_F(AssistantGEP, EachCheckStopsOnWhatGEPCannotTakeAndExtractsIt) {
   const std::string s = GEPStruc::NomSourceGEP();
   std::uint32_t deuxProfs = 0, sansAlternance = 0, ancien = 0, inconnu = 0, alternance = 0;
@@ -214,17 +241,14 @@ TEST_F(AssistantGEP, EachCheckStopsOnWhatGEPCannotTakeAndExtractsIt) {
          // The course list takes the extraction in, also when it is the
          // display already shown, whose own refresh leaves its rows as they
          // were.
-         Journal journal;
-         auto listeCours = std::make_shared<ListeDeTest>(journal, "cours");
+         auto listeCours = std::make_shared<ListeDesCours>();
          TypeInfosListe& infos = WinAffichage::InfosListe(7);
          const std::shared_ptr<IAffichageListe> avant = infos.Liste;
          infos.Liste = listeCours;
          f.BtnSuivant->click();
          infos.Liste = avant;
          EXPECT_EQ(f.ModalResult(), mrOk);
-         EXPECT_EQ(std::count_if(journal.Lignes.begin(), journal.Lignes.end(),
-                                 [](const std::string& l) { return l.rfind("cours.Actualiser", 0) == 0; }),
-                   1);
+         EXPECT_EQ(listeCours->Actualisations, 1);
          for (const std::uint32_t c : liste) EXPECT_TRUE(Extrait(c)) << c;
          EXPECT_FALSE(Extrait(CoursDUnProfesseur()));
        }},
