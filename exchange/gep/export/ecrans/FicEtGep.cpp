@@ -46,6 +46,7 @@
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/ElementsAssistant.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
@@ -156,23 +157,8 @@ constexpr const char* PanneauxEtapes[18] = {"_0A", "_1A", "_2A", nullptr, "_2C",
 
 std::string Source() { return GEPStruc::NomSourceGEP(); }
 
-QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte = {}) {
-  auto* l = new QLabel(VersQString(texte), parent);
-  l->setObjectName(VersQString(nom));
-  l->setWordWrap(true);
-  if (parent->layout()) parent->layout()->addWidget(l);
-  return l;
-}
-
-TXebsSkinGauge* Jauge(QWidget* parent, const char* nom) {
-  auto* j = new TXebsSkinGauge(parent);
-  j->setObjectName(VersQString(nom));
-  j->SetMinValue(0);
-  j->SetMaxValue(100);
-  j->setMinimumHeight(16);
-  if (parent->layout()) parent->layout()->addWidget(j);
-  return j;
-}
+using ElementsAssistant::Etiquette;
+using ElementsAssistant::Jauge;
 
 void Informer(const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));

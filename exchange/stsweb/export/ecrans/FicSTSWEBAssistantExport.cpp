@@ -44,6 +44,7 @@
 #include "ui/controls/Etape.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/ElementsAssistant.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -148,23 +149,8 @@ const Traduction::TTexte Textes[] = {
      "%d cours ont une pondération nulle. Ces cours ont été ignorés."},
 };
 
-QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte = {}) {
-  auto* l = new QLabel(VersQString(texte), parent);
-  l->setObjectName(VersQString(nom));
-  l->setWordWrap(true);
-  if (parent->layout()) parent->layout()->addWidget(l);
-  return l;
-}
-
-TXebsSkinGauge* Jauge(QWidget* parent, const char* nom) {
-  auto* j = new TXebsSkinGauge(parent);
-  j->setObjectName(VersQString(nom));
-  j->SetMinValue(0);
-  j->SetMaxValue(100);
-  j->setMinimumHeight(16);
-  if (parent->layout()) parent->layout()->addWidget(j);
-  return j;
-}
+using ElementsAssistant::Etiquette;
+using ElementsAssistant::Jauge;
 
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const std::string& texte) {
   auto* b = new TXebsSkinButton(parent);
