@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/relations/WinPreference.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -206,13 +207,21 @@ void Initialiser() {
   // What a timetable page's title and names read of these settings: the
   // comment after the title and the teachers' abbreviations in the blocks
   // of classes and groups (option 1) and of rooms (option 2), by the slot
-  // in force. A planning has settings of its own, not these.
+  // in force. A planning reads its own settings instead: a classes'
+  // planning names teachers by abbreviation with its classes' option, a
+  // rooms' planning with its rooms' option (option 1 in both cases).
   WinPrUtl::Services.ComplementTitre = [] {
     return ParametresImpressionEmploiDuTemps.TitreDePage[GenreImpressionCourant % 4].str();
   };
   WinPrUtl::Services.AbreviationsImpression = [](bool Planning) {
     WinPrUtl::TAbreviationsImpression a;
-    if (Planning) return a;
+    if (Planning) {
+      const std::size_t k = ParametresPlannings::GenrePlanning % 4;
+      const TypeParametresPlannings& p = ParametresPlannings::Parametres;
+      a.Type = static_cast<std::uint8_t>(k);
+      a.Option1 = (k == 1 && p.AbreviationProfsClasse[k] != 0) || (k == 2 && p.AbreviationProfsSalle[k] != 0);
+      return a;
+    }
     const std::size_t k = GenreImpressionCourant % 4;
     a.Type = static_cast<std::uint8_t>(k);
     a.Option1 = ParametresImpressionEmploiDuTemps.ClasseProfAbreviation[k] != 0;

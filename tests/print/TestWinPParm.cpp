@@ -10,6 +10,7 @@
 
 #include "framework/Version.h"
 #include "model/relations/WinPreference.h"
+#include "print/framework/ParametresPlannings.h"
 #include "print/framework/WinPParm.h"
 #include "print/framework/WinPrUtl.h"
 #include "store/NetBase.h"
@@ -269,6 +270,33 @@ TEST_F(SemaineEdt, APagesTitleAndNamesReadTheSlotInForce) {
     const WinPrUtl::TAbreviationsImpression planning = WinPrUtl::Services.AbreviationsImpression(true);
     EXPECT_FALSE(planning.Option1 || planning.Option2) << int(c.Genre);
   }
+  // A planning names teachers by abbreviation from its own slot: the
+  // classes' option in a classes' planning, the rooms' option in a rooms'
+  // planning; never a teachers' or a general planning, whatever is set.
+  const std::uint8_t genreAvant = ParametresPlannings::GenrePlanning;
+  const TypeParametresPlannings planningsAvant = ParametresPlannings::Parametres;
+  struct CasPlanning {
+    std::uint8_t Genre;
+    bool Classes, Salles, Option;
+  };
+  for (const CasPlanning c : {CasPlanning{1, true, false, true}, CasPlanning{1, false, true, false},
+                              CasPlanning{2, false, true, true}, CasPlanning{2, true, false, false},
+                              CasPlanning{0, true, true, false}, CasPlanning{3, true, true, false}}) {
+    ParametresPlannings::Parametres = TypeParametresPlannings{};
+    ParametresPlannings::GenrePlanning = c.Genre;
+    ParametresPlannings::Parametres.AbreviationProfsClasse[c.Genre] = c.Classes ? 1 : 0;
+    ParametresPlannings::Parametres.AbreviationProfsSalle[c.Genre] = c.Salles ? 1 : 0;
+    const WinPrUtl::TAbreviationsImpression a = WinPrUtl::Services.AbreviationsImpression(true);
+    EXPECT_EQ(a.Type, c.Genre);
+    EXPECT_EQ(a.Option1, c.Option) << int(c.Genre) << c.Classes << c.Salles;
+    EXPECT_FALSE(a.Option2) << int(c.Genre);
+  }
+  // The timetable prints' slot does not leak into a planning.
+  ParametresPlannings::Parametres = TypeParametresPlannings{};
+  ParametresPlannings::GenrePlanning = 1;
+  EXPECT_FALSE(WinPrUtl::Services.AbreviationsImpression(true).Option1);
+  ParametresPlannings::Parametres = planningsAvant;
+  ParametresPlannings::GenrePlanning = genreAvant;
   WinPParm::GenreImpressionCourant = 0;
   WinPrUtl::Services = servicesAvant;
 }
