@@ -1,6 +1,7 @@
 #include "exchange/stsweb/export/ExportSTSWeb.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "exchange/gep/export/DBFDeVIZ.h"
@@ -119,49 +120,83 @@ std::string Majuscules(std::string texte) {
   return texte;
 }
 
-// The first group of the base linked to the current national group; 0
-// when none is.
-std::uint32_t PremierLienGroupeGEPCourant() {
-  const std::uint32_t groupeGEP = WinGroupeGEP::Unite().NumeroCourant();
-  const std::uint32_t position = WinGroupe::Unite().NumeroCourant();
+// The first group of the base linked to that national group; 0 when none
+// is. The national group is named by the caller: what the national table's
+// current record is at that moment is the caller's business, not a part of
+// the answer.
+std::uint32_t PremierLienGroupeGEP(std::uint32_t groupeGEP) {
+  TGardePosition garde(WinGroupe::Unite());
   std::uint32_t premier = 0;
   WinGroupe::ParcourirGroupesDuGroupeGEP(groupeGEP, [&] {
     premier = WinGroupe::Unite().NumeroCourant();
     return true;
   });
-  if (position != 0) WinGroupe::AllerAuGroupe(position);
   return premier;
 }
 
+// The first 8 characters, upper-cased, of the names of an establishment's
+// national groups (with their numbers, in the order of their index) and
+// divisions. A group's code is tried against them for every candidate and
+// every group of the base: they are gathered once, and gathered again only
+// when one of the two tables changes (its store, or a record of it) or
+// another establishment is asked for.
+struct TNomsNationaux {
+  std::uint32_t Etablissement = 0;
+  const void* StockGroupes = nullptr;
+  const void* StockDivisions = nullptr;
+  std::uint64_t ModificationGroupes = 0;
+  std::uint64_t ModificationDivisions = 0;
+  bool Valides = false;
+  std::multimap<std::string, std::uint32_t> Groupes;
+  std::set<std::string> Divisions;
+};
+
+std::string HuitPremiers(const std::string& nom) { return Majuscules(nom.substr(0, 8)); }
+
+const TNomsNationaux& NomsNationaux(std::uint32_t etablissement) {
+  static TNomsNationaux noms;
+  auto& groupes = WinGroupeGEP::Unite();
+  auto& divisions = WinDivisionGEP::Unite();
+  if (noms.Valides && noms.Etablissement == etablissement &&
+      noms.StockGroupes == groupes.Handle() && noms.StockDivisions == divisions.Handle() &&
+      noms.ModificationGroupes == groupes.Modification() &&
+      noms.ModificationDivisions == divisions.Modification())
+    return noms;
+  noms = TNomsNationaux{};
+  WinGroupeGEP::ParcourirGroupesGEPDeLEtablissement(etablissement, [&] {
+    noms.Groupes.emplace(HuitPremiers(groupes.Tampon()->Nom.str()), groupes.NumeroCourant());
+    return false;
+  });
+  WinDivisionGEP::ParcourirDivisionsGEPDEtablissement(etablissement, [&] {
+    noms.Divisions.insert(HuitPremiers(divisions.Tampon()->Nom.str()));
+    return false;
+  });
+  noms.Etablissement = etablissement;
+  noms.StockGroupes = groupes.Handle();
+  noms.StockDivisions = divisions.Handle();
+  noms.ModificationGroupes = groupes.Modification();
+  noms.ModificationDivisions = divisions.Modification();
+  noms.Valides = true;
+  return noms;
+}
+
 // A national group of the establishment other than the group's own holds
-// that code in its first 8 characters.
+// that code in its first 8 characters. The group's own is one that fits
+// the group and that no group of the base is linked to.
 bool CodePrisParGroupeGEP(const std::string& code, std::uint32_t etablissement,
                           std::uint32_t groupe) {
-  const std::uint32_t position = WinGroupeGEP::Unite().NumeroCourant();
-  bool pris = false;
-  WinGroupeGEP::ParcourirGroupesGEPDeLEtablissement(etablissement, [&] {
-    const std::string nom = Majuscules(WinGroupeGEP::Unite().Tampon()->Nom.str().substr(0, 8));
-    if (nom != code.substr(0, 8)) return false;
-    const std::uint32_t groupeGEP = WinGroupeGEP::Unite().NumeroCourant();
+  const auto [premier, dernier] = NomsNationaux(etablissement).Groupes.equal_range(code.substr(0, 8));
+  for (auto n = premier; n != dernier; ++n) {
+    const std::uint32_t groupeGEP = n->second;
     const bool sienne =
-        WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP) && PremierLienGroupeGEPCourant() == 0;
-    pris = !sienne;
-    return pris;
-  });
-  if (position != 0) WinGroupeGEP::AllerAuGroupeGEP(position);
-  return pris;
+        WinGEP::GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP) && PremierLienGroupeGEP(groupeGEP) == 0;
+    if (!sienne) return true;
+  }
+  return false;
 }
 
 bool CodePrisParDivisionGEP(const std::string& code, std::uint32_t etablissement) {
-  const std::uint32_t position = WinDivisionGEP::Unite().NumeroCourant();
-  bool pris = false;
-  WinDivisionGEP::ParcourirDivisionsGEPDEtablissement(etablissement, [&] {
-    const std::string nom = Majuscules(WinDivisionGEP::Unite().Tampon()->Nom.str().substr(0, 8));
-    pris = nom == code.substr(0, 8);
-    return pris;
-  });
-  if (position != 0) WinDivisionGEP::AllerALaDivisionGEP(position);
-  return pris;
+  return NomsNationaux(etablissement).Divisions.count(code.substr(0, 8)) != 0;
 }
 
 namespace RCR = WinRelationCoursRessource;

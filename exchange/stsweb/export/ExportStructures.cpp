@@ -97,8 +97,7 @@ void TTableExportGroupe::ExporterAppartenances(TImportExport& ie, std::uint32_t 
             WinClasse::Unite().Vue()[classe].Etablissement != etablissement ||
             !ie.NumeroAssocie(15, classe, division))
           return false;
-        if (PErreurStatut s = appartenances->AjouterAppartenance(ligneGroupe, division,
-                                                                 static_cast<std::int32_t>(effectif)))
+        if (PErreurStatut s = appartenances->AjouterAppartenance(ligneGroupe, division, effectif))
           ie.JournaliserStatut(s.get());
         return false;
       });

@@ -249,6 +249,119 @@ TEST_F(ExportSTSWeb, GroupCodesDropWhatSTSWebRefusesAndGiveWayToNationalNames) {
   EXPECT_EQ(ie_->Correspondances[g], "LV2 RUS");
 }
 
+// The national group a candidate code meets decides, through its own links,
+// whether it is the group's own: never the record that happens to be
+// current in the national tables when the code is asked for. Whatever the
+// current records are, the codes are the same, and the current records of
+// the national tables and of the groups stay as they were.
+TEST_F(ExportSTSWeb, GroupCodesDoNotDependOnTheNationalTablesCurrentRecords) {
+  // LATIN is another group's (one is linked to it), ARABE nobody's and it
+  // fits a group without components; GREC is a division.
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "LATIN"));
+  const std::uint32_t latin = WinGroupeGEP::Unite().NumeroCourant();
+  Groupe("Latin lié");
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(latin));
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "ARABE"));
+  const std::uint32_t arabe = WinGroupeGEP::Unite().NumeroCourant();
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = "GREC";
+  d.Etablissement = etablissement_;
+  ASSERT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+  const std::uint32_t grec = WinDivisionGEP::Unite().NumeroCourant();
+  for (const char* nom : {"Latin", "Arabe", "Grec", "Basque"}) Groupe(nom);
+
+  struct Cas {
+    const char* Nom;
+    const char* Attendu;
+    bool Inchange;
+  };
+  const Cas codes[] = {
+      {"Latin", "_LATIN", false}, {"Arabe", "ARABE", true}, {"Grec", "-GREC", false},
+      {"Basque", "BASQUE", true}};
+  struct Courants {
+    const char* Quoi;
+    std::uint32_t GroupeGEP, DivisionGEP;
+  };
+  const Courants courants[] = {{"none", 0, 0},
+                               {"the linked national group", latin, grec},
+                               {"the national group nobody is linked to", arabe, 0}};
+  for (const Courants& c : courants) {
+    for (const Cas& k : codes) {
+      const std::uint32_t g =
+          WinGroupe::AllerAuGroupeDeNom(k.Nom) ? WinGroupe::Unite().NumeroCourant() : 0;
+      ASSERT_NE(g, 0u) << k.Nom;
+      WinGroupeGEP::Unite().AllerA(c.GroupeGEP);
+      WinDivisionGEP::Unite().AllerA(c.DivisionGEP);
+      ASSERT_EQ(WinGroupeGEP::Unite().NumeroCourant(), c.GroupeGEP);
+      ASSERT_EQ(WinDivisionGEP::Unite().NumeroCourant(), c.DivisionGEP);
+      ie_->Correspondances.clear();
+      std::uint32_t groupeSTS = 99;
+      PErreurStatut s;
+      const bool inchange = X::CodeGroupeSTS(*ie_, false, groupeSTS, s);
+      EXPECT_EQ(ie_->Correspondances[g], k.Attendu) << k.Nom << ", current: " << c.Quoi;
+      EXPECT_EQ(inchange, k.Inchange) << k.Nom << ", current: " << c.Quoi;
+      EXPECT_EQ(s, nullptr);
+      EXPECT_EQ(WinGroupeGEP::Unite().NumeroCourant(), c.GroupeGEP) << k.Nom << ", " << c.Quoi;
+      EXPECT_EQ(WinDivisionGEP::Unite().NumeroCourant(), c.DivisionGEP) << k.Nom << ", " << c.Quoi;
+      EXPECT_EQ(WinGroupe::Unite().NumeroCourant(), g) << k.Nom << ", " << c.Quoi;
+    }
+  }
+}
+
+// The names of the national groups and divisions a code must avoid are
+// those of the tables as they are when the code is asked for: a record
+// added, renamed or deleted since the last code, or another establishment,
+// is seen at once.
+TEST_F(ExportSTSWeb, GroupCodesSeeTheNationalRecordsAsTheyAreNow) {
+  bool inchange = true;
+  PErreurStatut s;
+  EXPECT_EQ(Code("Espagnol", {}, inchange, s), "ESPAGNOL");
+  EXPECT_EQ(Code("Russe", {}, inchange, s), "RUSSE");
+
+  TTableDe<TDivisionGEP>& divisions = WinDivisionGEP::Unite();
+  const auto division = [&](const char* nom, std::uint32_t etablissement) {
+    TDivisionGEP& d = *divisions.Tampon();
+    WinDivisionGEP::InitialiserDivisionGEP(d);
+    d.Nom = nom;
+    d.Etablissement = etablissement;
+    EXPECT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante()) << nom;
+    return divisions.NumeroCourant();
+  };
+  // A division of that name: the code of 8 characters cannot take a "-"
+  // in front and takes a suffix.
+  const std::uint32_t espagnol = division("ESPAGNOL", etablissement_);
+  EXPECT_EQ(Code("Espagnol", {}, inchange, s), "ESPAGNOA");
+  EXPECT_FALSE(inchange);
+  ASSERT_TRUE(WinDivisionGEP::ModifierNomDivisionGEP(espagnol, "LV2 ESP"));
+  EXPECT_EQ(Code("Espagnol", {}, inchange, s), "ESPAGNOL");
+  EXPECT_TRUE(inchange);
+
+  // A national group of another group's.
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "RUSSE"));
+  const std::uint32_t russe = WinGroupeGEP::Unite().NumeroCourant();
+  Groupe("Russe lié");
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(russe));
+  EXPECT_EQ(Code("Russe", {}, inchange, s), "_RUSSE");
+  ASSERT_TRUE(WinGroupeGEP::Unite().Supprimer(russe, true));
+  EXPECT_EQ(Code("Russe", {}, inchange, s), "RUSSE");
+
+  // A division of another establishment counts for that establishment's
+  // export only.
+  // Two establishments are told apart by their numbers.
+  ASSERT_TRUE(E::AllerALEtablissement(etablissement_));
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690001A"));
+  ASSERT_TRUE(E::CreerEtablissement(E::RangSupplementaire));
+  const std::uint32_t autre = E::Unite().NumeroCourant();
+  ASSERT_TRUE(E::ModifierNumeroRNEEtablissementCourant("0690002B"));
+  division("ITALIEN", autre);
+  EXPECT_EQ(Code("Italien", {}, inchange, s), "ITALIEN");
+  ie_->Etablissement = autre;
+  EXPECT_EQ(Code("Italien", {}, inchange, s), "-ITALIEN");
+  ie_->Etablissement = etablissement_;
+  EXPECT_EQ(Code("Italien", {}, inchange, s), "ITALIEN");
+}
+
 TEST_F(ExportSTSWeb, AGroupTakesTheContractOfItsClassesDivisionsWhenItCan) {
   ASSERT_TRUE(WinContrat::CreerContrat("3"));
   const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();

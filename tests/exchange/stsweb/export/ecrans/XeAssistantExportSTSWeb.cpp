@@ -13,7 +13,9 @@
 #include <map>
 #include <set>
 
+#include "exchange/gep/export/DBFDeVIZ.h"
 #include "exchange/gep/import/GEPdeDBF.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/stsweb/ArticleProgramme.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "exchange/stsweb/export/ExportSTSWeb.h"
@@ -29,7 +31,9 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinClasse.h"
@@ -487,6 +491,70 @@ TEST_F(AssistantExportSTSWeb, TheCorrectionListIsShownOnlyByItsButton) {
     EXPECT_EQ(Feuille(*f), "PA_ChoixFichier");
     EXPECT_EQ(f->EtapeAssistant->Niveau(), 8);
   }
+}
+
+// The group names' count and codes come from the national groups and
+// divisions themselves, whatever records of the national tables are current
+// when the page runs: a national group that fits a group and that nobody
+// is linked to leaves its name as it is; one of the same name that another
+// group is linked to puts "_" in front, one more group renamed.
+TEST_F(AssistantExportSTSWeb, TheGroupNamesPageCountsTheSameWhateverTheNationalRecordsCurrent) {
+  namespace GC = WinRelationGroupeComposante;
+  // Two exported groups made of classes that have their national divisions.
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> choisis;  // group, divisions
+  for (auto g = WinGroupe::Unite().Vue().Curseur(0); g.Suivant() && choisis.size() < 2;) {
+    if (g.Numero() == UniteTable::NumeroParDefautDe("GROUPE") || g->GroupeGEP != 0 ||
+        !WinGroupe::AllerAuGroupe(g.Numero()) || !DBFDeVIZ::GroupeCourantExporte(false))
+      continue;
+    std::vector<std::uint32_t> divisions;
+    bool classes = true;
+    GC::ParcourirComposantesDuGroupe(g.Numero(), [&](std::uint8_t genre, std::uint32_t n) {
+      const std::uint32_t d = genre == GC::GenreClasse ? WinClasse::Unite().Vue()[n].DivisionGEP : 0;
+      classes = classes && d != 0;
+      divisions.push_back(d);
+      return false;
+    });
+    if (classes && !divisions.empty()) choisis.emplace_back(g.Numero(), divisions);
+  }
+  ASSERT_EQ(choisis.size(), 2u);
+  const std::uint32_t arabe = choisis[0].first, latin = choisis[1].first;
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(arabe));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Arabe"));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(latin));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeCourant("Latin"));
+
+  // The page's count and the two groups' codes.
+  const auto controler = [&](std::uint32_t groupeGEPCourant) {
+    ie_.Correspondances.clear();
+    ie_.Controles = 0;
+    auto f = Fiche();
+    WinGroupeGEP::Unite().AllerA(groupeGEPCourant);
+    EXPECT_EQ(WinGroupeGEP::Unite().NumeroCourant(), groupeGEPCourant);
+    f->EntreeCtrlGroupe();
+    f->ControleGroupe();
+    EXPECT_EQ(WinGroupeGEP::Unite().NumeroCourant(), groupeGEPCourant);
+    return DepuisQString(f->LabelCtrlGroupe05->text()) + " " + ie_.Correspondances[arabe] + " " +
+           ie_.Correspondances[latin];
+  };
+  const std::string avant = controler(0);
+  const std::string prefixe = "Nombre de groupe modifiés : ";
+  ASSERT_EQ(avant.rfind(prefixe, 0), 0u) << avant;
+  const int modifies = std::stoi(avant.substr(prefixe.size()));
+  EXPECT_EQ(avant, prefixe + std::to_string(modifies) + " ARABE LATIN");
+
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "ARABE"));
+  const std::uint32_t arabeGEP = WinGroupeGEP::Unite().NumeroCourant();
+  for (const std::uint32_t d : choisis[0].second)
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, arabeGEP, d));
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(etablissement_, "LATIN"));
+  const std::uint32_t latinGEP = WinGroupeGEP::Unite().NumeroCourant();
+  for (const std::uint32_t d : choisis[1].second)
+    ASSERT_TRUE(WinRelationGroupeDivisionGEP::CreerRelationGroupeDivisionGEP(true, latinGEP, d));
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Latin lié"));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(latinGEP));
+  const std::string attendu = prefixe + std::to_string(modifies + 1) + " ARABE _LATIN";
+  for (const std::uint32_t courant : {0u, latinGEP, arabeGEP})
+    EXPECT_EQ(controler(courant), attendu) << "current national group " << courant;
 }
 
 // In a private establishment, the groups whose contract the national
