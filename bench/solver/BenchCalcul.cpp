@@ -41,8 +41,8 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   }
   double violations = 0;
   std::uint64_t empreinte = 0;
-  double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, ressources = 0,
-         placement = 0;
+  double places = 0, total = 0, evaluations = 0, gardees = 0, secondes = 0, evaluation = 0,
+         ressources = 0, placement = 0;
   for (auto _ : state) {
     state.PauseTiming();
     generateur::TEcolePlacable ecole = modele;
@@ -66,6 +66,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
       if (m.Etat[c] >= Impose && m.Etat[c] <= Pose) ++places;
     }
     evaluations = static_cast<double>(calcul.Evaluation().NombreEvaluations);
+    gardees = static_cast<double>(calcul.Evaluation().NombreEvaluationsGardees);
     secondes = duree;
     evaluation = std::chrono::duration<double>(calcul.TempsEvaluation).count();
     ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
@@ -77,6 +78,10 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["cours"] = total;
   state.counters["cours_places"] = places;
   state.counters["evaluations_par_seconde"] = evaluations / secondes;
+  // The evaluations asked, and those of them that kept the result of an
+  // unchanged course instead of running the rules.
+  state.counters["evaluations"] = evaluations;
+  state.counters["evaluations_gardees"] = gardees;
   state.counters["part_evaluation"] = evaluation / secondes;
   state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;

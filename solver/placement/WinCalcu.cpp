@@ -7,6 +7,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
@@ -254,6 +255,15 @@ void TCalcul::Evaluer(std::uint32_t cours, int mode) {
   if (Violations_ != nullptr) Violations_->Synchroniser();
   Mesurer(Options.Mesurer, TempsEvaluation,
           [&] { Evaluation_->EvaluerCours(cours, mode, Hebdo::Annee); });
+}
+
+void TCalcul::EvaluerPourResultat(std::uint32_t cours) {
+  struct TRemise {
+    TEvaluation& Evaluation;
+    ~TRemise() { Evaluation.GarderResultats = false; }
+  } remise{*Evaluation_};
+  Evaluation_->GarderResultats = GarderResultats_;
+  Evaluer(cours, EvaluationChoix);
 }
 
 void TCalcul::PreparerRessources(std::uint32_t cours) {
@@ -541,9 +551,13 @@ TFinCalcul TCalcul::Derouler() {
       std::int64_t{Options.ToursParCours} * std::int64_t{std::max(NbExtraits, NbResteAPlacer)} +
       100;
   Progression();
+  Evaluation_->OublierResultatsGardes();
+  GarderResultats_ =
+      Violations_ == nullptr && !WinContraintesDemiPension::ServicesComptes(m.Parametres);
+  // Re-sorting the courses reads only what each evaluation finds.
   Ensemble_.Action = [this](std::uint32_t c) {
     WinCousi::ReclasserPendantCalcul(Modele_, c, Extrait[c] != 0,
-                                     [this](std::uint32_t x) { Evaluer(x, EvaluationChoix); });
+                                     [this](std::uint32_t x) { EvaluerPourResultat(x); });
   };
   Hote_.CommencerPasse(TPasseCalcul::Placement);
   Reclasser();
@@ -602,7 +616,9 @@ TFinCalcul TCalcul::Derouler() {
       else
         CompterPlaces(1);
     };
-    Evaluer(c, EvaluationChoix);
+    // Nothing reads the values of this one: a course without a place goes
+    // on to be evaluated above its urgency.
+    EvaluerPourResultat(c);
     bool echec = false;
     if (Evaluation_->PlaceValide(r.MeilleurePlace)) {
       placerAuMieux();
@@ -650,7 +666,7 @@ void TCalcul::Arreter() {
   for (std::uint32_t n = 0; n <= m.NombreCours(); ++n) {
     const std::uint32_t c = CoursSuivant();
     if (c == 0) break;
-    Evaluer(c, EvaluationChoix);
+    EvaluerPourResultat(c);
     const TResultatEvaluation& r = Evaluation_->Resultat(c);
     if (Evaluation_->PlaceValide(r.MeilleurePlace))
       Placer(c, Pose, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
@@ -681,7 +697,7 @@ void TCalcul::ReplacerCours() {
     liste = Evaluation_->CoursADeplacer;
     for (const std::uint32_t c : liste) {
       if (BudgetEpuise()) break;
-      Evaluer(c, EvaluationChoix);
+      EvaluerPourResultat(c);
       const TResultatEvaluation& r = Evaluation_->Resultat(c);
       // Only to a place that exists: a course with no best place stays.
       if (Evaluation_->PlaceValide(r.MeilleurePlace) && m.Place[c] < r.MeilleurePlace) {
@@ -723,7 +739,7 @@ void TCalcul::Optimiser() {
           (m.Etat[c] == EnEchec || (m.Etat[c] != Impose && deplacements < 50)) &&
           std::binary_search(Ensemble_.Liste.begin(), Ensemble_.Liste.end(), c);
       if (considere) {
-        Evaluer(c, EvaluationChoix);
+        EvaluerPourResultat(c);
         const TResultatEvaluation& r = Evaluation_->Resultat(c);
         if (Evaluation_->PlaceValide(r.MeilleurePlace) &&
             (r.MeilleurePlace != m.Place[c] || r.MeilleureSemaine != m.Periode[c])) {

@@ -283,6 +283,10 @@ class TCalcul {
   void PrioriserProfesseursDesEchecs();
   bool EstCandidat(std::uint32_t cours) const;
   void Evaluer(std::uint32_t cours, int mode);
+  // An evaluation in mode 0 whose caller reads only the result (the place
+  // found, the urgency), never the values table: a course nothing it reads
+  // moved for keeps what it found last, when the run allows it.
+  void EvaluerPourResultat(std::uint32_t cours);
   void MarquerTousCoursAReclasser();
   void Reclasser();
   bool Interrompu(const char* cle);
@@ -320,6 +324,10 @@ class TCalcul {
   bool ArretApresTour_ = false;
   std::chrono::steady_clock::time_point Echeance_{};
   std::unique_ptr<TSuiviViolations> Violations_;
+  // The results of unchanged courses may be kept: not with relaxed limits,
+  // whose tracking follows every evaluation, nor with counted lunch
+  // services, which every class's placements move. Set for each run.
+  bool GarderResultats_ = false;
   // The budget of work: whether a run is going on, the work done when it
   // started, what a restart keeps back; the step counted and the work done
   // when it began.

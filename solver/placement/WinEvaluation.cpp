@@ -310,10 +310,6 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   TModelePlacement& m = Modele_;
   if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0) return false;
   ++NombreEvaluations;
-  std::optional<TChronoEchantillon> chrono;
-  if (DureesEchantillon != nullptr && PasEchantillon > 0 &&
-      NombreEvaluations % PasEchantillon == 0)
-    chrono.emplace(*DureesEchantillon);
   const TGeometrie& g = m.Geometrie;
   const std::int32_t ppj = g.PlacesParJour;
   const std::int32_t aucune = g.PlacesParSemaine;
@@ -336,7 +332,36 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   Jeu_.JoursAExclure = apparies > 0 ? apparies - 1 : 0;
 
   if (PreparerRessources) PreparerRessources(cours);
-  if (WinCoursVolatils::EstParentVolatil(m, cours))
+  const bool volatil = WinCoursVolatils::EstParentVolatil(m, cours);
+  // A parent arranging its children anew keeps what it found of each
+  // arrangement for its placement: it is evaluated each time.
+  const bool garder = GarderResultats && mode == EvaluationChoix && !volatil;
+  TResultatGarde cle;
+  bool verifier = false;
+  if (garder) {
+    cle = CleGarde(cours, we);
+    if (Gardes_.size() <= cours) Gardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+    const TResultatGarde& k = Gardes_[cours];
+    if (k.Connu && MemeCle(k, cle)) {
+      ++NombreEvaluationsGardees;
+#ifdef ZEM_INVARIANTS
+      // The test build evaluates all the same and checks it finds the same.
+      verifier = true;
+#else
+      Resultat(cours) = k.Resultat;
+      p.PlacesPossiblesParJour = k.PlacesPossiblesParJour;
+      p.JoursAExclure = k.JoursAExclure;
+      Jeu_.JoursAExclure = k.JoursAExclureJeu;
+      Conclure(cours, mode, semaines, autres, k.Urgence);
+      return true;
+#endif
+    }
+  }
+  std::optional<TChronoEchantillon> chrono;
+  if (!verifier && DureesEchantillon != nullptr && PasEchantillon > 0 &&
+      NombreEvaluations % PasEchantillon == 0)
+    chrono.emplace(*DureesEchantillon);
+  if (volatil)
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
     Jeu_.EvaluerCours(cours, we, mode, Valeurs_, RaisonsIgnorees, nullptr);
@@ -483,11 +508,6 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
 
   const TCandidat& reference = place_ ? courant : meilleur;
   const TCandidat& alternative = place_ ? (meilleur.Place != place ? meilleur : second) : second;
-  if (p.NoterCoursADeplacer && (m.Etat[cours] == ToujoursPose || m.Etat[cours] == Pose) &&
-      r.MeilleurePlace != place) {
-    const auto it = std::lower_bound(CoursADeplacer.begin(), CoursADeplacer.end(), cours);
-    if (it == CoursADeplacer.end() || *it != cours) CoursADeplacer.insert(it, cours);
-  }
 
   std::int32_t urgence = 0;
   if (alternative.Place != aucune && !alternative.Violation) {
@@ -501,18 +521,141 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   urgence = M::MultiplierBorne(urgence, m.Parametres.Criteres[0]);
   M::AjouterBorne(urgence, M::MultiplierBorne(M::MultiplierBorne(10, reduit), total));
   if (m.Parametres.Criteres[10] < 0 && !hebdo) M::AjouterBorne(urgence, -800);
+
+  if (garder) {
+    TResultatGarde& garde = Gardes_[cours];
+    if (verifier)
+      ZEM_ASSERT_MSG(garde.Resultat.MeilleurePlace == r.MeilleurePlace &&
+                         garde.Resultat.MeilleureSemaine == r.MeilleureSemaine &&
+                         garde.Resultat.ValeurMeilleurePlace == r.ValeurMeilleurePlace &&
+                         garde.Resultat.DomaineMeilleurePlace == r.DomaineMeilleurePlace &&
+                         garde.Resultat.NbPlacesPossibles == r.NbPlacesPossibles &&
+                         garde.Urgence == urgence && garde.JoursAExclure == p.JoursAExclure &&
+                         garde.JoursAExclureJeu == Jeu_.JoursAExclure &&
+                         garde.PlacesPossiblesParJour == p.PlacesPossiblesParJour,
+                     "a course's kept evaluation is the one its unchanged inputs give");
+    garde = cle;
+    garde.Connu = true;
+    garde.Resultat = r;
+    garde.Urgence = urgence;
+    garde.JoursAExclure = p.JoursAExclure;
+    garde.JoursAExclureJeu = Jeu_.JoursAExclure;
+    garde.PlacesPossiblesParJour = p.PlacesPossiblesParJour;
+  }
+  Conclure(cours, mode, semaines, autres, urgence);
+  return true;
+}
+
+void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
+                           std::int32_t urgence) {
+  TModelePlacement& m = Modele_;
+  const TParametresEvaluation& p = Parametres_;
+  const TResultatEvaluation& r = Resultat(cours);
+  const std::int32_t place = m.Place[cours];
+  if (p.NoterCoursADeplacer && (m.Etat[cours] == ToujoursPose || m.Etat[cours] == Pose) &&
+      r.MeilleurePlace != place) {
+    const auto it = std::lower_bound(CoursADeplacer.begin(), CoursADeplacer.end(), cours);
+    if (it == CoursADeplacer.end() || *it != cours) CoursADeplacer.insert(it, cours);
+  }
   if (m.NonUrgence[cours] != urgence) {
     m.NonUrgence[cours] = urgence;
     if (UrgenceModifiee) UrgenceModifiee(cours);
   }
-
   if (mode == EvaluationChoix && autres == 0 && Ensemble != nullptr &&
       (m.DomainePotentiel[cours] & p.SemainesEvaluees & ~semaines) == 0)
     WinCousi::RetirerCoursAReclasser(*Ensemble, m, cours);
   if (r.DomaineMeilleurePlace == 0 && PlaceValide(r.MeilleurePlace) &&
       (m.Etat[cours] == EnEchec || m.Etat[cours] == NonPlace) && RetirerCoursSansSemaines)
     RetirerCoursSansSemaines(cours);
-  return true;
+}
+
+void TEvaluation::OublierResultatsGardes() {
+  for (TResultatGarde& k : Gardes_) k.Connu = false;
+}
+
+const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  if (Dependances_.size() <= cours)
+    Dependances_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+  TDependances& d = Dependances_[cours];
+  const std::uint64_t structure = m.GenerationStructure();
+  if (d.Connues && d.Structure == structure) return d;
+  d.Connues = true;
+  d.Structure = structure;
+  d.Famille.clear();
+  d.Ressources.clear();
+  // A child reads its parent's place and its brothers' through it; a parent
+  // is judged by its children.
+  const std::uint32_t tete =
+      m.Parente[cours] == CoursFils && m.EstCours(m.CoursPere[cours]) ? m.CoursPere[cours] : cours;
+  d.Famille.push_back(tete);
+  for (const std::uint32_t f : m.Enfants(tete)) d.Famille.push_back(f);
+  if (std::find(d.Famille.begin(), d.Famille.end(), cours) == d.Famille.end())
+    d.Famille.push_back(cours);
+  if (!Proches_) Proches_ = std::make_unique<TRechercheCousins>(m);
+  const auto mot = [](std::uint8_t genre, std::uint32_t r) {
+    return (std::uint64_t{genre} << 32) | r;
+  };
+  // The resources linked to those of the family's links (a class's parts
+  // and groups, a room's whole group), and again those linked to them: the
+  // rules walk the courses of the first, and some of them the groups of
+  // those classes and parts.
+  std::vector<std::uint64_t> premiers;
+  const auto collecter = [&](std::uint8_t genre, std::uint32_t r, std::vector<std::uint64_t>& vers) {
+    Proches_->Collecter(genre, r, true);
+    for (std::uint8_t g = 0; g < 5; ++g)
+      for (const std::uint32_t x : Proches_->Collectees(g)) vers.push_back(mot(g, x));
+  };
+  for (const std::uint32_t f : d.Famille)
+    for (const std::uint32_t l : m.LiensDuCours(f)) {
+      premiers.push_back(mot(m.LienGenre[l], m.LienRessource[l]));
+      collecter(m.LienGenre[l], m.LienRessource[l], premiers);
+    }
+  std::sort(premiers.begin(), premiers.end());
+  premiers.erase(std::unique(premiers.begin(), premiers.end()), premiers.end());
+  d.Ressources = premiers;
+  for (const std::uint64_t x : premiers) {
+    const auto genre = static_cast<std::uint8_t>(x >> 32);
+    if (genre == GenreProfesseur || genre == GenreSalle) continue;
+    collecter(genre, static_cast<std::uint32_t>(x), d.Ressources);
+  }
+  std::sort(d.Ressources.begin(), d.Ressources.end());
+  d.Ressources.erase(std::unique(d.Ressources.begin(), d.Ressources.end()), d.Ressources.end());
+  return d;
+}
+
+std::uint64_t TEvaluation::Signature(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  const TDependances& d = Dependances(cours);
+  std::uint64_t s = 0;
+  for (const std::uint32_t f : d.Famille) s = std::max(s, m.VersionCours(f));
+  for (const std::uint64_t x : d.Ressources)
+    s = std::max(s, m.VersionRessource(static_cast<std::uint8_t>(x >> 32),
+                                       static_cast<std::uint32_t>(x)));
+  return s;
+}
+
+TEvaluation::TResultatGarde TEvaluation::CleGarde(std::uint32_t cours, TSemaines evaluees) {
+  const TModelePlacement& m = Modele_;
+  const TParametresEvaluation& p = Parametres_;
+  TResultatGarde k;
+  k.Structure = m.GenerationStructure();
+  k.Signature = Signature(cours);
+  k.Evaluees = evaluees;
+  k.SemainesEvaluees = p.SemainesEvaluees;
+  k.Potentiel = m.DomainePotentiel[cours];
+  k.Raisons = RaisonsIgnorees;
+  k.PeriodesEntieres = p.PeriodesEntieres;
+  k.Volatils = cours < m.CoursFilsVolatiles.size() ? m.CoursFilsVolatiles[cours] : 0;
+  k.ChoixSemaine = m.ChoixSemaine[cours];
+  return k;
+}
+
+bool TEvaluation::MemeCle(const TResultatGarde& a, const TResultatGarde& b) {
+  return a.Structure == b.Structure && a.Signature == b.Signature && a.Evaluees == b.Evaluees &&
+         a.SemainesEvaluees == b.SemainesEvaluees && a.Potentiel == b.Potentiel &&
+         a.Raisons == b.Raisons && a.PeriodesEntieres == b.PeriodesEntieres &&
+         a.Volatils == b.Volatils && a.ChoixSemaine == b.ChoixSemaine;
 }
 
 }  // namespace zem

@@ -140,6 +140,18 @@ class TEvaluation {
   // place (work done, to compare runs).
   std::uint64_t NombreEvaluations = 0;
   std::uint64_t NombreEvaluationsPlace = 0;
+  // While set, an evaluation of a course in mode 0 with nothing it reads
+  // changed since its last one (its own fields and its family's, the
+  // courses of every resource its links reach, the model's structure, the
+  // evaluation's own settings) gives what that one found instead of
+  // running the rules again: the run's re-evaluations of the courses to
+  // re-sort, which read nothing of the values table afterwards. Counted
+  // among NombreEvaluations all the same (the budgets are of evaluations
+  // asked), and in NombreEvaluationsGardees.
+  bool GarderResultats = false;
+  std::uint64_t NombreEvaluationsGardees = 0;
+  // Forgets every kept result (a run starting anew).
+  void OublierResultatsGardes();
   // When given, the time of one evaluation of a course in every
   // PasEchantillon, in nanoseconds (a bench's spread of the cost of one
   // evaluation on a whole run, cheap enough not to weigh on the run).
@@ -208,6 +220,51 @@ class TEvaluation {
   std::int32_t CompterCoursAppariesDuModele(std::uint32_t cours, TSemaines semaines) const;
   // The periods of the course evaluated (kept from course to course).
   std::vector<TSemaines> Periodes_;
+
+  // What an evaluation in mode 0 found of a course, with what it read.
+  struct TResultatGarde {
+    bool Connu = false;
+    std::uint64_t Structure = 0;
+    std::uint64_t Signature = 0;
+    TSemaines Evaluees = 0;
+    TSemaines SemainesEvaluees = 0;
+    TSemaines Potentiel = 0;
+    TRaisons Raisons = 0;
+    bool PeriodesEntieres = false;
+    std::uint8_t Volatils = 0;
+    std::uint8_t ChoixSemaine = 0;
+    std::int32_t JoursAExclureJeu = 0;
+    // What it found.
+    TResultatEvaluation Resultat;
+    std::int32_t Urgence = 0;
+    std::int32_t JoursAExclure = 0;
+    std::array<std::int32_t, 7> PlacesPossiblesParJour{};
+  };
+  std::vector<TResultatGarde> Gardes_;
+  // The resources (genre and number in one word) whose courses an
+  // evaluation of each course may read, and its family, worked out once
+  // for the model's structure.
+  struct TDependances {
+    bool Connues = false;
+    std::uint64_t Structure = 0;
+    std::vector<std::uint64_t> Ressources;
+    std::vector<std::uint32_t> Famille;
+  };
+  std::vector<TDependances> Dependances_;
+  std::unique_ptr<TRechercheCousins> Proches_;
+  const TDependances& Dependances(std::uint32_t cours);
+  // The latest version among those the course's evaluation reads: every
+  // version is drawn afresh from one counter at each change, so that it
+  // moves as soon as one of them does.
+  std::uint64_t Signature(std::uint32_t cours);
+  // The key of an evaluation of the course over the weeks, its result left empty.
+  TResultatGarde CleGarde(std::uint32_t cours, TSemaines evaluees);
+  static bool MemeCle(const TResultatGarde& a, const TResultatGarde& b);
+  // What an evaluation in mode 0 does once its result is known, whether
+  // found or kept: the urgency written, the course noted to move, taken
+  // off the set to re-evaluate, or off the grid without weeks.
+  void Conclure(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
+                std::int32_t urgence);
 };
 
 }  // namespace zem

@@ -51,6 +51,84 @@ TEST(EvaluationCours, CoursesOfNoDurationAndCouncilsAreNotEvaluatedAndMode1Choos
   EXPECT_EQ(b.evaluation->NombreEvaluations, 1u);
 }
 
+// A course evaluated again while results may be kept gives what it found
+// only while nothing it reads moved: a course placed in its way on a
+// resource its links reach (directly, through its class's parts and the
+// groups holding them, through its room's group) or a move of its own has
+// it evaluated anew; a course moved elsewhere does not. Kept or not, the
+// evaluation is counted. The test build evaluates a kept course anyway and
+// checks it finds the same.
+TEST(EvaluationCours, AKeptResultHoldsOnlyWhileNothingTheCourseReadsMoved) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    bool lui;  // the course itself moves to place 7 instead
+    bool garde;
+    std::int32_t attendue;  // the best place, the next day for a day taken
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"a course of another teacher", GenreProfesseur, 9, false, true, 0},
+           {"a course of its teacher", GenreProfesseur, 1, false, false, 10},
+           {"a course of a part of its class", GenrePartieDeClasse, 2, false, false, 10},
+           {"a course of a group holding its class", GenreGroupe, 1, false, false, 10},
+           {"a course of a group holding a part of its class", GenreGroupe, 5, false, false, 10},
+           // Read, though it leaves the course its place.
+           {"a course of the room group holding its room", GenreSalle, 3, false, false, 0},
+           {"the course itself placed", GenreProfesseur, 9, true, false, 7},
+       }) {
+    BancEvaluation b;
+    b.m.DefinirPartie(1, 1);
+    b.m.DefinirPartie(2, 1);
+    b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
+    b.m.AjouterComposanteGroupe(5, GenrePartieDeClasse, 2);
+    b.m.DefinirSalle(1, 3);
+    const std::uint32_t cours = b.Cours({.Place = 50});
+    b.m.AjouterLien(cours, GenreSalle, 1, Hebdo::Annee);
+    const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+    b.m.AjouterLien(autre, c.genre, c.ressource, Hebdo::Annee);
+    b.Preparer();
+    b.evaluation->GarderResultats = true;
+    EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, 0) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 0u) << c.nom;
+    if (c.lui)
+      b.m.DefinirPlacementCours(cours, Pose, 7, SemaineAB, Hebdo::Annee);
+    else
+      b.m.DefinirPlacementCours(autre, Pose, 0, SemaineAB, Hebdo::Annee);
+    EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, c.attendue) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, c.garde ? 1u : 0u) << c.nom;
+    // Once evaluated anew, the course keeps that result in turn; a course
+    // never kept anything outside the runs that ask it.
+    EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, c.attendue) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, c.garde ? 2u : 1u) << c.nom;
+    b.evaluation->GarderResultats = false;
+    EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, c.attendue) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, c.garde ? 2u : 1u) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluations, 4u) << c.nom;
+  }
+}
+
+// A child reads its parent's place and its brothers' through it: a brother
+// moved, though none of the child's resources, has it evaluated anew.
+TEST(EvaluationCours, AChildKeepsNoResultOnceABrotherMoved) {
+  BancEvaluation b;
+  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = 50});
+  const std::uint32_t fils1 = b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+  const std::uint32_t fils2 =
+      b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 1});
+  b.m.AjouterLien(fils1, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(fils2, GenreProfesseur, 2, Hebdo::Annee);
+  b.Preparer();
+  b.evaluation->GarderResultats = true;
+  for (int i = 0; i < 2; ++i) b.evaluation->EvaluerCours(fils1, EvaluationChoix, Hebdo::Annee);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 1u);
+  b.m.DefinirPlace(fils2, 0);
+  b.evaluation->EvaluerCours(fils1, EvaluationChoix, Hebdo::Annee);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 1u);
+  b.evaluation->EvaluerCours(fils1, EvaluationChoix, Hebdo::Annee);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 2u);
+}
+
 TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
   struct Cas {
     std::string nom;
