@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "ProgrammeDeTest.h"
+#include "app/noyau/WinAffichage.h"
 #include "exchange/stsweb/ImportExport.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/MultiFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem {
@@ -81,6 +83,67 @@ TEST_F(DialoguesSTSWeb, TheSecondEstablishmentIsEnteredInItsOwnDialogAndGivenBac
       EXPECT_NE(genre, 0u);
     }
   }
+}
+
+// A display and its list that only count their refreshes.
+class FicheComptee : public IFicheAffichage {
+ public:
+  const char* ClasseFiche() const override { return "TFicheComptee"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return false; }
+  int Actualisations = 0;
+};
+
+class ListeComptee : public IAffichageListe {
+ public:
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return nullptr; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t) override { ++Actualisations; }
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches, std::int32_t& selectionnes) override {
+    total = affiches = selectionnes = 0;
+  }
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& t) override { return t.NombreElements(); }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& t) override { return t.NombreElements(); }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal& t) override { return t.NombreElements(); }
+  void MettreAJourBoutonComposantes() override {}
+  int Actualisations = 0;
+};
+
+TEST_F(DialoguesSTSWeb, TheTeachersUpdateRefreshesTheListAndTheSheetBesideIt) {
+  // The sheet beside the teachers' list may show a teacher the update
+  // changed (his birth date): both are refreshed, not the list alone.
+  choix_ = {"College.ZEM"};
+  RemplirNouvelleBase();
+  ASSERT_TRUE(ImportExport::Services.InitialiserNouvelleBase());
+  TCompositionAffichage* avant = WinAffichage::CompositionCourante();
+  FicheComptee fiche;
+  auto liste = std::make_shared<ListeComptee>();
+  TCompositionAffichage composition;
+  composition.Fiche = &fiche;
+  composition.Liste = liste;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  // No file chosen: the run stops at its dialog, the displays still follow.
+  ASSERT_TRUE(WinCommandesMenus::ExecuterOperation("FrameChoixImportSTSWEB.MettreAJourVS", 4));
+  WinAffichage::DefinirCompositionCourante(avant);
+  EXPECT_EQ(liste->Actualisations, 1);
+  EXPECT_EQ(fiche.Actualisations, 1);
 }
 
 }  // namespace

@@ -362,8 +362,11 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FrameChoixImportSTSWEB.MettreAJourVS", [](std::int32_t mode) {
     TImportExport moteur;
     moteur.Importer(0, static_cast<std::uint8_t>(mode));
-    // The teachers' lists and sheets show what the update changed.
+    // The teachers' lists and sheets show what the update changed: the
+    // list, then the display beside it, whose sheet may show a teacher the
+    // update changed (his birth date on his identity sheet).
     WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
   });
   // A new base built from the national file, a second establishment added,
   // or the base put in correspondence with the file (for the establishment
