@@ -232,6 +232,13 @@ void TEcranPrincipal::ConstruireBarres() {
   connect(ControleOnglets, &QTabBar::tabBarClicked, this, [this](int i) { ChoisirOnglet(i); });
   connect(ControleAffichages, &QTabBar::tabBarClicked, this,
           [this](int i) { ChoisirAffichage(i); });
+  // A bar makes the clicked tab current once its click signal is handled,
+  // even when the activation was refused (a work group without data): the
+  // bars are filled again afterwards from what is really shown.
+  for (QTabBar* barre : {ControleGroupes, ControleOnglets, ControleAffichages})
+    connect(barre, &QTabBar::tabBarClicked, this, [this] {
+      QMetaObject::invokeMethod(this, [this] { ActualiserNavigation(); }, Qt::QueuedConnection);
+    });
 
   for (const std::string& nom : ImagesEcranPri)
     if (TApplicationZem* a = Application()) images_[nom] = a->ImageHabillage(nom, 0);

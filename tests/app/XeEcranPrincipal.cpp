@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationQt.h"
 #include "app/Apropos.h"
 #include "app/EcranPri.h"
 #include "app/FicAffichageZEM.h"
@@ -145,6 +147,53 @@ TEST_F(EcranPrincipal, TheMenuBarsFollowTheMainBase) {
   WinFichier::FermerLaBase();
   EXPECT_EQ(e->Menu(), e->MenuDebut);
   EXPECT_EQ(TApplicationZem::Instance()->AffichageCourant(), nullptr);
+}
+
+// A click on a work group whose activation is refused leaves its tab
+// unselected: the bar shows the group still shown.
+TEST_F(EcranPrincipal, AClickOnAWorkGroupNotShownLeavesTheShownGroupsTabCurrent) {
+  tests::ApplicationEcrans();
+  std::vector<std::string> journal;
+  WinArborescenceZEM::EnregistrerFiche(
+      "ABS", "PROF", "LISTE",
+      {"FicheABS", [&journal]() -> IFicheAffichage* { return new TFicheAffTest(journal, "FicheABS"); }});
+  TEcranPrincipal* e = Demarrer();
+  const std::string base = CreerBase("Lycee.ZEM");
+  ASSERT_TRUE(WinFichier::OuvrirBase(base));
+  TApplicationQt::TourInactif();  // the bars are enabled with a base open
+  TApplicationZem* a = TApplicationZem::Instance();
+  ASSERT_TRUE(a->AffichageCourantEst("ZEM", "MAT", "LISTE"));
+  TGroupeDeTravail* absences = a->GroupesDeTravail()->GroupeDeTravailParNom("ABS");
+  ASSERT_NE(absences, nullptr);
+  QTabBar* barre = e->ControleGroupes;
+  const auto code = [barre](int i) { return DepuisQString(barre->tabData(i).toString()); };
+  int onglet = -1;
+  for (int i = 0; i < barre->count(); ++i)
+    if (code(i) == "ABS") onglet = i;
+  ASSERT_GE(onglet, 0);
+  ASSERT_TRUE(barre->isEnabled() && barre->isTabEnabled(onglet));
+  const QPoint p = barre->tabRect(onglet).center();
+  const auto souris = [barre, p](QEvent::Type t) {
+    QMouseEvent clic(t, QPointF(p), QPointF(barre->mapToGlobal(p)), Qt::LeftButton,
+                     t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(barre, &clic);
+  };
+  // The refusal: the button is released while its message is shown.
+  int refus = 0;
+  const auto avant = absences->SurDemandeActivation;
+  absences->SurDemandeActivation = [&](TObjetAffichage&, bool demande) {
+    if (!demande) return true;
+    ++refus;
+    souris(QEvent::MouseButtonRelease);
+    return false;
+  };
+  souris(QEvent::MouseButtonPress);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(refus, 1);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(a->AffichageCourantEst("ZEM", "MAT", "LISTE"));
+  EXPECT_EQ(code(barre->currentIndex()), "ZEM");
+  absences->SurDemandeActivation = avant;
 }
 
 TEST_F(EcranPrincipal, ADisplayShownRefreshedAndLeftThroughTheApplication) {

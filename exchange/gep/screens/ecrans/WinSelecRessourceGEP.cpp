@@ -15,6 +15,8 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/Xi.h"
+#include "ui/controls/vclliste.h"
+#include "ui/skin/XeSkinListe.h"
 
 namespace zem {
 
@@ -44,6 +46,18 @@ bool TSelecRessourcesGEP::Valider(TXeSelec&, const std::vector<std::int32_t>& se
     Choix.push_back(NumeroChoisi(ligne));
   }
   return true;
+}
+
+void TSelecRessourcesGEP::Attacher(TXeSelec& selec) {
+  Configurer(selec);
+  // A division row under a GEP group stands for no choice: were it selected,
+  // "Valider" would give none and offer to remove the group's link.
+  TZemCustomList& liste = *selec.ListeChoix->ListeInterne();
+  TZemCustomList::TEvenementCellule precedent = liste.SurRequeteSelection;
+  liste.SurRequeteSelection = [this, precedent](TZemCustomList& l, TListCoord cellule) {
+    const bool permise = !precedent || precedent(l, cellule);
+    return permise && PeutSelectionnerLigne(cellule.Y - l.FixedRows());
+  };
 }
 
 bool TSelecRessourcesGEP::Remplir(TXeSelec&, std::vector<std::int32_t>& selection, int raison,

@@ -40,7 +40,9 @@ class TSelecRessourcesGEP : public TObjetInterfacable, public INotifiableSelec {
   void Reconstruire(std::vector<std::int32_t>& selection, bool garderChoix);
   // The caption and the column widths.
   virtual void Configurer(TXeSelec& selec);
-  void Attacher(TXeSelec& selec) override { Configurer(selec); }
+  // Configures the window, and has its list refuse the rows that cannot be
+  // chosen (the generic list only asks whether a double click validates).
+  void Attacher(TXeSelec& selec) override;
   bool SelectionPermise(TXeSelec&, int ligne, int) override { return PeutSelectionnerLigne(ligne); }
   virtual bool PeutSelectionnerLigne(int /*ligne*/) const { return true; }
 

@@ -15,7 +15,9 @@
 #include "support/ApplicationEcrans.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/controls/vclliste.h"
 #include "ui/skin/XeSelec.h"
+#include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests::wingep {
 namespace {
@@ -213,6 +215,35 @@ TEST_F(ChoixGEP, AGroupIsOfferedItsCompatibleGEPGroupsWithTheirDivisions) {
   });
   EXPECT_TRUE(FD::ChoisirGroupeGEP(e_.euro, etab_, choix));
   EXPECT_EQ(choix, 0u);
+}
+
+// A click on a division row leaves the choice where it was: chosen, the row
+// would give none and the caller would offer to remove the group's link.
+TEST_F(ChoixGEP, AClickOnADivisionRowKeepsTheChoice) {
+  bool vu = false;
+  SurFenetreModale([&](QWidget* f) {
+    TXeSelec* s = Liste(f);
+    ASSERT_NE(s, nullptr);
+    TZemCustomList& liste = *s->ListeChoix->ListeInterne();
+    const auto cliquer = [&](int ligne) {
+      liste.SelectionnerLigneSeule({0, ligne + liste.FixedRows()});
+      return s->LireSelection();
+    };
+    // The rows: none, EURO, then EURO's divisions 5B and 6A.
+    ASSERT_EQ(s->NombreLignes(), 4);
+    EXPECT_EQ(cliquer(1), (std::vector<std::int32_t>{1}));
+    for (const int division : {2, 3})
+      EXPECT_EQ(cliquer(division), (std::vector<std::int32_t>{1})) << division;
+    EXPECT_EQ(cliquer(0), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(cliquer(3), (std::vector<std::int32_t>{0}));
+    cliquer(1);
+    vu = true;
+    s->BoutonValiderClick();
+  });
+  std::uint32_t choix = 0;
+  EXPECT_TRUE(FD::ChoisirGroupeGEP(e_.euro, etab_, choix));
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(choix, euroGEP_);
 }
 
 // A group no GEP group matches, holding none: the user is told so and no
