@@ -57,13 +57,15 @@
 
 namespace zem::tests::wingep {
 
-// The list of the current display, noting each refresh with the list mode
-// in force during it, while it is the current display's (the display
-// before given back at the end).
+// The list and the form of the current display, noting each refresh ("the
+// list's option/the list mode in force during it", or "fiche" and the
+// display mode), while they are the current display's (the display before
+// given back at the end).
 class AffichageQuiCompte : public IAffichageListe {
  public:
-  AffichageQuiCompte() : avant_(WinAffichage::CompositionCourante()) {
+  AffichageQuiCompte() : fiche_(Actualisations), avant_(WinAffichage::CompositionCourante()) {
     composition_.Liste = std::shared_ptr<IAffichageListe>(this, [](IAffichageListe*) {});
+    composition_.Fiche = &fiche_;
     WinAffichage::DefinirCompositionCourante(&composition_);
   }
   ~AffichageQuiCompte() override { WinAffichage::DefinirCompositionCourante(avant_); }
@@ -97,6 +99,24 @@ class AffichageQuiCompte : public IAffichageListe {
   void MettreAJourBoutonComposantes() override {}
 
  private:
+  class Fiche : public IFicheAffichage {
+   public:
+    explicit Fiche(std::vector<std::string>& notes) : notes_(notes) {}
+    const char* ClasseFiche() const override { return "Fiche"; }
+    void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+    void Entrer() override {}
+    void Sortir() override {}
+    void Actualiser(std::int32_t mode) override { notes_.push_back("fiche " + std::to_string(mode)); }
+    bool EstVisible() override { return true; }
+    void Attacher(QWidget*) override {}
+    void Detacher() override {}
+    std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+    bool AvecBarrePeriodes() override { return false; }
+
+   private:
+    std::vector<std::string>& notes_;
+  };
+  Fiche fiche_;
   TCompositionAffichage* avant_;
   TCompositionAffichage composition_;
 };
