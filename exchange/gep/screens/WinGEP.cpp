@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -42,7 +43,6 @@
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
-#include "app/noyau/WinAffichage.h"
 #include "store/Traces.h"
 #include "ui/courses/WinEdite.h"
 #include "ui/courses/WinGroup.h"
@@ -157,7 +157,6 @@ void RafraichirListeDuGenre(TChoixGEP genre) {
       const std::uint8_t c = e.Reglages.Professeurs[variante(e.VarianteProfesseurs)];
       if (c == WinColon::IndiceColonneProfesseur("ColProfNomProfesseurGEP") ||
           c == WinColon::IndiceColonneProfesseur("ColProfPrenomProfesseurGEP")) {
-        e.ProfesseursATrier = true;
         WinTri::TrierProfesseurs(e.VarianteProfesseurs, false, false);
       }
       break;
@@ -165,14 +164,12 @@ void RafraichirListeDuGenre(TChoixGEP genre) {
     case TChoixGEP::Classe:
       if (e.Reglages.Classes[variante(e.VarianteClasses)] ==
           WinColon::IndiceColonneClasse("ColClasseNomDivisionGEP")) {
-        e.ClassesATrier = true;
         WinTri::TrierClasses(e.VarianteClasses, false, false);
       }
       break;
     case TChoixGEP::Groupe:
       if (e.Reglages.Groupes[variante(e.VarianteGroupes)] ==
           WinColon::IndiceColonneGroupe("ColGroupeNomGroupeGEP")) {
-        e.GroupesATrier = true;
         WinTri::TrierGroupes(e.VarianteGroupes, false, false);
       }
       break;
