@@ -49,8 +49,9 @@ struct TServices {
       ChoisirRessourceGEP;
   // After a choice: the list of that kind sorted again when it is sorted
   // by one of its imported columns (the subjects always), and the current
-  // display refreshed. Absent: so done through the lists' sorts and the
-  // display of the main window.
+  // display's form refreshed (the list that offered the choice draws its
+  // own rows). Absent: so done through the lists' sorts and the display of
+  // the main window.
   std::function<void(TChoixGEP genre)> RafraichirListe;
   // A subject added or replaced from an imported one (made extracted when
   // added, before): selected alone in the subjects list, and the list
