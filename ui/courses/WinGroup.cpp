@@ -515,6 +515,20 @@ void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleM
   for (const std::uint32_t n : choisis) GenererCours(n, remplacer);
 }
 
+void GenererGroupesAvantServices(bool etablissementCourant) {
+  std::vector<std::uint32_t> fils;
+  if (const void* h = WinCours::Unite().Handle()) {
+    Xi::TCurseurXi c(h, WinCours::IndexFamilles);
+    while (c.Suivant()) {
+      const auto& k = *static_cast<const TCours*>(c.Article());
+      if (k.StatutCours == WinCours::Enseignement && k.Parente == WinCours::CoursFils && k.DansDomaine)
+        fils.push_back(c.Numero());
+    }
+  }
+  GenererGroupesDesCours(fils, true, true);
+  GenererGroupes(true, false, etablissementCourant);
+}
+
 // ---- The subjects of the courses the service distribution makes
 
 void CreerCorrespondances() {

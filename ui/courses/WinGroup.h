@@ -77,6 +77,10 @@ bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32
 void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablissementCourant);
 void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleMultiProfesseurs,
                             bool remplacer);
+// Before the services of an export are counted: the child teaching courses
+// of the displayed domain given their students' group (replace mode on),
+// then every course as GenererGroupes does, the rule of several teachers on.
+void GenererGroupesAvantServices(bool etablissementCourant);
 
 // ---- The subjects of the courses the service distribution makes
 // While it runs, the distribution notes for each course it makes the

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/GEPdeDBF.h"
 #include "exchange/gep/screens/WinGEP.h"
@@ -33,6 +34,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinPreference.h"
@@ -52,6 +54,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Comparai.h"
+#include "ui/courses/WinGroup.h"
 
 namespace zem::VizDeGEP {
 
@@ -206,6 +209,22 @@ using TCleService = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std:
 
 }  // namespace
 
+namespace {
+
+// Before the services are summed: the courses given their students' groups
+// and the head counts computed again with them, as the STS-Web export
+// prepares its services.
+void PreparerCours() {
+  if (Services.PreparerCoursPourServices) {
+    Services.PreparerCoursPourServices();
+    return;
+  }
+  WinGroup::GenererGroupesAvantServices(WinEtablissement::EstMultiEtablissement());
+  WinEffectif::CalculerEffectifs();
+}
+
+}  // namespace
+
 void CorrespondanceGEP(bool avecServices, bool direct) {
   AvecServices = avecServices;
   if (direct) {
@@ -214,7 +233,13 @@ void CorrespondanceGEP(bool avecServices, bool direct) {
   }
   Patience::ExecuterEnPatientant(Traduction::Traduire("VIZDeGEPCorrespondanceEnCours"),
                                  [] { EtablirCorrespondances(); });
-  if (Services.ActualiserAffichage) Services.ActualiserAffichage();
+  if (Services.ActualiserAffichage) {
+    Services.ActualiserAffichage();
+    return;
+  }
+  // Rows of every list may stand for records the run relinked or made.
+  WinAffichage::ViderSelectionsListes();
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
 void EtablirCorrespondances() {
@@ -227,7 +252,7 @@ void EtablirCorrespondances() {
     // back meanwhile; the caller resumes compaction (the GEP export at its
     // end, the export wizard when it closes).
     WinCompactageCours::SuspendreCompactage();
-    if (Services.PreparerCoursPourServices) Services.PreparerCoursPourServices();
+    PreparerCours();
   }
   CorrespondreAlternances();
   CorrespondreDisciplines();
@@ -888,8 +913,8 @@ void Initialiser() {
   Crochets::Declarer("VizDeGEP::Services", "zem_exchange_gep_correspondances", Services,
                      {ZEM_CROCHET(TServices, ImporterNombreDeSemainesGEP, "ZemDeGEP"),
                       ZEM_CROCHET(TServices, EtablissementRetenu, "ZemDeGEP"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, PreparerCoursPourServices),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ActualiserAffichage)});
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, PreparerCoursPourServices),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, ActualiserAffichage)});
 }
 void Finaliser() { Services = {}; }
 

@@ -15,17 +15,20 @@
 namespace zem::VizDeGEP {
 
 // What the run needs from the layers above it (installed from there; until
-// then: nothing imported, every establishment retained, no display).
+// then: nothing imported, every establishment retained), and two steps
+// done by the run itself unless a test gives its own.
 struct TServices {
   // The number of weeks of the GEP reading given to the base.
   std::function<void()> ImporterNombreDeSemainesGEP;
   // An establishment retained for the reading of the current one.
   std::function<bool(std::uint32_t etablissement)> EtablissementRetenu;
   // Before the services are summed, once compaction is suspended: the
-  // groups identified and the head counts computed again.
+  // groups identified and the head counts computed again. Absent: the
+  // courses' groups made as an export's services need them, then the head
+  // counts.
   std::function<void()> PreparerCoursPourServices;
-  // After a run with a wait window: the selections of the lists cleared and
-  // the current display refreshed.
+  // After a run with a wait window. Absent: the selections of every list
+  // cleared and the current display refreshed.
   std::function<void()> ActualiserAffichage;
 };
 inline TServices Services;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -44,8 +45,12 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "ui/courses/WinEdite.h"
+#include "ui/courses/WinGroup.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinResso.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinGEP {
 
@@ -134,8 +139,72 @@ bool GroupeGEPTenu(std::uint32_t groupeGEP) {
   return WinGroupe::ParcourirGroupesDuGroupeGEP(groupeGEP, [] { return true; });
 }
 
+// The list of a kind sorted again when the column it is sorted by shows
+// the link just made or undone (the subjects always, their order reading
+// their GEP subject), then the current display's form refreshed: the list
+// that offered the choice draws its own rows again, in their new order
+// only when it is sorted by the link.
+void RafraichirListeDuGenre(TChoixGEP genre) {
+  WinTri::TEtatTri& e = WinTri::Etat();
+  const auto variante = [](std::uint8_t v) { return static_cast<std::size_t>(v > 2 ? 0 : v); };
+  switch (genre) {
+    case TChoixGEP::Matiere:
+    case TChoixGEP::MatiereSansEquivalent:
+      e.MatieresATrier = true;
+      WinTri::TrierMatieres(false);
+      break;
+    case TChoixGEP::Professeur: {
+      const std::uint8_t c = e.Reglages.Professeurs[variante(e.VarianteProfesseurs)];
+      if (c == WinColon::IndiceColonneProfesseur("ColProfNomProfesseurGEP") ||
+          c == WinColon::IndiceColonneProfesseur("ColProfPrenomProfesseurGEP")) {
+        WinTri::TrierProfesseurs(e.VarianteProfesseurs, false, false);
+      }
+      break;
+    }
+    case TChoixGEP::Classe:
+      if (e.Reglages.Classes[variante(e.VarianteClasses)] ==
+          WinColon::IndiceColonneClasse("ColClasseNomDivisionGEP")) {
+        WinTri::TrierClasses(e.VarianteClasses, false, false);
+      }
+      break;
+    case TChoixGEP::Groupe:
+      if (e.Reglages.Groupes[variante(e.VarianteGroupes)] ==
+          WinColon::IndiceColonneGroupe("ColGroupeNomGroupeGEP")) {
+        WinTri::TrierGroupes(e.VarianteGroupes, false, false);
+      }
+      break;
+  }
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+}
+
 void Rafraichir(TChoixGEP genre) {
-  if (Services.RafraichirListe) Services.RafraichirListe(genre);
+  if (Services.RafraichirListe)
+    Services.RafraichirListe(genre);
+  else
+    RafraichirListeDuGenre(genre);
+}
+
+// A subject added or replaced from a GEP subject shown alone selected in
+// the subjects list, in its sorted place.
+void SelectionnerMatiereDansLaListe(std::uint32_t matiere, bool ajoutee) {
+  if (Services.SelectionnerMatiere) {
+    Services.SelectionnerMatiere(matiere, ajoutee);
+    return;
+  }
+  WinAffMatiere::ApresModificationMatiere(matiere);
+}
+
+// The group holding the GEP group already merged with the current one by
+// the identification of groups (its checks, question and messages), the
+// group kept then alone selected in the groups list.
+void FusionnerGroupes(std::uint32_t groupe, std::uint32_t autre) {
+  if (Services.IdentifierGroupes) {
+    Services.IdentifierGroupes(groupe, autre);
+    return;
+  }
+  std::uint32_t garde = groupe, fusionne = autre;
+  WinGroup::IdentifierGroupesAvecConfirmation(garde, fusionne, WinDomaine::AnneeComplete);
+  if (WinGroupe::Unite().Existe(garde)) WinResso::SelectionnerRessource(GenreGroupe, garde);
 }
 
 bool Choisir(TChoixGEP genre, std::uint32_t etablissement, std::uint32_t& choix) {
@@ -380,7 +449,7 @@ bool AjouterOuRemplacerParMatiereGEP(bool ajouter, std::uint32_t etablissement) 
                                                                       m.Matricule.vue()))
       MarquerMatiereGEP(matiereGEP, true);
   }
-  if (Services.SelectionnerMatiere) Services.SelectionnerMatiere(matiere, ajouter);
+  SelectionnerMatiereDansLaListe(matiere, ajouter);
   return true;
 }
 
@@ -989,7 +1058,7 @@ void EtablirCorrespondanceGroupe() {
             nomAutre + Traduction::Traduire("WinGEPEnUnSeulGroupe") + "\r\n",
         true);
     if (r == mrYes) {
-      if (Services.IdentifierGroupes) Services.IdentifierGroupes(groupe, autre);
+      FusionnerGroupes(groupe, autre);
       return;
     }
     if (r != mrNo) return;
@@ -1160,10 +1229,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinGEP::Services", "zem_exchange_gep_correspondances", Services,
                      {ZEM_CROCHET(TServices, ChoisirRessourceGEP, "FrameDecoCorrespondance"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, RafraichirListe),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SelectionnerMatiere),
-                      ZEM_CROCHET_PROVISOIRE(TServices, IdentifierGroupes),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ProposerExtractionGroupes)});
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, RafraichirListe),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, SelectionnerMatiere),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, IdentifierGroupes),
+                      ZEM_CROCHET(TServices, ProposerExtractionGroupes, "FicListeGEPGroupe")});
   WinEdite::Services.SupprimerCorrespondanceGEP = &SupprimerCorrespondanceDuCours;
   WinExtra::Services.CoursCourantNonConformeMEF = [] { return CoursCourantNonConformeAuxMEFS(); };
   WinResso::ServicesTransformation.EffacerCorrespondanceGEP = [](std::uint8_t genre, std::uint32_t numero) {

@@ -47,21 +47,25 @@ struct TServices {
   // nothing is chosen.
   std::function<bool(TChoixGEP genre, std::uint32_t etablissement, std::uint32_t& choix)>
       ChoisirRessourceGEP;
-  // After a choice: the list of that kind marked for re-sorting when it is
-  // sorted by one of its imported columns, and the current display
-  // refreshed. Absent: nothing to refresh.
+  // After a choice: the list of that kind sorted again when it is sorted
+  // by one of its imported columns (the subjects always), and the current
+  // display's form refreshed (the list that offered the choice draws its
+  // own rows). Absent: so done through the lists' sorts and the display of
+  // the main window.
   std::function<void(TChoixGEP genre)> RafraichirListe;
-  // A subject added or replaced from an imported one: made extracted (when
-  // added) and selected in the subjects list, and the list re-sorted.
-  // Absent: no list to show it in.
+  // A subject added or replaced from an imported one (made extracted when
+  // added, before): selected alone in the subjects list, and the list
+  // re-sorted. Absent: so done by the subjects list's rules.
   std::function<void(std::uint32_t matiere, bool ajoutee)> SelectionnerMatiere;
   // Two groups identified as one, the first kept (the identification of
-  // groups, with its own checks and messages), and the first then selected
-  // alone in the groups list. Absent: the groups stay apart.
+  // groups, with its own checks and messages), and the group kept then
+  // selected alone in the groups list. Absent: so done by the
+  // identification of groups over the whole year.
   std::function<void(std::uint32_t groupe, std::uint32_t autre)> IdentifierGroupes;
   // When some assigned students could not join a part shared in a group:
   // the keyed confirmation dialog, and on its Oui the groups shown with
-  // their students. Absent: the plain message is shown instead.
+  // their students (installed by the groups screen's module). Absent: the
+  // plain message is shown instead.
   std::function<void(const TListeNumeros& groupesPartages)> ProposerExtractionGroupes;
 };
 inline TServices Services;

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "framework/ApplicationCorvane.h"
 #include "exchange/gep/screens/WinGEP.h"
 #include "exchange/gep/screens/WinGroupeDeTravailGEP.h"
 #include "exchange/gep/screens/ecrans/PanneauxCorrespondanceGEP.h"
@@ -27,6 +29,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/groups/ListeGroupes.h"
+#include "ui/groups/WinAffGroupe.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeNCheckBox.h"
@@ -59,6 +62,11 @@ const Traduction::TTexte TextesGroupes[] = {
     {"WinAffGEPGroupeSelection", "Les groupes sélectionnés"},
     {"WinAffGEPGroupeExtraction", "Les groupes extraits"},
     {"WinAffGEPGroupeTous", "Tous les groupes"},
+    // A keyed dialog: its title, its text, then its buttons.
+    {"ConfirmationPbGepAffectationEleveGroupe",
+     "Affectation des élèves|Certains élèves n'ont pas pu être affectés aux parties de classe de "
+     "leur groupe : ces parties partagent une même classe dans le groupe.\r\nVoulez-vous afficher "
+     "ces groupes avec leurs élèves pour les répartir vous-même ?|Oui|Non"},
 };
 
 constexpr std::uint8_t GenreListeGroupes = 5;
@@ -414,14 +422,35 @@ void TFicheListeGEPGroupes::AffecterElevesGEP() {
 
 namespace FicListeGEPGroupe {
 
+namespace {
+
+// Students that could not join a part shared in a group: on the keyed
+// dialog's first button (Oui), those groups alone extracted and shown with
+// their students, for the user to put them in their parts by hand.
+void ProposerExtractionGroupes(const TListeNumeros& groupesPartages) {
+  auto* a = TApplicationCorvane::Existe() ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance())
+                                          : nullptr;
+  if (!a || a->ConfirmerParCle("ConfirmationPbGepAffectationEleveGroupe") != 1) return;
+  std::vector<std::uint32_t> groupes;
+  for (std::uint32_t i = 1; i <= groupesPartages.Nombre; ++i) groupes.push_back(groupesPartages.Valeur(i));
+  WinAffGroupe::ExtraireGroupes(1, groupes);
+  if (a->GroupesDeTravail()) a->AfficherAffichage("ZEM", "GROUPE", 1, "ELEVE");
+}
+
+}  // namespace
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesGroupes);
+  WinGEP::Services.ProposerExtractionGroupes = &ProposerExtractionGroupes;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "GEP", "GROUPE", "LISTE",
       {"TFicheListeGEPGroupes", [] { return std::make_shared<TFicheListeGEPGroupes>(); }});
 }
 
-void Finaliser() { ListeGroupes::CorrespondanceGEPAffichee = false; }
+void Finaliser() {
+  ListeGroupes::CorrespondanceGEPAffichee = false;
+  WinGEP::Services.ProposerExtractionGroupes = nullptr;
+}
 
 }  // namespace FicListeGEPGroupe
 }  // namespace zem

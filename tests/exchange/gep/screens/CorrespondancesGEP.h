@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
+#include "framework/ArrayOfCardinal.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "exchange/gep/screens/WinGEP.h"
@@ -54,6 +56,70 @@
 #include "store/Xi.h"
 
 namespace zem::tests::wingep {
+
+// The list and the form of the current display, noting each refresh ("the
+// list's option/the list mode in force during it", or "fiche" and the
+// display mode), while they are the current display's (the display before
+// given back at the end).
+class AffichageQuiCompte : public IAffichageListe {
+ public:
+  AffichageQuiCompte() : fiche_(Actualisations), avant_(WinAffichage::CompositionCourante()) {
+    composition_.Liste = std::shared_ptr<IAffichageListe>(this, [](IAffichageListe*) {});
+    composition_.Fiche = &fiche_;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+  }
+  ~AffichageQuiCompte() override { WinAffichage::DefinirCompositionCourante(avant_); }
+  AffichageQuiCompte(const AffichageQuiCompte&) = delete;
+  AffichageQuiCompte& operator=(const AffichageQuiCompte&) = delete;
+
+  // "option/mode" of each refresh.
+  std::vector<std::string> Actualisations;
+
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return nullptr; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t option) override {
+    Actualisations.push_back(std::to_string(option) + "/" + std::to_string(WinAffichage::ModeListe));
+  }
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches, std::int32_t& selectionnes) override {
+    total = affiches = selectionnes = 0;
+  }
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+
+ private:
+  class Fiche : public IFicheAffichage {
+   public:
+    explicit Fiche(std::vector<std::string>& notes) : notes_(notes) {}
+    const char* ClasseFiche() const override { return "Fiche"; }
+    void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+    void Entrer() override {}
+    void Sortir() override {}
+    void Actualiser(std::int32_t mode) override { notes_.push_back("fiche " + std::to_string(mode)); }
+    bool EstVisible() override { return true; }
+    void Attacher(QWidget*) override {}
+    void Detacher() override {}
+    std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+    bool AvecBarrePeriodes() override { return false; }
+
+   private:
+    std::vector<std::string>& notes_;
+  };
+  Fiche fiche_;
+  TCompositionAffichage* avant_;
+  TCompositionAffichage composition_;
+};
 
 namespace SG = WinServiceGEP;
 namespace CS = WinRelationCoursServiceGEP;

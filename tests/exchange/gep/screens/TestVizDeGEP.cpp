@@ -10,6 +10,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
 
 namespace zem::tests::wingep {
@@ -465,6 +466,73 @@ TEST_F(CorrespondanceDuRun, TheRunKeepsTheBasesWeeks) {
   EXPECT_EQ(Apparie(c), s);
   EXPECT_TRUE(Traite(s));
   EXPECT_EQ(WinClasse::Unite().Valeur(e_.c6A, &TClasse::DivisionGEP), d6A_);
+}
+
+}  // namespace
+}  // namespace zem::tests::wingep
+
+namespace zem::tests::wingep {
+namespace {
+
+// Before the services are summed, a course of two classes is given the
+// group of its classes and the head counts are counted again with that
+// group, so that its service is the group's, as GEP has it, and not its
+// first class's.
+TEST_F(CorrespondanceDuRun, TheRunWithServicesCountsACourseOfTwoClassesOnTheGroupItIsGiven) {
+  const std::uint32_t ma = Matiere("0613");
+  ASSERT_TRUE(RM::CreerRelationMatiereMatiereGEP(ma, maths_, "0613", "0613"));
+  const std::uint32_t prof = Professeur("DURAND");
+  LierClasse(e_.c6A, d6A_);
+  const std::int32_t effectifs[] = {20, 25};
+  const std::uint32_t classes[] = {e_.c6A, e_.c5B};
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinClasse::AllerALaClasse(classes[i]));
+    WinClasse::Unite().Tampon()->Effectif = effectifs[i];
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  const std::uint32_t c = CoursDe(ma, prof, RC::Classe, e_.c6A);
+  ASSERT_TRUE(RC::CreerRelation(c, e_.c5B, RC::Classe, WinDomaine::AnneeComplete));
+  ASSERT_TRUE(RC::RelationsDuCours(c, RC::Groupe).empty());
+  WinEffectif::DetruireStockEffectifs();
+  VizDeGEP::CorrespondanceGEP(true, true);
+  WinCompactageCours::ReprendreCompactage(false);
+  const std::vector<std::uint32_t> groupes = RC::RelationsDuCours(c, RC::Groupe);
+  ASSERT_EQ(groupes.size(), 1u);
+  const std::uint32_t g = RC::Unite().Valeur(groupes.front(), &TRelationCoursRessource::Ressource);
+  EXPECT_TRUE(WinRelationGroupeComposante::ExisteComposanteDuGroupe(g, RC::Classe, e_.c6A));
+  EXPECT_TRUE(WinRelationGroupeComposante::ExisteComposanteDuGroupe(g, RC::Classe, e_.c5B));
+  const std::uint32_t s = Servi::ServiceGEPDuCours(c);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(Servi::ServiceGEP(s).GenreDivision, Servi::DivisionGroupe);
+  EXPECT_EQ(Servi::ServiceGEP(s).Division, g);
+  EXPECT_EQ(WinEffectif::EffectifRessource(TGenreRessource::Groupe, g), 45u);
+}
+
+// A run under the wait window ends with every list's selection cleared and
+// the current display's list refreshed, keeping its rows' selection; a run
+// at once (inside another operation) leaves both to its caller.
+TEST_F(CorrespondanceDuRun, ARunUnderTheWaitWindowClearsTheSelectionsAndRefreshesTheDisplay) {
+  struct TCas {
+    const char* nom;
+    bool direct;
+    std::vector<std::string> actualisations;
+    bool selectionVidee;
+  };
+  const TCas cas[] = {{"under the wait window", false, {"1/1"}, true},
+                      {"at once", true, {}, false}};
+  for (const TCas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    AffichageQuiCompte affichage;
+    for (const std::uint32_t genre : {2u, 7u, 15u}) {
+      Traces::ViderListe(WinAffichage::InfosListe(genre).Selection);
+      Traces::InsererTrie(genre + 1, WinAffichage::InfosListe(genre).Selection);
+    }
+    VizDeGEP::CorrespondanceGEP(false, x.direct);
+    EXPECT_EQ(affichage.Actualisations, x.actualisations);
+    for (const std::uint32_t genre : {2u, 7u, 15u})
+      EXPECT_EQ(WinAffichage::InfosListe(genre).Selection.Nombre, x.selectionVidee ? 0u : 1u) << genre;
+  }
+  WinAffichage::ViderSelectionsListes();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::tests::wingep {
 namespace {
@@ -775,6 +777,144 @@ TEST_F(GroupesGEP, TheGroupChooserTellsOrLinksOrUnlinks) {
   EXPECT_FALSE(WinGEP::ChoisirCorrespondanceGroupe(etab_));
   ASSERT_EQ(Nouveaux(avant).size(), 1u);
   EXPECT_EQ(Nouveaux(avant)[0], Traduction::Traduire("WinGEPAucunGroupeImporte") + " GEP.");
+}
+
+// ---- What the choices ask of the lists
+
+// After a choice the list of its kind is sorted again only when it is
+// sorted by the column the link shows, whichever variant it is sorted as;
+// the current display's form is refreshed in every case, the list that
+// offered the choice refreshing its own rows.
+TEST_F(CorrespondancesGEP, AChoiceSortsItsListAgainOnlyWhenSortedByTheLinksColumn) {
+  const WinTri::TEtatTri etat = WinTri::Etat();
+  const WinTri::TServices services = WinTri::Services;
+  std::vector<std::string> tris;
+  const auto noter = [&](const char* liste) {
+    return [&tris, liste](std::uint8_t colonne) { tris.push_back(liste + std::to_string(colonne)); };
+  };
+  WinTri::Services.TrierListeProfesseurs = noter("P");
+  WinTri::Services.TrierListeClasses = noter("C");
+  WinTri::Services.TrierListeGroupes = noter("G");
+  const std::uint8_t nomGEP = WinColon::IndiceColonneProfesseur("ColProfNomProfesseurGEP");
+  const std::uint8_t prenomGEP = WinColon::IndiceColonneProfesseur("ColProfPrenomProfesseurGEP");
+  const std::uint8_t divisionGEP = WinColon::IndiceColonneClasse("ColClasseNomDivisionGEP");
+  const std::uint8_t groupeGEP = WinColon::IndiceColonneGroupe("ColGroupeNomGroupeGEP");
+  ASSERT_NE(nomGEP, 1);
+  ASSERT_NE(prenomGEP, 1);
+  ASSERT_NE(divisionGEP, 1);
+  ASSERT_NE(groupeGEP, 1);
+  const std::uint32_t a = Professeur("A");
+  WinGEP::Services.ChoisirRessourceGEP = [](WinGEP::TChoixGEP, std::uint32_t, std::uint32_t& choix) {
+    choix = 0;
+    return true;
+  };
+  enum class TGenre { Professeur, Classe, Groupe };
+  struct TCas {
+    const char* nom;
+    TGenre genre;
+    std::uint8_t variante;
+    std::uint8_t colonne;
+    std::vector<std::string> tris;
+  };
+  const TCas cas[] = {
+      {"teachers by GEP name", TGenre::Professeur, 0, nomGEP, {"P" + std::to_string(nomGEP)}},
+      {"teachers by GEP first name, variant 2", TGenre::Professeur, 2, prenomGEP,
+       {"P" + std::to_string(prenomGEP)}},
+      {"teachers by another column", TGenre::Professeur, 0, 1, {}},
+      {"classes by GEP division", TGenre::Classe, 1, divisionGEP, {"C" + std::to_string(divisionGEP)}},
+      {"classes by another column", TGenre::Classe, 0, 1, {}},
+      {"groups by GEP group", TGenre::Groupe, 0, groupeGEP, {"G" + std::to_string(groupeGEP)}},
+      {"groups by another column", TGenre::Groupe, 0, 1, {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    tris.clear();
+    AffichageQuiCompte affichage;
+    WinTri::TEtatTri& e = WinTri::Etat();
+    switch (c.genre) {
+      case TGenre::Professeur:
+        e.VarianteProfesseurs = c.variante;
+        e.Reglages.Professeurs[c.variante] = c.colonne;
+        ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(a));
+        EXPECT_TRUE(WinGEP::ChoisirCorrespondanceProfesseur(etab_));
+        break;
+      case TGenre::Classe:
+        e.VarianteClasses = c.variante;
+        e.Reglages.Classes[c.variante] = c.colonne;
+        ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+        EXPECT_TRUE(WinGEP::ChoisirCorrespondanceClasse(etab_));
+        break;
+      case TGenre::Groupe:
+        e.VarianteGroupes = c.variante;
+        e.Reglages.Groupes[c.variante] = c.colonne;
+        WinGEP::EtablirCorrespondancesAutomatiquesGroupes(etab_);
+        break;
+    }
+    EXPECT_EQ(tris, c.tris);
+    EXPECT_EQ(affichage.Actualisations, std::vector<std::string>{"fiche 0"});
+    EXPECT_FALSE(e.ProfesseursATrier || e.ClassesATrier || e.GroupesATrier);
+  }
+  WinTri::Etat() = etat;
+  WinTri::Services = services;
+}
+
+// A subject added or replaced from a GEP subject becomes the only subject
+// selected in the subjects list, whatever was selected before.
+TEST_F(CorrespondancesGEP, ASubjectAddedOrReplacedFromAGEPSubjectIsSelectedAlone) {
+  const std::uint32_t autre = Matiere("AUTRE");
+  WinGEP::Services.ChoisirRessourceGEP = [&](WinGEP::TChoixGEP, std::uint32_t, std::uint32_t& choix) {
+    choix = maths_;
+    return true;
+  };
+  for (const bool ajouter : {true, false}) {
+    SCOPED_TRACE(ajouter ? "added" : "replaced");
+    const std::uint32_t courante = Matiere(ajouter ? "COUR1" : "COUR2");
+    TListeNumeros& selection = WinAffichage::InfosListe(1).Selection;
+    Traces::ViderListe(selection);
+    Traces::InsererTrie(autre, selection);
+    Traces::InsererTrie(courante, selection);
+    ASSERT_TRUE(WinMatiere::AllerALaMatiere(courante));
+    ASSERT_TRUE(WinGEP::AjouterOuRemplacerParMatiereGEP(ajouter, etab_));
+    const std::uint32_t liee = WinMatiere::Unite().NumeroCourant();
+    EXPECT_EQ(RM::MatiereGEPDeMatiere(liee, etab_), maths_);
+    EXPECT_EQ(liee != courante, ajouter);
+    ASSERT_EQ(selection.Nombre, 1u);
+    EXPECT_EQ(selection.Valeur(1), liee);
+    // The GEP subject made free again for the next case.
+    ASSERT_TRUE(WinMatiere::AllerALaMatiere(liee));
+    ASSERT_TRUE(WinMatiere::ModifierCodeEtLibelleMatiereCourante(ajouter ? "Z1" : "Z2", ajouter ? "Z1" : "Z2"));
+  }
+  WinAffichage::ViderSelectionsListes();
+}
+
+// Oui to the merge offered when another group holds the GEP group: the
+// identification of groups asks its own question, makes the two one (the
+// current group kept, the holder's courses given to it) and says so; the
+// group kept is then alone selected in the groups list.
+TEST_F(GroupesGEP, TheMergeOfferedIdentifiesBothGroupsAndSelectsTheOneKept) {
+  const std::uint32_t euro2 = GroupeDe("Euro2", {{RC::Classe, e_.c5B}, {RC::PartieDeClasse, e_.anglais}});
+  reponses_.Repondre(mrYes);
+  Etablir(e_.euro, euroGEP_);
+  ASSERT_EQ(GroupeGEPDuGroupe(e_.euro), euroGEP_);
+  const std::uint32_t ma = Matiere("MA");
+  const std::uint32_t cours = Cours(ma, {{RC::Groupe, e_.euro}});
+  ASSERT_NE(cours, 0u);
+  Traces::InsererTrie(e_.euro, WinAffichage::InfosListe(5).Selection);
+  for (const std::int32_t r : {mrYes, mrYes, mrOk}) reponses_.Repondre(r);
+  const std::size_t avant = Textes().size();
+  Etablir(euro2, euroGEP_);
+  EXPECT_EQ(reponses_.ReponsesRestantes(), 0);
+  const std::vector<std::string> textes = Nouveaux(avant);
+  ASSERT_EQ(textes.size(), 3u);
+  EXPECT_EQ(textes[2], Traduction::Traduire("WinGroupIdentificationterminee"));
+  EXPECT_FALSE(WinGroupe::Unite().Existe(e_.euro));
+  ASSERT_TRUE(WinGroupe::Unite().Existe(euro2));
+  EXPECT_EQ(RC::RelationsDuCours(cours, RC::Groupe).size(), 1u);
+  EXPECT_EQ(RC::Unite().Valeur(RC::RelationsDuCours(cours, RC::Groupe).front(), &TRelationCoursRessource::Ressource),
+            euro2);
+  EXPECT_EQ(WinAffichage::InfosListe(5).Selection.Nombre, 1u);
+  EXPECT_TRUE(WinResso::RessourceSelectionnee(5, RC::Groupe, euro2));
+  WinAffichage::ViderSelectionsListes();
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 #include <QWidget>
 
+#include "app/noyau/WinApplicationZem.h"
 #include "exchange/gep/screens/ecrans/FrameDecoCorrespondance.h"
 #include "exchange/gep/screens/ecrans/WinSelecRessourceGEP.h"
 #include "support/ApplicationEcrans.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSelec.h"
@@ -311,6 +313,50 @@ TEST_F(ChoixGEP, TheListsEntriesLinkTheRecordChosen) {
 // The module installs the chooser the correspondence rules call.
 TEST(ChoixGEPModule, TheRulesReachTheChooser) {
   EXPECT_TRUE(WinGEP::Services.ChoisirRessourceGEP);
+}
+
+// Students that could not join a part shared in a group: the keyed dialog
+// of the groups screen is shown, and its Oui leaves those groups alone
+// extracted; its Non, or the dialog closed, changes nothing.
+TEST_F(GroupesGEP, TheStudentsNotPutInASharedPartOfferTheKeyedDialog) {
+  ASSERT_TRUE(WinGEP::Services.ProposerExtractionGroupes);
+  TApplicationZem* a = TApplicationZem::Instance();
+  const auto avant = a->ServicesEcrans.AfficherDialogueCle;
+  std::vector<TApplicationZem::TDialogueCle> montres;
+  std::int32_t reponse = 0;
+  a->ServicesEcrans.AfficherDialogueCle = [&](const TApplicationZem::TDialogueCle& d) {
+    montres.push_back(d);
+    return reponse;
+  };
+  std::vector<std::uint32_t> groupes;
+  WinGroupe::ParcourirGroupes(0, [&] {
+    if (!WinGroupe::EstGroupeParDefaut()) groupes.push_back(WinGroupe::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(groupes.size(), 2u);
+  const auto extrait = [](std::uint32_t g) { return WinGroupe::Unite().Valeur(g, &TGroupe::EstExtrait); };
+  struct TCas {
+    const char* nom;
+    std::int32_t reponse;
+    bool extraits;  // the groups with shared parts alone extracted
+  };
+  for (const TCas& c : {TCas{"closed", 0, false}, TCas{"Non", 2, false}, TCas{"Oui", 1, true}}) {
+    SCOPED_TRACE(c.nom);
+    for (const std::uint32_t g : groupes) ASSERT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, g != e_.euro));
+    montres.clear();
+    reponse = c.reponse;
+    TListeNumeros partages{};
+    Traces::InitialiserListe(partages);
+    Traces::InsererTrie(e_.euro, partages);
+    WinGEP::Services.ProposerExtractionGroupes(partages);
+    Traces::LibererListe(partages);
+    ASSERT_EQ(montres.size(), 1u);
+    EXPECT_EQ(montres[0].Titre, "Affectation des élèves");
+    EXPECT_NE(montres[0].Texte.find("parties de classe"), std::string::npos);
+    EXPECT_EQ(montres[0].Boutons, (std::vector<std::string>{"Oui", "Non"}));
+    for (const std::uint32_t g : groupes) EXPECT_EQ(extrait(g), c.extraits ? g == e_.euro : g != e_.euro) << g;
+  }
+  a->ServicesEcrans.AfficherDialogueCle = avant;
 }
 
 }  // namespace
