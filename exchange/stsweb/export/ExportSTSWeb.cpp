@@ -387,32 +387,12 @@ PErreurStatut ExporterFichier(TImportExport& ie, const std::string& fichier) {
   return statut;
 }
 
-namespace {
-
-// The child teaching courses of the displayed domain, in the courses'
-// family order.
-std::vector<std::uint32_t> CoursFilsDuDomaine() {
-  std::vector<std::uint32_t> fils;
-  const void* h = WinCours::Unite().Handle();
-  if (!h) return fils;
-  Xi::TCurseurXi c(h, WinCours::IndexFamilles);
-  while (c.Suivant()) {
-    const auto& k = *static_cast<const TCours*>(c.Article());
-    if (k.StatutCours == WinCours::Enseignement && k.Parente == WinCours::CoursFils && k.DansDomaine)
-      fils.push_back(c.Numero());
-  }
-  return fils;
-}
-
-}  // namespace
-
 void PreparerExportBase(TImportExport& ie) {
   WinExpor::ListerCoursExport(false, ie.MultiEtablissement);
   // Each teacher's share of a distributed course is a child of its own,
   // with the students' group of its classes, before services are counted.
   WinRepar::PreparerServices(ie.MultiEtablissement);
-  WinGroup::GenererGroupesDesCours(CoursFilsDuDomaine(), true, true);
-  WinGroup::GenererGroupes(true, false, ie.MultiEtablissement);
+  WinGroup::GenererGroupesAvantServices(ie.MultiEtablissement);
   WinEffectif::CalculerEffectifs();
   VizDeGEP::CorrespondreMEF();
   VizDeGEP::CorrespondreModalites();
