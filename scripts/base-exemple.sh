@@ -5,7 +5,7 @@
 # generated from a seed. Installs what is missing and builds the generator
 # optimised, beside the program (build/release).
 #   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>] [--import <folder>]
-#                           [--sts <file>] [--sconet <folder>] [--anomalies-sts]
+#                           [--sts <file>] [--sconet <folder>] [--anomalies-sts] [--export-vs589]
 # The file is College.ZEM in the folder the script is called from unless
 # named; the same seed always gives the same base. Beside it, the school's
 # STS-Web file (College-STS.xml or Lycee-STS.xml, ISO-8859-15), unless
@@ -19,7 +19,9 @@
 # BEE files and the students file as a zip), the export a month later in
 # <folder>/MiseAJour. With --anomalies-sts, the base also holds what the
 # export back to STS-Web refuses or reports (added once the national files
-# are written). ZEM_JOBS=<n> sets how
+# are written). With --export-vs589, its courses are made such as the
+# export to VS 5.8.9 takes (a second teacher or room taken off, a course
+# still refused deleted). ZEM_JOBS=<n> sets how
 # many compile jobs run at once (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,7 +38,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --gep|--import|--sconet) options+=("$1" "${2:?$1 needs a folder}"); shift 2 ;;
     --sts) sts="${2:?$1 needs a file}"; shift 2 ;;
-    --anomalies-sts) options+=("$1"); shift ;;
+    --anomalies-sts|--export-vs589) options+=("$1"); shift ;;
     *) positions+=("$1"); shift ;;
   esac
 done

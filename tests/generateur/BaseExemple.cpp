@@ -6,9 +6,11 @@
 // "...-MAJ.xml"); with --sconet, the students database's exports of the
 // same school (and, inside, the export a month later); with --anomalies-sts,
 // what the export back to STS-Web refuses or reports, added once the GEP
-// folder and the STS-Web file are written (so that neither knows of it).
+// folder and the STS-Web file are written (so that neither knows of it);
+// with --export-vs589, with the courses the export of the teachers' service
+// breakdown refuses made plain (a second teacher or room taken off...).
 //   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>] [--import <folder>] [--sts <file>]
-//                    [--sconet <folder>] [--anomalies-sts]
+//                    [--sconet <folder>] [--anomalies-sts] [--export-vs589]
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoursRefusesVS589.h"
 #include "DossierGep.h"
 #include "FichiersSconet.h"
 #include "FichierSTSWeb.h"
@@ -308,11 +311,11 @@ int main(int argc, char** argv) {
   // The folders asked for, taken out of the arguments.
   std::string dossierGep, dossierImport, fichierSTS, dossierSconet;
   std::vector<char*> arguments;
-  bool anomaliesSTS = false;
+  bool anomaliesSTS = false, exportVS589 = false;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--anomalies-sts") {
-      anomaliesSTS = true;
+    if (option == "--anomalies-sts" || option == "--export-vs589") {
+      (option == "--anomalies-sts" ? anomaliesSTS : exportVS589) = true;
       continue;
     }
     if ((option == "--gep" || option == "--import" || option == "--sts" || option == "--sconet") && i + 1 < argc &&
@@ -333,7 +336,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::fprintf(stderr,
                  "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>] [--import <folder>] "
-                 "[--sts <file>] [--sconet <folder>] [--anomalies-sts]\n",
+                 "[--sts <file>] [--sconet <folder>] [--anomalies-sts] [--export-vs589]\n",
                  argv[0]);
     return 2;
   }
@@ -453,6 +456,17 @@ int main(int argc, char** argv) {
   zem::WinCalculRencontres::CreerCalculateur();
   CalculMuet muet;
   zem::WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(soiree, muet, false);
+  // On request, the courses made such as the service breakdown's export
+  // takes, before the classes' subjects are taken from the courses left.
+  if (exportVS589) {
+    TCoursRetouches r;
+    if (!RetirerCoursRefusesVS589(&r, &erreur)) {
+      std::fprintf(stderr, "the courses the VS 5.8.9 export refuses were not changed: %s\n", erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: for the VS 5.8.9 export, %u teachers and %u rooms taken off, %u courses deleted\n",
+                fichier.c_str(), r.Professeurs, r.Salles, r.Supprimes);
+  }
   // Once more, now that every setting of the day stands.
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // The classes' subjects that the courses made, as a base made in the

@@ -28,6 +28,7 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/repartition/WinRepar.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
@@ -924,8 +925,13 @@ void CreerCoursDesServices() {
         continue;
       }
       WinRelationCoursServiceGEP::CreerRelationCoursServiceGEP(cours, n);
-      if (s.TypeGroupe && ProfesseurDe(s.ProfesseurGEP) != 0)
-        WinCours::Unite().Modifier(cours, WinCours::ChampModeRepartition, std::uint8_t{1});
+      // The "Simple" distribution mode only where the course's teachers allow
+      // it (two at least): a mode that does not suit a course puts it out of
+      // every period, and the course list could then neither change nor
+      // delete it (it calls such courses closed).
+      if (s.TypeGroupe && ProfesseurDe(s.ProfesseurGEP) != 0 && WinCours::AllerAuCours(cours) &&
+          WinRepar::ModeRepartitionPossible(WinRepar::ModeSimple))
+        WinCours::Unite().Modifier(cours, WinCours::ChampModeRepartition, WinRepar::ModeSimple);
       if (WinCours::AllerAuCours(cours) && WinAffDomaine::Services.CalculerClesTriCoursCourant)
         WinAffDomaine::Services.CalculerClesTriCoursCourant();
     }

@@ -408,7 +408,10 @@ TEST_F(ConversionGEP, TheGEPAlternationsTakeTheirWeeksAndChoices) {
 
 // A group service's course: its teacher with the group's name and the
 // classes of the group's divisions, a part giving its division's; a
-// division's service its class; a course left without resource goes.
+// division's service its class; a course left without resource goes. A
+// group service's course has one teacher, whom the "Simple" distribution
+// mode does not suit: given that mode it would lie out of every period,
+// and the course list could neither change nor delete it.
 TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
   const std::uint32_t maths = MatiereGEP("0613", "MATHS");
   const std::uint32_t prof = ProfesseurGEP("DURAND", "Paul", "1");
@@ -445,7 +448,7 @@ TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
     std::uint8_t repartition;
   };
   const std::vector<TAttendu> attendus = {
-      {sGroupe, {{RC::Professeur, p}, {RC::Classe, c6A}, {RC::Classe, c6B}}, "EURO", 1},
+      {sGroupe, {{RC::Professeur, p}, {RC::Classe, c6A}, {RC::Classe, c6B}}, "EURO", 0},
       {sDivision, {{RC::Classe, c6A}}, "", 0},
   };
   for (const TAttendu& a : attendus) {
@@ -455,6 +458,8 @@ TEST_F(ConversionGEP, CoursesFromServicesTakeTheirResources) {
     const TCours c = WinCours::Unite().Vue()[cours];
     EXPECT_EQ(c.Matiere, matiere);
     EXPECT_EQ(c.ModeRepartition, a.repartition);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    EXPECT_FALSE(WinCours::CoursHorsPeriodeCoursCourant(WinPeriode::NumeroPeriodeAnneeComplete()));
     EXPECT_EQ(c.CoursPere, cours);
     EXPECT_EQ(c.Etat, WinCours::NonPlace);
     EXPECT_NE(c.IdentifiantCours, 0u);
