@@ -25,7 +25,9 @@
 #include "EcoleGrilles.h"
 #include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -293,6 +295,59 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
   EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
   QApplication::processEvents();
+}
+
+// In a base with calendars, a grid is made on the default calendar, so that
+// an Alt-click on the selected course searches its swaps whatever its
+// calendar; a grid put on one calendar searches only for its courses and
+// those of the default calendar.
+TEST(GlissementSouris, AnAltClickSearchesSwapsOnTheDefaultCalendarOrTheCourses) {
+  GrilleDeDupont d;
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
+  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 2));
+  const std::uint32_t trimestres = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(trimestres));
+  // The calendar of a grid made now, as the program makes its grids once
+  // the base is open.
+  std::uint32_t telleQueFaite = 0;
+  {
+    TGrilleZoom nouvelle(&d.F);
+    telleQueFaite = nouvelle.Calendrier();
+  }
+  EXPECT_EQ(telleQueFaite, 0u) << "a new grid is on the default calendar";
+  TGrilleZoom* grille = d.Grille;
+  struct Cas {
+    const char* Nom;
+    std::uint32_t CalendrierCours, CalendrierGrille;
+    bool Recherche;
+  };
+  const Cas cas[] = {
+      {"no calendar, grid as made", 0, telleQueFaite, true},
+      {"semesters, grid as made", semestres, telleQueFaite, true},
+      {"terms, grid as made", trimestres, telleQueFaite, true},
+      {"semesters, grid on the semesters", semestres, semestres, true},
+      {"semesters, grid on the terms", semestres, trimestres, false},
+      {"no calendar, grid on the semesters", 0, semestres, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(C::ModifierCalendrierCours(d.X, c.CalendrierCours));
+    grille->DefinirCalendrier(c.CalendrierGrille);
+    WinRubri::ReinitialiserSelection(d.Selection);
+    WinRubri::AjouterCoursASelection(d.X, false, d.Selection, AnneeEntiere);
+    grille->RechercheParClic = true;
+    QApplication::processEvents();
+    TBlocShape* x = FormeDe(d, d.X);
+    ASSERT_NE(x, nullptr);
+    PatiencesScriptees patiences;
+    Presser(x, x->rect().center(), Qt::AltModifier);
+    EXPECT_EQ(grille->ModeAffichageCoursPermutables(), c.Recherche);
+    EXPECT_EQ(grille->NumeroCoursSourcePermutation(), c.Recherche ? d.X : 0u);
+    FicPermutationCours::TerminerPermutation(true, true);
+    QApplication::processEvents();
+  }
 }
 
 // The marks of a row of the swap window: the squares of the reasons'
