@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
 #include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
@@ -223,6 +224,17 @@ void AltCliquerX(GrilleDeDupont& d) {
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
 }
 
+// Whether the block of a course paints some of it in a colour (its frames).
+bool PeintEn(const GrilleDeDupont& d, std::uint32_t cours, TColor couleur) {
+  TBlocShape* f = FormeDe(d, cours);
+  if (!f) return false;
+  CanevasEnregistreur c;
+  FicBlocs::PeindreBloc(c, *f->Bloc(), *d.Grille,
+                        QRect(0, 0, f->Bloc()->Bornes().Largeur(), f->Bloc()->Bornes().Hauteur()));
+  return std::any_of(c.Remplissages.begin(), c.Remplissages.end(),
+                     [&](const CanevasEnregistreur::TRemplissage& r) { return r.Couleur == couleur; });
+}
+
 // What the course sheet was asked while a swap search ran: hidden, then
 // shown again over the courses found.
 struct FicheObservee {
@@ -257,6 +269,15 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   // The search found Z among Dupont's courses and put it in the selection.
   EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
   EXPECT_EQ(d.Grille->CoursSelectionnes(), (std::vector<std::uint32_t>{d.X, z}));
+  // The source is framed in green; the candidate, selected too, not in the
+  // red of a selection but in white without reasons, light cyan with.
+  constexpr TColor vert = 0x0000FF00, rouge = 0x000000FF, cyan = 0x00FFFF80;
+  EXPECT_TRUE(PeintEn(d, d.X, vert));
+  EXPECT_FALSE(PeintEn(d, d.X, rouge));
+  TRaisons ici = 0, laBas = 0;
+  ASSERT_TRUE(WinGrill::RaisonsPermutationCours(z, ici, laBas));
+  EXPECT_EQ(PeintEn(d, z, cyan), ici != 0 || laBas != 0);
+  EXPECT_FALSE(PeintEn(d, z, rouge));
   if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(d.F.grab().save(QFile::decodeName(dossier) + QStringLiteral("/candidats.png")));
@@ -267,6 +288,8 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   TFichePermutationCours* f = FicPermutationCours::FichePermutationCours;
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(FicPermutationCours::PermutationOuverte);
+  EXPECT_TRUE(PeintEn(d, z, rouge)) << "the target is framed in red";
+  EXPECT_TRUE(PeintEn(d, d.X, vert));
   EXPECT_EQ(f->CoursAPermuter, d.X);
   EXPECT_EQ(f->CoursPermutable, z);
   // Each list: the subject, then the resources met.
