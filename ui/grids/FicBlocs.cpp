@@ -28,6 +28,7 @@
 #include "ui/grids/WinGrillComplices.h"
 #include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillMiroir.h"
+#include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/WinMulti.h"
 
 #include <array>
@@ -79,6 +80,9 @@ class TVueBlocQt : public TVueBloc {
 constexpr TColor CouleurReliefClair = clWhite;
 constexpr TColor CouleurRouge = 0x000000FF;
 constexpr TColor CouleurMagenta = 0x00FF00FF;
+constexpr TColor CouleurSourcePermutation = 0x0000FF00;
+constexpr TColor CouleurCandidatPermutation = 0x00FFFF80;
+constexpr TColor CouleurCandidatHorsPermutation = 0x006EFEFE;
 
 // A frame of a thickness inside the rectangle, in one colour.
 void CadrePlat(TCanevas& c, const QRect& r, int epaisseur, TColor couleur) {
@@ -263,14 +267,35 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
     // A course in the way of the current block takes part as a course with
     // no reason of its own: framed in white.
     const bool genant = WinGrill::EstCoursGenant(cours) && WinGrill::CoursGenantsDisponibles(p.G);
+    // The swap sought for the grid's source course: the source, the target
+    // and the candidates found take part, each candidate with what would
+    // hinder either side at the other's place.
+    const std::uint32_t source = p.G.NumeroCoursSourcePermutation();
+    const std::uint32_t cible = p.G.NumeroCoursCiblePermutation();
+    TRaisons ici = 0, laBas = 0;
+    const bool candidat = source != 0 && WinGrill::SourceCandidatsPermutation() == source &&
+                          WinGrill::RaisonsPermutationCours(cours, ici, laBas);
+    const bool participe = source != 0 && (cours == source || cours == cible || candidat);
     if (p.B.Forme.Genre == GenreBloc::OccupationGenante || WinGrill::Affichages.PrecisionsAffichees)
       cadre.adjust(r, r, -r, -r);
     else
-      Relief(c, cadre, s != 0 || permutation || genant ? r : 1, CouleurReliefClair, clBlack);
-    // No permutation is computed yet: a course takes no part in one.
-    if (s != 0 || genant) {
-      const TColor couleur =
-          genant ? clWhite : rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
+      Relief(c, cadre, s != 0 || permutation || genant || participe ? r : 1, CouleurReliefClair,
+             clBlack);
+    if (s != 0 || genant || participe) {
+      TColor couleur = CouleurRouge;
+      if (genant)
+        couleur = clWhite;
+      else if (!participe)
+        couleur = rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
+      else if (cours == source)
+        couleur = CouleurSourcePermutation;
+      else if (cours == cible)
+        couleur = CouleurRouge;
+      else if (ici == 0 && laBas == 0)
+        couleur = clWhite;
+      else
+        couleur = p.G.ModeAffichageCoursPermutables() ? CouleurCandidatPermutation
+                                                       : CouleurCandidatHorsPermutation;
       CadrePlat(c, cadre, p.E, couleur);
       cadre.adjust(p.E, p.E, -p.E, -p.E);
       Relief(c, cadre, r, clBlack, CouleurReliefClair);

@@ -16,7 +16,6 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/repartition/WinRepar.h"
-#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "store/NetBase.h"
@@ -72,12 +71,10 @@ void Regler(TZemJourneeRessource& ligne, const V& valeur, L lire, D definir) {
 // ---------------------------------------------------------------------------
 // The zoom grid's model
 
-TModeleGrilleZoom::TModeleGrilleZoom() : semaines_(WinDomaine::SemainesSelectionnees) {
-  if (WinCalendrier::Unite().Handle()) {
-    const std::vector<std::uint32_t> calendriers = WinCalendrier::CalendriersParRang();
-    if (!calendriers.empty()) calendrier_ = calendriers.front();
-  }
-}
+// A new grid is on the default calendar (none of the base's calendars):
+// taking the first of them would refuse to swap, place or change on this
+// grid every course of the other calendar and every course without one.
+TModeleGrilleZoom::TModeleGrilleZoom() : semaines_(WinDomaine::SemainesSelectionnees) {}
 
 TModeleGrilleZoom::~TModeleGrilleZoom() {
   WinGrill::RetirerGrilleOuverte(this);

@@ -239,6 +239,7 @@ TValeurColonne ValeurColonne(const TLigne& ligne, std::uint8_t colonne) {
 void TListe::Construire(std::uint8_t colonneTri, std::uint16_t options,
                         const TContexte& contexte) {
   contexte_ = contexte;
+  const bool clesDemandees = (options & ClesAJour) != 0;
   options |= ClesAJour;
   if (options & DeLaSelection)
     options &= static_cast<std::uint16_t>(~(DeLExtraction | SaufDefaut | Extraits));
@@ -280,6 +281,24 @@ void TListe::Construire(std::uint8_t colonneTri, std::uint16_t options,
     for (const std::uint32_t l : liens) AjouterComposante(l);
   }
   Trier(colonneTri);
+  // A list of given rows that its caller does not keep sorted (a print, a
+  // selection) holds those rows alone: a group row that only a selected
+  // component brought, and the components shown beneath a group, go again.
+  if (!clesDemandees && (options_ & (DeLaSelection | DeLExtraction))) {
+    options_ &= static_cast<std::uint16_t>(~ClesAJour);
+    Filtrer();
+  }
+}
+
+void TListe::Filtrer() {
+  std::set<std::uint32_t> source;
+  if (options_ & (DeLaSelection | DeLExtraction))
+    source.insert(contexte_.Identifiants.begin(), contexte_.Identifiants.end());
+  std::erase_if(lignes_, [&](const TLigne& l) {
+    if (source.count(l.Identifiant) != 0) return false;
+    identifiants_.erase(l.Identifiant);
+    return true;
+  });
 }
 
 bool TListe::AjouterGroupe(std::uint32_t groupe, bool nouveau) {

@@ -84,6 +84,11 @@ class TListe {
   // group's rank in name order, its class components before its parts).
   void Construire(std::uint8_t colonneTri, std::uint16_t options, const TContexte& contexte);
   void Trier(std::uint8_t colonne);
+  // Only the rows whose identifier is in the list the rows came from (the
+  // selection's or the extraction's) are kept; every row goes when the list
+  // came from neither. A list built from one without ClesAJour among the
+  // caller's options is filtered so (and its keys are no longer kept).
+  void Filtrer();
   std::uint16_t Options() const { return options_; }
   const std::vector<TLigne>& Lignes() const { return lignes_; }
   // The display rank (from 1) of an identifier's row; 0 without.

@@ -131,9 +131,10 @@ TEST_F(ImpressionGroupes, ASelectedComponentUnderAnUnselectedGroupPrintsAlone) {
     std::vector<std::uint32_t> selection;
     V attendu;
   } cas[] = {
-      // The other components come with the group's row the class brings.
-      {"a class alone", {lien}, {"5B", "<6A> G1"}},
-      {"its group too", {ecole_.groupe, lien}, {"Latin", "5B", "<6A> G1"}},
+      // The rows selected alone: neither the group's row the class brings
+      // nor the group's other components.
+      {"a class alone", {lien}, {"5B"}},
+      {"its group too", {ecole_.groupe, lien}, {"Latin", "5B"}},
       {"a group without component", {atelier_}, {"Atelier"}},
   };
   for (const auto& c : cas) {

@@ -273,17 +273,22 @@ TEST(GrilleZoomModele, ANewWeekSetIsOnlyKeptAndTheSameOneRebuildsTheRow) {
   GrilleDeTest grille;
   grille.DefinirGenre(WinMulti::AffichageProfesseur);
   grille.DefinirRessource(e.Dupont);
-  const TBloc* avant = grille.Ligne(0).Blocs().front().get();
+  // A block rebuilt may take the freed one's address: the old block is
+  // told by a place no course gives it.
+  const auto marquer = [&] { grille.Ligne(0).Blocs().front()->Place = 99; };
+  const auto marque = [&] { return grille.Ligne(0).Blocs().front()->Place == 99; };
+  marquer();
   const TypeDomaineHebdomadaire dix = TypeDomaineHebdomadaire::Intervalle(1, 10);
   grille.DefinirSemainesLigne(0, dix);
   EXPECT_EQ(grille.SemainesLigne(0), dix);
-  EXPECT_EQ(grille.Ligne(0).Blocs().front().get(), avant) << "kept, not rebuilt";
+  EXPECT_TRUE(marque()) << "kept, not rebuilt";
   grille.DefinirSemainesLigne(0, dix);
-  EXPECT_NE(grille.Ligne(0).Blocs().front().get(), avant) << "rebuilt";
+  EXPECT_FALSE(marque()) << "rebuilt";
+  EXPECT_EQ(grille.Ligne(0).Blocs().front()->Place, 3u);
   // The same resource again recomputes every row.
-  avant = grille.Ligne(0).Blocs().front().get();
+  marquer();
   grille.DefinirRessource(e.Dupont);
-  EXPECT_NE(grille.Ligne(0).Blocs().front().get(), avant);
+  EXPECT_FALSE(marque());
 }
 
 TEST(GrilleZoomModele, TheCurrentBlockOfAnUnplacedCourseGoesOnRowZeroAtAKnownPlace) {

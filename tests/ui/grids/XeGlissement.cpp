@@ -22,10 +22,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
 #include "framework/Traduction.h"
 #include "GrilleDeDupont.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -221,6 +224,17 @@ void AltCliquerX(GrilleDeDupont& d) {
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
 }
 
+// Whether the block of a course paints some of it in a colour (its frames).
+bool PeintEn(const GrilleDeDupont& d, std::uint32_t cours, TColor couleur) {
+  TBlocShape* f = FormeDe(d, cours);
+  if (!f) return false;
+  CanevasEnregistreur c;
+  FicBlocs::PeindreBloc(c, *f->Bloc(), *d.Grille,
+                        QRect(0, 0, f->Bloc()->Bornes().Largeur(), f->Bloc()->Bornes().Hauteur()));
+  return std::any_of(c.Remplissages.begin(), c.Remplissages.end(),
+                     [&](const CanevasEnregistreur::TRemplissage& r) { return r.Couleur == couleur; });
+}
+
 // What the course sheet was asked while a swap search ran: hidden, then
 // shown again over the courses found.
 struct FicheObservee {
@@ -255,6 +269,15 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   // The search found Z among Dupont's courses and put it in the selection.
   EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
   EXPECT_EQ(d.Grille->CoursSelectionnes(), (std::vector<std::uint32_t>{d.X, z}));
+  // The source is framed in green; the candidate, selected too, not in the
+  // red of a selection but in white without reasons, light cyan with.
+  constexpr TColor vert = 0x0000FF00, rouge = 0x000000FF, cyan = 0x00FFFF80;
+  EXPECT_TRUE(PeintEn(d, d.X, vert));
+  EXPECT_FALSE(PeintEn(d, d.X, rouge));
+  TRaisons ici = 0, laBas = 0;
+  ASSERT_TRUE(WinGrill::RaisonsPermutationCours(z, ici, laBas));
+  EXPECT_EQ(PeintEn(d, z, cyan), ici != 0 || laBas != 0);
+  EXPECT_FALSE(PeintEn(d, z, rouge));
   if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(d.F.grab().save(QFile::decodeName(dossier) + QStringLiteral("/candidats.png")));
@@ -265,6 +288,8 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   TFichePermutationCours* f = FicPermutationCours::FichePermutationCours;
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(FicPermutationCours::PermutationOuverte);
+  EXPECT_TRUE(PeintEn(d, z, rouge)) << "the target is framed in red";
+  EXPECT_TRUE(PeintEn(d, d.X, vert));
   EXPECT_EQ(f->CoursAPermuter, d.X);
   EXPECT_EQ(f->CoursPermutable, z);
   // Each list: the subject, then the resources met.
@@ -293,6 +318,59 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
   EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
   QApplication::processEvents();
+}
+
+// In a base with calendars, a grid is made on the default calendar, so that
+// an Alt-click on the selected course searches its swaps whatever its
+// calendar; a grid put on one calendar searches only for its courses and
+// those of the default calendar.
+TEST(GlissementSouris, AnAltClickSearchesSwapsOnTheDefaultCalendarOrTheCourses) {
+  GrilleDeDupont d;
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
+  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 2));
+  const std::uint32_t trimestres = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(trimestres));
+  // The calendar of a grid made now, as the program makes its grids once
+  // the base is open.
+  std::uint32_t telleQueFaite = 0;
+  {
+    TGrilleZoom nouvelle(&d.F);
+    telleQueFaite = nouvelle.Calendrier();
+  }
+  EXPECT_EQ(telleQueFaite, 0u) << "a new grid is on the default calendar";
+  TGrilleZoom* grille = d.Grille;
+  struct Cas {
+    const char* Nom;
+    std::uint32_t CalendrierCours, CalendrierGrille;
+    bool Recherche;
+  };
+  const Cas cas[] = {
+      {"no calendar, grid as made", 0, telleQueFaite, true},
+      {"semesters, grid as made", semestres, telleQueFaite, true},
+      {"terms, grid as made", trimestres, telleQueFaite, true},
+      {"semesters, grid on the semesters", semestres, semestres, true},
+      {"semesters, grid on the terms", semestres, trimestres, false},
+      {"no calendar, grid on the semesters", 0, semestres, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(C::ModifierCalendrierCours(d.X, c.CalendrierCours));
+    grille->DefinirCalendrier(c.CalendrierGrille);
+    WinRubri::ReinitialiserSelection(d.Selection);
+    WinRubri::AjouterCoursASelection(d.X, false, d.Selection, AnneeEntiere);
+    grille->RechercheParClic = true;
+    QApplication::processEvents();
+    TBlocShape* x = FormeDe(d, d.X);
+    ASSERT_NE(x, nullptr);
+    PatiencesScriptees patiences;
+    Presser(x, x->rect().center(), Qt::AltModifier);
+    EXPECT_EQ(grille->ModeAffichageCoursPermutables(), c.Recherche);
+    EXPECT_EQ(grille->NumeroCoursSourcePermutation(), c.Recherche ? d.X : 0u);
+    FicPermutationCours::TerminerPermutation(true, true);
+    QApplication::processEvents();
+  }
 }
 
 // The marks of a row of the swap window: the squares of the reasons'

@@ -86,8 +86,8 @@ TEST_F(LignesGroupes, EachOptionListsItsRows) {
        LG::SaufDefaut | LG::ComposantesSelonPreference,
        Contexte({}, true),
        V{"Atelier", "Euro", "  5B", "  Anglais", "Soutien", "  G1"}},
-      {"a selection of a group and a component",
-       LG::DeLaSelection | LG::SaufDefaut,
+      {"a selection of a group and a component, its keys kept",
+       LG::DeLaSelection | LG::SaufDefaut | LG::ClesAJour,
        Contexte({e_.soutien, (lienAnglais << 16) | e_.euro}),
        V{"Euro", "  Anglais", "Soutien"}},
       {"an extraction list", LG::DeLExtraction, Contexte({e_.soutien}), V{"Soutien"}},
@@ -119,8 +119,11 @@ TEST_F(LignesGroupes, TheOptionsThatExcludeEachOther) {
   const Cas cas[] = {
       {0, LG::Extraits | LG::ClesAJour},
       {LG::SaufDefaut | LG::Extraits, LG::SaufDefaut | LG::ClesAJour},
-      {LG::DeLExtraction | LG::SaufDefaut | LG::Extraits, LG::DeLExtraction | LG::ClesAJour},
-      {LG::DeLaSelection | LG::DeLExtraction | LG::SaufDefaut, LG::DeLaSelection | LG::ClesAJour},
+      // A list of given rows whose keys the caller does not ask to keep
+      // is filtered and loses them.
+      {LG::DeLExtraction | LG::SaufDefaut | LG::Extraits, LG::DeLExtraction},
+      {LG::DeLaSelection | LG::DeLExtraction | LG::SaufDefaut, LG::DeLaSelection},
+      {LG::DeLExtraction | LG::SaufDefaut | LG::ClesAJour, LG::DeLExtraction | LG::ClesAJour},
       {LG::SaufDefaut | LG::Grise | LG::InactifsHorsPeriode,
        LG::SaufDefaut | LG::Grise | LG::ClesAJour},  // the whole year: every row active
   };
@@ -129,6 +132,63 @@ TEST_F(LignesGroupes, TheOptionsThatExcludeEachOther) {
     l.Construire(LG::ColonneNom, c.donnees, {});
     EXPECT_EQ(l.Options(), c.retenues) << c.donnees;
   }
+}
+
+// A list built from the selection or the extraction without the keys kept
+// holds the listed rows alone: neither the group that only a selected
+// component brought nor the components shown beneath a listed group.
+TEST_F(LignesGroupes, ARowListNotKeptSortedHoldsTheListedRowsAlone) {
+  const std::uint32_t cinqB = (Lien(e_.euro, e_.c5B, 2) << 16) | e_.euro;
+  const std::uint32_t anglais = (Lien(e_.euro, e_.anglais, 3) << 16) | e_.euro;
+  const std::uint32_t g1 = (Lien(e_.soutien, e_.g1, 3) << 16) | e_.soutien;
+  using V = std::vector<std::string>;
+  using I = std::vector<std::uint32_t>;
+  constexpr std::uint16_t S = LG::DeLaSelection, X = LG::DeLExtraction, C = LG::Composantes,
+                          K = LG::ClesAJour;
+  struct Cas {
+    const char* nom;
+    std::uint16_t options;
+    I source;
+    V lignes;
+  };
+  const Cas cas[] = {
+      {"a selected group, its components beneath", S | C, I{e_.euro}, V{"Euro"}},
+      {"the same, keys kept", S | C | K, I{e_.euro}, V{"Euro", "  5B", "  Anglais"}},
+      {"a selected component alone", S | C, I{anglais}, V{"  Anglais"}},
+      {"the same, keys kept", S | C | K, I{anglais}, V{"Euro", "  5B", "  Anglais"}},
+      {"a selected component, no components asked", S, I{anglais}, V{"  Anglais"}},
+      {"the same, keys kept", S | K, I{anglais}, V{"Euro", "  Anglais"}},
+      {"groups and one of their components", S | C, I{g1, e_.euro, cinqB, e_.soutien},
+       V{"Euro", "  5B", "Soutien", "  G1"}},
+      {"an extracted group and its component", X | C, I{e_.soutien, g1}, V{"Soutien", "  G1"}},
+      {"an extracted group, components by the user's choice", X | LG::ComposantesSelonPreference,
+       I{e_.euro}, V{"Euro"}},
+      {"an extracted component", X, I{cinqB}, V{"  5B"}},
+      {"the same, keys kept", X | K, I{cinqB}, V{"Euro", "  5B"}},
+      {"no list given: every group and component", LG::SaufDefaut | C, I{anglais},
+       V{"Euro", "  5B", "  Anglais", "Soutien", "  G1"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    LG::TListe l;
+    l.Construire(LG::ColonneNom, c.options, Contexte(c.source, true));
+    EXPECT_EQ(Textes(l), c.lignes);
+    const bool filtree = !(c.options & K) && (c.options & (S | X));
+    EXPECT_EQ((l.Options() & K) != 0, !filtree);
+  }
+  // Without keys kept, a new sort column changes no order; a list of no
+  // given rows filtered keeps none.
+  LG::TListe l;
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
+  ASSERT_TRUE(WinGroupe::ModifierEffectifGroupeCourant(12));
+  l.Construire(LG::ColonneNom, S, Contexte({e_.soutien, e_.euro}));
+  l.Trier(LG::ColonneEffectif);
+  EXPECT_EQ(Textes(l), (V{"Euro", "Soutien"}));
+  EXPECT_EQ(l.ColonneTri(), LG::ColonneEffectif);
+  LG::TListe tous;
+  tous.Construire(LG::ColonneNom, LG::SaufDefaut | C, {});
+  tous.Filtrer();
+  EXPECT_TRUE(tous.Lignes().empty());
 }
 
 TEST_F(LignesGroupes, HeadCountsSortAndANewGroupShowsFirst) {
