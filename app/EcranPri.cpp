@@ -348,10 +348,15 @@ void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge)
   MenuCharge->setVisible(charge);
   // The welcome screen stands while no base is open: hidden once the main
   // base is loaded, shown again once it is closed or an opening is given up.
-  if (charge)
+  if (charge) {
     MasquerAccueil();
-  else
+  } else {
+    // The displays' lists named records of the base that goes: their
+    // selections and extractions are emptied while its tables are still
+    // there, so that the next base starts from none of them.
+    WinAffichage::ReinitialiserAffichages();
     AfficherAccueil();
+  }
   TApplicationZem* a = Application();
   TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
   if (g) {

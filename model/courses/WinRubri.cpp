@@ -17,6 +17,7 @@
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
+#include "store/WinBase.h"
 
 namespace zem::WinRubri {
 
@@ -604,9 +605,19 @@ void Initialiser() {
   AffichageSelectionAFaire = false;
   SelectionEnCalcul = nullptr;
   Services = {};
+  // The selection names courses by their numbers in the main base: a base
+  // opened after another starts with none, or the course sheet would show
+  // (and its commands change) the courses of the new base that happen to
+  // carry the former selection's numbers.
+  WinBase::AjouterEtape(WinBase::TMomentBase::AllouerDonneesCalcul, 0, "WinRubri",
+                        [](std::int32_t base, bool) {
+                          if (base == 0) ReinitialiserSelection(SelectionCourante());
+                          return true;
+                        });
 }
 
 void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::AllouerDonneesCalcul, "WinRubri");
   Courante.reset();
   SelectionEnCalcul = nullptr;
 }

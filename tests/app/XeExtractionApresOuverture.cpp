@@ -11,13 +11,16 @@
 #include <string>
 
 #include "ProgrammeDeTest.h"
+#include "app/noyau/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/MultiFichier.h"
+#include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/FicMenus.h"
@@ -88,6 +91,24 @@ TEST_F(ExtractionApresOuverture, EveryCourseShowsInThePeriodDisplayedOnceTheBase
     EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
     WinFichier::FermerLaBase();
   }
+}
+
+// A selection names records by their numbers in the base it was made in:
+// the next base opened starts with none, neither the course selection the
+// course sheet shows and acts on, nor the lists' selections.
+TEST_F(ExtractionApresOuverture, TheNextBaseOpenedStartsWithNoSelection) {
+  ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
+  ASSERT_FALSE(base_.Cours.empty());
+  ASSERT_FALSE(base_.Professeurs.empty());
+  Traces::InsererTrie(base_.Cours.front(), WinRubri::SelectionCourante().Cours);
+  constexpr std::uint32_t ListeProfesseurs = 2;
+  Traces::InsererTrie(base_.Professeurs.front(), WinAffichage::InfosListe(ListeProfesseurs).Selection);
+  ASSERT_EQ(WinRubri::SelectionCourante().Cours.Nombre, 1u);
+  // Opened again: the former base closed first, then the file read anew.
+  ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
+  EXPECT_EQ(WinRubri::SelectionCourante().Cours.Nombre, 0u);
+  EXPECT_EQ(WinAffichage::InfosListe(ListeProfesseurs).Selection.Nombre, 0u);
+  WinFichier::FermerLaBase();
 }
 
 TEST_F(ExtractionApresOuverture, TheCoursesNotPlacedExtractedAreThoseTheCalculationCounts) {
