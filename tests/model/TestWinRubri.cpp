@@ -63,9 +63,11 @@ TEST_F(Selection, AResetSelectionHoldsTheSixHeadersOneHourAndBothWeekKinds) {
   EXPECT_TRUE(R::CategorieDuRang(4, s_, categorie, texte));
   EXPECT_EQ(categorie, R::CategorieClasse);
   EXPECT_TRUE(texte.empty());
-  // The program-wide selection starts zero-filled.
-  EXPECT_EQ(R::SelectionCourante().NombreNoeuds, 0);
-  EXPECT_EQ(R::SelectionCourante().Semaine, 0);
+  // The program-wide selection is reset when the main base's working data
+  // is made: the fixture's base starts with it holding no course.
+  EXPECT_EQ(R::SelectionCourante().NombreNoeuds, 6);
+  EXPECT_EQ(R::SelectionCourante().Semaine, 2);
+  EXPECT_EQ(R::SelectionCourante().Cours.Nombre, 0u);
 }
 
 TEST_F(Selection, NodesAreGroupedByCategoryAndCountTheirUses) {
