@@ -19,16 +19,12 @@
 #include "exchange/gep/screens/VizDeGEP.h"
 #include "features/services/WinServi.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
-#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
-#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinRelationGroupeComposante.h"
-#include "model/repartition/WinRepar.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinRessource.h"
 #include "support/DossierTemporaire.h"
@@ -64,31 +60,6 @@ class CorrespondanceDuCollege : public ::testing::Test {
       k.push_back(RC::Unite().Valeur(l, &TRelationCoursRessource::Ressource));
     return k;
   }
-  // What the base's courses are: each course's number, family, parent,
-  // mode, alternation and links, in number order, and the precisions. The
-  // group links are left out: the run gives the courses of several classes
-  // their students' group on purpose, and keeps it.
-  using TEtatCours =
-      std::tuple<std::uint32_t, std::uint8_t, std::uint32_t, std::uint8_t, std::uint32_t, std::size_t>;
-  struct TEtatBase {
-    std::vector<TEtatCours> Cours;
-    std::size_t Precisions = 0;
-    bool operator==(const TEtatBase&) const = default;
-  };
-  static TEtatBase EtatDesCours() {
-    TEtatBase etat;
-    for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant();) {
-      const TCours& k = WinCours::Unite().Vue()[c.Numero()];
-      std::size_t liens = 0;
-      for (const std::uint8_t genre : {RC::Professeur, RC::Classe, RC::PartieDeClasse, RC::Salle})
-        liens += RC::RelationsDuCours(c.Numero(), genre).size();
-      etat.Cours.emplace_back(c.Numero(), k.Parente, k.CoursPere, k.ModeRepartition, k.Alternance, liens);
-    }
-    std::sort(etat.Cours.begin(), etat.Cours.end());
-    for (auto c = WinPrecision::Unite().Vue().Curseur(0); c.Suivant();) ++etat.Precisions;
-    return etat;
-  }
-
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
 };
@@ -152,41 +123,12 @@ TEST_F(CorrespondanceDuCollege, ACourseOfSeveralClassesIsCountedOnTheGroupOfItsC
 // the distribution a course of two teachers is counted nowhere). Once let
 // go, and after a run that nothing holds, the courses are as they were.
 TEST_F(CorrespondanceDuCollege, EachShareOfADistributedCourseIsCountedWhileAnExportHoldsIt) {
-  std::uint32_t cours = 0, premier = 0, second = 0;
-  for (auto c = WinCours::Unite().Vue().Curseur(0); c.Suivant() && (cours == 0 || second == 0);) {
-    const TCours& k = WinCours::Unite().Vue()[c.Numero()];
-    const std::vector<std::uint32_t> profs = RC::RelationsDuCours(c.Numero(), RC::Professeur);
-    if (k.StatutCours != WinCours::Enseignement || k.Parente != WinCours::CoursSimple || profs.size() != 1)
-      continue;
-    const std::uint32_t p = RC::Unite().Valeur(profs.front(), &TRelationCoursRessource::Ressource);
-    if (cours == 0 && ClassesDuCours(c.Numero()).size() == 2 && GroupeDuCours(c.Numero()) == 0 &&
-        RC::RelationsDuCours(c.Numero(), RC::PartieDeClasse).empty()) {
-      cours = c.Numero();
-      premier = p;
-    } else if (premier != 0 && p != premier) {
-      second = p;
-    }
-  }
-  ASSERT_NE(cours, 0u);
-  ASSERT_NE(second, 0u);
-  const std::vector<std::uint32_t> classes = ClassesDuCours(cours);
-  const std::uint32_t lienPremier = RC::RelationsDuCours(cours, RC::Professeur).front();
-  ASSERT_TRUE(RC::CreerRelation(cours, second, RC::Professeur,
-                                WinCours::Unite().Vue()[cours].DomainePotentiel));
-  const std::uint32_t lienSecond = RC::Unite().NumeroCourant();
-  const std::map<std::uint32_t, std::uint32_t> classeDe{{premier, classes[0]}, {second, classes[1]}};
-  // A teacher's precision withdraws that class from his share.
-  ASSERT_TRUE(WinPrecision::CreerPrecision(lienPremier, cours, premier, classes[1], RC::Classe));
-  ASSERT_TRUE(WinPrecision::CreerPrecision(lienSecond, cours, second, classes[0], RC::Classe));
-  ASSERT_TRUE(WinCours::AllerAuCours(cours));
-  WinCours::Unite().Tampon()->ModeRepartition = 1;
-  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-  ASSERT_TRUE(WinCours::AllerAuCours(cours));
-  ASSERT_TRUE(WinRepar::ModeCoursCourantPossible());
-  // Distributed are the courses of the period displayed: the whole year.
-  WinAffDomaine::ActualiserVisibiliteDesCoursPourPeriode(WinPeriode::NumeroPeriodeAnneeComplete());
-  ASSERT_TRUE(WinCours::Unite().Vue()[cours].DansDomaine);
-  const TEtatBase avant = EtatDesCours();
+  TCoursDistribueDuCollege d;
+  std::string erreur;
+  ASSERT_TRUE(PreparerCoursDistribueDuCollege(d, erreur)) << erreur;
+  const std::uint32_t cours = d.Cours;
+  const std::map<std::uint32_t, std::uint32_t> classeDe{{d.Premier, d.Classes[0]}, {d.Second, d.Classes[1]}};
+  const TEtatCoursDuCollege avant = EtatDesCoursDuCollege();
   {
     VizDeGEP::TDistributionDesServices distribution;
     VizDeGEP::CorrespondanceGEP(true, true);
@@ -217,17 +159,17 @@ TEST_F(CorrespondanceDuCollege, EachShareOfADistributedCourseIsCountedWhileAnExp
       else
         EXPECT_EQ(std::pair(service.GenreDivision, service.Division), std::pair(WinServi::DivisionClasse, classe));
     }
-    EXPECT_EQ(professeurs, (std::set<std::uint32_t>{premier, second}));
+    EXPECT_EQ(professeurs, (std::set<std::uint32_t>{d.Premier, d.Second}));
     // A second run under the same holder distributes afresh, once.
     VizDeGEP::CorrespondanceGEP(true, true);
     EXPECT_EQ(WinRelationCours::CoursFils(cours).size(), 2u);
   }
-  EXPECT_EQ(EtatDesCours().Cours, avant.Cours);
-  EXPECT_EQ(EtatDesCours().Precisions, avant.Precisions);
+  EXPECT_EQ(EtatDesCoursDuCollege().Cours, avant.Cours);
+  EXPECT_EQ(EtatDesCoursDuCollege().Precisions, avant.Precisions);
   // Nothing holds this one: it takes its distribution back itself.
   VizDeGEP::CorrespondanceGEP(true, true);
-  EXPECT_EQ(EtatDesCours().Cours, avant.Cours);
-  EXPECT_EQ(EtatDesCours().Precisions, avant.Precisions);
+  EXPECT_EQ(EtatDesCoursDuCollege().Cours, avant.Cours);
+  EXPECT_EQ(EtatDesCoursDuCollege().Precisions, avant.Precisions);
   EXPECT_NE(WinServi::NombreServicesGEP(), 0u);
   for (int i = 0; i < 3; ++i) WinCompactageCours::ReprendreCompactage(false);
 }
