@@ -293,11 +293,13 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
   c.Duree = duree;
   c.Periode = periode;
   c.Alternance = periode == pere.Periode ? pere.Alternance : c.Alternance;
-  // The teacher's own alternation, when his link has one: the default
-  // record every new link carries is none, and would leave the child
-  // without the parent's alternation (and out of every service count).
-  if (avecLien && lien.Alternance != 0 && lien.Alternance != WinAlternance::NumeroAlternanceParDefaut() &&
-      periode == pere.Periode)
+  // The teacher's own alternation, when his link has one. For an export's
+  // services the default record every new link carries is none of his own:
+  // it would leave the child without the parent's alternation, and out of
+  // every service count.
+  const bool alternanceParDefaut =
+      RepartitionPourExportation && lien.Alternance == WinAlternance::NumeroAlternanceParDefaut();
+  if (avecLien && lien.Alternance != 0 && !alternanceParDefaut && periode == pere.Periode)
     c.Alternance = lien.Alternance;
   c.DansDomaine = pere.DansDomaine;
   c.Calendrier = pere.Calendrier;
