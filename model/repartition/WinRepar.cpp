@@ -4,6 +4,7 @@
 
 #include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/Crochets.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -292,7 +293,14 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
   c.Duree = duree;
   c.Periode = periode;
   c.Alternance = periode == pere.Periode ? pere.Alternance : c.Alternance;
-  if (avecLien && lien.Alternance != 0 && periode == pere.Periode) c.Alternance = lien.Alternance;
+  // The teacher's own alternation, when his link has one. For an export's
+  // services the default record every new link carries is none of his own:
+  // it would leave the child without the parent's alternation, and out of
+  // every service count.
+  const bool alternanceParDefaut =
+      RepartitionPourExportation && lien.Alternance == WinAlternance::NumeroAlternanceParDefaut();
+  if (avecLien && lien.Alternance != 0 && !alternanceParDefaut && periode == pere.Periode)
+    c.Alternance = lien.Alternance;
   c.DansDomaine = pere.DansDomaine;
   c.Calendrier = pere.Calendrier;
   c.DomainePotentiel = pere.DomainePotentiel;

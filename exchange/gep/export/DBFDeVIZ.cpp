@@ -1334,10 +1334,12 @@ void SousPatience(const char* nom, const std::function<void()>& ecrire) {
   Patienc2::ExecuterAvecPatience(Traduction::TraduireFormat("DBFDeVIZEcritureFichier_S", std::string(nom)), ecrire);
 }
 
-// The course compaction that the correspondence run with services
-// suspended, resumed once with the courses compacted: at the end of the
-// export, or whatever ends it earlier (a refused check, an error), so that
-// compaction never stays off after an export.
+// What the correspondence run with services leaves for the export to
+// write from, given back once: the distribution of the courses into their
+// shares taken back (unless the wizard around the export still holds it),
+// then the course compaction it suspended resumed with the courses
+// compacted; at the end of the export, or whatever ends it earlier (a
+// refused check, an error), so that neither outlives an export.
 class TRepriseCompactage {
  public:
   TRepriseCompactage() : niveau_(WinCompactageCours::NiveauSuspension) {}
@@ -1347,12 +1349,14 @@ class TRepriseCompactage {
   void Reprendre() {
     if (repris_) return;
     repris_ = true;
+    distribution_.Liberer();
     if (WinCompactageCours::NiveauSuspension > niveau_) WinExpor::RecompacterCours();
   }
 
  private:
   int niveau_;
   bool repris_ = false;
+  VizDeGEP::TDistributionDesServices distribution_;
 };
 
 // The courses without alternation extracted, over the whole year, in place

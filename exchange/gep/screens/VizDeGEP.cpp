@@ -41,6 +41,7 @@
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/repartition/WinRepar.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -215,6 +216,11 @@ namespace {
 // and the head counts computed again with them, as the STS-Web export
 // prepares its services.
 void PreparerCours() {
+  // Each share of a course that a mode distributes (a teacher's, or the
+  // students' group of its classes) is a child course of its own before
+  // the groups are identified, so that it is counted where it goes rather
+  // than on the course's first class.
+  WinRepar::PreparerServices(WinEtablissement::EstMultiEtablissement());
   if (Services.PreparerCoursPourServices) {
     Services.PreparerCoursPourServices();
     return;
@@ -223,7 +229,20 @@ void PreparerCours() {
   WinEffectif::CalculerEffectifs();
 }
 
+// The exports holding the distribution of the runs with services.
+int detenteursDistribution = 0;
+
 }  // namespace
+
+TDistributionDesServices::TDistributionDesServices() { ++detenteursDistribution; }
+
+void TDistributionDesServices::Liberer() {
+  if (!tenue_) return;
+  tenue_ = false;
+  if (--detenteursDistribution == 0) WinRepar::TerminerPreparationServices();
+}
+
+bool TDistributionDesServices::Tenue() { return detenteursDistribution > 0; }
 
 void CorrespondanceGEP(bool avecServices, bool direct) {
   AvecServices = avecServices;
@@ -280,6 +299,8 @@ void EtablirCorrespondances() {
     RelierGroupesGEP();
   }
   if (GEPStruc::OperationGEP == GEPStruc::OperationCorrespondance) CorrigerNomsDeGroupeDesProfesseurs();
+  // No export writes from these services: the courses are left as found.
+  if (AvecServices && !TDistributionDesServices::Tenue()) WinRepar::TerminerPreparationServices();
   WinPreference::InfosBaseCourante().DenominateurAlternance = semaines;
   UniteTable::SignalerBaseModifiee();
 }

@@ -44,8 +44,34 @@ inline std::uint32_t NombreDivisionsSansClasse = 0;
 // its caller resumes it (WinExpor::RecompacterCours) when it is done with
 // the services.
 void CorrespondanceGEP(bool avecServices, bool direct);
-// The run itself, in the stored mode.
+// The run itself, in the stored mode. With services, each share of a
+// course that a mode distributes is first made a child course of its own
+// (WinRepar::PreparerServices over the current establishment), so that the
+// services count each share where it goes; see TDistributionDesServices
+// for when that distribution is taken back.
 void EtablirCorrespondances();
+
+// The distribution made by the runs with services, held by an export that
+// writes from their services (the files name the children's services and
+// sequences) until it ends, however it ends: when the last holder lets go,
+// the distribution is taken back and the base's courses are as they were.
+// A run with services that nothing holds takes its distribution back
+// itself once its services are matched.
+class TDistributionDesServices {
+ public:
+  TDistributionDesServices();
+  ~TDistributionDesServices() { Liberer(); }
+  TDistributionDesServices(const TDistributionDesServices&) = delete;
+  TDistributionDesServices& operator=(const TDistributionDesServices&) = delete;
+  // Let go before the end of the scope (once; the destructor then does
+  // nothing).
+  void Liberer();
+  // Some export holds the distribution.
+  static bool Tenue();
+
+ private:
+  bool tenue_ = true;
+};
 
 // ---- Single steps, each over one table of the base
 void CorrespondreAlternances();

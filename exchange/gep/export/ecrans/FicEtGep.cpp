@@ -427,8 +427,9 @@ void TEtapeGep::FormClose() {
   ferme_ = true;
   coursACorriger_.clear();
   DBFDeVIZ::Collecteur() = {};
-  // The compaction its correspondence runs set aside, resumed with the
-  // courses compacted once.
+  // The distribution its runs made taken back, then the compaction they set
+  // aside resumed with the courses compacted once.
+  distribution_.reset();
   for (; compactagesSuspendus_ > 1; --compactagesSuspendus_) WinCompactageCours::ReprendreCompactage(false);
   if (compactagesSuspendus_ == 1) {
     compactagesSuspendus_ = 0;
@@ -496,6 +497,7 @@ void TEtapeGep::AffichePanel(int etape) {
       ControleDuNombreDeSemaines();
       break;
     case 2:
+      if (!distribution_) distribution_.emplace();
       VizDeGEP::CorrespondanceGEP(true, false);
       ++compactagesSuspendus_;
       ControleDesCoursComplexes();

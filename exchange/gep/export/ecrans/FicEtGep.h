@@ -26,10 +26,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "exchange/gep/screens/VizDeGEP.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QFileSystemModel;
@@ -136,6 +138,9 @@ class TEtapeGep : public TXeSkinFormArrondie {
   // The correspondence runs with services made by the wizard: each left
   // course compaction suspended one level, resumed when it closes.
   int compactagesSuspendus_ = 0;
+  // The distribution of the courses its runs make, held from its first run
+  // to its close: its later steps and its export read the children.
+  std::optional<VizDeGEP::TDistributionDesServices> distribution_;
   bool ecrits_ = false;
   int choix_ = 0;
   std::vector<std::uint32_t> coursACorriger_;

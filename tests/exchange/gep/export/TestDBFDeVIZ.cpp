@@ -36,6 +36,16 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "tests/exchange/gep/screens/CorrespondancesGEP.h"
+#include "exchange/BaseCollegeGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
@@ -1044,6 +1054,56 @@ TEST_F(ExportGEP, TheCompactionSetAsideByTheRunIsResumedWhateverEndsTheExport) {
     for (std::uint32_t cours : {a, b})
       if (WinCours::ExisteCours(cours)) SupprimerCours(cours);
   }
+}
+
+// The export of the collège built from its GEP folder, with a course of
+// two teachers in the simple mode, each teacher taking one class: each
+// teacher's share is sent as his own service of his class, and once the
+// export is over the base's courses are as they were (the distribution
+// taken back, compaction resumed).
+TEST(ExportDuCollege, EachShareOfADistributedCourseIsSentAndTheCoursesAreLeftAsFound) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(1);
+  DossierTemporaire dossier;
+  std::string erreur;
+  ASSERT_TRUE(ConstruireBaseDuDossierGEPDuCollege(dossier.chemin().string(), erreur)) << erreur;
+  TCoursDistribueDuCollege d;
+  ASSERT_TRUE(PreparerCoursDistribueDuCollege(d, erreur)) << erreur;
+  GEPStruc::DispositionGEP = 3;
+  // The courses compacted first, as the export leaves them.
+  WinCours::CompacterCoursDIdentifiantPartage();
+  const TEtatCoursDuCollege avant = EtatDesCoursDuCollege();
+  const std::string sortie = (dossier.chemin() / "Y").string();
+  fs::create_directories(sortie);
+  const bool ecrit = DBFDeVIZ::EcrireFichiersGEP(sortie, 0);
+  GEPStruc::DispositionGEP = GEPStruc::DispositionComplete;
+  ASSERT_TRUE(ecrit);
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, 0);
+  EXPECT_EQ(EtatDesCoursDuCollege().Cours, avant.Cours);
+  EXPECT_EQ(EtatDesCoursDuCollege().Precisions, avant.Precisions);
+
+  const std::uint32_t e = WinEtablissement::NumeroEtablissementCourant();
+  const std::uint32_t matiereGEP =
+      WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(WinCours::Unite().Vue()[d.Cours].Matiere, e);
+  ASSERT_NE(matiereGEP, 0u);
+  const std::string matiere(WinMatiereGEP::Unite().Vue()[matiereGEP].Code.vue());
+  const FichierLu men = Lire((fs::path(sortie) / "Y_MEN.DBF").string());
+  for (const auto& [professeur, classe] : {std::pair{d.Premier, d.Classes[0]}, std::pair{d.Second, d.Classes[1]}}) {
+    SCOPED_TRACE(professeur);
+    const std::uint32_t gep = WinRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(professeur, e);
+    ASSERT_NE(gep, 0u);
+    const std::string numero(WinProfesseurGEP::Unite().Vue()[gep].NumeroIndividu.vue());
+    const TClasse& k = WinClasse::Unite().Vue()[classe];
+    const std::string division(k.NomDivisionGEP.size() != 0 ? k.NomDivisionGEP.vue() : k.Nom.vue());
+    const auto ligne = std::find_if(men.lignes.begin(), men.lignes.end(), [&](const auto& l) {
+      return l.at("NUMIND") == numero && l.at("MATIMN") == matiere && l.at("ELSTCO") == division;
+    });
+    ASSERT_NE(ligne, men.lignes.end()) << numero << " " << matiere << " " << division;
+    EXPECT_EQ(ligne->at("ELSTTY"), "D");
+    EXPECT_NE(ligne->at("MENHAG"), "0.00");
+  }
+  WinServi::LibererServicesGEP();
+  VizDeGEP::AvecServices = false;
 }
 
 }  // namespace

@@ -30,10 +30,12 @@
 #include "generateur/DossierGep.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "exchange/BaseCollegeGEP.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
@@ -375,6 +377,30 @@ TEST_F(AssistantGEP, TheDateOfTheFilesIsShownUnlessTheyWereReadToday) {
       EXPECT_EQ(DepuisQString(f.DatedeGep->text()), "03 juin 2026");
     }
   }
+}
+
+// The wizard's first correspondence run makes each share of a distributed
+// course a child of its own, which its later steps and its export read;
+// the wizard's close takes that distribution back: the courses are as
+// they were, compaction resumed.
+TEST_F(AssistantGEP, TheDistributionOfItsRunsLastsUntilTheWizardCloses) {
+  SemainesDeGEP();
+  TCoursDistribueDuCollege d;
+  std::string erreur;
+  ASSERT_TRUE(PreparerCoursDistribueDuCollege(d, erreur)) << erreur;
+  const TEtatCoursDuCollege avant = EtatDesCoursDuCollege();
+  {
+    TEtapeGep f;
+    f.DefinirMode(3);
+    AllerJusquA(f, 4);
+    ASSERT_GE(f.EtapeCourante(), 2);
+    EXPECT_EQ(WinRelationCours::CoursFils(d.Cours).size(), 2u);
+    f.Fermer->click();
+  }
+  EXPECT_TRUE(WinRelationCours::CoursFils(d.Cours).empty());
+  EXPECT_EQ(EtatDesCoursDuCollege().Cours, avant.Cours);
+  EXPECT_EQ(EtatDesCoursDuCollege().Precisions, avant.Precisions);
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, 0);
 }
 
 // A base that passes every check: the names GEP cannot hold shown, the
