@@ -219,13 +219,19 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     SommerLiens(semaines, TCoursSommes::Autres);
     return;
   }
+  // Two by resource: those of a whole evaluation, then those of an
+  // evaluation at one place. The failure resolution asks both of the same
+  // resources in turn, so one alone would be counted again at each change
+  // of kind.
+  const bool unePlace = c.EstEvaluationUnePlace();
   std::vector<TSommesGardees>& parRessource = SommesGardees_[c.Genre];
-  if (c.Ressource >= parRessource.size()) parRessource.resize(c.Ressource + 1);
-  TSommesGardees& gardees = parRessource[c.Ressource];
+  const std::size_t entieres = 2 * static_cast<std::size_t>(c.Ressource);
+  if (entieres + 1 >= parRessource.size()) parRessource.resize(entieres + 2);
+  TSommesGardees& gardees = parRessource[entieres + (unePlace ? 1 : 0)];
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
-                       c.EstEvaluationUnePlace(),
+                       unePlace,
                        c.JourEvalue,
                        LimiteMatin_ != 0,
                        LimiteApresMidi_ != 0,
@@ -253,47 +259,112 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     }
   });
   valables = valables && gardees.Bornes == Bornes_;
+  // At one place, the sums of a whole evaluation still standing give those
+  // of the evaluated day: a course adds only to the day of its place, by the
+  // bounds of that day, and the other days are left out of both.
+  const TSommesGardees& entiere = parRessource[entieres];
+  bool reduites = false;
+  if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
+      entiere.Connues && entiere.Version == version) {
+    TCleSommes cleEntiere = cle;
+    cleEntiere.UnePlace = false;
+    cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
+    const std::size_t jours = static_cast<std::size_t>(g.NombreJours);
+    const std::size_t pas = 1 + 2 * jours;
+    const std::size_t semainesBornes = Bornes_.size() / 3;
+    reduites = entiere.Cle == cleEntiere && Bornes_.size() == 3 * semainesBornes &&
+               entiere.Bornes.size() == pas * semainesBornes;
+    const auto jour = static_cast<std::size_t>(c.JourEvalue);
+    for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
+      reduites = entiere.Bornes[i * pas] == Bornes_[3 * i] &&
+                 entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[3 * i + 1] &&
+                 entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[3 * i + 2];
+  }
 #ifdef ZEM_INVARIANTS
-  if (!gardees.Connues || gardees.Cle.Structure != cle.Structure) {
-    // The courses that may add to the sums, by the resource's links as the
-    // model now indexes them.
-    gardees.Cours.clear();
-    for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
-      const std::uint32_t x = m.LienCours[l];
-      if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
-        gardees.Cours.push_back(x);
+  // The courses that may add to the sums, by the resource's links as the
+  // model now indexes them, and each of them as it stands now: the same as
+  // when the sums were counted while the version holds.
+  const auto etatsVerifies = [&](TSommesGardees& e) {
+    if (!e.Connues || e.Cle.Structure != cle.Structure) {
+      e.Cours.clear();
+      for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+        const std::uint32_t x = m.LienCours[l];
+        if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
+          e.Cours.push_back(x);
+      }
+      e.Etats.clear();
     }
-    gardees.Etats.clear();
+    EtatsVerifies_.resize(e.Cours.size());
+    for (std::size_t i = 0; i < e.Cours.size(); ++i) {
+      const std::uint32_t x = e.Cours[i];
+      // A course not placed adds nothing, wherever it stands.
+      TEtatCoursTenu s;
+      s.Etat = m.Etat[x];
+      if (EstEtatPlace(s.Etat))
+        s = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], s.Etat, m.Periode[x]};
+      EtatsVerifies_[i] = s;
+    }
+  };
+  if (reduites) {
+    TSommesGardees& e = parRessource[entieres];
+    etatsVerifies(e);
+    ZEM_ASSERT_MSG(EtatsVerifies_ == e.Etats,
+                   "the courses holding a resource are as they were while its version holds");
+  } else {
+    etatsVerifies(gardees);
+    ZEM_ASSERT_MSG(!valables || EtatsVerifies_ == gardees.Etats,
+                   "the courses holding a resource are as they were while its version holds");
+    if (!valables) gardees.Etats = EtatsVerifies_;
   }
-  // Each of them as it stands now, the same as when the sums were counted
-  // while the version holds.
-  EtatsVerifies_.resize(gardees.Cours.size());
-  for (std::size_t i = 0; i < gardees.Cours.size(); ++i) {
-    const std::uint32_t x = gardees.Cours[i];
-    // A course not placed adds nothing, wherever it stands.
-    TEtatCoursTenu e;
-    e.Etat = m.Etat[x];
-    if (EstEtatPlace(e.Etat))
-      e = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
-    EtatsVerifies_[i] = e;
-  }
-  ZEM_ASSERT_MSG(!valables || EtatsVerifies_ == gardees.Etats,
-                 "the courses holding a resource are as they were while its version holds");
-  if (!valables) gardees.Etats = EtatsVerifies_;
 #endif
-  if (!valables) {
-    SommerLiens(semaines, TCoursSommes::Tous);
-    gardees.Sommes = SommesJours_;
-    gardees.Bornes = Bornes_;
-    gardees.Cle = cle;
+  if (!valables && !reduites) {
+    if (gardees.Connues && gardees.Suivis && gardees.Cle == cle &&
+        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_ &&
+        gardees.RangsLiens.size() == m.LiensDeRessource(c.Genre, c.Ressource).size()) {
+      // The version alone has moved: the courses that changed since.
+      SuivreCoursTenus(gardees, semaines);
+    } else {
+      SommerLiens(semaines, TCoursSommes::Tous);
+      gardees.Sommes = SommesJours_;
+      gardees.Bornes = Bornes_;
+      gardees.Cle = cle;
+      // The courses followed, for the structure.
+      if (!gardees.Suivis || gardees.Structure != cle.Structure) {
+        gardees.Tenus.clear();
+        gardees.RangsLiens.clear();
+        for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+          const std::uint32_t x = m.LienCours[l];
+          std::uint32_t rang = UINT32_MAX;
+          if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent) {
+            const auto it = std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x);
+            rang = static_cast<std::uint32_t>(it - gardees.Tenus.begin());
+            if (it == gardees.Tenus.end()) gardees.Tenus.push_back(x);
+          }
+          gardees.RangsLiens.push_back(rang);
+        }
+        gardees.Structure = cle.Structure;
+        gardees.Suivis = true;
+      }
+      LireEtatsTenus(gardees);
+      gardees.EtatsTenus = Suivis_;
+    }
     gardees.Version = version;
     gardees.Connues = true;
   }
   // The others' sums: every course's, less the evaluated course's own.
   SommerLiens(semaines, TCoursSommes::Evalue);
-  ZEM_ASSERT(SommesJours_.size() == gardees.Sommes.size());
-  for (std::size_t i = 0; i < SommesJours_.size(); ++i)
-    SommesJours_[i] = gardees.Sommes[i] - SommesJours_[i];
+  const TSommesGardees& source = reduites ? entiere : gardees;
+  ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
+  if (reduites) {
+    // The evaluated day alone: the evaluated course adds nothing elsewhere.
+    const std::size_t jours = static_cast<std::size_t>(g.NombreJours);
+    const auto jour = static_cast<std::size_t>(c.JourEvalue);
+    for (std::size_t i = jour; i < SommesJours_.size(); i += jours)
+      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+  } else {
+    for (std::size_t i = 0; i < SommesJours_.size(); ++i)
+      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+  }
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
   SommerLiens(semaines, TCoursSommes::Autres);
@@ -301,6 +372,59 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
                  "the day sums kept for the resource, the evaluated course's part taken off, are "
                  "those of the other courses");
 #endif
+}
+
+void TContrainteCumulDemiJournee::LireEtatsTenus(const TSommesGardees& gardees) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  Suivis_.assign(gardees.Tenus.size(), TEtatSuivi{});
+  const std::span<const std::uint32_t> liens = m.LiensDeRessource(c.Genre, c.Ressource);
+  ZEM_ASSERT(liens.size() == gardees.RangsLiens.size());
+  for (std::size_t i = 0; i < liens.size() && i < gardees.RangsLiens.size(); ++i) {
+    const std::uint32_t rang = gardees.RangsLiens[i];
+    if (rang < Suivis_.size()) Suivis_[rang].Liens |= m.LienSemaines[liens[i]];
+  }
+  for (std::size_t k = 0; k < Suivis_.size(); ++k) {
+    const std::uint32_t x = gardees.Tenus[k];
+    // A course not placed adds nothing, wherever it stands.
+    TEtatCoursTenu& e = Suivis_[k].Etat;
+    e.Etat = m.Etat[x];
+    if (EstEtatPlace(e.Etat))
+      e = {c.DomaineCoursCourant(x), c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
+  }
+}
+
+void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines) {
+  LireEtatsTenus(gardees);
+  ZEM_ASSERT(Suivis_.size() == gardees.EtatsTenus.size());
+  SommesJours_.swap(gardees.Sommes);
+  ParJour_ = true;
+  for (std::size_t k = 0; k < Suivis_.size() && k < gardees.EtatsTenus.size(); ++k) {
+    if (Suivis_[k] == gardees.EtatsTenus[k]) continue;
+    const std::uint32_t x = gardees.Tenus[k];
+    AjouterEtatTenu(x, gardees.EtatsTenus[k], semaines, -1);
+    AjouterEtatTenu(x, Suivis_[k], semaines, 1);
+    gardees.EtatsTenus[k] = Suivis_[k];
+  }
+  ParJour_ = false;
+  CoursLie = 0;
+  LienLie = 0;
+  SommesJours_.swap(gardees.Sommes);
+}
+
+void TContrainteCumulDemiJournee::AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat,
+                                                  TSemaines semaines, int signe) {
+  const TEtatCoursTenu& e = etat.Etat;
+  if (!EstEtatPlace(e.Etat)) return;
+  // The weeks the walk counts the course in, whichever of its links brings
+  // each first: for two weeks of a fortnight counted together, those it
+  // holds the resource in, all at its first link.
+  const TSemaines v = semaines & e.Domaine & etat.Liens;
+  if (v == 0) return;
+  CoursLie = cours;
+  LienLie = 0;
+  PreparerCoursLie();
+  AjouterParties(v, e.Place, e.Duree, e.Periode, signe);
 }
 
 void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes cours) {
@@ -367,7 +491,7 @@ void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, st
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
-                                                   const TRepartitionDemiJournees& b) {
+                                                   const TRepartitionDemiJournees& b, int signe) {
   const TContexteContraintesCours& c = ContexteCours();
   const int rang = c.Index().Rang(semaine);
   if (rang < 0) return;
@@ -376,12 +500,13 @@ void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
   const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   std::int64_t* sommes =
       SommesJours_.data() + static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-  sommes[CumulMatin * pas] += b[RDJ::PartieMatin];
-  sommes[CumulApresMidi * pas] += b[RDJ::PartieApresMidi];
-  sommes[CumulEntre * pas] += b[RDJ::PartieEntre];
-  sommes[CumulMidiMatin * pas] += b[RDJ::PartieMidiMatin];
-  sommes[CumulMidiApresMidi * pas] += b[RDJ::PartieMidiApresMidi];
-  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += b[RDJ::PartieTout];
+  const std::int64_t s = signe;
+  sommes[CumulMatin * pas] += s * b[RDJ::PartieMatin];
+  sommes[CumulApresMidi * pas] += s * b[RDJ::PartieApresMidi];
+  sommes[CumulEntre * pas] += s * b[RDJ::PartieEntre];
+  sommes[CumulMidiMatin * pas] += s * b[RDJ::PartieMidiMatin];
+  sommes[CumulMidiApresMidi * pas] += s * b[RDJ::PartieMidiApresMidi];
+  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += s * b[RDJ::PartieTout];
 }
 
 void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32_t> liens,
@@ -657,7 +782,6 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
 void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const TGeometrie& g = c.Geometrie;
   const std::uint32_t lie = CoursLie;
   // The weeks the course already counted in, through another of its links,
   // are not counted again.
@@ -665,7 +789,16 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   semaines &= ~comptees;
   comptees |= semaines;
   if (semaines == 0) return;
-  const std::int32_t place = c.PlaceCours(lie);
+  AjouterParties(semaines, c.PlaceCours(lie), m.Duree[lie], m.Periode[lie], 1);
+}
+
+void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_t place,
+                                                 std::int32_t duree,
+                                                 std::uint8_t periode, int signe) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  // Parts are taken off only the sums by day.
+  ZEM_ASSERT(signe == 1 || ParJour_);
   if (place < 0 || place >= g.PlacesParSemaine) return;
   const int jour = place / g.PlacesParJour;
   if (!c.EstJourEvalue(jour)) return;
@@ -676,10 +809,10 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   if (!ParJour_) ChargerTableJour();
   const std::span<const TSemaines> table =
       ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
-  const bool hebdomadaire = m.Periode[lie] == SemaineAB;
+  const bool hebdomadaire = periode == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
-        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]), w, jour);
+        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, duree), w, jour);
     const int paire = SemaineAppariee(w);
     const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
                            c.Index().Rang(paire) >= 0;
@@ -689,7 +822,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
         b[k] *= 2;
     auto ajouter = [&](int semaine) {
       if (ParJour_) {
-        AjouterAuxSommes(semaine, jour, b);
+        AjouterAuxSommes(semaine, jour, b, signe);
         return;
       }
       AjouterAuJour(CumulMatin, semaine, jour, b[RDJ::PartieMatin], table);
