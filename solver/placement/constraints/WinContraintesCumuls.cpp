@@ -319,8 +319,7 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 #endif
   if (!valables && !reduites) {
     if (gardees.Connues && gardees.Suivis && gardees.Cle == cle &&
-        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_ &&
-        gardees.RangsLiens.size() == m.LiensDeRessource(c.Genre, c.Ressource).size()) {
+        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_) {
       // The version alone has moved: the courses that changed since.
       SuivreCoursTenus(gardees, semaines);
     } else {
@@ -331,22 +330,21 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
       // The courses followed, for the structure.
       if (!gardees.Suivis || gardees.Structure != cle.Structure) {
         gardees.Tenus.clear();
-        gardees.RangsLiens.clear();
         for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
           const std::uint32_t x = m.LienCours[l];
-          std::uint32_t rang = UINT32_MAX;
-          if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent) {
-            const auto it = std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x);
-            rang = static_cast<std::uint32_t>(it - gardees.Tenus.begin());
-            if (it == gardees.Tenus.end()) gardees.Tenus.push_back(x);
-          }
-          gardees.RangsLiens.push_back(rang);
+          if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent &&
+              std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x) == gardees.Tenus.end())
+            gardees.Tenus.push_back(x);
         }
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
-      LireEtatsTenus(gardees);
-      gardees.EtatsTenus = Suivis_;
+      gardees.EtatsTenus.resize(gardees.Tenus.size());
+      gardees.VersionsTenus.resize(gardees.Tenus.size());
+      for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k]);
+        gardees.VersionsTenus[k] = m.VersionCours(gardees.Tenus[k]);
+      }
     }
     gardees.Version = version;
     gardees.Connues = true;
@@ -374,37 +372,43 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 #endif
 }
 
-void TContrainteCumulDemiJournee::LireEtatsTenus(const TSommesGardees& gardees) {
+TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
+    std::uint32_t cours) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  Suivis_.assign(gardees.Tenus.size(), TEtatSuivi{});
-  const std::span<const std::uint32_t> liens = m.LiensDeRessource(c.Genre, c.Ressource);
-  ZEM_ASSERT(liens.size() == gardees.RangsLiens.size());
-  for (std::size_t i = 0; i < liens.size() && i < gardees.RangsLiens.size(); ++i) {
-    const std::uint32_t rang = gardees.RangsLiens[i];
-    if (rang < Suivis_.size()) Suivis_[rang].Liens |= m.LienSemaines[liens[i]];
-  }
-  for (std::size_t k = 0; k < Suivis_.size(); ++k) {
-    const std::uint32_t x = gardees.Tenus[k];
-    // A course not placed adds nothing, wherever it stands.
-    TEtatCoursTenu& e = Suivis_[k].Etat;
-    e.Etat = m.Etat[x];
-    if (EstEtatPlace(e.Etat))
-      e = {c.DomaineCoursCourant(x), c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
-  }
+  TEtatSuivi s;
+  // The course's links to the resource are those of the resource's links
+  // that are its own (the model indexes both together).
+  for (const std::uint32_t l : m.LiensDuCours(cours))
+    if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
+      s.Liens |= m.LienSemaines[l];
+  // A course not placed adds nothing, wherever it stands.
+  TEtatCoursTenu& e = s.Etat;
+  e.Etat = m.Etat[cours];
+  if (EstEtatPlace(e.Etat))
+    e = {c.DomaineCoursCourant(cours), c.PlaceCours(cours), m.Duree[cours], e.Etat,
+         m.Periode[cours]};
+  return s;
 }
 
 void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines) {
-  LireEtatsTenus(gardees);
-  ZEM_ASSERT(Suivis_.size() == gardees.EtatsTenus.size());
+  const TModelePlacement& m = ContexteCours().Modele();
+  ZEM_ASSERT(gardees.Tenus.size() == gardees.EtatsTenus.size() &&
+             gardees.Tenus.size() == gardees.VersionsTenus.size());
   SommesJours_.swap(gardees.Sommes);
   ParJour_ = true;
-  for (std::size_t k = 0; k < Suivis_.size() && k < gardees.EtatsTenus.size(); ++k) {
-    if (Suivis_[k] == gardees.EtatsTenus[k]) continue;
+  for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+    // A course's version moves at every change of what it adds (its fields,
+    // its parent's, its links' weeks).
     const std::uint32_t x = gardees.Tenus[k];
+    const std::uint64_t version = m.VersionCours(x);
+    if (version == gardees.VersionsTenus[k]) continue;
+    gardees.VersionsTenus[k] = version;
+    const TEtatSuivi e = EtatTenu(x);
+    if (e == gardees.EtatsTenus[k]) continue;
     AjouterEtatTenu(x, gardees.EtatsTenus[k], semaines, -1);
-    AjouterEtatTenu(x, Suivis_[k], semaines, 1);
-    gardees.EtatsTenus[k] = Suivis_[k];
+    AjouterEtatTenu(x, e, semaines, 1);
+    gardees.EtatsTenus[k] = e;
   }
   ParJour_ = false;
   CoursLie = 0;

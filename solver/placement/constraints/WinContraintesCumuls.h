@@ -213,26 +213,25 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::vector<std::int64_t> Sommes;
     std::uint64_t Version = 0;
     // The courses that may add to the sums, each once in the order of the
-    // resource's links, for the structure Structure; the rank of each link's
-    // course among them (none: UINT32_MAX); and what each was counted from
-    // with the sums. When the version alone has moved, the courses that
-    // changed are taken off the sums as they were and added as they stand,
-    // instead of counting every course again: each adds its own part.
+    // resource's links, for the structure Structure, with what each was
+    // counted from and its version then. When the resource's version alone
+    // has moved, the courses whose own version moved and whose state changed
+    // are taken off the sums as they were and added as they stand, instead
+    // of counting every course again: each adds its own part.
     bool Suivis = false;
     std::uint64_t Structure = 0;
     std::vector<std::uint32_t> Tenus;
-    std::vector<std::uint32_t> RangsLiens;
     std::vector<TEtatSuivi> EtatsTenus;
+    std::vector<std::uint64_t> VersionsTenus;
   };
-  // The state of each course followed, as it stands, in Suivis_.
-  void LireEtatsTenus(const TSommesGardees& gardees);
+  // What a course adds to the sums depends on, as it stands.
+  TEtatSuivi EtatTenu(std::uint32_t cours) const;
   // The sums brought to the courses as they stand, those that changed taken
   // off as they were and added again.
   void SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines);
   // The parts of a course in the given state added to SommesJours_ (signe
   // 1) or taken off them (-1), as the walk of its links adds them.
   void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
-  std::vector<TEtatSuivi> Suivis_;
   // By genre, then twice the resource number: those of a whole evaluation,
   // then those of an evaluation at one place.
   std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
