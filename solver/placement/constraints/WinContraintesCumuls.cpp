@@ -219,15 +219,20 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     SommerLiens(semaines, TCoursSommes::Autres);
     return;
   }
-  // Two by resource: those of a whole evaluation, then those of an
-  // evaluation at one place. The failure resolution asks both of the same
+  // By resource, those of a whole evaluation, then those of an evaluation
+  // at one place of each day. The failure resolution asks them of the same
   // resources in turn, so one alone would be counted again at each change
-  // of kind.
+  // of kind or day.
   const bool unePlace = c.EstEvaluationUnePlace();
   std::vector<TSommesGardees>& parRessource = SommesGardees_[c.Genre];
-  const std::size_t entieres = 2 * static_cast<std::size_t>(c.Ressource);
-  if (entieres + 1 >= parRessource.size()) parRessource.resize(entieres + 2);
-  TSommesGardees& gardees = parRessource[entieres + (unePlace ? 1 : 0)];
+  const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 1));
+  const std::size_t entieres = (1 + jours) * static_cast<std::size_t>(c.Ressource);
+  if (entieres + jours >= parRessource.size()) parRessource.resize(entieres + jours + 1);
+  const std::size_t jourGarde =
+      c.JourEvalue >= 0 && static_cast<std::size_t>(c.JourEvalue) < jours
+          ? static_cast<std::size_t>(c.JourEvalue)
+          : 0;
+  TSommesGardees& gardees = parRessource[entieres + (unePlace ? 1 + jourGarde : 0)];
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
@@ -269,8 +274,7 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     TCleSommes cleEntiere = cle;
     cleEntiere.UnePlace = false;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
-    const std::size_t jours = static_cast<std::size_t>(g.NombreJours);
-    const std::size_t pas = 1 + 2 * jours;
+    const std::size_t pas = 1 + 2 * static_cast<std::size_t>(g.NombreJours);
     const std::size_t semainesBornes = Bornes_.size() / 3;
     reduites = entiere.Cle == cleEntiere && Bornes_.size() == 3 * semainesBornes &&
                entiere.Bornes.size() == pas * semainesBornes;
@@ -355,9 +359,8 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
   if (reduites) {
     // The evaluated day alone: the evaluated course adds nothing elsewhere.
-    const std::size_t jours = static_cast<std::size_t>(g.NombreJours);
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
-    for (std::size_t i = jour; i < SommesJours_.size(); i += jours)
+    for (std::size_t i = jour; i < SommesJours_.size(); i += static_cast<std::size_t>(g.NombreJours))
       SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   } else {
     for (std::size_t i = 0; i < SommesJours_.size(); ++i)

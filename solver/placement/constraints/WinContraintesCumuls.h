@@ -232,8 +232,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The parts of a course in the given state added to SommesJours_ (signe
   // 1) or taken off them (-1), as the walk of its links adds them.
   void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
-  // By genre, then twice the resource number: those of a whole evaluation,
-  // then those of an evaluation at one place.
+  // By genre, then by resource number the days plus one: those of a whole
+  // evaluation, then those of an evaluation at one place of each day.
   std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
   std::vector<std::int32_t> Bornes_;
   std::vector<std::int64_t> SommesVerifiees_;
