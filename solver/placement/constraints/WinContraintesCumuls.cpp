@@ -711,8 +711,21 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         finValeurs = info.FinMatin;
         debutValeurs = info.DebutApresMidi;
         valeursCommunes = !propres;
-        if (memorisable && DebutsConnus_ && CleDebuts_ == cle) {
+        const bool memes = memorisable && DebutsConnus_ && CleDebuts_ == cle;
+        const auto garde =
+            !memorisable || memes
+                ? DebutsGardes_.end()
+                : std::find_if(DebutsGardes_.begin(), DebutsGardes_.end(),
+                               [&](const TDebutsGardes& d) { return d.Connus && d.Cle == cle; });
+        if (memes) {
           // The values of the last preparation stand.
+        } else if (garde != DebutsGardes_.end()) {
+          // Those of a preparation before come back.
+          ValeursDebuts_ = garde->Valeurs;
+          MinimumDebutsJournee_ = garde->Minimum;
+          DebutsConnus_ = true;
+          CleDebuts_ = cle;
+          debutsCopies = -1;
         } else {
           if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
               !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
@@ -746,7 +759,15 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           for (const std::int32_t x : ValeursDebuts_[TableJournee])
             MinimumDebutsJournee_ = std::min(MinimumDebutsJournee_, x);
           DebutsConnus_ = memorisable;
-          if (memorisable) CleDebuts_ = cle;
+          if (memorisable) {
+            CleDebuts_ = cle;
+            TDebutsGardes& gardes = DebutsGardes_[DebutsSuivants_];
+            DebutsSuivants_ = (DebutsSuivants_ + 1) % DebutsGardes_.size();
+            gardes.Connus = true;
+            gardes.Cle = cle;
+            gardes.Valeurs = ValeursDebuts_;
+            gardes.Minimum = MinimumDebutsJournee_;
+          }
           debutsCopies = -1;
         }
       }

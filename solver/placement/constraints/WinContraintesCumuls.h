@@ -294,6 +294,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Valid while ValeursDebuts_ hold the values of CleDebuts_.
   bool DebutsConnus_ = false;
   TCleDebuts CleDebuts_;
+  // The values of the last few keys worked out, taken again when their key
+  // comes back: the rule serves the teachers and the classes of a course in
+  // turn, each with limits of its own.
+  struct TDebutsGardes {
+    bool Connus = false;
+    TCleDebuts Cle;
+    std::array<std::vector<std::int32_t>, 4> Valeurs;
+    std::int32_t Minimum = INT32_MAX;
+  };
+  std::array<TDebutsGardes, 4> DebutsGardes_;
+  std::size_t DebutsSuivants_ = 0;
   // A daily maximum alone (no morning or afternoon limit) whose courses are
   // counted by day, in values whose counters nobody reads afterwards: its
   // counters are the same at every place of a day but for the evaluated
