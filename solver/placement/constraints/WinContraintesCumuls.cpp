@@ -219,20 +219,27 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     SommerLiens(semaines, TCoursSommes::Autres);
     return;
   }
-  // By resource, those of a whole evaluation, then those of an evaluation
-  // at one place of each day. The failure resolution asks them of the same
-  // resources in turn, so one alone would be counted again at each change
-  // of kind or day.
+  // By resource, those of a whole evaluation, and apart those of an
+  // evaluation at one place of each day. The failure resolution asks them of
+  // the same resources in turn, so one alone would be counted again at each
+  // change of kind or day.
   const bool unePlace = c.EstEvaluationUnePlace();
   std::vector<TSommesGardees>& parRessource = SommesGardees_[c.Genre];
+  if (c.Ressource >= parRessource.size()) parRessource.resize(c.Ressource + 1);
+  TSommesGardees& entiere = parRessource[c.Ressource];
   const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 1));
-  const std::size_t entieres = (1 + jours) * static_cast<std::size_t>(c.Ressource);
-  if (entieres + jours >= parRessource.size()) parRessource.resize(entieres + jours + 1);
   const std::size_t jourGarde =
       c.JourEvalue >= 0 && static_cast<std::size_t>(c.JourEvalue) < jours
           ? static_cast<std::size_t>(c.JourEvalue)
           : 0;
-  TSommesGardees& gardees = parRessource[entieres + (unePlace ? 1 + jourGarde : 0)];
+  TSommesGardees* gardee = &entiere;
+  if (unePlace) {
+    std::vector<TSommesGardees>& parJour = SommesGardeesUnePlace_[c.Genre];
+    const std::size_t rang = jours * static_cast<std::size_t>(c.Ressource) + jourGarde;
+    if (rang >= parJour.size()) parJour.resize(jours * (static_cast<std::size_t>(c.Ressource) + 1));
+    gardee = &parJour[rang];
+  }
+  TSommesGardees& gardees = *gardee;
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
@@ -267,7 +274,6 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // At one place, the sums of a whole evaluation still standing give those
   // of the evaluated day: a course adds only to the day of its place, by the
   // bounds of that day, and the other days are left out of both.
-  const TSommesGardees& entiere = parRessource[entieres];
   bool reduites = false;
   if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
       entiere.Connues && entiere.Version == version) {
@@ -310,7 +316,7 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     }
   };
   if (reduites) {
-    TSommesGardees& e = parRessource[entieres];
+    TSommesGardees& e = entiere;
     etatsVerifies(e);
     ZEM_ASSERT_MSG(EtatsVerifies_ == e.Etats,
                    "the courses holding a resource are as they were while its version holds");

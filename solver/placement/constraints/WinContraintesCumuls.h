@@ -232,9 +232,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The parts of a course in the given state added to SommesJours_ (signe
   // 1) or taken off them (-1), as the walk of its links adds them.
   void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
-  // By genre, then by resource number the days plus one: those of a whole
-  // evaluation, then those of an evaluation at one place of each day.
+  // By genre, then resource number: those of a whole evaluation.
   std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
+  // By genre, then resource number times the days plus the day: those of an
+  // evaluation at one place of that day.
+  std::array<std::vector<TSommesGardees>, 5> SommesGardeesUnePlace_;
   std::vector<std::int32_t> Bornes_;
   std::vector<std::int64_t> SommesVerifiees_;
   std::vector<TEtatCoursTenu> EtatsVerifies_;
