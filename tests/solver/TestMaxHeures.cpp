@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,6 +272,75 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEachCoursesPlaceWeeksAndT
   cours(23, Pose);
   b.m.Indexer();
   verifier(evalue, {true, true, false, false}, "a course more on day 2");
+}
+
+// The day sums kept for a class follow every change of a course between
+// two evaluations, whole or at one place, in whatever order they come: a
+// link's weeks, a length, a place, a state. At one place, the evaluated day
+// is weighed as the whole evaluation just before weighs it, and as it stands
+// after a change that no whole evaluation has seen.
+TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEveryChangeWholeOrAtOnePlace) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  std::vector<std::uint32_t> liens;
+  const auto cours = [&](std::int32_t place, std::uint8_t etat) {
+    const std::uint32_t c =
+        b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = etat, .DomaineCours = Hebdo::Annee});
+    liens.push_back(b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee));
+    return c;
+  };
+  const std::uint32_t evalue = cours(50, NonPlace);
+  const std::uint32_t a = cours(10, Pose);
+  cours(11, Pose);
+  const std::uint32_t d = cours(12, Pose);
+  const std::uint32_t lienB = liens[2];
+  b.Preparer();
+  struct Etape {
+    const char* nom;
+    std::function<void()> changer;
+    // Whether the evaluated course may take 17 (day 1) and 27 (day 2) in
+    // weeks 1 and 2.
+    std::array<bool, 4> attendu;
+  };
+  const std::vector<Etape> etapes{
+      {"day 1 holds 3", [] {}, {false, false, true, true}},
+      {"one of day 1 in week 1 only by its link", [&] { b.m.DefinirSemainesLien(lienB, S({1})); },
+       {false, true, true, true}},
+      {"one of day 1 twice as long", [&] { b.m.DefinirDuree(a, 2); }, {false, false, true, true}},
+      {"the long one moved to day 2", [&] { b.m.DefinirPlace(a, 20); }, {true, true, true, true}},
+      {"day 2 holds 3", [&] { b.m.DefinirPlace(d, 22); }, {true, true, false, false}},
+      {"one of day 2 no longer placed", [&] { b.m.DefinirEtat(d, NonPlace); },
+       {true, true, true, true}},
+      {"placed again", [&] { b.m.DefinirEtat(d, Pose); }, {true, true, false, false}},
+  };
+  const auto possible = [&](int semaine, int place) {
+    return b.valeurs->EstSemainePossible(semaine, place);
+  };
+  for (const Etape& e : etapes) {
+    e.changer();
+    // At one place first, the change not yet seen by a whole evaluation.
+    b.EvaluerAPlace(evalue, 17);
+    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom << ": at 17 alone";
+    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom << ": at 17 alone";
+    b.EvaluerAPlace(evalue, 27);
+    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 alone";
+    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 alone";
+    b.Evaluer(evalue);
+    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom;
+    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom;
+    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom;
+    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom;
+    // Then at one place again, after the whole evaluation.
+    b.EvaluerAPlace(evalue, 27);
+    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 after the whole";
+    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 after the whole";
+    b.EvaluerAPlace(evalue, 17);
+    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom << ": at 17 after the whole";
+    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom << ": at 17 after the whole";
+  }
 }
 
 // Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its

@@ -219,13 +219,31 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     SommerLiens(semaines, TCoursSommes::Autres);
     return;
   }
+  // By resource, those of a whole evaluation, and apart those of an
+  // evaluation at one place of each day. The failure resolution asks them of
+  // the same resources in turn, so one alone would be counted again at each
+  // change of kind or day.
+  const bool unePlace = c.EstEvaluationUnePlace();
   std::vector<TSommesGardees>& parRessource = SommesGardees_[c.Genre];
   if (c.Ressource >= parRessource.size()) parRessource.resize(c.Ressource + 1);
-  TSommesGardees& gardees = parRessource[c.Ressource];
+  TSommesGardees& entiere = parRessource[c.Ressource];
+  const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 1));
+  const std::size_t jourGarde =
+      c.JourEvalue >= 0 && static_cast<std::size_t>(c.JourEvalue) < jours
+          ? static_cast<std::size_t>(c.JourEvalue)
+          : 0;
+  TSommesGardees* gardee = &entiere;
+  if (unePlace) {
+    std::vector<TSommesGardees>& parJour = SommesGardeesUnePlace_[c.Genre];
+    const std::size_t rang = jours * static_cast<std::size_t>(c.Ressource) + jourGarde;
+    if (rang >= parJour.size()) parJour.resize(jours * (static_cast<std::size_t>(c.Ressource) + 1));
+    gardee = &parJour[rang];
+  }
+  TSommesGardees& gardees = *gardee;
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
-                       c.EstEvaluationUnePlace(),
+                       unePlace,
                        c.JourEvalue,
                        LimiteMatin_ != 0,
                        LimiteApresMidi_ != 0,
@@ -253,47 +271,107 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     }
   });
   valables = valables && gardees.Bornes == Bornes_;
+  // At one place, the sums of a whole evaluation still standing give those
+  // of the evaluated day: a course adds only to the day of its place, by the
+  // bounds of that day, and the other days are left out of both.
+  bool reduites = false;
+  if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
+      entiere.Connues && entiere.Version == version) {
+    TCleSommes cleEntiere = cle;
+    cleEntiere.UnePlace = false;
+    cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
+    const std::size_t pas = 1 + 2 * static_cast<std::size_t>(g.NombreJours);
+    const std::size_t semainesBornes = Bornes_.size() / 3;
+    reduites = entiere.Cle == cleEntiere && Bornes_.size() == 3 * semainesBornes &&
+               entiere.Bornes.size() == pas * semainesBornes;
+    const auto jour = static_cast<std::size_t>(c.JourEvalue);
+    for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
+      reduites = entiere.Bornes[i * pas] == Bornes_[3 * i] &&
+                 entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[3 * i + 1] &&
+                 entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[3 * i + 2];
+  }
 #ifdef ZEM_INVARIANTS
-  if (!gardees.Connues || gardees.Cle.Structure != cle.Structure) {
-    // The courses that may add to the sums, by the resource's links as the
-    // model now indexes them.
-    gardees.Cours.clear();
-    for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
-      const std::uint32_t x = m.LienCours[l];
-      if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
-        gardees.Cours.push_back(x);
+  // The courses that may add to the sums, by the resource's links as the
+  // model now indexes them, and each of them as it stands now: the same as
+  // when the sums were counted while the version holds.
+  const auto etatsVerifies = [&](TSommesGardees& e) {
+    if (!e.Connues || e.Cle.Structure != cle.Structure) {
+      e.Cours.clear();
+      for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+        const std::uint32_t x = m.LienCours[l];
+        if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent)
+          e.Cours.push_back(x);
+      }
+      e.Etats.clear();
     }
-    gardees.Etats.clear();
+    EtatsVerifies_.resize(e.Cours.size());
+    for (std::size_t i = 0; i < e.Cours.size(); ++i) {
+      const std::uint32_t x = e.Cours[i];
+      // A course not placed adds nothing, wherever it stands.
+      TEtatCoursTenu s;
+      s.Etat = m.Etat[x];
+      if (EstEtatPlace(s.Etat))
+        s = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], s.Etat, m.Periode[x]};
+      EtatsVerifies_[i] = s;
+    }
+  };
+  if (reduites) {
+    TSommesGardees& e = entiere;
+    etatsVerifies(e);
+    ZEM_ASSERT_MSG(EtatsVerifies_ == e.Etats,
+                   "the courses holding a resource are as they were while its version holds");
+  } else {
+    etatsVerifies(gardees);
+    ZEM_ASSERT_MSG(!valables || EtatsVerifies_ == gardees.Etats,
+                   "the courses holding a resource are as they were while its version holds");
+    if (!valables) gardees.Etats = EtatsVerifies_;
   }
-  // Each of them as it stands now, the same as when the sums were counted
-  // while the version holds.
-  EtatsVerifies_.resize(gardees.Cours.size());
-  for (std::size_t i = 0; i < gardees.Cours.size(); ++i) {
-    const std::uint32_t x = gardees.Cours[i];
-    // A course not placed adds nothing, wherever it stands.
-    TEtatCoursTenu e;
-    e.Etat = m.Etat[x];
-    if (EstEtatPlace(e.Etat))
-      e = {m.DomaineCours[x], c.PlaceCours(x), m.Duree[x], e.Etat, m.Periode[x]};
-    EtatsVerifies_[i] = e;
-  }
-  ZEM_ASSERT_MSG(!valables || EtatsVerifies_ == gardees.Etats,
-                 "the courses holding a resource are as they were while its version holds");
-  if (!valables) gardees.Etats = EtatsVerifies_;
 #endif
-  if (!valables) {
-    SommerLiens(semaines, TCoursSommes::Tous);
-    gardees.Sommes = SommesJours_;
-    gardees.Bornes = Bornes_;
-    gardees.Cle = cle;
+  if (!valables && !reduites) {
+    if (gardees.Connues && gardees.Suivis && gardees.Cle == cle &&
+        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_) {
+      // The version alone has moved: the courses that changed since.
+      SuivreCoursTenus(gardees, semaines);
+    } else {
+      SommerLiens(semaines, TCoursSommes::Tous);
+      gardees.Sommes = SommesJours_;
+      gardees.Bornes = Bornes_;
+      gardees.Cle = cle;
+      // The courses followed, for the structure.
+      if (!gardees.Suivis || gardees.Structure != cle.Structure) {
+        gardees.Tenus.clear();
+        for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+          const std::uint32_t x = m.LienCours[l];
+          if (m.EstCours(x) && m.StatutCours[x] == 0 && m.Parente[x] != CoursParent &&
+              std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x) == gardees.Tenus.end())
+            gardees.Tenus.push_back(x);
+        }
+        gardees.Structure = cle.Structure;
+        gardees.Suivis = true;
+      }
+      gardees.EtatsTenus.resize(gardees.Tenus.size());
+      gardees.VersionsTenus.resize(gardees.Tenus.size());
+      for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k]);
+        gardees.VersionsTenus[k] = m.VersionCours(gardees.Tenus[k]);
+      }
+    }
     gardees.Version = version;
     gardees.Connues = true;
   }
   // The others' sums: every course's, less the evaluated course's own.
   SommerLiens(semaines, TCoursSommes::Evalue);
-  ZEM_ASSERT(SommesJours_.size() == gardees.Sommes.size());
-  for (std::size_t i = 0; i < SommesJours_.size(); ++i)
-    SommesJours_[i] = gardees.Sommes[i] - SommesJours_[i];
+  const TSommesGardees& source = reduites ? entiere : gardees;
+  ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
+  if (reduites) {
+    // The evaluated day alone: the evaluated course adds nothing elsewhere.
+    const auto jour = static_cast<std::size_t>(c.JourEvalue);
+    for (std::size_t i = jour; i < SommesJours_.size(); i += static_cast<std::size_t>(g.NombreJours))
+      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+  } else {
+    for (std::size_t i = 0; i < SommesJours_.size(); ++i)
+      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+  }
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
   SommerLiens(semaines, TCoursSommes::Autres);
@@ -301,6 +379,65 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
                  "the day sums kept for the resource, the evaluated course's part taken off, are "
                  "those of the other courses");
 #endif
+}
+
+TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
+    std::uint32_t cours) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  TEtatSuivi s;
+  // The course's links to the resource are those of the resource's links
+  // that are its own (the model indexes both together).
+  for (const std::uint32_t l : m.LiensDuCours(cours))
+    if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
+      s.Liens |= m.LienSemaines[l];
+  // A course not placed adds nothing, wherever it stands.
+  TEtatCoursTenu& e = s.Etat;
+  e.Etat = m.Etat[cours];
+  if (EstEtatPlace(e.Etat))
+    e = {c.DomaineCoursCourant(cours), c.PlaceCours(cours), m.Duree[cours], e.Etat,
+         m.Periode[cours]};
+  return s;
+}
+
+void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines) {
+  const TModelePlacement& m = ContexteCours().Modele();
+  ZEM_ASSERT(gardees.Tenus.size() == gardees.EtatsTenus.size() &&
+             gardees.Tenus.size() == gardees.VersionsTenus.size());
+  SommesJours_.swap(gardees.Sommes);
+  ParJour_ = true;
+  for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+    // A course's version moves at every change of what it adds (its fields,
+    // its parent's, its links' weeks).
+    const std::uint32_t x = gardees.Tenus[k];
+    const std::uint64_t version = m.VersionCours(x);
+    if (version == gardees.VersionsTenus[k]) continue;
+    gardees.VersionsTenus[k] = version;
+    const TEtatSuivi e = EtatTenu(x);
+    if (e == gardees.EtatsTenus[k]) continue;
+    AjouterEtatTenu(x, gardees.EtatsTenus[k], semaines, -1);
+    AjouterEtatTenu(x, e, semaines, 1);
+    gardees.EtatsTenus[k] = e;
+  }
+  ParJour_ = false;
+  CoursLie = 0;
+  LienLie = 0;
+  SommesJours_.swap(gardees.Sommes);
+}
+
+void TContrainteCumulDemiJournee::AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat,
+                                                  TSemaines semaines, int signe) {
+  const TEtatCoursTenu& e = etat.Etat;
+  if (!EstEtatPlace(e.Etat)) return;
+  // The weeks the walk counts the course in, whichever of its links brings
+  // each first: for two weeks of a fortnight counted together, those it
+  // holds the resource in, all at its first link.
+  const TSemaines v = semaines & e.Domaine & etat.Liens;
+  if (v == 0) return;
+  CoursLie = cours;
+  LienLie = 0;
+  PreparerCoursLie();
+  AjouterParties(v, e.Place, e.Duree, e.Periode, signe);
 }
 
 void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes cours) {
@@ -367,7 +504,7 @@ void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, st
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
-                                                   const TRepartitionDemiJournees& b) {
+                                                   const TRepartitionDemiJournees& b, int signe) {
   const TContexteContraintesCours& c = ContexteCours();
   const int rang = c.Index().Rang(semaine);
   if (rang < 0) return;
@@ -376,12 +513,13 @@ void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
   const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   std::int64_t* sommes =
       SommesJours_.data() + static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-  sommes[CumulMatin * pas] += b[RDJ::PartieMatin];
-  sommes[CumulApresMidi * pas] += b[RDJ::PartieApresMidi];
-  sommes[CumulEntre * pas] += b[RDJ::PartieEntre];
-  sommes[CumulMidiMatin * pas] += b[RDJ::PartieMidiMatin];
-  sommes[CumulMidiApresMidi * pas] += b[RDJ::PartieMidiApresMidi];
-  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += b[RDJ::PartieTout];
+  const std::int64_t s = signe;
+  sommes[CumulMatin * pas] += s * b[RDJ::PartieMatin];
+  sommes[CumulApresMidi * pas] += s * b[RDJ::PartieApresMidi];
+  sommes[CumulEntre * pas] += s * b[RDJ::PartieEntre];
+  sommes[CumulMidiMatin * pas] += s * b[RDJ::PartieMidiMatin];
+  sommes[CumulMidiApresMidi * pas] += s * b[RDJ::PartieMidiApresMidi];
+  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += s * b[RDJ::PartieTout];
 }
 
 void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32_t> liens,
@@ -579,8 +717,21 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         finValeurs = info.FinMatin;
         debutValeurs = info.DebutApresMidi;
         valeursCommunes = !propres;
-        if (memorisable && DebutsConnus_ && CleDebuts_ == cle) {
+        const bool memes = memorisable && DebutsConnus_ && CleDebuts_ == cle;
+        const auto garde =
+            !memorisable || memes
+                ? DebutsGardes_.end()
+                : std::find_if(DebutsGardes_.begin(), DebutsGardes_.end(),
+                               [&](const TDebutsGardes& d) { return d.Connus && d.Cle == cle; });
+        if (memes) {
           // The values of the last preparation stand.
+        } else if (garde != DebutsGardes_.end()) {
+          // Those of a preparation before come back.
+          ValeursDebuts_ = garde->Valeurs;
+          MinimumDebutsJournee_ = garde->Minimum;
+          DebutsConnus_ = true;
+          CleDebuts_ = cle;
+          debutsCopies = -1;
         } else {
           if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
               !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
@@ -614,7 +765,15 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           for (const std::int32_t x : ValeursDebuts_[TableJournee])
             MinimumDebutsJournee_ = std::min(MinimumDebutsJournee_, x);
           DebutsConnus_ = memorisable;
-          if (memorisable) CleDebuts_ = cle;
+          if (memorisable) {
+            CleDebuts_ = cle;
+            TDebutsGardes& gardes = DebutsGardes_[DebutsSuivants_];
+            DebutsSuivants_ = (DebutsSuivants_ + 1) % DebutsGardes_.size();
+            gardes.Connus = true;
+            gardes.Cle = cle;
+            gardes.Valeurs = ValeursDebuts_;
+            gardes.Minimum = MinimumDebutsJournee_;
+          }
           debutsCopies = -1;
         }
       }
@@ -657,7 +816,6 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
 void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const TGeometrie& g = c.Geometrie;
   const std::uint32_t lie = CoursLie;
   // The weeks the course already counted in, through another of its links,
   // are not counted again.
@@ -665,7 +823,16 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   semaines &= ~comptees;
   comptees |= semaines;
   if (semaines == 0) return;
-  const std::int32_t place = c.PlaceCours(lie);
+  AjouterParties(semaines, c.PlaceCours(lie), m.Duree[lie], m.Periode[lie], 1);
+}
+
+void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_t place,
+                                                 std::int32_t duree,
+                                                 std::uint8_t periode, int signe) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  // Parts are taken off only the sums by day.
+  ZEM_ASSERT(signe == 1 || ParJour_);
   if (place < 0 || place >= g.PlacesParSemaine) return;
   const int jour = place / g.PlacesParJour;
   if (!c.EstJourEvalue(jour)) return;
@@ -676,10 +843,10 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   if (!ParJour_) ChargerTableJour();
   const std::span<const TSemaines> table =
       ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
-  const bool hebdomadaire = m.Periode[lie] == SemaineAB;
+  const bool hebdomadaire = periode == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
-        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]), w, jour);
+        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, duree), w, jour);
     const int paire = SemaineAppariee(w);
     const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
                            c.Index().Rang(paire) >= 0;
@@ -689,7 +856,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
         b[k] *= 2;
     auto ajouter = [&](int semaine) {
       if (ParJour_) {
-        AjouterAuxSommes(semaine, jour, b);
+        AjouterAuxSommes(semaine, jour, b, signe);
         return;
       }
       AjouterAuJour(CumulMatin, semaine, jour, b[RDJ::PartieMatin], table);

@@ -169,6 +169,13 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::uint8_t Periode = 0;
     friend bool operator==(const TEtatCoursTenu&, const TEtatCoursTenu&) = default;
   };
+  // The same with the weeks of its links to the resource, which decide the
+  // weeks it counts in.
+  struct TEtatSuivi {
+    TEtatCoursTenu Etat;
+    TSemaines Liens = 0;
+    friend bool operator==(const TEtatSuivi&, const TEtatSuivi&) = default;
+  };
   // The sums of every course holding a resource, kept from one evaluation
   // to the next with what they were counted from: the structure, the weeks
   // and days evaluated, the limits set, the half-day bounds of each day
@@ -205,9 +212,31 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::vector<TEtatCoursTenu> Etats;
     std::vector<std::int64_t> Sommes;
     std::uint64_t Version = 0;
+    // The courses that may add to the sums, each once in the order of the
+    // resource's links, for the structure Structure, with what each was
+    // counted from and its version then. When the resource's version alone
+    // has moved, the courses whose own version moved and whose state changed
+    // are taken off the sums as they were and added as they stand, instead
+    // of counting every course again: each adds its own part.
+    bool Suivis = false;
+    std::uint64_t Structure = 0;
+    std::vector<std::uint32_t> Tenus;
+    std::vector<TEtatSuivi> EtatsTenus;
+    std::vector<std::uint64_t> VersionsTenus;
   };
-  // By genre, then resource number.
+  // What a course adds to the sums depends on, as it stands.
+  TEtatSuivi EtatTenu(std::uint32_t cours) const;
+  // The sums brought to the courses as they stand, those that changed taken
+  // off as they were and added again.
+  void SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines);
+  // The parts of a course in the given state added to SommesJours_ (signe
+  // 1) or taken off them (-1), as the walk of its links adds them.
+  void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
+  // By genre, then resource number: those of a whole evaluation.
   std::array<std::vector<TSommesGardees>, 5> SommesGardees_;
+  // By genre, then resource number times the days plus the day: those of an
+  // evaluation at one place of that day.
+  std::array<std::vector<TSommesGardees>, 5> SommesGardeesUnePlace_;
   std::vector<std::int32_t> Bornes_;
   std::vector<std::int64_t> SommesVerifiees_;
   std::vector<TEtatCoursTenu> EtatsVerifies_;
@@ -219,7 +248,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                      std::span<const TSemaines> table);
   // The linked course's parts added to the sums of its day in the week,
   // while ParJour_.
-  void AjouterAuxSommes(int semaine, int jour, const TRepartitionDemiJournees& b);
+  void AjouterAuxSommes(int semaine, int jour, const TRepartitionDemiJournees& b, int signe = 1);
+  // AjouterCoursLie for the weeks not yet counted, CoursLie at that place,
+  // of that length and week kind.
+  void AjouterParties(TSemaines semaines, std::int32_t place, std::int32_t duree,
+                      std::uint8_t periode, int signe);
   // The walk's own way, in the program's assertions: the same counters.
   void VerifierCoursTenus(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                           TSemaines semaines);
@@ -263,6 +296,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Valid while ValeursDebuts_ hold the values of CleDebuts_.
   bool DebutsConnus_ = false;
   TCleDebuts CleDebuts_;
+  // The values of the last few keys worked out, taken again when their key
+  // comes back: the rule serves the teachers and the classes of a course in
+  // turn, each with limits of its own.
+  struct TDebutsGardes {
+    bool Connus = false;
+    TCleDebuts Cle;
+    std::array<std::vector<std::int32_t>, 4> Valeurs;
+    std::int32_t Minimum = INT32_MAX;
+  };
+  std::array<TDebutsGardes, 4> DebutsGardes_;
+  std::size_t DebutsSuivants_ = 0;
   // A daily maximum alone (no morning or afternoon limit) whose courses are
   // counted by day, in values whose counters nobody reads afterwards: its
   // counters are the same at every place of a day but for the evaluated
