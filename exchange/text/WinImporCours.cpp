@@ -164,7 +164,7 @@ auto Noms(std::size_t largeur) {
   return [largeur](std::string_view texte, std::vector<std::string>& noms) {
     const std::string t = Rogner(texte);
     std::vector<std::string> elements;
-    Decouper(t, ReglagesBaseCourante().SeparateurListe, elements);
+    Decouper(t, SeparateurListeBaseCourante(), elements);
     noms.clear();
     bool coupe = false;
     for (std::string& e : elements) noms.push_back(Couper(std::move(e), largeur, coupe));
@@ -217,7 +217,7 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
     const std::string_view dedans =
         std::string_view(texte).substr(ouvrante + 1, texte.size() - ouvrante - 2);
     std::vector<std::string> composantes;
-    if (!Decouper(dedans, ReglagesBaseCourante().SeparateurListe, composantes)) return false;
+    if (!Decouper(dedans, SeparateurListeBaseCourante(), composantes)) return false;
     for (const std::string& c : composantes) {
       TElementClasses composante;
       if (!LireElementClasses(c, true, composante, coupe, creation)) return false;
@@ -249,7 +249,7 @@ int LireClasses(std::string_view texte, TClassesLues& v) {
   const std::string t = Rogner(texte);
   std::vector<std::string> elements;
   bool coupe = false, creation = false;
-  v.MalFormee = !Decouper(t, ReglagesBaseCourante().SeparateurListe, elements);
+  v.MalFormee = !Decouper(t, SeparateurListeBaseCourante(), elements);
   for (std::size_t i = 0; i < elements.size() && !v.MalFormee; ++i) {
     TElementClasses e;
     if (!LireElementClasses(elements[i], false, e, coupe, creation))
