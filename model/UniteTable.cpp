@@ -1,6 +1,7 @@
 #include "model/UniteTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -106,7 +107,8 @@ std::string Cle(std::string_view nom) {
 }
 
 struct TRegistre {
-  std::map<std::string, TUniteTable*> Unites;
+  // Found by a view of the name as well (std::less<>), with no copy made.
+  std::map<std::string, TUniteTable*, std::less<>> Unites;
   std::uint64_t Generation = 1;
 };
 
@@ -512,6 +514,7 @@ void TUniteTable::Reinitialiser() {
   tables_.fill(nullptr);
   derniersIdents_.fill(0);
   for (std::unique_ptr<Xi::TRecherchesRetenues>& r : recherches_) r.reset();
+  parDefaut_.fill({});
   std::fill(compteurs_.begin(), compteurs_.end(), 0u);
   utilisations_ = 0;
 }
@@ -771,8 +774,30 @@ bool TUniteTable::AllerAuParDefaut() {
 std::uint32_t TUniteTable::NumeroParDefaut() {
   void* h = Handle();
   if (!h || !d_.AllerAuParDefaut) return 0;
-  TPositionGardee garde(h);
-  return AllerAuParDefaut() ? Xi::NumeroCourant(h) : 0;
+  TParDefautRetenu& retenu = parDefaut_[BaseCourante()];
+  const std::uint64_t modification = Xi::Modification(h);
+  if (d_.ParDefautSelonSesArticles && retenu.Handle == h && retenu.Modification == modification) {
+#ifdef ZEM_INVARIANTS
+    {
+      TPositionGardee position(h);
+      const std::uint32_t trouve = AllerAuParDefaut() ? Xi::NumeroCourant(h) : 0;
+      ZEM_ASSERT_MSG(trouve == retenu.Numero,
+                     "enregistrement par défaut retenu différent de celui trouvé");
+    }
+#endif
+    // The store left as the search and the return to the current record
+    // leave it: the buffer holds that record again.
+    Xi::AllerA(h, Xi::NumeroCourant(h));
+    return retenu.Numero;
+  }
+  std::uint32_t numero = 0;
+  {
+    TPositionGardee position(h);
+    numero = AllerAuParDefaut() ? Xi::NumeroCourant(h) : 0;
+  }
+  if (d_.ParDefautSelonSesArticles && Xi::Modification(h) == modification)
+    retenu = {h, modification, numero};
+  return numero;
 }
 
 bool TUniteTable::AllerA(std::uint32_t numero) {
@@ -1868,8 +1893,30 @@ void ResoudreReferencesDifferees() {
 
 TUniteTable* Trouver(std::string_view nom) {
   const TRegistre& r = Registre();
-  const auto it = r.Unites.find(Cle(nom));
-  return it == r.Unites.end() ? nullptr : it->second;
+  // The same few names are asked for at every record a loop makes (a
+  // table's default record, a reference's check): the units last found are
+  // kept by name, each in a place its name gives, while the registry stays.
+  struct TTrouvee {
+    std::string Nom;
+    std::uint64_t Generation = 0;
+    TUniteTable* Unite = nullptr;
+  };
+  static thread_local std::array<TTrouvee, 32> trouvees;
+  const std::size_t place =
+      nom.empty() ? 0
+                  : (nom.size() * 7 + static_cast<unsigned char>(nom.front()) * 3 +
+                     static_cast<unsigned char>(nom.back())) %
+                        trouvees.size();
+  TTrouvee& t = trouvees[place];
+  if (t.Generation == r.Generation && t.Nom == nom) return t.Unite;
+  // The callers name tables as they are registered, in capitals: found as
+  // written, the name needs no copy in capitals (a name found so is one).
+  auto it = r.Unites.find(nom);
+  if (it == r.Unites.end()) it = r.Unites.find(Cle(nom));
+  t.Nom = nom;
+  t.Generation = r.Generation;
+  t.Unite = it == r.Unites.end() ? nullptr : it->second;
+  return t.Unite;
 }
 
 std::uint32_t NumeroParDefautDe(std::string_view table) {

@@ -482,6 +482,11 @@ struct TDescriptionTable {
   // forced, as a default record): absent, none.
   std::function<bool(const void* article)> Indispensable;
   std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current
+  // AllerAuParDefaut finds the default record from this table's records
+  // alone (a search of its key or a rank): the number it finds is kept while
+  // the store does not change, rather than searched again at each record
+  // initialised with it.
+  bool ParDefautSelonSesArticles = false;
   std::vector<TEnregistrementParDefaut> ParDefaut;  // the check of the default records
   // Further checks of the current record after its references.
   std::function<bool(bool corriger, bool signaler)> VerifierAutres;
@@ -826,6 +831,14 @@ class TUniteTable {
   std::array<std::uint32_t, UniteTable::NombreBases> derniersIdents_{};
   // Made at a base's first search.
   std::array<std::unique_ptr<Xi::TRecherchesRetenues>, UniteTable::NombreBases> recherches_;
+  // The default record's number found last, with the store and its change
+  // counter at the time (ParDefautSelonSesArticles).
+  struct TParDefautRetenu {
+    const void* Handle = nullptr;
+    std::uint64_t Modification = 0;
+    std::uint32_t Numero = 0;
+  };
+  std::array<TParDefautRetenu, UniteTable::NombreBases> parDefaut_{};
   std::vector<std::uint32_t> enSuppression_;  // the deletions begun, innermost last
   std::vector<std::uint32_t> compteurs_;      // CompteursSupplementaires per base
   std::vector<std::uint8_t> tamponDisque_;    // as large as the largest layout

@@ -23,6 +23,8 @@ enum Codage : std::uint32_t {
   kTableau = 0x200,  // an array of the value over the key length
 };
 
+static_assert(kCardinal == CodageCardinal && kOctets == CodageOctets);
+
 struct Connu {
   TComparateur comparateur;
   std::uint32_t codage;

@@ -169,6 +169,24 @@ TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
       complet = false;
       break;
     }
+    const std::uint8_t* champ = article + segment.Decalage;
+    // The commonest segments written here as Encoder writes them when they
+    // fit whole: a search encodes its key at every call.
+    if (segment.Codage == CleXi::CodageCardinal && n + 4 <= kOctetsPrefixe) {
+      std::uint32_t v;
+      std::memcpy(&v, champ, sizeof v);
+      octets[n] = static_cast<std::uint8_t>(v >> 24);
+      octets[n + 1] = static_cast<std::uint8_t>(v >> 16);
+      octets[n + 2] = static_cast<std::uint8_t>(v >> 8);
+      octets[n + 3] = static_cast<std::uint8_t>(v);
+      n += 4;
+      continue;
+    }
+    if (segment.Codage == CleXi::CodageOctets && n + segment.Longueur <= kOctetsPrefixe) {
+      std::memcpy(octets + n, champ, segment.Longueur);
+      n += segment.Longueur;
+      continue;
+    }
     const std::size_t debut = n < kOctetsPrefixe ? n : kOctetsPrefixe;
     n += CleXi::Encoder(segment.Codage, article + segment.Decalage, segment.Longueur,
                         octets + debut, kOctetsPrefixe - debut);

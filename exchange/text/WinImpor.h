@@ -177,6 +177,9 @@ struct TReglagesLecture {
   std::string SeparateurListe = "+";
 };
 TReglagesLecture ReglagesBaseCourante();
+// Its separator of the elements of a list alone (SeparateurListe), which a
+// cell of a list reads without the rest of the settings.
+std::string SeparateurListeBaseCourante();
 
 // Texts: blanks (and control characters) cut at both ends.
 std::string Rogner(std::string_view texte);

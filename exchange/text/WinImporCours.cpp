@@ -164,7 +164,7 @@ auto Noms(std::size_t largeur) {
   return [largeur](std::string_view texte, std::vector<std::string>& noms) {
     const std::string t = Rogner(texte);
     std::vector<std::string> elements;
-    Decouper(t, ReglagesBaseCourante().SeparateurListe, elements);
+    Decouper(t, SeparateurListeBaseCourante(), elements);
     noms.clear();
     bool coupe = false;
     for (std::string& e : elements) noms.push_back(Couper(std::move(e), largeur, coupe));
@@ -217,7 +217,7 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
     const std::string_view dedans =
         std::string_view(texte).substr(ouvrante + 1, texte.size() - ouvrante - 2);
     std::vector<std::string> composantes;
-    if (!Decouper(dedans, ReglagesBaseCourante().SeparateurListe, composantes)) return false;
+    if (!Decouper(dedans, SeparateurListeBaseCourante(), composantes)) return false;
     for (const std::string& c : composantes) {
       TElementClasses composante;
       if (!LireElementClasses(c, true, composante, coupe, creation)) return false;
@@ -249,7 +249,7 @@ int LireClasses(std::string_view texte, TClassesLues& v) {
   const std::string t = Rogner(texte);
   std::vector<std::string> elements;
   bool coupe = false, creation = false;
-  v.MalFormee = !Decouper(t, ReglagesBaseCourante().SeparateurListe, elements);
+  v.MalFormee = !Decouper(t, SeparateurListeBaseCourante(), elements);
   for (std::size_t i = 0; i < elements.size() && !v.MalFormee; ++i) {
     TElementClasses e;
     if (!LireElementClasses(elements[i], false, e, coupe, creation))
@@ -295,8 +295,12 @@ class TImportCours final : public TGenreImport {
 
   std::vector<TChampImport> Champs() override {
     TLigneCours& l = l_;
-    const auto duree = [](std::string_view t, std::int32_t& v) {
-      const TReglagesLecture r = ReglagesBaseCourante();
+    // The settings read at the start of the line (DebutDeLigne), which its
+    // cells do not change: read again at each cell, they cost more than the
+    // cells' own reading.
+    const TReglagesLecture& reglages = reglages_;
+    const auto duree = [&reglages](std::string_view t, std::int32_t& v) {
+      const TReglagesLecture& r = reglages;
       // An empty duration is less than one place: it is corrected to one.
       if (Rogner(t).empty()) {
         v = 1;
@@ -304,26 +308,27 @@ class TImportCours final : public TGenreImport {
       }
       return LireDuree(t, 2, 1, v, r.PlacesParJour, r);
     };
-    const auto periode = [](std::string_view t, std::uint8_t& v) {
-      return LirePeriode(t, v, ReglagesBaseCourante());
+    const auto periode = [&reglages](std::string_view t, std::uint8_t& v) {
+      return LirePeriode(t, v, reglages);
     };
-    const auto alternance = [](std::string_view t, std::pair<std::string, std::int32_t>& v) {
-      return LireAlternance(t, v.first, v.second, ReglagesBaseCourante());
+    const auto alternance = [&reglages](std::string_view t,
+                                        std::pair<std::string, std::int32_t>& v) {
+      return LireAlternance(t, v.first, v.second, reglages);
     };
     const auto ouiNon = [](std::string_view t, bool& v) {
       return LireMotCle(t, OuiNonOui, OuiNonNon, v);
     };
-    const auto ponderation = [](std::string_view t, std::int32_t& v) {
-      return LirePonderation(t, v, ReglagesBaseCourante());
+    const auto ponderation = [&reglages](std::string_view t, std::int32_t& v) {
+      return LirePonderation(t, v, reglages);
     };
     const auto repartition = [](std::string_view t, std::uint8_t& v) {
       return LireRepartition(t, v);
     };
-    const auto jour = [](std::string_view t, std::int32_t& v) {
-      return LireJour(t, v, ReglagesBaseCourante());
+    const auto jour = [&reglages](std::string_view t, std::int32_t& v) {
+      return LireJour(t, v, reglages);
     };
-    const auto heure = [](std::string_view t, std::int32_t& v) {
-      return LireHeure(t, v, ReglagesBaseCourante());
+    const auto heure = [&reglages](std::string_view t, std::int32_t& v) {
+      return LireHeure(t, v, reglages);
     };
     const auto discipline = [](std::string_view t, TDisciplineLue& v) {
       return LireDiscipline(t, '+', v.Code, v.Libelle);
@@ -371,7 +376,8 @@ class TImportCours final : public TGenreImport {
   }
 
   void DebutDeLigne(bool) override {
-    const TReglagesLecture r = ReglagesBaseCourante();
+    reglages_ = ReglagesBaseCourante();
+    const TReglagesLecture& r = reglages_;
     l_ = TLigneCours{};
     l_.Ponderation = r.PonderationsEnSoixantiemes ? 60 : 1000;
     l_.Jour = l_.Heure = r.PlacesParSemaine;
@@ -684,6 +690,7 @@ class TImportCours final : public TGenreImport {
   }
 
   TLigneCours l_;
+  TReglagesLecture reglages_;  // those of the line being read
   std::pair<std::string, std::int32_t> alternance_{"H", 36};
   // The course being built and what it was made of.
   std::uint32_t cours_ = 0, calendrier_ = 0, matiere_ = 0, alternance0_ = 0, ponderation0_ = 0;

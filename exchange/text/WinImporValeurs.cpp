@@ -125,9 +125,12 @@ TReglagesLecture ReglagesBaseCourante() {
     r.HeuresDebut.resize(static_cast<std::size_t>(std::max(r.PlacesParJour, 0)));
   for (std::size_t i = 0; i < r.NomsPeriodes.size(); ++i)
     r.NomsPeriodes[i] = WinFrequence::LibellesSemaine[i];
-  const std::string_view s = WinImportExport::ParametresImportExport().SeparateurRessources.vue();
-  r.SeparateurListe = std::string(s);
+  r.SeparateurListe = SeparateurListeBaseCourante();
   return r;
+}
+
+std::string SeparateurListeBaseCourante() {
+  return std::string(WinImportExport::ParametresImportExport().SeparateurRessources.vue());
 }
 
 int LireEntier(std::string_view texte, bool blancPermis, std::int32_t plusPetit,

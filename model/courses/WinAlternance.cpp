@@ -230,6 +230,7 @@ TDescriptionTable Description() {
     return code.empty() || EstCodeStandard(code);
   };
   t.D.AllerAuParDefaut = [] { return AllerALAlternanceDeCode(""); };
+  t.D.ParDefautSelonSesArticles = true;
   t.D.VerifierAutres = [](bool corriger, bool signaler) {
     return VerifierNumerateurAlternanceCourante(corriger, signaler) &&
            VerifierDomaineAlternanceCourante(corriger, signaler) &&

@@ -304,6 +304,7 @@ TDescriptionTable Description() {
     return static_cast<const TEtablissement*>(a)->RangEtablissement == RangPrincipal;
   };
   t.D.AllerAuParDefaut = &AllerALEtablissementPrincipal;
+  t.D.ParDefautSelonSesArticles = true;
   // The GEP subjects and GEP teachers of an establishment that goes fall to
   // the main one.
   t.Cascade("MATIEREGEP.NumeroEtablissement")

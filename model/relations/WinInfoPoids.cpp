@@ -94,7 +94,7 @@ struct TLienDuCours {
 };
 using TLiensDuCours = std::vector<TLienDuCours>;
 
-TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
+TLiensDuCours LirePourLAnnee(std::uint32_t cours) {
   TLiensDuCours liens;
   const TVueTable<TLien> vue = RCR::Unite().Vue();
   for (const std::uint32_t n : RCR::RelationsDuCours(cours)) {
@@ -102,6 +102,37 @@ TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
     if (!(l.DomaineRelation * WinDomaine::AnneeComplete).Vide())
       liens.push_back({l.GenreRessource, l.Ressource, n});
   }
+  return liens;
+}
+
+#ifdef ZEM_INVARIANTS
+bool operator==(const TLienDuCours& a, const TLienDuCours& b) {
+  return a.Genre == b.Genre && a.Ressource == b.Ressource && a.Numero == b.Numero;
+}
+#endif
+
+// A course is asked about once for each of its classes in a row (the pairs
+// of classes and subjects, the weights of a model): the links of the course
+// last read are kept while the table of links does not change.
+TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
+  struct TLus {
+    const void* Handle = nullptr;
+    std::uint64_t Modification = 0;
+    std::uint32_t Cours = 0;
+    TLiensDuCours Liens;
+  };
+  static TLus lus;
+  const void* h = RCR::Unite().Handle();
+  const std::uint64_t modification = Xi::Modification(h);
+  if (h && lus.Handle == h && lus.Modification == modification && lus.Cours == cours) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(lus.Liens == LirePourLAnnee(cours),
+                   "the links of a course kept are those the table gives");
+#endif
+    return lus.Liens;
+  }
+  TLiensDuCours liens = LirePourLAnnee(cours);
+  if (h) lus = TLus{h, modification, cours, liens};
   return liens;
 }
 

@@ -85,6 +85,7 @@ TDescriptionTable Description() {
   t.D.EstParDefaut = [](const void* a) { return static_cast<const TStatut*>(a)->Defaut; };
   // The records that lose their status fall back to the default definitive one.
   t.D.AllerAuParDefaut = [] { return AllerAuParDefautDe(StatutDefinitif); };
+  t.D.ParDefautSelonSesArticles = true;
   t.Cascade("PROFESSEUR.NumeroStatut");
   return std::move(t).Description();
 }

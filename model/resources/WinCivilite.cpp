@@ -35,6 +35,7 @@ TDescriptionTable Description() {
     return static_cast<const TCivilite*>(a)->Libelle.empty();
   };
   t.D.AllerAuParDefaut = [] { return AllerALaCiviliteDeLibelle(""); };
+  t.D.ParDefautSelonSesArticles = true;
   t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
     if (Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1))
       CreerCivilitesAvantVersion10();

@@ -302,6 +302,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerClasse(""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const C*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaClasseDeNom(""); };
+  t.D.ParDefautSelonSesArticles = true;
   // After a base is read, the default class when it lacks it. A new base,
   // read from an empty file, gets it from the reset of its tables that
   // follows, once the default teacher it names exists.

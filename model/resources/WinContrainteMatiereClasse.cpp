@@ -174,14 +174,19 @@ TTableDe<TContrainteMatiereClasse>& Unite() {
   return unite;
 }
 
+// The key search of AllerALaCle written out: a rule's creation looks for
+// several rules of its class, and the key's filling, handed over as a
+// routine, cost a memory allocation at each.
 bool AllerALaContrainteMatiereClasse(std::uint32_t classe, std::uint32_t matiere1,
                                      std::uint32_t matiere2, std::uint8_t genre) {
-  return Unite().AllerALaCle(IndexClasse, [&](R& r) {
-    r.Classe = classe;
-    r.Matiere1 = matiere1;
-    r.Matiere2 = matiere2;
-    r.Incompatibilite = genre;
-  });
+  R* r = Unite().Tampon();
+  if (!r) return false;
+  Unite().Initialiser(r);
+  r->Classe = classe;
+  r->Matiere1 = matiere1;
+  r->Matiere2 = matiere2;
+  r->Incompatibilite = genre;
+  return Unite().ChercherExact(IndexClasse);
 }
 
 bool AllerALaPremiereContrainteMatiereClasse(std::uint32_t classe, std::uint32_t matiere1,

@@ -32,6 +32,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerContrat(""); };
   t.D.EstParDefaut = [](const void* a) { return static_cast<const TContrat*>(a)->Code.empty(); };
   t.D.AllerAuParDefaut = [] { return AllerAuContratDeCode(""); };
+  t.D.ParDefautSelonSesArticles = true;
   return std::move(t).Description();
 }
 

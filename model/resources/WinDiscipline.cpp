@@ -127,6 +127,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerDiscipline(""); };
   t.D.EstParDefaut = [](const void* a) { return static_cast<const TDiscipline*>(a)->Nom.empty(); };
   t.D.AllerAuParDefaut = [] { return AllerALaDisciplineDeNom(""); };
+  t.D.ParDefautSelonSesArticles = true;
   // The records naming a deleted discipline take the default one instead;
   // a forecast structure too (rather than its subject's discipline, which
   // may be the one deleted).

@@ -139,6 +139,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerGroupe(""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const G*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerAuGroupeDeNom(""); };
+  t.D.ParDefautSelonSesArticles = true;
   t.EnregistrementParDefaut("le Groupe par défaut", {}, [] { return CreerGroupe(""); });
   t.D.VerifierAutres = &VerifierContratGroupeCourant;
   // The deletion of a group, in its order: its subject link, its links to

@@ -261,6 +261,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
+  t.D.ParDefautSelonSesArticles = true;
   // The absences and the teachers whose preferred subject it is get the
   // default subject; its subject-pair rules and the links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")

@@ -140,6 +140,7 @@ TDescriptionTable Description() {
   // is still told apart).
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const P*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaPartieDeClasseDeNom(0, ""); };
+  t.D.ParDefautSelonSesArticles = true;
   t.D.VerifierAutres = &VerifierPartie;
   // The first part of a partition gives the partitions of its class their
   // colours again.

@@ -44,6 +44,7 @@ TDescriptionTable Description() {
   };
   t.D.EstParDefaut = [](const void* a) { return static_cast<const P*>(a)->Valeur == ValeurNeutre; };
   t.D.AllerAuParDefaut = [] { return AllerALaPonderationDeValeur(ValeurNeutre); };
+  t.D.ParDefautSelonSesArticles = true;
   // The records of a deleted weighting take the default one, in the order
   // of their tables.
   t.Cascade("COURS.NumeroPonderation")

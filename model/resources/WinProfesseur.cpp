@@ -344,6 +344,7 @@ TDescriptionTable Description() {
   };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const P*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerAuProfesseurDeNom("", ""); };
+  t.D.ParDefautSelonSesArticles = true;
   // After a base is read, the default teachers it lacks. A new base, read
   // from an empty file, gets them from the reset of its tables that follows,
   // once the tables they refer to have their own.

@@ -132,6 +132,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerSalle(""); };
   t.D.EstParDefaut = [](const void* a) { return static_cast<const S*>(a)->Nom.empty(); };
   t.D.AllerAuParDefaut = [] { return AllerALaSalleDeNom(""); };
+  t.D.ParDefautSelonSesArticles = true;
   t.EnregistrementParDefaut("la Salle par défaut");
   // The deletion of a room, in its order: the memberships of the group it is
   // (its members move to the enclosing group, or become free rooms), then its

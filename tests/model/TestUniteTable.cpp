@@ -424,6 +424,44 @@ TEST_F(CadreDesTables, ARecordFoundByKeyAgainIsTheOneTheStoresOwnSearchFinds) {
   VerifierClesCherchees({{"", ""}, {"Zoé", "Zoé"}});
 }
 
+// A table whose default record is found from its own records keeps the
+// number found while the store stays as it is: each call still leaves the
+// current record and the buffer as the search does, and a change of the
+// store (the default renamed, another made) is seen at the next call.
+TEST_F(CadreDesTables, TheDefaultRecordKeptFollowsTheChangesOfItsTable) {
+  TTableDe<TCivilite>& c = WinCivilite::Unite();
+  const std::uint32_t defaut = c.NumeroParDefaut();
+  ASSERT_NE(defaut, 0u);
+  ASSERT_TRUE(c.AllerA(mme_));
+  const std::string libelle = c.Tampon()->Libelle.str();
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    c.Tampon()->Libelle = "X";  // a buffer changed and not written back
+    EXPECT_EQ(c.NumeroParDefaut(), defaut);
+    EXPECT_EQ(c.NumeroCourant(), mme_);
+    EXPECT_EQ(c.Tampon()->Libelle.str(), libelle);
+  }
+  // The default record renamed: none is the default any more.
+  ASSERT_TRUE(c.AllerA(defaut));
+  c.Tampon()->Libelle = "Zz";
+  ASSERT_TRUE(Xi::Modifier(c.Handle()));
+  EXPECT_EQ(c.NumeroParDefaut(), 0u);
+  // Another record made the default one.
+  ASSERT_TRUE(WinCivilite::CreerCivilite(""));
+  ASSERT_TRUE(WinCivilite::AllerALaCiviliteDeLibelle(""));
+  const std::uint32_t nouveau = c.NumeroCourant();
+  EXPECT_NE(nouveau, defaut);
+  EXPECT_EQ(c.NumeroParDefaut(), nouveau);
+  // That one deleted and the first given its name back.
+  ASSERT_TRUE(c.AllerA(nouveau));
+  ASSERT_TRUE(Xi::Supprimer(c.Handle()));
+  EXPECT_EQ(c.NumeroParDefaut(), 0u);
+  ASSERT_TRUE(c.AllerA(defaut));
+  c.Tampon()->Libelle = "";
+  ASSERT_TRUE(Xi::Modifier(c.Handle()));
+  EXPECT_EQ(c.NumeroParDefaut(), defaut);
+}
+
 // ---- Cascades, usage bits and the registry
 
 TEST_F(CadreDesTables, UsageBitsComeFromTheReferencesThatDeclareThem) {

@@ -658,5 +658,73 @@ TEST(XiMorceaux, SegmentsEncodesBoutABout) {
         }
 }
 
+// Keys of several cardinals and a byte, as the tables of links have them:
+// written into the kept prefix whole (four cardinals and a byte fill 13 of
+// its 15 bytes) or cut in the middle of one (three, then a fourth), each
+// index walks in the order of its comparators, values on every byte, and
+// each key is found again.
+TEST(XiMorceaux, CardinauxEtOctetsDansLePrefixe) {
+  struct TLien {
+    std::uint32_t A, B, C;
+    std::uint8_t D;
+    std::uint8_t Vide[3];
+    std::uint32_t E;
+  };
+  TLien* h = nullptr;
+  Xi::Creer(h, 0, sizeof(TLien), 3);
+  ASSERT_NE(h, nullptr);
+  Xi::DefinirIndex(h, 1, 4, false);
+  Xi::DefinirSegment(h, 1, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 1, 2, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 1, 3, &h->C, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 1, 4, &h->D, 1, Comparai::ComparaisonCaracteres);
+  Xi::DefinirIndex(h, 2, 4, false);
+  Xi::DefinirSegment(h, 2, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 2, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 3, &h->C, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 4, &h->E, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirIndex(h, 3, 2, false);
+  Xi::DefinirSegment(h, 3, 1, &h->D, 1, Comparai::ComparaisonCaracteres);
+  Xi::DefinirSegment(h, 3, 2, &h->E, 4, Comparai::ComparaisonCardinaux);
+  const std::uint32_t valeurs[] = {0, 1, 255, 256, 65536, 1u << 24, 0x80000000u, 0xFFFFFFFFu};
+  Alea alea(31);
+  std::vector<TLien> liens;
+  for (std::uint32_t i = 0; i < 600; ++i) {
+    TLien l{};
+    l.A = valeurs[alea(3)];
+    l.B = valeurs[alea(8)];
+    l.C = valeurs[alea(8)];
+    l.D = static_cast<std::uint8_t>(alea(2) == 0 ? alea(3) : 255 - alea(3));
+    l.E = valeurs[alea(8)];
+    liens.push_back(l);
+    *h = l;
+    ASSERT_TRUE(Xi::Inserer(h)) << i;
+  }
+  using TCle = std::vector<std::uint64_t>;
+  const std::function<TCle(const TLien&)> cles[] = {
+      [](const TLien& l) { return TCle{l.A, l.B, l.C, l.D}; },
+      [](const TLien& l) { return TCle{l.A, l.B, l.C, l.E}; },
+      [](const TLien& l) { return TCle{l.D, l.E}; }};
+  for (std::uint32_t k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const auto& cle = cles[k - 1];
+    TCle precedente;
+    std::uint32_t vus = 0;
+    for (Xi::TCurseurXi c(h, k); c.Suivant(); ++vus) {
+      const TCle courante = cle(*static_cast<const TLien*>(c.Article()));
+      EXPECT_LE(precedente, courante) << "rank " << c.Rang();
+      precedente = courante;
+    }
+    EXPECT_EQ(vus, liens.size());
+    for (const TLien& l : liens) {
+      *h = l;
+      Xi::Chercher(h, k);
+      ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
+      EXPECT_EQ(cle(*h), cle(l));
+    }
+  }
+  Xi::Detruire(h);
+}
+
 }  // namespace
 }  // namespace zem::morceaux_xi
