@@ -445,10 +445,12 @@ void TValeursPlaces::NoterDiagnostics(TSemaines semaines, int premiere, bool, in
 
 bool TValeursPlaces::AjouterValeur(int semaine, int place, bool parRessource, int raison,
                                    std::int32_t montant) {
-  Ajouter(semaine, place, montant);
-  if (Diagnostics_ != nullptr)
-    Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
+  AjouterValeurAuRang(semaine, Index_.Rang(semaine), place, parRessource, raison, montant);
   return false;
+}
+
+void TValeursPlaces::NoterValeur(int semaine, int place, bool parRessource, int raison) {
+  Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
 }
 
 void TValeursPlaces::AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource,
