@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluationRessource.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "framework/Assertion.h"
@@ -55,7 +56,7 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
       Geometrie_(modele.Geometrie),
       Semaines_(semaines & Hebdo::Annee),
       Masque_(std::make_unique<TMasqueCours>()),
-      JoursMemorises_(std::make_shared<std::vector<TJourMemorise>>()) {
+      JoursMemorises_(std::make_shared<TJoursMemorises>()) {
   // The day pictures are 256-bit sets and the half-days worked one byte per
   // week: a grid beyond them would be read past their ends.
   if (Geometrie_.NombreJours < 1 || Geometrie_.NombreJours > JoursMaximum ||
@@ -245,34 +246,70 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   return EvaluerJour(O, P, V, U, ReglagesJour(jour));
 }
 
+std::uint32_t TEvaluationRessource::NumeroReglages(const TCleJour& reglages) const {
+  TJoursMemorises& memoire = *JoursMemorises_;
+  for (std::size_t i = 0; i < memoire.Reglages.size(); ++i)
+    if (memoire.Reglages[i] == reglages) return memoire.Premier + static_cast<std::uint32_t>(i);
+  // A run meets a few settings (one for each day); settings changed again
+  // and again start the table anew rather than grow it.
+  constexpr std::size_t plafond = 256;
+  if (memoire.Reglages.size() >= plafond) {
+    memoire.Premier += static_cast<std::uint32_t>(memoire.Reglages.size());
+    memoire.Reglages.clear();
+    for (TJourMemorise& j : memoire.Jours) j.Reglages = 0;
+  }
+  memoire.Reglages.push_back(reglages);
+  return memoire.Premier + static_cast<std::uint32_t>(memoire.Reglages.size() - 1);
+}
+
+std::uint64_t TEvaluationRessource::HacheJour(std::uint32_t reglages, std::uint64_t appariees,
+                                              std::uint64_t voeux, std::uint64_t indisponibles) {
+  std::uint64_t h = static_cast<std::uint64_t>(reglages) * 0x9E3779B97F4A7C15ull;
+  for (const std::uint64_t mot : {appariees, voeux, indisponibles})
+    h = (h ^ mot) * 0x100000001B3ull;
+  return h;
+}
+
 BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
                                             const TEnsemble256& V, const TEnsemble256& U,
                                             const TCleJour& reglages) const {
-  const int jour = reglages.Jour;
   std::uint64_t ailleurs = 0;
   for (const TEnsemble256* e : {&O, &P, &V, &U})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
-  if (ailleurs != 0) return CalculerJour(O, P, jour, V, U);
-  TCleJour cle = reglages;
-  cle.Occupees = O.Mots[0];
-  cle.Appariees = P.Mots[0];
-  cle.Voeux = V.Mots[0];
-  cle.Indisponibles = U.Mots[0];
-  // Sized for the days the pictures of a large school's evaluations meet
-  // again: with 256 of them, a school of 900 courses worked more than twice
-  // as many days out anew.
-  constexpr std::size_t taille = 1024;
-  std::vector<TJourMemorise>& memoire = *JoursMemorises_;
-  if (memoire.empty()) memoire.resize(taille);
-  std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;
-  for (const std::uint64_t mot : {cle.Occupees, cle.Appariees, cle.Voeux, cle.Indisponibles})
-    h = (h ^ mot) * 0x100000001B3ull;
-  TJourMemorise& j = memoire[(h ^ (h >> 29)) & (taille - 1)];
-  if (j.Valide && j.Cle == cle) return j.Bilan;
-  j.Bilan = CalculerJour(O, P, jour, V, U);
-  j.Cle = cle;
-  j.Valide = true;
-  return j.Bilan;
+  if (ailleurs != 0) return CalculerJour(O, P, reglages.Jour, V, U);
+  const std::uint32_t numero = NumeroReglages(reglages);
+  return EvaluerJourMemorise(O, P, V, U, reglages, numero,
+                             HacheJour(numero, P.Mots[0], V.Mots[0], U.Mots[0]));
+}
+
+BilanJour TEvaluationRessource::EvaluerJourMemorise(const TEnsemble256& O, const TEnsemble256& P,
+                                                    const TEnsemble256& V, const TEnsemble256& U,
+                                                    const TCleJour& reglages,
+                                                    std::uint32_t numero,
+                                                    std::uint64_t hache) const {
+  std::vector<TJourMemorise>& memoire = JoursMemorises_->Jours;
+  if (memoire.empty()) memoire.resize(TailleJoursMemorises);
+  const std::uint64_t o = O.Mots[0];
+  TJourMemorise& j = memoire[CaseJour(hache, o)];
+  BilanJour b;
+  // Counters 0, 4, 7 and 8 are never counted by a day (the half-hour gap is
+  // the start's): the entry keeps the others.
+  constexpr std::array<std::size_t, 7> gardes{1, 2, 3, 5, 6, 9, 10};
+  if (j.Reglages == numero && j.Occupees == o && j.Appariees == P.Mots[0] &&
+      j.Voeux == V.Mots[0] && j.Indisponibles == U.Mots[0]) {
+    for (std::size_t k = 0; k < gardes.size(); ++k) b.C[gardes[k]] = j.C[k];
+    return b;
+  }
+  b = CalculerJour(O, P, reglages.Jour, V, U);
+  ZEM_ASSERT_MSG(b.C[0] == 0 && b.C[4] == 0 && b.C[7] == 0 && b.C[8] == 0,
+                 "a day counts none of the counters its memory leaves out");
+  j.Occupees = o;
+  j.Appariees = P.Mots[0];
+  j.Voeux = V.Mots[0];
+  j.Indisponibles = U.Mots[0];
+  j.Reglages = numero;
+  for (std::size_t k = 0; k < gardes.size(); ++k) j.C[k] = b.C[gardes[k]];
+  return b;
 }
 
 BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsemble256& P,
@@ -387,7 +424,8 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
 }
 
 void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
-                                              int semaineAppariee, int jour, TJourEvalue& d) {
+                                              int semaineAppariee, int jour,
+                                              const TMasqueCours* masque, TJourEvalue& d) {
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
   const JourEvaluation& j = Jour(semaine, jour);
@@ -397,9 +435,24 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
                     ? Jour(semaineAppariee, jour).Occupees
                     : TEnsemble256{};
   d.Reglages = ReglagesJour(jour);
+  std::uint64_t ailleurs = 0;
+  for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{&j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
+    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
+  d.PremierMot = ailleurs == 0;
+  if (d.PremierMot) {
+    d.NumeroReglages = NumeroReglages(d.Reglages);
+    d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
+                        d.Indisponibles.Mots[0]);
+  }
+  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
+  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
+  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
   const TCle cle{Genre_, Numero_, cours, jour, semaine};
   if (!(cle == Cle_)) {
-    BilanSansCours_ = EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
+    BilanSansCours_ =
+        d.PremierMot ? EvaluerJourMemorise(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles,
+                                           d.Reglages, d.NumeroReglages, d.Hache)
+                     : EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
     Cle_ = cle;
     ++CalculsSansCours_;
   }
@@ -424,6 +477,21 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     default:
       break;
   }
+  // The terms the resource's kind counts, weight 0 left out (it adds 0 and
+  // keeps the sum exact either way), and whether every weight is small
+  // enough for the plain sum.
+  constexpr std::int64_t petit = std::int64_t{1} << 27;
+  const bool professeur = Genre_ == GenreProfesseur;
+  const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
+  d.PoidsPetits = true;
+  d.NombreTermes = 0;
+  for (const int k : {4, 5, 6, 2, 3, 9, 10}) {
+    if ((k == 2 && !professeur) || ((k == 3 || k == 9) && !classe)) continue;
+    const std::int32_t a = w[static_cast<std::size_t>(k)];
+    if (a <= -petit || a >= petit) d.PoidsPetits = false;
+    if (a != 0) d.Termes[static_cast<std::size_t>(d.NombreTermes++)] = k;
+  }
+  if (w[1] <= -petit || w[1] >= petit) d.PoidsPetits = false;
 }
 
 std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours,
@@ -435,12 +503,20 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
   const JourEvaluation& j = *d.Jour;
   TEnsemble256 O = j.Occupees;
   const BilanJour& b = d.SansCours;
-  if (masque != nullptr) {
+  // The course's places in the first word, when its offsets from the start
+  // all fall there; else as the mask gives them.
+  const bool court = d.MotifCourt && q >= 0 && q + d.Decalages <= 64;
+  if (court) {
+    if (q < 64) O.Mots[0] |= d.Motif << q;
+  } else if (masque != nullptr) {
     TEnsemble256 cours_;
     masque->PlacesOccupees(semaine, q, cours_);
     Ensemble256::Unir(O, cours_);
   }
-  BilanJour r = EvaluerJour(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
+  BilanJour r = court && d.PremierMot
+                    ? EvaluerJourMemorise(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages,
+                                          d.NumeroReglages, d.Hache)
+                    : EvaluerJour(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
   // A half-hour gap: an odd half-hour left before or after the course.
   if (Geometrie_.PlacesParHeure > 1) {
     const int duree = m.EstCours(cours) ? m.Duree[cours] : 1;
@@ -459,32 +535,26 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
   const std::array<std::int32_t, 11>& w = d.Poids;
   const bool professeur = Genre_ == GenreProfesseur;
   const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
-  {
+  if (d.PoidsPetits) {
     // Weights and counters are small on every school: away from the bounds
     // the saturating sums below are plain sums, done at once in 64 bits.
     constexpr std::int64_t petit = std::int64_t{1} << 27;
     bool exacte = true;
-    std::int64_t somme = 0;
     // A difference of counters takes 33 bits and a small weight 28: their
     // product never leaves 64 bits, and a large difference with a weight
-    // that is not 0 makes a large product. A weight of 0 gives 0 either way.
+    // that is not 0 makes a large product. The terms of the kind with a
+    // weight that is not 0 were listed with the day.
     auto ajouter = [&](int k) {
       const std::int64_t a = w[static_cast<std::size_t>(k)];
-      if (a <= -petit || a >= petit) {
-        exacte = false;
-        return std::int64_t{0};
-      }
       const std::int64_t e =
           std::int64_t{r.C[static_cast<std::size_t>(k)]} - b.C[static_cast<std::size_t>(k)];
       const std::int64_t t = a * e;
       if (t <= -petit || t >= petit) exacte = false;
       return t;
     };
-    somme = ajouter(1) / 100;
-    for (const int k : {4, 5, 6}) somme += ajouter(k);
-    if (professeur) somme += ajouter(2);
-    if (classe) somme += ajouter(3) + ajouter(9);
-    somme += ajouter(10);
+    std::int64_t somme = ajouter(1) / 100;
+    for (int i = 0; i < d.NombreTermes; ++i)
+      somme += ajouter(d.Termes[static_cast<std::size_t>(i)]);
     if (exacte) {
       const auto valeur = static_cast<std::int32_t>(somme);
       return std::min(std::max(valeur, Parametres_->MinimumParRessource),
@@ -518,7 +588,7 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
-  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
+  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
 
@@ -551,15 +621,29 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // What a day gives every start of it is worked out once, at its first
     // start still possible.
     const int n = Geometrie_.PlacesParJour;
+    const int rang = valeurs.Index().Rang(i);
     int jourPrepare = -1;
     for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j) {
       if (!valeurs.EstSemainePossible(i, j)) continue;
       const int jour = j / n;
       if (jour != jourPrepare) {
-        PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
+        PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
         jourPrepare = jour;
+        // The days each start of this day will look up are asked of the
+        // memory at once, rather than waited for one after the other.
+        const TJourEvalue& d = JourEvalue_;
+        if (d.PremierMot && d.MotifCourt) {
+          std::vector<TJourMemorise>& memoire = JoursMemorises_->Jours;
+          if (memoire.empty()) memoire.resize(TailleJoursMemorises);
+          const std::uint64_t o = d.Jour->Occupees.Mots[0];
+          const int fin = std::min(n, 64 - d.Decalages + 1);
+          for (int q = j % n; q < fin; ++q)
+            if (valeurs.EstSemainePossible(i, jour * n + q))
+              __builtin_prefetch(&memoire[CaseJour(d.Hache, o | (d.Motif << q))]);
+        }
       }
-      valeurs.AjouterValeur(i, j, true, 0, EvaluerDansJour(JourEvalue_, cours, i, masque, j % n));
+      valeurs.AjouterValeurAuRang(i, rang, j, true, 0,
+                                  EvaluerDansJour(JourEvalue_, cours, i, masque, j % n));
     }
   });
 }

@@ -256,14 +256,8 @@ class TEvaluationRessource {
 
   BilanJour CalculerJour(const TEnsemble256& O, const TEnsemble256& P, int jour,
                          const TEnsemble256& V, const TEnsemble256& U) const;
-  // Everything a day's counters are worked out from.
-  // Kept for days whose places all lie in the first word of the sets (a
-  // day of 64 places at most): the word of each set.
+  // The settings a day's counters are worked out from, besides its sets.
   struct TCleJour {
-    std::uint64_t Occupees = 0;
-    std::uint64_t Appariees = 0;
-    std::uint64_t Voeux = 0;
-    std::uint64_t Indisponibles = 0;
     std::int32_t Jour = -1;
     std::int32_t DebutMidi = 0;
     std::int32_t FinMidi = 0;
@@ -274,32 +268,81 @@ class TEvaluationRessource {
     std::int32_t PlacesParHeure = 0;
     friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
   };
-  struct TJourMemorise {
-    bool Valide = false;
-    TCleJour Cle;
-    BilanJour Bilan;
+  // A day worked out, kept for days whose places all lie in the first word
+  // of the sets (a day of 64 places at most): the word of each set, its
+  // settings by their number among those met (0: the entry holds nothing)
+  // and the counters the day can have. One line of the memory's cache: the
+  // table is read at every start weighed, and its misses were most of the
+  // weighing's time.
+  struct alignas(64) TJourMemorise {
+    std::uint64_t Occupees = 0;
+    std::uint64_t Appariees = 0;
+    std::uint64_t Voeux = 0;
+    std::uint64_t Indisponibles = 0;
+    std::uint32_t Reglages = 0;
+    std::array<std::int32_t, 7> C{};
+  };
+  // Sized for the days the pictures of a large school's evaluations meet
+  // again: with 256 of them, a school of 900 courses worked more than twice
+  // as many days out anew.
+  static constexpr std::size_t TailleJoursMemorises = 1024;
+  static std::size_t CaseJour(std::uint64_t hache, std::uint64_t occupees) {
+    const std::uint64_t h = (hache ^ occupees) * 0x100000001B3ull;
+    return static_cast<std::size_t>((h ^ (h >> 29)) & (TailleJoursMemorises - 1));
+  }
+  struct TJoursMemorises {
+    std::vector<TJourMemorise> Jours;
+    // The settings met, numbered from Premier onwards; a number is never
+    // given twice, so that a day kept under settings forgotten is never
+    // taken for one of other settings.
+    std::vector<TCleJour> Reglages;
+    std::uint32_t Premier = 1;
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
-  std::shared_ptr<std::vector<TJourMemorise>> JoursMemorises_;
-  // The day's settings of its key, the sets left at 0.
+  std::shared_ptr<TJoursMemorises> JoursMemorises_;
+  // The day's settings, and their number in the shared table.
   TCleJour ReglagesJour(int jour) const;
+  std::uint32_t NumeroReglages(const TCleJour& reglages) const;
+  // The counters of a day whose sets lie in their first words, looked up
+  // from the hash of its settings' number and its other sets (HacheJour)
+  // and its occupied places.
+  static std::uint64_t HacheJour(std::uint32_t reglages, std::uint64_t appariees,
+                                 std::uint64_t voeux, std::uint64_t indisponibles);
+  BilanJour EvaluerJourMemorise(const TEnsemble256& O, const TEnsemble256& P,
+                                const TEnsemble256& V, const TEnsemble256& U,
+                                const TCleJour& reglages, std::uint32_t numero,
+                                std::uint64_t hache) const;
   BilanJour EvaluerJour(const TEnsemble256& O, const TEnsemble256& P, const TEnsemble256& V,
                         const TEnsemble256& U, const TCleJour& reglages) const;
 
   // What every start of one day of one week shares: the day's picture, its
   // unavailable places, the paired week's places, its settings, the day
-  // without the course and the weights of the resource.
+  // without the course and the weights of the resource; and the places of
+  // the course's mask in the week, as offsets from its start, when they all
+  // lie in one word (Decalages offsets, at most 64), with whether the day's
+  // sets all lie in their first words.
   struct TJourEvalue {
     const JourEvaluation* Jour = nullptr;
     TEnsemble256 Indisponibles;
     TEnsemble256 Appariees;
     TCleJour Reglages;
+    std::uint32_t NumeroReglages = 0;
+    std::uint64_t Hache = 0;
+    bool PremierMot = false;
+    bool MotifCourt = false;
+    std::int32_t Decalages = 0;
+    std::uint64_t Motif = 0;
     BilanJour SansCours;
     std::array<std::int32_t, 11> Poids{};
+    // The counters the kind of resource weighs besides the first, those of
+    // weight 0 left out; whether every weight is away from the bounds.
+    std::array<std::int32_t, 7> Termes{};
+    std::int32_t NombreTermes = 0;
+    bool PoidsPetits = false;
   };
   TJourEvalue JourEvalue_;
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
-                          TJourEvalue& d);
+                          const TMasqueCours* masque, TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,
                                const TMasqueCours* masque, int q) const;
 };

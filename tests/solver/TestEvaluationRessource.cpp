@@ -145,6 +145,69 @@ TEST(EvaluationRessource, ADayAskedAgainFollowsTheSettingsOfTheMoment) {
   EXPECT_TRUE(changes);
 }
 
+// Settings changed again and again, more often than the table of the days
+// worked out keeps settings apart: a day asked under new settings is never
+// answered from one kept under others, nor the first settings' days from
+// what came after them.
+TEST(EvaluationRessource, DaysKeptUnderManySettingsAreNeverTakenForOthers) {
+  TModelePlacement m = ModeleDemiHeures();
+  TParametresEvaluation p;
+  // A hole of 7 places counts as the longest hole allowed, whichever it is.
+  const TEnsemble256 occupees = E({0, 8, 9});
+  TEvaluationRessource e(m, p, S({1}));
+  const auto verifier = [&](std::uint32_t plusLongTrou, const std::string& quand) {
+    e.DemiJourneeMaximale = plusLongTrou;
+    TEvaluationRessource neuve(m, p, S({1}));
+    neuve.DemiJourneeMaximale = plusLongTrou;
+    const BilanJour attendu = neuve.EvaluerJour(occupees, {}, 0, {}, {});
+    // Asked twice: worked out, then answered from what was kept.
+    for (int fois = 0; fois < 2; ++fois)
+      EXPECT_EQ(e.EvaluerJour(occupees, {}, 0, {}, {}), attendu)
+          << quand << ", longest hole " << plusLongTrou << ", time " << fois;
+  };
+  for (std::uint32_t i = 1; i <= 600; ++i) verifier(i, "first");
+  for (std::uint32_t i = 1; i <= 8; ++i) verifier(i, "again");
+}
+
+// The places of a course whose offsets reach past the first 64 places of a
+// wide day are weighed as fully as those of a start near the beginning: the
+// same day, its first 40 places unavailable, gives the values of a day of 40
+// places at every start, those that cross the 64th place and those beyond.
+TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
+  const auto valeur = [](std::int32_t placesParJour, std::int32_t decalage, std::int32_t debut) {
+    TModelePlacement m = ModeleDeTest();
+    m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
+    TParametresEvaluation p;
+    p.MinimumParRessource = -100000;
+    p.MaximumParRessource = 100000;
+    const std::uint32_t cours = m.AjouterCours({.Duree = 4});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t place = m.AjouterCours(
+        {.Duree = 2, .Place = decalage + 20, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
+    if (decalage > 0)
+      m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                              .NumeroArticle = 1,
+                              .GenreDisponibilite = IndisponibiliteDure,
+                              .PlaceDebut = 0,
+                              .PlaceFin = decalage - 1});
+    m.Indexer();
+    TEvaluationRessource e(m, p, S({1}));
+    e.DemiJourneeMaximale = 10;
+    return e.ValeurRessourcesDuCours(cours, decalage + debut, S({1}));
+  };
+  std::vector<std::int32_t> valeurs;
+  // Starts 2, 22 (next to the course, its places crossing place 64 of the
+  // wide day), 26 (beyond it, a hole across it) and 30.
+  for (const std::int32_t debut : {2, 22, 26, 30}) {
+    const std::int32_t attendue = valeur(40, 0, debut);
+    EXPECT_EQ(valeur(80, 40, debut), attendue) << "start " << debut;
+    valeurs.push_back(attendue);
+  }
+  // The starts are told apart: the test asks something.
+  EXPECT_NE(valeurs[1], valeurs[3]);
+}
+
 // A school of one class, one teacher and one room, and the course of two
 // places to place (week 1 evaluated).
 struct EcoleJours {
