@@ -237,6 +237,9 @@ TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) cons
   cle.DemiJourneeMaximale = DemiJourneeMaximale;
   cle.PlacesParJour = Geometrie_.PlacesParJour;
   cle.PlacesParHeure = Geometrie_.PlacesParHeure;
+  cle.HeuresPleines = p.HeuresPleines;
+  cle.DebutDemiPension = p.DebutDemiPension;
+  cle.FinDemiPension = p.FinDemiPension;
   return cle;
 }
 
@@ -246,20 +249,51 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   return EvaluerJour(O, P, V, U, ReglagesJour(jour));
 }
 
-std::uint32_t TEvaluationRessource::NumeroReglages(const TCleJour& reglages) const {
-  TJoursMemorises& memoire = *JoursMemorises_;
-  for (std::size_t i = 0; i < memoire.Reglages.size(); ++i)
-    if (memoire.Reglages[i] == reglages) return memoire.Premier + static_cast<std::uint32_t>(i);
-  // A run meets a few settings (one for each day); settings changed again
-  // and again start the table anew rather than grow it.
+template <class Cle>
+std::uint32_t TEvaluationRessource::TNumerotation<Cle>::Numero(const Cle& cle,
+                                                               std::uint64_t hache) {
+  std::uint32_t& acces = Acces[static_cast<std::size_t>((hache ^ (hache >> 32)) & 255u)];
+  if (acces != 0 && Cles[acces - 1] == cle) return Premier + acces - 1;
+  for (std::size_t i = 0; i < Cles.size(); ++i)
+    if (Cles[i] == cle) {
+      acces = static_cast<std::uint32_t>(i + 1);
+      return Premier + static_cast<std::uint32_t>(i);
+    }
+  // A run meets a few keys (one for each day, or each kind of resource);
+  // keys changed again and again start the list anew rather than grow it.
   constexpr std::size_t plafond = 256;
-  if (memoire.Reglages.size() >= plafond) {
-    memoire.Premier += static_cast<std::uint32_t>(memoire.Reglages.size());
-    memoire.Reglages.clear();
-    for (TJourMemorise& j : memoire.Jours) j.Reglages = 0;
+  if (Cles.size() >= plafond) {
+    Premier += static_cast<std::uint32_t>(Cles.size());
+    Cles.clear();
+    Acces.fill(0);
   }
-  memoire.Reglages.push_back(reglages);
-  return memoire.Premier + static_cast<std::uint32_t>(memoire.Reglages.size() - 1);
+  Cles.push_back(cle);
+  acces = static_cast<std::uint32_t>(Cles.size());
+  return Premier + acces - 1;
+}
+
+namespace {
+
+std::uint64_t Melanger(std::initializer_list<std::int64_t> valeurs) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (const std::int64_t v : valeurs) h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::uint32_t TEvaluationRessource::NumeroReglages(const TCleJour& r) const {
+  return JoursMemorises_->Reglages.Numero(
+      r, Melanger({r.Jour, r.DebutMidi, r.FinMidi, r.Service, r.Midi, r.DemiJourneeMaximale,
+                   r.PlacesParJour, r.PlacesParHeure, r.HeuresPleines, r.DebutDemiPension,
+                   r.FinDemiPension}));
+}
+
+std::uint32_t TEvaluationRessource::NumeroPoids(const TClePoids& c) const {
+  const auto& w = c.Poids;
+  return JoursMemorises_->Poids.Numero(
+      c, Melanger({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10],
+                   c.Professeur, c.Classe, c.Duree, c.Minimum, c.Maximum}));
 }
 
 std::uint64_t TEvaluationRessource::HacheJour(std::uint32_t reglages, std::uint64_t appariees,
@@ -426,8 +460,6 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
 void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
                                               int semaineAppariee, int jour,
                                               const TMasqueCours* masque, TJourEvalue& d) {
-  const TModelePlacement& m = *Modele_;
-  const TParametresRegles& p = m.Parametres;
   const JourEvaluation& j = Jour(semaine, jour);
   d.Jour = &j;
   d.Indisponibles = Union(j.Indisponibles, j.IndisponiblesSouples);
@@ -436,7 +468,8 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
                     : TEnsemble256{};
   d.Reglages = ReglagesJour(jour);
   std::uint64_t ailleurs = 0;
-  for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{&j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
+  for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{
+           &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
   d.PremierMot = ailleurs == 0;
   if (d.PremierMot) {
@@ -457,6 +490,12 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     ++CalculsSansCours_;
   }
   d.SansCours = BilanSansCours_;
+  PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
   std::array<std::int32_t, 11>& w = d.Poids;
   w = p.Criteres;
   switch (Genre_) {
@@ -492,6 +531,44 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     if (a != 0) d.Termes[static_cast<std::size_t>(d.NombreTermes++)] = k;
   }
   if (w[1] <= -petit || w[1] >= petit) d.PoidsPetits = false;
+  TClePoids cle;
+  cle.Poids = w;
+  cle.Professeur = professeur;
+  cle.Classe = classe;
+  cle.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  cle.Minimum = Parametres_->MinimumParRessource;
+  cle.Maximum = Parametres_->MaximumParRessource;
+  d.NumeroPoids = NumeroPoids(cle);
+}
+
+void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
+  d.Valeurs = nullptr;
+  if (!d.PremierMot || !d.MotifCourt || d.NumeroPoids == 0 ||
+      Geometrie_.PlacesParJour > PlacesJourValeurs)
+    return;
+  std::vector<TJourValeurs>& table = JoursMemorises_->Valeurs;
+  if (table.empty()) table.resize(TailleJoursValeurs);
+  const JourEvaluation& j = *d.Jour;
+  const std::uint64_t o = j.Occupees.Mots[0];
+  const std::uint64_t dures = j.Indisponibles.Mots[0];
+  std::uint64_t h = d.Hache ^ (std::uint64_t{d.NumeroPoids} << 40);
+  for (const std::uint64_t mot : {o, dures, d.Motif}) h = (h ^ mot) * 0x100000001B3ull;
+  TJourValeurs& v = table[static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1))];
+  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.NumeroPoids && v.Occupees == o &&
+        v.Appariees == d.Appariees.Mots[0] && v.Voeux == j.Voeux.Mots[0] &&
+        v.Indisponibles == d.Indisponibles.Mots[0] && v.IndisponiblesDures == dures &&
+        v.Motif == d.Motif)) {
+    v.Occupees = o;
+    v.Appariees = d.Appariees.Mots[0];
+    v.Voeux = j.Voeux.Mots[0];
+    v.Indisponibles = d.Indisponibles.Mots[0];
+    v.IndisponiblesDures = dures;
+    v.Motif = d.Motif;
+    v.Reglages = d.NumeroReglages;
+    v.Poids = d.NumeroPoids;
+    v.Calculees = 0;
+  }
+  d.Valeurs = &v;
 }
 
 std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours,
@@ -588,6 +665,7 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
+  PreparerPoids(cours, d);
   PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
@@ -610,6 +688,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
+  if (!unePlace) PreparerPoids(cours, JourEvalue_);
   Hebdo::PourChaque(w, [&](int i) {
     const int apparie = SemaineAppariee(i, semaines);
     if (unePlace) {
@@ -642,8 +721,23 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
               __builtin_prefetch(&memoire[CaseJour(d.Hache, o | (d.Motif << q))]);
         }
       }
-      valeurs.AjouterValeurAuRang(i, rang, j, true, 0,
-                                  EvaluerDansJour(JourEvalue_, cours, i, masque, j % n));
+      const int q = j % n;
+      TJourValeurs* gardees = JourEvalue_.Valeurs;
+      std::int32_t valeur = 0;
+      if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
+        valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
+#ifdef ZEM_INVARIANTS
+        ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
+                       "a start's value kept for its day is the one the day gives");
+#endif
+      } else {
+        valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
+        if (gardees != nullptr) {
+          gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
+          gardees->Calculees |= 1u << q;
+        }
+      }
+      valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
     }
   });
 }

@@ -266,8 +266,44 @@ class TEvaluationRessource {
     std::uint32_t DemiJourneeMaximale = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParHeure = 0;
+    // Read by a start's half-hour gap.
+    bool HeuresPleines = false;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
     friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
   };
+  // Everything a start's value reads besides its day: the weights of the
+  // resource and the counters its kind weighs, the course's duration and
+  // the bounds of one resource.
+  struct TClePoids {
+    std::array<std::int32_t, 11> Poids{};
+    bool Professeur = false;
+    bool Classe = false;
+    std::int32_t Duree = 0;
+    std::int32_t Minimum = 0;
+    std::int32_t Maximum = 0;
+    friend constexpr bool operator==(const TClePoids&, const TClePoids&) = default;
+  };
+  // The values of the starts of one day of a resource for a course (days of
+  // 16 places at most), by everything they are worked out from: the words
+  // of the day's sets (its hard unavailabilities apart too), the course's
+  // places as offsets from its start, the day's settings and the weights by
+  // their numbers (0: the entry holds nothing), and the starts worked out.
+  // A course re-evaluated meets most days of its resources as it left them.
+  static constexpr std::int32_t PlacesJourValeurs = 16;
+  struct alignas(64) TJourValeurs {
+    std::uint64_t Occupees = 0;
+    std::uint64_t Appariees = 0;
+    std::uint64_t Voeux = 0;
+    std::uint64_t Indisponibles = 0;
+    std::uint64_t IndisponiblesDures = 0;
+    std::uint64_t Motif = 0;
+    std::uint32_t Reglages = 0;
+    std::uint32_t Poids = 0;
+    std::uint32_t Calculees = 0;
+    std::array<std::int32_t, PlacesJourValeurs> Valeurs{};
+  };
+  static constexpr std::size_t TailleJoursValeurs = 512;
   // A day worked out, kept for days whose places all lie in the first word
   // of the sets (a day of 64 places at most): the word of each set, its
   // settings by their number among those met (0: the entry holds nothing)
@@ -290,19 +326,30 @@ class TEvaluationRessource {
     const std::uint64_t h = (hache ^ occupees) * 0x100000001B3ull;
     return static_cast<std::size_t>((h ^ (h >> 29)) & (TailleJoursMemorises - 1));
   }
+  // Keys met, numbered from Premier onwards, found again by their hash; a
+  // number is never given twice, so that what was kept under a key
+  // forgotten is never taken for what another key gives.
+  template <class Cle>
+  struct TNumerotation {
+    std::vector<Cle> Cles;
+    // By hash: a key's place in Cles plus one (0: none).
+    std::array<std::uint32_t, 256> Acces{};
+    std::uint32_t Premier = 1;
+    std::uint32_t Numero(const Cle& cle, std::uint64_t hache);
+  };
   struct TJoursMemorises {
     std::vector<TJourMemorise> Jours;
-    // The settings met, numbered from Premier onwards; a number is never
-    // given twice, so that a day kept under settings forgotten is never
-    // taken for one of other settings.
-    std::vector<TCleJour> Reglages;
-    std::uint32_t Premier = 1;
+    TNumerotation<TCleJour> Reglages;
+    // The days' values of the starts, and their weights.
+    std::vector<TJourValeurs> Valeurs;
+    TNumerotation<TClePoids> Poids;
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
   std::shared_ptr<TJoursMemorises> JoursMemorises_;
   // The day's settings, and their number in the shared table.
   TCleJour ReglagesJour(int jour) const;
   std::uint32_t NumeroReglages(const TCleJour& reglages) const;
+  std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
   // from the hash of its settings' number and its other sets (HacheJour)
   // and its occupied places.
@@ -339,10 +386,17 @@ class TEvaluationRessource {
     std::array<std::int32_t, 7> Termes{};
     std::int32_t NombreTermes = 0;
     bool PoidsPetits = false;
+    std::uint32_t NumeroPoids = 0;
+    // The day's values kept, when it has its entry.
+    TJourValeurs* Valeurs = nullptr;
   };
   TJourEvalue JourEvalue_;
+  // The weights of the resource for the course: the same for all its days.
+  void PreparerPoids(std::uint32_t cours, TJourEvalue& d);
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
                           const TMasqueCours* masque, TJourEvalue& d);
+  // The entry of the day's values, emptied when it held another day's.
+  void PreparerValeursJour(TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,
                                const TMasqueCours* masque, int q) const;
 };

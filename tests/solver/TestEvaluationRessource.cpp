@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -399,6 +400,66 @@ TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
     for (std::int32_t place : {2, 6, 14, 38})
       EXPECT_EQ(valeurs.Valeur(w, place), e.ValeurRessourcesDuCours(cours, place, S({w})))
           << "week " << w << ", place " << place;
+}
+
+// The values of a day's starts are kept from one evaluation to the next by
+// what they read: one of those changed between two evaluations of the same
+// day gives the values a picture made anew gives, never those kept.
+TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t genre;
+    std::int32_t duree;
+    std::function<void(EcoleJours&, std::vector<std::int32_t>&)> changer;
+  };
+  const std::vector<Cas> cas{
+      {"the teacher's occupation", GenreProfesseur, 2,
+       [](EcoleJours&, std::vector<std::int32_t>& occupations) {
+         occupations = {0, 30 * 5 * 5};
+       }},
+      {"the bounds of one resource", GenreClasse, 2,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) { ecole.p.MinimumParRessource = -10; }},
+      // A soft unavailability before a start leaves a half-hour gap there,
+      // a hard one does not.
+      {"a soft unavailability made hard", GenreClasse, 1,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) {
+         ecole.m.Disponibilites.back().GenreDisponibilite = IndisponibiliteDure;
+       }},
+  };
+  for (const Cas& c : cas) {
+    EcoleJours ecole;
+    ecole.m.Parametres.Criteres[4] = -200;
+    const std::uint32_t cours = ecole.Cours(c.genre, c.duree);
+    ecole.Place(c.genre, 4, 1);
+    ecole.m.AjouterDisponibilite({.GenreArticle =
+                                      c.genre == GenreProfesseur ? ArticleProfesseur : ArticleClasse,
+                                  .NumeroArticle = 1,
+                                  .GenreDisponibilite = IndisponibiliteSouple,
+                                  .PlaceDebut = 2,
+                                  .PlaceFin = 2});
+    ecole.m.Indexer();
+    const TIndexSemaines index(S({1}));
+    TReserveVI reserve;
+    std::vector<std::int32_t> occupations{0, 0};
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    const auto valeursDe = [&](TEvaluationRessource& x) {
+      x.OccupationsProfesseurs = occupations;
+      TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+      x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+      std::vector<std::int32_t> v;
+      for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+        v.push_back(valeurs.Valeur(1, place));
+      return v;
+    };
+    const std::vector<std::int32_t> avant = valeursDe(e);
+    c.changer(ecole, occupations);
+    ecole.m.Indexer();
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve);
+    EXPECT_EQ(valeursDe(e), attendues) << c.nom;
+    // The change moves some value: the case asks something.
+    EXPECT_NE(avant, attendues) << c.nom;
+  }
 }
 
 // The cache answers for the picture it was computed on: every change of the
