@@ -473,7 +473,17 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
   d.PremierMot = ailleurs == 0;
   if (d.PremierMot) {
-    d.NumeroReglages = NumeroReglages(d.Reglages);
+    // A day's settings seldom change: their number is kept by day.
+    if (jour >= 0 && jour < JoursMaximum) {
+      TReglagesNumerotes& r = ReglagesNumerotes_[static_cast<std::size_t>(jour)];
+      if (r.Numero == 0 || !(r.Reglages == d.Reglages)) {
+        r.Reglages = d.Reglages;
+        r.Numero = NumeroReglages(d.Reglages);
+      }
+      d.NumeroReglages = r.Numero;
+    } else {
+      d.NumeroReglages = NumeroReglages(d.Reglages);
+    }
     d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
                         d.Indisponibles.Mots[0]);
   }
@@ -814,6 +824,8 @@ void TEvaluationRessource::InvaliderCache() { Cle_ = TCle{}; }
 
 void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& autre) {
   JoursMemorises_ = autre.JoursMemorises_;
+  // The numbers of the settings are those of the table left.
+  ReglagesNumerotes_.fill(TReglagesNumerotes{});
 }
 
 void TEvaluationRessource::JoursOccupes(TSemaines semaines,

@@ -349,6 +349,13 @@ class TEvaluationRessource {
   // The day's settings, and their number in the shared table.
   TCleJour ReglagesJour(int jour) const;
   std::uint32_t NumeroReglages(const TCleJour& reglages) const;
+  // The last settings numbered for each day, with their number (0: none),
+  // in the table shared now.
+  struct TReglagesNumerotes {
+    TCleJour Reglages;
+    std::uint32_t Numero = 0;
+  };
+  std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
   // from the hash of its settings' number and its other sets (HacheJour)
