@@ -111,13 +111,17 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
 JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d) const {
   const TParametresRegles& p = Modele_->Parametres;
   JourEvaluation j;
-  for (std::int32_t q = 0; q < Geometrie_.PlacesParJour; ++q) {
-    if (comptes[q] == 0) continue;
-    // As MarquerOccupation leaves the day once every place is marked.
-    j.Matin = j.Matin || q < p.DebutDemiPension;
-    j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
-    j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
-    Ensemble256::Inclure(j.Occupees, q);
+  const std::int32_t n = Geometrie_.PlacesParJour;
+  for (std::int32_t q = 0; q < n; ++q)
+    if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  // As MarquerOccupation leaves the day once every place is marked: a
+  // course before the lunch range, after it, in it.
+  const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
+  if (premiere < n) {
+    j.Matin = premiere < p.DebutDemiPension;
+    j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
+    const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
+    j.MiJournee = midi < n && midi < p.FinDemiPension;
   }
   if (p.DemiPension && d < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(d)] &&
       j.Matin && j.ApresMidi)
@@ -718,18 +722,6 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
       if (jour != jourPrepare) {
         PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
         jourPrepare = jour;
-        // The days each start of this day will look up are asked of the
-        // memory at once, rather than waited for one after the other.
-        const TJourEvalue& d = JourEvalue_;
-        if (d.PremierMot && d.MotifCourt) {
-          std::vector<TJourMemorise>& memoire = JoursMemorises_->Jours;
-          if (memoire.empty()) memoire.resize(TailleJoursMemorises);
-          const std::uint64_t o = d.Jour->Occupees.Mots[0];
-          const int fin = std::min(n, 64 - d.Decalages + 1);
-          for (int q = j % n; q < fin; ++q)
-            if (valeurs.EstSemainePossible(i, jour * n + q))
-              __builtin_prefetch(&memoire[CaseJour(d.Hache, o | (d.Motif << q))]);
-        }
       }
       const int q = j % n;
       TJourValeurs* gardees = JourEvalue_.Valeurs;
