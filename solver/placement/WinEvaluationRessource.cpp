@@ -494,17 +494,24 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
   d.MotifCourt = masque != nullptr && d.Decalages <= 64;
   d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
-  const TCle cle{Genre_, Numero_, cours, jour, semaine};
-  if (!(cle == Cle_)) {
+  d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
+  d.SansCoursPret = false;
+  PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
+  if (d.SansCoursPret) return;
+  if (!(d.CleSansCours == Cle_)) {
+    const JourEvaluation& j = *d.Jour;
     BilanSansCours_ =
         d.PremierMot ? EvaluerJourMemorise(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles,
                                            d.Reglages, d.NumeroReglages, d.Hache)
                      : EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
-    Cle_ = cle;
+    Cle_ = d.CleSansCours;
     ++CalculsSansCours_;
   }
   d.SansCours = BilanSansCours_;
-  PreparerValeursJour(d);
+  d.SansCoursPret = true;
 }
 
 void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
@@ -591,6 +598,7 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
   const int n = Geometrie_.PlacesParJour;
+  ZEM_ASSERT_MSG(d.SansCoursPret, "a start is weighed against its day without the course");
   const JourEvaluation& j = *d.Jour;
   TEnsemble256 O = j.Occupees;
   const BilanJour& b = d.SansCours;
@@ -681,6 +689,7 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
   TJourEvalue d;
   PreparerPoids(cours, d);
   PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
+  PreparerSansCours(d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
 
@@ -729,10 +738,14 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
       if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
         valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
 #ifdef ZEM_INVARIANTS
+        PreparerSansCours(JourEvalue_);
         ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
                        "a start's value kept for its day is the one the day gives");
 #endif
       } else {
+        // The day without the course is worked out at the first start that
+        // is not kept: a day whose starts all are needs none.
+        PreparerSansCours(JourEvalue_);
         valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
         if (gardees != nullptr) {
           gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;

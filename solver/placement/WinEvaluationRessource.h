@@ -396,6 +396,9 @@ class TEvaluationRessource {
     std::uint32_t NumeroPoids = 0;
     // The day's values kept, when it has its entry.
     TJourValeurs* Valeurs = nullptr;
+    // The key of the day without the course, and whether SansCours holds it.
+    TCle CleSansCours;
+    bool SansCoursPret = false;
   };
   TJourEvalue JourEvalue_;
   // The weights of the resource for the course: the same for all its days.
@@ -404,6 +407,8 @@ class TEvaluationRessource {
                           const TMasqueCours* masque, TJourEvalue& d);
   // The entry of the day's values, emptied when it held another day's.
   void PreparerValeursJour(TJourEvalue& d);
+  // The day without the course, once the day is prepared.
+  void PreparerSansCours(TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,
                                const TMasqueCours* masque, int q) const;
 };
