@@ -266,6 +266,8 @@ std::uint32_t TEvaluationRessource::TNumerotation<Cle>::Numero(const Cle& cle,
   // A run meets a few keys (one for each day, or each kind of resource);
   // keys changed again and again start the list anew rather than grow it.
   constexpr std::size_t plafond = 256;
+  // Sized once: an evaluation meeting new keys allocates nothing.
+  if (Cles.capacity() < plafond) Cles.reserve(plafond);
   if (Cles.size() >= plafond) {
     Premier += static_cast<std::uint32_t>(Cles.size());
     Cles.clear();
