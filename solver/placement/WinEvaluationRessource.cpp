@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluationRessource.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "framework/Assertion.h"
@@ -55,7 +56,7 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
       Geometrie_(modele.Geometrie),
       Semaines_(semaines & Hebdo::Annee),
       Masque_(std::make_unique<TMasqueCours>()),
-      JoursMemorises_(std::make_shared<std::vector<TJourMemorise>>()) {
+      JoursMemorises_(std::make_shared<TJoursMemorises>()) {
   // The day pictures are 256-bit sets and the half-days worked one byte per
   // week: a grid beyond them would be read past their ends.
   if (Geometrie_.NombreJours < 1 || Geometrie_.NombreJours > JoursMaximum ||
@@ -110,13 +111,17 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
 JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d) const {
   const TParametresRegles& p = Modele_->Parametres;
   JourEvaluation j;
-  for (std::int32_t q = 0; q < Geometrie_.PlacesParJour; ++q) {
-    if (comptes[q] == 0) continue;
-    // As MarquerOccupation leaves the day once every place is marked.
-    j.Matin = j.Matin || q < p.DebutDemiPension;
-    j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
-    j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
-    Ensemble256::Inclure(j.Occupees, q);
+  const std::int32_t n = Geometrie_.PlacesParJour;
+  for (std::int32_t q = 0; q < n; ++q)
+    if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  // As MarquerOccupation leaves the day once every place is marked: a
+  // course before the lunch range, after it, in it.
+  const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
+  if (premiere < n) {
+    j.Matin = premiere < p.DebutDemiPension;
+    j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
+    const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
+    j.MiJournee = midi < n && midi < p.FinDemiPension;
   }
   if (p.DemiPension && d < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(d)] &&
       j.Matin && j.ApresMidi)
@@ -236,6 +241,9 @@ TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) cons
   cle.DemiJourneeMaximale = DemiJourneeMaximale;
   cle.PlacesParJour = Geometrie_.PlacesParJour;
   cle.PlacesParHeure = Geometrie_.PlacesParHeure;
+  cle.HeuresPleines = p.HeuresPleines;
+  cle.DebutDemiPension = p.DebutDemiPension;
+  cle.FinDemiPension = p.FinDemiPension;
   return cle;
 }
 
@@ -245,34 +253,103 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   return EvaluerJour(O, P, V, U, ReglagesJour(jour));
 }
 
+template <class Cle>
+std::uint32_t TEvaluationRessource::TNumerotation<Cle>::Numero(const Cle& cle,
+                                                               std::uint64_t hache) {
+  std::uint32_t& acces = Acces[static_cast<std::size_t>((hache ^ (hache >> 32)) & 255u)];
+  if (acces != 0 && Cles[acces - 1] == cle) return Premier + acces - 1;
+  for (std::size_t i = 0; i < Cles.size(); ++i)
+    if (Cles[i] == cle) {
+      acces = static_cast<std::uint32_t>(i + 1);
+      return Premier + static_cast<std::uint32_t>(i);
+    }
+  // A run meets a few keys (one for each day, or each kind of resource);
+  // keys changed again and again start the list anew rather than grow it.
+  constexpr std::size_t plafond = 256;
+  // Sized once: an evaluation meeting new keys allocates nothing.
+  if (Cles.capacity() < plafond) Cles.reserve(plafond);
+  if (Cles.size() >= plafond) {
+    Premier += static_cast<std::uint32_t>(Cles.size());
+    Cles.clear();
+    Acces.fill(0);
+  }
+  Cles.push_back(cle);
+  acces = static_cast<std::uint32_t>(Cles.size());
+  return Premier + acces - 1;
+}
+
+namespace {
+
+std::uint64_t Melanger(std::initializer_list<std::int64_t> valeurs) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (const std::int64_t v : valeurs) h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::uint32_t TEvaluationRessource::NumeroReglages(const TCleJour& r) const {
+  return JoursMemorises_->Reglages.Numero(
+      r, Melanger({r.Jour, r.DebutMidi, r.FinMidi, r.Service, r.Midi, r.DemiJourneeMaximale,
+                   r.PlacesParJour, r.PlacesParHeure, r.HeuresPleines, r.DebutDemiPension,
+                   r.FinDemiPension}));
+}
+
+std::uint32_t TEvaluationRessource::NumeroPoids(const TClePoids& c) const {
+  const auto& w = c.Poids;
+  return JoursMemorises_->Poids.Numero(
+      c, Melanger({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10],
+                   c.Professeur, c.Classe, c.Duree, c.Minimum, c.Maximum}));
+}
+
+std::uint64_t TEvaluationRessource::HacheJour(std::uint32_t reglages, std::uint64_t appariees,
+                                              std::uint64_t voeux, std::uint64_t indisponibles) {
+  std::uint64_t h = static_cast<std::uint64_t>(reglages) * 0x9E3779B97F4A7C15ull;
+  for (const std::uint64_t mot : {appariees, voeux, indisponibles})
+    h = (h ^ mot) * 0x100000001B3ull;
+  return h;
+}
+
 BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
                                             const TEnsemble256& V, const TEnsemble256& U,
                                             const TCleJour& reglages) const {
-  const int jour = reglages.Jour;
   std::uint64_t ailleurs = 0;
   for (const TEnsemble256* e : {&O, &P, &V, &U})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
-  if (ailleurs != 0) return CalculerJour(O, P, jour, V, U);
-  TCleJour cle = reglages;
-  cle.Occupees = O.Mots[0];
-  cle.Appariees = P.Mots[0];
-  cle.Voeux = V.Mots[0];
-  cle.Indisponibles = U.Mots[0];
-  // Sized for the days the pictures of a large school's evaluations meet
-  // again: with 256 of them, a school of 900 courses worked more than twice
-  // as many days out anew.
-  constexpr std::size_t taille = 1024;
-  std::vector<TJourMemorise>& memoire = *JoursMemorises_;
-  if (memoire.empty()) memoire.resize(taille);
-  std::uint64_t h = static_cast<std::uint64_t>(jour) * 0x9E3779B97F4A7C15ull;
-  for (const std::uint64_t mot : {cle.Occupees, cle.Appariees, cle.Voeux, cle.Indisponibles})
-    h = (h ^ mot) * 0x100000001B3ull;
-  TJourMemorise& j = memoire[(h ^ (h >> 29)) & (taille - 1)];
-  if (j.Valide && j.Cle == cle) return j.Bilan;
-  j.Bilan = CalculerJour(O, P, jour, V, U);
-  j.Cle = cle;
-  j.Valide = true;
-  return j.Bilan;
+  if (ailleurs != 0) return CalculerJour(O, P, reglages.Jour, V, U);
+  const std::uint32_t numero = NumeroReglages(reglages);
+  return EvaluerJourMemorise(O, P, V, U, reglages, numero,
+                             HacheJour(numero, P.Mots[0], V.Mots[0], U.Mots[0]));
+}
+
+BilanJour TEvaluationRessource::EvaluerJourMemorise(const TEnsemble256& O, const TEnsemble256& P,
+                                                    const TEnsemble256& V, const TEnsemble256& U,
+                                                    const TCleJour& reglages,
+                                                    std::uint32_t numero,
+                                                    std::uint64_t hache) const {
+  std::vector<TJourMemorise>& memoire = JoursMemorises_->Jours;
+  if (memoire.empty()) memoire.resize(TailleJoursMemorises);
+  const std::uint64_t o = O.Mots[0];
+  TJourMemorise& j = memoire[CaseJour(hache, o)];
+  BilanJour b;
+  // Counters 0, 4, 7 and 8 are never counted by a day (the half-hour gap is
+  // the start's): the entry keeps the others.
+  constexpr std::array<std::size_t, 7> gardes{1, 2, 3, 5, 6, 9, 10};
+  if (j.Reglages == numero && j.Occupees == o && j.Appariees == P.Mots[0] &&
+      j.Voeux == V.Mots[0] && j.Indisponibles == U.Mots[0]) {
+    for (std::size_t k = 0; k < gardes.size(); ++k) b.C[gardes[k]] = j.C[k];
+    return b;
+  }
+  b = CalculerJour(O, P, reglages.Jour, V, U);
+  ZEM_ASSERT_MSG(b.C[0] == 0 && b.C[4] == 0 && b.C[7] == 0 && b.C[8] == 0,
+                 "a day counts none of the counters its memory leaves out");
+  j.Occupees = o;
+  j.Appariees = P.Mots[0];
+  j.Voeux = V.Mots[0];
+  j.Indisponibles = U.Mots[0];
+  j.Reglages = numero;
+  for (std::size_t k = 0; k < gardes.size(); ++k) j.C[k] = b.C[gardes[k]];
+  return b;
 }
 
 BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsemble256& P,
@@ -387,9 +464,8 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
 }
 
 void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
-                                              int semaineAppariee, int jour, TJourEvalue& d) {
-  const TModelePlacement& m = *Modele_;
-  const TParametresRegles& p = m.Parametres;
+                                              int semaineAppariee, int jour,
+                                              const TMasqueCours* masque, TJourEvalue& d) {
   const JourEvaluation& j = Jour(semaine, jour);
   d.Jour = &j;
   d.Indisponibles = Union(j.Indisponibles, j.IndisponiblesSouples);
@@ -397,13 +473,52 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
                     ? Jour(semaineAppariee, jour).Occupees
                     : TEnsemble256{};
   d.Reglages = ReglagesJour(jour);
-  const TCle cle{Genre_, Numero_, cours, jour, semaine};
-  if (!(cle == Cle_)) {
-    BilanSansCours_ = EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
-    Cle_ = cle;
+  std::uint64_t ailleurs = 0;
+  for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{
+           &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
+    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
+  d.PremierMot = ailleurs == 0;
+  if (d.PremierMot) {
+    // A day's settings seldom change: their number is kept by day.
+    if (jour >= 0 && jour < JoursMaximum) {
+      TReglagesNumerotes& r = ReglagesNumerotes_[static_cast<std::size_t>(jour)];
+      if (r.Numero == 0 || !(r.Reglages == d.Reglages)) {
+        r.Reglages = d.Reglages;
+        r.Numero = NumeroReglages(d.Reglages);
+      }
+      d.NumeroReglages = r.Numero;
+    } else {
+      d.NumeroReglages = NumeroReglages(d.Reglages);
+    }
+    d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
+                        d.Indisponibles.Mots[0]);
+  }
+  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
+  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
+  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
+  d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
+  d.SansCoursPret = false;
+  PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
+  if (d.SansCoursPret) return;
+  if (!(d.CleSansCours == Cle_)) {
+    const JourEvaluation& j = *d.Jour;
+    BilanSansCours_ =
+        d.PremierMot ? EvaluerJourMemorise(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles,
+                                           d.Reglages, d.NumeroReglages, d.Hache)
+                     : EvaluerJour(j.Occupees, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
+    Cle_ = d.CleSansCours;
     ++CalculsSansCours_;
   }
   d.SansCours = BilanSansCours_;
+  d.SansCoursPret = true;
+}
+
+void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
   std::array<std::int32_t, 11>& w = d.Poids;
   w = p.Criteres;
   switch (Genre_) {
@@ -424,6 +539,59 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     default:
       break;
   }
+  // The terms the resource's kind counts, weight 0 left out (it adds 0 and
+  // keeps the sum exact either way), and whether every weight is small
+  // enough for the plain sum.
+  constexpr std::int64_t petit = std::int64_t{1} << 27;
+  const bool professeur = Genre_ == GenreProfesseur;
+  const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
+  d.PoidsPetits = true;
+  d.NombreTermes = 0;
+  for (const int k : {4, 5, 6, 2, 3, 9, 10}) {
+    if ((k == 2 && !professeur) || ((k == 3 || k == 9) && !classe)) continue;
+    const std::int32_t a = w[static_cast<std::size_t>(k)];
+    if (a <= -petit || a >= petit) d.PoidsPetits = false;
+    if (a != 0) d.Termes[static_cast<std::size_t>(d.NombreTermes++)] = k;
+  }
+  if (w[1] <= -petit || w[1] >= petit) d.PoidsPetits = false;
+  TClePoids cle;
+  cle.Poids = w;
+  cle.Professeur = professeur;
+  cle.Classe = classe;
+  cle.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  cle.Minimum = Parametres_->MinimumParRessource;
+  cle.Maximum = Parametres_->MaximumParRessource;
+  d.NumeroPoids = NumeroPoids(cle);
+}
+
+void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
+  d.Valeurs = nullptr;
+  if (!d.PremierMot || !d.MotifCourt || d.NumeroPoids == 0 ||
+      Geometrie_.PlacesParJour > PlacesJourValeurs)
+    return;
+  std::vector<TJourValeurs>& table = JoursMemorises_->Valeurs;
+  if (table.empty()) table.resize(TailleJoursValeurs);
+  const JourEvaluation& j = *d.Jour;
+  const std::uint64_t o = j.Occupees.Mots[0];
+  const std::uint64_t dures = j.Indisponibles.Mots[0];
+  std::uint64_t h = d.Hache ^ (std::uint64_t{d.NumeroPoids} << 40);
+  for (const std::uint64_t mot : {o, dures, d.Motif}) h = (h ^ mot) * 0x100000001B3ull;
+  TJourValeurs& v = table[static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1))];
+  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.NumeroPoids && v.Occupees == o &&
+        v.Appariees == d.Appariees.Mots[0] && v.Voeux == j.Voeux.Mots[0] &&
+        v.Indisponibles == d.Indisponibles.Mots[0] && v.IndisponiblesDures == dures &&
+        v.Motif == d.Motif)) {
+    v.Occupees = o;
+    v.Appariees = d.Appariees.Mots[0];
+    v.Voeux = j.Voeux.Mots[0];
+    v.Indisponibles = d.Indisponibles.Mots[0];
+    v.IndisponiblesDures = dures;
+    v.Motif = d.Motif;
+    v.Reglages = d.NumeroReglages;
+    v.Poids = d.NumeroPoids;
+    v.Calculees = 0;
+  }
+  d.Valeurs = &v;
 }
 
 std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours,
@@ -432,15 +600,24 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
   const int n = Geometrie_.PlacesParJour;
+  ZEM_ASSERT_MSG(d.SansCoursPret, "a start is weighed against its day without the course");
   const JourEvaluation& j = *d.Jour;
   TEnsemble256 O = j.Occupees;
   const BilanJour& b = d.SansCours;
-  if (masque != nullptr) {
+  // The course's places in the first word, when its offsets from the start
+  // all fall there; else as the mask gives them.
+  const bool court = d.MotifCourt && q >= 0 && q + d.Decalages <= 64;
+  if (court) {
+    if (q < 64) O.Mots[0] |= d.Motif << q;
+  } else if (masque != nullptr) {
     TEnsemble256 cours_;
     masque->PlacesOccupees(semaine, q, cours_);
     Ensemble256::Unir(O, cours_);
   }
-  BilanJour r = EvaluerJour(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
+  BilanJour r = court && d.PremierMot
+                    ? EvaluerJourMemorise(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages,
+                                          d.NumeroReglages, d.Hache)
+                    : EvaluerJour(O, d.Appariees, j.Voeux, d.Indisponibles, d.Reglages);
   // A half-hour gap: an odd half-hour left before or after the course.
   if (Geometrie_.PlacesParHeure > 1) {
     const int duree = m.EstCours(cours) ? m.Duree[cours] : 1;
@@ -459,32 +636,26 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
   const std::array<std::int32_t, 11>& w = d.Poids;
   const bool professeur = Genre_ == GenreProfesseur;
   const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
-  {
+  if (d.PoidsPetits) {
     // Weights and counters are small on every school: away from the bounds
     // the saturating sums below are plain sums, done at once in 64 bits.
     constexpr std::int64_t petit = std::int64_t{1} << 27;
     bool exacte = true;
-    std::int64_t somme = 0;
     // A difference of counters takes 33 bits and a small weight 28: their
     // product never leaves 64 bits, and a large difference with a weight
-    // that is not 0 makes a large product. A weight of 0 gives 0 either way.
+    // that is not 0 makes a large product. The terms of the kind with a
+    // weight that is not 0 were listed with the day.
     auto ajouter = [&](int k) {
       const std::int64_t a = w[static_cast<std::size_t>(k)];
-      if (a <= -petit || a >= petit) {
-        exacte = false;
-        return std::int64_t{0};
-      }
       const std::int64_t e =
           std::int64_t{r.C[static_cast<std::size_t>(k)]} - b.C[static_cast<std::size_t>(k)];
       const std::int64_t t = a * e;
       if (t <= -petit || t >= petit) exacte = false;
       return t;
     };
-    somme = ajouter(1) / 100;
-    for (const int k : {4, 5, 6}) somme += ajouter(k);
-    if (professeur) somme += ajouter(2);
-    if (classe) somme += ajouter(3) + ajouter(9);
-    somme += ajouter(10);
+    std::int64_t somme = ajouter(1) / 100;
+    for (int i = 0; i < d.NombreTermes; ++i)
+      somme += ajouter(d.Termes[static_cast<std::size_t>(i)]);
     if (exacte) {
       const auto valeur = static_cast<std::int32_t>(somme);
       return std::min(std::max(valeur, Parametres_->MinimumParRessource),
@@ -518,7 +689,9 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
-  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
+  PreparerPoids(cours, d);
+  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
+  PreparerSansCours(d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
 
@@ -540,6 +713,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
+  if (!unePlace) PreparerPoids(cours, JourEvalue_);
   Hebdo::PourChaque(w, [&](int i) {
     const int apparie = SemaineAppariee(i, semaines);
     if (unePlace) {
@@ -551,15 +725,36 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // What a day gives every start of it is worked out once, at its first
     // start still possible.
     const int n = Geometrie_.PlacesParJour;
+    const int rang = valeurs.Index().Rang(i);
     int jourPrepare = -1;
     for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j) {
       if (!valeurs.EstSemainePossible(i, j)) continue;
       const int jour = j / n;
       if (jour != jourPrepare) {
-        PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
+        PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
         jourPrepare = jour;
       }
-      valeurs.AjouterValeur(i, j, true, 0, EvaluerDansJour(JourEvalue_, cours, i, masque, j % n));
+      const int q = j % n;
+      TJourValeurs* gardees = JourEvalue_.Valeurs;
+      std::int32_t valeur = 0;
+      if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
+        valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
+#ifdef ZEM_INVARIANTS
+        PreparerSansCours(JourEvalue_);
+        ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
+                       "a start's value kept for its day is the one the day gives");
+#endif
+      } else {
+        // The day without the course is worked out at the first start that
+        // is not kept: a day whose starts all are needs none.
+        PreparerSansCours(JourEvalue_);
+        valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
+        if (gardees != nullptr) {
+          gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
+          gardees->Calculees |= 1u << q;
+        }
+      }
+      valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
     }
   });
 }
@@ -636,6 +831,8 @@ void TEvaluationRessource::InvaliderCache() { Cle_ = TCle{}; }
 
 void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& autre) {
   JoursMemorises_ = autre.JoursMemorises_;
+  // The numbers of the settings are those of the table left.
+  ReglagesNumerotes_.fill(TReglagesNumerotes{});
 }
 
 void TEvaluationRessource::JoursOccupes(TSemaines semaines,

@@ -256,14 +256,8 @@ class TEvaluationRessource {
 
   BilanJour CalculerJour(const TEnsemble256& O, const TEnsemble256& P, int jour,
                          const TEnsemble256& V, const TEnsemble256& U) const;
-  // Everything a day's counters are worked out from.
-  // Kept for days whose places all lie in the first word of the sets (a
-  // day of 64 places at most): the word of each set.
+  // The settings a day's counters are worked out from, besides its sets.
   struct TCleJour {
-    std::uint64_t Occupees = 0;
-    std::uint64_t Appariees = 0;
-    std::uint64_t Voeux = 0;
-    std::uint64_t Indisponibles = 0;
     std::int32_t Jour = -1;
     std::int32_t DebutMidi = 0;
     std::int32_t FinMidi = 0;
@@ -272,34 +266,149 @@ class TEvaluationRessource {
     std::uint32_t DemiJourneeMaximale = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParHeure = 0;
+    // Read by a start's half-hour gap.
+    bool HeuresPleines = false;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
     friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
   };
-  struct TJourMemorise {
-    bool Valide = false;
-    TCleJour Cle;
-    BilanJour Bilan;
+  // Everything a start's value reads besides its day: the weights of the
+  // resource and the counters its kind weighs, the course's duration and
+  // the bounds of one resource.
+  struct TClePoids {
+    std::array<std::int32_t, 11> Poids{};
+    bool Professeur = false;
+    bool Classe = false;
+    std::int32_t Duree = 0;
+    std::int32_t Minimum = 0;
+    std::int32_t Maximum = 0;
+    friend constexpr bool operator==(const TClePoids&, const TClePoids&) = default;
+  };
+  // The values of the starts of one day of a resource for a course (days of
+  // 16 places at most), by everything they are worked out from: the words
+  // of the day's sets (its hard unavailabilities apart too), the course's
+  // places as offsets from its start, the day's settings and the weights by
+  // their numbers (0: the entry holds nothing), and the starts worked out.
+  // A course re-evaluated meets most days of its resources as it left them.
+  static constexpr std::int32_t PlacesJourValeurs = 16;
+  struct alignas(64) TJourValeurs {
+    std::uint64_t Occupees = 0;
+    std::uint64_t Appariees = 0;
+    std::uint64_t Voeux = 0;
+    std::uint64_t Indisponibles = 0;
+    std::uint64_t IndisponiblesDures = 0;
+    std::uint64_t Motif = 0;
+    std::uint32_t Reglages = 0;
+    std::uint32_t Poids = 0;
+    std::uint32_t Calculees = 0;
+    std::array<std::int32_t, PlacesJourValeurs> Valeurs{};
+  };
+  static constexpr std::size_t TailleJoursValeurs = 512;
+  // A day worked out, kept for days whose places all lie in the first word
+  // of the sets (a day of 64 places at most): the word of each set, its
+  // settings by their number among those met (0: the entry holds nothing)
+  // and the counters the day can have. One line of the memory's cache: the
+  // table is read at every start weighed, and its misses were most of the
+  // weighing's time.
+  struct alignas(64) TJourMemorise {
+    std::uint64_t Occupees = 0;
+    std::uint64_t Appariees = 0;
+    std::uint64_t Voeux = 0;
+    std::uint64_t Indisponibles = 0;
+    std::uint32_t Reglages = 0;
+    std::array<std::int32_t, 7> C{};
+  };
+  // Sized for the days the pictures of a large school's evaluations meet
+  // again: with 256 of them, a school of 900 courses worked more than twice
+  // as many days out anew.
+  static constexpr std::size_t TailleJoursMemorises = 1024;
+  static std::size_t CaseJour(std::uint64_t hache, std::uint64_t occupees) {
+    const std::uint64_t h = (hache ^ occupees) * 0x100000001B3ull;
+    return static_cast<std::size_t>((h ^ (h >> 29)) & (TailleJoursMemorises - 1));
+  }
+  // Keys met, numbered from Premier onwards, found again by their hash; a
+  // number is never given twice, so that what was kept under a key
+  // forgotten is never taken for what another key gives.
+  template <class Cle>
+  struct TNumerotation {
+    std::vector<Cle> Cles;
+    // By hash: a key's place in Cles plus one (0: none).
+    std::array<std::uint32_t, 256> Acces{};
+    std::uint32_t Premier = 1;
+    std::uint32_t Numero(const Cle& cle, std::uint64_t hache);
+  };
+  struct TJoursMemorises {
+    std::vector<TJourMemorise> Jours;
+    TNumerotation<TCleJour> Reglages;
+    // The days' values of the starts, and their weights.
+    std::vector<TJourValeurs> Valeurs;
+    TNumerotation<TClePoids> Poids;
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
-  std::shared_ptr<std::vector<TJourMemorise>> JoursMemorises_;
-  // The day's settings of its key, the sets left at 0.
+  std::shared_ptr<TJoursMemorises> JoursMemorises_;
+  // The day's settings, and their number in the shared table.
   TCleJour ReglagesJour(int jour) const;
+  std::uint32_t NumeroReglages(const TCleJour& reglages) const;
+  // The last settings numbered for each day, with their number (0: none),
+  // in the table shared now.
+  struct TReglagesNumerotes {
+    TCleJour Reglages;
+    std::uint32_t Numero = 0;
+  };
+  std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
+  std::uint32_t NumeroPoids(const TClePoids& poids) const;
+  // The counters of a day whose sets lie in their first words, looked up
+  // from the hash of its settings' number and its other sets (HacheJour)
+  // and its occupied places.
+  static std::uint64_t HacheJour(std::uint32_t reglages, std::uint64_t appariees,
+                                 std::uint64_t voeux, std::uint64_t indisponibles);
+  BilanJour EvaluerJourMemorise(const TEnsemble256& O, const TEnsemble256& P,
+                                const TEnsemble256& V, const TEnsemble256& U,
+                                const TCleJour& reglages, std::uint32_t numero,
+                                std::uint64_t hache) const;
   BilanJour EvaluerJour(const TEnsemble256& O, const TEnsemble256& P, const TEnsemble256& V,
                         const TEnsemble256& U, const TCleJour& reglages) const;
 
   // What every start of one day of one week shares: the day's picture, its
   // unavailable places, the paired week's places, its settings, the day
-  // without the course and the weights of the resource.
+  // without the course and the weights of the resource; and the places of
+  // the course's mask in the week, as offsets from its start, when they all
+  // lie in one word (Decalages offsets, at most 64), with whether the day's
+  // sets all lie in their first words.
   struct TJourEvalue {
     const JourEvaluation* Jour = nullptr;
     TEnsemble256 Indisponibles;
     TEnsemble256 Appariees;
     TCleJour Reglages;
+    std::uint32_t NumeroReglages = 0;
+    std::uint64_t Hache = 0;
+    bool PremierMot = false;
+    bool MotifCourt = false;
+    std::int32_t Decalages = 0;
+    std::uint64_t Motif = 0;
     BilanJour SansCours;
     std::array<std::int32_t, 11> Poids{};
+    // The counters the kind of resource weighs besides the first, those of
+    // weight 0 left out; whether every weight is away from the bounds.
+    std::array<std::int32_t, 7> Termes{};
+    std::int32_t NombreTermes = 0;
+    bool PoidsPetits = false;
+    std::uint32_t NumeroPoids = 0;
+    // The day's values kept, when it has its entry.
+    TJourValeurs* Valeurs = nullptr;
+    // The key of the day without the course, and whether SansCours holds it.
+    TCle CleSansCours;
+    bool SansCoursPret = false;
   };
   TJourEvalue JourEvalue_;
+  // The weights of the resource for the course: the same for all its days.
+  void PreparerPoids(std::uint32_t cours, TJourEvalue& d);
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
-                          TJourEvalue& d);
+                          const TMasqueCours* masque, TJourEvalue& d);
+  // The entry of the day's values, emptied when it held another day's.
+  void PreparerValeursJour(TJourEvalue& d);
+  // The day without the course, once the day is prepared.
+  void PreparerSansCours(TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,
                                const TMasqueCours* masque, int q) const;
 };

@@ -180,4 +180,13 @@ void TMasqueCours::PlacesOccupees(int semaine, int premierePlace, TEnsemble256& 
       Ensemble256::Inclure(places, premierePlace + i);
 }
 
+std::uint64_t TMasqueCours::MotifSemaine(int semaine) const {
+  std::uint64_t motif = 0;
+  const std::int32_t n = std::min(NombreDecalages_, 64);
+  for (std::int32_t i = 0; i < n; ++i)
+    if (Hebdo::Contient(SemainesDecalage_[static_cast<std::size_t>(i)], semaine))
+      motif |= std::uint64_t{1} << i;
+  return motif;
+}
+
 }  // namespace zem

@@ -77,6 +77,9 @@ class TMasqueCours {
   // Member premierePlace + i for every offset i occupied in the week (members
   // beyond 255 dropped).
   void PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const;
+  // Bit i for every offset i below 64 occupied in the week: the places of a
+  // start q within a day of 64 places are this word shifted by q.
+  std::uint64_t MotifSemaine(int semaine) const;
   std::int32_t PoidsSemaine(int semaine) const { return LireSemaine(PoidsSemaine_, semaine); }
   std::int32_t OccupationsSemaine(int semaine) const {
     return LireSemaine(OccupationsSemaine_, semaine);

@@ -343,12 +343,18 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
     return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
   };
   const TRaisons raisons = bit(raison) | bit(autreRaison);
+  const auto n = static_cast<std::size_t>(Index_.Nombre());
   return ParcourirDebutsSemaines(
       semaines, premiere,
       [&](TSemaines w, int s) {
-        EcrireSemaines(w, s, ValeurPlace::Impossible);
+        // The values and the reasons of the weeks in one walk.
+        std::int32_t* ligne = Ligne(s);
+        TRaisons* r = TableRaisons_.data() + Case(s) * n;
+        Index_.PourChaque(w, [&](int, int k) {
+          ligne[k] = ValeurPlace::Impossible;
+          r[k] |= raisons;
+        });
         AjouterAuxTables(w, s, true);
-        AjouterRaisons(w, s, raisons);
         return w;
       },
       {}, masque, duree, derniere);
@@ -445,10 +451,12 @@ void TValeursPlaces::NoterDiagnostics(TSemaines semaines, int premiere, bool, in
 
 bool TValeursPlaces::AjouterValeur(int semaine, int place, bool parRessource, int raison,
                                    std::int32_t montant) {
-  Ajouter(semaine, place, montant);
-  if (Diagnostics_ != nullptr)
-    Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
+  AjouterValeurAuRang(semaine, Index_.Rang(semaine), place, parRessource, raison, montant);
   return false;
+}
+
+void TValeursPlaces::NoterValeur(int semaine, int place, bool parRessource, int raison) {
+  Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
 }
 
 void TValeursPlaces::AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource,

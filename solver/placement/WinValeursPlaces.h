@@ -348,6 +348,16 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
   // The forms the constraints call.
   bool AjouterValeur(int semaine, int place, bool parRessource, int raison, std::int32_t montant);
+  // AjouterValeur knowing the week's cell (Index().Rang(semaine)), for a
+  // walk of one week over many places.
+  void AjouterValeurAuRang(int semaine, int rang, int place, bool parRessource, int raison,
+                           std::int32_t montant) {
+    if (rang >= 0) {
+      std::int32_t& v = Ligne(place)[rang];
+      v = ValeurPlace::Ajouter(v, montant);
+    }
+    if (Diagnostics_ != nullptr) NoterValeur(semaine, place, parRessource, raison);
+  }
   void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
                              std::int32_t montant);
   void AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
@@ -418,6 +428,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     return static_cast<std::size_t>(place);
   }
   void DimensionnerTables();
+  // The reason of a value added, in the diagnostics.
+  void NoterValeur(int semaine, int place, bool parRessource, int raison);
   // The weeks added at the place in the tables of the relaxed weeks (those
   // of the evaluation and of the step), and, with impossible, in the two
   // tables of the impossible weeks.

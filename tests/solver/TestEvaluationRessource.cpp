@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -143,6 +144,69 @@ TEST(EvaluationRessource, ADayAskedAgainFollowsTheSettingsOfTheMoment) {
   }
   // The settings changed the answers: the test asks something.
   EXPECT_TRUE(changes);
+}
+
+// Settings changed again and again, more often than the table of the days
+// worked out keeps settings apart: a day asked under new settings is never
+// answered from one kept under others, nor the first settings' days from
+// what came after them.
+TEST(EvaluationRessource, DaysKeptUnderManySettingsAreNeverTakenForOthers) {
+  TModelePlacement m = ModeleDemiHeures();
+  TParametresEvaluation p;
+  // A hole of 7 places counts as the longest hole allowed, whichever it is.
+  const TEnsemble256 occupees = E({0, 8, 9});
+  TEvaluationRessource e(m, p, S({1}));
+  const auto verifier = [&](std::uint32_t plusLongTrou, const std::string& quand) {
+    e.DemiJourneeMaximale = plusLongTrou;
+    TEvaluationRessource neuve(m, p, S({1}));
+    neuve.DemiJourneeMaximale = plusLongTrou;
+    const BilanJour attendu = neuve.EvaluerJour(occupees, {}, 0, {}, {});
+    // Asked twice: worked out, then answered from what was kept.
+    for (int fois = 0; fois < 2; ++fois)
+      EXPECT_EQ(e.EvaluerJour(occupees, {}, 0, {}, {}), attendu)
+          << quand << ", longest hole " << plusLongTrou << ", time " << fois;
+  };
+  for (std::uint32_t i = 1; i <= 600; ++i) verifier(i, "first");
+  for (std::uint32_t i = 1; i <= 8; ++i) verifier(i, "again");
+}
+
+// The places of a course whose offsets reach past the first 64 places of a
+// wide day are weighed as fully as those of a start near the beginning: the
+// same day, its first 40 places unavailable, gives the values of a day of 40
+// places at every start, those that cross the 64th place and those beyond.
+TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
+  const auto valeur = [](std::int32_t placesParJour, std::int32_t decalage, std::int32_t debut) {
+    TModelePlacement m = ModeleDeTest();
+    m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
+    TParametresEvaluation p;
+    p.MinimumParRessource = -100000;
+    p.MaximumParRessource = 100000;
+    const std::uint32_t cours = m.AjouterCours({.Duree = 4});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t place = m.AjouterCours(
+        {.Duree = 2, .Place = decalage + 20, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
+    if (decalage > 0)
+      m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                              .NumeroArticle = 1,
+                              .GenreDisponibilite = IndisponibiliteDure,
+                              .PlaceDebut = 0,
+                              .PlaceFin = decalage - 1});
+    m.Indexer();
+    TEvaluationRessource e(m, p, S({1}));
+    e.DemiJourneeMaximale = 10;
+    return e.ValeurRessourcesDuCours(cours, decalage + debut, S({1}));
+  };
+  std::vector<std::int32_t> valeurs;
+  // Starts 2, 22 (next to the course, its places crossing place 64 of the
+  // wide day), 26 (beyond it, a hole across it) and 30.
+  for (const std::int32_t debut : {2, 22, 26, 30}) {
+    const std::int32_t attendue = valeur(40, 0, debut);
+    EXPECT_EQ(valeur(80, 40, debut), attendue) << "start " << debut;
+    valeurs.push_back(attendue);
+  }
+  // The starts are told apart: the test asks something.
+  EXPECT_NE(valeurs[1], valeurs[3]);
 }
 
 // A school of one class, one teacher and one room, and the course of two
@@ -336,6 +400,66 @@ TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
     for (std::int32_t place : {2, 6, 14, 38})
       EXPECT_EQ(valeurs.Valeur(w, place), e.ValeurRessourcesDuCours(cours, place, S({w})))
           << "week " << w << ", place " << place;
+}
+
+// The values of a day's starts are kept from one evaluation to the next by
+// what they read: one of those changed between two evaluations of the same
+// day gives the values a picture made anew gives, never those kept.
+TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t genre;
+    std::int32_t duree;
+    std::function<void(EcoleJours&, std::vector<std::int32_t>&)> changer;
+  };
+  const std::vector<Cas> cas{
+      {"the teacher's occupation", GenreProfesseur, 2,
+       [](EcoleJours&, std::vector<std::int32_t>& occupations) {
+         occupations = {0, 30 * 5 * 5};
+       }},
+      {"the bounds of one resource", GenreClasse, 2,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) { ecole.p.MinimumParRessource = -10; }},
+      // A soft unavailability before a start leaves a half-hour gap there,
+      // a hard one does not.
+      {"a soft unavailability made hard", GenreClasse, 1,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) {
+         ecole.m.Disponibilites.back().GenreDisponibilite = IndisponibiliteDure;
+       }},
+  };
+  for (const Cas& c : cas) {
+    EcoleJours ecole;
+    ecole.m.Parametres.Criteres[4] = -200;
+    const std::uint32_t cours = ecole.Cours(c.genre, c.duree);
+    ecole.Place(c.genre, 4, 1);
+    ecole.m.AjouterDisponibilite({.GenreArticle =
+                                      c.genre == GenreProfesseur ? ArticleProfesseur : ArticleClasse,
+                                  .NumeroArticle = 1,
+                                  .GenreDisponibilite = IndisponibiliteSouple,
+                                  .PlaceDebut = 2,
+                                  .PlaceFin = 2});
+    ecole.m.Indexer();
+    const TIndexSemaines index(S({1}));
+    TReserveVI reserve;
+    std::vector<std::int32_t> occupations{0, 0};
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    const auto valeursDe = [&](TEvaluationRessource& x) {
+      x.OccupationsProfesseurs = occupations;
+      TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+      x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+      std::vector<std::int32_t> v;
+      for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+        v.push_back(valeurs.Valeur(1, place));
+      return v;
+    };
+    const std::vector<std::int32_t> avant = valeursDe(e);
+    c.changer(ecole, occupations);
+    ecole.m.Indexer();
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve);
+    EXPECT_EQ(valeursDe(e), attendues) << c.nom;
+    // The change moves some value: the case asks something.
+    EXPECT_NE(avant, attendues) << c.nom;
+  }
 }
 
 // The cache answers for the picture it was computed on: every change of the

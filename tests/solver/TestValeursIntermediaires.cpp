@@ -53,6 +53,37 @@ TEST(TReserveVI, LendingGivingBackAndTakingAgain) {
   EXPECT_EQ(b.reserve.Nombre(), 0);
 }
 
+// A value taken is the first free one of the pool, whatever the order the
+// values were given back in and the values put before them since.
+TEST(TReserveVI, TheFirstFreeValueIsLent) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cent(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces centVingt(TGeometrie::De(5, 24, 24), index, reserve);
+  std::vector<TValeursIntermediaires*> v;
+  for (int i = 0; i < 4; ++i) v.push_back(centVingt.ValeursIntermediaires());
+  std::vector<TValeursIntermediaires*> rendues = v;
+  centVingt.RendreValeursIntermediaires(rendues[3]);
+  centVingt.RendreValeursIntermediaires(rendues[1]);
+  EXPECT_EQ(centVingt.ValeursIntermediaires(), v[1]);
+  EXPECT_EQ(centVingt.ValeursIntermediaires(), v[3]);
+  // A value of fewer places goes before them all.
+  TValeursIntermediaires* petite = cent.ValeursIntermediaires();
+  ASSERT_EQ(reserve.Element(0).NombrePlaces(), 100);
+  rendues = v;
+  centVingt.RendreValeursIntermediaires(rendues[2]);
+  centVingt.RendreValeursIntermediaires(rendues[0]);
+  EXPECT_EQ(centVingt.ValeursIntermediaires(), v[0]);
+  cent.RendreValeursIntermediaires(petite);
+  EXPECT_EQ(centVingt.ValeursIntermediaires(), v[2]);
+  // Every value of 120 places is lent: a new one.
+  TValeursIntermediaires* nouvelle = centVingt.ValeursIntermediaires();
+  EXPECT_EQ(std::find(v.begin(), v.end(), nouvelle), v.end());
+  EXPECT_EQ(reserve.Nombre(), 6);
+  EXPECT_NE(cent.ValeursIntermediaires(), nullptr);
+  EXPECT_EQ(reserve.Nombre(), 6);
+}
+
 // The pool is kept in ascending order of place count, and a search stops at
 // the first larger one.
 TEST(TReserveVI, AscendingPlaceCounts) {
