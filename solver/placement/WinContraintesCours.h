@@ -236,6 +236,17 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
       applique(p, v);
     }
   }
+  // What such a walk leaves of the context where a rule finds that none of
+  // the links can change the values: the record of the last link whose
+  // course exists.
+  void PasserPrepares(std::span<const TLienPrepare> prepares,
+                      std::span<const std::uint32_t> liens) {
+    for (std::size_t i = liens.size(); i-- > 0;) {
+      if (prepares[i].Cours == 0) continue;
+      ContexteCours().PositionnerLien(prepares[i].Rang);
+      return;
+    }
+  }
 
  public:
   TViolable Violable;
