@@ -349,6 +349,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
 
   // The evaluation under way.
   TValeursPlaces* Valeurs() const { return Valeurs_; }
+  // A number drawn afresh as each evaluation begins: the model and what is
+  // kept with it stay as they are while it holds.
+  std::uint64_t Evaluation() const { return Emploi_; }
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
