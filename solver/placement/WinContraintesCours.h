@@ -236,6 +236,17 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
       applique(p, v);
     }
   }
+  // What such a walk leaves of the context where a rule finds that none of
+  // the links can change the values: the record of the last link whose
+  // course exists.
+  void PasserPrepares(std::span<const TLienPrepare> prepares,
+                      std::span<const std::uint32_t> liens) {
+    for (std::size_t i = liens.size(); i-- > 0;) {
+      if (prepares[i].Cours == 0) continue;
+      ContexteCours().PositionnerLien(prepares[i].Rang);
+      return;
+    }
+  }
 
  public:
   TViolable Violable;
@@ -338,6 +349,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
 
   // The evaluation under way.
   TValeursPlaces* Valeurs() const { return Valeurs_; }
+  // A number drawn afresh as each evaluation begins: the model and what is
+  // kept with it stay as they are while it holds.
+  std::uint64_t Evaluation() const { return Emploi_; }
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }

@@ -333,6 +333,35 @@ TEST(TModelePlacement, AClassFindsItsOwnSubjectPairs) {
 // A course of two classes meets each class's own pair of the same subjects:
 // one class's French keeps Maths off its whole day, the other's only off its
 // half-day, in either order of the classes' records.
+TEST(TContraintesMatieres, EachCourseOfAClassMeetsThePairsOfItsOwnSubjects) {
+  // On the same rules, a Maths course of the class, then a Physics course,
+  // then the Maths course again: only Maths is kept out of the French
+  // morning.
+  BancRegles b;
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
+  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
+  const std::uint32_t maths = b.m.AjouterCours({.Duree = 1, .Matiere = Maths});
+  b.m.AjouterLien(maths, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t physique = b.m.AjouterCours({.Duree = 1, .Matiere = Physique});
+  b.m.AjouterLien(physique, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t francais = b.m.AjouterCours(
+      {.Duree = 2, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+  b.m.AjouterLien(francais, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  for (const std::uint32_t cours : {maths, physique, maths}) {
+    b.Evaluer(cours);
+    const std::string nom = cours == maths ? "Maths" : "Physics";
+    if (cours == maths) {
+      b.Verifier({{1, 3, Imp, R({16})}, {2, 5, Imp, R({16})}}, nom);
+    } else {
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(1, 3)) << nom;
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(2, 5)) << nom;
+    }
+  }
+}
+
 TEST(TContraintesMatieres, EachClassOfACourseWeighsItsOwnPair) {
   for (const bool journeeDAbord : {true, false}) {
     BancRegles b;

@@ -174,6 +174,36 @@ TEST(TContrainteRepartitionSemaine, TheLessBusyWeeksGetABonus) {
   }
 }
 
+TEST(TContrainteRepartitionSemaine, EachResourceAddsTheBonusOfTheWeeksAsTheyStandNow) {
+  // A course of a class and a teacher: each of its resources adds the
+  // bonus. A course of the class placed in week 2 between two evaluations
+  // evens the weeks out, and the bonus goes.
+  BancRegles b;
+  b.index = TIndexSemaines(S({1, 2}));
+  const std::uint32_t cours = b.m.AjouterCours({});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t semaine1 =
+      b.m.AjouterCours({.Duree = 3, .Place = 10, .Etat = Impose, .DomaineCours = S({1})});
+  b.m.AjouterLien(semaine1, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t semaine2 =
+      b.m.AjouterCours({.Duree = 3, .Place = 20, .Etat = NonPlace, .DomaineCours = S({2})});
+  b.m.AjouterLien(semaine2, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  b.Evaluer(cours);
+  EXPECT_EQ(b.valeurs->Valeur(2, 49), 2 * 6);
+  EXPECT_EQ(b.valeurs->Valeur(1, 49), 0);
+  b.m.DefinirPlacementCours(semaine2, Impose, 20, SemaineAB, S({2}));
+  b.Evaluer(cours);
+  EXPECT_EQ(b.valeurs->Valeur(2, 49), 0);
+  EXPECT_EQ(b.valeurs->Valeur(1, 49), 0);
+  // Evaluated for week 1 alone in between, then for both again.
+  b.m.DefinirPlacementCours(semaine2, NonPlace, 20, SemaineAB, S({2}));
+  b.jeu->EvaluerCours(cours, S({1}), ModeNormal, *b.valeurs, 0, nullptr);
+  b.Evaluer(cours);
+  EXPECT_EQ(b.valeurs->Valeur(2, 49), 2 * 6);
+}
+
 TEST(TContrainteRepartitionSemaine, ThePlacedCourseItselfIsNotCounted) {
   // The evaluated course sits in week 1: without it both weeks weigh the same.
   BancRegles b;

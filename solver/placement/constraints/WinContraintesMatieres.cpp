@@ -350,9 +350,8 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
 }
 
 // Inline in the walk: it runs for every linked course of every class.
-[[gnu::always_inline]] inline void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
-                                                                          TSemaines semaines,
-                                                                          bool marqueSesPlaces) {
+[[gnu::always_inline]] inline bool TContraintesMatieres::Concerne(std::uint32_t cours,
+                                                                  bool marqueSesPlaces) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   // Every rule of a pair passes a linked course that teaches neither of its
@@ -362,10 +361,17 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
   // their subjects (a linked course is never a parent; one would be listed).
   // The course's own subject is looked up among the pairs' by number; its
   // resource lines, where the model has some, as the model reads them.
-  const bool concerne = marqueSesPlaces || !m.EstCours(CoursLie) ||
-                        m.Parente[CoursLie] == CoursParent || DansCouples(m.Matiere[CoursLie]) ||
-                        (!m.LignesMatieres.empty() &&
-                         m.EnseigneUneMatiere(CoursLie, c.Genre, c.Ressource, MatieresCouples_));
+  return marqueSesPlaces || !m.EstCours(cours) || m.Parente[cours] == CoursParent ||
+         DansCouples(m.Matiere[cours]) ||
+         (!m.LignesMatieres.empty() &&
+          m.EnseigneUneMatiere(cours, c.Genre, c.Ressource, MatieresCouples_));
+}
+
+[[gnu::always_inline]] inline void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                                          TSemaines semaines,
+                                                                          bool concerne) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
   if (concerne)
     m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
@@ -382,13 +388,27 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
                                                   std::span<const std::uint32_t> liens,
                                                   TValeursPlaces& valeurs, TSemaines semaines) {
   // Every linked course of every class is met here, and most teach no
-  // subject of the pairs: taken inline rather than through a call of its own.
-  ParcourirPrepares(prepares, liens, semaines,
-                    [&](const TLienPrepare&, TSemaines v) { AppliquerAuCours(valeurs, v, false); });
+  // subject of the pairs: taken inline rather than through a call of its
+  // own. One that teaches none leaves everything as it was (no violation
+  // record is read here): the context's record of the link and the linked
+  // course are set only for the others, and the record left once at the
+  // end where the whole walk would leave it.
+  TContexteContraintesCours& c = ContexteCours();
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const TLienPrepare& p = prepares[i];
+    if (p.Cours == 0) continue;
+    const TSemaines v = semaines & p.Semaines;
+    if (v == 0 || !Concerne(p.Cours, false)) continue;
+    c.PositionnerLien(p.Rang);
+    CoursLie = p.Cours;
+    LienLie = liens[i];
+    AppliquerAuCours(valeurs, v, true);
+  }
+  PasserPrepares(prepares, liens);
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours(valeurs, semaines, valeurs.MarqueSesPlaces());
+  AppliquerAuCours(valeurs, semaines, Concerne(CoursLie, valeurs.MarqueSesPlaces()));
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,

@@ -204,9 +204,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
                               TSemaines semaines) override;
 
  private:
-  // Appliquer to the linked course, for values that mark their own way or
-  // not.
-  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool marqueSesPlaces);
+  // Whether the pairs' rules may do anything to the linked course, for
+  // values that mark their own way or not.
+  bool Concerne(std::uint32_t cours, bool marqueSesPlaces) const;
+  // Appliquer to the linked course, when it is concerned.
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool concerne);
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;

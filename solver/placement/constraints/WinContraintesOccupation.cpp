@@ -65,6 +65,7 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
 }
 
 // Inline in the walk: it runs for every linked course of every class.
+template <bool Simple>
 [[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
     TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
     const TRaisonsEffectives& raisons) {
@@ -78,14 +79,14 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
-  if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
+  if (!Simple && (c.Drapeaux & CoursPlacesDeplacables) != 0 &&
       WinContraintesOccupation::EstDeplacable(m, lie, c.Cours, c.NonUrgence, c.Duree)) {
     const std::int32_t penalite = m.NonUrgence[lie] <= 0 ? m.NonUrgence[lie] : 0;
     valeurs.AjouterCouvrantSemaines(v, d, true, r, {}, penalite, c.Masque, c.Duree, f);
     return;
   }
   const TPermutationEssayee* permutation = JeuCours().Permutation;
-  if ((c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
+  if (!Simple && (c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
       permutation->Contient(m.CoursPere[lie])) {
     valeurs.InterdireChevauchements(v, d, true, r, c.Masque, c.Duree, f);
     valeurs.InterdireChevauchements(v, d, true, occupe, c.Masque, c.Duree, f);
@@ -125,13 +126,31 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // its own: most of them are met again through another class of the course
   // and only found marked.
   const TRaisonsEffectives raisons = RaisonsEffectives();
-  ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
-    AppliquerAuCours(valeurs, v, p.Cours, p.Place, raisons);
-  });
+  const TContexteContraintesCours& c = ContexteCours();
+  // Unless placed courses may be displaced or a permutation is tried, a
+  // linked course's marks read neither the context's record of the link nor
+  // the linked course set on the rule: both are left as the whole walk would
+  // leave them, once, and the walk reads the prepared links alone.
+  const bool simple = (c.Drapeaux & CoursPlacesDeplacables) == 0 &&
+                      ((c.Drapeaux & RecherchePermutation) == 0 || JeuCours().Permutation == nullptr);
+  if (!simple) {
+    ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
+      AppliquerAuCours<false>(valeurs, v, p.Cours, p.Place, raisons);
+    });
+    return;
+  }
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const TLienPrepare& p = prepares[i];
+    if (p.Cours == 0) continue;
+    const TSemaines v = semaines & p.Semaines;
+    if (v == 0) continue;
+    AppliquerAuCours<true>(valeurs, v, p.Cours, p.Place, raisons);
+  }
+  PasserPrepares(prepares, liens);
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
+  AppliquerAuCours<false>(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,

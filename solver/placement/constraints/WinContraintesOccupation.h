@@ -56,7 +56,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     int Occupe = 0;
   };
   TRaisonsEffectives RaisonsEffectives() const;
-  // Appliquer to the linked course at its place, in the weeks.
+  // Appliquer to the linked course at its place, in the weeks; Simple where
+  // no placed course may be displaced and no permutation is tried.
+  template <bool Simple>
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                         std::int32_t d, const TRaisonsEffectives& raisons);
   // A course held by several classes meets most of its linked courses once

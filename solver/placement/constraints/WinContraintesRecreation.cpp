@@ -103,8 +103,46 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
   // resource of every evaluation).
   if ((semaines & (semaines - 1)) == 0) return;
   const TContexteContraintesCours& c = ContexteCours();
-  const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
+  // The counts are the course's alone, not the resource's: every resource
+  // of one evaluation given the same weeks finds them as the first did (an
+  // evaluation only reads the model and the occupancy kept with it).
+  const TJeuDeContraintesCours& jeu = JeuCours();
+  const bool connus = ComptesConnus_ && EvaluationComptee_ == jeu.Evaluation() &&
+                      CoursCompte_ == c.Cours && SemainesComptees_ == semaines &&
+                      OccupationComptee_ == jeu.OccupationClasses;
+  if (!connus) {
+    CompterSemaines(semaines);
+    ComptesConnus_ = true;
+    EvaluationComptee_ = jeu.Evaluation();
+    CoursCompte_ = c.Cours;
+    SemainesComptees_ = semaines;
+    OccupationComptee_ = jeu.OccupationClasses;
+  } else {
+#ifdef ZEM_INVARIANTS
+    const std::array<std::uint32_t, 53> gardes = Compteurs_;
+    CompterSemaines(semaines);
+    ZEM_ASSERT_MSG(gardes == Compteurs_,
+                   "the weekly counts kept for the evaluated course are those it gives");
+#endif
+  }
+  std::uint32_t minimum = 2147483647u;
+  auto semaine = [](int w) { return static_cast<std::size_t>(w); };
+  Hebdo::PourChaque(semaines, [&](int w) { minimum = std::min(minimum, Compteurs_[semaine(w)]); });
+  const auto ppj = static_cast<std::uint32_t>(g.PlacesParJour);
+  Hebdo::PourChaque(semaines, [&](int w) {
+    const std::uint32_t ecart = std::min(Compteurs_[semaine(w)] - minimum, ppj);
+    const std::int32_t bonus =
+        g.PlacesParHeure > 0 ? static_cast<std::int32_t>(2 * ecart) / g.PlacesParHeure : 0;
+    if (bonus == 0) return;
+    for (std::int32_t x = 0; x < g.PlacesParSemaine; ++x)
+      valeurs.AjouterValeurSemaines(Hebdo::Seule(w), x, true, 0, bonus);
+  });
+}
+
+void TContrainteRepartitionSemaine::CompterSemaines(TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
   Compteurs_.fill(0);
   auto semaine = [](int w) { return static_cast<std::size_t>(w); };
   auto traiter = [&](std::uint32_t cours) {
@@ -151,17 +189,6 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
   } else {
     traiter(c.Cours);
   }
-  std::uint32_t minimum = 2147483647u;
-  Hebdo::PourChaque(semaines, [&](int w) { minimum = std::min(minimum, Compteurs_[semaine(w)]); });
-  const auto ppj = static_cast<std::uint32_t>(g.PlacesParJour);
-  Hebdo::PourChaque(semaines, [&](int w) {
-    const std::uint32_t ecart = std::min(Compteurs_[semaine(w)] - minimum, ppj);
-    const std::int32_t bonus =
-        g.PlacesParHeure > 0 ? static_cast<std::int32_t>(2 * ecart) / g.PlacesParHeure : 0;
-    if (bonus == 0) return;
-    for (std::int32_t x = 0; x < g.PlacesParSemaine; ++x)
-      valeurs.AjouterValeurSemaines(Hebdo::Seule(w), x, true, 0, bonus);
-  });
 }
 
 }  // namespace zem

@@ -38,7 +38,16 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  private:
+  // By week, how far the evaluated course's classes and parts stand below
+  // their busiest week of the weeks, summed over them.
+  void CompterSemaines(TSemaines semaines);
   std::array<std::uint32_t, 53> Compteurs_{};
+  // What the counts were made for.
+  bool ComptesConnus_ = false;
+  std::uint64_t EvaluationComptee_ = 0;
+  std::uint32_t CoursCompte_ = 0;
+  TSemaines SemainesComptees_ = 0;
+  const TOccupationClasses* OccupationComptee_ = nullptr;
   std::array<std::int32_t, 53> Occupation_{};
   std::vector<std::uint32_t> Vus_;
 };
