@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
 
 namespace zem {
@@ -66,6 +67,46 @@ std::uint8_t TAnalyseurSuperposition::AnalyserEnfants(std::uint32_t pere,
   return genres;
 }
 
+bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai& placement,
+                                      std::uint32_t lien, std::uint32_t x, bool famille,
+                                      std::int32_t placeX, TSemaines communes,
+                                      std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::uint8_t genre = m.LienGenre[lien];
+  const std::uint32_t r = m.LienRessource[lien];
+  bool obstacle = genre == GenreProfesseur || genre == GenreClasse ||
+                  genre == GenrePartieDeClasse;
+  if (genre == GenreSalle && m.NombreDOccurences(GenreSalle, r) <= 1)
+    obstacle = m.RessourceDansCours(Cours_, GenreSalle, r, communes, true);
+  std::uint8_t genresX = SuperpositionGenant;
+  if (m.Etat[x] == Impose) genresX |= SuperpositionImpose;
+  if (m.Etat[x] == ToujoursPose) genresX |= SuperpositionToujoursPose;
+  if (obstacle) {
+    if (famille) return false;
+    AjouterGenant(x);
+    genres |= genresX;
+  } else if (genre == GenreSalle) {
+    // A course counted on the room that lies in the displayed weeks of
+    // its calendar (over any of its weeks when it cannot be split).
+    const TSemaines courantes = m.SemainesCourantesCours[x];
+    if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
+      genresX |= SuperpositionSemaineCourante;
+    if (SemainesComptees_.size() < m.LienCours.size())
+      SemainesComptees_.resize(m.LienCours.size(), 0);
+    TSemaines& comptees = SemainesComptees_[lien];
+    if (comptees == 0) LiensComptes_.push_back(lien);
+    const TSemaines nouvelles = communes & ~comptees;
+    comptees |= communes;
+    if (nouvelles != 0)
+      for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
+        if (m.NombreDOccurences(GenreSalle, s) > 1)
+          Compter(x, s, placeX, nouvelles,
+                  x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
+                  placement);
+  }
+  return (genres & Masque_) != 0;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -84,17 +125,20 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   const std::int32_t fin = placement.Place + placement.Duree;
   auto visiter = [&](std::uint32_t lien, TSemaines semainesLien) {
     const std::uint32_t x = m.LienCours[lien];
-    if (m.Parente[x] == CoursParent) return false;
-    const bool famille = (m.Parente[x] == CoursFils && m.CoursPere[x] == CoursPere_ &&
-                          CoursPere_ != 0) ||
-                         x == cours;
+    // The walk gives the links of existing courses only: their parenthood
+    // is read once.
+    ZEM_ASSERT(m.EstCours(x));
+    const std::uint8_t parente = m.Parente[x];
+    if (parente == CoursParent) return false;
+    const bool famille =
+        (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
     std::int32_t placeX = 0;
     if (x == cours)
       placeX = placement.Place;
     else if (famille)
       placeX = m.Place[x] + PlacePere_;
     else if (EstCoursPlace(m, x))
-      placeX = m.PlaceCours(x);
+      placeX = m.PlaceCoursExistant(x, parente);
     else
       return false;
     if (placeX >= fin || placeX + m.Duree[x] <= debut) return false;
@@ -104,39 +148,7 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
     else
       communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
     if (communes == 0) return false;
-    const std::uint8_t genre = m.LienGenre[lien];
-    const std::uint32_t r = m.LienRessource[lien];
-    bool obstacle = genre == GenreProfesseur || genre == GenreClasse ||
-                    genre == GenrePartieDeClasse;
-    if (genre == GenreSalle && m.NombreDOccurences(GenreSalle, r) <= 1)
-      obstacle = m.RessourceDansCours(Cours_, GenreSalle, r, communes, true);
-    std::uint8_t genresX = SuperpositionGenant;
-    if (m.Etat[x] == Impose) genresX |= SuperpositionImpose;
-    if (m.Etat[x] == ToujoursPose) genresX |= SuperpositionToujoursPose;
-    if (obstacle) {
-      if (famille) return false;
-      AjouterGenant(x);
-      genres |= genresX;
-    } else if (genre == GenreSalle) {
-      // A course counted on the room that lies in the displayed weeks of
-      // its calendar (over any of its weeks when it cannot be split).
-      const TSemaines courantes = m.SemainesCourantesCours[x];
-      if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
-        genresX |= SuperpositionSemaineCourante;
-      if (SemainesComptees_.size() < m.LienCours.size())
-        SemainesComptees_.resize(m.LienCours.size(), 0);
-      TSemaines& comptees = SemainesComptees_[lien];
-      if (comptees == 0) LiensComptes_.push_back(lien);
-      const TSemaines nouvelles = communes & ~comptees;
-      comptees |= communes;
-      if (nouvelles != 0)
-        for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
-          if (m.NombreDOccurences(GenreSalle, s) > 1)
-            Compter(x, s, placeX, nouvelles,
-                    x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
-                    placement);
-    }
-    return (genres & Masque_) != 0;
+    return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
   };
   bool arret = false;
   for (const std::uint32_t l : m.LiensDuCours(cours)) {

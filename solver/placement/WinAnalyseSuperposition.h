@@ -88,6 +88,13 @@ class TAnalyseurSuperposition {
   };
 
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
+  // What a linked course x in the way at placeX in the weeks communes
+  // brings to the analysis, through the link: true when the analysis stops.
+  // Kept out of the walk over the cousins' links, which most of them leave
+  // before it.
+  [[gnu::noinline]] bool Retenir(std::uint32_t cours, const TPlacementEssai& placement,
+                                 std::uint32_t lien, std::uint32_t x, bool famille,
+                                 std::int32_t placeX, TSemaines communes, std::uint8_t& genres);
   std::int32_t OccurrencesLibres(std::uint32_t cours, std::uint32_t salle, TSemaines semaines);
   std::uint8_t AnalyserEnfants(std::uint32_t pere, const TPlacementEssai& placement);
   void Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX, TSemaines semaines,

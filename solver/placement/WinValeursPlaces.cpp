@@ -179,18 +179,6 @@ void TValeursPlaces::Initialiser(TContexteContraintesCours* contexte,
   }
 }
 
-void TValeursPlaces::AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
-  const std::size_t c = Case(place);
-  TEtapePlace& e = Etapes_[c];
-  if (e.Generation != Etape_) e = TEtapePlace{Etape_, 0, 0};
-  DomaineImpossibleOuAssoupli_[c] |= semaines;
-  e.ImpossibleOuAssoupli |= semaines;
-  if (impossible) {
-    DomaineImpossible_[c] |= semaines;
-    e.Impossible |= semaines;
-  }
-}
-
 void TValeursPlaces::AjouterRaison(TSemaines semaines, int place, int raison) {
   if (raison < 0 || raison > RaisonMaximale) return;
   AjouterRaisons(semaines, place, RaisonSeule(raison));
@@ -672,6 +660,19 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
     return false;
   }
   bool r = false;
+  if (proprietaire.MarquageSimple()) {
+    // The same walk, each refused place marked as Interdire marks it.
+    const int kp = proprietaire.Index().Rang(semaine);
+    for (int s = premiere; s <= derniere; ++s) {
+      proprietaire.ReinitialiserEtape();
+      std::int32_t& v = Ligne(s)[k];
+      v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, s)));
+      if (v >= 1) continue;
+      if (raison != 0) proprietaire.MarquerPlaceSansEtape(semaine, kp, s, raison);
+      r = true;
+    }
+    return r;
+  }
   for (int s = premiere; s <= derniere; ++s) {
     proprietaire.ReinitialiserEtape();
     std::int32_t& v = Ligne(s)[k];
@@ -723,6 +724,17 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
   }
   const std::int32_t retrait = ValeurPlace::Oppose(montant);
   bool r = false;
+  if (proprietaire.MarquageSimple()) {
+    // The same walk, each refused place marked as Interdire marks it.
+    const int kp = proprietaire.Index().Rang(semaine);
+    for (int s = premiere; s <= derniere; ++s) {
+      proprietaire.ReinitialiserEtape();
+      if (ValeurPlace::Ajouter(initiale(s), retrait) >= 1) continue;
+      if (raison != 0) proprietaire.MarquerPlaceSansEtape(semaine, kp, s, raison);
+      r = true;
+    }
+    return r;
+  }
   for (int s = premiere; s <= derniere; ++s) {
     proprietaire.ReinitialiserEtape();
     if (ValeurPlace::Ajouter(initiale(s), retrait) >= 1) continue;

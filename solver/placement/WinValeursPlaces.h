@@ -31,6 +31,7 @@
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/ValeurPlace.h"
+#include "solver/placement/WinContexteContraintes.h"
 #include "solver/placement/WinMasqueCours.h"
 
 namespace zem {
@@ -340,6 +341,24 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void ReinitialiserEtape() {
     if (++Etape_ == 0) RecommencerEtapes();
   }
+  // Whether Interdire marks a place here the plain way, noting no
+  // diagnostics: the counters' walks that mark place after place then write
+  // the marks themselves through MarquerPlaceSansEtape.
+  bool MarquageSimple() const { return Diagnostics_ == nullptr && !MarqueSesPlaces(); }
+  // What Interdire does without a new step while MarquageSimple holds, rang
+  // being Index().Rang(semaine), for a reason other than 0 (Interdire marks
+  // nothing for 0). Inline: a day over its limit has each of its places
+  // marked so.
+  void MarquerPlaceSansEtape(int semaine, int rang, int place, int raison) {
+    ZEM_ASSERT(MarquageSimple() && raison != 0 && rang == Index_.Rang(semaine));
+    if (rang >= 0) {
+      Ligne(place)[rang] = ValeurPlace::Impossible;
+      if (raison >= 0 && raison <= RaisonMaximale)
+        TableRaisons_[Case(place) * static_cast<std::size_t>(Index_.Nombre()) +
+                      static_cast<std::size_t>(rang)] |= RaisonSeule(raison);
+    }
+    AjouterAuxTables(Hebdo::Seule(semaine), place, true);
+  }
   // For every place of [premiere, derniere], the weeks in which every start
   // covering it was made impossible in this step, noted for the range; those
   // only relaxed, noted in the relaxed diagnostics.
@@ -433,7 +452,18 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The weeks added at the place in the tables of the relaxed weeks (those
   // of the evaluation and of the step), and, with impossible, in the two
   // tables of the impossible weeks.
-  void AjouterAuxTables(TSemaines semaines, int place, bool impossible);
+  // Inline: every mark of a place comes through it.
+  void AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
+    const std::size_t c = Case(place);
+    TEtapePlace& e = Etapes_[c];
+    if (e.Generation != Etape_) e = TEtapePlace{Etape_, 0, 0};
+    DomaineImpossibleOuAssoupli_[c] |= semaines;
+    e.ImpossibleOuAssoupli |= semaines;
+    if (impossible) {
+      DomaineImpossible_[c] |= semaines;
+      e.Impossible |= semaines;
+    }
+  }
   // The reason (55 or less) in the reason sets of the weeks at the place.
   void AjouterRaison(TSemaines semaines, int place, int raison);
   void AjouterRaisons(TSemaines semaines, int place, TRaisons raisons);
@@ -587,13 +617,18 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     // A plain counter: the two cells of each place side by side, and the
     // table's mark of a value written taken once for them all (nothing
     // reads it in between).
+    // The row's step and start read once: the writes could otherwise be
+    // those of the index itself.
+    if (places <= 0) return;
+    ZEM_ASSERT(places <= NombrePlaces_);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    std::int32_t* ligne = Ligne(0);
     bool remise = false;
-    for (int s = 0; s < places; ++s) {
-      std::int32_t* ligne = Ligne(s);
+    for (int s = 0; s < places; ++s, ligne += pas) {
       const std::int32_t somme = ligne[k] + ligne[ka] - 1;
       ligne[k] = somme;
       ligne[ka] = somme;
-      remise = remise || somme != ValeurPlace::Impossible;
+      remise |= somme != ValeurPlace::Impossible;
     }
     if (remise) NoterRemise();
   }

@@ -726,8 +726,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         if (memes) {
           // The values of the last preparation stand.
         } else if (garde != DebutsGardes_.end()) {
-          // Those of a preparation before come back.
-          ValeursDebuts_ = garde->Valeurs;
+          // Those of a preparation before come back, read where they are
+          // kept.
+          DebutsRepris_ = static_cast<int>(garde - DebutsGardes_.begin());
           MinimumDebutsJournee_ = garde->Minimum;
           DebutsConnus_ = true;
           CleDebuts_ = cle;
@@ -742,6 +743,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
             for (std::int32_t o = 0; o < debuts; ++o)
               RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
           }
+          DebutsRepris_ = -1;
           for (std::vector<std::int32_t>& valeurs : ValeursDebuts_)
             valeurs.resize(static_cast<std::size_t>(debuts));
           for (std::int32_t o = 0; o < debuts; ++o) {
@@ -780,7 +782,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (DecomptesParJour_) {
         if (debutsCopies < 0) {
           debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
-          const std::vector<std::int32_t>& v = ValeursDebuts_[TableJournee];
+          const std::vector<std::int32_t>& v = ValeursDesDebuts()[TableJournee];
           ZEM_ASSERT(v.size() == NombreDebuts_);
           DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
           // The places past the last start keep 1.
@@ -797,7 +799,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       }
       if (ecrireTables)
         for (std::size_t u = 0; u < utilisees; ++u)
-          tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[numeros[u]]);
+          tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDesDebuts()[numeros[u]]);
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });

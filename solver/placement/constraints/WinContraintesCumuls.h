@@ -307,6 +307,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   };
   std::array<TDebutsGardes, 4> DebutsGardes_;
   std::size_t DebutsSuivants_ = 0;
+  // The kept values that stand for ValeursDebuts_ since they came back (-1:
+  // ValeursDebuts_ themselves): read there rather than copied. Their entry
+  // is written again only when new values are worked out, into
+  // ValeursDebuts_ first.
+  int DebutsRepris_ = -1;
+  const std::array<std::vector<std::int32_t>, 4>& ValeursDesDebuts() const {
+    return DebutsRepris_ < 0 ? ValeursDebuts_
+                             : DebutsGardes_[static_cast<std::size_t>(DebutsRepris_)].Valeurs;
+  }
   // A daily maximum alone (no morning or afternoon limit) whose courses are
   // counted by day, in values whose counters nobody reads afterwards: its
   // counters are the same at every place of a day but for the evaluated
