@@ -809,8 +809,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   if (Variante_ != 1) return;
   // The two weeks of a fortnight share their counters: each place takes the
   // sum of the two less 1. Only the starts of the evaluated days were
-  // written above; every other place holds 1 in both weeks and keeps it, so
-  // only the starts are summed.
+  // written above; every other place holds 1 in both weeks and keeps it.
+  // With every day evaluated the table's own pass over the week is the
+  // cheaper; with one day only its starts are summed.
   const auto debuts =
       static_cast<std::size_t>(std::clamp(g.PlacesParJour - c.Duree + 1, 0, g.PlacesParJour));
   SommesPartagees_.resize(debuts);
@@ -824,7 +825,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       TValeursIntermediaires* table = ValeurIntermediaire(t);
       const int k = table->Index().Rang(w);
       const int ka = table->Index().Rang(paire);
-      if (k < 0 || ka < 0) {
+      if (!c.EstEvaluationUnePlace() || k < 0 || ka < 0) {
         table->PartagerSemaines(w, paire, g.PlacesParSemaine);
         continue;
       }
@@ -918,10 +919,13 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
   TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
   TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  // The tables were lent by these values, the only ones that may read the
+  // extent as they mark.
   PorteeLue_ = valeurs.RetientViolations();
+#ifdef ZEM_ASSERTIONS
   for (const TValeursIntermediaires* t : {matin, apresMidi, matinOuSoir, journee})
-    if (t != nullptr && t->Proprietaire() != nullptr)
-      PorteeLue_ = PorteeLue_ || t->Proprietaire()->RetientViolations();
+    ZEM_ASSERT(t == nullptr || t->Proprietaire() == &valeurs);
+#endif
   if (DecomptesParJour_ && !diagnostic) {
     // A daily maximum alone, counted by day: no half-day is counted, so the
     // days' counts are all there is to do, in the same order.
