@@ -798,19 +798,47 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         MinimumsDesJours_[cellule] = minimumCopie;
       }
       if (ecrireTables)
-        for (std::size_t u = 0; u < utilisees; ++u)
+        for (std::size_t u = 0; u < utilisees; ++u) {
+          // The sharing of a fortnight's counters below sums these places only.
+          ZEM_ASSERT(ValeursDesDebuts()[numeros[u]].size() <= static_cast<std::size_t>(debuts));
           tables[u]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDesDebuts()[numeros[u]]);
+        }
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
   if (Variante_ != 1) return;
-  // The two weeks of a fortnight share their counters.
+  // The two weeks of a fortnight share their counters: each place takes the
+  // sum of the two less 1. Only the starts of the evaluated days were
+  // written above; every other place holds 1 in both weeks and keeps it.
+  // With every day evaluated the table's own pass over the week is the
+  // cheaper; with one day only its starts are summed.
+  const auto debuts =
+      static_cast<std::size_t>(std::clamp(g.PlacesParJour - c.Duree + 1, 0, g.PlacesParJour));
+  SommesPartagees_.resize(debuts);
   c.Index().PourChaque(semaines, [&](int w, int) {
     const int paire = SemaineAppariee(w);
     if (paire <= w || !Hebdo::Contient(semaines & c.Index().Semaines(), paire)) return;
+    // Sharing only follows a preparation that wrote the tables.
+    ZEM_ASSERT(ecrireTables);
     for (int t = 0; t < 4; ++t) {
       if (!enUsage[static_cast<std::size_t>(t)]) continue;
-      ValeurIntermediaire(t)->PartagerSemaines(w, paire, g.PlacesParSemaine);
+      TValeursIntermediaires* table = ValeurIntermediaire(t);
+      const int k = table->Index().Rang(w);
+      const int ka = table->Index().Rang(paire);
+      if (!c.EstEvaluationUnePlace() || k < 0 || ka < 0) {
+        table->PartagerSemaines(w, paire, g.PlacesParSemaine);
+        continue;
+      }
+      for (int jour = 0; jour < g.NombreJours; ++jour) {
+        if (!c.EstJourEvalue(jour)) continue;
+        const std::int32_t s0 = jour * g.PlacesParJour;
+        for (std::size_t o = 0; o < debuts; ++o) {
+          const auto s = s0 + static_cast<std::int32_t>(o);
+          SommesPartagees_[o] = table->ValeurAuRang(k, s) + table->ValeurAuRang(ka, s) - 1;
+        }
+        table->AffecterPlaces(w, s0, SommesPartagees_);
+        table->AffecterPlaces(paire, s0, SommesPartagees_);
+      }
     }
   });
 }
@@ -891,6 +919,13 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
   TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
   TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  // The tables were lent by these values, the only ones that may read the
+  // extent as they mark.
+  PorteeLue_ = valeurs.RetientViolations();
+#ifdef ZEM_ASSERTIONS
+  for (const TValeursIntermediaires* t : {matin, apresMidi, matinOuSoir, journee})
+    ZEM_ASSERT(t == nullptr || t->Proprietaire() == &valeurs);
+#endif
   if (DecomptesParJour_ && !diagnostic) {
     // A daily maximum alone, counted by day: no half-day is counted, so the
     // days' counts are all there is to do, in the same order.
@@ -919,12 +954,12 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       const std::int32_t da = info.DebutApresMidi;
       if (info.FenetresDemiPension.empty()) {
         if (LimiteMatin_ != 0 && fm > 0) {
-          DefinirPorteeViolation(s0, s0 + fm - 1, da, fm, PlageMatin);
+          DonnerPortee(s0, s0 + fm - 1, da, fm, PlageMatin);
           matin->AppliquerCumulCouvrant(w, s0, source, true, true, rMatin, table,
                                         *Cumuls_[CumulMatin], nullptr, c.Duree, s0 + fm - 1);
         }
         if (LimiteApresMidi_ != 0 && s0 + da <= s1) {
-          DefinirPorteeViolation(s0 + da, s1, da, fm, PlageApresMidi);
+          DonnerPortee(s0 + da, s1, da, fm, PlageApresMidi);
           apresMidi->AppliquerCumulCouvrant(w, s0 + da, source, true, true, rApresMidi, table,
                                             *Cumuls_[CumulApresMidi], nullptr, c.Duree, s1);
         }
@@ -941,21 +976,21 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           const TRepartitionDemiJournees& r = info.RepartitionsDemiJournees[k];
           const bool coupure = fm < da;
           if (LimiteMatin_ != 0 && r[RDJ::PartieMatin] != 0 && ls != 0) {
-            DefinirPorteeViolation(s0, s0 + ls - 1, le, ls, PlageMatin);
+            DonnerPortee(s0, s0 + ls - 1, le, ls, PlageMatin);
             const std::int32_t montant = Cumul(CumulMatin, w, s) +
                                          (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
                                          (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
             matin->AppliquerDecompte(w, s, source, true, true, rMatin, montant);
           }
           if (LimiteApresMidi_ != 0 && r[RDJ::PartieApresMidi] != 0 && s0 + le <= s1) {
-            DefinirPorteeViolation(s0 + le, s1, le, ls, PlageApresMidi);
+            DonnerPortee(s0 + le, s1, le, ls, PlageApresMidi);
             const std::int32_t montant = Cumul(CumulApresMidi, w, s) +
                                          (le < da ? Cumul(CumulEntre, w, s) : 0) +
                                          (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
             apresMidi->AppliquerDecompte(w, s, source, true, true, rApresMidi, montant);
           }
           if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && r[RDJ::PartieEntre] != 0) {
-            DefinirPorteeViolation(s0, s1, le, ls, PlageDemiJournee);
+            DonnerPortee(s0, s1, le, ls, PlageDemiJournee);
             std::int32_t entre = 2 * Cumul(CumulEntre, w, s);
             if (entre > 1) --entre;
             matinOuSoir->AppliquerDecompte(
@@ -972,7 +1007,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
         if (DecomptesParJour_) {
           MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
         } else {
-          DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+          DonnerPortee(s0, s1, -1, -1, PlageJour);
           journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
         }
       }
@@ -1014,13 +1049,12 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermedia
         return;
       }
       laisse = -1;
-      DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+      DonnerPortee(s0, s1, -1, -1, PlageJour);
       journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
     });
   }
   if (laisse >= 0)
-    DefinirPorteeViolation(laisse * g.PlacesParJour, (laisse + 1) * g.PlacesParJour - 1, -1, -1,
-                           PlageJour);
+    DonnerPortee(laisse * g.PlacesParJour, (laisse + 1) * g.PlacesParJour - 1, -1, -1, PlageJour);
 }
 
 void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires& journee,
@@ -1061,7 +1095,7 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   // it only as they mark (those that keep the limits they meet read their
   // counters again, and never count by day).
   if (journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant) return;
-  DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+  DonnerPortee(s0, s1, -1, -1, PlageJour);
   journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
                                  montant);
 }

@@ -339,6 +339,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // week counted by the cumul, except those that cannot refuse.
   void MarquerDepassementsJournees(TValeursIntermediaires& journee, TSemaines semaines,
                                    TIdentifiantsSource source, int raison);
+  // Whether the values being marked keep the limits they meet, and so read
+  // the extent of the violation given before each count (set as the marking
+  // starts). Nothing else reads it, and a new application starts it afresh:
+  // without a reader it is not given.
+  bool PorteeLue_ = true;
+  void DonnerPortee(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                    std::int32_t debutFenetre, std::uint8_t plage) {
+    if (PorteeLue_) DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre, plage);
+  }
   // By evaluated week then day (rank times days plus day, the first 256):
   // those whose cumul has been added to since the preparation. Most days of
   // a subject pair's class hold no course of the other subject, and their
@@ -370,6 +379,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The sums taken from the rule before, while they are checked against a
   // count of the rule's own.
   std::vector<std::int64_t> SommesReprises_;
+  // The shared counters of a day's starts, while the two weeks of a
+  // fortnight take them.
+  std::vector<std::int32_t> SommesPartagees_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
