@@ -603,23 +603,31 @@ void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TS
 void TEvaluation::OublierResultatsGardes() {
   for (TResultatGarde& k : Gardes_) k.Connu = false;
   ValeursGardees_.clear();
+  NombreValeursGardees_ = 0;
 }
 
 void TEvaluation::EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat) {
   const TModelePlacement& m = Modele_;
   const TDependances& d = Dependances(cours);
-  etat.clear();
+  // Six words at most per course, two more per link: written in place.
+  std::size_t borne = 6 * d.Famille.size();
+  for (const std::uint64_t x : d.Ressources)
+    borne += 14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
+                                     static_cast<std::uint32_t>(x))
+                      .size();
+  if (etat.size() < borne) etat.resize(borne);
+  std::uint32_t* e = etat.data();
   const auto semaines = [&](TSemaines s) {
-    etat.push_back(static_cast<std::uint32_t>(s));
-    etat.push_back(static_cast<std::uint32_t>(s >> 32));
+    *e++ = static_cast<std::uint32_t>(s);
+    *e++ = static_cast<std::uint32_t>(s >> 32);
   };
   // Every field whose change moves the course's version and its resources'.
   const auto champs = [&](std::uint32_t c) {
-    etat.push_back(c);
+    *e++ = c;
     if (!m.EstCours(c)) return;
-    etat.push_back(static_cast<std::uint32_t>(m.Place[c]));
-    etat.push_back(static_cast<std::uint32_t>(m.Duree[c]));
-    etat.push_back((std::uint32_t{m.Etat[c]} << 8) | m.Periode[c]);
+    *e++ = static_cast<std::uint32_t>(m.Place[c]);
+    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
+    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
     semaines(m.DomaineCours[c]);
   };
   for (const std::uint32_t f : d.Famille) champs(f);
@@ -633,6 +641,7 @@ void TEvaluation::EcrireEtatDependances(std::uint32_t cours, std::vector<std::ui
       if (m.EstCours(c) && m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c]))
         champs(m.CoursPere[c]);
     }
+  etat.resize(static_cast<std::size_t>(e - etat.data()));
 }
 
 TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
@@ -644,6 +653,10 @@ TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
 }
 
 void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde) {
+  if (NombreValeursGardees_ >= ValeursGardeesEnTout && ValeursGardees(cours, garde) == nullptr) {
+    ValeursGardees_.clear();
+    NombreValeursGardees_ = 0;
+  }
   if (ValeursGardees_.size() <= cours)
     ValeursGardees_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
   std::vector<TValeursGardees>& liste = ValeursGardees_[cours];
@@ -651,6 +664,7 @@ void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& gar
   if (g == nullptr) {
     if (liste.size() < ValeursGardeesParCours) {
       g = &liste.emplace_back();
+      ++NombreValeursGardees_;
     } else {
       g = &*std::min_element(liste.begin(), liste.end(),
                              [](const TValeursGardees& a, const TValeursGardees& b) {

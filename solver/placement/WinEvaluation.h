@@ -255,16 +255,20 @@ class TEvaluation {
     std::array<std::int32_t, 7> PlacesPossiblesParJour{};
   };
   std::vector<TResultatGarde> Gardes_;
-  // The values tables kept for GarderValeurs, a few per course, the least
-  // recently used given up first.
+  // The values tables kept for GarderValeurs, the least recently used of a
+  // course given up first.
   struct TValeursGardees {
     TResultatGarde Garde;
     std::vector<std::uint32_t> Etat;
     std::unique_ptr<TValeursPlaces> Valeurs;
     std::uint64_t Usage = 0;
   };
-  static constexpr std::size_t ValeursGardeesParCours = 8;
+  // A few per course, and a bound on them all (their memory grows with the
+  // school): past it they are all given up and kept anew.
+  static constexpr std::size_t ValeursGardeesParCours = 16;
+  static constexpr std::size_t ValeursGardeesEnTout = 4096;
   std::vector<std::vector<TValeursGardees>> ValeursGardees_;
+  std::size_t NombreValeursGardees_ = 0;
   std::vector<std::uint32_t> EtatCourant_;
   std::uint64_t UsageValeurs_ = 0;
   // What moves a version the course's evaluation reads, as it stands: the

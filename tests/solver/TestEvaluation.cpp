@@ -229,11 +229,11 @@ TEST(EvaluationCours, KeptValuesNeedTheRunAndTheSearchAndAreFewPerCourse) {
   placer(0);
   EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u) << "not asked by the search";
   b.evaluation->GarderValeurs = true;
-  for (std::int32_t place = 0; place <= 8; ++place) placer(place);
+  for (std::int32_t place = 0; place <= 16; ++place) placer(place);
   EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u);
-  placer(8);
+  placer(16);
   placer(1);
-  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "the last eight states kept";
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "the last sixteen states kept";
   placer(0);
   EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "the oldest given up";
   b.evaluation->OublierResultatsGardes();
