@@ -5,7 +5,11 @@
 // made, the files brought in, the engine's model read, the calculation, its
 // placements written into the tables, the timetable written out.
 // "evaluation_us" gives the median and the 90th and 99th percentiles of the
-// time of one evaluation of a course, one evaluation in eight timed.
+// time of one evaluation of a course, one evaluation in eight timed;
+// "evaluations_kept" how many of the evaluations gave back what an earlier
+// one found instead of running the rules ("results": nothing the course
+// reads moved; "values": its neighbours stand as at an earlier evaluation
+// of the failures' resolution).
 //
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]

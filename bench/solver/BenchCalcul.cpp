@@ -41,7 +41,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   }
   double violations = 0;
   std::uint64_t empreinte = 0;
-  double places = 0, total = 0, evaluations = 0, gardees = 0, secondes = 0, evaluation = 0,
+  double places = 0, total = 0, evaluations = 0, gardees = 0, reprises = 0, secondes = 0, evaluation = 0,
          ressources = 0, placement = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -67,6 +67,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     }
     evaluations = static_cast<double>(calcul.Evaluation().NombreEvaluations);
     gardees = static_cast<double>(calcul.Evaluation().NombreEvaluationsGardees);
+    reprises = static_cast<double>(calcul.Evaluation().NombreEvaluationsReprises);
     secondes = duree;
     evaluation = std::chrono::duration<double>(calcul.TempsEvaluation).count();
     ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
@@ -79,9 +80,11 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["cours_places"] = places;
   state.counters["evaluations_par_seconde"] = evaluations / secondes;
   // The evaluations asked, and those of them that kept the result of an
-  // unchanged course instead of running the rules.
+  // unchanged course, or gave back the values of a course whose neighbours
+  // stand as at an earlier one, instead of running the rules.
   state.counters["evaluations"] = evaluations;
   state.counters["evaluations_gardees"] = gardees;
+  state.counters["evaluations_reprises"] = reprises;
   state.counters["part_evaluation"] = evaluation / secondes;
   state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;

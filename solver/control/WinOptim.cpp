@@ -342,6 +342,13 @@ void TResolution::Evaluer(std::uint32_t cours, int mode, TSemaines semaines) {
   ++Travail.Evaluations;
   // The search places on what its window allows: the reasons it ignores.
   const TRaisonsIgnoreesEvaluation raisons(Calcul_.Evaluation(), Options.RaisonsIgnorees);
+  // The search comes back to the same states of a course's neighbours as it
+  // lifts courses and puts them back: their values are kept.
+  struct TGarde {
+    TEvaluation& Evaluation;
+    ~TGarde() { Evaluation.GarderValeurs = false; }
+  } garde{Calcul_.Evaluation()};
+  Calcul_.Evaluation().GarderValeurs = true;
   Calcul_.Evaluation().EvaluerCours(cours, mode, semaines);
 }
 

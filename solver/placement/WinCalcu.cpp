@@ -367,6 +367,7 @@ TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
   PointSur();
   EnCours_ = false;
   Evaluation_->CoursADeplacer.clear();
+  Evaluation_->ValeursGardables = false;
   Parametres_.PeriodesEntieres = false;
   Parametres_.NoterCoursADeplacer = false;
   Placement_->Options.EnCalcul = false;
@@ -554,6 +555,7 @@ TFinCalcul TCalcul::Derouler() {
   Evaluation_->OublierResultatsGardes();
   GarderResultats_ =
       Violations_ == nullptr && !WinContraintesDemiPension::ServicesComptes(m.Parametres);
+  Evaluation_->ValeursGardables = GarderResultats_;
   // Re-sorting the courses reads only what each evaluation finds.
   Ensemble_.Action = [this](std::uint32_t c) {
     WinCousi::ReclasserPendantCalcul(Modele_, c, Extrait[c] != 0,

@@ -335,10 +335,36 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const bool volatil = WinCoursVolatils::EstParentVolatil(m, cours);
   // A parent arranging its children anew keeps what it found of each
   // arrangement for its placement: it is evaluated each time.
-  const bool garder = GarderResultats && mode == EvaluationChoix && !volatil;
+  const bool valeurs = GarderValeurs && ValeursGardables && mode == EvaluationChoix && !volatil &&
+                      !Valeurs_.MarqueSesPlaces();
+  const bool garder = (GarderResultats && mode == EvaluationChoix && !volatil) || valeurs;
   TResultatGarde cle;
   bool verifier = false;
-  if (garder) {
+  TValeursGardees* reprise = nullptr;
+  if (valeurs) {
+    cle = CleGarde(cours, we);
+    // The state itself stands for the versions, which a course lifted and
+    // put back moves.
+    cle.Signature = 0;
+    EcrireEtatDependances(cours, EtatCourant_);
+    reprise = ValeursGardees(cours, cle);
+    if (reprise != nullptr) {
+      ++NombreEvaluationsReprises;
+      reprise->Usage = ++UsageValeurs_;
+#ifdef ZEM_INVARIANTS
+      verifier = true;
+#else
+      const TResultatGarde& k = reprise->Garde;
+      Valeurs_.CopierTout(*reprise->Valeurs);
+      Resultat(cours) = k.Resultat;
+      p.PlacesPossiblesParJour = k.PlacesPossiblesParJour;
+      p.JoursAExclure = k.JoursAExclure;
+      Jeu_.JoursAExclure = k.JoursAExclureJeu;
+      Conclure(cours, mode, semaines, autres, k.Urgence);
+      return true;
+#endif
+    }
+  } else if (garder) {
     cle = CleGarde(cours, we);
     if (Gardes_.size() <= cours) Gardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
     const TResultatGarde& k = Gardes_[cours];
@@ -523,17 +549,21 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   if (m.Parametres.Criteres[10] < 0 && !hebdo) M::AjouterBorne(urgence, -800);
 
   if (garder) {
-    TResultatGarde& garde = Gardes_[cours];
-    if (verifier)
-      ZEM_ASSERT_MSG(garde.Resultat.MeilleurePlace == r.MeilleurePlace &&
-                         garde.Resultat.MeilleureSemaine == r.MeilleureSemaine &&
-                         garde.Resultat.ValeurMeilleurePlace == r.ValeurMeilleurePlace &&
-                         garde.Resultat.DomaineMeilleurePlace == r.DomaineMeilleurePlace &&
-                         garde.Resultat.NbPlacesPossibles == r.NbPlacesPossibles &&
-                         garde.Urgence == urgence && garde.JoursAExclure == p.JoursAExclure &&
-                         garde.JoursAExclureJeu == Jeu_.JoursAExclure &&
-                         garde.PlacesPossiblesParJour == p.PlacesPossiblesParJour,
+    TResultatGarde gardee;
+    TResultatGarde& garde = valeurs ? gardee : Gardes_[cours];
+    if (verifier) {
+      const TResultatGarde& connue = valeurs ? reprise->Garde : garde;
+      ZEM_ASSERT_MSG(connue.Resultat.MeilleurePlace == r.MeilleurePlace &&
+                         connue.Resultat.MeilleureSemaine == r.MeilleureSemaine &&
+                         connue.Resultat.ValeurMeilleurePlace == r.ValeurMeilleurePlace &&
+                         connue.Resultat.DomaineMeilleurePlace == r.DomaineMeilleurePlace &&
+                         connue.Resultat.NbPlacesPossibles == r.NbPlacesPossibles &&
+                         connue.Urgence == urgence && connue.JoursAExclure == p.JoursAExclure &&
+                         connue.JoursAExclureJeu == Jeu_.JoursAExclure &&
+                         connue.PlacesPossiblesParJour == p.PlacesPossiblesParJour &&
+                         (!valeurs || reprise->Valeurs->MemesValeurs(Valeurs_)),
                      "a course's kept evaluation is the one its unchanged inputs give");
+    }
     garde = cle;
     garde.Connu = true;
     garde.Resultat = r;
@@ -541,6 +571,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     garde.JoursAExclure = p.JoursAExclure;
     garde.JoursAExclureJeu = Jeu_.JoursAExclure;
     garde.PlacesPossiblesParJour = p.PlacesPossiblesParJour;
+    if (valeurs) GarderValeursDe(cours, garde);
   }
   Conclure(cours, mode, semaines, autres, urgence);
   return true;
@@ -571,6 +602,81 @@ void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TS
 
 void TEvaluation::OublierResultatsGardes() {
   for (TResultatGarde& k : Gardes_) k.Connu = false;
+  ValeursGardees_.clear();
+  NombreValeursGardees_ = 0;
+}
+
+void TEvaluation::EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat) {
+  const TModelePlacement& m = Modele_;
+  const TDependances& d = Dependances(cours);
+  // Six words at most per course, two more per link: written in place.
+  std::size_t borne = 6 * d.Famille.size();
+  for (const std::uint64_t x : d.Ressources)
+    borne += 14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
+                                     static_cast<std::uint32_t>(x))
+                      .size();
+  if (etat.size() < borne) etat.resize(borne);
+  std::uint32_t* e = etat.data();
+  const auto semaines = [&](TSemaines s) {
+    *e++ = static_cast<std::uint32_t>(s);
+    *e++ = static_cast<std::uint32_t>(s >> 32);
+  };
+  // Every field whose change moves the course's version and its resources'.
+  const auto champs = [&](std::uint32_t c) {
+    *e++ = c;
+    if (!m.EstCours(c)) return;
+    *e++ = static_cast<std::uint32_t>(m.Place[c]);
+    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
+    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
+    semaines(m.DomaineCours[c]);
+  };
+  for (const std::uint32_t f : d.Famille) champs(f);
+  for (const std::uint64_t x : d.Ressources)
+    for (const std::uint32_t l :
+         m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))) {
+      semaines(m.LienSemaines[l]);
+      const std::uint32_t c = m.LienCours[l];
+      champs(c);
+      // A parent's change moves the resources of its children's links.
+      if (m.EstCours(c) && m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c]))
+        champs(m.CoursPere[c]);
+    }
+  etat.resize(static_cast<std::size_t>(e - etat.data()));
+}
+
+TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
+                                                          const TResultatGarde& cle) {
+  if (ValeursGardees_.size() <= cours) return nullptr;
+  for (TValeursGardees& g : ValeursGardees_[cours])
+    if (MemeCle(g.Garde, cle) && g.Etat == EtatCourant_) return &g;
+  return nullptr;
+}
+
+void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde) {
+  if (NombreValeursGardees_ >= ValeursGardeesEnTout && ValeursGardees(cours, garde) == nullptr) {
+    ValeursGardees_.clear();
+    NombreValeursGardees_ = 0;
+  }
+  if (ValeursGardees_.size() <= cours)
+    ValeursGardees_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
+  std::vector<TValeursGardees>& liste = ValeursGardees_[cours];
+  TValeursGardees* g = ValeursGardees(cours, garde);
+  if (g == nullptr) {
+    if (liste.size() < ValeursGardeesParCours) {
+      g = &liste.emplace_back();
+      ++NombreValeursGardees_;
+    } else {
+      g = &*std::min_element(liste.begin(), liste.end(),
+                             [](const TValeursGardees& a, const TValeursGardees& b) {
+                               return a.Usage < b.Usage;
+                             });
+    }
+  }
+  g->Garde = garde;
+  g->Etat = EtatCourant_;
+  if (!g->Valeurs) g->Valeurs = TValeursPlaces::CreerDepuis(Valeurs_);
+  g->Valeurs->CopierTout(Valeurs_);
+  g->Usage = ++UsageValeurs_;
 }
 
 const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {

@@ -150,7 +150,21 @@ class TEvaluation {
   // asked), and in NombreEvaluationsGardees.
   bool GarderResultats = false;
   std::uint64_t NombreEvaluationsGardees = 0;
-  // Forgets every kept result (a run starting anew).
+  // While set, the same for evaluations whose values table is read
+  // afterwards: the failures' resolution lifts courses and puts them back,
+  // evaluating a course again and again among the same few states of its
+  // neighbours, where the versions have moved though nothing stands
+  // otherwise. A course in mode 0 whose inputs stand exactly as at one of
+  // its last few such evaluations (the placement of its family and of every
+  // course its resources hold, compared field by field, the model's
+  // structure and the evaluation's own settings) gets that one's values
+  // table and result back. Only while ValeursGardables is set (by the run,
+  // on the same grounds as GarderResultats). Counted among
+  // NombreEvaluations all the same, and in NombreEvaluationsReprises.
+  bool GarderValeurs = false;
+  bool ValeursGardables = false;
+  std::uint64_t NombreEvaluationsReprises = 0;
+  // Forgets every kept result and values table (a run starting anew).
   void OublierResultatsGardes();
   // When given, the time of one evaluation of a course in every
   // PasEchantillon, in nanoseconds (a bench's spread of the cost of one
@@ -241,6 +255,28 @@ class TEvaluation {
     std::array<std::int32_t, 7> PlacesPossiblesParJour{};
   };
   std::vector<TResultatGarde> Gardes_;
+  // The values tables kept for GarderValeurs, the least recently used of a
+  // course given up first.
+  struct TValeursGardees {
+    TResultatGarde Garde;
+    std::vector<std::uint32_t> Etat;
+    std::unique_ptr<TValeursPlaces> Valeurs;
+    std::uint64_t Usage = 0;
+  };
+  // A few per course, and a bound on them all (their memory grows with the
+  // school): past it they are all given up and kept anew.
+  static constexpr std::size_t ValeursGardeesParCours = 16;
+  static constexpr std::size_t ValeursGardeesEnTout = 4096;
+  std::vector<std::vector<TValeursGardees>> ValeursGardees_;
+  std::size_t NombreValeursGardees_ = 0;
+  std::vector<std::uint32_t> EtatCourant_;
+  std::uint64_t UsageValeurs_ = 0;
+  // What moves a version the course's evaluation reads, as it stands: the
+  // fields of its family, and for each resource it depends on, the weeks of
+  // each link and the fields of the link's course (and of a child's parent).
+  void EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
+  TValeursGardees* ValeursGardees(std::uint32_t cours, const TResultatGarde& cle);
+  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
   // The resources (genre and number in one word) whose courses an
   // evaluation of each course may read, and its family, worked out once
   // for the model's structure.

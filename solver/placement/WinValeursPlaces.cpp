@@ -237,6 +237,25 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
   CleRaisonsAssouplies_ = autre.CleRaisonsAssouplies_;
 }
 
+void TValeursPlaces::CopierTout(const TValeursPlaces& autre) {
+  TValeursPlaces::Copier(autre);
+  Etapes_ = autre.Etapes_;
+  Etape_ = autre.Etape_;
+  TableRaisons_ = autre.TableRaisons_;
+  Diagnostics_ = autre.Diagnostics_;
+  DiagnosticsAssouplis_ = autre.DiagnosticsAssouplis_;
+  Contexte_ = autre.Contexte_;
+  IgnorerDomaine = autre.IgnorerDomaine;
+  PermettreIgnorerDomaine_ = autre.PermettreIgnorerDomaine_;
+}
+
+bool TValeursPlaces::MemesValeurs(const TValeursPlaces& autre) const {
+  return NombrePlaces_ == autre.NombrePlaces_ && Index_ == autre.Index_ &&
+         Valeurs_ == autre.Valeurs_ && DomaineImpossible_ == autre.DomaineImpossible_ &&
+         DomaineImpossibleOuAssoupli_ == autre.DomaineImpossibleOuAssoupli_ &&
+         TableRaisons_ == autre.TableRaisons_;
+}
+
 TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
   TValeursIntermediaires* v = Reserve_->Prendre(*this);
   if (v == nullptr) v = Reserve_->Inserer(std::make_unique<TValeursIntermediaires>(this));

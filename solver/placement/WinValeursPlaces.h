@@ -273,6 +273,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The values, the two tables of the evaluation and the key of another
   // table; the step is new; reasons, diagnostics and context are not taken.
   virtual void Copier(const TValeursPlaces& autre);
+  // Everything an evaluation leaves in a plain table for its readers:
+  // Copier's, with the reasons, the steps, the context and diagnostics and
+  // the domain's settings, so that the table reads as the other did.
+  void CopierTout(const TValeursPlaces& autre);
+  // The same values, impossible weeks and reasons as another's.
+  bool MemesValeurs(const TValeursPlaces& autre) const;
   // An intermediate value lent from the pool (a new one when none is free).
   virtual TValeursIntermediaires* ValeursIntermediaires();
   // Frees every intermediate value of the pool (none may be lent).

@@ -522,6 +522,8 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   r.Durees.Ecriture = calcul.SecondesEcriture();
   r.Durees.Calcul = r.Secondes - r.Durees.Ecriture;
   r.Evaluations = calcul.Calcul().Evaluation().NombreEvaluations;
+  r.ResultatsGardes = calcul.Calcul().Evaluation().NombreEvaluationsGardees;
+  r.ValeursReprises = calcul.Calcul().Evaluation().NombreEvaluationsReprises;
   r.Bilan = calcul.Calcul().Bilan;
   if (!calcul.Ecrit()) r.Messages.push_back("Les placements n'ont pas pu être écrits dans la base");
 
@@ -622,7 +624,9 @@ std::string Json(const TResultat& r) {
   return "{\"courses\":" + std::to_string(r.Cours) + ",\"placed\":" + std::to_string(r.Places) +
          ",\"failed\":" + std::to_string(r.Echecs) + ",\"not_placed\":" +
          std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes(r.Secondes) +
-         ",\"evaluations\":" + std::to_string(r.Evaluations) + ",\"evaluation_us\":{\"sampled\":" +
+         ",\"evaluations\":" + std::to_string(r.Evaluations) + ",\"evaluations_kept\":{\"results\":" +
+         std::to_string(r.ResultatsGardes) + ",\"values\":" + std::to_string(r.ValeursReprises) +
+         "},\"evaluation_us\":{\"sampled\":" +
          std::to_string(r.DureeEvaluation.Mesurees) + ",\"median\":" +
          microsecondes(r.DureeEvaluation.Mediane) + ",\"p90\":" +
          microsecondes(r.DureeEvaluation.P90) + ",\"p99\":" +

@@ -90,6 +90,10 @@ struct TResultat {
     double Base = 0, Import = 0, Modele = 0, Calcul = 0, Ecriture = 0, Solution = 0;
   } Durees;
   std::uint64_t Evaluations = 0;
+  // Of those, the evaluations that gave back what an earlier one found: a
+  // course nothing moved around, and a course whose neighbours stand as at
+  // an earlier evaluation of the failures' resolution.
+  std::uint64_t ResultatsGardes = 0, ValeursReprises = 0;
   // The spread of the time of one evaluation of a course over the run, from
   // one evaluation in eight timed: how many were, and their median, 90th
   // and 99th percentiles in microseconds.

@@ -122,6 +122,7 @@ TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {
   // writing, each step measured once.
   EXPECT_NE(json.find(",\"split\":{\"start\":"), std::string::npos) << json;
   EXPECT_NE(json.find(",\"evaluation_us\":{\"sampled\":"), std::string::npos) << json;
+  EXPECT_NE(json.find(",\"evaluations_kept\":{\"results\":"), std::string::npos) << json;
   const BancEcole::TResultat::TDurees& d = r.Durees;
   for (const double s : {d.Base, d.Import, d.Modele, d.Calcul, d.Ecriture, d.Solution})
     EXPECT_GE(s, 0.0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 namespace {
@@ -127,6 +130,115 @@ TEST(EvaluationCours, AChildKeepsNoResultOnceABrotherMoved) {
   EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 1u);
   b.evaluation->EvaluerCours(fils1, EvaluationChoix, Hebdo::Annee);
   EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 2u);
+}
+
+// The failures' resolution lifts courses and puts them back, so a course
+// comes back to states of its neighbours it was evaluated in before, its
+// versions moved all the same. While values may be kept, such a state gives
+// back the values table and result it gave, whatever moved in between; one
+// field of a course in its way not as it was has it evaluated anew. The
+// test build evaluates a kept state anyway and checks it finds the same.
+TEST(EvaluationCours, KeptValuesComeBackOnlyWhenEveryNeighbourStandsAsBefore) {
+  struct Cas {
+    std::string nom;
+    // The neighbour (its teacher link given) moved off the base state by one field.
+    std::function<void(TModelePlacement&, std::uint32_t, std::uint32_t)> ecarter;
+  };
+  const TSemaines a = Hebdo::Seule(1);
+  for (const Cas& c : std::vector<Cas>{
+           {"its place",
+            [](TModelePlacement& m, std::uint32_t x, std::uint32_t) {
+              m.DefinirPlacementCours(x, Pose, 1, SemaineAB, Hebdo::Annee);
+            }},
+           {"its weeks",
+            [&](TModelePlacement& m, std::uint32_t x, std::uint32_t) {
+              m.DefinirPlacementCours(x, Pose, 0, SemaineA, a);
+            }},
+           {"its state",
+            [](TModelePlacement& m, std::uint32_t x, std::uint32_t) {
+              m.DefinirPlacementCours(x, ToujoursPose, 0, SemaineAB, Hebdo::Annee);
+            }},
+           {"its length",
+            [](TModelePlacement& m, std::uint32_t x, std::uint32_t) { m.DefinirDuree(x, 2); }},
+           {"the weeks of its link",
+            [&](TModelePlacement& m, std::uint32_t, std::uint32_t lien) {
+              m.DefinirSemainesLien(lien, a);
+            }},
+       }) {
+    BancEvaluation b;
+    const std::uint32_t cours = b.Cours({.Place = 50});
+    const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+    const std::uint32_t lien = b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+    const std::uint32_t ailleurs = b.m.AjouterCours({.Place = 50});
+    b.m.AjouterLien(ailleurs, GenreProfesseur, 9, Hebdo::Annee);
+    b.Preparer();
+    const auto base = [&] {
+      b.m.DefinirPlacementCours(autre, Pose, 0, SemaineAB, Hebdo::Annee);
+      b.m.DefinirDuree(autre, 1);
+      b.m.DefinirSemainesLien(lien, Hebdo::Annee);
+    };
+    base();
+    b.evaluation->ValeursGardables = true;
+    b.evaluation->GarderValeurs = true;
+    const std::int32_t meilleure = b.Evaluer(cours).MeilleurePlace;
+    const std::unique_ptr<TValeursPlaces> premieres = TValeursPlaces::CreerDepuis(*b.valeurs);
+    premieres->CopierTout(*b.valeurs);
+    EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u) << c.nom;
+
+    c.ecarter(b.m, autre, lien);
+    b.Evaluer(cours);
+    EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u) << c.nom;
+    EXPECT_FALSE(premieres->MemesValeurs(*b.valeurs)) << c.nom;
+
+    // Back as it was, a course elsewhere moved meanwhile: the values come back.
+    base();
+    b.m.DefinirPlacementCours(ailleurs, Pose, 3, SemaineAB, Hebdo::Annee);
+    EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, meilleure) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 1u) << c.nom;
+    EXPECT_TRUE(premieres->MemesValeurs(*b.valeurs)) << c.nom;
+    EXPECT_EQ(b.valeurs->Raisons(0, Hebdo::Seule(1)), premieres->Raisons(0, Hebdo::Seule(1)))
+        << c.nom;
+    // The state moved off is kept too.
+    c.ecarter(b.m, autre, lien);
+    b.Evaluer(cours);
+    EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << c.nom;
+    EXPECT_EQ(b.evaluation->NombreEvaluations, 4u) << c.nom;
+  }
+}
+
+// Values are kept only while both the run allows it and the evaluation asks
+// it, and for a few states of a course at most, the least recently used
+// given up first.
+TEST(EvaluationCours, KeptValuesNeedTheRunAndTheSearchAndAreFewPerCourse) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+  b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+  b.Preparer();
+  const auto placer = [&](std::int32_t place) {
+    b.m.DefinirPlacementCours(autre, Pose, place, SemaineAB, Hebdo::Annee);
+    b.Evaluer(cours);
+  };
+  b.evaluation->GarderValeurs = true;
+  placer(0);
+  placer(0);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u) << "not allowed by the run";
+  b.evaluation->ValeursGardables = true;
+  b.evaluation->GarderValeurs = false;
+  placer(0);
+  placer(0);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u) << "not asked by the search";
+  b.evaluation->GarderValeurs = true;
+  for (std::int32_t place = 0; place <= 16; ++place) placer(place);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 0u);
+  placer(16);
+  placer(1);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "the last sixteen states kept";
+  placer(0);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "the oldest given up";
+  b.evaluation->OublierResultatsGardes();
+  placer(0);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "forgotten";
 }
 
 TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
