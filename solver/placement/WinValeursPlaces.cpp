@@ -86,13 +86,6 @@ std::int32_t TValeursHebdoParPlace::Maximum(TSemaines semaines, int place) const
   return m;
 }
 
-void TValeursHebdoParPlace::AjouterSemaines(TSemaines semaines, int place, std::int32_t montant) {
-  if (montant == 0 || semaines == 0) return;
-  std::int32_t* ligne = Ligne(place);
-  Index_.PourChaque(semaines,
-                    [&](int, int k) { ligne[k] = ValeurPlace::Ajouter(ligne[k], montant); });
-}
-
 // TValeursHebdoParPlacePlus
 
 TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TGeometrie& geometrie,
@@ -374,10 +367,29 @@ bool TValeursPlaces::CouvrantSemainesInterdites(TSemaines semaines, int premiere
 bool TValeursPlaces::AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
                                      std::span<const TSemaines> table, std::int32_t montant,
                                      const TMasqueCours* masque, int duree, int derniere) {
+  // The week's cell is the same at every start.
+  const int rang = Index_.Rang(semaine);
+  if (masque == nullptr && (table.empty() || IgnorerDomaine) && Diagnostics_ == nullptr) {
+    // Nothing skips a start and nothing is noted: the starts are the cells
+    // of the week one row apart.
+    if (rang < 0 || montant == 0) return false;
+    const int jour = Geometrie_.DebutJour(premiere);
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    int s = PremierDebutDuJour(premiere, duree, jour);
+    if (s > fin) return false;
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    ZEM_ASSERT(fin < NombrePlaces_);
+    for (std::int32_t* v = Ligne(s) + rang; s <= fin; ++s, v += pas)
+      *v = ValeurPlace::Ajouter(*v, montant);
+    return false;
+  }
   return ParcourirDebuts(
       semaine, premiere,
-      [&](int w, int s) { return AjouterValeur(w, s, parRessource, raison, montant); }, table,
-      masque, duree, derniere);
+      [&](int w, int s) {
+        AjouterValeurAuRang(w, rang, s, parRessource, raison, montant);
+        return false;
+      },
+      table, masque, duree, derniere);
 }
 
 void TValeursPlaces::AjouterCouvrantSemaines(TSemaines semaines, int premiere, bool parRessource,
@@ -447,11 +459,9 @@ void TValeursPlaces::NoterValeur(int semaine, int place, bool parRessource, int 
   Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
 }
 
-void TValeursPlaces::AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource,
-                                           int raison, std::int32_t montant) {
-  AjouterSemaines(semaines, place, montant);
-  if (Diagnostics_ != nullptr)
-    Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, 0, 0);
+void TValeursPlaces::NoterValeurSemaines(TSemaines semaines, int place, bool parRessource,
+                                         int raison) {
+  Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, 0, 0);
 }
 
 void TValeursPlaces::AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
@@ -815,12 +825,25 @@ bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, 
 // Pools
 
 TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
-  for (const auto& v : Elements_) {
-    if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
-    if (v->NombrePlaces() == valeurs.NombrePlaces() && v->Proprietaire() == nullptr &&
-        v->Index() == valeurs.Index() && v->Geometrie() == valeurs.Geometrie()) {
+  if (!Forme_.Connue || Forme_.NombrePlaces != valeurs.NombrePlaces() ||
+      Forme_.Semaines != valeurs.Index().Semaines() ||
+      !(Forme_.Geometrie == valeurs.Geometrie())) {
+    Forme_ = TForme{true, valeurs.NombrePlaces(), valeurs.Index().Semaines(), valeurs.Geometrie()};
+    Candidates_.clear();
+    for (const auto& v : Elements_) {
+      if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
+      if (v->NombrePlaces() == valeurs.NombrePlaces() && v->Index() == valeurs.Index() &&
+          v->Geometrie() == valeurs.Geometrie())
+        Candidates_.push_back(v.get());
+    }
+  }
+  for (TValeursIntermediaires* v : Candidates_) {
+    ZEM_ASSERT_MSG(v->NombrePlaces() == valeurs.NombrePlaces() && v->Index() == valeurs.Index() &&
+                       v->Geometrie() == valeurs.Geometrie(),
+                   "a value of the pool keeps its shape");
+    if (v->Proprietaire() == nullptr) {
       v->DefinirProprietaire(&valeurs);
-      return v.get();
+      return v;
     }
   }
   return nullptr;
@@ -830,6 +853,10 @@ TValeursIntermediaires* TReserveVI::Inserer(std::unique_ptr<TValeursIntermediair
   const int n = valeurs->NombrePlaces();
   const auto it = std::find_if(Elements_.begin(), Elements_.end(),
                                [n](const auto& v) { return v->NombrePlaces() > n; });
+  OublierForme();
+  // The list of a shape never holds more values than the pool: sized with
+  // it, it is made again without allocating.
+  Candidates_.reserve(Elements_.size() + 1);
   return Elements_.insert(it, std::move(valeurs))->get();
 }
 

@@ -122,8 +122,14 @@ class TValeursHebdoParPlace {
       v = ValeurPlace::Ajouter(v, montant);
     }
   }
-  // Ajouter for each week of the set in week order; nothing for 0.
-  void AjouterSemaines(TSemaines semaines, int place, std::int32_t montant);
+  // Ajouter for each week of the set in week order; nothing for 0. Inline:
+  // the rules add a value at each place of a week, one call a place.
+  void AjouterSemaines(TSemaines semaines, int place, std::int32_t montant) {
+    if (montant == 0 || semaines == 0) return;
+    std::int32_t* ligne = Ligne(place);
+    Index_.PourChaque(semaines,
+                      [&](int, int k) { ligne[k] = ValeurPlace::Ajouter(ligne[k], montant); });
+  }
 
  protected:
   // Other dimensions; the memory is kept when it is large enough.
@@ -377,8 +383,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     if (Diagnostics_ != nullptr) NoterValeur(semaine, place, parRessource, raison);
   }
+  // Inline, as AjouterSemaines.
   void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
-                             std::int32_t montant);
+                             std::int32_t montant) {
+    AjouterSemaines(semaines, place, montant);
+    if (Diagnostics_ != nullptr) NoterValeurSemaines(semaines, place, parRessource, raison);
+  }
   void AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
                      std::int32_t montant, const TMasqueCours* masque, int duree);
   bool InterdireDebuts(int semaine, int place, bool parRessource, int raison,
@@ -449,6 +459,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void DimensionnerTables();
   // The reason of a value added, in the diagnostics.
   void NoterValeur(int semaine, int place, bool parRessource, int raison);
+  void NoterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison);
   // The weeks added at the place in the tables of the relaxed weeks (those
   // of the evaluation and of the step), and, with impossible, in the two
   // tables of the impossible weeks.
@@ -677,7 +688,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 // while its owner is set.
 class TReserveVI {
  public:
-  TReserveVI() { Elements_.reserve(4); }
+  TReserveVI() {
+    Elements_.reserve(4);
+    Candidates_.reserve(4);
+  }
   TReserveVI(const TReserveVI&) = delete;
   TReserveVI& operator=(const TReserveVI&) = delete;
 
@@ -686,14 +700,36 @@ class TReserveVI {
   TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
   // Before the first value of a larger place count.
   TValeursIntermediaires* Inserer(std::unique_ptr<TValeursIntermediaires> valeurs);
-  void Vider() { Elements_.clear(); }
+  void Vider() {
+    Elements_.clear();
+    OublierForme();
+  }
   int Nombre() const { return static_cast<int>(Elements_.size()); }
   const TValeursIntermediaires& Element(int i) const {
     return *Elements_[static_cast<std::size_t>(i)];
   }
 
  private:
+  void OublierForme() {
+    Forme_ = TForme{};
+    Candidates_.clear();
+  }
+
   std::vector<std::unique_ptr<TValeursIntermediaires>> Elements_;
+  // The values of the shape last asked for (place count, weeks, grid), in
+  // the order of the pool: a run asks for the values of one shape again and
+  // again, and reading the shape of every value of the pool, each in its own
+  // memory, was most of the lending's time. A value keeps its shape from its
+  // creation; the list is made again when the pool or the shape asked for
+  // changes.
+  struct TForme {
+    bool Connue = false;
+    int NombrePlaces = 0;
+    TSemaines Semaines = 0;
+    TGeometrie Geometrie;
+  };
+  TForme Forme_;
+  std::vector<TValeursIntermediaires*> Candidates_;
 };
 
 // The pool of per-day sums; a sum is out of the pool while it is lent.

@@ -110,6 +110,56 @@ TEST(TReserveVI, AscendingPlaceCounts) {
   EXPECT_EQ(reserve.Nombre(), 4);
 }
 
+// Tables of one place count but another grid or other weeks take values of
+// their own shape, asked for in any order, and a value put in the pool
+// meanwhile is found by the shape it has.
+TEST(TReserveVI, ShapesOfOnePlaceCountAskedInTurn) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cinqJours(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces dixJours(TGeometrie::De(10, 10, 10), index, reserve);
+  TValeursPlaces deuxSemaines(TGeometrie::De(5, 20, 20), TIndexSemaines(S({1, 2})), reserve);
+  ASSERT_EQ(cinqJours.NombrePlaces(), dixJours.NombrePlaces());
+  const auto forme = [](const TValeursIntermediaires* v, const TValeursPlaces& t) {
+    return v != nullptr && v->Proprietaire() == &t && v->Geometrie() == t.Geometrie() &&
+           v->Index() == t.Index();
+  };
+  TValeursIntermediaires* a1 = cinqJours.ValeursIntermediaires();
+  TValeursIntermediaires* gardee = a1;
+  cinqJours.RendreValeursIntermediaires(a1);
+  TValeursIntermediaires* b1 = dixJours.ValeursIntermediaires();
+  EXPECT_NE(b1, gardee);
+  EXPECT_TRUE(forme(b1, dixJours));
+  TValeursIntermediaires* c1 = deuxSemaines.ValeursIntermediaires();
+  EXPECT_TRUE(forme(c1, deuxSemaines));
+  EXPECT_NE(c1, gardee);
+  // Back to the first shape: its free value again, then a new one.
+  a1 = cinqJours.ValeursIntermediaires();
+  EXPECT_EQ(a1, gardee);
+  TValeursIntermediaires* a2 = cinqJours.ValeursIntermediaires();
+  EXPECT_TRUE(forme(a2, cinqJours));
+  EXPECT_NE(a2, a1);
+  EXPECT_EQ(reserve.Nombre(), 4);
+  // Another shape asked for in between, then the first value of the first
+  // shape given back: it is the one lent next.
+  dixJours.RendreValeursIntermediaires(b1);
+  TValeursIntermediaires* b2 = dixJours.ValeursIntermediaires();
+  cinqJours.RendreValeursIntermediaires(a1);
+  EXPECT_EQ(cinqJours.ValeursIntermediaires(), gardee);
+  EXPECT_TRUE(forme(b2, dixJours));
+  // Every value of each shape is lent: each gets a new one of its shape.
+  TValeursIntermediaires* b3 = dixJours.ValeursIntermediaires();
+  TValeursIntermediaires* a3 = cinqJours.ValeursIntermediaires();
+  EXPECT_TRUE(forme(b3, dixJours));
+  EXPECT_TRUE(forme(a3, cinqJours));
+  EXPECT_EQ(reserve.Nombre(), 6);
+  // An emptied pool lends new values.
+  reserve.Vider();
+  EXPECT_EQ(reserve.Nombre(), 0);
+  EXPECT_TRUE(forme(cinqJours.ValeursIntermediaires(), cinqJours));
+  EXPECT_EQ(reserve.Nombre(), 1);
+}
+
 TEST(TValeursIntermediaires, CountingDownToTheThreshold) {
   BancCompteurs b;
   TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
