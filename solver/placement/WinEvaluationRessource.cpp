@@ -726,35 +726,37 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // start still possible.
     const int n = Geometrie_.PlacesParJour;
     const int rang = valeurs.Index().Rang(i);
-    int jourPrepare = -1;
-    for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j) {
-      if (!valeurs.EstSemainePossible(i, j)) continue;
-      const int jour = j / n;
-      if (jour != jourPrepare) {
-        PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
-        jourPrepare = jour;
-      }
-      const int q = j % n;
-      TJourValeurs* gardees = JourEvalue_.Valeurs;
-      std::int32_t valeur = 0;
-      if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
-        valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
-#ifdef ZEM_INVARIANTS
-        PreparerSansCours(JourEvalue_);
-        ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
-                       "a start's value kept for its day is the one the day gives");
-#endif
-      } else {
-        // The day without the course is worked out at the first start that
-        // is not kept: a day whose starts all are needs none.
-        PreparerSansCours(JourEvalue_);
-        valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
-        if (gardees != nullptr) {
-          gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
-          gardees->Calculees |= 1u << q;
+    // The places day by day, in order.
+    for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
+      bool prepare = false;
+      for (int q = 0; q < n; ++q) {
+        const std::int32_t j = jour * n + q;
+        if (!valeurs.EstSemainePossible(i, j)) continue;
+        if (!prepare) {
+          PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+          prepare = true;
         }
+        TJourValeurs* gardees = JourEvalue_.Valeurs;
+        std::int32_t valeur = 0;
+        if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
+          valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
+#ifdef ZEM_INVARIANTS
+          PreparerSansCours(JourEvalue_);
+          ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
+                         "a start's value kept for its day is the one the day gives");
+#endif
+        } else {
+          // The day without the course is worked out at the first start that
+          // is not kept: a day whose starts all are needs none.
+          PreparerSansCours(JourEvalue_);
+          valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
+          if (gardees != nullptr) {
+            gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
+            gardees->Calculees |= 1u << q;
+          }
+        }
+        valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
       }
-      valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
     }
   });
 }

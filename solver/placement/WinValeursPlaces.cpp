@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstring>
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
@@ -825,39 +826,54 @@ bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, 
 // Pools
 
 TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
-  if (!Forme_.Connue || Forme_.NombrePlaces != valeurs.NombrePlaces() ||
-      Forme_.Semaines != valeurs.Index().Semaines() ||
-      !(Forme_.Geometrie == valeurs.Geometrie())) {
-    Forme_ = TForme{true, valeurs.NombrePlaces(), valeurs.Index().Semaines(), valeurs.Geometrie()};
-    Candidates_.clear();
+  const auto memeForme = [&](const TValeursIntermediaires& v) {
+    return v.NombrePlaces() == valeurs.NombrePlaces() && v.Index() == valeurs.Index() &&
+           v.Geometrie() == valeurs.Geometrie();
+  };
+  if (Elements_.size() > BitsParMot) {
     for (const auto& v : Elements_) {
       if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
-      if (v->NombrePlaces() == valeurs.NombrePlaces() && v->Index() == valeurs.Index() &&
-          v->Geometrie() == valeurs.Geometrie())
-        Candidates_.push_back(v.get());
+      if (v->Proprietaire() == nullptr && memeForme(*v)) {
+        v->DefinirProprietaire(&valeurs);
+        return v.get();
+      }
     }
+    return nullptr;
   }
-  for (TValeursIntermediaires* v : Candidates_) {
-    ZEM_ASSERT_MSG(v->NombrePlaces() == valeurs.NombrePlaces() && v->Index() == valeurs.Index() &&
-                       v->Geometrie() == valeurs.Geometrie(),
-                   "a value of the pool keeps its shape");
-    if (v->Proprietaire() == nullptr) {
-      v->DefinirProprietaire(&valeurs);
-      return v;
-    }
+  // The grid's fields compared as the bytes they are, at once.
+  static_assert(sizeof(TGeometrie) == 10 * sizeof(std::int32_t));
+  const TGeometrie& g = valeurs.Geometrie();
+  if (!Forme_.Connue || Forme_.NombrePlaces != valeurs.NombrePlaces() ||
+      Forme_.Semaines != valeurs.Index().Semaines() ||
+      std::memcmp(&Forme_.Geometrie, &g, sizeof(TGeometrie)) != 0) {
+    Forme_ = TForme{true, valeurs.NombrePlaces(), valeurs.Index().Semaines(), g, 0};
+    for (std::size_t i = 0; i < Elements_.size(); ++i)
+      if (memeForme(*Elements_[i])) Forme_.Valeurs |= std::uint64_t{1} << i;
   }
-  return nullptr;
+  const std::uint64_t libres = Forme_.Valeurs & Libres_;
+  if (libres == 0) return nullptr;
+  TValeursIntermediaires* v = Elements_[static_cast<std::size_t>(std::countr_zero(libres))].get();
+  ZEM_ASSERT_MSG(v->Proprietaire() == nullptr && memeForme(*v),
+                 "the value lent is free and of the shape asked for");
+  v->DefinirProprietaire(&valeurs);
+  return v;
 }
 
 TValeursIntermediaires* TReserveVI::Inserer(std::unique_ptr<TValeursIntermediaires> valeurs) {
   const int n = valeurs->NombrePlaces();
   const auto it = std::find_if(Elements_.begin(), Elements_.end(),
                                [n](const auto& v) { return v->NombrePlaces() > n; });
-  OublierForme();
-  // The list of a shape never holds more values than the pool: sized with
-  // it, it is made again without allocating.
-  Candidates_.reserve(Elements_.size() + 1);
-  return Elements_.insert(it, std::move(valeurs))->get();
+  TValeursIntermediaires* v = Elements_.insert(it, std::move(valeurs))->get();
+  // The ranks after it have moved: every value's rank and state anew.
+  Libres_ = 0;
+  for (std::size_t i = 0; i < Elements_.size(); ++i) {
+    TValeursIntermediaires& e = *Elements_[i];
+    e.Reserve_ = this;
+    e.Rang_ = i;
+    NoterLibre(i, e.Proprietaire() == nullptr);
+  }
+  Forme_ = TForme{};
+  return v;
 }
 
 std::unique_ptr<TCumulParPlace> TReserveCumuls::Prendre(const TGeometrie& geometrie,

@@ -520,7 +520,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   explicit TValeursIntermediaires(TValeursPlaces* proprietaire);
 
   TValeursPlaces* Proprietaire() const { return Proprietaire_; }
-  void DefinirProprietaire(TValeursPlaces* proprietaire) { Proprietaire_ = proprietaire; }
+  // Tells the pool that holds the value whether it is free.
+  void DefinirProprietaire(TValeursPlaces* proprietaire);
 
   virtual std::int32_t Seuil(int semaine, int place) const;
   // Decrease by the amount; when the counter falls under its threshold, the
@@ -681,6 +682,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                   bool parRessource, int raison, int derniere);
 
   TValeursPlaces* Proprietaire_;
+  // The pool holding the value and its rank there (none out of a pool).
+  friend class TReserveVI;
+  TReserveVI* Reserve_ = nullptr;
+  std::size_t Rang_ = 0;
 };
 
 // The pool of intermediate values, in ascending order of place count. Every
@@ -688,10 +693,7 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 // while its owner is set.
 class TReserveVI {
  public:
-  TReserveVI() {
-    Elements_.reserve(4);
-    Candidates_.reserve(4);
-  }
+  TReserveVI() { Elements_.reserve(4); }
   TReserveVI(const TReserveVI&) = delete;
   TReserveVI& operator=(const TReserveVI&) = delete;
 
@@ -702,7 +704,8 @@ class TReserveVI {
   TValeursIntermediaires* Inserer(std::unique_ptr<TValeursIntermediaires> valeurs);
   void Vider() {
     Elements_.clear();
-    OublierForme();
+    Libres_ = 0;
+    Forme_ = TForme{};
   }
   int Nombre() const { return static_cast<int>(Elements_.size()); }
   const TValeursIntermediaires& Element(int i) const {
@@ -710,27 +713,38 @@ class TReserveVI {
   }
 
  private:
-  void OublierForme() {
-    Forme_ = TForme{};
-    Candidates_.clear();
+  friend class TValeursIntermediaires;
+  // A value of the pool lent or given back (its owner set).
+  void NoterLibre(std::size_t rang, bool libre) {
+    if (rang >= BitsParMot) return;
+    const std::uint64_t bit = std::uint64_t{1} << rang;
+    Libres_ = libre ? Libres_ | bit : Libres_ & ~bit;
   }
 
   std::vector<std::unique_ptr<TValeursIntermediaires>> Elements_;
-  // The values of the shape last asked for (place count, weeks, grid), in
-  // the order of the pool: a run asks for the values of one shape again and
-  // again, and reading the shape of every value of the pool, each in its own
-  // memory, was most of the lending's time. A value keeps its shape from its
-  // creation; the list is made again when the pool or the shape asked for
-  // changes.
+  // A run asks for values of one shape again and again, most of them lent
+  // at once: reading the shape and the owner of every value of the pool,
+  // each in its own memory, was most of the lending's time. The first free
+  // value of a shape is the lowest bit of two words: the values free, and
+  // those of the shape last asked for (place count, weeks, grid), by rank
+  // in the pool. A value keeps its shape from its creation; a pool of more
+  // values than a word has bits looks through them all.
+  static constexpr std::size_t BitsParMot = 64;
+  std::uint64_t Libres_ = 0;
   struct TForme {
     bool Connue = false;
     int NombrePlaces = 0;
     TSemaines Semaines = 0;
     TGeometrie Geometrie;
+    std::uint64_t Valeurs = 0;
   };
   TForme Forme_;
-  std::vector<TValeursIntermediaires*> Candidates_;
 };
+
+inline void TValeursIntermediaires::DefinirProprietaire(TValeursPlaces* proprietaire) {
+  Proprietaire_ = proprietaire;
+  if (Reserve_ != nullptr) Reserve_->NoterLibre(Rang_, proprietaire == nullptr);
+}
 
 // The pool of per-day sums; a sum is out of the pool while it is lent.
 class TReserveCumuls {

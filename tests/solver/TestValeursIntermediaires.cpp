@@ -160,6 +160,35 @@ TEST(TReserveVI, ShapesOfOnePlaceCountAskedInTurn) {
   EXPECT_EQ(reserve.Nombre(), 1);
 }
 
+// However many values the pool holds, the one lent is the first free one,
+// as values of other shapes come and go before it.
+TEST(TReserveVI, TheFirstFreeOfManyValues) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cent(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces dixJours(TGeometrie::De(10, 10, 10), index, reserve);
+  for (const int nombre : {10, 63, 64, 65, 70}) {
+    reserve.Vider();
+    std::vector<TValeursIntermediaires*> v;
+    for (int i = 0; i < nombre; ++i) v.push_back(cent.ValeursIntermediaires());
+    ASSERT_EQ(reserve.Nombre(), nombre);
+    for (const int rendue : {nombre - 1, 3, nombre / 2}) {
+      TValeursIntermediaires* r = v[static_cast<std::size_t>(rendue)];
+      cent.RendreValeursIntermediaires(r);
+    }
+    // A value of another shape in between, given back at once.
+    TValeursIntermediaires* autre = dixJours.ValeursIntermediaires();
+    dixJours.RendreValeursIntermediaires(autre);
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[3]) << nombre;
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[static_cast<std::size_t>(nombre / 2)]) << nombre;
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[static_cast<std::size_t>(nombre - 1)]) << nombre;
+    TValeursIntermediaires* nouvelle = cent.ValeursIntermediaires();
+    EXPECT_EQ(std::find(v.begin(), v.end(), nouvelle), v.end()) << nombre;
+    EXPECT_EQ(nouvelle->Proprietaire(), &cent) << nombre;
+    EXPECT_EQ(reserve.Nombre(), nombre + 2) << nombre;
+  }
+}
+
 TEST(TValeursIntermediaires, CountingDownToTheThreshold) {
   BancCompteurs b;
   TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
