@@ -118,8 +118,11 @@ class TEvaluationRessource {
       const bool miJournee = std::max(q0, p.DebutDemiPension) <= std::min(q1, p.FinDemiPension - 1);
       const bool demiPension = p.DemiPension && jour < 7 &&
                                p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)];
-      TEnsemble256 plage;
-      for (std::int32_t q = q0; q <= q1; ++q) Ensemble256::Inclure(plage, q);
+      // The span's places of the day, as the first word's bits when they
+      // all lie there (a day of 64 places at most).
+      const bool premierMot = q1 < 64;
+      const std::uint64_t bits =
+          premierMot ? (~std::uint64_t{0} >> (63 - (q1 - q0))) << q0 : std::uint64_t{0};
       Hebdo::PourChaque(w, [&](int s) {
         JourEvaluation& j = JourModifiable(s, jour);
         if (!(j.Matin && j.ApresMidi)) {
@@ -130,7 +133,10 @@ class TEvaluationRessource {
           if (demiPension && j.Matin && j.ApresMidi) ReserverMidi(j);
         }
         j.MiJournee = j.MiJournee || miJournee;
-        Ensemble256::Unir(j.Occupees, plage);
+        if (premierMot)
+          j.Occupees.Mots[0] |= bits;
+        else
+          for (std::int32_t q = q0; q <= q1; ++q) Ensemble256::Inclure(j.Occupees, q);
       });
       debut = jour * n + q1 + 1;
     }

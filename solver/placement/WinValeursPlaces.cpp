@@ -326,6 +326,37 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
   };
   const TRaisons raisons = bit(raison) | bit(autreRaison);
   const auto n = static_cast<std::size_t>(Index_.Nombre());
+  if (semaines != 0 && duree >= 1 && premiere <= derniere) {
+    // Every start of the walk covers the range at one offset at least; when
+    // every offset of the mask holds all the weeks, each start is marked in
+    // all of them, and the same cells of each start's row are written.
+    TSemaines communes = semaines;
+    for (int i = 0; masque != nullptr && i < duree; ++i) communes &= masque->Semaines(i);
+    if (communes == semaines) {
+      const int jour = Geometrie_.DebutJour(premiere);
+      const int fin = DernierDebutDuJour(derniere, duree, jour);
+      int s = PremierDebutDuJour(premiere, duree, jour);
+      if (s > fin) return 0;
+      const bool toutes = (semaines & Index_.Semaines()) == Index_.Semaines();
+      for (; s <= fin; ++s) {
+        std::int32_t* ligne = Ligne(s);
+        TRaisons* r = TableRaisons_.data() + Case(s) * n;
+        if (toutes) {
+          for (std::size_t k = 0; k < n; ++k) {
+            ligne[k] = ValeurPlace::Impossible;
+            r[k] |= raisons;
+          }
+        } else {
+          Index_.PourChaque(semaines, [&](int, int k) {
+            ligne[k] = ValeurPlace::Impossible;
+            r[k] |= raisons;
+          });
+        }
+        AjouterAuxTables(semaines, s, true);
+      }
+      return semaines;
+    }
+  }
   return ParcourirDebutsSemaines(
       semaines, premiere,
       [&](TSemaines w, int s) {

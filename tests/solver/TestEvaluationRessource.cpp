@@ -599,21 +599,42 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
       {"an empty span", {}, {9, 8, S({1})}},
       {"weeks outside the pictures", {}, {12, 17, S({9})}},
   };
-  for (const Cas& c : cas) {
-    TEvaluationRessource duree(m, p, S({1, 2, 3}));
-    TEvaluationRessource places(m, p, S({1, 2, 3}));
-    for (TEvaluationRessource* e : {&duree, &places}) {
-      e->Reinitialiser(GenreClasse, 1);
-      e->MarquerVoeu(10, 19, S({1, 2}));
-      e->MarquerVoeu(30, 39, S({2}));
-      for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+  // Days of 100 places: spans past the first word of a day's sets.
+  TModelePlacement large = ModeleDeTest();
+  large.Geometrie = TGeometrie::De(3, 50, 100);
+  large.Parametres.DebutDemiPension = 40;
+  large.Parametres.FinDemiPension = 70;
+  large.Parametres.DemiPension = true;
+  large.Parametres.JoursConcernesParDemiPension[1] = true;
+  const std::vector<Cas> casLarges{
+      {"wide, a morning across the first word", {}, {50, 66, S({1})}},
+      {"wide, the lunch range and after", {}, {60, 90, S({1, 2})}},
+      {"wide, a half-board day's morning to its afternoon", {}, {120, 185, S({1})}},
+      {"wide, from one day into the next", {{105, 105, S({2})}}, {90, 130, S({1, 2})}},
+      {"wide, past the end of the grid", {}, {280, 320, S({3})}},
+  };
+  struct Grille {
+    const TModelePlacement* modele;
+    const std::vector<Cas>* cas;
+  };
+  for (const Grille& g : {Grille{&m, &cas}, Grille{&large, &casLarges}}) {
+    for (const Cas& c : *g.cas) {
+      TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
+      TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
+      for (TEvaluationRessource* e : {&duree, &places}) {
+        e->Reinitialiser(GenreClasse, 1);
+        e->MarquerVoeu(10, 19, S({1, 2}));
+        e->MarquerVoeu(30, 39, S({2}));
+        for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+      }
+      duree.MarquerOccupation(c.duree.premiere, c.duree.derniere, c.duree.semaines);
+      for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
+        places.MarquerOccupation(q, q, c.duree.semaines);
+      for (int w = 1; w <= 3; ++w)
+        for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
+          EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
+              << c.nom << ", week " << w << ", day " << d;
     }
-    duree.MarquerOccupation(c.duree.premiere, c.duree.derniere, c.duree.semaines);
-    for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
-      places.MarquerOccupation(q, q, c.duree.semaines);
-    for (int w = 1; w <= 3; ++w)
-      for (int d = 0; d < 5; ++d)
-        EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d)) << c.nom << ", week " << w << ", day " << d;
   }
 }
 
