@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluationRessource.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -726,36 +727,45 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // start still possible.
     const int n = Geometrie_.PlacesParJour;
     const int rang = valeurs.Index().Rang(i);
-    // The places day by day, in order.
+    // A possible start of the day, its day prepared at the first.
+    const auto evaluer = [&](int jour, int q, bool& prepare) {
+      const std::int32_t j = jour * n + q;
+      if (!prepare) {
+        PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+        prepare = true;
+      }
+      TJourValeurs* gardees = JourEvalue_.Valeurs;
+      std::int32_t valeur = 0;
+      if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
+        valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
+#ifdef ZEM_INVARIANTS
+        PreparerSansCours(JourEvalue_);
+        ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
+                       "a start's value kept for its day is the one the day gives");
+#endif
+      } else {
+        // The day without the course is worked out at the first start that
+        // is not kept: a day whose starts all are needs none.
+        PreparerSansCours(JourEvalue_);
+        valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
+        if (gardees != nullptr) {
+          gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
+          gardees->Calculees |= 1u << q;
+        }
+      }
+      valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
+    };
+    // The places day by day, in order. Most are impossible already: a day
+    // of 64 places at most finds its possible ones in one word, without a
+    // branch at each place.
     for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
       bool prepare = false;
-      for (int q = 0; q < n; ++q) {
-        const std::int32_t j = jour * n + q;
-        if (!valeurs.EstSemainePossible(i, j)) continue;
-        if (!prepare) {
-          PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
-          prepare = true;
-        }
-        TJourValeurs* gardees = JourEvalue_.Valeurs;
-        std::int32_t valeur = 0;
-        if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
-          valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
-#ifdef ZEM_INVARIANTS
-          PreparerSansCours(JourEvalue_);
-          ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
-                         "a start's value kept for its day is the one the day gives");
-#endif
-        } else {
-          // The day without the course is worked out at the first start that
-          // is not kept: a day whose starts all are needs none.
-          PreparerSansCours(JourEvalue_);
-          valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
-          if (gardees != nullptr) {
-            gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
-            gardees->Calculees |= 1u << q;
-          }
-        }
-        valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
+      if (n <= 64) {
+        for (std::uint64_t p = valeurs.PlacesPossibles(i, jour * n, n); p != 0; p &= p - 1)
+          evaluer(jour, std::countr_zero(p), prepare);
+      } else {
+        for (int q = 0; q < n; ++q)
+          if (valeurs.EstSemainePossible(i, jour * n + q)) evaluer(jour, q, prepare);
       }
     }
   });

@@ -97,49 +97,23 @@ class TEvaluationRessource {
   void MarquerIndisponibiliteSouple(std::int32_t premiere, std::int32_t derniere,
                                     TSemaines semaines);
   void MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
-  // Inline: every cousin of every evaluation is marked. What marking place
-  // after place leaves, taken day by day: a day's places are marked in
-  // every week at once, from where the span begins and ends in the day.
+  // Inline: every cousin of every evaluation is marked.
   void MarquerOccupation(std::int32_t premiere, std::int32_t derniere, TSemaines semaines) {
-    const TSemaines w = semaines & Semaines_;
-    if (w == 0 || premiere > derniere) return;
     const TParametresRegles& p = Modele_->Parametres;
-    const std::int32_t n = Geometrie_.PlacesParJour;
-    premiere = std::max(premiere, 0);
-    derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
-    for (std::int32_t debut = premiere; debut <= derniere;) {
-      const int jour = debut / n;
-      const std::int32_t q0 = debut - jour * n;
-      const std::int32_t q1 = std::min(derniere - jour * n, n - 1);
-      if (Cle_.Jour == jour && Cle_.Genre == Genre_ && Cle_.Ressource == Numero_) InvaliderCache();
-      // A place of the span before the lunch range, after it, in it.
-      const bool matin = q0 < p.DebutDemiPension;
-      const bool apresMidi = q1 >= p.FinDemiPension;
-      const bool miJournee = std::max(q0, p.DebutDemiPension) <= std::min(q1, p.FinDemiPension - 1);
-      const bool demiPension = p.DemiPension && jour < 7 &&
-                               p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)];
-      // The span's places of the day, as the first word's bits when they
-      // all lie there (a day of 64 places at most).
-      const bool premierMot = q1 < 64;
-      const std::uint64_t bits =
-          premierMot ? (~std::uint64_t{0} >> (63 - (q1 - q0))) << q0 : std::uint64_t{0};
-      Hebdo::PourChaque(w, [&](int s) {
-        JourEvaluation& j = JourModifiable(s, jour);
-        if (!(j.Matin && j.ApresMidi)) {
-          j.Matin = j.Matin || matin;
-          j.ApresMidi = j.ApresMidi || apresMidi;
-          // A class at school both morning and afternoon of a half-board day
-          // eats there: its lunch range is kept free.
-          if (demiPension && j.Matin && j.ApresMidi) ReserverMidi(j);
-        }
-        j.MiJournee = j.MiJournee || miJournee;
-        if (premierMot)
-          j.Occupees.Mots[0] |= bits;
-        else
-          for (std::int32_t q = q0; q <= q1; ++q) Ensemble256::Inclure(j.Occupees, q);
-      });
-      debut = jour * n + q1 + 1;
-    }
+    Marquer(premiere, derniere, semaines, [this, &p](JourEvaluation& j, int jour, int q) {
+      if (!(j.Matin && j.ApresMidi)) {
+        j.Matin = j.Matin || q < p.DebutDemiPension;
+        j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
+        // A class at school both morning and afternoon of a half-board day
+        // eats there: its lunch range is kept free.
+        if (p.DemiPension && jour < 7 &&
+            p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] && j.Matin &&
+            j.ApresMidi)
+          ReserverMidi(j);
+      }
+      j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
+      Ensemble256::Inclure(j.Occupees, q);
+    });
   }
   // The days of the weeks the pictures cover, as they are now, in order of
   // week then day.

@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <cstring>
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
@@ -34,12 +33,19 @@ void TValeursHebdoParPlace::NoterRemise() {
   Remise_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+void TValeursHebdoParPlace::NoterForme() {
+  // Shared by every table, as the numbers of NoterRemise.
+  static std::atomic<std::uint64_t> derniere{0};
+  Forme_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 TValeursHebdoParPlace::TValeursHebdoParPlace(int nombrePlaces, const TIndexSemaines& index) {
   Dimensionner(nombrePlaces, index);
 }
 
 void TValeursHebdoParPlace::Dimensionner(int nombrePlaces, const TIndexSemaines& index) {
   NoterRemise();
+  NoterForme();
   NombrePlaces_ = nombrePlaces > 0 ? nombrePlaces : 0;
   Index_ = index;
   Valeurs_.assign(
@@ -220,6 +226,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
     DimensionnerTables();
   }
   NoterRemise();
+  if (!(Geometrie_ == autre.Geometrie_)) NoterForme();
   Geometrie_ = autre.Geometrie_;
   Valeurs_ = autre.Valeurs_;
   DomaineImpossible_ = autre.DomaineImpossible_;
@@ -238,11 +245,6 @@ TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
 }
 
 void TValeursPlaces::ViderReserve() { Reserve_->Vider(); }
-
-void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
-  if (valeurs != nullptr) valeurs->DefinirProprietaire(nullptr);
-  valeurs = nullptr;
-}
 
 void TValeursPlaces::ReprendrePlace(const TValeursPlaces& autre, TSemaines semaines, int place) {
   NoterRemise();
@@ -871,13 +873,8 @@ TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
     }
     return nullptr;
   }
-  // The grid's fields compared as the bytes they are, at once.
-  static_assert(sizeof(TGeometrie) == 10 * sizeof(std::int32_t));
-  const TGeometrie& g = valeurs.Geometrie();
-  if (!Forme_.Connue || Forme_.NombrePlaces != valeurs.NombrePlaces() ||
-      Forme_.Semaines != valeurs.Index().Semaines() ||
-      std::memcmp(&Forme_.Geometrie, &g, sizeof(TGeometrie)) != 0) {
-    Forme_ = TForme{true, valeurs.NombrePlaces(), valeurs.Index().Semaines(), g, 0};
+  if (Forme_.Numero != valeurs.Forme()) {
+    Forme_ = TForme{valeurs.Forme(), 0};
     for (std::size_t i = 0; i < Elements_.size(); ++i)
       if (memeForme(*Elements_[i])) Forme_.Valeurs |= std::uint64_t{1} << i;
   }

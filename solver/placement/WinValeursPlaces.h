@@ -88,6 +88,10 @@ class TValeursHebdoParPlace {
   // sized or copied): a value of it no other table ever had. While it holds,
   // every place and week marked impossible stays so.
   std::uint64_t Remise() const { return Remise_; }
+  // Changes with the place count, the weeks or the grid (when the table is
+  // sized or takes another's shape): a value of it no other table ever had.
+  // While it holds, the table keeps its shape.
+  std::uint64_t Forme() const { return Forme_; }
   // AffecterSemaines at every place.
   void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
   void Vider();
@@ -151,9 +155,11 @@ class TValeursHebdoParPlace {
   std::vector<std::int32_t> Valeurs_;
 
   void NoterRemise();
+  void NoterForme();
 
  private:
   std::uint64_t Remise_ = 0;
+  std::uint64_t Forme_ = 0;
 };
 
 class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
@@ -299,7 +305,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     static_cast<void>(place);
   }
   // Gives an intermediate value back to the pool (its counters kept).
-  void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
+  // Inline: every rule gives its values back at every resource.
+  inline void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
 
   // At the place, for every week of the set: the other table's minimum over
   // the set, and its impossible weeks of the set.
@@ -403,6 +410,19 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   bool EstPossible(TSemaines semaines, int place) const {
     return semaines != 0 && (semaines & DomaineImpossible_[Case(place)]) == 0;
   }
+  // Bit q for every place premiere + q (q below nombre, at most 64) possible
+  // in the week: a walk of the possible starts of a day reads their words
+  // in a row, without a branch at each place.
+  std::uint64_t PlacesPossibles(int semaine, int premiere, int nombre) const {
+    ZEM_ASSERT(nombre >= 0 && nombre <= 64 && premiere >= 0 &&
+               premiere + nombre <= NombrePlaces_);
+    const TSemaines bit = Hebdo::Seule(semaine);
+    const TSemaines* domaine = DomaineImpossible_.data() + premiere;
+    std::uint64_t possibles = 0;
+    for (int q = 0; q < nombre; ++q)
+      possibles |= std::uint64_t{(domaine[q] & bit) == 0} << q;
+    return possibles;
+  }
   // True for an empty set.
   bool EstPossibleSansViolation(TSemaines semaines, int place) const {
     return (semaines & DomaineImpossibleOuAssoupli_[Case(place)]) == 0;
@@ -464,7 +484,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // of the evaluation and of the step), and, with impossible, in the two
   // tables of the impossible weeks.
   // Inline: every mark of a place comes through it.
-  void AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
+  [[gnu::always_inline]] void AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
     const std::size_t c = Case(place);
     TEtapePlace& e = Etapes_[c];
     if (e.Generation != Etape_) e = TEtapePlace{Etape_, 0, 0};
@@ -732,10 +752,9 @@ class TReserveVI {
   static constexpr std::size_t BitsParMot = 64;
   std::uint64_t Libres_ = 0;
   struct TForme {
-    bool Connue = false;
-    int NombrePlaces = 0;
-    TSemaines Semaines = 0;
-    TGeometrie Geometrie;
+    // The shape's number (TValeursHebdoParPlace::Forme) of the table that
+    // asked for it; 0 for none.
+    std::uint64_t Numero = 0;
     std::uint64_t Valeurs = 0;
   };
   TForme Forme_;
@@ -744,6 +763,11 @@ class TReserveVI {
 inline void TValeursIntermediaires::DefinirProprietaire(TValeursPlaces* proprietaire) {
   Proprietaire_ = proprietaire;
   if (Reserve_ != nullptr) Reserve_->NoterLibre(Rang_, proprietaire == nullptr);
+}
+
+inline void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
+  if (valeurs != nullptr) valeurs->DefinirProprietaire(nullptr);
+  valeurs = nullptr;
 }
 
 // The pool of per-day sums; a sum is out of the pool while it is lent.

@@ -153,6 +153,14 @@ TEST(TReserveVI, ShapesOfOnePlaceCountAskedInTurn) {
   EXPECT_TRUE(forme(b3, dixJours));
   EXPECT_TRUE(forme(a3, cinqJours));
   EXPECT_EQ(reserve.Nombre(), 6);
+  // A table that takes another's grid asks for values of its new shape.
+  TValeursPlaces copie(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursIntermediaires* d1 = copie.ValeursIntermediaires();
+  EXPECT_TRUE(forme(d1, copie));
+  copie.RendreValeursIntermediaires(d1);
+  copie.Copier(dixJours);
+  ASSERT_EQ(copie.Geometrie(), dixJours.Geometrie());
+  EXPECT_TRUE(forme(copie.ValeursIntermediaires(), copie));
   // An emptied pool lends new values.
   reserve.Vider();
   EXPECT_EQ(reserve.Nombre(), 0);

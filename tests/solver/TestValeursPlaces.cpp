@@ -372,6 +372,34 @@ TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
   }
 }
 
+// The possible places of a range in one word are those EstSemainePossible
+// answers for, place by place.
+TEST(TValeursPlaces, PossiblePlacesOfARangeInOneWord) {
+  Banc b(2);
+  b.Initialiser(Hebdo::Intervalle(1, 10));
+  TValeursPlaces& v = b.valeurs;
+  v.InterdireSemaines(S({3}), 12, {}, true, false, 44);
+  v.InterdireSemaines(S({3, 4}), 14, {}, true, false, 44);
+  v.InterdireSemaines(S({4}), 15, {}, true, false, 44);
+  struct Cas {
+    int semaine;
+    int premiere;
+    int nombre;
+  };
+  const Cas cas[] = {{3, 10, 10}, {4, 10, 10}, {5, 10, 10}, {3, 12, 1}, {4, 0, 50},
+                     {3, 40, 10}, {0, 10, 10}, {53, 10, 10}, {3, 10, 0}};
+  for (const Cas& c : cas) {
+    std::uint64_t attendu = 0;
+    for (int q = 0; q < c.nombre; ++q)
+      if (v.EstSemainePossible(c.semaine, c.premiere + q)) attendu |= std::uint64_t{1} << q;
+    EXPECT_EQ(v.PlacesPossibles(c.semaine, c.premiere, c.nombre), attendu)
+        << c.semaine << ", " << c.premiere << ", " << c.nombre;
+  }
+  // The end of each day is impossible for a course of two places (its last
+  // place), and the places marked in week 3.
+  EXPECT_EQ(v.PlacesPossibles(3, 10, 10), 0b0111101011u);
+}
+
 TEST(TValeursPlaces, AddingOverCoveringStartsNotesTheReason) {
   TDiagnosticsNotes notes;
   Banc b(2);
