@@ -858,7 +858,7 @@ bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, 
 
 // Pools
 
-TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
+TValeursIntermediaires* TReserveVI::PrendreAutreForme(TValeursPlaces& valeurs) {
   const auto memeForme = [&](const TValeursIntermediaires& v) {
     return v.NombrePlaces() == valeurs.NombrePlaces() && v.Index() == valeurs.Index() &&
            v.Geometrie() == valeurs.Geometrie();

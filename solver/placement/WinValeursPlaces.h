@@ -718,8 +718,9 @@ class TReserveVI {
   TReserveVI& operator=(const TReserveVI&) = delete;
 
   // A free intermediate value of the table's place count and weeks, lent to
-  // it; nullptr when none.
-  TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
+  // it; nullptr when none. Inline for the shape known: every rule takes its
+  // values at every resource.
+  inline TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
   // Before the first value of a larger place count.
   TValeursIntermediaires* Inserer(std::unique_ptr<TValeursIntermediaires> valeurs);
   void Vider() {
@@ -734,6 +735,8 @@ class TReserveVI {
 
  private:
   friend class TValeursIntermediaires;
+  // Prendre for a shape not known, or in a pool larger than a word.
+  TValeursIntermediaires* PrendreAutreForme(TValeursPlaces& valeurs);
   // A value of the pool lent or given back (its owner set).
   void NoterLibre(std::size_t rang, bool libre) {
     if (rang >= BitsParMot) return;
@@ -763,6 +766,19 @@ class TReserveVI {
 inline void TValeursIntermediaires::DefinirProprietaire(TValeursPlaces* proprietaire) {
   Proprietaire_ = proprietaire;
   if (Reserve_ != nullptr) Reserve_->NoterLibre(Rang_, proprietaire == nullptr);
+}
+
+inline TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
+  if (Forme_.Numero != valeurs.Forme() || Elements_.size() > BitsParMot)
+    return PrendreAutreForme(valeurs);
+  const std::uint64_t libres = Forme_.Valeurs & Libres_;
+  if (libres == 0) return nullptr;
+  TValeursIntermediaires* v = Elements_[static_cast<std::size_t>(std::countr_zero(libres))].get();
+  ZEM_ASSERT_MSG(v->Proprietaire() == nullptr && v->NombrePlaces() == valeurs.NombrePlaces() &&
+                     v->Index() == valeurs.Index() && v->Geometrie() == valeurs.Geometrie(),
+                 "the value lent is free and of the shape asked for");
+  v->DefinirProprietaire(&valeurs);
+  return v;
 }
 
 inline void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
