@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluationRessource.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -726,15 +727,13 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // start still possible.
     const int n = Geometrie_.PlacesParJour;
     const int rang = valeurs.Index().Rang(i);
-    int jourPrepare = -1;
-    for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j) {
-      if (!valeurs.EstSemainePossible(i, j)) continue;
-      const int jour = j / n;
-      if (jour != jourPrepare) {
+    // A possible start of the day, its day prepared at the first.
+    const auto evaluer = [&](int jour, int q, bool& prepare) {
+      const std::int32_t j = jour * n + q;
+      if (!prepare) {
         PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
-        jourPrepare = jour;
+        prepare = true;
       }
-      const int q = j % n;
       TJourValeurs* gardees = JourEvalue_.Valeurs;
       std::int32_t valeur = 0;
       if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
@@ -755,6 +754,19 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         }
       }
       valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
+    };
+    // The places day by day, in order. Most are impossible already: a day
+    // of 64 places at most finds its possible ones in one word, without a
+    // branch at each place.
+    for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
+      bool prepare = false;
+      if (n <= 64) {
+        for (std::uint64_t p = valeurs.PlacesPossibles(i, jour * n, n); p != 0; p &= p - 1)
+          evaluer(jour, std::countr_zero(p), prepare);
+      } else {
+        for (int q = 0; q < n; ++q)
+          if (valeurs.EstSemainePossible(i, jour * n + q)) evaluer(jour, q, prepare);
+      }
     }
   });
 }

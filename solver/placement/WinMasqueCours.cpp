@@ -39,6 +39,7 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
   Semaines_ = 0;
   EstPere_ = false;
   PereHebdomadaire_ = false;
+  Vide_ = true;
   SemainesDecalage_.clear();
   NombreRessources_.clear();
   CoursOccupant_.clear();
@@ -133,6 +134,7 @@ void TMasqueCours::AjouterOccupation(TSemaines semaines, int decalage, std::int3
     DernierDecalage_[r] = std::max(DernierDecalage_[r], decalage);
   });
   occupees |= semaines;
+  Vide_ = false;
 }
 
 bool TMasqueCours::MemeContenu(const TMasqueCours& autre) const {
@@ -166,11 +168,6 @@ std::uint32_t TMasqueCours::Cours(int semaine, int decalage) const {
   const int k = Index_.Rang(semaine);
   if (k < 0 || decalage < 0 || decalage >= NombreDecalages_) return 0;
   return CoursOccupant_[Cellule(decalage, k)];
-}
-
-bool TMasqueCours::EstVide() const {
-  return std::all_of(SemainesDecalage_.begin(), SemainesDecalage_.end(),
-                     [](TSemaines s) { return s == 0; });
 }
 
 void TMasqueCours::PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const {

@@ -73,7 +73,8 @@ class TMasqueCours {
   // The course occupying the offset in the week: 0 when none, PlusieursCours
   // when several different courses do.
   std::uint32_t Cours(int semaine, int decalage) const;
-  bool EstVide() const;
+  // No offset occupied in any week.
+  bool EstVide() const { return Vide_; }
   // Member premierePlace + i for every offset i occupied in the week (members
   // beyond 255 dropped).
   void PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const;
@@ -101,20 +102,25 @@ class TMasqueCours {
                    std::uint32_t cours);
   void AjouterOccupation(TSemaines semaines, int decalage, std::int32_t poids, std::uint32_t cours);
 
+  // What a rule reads first of a mask kept for a course, together at its
+  // start: a mask is met cold, one of many, and its emptiness and its
+  // offsets' weeks were read from two lines of the memory's cache.
+  std::int32_t NombreDecalages_ = 0;
+  // No offset occupied in any week, kept as the offsets are filled.
+  bool Vide_ = true;
+  bool EstPere_ = false;
+  bool PereHebdomadaire_ = false;
+  TSemaines Semaines_ = 0;
+  // Per offset: its occupied weeks; per offset and indexed week: the count
+  // of resources and the occupying course.
+  std::vector<TSemaines> SemainesDecalage_;
+  std::uint64_t Construction_ = 0;
   std::uint32_t CoursMasque_ = 0;
   std::uint32_t RessourceRetenue_ = 0;
   std::uint32_t RessourceComptee_ = 0;
   std::uint8_t GenreFiltre_ = 0;
   std::uint8_t GenreRetenu_ = 0;
-  std::uint64_t Construction_ = 0;
-  std::int32_t NombreDecalages_ = 0;
-  TSemaines Semaines_ = 0;
-  bool EstPere_ = false;
-  bool PereHebdomadaire_ = false;
   TIndexSemaines Index_;
-  // Per offset: its occupied weeks; per offset and indexed week: the count
-  // of resources and the occupying course.
-  std::vector<TSemaines> SemainesDecalage_;
   std::vector<std::int32_t> NombreRessources_;
   std::vector<std::uint32_t> CoursOccupant_;
   // Per indexed week.

@@ -33,12 +33,19 @@ void TValeursHebdoParPlace::NoterRemise() {
   Remise_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+void TValeursHebdoParPlace::NoterForme() {
+  // Shared by every table, as the numbers of NoterRemise.
+  static std::atomic<std::uint64_t> derniere{0};
+  Forme_ = derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 TValeursHebdoParPlace::TValeursHebdoParPlace(int nombrePlaces, const TIndexSemaines& index) {
   Dimensionner(nombrePlaces, index);
 }
 
 void TValeursHebdoParPlace::Dimensionner(int nombrePlaces, const TIndexSemaines& index) {
   NoterRemise();
+  NoterForme();
   NombrePlaces_ = nombrePlaces > 0 ? nombrePlaces : 0;
   Index_ = index;
   Valeurs_.assign(
@@ -84,13 +91,6 @@ std::int32_t TValeursHebdoParPlace::Maximum(TSemaines semaines, int place) const
     if (v > m) m = v;
   }
   return m;
-}
-
-void TValeursHebdoParPlace::AjouterSemaines(TSemaines semaines, int place, std::int32_t montant) {
-  if (montant == 0 || semaines == 0) return;
-  std::int32_t* ligne = Ligne(place);
-  Index_.PourChaque(semaines,
-                    [&](int, int k) { ligne[k] = ValeurPlace::Ajouter(ligne[k], montant); });
 }
 
 // TValeursHebdoParPlacePlus
@@ -226,6 +226,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
     DimensionnerTables();
   }
   NoterRemise();
+  if (!(Geometrie_ == autre.Geometrie_)) NoterForme();
   Geometrie_ = autre.Geometrie_;
   Valeurs_ = autre.Valeurs_;
   DomaineImpossible_ = autre.DomaineImpossible_;
@@ -263,11 +264,6 @@ TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
 }
 
 void TValeursPlaces::ViderReserve() { Reserve_->Vider(); }
-
-void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
-  if (valeurs != nullptr) valeurs->DefinirProprietaire(nullptr);
-  valeurs = nullptr;
-}
 
 void TValeursPlaces::ReprendrePlace(const TValeursPlaces& autre, TSemaines semaines, int place) {
   NoterRemise();
@@ -351,6 +347,37 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
   };
   const TRaisons raisons = bit(raison) | bit(autreRaison);
   const auto n = static_cast<std::size_t>(Index_.Nombre());
+  if (semaines != 0 && duree >= 1 && premiere <= derniere) {
+    // Every start of the walk covers the range at one offset at least; when
+    // every offset of the mask holds all the weeks, each start is marked in
+    // all of them, and the same cells of each start's row are written.
+    TSemaines communes = semaines;
+    for (int i = 0; masque != nullptr && i < duree; ++i) communes &= masque->Semaines(i);
+    if (communes == semaines) {
+      const int jour = Geometrie_.DebutJour(premiere);
+      const int fin = DernierDebutDuJour(derniere, duree, jour);
+      int s = PremierDebutDuJour(premiere, duree, jour);
+      if (s > fin) return 0;
+      const bool toutes = (semaines & Index_.Semaines()) == Index_.Semaines();
+      for (; s <= fin; ++s) {
+        std::int32_t* ligne = Ligne(s);
+        TRaisons* r = TableRaisons_.data() + Case(s) * n;
+        if (toutes) {
+          for (std::size_t k = 0; k < n; ++k) {
+            ligne[k] = ValeurPlace::Impossible;
+            r[k] |= raisons;
+          }
+        } else {
+          Index_.PourChaque(semaines, [&](int, int k) {
+            ligne[k] = ValeurPlace::Impossible;
+            r[k] |= raisons;
+          });
+        }
+        AjouterAuxTables(semaines, s, true);
+      }
+      return semaines;
+    }
+  }
   return ParcourirDebutsSemaines(
       semaines, premiere,
       [&](TSemaines w, int s) {
@@ -393,10 +420,29 @@ bool TValeursPlaces::CouvrantSemainesInterdites(TSemaines semaines, int premiere
 bool TValeursPlaces::AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
                                      std::span<const TSemaines> table, std::int32_t montant,
                                      const TMasqueCours* masque, int duree, int derniere) {
+  // The week's cell is the same at every start.
+  const int rang = Index_.Rang(semaine);
+  if (masque == nullptr && (table.empty() || IgnorerDomaine) && Diagnostics_ == nullptr) {
+    // Nothing skips a start and nothing is noted: the starts are the cells
+    // of the week one row apart.
+    if (rang < 0 || montant == 0) return false;
+    const int jour = Geometrie_.DebutJour(premiere);
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    int s = PremierDebutDuJour(premiere, duree, jour);
+    if (s > fin) return false;
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    ZEM_ASSERT(fin < NombrePlaces_);
+    for (std::int32_t* v = Ligne(s) + rang; s <= fin; ++s, v += pas)
+      *v = ValeurPlace::Ajouter(*v, montant);
+    return false;
+  }
   return ParcourirDebuts(
       semaine, premiere,
-      [&](int w, int s) { return AjouterValeur(w, s, parRessource, raison, montant); }, table,
-      masque, duree, derniere);
+      [&](int w, int s) {
+        AjouterValeurAuRang(w, rang, s, parRessource, raison, montant);
+        return false;
+      },
+      table, masque, duree, derniere);
 }
 
 void TValeursPlaces::AjouterCouvrantSemaines(TSemaines semaines, int premiere, bool parRessource,
@@ -466,11 +512,9 @@ void TValeursPlaces::NoterValeur(int semaine, int place, bool parRessource, int 
   Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
 }
 
-void TValeursPlaces::AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource,
-                                           int raison, std::int32_t montant) {
-  AjouterSemaines(semaines, place, montant);
-  if (Diagnostics_ != nullptr)
-    Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, 0, 0);
+void TValeursPlaces::NoterValeurSemaines(TSemaines semaines, int place, bool parRessource,
+                                         int raison) {
+  Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, 0, 0);
 }
 
 void TValeursPlaces::AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
@@ -833,23 +877,50 @@ bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, 
 
 // Pools
 
-TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
-  for (const auto& v : Elements_) {
-    if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
-    if (v->NombrePlaces() == valeurs.NombrePlaces() && v->Proprietaire() == nullptr &&
-        v->Index() == valeurs.Index() && v->Geometrie() == valeurs.Geometrie()) {
-      v->DefinirProprietaire(&valeurs);
-      return v.get();
+TValeursIntermediaires* TReserveVI::PrendreAutreForme(TValeursPlaces& valeurs) {
+  const auto memeForme = [&](const TValeursIntermediaires& v) {
+    return v.NombrePlaces() == valeurs.NombrePlaces() && v.Index() == valeurs.Index() &&
+           v.Geometrie() == valeurs.Geometrie();
+  };
+  if (Elements_.size() > BitsParMot) {
+    for (const auto& v : Elements_) {
+      if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
+      if (v->Proprietaire() == nullptr && memeForme(*v)) {
+        v->DefinirProprietaire(&valeurs);
+        return v.get();
+      }
     }
+    return nullptr;
   }
-  return nullptr;
+  if (Forme_.Numero != valeurs.Forme()) {
+    Forme_ = TForme{valeurs.Forme(), 0};
+    for (std::size_t i = 0; i < Elements_.size(); ++i)
+      if (memeForme(*Elements_[i])) Forme_.Valeurs |= std::uint64_t{1} << i;
+  }
+  const std::uint64_t libres = Forme_.Valeurs & Libres_;
+  if (libres == 0) return nullptr;
+  TValeursIntermediaires* v = Elements_[static_cast<std::size_t>(std::countr_zero(libres))].get();
+  ZEM_ASSERT_MSG(v->Proprietaire() == nullptr && memeForme(*v),
+                 "the value lent is free and of the shape asked for");
+  v->DefinirProprietaire(&valeurs);
+  return v;
 }
 
 TValeursIntermediaires* TReserveVI::Inserer(std::unique_ptr<TValeursIntermediaires> valeurs) {
   const int n = valeurs->NombrePlaces();
   const auto it = std::find_if(Elements_.begin(), Elements_.end(),
                                [n](const auto& v) { return v->NombrePlaces() > n; });
-  return Elements_.insert(it, std::move(valeurs))->get();
+  TValeursIntermediaires* v = Elements_.insert(it, std::move(valeurs))->get();
+  // The ranks after it have moved: every value's rank and state anew.
+  Libres_ = 0;
+  for (std::size_t i = 0; i < Elements_.size(); ++i) {
+    TValeursIntermediaires& e = *Elements_[i];
+    e.Reserve_ = this;
+    e.Rang_ = i;
+    NoterLibre(i, e.Proprietaire() == nullptr);
+  }
+  Forme_ = TForme{};
+  return v;
 }
 
 std::unique_ptr<TCumulParPlace> TReserveCumuls::Prendre(const TGeometrie& geometrie,

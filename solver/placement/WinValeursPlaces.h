@@ -88,6 +88,10 @@ class TValeursHebdoParPlace {
   // sized or copied): a value of it no other table ever had. While it holds,
   // every place and week marked impossible stays so.
   std::uint64_t Remise() const { return Remise_; }
+  // Changes with the place count, the weeks or the grid (when the table is
+  // sized or takes another's shape): a value of it no other table ever had.
+  // While it holds, the table keeps its shape.
+  std::uint64_t Forme() const { return Forme_; }
   // AffecterSemaines at every place.
   void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
   void Vider();
@@ -122,8 +126,14 @@ class TValeursHebdoParPlace {
       v = ValeurPlace::Ajouter(v, montant);
     }
   }
-  // Ajouter for each week of the set in week order; nothing for 0.
-  void AjouterSemaines(TSemaines semaines, int place, std::int32_t montant);
+  // Ajouter for each week of the set in week order; nothing for 0. Inline:
+  // the rules add a value at each place of a week, one call a place.
+  void AjouterSemaines(TSemaines semaines, int place, std::int32_t montant) {
+    if (montant == 0 || semaines == 0) return;
+    std::int32_t* ligne = Ligne(place);
+    Index_.PourChaque(semaines,
+                      [&](int, int k) { ligne[k] = ValeurPlace::Ajouter(ligne[k], montant); });
+  }
 
  protected:
   // Other dimensions; the memory is kept when it is large enough.
@@ -145,9 +155,11 @@ class TValeursHebdoParPlace {
   std::vector<std::int32_t> Valeurs_;
 
   void NoterRemise();
+  void NoterForme();
 
  private:
   std::uint64_t Remise_ = 0;
+  std::uint64_t Forme_ = 0;
 };
 
 class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
@@ -299,7 +311,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     static_cast<void>(place);
   }
   // Gives an intermediate value back to the pool (its counters kept).
-  void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
+  // Inline: every rule gives its values back at every resource.
+  inline void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
 
   // At the place, for every week of the set: the other table's minimum over
   // the set, and its impossible weeks of the set.
@@ -383,8 +396,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     if (Diagnostics_ != nullptr) NoterValeur(semaine, place, parRessource, raison);
   }
+  // Inline, as AjouterSemaines.
   void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
-                             std::int32_t montant);
+                             std::int32_t montant) {
+    AjouterSemaines(semaines, place, montant);
+    if (Diagnostics_ != nullptr) NoterValeurSemaines(semaines, place, parRessource, raison);
+  }
   void AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
                      std::int32_t montant, const TMasqueCours* masque, int duree);
   bool InterdireDebuts(int semaine, int place, bool parRessource, int raison,
@@ -398,6 +415,19 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // False for an empty set.
   bool EstPossible(TSemaines semaines, int place) const {
     return semaines != 0 && (semaines & DomaineImpossible_[Case(place)]) == 0;
+  }
+  // Bit q for every place premiere + q (q below nombre, at most 64) possible
+  // in the week: a walk of the possible starts of a day reads their words
+  // in a row, without a branch at each place.
+  std::uint64_t PlacesPossibles(int semaine, int premiere, int nombre) const {
+    ZEM_ASSERT(nombre >= 0 && nombre <= 64 && premiere >= 0 &&
+               premiere + nombre <= NombrePlaces_);
+    const TSemaines bit = Hebdo::Seule(semaine);
+    const TSemaines* domaine = DomaineImpossible_.data() + premiere;
+    std::uint64_t possibles = 0;
+    for (int q = 0; q < nombre; ++q)
+      possibles |= std::uint64_t{(domaine[q] & bit) == 0} << q;
+    return possibles;
   }
   // True for an empty set.
   bool EstPossibleSansViolation(TSemaines semaines, int place) const {
@@ -455,11 +485,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void DimensionnerTables();
   // The reason of a value added, in the diagnostics.
   void NoterValeur(int semaine, int place, bool parRessource, int raison);
+  void NoterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison);
   // The weeks added at the place in the tables of the relaxed weeks (those
   // of the evaluation and of the step), and, with impossible, in the two
   // tables of the impossible weeks.
   // Inline: every mark of a place comes through it.
-  void AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
+  [[gnu::always_inline]] void AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
     const std::size_t c = Case(place);
     TEtapePlace& e = Etapes_[c];
     if (e.Generation != Etape_) e = TEtapePlace{Etape_, 0, 0};
@@ -515,7 +546,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   explicit TValeursIntermediaires(TValeursPlaces* proprietaire);
 
   TValeursPlaces* Proprietaire() const { return Proprietaire_; }
-  void DefinirProprietaire(TValeursPlaces* proprietaire) { Proprietaire_ = proprietaire; }
+  // Tells the pool that holds the value whether it is free.
+  void DefinirProprietaire(TValeursPlaces* proprietaire);
 
   virtual std::int32_t Seuil(int semaine, int place) const;
   // Decrease by the amount; when the counter falls under its threshold, the
@@ -676,6 +708,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                   bool parRessource, int raison, int derniere);
 
   TValeursPlaces* Proprietaire_;
+  // The pool holding the value and its rank there (none out of a pool).
+  friend class TReserveVI;
+  TReserveVI* Reserve_ = nullptr;
+  std::size_t Rang_ = 0;
 };
 
 // The pool of intermediate values, in ascending order of place count. Every
@@ -688,19 +724,73 @@ class TReserveVI {
   TReserveVI& operator=(const TReserveVI&) = delete;
 
   // A free intermediate value of the table's place count and weeks, lent to
-  // it; nullptr when none.
-  TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
+  // it; nullptr when none. Inline for the shape known: every rule takes its
+  // values at every resource.
+  inline TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
   // Before the first value of a larger place count.
   TValeursIntermediaires* Inserer(std::unique_ptr<TValeursIntermediaires> valeurs);
-  void Vider() { Elements_.clear(); }
+  void Vider() {
+    Elements_.clear();
+    Libres_ = 0;
+    Forme_ = TForme{};
+  }
   int Nombre() const { return static_cast<int>(Elements_.size()); }
   const TValeursIntermediaires& Element(int i) const {
     return *Elements_[static_cast<std::size_t>(i)];
   }
 
  private:
+  friend class TValeursIntermediaires;
+  // Prendre for a shape not known, or in a pool larger than a word.
+  TValeursIntermediaires* PrendreAutreForme(TValeursPlaces& valeurs);
+  // A value of the pool lent or given back (its owner set).
+  void NoterLibre(std::size_t rang, bool libre) {
+    if (rang >= BitsParMot) return;
+    const std::uint64_t bit = std::uint64_t{1} << rang;
+    Libres_ = libre ? Libres_ | bit : Libres_ & ~bit;
+  }
+
   std::vector<std::unique_ptr<TValeursIntermediaires>> Elements_;
+  // A run asks for values of one shape again and again, most of them lent
+  // at once: reading the shape and the owner of every value of the pool,
+  // each in its own memory, was most of the lending's time. The first free
+  // value of a shape is the lowest bit of two words: the values free, and
+  // those of the shape last asked for (place count, weeks, grid), by rank
+  // in the pool. A value keeps its shape from its creation; a pool of more
+  // values than a word has bits looks through them all.
+  static constexpr std::size_t BitsParMot = 64;
+  std::uint64_t Libres_ = 0;
+  struct TForme {
+    // The shape's number (TValeursHebdoParPlace::Forme) of the table that
+    // asked for it; 0 for none.
+    std::uint64_t Numero = 0;
+    std::uint64_t Valeurs = 0;
+  };
+  TForme Forme_;
 };
+
+inline void TValeursIntermediaires::DefinirProprietaire(TValeursPlaces* proprietaire) {
+  Proprietaire_ = proprietaire;
+  if (Reserve_ != nullptr) Reserve_->NoterLibre(Rang_, proprietaire == nullptr);
+}
+
+inline TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
+  if (Forme_.Numero != valeurs.Forme() || Elements_.size() > BitsParMot)
+    return PrendreAutreForme(valeurs);
+  const std::uint64_t libres = Forme_.Valeurs & Libres_;
+  if (libres == 0) return nullptr;
+  TValeursIntermediaires* v = Elements_[static_cast<std::size_t>(std::countr_zero(libres))].get();
+  ZEM_ASSERT_MSG(v->Proprietaire() == nullptr && v->NombrePlaces() == valeurs.NombrePlaces() &&
+                     v->Index() == valeurs.Index() && v->Geometrie() == valeurs.Geometrie(),
+                 "the value lent is free and of the shape asked for");
+  v->DefinirProprietaire(&valeurs);
+  return v;
+}
+
+inline void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
+  if (valeurs != nullptr) valeurs->DefinirProprietaire(nullptr);
+  valeurs = nullptr;
+}
 
 // The pool of per-day sums; a sum is out of the pool while it is lent.
 class TReserveCumuls {

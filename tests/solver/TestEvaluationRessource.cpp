@@ -565,6 +565,79 @@ TEST(EvaluationRessource, LesDemiJourneesTravailleesEtLaDemiPension) {
   EXPECT_FALSE(limitee.Jour(5, 3).Matin);
 }
 
+// A span marked at once leaves every picture as its places marked one by
+// one, in order, leave it: spans within a day, across days, from before the
+// grid and past its end, on a half-board day and not, over days already
+// worked in the morning or with wishes on the lunch range.
+TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
+  TModelePlacement m = ModeleDemiHeures();
+  m.Parametres.DemiPension = true;
+  m.Parametres.JoursConcernesParDemiPension[1] = true;
+  m.Parametres.JoursConcernesParDemiPension[3] = true;
+  TParametresEvaluation p;
+  struct Marque {
+    std::int32_t premiere;
+    std::int32_t derniere;
+    TSemaines semaines;
+  };
+  struct Cas {
+    std::string nom;
+    std::vector<Marque> avant;
+    Marque duree;
+  };
+  const std::vector<Cas> cas{
+      {"a morning", {}, {11, 13, S({1, 2})}},
+      {"the lunch range alone", {}, {14, 15, S({1})}},
+      {"morning to afternoon of a half-board day", {}, {12, 17, S({1, 3})}},
+      {"morning to afternoon of another day", {}, {2, 7, S({1})}},
+      {"an afternoon after a morning", {{30, 30, S({2})}}, {36, 38, S({1, 2})}},
+      {"a day worked both before", {{10, 10, S({1})}, {18, 18, S({1})}}, {13, 16, S({1})}},
+      {"from one day into the next", {}, {17, 23, S({1, 2})}},
+      {"three days", {{25, 25, S({2})}}, {8, 31, S({2})}},
+      {"from before the grid", {}, {-3, 2, S({1})}},
+      {"past the end of the grid", {}, {47, 60, S({1})}},
+      {"an empty span", {}, {9, 8, S({1})}},
+      {"weeks outside the pictures", {}, {12, 17, S({9})}},
+  };
+  // Days of 100 places: spans past the first word of a day's sets.
+  TModelePlacement large = ModeleDeTest();
+  large.Geometrie = TGeometrie::De(3, 50, 100);
+  large.Parametres.DebutDemiPension = 40;
+  large.Parametres.FinDemiPension = 70;
+  large.Parametres.DemiPension = true;
+  large.Parametres.JoursConcernesParDemiPension[1] = true;
+  const std::vector<Cas> casLarges{
+      {"wide, a morning across the first word", {}, {50, 66, S({1})}},
+      {"wide, the lunch range and after", {}, {60, 90, S({1, 2})}},
+      {"wide, a half-board day's morning to its afternoon", {}, {120, 185, S({1})}},
+      {"wide, from one day into the next", {{105, 105, S({2})}}, {90, 130, S({1, 2})}},
+      {"wide, past the end of the grid", {}, {280, 320, S({3})}},
+  };
+  struct Grille {
+    const TModelePlacement* modele;
+    const std::vector<Cas>* cas;
+  };
+  for (const Grille& g : {Grille{&m, &cas}, Grille{&large, &casLarges}}) {
+    for (const Cas& c : *g.cas) {
+      TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
+      TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
+      for (TEvaluationRessource* e : {&duree, &places}) {
+        e->Reinitialiser(GenreClasse, 1);
+        e->MarquerVoeu(10, 19, S({1, 2}));
+        e->MarquerVoeu(30, 39, S({2}));
+        for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+      }
+      duree.MarquerOccupation(c.duree.premiere, c.duree.derniere, c.duree.semaines);
+      for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
+        places.MarquerOccupation(q, q, c.duree.semaines);
+      for (int w = 1; w <= 3; ++w)
+        for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
+          EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
+              << c.nom << ", week " << w << ", day " << d;
+    }
+  }
+}
+
 TEST(EvaluationRessource, UneGrilleQueLesImagesNePeuventTenirEstRefusee) {
   struct Cas {
     std::int32_t jours;

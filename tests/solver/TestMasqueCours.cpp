@@ -179,6 +179,25 @@ TEST(TMasqueCours, OccupiedWeeksOfEveryOffset) {
       EXPECT_EQ(masque.MaxRessources(Hebdo::Annee, d), 0) << c.nom;
     }
   }
+  // One mask built again over each case in turn, forwards then backwards,
+  // an empty one after a full one and the other way: it holds what a new
+  // mask of the case holds, its emptiness with it.
+  TMasqueCours refait;
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < cas.size(); ++i) ordre.push_back(i);
+  for (std::size_t i = cas.size(); i-- > 0;) ordre.push_back(i);
+  for (const std::size_t i : ordre) {
+    const CasMasque& c = cas[i];
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t cours = c.construire(m);
+    m.Indexer();
+    const TMasqueCours neuf(m, Annee, cours, c.demandees, c.decalageUnique);
+    refait.Construire(m, Annee, cours, c.demandees, c.decalageUnique);
+    EXPECT_TRUE(refait.MemeContenu(neuf)) << c.nom;
+    bool vide = true;
+    for (const Occupation& o : c.occupations) vide = vide && o.semaines == 0;
+    EXPECT_EQ(refait.EstVide(), vide) << c.nom;
+  }
 }
 
 TEST(TMasqueCours, OccupantsCountsAndOffsetsPerWeek) {

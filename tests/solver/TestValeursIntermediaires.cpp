@@ -110,6 +110,93 @@ TEST(TReserveVI, AscendingPlaceCounts) {
   EXPECT_EQ(reserve.Nombre(), 4);
 }
 
+// Tables of one place count but another grid or other weeks take values of
+// their own shape, asked for in any order, and a value put in the pool
+// meanwhile is found by the shape it has.
+TEST(TReserveVI, ShapesOfOnePlaceCountAskedInTurn) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cinqJours(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces dixJours(TGeometrie::De(10, 10, 10), index, reserve);
+  TValeursPlaces deuxSemaines(TGeometrie::De(5, 20, 20), TIndexSemaines(S({1, 2})), reserve);
+  ASSERT_EQ(cinqJours.NombrePlaces(), dixJours.NombrePlaces());
+  const auto forme = [](const TValeursIntermediaires* v, const TValeursPlaces& t) {
+    return v != nullptr && v->Proprietaire() == &t && v->Geometrie() == t.Geometrie() &&
+           v->Index() == t.Index();
+  };
+  TValeursIntermediaires* a1 = cinqJours.ValeursIntermediaires();
+  TValeursIntermediaires* gardee = a1;
+  cinqJours.RendreValeursIntermediaires(a1);
+  TValeursIntermediaires* b1 = dixJours.ValeursIntermediaires();
+  EXPECT_NE(b1, gardee);
+  EXPECT_TRUE(forme(b1, dixJours));
+  TValeursIntermediaires* c1 = deuxSemaines.ValeursIntermediaires();
+  EXPECT_TRUE(forme(c1, deuxSemaines));
+  EXPECT_NE(c1, gardee);
+  // Back to the first shape: its free value again, then a new one.
+  a1 = cinqJours.ValeursIntermediaires();
+  EXPECT_EQ(a1, gardee);
+  TValeursIntermediaires* a2 = cinqJours.ValeursIntermediaires();
+  EXPECT_TRUE(forme(a2, cinqJours));
+  EXPECT_NE(a2, a1);
+  EXPECT_EQ(reserve.Nombre(), 4);
+  // Another shape asked for in between, then the first value of the first
+  // shape given back: it is the one lent next.
+  dixJours.RendreValeursIntermediaires(b1);
+  TValeursIntermediaires* b2 = dixJours.ValeursIntermediaires();
+  cinqJours.RendreValeursIntermediaires(a1);
+  EXPECT_EQ(cinqJours.ValeursIntermediaires(), gardee);
+  EXPECT_TRUE(forme(b2, dixJours));
+  // Every value of each shape is lent: each gets a new one of its shape.
+  TValeursIntermediaires* b3 = dixJours.ValeursIntermediaires();
+  TValeursIntermediaires* a3 = cinqJours.ValeursIntermediaires();
+  EXPECT_TRUE(forme(b3, dixJours));
+  EXPECT_TRUE(forme(a3, cinqJours));
+  EXPECT_EQ(reserve.Nombre(), 6);
+  // A table that takes another's grid asks for values of its new shape.
+  TValeursPlaces copie(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursIntermediaires* d1 = copie.ValeursIntermediaires();
+  EXPECT_TRUE(forme(d1, copie));
+  copie.RendreValeursIntermediaires(d1);
+  copie.Copier(dixJours);
+  ASSERT_EQ(copie.Geometrie(), dixJours.Geometrie());
+  EXPECT_TRUE(forme(copie.ValeursIntermediaires(), copie));
+  // An emptied pool lends new values.
+  reserve.Vider();
+  EXPECT_EQ(reserve.Nombre(), 0);
+  EXPECT_TRUE(forme(cinqJours.ValeursIntermediaires(), cinqJours));
+  EXPECT_EQ(reserve.Nombre(), 1);
+}
+
+// However many values the pool holds, the one lent is the first free one,
+// as values of other shapes come and go before it.
+TEST(TReserveVI, TheFirstFreeOfManyValues) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cent(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces dixJours(TGeometrie::De(10, 10, 10), index, reserve);
+  for (const int nombre : {10, 63, 64, 65, 70}) {
+    reserve.Vider();
+    std::vector<TValeursIntermediaires*> v;
+    for (int i = 0; i < nombre; ++i) v.push_back(cent.ValeursIntermediaires());
+    ASSERT_EQ(reserve.Nombre(), nombre);
+    for (const int rendue : {nombre - 1, 3, nombre / 2}) {
+      TValeursIntermediaires* r = v[static_cast<std::size_t>(rendue)];
+      cent.RendreValeursIntermediaires(r);
+    }
+    // A value of another shape in between, given back at once.
+    TValeursIntermediaires* autre = dixJours.ValeursIntermediaires();
+    dixJours.RendreValeursIntermediaires(autre);
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[3]) << nombre;
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[static_cast<std::size_t>(nombre / 2)]) << nombre;
+    EXPECT_EQ(cent.ValeursIntermediaires(), v[static_cast<std::size_t>(nombre - 1)]) << nombre;
+    TValeursIntermediaires* nouvelle = cent.ValeursIntermediaires();
+    EXPECT_EQ(std::find(v.begin(), v.end(), nouvelle), v.end()) << nombre;
+    EXPECT_EQ(nouvelle->Proprietaire(), &cent) << nombre;
+    EXPECT_EQ(reserve.Nombre(), nombre + 2) << nombre;
+  }
+}
+
 TEST(TValeursIntermediaires, CountingDownToTheThreshold) {
   BancCompteurs b;
   TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();

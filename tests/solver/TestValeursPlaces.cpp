@@ -290,6 +290,116 @@ TEST(TValeursPlaces, MaskedWalksTakeTheWeeksOfEveryOffsetInTheRange) {
   }
 }
 
+// Two reasons marked at the starts covering a range in one walk leave the
+// values, the reasons, the impossible weeks of the evaluation and of the
+// step and the answer as two walks one after the other leave them: with no
+// mask, with a mask whose offsets hold every week or only some, over every
+// evaluated week or some, with weeks outside the index, at the ends of a
+// day, for one start and for none.
+TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t simple = m.AjouterCours({.Duree = 3});
+  m.AjouterLien(simple, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
+  const std::uint32_t f0 =
+      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f1 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
+  m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(1, 6));
+  m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(3, 8));
+  m.Indexer();
+  const TIndexSemaines index(Hebdo::Intervalle(1, 8));
+  const TMasqueCours plein(m, index, simple, Hebdo::Annee, false);
+  const TMasqueCours partiel(m, index, pere, Hebdo::Annee, false);
+  const TMasqueCours unique(m, index, simple, Hebdo::Annee, true);
+  ASSERT_EQ(plein.Semaines(2) & Hebdo::Intervalle(1, 8), Hebdo::Intervalle(1, 8));
+  ASSERT_EQ(partiel.Semaines(2), Hebdo::Intervalle(3, 8));
+  ASSERT_EQ(unique.NombreDecalages(), 1);
+  struct Cas {
+    const char* nom;
+    const TMasqueCours* masque;
+    TSemaines semaines;
+    int duree;
+    int premiere;
+    int derniere;
+  };
+  const TSemaines toutes = Hebdo::Intervalle(1, 8);
+  const Cas cas[] = {
+      {"no mask, every week", nullptr, toutes, 3, 13, 14},
+      {"no mask, some weeks and one outside", nullptr, S({2, 5, 20}), 3, 13, 14},
+      {"a full mask, every week", &plein, toutes, 3, 12, 12},
+      {"a full mask, some weeks", &plein, S({1, 8}), 3, 10, 11},
+      {"a full mask at the end of a day", &plein, toutes, 3, 18, 19},
+      {"a full mask at the start of a day", &plein, toutes, 3, 20, 20},
+      {"a mask of some weeks at some offsets", &partiel, toutes, 3, 13, 13},
+      {"the weeks every offset holds", &partiel, Hebdo::Intervalle(3, 6), 3, 13, 14},
+      {"a mask of one offset for a longer course", &unique, toutes, 3, 13, 13},
+      {"a course of one place", &plein, toutes, 1, 15, 16},
+      {"an empty range", &plein, toutes, 3, 14, 13},
+      {"no week", &plein, 0, 3, 13, 14},
+      {"only weeks outside the index", nullptr, S({30, 31}), 3, 13, 14},
+  };
+  for (const Cas& c : cas) {
+    Banc une(c.duree, index);
+    Banc deux(c.duree, index);
+    une.Initialiser(toutes);
+    deux.Initialiser(toutes);
+    // Some marks before, of other reasons.
+    for (Banc* b : {&une, &deux}) b->valeurs.InterdireSemaines(S({2, 3}), 12, {}, true, true, 44);
+    const TSemaines r1 =
+        une.valeurs.InterdireCouvrantSemainesDeuxRaisons(c.semaines, c.premiere, 47, 45, c.masque,
+                                                         c.duree, c.derniere);
+    TSemaines r2 = deux.valeurs.InterdireCouvrantSemaines(c.semaines, c.premiere, {}, true, true,
+                                                          47, {}, c.masque, c.duree, c.derniere);
+    r2 |= deux.valeurs.InterdireCouvrantSemaines(c.semaines, c.premiere, {}, true, true, 45, {},
+                                                 c.masque, c.duree, c.derniere);
+    EXPECT_EQ(r1, r2) << c.nom;
+    for (int p = 0; p < une.valeurs.NombrePlaces(); ++p) {
+      EXPECT_EQ(une.valeurs.SemainesImpossibles(p), deux.valeurs.SemainesImpossibles(p))
+          << c.nom << ", place " << p;
+      EXPECT_EQ(une.valeurs.SemainesImpossiblesOuAssouplies(p),
+                deux.valeurs.SemainesImpossiblesOuAssouplies(p))
+          << c.nom << ", place " << p;
+      EXPECT_EQ(une.valeurs.SemainesImpossiblesEtape(p), deux.valeurs.SemainesImpossiblesEtape(p))
+          << c.nom << ", place " << p;
+      for (int w = 1; w <= 8; ++w) {
+        EXPECT_EQ(une.valeurs.Valeur(w, p), deux.valeurs.Valeur(w, p))
+            << c.nom << ", place " << p << ", week " << w;
+        EXPECT_EQ(une.valeurs.Raisons(p, Hebdo::Seule(w)), deux.valeurs.Raisons(p, Hebdo::Seule(w)))
+            << c.nom << ", place " << p << ", week " << w;
+      }
+    }
+  }
+}
+
+// The possible places of a range in one word are those EstSemainePossible
+// answers for, place by place.
+TEST(TValeursPlaces, PossiblePlacesOfARangeInOneWord) {
+  Banc b(2);
+  b.Initialiser(Hebdo::Intervalle(1, 10));
+  TValeursPlaces& v = b.valeurs;
+  v.InterdireSemaines(S({3}), 12, {}, true, false, 44);
+  v.InterdireSemaines(S({3, 4}), 14, {}, true, false, 44);
+  v.InterdireSemaines(S({4}), 15, {}, true, false, 44);
+  struct Cas {
+    int semaine;
+    int premiere;
+    int nombre;
+  };
+  const Cas cas[] = {{3, 10, 10}, {4, 10, 10}, {5, 10, 10}, {3, 12, 1}, {4, 0, 50},
+                     {3, 40, 10}, {0, 10, 10}, {53, 10, 10}, {3, 10, 0}};
+  for (const Cas& c : cas) {
+    std::uint64_t attendu = 0;
+    for (int q = 0; q < c.nombre; ++q)
+      if (v.EstSemainePossible(c.semaine, c.premiere + q)) attendu |= std::uint64_t{1} << q;
+    EXPECT_EQ(v.PlacesPossibles(c.semaine, c.premiere, c.nombre), attendu)
+        << c.semaine << ", " << c.premiere << ", " << c.nombre;
+  }
+  // The end of each day is impossible for a course of two places (its last
+  // place), and the places marked in week 3.
+  EXPECT_EQ(v.PlacesPossibles(3, 10, 10), 0b0111101011u);
+}
+
 TEST(TValeursPlaces, AddingOverCoveringStartsNotesTheReason) {
   TDiagnosticsNotes notes;
   Banc b(2);
