@@ -904,9 +904,10 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
     };
     // With the parent placed, the context reads a course's weeks and place
-    // from the model: the placed cousins are those kept for the resource
-    // when it keeps them, else those the walk of its links finds.
-    if (TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
+    // from the model: the placed cousins are those kept for the resource,
+    // brought up to date with the courses that moved since the last walk.
+    {
+      TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter);
       const std::vector<TCousinPlace>& gardes = k->Cours;
       // The counts of the kept cousins' spans are the same while the list
       // holds, for the same weeks and settings (kept where no count can
@@ -918,35 +919,56 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                            k->Reglages == ReglagesImage();
       if (comptes) marquer = false;
       LiensRessource_.resize(gardes.size());
-      for (const TCousinPlace& e : gardes)
-        retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
-                e.Duree);
+      TCousinsPlaces::TParcoursGarde& dernier = k->Dernier;
+      const bool gardable = !marquer && !ajouter;
+      if (gardable && dernier.Valide && dernier.Changements == k->Changements &&
+          dernier.Cours == c.Cours && dernier.Semaines == semaines &&
+          dernier.AvecPrepares == prepares) {
+        std::copy(dernier.Liens.begin(), dernier.Liens.end(), LiensRessource_.begin());
+        retenus = dernier.Liens.size();
+        Prepares_.assign(dernier.Prepares.begin(), dernier.Prepares.end());
+        for (const std::uint32_t i : dernier.Exclus) Exclus_.push_back(&gardes[i]);
+      } else {
+        for (const TCousinPlace& e : gardes)
+          retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
+                  e.Duree);
+        if (gardable) {
+          dernier.Valide = true;
+          dernier.Changements = k->Changements;
+          dernier.Cours = c.Cours;
+          dernier.Semaines = semaines;
+          dernier.AvecPrepares = prepares;
+          dernier.Liens.assign(LiensRessource_.begin(),
+                               LiensRessource_.begin() + static_cast<std::ptrdiff_t>(retenus));
+          dernier.Prepares.assign(Prepares_.begin(), Prepares_.end());
+          dernier.Exclus.clear();
+          for (const TCousinPlace* e : Exclus_)
+            dernier.Exclus.push_back(static_cast<std::uint32_t>(e - gardes.data()));
+        }
+      }
       if (jours != nullptr) {
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
         const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-        // A kept cousin's span added to counts (or taken off them), in the
-        // weeks and places its marks would cover.
-        const auto compter = [&](std::vector<std::uint16_t>& t, const TCousinPlace& e, int pas) {
-          const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
-          if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
-          const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
-          Hebdo::PourChaque(v, [&](int w) {
-            const std::size_t debut =
-                static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
-                parSemaine;
-            for (std::int32_t q = e.Place; q <= derniere; ++q) {
-              std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
-              n = static_cast<std::uint16_t>(n + pas);
-            }
-          });
-        };
         if (comptes) {
           jours->ReprendreImage(k->Image);
+          if (k->ImageAReprendre) {
+            // The days whose counts moved with cousins since the picture was
+            // made, put back from them, and the picture kept so.
+            Hebdo::PourChaque(couvertes, [&](int w) {
+              const std::uint8_t d = k->JoursAReprendre[static_cast<std::size_t>(w)];
+              for (int j = 0; j < g.NombreJours; ++j)
+                if ((d & (1u << j)) != 0) jours->ReprendreJour(k->Comptes, w, j);
+            });
+            jours->CopierImage(k->Image);
+            k->JoursAReprendre.fill(0);
+            k->ImageAReprendre = false;
+          }
           if (!Exclus_.empty()) {
             // The evaluated course's spans taken off the counts, the days
             // they touch put back from them, the counts then as they were.
-            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, -1);
+            for (const TCousinPlace* e : Exclus_)
+              CompterCousin(k->Comptes, *e, semaines, couvertes, -1);
             for (const TCousinPlace* e : Exclus_) {
               const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
               if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
@@ -957,7 +979,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                   jours->ReprendreJour(k->Comptes, w, d);
               });
             }
-            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, 1);
+            for (const TCousinPlace* e : Exclus_)
+              CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
           }
 #ifdef ZEM_INVARIANTS
           // The days put back are the ones the marks give.
@@ -979,28 +1002,15 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         } else if (comptables) {
           // Every kept cousin counted, the evaluated course's spans too.
           k->Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
-          for (const TCousinPlace& e : gardes) compter(k->Comptes, e, 1);
+          for (const TCousinPlace& e : gardes) CompterCousin(k->Comptes, e, semaines, couvertes, 1);
           jours->ImageDesOccupations(k->Comptes, k->Image);
+          k->JoursAReprendre.fill(0);
+          k->ImageAReprendre = false;
           k->ComptesValides = true;
           k->SemainesComptees = semaines;
           k->SemainesCouvertes = couvertes;
           k->Reglages = ReglagesImage();
         }
-      }
-    } else {
-      const std::span<const std::uint32_t> liens =
-          Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
-      LiensRessource_.resize(liens.size());
-      const bool place = prepares || jours != nullptr;
-      for (const std::uint32_t lien : liens) {
-        if ((m.LienSemaines[lien] & semaines) == 0) continue;
-        const std::uint32_t cours = m.LienCours[lien];
-        // A course that does not exist has no weeks.
-        if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
-        const std::uint8_t parente = m.Parente[cours];
-        retenir(nullptr, lien, m.LienSemaines[lien], cours, parente, m.CoursPere[cours],
-                m.DomaineCours[cours],
-                place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
       }
     }
     LiensRessource_.resize(retenus);
@@ -1033,8 +1043,10 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   cours.clear();
   for (const std::uint32_t lien : liens) {
     const std::uint32_t c = m.LienCours[lien];
-    // A course that does not exist has no weeks.
-    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
+    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) {
+      cours.push_back({lien, c, 0, 0, 0, 0, 0, 0});
+      continue;
+    }
     const std::uint8_t parente = m.Parente[c];
     cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
                      m.DomaineCours[c], parente, m.LienSemaines[lien]});
@@ -1046,6 +1058,42 @@ TJeuDeContraintesCours::TReglagesImage TJeuDeContraintesCours::ReglagesImage() c
   return {p.DemiPension, p.JoursConcernesParDemiPension, p.DebutDemiPension, p.FinDemiPension};
 }
 
+TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uint32_t lien) const {
+  const TModelePlacement& m = Modele();
+  const std::uint32_t c = m.LienCours[lien];
+  TCousinPlace e;
+  e.Lien = lien;
+  e.Cours = c;
+  // A course that does not exist has no weeks.
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
+  const std::uint8_t parente = m.Parente[c];
+  return {lien,           c,
+          m.CoursPere[c], m.PlaceCoursExistant(c, parente),
+          m.Duree[c],     m.DomaineCours[c],
+          parente,        m.LienSemaines[lien]};
+}
+
+void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
+                                           TSemaines semaines, TSemaines couvertes, int pas,
+                                           std::array<std::uint8_t, 64>* jours) const {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
+  const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
+  const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
+  Hebdo::PourChaque(v, [&](int w) {
+    const std::size_t debut =
+        static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) * parSemaine;
+    for (std::int32_t q = e.Place; q <= derniere; ++q) {
+      std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
+      n = static_cast<std::uint16_t>(n + pas);
+    }
+    if (jours != nullptr)
+      for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+        (*jours)[static_cast<std::size_t>(w)] |= static_cast<std::uint8_t>(1u << d);
+  });
+}
+
 TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = Modele();
@@ -1055,50 +1103,88 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
   std::vector<TCousinsPlaces>& liste = CousinsPlaces_[cle % CousinsPlaces_.size()];
   if (ressource >= liste.size()) liste.resize(static_cast<std::size_t>(ressource) + 1);
   TCousinsPlaces& k = liste[ressource];
+  const std::uint64_t vue = m.VersionPlacements();
   if (k.Structure != m.GenerationStructure() || k.Structure == 0) {
     // Every resource a link is of, placed course or not: a course placed
     // since moves its resources' versions. They follow from the structure.
+    const std::span<const std::uint32_t> liens =
+        Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
     k.Ressources.clear();
-    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, sallesDuGroupe, tries)) {
+    for (const std::uint32_t lien : liens) {
       const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
       const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
       if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
     }
-    k.Versions.assign(k.Ressources.size(), 0);
-    k.Vue = 0;
-    k.Structure = m.GenerationStructure();
-    k.Construite = false;
-  }
-  // No course changed since the last look: nothing to compare.
-  bool memes = true;
-  const std::uint64_t vue = m.VersionPlacements();
-  for (std::size_t i = 0; k.Vue != vue && i < k.Ressources.size(); ++i) {
-    const std::uint64_t v = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
-    if (v != k.Versions[i]) {
-      k.Versions[i] = v;
-      memes = false;
+    k.Versions.resize(k.Ressources.size());
+    for (std::size_t i = 0; i < k.Ressources.size(); ++i)
+      k.Versions[i] = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
+    // The rank of each link's resource, the links counted by resource.
+    std::vector<std::uint32_t>& rangs = RangsRessources_;
+    rangs.resize(liens.size());
+    k.Debuts.assign(k.Ressources.size() + 1, 0);
+    k.Cours.resize(liens.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[liens[i]],
+                                                     m.LienRessource[liens[i]]};
+      rangs[i] = static_cast<std::uint32_t>(
+          std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r) - k.Ressources.begin());
+      ++k.Debuts[rangs[i] + 1];
+      k.Cours[i] = LireCousin(liens[i]);
     }
-  }
-  // Where the courses move between two walks (the failure resolution tries
-  // and undoes placements), a list built would serve once: it is built only
-  // at the second walk that finds the versions unmoved, and serves while
-  // they stay.
-  k.Vue = vue;
-  if (!memes) {
-    k.Construite = false;
+    for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1];
+    k.Suivis.resize(liens.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::uint32_t cours = m.LienCours[liens[i]];
+      k.Suivis[k.Debuts[rangs[i]]++] = {m.VersionCours(cours), cours,
+                                        static_cast<std::uint32_t>(i)};
+    }
+    // Each start moved to the next resource's: back to its own.
+    for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1];
+    k.Debuts[0] = 0;
     k.ComptesValides = false;
-    return nullptr;
-  }
-  if (!k.Construite) {
-    ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries), k.Cours);
-    k.Construite = true;
-    k.ComptesValides = false;
+    k.ImageAReprendre = false;
+    k.JoursAReprendre.fill(0);
+    k.Dernier.Valide = false;
+    k.Vue = vue;
+    k.Structure = m.GenerationStructure();
+  } else if (k.Vue != vue) {
+    // Only the links of a resource whose version moved can have moved, and
+    // of those only the links whose course's version moved: each is read
+    // again, and what it leaves of the counts follows it. A course put back
+    // where it was (the failure resolution undoes what it tries) leaves the
+    // list and the counts as they were.
+    for (std::size_t r = 0; r < k.Ressources.size(); ++r) {
+      const std::uint64_t v = m.VersionRessource(k.Ressources[r].first, k.Ressources[r].second);
+      if (v == k.Versions[r]) continue;
+      k.Versions[r] = v;
+      const std::uint32_t fin = k.Debuts[r + 1];
+      for (std::uint32_t x = k.Debuts[r]; x < fin; ++x) {
+        TCousinSuivi& s = k.Suivis[x];
+        const std::uint64_t vc = m.VersionCours(s.Cours);
+        if (vc == s.Version) continue;
+        s.Version = vc;
+        TCousinPlace& ancien = k.Cours[s.Rang];
+        const TCousinPlace e = LireCousin(ancien.Lien);
+        if (e == ancien) continue;
+        if (k.ComptesValides) {
+          // A course of no weeks counts nothing.
+          CompterCousin(k.Comptes, ancien, k.SemainesComptees, k.SemainesCouvertes, -1,
+                        &k.JoursAReprendre);
+          CompterCousin(k.Comptes, e, k.SemainesComptees, k.SemainesCouvertes, 1,
+                        &k.JoursAReprendre);
+          k.ImageAReprendre = true;
+        }
+        ancien = e;
+        ++k.Changements;
+      }
+    }
+    k.Vue = vue;
   }
 #ifdef ZEM_INVARIANTS
   ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
                       VerificationCousins_);
   ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
-                 "the placed cousins kept for a resource are those the model holds");
+                 "the cousins kept for a resource are those the model holds");
 #endif
   return &k;
 }

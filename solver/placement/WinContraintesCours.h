@@ -528,12 +528,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
 #endif
   // The links the walks of cousins meet, kept per resource.
   mutable TLiensDesCousins Cousins_;
-  // Of those links, the ones of placed courses with what the walk reads of
-  // their courses, kept per resource while the structure and the versions
-  // of every resource the links are of stay as they were (a course's place,
-  // state, weeks and duration change only through the model's setters,
-  // which move them, as a change of a link's weeks moves the version of the
-  // link's resource): each with its link's weeks.
+  // Those links with what the walk reads of their courses, kept per
+  // resource while the structure holds and brought up to date link by link:
+  // a course's place, state, weeks and duration change only through the
+  // model's setters, which move the versions of the course and of every
+  // resource it is linked to, as a change of a link's weeks moves those of
+  // the link's resource and course. Each with its link's weeks.
   struct TCousinPlace {
     std::uint32_t Lien = 0;
     std::uint32_t Cours = 0;
@@ -554,14 +554,28 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::int32_t FinDemiPension = 0;
     friend bool operator==(const TReglagesImage&, const TReglagesImage&) = default;
   };
+  // How a link of the list was read: the version of its course then, the
+  // course and the link's rank in the list.
+  struct TCousinSuivi {
+    std::uint64_t Version = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t Rang = 0;
+  };
   struct TCousinsPlaces {
     std::uint64_t Structure = 0;
     std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
     std::vector<std::uint64_t> Versions;
+    // Every link the walk meets, in its order, as last read: a course not
+    // placed (or that does not exist) with no weeks, so that a walk passes
+    // it as it passes a course of none of the weeks walked.
     std::vector<TCousinPlace> Cours;
-    bool Construite = false;
     // The model's last change when the versions were last compared.
     std::uint64_t Vue = 0;
+    // How the links were read, resource by resource (those of the r-th
+    // resource from Debuts[r] to Debuts[r + 1]), so that the links of a
+    // resource that moved are looked at one after the other.
+    std::vector<std::uint32_t> Debuts;
+    std::vector<TCousinSuivi> Suivis;
     // How many of the placed cousins' spans cover each place of the
     // resource's days (by week the picture covers, then place of the week),
     // every cousin counted, while the list holds: for the weeks walked, the
@@ -571,8 +585,30 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TSemaines SemainesCouvertes = 0;
     TReglagesImage Reglages;
     std::vector<std::uint16_t> Comptes;
-    // The days those counts give.
+    // The days those counts give, but for the days of each week counted
+    // (bit d for day d, by week) whose counts moved since: those are put
+    // back from the counts at the next walk that takes the picture back.
     std::vector<JourEvaluation> Image;
+    std::array<std::uint8_t, 64> JoursAReprendre{};
+    bool ImageAReprendre = false;
+    // How many times a cousin of the list changed since it was built.
+    std::uint64_t Changements = 0;
+    // What the last walk of the list that marked no picture and added no
+    // record to the table of linked courses retained, and what it depended
+    // on: the same course walked again over the same weeks, none of the
+    // cousins having changed since, retains the same.
+    struct TParcoursGarde {
+      bool Valide = false;
+      std::uint64_t Changements = 0;
+      std::uint32_t Cours = 0;
+      TSemaines Semaines = 0;
+      bool AvecPrepares = false;
+      std::vector<std::uint32_t> Liens;
+      std::vector<TLienPrepare> Prepares;
+      // The ranks in the list of the cousins left out.
+      std::vector<std::uint32_t> Exclus;
+    };
+    TParcoursGarde Dernier;
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
@@ -580,8 +616,21 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);
   TReglagesImage ReglagesImage() const;
+  // The cousins of the links as the model holds them now, as the list keeps
+  // them (for the check of the list kept).
   void ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                            std::vector<TCousinPlace>& cours) const;
+  // What the walk reads of a link's course: its link and course alone, of
+  // no weeks, when the course is not placed or does not exist.
+  TCousinPlace LireCousin(std::uint32_t lien) const;
+  // A kept cousin's span added to counts (pas 1) or taken off them (-1), in
+  // the weeks walked and covered and the places its marks would cover; the
+  // days of each week it touches added to jours when given.
+  void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
+                     TSemaines semaines, TSemaines couvertes, int pas,
+                     std::array<std::uint8_t, 64>* jours = nullptr) const;
+  // Scratch of the building of a list: the rank of each link's resource.
+  std::vector<std::uint32_t> RangsRessources_;
   // The kept cousins the walk under way left out as the evaluated course or
   // one of its children.
   std::vector<const TCousinPlace*> Exclus_;
