@@ -309,7 +309,28 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
   if (MasquesGardes_.size() <= cours) MasquesGardes_.resize(static_cast<std::size_t>(cours) + 1);
   TMasquesDuCours& k = MasquesGardes_[cours];
   const std::uint64_t structure = m.GenerationStructure();
-  const std::uint64_t version = m.VersionCours(cours);
+  std::uint64_t version = m.VersionCours(cours);
+  if (m.Parente[cours] == CoursSimple) {
+    if (k.VersionVue != version || k.StructureVue != structure) {
+      // What the masks read of the course, compared with what they were
+      // built from.
+      const std::span<const std::uint32_t> liens = m.LiensDuCours(cours);
+      bool memes = k.StructureVue == structure && k.Duree == m.Duree[cours] &&
+                   k.SemainesLiens.size() == liens.size();
+      for (std::size_t i = 0; memes && i < liens.size(); ++i)
+        memes = k.SemainesLiens[i] == m.LienSemaines[liens[i]];
+      if (!memes) {
+        k.VersionMasques = version;
+        k.StructureVue = structure;
+        k.Duree = m.Duree[cours];
+        k.SemainesLiens.resize(liens.size());
+        for (std::size_t i = 0; i < liens.size(); ++i)
+          k.SemainesLiens[i] = m.LienSemaines[liens[i]];
+      }
+      k.VersionVue = version;
+    }
+    version = k.VersionMasques;
+  }
   const auto memeCle = [&](const TMasqueGarde& g) {
     return g.Semaines == semaines && g.Index == index.Semaines() &&
            g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&

@@ -512,6 +512,16 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<TMasqueGarde> Gardes;
     std::vector<std::unique_ptr<TMasqueCours>> Masques;
     std::size_t Suivant = 0;
+    // A simple course's mask reads its duration and its links' weeks alone
+    // (its potential weeks and its links are of the structure), not its
+    // place, state or week kind, which move its version at each placement:
+    // its masks are kept by the version at which those last changed
+    // (VersionMasques), looked at again when the course's version moves.
+    std::uint64_t VersionVue = 0;
+    std::uint64_t VersionMasques = 0;
+    std::uint64_t StructureVue = 0;
+    std::int32_t Duree = 0;
+    std::vector<TSemaines> SemainesLiens;
   };
   static constexpr std::size_t MasquesGardesParCours = 32;
   std::vector<TMasquesDuCours> MasquesGardes_;
