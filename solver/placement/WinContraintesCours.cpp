@@ -903,27 +903,6 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     // from the counts kept once the walk is done (marquer false).
     bool marquer = jours != nullptr;
     Exclus_.clear();
-    // What is done to each placed cousin met in the weeks; inline in both
-    // walks, which meet millions of them in a run.
-    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, TSemaines semainesLien,
-                       std::uint32_t cours, std::uint8_t parente, std::uint32_t pere,
-                       TSemaines domaine, std::int32_t p,
-                       std::int32_t duree) __attribute__((always_inline)) {
-      const TSemaines w = semainesLien & semaines;
-      if (w == 0) return;
-      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) {
-        if (garde != nullptr) Exclus_.push_back(garde);
-        return;
-      }
-      const TSemaines v = w & domaine;
-      if (v == 0) return;
-      LiensRessource_[retenus++] = lien;
-      if (prepares) Prepares_.push_back({cours, -1, semainesLien & domaine, p});
-      if (marquer && p >= 0 && p < c.Geometrie.PlacesParSemaine)
-        jours->MarquerOccupation(p, p + duree - 1, v);
-      if (ajouter && !contexte.ChercherLien(lien))
-        contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
-    };
     // With the parent placed, the context reads a course's weeks and place
     // from the model: the placed cousins are those kept for the resource,
     // brought up to date with the courses that moved since the last walk.
@@ -950,9 +929,46 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         Prepares_.assign(dernier.Prepares.begin(), dernier.Prepares.end());
         for (const std::uint32_t i : dernier.Exclus) Exclus_.push_back(&gardes[i]);
       } else {
-        for (const TCousinPlace& e : gardes)
-          retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
-                  e.Duree);
+        // What is done to each cousin met in the weeks, fixed for the walk,
+        // which meets millions of them in a run.
+        const std::uint32_t evalue = c.Cours;
+        if (prepares) Prepares_.resize(gardes.size());
+        std::uint32_t* const liensRetenus = LiensRessource_.data();
+        TLienPrepare* const preparesRetenus = Prepares_.data();
+        const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
+          std::size_t n = 0;
+          for (const TCousinPlace& e : gardes) {
+            const TSemaines w = e.SemainesLien & semaines;
+            if (w == 0) continue;
+            if (e.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
+              Exclus_.push_back(&e);
+              continue;
+            }
+            const TSemaines v = w & e.Domaine;
+            if (v == 0) continue;
+            liensRetenus[n] = e.Lien;
+            if constexpr (Preparer)
+              preparesRetenus[n] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            ++n;
+            if constexpr (Marquer)
+              if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
+                jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+            if constexpr (Ajouter)
+              if (!contexte.ChercherLien(e.Lien))
+                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
+          }
+          return n;
+        };
+        if (prepares)
+          retenus = marquer ? parcourir.template operator()<true, true, false>()
+                            : parcourir.template operator()<true, false, false>();
+        else if (ajouter)
+          retenus = marquer ? parcourir.template operator()<false, true, true>()
+                            : parcourir.template operator()<false, false, true>();
+        else
+          retenus = marquer ? parcourir.template operator()<false, true, false>()
+                            : parcourir.template operator()<false, false, false>();
+        if (prepares) Prepares_.resize(retenus);
         if (gardable) {
           dernier.Valide = true;
           dernier.Changements = k->Changements;
