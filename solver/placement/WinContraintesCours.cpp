@@ -821,7 +821,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   c.Masque = nullptr;
   LiensRessource_.clear();
-  Prepares_.clear();
+  NombrePrepares_ = 0;
   return false;
 }
 
@@ -895,7 +895,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                          !Drapeau(RemplacementRessource) && c.TableLiensExiste();
     const bool prepares = !ajouter && (c.TableLiens() == nullptr || c.TableLiens()->Nombre() == 0);
     TContexteContraintesCours& contexte = ContexteCours();
-    Prepares_.clear();
+    NombrePrepares_ = 0;
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
     std::size_t retenus = 0;
@@ -920,21 +920,82 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       if (comptes) marquer = false;
       LiensRessource_.resize(gardes.size());
       TCousinsPlaces::TParcoursGarde& dernier = k->Dernier;
-      const bool gardable = !marquer && !ajouter;
-      if (gardable && dernier.Valide && dernier.Changements == k->Changements &&
-          dernier.Cours == c.Cours && dernier.Semaines == semaines &&
-          dernier.AvecPrepares == prepares) {
-        std::copy(dernier.Liens.begin(), dernier.Liens.end(), LiensRessource_.begin());
-        retenus = dernier.Liens.size();
-        Prepares_.assign(dernier.Prepares.begin(), dernier.Prepares.end());
-        for (const std::uint32_t i : dernier.Exclus) Exclus_.push_back(&gardes[i]);
+      const std::uint32_t evalue = c.Cours;
+      const bool garde = !marquer && !ajouter && dernier.Valide &&
+                         dernier.Changements == k->Changements && dernier.Semaines == semaines &&
+                         dernier.AvecPrepares == prepares;
+      const bool aGarder = !marquer && !ajouter && !garde &&
+                           dernier.ChangementsVus == k->Changements &&
+                           dernier.SemainesVues == semaines && dernier.PreparesVus == prepares;
+      dernier.ChangementsVus = k->Changements;
+      dernier.SemainesVues = semaines;
+      dernier.PreparesVus = prepares;
+      if (garde || aGarder) {
+        if (aGarder) {
+          // What the walk retains of every cousin met in the weeks.
+          dernier.Valide = true;
+          dernier.Changements = k->Changements;
+          dernier.Semaines = semaines;
+          dernier.AvecPrepares = prepares;
+          // Sized for every cousin, written in place, cut to what is kept.
+          using TCle = TCousinsPlaces::TCleParcours;
+          dernier.Liens.resize(gardes.size());
+          dernier.Prepares.resize(prepares ? gardes.size() : 0);
+          dernier.Cles.clear();
+          std::uint32_t n = 0;
+          for (std::size_t i = 0; i < gardes.size(); ++i) {
+            const TCousinPlace& e = gardes[i];
+            const TSemaines w = e.SemainesLien & semaines;
+            if (w == 0) continue;
+            const auto rang = static_cast<std::uint32_t>(i);
+            std::uint32_t position = TCle::Aucune;
+            if ((w & e.Domaine) != 0) {
+              position = n++;
+              dernier.Liens[position] = e.Lien;
+              if (prepares)
+                dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            }
+            dernier.Cles.push_back({e.Cours, rang, position});
+            if (e.Parente == CoursFils) dernier.Cles.push_back({e.CoursPere, rang, position});
+          }
+          dernier.Liens.resize(n);
+          dernier.Prepares.resize(prepares ? n : 0);
+          std::sort(dernier.Cles.begin(), dernier.Cles.end(), [](const TCle& x, const TCle& y) {
+            return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
+          });
+        }
+        // The evaluated course's cousins left out, the others taken back in
+        // their order.
+        const std::size_t n = dernier.Liens.size();
+        TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(n) : nullptr;
+        std::size_t debut = 0;
+        const auto reprendre = [&](std::size_t fin) {
+          std::copy(dernier.Liens.begin() + static_cast<std::ptrdiff_t>(debut),
+                    dernier.Liens.begin() + static_cast<std::ptrdiff_t>(fin),
+                    LiensRessource_.begin() + static_cast<std::ptrdiff_t>(retenus));
+          if (prepares)
+            std::copy(dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(debut),
+                      dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(fin),
+                      preparesRetenus + retenus);
+          retenus += fin - debut;
+        };
+        auto cle = std::lower_bound(
+            dernier.Cles.begin(), dernier.Cles.end(), evalue,
+            [](const TCousinsPlaces::TCleParcours& x, std::uint32_t v) { return x.Cours < v; });
+        for (; cle != dernier.Cles.end() && cle->Cours == evalue; ++cle) {
+          if (cle->Position != TCousinsPlaces::TCleParcours::Aucune) {
+            reprendre(cle->Position);
+            debut = cle->Position + 1;
+          }
+          Exclus_.push_back(&gardes[cle->Rang]);
+        }
+        reprendre(n);
+        if (prepares) NombrePrepares_ = retenus;
       } else {
         // What is done to each cousin met in the weeks, fixed for the walk,
         // which meets millions of them in a run.
-        const std::uint32_t evalue = c.Cours;
-        if (prepares) Prepares_.resize(gardes.size());
         std::uint32_t* const liensRetenus = LiensRessource_.data();
-        TLienPrepare* const preparesRetenus = Prepares_.data();
+        TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(gardes.size()) : nullptr;
         const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
           std::size_t n = 0;
           for (const TCousinPlace& e : gardes) {
@@ -968,20 +1029,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         else
           retenus = marquer ? parcourir.template operator()<false, true, false>()
                             : parcourir.template operator()<false, false, false>();
-        if (prepares) Prepares_.resize(retenus);
-        if (gardable) {
-          dernier.Valide = true;
-          dernier.Changements = k->Changements;
-          dernier.Cours = c.Cours;
-          dernier.Semaines = semaines;
-          dernier.AvecPrepares = prepares;
-          dernier.Liens.assign(LiensRessource_.begin(),
-                               LiensRessource_.begin() + static_cast<std::ptrdiff_t>(retenus));
-          dernier.Prepares.assign(Prepares_.begin(), Prepares_.end());
-          dernier.Exclus.clear();
-          for (const TCousinPlace* e : Exclus_)
-            dernier.Exclus.push_back(static_cast<std::uint32_t>(e - gardes.data()));
-        }
+        if (prepares) NombrePrepares_ = retenus;
       }
       if (jours != nullptr) {
         const TGeometrie& g = c.Geometrie;
@@ -1249,7 +1297,8 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
 void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
-  Prepares_.resize(LiensRessource_.size());
+  PlacePrepares(LiensRessource_.size());
+  NombrePrepares_ = LiensRessource_.size();
   // Without records in the table of linked courses, no link has one (the
   // search would say so link by link).
   const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;

@@ -358,8 +358,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
-    if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};
-    return Prepares_;
+    if (liens.data() != LiensRessource_.data() || liens.size() != NombrePrepares_) return {};
+    return {Prepares_.data(), NombrePrepares_};
   }
   // Cousins met through a class or part of a class in a full evaluation
   // whose potential weeks meet the link's weeks, by the last walk of a
@@ -438,7 +438,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
   std::vector<std::uint32_t> LiensRessource_;
+  // The prepared links are the first NombrePrepares_: the table only grows,
+  // so that a walk writes them in place without making them first.
   std::vector<TLienPrepare> Prepares_;
+  std::size_t NombrePrepares_ = 0;
+  // Room for n prepared links.
+  TLienPrepare* PlacePrepares(std::size_t n) {
+    if (Prepares_.size() < n) Prepares_.resize(n);
+    return Prepares_.data();
+  }
   std::vector<std::uint32_t> PartiesDesFils_;
   // What the last walk of cousins was given, for CoursDeLaClasse (no class:
   // none met).
@@ -603,20 +611,39 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     bool ImageAReprendre = false;
     // How many times a cousin of the list changed since it was built.
     std::uint64_t Changements = 0;
-    // What the last walk of the list that marked no picture and added no
-    // record to the table of linked courses retained, and what it depended
-    // on: the same course walked again over the same weeks, none of the
-    // cousins having changed since, retains the same.
+    // What a walk of the list that marks no picture and adds no record to
+    // the table of linked courses retains of it over some weeks, before the
+    // evaluated course and its children are left out: while none of the
+    // cousins changes, a walk over the same weeks, whatever the course,
+    // takes it back and leaves out that course's cousins alone.
+    // A course a walk for which leaves a cousin out (the cousin's course,
+    // or a child's parent), the cousin's rank in the list, and its rank
+    // among those retained (Aucune: none, its course being of none of the
+    // weeks).
+    struct TCleParcours {
+      static constexpr std::uint32_t Aucune = UINT32_MAX;
+      std::uint32_t Cours = 0;
+      std::uint32_t Rang = 0;
+      std::uint32_t Position = 0;
+    };
     struct TParcoursGarde {
+      // Where the cousins change between two walks (the failure resolution
+      // tries and undoes placements), what is retained would serve once:
+      // it is kept only at the second walk that finds the list as the last
+      // walk left it.
+      std::uint64_t ChangementsVus = UINT64_MAX;
+      TSemaines SemainesVues = 0;
+      bool PreparesVus = false;
       bool Valide = false;
       std::uint64_t Changements = 0;
-      std::uint32_t Cours = 0;
       TSemaines Semaines = 0;
       bool AvecPrepares = false;
+      // The cousins retained.
       std::vector<std::uint32_t> Liens;
       std::vector<TLienPrepare> Prepares;
-      // The ranks in the list of the cousins left out.
-      std::vector<std::uint32_t> Exclus;
+      // The cousins met in the weeks by the course a walk for which leaves
+      // them out, in the order of the courses then of the list.
+      std::vector<TCleParcours> Cles;
     };
     TParcoursGarde Dernier;
   };
