@@ -143,6 +143,9 @@ TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext
 // were: a cousin moved and put back, taken off and placed again, two moved
 // at once, another day, each between two evaluations of the course, whole
 // or at one place, give the values a new engine on the same model gives.
+// So do the evaluations of other courses of the same resources in between,
+// each leaving out its own place among the cousins (a placed one among
+// them).
 TEST(JoursDesRessources, TheCousinsKeptFollowWhatMovedBetweenTwoWalks) {
   TModelePlacement m = ModeleDeTest();
   m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
@@ -160,6 +163,9 @@ TEST(JoursDesRessources, TheCousinsKeptFollowWhatMovedBetweenTwoWalks) {
   const std::uint32_t cours = m.AjouterCours({.Duree = 1, .Place = 50});
   m.AjouterLien(cours, GenreProfesseur, 7, Hebdo::Annee);
   m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t second = m.AjouterCours({.Duree = 2, .Place = 50});
+  m.AjouterLien(second, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(second, GenrePartieDeClasse, 1, Hebdo::Annee);
   m.Indexer();
   TParametresEvaluation parametres;
   parametres.SemainesEvaluees = S({1, 2});
@@ -212,12 +218,14 @@ TEST(JoursDesRessources, TheCousinsKeptFollowWhatMovedBetweenTwoWalks) {
   };
   for (const Etape& e : etapes) {
     e.changer(m);
-    for (const std::int32_t place : {-1, 4, 12, -1, 32}) {
-      const std::vector<std::int32_t> obtenues = valeurs(calcul, cours, place);
-      TModelePlacement copie = m;
-      TCalcul neuf(copie, parametres, hote);
-      EXPECT_EQ(obtenues, valeurs(neuf, cours, place)) << e.nom << ", place " << place;
-    }
+    for (const std::int32_t place : {-1, 4, 12, -1, 32})
+      for (const std::uint32_t evalue : {cours, second, a, cours, b}) {
+        const std::vector<std::int32_t> obtenues = valeurs(calcul, evalue, place);
+        TModelePlacement copie = m;
+        TCalcul neuf(copie, parametres, hote);
+        EXPECT_EQ(obtenues, valeurs(neuf, evalue, place))
+            << e.nom << ", course " << evalue << ", place " << place;
+      }
   }
 }
 
