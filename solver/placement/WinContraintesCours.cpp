@@ -310,27 +310,18 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
   TMasquesDuCours& k = MasquesGardes_[cours];
   const std::uint64_t structure = m.GenerationStructure();
   std::uint64_t version = m.VersionCours(cours);
-  if (m.Parente[cours] == CoursSimple) {
-    if (k.VersionVue != version || k.StructureVue != structure) {
-      // What the masks read of the course, compared with what they were
-      // built from.
-      const std::span<const std::uint32_t> liens = m.LiensDuCours(cours);
-      bool memes = k.StructureVue == structure && k.Duree == m.Duree[cours] &&
-                   k.SemainesLiens.size() == liens.size();
-      for (std::size_t i = 0; memes && i < liens.size(); ++i)
-        memes = k.SemainesLiens[i] == m.LienSemaines[liens[i]];
-      if (!memes) {
-        k.VersionMasques = version;
-        k.StructureVue = structure;
-        k.Duree = m.Duree[cours];
-        k.SemainesLiens.resize(liens.size());
-        for (std::size_t i = 0; i < liens.size(); ++i)
-          k.SemainesLiens[i] = m.LienSemaines[liens[i]];
-      }
-      k.VersionVue = version;
+  if (k.VersionVue != version || k.StructureVue != structure) {
+    // What the masks read of the course and its family, compared with what
+    // they were built from.
+    EmpreinteMasque(cours, Empreinte_);
+    if (k.StructureVue != structure || Empreinte_ != k.Empreinte) {
+      k.VersionMasques = version;
+      k.StructureVue = structure;
+      k.Empreinte.swap(Empreinte_);
     }
-    version = k.VersionMasques;
+    k.VersionVue = version;
   }
+  version = k.VersionMasques;
   const auto memeCle = [&](const TMasqueGarde& g) {
     return g.Semaines == semaines && g.Index == index.Semaines() &&
            g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&
@@ -382,6 +373,28 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
   e.Emploi = Emploi_;
   k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
   return *k.Masques[i];
+}
+
+void TJeuDeContraintesCours::EmpreinteMasque(std::uint32_t cours,
+                                             std::vector<std::uint64_t>& empreinte) const {
+  const TModelePlacement& m = Modele();
+  empreinte.clear();
+  // A course's duration, potential weeks and links' weeks, and but for a
+  // simple course its week kind (of a child within a parent's mask, its
+  // place in the parent too).
+  const auto ajouter = [&](std::uint32_t x, bool place) {
+    empreinte.push_back(static_cast<std::uint32_t>(m.Duree[x]));
+    if (m.Parente[x] != CoursSimple) empreinte.push_back(m.Periode[x]);
+    empreinte.push_back(m.DomainePotentiel[x]);
+    if (place) empreinte.push_back(static_cast<std::uint32_t>(m.Place[x]));
+    for (const std::uint32_t l : m.LiensDuCours(x)) empreinte.push_back(m.LienSemaines[l]);
+  };
+  ajouter(cours, false);
+  if (m.Parente[cours] == CoursParent) {
+    for (const std::uint32_t fils : m.Enfants(cours)) ajouter(fils, true);
+  } else if (m.Parente[cours] == CoursFils && m.EstCours(m.CoursPere[cours])) {
+    empreinte.push_back(m.Periode[m.CoursPere[cours]]);
+  }
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {

@@ -520,17 +520,23 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<TMasqueGarde> Gardes;
     std::vector<std::unique_ptr<TMasqueCours>> Masques;
     std::size_t Suivant = 0;
-    // A simple course's mask reads its duration and its links' weeks alone
-    // (its potential weeks and its links are of the structure), not its
-    // place, state or week kind, which move its version at each placement:
-    // its masks are kept by the version at which those last changed
-    // (VersionMasques), looked at again when the course's version moves.
+    // A course's mask reads of it and its family what EmpreinteMasque
+    // gives, not its place (but a child's in its parent) nor its state,
+    // which move its version at each placement: its masks are kept by the
+    // version at which what they read last changed (VersionMasques), looked
+    // at again when the course's version moves.
     std::uint64_t VersionVue = 0;
     std::uint64_t VersionMasques = 0;
     std::uint64_t StructureVue = 0;
-    std::int32_t Duree = 0;
-    std::vector<TSemaines> SemainesLiens;
+    std::vector<std::uint64_t> Empreinte;
   };
+  // What the masks of a course read of it and of its family besides the
+  // structure: its duration, potential weeks, links' weeks and (but for a
+  // simple course) week kind,
+  // those of each child of a parent with the child's place in it, the week
+  // kind of a child's parent.
+  void EmpreinteMasque(std::uint32_t cours, std::vector<std::uint64_t>& empreinte) const;
+  std::vector<std::uint64_t> Empreinte_;
   static constexpr std::size_t MasquesGardesParCours = 32;
   std::vector<TMasquesDuCours> MasquesGardes_;
   std::uint64_t Emploi_ = 0;
