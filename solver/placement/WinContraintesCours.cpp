@@ -309,7 +309,19 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
   if (MasquesGardes_.size() <= cours) MasquesGardes_.resize(static_cast<std::size_t>(cours) + 1);
   TMasquesDuCours& k = MasquesGardes_[cours];
   const std::uint64_t structure = m.GenerationStructure();
-  const std::uint64_t version = m.VersionCours(cours);
+  std::uint64_t version = m.VersionCours(cours);
+  if (k.VersionVue != version || k.StructureVue != structure) {
+    // What the masks read of the course and its family, compared with what
+    // they were built from.
+    EmpreinteMasque(cours, Empreinte_);
+    if (k.StructureVue != structure || Empreinte_ != k.Empreinte) {
+      k.VersionMasques = version;
+      k.StructureVue = structure;
+      k.Empreinte.swap(Empreinte_);
+    }
+    k.VersionVue = version;
+  }
+  version = k.VersionMasques;
   const auto memeCle = [&](const TMasqueGarde& g) {
     return g.Semaines == semaines && g.Index == index.Semaines() &&
            g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&
@@ -361,6 +373,28 @@ const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
   e.Emploi = Emploi_;
   k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
   return *k.Masques[i];
+}
+
+void TJeuDeContraintesCours::EmpreinteMasque(std::uint32_t cours,
+                                             std::vector<std::uint64_t>& empreinte) const {
+  const TModelePlacement& m = Modele();
+  empreinte.clear();
+  // A course's duration, potential weeks and links' weeks, and but for a
+  // simple course its week kind (of a child within a parent's mask, its
+  // place in the parent too).
+  const auto ajouter = [&](std::uint32_t x, bool place) {
+    empreinte.push_back(static_cast<std::uint32_t>(m.Duree[x]));
+    if (m.Parente[x] != CoursSimple) empreinte.push_back(m.Periode[x]);
+    empreinte.push_back(m.DomainePotentiel[x]);
+    if (place) empreinte.push_back(static_cast<std::uint32_t>(m.Place[x]));
+    for (const std::uint32_t l : m.LiensDuCours(x)) empreinte.push_back(m.LienSemaines[l]);
+  };
+  ajouter(cours, false);
+  if (m.Parente[cours] == CoursParent) {
+    for (const std::uint32_t fils : m.Enfants(cours)) ajouter(fils, true);
+  } else if (m.Parente[cours] == CoursFils && m.EstCours(m.CoursPere[cours])) {
+    empreinte.push_back(m.Periode[m.CoursPere[cours]]);
+  }
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -800,7 +834,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   c.Masque = nullptr;
   LiensRessource_.clear();
-  Prepares_.clear();
+  NombrePrepares_ = 0;
   return false;
 }
 
@@ -874,7 +908,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                          !Drapeau(RemplacementRessource) && c.TableLiensExiste();
     const bool prepares = !ajouter && (c.TableLiens() == nullptr || c.TableLiens()->Nombre() == 0);
     TContexteContraintesCours& contexte = ContexteCours();
-    Prepares_.clear();
+    NombrePrepares_ = 0;
     // The links kept are written in place, the list sized once for the
     // most it may keep: the walk meets millions of them in a run.
     std::size_t retenus = 0;
@@ -882,31 +916,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     // from the counts kept once the walk is done (marquer false).
     bool marquer = jours != nullptr;
     Exclus_.clear();
-    // What is done to each placed cousin met in the weeks; inline in both
-    // walks, which meet millions of them in a run.
-    auto retenir = [&](const TCousinPlace* garde, std::uint32_t lien, TSemaines semainesLien,
-                       std::uint32_t cours, std::uint8_t parente, std::uint32_t pere,
-                       TSemaines domaine, std::int32_t p,
-                       std::int32_t duree) __attribute__((always_inline)) {
-      const TSemaines w = semainesLien & semaines;
-      if (w == 0) return;
-      if (cours == c.Cours || (parente == CoursFils && pere == c.Cours)) {
-        if (garde != nullptr) Exclus_.push_back(garde);
-        return;
-      }
-      const TSemaines v = w & domaine;
-      if (v == 0) return;
-      LiensRessource_[retenus++] = lien;
-      if (prepares) Prepares_.push_back({cours, -1, semainesLien & domaine, p});
-      if (marquer && p >= 0 && p < c.Geometrie.PlacesParSemaine)
-        jours->MarquerOccupation(p, p + duree - 1, v);
-      if (ajouter && !contexte.ChercherLien(lien))
-        contexte.AjouterLien(pere == c.CoursPere ? cours : pere, lien);
-    };
     // With the parent placed, the context reads a course's weeks and place
-    // from the model: the placed cousins are those kept for the resource
-    // when it keeps them, else those the walk of its links finds.
-    if (TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter)) {
+    // from the model: the placed cousins are those kept for the resource,
+    // brought up to date with the courses that moved since the last walk.
+    {
+      TCousinsPlaces* k = CousinsPlaces(genre, ressource, SallesDuGroupe, !ajouter);
       const std::vector<TCousinPlace>& gardes = k->Cours;
       // The counts of the kept cousins' spans are the same while the list
       // holds, for the same weeks and settings (kept where no count can
@@ -918,35 +932,141 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                            k->Reglages == ReglagesImage();
       if (comptes) marquer = false;
       LiensRessource_.resize(gardes.size());
-      for (const TCousinPlace& e : gardes)
-        retenir(&e, e.Lien, e.SemainesLien, e.Cours, e.Parente, e.CoursPere, e.Domaine, e.Place,
-                e.Duree);
+      TCousinsPlaces::TParcoursGarde& dernier = k->Dernier;
+      const std::uint32_t evalue = c.Cours;
+      const bool garde = !marquer && !ajouter && dernier.Valide &&
+                         dernier.Changements == k->Changements && dernier.Semaines == semaines &&
+                         dernier.AvecPrepares == prepares;
+      const bool aGarder = !marquer && !ajouter && !garde &&
+                           dernier.ChangementsVus == k->Changements &&
+                           dernier.SemainesVues == semaines && dernier.PreparesVus == prepares;
+      dernier.ChangementsVus = k->Changements;
+      dernier.SemainesVues = semaines;
+      dernier.PreparesVus = prepares;
+      if (garde || aGarder) {
+        if (aGarder) {
+          // What the walk retains of every cousin met in the weeks.
+          dernier.Valide = true;
+          dernier.Changements = k->Changements;
+          dernier.Semaines = semaines;
+          dernier.AvecPrepares = prepares;
+          // Sized for every cousin, written in place, cut to what is kept.
+          using TCle = TCousinsPlaces::TCleParcours;
+          dernier.Liens.resize(gardes.size());
+          dernier.Prepares.resize(prepares ? gardes.size() : 0);
+          dernier.Cles.clear();
+          std::uint32_t n = 0;
+          for (std::size_t i = 0; i < gardes.size(); ++i) {
+            const TCousinPlace& e = gardes[i];
+            const TSemaines w = e.SemainesLien & semaines;
+            if (w == 0) continue;
+            const auto rang = static_cast<std::uint32_t>(i);
+            std::uint32_t position = TCle::Aucune;
+            if ((w & e.Domaine) != 0) {
+              position = n++;
+              dernier.Liens[position] = e.Lien;
+              if (prepares)
+                dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            }
+            dernier.Cles.push_back({e.Cours, rang, position});
+            if (e.Parente == CoursFils) dernier.Cles.push_back({e.CoursPere, rang, position});
+          }
+          dernier.Liens.resize(n);
+          dernier.Prepares.resize(prepares ? n : 0);
+          std::sort(dernier.Cles.begin(), dernier.Cles.end(), [](const TCle& x, const TCle& y) {
+            return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
+          });
+        }
+        // The evaluated course's cousins left out, the others taken back in
+        // their order.
+        const std::size_t n = dernier.Liens.size();
+        TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(n) : nullptr;
+        std::size_t debut = 0;
+        const auto reprendre = [&](std::size_t fin) {
+          std::copy(dernier.Liens.begin() + static_cast<std::ptrdiff_t>(debut),
+                    dernier.Liens.begin() + static_cast<std::ptrdiff_t>(fin),
+                    LiensRessource_.begin() + static_cast<std::ptrdiff_t>(retenus));
+          if (prepares)
+            std::copy(dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(debut),
+                      dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(fin),
+                      preparesRetenus + retenus);
+          retenus += fin - debut;
+        };
+        auto cle = std::lower_bound(
+            dernier.Cles.begin(), dernier.Cles.end(), evalue,
+            [](const TCousinsPlaces::TCleParcours& x, std::uint32_t v) { return x.Cours < v; });
+        for (; cle != dernier.Cles.end() && cle->Cours == evalue; ++cle) {
+          if (cle->Position != TCousinsPlaces::TCleParcours::Aucune) {
+            reprendre(cle->Position);
+            debut = cle->Position + 1;
+          }
+          Exclus_.push_back(&gardes[cle->Rang]);
+        }
+        reprendre(n);
+        if (prepares) NombrePrepares_ = retenus;
+      } else {
+        // What is done to each cousin met in the weeks, fixed for the walk,
+        // which meets millions of them in a run.
+        std::uint32_t* const liensRetenus = LiensRessource_.data();
+        TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(gardes.size()) : nullptr;
+        const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
+          std::size_t n = 0;
+          for (const TCousinPlace& e : gardes) {
+            const TSemaines w = e.SemainesLien & semaines;
+            if (w == 0) continue;
+            if (e.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
+              Exclus_.push_back(&e);
+              continue;
+            }
+            const TSemaines v = w & e.Domaine;
+            if (v == 0) continue;
+            liensRetenus[n] = e.Lien;
+            if constexpr (Preparer)
+              preparesRetenus[n] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            ++n;
+            if constexpr (Marquer)
+              if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
+                jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+            if constexpr (Ajouter)
+              if (!contexte.ChercherLien(e.Lien))
+                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
+          }
+          return n;
+        };
+        if (prepares)
+          retenus = marquer ? parcourir.template operator()<true, true, false>()
+                            : parcourir.template operator()<true, false, false>();
+        else if (ajouter)
+          retenus = marquer ? parcourir.template operator()<false, true, true>()
+                            : parcourir.template operator()<false, false, true>();
+        else
+          retenus = marquer ? parcourir.template operator()<false, true, false>()
+                            : parcourir.template operator()<false, false, false>();
+        if (prepares) NombrePrepares_ = retenus;
+      }
       if (jours != nullptr) {
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
         const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-        // A kept cousin's span added to counts (or taken off them), in the
-        // weeks and places its marks would cover.
-        const auto compter = [&](std::vector<std::uint16_t>& t, const TCousinPlace& e, int pas) {
-          const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
-          if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
-          const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
-          Hebdo::PourChaque(v, [&](int w) {
-            const std::size_t debut =
-                static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
-                parSemaine;
-            for (std::int32_t q = e.Place; q <= derniere; ++q) {
-              std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
-              n = static_cast<std::uint16_t>(n + pas);
-            }
-          });
-        };
         if (comptes) {
           jours->ReprendreImage(k->Image);
+          if (k->ImageAReprendre) {
+            // The days whose counts moved with cousins since the picture was
+            // made, put back from them, and the picture kept so.
+            Hebdo::PourChaque(couvertes, [&](int w) {
+              const std::uint8_t d = k->JoursAReprendre[static_cast<std::size_t>(w)];
+              for (int j = 0; j < g.NombreJours; ++j)
+                if ((d & (1u << j)) != 0) jours->ReprendreJour(k->Comptes, w, j);
+            });
+            jours->CopierImage(k->Image);
+            k->JoursAReprendre.fill(0);
+            k->ImageAReprendre = false;
+          }
           if (!Exclus_.empty()) {
             // The evaluated course's spans taken off the counts, the days
             // they touch put back from them, the counts then as they were.
-            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, -1);
+            for (const TCousinPlace* e : Exclus_)
+              CompterCousin(k->Comptes, *e, semaines, couvertes, -1);
             for (const TCousinPlace* e : Exclus_) {
               const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
               if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
@@ -957,7 +1077,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                   jours->ReprendreJour(k->Comptes, w, d);
               });
             }
-            for (const TCousinPlace* e : Exclus_) compter(k->Comptes, *e, 1);
+            for (const TCousinPlace* e : Exclus_)
+              CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
           }
 #ifdef ZEM_INVARIANTS
           // The days put back are the ones the marks give.
@@ -979,28 +1100,15 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         } else if (comptables) {
           // Every kept cousin counted, the evaluated course's spans too.
           k->Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
-          for (const TCousinPlace& e : gardes) compter(k->Comptes, e, 1);
+          for (const TCousinPlace& e : gardes) CompterCousin(k->Comptes, e, semaines, couvertes, 1);
           jours->ImageDesOccupations(k->Comptes, k->Image);
+          k->JoursAReprendre.fill(0);
+          k->ImageAReprendre = false;
           k->ComptesValides = true;
           k->SemainesComptees = semaines;
           k->SemainesCouvertes = couvertes;
           k->Reglages = ReglagesImage();
         }
-      }
-    } else {
-      const std::span<const std::uint32_t> liens =
-          Cousins_.Liens(genre, ressource, SallesDuGroupe, !ajouter);
-      LiensRessource_.resize(liens.size());
-      const bool place = prepares || jours != nullptr;
-      for (const std::uint32_t lien : liens) {
-        if ((m.LienSemaines[lien] & semaines) == 0) continue;
-        const std::uint32_t cours = m.LienCours[lien];
-        // A course that does not exist has no weeks.
-        if (!m.EstCours(cours) || !EstEtatPlace(m.Etat[cours])) continue;
-        const std::uint8_t parente = m.Parente[cours];
-        retenir(nullptr, lien, m.LienSemaines[lien], cours, parente, m.CoursPere[cours],
-                m.DomaineCours[cours],
-                place ? m.PlaceCoursExistant(cours, parente) : 0, m.Duree[cours]);
       }
     }
     LiensRessource_.resize(retenus);
@@ -1033,8 +1141,10 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   cours.clear();
   for (const std::uint32_t lien : liens) {
     const std::uint32_t c = m.LienCours[lien];
-    // A course that does not exist has no weeks.
-    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) continue;
+    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) {
+      cours.push_back({lien, c, 0, 0, 0, 0, 0, 0});
+      continue;
+    }
     const std::uint8_t parente = m.Parente[c];
     cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
                      m.DomaineCours[c], parente, m.LienSemaines[lien]});
@@ -1046,6 +1156,42 @@ TJeuDeContraintesCours::TReglagesImage TJeuDeContraintesCours::ReglagesImage() c
   return {p.DemiPension, p.JoursConcernesParDemiPension, p.DebutDemiPension, p.FinDemiPension};
 }
 
+TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uint32_t lien) const {
+  const TModelePlacement& m = Modele();
+  const std::uint32_t c = m.LienCours[lien];
+  TCousinPlace e;
+  e.Lien = lien;
+  e.Cours = c;
+  // A course that does not exist has no weeks.
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
+  const std::uint8_t parente = m.Parente[c];
+  return {lien,           c,
+          m.CoursPere[c], m.PlaceCoursExistant(c, parente),
+          m.Duree[c],     m.DomaineCours[c],
+          parente,        m.LienSemaines[lien]};
+}
+
+void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
+                                           TSemaines semaines, TSemaines couvertes, int pas,
+                                           std::array<std::uint8_t, 64>* jours) const {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
+  const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
+  const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
+  Hebdo::PourChaque(v, [&](int w) {
+    const std::size_t debut =
+        static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) * parSemaine;
+    for (std::int32_t q = e.Place; q <= derniere; ++q) {
+      std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
+      n = static_cast<std::uint16_t>(n + pas);
+    }
+    if (jours != nullptr)
+      for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+        (*jours)[static_cast<std::size_t>(w)] |= static_cast<std::uint8_t>(1u << d);
+  });
+}
+
 TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = Modele();
@@ -1055,50 +1201,88 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
   std::vector<TCousinsPlaces>& liste = CousinsPlaces_[cle % CousinsPlaces_.size()];
   if (ressource >= liste.size()) liste.resize(static_cast<std::size_t>(ressource) + 1);
   TCousinsPlaces& k = liste[ressource];
+  const std::uint64_t vue = m.VersionPlacements();
   if (k.Structure != m.GenerationStructure() || k.Structure == 0) {
     // Every resource a link is of, placed course or not: a course placed
     // since moves its resources' versions. They follow from the structure.
+    const std::span<const std::uint32_t> liens =
+        Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
     k.Ressources.clear();
-    for (const std::uint32_t lien : Cousins_.Liens(genre, ressource, sallesDuGroupe, tries)) {
+    for (const std::uint32_t lien : liens) {
       const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
       const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
       if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
     }
-    k.Versions.assign(k.Ressources.size(), 0);
-    k.Vue = 0;
-    k.Structure = m.GenerationStructure();
-    k.Construite = false;
-  }
-  // No course changed since the last look: nothing to compare.
-  bool memes = true;
-  const std::uint64_t vue = m.VersionPlacements();
-  for (std::size_t i = 0; k.Vue != vue && i < k.Ressources.size(); ++i) {
-    const std::uint64_t v = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
-    if (v != k.Versions[i]) {
-      k.Versions[i] = v;
-      memes = false;
+    k.Versions.resize(k.Ressources.size());
+    for (std::size_t i = 0; i < k.Ressources.size(); ++i)
+      k.Versions[i] = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
+    // The rank of each link's resource, the links counted by resource.
+    std::vector<std::uint32_t>& rangs = RangsRessources_;
+    rangs.resize(liens.size());
+    k.Debuts.assign(k.Ressources.size() + 1, 0);
+    k.Cours.resize(liens.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[liens[i]],
+                                                     m.LienRessource[liens[i]]};
+      rangs[i] = static_cast<std::uint32_t>(
+          std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r) - k.Ressources.begin());
+      ++k.Debuts[rangs[i] + 1];
+      k.Cours[i] = LireCousin(liens[i]);
     }
-  }
-  // Where the courses move between two walks (the failure resolution tries
-  // and undoes placements), a list built would serve once: it is built only
-  // at the second walk that finds the versions unmoved, and serves while
-  // they stay.
-  k.Vue = vue;
-  if (!memes) {
-    k.Construite = false;
+    for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1];
+    k.Suivis.resize(liens.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::uint32_t cours = m.LienCours[liens[i]];
+      k.Suivis[k.Debuts[rangs[i]]++] = {m.VersionCours(cours), cours,
+                                        static_cast<std::uint32_t>(i)};
+    }
+    // Each start moved to the next resource's: back to its own.
+    for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1];
+    k.Debuts[0] = 0;
     k.ComptesValides = false;
-    return nullptr;
-  }
-  if (!k.Construite) {
-    ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries), k.Cours);
-    k.Construite = true;
-    k.ComptesValides = false;
+    k.ImageAReprendre = false;
+    k.JoursAReprendre.fill(0);
+    k.Dernier.Valide = false;
+    k.Vue = vue;
+    k.Structure = m.GenerationStructure();
+  } else if (k.Vue != vue) {
+    // Only the links of a resource whose version moved can have moved, and
+    // of those only the links whose course's version moved: each is read
+    // again, and what it leaves of the counts follows it. A course put back
+    // where it was (the failure resolution undoes what it tries) leaves the
+    // list and the counts as they were.
+    for (std::size_t r = 0; r < k.Ressources.size(); ++r) {
+      const std::uint64_t v = m.VersionRessource(k.Ressources[r].first, k.Ressources[r].second);
+      if (v == k.Versions[r]) continue;
+      k.Versions[r] = v;
+      const std::uint32_t fin = k.Debuts[r + 1];
+      for (std::uint32_t x = k.Debuts[r]; x < fin; ++x) {
+        TCousinSuivi& s = k.Suivis[x];
+        const std::uint64_t vc = m.VersionCours(s.Cours);
+        if (vc == s.Version) continue;
+        s.Version = vc;
+        TCousinPlace& ancien = k.Cours[s.Rang];
+        const TCousinPlace e = LireCousin(ancien.Lien);
+        if (e == ancien) continue;
+        if (k.ComptesValides) {
+          // A course of no weeks counts nothing.
+          CompterCousin(k.Comptes, ancien, k.SemainesComptees, k.SemainesCouvertes, -1,
+                        &k.JoursAReprendre);
+          CompterCousin(k.Comptes, e, k.SemainesComptees, k.SemainesCouvertes, 1,
+                        &k.JoursAReprendre);
+          k.ImageAReprendre = true;
+        }
+        ancien = e;
+        ++k.Changements;
+      }
+    }
+    k.Vue = vue;
   }
 #ifdef ZEM_INVARIANTS
   ListerCousinsPlaces(Cousins_.Liens(genre, ressource, sallesDuGroupe, tries),
                       VerificationCousins_);
   ZEM_ASSERT_MSG(VerificationCousins_ == k.Cours,
-                 "the placed cousins kept for a resource are those the model holds");
+                 "the cousins kept for a resource are those the model holds");
 #endif
   return &k;
 }
@@ -1126,7 +1310,8 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
 void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
-  Prepares_.resize(LiensRessource_.size());
+  PlacePrepares(LiensRessource_.size());
+  NombrePrepares_ = LiensRessource_.size();
   // Without records in the table of linked courses, no link has one (the
   // search would say so link by link).
   const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;

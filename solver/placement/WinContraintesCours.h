@@ -358,8 +358,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
-    if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};
-    return Prepares_;
+    if (liens.data() != LiensRessource_.data() || liens.size() != NombrePrepares_) return {};
+    return {Prepares_.data(), NombrePrepares_};
   }
   // Cousins met through a class or part of a class in a full evaluation
   // whose potential weeks meet the link's weeks, by the last walk of a
@@ -438,7 +438,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
   std::vector<std::uint32_t> LiensRessource_;
+  // The prepared links are the first NombrePrepares_: the table only grows,
+  // so that a walk writes them in place without making them first.
   std::vector<TLienPrepare> Prepares_;
+  std::size_t NombrePrepares_ = 0;
+  // Room for n prepared links.
+  TLienPrepare* PlacePrepares(std::size_t n) {
+    if (Prepares_.size() < n) Prepares_.resize(n);
+    return Prepares_.data();
+  }
   std::vector<std::uint32_t> PartiesDesFils_;
   // What the last walk of cousins was given, for CoursDeLaClasse (no class:
   // none met).
@@ -512,7 +520,23 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<TMasqueGarde> Gardes;
     std::vector<std::unique_ptr<TMasqueCours>> Masques;
     std::size_t Suivant = 0;
+    // A course's mask reads of it and its family what EmpreinteMasque
+    // gives, not its place (but a child's in its parent) nor its state,
+    // which move its version at each placement: its masks are kept by the
+    // version at which what they read last changed (VersionMasques), looked
+    // at again when the course's version moves.
+    std::uint64_t VersionVue = 0;
+    std::uint64_t VersionMasques = 0;
+    std::uint64_t StructureVue = 0;
+    std::vector<std::uint64_t> Empreinte;
   };
+  // What the masks of a course read of it and of its family besides the
+  // structure: its duration, potential weeks, links' weeks and (but for a
+  // simple course) week kind,
+  // those of each child of a parent with the child's place in it, the week
+  // kind of a child's parent.
+  void EmpreinteMasque(std::uint32_t cours, std::vector<std::uint64_t>& empreinte) const;
+  std::vector<std::uint64_t> Empreinte_;
   static constexpr std::size_t MasquesGardesParCours = 32;
   std::vector<TMasquesDuCours> MasquesGardes_;
   std::uint64_t Emploi_ = 0;
@@ -528,12 +552,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
 #endif
   // The links the walks of cousins meet, kept per resource.
   mutable TLiensDesCousins Cousins_;
-  // Of those links, the ones of placed courses with what the walk reads of
-  // their courses, kept per resource while the structure and the versions
-  // of every resource the links are of stay as they were (a course's place,
-  // state, weeks and duration change only through the model's setters,
-  // which move them, as a change of a link's weeks moves the version of the
-  // link's resource): each with its link's weeks.
+  // Those links with what the walk reads of their courses, kept per
+  // resource while the structure holds and brought up to date link by link:
+  // a course's place, state, weeks and duration change only through the
+  // model's setters, which move the versions of the course and of every
+  // resource it is linked to, as a change of a link's weeks moves those of
+  // the link's resource and course. Each with its link's weeks.
   struct TCousinPlace {
     std::uint32_t Lien = 0;
     std::uint32_t Cours = 0;
@@ -554,14 +578,28 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::int32_t FinDemiPension = 0;
     friend bool operator==(const TReglagesImage&, const TReglagesImage&) = default;
   };
+  // How a link of the list was read: the version of its course then, the
+  // course and the link's rank in the list.
+  struct TCousinSuivi {
+    std::uint64_t Version = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t Rang = 0;
+  };
   struct TCousinsPlaces {
     std::uint64_t Structure = 0;
     std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
     std::vector<std::uint64_t> Versions;
+    // Every link the walk meets, in its order, as last read: a course not
+    // placed (or that does not exist) with no weeks, so that a walk passes
+    // it as it passes a course of none of the weeks walked.
     std::vector<TCousinPlace> Cours;
-    bool Construite = false;
     // The model's last change when the versions were last compared.
     std::uint64_t Vue = 0;
+    // How the links were read, resource by resource (those of the r-th
+    // resource from Debuts[r] to Debuts[r + 1]), so that the links of a
+    // resource that moved are looked at one after the other.
+    std::vector<std::uint32_t> Debuts;
+    std::vector<TCousinSuivi> Suivis;
     // How many of the placed cousins' spans cover each place of the
     // resource's days (by week the picture covers, then place of the week),
     // every cousin counted, while the list holds: for the weeks walked, the
@@ -571,8 +609,49 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TSemaines SemainesCouvertes = 0;
     TReglagesImage Reglages;
     std::vector<std::uint16_t> Comptes;
-    // The days those counts give.
+    // The days those counts give, but for the days of each week counted
+    // (bit d for day d, by week) whose counts moved since: those are put
+    // back from the counts at the next walk that takes the picture back.
     std::vector<JourEvaluation> Image;
+    std::array<std::uint8_t, 64> JoursAReprendre{};
+    bool ImageAReprendre = false;
+    // How many times a cousin of the list changed since it was built.
+    std::uint64_t Changements = 0;
+    // What a walk of the list that marks no picture and adds no record to
+    // the table of linked courses retains of it over some weeks, before the
+    // evaluated course and its children are left out: while none of the
+    // cousins changes, a walk over the same weeks, whatever the course,
+    // takes it back and leaves out that course's cousins alone.
+    // A course a walk for which leaves a cousin out (the cousin's course,
+    // or a child's parent), the cousin's rank in the list, and its rank
+    // among those retained (Aucune: none, its course being of none of the
+    // weeks).
+    struct TCleParcours {
+      static constexpr std::uint32_t Aucune = UINT32_MAX;
+      std::uint32_t Cours = 0;
+      std::uint32_t Rang = 0;
+      std::uint32_t Position = 0;
+    };
+    struct TParcoursGarde {
+      // Where the cousins change between two walks (the failure resolution
+      // tries and undoes placements), what is retained would serve once:
+      // it is kept only at the second walk that finds the list as the last
+      // walk left it.
+      std::uint64_t ChangementsVus = UINT64_MAX;
+      TSemaines SemainesVues = 0;
+      bool PreparesVus = false;
+      bool Valide = false;
+      std::uint64_t Changements = 0;
+      TSemaines Semaines = 0;
+      bool AvecPrepares = false;
+      // The cousins retained.
+      std::vector<std::uint32_t> Liens;
+      std::vector<TLienPrepare> Prepares;
+      // The cousins met in the weeks by the course a walk for which leaves
+      // them out, in the order of the courses then of the list.
+      std::vector<TCleParcours> Cles;
+    };
+    TParcoursGarde Dernier;
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
@@ -580,8 +659,21 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);
   TReglagesImage ReglagesImage() const;
+  // The cousins of the links as the model holds them now, as the list keeps
+  // them (for the check of the list kept).
   void ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                            std::vector<TCousinPlace>& cours) const;
+  // What the walk reads of a link's course: its link and course alone, of
+  // no weeks, when the course is not placed or does not exist.
+  TCousinPlace LireCousin(std::uint32_t lien) const;
+  // A kept cousin's span added to counts (pas 1) or taken off them (-1), in
+  // the weeks walked and covered and the places its marks would cover; the
+  // days of each week it touches added to jours when given.
+  void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
+                     TSemaines semaines, TSemaines couvertes, int pas,
+                     std::array<std::uint8_t, 64>* jours = nullptr) const;
+  // Scratch of the building of a list: the rank of each link's resource.
+  std::vector<std::uint32_t> RangsRessources_;
   // The kept cousins the walk under way left out as the evaluated course or
   // one of its children.
   std::vector<const TCousinPlace*> Exclus_;

@@ -138,6 +138,97 @@ TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext
   }
 }
 
+// What is kept of a resource's cousins from one walk to the next is brought
+// up to date with the cousins that moved since, the others read as they
+// were: a cousin moved and put back, taken off and placed again, two moved
+// at once, another day, each between two evaluations of the course, whole
+// or at one place, give the values a new engine on the same model gives.
+// So do the evaluations of other courses of the same resources in between,
+// each leaving out its own place among the cousins (a placed one among
+// them).
+TEST(JoursDesRessources, TheCousinsKeptFollowWhatMovedBetweenTwoWalks) {
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
+  m.DefinirPartie(1, 1);
+  const auto placer = [&m](std::int32_t place, std::int32_t duree, std::uint8_t genre,
+                           std::uint32_t ressource) {
+    const std::uint32_t c = m.AjouterCours(
+        {.Duree = duree, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(c, genre, ressource, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t a = placer(2, 2, GenreProfesseur, 7);
+  const std::uint32_t b = placer(8, 1, GenreClasse, 1);
+  const std::uint32_t p = placer(15, 1, GenrePartieDeClasse, 1);
+  const std::uint32_t cours = m.AjouterCours({.Duree = 1, .Place = 50});
+  m.AjouterLien(cours, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t second = m.AjouterCours({.Duree = 2, .Place = 50});
+  m.AjouterLien(second, GenreProfesseur, 7, Hebdo::Annee);
+  m.AjouterLien(second, GenrePartieDeClasse, 1, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  const auto valeurs = [](TCalcul& k, std::uint32_t c, std::int32_t place) {
+    if (place < 0)
+      k.Evaluation().EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    else
+      k.Evaluation().EvaluerPlace(c, place, Hebdo::Annee);
+    const TValeursPlaces& v = k.Evaluation().Valeurs();
+    // At one place, that place's values alone.
+    std::vector<std::int32_t> t;
+    for (int w : {1, 2})
+      for (std::int32_t q = 0; q < 50; ++q)
+        if (place < 0 || q == place)
+          t.push_back(v.EstSemainePossible(w, q) ? v.Valeur(w, q) : -999999);
+    return t;
+  };
+  struct Etape {
+    std::string nom;
+    std::function<void(TModelePlacement&)> changer;
+  };
+  const std::vector<Etape> etapes{
+      {"as built", [](TModelePlacement&) {}},
+      {"a cousin moved and put back",
+       [&](TModelePlacement& x) {
+         x.DefinirPlace(a, 20);
+         x.DefinirPlace(a, 2);
+       }},
+      {"a cousin taken off and placed again",
+       [&](TModelePlacement& x) {
+         x.DefinirEtat(b, NonPlace);
+         x.DefinirEtat(b, Pose);
+       }},
+      {"a cousin taken off", [&](TModelePlacement& x) { x.DefinirEtat(b, NonPlace); }},
+      {"unchanged after it", [](TModelePlacement&) {}},
+      {"two cousins moved at once",
+       [&](TModelePlacement& x) {
+         x.DefinirPlace(a, 3);
+         x.DefinirPlace(p, 10);
+       }},
+      {"a cousin on another day", [&](TModelePlacement& x) { x.DefinirPlace(a, 30); }},
+      {"the cousin taken off placed again elsewhere",
+       [&](TModelePlacement& x) {
+         x.DefinirPlace(b, 31);
+         x.DefinirEtat(b, Pose);
+       }},
+      {"unchanged at last", [](TModelePlacement&) {}},
+  };
+  for (const Etape& e : etapes) {
+    e.changer(m);
+    for (const std::int32_t place : {-1, 4, 12, -1, 32})
+      for (const std::uint32_t evalue : {cours, second, a, cours, b}) {
+        const std::vector<std::int32_t> obtenues = valeurs(calcul, evalue, place);
+        TModelePlacement copie = m;
+        TCalcul neuf(copie, parametres, hote);
+        EXPECT_EQ(obtenues, valeurs(neuf, evalue, place))
+            << e.nom << ", course " << evalue << ", place " << place;
+      }
+  }
+}
+
 // A parent's mask for each of its resources is its children's: kept from
 // one evaluation to the next, it follows each change of a child (its place
 // in the parent, its duration, its link's weeks) and of the parent, as a
