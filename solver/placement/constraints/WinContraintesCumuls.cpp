@@ -628,12 +628,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   limiteJour = LimiteJour_;
   const std::array<bool, 4> enUsage{limiteMatin != 0, limiteApresMidi != 0,
                                     limiteMatin != 0 && limiteApresMidi != 0, limiteJour != 0};
-  // Two weeks of a fortnight counted together share their counters: those
-  // stay in the table.
+  // Two weeks of a fortnight counted together share their counters: kept
+  // by day, each day of the pair then takes the sums of the two weeks'
+  // values of its starts, as the table's cells of the two weeks would (the
+  // table's weeks being those evaluated).
   const TValeursIntermediaires* tableJour = ValeurIntermediaire(TableJournee);
-  DecomptesParJour_ = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
-                      limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus() &&
-                      !PairesEvaluees(semaines);
+  const bool parJour = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
+                       limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus();
+  const bool paires = parJour && PairesEvaluees(semaines);
+  DecomptesParJour_ =
+      parJour && (!paires || tableJour->Index().Semaines() == c.Index().Semaines());
   // In the invariants' build the table is written as well, and checked
   // against the counters kept by day.
 #ifdef ZEM_INVARIANTS
@@ -806,7 +810,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
-  if (Variante_ != 1) return;
+  if (DecomptesParJour_ && paires) PartagerDebutsDesJours(semaines);
+  // Counters kept by day leave the tables alone.
+  if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the
   // sum of the two less 1. Only the starts of the evaluated days were
   // written above; every other place holds 1 in both weeks and keeps it.
@@ -839,6 +845,55 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         table->AffecterPlaces(w, s0, SommesPartagees_);
         table->AffecterPlaces(paire, s0, SommesPartagees_);
       }
+    }
+  });
+}
+
+void TContrainteCumulDemiJournee::PartagerDebutsDesJours(TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  // The places past the last start hold 1 in both weeks, and so the sum.
+  const std::int32_t minimumFin =
+      NombreDebuts_ < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+          ? 1
+          : ValeurPlace::PlusGrande;
+  const auto valeur = [&](std::int32_t debut, std::size_t o) {
+    return debut < 0 ? std::int32_t{1} : DebutsJournee_[static_cast<std::size_t>(debut) + o];
+  };
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+    const int paire = SemaineAppariee(w);
+    if (paire <= w || !Hebdo::Contient(evaluees, paire)) return;
+    const auto rangPaire = static_cast<std::size_t>(c.Index().Rang(paire));
+    // The days of a week most often share their values of the starts: the
+    // sums of the same two are those of the day before.
+    std::int32_t aPrecedent = -1;
+    std::int32_t bPrecedent = -1;
+    std::int32_t debutPrecedent = -1;
+    std::int32_t minimumPrecedent = 1;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::size_t cellulePaire = rangPaire * jours + static_cast<std::size_t>(jour);
+      const std::int32_t a = DebutsDesJours_[cellule];
+      const std::int32_t b = DebutsDesJours_[cellulePaire];
+      // 1 at every place of both weeks: 1 in each.
+      if (a < 0 && b < 0) continue;
+      if (debutPrecedent < 0 || a != aPrecedent || b != bPrecedent) {
+        aPrecedent = a;
+        bPrecedent = b;
+        debutPrecedent = static_cast<std::int32_t>(DebutsJournee_.size());
+        minimumPrecedent = minimumFin;
+        for (std::size_t o = 0; o < NombreDebuts_; ++o) {
+          const std::int32_t somme = valeur(a, o) + valeur(b, o) - 1;
+          DebutsJournee_.push_back(somme);
+          minimumPrecedent = std::min(minimumPrecedent, somme);
+        }
+      }
+      DebutsDesJours_[cellule] = DebutsDesJours_[cellulePaire] = debutPrecedent;
+      MinimumsDesJours_[cellule] = MinimumsDesJours_[cellulePaire] = minimumPrecedent;
     }
   });
 }

@@ -333,6 +333,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // under it refuses nothing.
   std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
+  // The two weeks of each evaluated pair given, at each evaluated day, the
+  // sums of their values of the starts less 1, as their counters shared.
+  void PartagerDebutsDesJours(TSemaines semaines);
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
   // A daily limit alone, its counters in the day table: each day of each
