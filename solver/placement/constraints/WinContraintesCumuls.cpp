@@ -259,10 +259,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
   bool valables = gardees.Connues && gardees.Cle == cle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
-  // week each week is paired with.
+  // week each week is paired with. Without a limit of a half-day a course
+  // adds its length to its day whatever the bounds, and nothing else: the
+  // weeks' pairs alone are kept then.
+  const bool bornesLues = LimiteMatin_ != 0 || LimiteApresMidi_ != 0;
   Bornes_.clear();
   c.Index().PourChaque(semaines, [&](int w, int) {
     Bornes_.push_back(SemaineAppariee(w));
+    if (!bornesLues) return;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
@@ -280,15 +284,19 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     TCleSommes cleEntiere = cle;
     cleEntiere.UnePlace = false;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
-    const std::size_t pas = 1 + 2 * static_cast<std::size_t>(g.NombreJours);
-    const std::size_t semainesBornes = Bornes_.size() / 3;
-    reduites = entiere.Cle == cleEntiere && Bornes_.size() == 3 * semainesBornes &&
+    // By week, the pair, then the two bounds of each day when they are read.
+    const std::size_t parJour = bornesLues ? 2 : 0;
+    const std::size_t pas = 1 + parJour * static_cast<std::size_t>(g.NombreJours);
+    const std::size_t pasJour = 1 + parJour;
+    const std::size_t semainesBornes = Bornes_.size() / pasJour;
+    reduites = entiere.Cle == cleEntiere && Bornes_.size() == pasJour * semainesBornes &&
                entiere.Bornes.size() == pas * semainesBornes;
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
-      reduites = entiere.Bornes[i * pas] == Bornes_[3 * i] &&
-                 entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[3 * i + 1] &&
-                 entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[3 * i + 2];
+      reduites = entiere.Bornes[i * pas] == Bornes_[pasJour * i] &&
+                 (!bornesLues ||
+                  (entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[pasJour * i + 1] &&
+                   entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[pasJour * i + 2]));
   }
 #ifdef ZEM_INVARIANTS
   // The courses that may add to the sums, by the resource's links as the
@@ -363,15 +371,27 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   SommerLiens(semaines, TCoursSommes::Evalue);
   const TSommesGardees& source = reduites ? entiere : gardees;
   ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
+  // A course adds to the counters of the half-days only for a limit of a
+  // half-day, and to that of the day only for a daily limit: the others
+  // hold 0 in both sums, and are left so.
+  const std::size_t cellules = SommesJours_.size() / Cumuls_.size();
+  const std::size_t premier = bornesLues ? 0 : static_cast<std::size_t>(CumulJournee) * cellules;
+  const std::size_t fin = LimiteJour_ != 0 ? SommesJours_.size()
+                                           : static_cast<std::size_t>(CumulJournee) * cellules;
   if (reduites) {
     // The evaluated day alone: the evaluated course adds nothing elsewhere.
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
-    for (std::size_t i = jour; i < SommesJours_.size(); i += static_cast<std::size_t>(g.NombreJours))
+    for (std::size_t i = premier + jour; i < fin; i += static_cast<std::size_t>(g.NombreJours))
       SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   } else {
-    for (std::size_t i = 0; i < SommesJours_.size(); ++i)
-      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+    for (std::size_t i = premier; i < fin; ++i) SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   }
+#ifdef ZEM_ASSERTIONS
+  for (std::size_t i = 0; i < SommesJours_.size(); ++i)
+    if (i < premier || i >= fin)
+      ZEM_ASSERT_MSG(SommesJours_[i] == 0 && source.Sommes[i] == 0,
+                     "a counter no limit is set for is never added to");
+#endif
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
   SommerLiens(semaines, TCoursSommes::Autres);
@@ -558,10 +578,23 @@ TContrainteCumulDemiJournee::TCoursDansSemaine TContrainteCumulDemiJournee::Cour
   TCoursDansSemaine r;
   r.Dernier = c.Duree - 1;
   if (c.Masque != nullptr) {
+    // A mask holds the same while its construction does: the rule reads it
+    // for every resource of the course, each week.
+    const std::uint64_t construction = c.Masque->Construction();
+    const int rang = c.Index().Rang(semaine);
+    const auto k = static_cast<std::size_t>(rang);
+    if (rang >= 0 && k < CoursDesSemaines_.size() &&
+        CoursDesSemaines_[k].Construction == construction &&
+        CoursDesSemaines_[k].Semaine == semaine)
+      return CoursDesSemaines_[k].Cours;
     r.Premier = c.Masque->PremierDecalage(semaine);
     r.Dernier = c.Masque->DernierDecalage(semaine);
     r.Vide = r.Dernier < r.Premier;
     if (!r.Vide) c.Masque->PlacesOccupees(semaine, 0, r.Occupes);
+    if (rang >= 0) {
+      if (k >= CoursDesSemaines_.size()) CoursDesSemaines_.resize(k + 1);
+      CoursDesSemaines_[k] = {construction, semaine, r};
+    }
   }
   return r;
 }
@@ -984,9 +1017,21 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   if (DecomptesParJour_ && !diagnostic) {
     // A daily maximum alone, counted by day: no half-day is counted, so the
     // days' counts are all there is to do, in the same order.
+    const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       c.Index().PourChaque(semaines, [&](int w, int rang) {
+        // Most days refuse nothing: told here at once. (The invariants'
+        // build has every day's counters checked against the tables.)
+        if (JourSansRefus(*journee, w,
+                          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour),
+                          cellules)) {
+#ifdef ZEM_INVARIANTS
+          MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
+#endif
+          return;
+        }
         MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
       });
     }
@@ -1149,7 +1194,9 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   // the count would tell: its range is not even given, the values reading
   // it only as they mark (those that keep the limits they meet read their
   // counters again, and never count by day).
-  if (journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant) return;
+  if (rang >= 0 ? JourSansRefus(journee, semaine, cellule, cellules)
+                : journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant)
+    return;
   DonnerPortee(s0, s1, -1, -1, PlageJour);
   journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
                                  montant);

@@ -138,6 +138,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     TEnsemble256 Occupes;
   };
   TCoursDansSemaine CoursDansSemaine(int semaine) const;
+  // By evaluated week, its last answer, with the mask's construction and
+  // the week it was read from.
+  struct TCoursDansSemaineLu {
+    std::uint64_t Construction = 0;
+    int Semaine = -1;
+    TCoursDansSemaine Cours;
+  };
+  mutable std::vector<TCoursDansSemaineLu> CoursDesSemaines_;
   // The split of the course at a start of a day that holds none (a day
   // without half-board).
   TRepartitionDemiJournees RepartirCours(const TypeInfoDJ& info, std::int32_t decalage,
@@ -338,6 +346,16 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void PartagerDebutsDesJours(TSemaines semaines);
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
+  // Whether the day of the cell (evaluated week then day, of the cellules
+  // of a counter) refuses nothing, its sum under its least counter, while
+  // counted by day. The sums are never negative and the counters 32-bit:
+  // the sum taken to the counters, saturated, compares the same.
+  bool JourSansRefus(const TValeursIntermediaires& journee, int semaine, std::size_t cellule,
+                     std::size_t cellules) const {
+    const std::int64_t somme =
+        SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule];
+    return journee.Index().Rang(semaine) >= 0 && somme >= 0 && MinimumsDesJours_[cellule] > somme;
+  }
   // A daily limit alone, its counters in the day table: each day of each
   // week counted by the cumul, except those that cannot refuse.
   void MarquerDepassementsJournees(TValeursIntermediaires& journee, TSemaines semaines,
