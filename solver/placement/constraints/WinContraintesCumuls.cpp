@@ -578,23 +578,10 @@ TContrainteCumulDemiJournee::TCoursDansSemaine TContrainteCumulDemiJournee::Cour
   TCoursDansSemaine r;
   r.Dernier = c.Duree - 1;
   if (c.Masque != nullptr) {
-    // A mask holds the same while its construction does: the rule reads it
-    // for every resource of the course, each week.
-    const std::uint64_t construction = c.Masque->Construction();
-    const int rang = c.Index().Rang(semaine);
-    const auto k = static_cast<std::size_t>(rang);
-    if (rang >= 0 && k < CoursDesSemaines_.size() &&
-        CoursDesSemaines_[k].Construction == construction &&
-        CoursDesSemaines_[k].Semaine == semaine)
-      return CoursDesSemaines_[k].Cours;
     r.Premier = c.Masque->PremierDecalage(semaine);
     r.Dernier = c.Masque->DernierDecalage(semaine);
     r.Vide = r.Dernier < r.Premier;
     if (!r.Vide) c.Masque->PlacesOccupees(semaine, 0, r.Occupes);
-    if (rang >= 0) {
-      if (k >= CoursDesSemaines_.size()) CoursDesSemaines_.resize(k + 1);
-      CoursDesSemaines_[k] = {construction, semaine, r};
-    }
   }
   return r;
 }
@@ -698,6 +685,18 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
+  // Counted by day, the values of the starts of a rule whose parts are the
+  // course's places are the limit less its length in the week: worked out
+  // week by week, without the days' keys. (The invariants' build writes the
+  // tables as well, and checks them against these.)
+  const bool longueurs = DecomptesParJour_ && ContributionEstRepartition();
+  if (longueurs) {
+    DebuterJoursParLongueurs(semaines);
+    if (!ecrireTables) {
+      if (paires) PartagerDebutsDesJours(semaines);
+      return;
+    }
+  }
   // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
   std::array<std::size_t, 4> numeros{};
@@ -816,7 +815,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           debutsCopies = -1;
         }
       }
-      if (DecomptesParJour_) {
+      if (DecomptesParJour_ && !longueurs) {
         if (debutsCopies < 0) {
           debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
           const std::vector<std::int32_t>& v = ValeursDesDebuts()[TableJournee];
@@ -878,6 +877,84 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         table->AffecterPlaces(w, s0, SommesPartagees_);
         table->AffecterPlaces(paire, s0, SommesPartagees_);
       }
+    }
+  });
+}
+
+void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::int32_t limite = LimiteJour_;
+  const bool bloc = c.Parente != CoursParent;
+  // The places past the last start keep 1.
+  const std::int32_t minimumFin =
+      NombreDebuts_ < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+          ? 1
+          : ValeurPlace::PlusGrande;
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // The values of one split at each start (its part of the day at each
+  // start, taken from the split given for the start where there is one),
+  // added after those already there, and their least with the places past
+  // the last start.
+  const auto ajouter = [&](const std::vector<TRepartitionDemiJournees>* propres,
+                           std::int32_t longueur, std::int32_t facteur) {
+    std::int32_t minimum = minimumFin;
+    for (std::size_t o = 0; o < NombreDebuts_; ++o) {
+      const std::int32_t partie =
+          (propres != nullptr && o < propres->size() ? (*propres)[o][RDJ::PartieTout] : longueur) *
+          facteur;
+      const std::int32_t valeur = limite - partie + 1;
+      DebutsJournee_.push_back(valeur);
+      minimum = std::min(minimum, valeur);
+    }
+    return minimum;
+  };
+  c.Index().PourChaque(semaines, [&](int w, int rangSemaine) {
+    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
+    const int paire = SemaineAppariee(w);
+    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
+                          c.Index().Rang(paire) >= 0;
+    const std::int32_t facteur = deuxFois ? 2 : 1;
+    // The course's part of a day, at any start and whatever the half-day
+    // bounds: the places from its first to its last in the week, or those
+    // of its runs for the children of a parent.
+    std::int32_t longueur = 0;
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (c.Masque != nullptr) {
+      premier = c.Masque->PremierDecalage(w);
+      dernier = c.Masque->DernierDecalage(w);
+    }
+    if (dernier >= premier) {
+      if (bloc) {
+        longueur = dernier - premier + 1;
+      } else {
+        const TCoursDansSemaine cours = CoursDansSemaine(w);
+        longueur = WinContraintesDemiPension::PartiesDansDemiJournees(
+            c.Modele().Parametres, 0, cours.Premier, cours.Dernier, false, 0, 0,
+            cours.Occupes)[RDJ::PartieTout];
+      }
+    }
+    std::int32_t communs = -1;
+    std::int32_t minimumCommuns = 1;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      const std::size_t cellule =
+          static_cast<std::size_t>(rangSemaine) * jours + static_cast<std::size_t>(jour);
+      if (!info.RepartitionsDemiJournees.empty()) {
+        // A day that keeps a split of its own reads its parts there.
+        DebutsDesJours_[cellule] = static_cast<std::int32_t>(DebutsJournee_.size());
+        MinimumsDesJours_[cellule] = ajouter(&info.RepartitionsDemiJournees, longueur, facteur);
+        continue;
+      }
+      if (communs < 0) {
+        communs = static_cast<std::int32_t>(DebutsJournee_.size());
+        minimumCommuns = ajouter(nullptr, longueur, facteur);
+      }
+      DebutsDesJours_[cellule] = communs;
+      MinimumsDesJours_[cellule] = minimumCommuns;
     }
   });
 }

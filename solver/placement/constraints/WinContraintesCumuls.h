@@ -138,14 +138,6 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     TEnsemble256 Occupes;
   };
   TCoursDansSemaine CoursDansSemaine(int semaine) const;
-  // By evaluated week, its last answer, with the mask's construction and
-  // the week it was read from.
-  struct TCoursDansSemaineLu {
-    std::uint64_t Construction = 0;
-    int Semaine = -1;
-    TCoursDansSemaine Cours;
-  };
-  mutable std::vector<TCoursDansSemaineLu> CoursDesSemaines_;
   // The split of the course at a start of a day that holds none (a day
   // without half-board).
   TRepartitionDemiJournees RepartirCours(const TypeInfoDJ& info, std::int32_t decalage,
@@ -341,6 +333,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // under it refuses nothing.
   std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
+  // DebutsJournee_, DebutsDesJours_ and MinimumsDesJours_ of the evaluated
+  // weeks and days, for a rule whose parts are the course's places.
+  void DebuterJoursParLongueurs(TSemaines semaines);
   // The two weeks of each evaluated pair given, at each evaluated day, the
   // sums of their values of the starts less 1, as their counters shared.
   void PartagerDebutsDesJours(TSemaines semaines);
