@@ -495,6 +495,52 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightShareTheValuesOfTheirS
   }
 }
 
+// A parent whose children leave a gap between them weighs in a class's day
+// the places of its children only: children of one place at offsets 0 and
+// 3 of a parent of 4 weigh 2 against a daily maximum of 3, next to the
+// class's courses already in the day.
+TEST(TContrainteMaxHeureRessource, AParentWeighsThePlacesOfItsChildrenOnly) {
+  struct Cas {
+    std::string nom;
+    std::vector<std::int32_t> places;
+    bool possible;
+  };
+  const std::vector<Cas> cas{
+      {"a day holding 1: 1 + 2 of 3", {10}, true},
+      {"a day holding 2: 2 + 2 pass 3", {10, 11}, false},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4, .Parente = CoursParent});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t decalage : {0, 3}) {
+      const std::uint32_t fils = b.m.AjouterCours(
+          {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = decalage});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    for (std::int32_t place : k.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(pere);
+    for (int w : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
+      EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
+          << k.nom << ", week " << w;
+      // The next day holds none.
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
+    }
+    b.EvaluerAPlace(pere, 12);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
+  }
+}
+
 // The courses of a class that a group holding it takes too are linked to
 // the class and to the group, so that the walk over the class's courses
 // meets each of them twice: each counts once, in the weeks it holds the

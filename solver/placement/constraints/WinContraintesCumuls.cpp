@@ -688,8 +688,10 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // Counted by day, the values of the starts of a rule whose parts are the
   // course's places are the limit less its length in the week: worked out
   // week by week, without the days' keys. (The invariants' build writes the
-  // tables as well, and checks them against these.)
-  const bool longueurs = DecomptesParJour_ && ContributionEstRepartition();
+  // tables as well, and checks them against these.) A parent, whose
+  // children's runs make its part, keeps the days' own way.
+  const bool longueurs =
+      DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
   if (longueurs) {
     DebuterJoursParLongueurs(semaines);
     if (!ecrireTables) {
@@ -886,7 +888,7 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
   const TGeometrie& g = c.Geometrie;
   const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const std::int32_t limite = LimiteJour_;
-  const bool bloc = c.Parente != CoursParent;
+  ZEM_ASSERT(c.Parente != CoursParent);
   // The places past the last start keep 1.
   const std::int32_t minimumFin =
       NombreDebuts_ < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
@@ -917,25 +919,15 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
                           c.Index().Rang(paire) >= 0;
     const std::int32_t facteur = deuxFois ? 2 : 1;
     // The course's part of a day, at any start and whatever the half-day
-    // bounds: the places from its first to its last in the week, or those
-    // of its runs for the children of a parent.
-    std::int32_t longueur = 0;
+    // bounds: the places from its first to its last in the week, as
+    // PartiesDansDemiJournees counts a course that is not a parent.
     std::int32_t premier = 0;
     std::int32_t dernier = c.Duree - 1;
     if (c.Masque != nullptr) {
       premier = c.Masque->PremierDecalage(w);
       dernier = c.Masque->DernierDecalage(w);
     }
-    if (dernier >= premier) {
-      if (bloc) {
-        longueur = dernier - premier + 1;
-      } else {
-        const TCoursDansSemaine cours = CoursDansSemaine(w);
-        longueur = WinContraintesDemiPension::PartiesDansDemiJournees(
-            c.Modele().Parametres, 0, cours.Premier, cours.Dernier, false, 0, 0,
-            cours.Occupes)[RDJ::PartieTout];
-      }
-    }
+    const std::int32_t longueur = dernier >= premier ? dernier - premier + 1 : 0;
     std::int32_t communs = -1;
     std::int32_t minimumCommuns = 1;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
