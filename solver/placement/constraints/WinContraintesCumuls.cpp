@@ -895,23 +895,32 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
           ? 1
           : ValeurPlace::PlusGrande;
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // Only the half-board rule gives a day a split of its own, each
+  // evaluation starting without: without half-board every day takes the
+  // course's length, and the days' records are not read.
+  const bool propresPossibles = c.Modele().Parametres.DemiPension;
   // The values of one split at each start (its part of the day at each
   // start, taken from the split given for the start where there is one),
   // added after those already there, and their least with the places past
   // the last start.
   const auto ajouter = [&](const std::vector<TRepartitionDemiJournees>* propres,
-                           std::int32_t longueur, std::int32_t facteur) {
+                           std::int32_t partie, std::int32_t facteur) {
     std::int32_t minimum = minimumFin;
     for (std::size_t o = 0; o < NombreDebuts_; ++o) {
-      const std::int32_t partie =
-          (propres != nullptr && o < propres->size() ? (*propres)[o][RDJ::PartieTout] : longueur) *
-          facteur;
-      const std::int32_t valeur = limite - partie + 1;
+      const std::int32_t p =
+          propres != nullptr && o < propres->size() ? (*propres)[o][RDJ::PartieTout] * facteur
+                                                    : partie;
+      const std::int32_t valeur = limite - p + 1;
       DebutsJournee_.push_back(valeur);
       minimum = std::min(minimum, valeur);
     }
     return minimum;
   };
+  // The values of the common days of the last week worked out, taken again
+  // by a week where the course weighs the same.
+  std::int32_t partieCommuns = -1;
+  std::int32_t communs = -1;
+  std::int32_t minimumCommuns = 1;
   c.Index().PourChaque(semaines, [&](int w, int rangSemaine) {
     if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
     const int paire = SemaineAppariee(w);
@@ -927,24 +936,42 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
       premier = c.Masque->PremierDecalage(w);
       dernier = c.Masque->DernierDecalage(w);
     }
-    const std::int32_t longueur = dernier >= premier ? dernier - premier + 1 : 0;
-    std::int32_t communs = -1;
-    std::int32_t minimumCommuns = 1;
+    const std::int32_t partie = (dernier >= premier ? dernier - premier + 1 : 0) * facteur;
+    const auto communsDeLaSemaine = [&] {
+      if (communs < 0 || partie != partieCommuns) {
+        partieCommuns = partie;
+        communs = static_cast<std::int32_t>(DebutsJournee_.size());
+        minimumCommuns = ajouter(nullptr, partie, facteur);
+      }
+    };
+    const std::size_t ligne = static_cast<std::size_t>(rangSemaine) * jours;
+    if (!propresPossibles) {
+#ifdef ZEM_ASSERTIONS
+      for (int jour = 0; jour < g.NombreJours; ++jour)
+        ZEM_ASSERT(!c.EstJourEvalue(jour) || c.InfoDJ(jour, w).RepartitionsDemiJournees.empty());
+#endif
+      communsDeLaSemaine();
+      if (!c.EstEvaluationUnePlace()) {
+        std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, communs);
+        std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours,
+                    minimumCommuns);
+      } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
+        DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = communs;
+        MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimumCommuns;
+      }
+      return;
+    }
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
-      const std::size_t cellule =
-          static_cast<std::size_t>(rangSemaine) * jours + static_cast<std::size_t>(jour);
+      const std::size_t cellule = ligne + static_cast<std::size_t>(jour);
       if (!info.RepartitionsDemiJournees.empty()) {
         // A day that keeps a split of its own reads its parts there.
         DebutsDesJours_[cellule] = static_cast<std::int32_t>(DebutsJournee_.size());
-        MinimumsDesJours_[cellule] = ajouter(&info.RepartitionsDemiJournees, longueur, facteur);
+        MinimumsDesJours_[cellule] = ajouter(&info.RepartitionsDemiJournees, partie, facteur);
         continue;
       }
-      if (communs < 0) {
-        communs = static_cast<std::int32_t>(DebutsJournee_.size());
-        minimumCommuns = ajouter(nullptr, longueur, facteur);
-      }
+      communsDeLaSemaine();
       DebutsDesJours_[cellule] = communs;
       MinimumsDesJours_[cellule] = minimumCommuns;
     }
