@@ -47,6 +47,13 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TCont
 
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
+void TContrainteCumulDemiJournee::DefinirTables(bool matin, bool apresMidi, bool jour) {
+  const std::array<bool, 4> prises{matin, apresMidi, matin && apresMidi, jour};
+  int n = 0;
+  for (std::size_t t = 0; t < prises.size(); ++t) Emplacements_[t] = prises[t] ? n++ : -1;
+  DefinirNombreValeursIntermediaires(n);
+}
+
 int TContrainteCumulDemiJournee::SemaineAppariee(int semaine) const {
   const auto& paires = ContexteCours().Modele().Parametres.SemainesAppariees;
   return semaine >= 1 && semaine <= 52 ? static_cast<int>(paires[static_cast<std::size_t>(semaine)])
@@ -652,7 +659,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // by day, each day of the pair then takes the sums of the two weeks'
   // values of its starts, as the table's cells of the two weeks would (the
   // table's weeks being those evaluated).
-  const TValeursIntermediaires* tableJour = ValeurIntermediaire(TableJournee);
+  const TValeursIntermediaires* tableJour = Table(TableJournee);
   const bool parJour = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
                        limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus();
   const bool paires = parJour && PairesEvaluees(semaines);
@@ -679,8 +686,8 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   }
   for (int t = 0; t < 4; ++t) {
     if (!enUsage[static_cast<std::size_t>(t)]) continue;
-    if (ecrireTables) ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
-    ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
+    if (ecrireTables) Table(t)->AffecterToutesPlaces(1, semaines);
+    Table(t)->EnQuarts = Variante_ == 1;
   }
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
@@ -705,7 +712,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   std::size_t utilisees = 0;
   for (std::size_t t = 0; t < tables.size(); ++t)
     if (enUsage[t]) {
-      tables[utilisees] = ValeurIntermediaire(static_cast<int>(t));
+      tables[utilisees] = Table(static_cast<int>(t));
       numeros[utilisees++] = t;
     }
   // A course of every week counts for both weeks of its fortnight when the
@@ -862,7 +869,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ZEM_ASSERT(ecrireTables);
     for (int t = 0; t < 4; ++t) {
       if (!enUsage[static_cast<std::size_t>(t)]) continue;
-      TValeursIntermediaires* table = ValeurIntermediaire(t);
+      TValeursIntermediaires* table = Table(t);
       const int k = table->Index().Rang(w);
       const int ka = table->Index().Rang(paire);
       if (!c.EstEvaluationUnePlace() || k < 0 || ka < 0) {
@@ -1099,10 +1106,10 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   const int rJour = c.RaisonEffective(raisonJour);
   const bool diagnostic = (c.Drapeaux & EvaluationDiagnostic) != 0;
   const TIdentifiantsSource source = SourceDepassements();
-  TValeursIntermediaires* matin = ValeurIntermediaire(TableMatin);
-  TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
-  TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
-  TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  TValeursIntermediaires* matin = Table(TableMatin);
+  TValeursIntermediaires* apresMidi = Table(TableApresMidi);
+  TValeursIntermediaires* matinOuSoir = Table(TableMatinOuSoir);
+  TValeursIntermediaires* journee = Table(TableJournee);
   // The tables were lent by these values, the only ones that may read the
   // extent as they mark.
   PorteeLue_ = valeurs.RetientViolations();
@@ -1313,10 +1320,16 @@ bool TContrainteMaxHeureRessource::EstActive(TSemaines semaines) const {
 
 void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                 TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
+  // Only the tables of the limits set are taken; the values that keep the
+  // limits they meet read every table of the rule, and take the four.
+  if (valeurs.RetientViolations())
+    DefinirTables(true, true, true);
+  else
+    DefinirTables(l.MaxHeuresMatin != 0, l.MaxHeuresApresMidi != 0, l.MaxHeuresParJour != 0);
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   // The preference of respecting the maximum on each week, for teachers
   // (bit 2) or classes (bit 3), takes the tolerance away.
   const std::uint32_t bit = c.Genre == GenreProfesseur ? 1u << 2 : 1u << 3;

@@ -84,6 +84,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // rule may set only at its conclusion.
   void DefinirLimites(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
                       std::int32_t limiteJour);
+  // The table of counters t (morning, afternoon, morning or afternoon,
+  // day) of those the rule takes; nullptr for one not taken.
+  TValeursIntermediaires* Table(int t) const {
+    const int i = Emplacements_[static_cast<std::size_t>(t & 3)];
+    return i >= 0 ? ValeurIntermediaire(i) : nullptr;
+  }
+  // Before the tables are taken: those of the limits set only, the
+  // morning or afternoon's with both half-days' (all four by default).
+  void DefinirTables(bool matin, bool apresMidi, bool jour);
   // Whether a linked course was added to a cumul since the preparation.
   bool CumulsEcrits() const { return CumulsEcrits_ != 0; }
   // The linked course's parts added to the cumuls of its day, for the weeks
@@ -258,6 +267,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                           TSemaines semaines);
 
   std::uint8_t Variante_;
+  // Each table's rank among those taken (-1: not taken).
+  std::array<int, 4> Emplacements_{0, 1, 2, 3};
   std::int32_t LimiteMatin_ = 0;
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
