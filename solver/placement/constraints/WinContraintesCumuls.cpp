@@ -699,10 +699,12 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // children's runs make its part, keeps the days' own way.
   const bool longueurs =
       DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
+  // Whether the two weeks of each pair were given their shared values too.
+  bool partagesParLongueurs = false;
   if (longueurs) {
-    DebuterJoursParLongueurs(semaines);
+    partagesParLongueurs = DebuterJoursParLongueurs(semaines, paires);
     if (!ecrireTables) {
-      if (paires) PartagerDebutsDesJours(semaines);
+      if (paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
       return;
     }
   }
@@ -851,7 +853,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
-  if (DecomptesParJour_ && paires) PartagerDebutsDesJours(semaines);
+  if (DecomptesParJour_ && paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
   // Counters kept by day leave the tables alone.
   if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the
@@ -890,7 +892,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   });
 }
 
-void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
+bool TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines, bool paires) {
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
   const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
@@ -923,6 +925,7 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
     }
     return minimum;
   };
+  if (!propresPossibles) return JoursSansDemiPension(semaines, paires, minimumFin);
   // The values of the common days of the last week worked out, taken again
   // by a week where the course weighs the same.
   std::int32_t partieCommuns = -1;
@@ -952,22 +955,6 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
       }
     };
     const std::size_t ligne = static_cast<std::size_t>(rangSemaine) * jours;
-    if (!propresPossibles) {
-#ifdef ZEM_ASSERTIONS
-      for (int jour = 0; jour < g.NombreJours; ++jour)
-        ZEM_ASSERT(!c.EstJourEvalue(jour) || c.InfoDJ(jour, w).RepartitionsDemiJournees.empty());
-#endif
-      communsDeLaSemaine();
-      if (!c.EstEvaluationUnePlace()) {
-        std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, communs);
-        std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours,
-                    minimumCommuns);
-      } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
-        DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = communs;
-        MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimumCommuns;
-      }
-      return;
-    }
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
@@ -983,6 +970,101 @@ void TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines) {
       MinimumsDesJours_[cellule] = minimumCommuns;
     }
   });
+  return false;
+}
+
+bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool paires,
+                                                       std::int32_t minimumFin) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::int32_t limite = LimiteJour_;
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // The pairs are shared here when each week is the pair of its pair: a
+  // week paired otherwise takes the sums one pair after the other, as
+  // PartagerDebutsDesJours gives them afterwards.
+  bool symetriques = paires;
+  if (paires)
+    c.Index().PourChaque(semaines, [&](int w, int) {
+      const int paire = SemaineAppariee(w);
+      if (paire != w && Hebdo::Contient(evaluees, paire) && SemaineAppariee(paire) != w)
+        symetriques = false;
+    });
+  // The course's part of a day in each evaluated week, at any start and
+  // whatever the half-day bounds: the places from its first to its last, as
+  // PartiesDansDemiJournees counts a course that is not a parent; -1 where
+  // it holds none.
+  const auto partieDe = [&](int w) -> std::int32_t {
+    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return -1;
+    const int paire = SemaineAppariee(w);
+    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(evaluees, paire);
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (c.Masque != nullptr) {
+      premier = c.Masque->PremierDecalage(w);
+      dernier = c.Masque->DernierDecalage(w);
+    }
+    return (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
+  };
+  // Read once for every week when the weeks pair, each reading its pair's.
+  if (symetriques) {
+    PartiesDesSemaines_.assign(static_cast<std::size_t>(c.Index().Nombre()), -1);
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      PartiesDesSemaines_[static_cast<std::size_t>(rang)] = partieDe(w);
+    });
+  }
+  // The value of every start of a week of that part (1 where it holds none).
+  const auto valeur = [&](std::int32_t partie) {
+    return partie < 0 ? std::int32_t{1} : limite - partie + 1;
+  };
+  // The values last added, for a week of that part and a pair of that part
+  // (-2: none), taken again by the weeks that weigh the same.
+  std::int32_t partieConnue = -1;
+  std::int32_t partiePaireConnue = -1;
+  std::int32_t debut = -1;
+  std::int32_t minimum = 1;
+  const auto ecrire = [&](std::size_t rang) {
+    const std::size_t ligne = rang * jours;
+    if (!c.EstEvaluationUnePlace()) {
+      std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, debut);
+      std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, minimum);
+    } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
+      DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = debut;
+      MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimum;
+    }
+  };
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+#ifdef ZEM_ASSERTIONS
+    for (int jour = 0; jour < g.NombreJours; ++jour)
+      ZEM_ASSERT(!c.EstJourEvalue(jour) || c.InfoDJ(jour, w).RepartitionsDemiJournees.empty());
+#endif
+    // Two weeks of a fortnight counted together share their counters: each
+    // start takes the sum of the two weeks' values less 1, written with the
+    // first of the two.
+    const int paire = symetriques ? SemaineAppariee(w) : w;
+    const bool appariee = paire != w && Hebdo::Contient(evaluees, paire);
+    if (appariee && paire < w) return;
+    const int rangPaire = appariee ? c.Index().Rang(paire) : -1;
+    const std::int32_t partie =
+        symetriques ? PartiesDesSemaines_[static_cast<std::size_t>(rang)] : partieDe(w);
+    const std::int32_t partiePaire =
+        appariee ? PartiesDesSemaines_[static_cast<std::size_t>(rangPaire)] : -2;
+    // 1 at every place, in the week and in its pair.
+    if (partie < 0 && partiePaire < 0) return;
+    if (debut < 0 || partie != partieConnue || partiePaire != partiePaireConnue) {
+      partieConnue = partie;
+      partiePaireConnue = partiePaire;
+      debut = static_cast<std::int32_t>(DebutsJournee_.size());
+      const std::int32_t v =
+          appariee ? valeur(partie) + valeur(partiePaire) - 1 : valeur(partie);
+      DebutsJournee_.insert(DebutsJournee_.end(), NombreDebuts_, v);
+      minimum = NombreDebuts_ > 0 ? std::min(minimumFin, v) : minimumFin;
+    }
+    ecrire(static_cast<std::size_t>(rang));
+    if (appariee) ecrire(static_cast<std::size_t>(rangPaire));
+  });
+  return symetriques;
 }
 
 void TContrainteCumulDemiJournee::PartagerDebutsDesJours(TSemaines semaines) {

@@ -345,8 +345,16 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
   // DebutsJournee_, DebutsDesJours_ and MinimumsDesJours_ of the evaluated
-  // weeks and days, for a rule whose parts are the course's places.
-  void DebuterJoursParLongueurs(TSemaines semaines);
+  // weeks and days, for a rule whose parts are the course's places; true
+  // when the two weeks of each pair (paires: there are some) were given
+  // their shared values too.
+  bool DebuterJoursParLongueurs(TSemaines semaines, bool paires);
+  // The same without half-board, where no day keeps a split of its own:
+  // every day of a week takes the same values, shared with its pair's
+  // (true) when the weeks pair two by two.
+  bool JoursSansDemiPension(TSemaines semaines, bool paires, std::int32_t minimumFin);
+  // By evaluated week, the course's part of a day there (-1: none).
+  std::vector<std::int32_t> PartiesDesSemaines_;
   // The two weeks of each evaluated pair given, at each evaluated day, the
   // sums of their values of the starts less 1, as their counters shared.
   void PartagerDebutsDesJours(TSemaines semaines);
