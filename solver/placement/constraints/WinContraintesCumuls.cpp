@@ -1144,9 +1144,30 @@ void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_
   // link table to keep weeks out of its day.
   ZEM_ASSERT(!ParJour_ || !c.TableLiensExiste() || c.SemainesLien().empty());
   if (!ParJour_) ChargerTableJour();
+  const bool hebdomadaire = periode == SemaineAB;
+  if (ParJour_ && LimiteMatin_ == 0 && LimiteApresMidi_ == 0 && ContributionEstRepartition()) {
+    // Without a limit of a half-day a course's parts are its length in its
+    // day, whatever the bounds (RepartirCoursLie), and only the day's sum
+    // takes it, for a daily limit.
+    if (LimiteJour_ == 0) return;
+    const auto jours = static_cast<std::size_t>(g.NombreJours);
+    const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+    std::int64_t* sommes = SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * pas +
+                           static_cast<std::size_t>(jour);
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      const int paire = SemaineAppariee(w);
+      const int rangPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire)
+                                ? c.Index().Rang(paire)
+                                : -1;
+      const std::int64_t montant =
+          std::int64_t{signe} * duree * (hebdomadaire && rangPaire >= 0 ? 2 : 1);
+      sommes[static_cast<std::size_t>(rang) * jours] += montant;
+      if (rangPaire >= 0) sommes[static_cast<std::size_t>(rangPaire) * jours] += montant;
+    });
+    return;
+  }
   const std::span<const TSemaines> table =
       ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
-  const bool hebdomadaire = periode == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
         ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, duree), w, jour);
