@@ -415,6 +415,132 @@ TEST(TContrainteMaxHeureRessource, AFortnightCountsACourseWhateverLinksHoldIt) {
   }
 }
 
+// A class's daily maximum of 3 over a fortnight (weeks 1 and 2 paired, twice
+// the limit): a course of every week counts twice in each week's total and
+// in the course's values of its starts, one of week A in week A's total
+// only, and the two weeks share their values of the starts. Its day 1
+// holds two courses of every week (10, 11), and one of week A at 12 when
+// asked. Places 13 to 19 of day 1 are read, whole and at one place.
+struct CasQuinzaineParJour {
+  std::string nom;
+  std::int32_t duree;
+  bool coursSemaineA;
+  // The reasons at each place of day 1 from 13 (its last start, then its
+  // last place, for a course of 2), weeks 1 and 2.
+  std::array<TRaisons, 2> raisons;
+  std::array<TRaisons, 2> raisonsFin;
+};
+
+TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightShareTheValuesOfTheirStarts) {
+  const std::vector<CasQuinzaineParJour> cas{
+      // Twice (6 - 2 + 1) - 1 = 9 against week A's 2 * 4 + 1 and week B's
+      // 2 * 4; each week alone, 2 + 1 of 3 and 3 + 1 in week A.
+      {"one place, week A over both limits", 1, true, {R({4, 8}), 0}, {R({4, 8}), 0}},
+      {"one place, under both limits", 1, false, {0, 0}, {0, 0}},
+      // Twice (6 - 4 + 1) - 1 = 5, passed in both weeks; each week alone 2
+      // + 2 of 3. Past the last start the shared value is 1.
+      {"two places, over both limits in both weeks",
+       2,
+       false,
+       {R({4, 8}), R({4, 8})},
+       {R({4, 8, 53}), R({4, 8, 53})}},
+  };
+  for (const CasQuinzaineParJour& q : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.Parametres.SemainesAppariees[1] = 2;
+    b.m.Parametres.SemainesAppariees[2] = 1;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = q.duree});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t place : {10, 11}) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    if (q.coursSemaineA) {
+      const std::uint32_t a = b.m.AjouterCours(
+          {.Duree = 1, .Periode = SemaineA, .Place = 12, .Etat = Pose, .DomaineCours = S({1})});
+      b.m.AjouterLien(a, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    const int fin = q.duree == 1 ? 19 : 18;
+    const auto verifier = [&](const std::string& nom) {
+      for (int w : {1, 2}) {
+        const auto k = static_cast<std::size_t>(w - 1);
+        for (int p = 13; p <= 19; ++p) {
+          const TRaisons r = p <= fin ? q.raisons[k] : q.raisonsFin[k];
+          EXPECT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)), r)
+              << q.nom << nom << ": week " << w << ", place " << p;
+          EXPECT_EQ(b.valeurs->EstSemainePossible(w, p), r == 0)
+              << q.nom << nom << ": week " << w << ", place " << p;
+        }
+        // The next day holds none.
+        EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 25)) << q.nom << nom;
+      }
+    };
+    b.Evaluer(cours);
+    verifier("");
+    b.EvaluerAPlace(cours, 15);
+    EXPECT_EQ(b.valeurs->Raisons(15, Hebdo::Seule(1)), q.raisons[0]) << q.nom << ", at 15 alone";
+    EXPECT_EQ(b.valeurs->Raisons(15, Hebdo::Seule(2)), q.raisons[1]) << q.nom << ", at 15 alone";
+    // The fortnight's total relaxed, the weeks alone are left.
+    b.Evaluer(cours, ModeNormal, R({4}));
+    for (int w : {1, 2})
+      EXPECT_EQ(b.valeurs->Raisons(15, Hebdo::Seule(w)),
+                q.raisons[static_cast<std::size_t>(w - 1)] & R({8}))
+          << q.nom << ", fortnight relaxed";
+  }
+}
+
+// A parent whose children leave a gap between them weighs in a class's day
+// the places of its children only: children of one place at offsets 0 and
+// 3 of a parent of 4 weigh 2 against a daily maximum of 3, next to the
+// class's courses already in the day.
+TEST(TContrainteMaxHeureRessource, AParentWeighsThePlacesOfItsChildrenOnly) {
+  struct Cas {
+    std::string nom;
+    std::vector<std::int32_t> places;
+    bool possible;
+  };
+  const std::vector<Cas> cas{
+      {"a day holding 1: 1 + 2 of 3", {10}, true},
+      {"a day holding 2: 2 + 2 pass 3", {10, 11}, false},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4, .Parente = CoursParent});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t decalage : {0, 3}) {
+      const std::uint32_t fils = b.m.AjouterCours(
+          {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = decalage});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    for (std::int32_t place : k.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(pere);
+    for (int w : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
+      EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
+          << k.nom << ", week " << w;
+      // The next day holds none.
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
+    }
+    b.EvaluerAPlace(pere, 12);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
+  }
+}
+
 // The courses of a class that a group holding it takes too are linked to
 // the class and to the group, so that the walk over the class's courses
 // meets each of them twice: each counts once, in the weeks it holds the
@@ -517,3 +643,4 @@ TEST(TContraintePoidsPedagogiques, AClassCarriesNoMoreWeightThanTheLimits) {
 
 }  // namespace
 }  // namespace zem
+

@@ -47,6 +47,13 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TCont
 
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
+void TContrainteCumulDemiJournee::DefinirTables(bool matin, bool apresMidi, bool jour) {
+  const std::array<bool, 4> prises{matin, apresMidi, matin && apresMidi, jour};
+  int n = 0;
+  for (std::size_t t = 0; t < prises.size(); ++t) Emplacements_[t] = prises[t] ? n++ : -1;
+  DefinirNombreValeursIntermediaires(n);
+}
+
 int TContrainteCumulDemiJournee::SemaineAppariee(int semaine) const {
   const auto& paires = ContexteCours().Modele().Parametres.SemainesAppariees;
   return semaine >= 1 && semaine <= 52 ? static_cast<int>(paires[static_cast<std::size_t>(semaine)])
@@ -259,10 +266,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
   bool valables = gardees.Connues && gardees.Cle == cle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
-  // week each week is paired with.
+  // week each week is paired with. Without a limit of a half-day a course
+  // adds its length to its day whatever the bounds, and nothing else: the
+  // weeks' pairs alone are kept then.
+  const bool bornesLues = LimiteMatin_ != 0 || LimiteApresMidi_ != 0;
   Bornes_.clear();
   c.Index().PourChaque(semaines, [&](int w, int) {
     Bornes_.push_back(SemaineAppariee(w));
+    if (!bornesLues) return;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
@@ -280,15 +291,19 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     TCleSommes cleEntiere = cle;
     cleEntiere.UnePlace = false;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
-    const std::size_t pas = 1 + 2 * static_cast<std::size_t>(g.NombreJours);
-    const std::size_t semainesBornes = Bornes_.size() / 3;
-    reduites = entiere.Cle == cleEntiere && Bornes_.size() == 3 * semainesBornes &&
+    // By week, the pair, then the two bounds of each day when they are read.
+    const std::size_t parJour = bornesLues ? 2 : 0;
+    const std::size_t pas = 1 + parJour * static_cast<std::size_t>(g.NombreJours);
+    const std::size_t pasJour = 1 + parJour;
+    const std::size_t semainesBornes = Bornes_.size() / pasJour;
+    reduites = entiere.Cle == cleEntiere && Bornes_.size() == pasJour * semainesBornes &&
                entiere.Bornes.size() == pas * semainesBornes;
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
-      reduites = entiere.Bornes[i * pas] == Bornes_[3 * i] &&
-                 entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[3 * i + 1] &&
-                 entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[3 * i + 2];
+      reduites = entiere.Bornes[i * pas] == Bornes_[pasJour * i] &&
+                 (!bornesLues ||
+                  (entiere.Bornes[i * pas + 1 + 2 * jour] == Bornes_[pasJour * i + 1] &&
+                   entiere.Bornes[i * pas + 2 + 2 * jour] == Bornes_[pasJour * i + 2]));
   }
 #ifdef ZEM_INVARIANTS
   // The courses that may add to the sums, by the resource's links as the
@@ -363,15 +378,27 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   SommerLiens(semaines, TCoursSommes::Evalue);
   const TSommesGardees& source = reduites ? entiere : gardees;
   ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
+  // A course adds to the counters of the half-days only for a limit of a
+  // half-day, and to that of the day only for a daily limit: the others
+  // hold 0 in both sums, and are left so.
+  const std::size_t cellules = SommesJours_.size() / Cumuls_.size();
+  const std::size_t premier = bornesLues ? 0 : static_cast<std::size_t>(CumulJournee) * cellules;
+  const std::size_t fin = LimiteJour_ != 0 ? SommesJours_.size()
+                                           : static_cast<std::size_t>(CumulJournee) * cellules;
   if (reduites) {
     // The evaluated day alone: the evaluated course adds nothing elsewhere.
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
-    for (std::size_t i = jour; i < SommesJours_.size(); i += static_cast<std::size_t>(g.NombreJours))
+    for (std::size_t i = premier + jour; i < fin; i += static_cast<std::size_t>(g.NombreJours))
       SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   } else {
-    for (std::size_t i = 0; i < SommesJours_.size(); ++i)
-      SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+    for (std::size_t i = premier; i < fin; ++i) SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   }
+#ifdef ZEM_ASSERTIONS
+  for (std::size_t i = 0; i < SommesJours_.size(); ++i)
+    if (i < premier || i >= fin)
+      ZEM_ASSERT_MSG(SommesJours_[i] == 0 && source.Sommes[i] == 0,
+                     "a counter no limit is set for is never added to");
+#endif
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
   SommerLiens(semaines, TCoursSommes::Autres);
@@ -628,12 +655,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   limiteJour = LimiteJour_;
   const std::array<bool, 4> enUsage{limiteMatin != 0, limiteApresMidi != 0,
                                     limiteMatin != 0 && limiteApresMidi != 0, limiteJour != 0};
-  // Two weeks of a fortnight counted together share their counters: those
-  // stay in the table.
-  const TValeursIntermediaires* tableJour = ValeurIntermediaire(TableJournee);
-  DecomptesParJour_ = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
-                      limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus() &&
-                      !PairesEvaluees(semaines);
+  // Two weeks of a fortnight counted together share their counters: kept
+  // by day, each day of the pair then takes the sums of the two weeks'
+  // values of its starts, as the table's cells of the two weeks would (the
+  // table's weeks being those evaluated).
+  const TValeursIntermediaires* tableJour = Table(TableJournee);
+  const bool parJour = ParJourDemande_ && limiteMatin == 0 && limiteApresMidi == 0 &&
+                       limiteJour != 0 && tableJour != nullptr && !tableJour->CompteursRelus();
+  const bool paires = parJour && PairesEvaluees(semaines);
+  DecomptesParJour_ =
+      parJour && (!paires || tableJour->Index().Semaines() == c.Index().Semaines());
   // In the invariants' build the table is written as well, and checked
   // against the counters kept by day.
 #ifdef ZEM_INVARIANTS
@@ -655,19 +686,35 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   }
   for (int t = 0; t < 4; ++t) {
     if (!enUsage[static_cast<std::size_t>(t)]) continue;
-    if (ecrireTables) ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
-    ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
+    if (ecrireTables) Table(t)->AffecterToutesPlaces(1, semaines);
+    Table(t)->EnQuarts = Variante_ == 1;
   }
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
+  // Counted by day, the values of the starts of a rule whose parts are the
+  // course's places are the limit less its length in the week: worked out
+  // week by week, without the days' keys. (The invariants' build writes the
+  // tables as well, and checks them against these.) A parent, whose
+  // children's runs make its part, keeps the days' own way.
+  const bool longueurs =
+      DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
+  // Whether the two weeks of each pair were given their shared values too.
+  bool partagesParLongueurs = false;
+  if (longueurs) {
+    partagesParLongueurs = DebuterJoursParLongueurs(semaines, paires);
+    if (!ecrireTables) {
+      if (paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
+      return;
+    }
+  }
   // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
   std::array<std::size_t, 4> numeros{};
   std::size_t utilisees = 0;
   for (std::size_t t = 0; t < tables.size(); ++t)
     if (enUsage[t]) {
-      tables[utilisees] = ValeurIntermediaire(static_cast<int>(t));
+      tables[utilisees] = Table(static_cast<int>(t));
       numeros[utilisees++] = t;
     }
   // A course of every week counts for both weeks of its fortnight when the
@@ -779,7 +826,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           debutsCopies = -1;
         }
       }
-      if (DecomptesParJour_) {
+      if (DecomptesParJour_ && !longueurs) {
         if (debutsCopies < 0) {
           debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
           const std::vector<std::int32_t>& v = ValeursDesDebuts()[TableJournee];
@@ -806,7 +853,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
-  if (Variante_ != 1) return;
+  if (DecomptesParJour_ && paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
+  // Counters kept by day leave the tables alone.
+  if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the
   // sum of the two less 1. Only the starts of the evaluated days were
   // written above; every other place holds 1 in both weeks and keeps it.
@@ -822,7 +871,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ZEM_ASSERT(ecrireTables);
     for (int t = 0; t < 4; ++t) {
       if (!enUsage[static_cast<std::size_t>(t)]) continue;
-      TValeursIntermediaires* table = ValeurIntermediaire(t);
+      TValeursIntermediaires* table = Table(t);
       const int k = table->Index().Rang(w);
       const int ka = table->Index().Rang(paire);
       if (!c.EstEvaluationUnePlace() || k < 0 || ka < 0) {
@@ -839,6 +888,230 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         table->AffecterPlaces(w, s0, SommesPartagees_);
         table->AffecterPlaces(paire, s0, SommesPartagees_);
       }
+    }
+  });
+}
+
+bool TContrainteCumulDemiJournee::DebuterJoursParLongueurs(TSemaines semaines, bool paires) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::int32_t limite = LimiteJour_;
+  ZEM_ASSERT(c.Parente != CoursParent);
+  // The places past the last start keep 1.
+  const std::int32_t minimumFin =
+      NombreDebuts_ < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+          ? 1
+          : ValeurPlace::PlusGrande;
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // Only the half-board rule gives a day a split of its own, each
+  // evaluation starting without: without half-board every day takes the
+  // course's length, and the days' records are not read.
+  const bool propresPossibles = c.Modele().Parametres.DemiPension;
+  // The values of one split at each start (its part of the day at each
+  // start, taken from the split given for the start where there is one),
+  // added after those already there, and their least with the places past
+  // the last start.
+  const auto ajouter = [&](const std::vector<TRepartitionDemiJournees>* propres,
+                           std::int32_t partie, std::int32_t facteur) {
+    std::int32_t minimum = minimumFin;
+    for (std::size_t o = 0; o < NombreDebuts_; ++o) {
+      const std::int32_t p =
+          propres != nullptr && o < propres->size() ? (*propres)[o][RDJ::PartieTout] * facteur
+                                                    : partie;
+      const std::int32_t valeur = limite - p + 1;
+      DebutsJournee_.push_back(valeur);
+      minimum = std::min(minimum, valeur);
+    }
+    return minimum;
+  };
+  if (!propresPossibles) return JoursSansDemiPension(semaines, paires, minimumFin);
+  // The values of the common days of the last week worked out, taken again
+  // by a week where the course weighs the same.
+  std::int32_t partieCommuns = -1;
+  std::int32_t communs = -1;
+  std::int32_t minimumCommuns = 1;
+  c.Index().PourChaque(semaines, [&](int w, int rangSemaine) {
+    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
+    const int paire = SemaineAppariee(w);
+    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
+                          c.Index().Rang(paire) >= 0;
+    const std::int32_t facteur = deuxFois ? 2 : 1;
+    // The course's part of a day, at any start and whatever the half-day
+    // bounds: the places from its first to its last in the week, as
+    // PartiesDansDemiJournees counts a course that is not a parent.
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (c.Masque != nullptr) {
+      premier = c.Masque->PremierDecalage(w);
+      dernier = c.Masque->DernierDecalage(w);
+    }
+    const std::int32_t partie = (dernier >= premier ? dernier - premier + 1 : 0) * facteur;
+    const auto communsDeLaSemaine = [&] {
+      if (communs < 0 || partie != partieCommuns) {
+        partieCommuns = partie;
+        communs = static_cast<std::int32_t>(DebutsJournee_.size());
+        minimumCommuns = ajouter(nullptr, partie, facteur);
+      }
+    };
+    const std::size_t ligne = static_cast<std::size_t>(rangSemaine) * jours;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      const std::size_t cellule = ligne + static_cast<std::size_t>(jour);
+      if (!info.RepartitionsDemiJournees.empty()) {
+        // A day that keeps a split of its own reads its parts there.
+        DebutsDesJours_[cellule] = static_cast<std::int32_t>(DebutsJournee_.size());
+        MinimumsDesJours_[cellule] = ajouter(&info.RepartitionsDemiJournees, partie, facteur);
+        continue;
+      }
+      communsDeLaSemaine();
+      DebutsDesJours_[cellule] = communs;
+      MinimumsDesJours_[cellule] = minimumCommuns;
+    }
+  });
+  return false;
+}
+
+bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool paires,
+                                                       std::int32_t minimumFin) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::int32_t limite = LimiteJour_;
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // The pairs are shared here when each week is the pair of its pair: a
+  // week paired otherwise takes the sums one pair after the other, as
+  // PartagerDebutsDesJours gives them afterwards.
+  bool symetriques = paires;
+  if (paires)
+    c.Index().PourChaque(semaines, [&](int w, int) {
+      const int paire = SemaineAppariee(w);
+      if (paire != w && Hebdo::Contient(evaluees, paire) && SemaineAppariee(paire) != w)
+        symetriques = false;
+    });
+  // The course's part of a day in each evaluated week, at any start and
+  // whatever the half-day bounds: the places from its first to its last, as
+  // PartiesDansDemiJournees counts a course that is not a parent; -1 where
+  // it holds none.
+  const auto partieDe = [&](int w) -> std::int32_t {
+    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return -1;
+    const int paire = SemaineAppariee(w);
+    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(evaluees, paire);
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (c.Masque != nullptr) {
+      premier = c.Masque->PremierDecalage(w);
+      dernier = c.Masque->DernierDecalage(w);
+    }
+    return (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
+  };
+  // Read once for every week when the weeks pair, each reading its pair's.
+  if (symetriques) {
+    PartiesDesSemaines_.assign(static_cast<std::size_t>(c.Index().Nombre()), -1);
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      PartiesDesSemaines_[static_cast<std::size_t>(rang)] = partieDe(w);
+    });
+  }
+  // The value of every start of a week of that part (1 where it holds none).
+  const auto valeur = [&](std::int32_t partie) {
+    return partie < 0 ? std::int32_t{1} : limite - partie + 1;
+  };
+  // The values last added, for a week of that part and a pair of that part
+  // (-2: none), taken again by the weeks that weigh the same.
+  std::int32_t partieConnue = -1;
+  std::int32_t partiePaireConnue = -1;
+  std::int32_t debut = -1;
+  std::int32_t minimum = 1;
+  const auto ecrire = [&](std::size_t rang) {
+    const std::size_t ligne = rang * jours;
+    if (!c.EstEvaluationUnePlace()) {
+      std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, debut);
+      std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, minimum);
+    } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
+      DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = debut;
+      MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimum;
+    }
+  };
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+#ifdef ZEM_ASSERTIONS
+    for (int jour = 0; jour < g.NombreJours; ++jour)
+      ZEM_ASSERT(!c.EstJourEvalue(jour) || c.InfoDJ(jour, w).RepartitionsDemiJournees.empty());
+#endif
+    // Two weeks of a fortnight counted together share their counters: each
+    // start takes the sum of the two weeks' values less 1, written with the
+    // first of the two.
+    const int paire = symetriques ? SemaineAppariee(w) : w;
+    const bool appariee = paire != w && Hebdo::Contient(evaluees, paire);
+    if (appariee && paire < w) return;
+    const int rangPaire = appariee ? c.Index().Rang(paire) : -1;
+    const std::int32_t partie =
+        symetriques ? PartiesDesSemaines_[static_cast<std::size_t>(rang)] : partieDe(w);
+    const std::int32_t partiePaire =
+        appariee ? PartiesDesSemaines_[static_cast<std::size_t>(rangPaire)] : -2;
+    // 1 at every place, in the week and in its pair.
+    if (partie < 0 && partiePaire < 0) return;
+    if (debut < 0 || partie != partieConnue || partiePaire != partiePaireConnue) {
+      partieConnue = partie;
+      partiePaireConnue = partiePaire;
+      debut = static_cast<std::int32_t>(DebutsJournee_.size());
+      const std::int32_t v =
+          appariee ? valeur(partie) + valeur(partiePaire) - 1 : valeur(partie);
+      DebutsJournee_.insert(DebutsJournee_.end(), NombreDebuts_, v);
+      minimum = NombreDebuts_ > 0 ? std::min(minimumFin, v) : minimumFin;
+    }
+    ecrire(static_cast<std::size_t>(rang));
+    if (appariee) ecrire(static_cast<std::size_t>(rangPaire));
+  });
+  return symetriques;
+}
+
+void TContrainteCumulDemiJournee::PartagerDebutsDesJours(TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  // The places past the last start hold 1 in both weeks, and so the sum.
+  const std::int32_t minimumFin =
+      NombreDebuts_ < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
+          ? 1
+          : ValeurPlace::PlusGrande;
+  const auto valeur = [&](std::int32_t debut, std::size_t o) {
+    return debut < 0 ? std::int32_t{1} : DebutsJournee_[static_cast<std::size_t>(debut) + o];
+  };
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+    const int paire = SemaineAppariee(w);
+    if (paire <= w || !Hebdo::Contient(evaluees, paire)) return;
+    const auto rangPaire = static_cast<std::size_t>(c.Index().Rang(paire));
+    // The days of a week most often share their values of the starts: the
+    // sums of the same two are those of the day before.
+    std::int32_t aPrecedent = -1;
+    std::int32_t bPrecedent = -1;
+    std::int32_t debutPrecedent = -1;
+    std::int32_t minimumPrecedent = 1;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::size_t cellulePaire = rangPaire * jours + static_cast<std::size_t>(jour);
+      const std::int32_t a = DebutsDesJours_[cellule];
+      const std::int32_t b = DebutsDesJours_[cellulePaire];
+      // 1 at every place of both weeks: 1 in each.
+      if (a < 0 && b < 0) continue;
+      if (debutPrecedent < 0 || a != aPrecedent || b != bPrecedent) {
+        aPrecedent = a;
+        bPrecedent = b;
+        debutPrecedent = static_cast<std::int32_t>(DebutsJournee_.size());
+        minimumPrecedent = minimumFin;
+        for (std::size_t o = 0; o < NombreDebuts_; ++o) {
+          const std::int32_t somme = valeur(a, o) + valeur(b, o) - 1;
+          DebutsJournee_.push_back(somme);
+          minimumPrecedent = std::min(minimumPrecedent, somme);
+        }
+      }
+      DebutsDesJours_[cellule] = DebutsDesJours_[cellulePaire] = debutPrecedent;
+      MinimumsDesJours_[cellule] = MinimumsDesJours_[cellulePaire] = minimumPrecedent;
     }
   });
 }
@@ -871,9 +1144,30 @@ void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_
   // link table to keep weeks out of its day.
   ZEM_ASSERT(!ParJour_ || !c.TableLiensExiste() || c.SemainesLien().empty());
   if (!ParJour_) ChargerTableJour();
+  const bool hebdomadaire = periode == SemaineAB;
+  if (ParJour_ && LimiteMatin_ == 0 && LimiteApresMidi_ == 0 && ContributionEstRepartition()) {
+    // Without a limit of a half-day a course's parts are its length in its
+    // day, whatever the bounds (RepartirCoursLie), and only the day's sum
+    // takes it, for a daily limit.
+    if (LimiteJour_ == 0) return;
+    const auto jours = static_cast<std::size_t>(g.NombreJours);
+    const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+    std::int64_t* sommes = SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * pas +
+                           static_cast<std::size_t>(jour);
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      const int paire = SemaineAppariee(w);
+      const int rangPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire)
+                                ? c.Index().Rang(paire)
+                                : -1;
+      const std::int64_t montant =
+          std::int64_t{signe} * duree * (hebdomadaire && rangPaire >= 0 ? 2 : 1);
+      sommes[static_cast<std::size_t>(rang) * jours] += montant;
+      if (rangPaire >= 0) sommes[static_cast<std::size_t>(rangPaire) * jours] += montant;
+    });
+    return;
+  }
   const std::span<const TSemaines> table =
       ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
-  const bool hebdomadaire = periode == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
         ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, duree), w, jour);
@@ -915,10 +1209,10 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   const int rJour = c.RaisonEffective(raisonJour);
   const bool diagnostic = (c.Drapeaux & EvaluationDiagnostic) != 0;
   const TIdentifiantsSource source = SourceDepassements();
-  TValeursIntermediaires* matin = ValeurIntermediaire(TableMatin);
-  TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
-  TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
-  TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  TValeursIntermediaires* matin = Table(TableMatin);
+  TValeursIntermediaires* apresMidi = Table(TableApresMidi);
+  TValeursIntermediaires* matinOuSoir = Table(TableMatinOuSoir);
+  TValeursIntermediaires* journee = Table(TableJournee);
   // The tables were lent by these values, the only ones that may read the
   // extent as they mark.
   PorteeLue_ = valeurs.RetientViolations();
@@ -929,9 +1223,21 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   if (DecomptesParJour_ && !diagnostic) {
     // A daily maximum alone, counted by day: no half-day is counted, so the
     // days' counts are all there is to do, in the same order.
+    const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       c.Index().PourChaque(semaines, [&](int w, int rang) {
+        // Most days refuse nothing: told here at once. (The invariants'
+        // build has every day's counters checked against the tables.)
+        if (JourSansRefus(*journee, w,
+                          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour),
+                          cellules)) {
+#ifdef ZEM_INVARIANTS
+          MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
+#endif
+          return;
+        }
         MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
       });
     }
@@ -1094,7 +1400,9 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   // the count would tell: its range is not even given, the values reading
   // it only as they mark (those that keep the limits they meet read their
   // counters again, and never count by day).
-  if (journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant) return;
+  if (rang >= 0 ? JourSansRefus(journee, semaine, cellule, cellules)
+                : journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant)
+    return;
   DonnerPortee(s0, s1, -1, -1, PlageJour);
   journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
                                  montant);
@@ -1115,10 +1423,16 @@ bool TContrainteMaxHeureRessource::EstActive(TSemaines semaines) const {
 
 void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                 TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
+  // Only the tables of the limits set are taken; the values that keep the
+  // limits they meet read every table of the rule, and take the four.
+  if (valeurs.RetientViolations())
+    DefinirTables(true, true, true);
+  else
+    DefinirTables(l.MaxHeuresMatin != 0, l.MaxHeuresApresMidi != 0, l.MaxHeuresParJour != 0);
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   // The preference of respecting the maximum on each week, for teachers
   // (bit 2) or classes (bit 3), takes the tolerance away.
   const std::uint32_t bit = c.Genre == GenreProfesseur ? 1u << 2 : 1u << 3;

@@ -84,6 +84,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // rule may set only at its conclusion.
   void DefinirLimites(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
                       std::int32_t limiteJour);
+  // The table of counters t (morning, afternoon, morning or afternoon,
+  // day) of those the rule takes; nullptr for one not taken.
+  TValeursIntermediaires* Table(int t) const {
+    const int i = Emplacements_[static_cast<std::size_t>(t & 3)];
+    return i >= 0 ? ValeurIntermediaire(i) : nullptr;
+  }
+  // Before the tables are taken: those of the limits set only, the
+  // morning or afternoon's with both half-days' (all four by default).
+  void DefinirTables(bool matin, bool apresMidi, bool jour);
   // Whether a linked course was added to a cumul since the preparation.
   bool CumulsEcrits() const { return CumulsEcrits_ != 0; }
   // The linked course's parts added to the cumuls of its day, for the weeks
@@ -258,6 +267,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                           TSemaines semaines);
 
   std::uint8_t Variante_;
+  // Each table's rank among those taken (-1: not taken).
+  std::array<int, 4> Emplacements_{0, 1, 2, 3};
   std::int32_t LimiteMatin_ = 0;
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
@@ -333,8 +344,32 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // under it refuses nothing.
   std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
+  // DebutsJournee_, DebutsDesJours_ and MinimumsDesJours_ of the evaluated
+  // weeks and days, for a rule whose parts are the course's places; true
+  // when the two weeks of each pair (paires: there are some) were given
+  // their shared values too.
+  bool DebuterJoursParLongueurs(TSemaines semaines, bool paires);
+  // The same without half-board, where no day keeps a split of its own:
+  // every day of a week takes the same values, shared with its pair's
+  // (true) when the weeks pair two by two.
+  bool JoursSansDemiPension(TSemaines semaines, bool paires, std::int32_t minimumFin);
+  // By evaluated week, the course's part of a day there (-1: none).
+  std::vector<std::int32_t> PartiesDesSemaines_;
+  // The two weeks of each evaluated pair given, at each evaluated day, the
+  // sums of their values of the starts less 1, as their counters shared.
+  void PartagerDebutsDesJours(TSemaines semaines);
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
+  // Whether the day of the cell (evaluated week then day, of the cellules
+  // of a counter) refuses nothing, its sum under its least counter, while
+  // counted by day. The sums are never negative and the counters 32-bit:
+  // the sum taken to the counters, saturated, compares the same.
+  bool JourSansRefus(const TValeursIntermediaires& journee, int semaine, std::size_t cellule,
+                     std::size_t cellules) const {
+    const std::int64_t somme =
+        SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule];
+    return journee.Index().Rang(semaine) >= 0 && somme >= 0 && MinimumsDesJours_[cellule] > somme;
+  }
   // A daily limit alone, its counters in the day table: each day of each
   // week counted by the cumul, except those that cannot refuse.
   void MarquerDepassementsJournees(TValeursIntermediaires& journee, TSemaines semaines,
