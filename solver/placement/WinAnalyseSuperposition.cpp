@@ -125,11 +125,10 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   const std::int32_t fin = placement.Place + placement.Duree;
   auto visiter = [&](std::uint32_t lien, TSemaines semainesLien) {
     const std::uint32_t x = m.LienCours[lien];
-    // The walk gives the links of existing courses only: their parenthood
-    // is read once.
-    ZEM_ASSERT(m.EstCours(x));
+    // The links kept are of existing teaching courses that are not parents
+    // (a parent stands in no one's way: its children do).
+    ZEM_ASSERT(m.EstCours(x) && m.Parente[x] != CoursParent);
     const std::uint8_t parente = m.Parente[x];
-    if (parente == CoursParent) return false;
     const bool famille =
         (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
     std::int32_t placeX = 0;
@@ -154,11 +153,16 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    if (Recherche_.RechercherCousinsDeRessource(m.LienGenre[l], m.LienRessource[l], w, false,
-                                                visiter)) {
-      arret = true;
-      break;
+    // The links of the resource's cousins in the order a search walks them;
+    // each met with the weeks it shares with the course's link.
+    for (const std::uint32_t lien : Cousins_.Liens(m.LienGenre[l], m.LienRessource[l], false)) {
+      const TSemaines semainesLien = m.LienSemaines[lien] & w;
+      if (semainesLien != 0 && visiter(lien, semainesLien)) {
+        arret = true;
+        break;
+      }
     }
+    if (arret) break;
   }
   if (!arret)
     for (const std::uint32_t s : salles) {

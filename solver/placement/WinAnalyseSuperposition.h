@@ -40,7 +40,7 @@ struct TPlacementEssai {
 class TAnalyseurSuperposition {
  public:
   explicit TAnalyseurSuperposition(const TModelePlacement& modele)
-      : Modele_(modele), Recherche_(modele) {}
+      : Modele_(modele), Recherche_(modele), Cousins_(modele) {}
 
   // The kinds the placement of the course would make; the analysis stops at
   // the first kind of the mask found.
@@ -104,6 +104,10 @@ class TAnalyseurSuperposition {
 
   const TModelePlacement& Modele_;
   TRechercheCousins Recherche_;
+  // The links an analysis walks from each resource of the course, kept
+  // while the model's structure holds: the analyses of one course at place
+  // after place walk the same links, only their courses' places change.
+  TLiensDesCousins Cousins_;
   std::uint32_t Cours_ = 0;
   std::uint8_t Masque_ = 0;
   std::uint32_t CoursPere_ = 0;
