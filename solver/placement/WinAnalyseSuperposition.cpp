@@ -1,6 +1,7 @@
 #include "solver/placement/WinAnalyseSuperposition.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -154,10 +155,25 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
     // The links of the resource's cousins in the order a search walks them;
-    // each met with the weeks it shares with the course's link.
-    for (const std::uint32_t lien : Cousins_.Liens(m.LienGenre[l], m.LienRessource[l], false)) {
+    // each met with the weeks it shares with the course's link. A course
+    // reached through a group's link stands in no one's way and fills no
+    // room (it does through its own classes' and rooms' links): the groups'
+    // links, walked last, are left.
+    const std::span<const std::uint32_t> liens =
+        Cousins_.Liens(m.LienGenre[l], m.LienRessource[l], false);
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::uint32_t lien = liens[i];
       const TSemaines semainesLien = m.LienSemaines[lien] & w;
-      if (semainesLien != 0 && visiter(lien, semainesLien)) {
+      if (semainesLien == 0) continue;
+      if (m.LienGenre[lien] == GenreGroupe) {
+#ifdef ZEM_INVARIANTS
+        ZEM_ASSERT_MSG(std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(i), liens.end(),
+                                   [&](std::uint32_t k) { return m.LienGenre[k] == GenreGroupe; }),
+                       "the groups' links come last in a search of cousins");
+#endif
+        break;
+      }
+      if (visiter(lien, semainesLien)) {
         arret = true;
         break;
       }

@@ -131,5 +131,38 @@ TEST(AnalyseurSuperposition, AnAnalyserKeptFromOneAnalysisToTheNextSeesTheModelA
   }
 }
 
+// A course met through a group's link is in the way only through its own
+// links to the classes, parts and rooms: the group's link alone takes
+// nothing from course 1 of class 1 and room 9.
+TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClassesAndRooms) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint8_t> genres;  // the other course's links, group 5 holding class 1
+    std::uint8_t analyse;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the group alone", {GenreGroupe}, 0},
+           {"the group and the class", {GenreGroupe, GenreClasse}, SuperpositionGenant},
+           {"the class then the group", {GenreClasse, GenreGroupe}, SuperpositionGenant},
+           {"the group and the room", {GenreGroupe, GenreSalle}, SuperpositionGenant},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.AjouterComposanteGroupe(5, GenreClasse, 1);
+    const std::uint32_t cours = m.AjouterCours({});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterLien(cours, GenreSalle, 9, Hebdo::Annee);
+    const std::uint32_t autre =
+        m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    for (const std::uint8_t g : c.genres)
+      m.AjouterLien(autre, g, g == GenreGroupe ? 5u : g == GenreSalle ? 9u : 1u, Hebdo::Annee);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
+    EXPECT_EQ(a.CoursGenants(), c.analyse != 0 ? std::vector<std::uint32_t>{autre}
+                                               : std::vector<std::uint32_t>{})
+        << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace zem
