@@ -1,6 +1,7 @@
 #include "solver/placement/WinAnalyseSuperposition.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "framework/Assertion.h"
@@ -108,6 +109,70 @@ bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai
   return (genres & Masque_) != 0;
 }
 
+void TAnalyseurSuperposition::Relire(TCousin& k, std::uint64_t version) const {
+  const TModelePlacement& m = Modele_;
+  const std::uint32_t x = k.Cours;
+  if (EstCoursPlace(m, x)) {
+    k.Debut = m.PlaceCoursExistant(x, m.Parente[x]);
+    k.Fin = k.Debut + m.Duree[x];
+  } else {
+    k.Debut = std::numeric_limits<std::int32_t>::max();
+    k.Fin = std::numeric_limits<std::int32_t>::min();
+  }
+  k.Version = version;
+}
+
+std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
+    std::uint8_t genre, std::uint32_t ressource) {
+  const TModelePlacement& m = Modele_;
+  const std::uint64_t structure = m.GenerationStructure();
+  if (structure != Structure_) {
+    // Indexed again: every range kept is of the links before.
+    Cousins_.clear();
+    Structure_ = structure;
+  }
+  if (genre >= Plages_.size()) return {};
+  std::vector<TPlageCousins>& plages = Plages_[genre];
+  if (ressource >= plages.size()) plages.resize(static_cast<std::size_t>(ressource) + 1);
+  TPlageCousins& p = plages[ressource];
+  if (!p.Connue || p.Structure != structure) {
+    const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
+    p.Debut = static_cast<std::uint32_t>(Cousins_.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::uint32_t lien = liens[i];
+      // A course reached through a group's link stands in no one's way and
+      // fills no room (it does through its own classes' and rooms' links):
+      // the groups' links, walked last, are left.
+      if (m.LienGenre[lien] == GenreGroupe) {
+        ZEM_ASSERT_MSG(std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(i), liens.end(),
+                                   [&](std::uint32_t l) { return m.LienGenre[l] == GenreGroupe; }),
+                       "the groups' links come last in a search of cousins");
+        break;
+      }
+      TCousin& k = Cousins_.emplace_back();
+      k.Lien = lien;
+      k.Cours = m.LienCours[lien];
+      if (m.Parente[k.Cours] == CoursFils) k.Pere = m.CoursPere[k.Cours];
+      Relire(k, m.VersionCours(k.Cours));
+    }
+    p.Nombre = static_cast<std::uint32_t>(Cousins_.size()) - p.Debut;
+    p.Structure = structure;
+    p.Connue = true;
+  }
+  const std::span<TCousin> cousins(Cousins_.data() + p.Debut, p.Nombre);
+#ifdef ZEM_INVARIANTS
+  const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
+  ZEM_ASSERT_MSG(cousins.size() <= liens.size() &&
+                     std::equal(cousins.begin(), cousins.end(), liens.begin(),
+                                [](const TCousin& k, std::uint32_t l) { return k.Lien == l; }) &&
+                     std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(cousins.size()),
+                                 liens.end(),
+                                 [&](std::uint32_t l) { return m.LienGenre[l] == GenreGroupe; }),
+                 "the cousins kept for a resource are the links a search walks, groups aside");
+#endif
+  return cousins;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -155,25 +220,34 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
     // The links of the resource's cousins in the order a search walks them;
-    // each met with the weeks it shares with the course's link. A course
-    // reached through a group's link stands in no one's way and fills no
-    // room (it does through its own classes' and rooms' links): the groups'
-    // links, walked last, are left.
-    const std::span<const std::uint32_t> liens =
-        Cousins_.Liens(m.LienGenre[l], m.LienRessource[l], false);
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const std::uint32_t lien = liens[i];
-      const TSemaines semainesLien = m.LienSemaines[lien] & w;
-      if (semainesLien == 0) continue;
-      if (m.LienGenre[lien] == GenreGroupe) {
-#ifdef ZEM_INVARIANTS
-        ZEM_ASSERT_MSG(std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(i), liens.end(),
-                                   [&](std::uint32_t k) { return m.LienGenre[k] == GenreGroupe; }),
-                       "the groups' links come last in a search of cousins");
-#endif
-        break;
+    // each met with the weeks it shares with the course's link. The course
+    // itself and its family stand at the place tried; any other course
+    // where it was placed, read again only when its version has moved.
+    for (TCousin& k : Cousins(m.LienGenre[l], m.LienRessource[l])) {
+      const std::uint32_t x = k.Cours;
+      if (x == cours || k.Pere == CoursPere_) {
+        const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
+        if (semainesLien != 0 && visiter(k.Lien, semainesLien)) {
+          arret = true;
+          break;
+        }
+        continue;
       }
-      if (visiter(lien, semainesLien)) {
+      const std::uint64_t version = m.VersionCours(x);
+      if (k.Version != version) Relire(k, version);
+#ifdef ZEM_INVARIANTS
+      {
+        TCousin lu = k;
+        Relire(lu, version);
+        ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
+                       "a cousin's places kept are those of its course's version");
+      }
+#endif
+      if (k.Debut >= fin || k.Fin <= debut) continue;
+      const TSemaines communes = m.LienSemaines[k.Lien] & w & m.DomaineCours[x] &
+                                 m.DomaineDeSemaine(m.Periode[x]);
+      if (communes == 0) continue;
+      if (Retenir(cours, placement, k.Lien, x, false, k.Debut, communes, genres)) {
         arret = true;
         break;
       }

@@ -77,6 +77,13 @@ TEST(AnalyseurSuperposition, AnAnalyserKeptFromOneAnalysisToTheNextSeesTheModelA
       m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
   m.AjouterLien(partie, GenrePartieDeClasse, 2, Hebdo::Annee);
   m.Indexer();
+  // A child of teacher 1 at offset 1 in its parent, placed at 30.
+  const std::uint32_t pere =
+      m.AjouterCours({.Parente = CoursParent, .Place = 30, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 1,
+                                             .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(fils, GenreProfesseur, 1, Hebdo::Annee);
+  m.Indexer();
   TAnalyseurSuperposition garde(m);
   std::uint32_t nouveau = 0;
   const auto aucun = [] { return std::vector<std::uint32_t>{}; };
@@ -114,6 +121,18 @@ TEST(AnalyseurSuperposition, AnAnalyserKeptFromOneAnalysisToTheNextSeesTheModelA
               m.StatutCours[nouveau] = 1;
               m.Indexer();
             },
+            [&] { return std::vector{partie}; }},
+           {"the child's parent moved so that the child is at the place",
+            [&] { m.DefinirPlacementCours(pere, Pose, 9, SemaineAB, Hebdo::Annee); },
+            [&] { return std::vector{partie, fils}; }},
+           {"the child lengthened from before the place",
+            [&] {
+              m.DefinirPlacementCours(pere, Pose, 8, SemaineAB, Hebdo::Annee);
+              m.DefinirDuree(fils, 2);
+            },
+            [&] { return std::vector{partie, fils}; }},
+           {"the child taken off",
+            [&] { m.DefinirPlacementCours(fils, NonPlace, 1, SemaineAB, 0); },
             [&] { return std::vector{partie}; }},
            {"the part's course taken away",
             [&] {
