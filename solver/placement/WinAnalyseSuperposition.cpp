@@ -173,6 +173,75 @@ std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
   return cousins;
 }
 
+bool TAnalyseurSuperposition::VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
+                                             std::uint32_t lien, TSemaines semainesLien,
+                                             std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::uint32_t x = m.LienCours[lien];
+  // The links kept are of existing teaching courses that are not parents
+  // (a parent stands in no one's way: its children do).
+  ZEM_ASSERT(m.EstCours(x) && m.Parente[x] != CoursParent);
+  const std::uint8_t parente = m.Parente[x];
+  const bool famille =
+      (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
+  std::int32_t placeX = 0;
+  if (x == cours)
+    placeX = placement.Place;
+  else if (famille)
+    placeX = m.Place[x] + PlacePere_;
+  else if (EstCoursPlace(m, x))
+    placeX = m.PlaceCoursExistant(x, parente);
+  else
+    return false;
+  if (placeX >= placement.Place + placement.Duree || placeX + m.Duree[x] <= placement.Place)
+    return false;
+  TSemaines communes = semainesLien & placement.Semaines;
+  if (famille)
+    communes &= m.DomainePotentiel[x] & SemainesDuGenre(m, m.Periode[x]);
+  else
+    communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  if (communes == 0) return false;
+  return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
+}
+
+bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+                                               const TPlacementEssai& placement, TSemaines w,
+                                               std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::int32_t debut = placement.Place;
+  const std::int32_t fin = placement.Place + placement.Duree;
+  const std::uint32_t pere = CoursPere_;
+  // The links of the resource's cousins in the order a search walks them;
+  // each met with the weeks it shares with the course's link. The course
+  // itself and its family stand at the place tried; any other course
+  // where it was placed, read again only when its version has moved.
+  for (TCousin& k : cousins) {
+    const std::uint32_t x = k.Cours;
+    if (x == cours || k.Pere == pere) {
+      const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
+      if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
+        return true;
+      continue;
+    }
+    const std::uint64_t version = m.VersionCours(x);
+    if (k.Version != version) Relire(k, version);
+#ifdef ZEM_INVARIANTS
+    {
+      TCousin lu = k;
+      Relire(lu, version);
+      ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
+                     "a cousin's places kept are those of its course's version");
+    }
+#endif
+    if (k.Debut >= fin || k.Fin <= debut) continue;
+    const TSemaines communes =
+        m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+    if (communes != 0 && Retenir(cours, placement, k.Lien, x, false, k.Debut, communes, genres))
+      return true;
+  }
+  return false;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -187,72 +256,15 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : LiensComptes_) SemainesComptees_[l] = 0;
   LiensComptes_.clear();
   std::uint8_t genres = 0;
-  const std::int32_t debut = placement.Place;
-  const std::int32_t fin = placement.Place + placement.Duree;
-  auto visiter = [&](std::uint32_t lien, TSemaines semainesLien) {
-    const std::uint32_t x = m.LienCours[lien];
-    // The links kept are of existing teaching courses that are not parents
-    // (a parent stands in no one's way: its children do).
-    ZEM_ASSERT(m.EstCours(x) && m.Parente[x] != CoursParent);
-    const std::uint8_t parente = m.Parente[x];
-    const bool famille =
-        (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
-    std::int32_t placeX = 0;
-    if (x == cours)
-      placeX = placement.Place;
-    else if (famille)
-      placeX = m.Place[x] + PlacePere_;
-    else if (EstCoursPlace(m, x))
-      placeX = m.PlaceCoursExistant(x, parente);
-    else
-      return false;
-    if (placeX >= fin || placeX + m.Duree[x] <= debut) return false;
-    TSemaines communes = semainesLien & placement.Semaines;
-    if (famille)
-      communes &= m.DomainePotentiel[x] & SemainesDuGenre(m, m.Periode[x]);
-    else
-      communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-    if (communes == 0) return false;
-    return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
-  };
   bool arret = false;
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    // The links of the resource's cousins in the order a search walks them;
-    // each met with the weeks it shares with the course's link. The course
-    // itself and its family stand at the place tried; any other course
-    // where it was placed, read again only when its version has moved.
-    for (TCousin& k : Cousins(m.LienGenre[l], m.LienRessource[l])) {
-      const std::uint32_t x = k.Cours;
-      if (x == cours || k.Pere == CoursPere_) {
-        const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
-        if (semainesLien != 0 && visiter(k.Lien, semainesLien)) {
-          arret = true;
-          break;
-        }
-        continue;
-      }
-      const std::uint64_t version = m.VersionCours(x);
-      if (k.Version != version) Relire(k, version);
-#ifdef ZEM_INVARIANTS
-      {
-        TCousin lu = k;
-        Relire(lu, version);
-        ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
-                       "a cousin's places kept are those of its course's version");
-      }
-#endif
-      if (k.Debut >= fin || k.Fin <= debut) continue;
-      const TSemaines communes = m.LienSemaines[k.Lien] & w & m.DomaineCours[x] &
-                                 m.DomaineDeSemaine(m.Periode[x]);
-      if (communes == 0) continue;
-      if (Retenir(cours, placement, k.Lien, x, false, k.Debut, communes, genres)) {
-        arret = true;
-        break;
-      }
+    if (ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
+                         genres)) {
+      arret = true;
+      break;
     }
-    if (arret) break;
   }
   if (!arret)
     for (const std::uint32_t s : salles) {

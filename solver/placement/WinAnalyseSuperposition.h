@@ -112,6 +112,14 @@ class TAnalyseurSuperposition {
   std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
   [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
+  // The cousins of one resource of the course met over the weeks w: true
+  // when the analysis stops. The course itself and its family, met at the
+  // place tried, are visited apart.
+  bool ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+                        const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
+  [[gnu::noinline]] bool VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
+                                        std::uint32_t lien, TSemaines semainesLien,
+                                        std::uint8_t& genres);
   // What a linked course x in the way at placeX in the weeks communes
   // brings to the analysis, through the link: true when the analysis stops.
   // Kept out of the walk over the cousins' links, which most of them leave
