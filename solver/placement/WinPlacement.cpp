@@ -159,7 +159,10 @@ void TPlacement::Sauver(std::uint32_t cours) {
 void TPlacement::RevenirA(std::size_t point) {
   TModelePlacement& m = Modele_;
   if (point >= Trace_.size()) return;
-  std::vector<std::uint32_t> touches;
+  // The list of the courses touched keeps its memory from one return to the
+  // next (a return made from inside this one would start a list of its own).
+  std::vector<std::uint32_t> touches = std::move(Touches_);
+  touches.clear();
   for (std::size_t i = point; i < Trace_.size(); ++i) {
     const std::uint32_t c = Trace_[i].Cours;
     touches.push_back(c);
@@ -205,6 +208,7 @@ void TPlacement::RevenirA(std::size_t point) {
         InvaliderJoursRessource(genre, r);
       });
   }
+  Touches_ = std::move(touches);
 }
 
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {

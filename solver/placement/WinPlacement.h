@@ -249,6 +249,7 @@ class TPlacement {
   std::vector<TEmpreinte> Empreintes_;
   std::vector<TForme> Formes_;
   std::vector<std::uint32_t> Origine_;
+  std::vector<std::uint32_t> Touches_;
   // Compaction waits while a placement is under way (the courses it moves
   // out of the way are not compacted; the course placed is, at the end).
   int SuspensionCompactage_ = 0;
