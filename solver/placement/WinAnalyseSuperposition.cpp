@@ -113,7 +113,7 @@ void TAnalyseurSuperposition::Relire(TCousin& k, std::uint64_t version) const {
   const TModelePlacement& m = Modele_;
   const std::uint32_t x = k.Cours;
   if (EstCoursPlace(m, x)) {
-    k.Debut = m.PlaceCoursExistant(x, m.Parente[x]);
+    k.Debut = m.PlaceCours(x);
     k.Fin = k.Debut + m.Duree[x];
   } else {
     k.Debut = std::numeric_limits<std::int32_t>::max();
