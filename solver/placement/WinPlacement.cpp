@@ -5,6 +5,7 @@
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 
 namespace zem {
@@ -119,7 +120,7 @@ void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t c
 // The placement.
 
 TPlacement::TPlacement(TModelePlacement& modele, const TIndexSemaines& index)
-    : Modele_(modele), Analyseur_(modele) {
+    : Modele_(modele), Analyseur_(modele), Cousins_(modele) {
   Occupation_.Dimensionner(modele, index);
   Recompter();
 }
@@ -213,21 +214,52 @@ void TPlacement::RevenirA(std::size_t point) {
 
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
+  const bool marquer = Options.MarquerCousins && Ensemble != nullptr;
   PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     if (InvaliderJoursRessource) InvaliderJoursRessource(genre, r);
-    if (!Options.MarquerCousins || Ensemble == nullptr || genre == GenreGroupe) return;
-    if ((liens & semaines) != 0)
-      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+    if (marquer && genre != GenreGroupe && (liens & semaines) != 0)
+      CollecterCousins(genre, r, liens & semaines);
   });
+  if (marquer) MarquerCousinsCollectes();
 }
 
 void TPlacement::MarquerCoursLies(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   if (Ensemble == nullptr || !m.EstCours(cours)) return;
   PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
-    if (genre != GenreGroupe && (liens & semaines) != 0)
-      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+    if (genre != GenreGroupe && (liens & semaines) != 0) CollecterCousins(genre, r, liens & semaines);
   });
+  MarquerCousinsCollectes();
+}
+
+void TPlacement::CollecterCousins(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (Collectes_.empty()) {
+    // A new collection: the marks of the last one no longer count.
+    if (++TourCollecte_ == 0) {
+      std::fill(CollecteAuTour_.begin(), CollecteAuTour_.end(), 0);
+      TourCollecte_ = 1;
+    }
+    if (CollecteAuTour_.size() < m.Duree.size()) CollecteAuTour_.resize(m.Duree.size(), 0);
+  }
+  Cousins_.RechercherCousinsDeRessource(genre, ressource, semaines, false,
+                                        [&](std::uint32_t lien, TSemaines) {
+                                          const std::uint32_t c = m.LienCours[lien];
+                                          if (c >= CollecteAuTour_.size())
+                                            CollecteAuTour_.resize(static_cast<std::size_t>(c) + 1, 0);
+                                          if (CollecteAuTour_[c] != TourCollecte_) {
+                                            CollecteAuTour_[c] = TourCollecte_;
+                                            Collectes_.push_back(c);
+                                          }
+                                          return false;
+                                        });
+}
+
+void TPlacement::MarquerCousinsCollectes() {
+  // The set is sorted and holds each course once: a course met through
+  // several of the resources goes in once, whatever the order.
+  for (const std::uint32_t c : Collectes_) WinCousi::AjouterCoursAReclasser(*Ensemble, Modele_, c);
+  Collectes_.clear();
 }
 
 void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,

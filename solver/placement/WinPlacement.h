@@ -31,6 +31,7 @@
 #include "solver/modele/OccupationClasses.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinAnalyseSuperposition.h"
+#include "solver/placement/WinRechercheCousins.h"
 
 namespace zem {
 
@@ -200,6 +201,11 @@ class TPlacement {
   void Liberer(std::uint32_t cours);
   void Occuper(std::uint32_t cours);
   void MarquerCousins(std::uint32_t cours, TSemaines semaines);
+  // The teaching courses of the resource and of the resources linked to it
+  // during the weeks, each once however many of the resources it meets,
+  // collected for the set of the courses to re-evaluate, then put there.
+  void CollecterCousins(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
+  void MarquerCousinsCollectes();
   void MarquerDeplace(std::uint32_t cours, bool deplace);
   // Under half-board with counted services, the classes of a course at an
   // absolute place over the lunch range taken out of (sens -1) or put back
@@ -250,6 +256,10 @@ class TPlacement {
   std::vector<TForme> Formes_;
   std::vector<std::uint32_t> Origine_;
   std::vector<std::uint32_t> Touches_;
+  TRechercheCousins Cousins_;
+  std::vector<std::uint32_t> Collectes_;
+  std::vector<std::uint32_t> CollecteAuTour_;
+  std::uint32_t TourCollecte_ = 0;
   // Compaction waits while a placement is under way (the courses it moves
   // out of the way are not compacted; the course placed is, at the end).
   int SuspensionCompactage_ = 0;
