@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinParametresEvaluation.h"
@@ -12,10 +13,10 @@ namespace zem {
 
 namespace {
 
-// The resources of the course, each once: calls action(genre, ressource,
-// weeks of its links).
+// The resources of the course, each once, as the model's links give them
+// now: calls action(genre, ressource, weeks of its links).
 template <class Action>
-void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&& action) {
+void PourChaqueRessourceDesLiens(const TModelePlacement& m, std::uint32_t cours, Action&& action) {
   const auto liens = m.LiensDuCours(cours);
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t l = liens[i];
@@ -31,6 +32,15 @@ void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&
         w |= m.LienSemaines[liens[j]];
     action(m.LienGenre[l], m.LienRessource[l], w);
   }
+}
+
+// The same from the resources the occupancy keeps for the course. The
+// actions place nothing: the resources kept hold for the whole walk.
+template <class Action>
+void PourChaqueRessource(TOccupationRessources& occupation, const TModelePlacement& m,
+                         std::uint32_t cours, Action&& action) {
+  for (const TOccupationRessources::TRessourceDuCours& r : occupation.RessourcesDuCours(m, cours))
+    action(r.Genre, r.Ressource, r.Semaines);
 }
 
 }  // namespace
@@ -95,11 +105,46 @@ std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::u
   return total;
 }
 
+std::span<const TOccupationRessources::TRessourceDuCours> TOccupationRessources::RessourcesDuCours(
+    const TModelePlacement& m, std::uint32_t cours) {
+  const std::uint64_t structure = m.GenerationStructure();
+  if (structure != StructureRessources_) {
+    // Indexed again: every range kept is of the links before.
+    RessourcesCours_.clear();
+    StructureRessources_ = structure;
+  }
+  if (cours >= PlagesRessources_.size())
+    PlagesRessources_.resize(static_cast<std::size_t>(cours) + 1);
+  TPlageRessources& p = PlagesRessources_[cours];
+  if (!p.Connue || p.Structure != structure) {
+    p.Debut = static_cast<std::uint32_t>(RessourcesCours_.size());
+    PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
+      RessourcesCours_.push_back({genre, r, w});
+    });
+    p.Nombre = static_cast<std::uint32_t>(RessourcesCours_.size()) - p.Debut;
+    p.Structure = structure;
+    p.Connue = true;
+  }
+  const std::span<const TRessourceDuCours> ressources(RessourcesCours_.data() + p.Debut, p.Nombre);
+#ifdef ZEM_INVARIANTS
+  std::size_t i = 0;
+  bool egales = true;
+  PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
+    egales = egales && i < ressources.size() && ressources[i].Genre == genre &&
+             ressources[i].Ressource == r && ressources[i].Semaines == w;
+    ++i;
+  });
+  ZEM_ASSERT_MSG(egales && i == ressources.size(),
+                 "the resources kept for a course are those of its links");
+#endif
+  return ressources;
+}
+
 void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
                             TSemaines semaines, int sens) {
   const std::int32_t duree = m.Duree[cours];
   Classes_.Appliquer(m, cours, semaines, sens);
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+  PourChaqueRessource(*this, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     const std::int32_t c = Case(genre, r);
     if (c < 0) return;
     Index_.PourChaque(liens & semaines & Index_.Semaines(), [&](int, int k) {
@@ -205,7 +250,7 @@ void TPlacement::RevenirA(std::size_t point) {
     Occuper(c);
     if (CoursModifie) CoursModifie(c);
     if (InvaliderJoursRessource)
-      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
+      PourChaqueRessource(Occupation_, m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
         InvaliderJoursRessource(genre, r);
       });
   }
@@ -215,7 +260,7 @@ void TPlacement::RevenirA(std::size_t point) {
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   const bool marquer = Options.MarquerCousins && Ensemble != nullptr;
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+  PourChaqueRessource(Occupation_, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     if (InvaliderJoursRessource) InvaliderJoursRessource(genre, r);
     if (marquer && genre != GenreGroupe && (liens & semaines) != 0)
       CollecterCousins(genre, r, liens & semaines);
@@ -226,7 +271,7 @@ void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
 void TPlacement::MarquerCoursLies(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   if (Ensemble == nullptr || !m.EstCours(cours)) return;
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+  PourChaqueRessource(Occupation_, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     if (genre != GenreGroupe && (liens & semaines) != 0) CollecterCousins(genre, r, liens & semaines);
   });
   MarquerCousinsCollectes();
@@ -362,7 +407,7 @@ std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
   for (const std::uint32_t c : parts) Occuper(c);
   if (InvaliderJoursRessource)
     for (std::size_t i = 1; i < parts.size(); i += 2)
-      PourChaqueRessource(m, parts[i], [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      PourChaqueRessource(Occupation_, m, parts[i], [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
         InvaliderJoursRessource(genre, res);
       });
   if (CoursCree) CoursCree(copie, x);
@@ -534,7 +579,7 @@ void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b,
   for (const auto& [fa, fb] : paires) Occuper(fa);
   if (InvaliderJoursRessource) {
     const auto invalider = [&](std::uint32_t c) {
-      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      PourChaqueRessource(Occupation_, m, c, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
         InvaliderJoursRessource(genre, res);
       });
     };

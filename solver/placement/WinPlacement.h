@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,28 @@ class TOccupationRessources {
   const TIndexSemaines& Index() const { return Index_; }
   // The weekly occupancy of the classes and parts, with their linked ones'.
   const TOccupationClasses& Classes() const { return Classes_; }
+  // The resources of a course, each once, with the weeks of all its links
+  // to it, in the order of its first link to each: kept while the model's
+  // structure holds (a course's links and their weeks change only with it).
+  // They hold until the next call.
+  struct TRessourceDuCours {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    TSemaines Semaines = 0;
+  };
+  std::span<const TRessourceDuCours> RessourcesDuCours(const TModelePlacement& modele,
+                                                       std::uint32_t cours);
 
  private:
+  struct TPlageRessources {
+    std::uint64_t Structure = 0;
+    bool Connue = false;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+  };
+  std::vector<TPlageRessources> PlagesRessources_;
+  std::vector<TRessourceDuCours> RessourcesCours_;
+  std::uint64_t StructureRessources_ = 0;
   std::int32_t Case(std::uint8_t genre, std::uint32_t ressource) const;
   TOccupationClasses Classes_;
   TIndexSemaines Index_;
