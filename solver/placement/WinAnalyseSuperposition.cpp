@@ -1,6 +1,8 @@
 #include "solver/placement/WinAnalyseSuperposition.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -107,6 +109,139 @@ bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai
   return (genres & Masque_) != 0;
 }
 
+void TAnalyseurSuperposition::Relire(TCousin& k, std::uint64_t version) const {
+  const TModelePlacement& m = Modele_;
+  const std::uint32_t x = k.Cours;
+  if (EstCoursPlace(m, x)) {
+    k.Debut = m.PlaceCours(x);
+    k.Fin = k.Debut + m.Duree[x];
+  } else {
+    k.Debut = std::numeric_limits<std::int32_t>::max();
+    k.Fin = std::numeric_limits<std::int32_t>::min();
+  }
+  k.Version = version;
+}
+
+std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
+    std::uint8_t genre, std::uint32_t ressource) {
+  const TModelePlacement& m = Modele_;
+  const std::uint64_t structure = m.GenerationStructure();
+  if (structure != Structure_) {
+    // Indexed again: every range kept is of the links before.
+    Cousins_.clear();
+    Structure_ = structure;
+  }
+  if (genre >= Plages_.size()) return {};
+  std::vector<TPlageCousins>& plages = Plages_[genre];
+  if (ressource >= plages.size()) plages.resize(static_cast<std::size_t>(ressource) + 1);
+  TPlageCousins& p = plages[ressource];
+  if (!p.Connue || p.Structure != structure) {
+    const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
+    p.Debut = static_cast<std::uint32_t>(Cousins_.size());
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const std::uint32_t lien = liens[i];
+      // A course reached through a group's link stands in no one's way and
+      // fills no room (it does through its own classes' and rooms' links):
+      // the groups' links, walked last, are left.
+      if (m.LienGenre[lien] == GenreGroupe) {
+        ZEM_ASSERT_MSG(std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(i), liens.end(),
+                                   [&](std::uint32_t l) { return m.LienGenre[l] == GenreGroupe; }),
+                       "the groups' links come last in a search of cousins");
+        break;
+      }
+      TCousin& k = Cousins_.emplace_back();
+      k.Lien = lien;
+      k.Cours = m.LienCours[lien];
+      if (m.Parente[k.Cours] == CoursFils) k.Pere = m.CoursPere[k.Cours];
+      Relire(k, m.VersionCours(k.Cours));
+    }
+    p.Nombre = static_cast<std::uint32_t>(Cousins_.size()) - p.Debut;
+    p.Structure = structure;
+    p.Connue = true;
+  }
+  const std::span<TCousin> cousins(Cousins_.data() + p.Debut, p.Nombre);
+#ifdef ZEM_INVARIANTS
+  const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
+  ZEM_ASSERT_MSG(cousins.size() <= liens.size() &&
+                     std::equal(cousins.begin(), cousins.end(), liens.begin(),
+                                [](const TCousin& k, std::uint32_t l) { return k.Lien == l; }) &&
+                     std::all_of(liens.begin() + static_cast<std::ptrdiff_t>(cousins.size()),
+                                 liens.end(),
+                                 [&](std::uint32_t l) { return m.LienGenre[l] == GenreGroupe; }),
+                 "the cousins kept for a resource are the links a search walks, groups aside");
+#endif
+  return cousins;
+}
+
+bool TAnalyseurSuperposition::VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
+                                             std::uint32_t lien, TSemaines semainesLien,
+                                             std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::uint32_t x = m.LienCours[lien];
+  // The links kept are of existing teaching courses that are not parents
+  // (a parent stands in no one's way: its children do).
+  ZEM_ASSERT(m.EstCours(x) && m.Parente[x] != CoursParent);
+  const std::uint8_t parente = m.Parente[x];
+  const bool famille =
+      (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
+  std::int32_t placeX = 0;
+  if (x == cours)
+    placeX = placement.Place;
+  else if (famille)
+    placeX = m.Place[x] + PlacePere_;
+  else if (EstCoursPlace(m, x))
+    placeX = m.PlaceCoursExistant(x, parente);
+  else
+    return false;
+  if (placeX >= placement.Place + placement.Duree || placeX + m.Duree[x] <= placement.Place)
+    return false;
+  TSemaines communes = semainesLien & placement.Semaines;
+  if (famille)
+    communes &= m.DomainePotentiel[x] & SemainesDuGenre(m, m.Periode[x]);
+  else
+    communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  if (communes == 0) return false;
+  return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
+}
+
+bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+                                               const TPlacementEssai& placement, TSemaines w,
+                                               std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::int32_t debut = placement.Place;
+  const std::int32_t fin = placement.Place + placement.Duree;
+  const std::uint32_t pere = CoursPere_;
+  // The links of the resource's cousins in the order a search walks them;
+  // each met with the weeks it shares with the course's link. The course
+  // itself and its family stand at the place tried; any other course
+  // where it was placed, read again only when its version has moved.
+  for (TCousin& k : cousins) {
+    const std::uint32_t x = k.Cours;
+    if (x == cours || k.Pere == pere) {
+      const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
+      if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
+        return true;
+      continue;
+    }
+    const std::uint64_t version = m.VersionCours(x);
+    if (k.Version != version) Relire(k, version);
+#ifdef ZEM_INVARIANTS
+    {
+      TCousin lu = k;
+      Relire(lu, version);
+      ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
+                     "a cousin's places kept are those of its course's version");
+    }
+#endif
+    if (k.Debut >= fin || k.Fin <= debut) continue;
+    const TSemaines communes =
+        m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+    if (communes != 0 && Retenir(cours, placement, k.Lien, x, false, k.Debut, communes, genres))
+      return true;
+  }
+  return false;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -121,41 +256,12 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : LiensComptes_) SemainesComptees_[l] = 0;
   LiensComptes_.clear();
   std::uint8_t genres = 0;
-  const std::int32_t debut = placement.Place;
-  const std::int32_t fin = placement.Place + placement.Duree;
-  auto visiter = [&](std::uint32_t lien, TSemaines semainesLien) {
-    const std::uint32_t x = m.LienCours[lien];
-    // The walk gives the links of existing courses only: their parenthood
-    // is read once.
-    ZEM_ASSERT(m.EstCours(x));
-    const std::uint8_t parente = m.Parente[x];
-    if (parente == CoursParent) return false;
-    const bool famille =
-        (parente == CoursFils && CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || x == cours;
-    std::int32_t placeX = 0;
-    if (x == cours)
-      placeX = placement.Place;
-    else if (famille)
-      placeX = m.Place[x] + PlacePere_;
-    else if (EstCoursPlace(m, x))
-      placeX = m.PlaceCoursExistant(x, parente);
-    else
-      return false;
-    if (placeX >= fin || placeX + m.Duree[x] <= debut) return false;
-    TSemaines communes = semainesLien & placement.Semaines;
-    if (famille)
-      communes &= m.DomainePotentiel[x] & SemainesDuGenre(m, m.Periode[x]);
-    else
-      communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-    if (communes == 0) return false;
-    return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
-  };
   bool arret = false;
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    if (Recherche_.RechercherCousinsDeRessource(m.LienGenre[l], m.LienRessource[l], w, false,
-                                                visiter)) {
+    if (ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
+                         genres)) {
       arret = true;
       break;
     }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -40,7 +41,7 @@ struct TPlacementEssai {
 class TAnalyseurSuperposition {
  public:
   explicit TAnalyseurSuperposition(const TModelePlacement& modele)
-      : Modele_(modele), Recherche_(modele) {}
+      : Modele_(modele), Recherche_(modele), Liens_(modele) {}
 
   // The kinds the placement of the course would make; the analysis stops at
   // the first kind of the mask found.
@@ -87,7 +88,38 @@ class TAnalyseurSuperposition {
     std::map<std::uint32_t, TOccurrences> Occurrences;
   };
 
+  // A cousin's link as the analysis walks it: its course (and the parent
+  // of a child, AucunPere otherwise), and the places the course took (an
+  // empty range when it was not placed) at the version of the course read
+  // last.
+  static constexpr std::uint32_t AucunPere = 0xFFFFFFFFu;
+  struct TCousin {
+    std::uint32_t Lien = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t Pere = AucunPere;
+    std::int32_t Debut = 0;
+    std::int32_t Fin = 0;
+    std::uint64_t Version = 0;
+  };
+  struct TPlageCousins {
+    std::uint64_t Structure = 0;
+    bool Connue = false;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+  };
+  // The links an analysis walks from the resource, in the order of a search
+  // of cousins, the groups' links left out; they hold until the next call.
+  std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
+  [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
+  // The cousins of one resource of the course met over the weeks w: true
+  // when the analysis stops. The course itself and its family, met at the
+  // place tried, are visited apart.
+  bool ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+                        const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
+  [[gnu::noinline]] bool VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
+                                        std::uint32_t lien, TSemaines semainesLien,
+                                        std::uint8_t& genres);
   // What a linked course x in the way at placeX in the weeks communes
   // brings to the analysis, through the link: true when the analysis stops.
   // Kept out of the walk over the cousins' links, which most of them leave
@@ -104,6 +136,14 @@ class TAnalyseurSuperposition {
 
   const TModelePlacement& Modele_;
   TRechercheCousins Recherche_;
+  // The links an analysis walks from each resource of the course, kept
+  // while the model's structure holds: the analyses of one course at place
+  // after place walk the same links, only their courses' places change,
+  // and each is read again only when its course's version has moved.
+  TLiensDesCousins Liens_;
+  std::array<std::vector<TPlageCousins>, 5> Plages_;
+  std::vector<TCousin> Cousins_;
+  std::uint64_t Structure_ = 0;
   std::uint32_t Cours_ = 0;
   std::uint8_t Masque_ = 0;
   std::uint32_t CoursPere_ = 0;

@@ -228,11 +228,23 @@ void TCalcul::CompterPlacements(bool initialiser) {
   const TModelePlacement& m = Modele_;
   NbCoursParEtat.fill(0);
   NbExtraitsParEtat.fill(0);
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
-    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursFils) continue;
-    const std::size_t etat = std::min<std::size_t>(m.Etat[c], 4);
+  // Every turn of the run counts again: the fields are read straight from
+  // their arrays (a record number past those of the courses that exist
+  // names none).
+  const std::size_t fin =
+      std::min<std::size_t>(std::size_t{m.NombreCours()} + 1, m.CoursExiste.size());
+  ZEM_ASSERT(m.StatutCours.size() >= fin && m.Parente.size() >= fin && m.Etat.size() >= fin &&
+             Extrait.size() >= fin);
+  const std::uint8_t* const existe = m.CoursExiste.data();
+  const std::uint8_t* const statut = m.StatutCours.data();
+  const std::uint8_t* const parente = m.Parente.data();
+  const std::uint8_t* const etats = m.Etat.data();
+  const std::uint8_t* const extrait = Extrait.data();
+  for (std::size_t c = 1; c < fin; ++c) {
+    if (existe[c] == 0 || statut[c] != 0 || parente[c] == CoursFils) continue;
+    const std::size_t etat = std::min<std::size_t>(etats[c], 4);
     ++NbCoursParEtat[etat];
-    if (Extrait[c] != 0) ++NbExtraitsParEtat[etat];
+    NbExtraitsParEtat[etat] += extrait[c] != 0 ? 1 : 0;
   }
   NbExtraits = 0;
   for (const std::int32_t n : NbExtraitsParEtat) NbExtraits += n;

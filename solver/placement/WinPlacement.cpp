@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 
 namespace zem {
 
 namespace {
 
-// The resources of the course, each once: calls action(genre, ressource,
-// weeks of its links).
+// The resources of the course, each once, as the model's links give them
+// now: calls action(genre, ressource, weeks of its links).
 template <class Action>
-void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&& action) {
+void PourChaqueRessourceDesLiens(const TModelePlacement& m, std::uint32_t cours, Action&& action) {
   const auto liens = m.LiensDuCours(cours);
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t l = liens[i];
@@ -30,6 +32,15 @@ void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&
         w |= m.LienSemaines[liens[j]];
     action(m.LienGenre[l], m.LienRessource[l], w);
   }
+}
+
+// The same from the resources the occupancy keeps for the course. The
+// actions place nothing: the resources kept hold for the whole walk.
+template <class Action>
+void PourChaqueRessource(TOccupationRessources& occupation, const TModelePlacement& m,
+                         std::uint32_t cours, Action&& action) {
+  for (const TOccupationRessources::TRessourceDuCours& r : occupation.RessourcesDuCours(m, cours))
+    action(r.Genre, r.Ressource, r.Semaines);
 }
 
 }  // namespace
@@ -94,11 +105,46 @@ std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::u
   return total;
 }
 
+std::span<const TOccupationRessources::TRessourceDuCours> TOccupationRessources::RessourcesDuCours(
+    const TModelePlacement& m, std::uint32_t cours) {
+  const std::uint64_t structure = m.GenerationStructure();
+  if (structure != StructureRessources_) {
+    // Indexed again: every range kept is of the links before.
+    RessourcesCours_.clear();
+    StructureRessources_ = structure;
+  }
+  if (cours >= PlagesRessources_.size())
+    PlagesRessources_.resize(static_cast<std::size_t>(cours) + 1);
+  TPlageRessources& p = PlagesRessources_[cours];
+  if (!p.Connue || p.Structure != structure) {
+    p.Debut = static_cast<std::uint32_t>(RessourcesCours_.size());
+    PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
+      RessourcesCours_.push_back({genre, r, w});
+    });
+    p.Nombre = static_cast<std::uint32_t>(RessourcesCours_.size()) - p.Debut;
+    p.Structure = structure;
+    p.Connue = true;
+  }
+  const std::span<const TRessourceDuCours> ressources(RessourcesCours_.data() + p.Debut, p.Nombre);
+#ifdef ZEM_INVARIANTS
+  std::size_t i = 0;
+  bool egales = true;
+  PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
+    egales = egales && i < ressources.size() && ressources[i].Genre == genre &&
+             ressources[i].Ressource == r && ressources[i].Semaines == w;
+    ++i;
+  });
+  ZEM_ASSERT_MSG(egales && i == ressources.size(),
+                 "the resources kept for a course are those of its links");
+#endif
+  return ressources;
+}
+
 void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
                             TSemaines semaines, int sens) {
   const std::int32_t duree = m.Duree[cours];
   Classes_.Appliquer(m, cours, semaines, sens);
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+  PourChaqueRessource(*this, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     const std::int32_t c = Case(genre, r);
     if (c < 0) return;
     Index_.PourChaque(liens & semaines & Index_.Semaines(), [&](int, int k) {
@@ -119,7 +165,7 @@ void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t c
 // The placement.
 
 TPlacement::TPlacement(TModelePlacement& modele, const TIndexSemaines& index)
-    : Modele_(modele), Analyseur_(modele) {
+    : Modele_(modele), Analyseur_(modele), Cousins_(modele) {
   Occupation_.Dimensionner(modele, index);
   Recompter();
 }
@@ -159,7 +205,10 @@ void TPlacement::Sauver(std::uint32_t cours) {
 void TPlacement::RevenirA(std::size_t point) {
   TModelePlacement& m = Modele_;
   if (point >= Trace_.size()) return;
-  std::vector<std::uint32_t> touches;
+  // The list of the courses touched keeps its memory from one return to the
+  // next (a return made from inside this one would start a list of its own).
+  std::vector<std::uint32_t> touches = std::move(Touches_);
+  touches.clear();
   for (std::size_t i = point; i < Trace_.size(); ++i) {
     const std::uint32_t c = Trace_[i].Cours;
     touches.push_back(c);
@@ -201,29 +250,61 @@ void TPlacement::RevenirA(std::size_t point) {
     Occuper(c);
     if (CoursModifie) CoursModifie(c);
     if (InvaliderJoursRessource)
-      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
+      PourChaqueRessource(Occupation_, m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
         InvaliderJoursRessource(genre, r);
       });
   }
+  Touches_ = std::move(touches);
 }
 
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+  const bool marquer = Options.MarquerCousins && Ensemble != nullptr;
+  PourChaqueRessource(Occupation_, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     if (InvaliderJoursRessource) InvaliderJoursRessource(genre, r);
-    if (!Options.MarquerCousins || Ensemble == nullptr || genre == GenreGroupe) return;
-    if ((liens & semaines) != 0)
-      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+    if (marquer && genre != GenreGroupe && (liens & semaines) != 0)
+      CollecterCousins(genre, r, liens & semaines);
   });
+  if (marquer) MarquerCousinsCollectes();
 }
 
 void TPlacement::MarquerCoursLies(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   if (Ensemble == nullptr || !m.EstCours(cours)) return;
-  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
-    if (genre != GenreGroupe && (liens & semaines) != 0)
-      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+  PourChaqueRessource(Occupation_, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+    if (genre != GenreGroupe && (liens & semaines) != 0) CollecterCousins(genre, r, liens & semaines);
   });
+  MarquerCousinsCollectes();
+}
+
+void TPlacement::CollecterCousins(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (Collectes_.empty()) {
+    // A new collection: the marks of the last one no longer count.
+    if (++TourCollecte_ == 0) {
+      std::fill(CollecteAuTour_.begin(), CollecteAuTour_.end(), 0);
+      TourCollecte_ = 1;
+    }
+    if (CollecteAuTour_.size() < m.Duree.size()) CollecteAuTour_.resize(m.Duree.size(), 0);
+  }
+  Cousins_.RechercherCousinsDeRessource(genre, ressource, semaines, false,
+                                        [&](std::uint32_t lien, TSemaines) {
+                                          const std::uint32_t c = m.LienCours[lien];
+                                          if (c >= CollecteAuTour_.size())
+                                            CollecteAuTour_.resize(static_cast<std::size_t>(c) + 1, 0);
+                                          if (CollecteAuTour_[c] != TourCollecte_) {
+                                            CollecteAuTour_[c] = TourCollecte_;
+                                            Collectes_.push_back(c);
+                                          }
+                                          return false;
+                                        });
+}
+
+void TPlacement::MarquerCousinsCollectes() {
+  // The set is sorted and holds each course once: a course met through
+  // several of the resources goes in once, whatever the order.
+  for (const std::uint32_t c : Collectes_) WinCousi::AjouterCoursAReclasser(*Ensemble, Modele_, c);
+  Collectes_.clear();
 }
 
 void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
@@ -326,7 +407,7 @@ std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
   for (const std::uint32_t c : parts) Occuper(c);
   if (InvaliderJoursRessource)
     for (std::size_t i = 1; i < parts.size(); i += 2)
-      PourChaqueRessource(m, parts[i], [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      PourChaqueRessource(Occupation_, m, parts[i], [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
         InvaliderJoursRessource(genre, res);
       });
   if (CoursCree) CoursCree(copie, x);
@@ -498,7 +579,7 @@ void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b,
   for (const auto& [fa, fb] : paires) Occuper(fa);
   if (InvaliderJoursRessource) {
     const auto invalider = [&](std::uint32_t c) {
-      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      PourChaqueRessource(Occupation_, m, c, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
         InvaliderJoursRessource(genre, res);
       });
     };

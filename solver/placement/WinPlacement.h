@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "solver/modele/OccupationClasses.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinAnalyseSuperposition.h"
+#include "solver/placement/WinRechercheCousins.h"
 
 namespace zem {
 
@@ -60,8 +62,28 @@ class TOccupationRessources {
   const TIndexSemaines& Index() const { return Index_; }
   // The weekly occupancy of the classes and parts, with their linked ones'.
   const TOccupationClasses& Classes() const { return Classes_; }
+  // The resources of a course, each once, with the weeks of all its links
+  // to it, in the order of its first link to each: kept while the model's
+  // structure holds (a course's links and their weeks change only with it).
+  // They hold until the next call.
+  struct TRessourceDuCours {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    TSemaines Semaines = 0;
+  };
+  std::span<const TRessourceDuCours> RessourcesDuCours(const TModelePlacement& modele,
+                                                       std::uint32_t cours);
 
  private:
+  struct TPlageRessources {
+    std::uint64_t Structure = 0;
+    bool Connue = false;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+  };
+  std::vector<TPlageRessources> PlagesRessources_;
+  std::vector<TRessourceDuCours> RessourcesCours_;
+  std::uint64_t StructureRessources_ = 0;
   std::int32_t Case(std::uint8_t genre, std::uint32_t ressource) const;
   TOccupationClasses Classes_;
   TIndexSemaines Index_;
@@ -200,6 +222,11 @@ class TPlacement {
   void Liberer(std::uint32_t cours);
   void Occuper(std::uint32_t cours);
   void MarquerCousins(std::uint32_t cours, TSemaines semaines);
+  // The teaching courses of the resource and of the resources linked to it
+  // during the weeks, each once however many of the resources it meets,
+  // collected for the set of the courses to re-evaluate, then put there.
+  void CollecterCousins(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
+  void MarquerCousinsCollectes();
   void MarquerDeplace(std::uint32_t cours, bool deplace);
   // Under half-board with counted services, the classes of a course at an
   // absolute place over the lunch range taken out of (sens -1) or put back
@@ -249,6 +276,11 @@ class TPlacement {
   std::vector<TEmpreinte> Empreintes_;
   std::vector<TForme> Formes_;
   std::vector<std::uint32_t> Origine_;
+  std::vector<std::uint32_t> Touches_;
+  TRechercheCousins Cousins_;
+  std::vector<std::uint32_t> Collectes_;
+  std::vector<std::uint32_t> CollecteAuTour_;
+  std::uint32_t TourCollecte_ = 0;
   // Compaction waits while a placement is under way (the courses it moves
   // out of the way are not compacted; the course placed is, at the end).
   int SuspensionCompactage_ = 0;

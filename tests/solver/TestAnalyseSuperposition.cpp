@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -58,6 +59,127 @@ TEST(AnalyseurSuperposition, ACourseInTheDisplayedWeeksOfItsCalendarStaysInTheRo
     TAnalyseurSuperposition a(m);
     EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, semaines}, masque), c.genres) << c.nom;
     EXPECT_EQ(a.CoursGenants().size(), c.genants) << c.nom;
+  }
+}
+
+// An analyser kept from one analysis to the next answers as a new one
+// would, whatever changed in between: places and states, and the courses
+// and links themselves once the model is indexed again. Course 1 of class 1
+// and teacher 1 wants place 10; the others reach it through a part of the
+// class or the teacher.
+TEST(AnalyseurSuperposition, AnAnalyserKeptFromOneAnalysisToTheNextSeesTheModelAsItIsNow) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(2, 1);
+  const std::uint32_t cours = m.AjouterCours({});
+  m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t partie =
+      m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(partie, GenrePartieDeClasse, 2, Hebdo::Annee);
+  m.Indexer();
+  // A child of teacher 1 at offset 1 in its parent, placed at 30.
+  const std::uint32_t pere =
+      m.AjouterCours({.Parente = CoursParent, .Place = 30, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 1,
+                                             .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(fils, GenreProfesseur, 1, Hebdo::Annee);
+  m.Indexer();
+  TAnalyseurSuperposition garde(m);
+  std::uint32_t nouveau = 0;
+  const auto aucun = [] { return std::vector<std::uint32_t>{}; };
+  struct Etape {
+    const char* nom;
+    std::function<void()> changer;
+    std::function<std::vector<std::uint32_t>()> genants;
+  };
+  for (const Etape& e : std::vector<Etape>{
+           {"the part's course in the way", [] {}, [&] { return std::vector{partie}; }},
+           {"moved elsewhere",
+            [&] { m.DefinirPlacementCours(partie, Pose, 20, SemaineAB, Hebdo::Annee); }, aucun},
+           {"a new course of the teacher at the place",
+            [&] {
+              nouveau = m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+              m.AjouterLien(nouveau, GenreProfesseur, 1, Hebdo::Annee);
+              m.Indexer();
+            },
+            [&] { return std::vector{nouveau}; }},
+           {"its link left without weeks",
+            [&] {
+              m.DefinirSemainesLien(m.LiensDuCours(nouveau)[0], 0);
+              m.Indexer();
+            },
+            aucun},
+           {"its link given weeks again",
+            [&] {
+              m.DefinirSemainesLien(m.LiensDuCours(nouveau)[0], S({1}));
+              m.Indexer();
+            },
+            [&] { return std::vector{nouveau}; }},
+           {"the part's course back at the place, the new one no longer taught",
+            [&] {
+              m.DefinirPlacementCours(partie, Pose, 10, SemaineAB, Hebdo::Annee);
+              m.StatutCours[nouveau] = 1;
+              m.Indexer();
+            },
+            [&] { return std::vector{partie}; }},
+           {"the child's parent moved so that the child is at the place",
+            [&] { m.DefinirPlacementCours(pere, Pose, 9, SemaineAB, Hebdo::Annee); },
+            [&] { return std::vector{partie, fils}; }},
+           {"the child lengthened from before the place",
+            [&] {
+              m.DefinirPlacementCours(pere, Pose, 8, SemaineAB, Hebdo::Annee);
+              m.DefinirDuree(fils, 2);
+            },
+            [&] { return std::vector{partie, fils}; }},
+           {"the child taken off",
+            [&] { m.DefinirPlacementCours(fils, NonPlace, 1, SemaineAB, 0); },
+            [&] { return std::vector{partie}; }},
+           {"the part's course taken away",
+            [&] {
+              m.CoursExiste[partie] = 0;
+              m.Indexer();
+            },
+            aucun},
+       }) {
+    e.changer();
+    TAnalyseurSuperposition neuf(m);
+    const TPlacementEssai essai{10, 1, SemaineAB, Hebdo::Annee};
+    EXPECT_EQ(garde.Analyser(cours, essai, 0), neuf.Analyser(cours, essai, 0)) << e.nom;
+    EXPECT_EQ(garde.CoursGenants(), e.genants()) << e.nom;
+    EXPECT_EQ(neuf.CoursGenants(), e.genants()) << e.nom;
+  }
+}
+
+// A course met through a group's link is in the way only through its own
+// links to the classes, parts and rooms: the group's link alone takes
+// nothing from course 1 of class 1 and room 9.
+TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClassesAndRooms) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint8_t> genres;  // the other course's links, group 5 holding class 1
+    std::uint8_t analyse;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the group alone", {GenreGroupe}, 0},
+           {"the group and the class", {GenreGroupe, GenreClasse}, SuperpositionGenant},
+           {"the class then the group", {GenreClasse, GenreGroupe}, SuperpositionGenant},
+           {"the group and the room", {GenreGroupe, GenreSalle}, SuperpositionGenant},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.AjouterComposanteGroupe(5, GenreClasse, 1);
+    const std::uint32_t cours = m.AjouterCours({});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterLien(cours, GenreSalle, 9, Hebdo::Annee);
+    const std::uint32_t autre =
+        m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    for (const std::uint8_t g : c.genres)
+      m.AjouterLien(autre, g, g == GenreGroupe ? 5u : g == GenreSalle ? 9u : 1u, Hebdo::Annee);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
+    EXPECT_EQ(a.CoursGenants(), c.analyse != 0 ? std::vector<std::uint32_t>{autre}
+                                               : std::vector<std::uint32_t>{})
+        << c.nom;
   }
 }
 

@@ -360,6 +360,44 @@ TEST(Placement, PlacingMarksTheCoursesOfTheSameResources) {
   (void)c;
 }
 
+// The courses met through any of the placed course's resources over the
+// weeks of its links are marked, each once however many of its resources
+// they share: a child's parent for the child, none out of teaching, none
+// met only in other weeks.
+TEST(Placement, PlacingMarksEachCourseMetThroughTheResourcesOnce) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(2, 1);
+  m.AjouterComposanteGroupe(5, GenreClasse, 1);
+  const std::uint32_t a = Cours(m, {}, 1, 9);
+  m.AjouterLien(a, GenreClasse, 1, S({1}));
+  // Through the teacher, the class and the room at once.
+  const std::uint32_t b = Cours(m, {}, 1, 9);
+  m.AjouterLien(b, GenreClasse, 1, Hebdo::Annee);
+  // A child of a part of the class; a course of the group holding the class.
+  const std::uint32_t pere = m.AjouterCours({.Parente = CoursParent, .Place = Aucune});
+  const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  m.AjouterLien(fils, GenrePartieDeClasse, 2, Hebdo::Annee);
+  const std::uint32_t groupe = Cours(m, {}, 0);
+  m.AjouterLien(groupe, GenreGroupe, 5, Hebdo::Annee);
+  // Of the class in week 2 only, which the course's class link is not in;
+  // of the teacher but out of teaching.
+  const std::uint32_t autreSemaine = Cours(m, {}, 0);
+  m.AjouterLien(autreSemaine, GenreClasse, 1, S({2}));
+  const std::uint32_t horsEnseignement = Cours(m, {.StatutCours = 1}, 1);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  TEnsembleCoursAReclasser ensemble;
+  p.Ensemble = &ensemble;
+  p.PlacerCours(a, Pose, 0, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, b, pere, groupe}));
+  // The same after taking it off, over the weeks it held.
+  WinCousi::ViderEnsemble(ensemble);
+  p.PlacerCours(a, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, b, pere, groupe}));
+  (void)autreSemaine;
+  (void)horsEnseignement;
+}
+
 // A course that is not where the marks were last reset is in the family of
 // the courses moved: placed elsewhere it takes the mark, back at its place
 // it loses it; forced off its place by another course it takes it; going
