@@ -51,6 +51,20 @@ TRaisons RaisonsIndisponibilite() {
 
 const TEntreeCouple EntreeVide{};
 
+// What AjouterCouvrant adds for one week without a table nor a mask, the
+// week's cell found once: the amount at every start of the day of premiere
+// covering [premiere, derniere], in increasing order.
+void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
+                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
+  const TGeometrie& g = valeurs.Geometrie();
+  const std::int32_t jour = g.DebutJour(premiere);
+  const std::int32_t premier = duree == 0 ? premiere : std::max(premiere - duree + 1, jour);
+  const std::int32_t dernier = std::min(derniere, jour + g.PlacesParJour - duree);
+  const int rang = valeurs.Index().Rang(semaine);
+  for (std::int32_t s = premier; s <= dernier; ++s)
+    valeurs.AjouterValeurAuRang(semaine, rang, s, true, 0, montant);
+}
+
 TRaisons Plage(int premiere, int derniere) {
   TRaisons r = 0;
   for (int x = premiere; x <= derniere; ++x) r |= RaisonSeule(x);
@@ -538,8 +552,7 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
     auto ajouter = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
       if (premiere <= derniere)
-        valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree,
-                                 derniere);
+        AjouterCouvrantSemaine(*valeurs, semaine, premiere, derniere, c.Duree, montant);
     };
     // The other half of the day is better than this one; the days around
     // it a little worse than any other.
@@ -629,14 +642,15 @@ TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCoursLie(
   const std::int32_t s1 = s0 + ppj - 1;
   auto couvrant = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
     if (premiere <= derniere)
-      valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree, derniere);
+      AjouterCouvrantSemaine(*valeurs, semaine, premiere, derniere, c.Duree, montant);
   };
   // Every place of a day taken as a start, or those at which the course fits.
+  const int rang = valeurs->Index().Rang(semaine);
   auto jourEntier = [&](int j, std::int32_t montant, bool seulementSiTient) {
     if (j < 0 || j >= g.NombreJours) return;
     const std::int32_t fin = seulementSiTient ? ppj - c.Duree : ppj - 1;
     for (std::int32_t o = 0; o <= fin; ++o)
-      valeurs->AjouterValeur(semaine, j * ppj + o, true, 0, montant);
+      valeurs->AjouterValeurAuRang(semaine, rang, j * ppj + o, true, 0, montant);
   };
   // The course is drawn away from a day, and a half-day, that already hold
   // the pair's subjects, and a little from the days around them.
