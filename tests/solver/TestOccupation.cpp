@@ -200,6 +200,56 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseMetAgainInMoreOfItsWeeksBlocksT
   }
 }
 
+// Two classes of the evaluated course each hold a course at one time:
+// the second marks what the first left, by its weeks, its length and its
+// state.
+TEST(TContrainteNonSimultaneiteRessource, CoursesOfTheClassesAtOneTimeEachMarkTheirOwn) {
+  struct Lie {
+    std::int32_t duree;
+    std::uint8_t etat;
+    TSemaines domaine;
+  };
+  struct Cas {
+    std::string nom;
+    Lie premier;
+    Lie second;
+    // Week, place, the occupation reasons expected there (none: possible).
+    std::vector<Attendu> attendus;
+  };
+  const TRaisons pose = R({45, 47});
+  const std::vector<Cas> cas{
+      {"the same span in more weeks", {2, Pose, S({1})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {2, 22, 0, pose}, {2, 24, 0, pose}, {2, 25, 0, 0}}},
+      {"a longer span", {1, Pose, S({1, 2})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {1, 24, 0, pose}, {2, 24, 0, pose}, {1, 25, 0, 0}}},
+      {"the same span always placed", {2, Pose, S({1, 2})}, {2, ToujoursPose, S({1, 2})},
+       {{1, 22, 0, R({45, 47, 48})}, {2, 24, 0, R({45, 47, 48})}}},
+      {"the same span and state", {2, Pose, S({1, 2})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {2, 24, 0, pose}, {1, 21, 0, 0}}},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+    std::uint32_t classe = 1;
+    for (const Lie& l : {c.premier, c.second}) {
+      const std::uint32_t lie = b.m.AjouterCours(
+          {.Duree = l.duree, .Place = 23, .Etat = l.etat, .DomaineCours = l.domaine});
+      b.m.AjouterLien(lie, GenreClasse, classe++, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(cours);
+    for (const Attendu& a : c.attendus) {
+      const TRaisons occupation = R({45, 47, 48, 49});
+      EXPECT_EQ(b.valeurs->Raisons(a.place, Hebdo::Seule(a.semaine)) & occupation, a.raisons)
+          << c.nom << ": week " << a.semaine << ", place " << a.place;
+      EXPECT_EQ(b.valeurs->EstSemainePossible(a.semaine, a.place), a.raisons == 0)
+          << c.nom << ": week " << a.semaine << ", place " << a.place;
+    }
+  }
+}
+
 // Evaluated at one place, a course meets the linked courses of the day of
 // that place, up to its first and last places, and not those of the days
 // around.

@@ -98,14 +98,16 @@ template <bool Simple>
     valeurs.InterdireChevauchements(v, d, true, occupe, c.Masque, c.Duree, f);
     return;
   }
-  if (!c.EstPlaceDuJourEvalue(d)) return;
+  // The walk of its own passes the links off the evaluated day itself.
+  ZEM_ASSERT(!Simple || c.EstPlaceDuJourEvalue(d));
+  if (!Simple && !c.EstPlaceDuJourEvalue(d)) return;
   // Marked by the values' own walk (no diagnostics, no marks of their own),
   // the starts depend on the weeks, the span, the two reasons and the mask
   // only, fewer weeks marking fewer of them; a start once impossible stays
   // so, with its reasons, until the values are reset.
   // The values and the mask are those of the whole walk: once asked, the
   // marks stand for them (noted anew when they did not).
-  if (!ValablesConnues_) MarquesValables(valeurs, c, raisons);
+  if (!Simple && !ValablesConnues_) MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
   ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
@@ -118,7 +120,17 @@ template <bool Simple>
                    "a linked course met again finds its starts marked impossible");
     return;
   }
-  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
+  TEtendue* etendue = Etendue(d, f, r);
+  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
+    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
+                   "a linked course of a span marked finds its starts marked impossible");
+  } else {
+    valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
+    if (etendue != nullptr) {
+      etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
+      etendue->Generation = Generation_;
+    }
+  }
   // The weeks outside the linked course's own mark nothing: noted with
   // those met.
   NoterMarque(lie, semaines | ~propres);
@@ -217,6 +229,13 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
   // Set with the values (their diagnostics are given as they are reset).
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
   if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
+  const TGeometrie& g = c.Geometrie;
+  const std::size_t etendues = static_cast<std::size_t>(std::max(g.PlacesParSemaine, 0)) *
+                               static_cast<std::size_t>(std::max(g.PlacesParJour, 0)) * 4;
+  if (PlacesParJourEtendues_ != g.PlacesParJour || Etendues_.size() != etendues) {
+    PlacesParJourEtendues_ = std::max(g.PlacesParJour, 0);
+    Etendues_.assign(etendues, TEtendue{});
+  }
   bool valables = &valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
                   JeuCours().Evaluation() == EvaluationMarquee_ && raisons == RaisonsMarquees_ &&
                   c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_;
@@ -227,6 +246,7 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
   if (++Generation_ == 0) {
     // The generations have gone round: every mark is forgotten.
     std::fill(Marques_.begin(), Marques_.end(), TMarque{});
+    std::fill(Etendues_.begin(), Etendues_.end(), TEtendue{});
     Generation_ = 1;
   }
   ValeursMarquees_ = &valeurs;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/Assertion.h"
+
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -110,6 +112,32 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // What a linked course found marked would mark, found marked indeed.
   bool MarqueTenue(const TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                    std::int32_t d, const TRaisonsEffectives& raisons) const;
+  // Linked courses of one span met in the same weeks mark the same starts
+  // with the same reasons (the courses of the classes of the evaluated
+  // course held at one time, the children of a course split among groups):
+  // what was marked is noted by span too (its first place of the grid, its
+  // length within the day, its reason: none or that of an occupation), for
+  // the marks' generation.
+  struct TEtendue {
+    std::uint32_t Generation = 0;
+    TSemaines Semaines = 0;
+  };
+  std::vector<TEtendue> Etendues_;
+  int PlacesParJourEtendues_ = 0;
+  // The span's entry; none for a span longer than a day or empty.
+  TEtendue* Etendue(std::int32_t premiere, std::int32_t derniere, int raison) {
+    const auto longueur = static_cast<std::uint32_t>(derniere - premiere);
+    if (longueur >= static_cast<std::uint32_t>(PlacesParJourEtendues_)) return nullptr;
+    const std::size_t i =
+        (static_cast<std::size_t>(premiere) * static_cast<std::size_t>(PlacesParJourEtendues_) +
+         longueur) *
+            4 +
+        (raison == 0 ? 0 : static_cast<std::size_t>(raison - 46));
+    ZEM_ASSERT_MSG((raison == 0 || (raison >= 47 && raison <= 49)) && premiere >= 0 &&
+                       i < Etendues_.size(),
+                   "a span of the grid, and the reason of an occupation");
+    return &Etendues_[i];
+  }
   // Whether the marks were asked to stand in this walk of the linked courses:
   // at the first linked course that reads them.
   bool ValablesConnues_ = false;
