@@ -64,11 +64,28 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
           c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
 }
 
-// Inline in the walk: it runs for every linked course of every class.
-template <bool Simple>
-[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
-    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
-    const TRaisonsEffectives& raisons) {
+// Inline: the linked courses not found marked all come here.
+[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::MarquerEtendue(
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, TSemaines v, std::int32_t d,
+    std::int32_t f, int r, const TRaisonsEffectives& raisons) {
+  const TContexteContraintesCours& c = ContexteCours();
+  TEtendue* etendue = Etendue(d, f, r);
+  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
+    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
+                   "a linked course of a span marked finds its starts marked impossible");
+    return;
+  }
+  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+  if (etendue != nullptr) {
+    etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
+    etendue->Generation = Generation_;
+  }
+}
+
+void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                           TSemaines semaines, std::uint32_t lie,
+                                                           std::int32_t d,
+                                                           const TRaisonsEffectives& raisons) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::uint8_t etat = m.Etat[lie];
@@ -79,35 +96,28 @@ template <bool Simple>
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
   const std::int32_t f = d + m.Duree[lie] - 1;
-  if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) {
-    // Met in none of its own weeks, the linked course marks nothing in those
-    // weeks: noted so, where the walk of its own has asked the marks.
-    if (Simple && v == 0) NoterMarque(lie, semaines | ~propres);
-    return;
-  }
-  if (!Simple && (c.Drapeaux & CoursPlacesDeplacables) != 0 &&
+  if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
+  if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
       WinContraintesOccupation::EstDeplacable(m, lie, c.Cours, c.NonUrgence, c.Duree)) {
     const std::int32_t penalite = m.NonUrgence[lie] <= 0 ? m.NonUrgence[lie] : 0;
     valeurs.AjouterCouvrantSemaines(v, d, true, r, {}, penalite, c.Masque, c.Duree, f);
     return;
   }
   const TPermutationEssayee* permutation = JeuCours().Permutation;
-  if (!Simple && (c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
+  if ((c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
       permutation->Contient(m.CoursPere[lie])) {
     valeurs.InterdireChevauchements(v, d, true, r, c.Masque, c.Duree, f);
     valeurs.InterdireChevauchements(v, d, true, occupe, c.Masque, c.Duree, f);
     return;
   }
-  // The walk of its own passes the links off the evaluated day itself.
-  ZEM_ASSERT(!Simple || c.EstPlaceDuJourEvalue(d));
-  if (!Simple && !c.EstPlaceDuJourEvalue(d)) return;
+  if (!c.EstPlaceDuJourEvalue(d)) return;
   // Marked by the values' own walk (no diagnostics, no marks of their own),
   // the starts depend on the weeks, the span, the two reasons and the mask
   // only, fewer weeks marking fewer of them; a start once impossible stays
   // so, with its reasons, until the values are reset.
   // The values and the mask are those of the whole walk: once asked, the
   // marks stand for them (noted anew when they did not).
-  if (!Simple && !ValablesConnues_) MarquesValables(valeurs, c, raisons);
+  if (!ValablesConnues_) MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
   ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
@@ -115,33 +125,50 @@ template <bool Simple>
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
-  if (!Simple && DejaMarque(lie, semaines)) {
+  if (DejaMarque(lie, semaines)) {
     ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
                    "a linked course met again finds its starts marked impossible");
     return;
   }
-  TEtendue* etendue = Etendue(d, f, r);
-  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
-    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
-                   "a linked course of a span marked finds its starts marked impossible");
-  } else {
-    valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
-    if (etendue != nullptr) {
-      etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
-      etendue->Generation = Generation_;
-    }
-  }
+  MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
   // The weeks outside the linked course's own mark nothing: noted with
   // those met.
   NoterMarque(lie, semaines | ~propres);
 }
 
 // Out of the walk, which keeps its own state in registers: most linked
-// courses are found marked there.
+// courses are found marked there. The walk has passed the links off the
+// grid or the evaluated day and asked the marks; no course is displaced
+// nor permutation tried.
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
     TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
     const TRaisonsEffectives& raisons) {
-  AppliquerAuCours<true>(valeurs, semaines, lie, d, raisons);
+  const TContexteContraintesCours& c = ContexteCours();
+  ZEM_ASSERT(d >= 0 && d < c.Geometrie.PlacesParSemaine && c.EstPlaceDuJourEvalue(d) &&
+             ValablesConnues_ && MarquesValables(valeurs, c, raisons));
+  const TModelePlacement& m = c.Modele();
+  const std::uint8_t etat = m.Etat[lie];
+  const int r = etat == Impose         ? raisons.Impose
+                : etat == ToujoursPose ? raisons.ToujoursPose
+                                       : raisons.Pose;
+  const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
+  const TSemaines v = semaines & propres;
+  const bool noter = Rapide_ && lie < Marques_.size();
+  if (v != 0) {
+    const std::int32_t f = d + m.Duree[lie] - 1;
+    if (noter)
+      MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
+    else
+      valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+  }
+  // Met in none of its own weeks, the linked course marks nothing in them:
+  // noted with those met.
+  if (noter) {
+    TMarque& marque = Marques_[lie];
+    const TSemaines notees = semaines | ~propres;
+    marque.Semaines = marque.Generation == Generation_ ? marque.Semaines | notees : notees;
+    marque.Generation = Generation_;
+  }
 }
 
 bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
@@ -178,7 +205,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
                       ((c.Drapeaux & RecherchePermutation) == 0 || JeuCours().Permutation == nullptr);
   if (!simple) {
     ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
-      AppliquerAuCours<false>(valeurs, v, p.Cours, p.Place, raisons);
+      AppliquerAuCours(valeurs, v, p.Cours, p.Place, raisons);
     });
     return;
   }
@@ -220,7 +247,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours<false>(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
+  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,

@@ -59,14 +59,20 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     friend bool operator==(const TRaisonsEffectives&, const TRaisonsEffectives&) = default;
   };
   TRaisonsEffectives RaisonsEffectives() const;
-  // Appliquer to the linked course at its place, in the weeks; Simple where
-  // no placed course may be displaced and no permutation is tried.
-  template <bool Simple>
+  // Appliquer to the linked course at its place, in the weeks.
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                         std::int32_t d, const TRaisonsEffectives& raisons);
-  // The same in a walk of its own, for a linked course not found marked.
+  // The same in a walk of its own where no placed course may be displaced
+  // and no permutation is tried, for a linked course not found marked.
   void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                                  std::int32_t d, const TRaisonsEffectives& raisons);
+  // The linked course's starts marked in its own weeks v (of the weeks
+  // met) over [d, f] with the reason r and that of an occupied place,
+  // unless its span is found marked in them; the span's marks brought up
+  // to date.
+  void MarquerEtendue(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                      TSemaines v, std::int32_t d, std::int32_t f, int r,
+                      const TRaisonsEffectives& raisons);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
   // same reasons. What was marked is noted by linked course (the weeks it
