@@ -257,10 +257,13 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
   if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
   const TGeometrie& g = c.Geometrie;
+  // Spans up to a number of places (longer ones are marked each time),
+  // so that a grid of many places a day keeps a small table.
+  const int longueurs = std::clamp(g.PlacesParJour, 0, LongueurMaximaleEtendue);
   const std::size_t etendues = static_cast<std::size_t>(std::max(g.PlacesParSemaine, 0)) *
-                               static_cast<std::size_t>(std::max(g.PlacesParJour, 0)) * 4;
-  if (PlacesParJourEtendues_ != g.PlacesParJour || Etendues_.size() != etendues) {
-    PlacesParJourEtendues_ = std::max(g.PlacesParJour, 0);
+                               static_cast<std::size_t>(longueurs) * 4;
+  if (LongueursEtendues_ != longueurs || Etendues_.size() != etendues) {
+    LongueursEtendues_ = longueurs;
     Etendues_.assign(etendues, TEtendue{});
   }
   bool valables = &valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&

@@ -129,13 +129,15 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     TSemaines Semaines = 0;
   };
   std::vector<TEtendue> Etendues_;
-  int PlacesParJourEtendues_ = 0;
-  // The span's entry; none for a span longer than a day or empty.
+  static constexpr int LongueurMaximaleEtendue = 32;
+  int LongueursEtendues_ = 0;
+  // The span's entry; none for a span empty, longer than a day or than the
+  // table's spans.
   TEtendue* Etendue(std::int32_t premiere, std::int32_t derniere, int raison) {
     const auto longueur = static_cast<std::uint32_t>(derniere - premiere);
-    if (longueur >= static_cast<std::uint32_t>(PlacesParJourEtendues_)) return nullptr;
+    if (longueur >= static_cast<std::uint32_t>(LongueursEtendues_)) return nullptr;
     const std::size_t i =
-        (static_cast<std::size_t>(premiere) * static_cast<std::size_t>(PlacesParJourEtendues_) +
+        (static_cast<std::size_t>(premiere) * static_cast<std::size_t>(LongueursEtendues_) +
          longueur) *
             4 +
         (raison == 0 ? 0 : static_cast<std::size_t>(raison - 46));
