@@ -165,6 +165,122 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseSharedThroughSeveralResourcesIs
   }
 }
 
+// A course of weeks A shared by the two classes of the evaluated course,
+// met first through a class that holds it in none of its weeks, or in
+// some of them only: met again through the other class, it blocks its
+// weeks all the same, whatever the first meeting marked.
+TEST(TContrainteNonSimultaneiteRessource, ACourseMetAgainInMoreOfItsWeeksBlocksThemAll) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t periode;
+    TSemaines semainesClasse1;
+    std::vector<Attendu> attendus;
+  };
+  const TRaisons pose = R({45, 47});
+  const std::vector<Cas> cas{
+      {"a course of weeks A held by the first class in week 2 only", SemaineA, S({2}),
+       {{1, 22, Imp, pose}, {1, 23, Imp, pose}, {1, 24, Imp, pose}}},
+      {"a course of every week held by the first class in week 2 only", SemaineAB, S({2}),
+       {{1, 22, Imp, pose}, {2, 22, Imp, pose}, {1, 24, Imp, pose}, {2, 24, Imp, pose}}},
+      {"held by the first class in week 1 only", SemaineAB, S({1}),
+       {{1, 23, Imp, pose}, {2, 23, Imp, pose}}},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+    const std::uint32_t commun = b.m.AjouterCours(
+        {.Duree = 2, .Periode = c.periode, .Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(commun, GenreClasse, 1, c.semainesClasse1);
+    b.m.AjouterLien(commun, GenreClasse, 2, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
+// Two classes of the evaluated course each hold a course at one time:
+// the second marks what the first left, by its weeks, its length and its
+// state.
+TEST(TContrainteNonSimultaneiteRessource, CoursesOfTheClassesAtOneTimeEachMarkTheirOwn) {
+  struct Lie {
+    std::int32_t duree;
+    std::uint8_t etat;
+    TSemaines domaine;
+  };
+  struct Cas {
+    std::string nom;
+    Lie premier;
+    Lie second;
+    // Week, place, the occupation reasons expected there (none: possible).
+    std::vector<Attendu> attendus;
+  };
+  const TRaisons pose = R({45, 47});
+  const std::vector<Cas> cas{
+      {"the same span in more weeks", {2, Pose, S({1})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {2, 22, 0, pose}, {2, 24, 0, pose}, {2, 25, 0, 0}}},
+      {"a longer span", {1, Pose, S({1, 2})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {1, 24, 0, pose}, {2, 24, 0, pose}, {1, 25, 0, 0}}},
+      {"the same span always placed", {2, Pose, S({1, 2})}, {2, ToujoursPose, S({1, 2})},
+       {{1, 22, 0, R({45, 47, 48})}, {2, 24, 0, R({45, 47, 48})}}},
+      {"the same span and state", {2, Pose, S({1, 2})}, {2, Pose, S({1, 2})},
+       {{1, 22, 0, pose}, {2, 24, 0, pose}, {1, 21, 0, 0}}},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+    std::uint32_t classe = 1;
+    for (const Lie& l : {c.premier, c.second}) {
+      const std::uint32_t lie = b.m.AjouterCours(
+          {.Duree = l.duree, .Place = 23, .Etat = l.etat, .DomaineCours = l.domaine});
+      b.m.AjouterLien(lie, GenreClasse, classe++, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(cours);
+    for (const Attendu& a : c.attendus) {
+      const TRaisons occupation = R({45, 47, 48, 49});
+      EXPECT_EQ(b.valeurs->Raisons(a.place, Hebdo::Seule(a.semaine)) & occupation, a.raisons)
+          << c.nom << ": week " << a.semaine << ", place " << a.place;
+      EXPECT_EQ(b.valeurs->EstSemainePossible(a.semaine, a.place), a.raisons == 0)
+          << c.nom << ": week " << a.semaine << ", place " << a.place;
+    }
+  }
+}
+
+// Evaluated at one place, a course meets the linked courses of the day of
+// that place, up to its first and last places, and not those of the days
+// around.
+TEST(TContrainteNonSimultaneiteRessource, AtOnePlaceTheLinkedCoursesOfItsWholeDayCount) {
+  struct Cas {
+    std::string nom;
+    std::int32_t evaluee;
+    std::int32_t lie;
+    std::int32_t dureeLie;
+    bool bloquee;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the last place of a day", 29, 29, 1, true},
+           {"a course of the day's last places", 29, 28, 2, true},
+           {"the first place of a day", 20, 20, 1, true},
+           {"a course of the next day's first places", 29, 30, 2, false},
+           {"a course of the day before", 20, 18, 2, false},
+       }) {
+    BancRegles b;
+    const std::uint32_t cours = b.m.AjouterCours({});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t lie =
+        b.m.AjouterCours({.Duree = c.dureeLie, .Place = c.lie, .Etat = Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(lie, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.EvaluerAPlace(cours, c.evaluee);
+    EXPECT_EQ((b.valeurs->Raisons(c.evaluee, S({1})) & R({45, 47})) == R({45, 47}), c.bloquee)
+        << c.nom;
+  }
+}
+
 TEST(TContrainteNonSimultaneiteRessource, APlacedCourseThatMayBeMovedOnlyCosts) {
   // Evaluated with urgency 0 and 2 places; the other placed course (2
   // places) with urgency -40 may be displaced: a penalty of its urgency.

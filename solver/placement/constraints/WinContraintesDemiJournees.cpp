@@ -67,7 +67,10 @@ void TContrainteDemiJourneesProfesseur::Appliquer(TValeursPlaces&, TSemaines sem
   if (fin >= p.FinDemiPension) ApresMidi_[jour] |= v;
   if (fin + 1 > p.DebutDemiPension && debut < p.FinDemiPension) MiJournee_[jour] |= v;
   Journee_[jour] |= v;
-  ChargerTableJour();
+  // Without a record of the link in the table of linked courses (the
+  // evaluation keeps none for most of them) the day's table takes no week:
+  // its place is not looked up again.
+  if (c.LienCourant() >= 0) ChargerTableJour();
   Semaines_ |= v;
 }
 

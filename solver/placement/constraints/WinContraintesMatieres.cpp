@@ -51,6 +51,20 @@ TRaisons RaisonsIndisponibilite() {
 
 const TEntreeCouple EntreeVide{};
 
+// What AjouterCouvrant adds for one week without a table nor a mask, the
+// week's cell found once: the amount at every start of the day of premiere
+// covering [premiere, derniere], in increasing order.
+void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
+                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
+  const TGeometrie& g = valeurs.Geometrie();
+  const std::int32_t jour = g.DebutJour(premiere);
+  const std::int32_t premier = duree == 0 ? premiere : std::max(premiere - duree + 1, jour);
+  const std::int32_t dernier = std::min(derniere, jour + g.PlacesParJour - duree);
+  const int rang = valeurs.Index().Rang(semaine);
+  for (std::int32_t s = premier; s <= dernier; ++s)
+    valeurs.AjouterValeurAuRang(semaine, rang, s, true, 0, montant);
+}
+
 TRaisons Plage(int premiere, int derniere) {
   TRaisons r = 0;
   for (int x = premiere; x <= derniere; ++x) r |= RaisonSeule(x);
@@ -251,14 +265,7 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   };
   // The records of a first subject, one after the other.
   const auto deLaMatiere = [&](std::uint32_t matiere) {
-    const auto debut = std::lower_bound(
-        liste.begin(), liste.end(), matiere,
-        [](const TContrainteMatiereModele& x, std::uint32_t s) { return x.Matiere1 < s; });
-    const auto fin = std::upper_bound(
-        debut, liste.end(), matiere,
-        [](std::uint32_t s, const TContrainteMatiereModele& x) { return s < x.Matiere1; });
-    return std::pair<std::size_t, std::size_t>(static_cast<std::size_t>(debut - liste.begin()),
-                                               static_cast<std::size_t>(fin - liste.begin()));
+    return Plage(records.DebutsMatiere1, matiere);
   };
   for (std::uint32_t matiere : c.Matieres) {
     // One record per second subject: its pair gathers the other kinds.
@@ -278,11 +285,9 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
       retenir(i);
     }
     const std::vector<std::uint32_t>& s = records.SuccessionsParMatiere2;
-    for (auto it = std::lower_bound(
-             s.begin(), s.end(), matiere,
-             [&](std::uint32_t i, std::uint32_t m2) { return liste[i].Matiere2 < m2; });
-         it != s.end() && liste[*it].Matiere2 == matiere; ++it)
-      if (!Contient(c.Matieres, liste[*it].Matiere1)) retenir(*it);
+    const auto [debut, fin] = Plage(records.DebutsSuccessions, matiere);
+    for (std::size_t j = debut; j < fin; ++j)
+      if (!Contient(c.Matieres, liste[s[j]].Matiere1)) retenir(s[j]);
   }
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
@@ -329,6 +334,20 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     inserer(x.SuccessionsParMatiere2, [&](std::uint32_t a, std::uint32_t b) {
       return x.ParMatiere1[a].Matiere2 < x.ParMatiere1[b].Matiere2;
     });
+    // Each list sorted by its subject: a subject's beginning is the number
+    // of entries of smaller subjects, up to the largest subject met.
+    const auto debuts = [](std::vector<std::uint32_t>& d, std::size_t n, auto matiere) {
+      d.clear();
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t s = matiere(i);
+        while (d.size() <= s) d.push_back(static_cast<std::uint32_t>(i));
+      }
+      d.push_back(static_cast<std::uint32_t>(n));
+    };
+    debuts(x.DebutsMatiere1, x.ParMatiere1.size(),
+           [&](std::size_t i) { return x.ParMatiere1[i].Matiere1; });
+    debuts(x.DebutsSuccessions, x.SuccessionsParMatiere2.size(),
+           [&](std::size_t i) { return x.ParMatiere1[x.SuccessionsParMatiere2[i]].Matiere2; });
   };
   if (!r.Connus || r.Structure != m.GenerationStructure() || r.Debut != liste.data() ||
       r.Nombre != liste.size()) {
@@ -343,7 +362,9 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
   // nothing once grown.
   trier(RecordsVerifies_);
   ZEM_ASSERT_MSG(RecordsVerifies_.ParMatiere1 == r.ParMatiere1 &&
-                     RecordsVerifies_.SuccessionsParMatiere2 == r.SuccessionsParMatiere2,
+                     RecordsVerifies_.SuccessionsParMatiere2 == r.SuccessionsParMatiere2 &&
+                     RecordsVerifies_.DebutsMatiere1 == r.DebutsMatiere1 &&
+                     RecordsVerifies_.DebutsSuccessions == r.DebutsSuccessions,
                  "the class's records kept by subject are its records as they stand");
 #endif
   return r;
@@ -367,9 +388,10 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
           m.EnseigneUneMatiere(cours, c.Genre, c.Ressource, MatieresCouples_));
 }
 
-[[gnu::always_inline]] inline void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
-                                                                          TSemaines semaines,
-                                                                          bool concerne) {
+// Out of the walk, which keeps its own state in registers: few linked
+// courses are concerned.
+[[gnu::noinline]] void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                              TSemaines semaines, bool concerne) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   if (concerne)
@@ -393,12 +415,35 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // record is read here): the context's record of the link and the linked
   // course are set only for the others, and the record left once at the
   // end where the whole walk would leave it.
+  //
+  // Without a pair, a linked course is given to none: the walk only leaves
+  // the record.
+  if (NombreCouples_ == 0) {
+    PasserPrepares(prepares, liens);
+    return;
+  }
   TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  // The prepared links are those of courses of the model, never of a
+  // parent (Concerne without its first tests), and a link without a course
+  // has no week.
+  const bool lignes = !m.LignesMatieres.empty();
+  const std::uint8_t* const dansCouples = DansCouples_.data();
+  const std::size_t nombreMatieres = DansCouples_.size();
+  // Nothing in the walk changes the model.
+  const std::uint32_t* const matieres = m.Matiere.data();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const TLienPrepare& p = prepares[i];
-    if (p.Cours == 0) continue;
+    ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
     const TSemaines v = semaines & p.Semaines;
-    if (v == 0 || !Concerne(p.Cours, false)) continue;
+    if (v == 0) continue;
+    ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
+    const std::uint32_t matiere = matieres[p.Cours];
+    const bool concerne =
+        (matiere != 0 && matiere < nombreMatieres && dansCouples[matiere] != 0) ||
+        (lignes && m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_));
+    ZEM_ASSERT(concerne == Concerne(p.Cours, false));
+    if (!concerne) continue;
     c.PositionnerLien(p.Rang);
     CoursLie = p.Cours;
     LienLie = liens[i];
@@ -507,8 +552,7 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
     auto ajouter = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
       if (premiere <= derniere)
-        valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree,
-                                 derniere);
+        AjouterCouvrantSemaine(*valeurs, semaine, premiere, derniere, c.Duree, montant);
     };
     // The other half of the day is better than this one; the days around
     // it a little worse than any other.
@@ -598,14 +642,15 @@ TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCoursLie(
   const std::int32_t s1 = s0 + ppj - 1;
   auto couvrant = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
     if (premiere <= derniere)
-      valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree, derniere);
+      AjouterCouvrantSemaine(*valeurs, semaine, premiere, derniere, c.Duree, montant);
   };
   // Every place of a day taken as a start, or those at which the course fits.
+  const int rang = valeurs->Index().Rang(semaine);
   auto jourEntier = [&](int j, std::int32_t montant, bool seulementSiTient) {
     if (j < 0 || j >= g.NombreJours) return;
     const std::int32_t fin = seulementSiTient ? ppj - c.Duree : ppj - 1;
     for (std::int32_t o = 0; o <= fin; ++o)
-      valeurs->AjouterValeur(semaine, j * ppj + o, true, 0, montant);
+      valeurs->AjouterValeurAuRang(semaine, rang, j * ppj + o, true, 0, montant);
   };
   // The course is drawn away from a day, and a half-day, that already hold
   // the pair's subjects, and a little from the days around them.

@@ -235,7 +235,20 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
     std::size_t Nombre = 0;
     std::vector<TContrainteMatiereModele> ParMatiere1;
     std::vector<std::uint32_t> SuccessionsParMatiere2;
+    // By subject number, where its records begin among ParMatiere1 (by
+    // first subject) and its forbidden successions among
+    // SuccessionsParMatiere2 (by second subject); the next subject's
+    // beginning ends them. A subject past the table has none.
+    std::vector<std::uint32_t> DebutsMatiere1;
+    std::vector<std::uint32_t> DebutsSuccessions;
   };
+  // The records of a first subject, and the forbidden successions of a
+  // second subject, as ranges [first, last) of their lists.
+  static std::pair<std::size_t, std::size_t> Plage(const std::vector<std::uint32_t>& debuts,
+                                                   std::uint32_t matiere) {
+    if (static_cast<std::size_t>(matiere) + 1 >= debuts.size()) return {0, 0};
+    return {debuts[matiere], debuts[matiere + 1]};
+  }
   std::vector<TRecordsClasse> RecordsClasses_;
   TRecordsClasse RecordsVerifies_;
   const TRecordsClasse& RecordsClasse(std::uint32_t classe,

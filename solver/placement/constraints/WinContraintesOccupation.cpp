@@ -64,11 +64,28 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
           c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
 }
 
-// Inline in the walk: it runs for every linked course of every class.
-template <bool Simple>
-[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::AppliquerAuCours(
-    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
-    const TRaisonsEffectives& raisons) {
+// Inline: the linked courses not found marked all come here.
+[[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::MarquerEtendue(
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, TSemaines v, std::int32_t d,
+    std::int32_t f, int r, const TRaisonsEffectives& raisons) {
+  const TContexteContraintesCours& c = ContexteCours();
+  TEtendue* etendue = Etendue(d, f, r);
+  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
+    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
+                   "a linked course of a span marked finds its starts marked impossible");
+    return;
+  }
+  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+  if (etendue != nullptr) {
+    etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
+    etendue->Generation = Generation_;
+  }
+}
+
+void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeurs,
+                                                           TSemaines semaines, std::uint32_t lie,
+                                                           std::int32_t d,
+                                                           const TRaisonsEffectives& raisons) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::uint8_t etat = m.Etat[lie];
@@ -76,17 +93,18 @@ template <bool Simple>
                 : etat == ToujoursPose ? raisons.ToujoursPose
                                        : raisons.Pose;
   const int occupe = raisons.Occupe;
-  const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
+  const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
+  const TSemaines v = semaines & propres;
   const std::int32_t f = d + m.Duree[lie] - 1;
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
-  if (!Simple && (c.Drapeaux & CoursPlacesDeplacables) != 0 &&
+  if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
       WinContraintesOccupation::EstDeplacable(m, lie, c.Cours, c.NonUrgence, c.Duree)) {
     const std::int32_t penalite = m.NonUrgence[lie] <= 0 ? m.NonUrgence[lie] : 0;
     valeurs.AjouterCouvrantSemaines(v, d, true, r, {}, penalite, c.Masque, c.Duree, f);
     return;
   }
   const TPermutationEssayee* permutation = JeuCours().Permutation;
-  if (!Simple && (c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
+  if ((c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
       permutation->Contient(m.CoursPere[lie])) {
     valeurs.InterdireChevauchements(v, d, true, r, c.Masque, c.Duree, f);
     valeurs.InterdireChevauchements(v, d, true, occupe, c.Masque, c.Duree, f);
@@ -99,24 +117,76 @@ template <bool Simple>
   // so, with its reasons, until the values are reset.
   // The values and the mask are those of the whole walk: once asked, the
   // marks stand for them (noted anew when they did not).
-  const bool valables = !ValablesConnues_ ? MarquesValables(valeurs, c) : true;
+  if (!ValablesConnues_) MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
-  ZEM_ASSERT_MSG(MarquesValables(valeurs, c),
+  ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
   if (!Rapide_ || lie >= Marques_.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
-  TMarque& marque = Marques_[lie];
-  const bool memes = valables && marque.Generation == Generation_ && marque.Premiere == d &&
-                     marque.Derniere == f && marque.Raison == r && marque.AutreRaison == occupe;
-  if (memes && (v & ~marque.Semaines) == 0) {
-    ZEM_ASSERT_MSG(valeurs.CouvrantSemainesInterdites(v, d, r, occupe, c.Masque, c.Duree, f),
+  if (DejaMarque(lie, semaines)) {
+    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
                    "a linked course met again finds its starts marked impossible");
     return;
   }
-  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
-  marque = TMarque{Generation_, memes ? marque.Semaines | v : v, d, f, r, occupe};
+  MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
+  // The weeks outside the linked course's own mark nothing: noted with
+  // those met.
+  NoterMarque(lie, semaines | ~propres);
+}
+
+// Out of the walk, which keeps its own state in registers: most linked
+// courses are found marked there. The walk has passed the links off the
+// grid or the evaluated day and asked the marks; no course is displaced
+// nor permutation tried.
+[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
+    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
+    const TRaisonsEffectives& raisons) {
+  const TContexteContraintesCours& c = ContexteCours();
+  ZEM_ASSERT(d >= 0 && d < c.Geometrie.PlacesParSemaine && c.EstPlaceDuJourEvalue(d) &&
+             ValablesConnues_ && MarquesValables(valeurs, c, raisons));
+  const TModelePlacement& m = c.Modele();
+  const std::uint8_t etat = m.Etat[lie];
+  const int r = etat == Impose         ? raisons.Impose
+                : etat == ToujoursPose ? raisons.ToujoursPose
+                                       : raisons.Pose;
+  const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
+  const TSemaines v = semaines & propres;
+  const bool noter = Rapide_ && lie < Marques_.size();
+  if (v != 0) {
+    const std::int32_t f = d + m.Duree[lie] - 1;
+    if (noter)
+      MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
+    else
+      valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+  }
+  // Met in none of its own weeks, the linked course marks nothing in them:
+  // noted with those met.
+  if (noter) {
+    TMarque& marque = Marques_[lie];
+    const TSemaines notees = semaines | ~propres;
+    marque.Semaines = marque.Generation == Generation_ ? marque.Semaines | notees : notees;
+    marque.Generation = Generation_;
+  }
+}
+
+bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
+                                                      TSemaines semaines, std::uint32_t lie,
+                                                      std::int32_t d,
+                                                      const TRaisonsEffectives& raisons) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint8_t etat = m.Etat[lie];
+  const int r = etat == Impose         ? raisons.Impose
+                : etat == ToujoursPose ? raisons.ToujoursPose
+                                       : raisons.Pose;
+  const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
+  if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine || !c.EstPlaceDuJourEvalue(d) ||
+      (r == 0 && raisons.Occupe == 0))
+    return true;
+  return valeurs.CouvrantSemainesInterdites(v, d, r, raisons.Occupe, c.Masque, c.Duree,
+                                            d + m.Duree[lie] - 1);
 }
 
 void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
@@ -135,30 +205,69 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
                       ((c.Drapeaux & RecherchePermutation) == 0 || JeuCours().Permutation == nullptr);
   if (!simple) {
     ParcourirPrepares(prepares, liens, semaines, [&](const TLienPrepare& p, TSemaines v) {
-      AppliquerAuCours<false>(valeurs, v, p.Cours, p.Place, raisons);
+      AppliquerAuCours(valeurs, v, p.Cours, p.Place, raisons);
     });
     return;
   }
+  if (liens.empty()) return;
+  // A linked course marks only from a place of the grid, of the evaluated
+  // day in a one-place evaluation: the others are passed on their place
+  // alone.
+  const TGeometrie& g = c.Geometrie;
+  std::int32_t premiere = 0;
+  std::int32_t derniere = g.PlacesParSemaine - 1;
+  if (c.EstEvaluationUnePlace() && g.PlacesParJour > 0) {
+    premiere = std::max(premiere, c.JourEvalue * g.PlacesParJour);
+    derniere = std::min(derniere, c.JourEvalue * g.PlacesParJour + g.PlacesParJour - 1);
+  }
+  const auto etendue = static_cast<std::uint32_t>(derniere - premiere);
+  // The marks asked once for the whole walk, so that a linked course found
+  // marked is passed on its prepared link alone. Nothing in the walk asks
+  // them again nor moves their generation or their table.
+  MarquesValables(valeurs, c, raisons);
+  ValablesConnues_ = true;
+  const TMarque* const marques = Rapide_ ? Marques_.data() : nullptr;
+  const std::size_t nombre = marques != nullptr ? Marques_.size() : 0;
+  const std::uint32_t generation = Generation_;
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const TLienPrepare& p = prepares[i];
-    if (p.Cours == 0) continue;
+    // A link without a course is prepared with no week.
+    ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
     const TSemaines v = semaines & p.Semaines;
-    if (v == 0) continue;
-    AppliquerAuCours<true>(valeurs, v, p.Cours, p.Place, raisons);
+    if (v == 0 || static_cast<std::uint32_t>(p.Place - premiere) > etendue) continue;
+    if (p.Cours < nombre && marques[p.Cours].Generation == generation &&
+        (v & ~marques[p.Cours].Semaines) == 0) {
+      ZEM_ASSERT_MSG(DejaMarque(p.Cours, v) && MarqueTenue(valeurs, v, p.Cours, p.Place, raisons),
+                     "a linked course met again finds its starts marked impossible");
+      continue;
+    }
+    AppliquerAuCoursNonMarque(valeurs, v, p.Cours, p.Place, raisons);
   }
   PasserPrepares(prepares, liens);
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours<false>(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
+  AppliquerAuCours(valeurs, semaines, CoursLie, PlaceCoursLie(), RaisonsEffectives());
 }
 
 bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& valeurs,
-                                                          const TContexteContraintesCours& c) {
+                                                          const TContexteContraintesCours& c,
+                                                          const TRaisonsEffectives& raisons) {
   // Set with the values (their diagnostics are given as they are reset).
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
   if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
+  const TGeometrie& g = c.Geometrie;
+  // Spans up to a number of places (longer ones are marked each time),
+  // so that a grid of many places a day keeps a small table.
+  const int longueurs = std::clamp(g.PlacesParJour, 0, LongueurMaximaleEtendue);
+  const std::size_t etendues = static_cast<std::size_t>(std::max(g.PlacesParSemaine, 0)) *
+                               static_cast<std::size_t>(longueurs) * 4;
+  if (LongueursEtendues_ != longueurs || Etendues_.size() != etendues) {
+    LongueursEtendues_ = longueurs;
+    Etendues_.assign(etendues, TEtendue{});
+  }
   bool valables = &valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
+                  JeuCours().Evaluation() == EvaluationMarquee_ && raisons == RaisonsMarquees_ &&
                   c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_;
   for (int i = 0; valables && c.Masque != nullptr && i < c.Duree; ++i)
     valables = c.Masque->Semaines(i) == MasqueMarque_[static_cast<std::size_t>(i)];
@@ -167,10 +276,13 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
   if (++Generation_ == 0) {
     // The generations have gone round: every mark is forgotten.
     std::fill(Marques_.begin(), Marques_.end(), TMarque{});
+    std::fill(Etendues_.begin(), Etendues_.end(), TEtendue{});
     Generation_ = 1;
   }
   ValeursMarquees_ = &valeurs;
   RemiseMarquee_ = valeurs.Remise();
+  EvaluationMarquee_ = JeuCours().Evaluation();
+  RaisonsMarquees_ = raisons;
   DureeMarquee_ = c.Duree;
   AvecMasque_ = c.Masque != nullptr;
   MasqueMarque_.clear();

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/Assertion.h"
+
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -54,39 +56,96 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     int ToujoursPose = 0;
     int Pose = 0;
     int Occupe = 0;
+    friend bool operator==(const TRaisonsEffectives&, const TRaisonsEffectives&) = default;
   };
   TRaisonsEffectives RaisonsEffectives() const;
-  // Appliquer to the linked course at its place, in the weeks; Simple where
-  // no placed course may be displaced and no permutation is tried.
-  template <bool Simple>
+  // Appliquer to the linked course at its place, in the weeks.
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                         std::int32_t d, const TRaisonsEffectives& raisons);
+  // The same in a walk of its own where no placed course may be displaced
+  // and no permutation is tried, for a linked course not found marked.
+  void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                                 std::int32_t d, const TRaisonsEffectives& raisons);
+  // The linked course's starts marked in its own weeks v (of the weeks
+  // met) over [d, f] with the reason r and that of an occupied place,
+  // unless its span is found marked in them; the span's marks brought up
+  // to date.
+  void MarquerEtendue(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                      TSemaines v, std::int32_t d, std::int32_t f, int r,
+                      const TRaisonsEffectives& raisons);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
-  // same reasons. What was marked is noted by linked course (its weeks, its
-  // span and the two reasons) for as long as nothing can bring a start
-  // back (the values' Remise), and for the evaluated course's mask as it
-  // was (each resource has its own): a linked course met again marks only
-  // if it would mark more.
+  // same reasons. What was marked is noted by linked course (the weeks it
+  // was met in, before its own) for as long as nothing can bring a start
+  // back (the values' Remise), within one evaluation (the model as it is),
+  // for the same reasons and for the evaluated course's mask as it was
+  // (each resource has its own): a linked course met again in those weeks
+  // marks nothing more, its span, its own weeks and its reasons being
+  // those of the first meeting.
   struct TMarque {
     std::uint32_t Generation = 0;
     TSemaines Semaines = 0;
-    std::int32_t Premiere = 0;
-    std::int32_t Derniere = 0;
-    int Raison = 0;
-    int AutreRaison = 0;
   };
   // Whether the marks noted stand for the values and the mask; else they
   // are all forgotten.
-  bool MarquesValables(const TValeursPlaces& valeurs, const TContexteContraintesCours& c) {
+  bool MarquesValables(const TValeursPlaces& valeurs, const TContexteContraintesCours& c,
+                       const TRaisonsEffectives& raisons) {
     return (&valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
+            JeuCours().Evaluation() == EvaluationMarquee_ && raisons == RaisonsMarquees_ &&
             c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_ &&
             (c.Masque != nullptr ? c.Masque->Construction() : 0) == ConstructionMarquee_) ||
-           ComparerMarques(valeurs, c);
+           ComparerMarques(valeurs, c, raisons);
   }
   // The same, the mask compared by its contents; the state of the marks
   // brought up to date.
-  bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c);
+  bool ComparerMarques(const TValeursPlaces& valeurs, const TContexteContraintesCours& c,
+                       const TRaisonsEffectives& raisons);
+  // Whether the linked course met in the weeks is found marked: nothing to
+  // do with it again.
+  bool DejaMarque(std::uint32_t lie, TSemaines semaines) const {
+    if (!Rapide_ || lie >= Marques_.size()) return false;
+    const TMarque& marque = Marques_[lie];
+    return marque.Generation == Generation_ && (semaines & ~marque.Semaines) == 0;
+  }
+  // The linked course's starts marked in the weeks (added to those noted in
+  // the marks' generation).
+  void NoterMarque(std::uint32_t lie, TSemaines semaines) {
+    if (!Rapide_ || lie >= Marques_.size()) return;
+    TMarque& marque = Marques_[lie];
+    marque.Semaines = marque.Generation == Generation_ ? marque.Semaines | semaines : semaines;
+    marque.Generation = Generation_;
+  }
+  // What a linked course found marked would mark, found marked indeed.
+  bool MarqueTenue(const TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
+                   std::int32_t d, const TRaisonsEffectives& raisons) const;
+  // Linked courses of one span met in the same weeks mark the same starts
+  // with the same reasons (the courses of the classes of the evaluated
+  // course held at one time, the children of a course split among groups):
+  // what was marked is noted by span too (its first place of the grid, its
+  // length within the day, its reason: none or that of an occupation), for
+  // the marks' generation.
+  struct TEtendue {
+    std::uint32_t Generation = 0;
+    TSemaines Semaines = 0;
+  };
+  std::vector<TEtendue> Etendues_;
+  static constexpr int LongueurMaximaleEtendue = 32;
+  int LongueursEtendues_ = 0;
+  // The span's entry; none for a span empty, longer than a day or than the
+  // table's spans.
+  TEtendue* Etendue(std::int32_t premiere, std::int32_t derniere, int raison) {
+    const auto longueur = static_cast<std::uint32_t>(derniere - premiere);
+    if (longueur >= static_cast<std::uint32_t>(LongueursEtendues_)) return nullptr;
+    const std::size_t i =
+        (static_cast<std::size_t>(premiere) * static_cast<std::size_t>(LongueursEtendues_) +
+         longueur) *
+            4 +
+        (raison == 0 ? 0 : static_cast<std::size_t>(raison - 46));
+    ZEM_ASSERT_MSG((raison == 0 || (raison >= 47 && raison <= 49)) && premiere >= 0 &&
+                       i < Etendues_.size(),
+                   "a span of the grid, and the reason of an occupation");
+    return &Etendues_[i];
+  }
   // Whether the marks were asked to stand in this walk of the linked courses:
   // at the first linked course that reads them.
   bool ValablesConnues_ = false;
@@ -94,6 +153,8 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   std::uint32_t Generation_ = 1;
   const TValeursPlaces* ValeursMarquees_ = nullptr;
   std::uint64_t RemiseMarquee_ = 0;
+  std::uint64_t EvaluationMarquee_ = 0;
+  TRaisonsEffectives RaisonsMarquees_;
   std::uint64_t ConstructionMarquee_ = 0;
   // Whether the values mark the starts by their plain walk (no diagnostics,
   // no marks of their own); else nothing is noted nor left out.
