@@ -11,9 +11,6 @@ namespace zem {
 
 namespace {
 
-// The tables of counters: morning, afternoon, morning or afternoon, day.
-enum { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
-
 using RDJ = TRepartitionDemiJournees;
 
 }  // namespace

@@ -57,6 +57,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                               std::uint8_t variante);
   ~TContrainteCumulDemiJournee() override;
   std::uint8_t Variante() const { return Variante_; }
+  // The tables of counters: morning, afternoon, morning or afternoon, day.
+  enum : int { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   // A rule that counts only the courses holding the current resource
