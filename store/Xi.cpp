@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -152,9 +153,15 @@ int ComparerCles(const TIndexXi& index, const std::uint8_t* article, const std::
 constexpr std::size_t kOctetsPrefixe = 15;
 
 std::uint64_t LireGrosBout(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
   return v;
+}
+
+void EcrireGrosBout32(std::uint8_t* p, std::uint32_t v) {
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+  std::memcpy(p, &v, sizeof v);
 }
 
 // The segments encoded one after the other, up to the first that is not.
@@ -172,13 +179,12 @@ TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
     const std::uint8_t* champ = article + segment.Decalage;
     // The commonest segments written here as Encoder writes them when they
     // fit whole: a search encodes its key at every call.
-    if (segment.Codage == CleXi::CodageCardinal && n + 4 <= kOctetsPrefixe) {
+    if ((segment.Codage == CleXi::CodageCardinal || segment.Codage == CleXi::CodageEntier) &&
+        n + 4 <= kOctetsPrefixe) {
       std::uint32_t v;
       std::memcpy(&v, champ, sizeof v);
-      octets[n] = static_cast<std::uint8_t>(v >> 24);
-      octets[n + 1] = static_cast<std::uint8_t>(v >> 16);
-      octets[n + 2] = static_cast<std::uint8_t>(v >> 8);
-      octets[n + 3] = static_cast<std::uint8_t>(v);
+      if (segment.Codage == CleXi::CodageEntier) v ^= 0x80000000u;
+      EcrireGrosBout32(octets + n, v);
       n += 4;
       continue;
     }
