@@ -498,6 +498,18 @@ std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
   const TPrefixeXi q = PrefixeDe(index, cle);
   if (cible) *cible = q;
   if (index.NombreMorceaux == 0) return 1;
+  // A key above the last entry, as the prefixes alone tell it, is above
+  // every entry: the records a table makes in key order (new Idents, the
+  // rules of a new class) go at the end with one comparison. (The entries
+  // are in the prefixes' order, and the search below compares the same way
+  // where the prefixes decide.)
+  if (!avecCache) {
+    const std::uint32_t m = index.NombreMorceaux - 1;
+    const TMorceauXi& dernier = *index.Morceaux[m];
+    const std::uint32_t i = dernier.Nombre - 1;
+    const int c = ComparerPrefixes(dernier.Prefixes[i], q);
+    if (c == -1 || (c == 0 && dernier.Numeros[i] < numero)) return index.Debuts[m] + dernier.Nombre + 1;
+  }
   // -1 below, 1 not below, 0 the very entry looked for.
   auto position = [&](const std::uint32_t* numeroEntree, const TPrefixeXi& p) {
     if (avecCache && *numeroEntree == numero) return 0;
