@@ -568,7 +568,7 @@ class TImportCours final : public TGenreImport {
     // The first row's day and time place the course; a later row without
     // them leaves its place.
     const std::int32_t nonPlace = WinCours::PlaceNonPlace();
-    const TReglagesLecture r = ReglagesBaseCourante();
+    const TReglagesLecture& r = reglages_;
     if (l_.Jour < r.PlacesParSemaine && l_.Heure < r.PlacesParSemaine) place_ = l_.Jour + l_.Heure;
     if (place_ > nonPlace) place_ = nonPlace;
     lignes_.push_back(std::move(ligne));
