@@ -180,6 +180,11 @@ class TReglesConnues {
   bool Contient(std::uint32_t a, std::uint32_t b, std::uint8_t genre) const {
     return std::binary_search(cles_.begin(), cles_.end(), Cle(a, b, genre));
   }
+  // A rule of the ordered pair, whatever its kind.
+  bool ContientPaire(std::uint32_t a, std::uint32_t b) const {
+    const auto i = std::lower_bound(cles_.begin(), cles_.end(), Cle(a, b, 0));
+    return i != cles_.end() && std::get<0>(*i) == a && std::get<1>(*i) == b;
+  }
   void Ajouter(std::uint32_t a, std::uint32_t b, std::uint8_t genre) {
     const TCle cle = Cle(a, b, genre);
     cles_.insert(std::lower_bound(cles_.begin(), cles_.end(), cle), cle);
@@ -252,7 +257,10 @@ bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
     return false;
   WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
   NetBases::DebutModification(1, 1);
-  if (supprimerIncompatibles)
+  // A class known to hold no rule of the pair in either order has none to remove.
+  const TReglesConnues* regles = connues ? connues->De(classe) : nullptr;
+  if (supprimerIncompatibles &&
+      (!regles || regles->ContientPaire(matiere1, matiere2) || regles->ContientPaire(matiere2, matiere1)))
     for (std::uint8_t e = 0; e <= Aucune; ++e) {
       if (!Incompatibles(genre, e)) continue;
       SupprimerSiExiste(connues, classe, matiere1, matiere2, e);
@@ -267,8 +275,8 @@ bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
     r->Incompatibilite = genre;
     r->MaxHeures = maxHeures;
     if (!InsererContrainteMatiereClasseCourante()) return false;
-    if (TReglesConnues* regles = connues ? connues->De(classe) : nullptr)
-      regles->Ajouter(a, b, genre);
+    if (TReglesConnues* deLaClasse = connues ? connues->De(classe) : nullptr)
+      deLaClasse->Ajouter(a, b, genre);
     return true;
   };
   bool ok = inserer(matiere1, matiere2);
