@@ -217,6 +217,11 @@ class TReglesConnues {
 struct TConnues {
   TReglesConnues DeLaClasse;
   TReglesConnues Generales;
+  // The class and the subjects found to exist: giving the rules makes and
+  // deletes none, and asking the store again would leave it as the first
+  // asking did.
+  std::uint32_t ClasseExistante = 0;
+  std::vector<std::uint32_t> MatieresExistantes;  // sorted
 
   TReglesConnues* De(std::uint32_t classe) {
     if (classe == DeLaClasse.Classe()) return &DeLaClasse;
@@ -247,11 +252,28 @@ void SupprimerSiExiste(TConnues* connues, std::uint32_t c, std::uint32_t a, std:
   }
 }
 
+bool ClasseExiste(TConnues* connues, std::uint32_t classe) {
+  if (connues && classe == connues->ClasseExistante) return true;
+  const bool existe = UniteTable::ExisteDans("CLASSE", classe);
+  if (existe && connues) connues->ClasseExistante = classe;
+  return existe;
+}
+
+bool MatiereExiste(TConnues* connues, std::uint32_t matiere) {
+  std::vector<std::uint32_t>* vues = connues ? &connues->MatieresExistantes : nullptr;
+  const auto place = vues ? std::lower_bound(vues->begin(), vues->end(), matiere)
+                          : std::vector<std::uint32_t>::iterator();
+  if (vues && place != vues->end() && *place == matiere) return true;
+  const bool existe = WinMatiere::ExisteMatiere(matiere);
+  if (existe && vues) vues->insert(place, matiere);
+  return existe;
+}
+
 bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
            std::uint8_t genre, std::int32_t maxHeures, bool supprimerIncompatibles,
            bool refuserSiSuccession, TConnues* connues) {
-  if (!Unite().Handle() || (classe != 0 && !UniteTable::ExisteDans("CLASSE", classe)) ||
-      !WinMatiere::ExisteMatiere(matiere1) || !WinMatiere::ExisteMatiere(matiere2))
+  if (!Unite().Handle() || (classe != 0 && !ClasseExiste(connues, classe)) ||
+      !MatiereExiste(connues, matiere1) || !MatiereExiste(connues, matiere2))
     return false;
   if (refuserSiSuccession && Existe(connues, classe, matiere1, matiere2, SuccessionInterdite))
     return false;
@@ -474,7 +496,7 @@ void AppliquerContraintesGeneralesALaClasse(std::uint32_t classe) {
   // Only the rules made here change those of the class and the whole
   // school's while they are given, and the store tells what a deletion's
   // cascade left.
-  TConnues connues{TReglesConnues(classe), TReglesConnues(0)};
+  TConnues connues{TReglesConnues(classe), TReglesConnues(0), 0, {}};
   ParcourirContraintesGenerales([&] {
     const R r = *Unite().Tampon();
     Creer(classe, r.Matiere1, r.Matiere2, Genre(r), r.MaxHeures, true, true, &connues);
