@@ -631,6 +631,19 @@ void TUniteTable::Initialiser(void* article) const {
   if (d_.Initialiser) d_.Initialiser(article);
 }
 
+bool TUniteTable::CleDansLesOctets(std::uint32_t index, std::uint32_t debut,
+                                   std::uint32_t taille) const {
+  for (const TIndexTable& i : d_.Index) {
+    if (i.Numero != index) continue;
+    for (const TSegmentIndex& segment : i.Segments)
+      if (segment.Comparateur &&
+          (segment.Memoire < debut || segment.Memoire + segment.Longueur > debut + taille))
+        return false;
+    return true;
+  }
+  return false;
+}
+
 void TUniteTable::CreerParDefaut() {
   WinTraitement::TCommandeEnCours commande(Code(0, 0));
   if (d_.CreerParDefaut && Handle()) d_.CreerParDefaut();

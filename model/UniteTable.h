@@ -50,6 +50,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -589,6 +590,9 @@ class TUniteTable {
   bool LireDernierIdent(std::uint32_t& valeur) const;
   // InitialiserX: zero-filled, then the table's non-zero defaults.
   void Initialiser(void* article) const;
+  // Whether every segment of the index lies in the bytes of a record from
+  // `debut` on, `taille` long: a key search on them reads no other field.
+  bool CleDansLesOctets(std::uint32_t index, std::uint32_t debut, std::uint32_t taille) const;
   // CreerXsParDefaut: under the code 0x80TT0000.
   void CreerParDefaut();
 
@@ -1082,7 +1086,15 @@ class TTableDe : public TUniteTable {
   bool AllerALaCle(std::uint32_t index, V Rec::*membre, const W& valeur) {
     Rec* r = Tampon();
     if (!r) return false;
-    Initialiser(r);
+    // A key of that field alone: the search reads nothing else, and leaves
+    // the buffer as it finds it, so the other fields need no defaults (a
+    // class's cost a look for the default teacher and establishment at
+    // each search of a name).
+    if (CleDansLesOctets(index, OctetsFichier::Decalage(membre),
+                         static_cast<std::uint32_t>(sizeof(V))))
+      std::memset(static_cast<void*>(r), 0, sizeof(Rec));
+    else
+      Initialiser(r);
     r->*membre = valeur;
     return ChercherExact(index);
   }

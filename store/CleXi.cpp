@@ -1,5 +1,6 @@
 #include "store/CleXi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -23,7 +24,7 @@ enum Codage : std::uint32_t {
   kTableau = 0x200,  // an array of the value over the key length
 };
 
-static_assert(kCardinal == CodageCardinal && kOctets == CodageOctets);
+static_assert(kCardinal == CodageCardinal && kEntier == CodageEntier && kOctets == CodageOctets);
 
 struct Connu {
   TComparateur comparateur;
@@ -149,6 +150,22 @@ std::size_t Encoder(std::uint32_t codage, const void* champ, std::uint32_t longu
     case kTexteAvecMajuscules: {
       // The counted text as the comparator reads it: the length byte, then the characters.
       const std::string_view texte(reinterpret_cast<const char*>(p + 1), p[0]);
+      // An empty text (a name left blank, as the group name of most links)
+      // has one key, worked out once: the collators do not change.
+      if (texte.empty()) {
+        struct TCleVide {
+          std::uint8_t octets[64];
+          std::size_t n;
+          explicit TCleVide(bool ignorerCasse)
+              : n(CleTexteLocale(std::string_view(), ignorerCasse, octets, sizeof octets)) {}
+        };
+        static const TCleVide vides[2] = {TCleVide(true), TCleVide(false)};
+        const TCleVide& vide = vides[type == kTexte ? 0 : 1];
+        if (vide.n <= sizeof vide.octets) {
+          std::memcpy(sortie, vide.octets, std::min(vide.n, place));
+          return vide.n;
+        }
+      }
       return CleTexteLocale(texte, type == kTexte, sortie, place);
     }
     case kOctets:

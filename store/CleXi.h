@@ -18,9 +18,11 @@ namespace zem::CleXi {
 // How the keys of a comparator are encoded (0: they are not: locale-free
 // texts, reals, dates, week sets and comparators of the caller's own).
 std::uint32_t CodageDe(TComparateur comparateur);
-// Two encodings that a search writes itself, the commonest in the keys: a
-// cardinal of 4 bytes (written big-endian) and bytes in their own order.
+// The encodings that a search writes itself, the commonest in the keys: a
+// cardinal of 4 bytes (written big-endian), an integer of 4 bytes (its sign
+// bit turned over, then big-endian) and bytes in their own order.
 inline constexpr std::uint32_t CodageCardinal = 3;
+inline constexpr std::uint32_t CodageEntier = 4;
 inline constexpr std::uint32_t CodageOctets = 6;
 
 // Writes the first `place` bytes of the encoded key of a field (its key

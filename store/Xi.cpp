@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -152,9 +153,15 @@ int ComparerCles(const TIndexXi& index, const std::uint8_t* article, const std::
 constexpr std::size_t kOctetsPrefixe = 15;
 
 std::uint64_t LireGrosBout(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
   return v;
+}
+
+void EcrireGrosBout32(std::uint8_t* p, std::uint32_t v) {
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+  std::memcpy(p, &v, sizeof v);
 }
 
 // The segments encoded one after the other, up to the first that is not.
@@ -172,13 +179,12 @@ TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
     const std::uint8_t* champ = article + segment.Decalage;
     // The commonest segments written here as Encoder writes them when they
     // fit whole: a search encodes its key at every call.
-    if (segment.Codage == CleXi::CodageCardinal && n + 4 <= kOctetsPrefixe) {
+    if ((segment.Codage == CleXi::CodageCardinal || segment.Codage == CleXi::CodageEntier) &&
+        n + 4 <= kOctetsPrefixe) {
       std::uint32_t v;
       std::memcpy(&v, champ, sizeof v);
-      octets[n] = static_cast<std::uint8_t>(v >> 24);
-      octets[n + 1] = static_cast<std::uint8_t>(v >> 16);
-      octets[n + 2] = static_cast<std::uint8_t>(v >> 8);
-      octets[n + 3] = static_cast<std::uint8_t>(v);
+      if (segment.Codage == CleXi::CodageEntier) v ^= 0x80000000u;
+      EcrireGrosBout32(octets + n, v);
       n += 4;
       continue;
     }
@@ -492,6 +498,18 @@ std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
   const TPrefixeXi q = PrefixeDe(index, cle);
   if (cible) *cible = q;
   if (index.NombreMorceaux == 0) return 1;
+  // A key above the last entry, as the prefixes alone tell it, is above
+  // every entry: the records a table makes in key order (new Idents, the
+  // rules of a new class) go at the end with one comparison. (The entries
+  // are in the prefixes' order, and the search below compares the same way
+  // where the prefixes decide.)
+  if (!avecCache) {
+    const std::uint32_t m = index.NombreMorceaux - 1;
+    const TMorceauXi& dernier = *index.Morceaux[m];
+    const std::uint32_t i = dernier.Nombre - 1;
+    const int c = ComparerPrefixes(dernier.Prefixes[i], q);
+    if (c == -1 || (c == 0 && dernier.Numeros[i] < numero)) return index.Debuts[m] + dernier.Nombre + 1;
+  }
   // -1 below, 1 not below, 0 the very entry looked for.
   auto position = [&](const std::uint32_t* numeroEntree, const TPrefixeXi& p) {
     if (avecCache && *numeroEntree == numero) return 0;

@@ -1,10 +1,12 @@
 #include "exchange/text/VclImportExport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <system_error>
 
 #include "framework/Crochets.h"
@@ -143,6 +145,19 @@ bool TZemFichierImport::LireLigne(TFluxImport& flux, std::string& ligne) {
   remplacesLigne_.clear();
   const std::string& t = flux.texte_;
   if (flux.position_ >= t.size()) return false;
+  // A line with no carriage return and no character replaced is taken
+  // whole; the others character by character.
+  const std::size_t debut = flux.position_;
+  const std::size_t saut = t.find('\n', debut);
+  const std::size_t fin = saut == std::string::npos ? t.size() : saut;
+  while (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < debut)
+    ++prochainRemplace_;
+  if ((prochainRemplace_ == remplaces_.size() || remplaces_[prochainRemplace_] >= fin) &&
+      std::string_view(t).substr(debut, fin - debut).find('\r') == std::string_view::npos) {
+    ligne.assign(t, debut, fin - debut);
+    flux.position_ = saut == std::string::npos ? fin : fin + 1;
+    return !ligne.empty() || flux.position_ < t.size();
+  }
   while (flux.position_ < t.size()) {
     const std::size_t q = flux.position_++;
     const char c = t[q];
@@ -162,7 +177,11 @@ bool TZemFichierImport::LireChamp(const std::string& ligne, std::size_t& positio
   const std::size_t debut = position;
   if (debut > ligne.size()) return false;
   std::size_t i = debut;
-  while (i < ligne.size() && !EstSeparateur(ligne[i]) && ligne[i] != '\r' && ligne[i] != '\n')
+  // EstSeparateur, its separator read once for the cell.
+  const std::string& separateur = Separateur();
+  const int marque = separateur.size() == 1 ? static_cast<unsigned char>(separateur[0]) : -1;
+  while (i < ligne.size() && static_cast<unsigned char>(ligne[i]) != marque && ligne[i] != '\r' &&
+         ligne[i] != '\n')
     ++i;
   champ.assign(ligne, debut, i - debut);
   position = i + 1;
@@ -174,10 +193,9 @@ bool TZemFichierImport::LireChamp(const std::string& ligne, std::size_t& positio
 
 std::int32_t TZemFichierImport::CompterChamps(std::string_view ligne) const {
   if (ligne.empty()) return 0;
-  std::int32_t n = 1;
-  for (const char c : ligne)
-    if (EstSeparateur(c)) ++n;
-  return n;
+  const std::string& separateur = Separateur();
+  if (separateur.size() != 1) return 1;
+  return 1 + static_cast<std::int32_t>(std::count(ligne.begin(), ligne.end(), separateur[0]));
 }
 
 bool TZemFichierImport::NombreDeChampsCorrect(std::string_view ligne) {

@@ -122,21 +122,21 @@ inline constexpr TMessagesChamp MessagesHeure{{{},
 // when a brace is closed without being opened or left open.
 bool Decouper(std::string_view t, std::string_view separateur, std::vector<std::string>& elements) {
   elements.clear();
-  std::string element;
+  // Each element is the text between two separators, taken whole.
+  std::size_t debut = 0;
   int profondeur = 0;
   for (std::size_t k = 0; k < t.size();) {
-    if (profondeur == 0 && !separateur.empty() && t.substr(k, separateur.size()) == separateur) {
-      elements.push_back(Rogner(element));
-      element.clear();
+    if (profondeur == 0 && !separateur.empty() && t.compare(k, separateur.size(), separateur) == 0) {
+      elements.push_back(Rogner(t.substr(debut, k - debut)));
       k += separateur.size();
+      debut = k;
       continue;
     }
     if (t[k] == '{') ++profondeur;
     if (t[k] == '}' && --profondeur < 0) return false;
-    element.push_back(t[k]);
     ++k;
   }
-  elements.push_back(Rogner(element));
+  elements.push_back(Rogner(t.substr(debut)));
   std::erase_if(elements, [](const std::string& e) { return e.empty(); });
   return profondeur == 0;
 }
@@ -568,7 +568,7 @@ class TImportCours final : public TGenreImport {
     // The first row's day and time place the course; a later row without
     // them leaves its place.
     const std::int32_t nonPlace = WinCours::PlaceNonPlace();
-    const TReglagesLecture r = ReglagesBaseCourante();
+    const TReglagesLecture& r = reglages_;
     if (l_.Jour < r.PlacesParSemaine && l_.Heure < r.PlacesParSemaine) place_ = l_.Jour + l_.Heure;
     if (place_ > nonPlace) place_ = nonPlace;
     lignes_.push_back(std::move(ligne));

@@ -175,6 +175,20 @@ std::uint32_t LienDuCoursPourRessource(const TLiensDuCours& liens, std::uint32_t
   return lien;
 }
 
+// Whether the course has a link for the resource or one linked to it, where
+// the link found does not matter: a class or a part that has a link of its
+// own is one the walk reaches, whatever groups it visits before.
+bool LienDuCoursPourRessourceExiste(const TLiensDuCours& liens, std::uint32_t cours,
+                                    std::uint8_t genre, std::uint32_t ressource) {
+  const TGenreRessource g = GenreDe(genre);
+  if (g == TGenreRessource::Classe || g == TGenreRessource::PartieDeClasse) {
+    TUniteTable* u = WinRessource::UniteRessource(g);
+    if (u && LienDeLaRessource(liens, cours, OctetDe(g), ressource) != 0 && u->Existe(ressource))
+      return true;
+  }
+  return LienDuCoursPourRessource(liens, cours, genre, ressource) != 0;
+}
+
 TLien Lien(std::uint32_t numero) {
   TLien l{};
   RCR::Unite().CopierArticle(numero, &l);
@@ -218,9 +232,15 @@ void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32
     if (avecMatiereDuCours) matieres.insert(c.Matiere);
     return;
   }
+  std::uint32_t lien = 0;
   const TLiensDuCours liens = LiensDuCoursDansLAnnee(cours);
-  const std::uint32_t lien = LienDuCoursPourRessource(liens, cours, genre, ressource);
-  if (lien == 0) return;
+  // Only a child's and a teacher's read the link the resource has.
+  if (c.Parente == WinCours::CoursFils || genre == RCR::Professeur) {
+    lien = LienDuCoursPourRessource(liens, cours, genre, ressource);
+    if (lien == 0) return;
+  } else if (!LienDuCoursPourRessourceExiste(liens, cours, genre, ressource)) {
+    return;
+  }
   if (c.Parente == WinCours::CoursFils) {
     if ((Lien(lien).DomaineRelation * WinDomaine::AnneeComplete).Vide()) return;
     matieres.insert(c.Matiere);

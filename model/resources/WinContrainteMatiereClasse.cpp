@@ -1,6 +1,9 @@
 #include "model/resources/WinContrainteMatiereClasse.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
@@ -50,10 +53,6 @@ bool Incompatibles(std::uint8_t k, std::uint8_t e) {
     default:
       return true;
   }
-}
-
-void SupprimerSiExiste(std::uint32_t c, std::uint32_t a, std::uint32_t b, std::uint8_t e) {
-  if (AllerALaContrainteMatiereClasse(c, a, b, e)) SupprimerContrainteMatiereClasseCourante(false);
 }
 
 bool SymetrieCorrecte() {
@@ -165,6 +164,151 @@ TDescriptionTable Description() {
         static_cast<std::uint32_t>(r.MaxHeures), contexte.BaseSource, contexte.BaseCible));
   };
   return std::move(t).Description();
+}
+
+// The keys (subjects and kind) of one class's rules, read once from the
+// store and kept up to date by the creation that reads them. Giving the
+// whole school's rules to a new class asked the store, for each rule, for
+// the rules of the kinds it rules out, a succession ban and the whole
+// school's rule of the pair: about nine searches a rule, for a class that
+// holds none of them.
+class TReglesConnues {
+ public:
+  explicit TReglesConnues(std::uint32_t classe) : classe_(classe) { Relire(); }
+
+  std::uint32_t Classe() const { return classe_; }
+  bool Contient(std::uint32_t a, std::uint32_t b, std::uint8_t genre) const {
+    return std::binary_search(cles_.begin(), cles_.end(), Cle(a, b, genre));
+  }
+  // A rule of the ordered pair, whatever its kind.
+  bool ContientPaire(std::uint32_t a, std::uint32_t b) const {
+    const auto i = std::lower_bound(cles_.begin(), cles_.end(), Cle(a, b, 0));
+    return i != cles_.end() && std::get<0>(*i) == a && std::get<1>(*i) == b;
+  }
+  void Ajouter(std::uint32_t a, std::uint32_t b, std::uint8_t genre) {
+    const TCle cle = Cle(a, b, genre);
+    cles_.insert(std::lower_bound(cles_.begin(), cles_.end(), cle), cle);
+  }
+  // After a deletion, whose cascade takes the twin and may take more.
+  void Relire() {
+    cles_.clear();
+    const TVueTable<R> vue = Unite().Vue();
+    if (!vue.Handle()) return;
+    R cle;
+    Unite().Initialiser(&cle);
+    cle.Classe = classe_;
+    cle.Matiere1 = 0;
+    cle.Matiere2 = 0;
+    cle.Incompatibilite = 0;
+    TCurseurTable<R> c = vue.Curseur(IndexClasse);
+    for (c.Chercher(&cle); c.Valide() && c->Classe == classe_; c.Suivant())
+      cles_.push_back(Cle(c->Matiere1, c->Matiere2, c->Incompatibilite));
+  }
+
+ private:
+  using TCle = std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>;
+  static TCle Cle(std::uint32_t a, std::uint32_t b, std::uint8_t genre) { return {a, b, genre}; }
+  std::uint32_t classe_;
+  std::vector<TCle> cles_;  // in the class index's order
+};
+
+// The rules of the class being given the whole school's, and the whole
+// school's own.
+struct TConnues {
+  TReglesConnues DeLaClasse;
+  TReglesConnues Generales;
+  // The class and the subjects found to exist: giving the rules makes and
+  // deletes none, and asking the store again would leave it as the first
+  // asking did.
+  std::uint32_t ClasseExistante = 0;
+  std::vector<std::uint32_t> MatieresExistantes;  // sorted
+
+  TReglesConnues* De(std::uint32_t classe) {
+    if (classe == DeLaClasse.Classe()) return &DeLaClasse;
+    if (classe == Generales.Classe()) return &Generales;
+    return nullptr;
+  }
+};
+
+// Whether the class holds the rule, read from what is known when it is
+// known; the position kept.
+bool Existe(TConnues* connues, std::uint32_t c, std::uint32_t a, std::uint32_t b,
+            std::uint8_t e) {
+  if (TReglesConnues* regles = connues ? connues->De(c) : nullptr)
+    return regles->Contient(a, b, e);
+  TGardePosition garde(Unite());
+  return AllerALaContrainteMatiereClasse(c, a, b, e);
+}
+
+void SupprimerSiExiste(TConnues* connues, std::uint32_t c, std::uint32_t a, std::uint32_t b,
+                       std::uint8_t e) {
+  TReglesConnues* regles = connues ? connues->De(c) : nullptr;
+  if (regles && !regles->Contient(a, b, e)) return;
+  if (!AllerALaContrainteMatiereClasse(c, a, b, e)) return;
+  SupprimerContrainteMatiereClasseCourante(false);
+  if (connues) {
+    connues->DeLaClasse.Relire();
+    connues->Generales.Relire();
+  }
+}
+
+bool ClasseExiste(TConnues* connues, std::uint32_t classe) {
+  if (connues && classe == connues->ClasseExistante) return true;
+  const bool existe = UniteTable::ExisteDans("CLASSE", classe);
+  if (existe && connues) connues->ClasseExistante = classe;
+  return existe;
+}
+
+bool MatiereExiste(TConnues* connues, std::uint32_t matiere) {
+  std::vector<std::uint32_t>* vues = connues ? &connues->MatieresExistantes : nullptr;
+  const auto place = vues ? std::lower_bound(vues->begin(), vues->end(), matiere)
+                          : std::vector<std::uint32_t>::iterator();
+  if (vues && place != vues->end() && *place == matiere) return true;
+  const bool existe = WinMatiere::ExisteMatiere(matiere);
+  if (existe && vues) vues->insert(place, matiere);
+  return existe;
+}
+
+bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
+           std::uint8_t genre, std::int32_t maxHeures, bool supprimerIncompatibles,
+           bool refuserSiSuccession, TConnues* connues) {
+  if (!Unite().Handle() || (classe != 0 && !ClasseExiste(connues, classe)) ||
+      !MatiereExiste(connues, matiere1) || !MatiereExiste(connues, matiere2))
+    return false;
+  if (refuserSiSuccession && Existe(connues, classe, matiere1, matiere2, SuccessionInterdite))
+    return false;
+  WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
+  NetBases::DebutModification(1, 1);
+  // A class known to hold no rule of the pair in either order has none to remove.
+  const TReglesConnues* regles = connues ? connues->De(classe) : nullptr;
+  if (supprimerIncompatibles &&
+      (!regles || regles->ContientPaire(matiere1, matiere2) || regles->ContientPaire(matiere2, matiere1)))
+    for (std::uint8_t e = 0; e <= Aucune; ++e) {
+      if (!Incompatibles(genre, e)) continue;
+      SupprimerSiExiste(connues, classe, matiere1, matiere2, e);
+      if (e == SuccessionInterdite) SupprimerSiExiste(connues, classe, matiere2, matiere1, e);
+    }
+  const auto inserer = [&](std::uint32_t a, std::uint32_t b) {
+    R* r = Unite().Tampon();
+    Unite().Initialiser(r);
+    r->Classe = classe;
+    r->Matiere1 = a;
+    r->Matiere2 = b;
+    r->Incompatibilite = genre;
+    r->MaxHeures = maxHeures;
+    if (!InsererContrainteMatiereClasseCourante()) return false;
+    if (TReglesConnues* deLaClasse = connues ? connues->De(classe) : nullptr)
+      deLaClasse->Ajouter(a, b, genre);
+    return true;
+  };
+  bool ok = inserer(matiere1, matiere2);
+  if (ok && matiere1 != matiere2 && genre != SuccessionInterdite) ok = inserer(matiere2, matiere1);
+  if (ok && classe != 0 && !Existe(connues, 0, matiere1, matiere2, MemeJournee)) {
+    TGardePosition garde(Unite());
+    Creer(0, matiere1, matiere2, MemeJournee, maxHeures, false, false, connues);
+  }
+  NetBases::FinModification(0);
+  return ok;
 }
 
 }  // namespace
@@ -322,41 +466,8 @@ bool CreerContrainteMatiereClasse(std::uint32_t classe, std::uint32_t matiere1,
                                   std::uint32_t matiere2, std::uint8_t genre,
                                   std::int32_t maxHeures, bool supprimerIncompatibles,
                                   bool refuserSiSuccession) {
-  if (!Unite().Handle() || (classe != 0 && !UniteTable::ExisteDans("CLASSE", classe)) ||
-      !WinMatiere::ExisteMatiere(matiere1) || !WinMatiere::ExisteMatiere(matiere2))
-    return false;
-  if (refuserSiSuccession) {
-    TGardePosition garde(Unite());
-    if (AllerALaContrainteMatiereClasse(classe, matiere1, matiere2, SuccessionInterdite))
-      return false;
-  }
-  WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
-  NetBases::DebutModification(1, 1);
-  if (supprimerIncompatibles)
-    for (std::uint8_t e = 0; e <= Aucune; ++e) {
-      if (!Incompatibles(genre, e)) continue;
-      SupprimerSiExiste(classe, matiere1, matiere2, e);
-      if (e == SuccessionInterdite) SupprimerSiExiste(classe, matiere2, matiere1, e);
-    }
-  const auto inserer = [&](std::uint32_t a, std::uint32_t b) {
-    R* r = Unite().Tampon();
-    Unite().Initialiser(r);
-    r->Classe = classe;
-    r->Matiere1 = a;
-    r->Matiere2 = b;
-    r->Incompatibilite = genre;
-    r->MaxHeures = maxHeures;
-    return InsererContrainteMatiereClasseCourante();
-  };
-  bool ok = inserer(matiere1, matiere2);
-  if (ok && matiere1 != matiere2 && genre != SuccessionInterdite) ok = inserer(matiere2, matiere1);
-  if (ok && classe != 0) {
-    TGardePosition garde(Unite());
-    if (!AllerALaContrainteMatiereClasse(0, matiere1, matiere2, MemeJournee))
-      CreerContrainteMatiereClasse(0, matiere1, matiere2, MemeJournee, maxHeures, false, false);
-  }
-  NetBases::FinModification(0);
-  return ok;
+  return Creer(classe, matiere1, matiere2, genre, maxHeures, supprimerIncompatibles,
+               refuserSiSuccession, nullptr);
 }
 
 void CreerContrainteMatieresToutesClasses(std::uint32_t matiere1, std::uint32_t matiere2,
@@ -382,9 +493,13 @@ void CreerContrainteMatieresToutesClasses(std::uint32_t matiere1, std::uint32_t 
 void AppliquerContraintesGeneralesALaClasse(std::uint32_t classe) {
   if (classe == 0) return;
   TGardePosition garde(WinClasse::Unite());
+  // Only the rules made here change those of the class and the whole
+  // school's while they are given, and the store tells what a deletion's
+  // cascade left.
+  TConnues connues{TReglesConnues(classe), TReglesConnues(0), 0, {}};
   ParcourirContraintesGenerales([&] {
     const R r = *Unite().Tampon();
-    CreerContrainteMatiereClasse(classe, r.Matiere1, r.Matiere2, Genre(r), r.MaxHeures, true, true);
+    Creer(classe, r.Matiere1, r.Matiere2, Genre(r), r.MaxHeures, true, true, &connues);
     return false;
   });
   UniteTable::SignalerBaseModifiee();

@@ -119,6 +119,9 @@ TEST_F(LecteurImport, EncodingsBecomeTheProgramsTextAndReplacedCharactersMarkThe
        {"?t?"}},
       {"a question mark of the file is no replacement", "a?;\xC3\xA9\n", {{"a?", "\xE9"}}, true,
        {}},
+      {"replacements on later lines, between lines ending in CR LF",
+       "a;b;c\r\nd;\xF0\x9F\x98\x80;e\nf;g;h\r\ni;j;\xF0\x9F\x98\x80\n",
+       {{"a", "b", "c"}, {"d", "?", "e"}, {"f", "g", "h"}, {"i", "j", "?"}}, true, {"?", "?"}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Quoi);

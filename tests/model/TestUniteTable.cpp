@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -386,6 +387,34 @@ void VerifierClesCherchees(const std::vector<std::pair<std::string, std::string>
       EXPECT_EQ(Unite().NumeroParDefaut(), parDefaut);
       EXPECT_EQ(Unite().NumeroCourant(), depart);
     }
+}
+
+// A key searched from one field: the index's other fields keep a new
+// record's defaults, whether the index reads the field alone or not.
+TEST_F(CadreDesTables, AKeySearchedFromOneFieldTakesTheOtherFieldsDefaults) {
+  const std::uint32_t parDefaut = WinCivilite::NumeroCiviliteParDefaut();
+  ASSERT_NE(parDefaut, m_);
+  ASSERT_NE(parDefaut, mme_);
+  ASSERT_NE(Personnes::Creer("Durand", parDefaut, 0, 20), 0u);
+  struct Cas {
+    const char* nom;
+    std::function<bool()> chercher;
+    std::uint32_t civilite;  // of the record found
+  };
+  const std::vector<Cas> cas = {
+      {"the civility index from the age: the default civility",
+       [] { return Unite().AllerALaCle(4, &TPersonne::Age, 40); }, parDefaut},
+      {"the civility index from itself",
+       [&] { return Unite().AllerALaCle(4, &TPersonne::Civilite, mme_); }, mme_},
+      {"the name index from the name",
+       [] { return Unite().AllerALaCle(3, &TPersonne::Nom, ShortString<10>("dupont")); }, m_},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Xi::Dernier(Unite().Handle(), 1);
+    ASSERT_TRUE(k.chercher());
+    EXPECT_EQ(Unite().Tampon()->Civilite, k.civilite);
+  }
 }
 
 TEST_F(CadreDesTables, ARecordFoundByKeyAgainIsTheOneTheStoresOwnSearchFinds) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -142,6 +143,93 @@ TEST_F(ContraintesMatieres, TheWholeSchoolsRulesReachEveryClassAndEachNewOne) {
   EXPECT_EQ(Regles(), (std::set<Regle>{{0, matieres_[2], matieres_[2], 1},
                                        {0, matieres_[2], matieres_[2], 5},
                                        {c_, matieres_[2], matieres_[2], 5}}));
+}
+
+// The whole school's rules are given to a new class one after the other in
+// their key order, each ruling out for the class the kinds it forbids, a
+// succession ban refusing it, and each leaving the whole school the same-day
+// rule of its pair: a rule given may remove one given just before, and the
+// maximum kept is that of the rule given last.
+TEST_F(ContraintesMatieres, TheWholeSchoolsRulesGivenToANewClassInTurn) {
+  // (subject 1, subject 2, kind, maximum), the subjects by their rank in matieres_.
+  using R4 = std::tuple<int, int, int, int>;
+  struct Cas {
+    const char* nom;
+    std::vector<R4> generales;
+    std::set<R4> classe;        // the new class's rules
+    std::set<R4> ajoutGeneral;  // the whole school's rules the class's made
+  };
+  const std::vector<Cas> cas = {
+      {"same half-day then two days, each way",
+       {{0, 1, 0, 0}, {0, 1, 2, 0}},
+       {{0, 1, 2, 0}, {1, 0, 2, 0}},
+       {{0, 1, 1, 0}, {1, 0, 1, 0}}},
+      {"a ban removed by the other order's same half-day",
+       {{0, 1, 3, 0}, {1, 0, 0, 0}},
+       {{0, 1, 0, 0}, {1, 0, 0, 0}},
+       {{0, 1, 1, 0}, {1, 0, 1, 0}}},
+      {"maxima per half-day and per day kept together",
+       {{0, 1, 4, 2}, {1, 0, 5, 3}, {2, 2, 5, 4}},
+       {{0, 1, 4, 2}, {1, 0, 4, 2}, {0, 1, 5, 3}, {1, 0, 5, 3}, {2, 2, 5, 4}},
+       {{0, 1, 1, 2}, {1, 0, 1, 2}, {2, 2, 1, 4}}},
+      {"a same day given, then removed by the day maximum after it",
+       {{0, 1, 5, 3}, {1, 0, 1, 0}, {1, 2, 5, 2}},
+       {{0, 1, 5, 3}, {1, 0, 5, 3}, {1, 2, 5, 2}, {2, 1, 5, 2}},
+       {{1, 2, 1, 2}, {2, 1, 1, 2}}},
+  };
+  const auto de = [&](std::uint32_t classe) {
+    std::set<R4> r;
+    CM::ParcourirContraintesDeClasse(classe, [&] {
+      const TContrainteMatiereClasse& x = *CM::Unite().Tampon();
+      const auto rang = [&](std::uint32_t m) {
+        return static_cast<int>(std::find(matieres_.begin(), matieres_.end(), m) -
+                                matieres_.begin());
+      };
+      r.insert({rang(x.Matiere1), rang(x.Matiere2), x.Incompatibilite, x.MaxHeures});
+      return false;
+    });
+    return r;
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    TearDown();
+    matieres_.clear();
+    SetUp();
+    for (const auto& [m1, m2, genre, maximum] : k.generales)
+      ASSERT_TRUE(CM::CreerContrainteMatiereClasse(0, matieres_[m1], matieres_[m2],
+                                                   static_cast<std::uint8_t>(genre), maximum,
+                                                   false, false));
+    const std::set<R4> generales = de(0);
+    ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+    const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
+    EXPECT_EQ(de(c6B), k.classe);
+    std::set<R4> attendu = generales;
+    attendu.insert(k.ajoutGeneral.begin(), k.ajoutGeneral.end());
+    EXPECT_EQ(de(0), attendu);
+  }
+}
+
+// A class that holds rules already: its own count as those given do. Its
+// ban refuses the whole school's rule of its pair, and goes with the rule of
+// the other order; its day maximum of a subject goes for the same day.
+TEST_F(ContraintesMatieres, TheWholeSchoolsRulesGivenToAClassThatHoldsSome) {
+  const std::uint32_t c = matieres_[2];
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(c_, a_, b_, CM::SuccessionInterdite, 0, true, false));
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(c_, c, c, CM::MaxJournee, 2, true, false));
+  // The class's rules made the same-day rules of the whole school.
+  const std::set<Regle> generales = {{0, a_, b_, 1}, {0, b_, a_, 1}, {0, c, c, 1}};
+  const auto de = [&](std::uint32_t classe) {
+    std::set<Regle> r;
+    for (const Regle& x : Regles())
+      if (std::get<0>(x) == classe) r.insert(x);
+    return r;
+  };
+  ASSERT_EQ(de(0), generales);
+  CM::AppliquerContraintesGeneralesALaClasse(c_);
+  EXPECT_EQ(de(c_), (std::set<Regle>{{c_, a_, b_, 1}, {c_, b_, a_, 1}, {c_, c, c, 1}}));
+  ASSERT_TRUE(CM::AllerALaContrainteMatiereClasse(c_, c, c, CM::MemeJournee));
+  EXPECT_EQ(CM::MaxHeuresContrainteMatiereClasseCourante(), 2);
+  EXPECT_EQ(de(0), generales);
 }
 
 TEST_F(ContraintesMatieres, TheMaximumOfATwinFollowsAndTheCheckTellsAMissingTwin) {

@@ -726,5 +726,68 @@ TEST(XiMorceaux, CardinauxEtOctetsDansLePrefixe) {
   Xi::Detruire(h);
 }
 
+// Signed integers in the kept prefix (the records' positions, many
+// settings): whole after a cardinal, cut after three, and after a byte, each
+// index walks in the order of the signed values and finds each key again.
+TEST(XiMorceaux, EntiersSignesDansLePrefixe) {
+  struct TArticle {
+    std::uint32_t A, B, C;
+    std::int32_t S;
+    std::uint8_t D;
+  };
+  TArticle* h = nullptr;
+  Xi::Creer(h, 0, sizeof(TArticle), 3);
+  ASSERT_NE(h, nullptr);
+  Xi::DefinirIndex(h, 1, 2, false);
+  Xi::DefinirSegment(h, 1, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 1, 2, &h->S, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirIndex(h, 2, 4, false);
+  Xi::DefinirSegment(h, 2, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 2, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 3, &h->C, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 4, &h->S, 4, Comparai::ComparaisonEntiersLongs);
+  Xi::DefinirIndex(h, 3, 2, false);
+  Xi::DefinirSegment(h, 3, 1, &h->D, 1, Comparai::ComparaisonCaracteres);
+  Xi::DefinirSegment(h, 3, 2, &h->S, 4, Comparai::ComparaisonEntiers);
+  const std::int32_t signes[] = {INT32_MIN, -65536, -256, -1, 0, 1, 255, 256, INT32_MAX};
+  Alea alea(47);
+  std::vector<TArticle> articles;
+  for (std::uint32_t i = 0; i < 500; ++i) {
+    TArticle a{};
+    a.A = alea(3);
+    a.B = alea(2) == 0 ? 0 : 0x80000000u;
+    a.C = alea(3);
+    a.S = signes[alea(9)];
+    a.D = static_cast<std::uint8_t>(alea(2) == 0 ? 1 : 254);
+    articles.push_back(a);
+    *h = a;
+    ASSERT_TRUE(Xi::Inserer(h)) << i;
+  }
+  using TCle = std::vector<std::int64_t>;
+  const std::function<TCle(const TArticle&)> cles[] = {
+      [](const TArticle& a) { return TCle{a.A, a.S}; },
+      [](const TArticle& a) { return TCle{a.A, a.B, a.C, a.S}; },
+      [](const TArticle& a) { return TCle{a.D, a.S}; }};
+  for (std::uint32_t k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const auto& cle = cles[k - 1];
+    TCle precedente;
+    std::uint32_t vus = 0;
+    for (Xi::TCurseurXi c(h, k); c.Suivant(); ++vus) {
+      const TCle courante = cle(*static_cast<const TArticle*>(c.Article()));
+      EXPECT_LE(precedente, courante) << "rank " << c.Rang();
+      precedente = courante;
+    }
+    EXPECT_EQ(vus, articles.size());
+    for (const TArticle& a : articles) {
+      *h = a;
+      Xi::Chercher(h, k);
+      ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
+      EXPECT_EQ(cle(*h), cle(a));
+    }
+  }
+  Xi::Detruire(h);
+}
+
 }  // namespace
 }  // namespace zem::morceaux_xi
