@@ -162,7 +162,8 @@ std::size_t Encoder(std::uint32_t codage, const void* champ, std::uint32_t longu
         static const TCleVide vides[2] = {TCleVide(true), TCleVide(false)};
         const TCleVide& vide = vides[type == kTexte ? 0 : 1];
         if (vide.n <= sizeof vide.octets) {
-          std::memcpy(sortie, vide.octets, std::min(vide.n, place));
+          // A caller asking the size alone gives no room.
+          if (place != 0) std::memcpy(sortie, vide.octets, std::min(vide.n, place));
           return vide.n;
         }
       }
