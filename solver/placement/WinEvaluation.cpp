@@ -346,7 +346,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     // The state itself stands for the versions, which a course lifted and
     // put back moves.
     cle.Signature = 0;
-    EcrireEtatDependances(cours, EtatCourant_);
+    LongueurEtatCourant_ = EcrireEtatDependances(cours, EtatCourant_);
     reprise = ValeursGardees(cours, cle);
     if (reprise != nullptr) {
       ++NombreEvaluationsReprises;
@@ -606,7 +606,8 @@ void TEvaluation::OublierResultatsGardes() {
   NombreValeursGardees_ = 0;
 }
 
-void TEvaluation::EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat) {
+std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
+                                               std::vector<std::uint32_t>& etat) {
   const TModelePlacement& m = Modele_;
   const TDependances& d = Dependances(cours);
   // Six words at most per course, two more per link: written in place.
@@ -641,14 +642,14 @@ void TEvaluation::EcrireEtatDependances(std::uint32_t cours, std::vector<std::ui
       if (m.EstCours(c) && m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c]))
         champs(m.CoursPere[c]);
     }
-  etat.resize(static_cast<std::size_t>(e - etat.data()));
+  return static_cast<std::size_t>(e - etat.data());
 }
 
 TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
                                                           const TResultatGarde& cle) {
   if (ValeursGardees_.size() <= cours) return nullptr;
   for (TValeursGardees& g : ValeursGardees_[cours])
-    if (MemeCle(g.Garde, cle) && g.Etat == EtatCourant_) return &g;
+    if (MemeCle(g.Garde, cle) && std::ranges::equal(g.Etat, EtatCourant())) return &g;
   return nullptr;
 }
 
@@ -673,7 +674,7 @@ void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& gar
     }
   }
   g->Garde = garde;
-  g->Etat = EtatCourant_;
+  g->Etat.assign(EtatCourant().begin(), EtatCourant().end());
   if (!g->Valeurs) g->Valeurs = TValeursPlaces::CreerDepuis(Valeurs_);
   g->Valeurs->CopierTout(Valeurs_);
   g->Usage = ++UsageValeurs_;

@@ -269,12 +269,20 @@ class TEvaluation {
   static constexpr std::size_t ValeursGardeesEnTout = 4096;
   std::vector<std::vector<TValeursGardees>> ValeursGardees_;
   std::size_t NombreValeursGardees_ = 0;
+  // The state of the course evaluated: its first LongueurEtatCourant_
+  // words (the buffer only grows, so that writing a state clears nothing).
   std::vector<std::uint32_t> EtatCourant_;
+  std::size_t LongueurEtatCourant_ = 0;
+  std::span<const std::uint32_t> EtatCourant() const {
+    return {EtatCourant_.data(), LongueurEtatCourant_};
+  }
   std::uint64_t UsageValeurs_ = 0;
   // What moves a version the course's evaluation reads, as it stands: the
   // fields of its family, and for each resource it depends on, the weeks of
   // each link and the fields of the link's course (and of a child's parent).
-  void EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
+  // Written at the start of etat, grown as needed and never shrunk: the
+  // number of words written.
+  std::size_t EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
   TValeursGardees* ValeursGardees(std::uint32_t cours, const TResultatGarde& cle);
   void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
   // The resources (genre and number in one word) whose courses an

@@ -474,6 +474,14 @@ void TValeursPlaces::InterdireChevauchements(TSemaines semaines, int premiere, b
     NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
 }
 
+void TValeursPlaces::MarquerPlacesEtapeParEtape(int semaine, int rang, int premiere, int nombre,
+                                                std::uint64_t refusees, int raison) {
+  for (int q = 0; q < nombre; ++q) {
+    ReinitialiserEtape();
+    if (((refusees >> q) & 1U) != 0) MarquerPlaceSansEtape(semaine, rang, premiere + q, raison);
+  }
+}
+
 void TValeursPlaces::RecommencerEtapes() {
   for (TEtapePlace& e : Etapes_) e = TEtapePlace{};
   Etape_ = 1;
@@ -724,15 +732,19 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   }
   bool r = false;
   if (proprietaire.MarquageSimple()) {
-    // The same walk, each refused place marked as Interdire marks it.
+    // The same walk, the refused places of each run of 64 marked at once as
+    // Interdire marks them, each after a step of its own.
     const int kp = proprietaire.Index().Rang(semaine);
-    for (int s = premiere; s <= derniere; ++s) {
-      proprietaire.ReinitialiserEtape();
-      std::int32_t& v = Ligne(s)[k];
-      v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, s)));
-      if (v >= 1) continue;
-      if (raison != 0) proprietaire.MarquerPlaceSansEtape(semaine, kp, s, raison);
-      r = true;
+    for (int debut = premiere; debut <= derniere; debut += 64) {
+      const int nombre = std::min(64, derniere - debut + 1);
+      std::uint64_t refusees = 0;
+      for (int q = 0; q < nombre; ++q) {
+        std::int32_t& v = Ligne(debut + q)[k];
+        v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, debut + q)));
+        refusees |= std::uint64_t{v < 1} << q;
+      }
+      proprietaire.MarquerPlacesSansEtapes(semaine, kp, debut, nombre, refusees, raison);
+      r = r || refusees != 0;
     }
     return r;
   }
@@ -787,8 +799,26 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
   }
   const std::int32_t retrait = ValeurPlace::Oppose(montant);
   bool r = false;
+  const int nombre = derniere - premiere + 1;
+  if (proprietaire.MarquageSimple() && nombre <= 64) {
+    // The same walk, the day's refused places marked at once as Interdire
+    // marks them, each after a step of its own. The places past the values
+    // given hold 1: all refused or none.
+    const int kp = proprietaire.Index().Rang(semaine);
+    const int donnees = static_cast<int>(
+        std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0))));
+    std::uint64_t refusees = 0;
+    for (int q = 0; q < donnees; ++q)
+      refusees |= std::uint64_t{ValeurPlace::Ajouter(initiales[static_cast<std::size_t>(q)],
+                                                     retrait) < 1}
+                  << q;
+    if (donnees < nombre && ValeurPlace::Ajouter(1, retrait) < 1)
+      refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
+    proprietaire.MarquerPlacesSansEtapes(semaine, kp, premiere, nombre, refusees, raison);
+    return refusees != 0;
+  }
   if (proprietaire.MarquageSimple()) {
-    // The same walk, each refused place marked as Interdire marks it.
+    // A day of more than 64 places: each refused place marked in turn.
     const int kp = proprietaire.Index().Rang(semaine);
     for (int s = premiere; s <= derniere; ++s) {
       proprietaire.ReinitialiserEtape();

@@ -378,6 +378,61 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     AjouterAuxTables(Hebdo::Seule(semaine), place, true);
   }
+  // For q from 0 to nombre - 1 (64 at most), a new step, then, when bit q of
+  // refusees is set and the reason is not 0, MarquerPlaceSansEtape at
+  // premiere + q. Only the last step is left to be read: the marks of the
+  // places before it go to the values, the reasons and the impossible weeks
+  // of the evaluation, and only the last place's to the step's table. A day
+  // over its limit has its places marked this way at once.
+  // Inline: a daily maximum marks each day it refuses this way.
+  [[gnu::always_inline]] void MarquerPlacesSansEtapes(int semaine, int rang, int premiere,
+                                                      int nombre, std::uint64_t refusees,
+                                                      int raison) {
+    ZEM_ASSERT(nombre >= 0 && nombre <= 64 && MarquageSimple() && rang == Index_.Rang(semaine));
+    if (nombre <= 0) return;
+    if (nombre < 64) refusees &= (std::uint64_t{1} << nombre) - 1;
+    if (raison == 0) refusees = 0;
+    const auto n = static_cast<std::uint32_t>(nombre);
+    if (Etape_ > UINT32_MAX - n) {
+      // The step numbers go round inside the run: step by step.
+      MarquerPlacesEtapeParEtape(semaine, rang, premiere, nombre, refusees, raison);
+      return;
+    }
+    // The steps before the last are never read again (every step number
+    // below the current one is dead): their marks of the step's table are
+    // not written.
+    Etape_ += n;
+    if (refusees == 0) return;
+    ZEM_ASSERT(premiere >= 0 && premiere + nombre <= NombrePlaces_);
+    // The tables' cells of the run taken once: the writes could otherwise
+    // be those of the tables' own fields.
+    const TSemaines bit = Hebdo::Seule(semaine);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    TSemaines* impossibles = DomaineImpossible_.data() + Case(premiere);
+    TSemaines* assouplies = DomaineImpossibleOuAssoupli_.data() + Case(premiere);
+    if (rang >= 0) {
+      const bool notee = raison >= 0 && raison <= RaisonMaximale;
+      const TRaisons seule = notee ? RaisonSeule(raison) : 0;
+      const std::size_t cellule = Case(premiere) * pas + static_cast<std::size_t>(rang);
+      std::int32_t* valeurs = Ligne(premiere) + rang;
+      TRaisons* raisons = TableRaisons_.data() + cellule;
+      for (std::uint64_t reste = refusees; reste != 0; reste &= reste - 1) {
+        const auto q = static_cast<std::size_t>(std::countr_zero(reste));
+        valeurs[q * pas] = ValeurPlace::Impossible;
+        raisons[q * pas] |= seule;
+        impossibles[q] |= bit;
+        assouplies[q] |= bit;
+      }
+    } else {
+      for (std::uint64_t reste = refusees; reste != 0; reste &= reste - 1) {
+        const auto q = static_cast<std::size_t>(std::countr_zero(reste));
+        impossibles[q] |= bit;
+        assouplies[q] |= bit;
+      }
+    }
+    if (((refusees >> (nombre - 1)) & 1U) != 0)
+      Etapes_[Case(premiere + nombre - 1)] = TEtapePlace{Etape_, bit, bit};
+  }
   // For every place of [premiere, derniere], the weeks in which every start
   // covering it was made impossible in this step, noted for the range; those
   // only relaxed, noted in the relaxed diagnostics.
@@ -510,6 +565,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   std::vector<TEtapePlace> Etapes_;
   // The step numbers have gone round: every place back to no step.
   void RecommencerEtapes();
+  // MarquerPlacesSansEtapes when the step numbers would go round.
+  void MarquerPlacesEtapeParEtape(int semaine, int rang, int premiere, int nombre,
+                                  std::uint64_t refusees, int raison);
   std::uint32_t Etape_ = 1;
   std::vector<TRaisons> TableRaisons_;
   TCustomDiagnostics* Diagnostics_ = nullptr;

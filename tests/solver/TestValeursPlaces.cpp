@@ -55,6 +55,8 @@ class TValeursAssouplissables : public TValeursPlaces {
   void MarquerAssouplies(TSemaines semaines, int place) {
     AjouterAuxTables(semaines, place, false);
   }
+  // The step numbers taken on to the given one (above every step yet).
+  void AllerAEtape(std::uint32_t etape) { Etape_ = etape; }
 };
 
 struct Banc {
@@ -457,6 +459,78 @@ TEST(TValeursPlaces, StepsAreClearedWithoutTouchingTheEvaluation) {
   EXPECT_EQ(v.SemainesImpossibles(20), S({3}));
   v.Interdire(6, 21, {}, false, false, 44);  // the same step
   EXPECT_EQ(v.SemainesImpossiblesEtape(21), S({5, 6}));
+}
+
+// A run of refused places marked at once leaves what the same places
+// marked in turn, each after a step of its own, leave: values, reasons,
+// impossible weeks of the evaluation and of the step, and the steps after.
+TEST(TValeursPlaces, ARunOfPlacesMarkedAtOnceAsEachInTurn) {
+  struct Cas {
+    const char* nom;
+    TSemaines indexees;
+    int semaine;
+    int premiere;
+    int nombre;
+    std::uint64_t refusees;
+    int raison;
+    std::uint32_t etape;
+  };
+  const TSemaines trois = S({2, 3, 9});
+  const Cas cas[] = {
+      {"the last refused", trois, 3, 20, 10, 0b1011000101, 44, 7},
+      {"the last not refused", trois, 3, 20, 10, 0b0011000101, 44, 7},
+      {"bits past the run ignored", trois, 9, 30, 6, 0xFFFFFFFFFFFFFFC5, 12, 7},
+      {"the whole grid", trois, 2, 0, 50, 0x2AAAAAAAAAAAA, 1, 7},
+      {"none refused", trois, 3, 10, 10, 0, 44, 7},
+      {"reason 0 marks nothing", trois, 3, 10, 10, 0b1111, 0, 7},
+      {"a reason past the noted ones", trois, 3, 10, 10, 0b1001, RaisonMaximale + 3, 7},
+      {"a week outside the index", trois, 5, 10, 10, 0b1000000011, 44, 7},
+      {"step numbers going round", trois, 3, 20, 10, 0b1010000101, 44, 0xFFFFFFFBU},
+      {"one place", trois, 9, 49, 1, 1, 44, 7},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TIndexSemaines index(c.indexees);
+    Banc seul(1, index);
+    Banc run(1, index);
+    for (Banc* b : {&seul, &run}) {
+      b->Initialiser(c.indexees);
+      // Marks of the step under way, at places of the run and past it.
+      b->valeurs.Interdire(2, c.premiere, {}, true, false, 7);
+      b->valeurs.Interdire(9, 49, {}, false, false, 7);
+      b->valeurs.AllerAEtape(c.etape);
+      b->valeurs.Interdire(3, c.premiere + c.nombre - 1, {}, false, false, 8);
+    }
+    const int rang = index.Rang(c.semaine);
+    for (int q = 0; q < c.nombre; ++q) {
+      seul.valeurs.ReinitialiserEtape();
+      if (((c.refusees >> q) & 1U) != 0 && c.raison != 0)
+        seul.valeurs.MarquerPlaceSansEtape(c.semaine, rang, c.premiere + q, c.raison);
+    }
+    run.valeurs.MarquerPlacesSansEtapes(c.semaine, rang, c.premiere, c.nombre, c.refusees,
+                                        c.raison);
+    const auto comparer = [&](const char* quand) {
+      SCOPED_TRACE(quand);
+      for (int p = 0; p < 50; ++p) {
+        SCOPED_TRACE(p);
+        for (const int w : {2, 3, 5, 9})
+          EXPECT_EQ(run.valeurs.Valeur(w, p), seul.valeurs.Valeur(w, p));
+        EXPECT_EQ(run.valeurs.Raisons(p, Hebdo::Annee), seul.valeurs.Raisons(p, Hebdo::Annee));
+        EXPECT_EQ(run.valeurs.SemainesImpossibles(p), seul.valeurs.SemainesImpossibles(p));
+        EXPECT_EQ(run.valeurs.SemainesImpossiblesOuAssouplies(p),
+                  seul.valeurs.SemainesImpossiblesOuAssouplies(p));
+        EXPECT_EQ(run.valeurs.SemainesImpossiblesEtape(p), seul.valeurs.SemainesImpossiblesEtape(p));
+        EXPECT_EQ(run.valeurs.SemainesImpossiblesOuAssoupliesEtape(p),
+                  seul.valeurs.SemainesImpossiblesOuAssoupliesEtape(p));
+      }
+    };
+    comparer("after the run");
+    // The steps that follow, and a mark in the same step as the last place.
+    for (Banc* b : {&seul, &run}) b->valeurs.Interdire(9, c.premiere, {}, false, false, 7);
+    comparer("a mark in the last step");
+    for (Banc* b : {&seul, &run}) b->valeurs.Interdire(3, 49, {}, true, false, 7);
+    comparer("a new step");
+  }
 }
 
 TEST(TValeursPlaces, MarksAreNotedToTheDiagnostics) {
