@@ -356,6 +356,14 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
+  // The last weights numbered, with their number (0: none), in the table
+  // shared now: the courses of a resource weighed in a row mostly share
+  // them, and a number is never given to another key.
+  struct TPoidsNumerotes {
+    TClePoids Poids;
+    std::uint32_t Numero = 0;
+  };
+  TPoidsNumerotes PoidsNumerotes_{};
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
   // from the hash of its settings' number and its other sets (HacheJour)
