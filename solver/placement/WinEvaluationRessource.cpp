@@ -569,6 +569,23 @@ void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
   d.NumeroPoids = PoidsNumerotes_.Numero;
 }
 
+void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
+  const TModelePlacement& m = *Modele_;
+  TEntreesPoids e;
+  e.Criteres = m.Parametres.Criteres;
+  e.Genre = Genre_;
+  e.Occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  e.NombreHeures = Geometrie_.NombreHeures;
+  e.NombreJours = Geometrie_.NombreJours;
+  e.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  e.Minimum = Parametres_->MinimumParRessource;
+  e.Maximum = Parametres_->MaximumParRessource;
+  if (PoidsPrets_ && e == EntreesPoids_) return;
+  PreparerPoids(cours, JourEvalue_);
+  EntreesPoids_ = e;
+  PoidsPrets_ = true;
+}
+
 void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   d.Valeurs = nullptr;
   if (!d.PremierMot || !d.MotifCourt || d.NumeroPoids == 0 ||
@@ -718,7 +735,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
-  if (!unePlace) PreparerPoids(cours, JourEvalue_);
+  if (!unePlace) PreparerPoidsEvalues(cours);
   Hebdo::PourChaque(w, [&](int i) {
     const int apparie = SemaineAppariee(i, semaines);
     if (unePlace) {
@@ -867,6 +884,7 @@ void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& au
   // The numbers of the settings are those of the table left.
   ReglagesNumerotes_.fill(TReglagesNumerotes{});
   PoidsNumerotes_ = TPoidsNumerotes{};
+  PoidsPrets_ = false;
 }
 
 void TEvaluationRessource::JoursOccupes(TSemaines semaines,
