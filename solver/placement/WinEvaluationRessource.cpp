@@ -562,7 +562,28 @@ void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
   cle.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
   cle.Minimum = Parametres_->MinimumParRessource;
   cle.Maximum = Parametres_->MaximumParRessource;
-  d.NumeroPoids = NumeroPoids(cle);
+  if (PoidsNumerotes_.Numero == 0 || !(PoidsNumerotes_.Poids == cle)) {
+    PoidsNumerotes_.Poids = cle;
+    PoidsNumerotes_.Numero = NumeroPoids(cle);
+  }
+  d.NumeroPoids = PoidsNumerotes_.Numero;
+}
+
+void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
+  const TModelePlacement& m = *Modele_;
+  TEntreesPoids e;
+  e.Criteres = m.Parametres.Criteres;
+  e.Genre = Genre_;
+  e.Occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  e.NombreHeures = Geometrie_.NombreHeures;
+  e.NombreJours = Geometrie_.NombreJours;
+  e.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  e.Minimum = Parametres_->MinimumParRessource;
+  e.Maximum = Parametres_->MaximumParRessource;
+  if (PoidsPrets_ && e == EntreesPoids_) return;
+  PreparerPoids(cours, JourEvalue_);
+  EntreesPoids_ = e;
+  PoidsPrets_ = true;
 }
 
 void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
@@ -714,7 +735,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
-  if (!unePlace) PreparerPoids(cours, JourEvalue_);
+  if (!unePlace) PreparerPoidsEvalues(cours);
   Hebdo::PourChaque(w, [&](int i) {
     const int apparie = SemaineAppariee(i, semaines);
     if (unePlace) {
@@ -723,49 +744,66 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                               EvaluerPlace(cours, i, apparie, masque, placeEvaluee));
       return;
     }
-    // What a day gives every start of it is worked out once, at its first
-    // start still possible.
+    // What a day gives every start of it is worked out once, for a day with
+    // a start still possible.
     const int n = Geometrie_.PlacesParJour;
     const int rang = valeurs.Index().Rang(i);
-    // A possible start of the day, its day prepared at the first.
-    const auto evaluer = [&](int jour, int q, bool& prepare) {
-      const std::int32_t j = jour * n + q;
-      if (!prepare) {
-        PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
-        prepare = true;
-      }
+    // The day without the course is worked out at the first start that is
+    // not kept: a day whose starts all are needs none.
+    const auto evaluer = [&](int q) {
+      PreparerSansCours(JourEvalue_);
+      return EvaluerDansJour(JourEvalue_, cours, i, masque, q);
+    };
+    // The possible starts of one day (bit q for its place q, days of 64
+    // places at most): those its entry lacks worked out and kept first, then
+    // every value read from the entry, a word of starts at a time rather
+    // than a test at each.
+    const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
+      PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
       TJourValeurs* gardees = JourEvalue_.Valeurs;
-      std::int32_t valeur = 0;
-      if (gardees != nullptr && (gardees->Calculees >> q & 1u) != 0) {
-        valeur = gardees->Valeurs[static_cast<std::size_t>(q)];
-#ifdef ZEM_INVARIANTS
-        PreparerSansCours(JourEvalue_);
-        ZEM_ASSERT_MSG(valeur == EvaluerDansJour(JourEvalue_, cours, i, masque, q),
-                       "a start's value kept for its day is the one the day gives");
-#endif
-      } else {
-        // The day without the course is worked out at the first start that
-        // is not kept: a day whose starts all are needs none.
-        PreparerSansCours(JourEvalue_);
-        valeur = EvaluerDansJour(JourEvalue_, cours, i, masque, q);
-        if (gardees != nullptr) {
-          gardees->Valeurs[static_cast<std::size_t>(q)] = valeur;
-          gardees->Calculees |= 1u << q;
+      if (gardees == nullptr) {
+        for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
+          const int q = std::countr_zero(p);
+          valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));
         }
+        return;
       }
-      valeurs.AjouterValeurAuRang(i, rang, j, true, 0, valeur);
+      const std::uint64_t manquantes = possibles & ~std::uint64_t{gardees->Calculees};
+#ifdef ZEM_INVARIANTS
+      for (std::uint64_t p = possibles & ~manquantes; p != 0; p &= p - 1) {
+        const int q = std::countr_zero(p);
+        ZEM_ASSERT_MSG(gardees->Valeurs[static_cast<std::size_t>(q)] == evaluer(q),
+                       "a start's value kept for its day is the one the day gives");
+      }
+#endif
+      for (std::uint64_t p = manquantes; p != 0; p &= p - 1) {
+        const int q = std::countr_zero(p);
+        gardees->Valeurs[static_cast<std::size_t>(q)] = evaluer(q);
+      }
+      gardees->Calculees |= static_cast<std::uint32_t>(manquantes);
+      for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
+        const int q = std::countr_zero(p);
+        valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0,
+                                    gardees->Valeurs[static_cast<std::size_t>(q)]);
+      }
     };
     // The places day by day, in order. Most are impossible already: a day
     // of 64 places at most finds its possible ones in one word, without a
     // branch at each place.
     for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
-      bool prepare = false;
       if (n <= 64) {
-        for (std::uint64_t p = valeurs.PlacesPossibles(i, jour * n, n); p != 0; p &= p - 1)
-          evaluer(jour, std::countr_zero(p), prepare);
+        const std::uint64_t possibles = valeurs.PlacesPossibles(i, jour * n, n);
+        if (possibles != 0) ajouterJour(jour, possibles);
       } else {
-        for (int q = 0; q < n; ++q)
-          if (valeurs.EstSemainePossible(i, jour * n + q)) evaluer(jour, q, prepare);
+        bool prepare = false;
+        for (int q = 0; q < n; ++q) {
+          if (!valeurs.EstSemainePossible(i, jour * n + q)) continue;
+          if (!prepare) {
+            PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+            prepare = true;
+          }
+          valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));
+        }
       }
     }
   });
@@ -845,6 +883,8 @@ void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& au
   JoursMemorises_ = autre.JoursMemorises_;
   // The numbers of the settings are those of the table left.
   ReglagesNumerotes_.fill(TReglagesNumerotes{});
+  PoidsNumerotes_ = TPoidsNumerotes{};
+  PoidsPrets_ = false;
 }
 
 void TEvaluationRessource::JoursOccupes(TSemaines semaines,

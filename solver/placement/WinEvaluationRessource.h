@@ -356,6 +356,32 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
+  // The last weights numbered, with their number (0: none), in the table
+  // shared now: the courses of a resource weighed in a row mostly share
+  // them, and a number is never given to another key.
+  struct TPoidsNumerotes {
+    TClePoids Poids;
+    std::uint32_t Numero = 0;
+  };
+  TPoidsNumerotes PoidsNumerotes_{};
+  // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
+  // links of a resource weighed one after another mostly read the same.
+  struct TEntreesPoids {
+    std::array<std::int32_t, 11> Criteres{};
+    std::uint8_t Genre = 0;
+    std::int32_t Occupation = 0;
+    std::int32_t NombreHeures = 0;
+    std::int32_t NombreJours = 0;
+    std::int32_t Duree = 0;
+    std::int32_t Minimum = 0;
+    std::int32_t Maximum = 0;
+    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
+  };
+  TEntreesPoids EntreesPoids_{};
+  bool PoidsPrets_ = false;
+  // PreparerPoids into JourEvalue_, unless it holds the weights of the same
+  // inputs already.
+  void PreparerPoidsEvalues(std::uint32_t cours);
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
   // from the hash of its settings' number and its other sets (HacheJour)
