@@ -354,13 +354,8 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
 #ifdef ZEM_INVARIANTS
       verifier = true;
 #else
-      const TResultatGarde& k = reprise->Garde;
       Valeurs_.CopierTout(*reprise->Valeurs);
-      Resultat(cours) = k.Resultat;
-      p.PlacesPossiblesParJour = k.PlacesPossiblesParJour;
-      p.JoursAExclure = k.JoursAExclure;
-      Jeu_.JoursAExclure = k.JoursAExclureJeu;
-      Conclure(cours, mode, semaines, autres, k.Urgence);
+      Reprendre(cours, mode, semaines, autres, reprise->Garde);
       return true;
 #endif
     }
@@ -374,11 +369,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
       // The test build evaluates all the same and checks it finds the same.
       verifier = true;
 #else
-      Resultat(cours) = k.Resultat;
-      p.PlacesPossiblesParJour = k.PlacesPossiblesParJour;
-      p.JoursAExclure = k.JoursAExclure;
-      Jeu_.JoursAExclure = k.JoursAExclureJeu;
-      Conclure(cours, mode, semaines, autres, k.Urgence);
+      Reprendre(cours, mode, semaines, autres, k);
       return true;
 #endif
     }
@@ -575,6 +566,15 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   }
   Conclure(cours, mode, semaines, autres, urgence);
   return true;
+}
+
+void TEvaluation::Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
+                            const TResultatGarde& garde) {
+  Resultat(cours) = garde.Resultat;
+  Parametres_.PlacesPossiblesParJour = garde.PlacesPossiblesParJour;
+  Parametres_.JoursAExclure = garde.JoursAExclure;
+  Jeu_.JoursAExclure = garde.JoursAExclureJeu;
+  Conclure(cours, mode, semaines, autres, garde.Urgence);
 }
 
 void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,

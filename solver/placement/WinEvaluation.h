@@ -284,6 +284,9 @@ class TEvaluation {
   // number of words written.
   std::size_t EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
   TValeursGardees* ValeursGardees(std::uint32_t cours, const TResultatGarde& cle);
+  // What a kept evaluation found, given back as the course's, then concluded.
+  void Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
+                 const TResultatGarde& garde);
   void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
   // The resources (genre and number in one word) whose courses an
   // evaluation of each course may read, and its family, worked out once

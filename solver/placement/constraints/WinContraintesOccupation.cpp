@@ -89,9 +89,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::uint8_t etat = m.Etat[lie];
-  const int r = etat == Impose         ? raisons.Impose
-                : etat == ToujoursPose ? raisons.ToujoursPose
-                                       : raisons.Pose;
+  const int r = raisons.SelonEtat(etat);
   const int occupe = raisons.Occupe;
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
@@ -148,9 +146,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
              ValablesConnues_ && MarquesValables(valeurs, c, raisons));
   const TModelePlacement& m = c.Modele();
   const std::uint8_t etat = m.Etat[lie];
-  const int r = etat == Impose         ? raisons.Impose
-                : etat == ToujoursPose ? raisons.ToujoursPose
-                                       : raisons.Pose;
+  const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
   const bool noter = Rapide_ && lie < Marques_.size();
@@ -178,9 +174,7 @@ bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& vale
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::uint8_t etat = m.Etat[lie];
-  const int r = etat == Impose         ? raisons.Impose
-                : etat == ToujoursPose ? raisons.ToujoursPose
-                                       : raisons.Pose;
+  const int r = raisons.SelonEtat(etat);
   const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
   if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine || !c.EstPlaceDuJourEvalue(d) ||
       (r == 0 && raisons.Occupe == 0))

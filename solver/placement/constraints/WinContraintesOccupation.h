@@ -57,6 +57,10 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     int Pose = 0;
     int Occupe = 0;
     friend bool operator==(const TRaisonsEffectives&, const TRaisonsEffectives&) = default;
+    // The reason a linked course in that state gives.
+    int SelonEtat(std::uint8_t etat) const {
+      return etat == ::zem::Impose ? Impose : etat == ::zem::ToujoursPose ? ToujoursPose : Pose;
+    }
   };
   TRaisonsEffectives RaisonsEffectives() const;
   // Appliquer to the linked course at its place, in the weeks.
