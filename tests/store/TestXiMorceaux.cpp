@@ -658,6 +658,31 @@ TEST(XiMorceaux, SegmentsEncodesBoutABout) {
         }
 }
 
+// Each index k of the store walks its records in the order of cles[k - 1]
+// and finds every record's key again.
+template <class TArticle, class TCle, std::size_t N>
+void VerifierIndex(TArticle* h, const std::vector<TArticle>& articles,
+                   const std::function<TCle(const TArticle&)> (&cles)[N]) {
+  for (std::uint32_t k = 1; k <= N; ++k) {
+    SCOPED_TRACE(k);
+    const auto& cle = cles[k - 1];
+    TCle precedente;
+    std::uint32_t vus = 0;
+    for (Xi::TCurseurXi c(h, k); c.Suivant(); ++vus) {
+      const TCle courante = cle(*static_cast<const TArticle*>(c.Article()));
+      EXPECT_LE(precedente, courante) << "rank " << c.Rang();
+      precedente = courante;
+    }
+    EXPECT_EQ(vus, articles.size());
+    for (const TArticle& a : articles) {
+      *h = a;
+      Xi::Chercher(h, k);
+      ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
+      EXPECT_EQ(cle(*h), cle(a));
+    }
+  }
+}
+
 // Keys of several cardinals and a byte, as the tables of links have them:
 // written into the kept prefix whole (four cardinals and a byte fill 13 of
 // its 15 bytes) or cut in the middle of one (three, then a fourth), each
@@ -705,24 +730,7 @@ TEST(XiMorceaux, CardinauxEtOctetsDansLePrefixe) {
       [](const TLien& l) { return TCle{l.A, l.B, l.C, l.D}; },
       [](const TLien& l) { return TCle{l.A, l.B, l.C, l.E}; },
       [](const TLien& l) { return TCle{l.D, l.E}; }};
-  for (std::uint32_t k = 1; k <= 3; ++k) {
-    SCOPED_TRACE(k);
-    const auto& cle = cles[k - 1];
-    TCle precedente;
-    std::uint32_t vus = 0;
-    for (Xi::TCurseurXi c(h, k); c.Suivant(); ++vus) {
-      const TCle courante = cle(*static_cast<const TLien*>(c.Article()));
-      EXPECT_LE(precedente, courante) << "rank " << c.Rang();
-      precedente = courante;
-    }
-    EXPECT_EQ(vus, liens.size());
-    for (const TLien& l : liens) {
-      *h = l;
-      Xi::Chercher(h, k);
-      ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
-      EXPECT_EQ(cle(*h), cle(l));
-    }
-  }
+  VerifierIndex(h, liens, cles);
   Xi::Detruire(h);
 }
 
@@ -768,24 +776,7 @@ TEST(XiMorceaux, EntiersSignesDansLePrefixe) {
       [](const TArticle& a) { return TCle{a.A, a.S}; },
       [](const TArticle& a) { return TCle{a.A, a.B, a.C, a.S}; },
       [](const TArticle& a) { return TCle{a.D, a.S}; }};
-  for (std::uint32_t k = 1; k <= 3; ++k) {
-    SCOPED_TRACE(k);
-    const auto& cle = cles[k - 1];
-    TCle precedente;
-    std::uint32_t vus = 0;
-    for (Xi::TCurseurXi c(h, k); c.Suivant(); ++vus) {
-      const TCle courante = cle(*static_cast<const TArticle*>(c.Article()));
-      EXPECT_LE(precedente, courante) << "rank " << c.Rang();
-      precedente = courante;
-    }
-    EXPECT_EQ(vus, articles.size());
-    for (const TArticle& a : articles) {
-      *h = a;
-      Xi::Chercher(h, k);
-      ASSERT_EQ(Xi::Statut, Xi::StatutTrouve);
-      EXPECT_EQ(cle(*h), cle(a));
-    }
-  }
+  VerifierIndex(h, articles, cles);
   Xi::Detruire(h);
 }
 
