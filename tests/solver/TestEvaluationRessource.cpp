@@ -419,6 +419,12 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
        }},
       {"the bounds of one resource", GenreClasse, 2,
        [](EcoleJours& ecole, std::vector<std::int32_t>&) { ecole.p.MinimumParRessource = -10; }},
+      // The weights a resource's days are weighed with follow the criteria
+      // and the course's length as they stand.
+      {"a criterion's weight", GenreClasse, 2,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) { ecole.m.Parametres.Criteres[4] = -50; }},
+      {"the course's length", GenreClasse, 2,
+       [](EcoleJours& ecole, std::vector<std::int32_t>&) { ecole.m.DefinirDuree(ecole.cours, 3); }},
       // A soft unavailability before a start leaves a half-hour gap there,
       // a hard one does not.
       {"a soft unavailability made hard", GenreClasse, 1,
