@@ -193,14 +193,7 @@ void TValeursPlaces::AjouterRaisons(TSemaines semaines, int place, TRaisons bits
 
 bool TValeursPlaces::MarquerPlaceImpossible(int semaine, int place, TIdentifiantsSource source,
                                             bool parRessource, int raison) {
-  const int k = Index_.Rang(semaine);
-  if (k >= 0) {
-    Ligne(place)[k] = ValeurPlace::Impossible;
-    if (raison >= 0 && raison <= RaisonMaximale)
-      TableRaisons_[Case(place) * static_cast<std::size_t>(Index_.Nombre()) +
-                    static_cast<std::size_t>(k)] |= RaisonSeule(raison);
-  }
-  AjouterAuxTables(Hebdo::Seule(semaine), place, true);
+  EcrireImpossible(semaine, Index_.Rang(semaine), place, raison);
   if (Diagnostics_ != nullptr)
     Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, source.Cause,
                                      source.Detail);

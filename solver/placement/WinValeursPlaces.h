@@ -370,13 +370,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // marked so.
   void MarquerPlaceSansEtape(int semaine, int rang, int place, int raison) {
     ZEM_ASSERT(MarquageSimple() && raison != 0 && rang == Index_.Rang(semaine));
-    if (rang >= 0) {
-      Ligne(place)[rang] = ValeurPlace::Impossible;
-      if (raison >= 0 && raison <= RaisonMaximale)
-        TableRaisons_[Case(place) * static_cast<std::size_t>(Index_.Nombre()) +
-                      static_cast<std::size_t>(rang)] |= RaisonSeule(raison);
-    }
-    AjouterAuxTables(Hebdo::Seule(semaine), place, true);
+    EcrireImpossible(semaine, rang, place, raison);
   }
   // For q from 0 to nombre - 1 (64 at most), a new step, then, when bit q of
   // refusees is set and the reason is not 0, MarquerPlaceSansEtape at
@@ -555,6 +549,18 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
       DomaineImpossible_[c] |= semaines;
       e.Impossible |= semaines;
     }
+  }
+  // The place impossible in the week (its cell at rang, none for -1): the
+  // value, the reason noted at the cell and the impossible weeks of the
+  // evaluation and of the step.
+  void EcrireImpossible(int semaine, int rang, int place, int raison) {
+    if (rang >= 0) {
+      Ligne(place)[rang] = ValeurPlace::Impossible;
+      if (raison >= 0 && raison <= RaisonMaximale)
+        TableRaisons_[Case(place) * static_cast<std::size_t>(Index_.Nombre()) +
+                      static_cast<std::size_t>(rang)] |= RaisonSeule(raison);
+    }
+    AjouterAuxTables(Hebdo::Seule(semaine), place, true);
   }
   // The reason (55 or less) in the reason sets of the weeks at the place.
   void AjouterRaison(TSemaines semaines, int place, int raison);
