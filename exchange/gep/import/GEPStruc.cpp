@@ -1,9 +1,12 @@
 #include "exchange/gep/import/GEPStruc.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "exchange/objectmodel/dbase/DBase.h"
@@ -61,17 +64,20 @@ bool SansPRGELE(const TFichierDBase& f) { return !DBase::ChercherChampDBase(f, "
 // ---------------------------------------------------------------------------
 // Tables by name
 
-// The groups of staging tables an emptying takes, in their order.
-const std::vector<std::string> Groupe1 = {"DISCIPLINEGEP", "SALLEGEP",    "ALTERNANCEGEP",
-                                          "MODALITEGEP",   "CONSTANTEGEP", "SERVICEGEP",
-                                          "RELATIONCOURSSERVICEGEP"};
-const std::vector<std::string> Groupe2 = {"RELATIONGROUPEELEVEGEP"};
-const std::vector<std::string> Groupe3 = {"RESPONSABLEGEP", "RESPONSABLESELEVEGEP", "ELEVEGEP",
-                                          "RELATIONMATIEREELEVEGEP"};
-const std::vector<std::string> Groupe4 = {"GROUPEGEP", "RELATIONGROUPEDIVISIONGEP", "MATIEREGEP",
-                                          "DIVISIONGEP", "MEFSTAT4GEP", "MEFGEP",
-                                          "RELATIONDIVISIONMEFGEP", "RELATIONMATIEREMEFGEP"};
-const std::vector<std::string> Groupe5 = {"PROFESSEURGEP"};
+// The groups of staging tables an emptying takes, in their order. Constants
+// known at compile time: the list of every staging table, built from them on
+// its first call, may be asked for by another source's statics before this
+// one's are made.
+constexpr std::array<std::string_view, 7> Groupe1 = {
+    "DISCIPLINEGEP", "SALLEGEP", "ALTERNANCEGEP", "MODALITEGEP", "CONSTANTEGEP", "SERVICEGEP",
+    "RELATIONCOURSSERVICEGEP"};
+constexpr std::array<std::string_view, 1> Groupe2 = {"RELATIONGROUPEELEVEGEP"};
+constexpr std::array<std::string_view, 4> Groupe3 = {"RESPONSABLEGEP", "RESPONSABLESELEVEGEP",
+                                                     "ELEVEGEP", "RELATIONMATIEREELEVEGEP"};
+constexpr std::array<std::string_view, 8> Groupe4 = {
+    "GROUPEGEP",   "RELATIONGROUPEDIVISIONGEP", "MATIEREGEP",           "DIVISIONGEP",
+    "MEFSTAT4GEP", "MEFGEP",                    "RELATIONDIVISIONMEFGEP", "RELATIONMATIEREMEFGEP"};
+constexpr std::array<std::string_view, 1> Groupe5 = {"PROFESSEURGEP"};
 
 TNetXi* TableDe(std::string_view nom) {
   TNetBase* base = NetBase::Courante();
@@ -94,7 +100,7 @@ std::vector<std::string> TablesAVider(std::uint8_t op) {
   };
   const bool elevesVides = NombreDans("ELEVE") == 0;
   std::vector<std::string> noms;
-  const auto ajouter = [&noms](const std::vector<std::string>& groupe) {
+  const auto ajouter = [&noms](const auto& groupe) {
     noms.insert(noms.end(), groupe.begin(), groupe.end());
   };
   if (hors({8, 16, 32})) ajouter(Groupe1);
@@ -406,8 +412,10 @@ std::uint8_t DetecterFormatGEP(std::string_view dossier) {
 const std::vector<std::string>& TablesGEP() {
   static const std::vector<std::string> tables = [] {
     std::vector<std::string> t;
-    for (const auto* g : {&Groupe1, &Groupe2, &Groupe3, &Groupe4, &Groupe5})
-      t.insert(t.end(), g->begin(), g->end());
+    using Groupe = std::span<const std::string_view>;
+    for (const Groupe g : {Groupe(Groupe1), Groupe(Groupe2), Groupe(Groupe3), Groupe(Groupe4),
+                           Groupe(Groupe5)})
+      t.insert(t.end(), g.begin(), g.end());
     return t;
   }();
   return tables;

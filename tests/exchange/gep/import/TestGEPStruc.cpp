@@ -266,6 +266,8 @@ struct CasVidage {
   std::uint8_t Operation;
   bool AvecEleve;  // the base's ELEVE table holds a student
   std::set<std::string> Videes;
+  // Kept tables whose records go with those of the emptied tables they name.
+  std::set<std::string> Suivies = {};
 };
 
 const std::set<std::string> Toutes(G::TablesGEP().begin(), G::TablesGEP().end());
@@ -283,11 +285,17 @@ const std::set<std::string> Groupe34 = {
     "RELATIONMATIEREMEFGEP"};
 
 TEST_F(TablesGEP, EachOperationEmptiesItsTablesAndKeepsNoReferenceIntoThem) {
+  // The list of staging tables is read by this source's statics, which may be
+  // made before the library's: it must be whole all the same.
+  ASSERT_TRUE(Toutes.count("DISCIPLINEGEP") && Toutes.count("PROFESSEURGEP"));
   const std::vector<CasVidage> cas = {
       {"new base", 1, false, Toutes},
-      {"correspondence", 2, false, Sauf({"RELATIONGROUPEELEVEGEP"})},
+      {"correspondence", 2, false,
+       Sauf({"RELATIONGROUPEELEVEGEP", "RESPONSABLEGEP", "RESPONSABLESELEVEGEP", "ELEVEGEP",
+             "RELATIONMATIEREELEVEGEP"}),
+       {"RELATIONGROUPEELEVEGEP", "RELATIONMATIEREELEVEGEP"}},
       {"forecast", 4, false, Toutes},
-      {"teachers", 8, false, {"PROFESSEURGEP"}},
+      {"teachers", 8, false, {"PROFESSEURGEP"}, {"SERVICEGEP"}},
       {"new students, no student yet", 16, false, Groupe34},
       {"new students, students there", 16, true, {"RESPONSABLEGEP", "RESPONSABLESELEVEGEP"}},
       {"students' data", 32, false, {"RESPONSABLEGEP", "RESPONSABLESELEVEGEP"}},
@@ -306,9 +314,9 @@ TEST_F(TablesGEP, EachOperationEmptiesItsTablesAndKeepsNoReferenceIntoThem) {
     G::ViderTablesGEP(c.Operation);
     for (const std::string& t : G::TablesGEP()) {
       SCOPED_TRACE(t);
-      if (c.Videes.count(t)) {
+      if (c.Videes.count(t) || c.Suivies.count(t)) {
         EXPECT_EQ(Nombre(t), 0u);
-      } else if (c.Operation != 2 && c.Operation != 16) {
+      } else if (c.Operation != 16) {
         EXPECT_EQ(Nombre(t), avant[t]);
       }
     }
