@@ -2,7 +2,8 @@
 # explicit dependencies on other targets of the project.
 #
 #   zem_library(<name> [SCREENS] SOURCES <file>... [DEPS <target>...])
-#     A static library zem_<name> of the calling folder. A SCREENS library
+#     A library zem_<name> of the calling folder (static, or shared with
+#     ZEM_SHARED_LIBS). A SCREENS library
 #     holds forms and screens and links Qt Widgets; any other library is a
 #     logic library and must not (the layering check refuses a logic library
 #     that depends on a screens one or on Qt Widgets).
@@ -68,7 +69,24 @@ endfunction()
 function(zem_library name)
   cmake_parse_arguments(ZL "SCREENS" "" "SOURCES;DEPS" ${ARGN})
   set(cible zem_${name})
-  add_library(${cible} STATIC ${ZL_SOURCES})
+  # A library of the tests' fixtures that takes in the tests' support (their
+  # main routine, the scripted answers) stays static even then: shared, it
+  # would carry a second copy of the support's state beside the test
+  # program's own.
+  set(genre_lib STATIC)
+  if(ZEM_SHARED_LIBS)
+    set(genre_lib SHARED)
+    foreach(d IN LISTS ZL_DEPS)
+      get_property(statique GLOBAL PROPERTY "ZEM_STATIQUE_${d}")
+      if(d MATCHES "^zem_testsupport" OR statique)
+        set(genre_lib STATIC)
+      endif()
+    endforeach()
+  endif()
+  if(genre_lib STREQUAL "STATIC")
+    set_property(GLOBAL PROPERTY "ZEM_STATIQUE_${cible}" TRUE)
+  endif()
+  add_library(${cible} ${genre_lib} ${ZL_SOURCES})
   target_include_directories(${cible} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${cible} PUBLIC ${ZL_DEPS})
   if(ZL_SCREENS)

@@ -20,13 +20,17 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # The libraries are compiled at -Og: with the sanitizers, -O1 costs twice
-# its time; line tables (-g1) are what the sanitizers' reports need.
+# its time; line tables (-g1) are what the sanitizers' reports need. They are
+# shared libraries here: each of the two hundred test and benchmark programs
+# linked statically carried some 400 MB of the instrumented program, 35 GB in
+# all, more than the disks the build runs on hold; shared, the tree is about
+# 2 GB and each program links in a moment.
 build=build/test
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
   -DZEM_SANITIZE=ON -DZEM_ASSERTIONS=ON -DZEM_INVARIANTS=ON -DZEM_WERROR=ON \
-  -DZEM_TESTS=ON -DZEM_BENCH=ON
+  -DZEM_TESTS=ON -DZEM_BENCH=ON -DZEM_SHARED_LIBS=ON
 cmake --build "$build" -j "$taches"
 
 # LeakSanitizer's tracer can crash at a program's exit on a stale record of
