@@ -432,23 +432,40 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   const std::size_t nombreMatieres = DansCouples_.size();
   // Nothing in the walk changes the model.
   const std::uint32_t* const matieres = m.Matiere.data();
-  for (std::size_t i = 0; i < liens.size(); ++i) {
-    const TLienPrepare& p = prepares[i];
-    ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
-    const TSemaines v = semaines & p.Semaines;
-    if (v == 0) continue;
-    ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
-    const std::uint32_t matiere = matieres[p.Cours];
-    const bool concerne =
-        (matiere != 0 && matiere < nombreMatieres && dansCouples[matiere] != 0) ||
-        (lignes && m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_));
-    ZEM_ASSERT(concerne == Concerne(p.Cours, false));
-    if (!concerne) continue;
-    c.PositionnerLien(p.Rang);
-    CoursLie = p.Cours;
-    LienLie = liens[i];
-    AppliquerAuCours(valeurs, v, true);
-  }
+  const std::size_t n = liens.size();
+  // The next link from i on whose course the pairs concern, met in the
+  // weeks. Most are not concerned: the search runs apart from the call,
+  // with nothing of the walk to keep across it, and reads the resource
+  // lines only where the model has some.
+  const auto suivant = [&]<bool Lignes>(std::size_t i) {
+    for (; i < n; ++i) {
+      const TLienPrepare& p = prepares[i];
+      ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
+      if ((semaines & p.Semaines) == 0) continue;
+      ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
+      const std::uint32_t matiere = matieres[p.Cours];
+      if (matiere != 0 && matiere < nombreMatieres && dansCouples[matiere] != 0) break;
+      if constexpr (Lignes)
+        if (m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_)) break;
+      ZEM_ASSERT(!Concerne(p.Cours, false));
+    }
+    return i;
+  };
+  const auto parcourir = [&]<bool Lignes>() {
+    for (std::size_t i = suivant.template operator()<Lignes>(0); i < n;
+         i = suivant.template operator()<Lignes>(i + 1)) {
+      const TLienPrepare& p = prepares[i];
+      ZEM_ASSERT(Concerne(p.Cours, false));
+      c.PositionnerLien(p.Rang);
+      CoursLie = p.Cours;
+      LienLie = liens[i];
+      AppliquerAuCours(valeurs, semaines & p.Semaines, true);
+    }
+  };
+  if (lignes)
+    parcourir.template operator()<true>();
+  else
+    parcourir.template operator()<false>();
   PasserPrepares(prepares, liens);
 }
 

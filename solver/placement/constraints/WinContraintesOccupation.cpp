@@ -220,23 +220,53 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // them again nor moves their generation or their table.
   MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
-  const TMarque* const marques = Rapide_ ? Marques_.data() : nullptr;
-  const std::size_t nombre = marques != nullptr ? Marques_.size() : 0;
+  // The marks hold every course of the model once asked: a prepared link's
+  // course is one. Without marks, every link met goes to the values.
+  const TModelePlacement& m = c.Modele();
+  const TMarque* const marques =
+      Rapide_ && Marques_.size() >= m.Duree.size() ? Marques_.data() : nullptr;
   const std::uint32_t generation = Generation_;
-  for (std::size_t i = 0; i < liens.size(); ++i) {
+  const TLienPrepare* const fin = prepares.data() + liens.size();
+  // The next link from p on to take: met in the weeks, from a place of the
+  // range, not found marked. Most are found marked: the search runs apart
+  // from the call, with nothing of the walk to keep across it.
+  const auto suivant = [&]<bool Marques>(const TLienPrepare* p) {
+    for (; p != fin; ++p) {
+      // A link without a course is prepared with no week.
+      ZEM_ASSERT(p->Cours != 0 || p->Semaines == 0);
+      const TSemaines v = semaines & p->Semaines;
+      if (v == 0 || static_cast<std::uint32_t>(p->Place - premiere) > etendue) continue;
+      if constexpr (!Marques) break;
+      ZEM_ASSERT(p->Cours < m.Duree.size());
+      const TMarque& marque = marques[p->Cours];
+      if (marque.Generation != generation || (v & ~marque.Semaines) != 0) break;
+    }
+    return p;
+  };
+  const auto parcourir = [&]<bool Marques>() {
+    for (const TLienPrepare* p = suivant.template operator()<Marques>(prepares.data()); p != fin;
+         p = suivant.template operator()<Marques>(p + 1)) {
+      AppliquerAuCoursNonMarque(valeurs, semaines & p->Semaines, p->Cours, p->Place, raisons);
+      ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
+                     "the marks stay where the walk reads them");
+    }
+  };
+  if (marques != nullptr)
+    parcourir.template operator()<true>();
+  else
+    parcourir.template operator()<false>();
+#ifdef ZEM_INVARIANTS
+  const std::size_t n = liens.size();
+  // Marked by the values' plain walk, every link met from a place of the
+  // range is noted and has its starts marked impossible.
+  for (std::size_t i = 0; marques != nullptr && i < n; ++i) {
     const TLienPrepare& p = prepares[i];
-    // A link without a course is prepared with no week.
-    ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
     const TSemaines v = semaines & p.Semaines;
     if (v == 0 || static_cast<std::uint32_t>(p.Place - premiere) > etendue) continue;
-    if (p.Cours < nombre && marques[p.Cours].Generation == generation &&
-        (v & ~marques[p.Cours].Semaines) == 0) {
-      ZEM_ASSERT_MSG(DejaMarque(p.Cours, v) && MarqueTenue(valeurs, v, p.Cours, p.Place, raisons),
-                     "a linked course met again finds its starts marked impossible");
-      continue;
-    }
-    AppliquerAuCoursNonMarque(valeurs, v, p.Cours, p.Place, raisons);
+    ZEM_ASSERT_MSG(DejaMarque(p.Cours, v) && MarqueTenue(valeurs, v, p.Cours, p.Place, raisons),
+                   "a linked course met again finds its starts marked impossible");
   }
+#endif
   PasserPrepares(prepares, liens);
 }
 
