@@ -727,13 +727,22 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   if (proprietaire.MarquageSimple()) {
     // The same walk, the refused places of each run of 64 marked at once as
     // Interdire marks them, each after a step of its own.
+    // The cells of the week, one row apart in each table, their steps and
+    // starts read once: the writes could otherwise be those of the indexes
+    // themselves. A week the cumul does not index adds nothing.
     const int kp = proprietaire.Index().Rang(semaine);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    const auto pasCumul = static_cast<std::size_t>(cumul.Index().Nombre());
     for (int debut = premiere; debut <= derniere; debut += 64) {
       const int nombre = std::min(64, derniere - debut + 1);
+      std::int32_t* cellules = Ligne(debut) + k;
+      ZEM_ASSERT(debut + nombre <= NombrePlaces_ && debut + nombre <= cumul.NombrePlaces());
+      const std::int32_t* montants = kc >= 0 ? cumul.Ligne(debut) + kc : nullptr;
       std::uint64_t refusees = 0;
-      for (int q = 0; q < nombre; ++q) {
-        std::int32_t& v = Ligne(debut + q)[k];
-        v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, debut + q)));
+      for (std::size_t q = 0; q < static_cast<std::size_t>(nombre); ++q) {
+        std::int32_t& v = cellules[q * pas];
+        const std::int32_t montant = montants != nullptr ? montants[q * pasCumul] : 0;
+        v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(montant));
         refusees |= std::uint64_t{v < 1} << q;
       }
       proprietaire.MarquerPlacesSansEtapes(semaine, kp, debut, nombre, refusees, raison);

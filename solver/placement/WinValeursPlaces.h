@@ -599,6 +599,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void AjouterJour(int semaine, int jour, std::int32_t montant, std::span<const TSemaines> table);
 
  private:
+  // The counters decreased by a day's sums read them row by row.
+  friend class TValeursIntermediaires;
   TGeometrie Geometrie_;
 };
 
