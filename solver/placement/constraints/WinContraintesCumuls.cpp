@@ -13,6 +13,17 @@ namespace {
 
 using RDJ = TRepartitionDemiJournees;
 
+// The two values written at the n cells from the first of each table: the
+// counters kept by day are prepared at every application of a rule, over a
+// few days each, where a call of the library's fill costs more than the
+// writes themselves.
+void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i] = x;
+    b[i] = y;
+  }
+}
+
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
@@ -677,8 +688,10 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   std::int32_t minimumCopie = 1;
   if (DecomptesParJour_) {
     DebutsJournee_.clear();
-    DebutsDesJours_.assign(static_cast<std::size_t>(c.Index().Nombre()) * nombreJours, -1);
-    MinimumsDesJours_.assign(DebutsDesJours_.size(), 1);
+    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
+    DebutsDesJours_.resize(cellules);
+    MinimumsDesJours_.resize(cellules);
+    Remplir(DebutsDesJours_.data(), -1, MinimumsDesJours_.data(), 1, cellules);
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
   }
   for (int t = 0; t < 4; ++t) {
@@ -1024,8 +1037,10 @@ bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool 
   const auto ecrire = [&](std::size_t rang) {
     const std::size_t ligne = rang * jours;
     if (!c.EstEvaluationUnePlace()) {
-      std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, debut);
-      std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, minimum);
+      ZEM_ASSERT(ligne + jours <= DebutsDesJours_.size() &&
+                 ligne + jours <= MinimumsDesJours_.size());
+      Remplir(DebutsDesJours_.data() + ligne, debut, MinimumsDesJours_.data() + ligne, minimum,
+              jours);
     } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
       DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = debut;
       MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimum;
