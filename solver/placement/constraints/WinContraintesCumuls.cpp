@@ -24,6 +24,19 @@ void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, s
   }
 }
 
+// The first of the courses from k on whose version is not the one kept
+// with it (n: none). Most of a resource's courses have not moved between
+// two of its evaluations: kept out of line, the walk over them holds the
+// model's table of versions in its registers, which a loop that may call
+// out reads again at every course.
+[[gnu::noinline]] std::size_t PremierCoursChange(const TModelePlacement& m,
+                                                 const std::uint32_t* cours,
+                                                 const std::uint64_t* versions, std::size_t k,
+                                                 std::size_t n) {
+  while (k < n && m.VersionCours(cours[k]) == versions[k]) ++k;
+  return k;
+}
+
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
@@ -369,13 +382,25 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
               std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x) == gardees.Tenus.end())
             gardees.Tenus.push_back(x);
         }
+        // Each one's links to the resource are those of the resource's links
+        // that are its own (the model indexes both together).
+        gardees.LiensTenus.clear();
+        gardees.DebutsLiensTenus.clear();
+        for (const std::uint32_t x : gardees.Tenus) {
+          gardees.DebutsLiensTenus.push_back(
+              static_cast<std::uint32_t>(gardees.LiensTenus.size()));
+          for (const std::uint32_t l : m.LiensDuCours(x))
+            if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
+              gardees.LiensTenus.push_back(l);
+        }
+        gardees.DebutsLiensTenus.push_back(static_cast<std::uint32_t>(gardees.LiensTenus.size()));
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
       gardees.EtatsTenus.resize(gardees.Tenus.size());
       gardees.VersionsTenus.resize(gardees.Tenus.size());
       for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
-        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k]);
+        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k], LiensTenus(gardees, k));
         gardees.VersionsTenus[k] = m.VersionCours(gardees.Tenus[k]);
       }
     }
@@ -417,15 +442,23 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 }
 
 TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
-    std::uint32_t cours) const {
+    std::uint32_t cours, std::span<const std::uint32_t> liens) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   TEtatSuivi s;
-  // The course's links to the resource are those of the resource's links
-  // that are its own (the model indexes both together).
-  for (const std::uint32_t l : m.LiensDuCours(cours))
-    if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
-      s.Liens |= m.LienSemaines[l];
+#ifdef ZEM_ASSERTIONS
+  std::size_t propres = 0;
+  bool memes = true;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (m.LienGenre[l] != c.Genre || m.LienRessource[l] != c.Ressource) continue;
+    memes = memes && propres < liens.size() && liens[propres] == l;
+    ++propres;
+  }
+  ZEM_ASSERT_MSG(memes && propres == liens.size(),
+                 "the links kept of a course to the resource are its links to it");
+#endif
+  // The weeks of its links, as they stand.
+  for (const std::uint32_t l : liens) s.Liens |= m.LienSemaines[l];
   // A course not placed adds nothing, wherever it stands.
   TEtatCoursTenu& e = s.Etat;
   e.Etat = m.Etat[cours];
@@ -441,14 +474,19 @@ void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSem
              gardees.Tenus.size() == gardees.VersionsTenus.size());
   SommesJours_.swap(gardees.Sommes);
   ParJour_ = true;
-  for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+  // Most of the courses have not moved: their numbers and versions read in
+  // a row, from where they are kept.
+  const std::size_t nombre = gardees.Tenus.size();
+  const std::uint32_t* tenus = gardees.Tenus.data();
+  std::uint64_t* versions = gardees.VersionsTenus.data();
+  for (std::size_t k = 0;; ++k) {
     // A course's version moves at every change of what it adds (its fields,
     // its parent's, its links' weeks).
-    const std::uint32_t x = gardees.Tenus[k];
-    const std::uint64_t version = m.VersionCours(x);
-    if (version == gardees.VersionsTenus[k]) continue;
-    gardees.VersionsTenus[k] = version;
-    const TEtatSuivi e = EtatTenu(x);
+    k = PremierCoursChange(m, tenus, versions, k, nombre);
+    if (k >= nombre) break;
+    const std::uint32_t x = tenus[k];
+    versions[k] = m.VersionCours(x);
+    const TEtatSuivi e = EtatTenu(x, LiensTenus(gardees, k));
     if (e == gardees.EtatsTenus[k]) continue;
     AjouterEtatTenu(x, gardees.EtatsTenus[k], semaines, -1);
     AjouterEtatTenu(x, e, semaines, 1);
