@@ -1,6 +1,7 @@
 #include "solver/placement/constraints/WinContraintesCumuls.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
@@ -106,12 +107,17 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   const TCumulParPlace* premier = Cumuls_.front().get();
   const bool valables = premier != nullptr && premier->Index() == c.Index() &&
                         premier->Geometrie() == c.Geometrie;
-  for (std::size_t k = 0; k < Cumuls_.size(); ++k) {
-    std::unique_ptr<TCumulParPlace>& cumul = Cumuls_[k];
-    if (cumul == nullptr || !valables)
+  if (!valables) {
+    for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
-    else if ((CumulsEcrits_ >> k & 1u) != 0)
-      cumul->Vider();
+  } else {
+    // Those written since they were last emptied, in their order: most
+    // often none.
+    for (unsigned ecrits = CumulsEcrits_; ecrits != 0; ecrits &= ecrits - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(ecrits));
+      ZEM_ASSERT(k < Cumuls_.size() && Cumuls_[k] != nullptr);
+      Cumuls_[k]->Vider();
+    }
   }
   CumulsEcrits_ = 0;
   JourneesCumulees_ = {};
