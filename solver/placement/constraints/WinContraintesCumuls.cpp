@@ -579,7 +579,9 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
   CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
-  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+  // Adding nothing changes no sum: most parts of a linked course are empty.
+  if (montant != 0)
+    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
