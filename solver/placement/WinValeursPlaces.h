@@ -692,9 +692,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     // all refused or none.
     const std::size_t donnees =
         std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0)));
+    // From the last place to the first, each a bit further down.
     std::uint64_t refusees = 0;
-    for (std::size_t q = 0; q < donnees; ++q)
-      refusees |= std::uint64_t{initiales[q] <= montant} << q;
+    for (std::size_t q = donnees; q-- > 0;)
+      refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
     if (donnees < static_cast<std::size_t>(std::max(nombre, 0)) && montant >= 1)
       refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
     proprietaire.MarquerPlacesSansEtapes(semaine, proprietaire.Index().Rang(semaine), premiere,
