@@ -727,13 +727,22 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   if (proprietaire.MarquageSimple()) {
     // The same walk, the refused places of each run of 64 marked at once as
     // Interdire marks them, each after a step of its own.
+    // The cells of the week, one row apart in each table, their steps and
+    // starts read once: the writes could otherwise be those of the indexes
+    // themselves. A week the cumul does not index adds nothing.
     const int kp = proprietaire.Index().Rang(semaine);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    const auto pasCumul = static_cast<std::size_t>(cumul.Index().Nombre());
     for (int debut = premiere; debut <= derniere; debut += 64) {
       const int nombre = std::min(64, derniere - debut + 1);
+      std::int32_t* cellules = Ligne(debut) + k;
+      ZEM_ASSERT(debut + nombre <= NombrePlaces_ && debut + nombre <= cumul.NombrePlaces());
+      const std::int32_t* montants = kc >= 0 ? cumul.Ligne(debut) + kc : nullptr;
       std::uint64_t refusees = 0;
-      for (int q = 0; q < nombre; ++q) {
-        std::int32_t& v = Ligne(debut + q)[k];
-        v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.ValeurAuRang(kc, debut + q)));
+      for (std::size_t q = 0; q < static_cast<std::size_t>(nombre); ++q) {
+        std::int32_t& v = cellules[q * pas];
+        const std::int32_t montant = montants != nullptr ? montants[q * pasCumul] : 0;
+        v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(montant));
         refusees |= std::uint64_t{v < 1} << q;
       }
       proprietaire.MarquerPlacesSansEtapes(semaine, kp, debut, nombre, refusees, raison);
@@ -755,13 +764,25 @@ bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, 
   return r;
 }
 
-bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, int derniere,
-                                                    TIdentifiantsSource source, bool parRessource,
-                                                    int raison,
-                                                    std::span<const std::int32_t> initiales,
-                                                    std::int32_t plusPetite,
-                                                    std::int32_t montant) {
-  ZEM_ASSERT(!CompteursRelus());
+#ifdef ZEM_ASSERTIONS
+void TValeursIntermediaires::VerifierPlusPetite(int premiere, int derniere,
+                                                std::span<const std::int32_t> initiales,
+                                                std::int32_t plusPetite) {
+  bool minimum = premiere > derniere;
+  for (int s = premiere; s <= derniere; ++s) {
+    const auto o = static_cast<std::size_t>(s - premiere);
+    const std::int32_t initiale = o < initiales.size() ? initiales[o] : 1;
+    ZEM_ASSERT_MSG(initiale >= plusPetite, "no counter of the day is under its least one");
+    minimum = minimum || initiale == plusPetite;
+  }
+  ZEM_ASSERT_MSG(minimum, "the least counter of the day is one of its counters");
+}
+#endif
+
+bool TValeursIntermediaires::AppliquerDecomptesJourPlaceParPlace(
+    int semaine, int premiere, int derniere, TIdentifiantsSource source, bool parRessource,
+    int raison, std::span<const std::int32_t> initiales, std::int32_t plusPetite,
+    std::int32_t montant) {
   // Step for step what AppliquerDecomptesCumul does, the counter of each
   // place being its initial value and the cumul's the amount.
   IgnorerDomaine = Proprietaire_->IgnorerDomaine;
@@ -769,21 +790,9 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
     const auto o = static_cast<std::size_t>(s - premiere);
     return o < initiales.size() ? initiales[o] : std::int32_t{1};
   };
-#ifdef ZEM_ASSERTIONS
-  bool minimum = premiere > derniere;
-  for (int s = premiere; s <= derniere; ++s) {
-    ZEM_ASSERT_MSG(initiale(s) >= plusPetite, "no counter of the day is under its least one");
-    minimum = minimum || initiale(s) == plusPetite;
-  }
-  ZEM_ASSERT_MSG(minimum, "the least counter of the day is one of its counters");
-#endif
   const int k = Index_.Rang(semaine);
-  // A place is refused when the amount takes its counter under 1, that is
-  // when its initial value is not above the amount: a day whose least
-  // counter is above refuses nothing. Most days of a class stay under its
-  // maximum with the evaluated course in them, and are told so without the
-  // walk; as AppliquerDecomptesCumul, only the step is then left where it
-  // was, and each reader of a step starts its own.
+  // As AppliquerDecomptesJour tells a day whose least counter is above the
+  // amount.
   if (k >= 0 && montant >= 0 && plusPetite > montant) return false;
   TValeursPlaces& proprietaire = *Proprietaire_;
   if (k < 0) {
@@ -794,9 +803,9 @@ bool TValeursIntermediaires::AppliquerDecomptesJour(int semaine, int premiere, i
   bool r = false;
   const int nombre = derniere - premiere + 1;
   if (proprietaire.MarquageSimple() && nombre <= 64) {
-    // The same walk, the day's refused places marked at once as Interdire
-    // marks them, each after a step of its own. The places past the values
-    // given hold 1: all refused or none.
+    // A negative amount: the day's refused places marked at once as
+    // Interdire marks them, each after a step of its own. The places past
+    // the values given hold 1: all refused or none.
     const int kp = proprietaire.Index().Rang(semaine);
     const int donnees = static_cast<int>(
         std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0))));

@@ -21,6 +21,7 @@
 // raising a generation number, not by rewriting them. An evaluation
 // allocates nothing: the tables are sized once per run.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -598,6 +599,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void AjouterJour(int semaine, int jour, std::int32_t montant, std::span<const TSemaines> table);
 
  private:
+  // The counters decreased by a day's sums read them row by row.
+  friend class TValeursIntermediaires;
   TGeometrie Geometrie_;
 };
 
@@ -657,10 +660,48 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // counters that CompteursRelus leaves alone. plusPetite is the least of
   // those counters (of the values given, and 1 when they stop before
   // derniere), which its caller keeps with the values.
+  // Inline: a daily maximum counts each day it may refuse this way, and
+  // most such days are marked plainly, their places told in one word.
   bool AppliquerDecomptesJour(int semaine, int premiere, int derniere, TIdentifiantsSource source,
                               bool parRessource, int raison,
                               std::span<const std::int32_t> initiales, std::int32_t plusPetite,
-                              std::int32_t montant);
+                              std::int32_t montant) {
+    ZEM_ASSERT(!CompteursRelus());
+#ifdef ZEM_ASSERTIONS
+    VerifierPlusPetite(premiere, derniere, initiales, plusPetite);
+#endif
+    const int k = Index_.Rang(semaine);
+    const int nombre = derniere - premiere + 1;
+    if (k < 0 || montant < 0 || nombre > 64)
+      return AppliquerDecomptesJourPlaceParPlace(semaine, premiere, derniere, source, parRessource,
+                                                 raison, initiales, plusPetite, montant);
+    IgnorerDomaine = Proprietaire_->IgnorerDomaine;
+    // A place is refused when the amount takes its counter under 1: for an
+    // amount of 0 or more, when its initial value is not above the amount
+    // (the impossible marker, which no amount changes, is under any). A day
+    // whose least counter is above refuses nothing; as
+    // AppliquerDecomptesCumul, only the step is then left where it was, and
+    // each reader of a step starts its own.
+    if (plusPetite > montant) return false;
+    TValeursPlaces& proprietaire = *Proprietaire_;
+    if (!proprietaire.MarquageSimple())
+      return AppliquerDecomptesJourPlaceParPlace(semaine, premiere, derniere, source, parRessource,
+                                                 raison, initiales, plusPetite, montant);
+    // The day's refused places marked at once as Interdire marks them, each
+    // after a step of its own. The places past the values given hold 1:
+    // all refused or none.
+    const std::size_t donnees =
+        std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0)));
+    // From the last place to the first, each a bit further down.
+    std::uint64_t refusees = 0;
+    for (std::size_t q = donnees; q-- > 0;)
+      refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
+    if (donnees < static_cast<std::size_t>(std::max(nombre, 0)) && montant >= 1)
+      refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
+    proprietaire.MarquerPlacesSansEtapes(semaine, proprietaire.Index().Rang(semaine), premiere,
+                                         nombre, refusees, raison);
+    return refusees != 0;
+  }
   // Whether the counters are read once a rule has decreased them (a relaxed
   // evaluation weighs what passed its thresholds): a rule must then keep
   // them in the table.
@@ -770,6 +811,17 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   void Preparer(bool reinitialiser);
   void NoterEtape(bool change, bool reinitialiser, TSemaines semaines, int premiere,
                   bool parRessource, int raison, int derniere);
+  // AppliquerDecomptesJour place after place: a week outside the index, an
+  // amount under 0, a day of more than 64 places or values that mark their
+  // places their own way.
+  bool AppliquerDecomptesJourPlaceParPlace(int semaine, int premiere, int derniere,
+                                           TIdentifiantsSource source, bool parRessource,
+                                           int raison, std::span<const std::int32_t> initiales,
+                                           std::int32_t plusPetite, std::int32_t montant);
+#ifdef ZEM_ASSERTIONS
+  static void VerifierPlusPetite(int premiere, int derniere,
+                                 std::span<const std::int32_t> initiales, std::int32_t plusPetite);
+#endif
 
   TValeursPlaces* Proprietaire_;
   // The pool holding the value and its rank there (none out of a pool).

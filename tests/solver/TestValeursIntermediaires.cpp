@@ -414,6 +414,10 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
        {5, 5, 5, 5, 5, 5, 5, 5}, 1, {28, 29}},
       {"a negative value, a large amount", {-7, 2147483647, 8, 8, 8, 8, 8, 8, 8, 8},
        2147483646, {20, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"an impossible value, nothing added", {2, ValeurPlace::Impossible, 2, 2, 2, 2, 2, 2, 2, 2},
+       0, {21}},
+      {"an impossible value, a large amount", {2147483647, ValeurPlace::Impossible, 9, 9, 9, 9, 9},
+       2147483646, {21, 22, 23, 24, 25, 26, 27, 28, 29}},
   };
   for (const Cas& c : cas) {
     BancCompteurs parJour;

@@ -1,6 +1,7 @@
 #include "solver/placement/constraints/WinContraintesCumuls.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
@@ -12,6 +13,30 @@ namespace zem {
 namespace {
 
 using RDJ = TRepartitionDemiJournees;
+
+// The two values written at the n cells from the first of each table: the
+// counters kept by day are prepared at every application of a rule, over a
+// few days each, where a call of the library's fill costs more than the
+// writes themselves.
+void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i] = x;
+    b[i] = y;
+  }
+}
+
+// The first of the courses from k on whose version is not the one kept
+// with it (n: none). Most of a resource's courses have not moved between
+// two of its evaluations: kept out of line, the walk over them holds the
+// model's table of versions in its registers, which a loop that may call
+// out reads again at every course.
+[[gnu::noinline]] std::size_t PremierCoursChange(const TModelePlacement& m,
+                                                 const std::uint32_t* cours,
+                                                 const std::uint64_t* versions, std::size_t k,
+                                                 std::size_t n) {
+  while (k < n && m.VersionCours(cours[k]) == versions[k]) ++k;
+  return k;
+}
 
 }  // namespace
 
@@ -82,12 +107,17 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   const TCumulParPlace* premier = Cumuls_.front().get();
   const bool valables = premier != nullptr && premier->Index() == c.Index() &&
                         premier->Geometrie() == c.Geometrie;
-  for (std::size_t k = 0; k < Cumuls_.size(); ++k) {
-    std::unique_ptr<TCumulParPlace>& cumul = Cumuls_[k];
-    if (cumul == nullptr || !valables)
+  if (!valables) {
+    for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
-    else if ((CumulsEcrits_ >> k & 1u) != 0)
-      cumul->Vider();
+  } else {
+    // Those written since they were last emptied, in their order: most
+    // often none.
+    for (unsigned ecrits = CumulsEcrits_; ecrits != 0; ecrits &= ecrits - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(ecrits));
+      ZEM_ASSERT(k < Cumuls_.size() && Cumuls_[k] != nullptr);
+      Cumuls_[k]->Vider();
+    }
   }
   CumulsEcrits_ = 0;
   JourneesCumulees_ = {};
@@ -358,13 +388,25 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
               std::find(gardees.Tenus.begin(), gardees.Tenus.end(), x) == gardees.Tenus.end())
             gardees.Tenus.push_back(x);
         }
+        // Each one's links to the resource are those of the resource's links
+        // that are its own (the model indexes both together).
+        gardees.LiensTenus.clear();
+        gardees.DebutsLiensTenus.clear();
+        for (const std::uint32_t x : gardees.Tenus) {
+          gardees.DebutsLiensTenus.push_back(
+              static_cast<std::uint32_t>(gardees.LiensTenus.size()));
+          for (const std::uint32_t l : m.LiensDuCours(x))
+            if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
+              gardees.LiensTenus.push_back(l);
+        }
+        gardees.DebutsLiensTenus.push_back(static_cast<std::uint32_t>(gardees.LiensTenus.size()));
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
       gardees.EtatsTenus.resize(gardees.Tenus.size());
       gardees.VersionsTenus.resize(gardees.Tenus.size());
       for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
-        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k]);
+        gardees.EtatsTenus[k] = EtatTenu(gardees.Tenus[k], LiensTenus(gardees, k));
         gardees.VersionsTenus[k] = m.VersionCours(gardees.Tenus[k]);
       }
     }
@@ -406,15 +448,23 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 }
 
 TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
-    std::uint32_t cours) const {
+    std::uint32_t cours, std::span<const std::uint32_t> liens) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   TEtatSuivi s;
-  // The course's links to the resource are those of the resource's links
-  // that are its own (the model indexes both together).
-  for (const std::uint32_t l : m.LiensDuCours(cours))
-    if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource)
-      s.Liens |= m.LienSemaines[l];
+#ifdef ZEM_ASSERTIONS
+  std::size_t propres = 0;
+  bool memes = true;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (m.LienGenre[l] != c.Genre || m.LienRessource[l] != c.Ressource) continue;
+    memes = memes && propres < liens.size() && liens[propres] == l;
+    ++propres;
+  }
+  ZEM_ASSERT_MSG(memes && propres == liens.size(),
+                 "the links kept of a course to the resource are its links to it");
+#endif
+  // The weeks of its links, as they stand.
+  for (const std::uint32_t l : liens) s.Liens |= m.LienSemaines[l];
   // A course not placed adds nothing, wherever it stands.
   TEtatCoursTenu& e = s.Etat;
   e.Etat = m.Etat[cours];
@@ -430,14 +480,19 @@ void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSem
              gardees.Tenus.size() == gardees.VersionsTenus.size());
   SommesJours_.swap(gardees.Sommes);
   ParJour_ = true;
-  for (std::size_t k = 0; k < gardees.Tenus.size(); ++k) {
+  // Most of the courses have not moved: their numbers and versions read in
+  // a row, from where they are kept.
+  const std::size_t nombre = gardees.Tenus.size();
+  const std::uint32_t* tenus = gardees.Tenus.data();
+  std::uint64_t* versions = gardees.VersionsTenus.data();
+  for (std::size_t k = 0;; ++k) {
     // A course's version moves at every change of what it adds (its fields,
     // its parent's, its links' weeks).
-    const std::uint32_t x = gardees.Tenus[k];
-    const std::uint64_t version = m.VersionCours(x);
-    if (version == gardees.VersionsTenus[k]) continue;
-    gardees.VersionsTenus[k] = version;
-    const TEtatSuivi e = EtatTenu(x);
+    k = PremierCoursChange(m, tenus, versions, k, nombre);
+    if (k >= nombre) break;
+    const std::uint32_t x = tenus[k];
+    versions[k] = m.VersionCours(x);
+    const TEtatSuivi e = EtatTenu(x, LiensTenus(gardees, k));
     if (e == gardees.EtatsTenus[k]) continue;
     AjouterEtatTenu(x, gardees.EtatsTenus[k], semaines, -1);
     AjouterEtatTenu(x, e, semaines, 1);
@@ -524,7 +579,9 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
   CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
-  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+  // Adding nothing changes no sum: most parts of a linked course are empty.
+  if (montant != 0)
+    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
@@ -677,8 +734,10 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   std::int32_t minimumCopie = 1;
   if (DecomptesParJour_) {
     DebutsJournee_.clear();
-    DebutsDesJours_.assign(static_cast<std::size_t>(c.Index().Nombre()) * nombreJours, -1);
-    MinimumsDesJours_.assign(DebutsDesJours_.size(), 1);
+    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
+    DebutsDesJours_.resize(cellules);
+    MinimumsDesJours_.resize(cellules);
+    Remplir(DebutsDesJours_.data(), -1, MinimumsDesJours_.data(), 1, cellules);
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
   }
   for (int t = 0; t < 4; ++t) {
@@ -1024,8 +1083,10 @@ bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool 
   const auto ecrire = [&](std::size_t rang) {
     const std::size_t ligne = rang * jours;
     if (!c.EstEvaluationUnePlace()) {
-      std::fill_n(DebutsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, debut);
-      std::fill_n(MinimumsDesJours_.begin() + static_cast<std::ptrdiff_t>(ligne), jours, minimum);
+      ZEM_ASSERT(ligne + jours <= DebutsDesJours_.size() &&
+                 ligne + jours <= MinimumsDesJours_.size());
+      Remplir(DebutsDesJours_.data() + ligne, debut, MinimumsDesJours_.data() + ligne, minimum,
+              jours);
     } else if (c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours) {
       DebutsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = debut;
       MinimumsDesJours_[ligne + static_cast<std::size_t>(c.JourEvalue)] = minimum;

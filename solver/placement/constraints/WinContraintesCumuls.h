@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -234,9 +235,20 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::vector<std::uint32_t> Tenus;
     std::vector<TEtatSuivi> EtatsTenus;
     std::vector<std::uint64_t> VersionsTenus;
+    // The links of each course followed to the resource, found once for the
+    // structure: those of Tenus[k] from LiensTenus[DebutsLiensTenus[k]] up to
+    // the next course's first.
+    std::vector<std::uint32_t> LiensTenus;
+    std::vector<std::uint32_t> DebutsLiensTenus;
   };
-  // What a course adds to the sums depends on, as it stands.
-  TEtatSuivi EtatTenu(std::uint32_t cours) const;
+  // What a course adds to the sums depends on, as it stands, its links to
+  // the resource given.
+  TEtatSuivi EtatTenu(std::uint32_t cours, std::span<const std::uint32_t> liens) const;
+  // The links to the resource of the followed course k.
+  static std::span<const std::uint32_t> LiensTenus(const TSommesGardees& gardees, std::size_t k) {
+    return std::span<const std::uint32_t>{gardees.LiensTenus}.subspan(
+        gardees.DebutsLiensTenus[k], gardees.DebutsLiensTenus[k + 1] - gardees.DebutsLiensTenus[k]);
+  }
   // The sums brought to the courses as they stand, those that changed taken
   // off as they were and added again.
   void SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines);
