@@ -145,30 +145,29 @@ bool TZemFichierImport::LireLigne(TFluxImport& flux, std::string& ligne) {
   remplacesLigne_.clear();
   const std::string& t = flux.texte_;
   if (flux.position_ >= t.size()) return false;
-  // A line with no carriage return and no character replaced is taken
-  // whole; the others character by character.
+  // The line is taken a run at a time between its carriage returns, which
+  // are dropped (a line of a Windows file ends in one); a character replaced
+  // in a run is marked at its place in the line.
   const std::size_t debut = flux.position_;
   const std::size_t saut = t.find('\n', debut);
   const std::size_t fin = saut == std::string::npos ? t.size() : saut;
   while (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < debut)
     ++prochainRemplace_;
-  if ((prochainRemplace_ == remplaces_.size() || remplaces_[prochainRemplace_] >= fin) &&
-      std::string_view(t).substr(debut, fin - debut).find('\r') == std::string_view::npos) {
-    ligne.assign(t, debut, fin - debut);
-    flux.position_ = saut == std::string::npos ? fin : fin + 1;
-    return !ligne.empty() || flux.position_ < t.size();
+  for (std::size_t q = debut; q < fin;) {
+    const std::size_t retour = std::string_view(t).substr(q, fin - q).find('\r');
+    const std::size_t r = retour == std::string_view::npos ? fin : q + retour;
+    // (A carriage return itself is never marked.)
+    for (; prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < r;
+         ++prochainRemplace_) {
+      if (remplaces_[prochainRemplace_] < q) continue;
+      const std::size_t place = ligne.size() + (remplaces_[prochainRemplace_] - q);
+      if (remplacesLigne_.empty() || remplacesLigne_.back() != place)
+        remplacesLigne_.push_back(place);
+    }
+    ligne.append(t, q, r - q);
+    q = r + 1;
   }
-  while (flux.position_ < t.size()) {
-    const std::size_t q = flux.position_++;
-    const char c = t[q];
-    if (c == '\n') break;
-    if (c == '\r') continue;
-    while (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < q)
-      ++prochainRemplace_;
-    if (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] == q)
-      remplacesLigne_.push_back(ligne.size());
-    ligne.push_back(c);
-  }
+  flux.position_ = saut == std::string::npos ? fin : fin + 1;
   return !ligne.empty() || flux.position_ < t.size();
 }
 

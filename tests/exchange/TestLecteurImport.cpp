@@ -122,6 +122,9 @@ TEST_F(LecteurImport, EncodingsBecomeTheProgramsTextAndReplacedCharactersMarkThe
       {"replacements on later lines, between lines ending in CR LF",
        "a;b;c\r\nd;\xF0\x9F\x98\x80;e\nf;g;h\r\ni;j;\xF0\x9F\x98\x80\n",
        {{"a", "b", "c"}, {"d", "?", "e"}, {"f", "g", "h"}, {"i", "j", "?"}}, true, {"?", "?"}},
+      {"carriage returns inside a line before and after replacements",
+       "x\r\ry;\xF0\x9F\x98\x80z\r;\xF0\x9F\x98\x80\r\n\ra;b\r;c\r\n",
+       {{"xy", "?z", "?"}, {"a", "b", "c"}}, true, {"?z", "?"}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Quoi);
