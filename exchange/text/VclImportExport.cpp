@@ -118,7 +118,14 @@ std::optional<TFluxImport> TZemFichierImport::Ouvrir() {
         statut_ = VclImportExport::StatutOuvertureImpossible;
         return std::nullopt;
       }
-      octets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+      // Read a block at a time: an iterator over the stream costs a call a byte.
+      char bloc[16384];
+      for (;;) {
+        fichier.read(bloc, sizeof bloc);
+        const std::streamsize lus = fichier.gcount();
+        if (lus > 0) octets.append(bloc, static_cast<std::size_t>(lus));
+        if (!fichier) break;
+      }
       if (fichier.bad()) {
         statut_ = VclImportExport::StatutOuvertureImpossible;
         return std::nullopt;
