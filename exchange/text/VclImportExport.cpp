@@ -1,6 +1,7 @@
 #include "exchange/text/VclImportExport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,9 +187,16 @@ bool TZemFichierImport::LireChamp(const std::string& ligne, std::size_t& positio
   // EstSeparateur, its separator read once for the cell.
   const std::string& separateur = Separateur();
   const int marque = separateur.size() == 1 ? static_cast<unsigned char>(separateur[0]) : -1;
-  while (i < ligne.size() && static_cast<unsigned char>(ligne[i]) != marque && ligne[i] != '\r' &&
-         ligne[i] != '\n')
-    ++i;
+  // The cell ends at the first separator, carriage return or line feed.
+  std::size_t longueur = ligne.size() - debut;
+  const auto couper = [&](int c) {
+    if (const void* p = std::memchr(ligne.data() + debut, c, longueur))
+      longueur = static_cast<std::size_t>(static_cast<const char*>(p) - (ligne.data() + debut));
+  };
+  if (marque >= 0) couper(marque);
+  couper('\r');
+  couper('\n');
+  i += longueur;
   champ.assign(ligne, debut, i - debut);
   position = i + 1;
   celluleAlteree_ = false;
