@@ -1,6 +1,7 @@
 #include "exchange/text/VclImportExport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,7 +119,14 @@ std::optional<TFluxImport> TZemFichierImport::Ouvrir() {
         statut_ = VclImportExport::StatutOuvertureImpossible;
         return std::nullopt;
       }
-      octets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+      // Read a block at a time: an iterator over the stream costs a call a byte.
+      char bloc[16384];
+      for (;;) {
+        fichier.read(bloc, sizeof bloc);
+        const std::streamsize lus = fichier.gcount();
+        if (lus > 0) octets.append(bloc, static_cast<std::size_t>(lus));
+        if (!fichier) break;
+      }
       if (fichier.bad()) {
         statut_ = VclImportExport::StatutOuvertureImpossible;
         return std::nullopt;
@@ -145,30 +153,29 @@ bool TZemFichierImport::LireLigne(TFluxImport& flux, std::string& ligne) {
   remplacesLigne_.clear();
   const std::string& t = flux.texte_;
   if (flux.position_ >= t.size()) return false;
-  // A line with no carriage return and no character replaced is taken
-  // whole; the others character by character.
+  // The line is taken a run at a time between its carriage returns, which
+  // are dropped (a line of a Windows file ends in one); a character replaced
+  // in a run is marked at its place in the line.
   const std::size_t debut = flux.position_;
   const std::size_t saut = t.find('\n', debut);
   const std::size_t fin = saut == std::string::npos ? t.size() : saut;
   while (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < debut)
     ++prochainRemplace_;
-  if ((prochainRemplace_ == remplaces_.size() || remplaces_[prochainRemplace_] >= fin) &&
-      std::string_view(t).substr(debut, fin - debut).find('\r') == std::string_view::npos) {
-    ligne.assign(t, debut, fin - debut);
-    flux.position_ = saut == std::string::npos ? fin : fin + 1;
-    return !ligne.empty() || flux.position_ < t.size();
+  for (std::size_t q = debut; q < fin;) {
+    const std::size_t retour = std::string_view(t).substr(q, fin - q).find('\r');
+    const std::size_t r = retour == std::string_view::npos ? fin : q + retour;
+    // (A carriage return itself is never marked.)
+    for (; prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < r;
+         ++prochainRemplace_) {
+      if (remplaces_[prochainRemplace_] < q) continue;
+      const std::size_t place = ligne.size() + (remplaces_[prochainRemplace_] - q);
+      if (remplacesLigne_.empty() || remplacesLigne_.back() != place)
+        remplacesLigne_.push_back(place);
+    }
+    ligne.append(t, q, r - q);
+    q = r + 1;
   }
-  while (flux.position_ < t.size()) {
-    const std::size_t q = flux.position_++;
-    const char c = t[q];
-    if (c == '\n') break;
-    if (c == '\r') continue;
-    while (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] < q)
-      ++prochainRemplace_;
-    if (prochainRemplace_ < remplaces_.size() && remplaces_[prochainRemplace_] == q)
-      remplacesLigne_.push_back(ligne.size());
-    ligne.push_back(c);
-  }
+  flux.position_ = saut == std::string::npos ? fin : fin + 1;
   return !ligne.empty() || flux.position_ < t.size();
 }
 
@@ -180,9 +187,16 @@ bool TZemFichierImport::LireChamp(const std::string& ligne, std::size_t& positio
   // EstSeparateur, its separator read once for the cell.
   const std::string& separateur = Separateur();
   const int marque = separateur.size() == 1 ? static_cast<unsigned char>(separateur[0]) : -1;
-  while (i < ligne.size() && static_cast<unsigned char>(ligne[i]) != marque && ligne[i] != '\r' &&
-         ligne[i] != '\n')
-    ++i;
+  // The cell ends at the first separator, carriage return or line feed.
+  std::size_t longueur = ligne.size() - debut;
+  const auto couper = [&](int c) {
+    if (const void* p = std::memchr(ligne.data() + debut, c, longueur))
+      longueur = static_cast<std::size_t>(static_cast<const char*>(p) - (ligne.data() + debut));
+  };
+  if (marque >= 0) couper(marque);
+  couper('\r');
+  couper('\n');
+  i += longueur;
   champ.assign(ligne, debut, i - debut);
   position = i + 1;
   celluleAlteree_ = false;

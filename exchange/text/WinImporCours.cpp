@@ -9,11 +9,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImporLignes.h"
+#include "framework/Assertion.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -33,6 +35,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
+#include "store/Xi.h"
 
 namespace zem::WinImpor {
 
@@ -199,15 +202,23 @@ std::uint32_t PartieDeNom(std::string_view nom) {
   return trouvee;
 }
 
-bool NomConnu(const std::string& nom) {
+// The tables a reading of the classes cell looked its names up in: each
+// lookup leaves its table back on the record it was on.
+struct TTablesLues {
+  bool Classes = false, Groupes = false, Parties = false;
+};
+
+bool NomConnu(const std::string& nom, TTablesLues& lues) {
   TGardePosition classes(WinClasse::Unite()), groupes(WinGroupe::Unite());
-  return WinClasse::AllerALaClasseDeNom(nom) || WinGroupe::AllerAuGroupeDeNom(nom) ||
-         PartieDeNom(nom) != 0;
+  lues.Classes = lues.Groupes = true;
+  if (WinClasse::AllerALaClasseDeNom(nom) || WinGroupe::AllerAuGroupeDeNom(nom)) return true;
+  lues.Parties = lues.Parties || WinPartieDeClasse::Unite().Handle() != nullptr;
+  return PartieDeNom(nom) != 0;
 }
 
 // One element (not a group when `dansGroupe`); false when malformed.
 bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClasses& e,
-                        bool& coupe, bool& creation) {
+                        bool& coupe, bool& creation, TTablesLues& lues) {
   const std::size_t ouvrante = texte.find('{');
   if (ouvrante != std::string::npos) {
     if (dansGroupe || texte.back() != '}') return false;
@@ -220,7 +231,7 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
     if (!Decouper(dedans, SeparateurListeBaseCourante(), composantes)) return false;
     for (const std::string& c : composantes) {
       TElementClasses composante;
-      if (!LireElementClasses(c, true, composante, coupe, creation)) return false;
+      if (!LireElementClasses(c, true, composante, coupe, creation, lues)) return false;
       e.Composantes.push_back(std::move(composante));
     }
     return true;
@@ -236,23 +247,25 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
   bool connu = false;
   if (dansGroupe) {
     TGardePosition garde(WinClasse::Unite());
+    lues.Classes = true;
     connu = WinClasse::AllerALaClasseDeNom(e.Nom);
   } else {
-    connu = NomConnu(e.Nom);
+    connu = NomConnu(e.Nom, lues);
   }
   if (!connu) creation = true;
   return true;
 }
 
-int LireClasses(std::string_view texte, TClassesLues& v) {
+int LireClasses(std::string_view texte, std::string_view separateur, TClassesLues& v,
+                TTablesLues& lues) {
   v = TClassesLues{};
   const std::string t = Rogner(texte);
   std::vector<std::string> elements;
   bool coupe = false, creation = false;
-  v.MalFormee = !Decouper(t, SeparateurListeBaseCourante(), elements);
+  v.MalFormee = !Decouper(t, separateur, elements);
   for (std::size_t i = 0; i < elements.size() && !v.MalFormee; ++i) {
     TElementClasses e;
-    if (!LireElementClasses(elements[i], false, e, coupe, creation))
+    if (!LireElementClasses(elements[i], false, e, coupe, creation, lues))
       v.MalFormee = true;
     else
       v.Elements.push_back(std::move(e));
@@ -260,6 +273,90 @@ int LireClasses(std::string_view texte, TClassesLues& v) {
   if (v.MalFormee) v.Elements.clear();
   return CodeListe(v.MalFormee, creation, coupe, !t.empty() && t.size() != texte.size());
 }
+
+bool MemesElements(const std::vector<TElementClasses>& a, const std::vector<TElementClasses>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Forme != b[i].Forme || a[i].Nom != b[i].Nom || a[i].Classe != b[i].Classe ||
+        a[i].Partition != b[i].Partition || !MemesElements(a[i].Composantes, b[i].Composantes))
+      return false;
+  return true;
+}
+
+// The classes cells read, by their text, while the tables their names are
+// looked up in and the list separator stay as they were: the rows of a
+// course, and the courses of one set of classes, repeat the same cell, and
+// its reading (a cut, a lookup of every name) costs more than the rest of
+// the row's cells together. A cell read again leaves the tables it looked
+// into where its lookups leave them: each back on its record.
+class TClassesRetenues {
+ public:
+  int Lire(std::string_view texte, TClassesLues& v) {
+    const std::string separateur = SeparateurListeBaseCourante();
+    TUniteTable& classes = WinClasse::Unite();
+    TUniteTable& groupes = WinGroupe::Unite();
+    TUniteTable& parties = WinPartieDeClasse::Unite();
+    const TEtat tables{classes.Handle(), groupes.Handle(), parties.Handle(),
+                     Xi::Modification(classes.Handle()), Xi::Modification(groupes.Handle()),
+                     Xi::Modification(parties.Handle())};
+    if (!(tables == etat_) || separateur != separateur_ || lectures_.size() >= kMaximum) {
+      lectures_.clear();
+      etat_ = tables;
+      separateur_ = separateur;
+    }
+    cle_.assign(texte);
+    const auto trouvee = lectures_.find(cle_);
+    if (trouvee == lectures_.end()) {
+      TLecture lecture;
+      lecture.Code = LireClasses(texte, separateur, lecture.Valeur, lecture.Lues);
+      v = lecture.Valeur;
+      const int code = lecture.Code;
+      lectures_.emplace(cle_, std::move(lecture));
+      return code;
+    }
+    const TLecture& lecture = trouvee->second;
+#ifdef ZEM_INVARIANTS
+    TTablesLues lues;
+    const int code = LireClasses(texte, separateur, v, lues);
+    ZEM_ASSERT_MSG(code == lecture.Code && v.MalFormee == lecture.Valeur.MalFormee &&
+                       MemesElements(v.Elements, lecture.Valeur.Elements) &&
+                       lues.Classes == lecture.Lues.Classes &&
+                       lues.Groupes == lecture.Lues.Groupes &&
+                       lues.Parties == lecture.Lues.Parties,
+                   "une cellule de classes retenue donne la lecture de la cellule");
+#endif
+    // Where the lookups leave their tables: on the record each was on.
+    const auto revenir = [](bool lue, TUniteTable& u) {
+      if (void* h = lue ? u.Handle() : nullptr) Xi::AllerA(h, u.NumeroCourant());
+    };
+    revenir(lecture.Lues.Parties, parties);
+    revenir(lecture.Lues.Groupes, groupes);
+    revenir(lecture.Lues.Classes, classes);
+    v = lecture.Valeur;
+    return lecture.Code;
+  }
+
+ private:
+  struct TEtat {
+    const void* Classes = nullptr;
+    const void* Groupes = nullptr;
+    const void* Parties = nullptr;
+    std::uint64_t ModificationClasses = 0, ModificationGroupes = 0, ModificationParties = 0;
+    bool operator==(const TEtat&) const = default;
+  };
+  struct TLecture {
+    TClassesLues Valeur;
+    int Code = CodeAccepte;
+    TTablesLues Lues;
+  };
+  // Beyond this many cells with no change of the tables, those kept are
+  // dropped and kept again from there.
+  static constexpr std::size_t kMaximum = 4096;
+  TEtat etat_;
+  std::string separateur_;
+  std::unordered_map<std::string, TLecture> lectures_;
+  std::string cle_;  // the cell being read, its room kept between cells
+};
 
 // ---- The rows
 
@@ -340,8 +437,8 @@ class TImportCours final : public TGenreImport {
     classes.Titre = "WinImporCLASSEC";
     classes.Largeur = 18;
     classes.Messages = MessagesClasses;
-    classes.Lire = [&l](std::string_view t, const TMessagesChamp&) {
-      return LireClasses(t, l.Classes);
+    classes.Lire = [&l, &retenues = classesRetenues_](std::string_view t, const TMessagesChamp&) {
+      return retenues.Lire(t, l.Classes);
     };
     return {
         ChampNumero(112),
@@ -690,6 +787,7 @@ class TImportCours final : public TGenreImport {
   }
 
   TLigneCours l_;
+  TClassesRetenues classesRetenues_;
   TReglagesLecture reglages_;  // those of the line being read
   std::pair<std::string, std::int32_t> alternance_{"H", 36};
   // The course being built and what it was made of.

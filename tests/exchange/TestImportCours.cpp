@@ -221,6 +221,28 @@ TEST_F(ImportCours, APlainNameIsTheClassOrElseTheGroupOrPartOfThatName) {
   EXPECT_EQ(static_cast<std::int32_t>(WinClasse::NombreDeClasses()), classes + 1);
 }
 
+// The rows of a file repeat their classes cell, and each cell met again
+// says what it said the first time, whatever the cells between: blanks at
+// its ends, a known name cut to its width, a name that makes a class, braces left
+// open are each a cell of their own.
+TEST_F(ImportCours, ACellMetAgainSaysWhatItSaidTheFirstTime) {
+  ASSERT_TRUE(WinClasse::CreerClasse("4A"));
+  ASSERT_TRUE(WinClasse::CreerClasse("ABCDEFGHIJKLMNOP"));
+  const std::vector<std::string> cellules{"4A", " 4A", "ABCDEFGHIJKLMNOPQRS", "4Q", "LV2{4A"};
+  std::string fichier;
+  for (int tour = 0; tour < 3; ++tour)
+    for (const std::string& c : cellules) fichier += "1;1;;DUPONT;Maths;" + c + ";;;;\n";
+  const std::vector<std::string> attendus{
+      "",
+      DeuxLignes("WinImportErreurChampCorrige", "WinImportErreurBlancsEnBoutDeChaine"),
+      DeuxLignes("WinImportErreurChampCorrige", "WinImportErreurChampTropLong"),
+      DeuxLignes("WinImportErreurValeurGardee", "WinImportErreurClasseCreee"),
+      DeuxLignes("WinImportErreurLigneIgnoree", "FicImportErreurLigneIgnoreeClassesMalFormees")};
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours, true), 0);
+  for (std::uint32_t ligne = 1; ligne <= 3 * cellules.size(); ++ligne)
+    EXPECT_EQ(MessageCellule(ligne, 6), attendus[(ligne - 1) % cellules.size()]) << ligne;
+}
+
 TEST_F(ImportCours, TheCheckPassFlagsTheCellsAndCreatesNothing) {
   const std::string fichier =
       "1;1;;DUPONT;Maths;LV2{4A;;;;\n"

@@ -99,6 +99,23 @@ TEST_F(LecteurImport, LinesAndCellsFollowTheSeparatorsAndLineEnds) {
   }
 }
 
+// A file much longer than what is read of it at a time comes whole, its
+// last bytes and the sequences and line ends cut between two reads alike.
+TEST_F(LecteurImport, ALongFileIsReadWhole) {
+  std::string octets;
+  Lignes attendu;
+  for (int i = 0; i < 4000; ++i) {
+    octets += "l" + std::to_string(i) + ";\xC3\xA9l\xC3\xA8ve " + std::to_string(i % 7) + "\r\n";
+    attendu.push_back({"l" + std::to_string(i), "\xE9l\xE8ve " + std::to_string(i % 7)});
+  }
+  octets += "fin;\xC3\xA9";
+  attendu.push_back({"fin", "\xE9"});
+  const Lu lu = Lire(octets, 2);
+  EXPECT_EQ(lu.Statut, VclImportExport::StatutFait);
+  EXPECT_TRUE(lu.Utf8);
+  EXPECT_EQ(lu.Lignes, attendu);
+}
+
 TEST_F(LecteurImport, EncodingsBecomeTheProgramsTextAndReplacedCharactersMarkTheirCell) {
   struct Cas {
     const char* Quoi;
@@ -122,6 +139,9 @@ TEST_F(LecteurImport, EncodingsBecomeTheProgramsTextAndReplacedCharactersMarkThe
       {"replacements on later lines, between lines ending in CR LF",
        "a;b;c\r\nd;\xF0\x9F\x98\x80;e\nf;g;h\r\ni;j;\xF0\x9F\x98\x80\n",
        {{"a", "b", "c"}, {"d", "?", "e"}, {"f", "g", "h"}, {"i", "j", "?"}}, true, {"?", "?"}},
+      {"carriage returns inside a line before and after replacements",
+       "x\r\ry;\xF0\x9F\x98\x80z\r;\xF0\x9F\x98\x80\r\n\ra;b\r;c\r\n",
+       {{"xy", "?z", "?"}, {"a", "b", "c"}}, true, {"?z", "?"}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Quoi);
