@@ -303,7 +303,10 @@ class TEvaluationRessource {
     std::uint32_t Calculees = 0;
     std::array<std::int32_t, PlacesJourValeurs> Valeurs{};
   };
-  static constexpr std::size_t TailleJoursValeurs = 512;
+  // Sized for the days a school of 900 courses weighs again: with 512 of
+  // them, a sixth of the days its evaluations prepared found their entry
+  // holding another day's, twice as many as with 4,096.
+  static constexpr std::size_t TailleJoursValeurs = 4096;
   // A day worked out, kept for days whose places all lie in the first word
   // of the sets (a day of 64 places at most): the word of each set, its
   // settings by their number among those met (0: the entry holds nothing)
