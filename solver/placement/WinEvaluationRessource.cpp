@@ -736,8 +736,25 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
   if (!unePlace) PreparerPoidsEvalues(cours);
+  const int n = Geometrie_.PlacesParJour;
+  // The possible starts the resources weighed before on the same table found,
+  // while none of its impossible places can have come back.
+  TPossibles& connues = JoursMemorises_->Possibles;
+  if (!unePlace && n <= 64 &&
+      !(connues.Valeurs == &valeurs && connues.Remise == valeurs.Remise() &&
+        connues.Forme == valeurs.Forme() && connues.PlacesParJour == n &&
+        connues.NombreJours == Geometrie_.NombreJours)) {
+    connues.Valeurs = &valeurs;
+    connues.Remise = valeurs.Remise();
+    connues.Forme = valeurs.Forme();
+    connues.PlacesParJour = n;
+    connues.NombreJours = Geometrie_.NombreJours;
+    connues.Connues = 0;
+  }
+  // A single week faces none but itself.
+  const bool uneSemaine = (semaines & (semaines - 1)) == 0;
   Hebdo::PourChaque(w, [&](int i) {
-    const int apparie = SemaineAppariee(i, semaines);
+    const int apparie = uneSemaine ? i : SemaineAppariee(i, semaines);
     if (unePlace) {
       if (Hebdo::Contient(semainesPlace, i) && valeurs.EstSemainePossible(i, placeEvaluee))
         valeurs.AjouterValeur(i, placeEvaluee, true, 0,
@@ -746,7 +763,6 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     }
     // What a day gives every start of it is worked out once, for a day with
     // a start still possible.
-    const int n = Geometrie_.PlacesParJour;
     const int rang = valeurs.Index().Rang(i);
     // The day without the course is worked out at the first start that is
     // not kept: a day whose starts all are needs none.
@@ -790,9 +806,26 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // The places day by day, in order. Most are impossible already: a day
     // of 64 places at most finds its possible ones in one word, without a
     // branch at each place.
+    // A week the resources before found keeps at most their starts: only
+    // they are read again.
+    const bool connue = Hebdo::Contient(connues.Connues, i);
     for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
       if (n <= 64) {
-        const std::uint64_t possibles = valeurs.PlacesPossibles(i, jour * n, n);
+        std::uint64_t& mot =
+            connues.Mots[static_cast<std::size_t>(i) * JoursMaximum + static_cast<std::size_t>(jour)];
+        std::uint64_t possibles = 0;
+        if (connue) {
+          possibles = mot;
+          for (std::uint64_t p = mot; p != 0; p &= p - 1) {
+            const int q = std::countr_zero(p);
+            if (!valeurs.EstSemainePossible(i, jour * n + q)) possibles &= ~(std::uint64_t{1} << q);
+          }
+          ZEM_ASSERT_MSG(possibles == valeurs.PlacesPossibles(i, jour * n, n),
+                         "a place impossible stays so while the table's Remise holds");
+        } else {
+          possibles = valeurs.PlacesPossibles(i, jour * n, n);
+        }
+        mot = possibles;
         if (possibles != 0) ajouterJour(jour, possibles);
       } else {
         bool prepare = false;
@@ -806,6 +839,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         }
       }
     }
+    if (n <= 64) connues.Connues |= Hebdo::Seule(i);
   });
 }
 

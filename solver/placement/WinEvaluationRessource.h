@@ -340,12 +340,27 @@ class TEvaluationRessource {
     std::uint32_t Premier = 1;
     std::uint32_t Numero(const Cle& cle, std::uint64_t hache);
   };
+  // The possible starts of the table of values weighed last, by week (1 to
+  // 52) and day, for the weeks of Connues (days of 64 places at most). The
+  // resources of one course are weighed one after another on the same table,
+  // whose impossible places stay so while its Remise and Forme hold: a start
+  // kept possible is read again, the others need not be.
+  struct TPossibles {
+    const TValeursPlaces* Valeurs = nullptr;
+    std::uint64_t Remise = 0;
+    std::uint64_t Forme = 0;
+    std::int32_t PlacesParJour = 0;
+    std::int32_t NombreJours = 0;
+    TSemaines Connues = 0;
+    std::array<std::uint64_t, 53 * JoursMaximum> Mots{};
+  };
   struct TJoursMemorises {
     std::vector<TJourMemorise> Jours;
     TNumerotation<TCleJour> Reglages;
     // The days' values of the starts, and their weights.
     std::vector<TJourValeurs> Valeurs;
     TNumerotation<TClePoids> Poids;
+    TPossibles Possibles;
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
   std::shared_ptr<TJoursMemorises> JoursMemorises_;

@@ -468,6 +468,40 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
   }
 }
 
+// The possible starts a table of values gave the resources weighed before on
+// it are read again only while none of its impossible places can have come
+// back: a table emptied between two evaluations has its starts found anew.
+TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAgain) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  const auto valeursDe = [&](const TValeursPlaces& v) {
+    std::vector<std::int32_t> r;
+    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+      r.push_back(v.Valeur(1, place));
+    return r;
+  };
+  TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
+  TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+  neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+  // The place made impossible first weighs something once possible again.
+  ASSERT_NE(attendues.Valeur(1, 2), 0);
+
+  TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+  TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+  valeurs.MarquerPlaceImpossible(1, 2, TIdentifiantsSource{}, true, 10);
+  e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+  EXPECT_EQ(valeurs.Valeur(1, 2), ValeurPlace::Impossible);
+  // A new table's values and impossible places, in the same table.
+  const TValeursPlaces vide(ecole.m.Geometrie, index, reserve);
+  valeurs.Copier(vide);
+  e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+  EXPECT_EQ(valeursDe(valeurs), valeursDe(attendues));
+}
+
 // The cache answers for the picture it was computed on: every change of the
 // resource's day clears it, and InvaliderJour does when placements change
 // behind the picture.
