@@ -113,8 +113,15 @@ JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, in
   const TParametresRegles& p = Modele_->Parametres;
   JourEvaluation j;
   const std::int32_t n = Geometrie_.PlacesParJour;
-  for (std::int32_t q = 0; q < n; ++q)
-    if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  if (n <= 64) {
+    // A day of one word: its places counted without a branch at each.
+    std::uint64_t mot = 0;
+    for (std::int32_t q = 0; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
+    j.Occupees.Mots[0] = mot;
+  } else {
+    for (std::int32_t q = 0; q < n; ++q)
+      if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  }
   // As MarquerOccupation leaves the day once every place is marked: a
   // course before the lunch range, after it, in it.
   const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
