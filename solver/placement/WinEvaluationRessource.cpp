@@ -233,12 +233,12 @@ void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,
   }
 }
 
-TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) const {
+inline TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) const {
   // The settings CalculerJour reads, as it reads them.
   const TParametresRegles& p = Modele_->Parametres;
   TCleJour cle;
   cle.Jour = jour;
-  cle.Midi = p.RegrouperMiJournee;
+  cle.Midi = p.RegrouperMiJournee ? 1 : 0;
   if (cle.Midi) {
     const auto d = static_cast<std::size_t>(std::clamp(jour, 0, 6));
     cle.DebutMidi = Parametres_->BornesDemiPensionJour[d];
@@ -249,7 +249,7 @@ TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) cons
   cle.DemiJourneeMaximale = DemiJourneeMaximale;
   cle.PlacesParJour = Geometrie_.PlacesParJour;
   cle.PlacesParHeure = Geometrie_.PlacesParHeure;
-  cle.HeuresPleines = p.HeuresPleines;
+  cle.HeuresPleines = p.HeuresPleines ? 1 : 0;
   cle.DebutDemiPension = p.DebutDemiPension;
   cle.FinDemiPension = p.FinDemiPension;
   return cle;

@@ -22,8 +22,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -257,20 +259,25 @@ class TEvaluationRessource {
   BilanJour CalculerJour(const TEnsemble256& O, const TEnsemble256& P, int jour,
                          const TEnsemble256& V, const TEnsemble256& U) const;
   // The settings a day's counters are worked out from, besides its sets.
+  // Words of 32 bits without padding (the flags 0 or 1), compared as their
+  // bytes: every day prepared compares them with its kept ones.
   struct TCleJour {
     std::int32_t Jour = -1;
     std::int32_t DebutMidi = 0;
     std::int32_t FinMidi = 0;
     std::int32_t Service = 0;
-    bool Midi = false;
+    std::int32_t Midi = 0;
     std::uint32_t DemiJourneeMaximale = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParHeure = 0;
     // Read by a start's half-hour gap.
-    bool HeuresPleines = false;
+    std::int32_t HeuresPleines = 0;
     std::int32_t DebutDemiPension = 0;
     std::int32_t FinDemiPension = 0;
-    friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
+    friend bool operator==(const TCleJour& a, const TCleJour& b) {
+      static_assert(std::has_unique_object_representations_v<TCleJour>);
+      return std::memcmp(&a, &b, sizeof(TCleJour)) == 0;
+    }
   };
   // Everything a start's value reads besides its day: the weights of the
   // resource and the counters its kind weighs, the course's duration and
@@ -365,7 +372,8 @@ class TEvaluationRessource {
   // Shared with the pictures that took it (PartagerJoursMemorises).
   std::shared_ptr<TJoursMemorises> JoursMemorises_;
   // The day's settings, and their number in the shared table.
-  TCleJour ReglagesJour(int jour) const;
+  // Inline: every day prepared asks for them.
+  [[gnu::always_inline]] inline TCleJour ReglagesJour(int jour) const;
   std::uint32_t NumeroReglages(const TCleJour& reglages) const;
   // The last settings numbered for each day, with their number (0: none),
   // in the table shared now.
