@@ -588,7 +588,25 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   e.Minimum = Parametres_->MinimumParRessource;
   e.Maximum = Parametres_->MaximumParRessource;
   if (PoidsPrets_ && e == EntreesPoids_) return;
-  PreparerPoids(cours, JourEvalue_);
+  TJourEvalue& d = JourEvalue_;
+  TPoidsPrepares& k = JoursMemorises_->PoidsPrepares[static_cast<std::size_t>(
+      Melanger({e.Genre, e.Occupation, e.Duree}) & (TaillePoidsPrepares - 1))];
+  if (k.Pret && k.Entrees == e) {
+    d.Poids = k.Poids;
+    d.Termes = k.Termes;
+    d.NombreTermes = k.NombreTermes;
+    d.PoidsPetits = k.PoidsPetits;
+    d.NumeroPoids = k.NumeroPoids;
+  } else {
+    PreparerPoids(cours, d);
+    k.Entrees = e;
+    k.Pret = true;
+    k.Poids = d.Poids;
+    k.Termes = d.Termes;
+    k.NombreTermes = d.NombreTermes;
+    k.PoidsPetits = d.PoidsPetits;
+    k.NumeroPoids = d.NumeroPoids;
+  }
   EntreesPoids_ = e;
   PoidsPrets_ = true;
 }

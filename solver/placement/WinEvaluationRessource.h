@@ -361,6 +361,35 @@ class TEvaluationRessource {
     TSemaines Connues = 0;
     std::array<std::uint64_t, 53 * JoursMaximum> Mots{};
   };
+  // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
+  // links of a resource weighed one after another mostly read the same.
+  // Compared in the order of the fields: first those that differ most often
+  // from one resource or course to the next.
+  struct TEntreesPoids {
+    std::int32_t Occupation = 0;
+    std::int32_t Duree = 0;
+    std::uint8_t Genre = 0;
+    std::int32_t NombreHeures = 0;
+    std::int32_t NombreJours = 0;
+    std::int32_t Minimum = 0;
+    std::int32_t Maximum = 0;
+    std::array<std::int32_t, 11> Criteres{};
+    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
+  };
+  // The weights PreparerPoids gives for its inputs, with their number in
+  // the table that keeps them: the resources of one course, weighed each by
+  // its own picture, mostly share them (every class of a course), and a
+  // number is never given to another key.
+  struct TPoidsPrepares {
+    TEntreesPoids Entrees;
+    bool Pret = false;
+    std::array<std::int32_t, 11> Poids{};
+    std::array<std::int32_t, 7> Termes{};
+    std::int32_t NombreTermes = 0;
+    bool PoidsPetits = false;
+    std::uint32_t NumeroPoids = 0;
+  };
+  static constexpr std::size_t TaillePoidsPrepares = 16;
   struct TJoursMemorises {
     std::vector<TJourMemorise> Jours;
     TNumerotation<TCleJour> Reglages;
@@ -368,6 +397,7 @@ class TEvaluationRessource {
     std::vector<TJourValeurs> Valeurs;
     TNumerotation<TClePoids> Poids;
     TPossibles Possibles;
+    std::array<TPoidsPrepares, TaillePoidsPrepares> PoidsPrepares{};
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
   std::shared_ptr<TJoursMemorises> JoursMemorises_;
@@ -390,23 +420,10 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   TPoidsNumerotes PoidsNumerotes_{};
-  // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
-  // links of a resource weighed one after another mostly read the same.
-  struct TEntreesPoids {
-    std::array<std::int32_t, 11> Criteres{};
-    std::uint8_t Genre = 0;
-    std::int32_t Occupation = 0;
-    std::int32_t NombreHeures = 0;
-    std::int32_t NombreJours = 0;
-    std::int32_t Duree = 0;
-    std::int32_t Minimum = 0;
-    std::int32_t Maximum = 0;
-    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
-  };
   TEntreesPoids EntreesPoids_{};
   bool PoidsPrets_ = false;
   // PreparerPoids into JourEvalue_, unless it holds the weights of the same
-  // inputs already.
+  // inputs already, or the table shared now keeps them.
   void PreparerPoidsEvalues(std::uint32_t cours);
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up

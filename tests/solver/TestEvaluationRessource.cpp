@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -466,6 +467,46 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
     // The change moves some value: the case asks something.
     EXPECT_NE(avant, attendues) << c.nom;
   }
+}
+
+// Pictures sharing their kept days share the weights they worked out too:
+// each still weighs its own resource's days with the weights of its inputs,
+// whatever the other weighed before (teachers of many occupations here).
+TEST(EvaluationRessource, WeightsSharedBetweenPicturesFollowEachOnesInputs) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreProfesseur);
+  ecole.Place(GenreProfesseur, 4, 1);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  const auto valeursDe = [&](TEvaluationRessource& x, std::int32_t occupation) {
+    x.OccupationsProfesseurs = {0, occupation};
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    std::vector<std::int32_t> v;
+    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+      v.push_back(valeurs.Valeur(1, place));
+    return v;
+  };
+  // A free day weighs by the days a teacher may still lose: five kinds of
+  // occupation, each a few times over.
+  const std::int32_t jour = 30 * 5 * ecole.m.Geometrie.NombreHeures / 5;
+  std::vector<std::int32_t> occupations;
+  for (std::int32_t k = 0; k < 5; ++k)
+    for (std::int32_t j = 0; j < 8; ++j) occupations.push_back(k * jour + j);
+  TEvaluationRessource premiere(ecole.m, ecole.p, S({1}));
+  TEvaluationRessource seconde(ecole.m, ecole.p, S({1}));
+  seconde.PartagerJoursMemorises(premiere);
+  for (const std::int32_t o : occupations) valeursDe(premiere, o);
+  std::vector<std::vector<std::int32_t>> vues;
+  for (auto it = occupations.rbegin(); it != occupations.rend(); ++it) {
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve, *it);
+    EXPECT_EQ(valeursDe(seconde, *it), attendues) << "occupation " << *it;
+    if (std::find(vues.begin(), vues.end(), attendues) == vues.end()) vues.push_back(attendues);
+  }
+  // The occupations weigh differently: the case asks something.
+  EXPECT_EQ(vues.size(), 5u);
 }
 
 // The possible starts a table of values gave the resources weighed before on
