@@ -472,8 +472,7 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
 }
 
 void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
-                                              int semaineAppariee, int jour,
-                                              const TMasqueCours* masque, TJourEvalue& d) {
+                                              int semaineAppariee, int jour, TJourEvalue& d) {
   const JourEvaluation& j = Jour(semaine, jour);
   d.Jour = &j;
   d.Indisponibles = Union(j.Indisponibles, j.IndisponiblesSouples);
@@ -501,12 +500,16 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
                         d.Indisponibles.Mots[0]);
   }
-  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
-  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
-  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
   d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
   d.SansCoursPret = false;
   PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::PreparerMotif(const TMasqueCours* masque, int semaine,
+                                         TJourEvalue& d) const {
+  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
+  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
+  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
 }
 
 void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
@@ -737,7 +740,8 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
   PreparerPoids(cours, d);
-  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
+  PreparerMotif(masque, semaine, d);
+  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
   PreparerSansCours(d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
@@ -787,7 +791,9 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
       return;
     }
     // What a day gives every start of it is worked out once, for a day with
-    // a start still possible.
+    // a start still possible; the course's places in the week once for its
+    // days.
+    PreparerMotif(masque, i, JourEvalue_);
     const int rang = valeurs.Index().Rang(i);
     // The day without the course is worked out at the first start that is
     // not kept: a day whose starts all are needs none.
@@ -800,7 +806,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // every value read from the entry, a word of starts at a time rather
     // than a test at each.
     const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
-      PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+      PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
       TJourValeurs* gardees = JourEvalue_.Valeurs;
       if (gardees == nullptr) {
         for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
@@ -857,7 +863,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         for (int q = 0; q < n; ++q) {
           if (!valeurs.EstSemainePossible(i, jour * n + q)) continue;
           if (!prepare) {
-            PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+            PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
             prepare = true;
           }
           valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));

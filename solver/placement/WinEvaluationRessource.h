@@ -472,8 +472,11 @@ class TEvaluationRessource {
   TJourEvalue JourEvalue_;
   // The weights of the resource for the course: the same for all its days.
   void PreparerPoids(std::uint32_t cours, TJourEvalue& d);
+  // The course's places in the week from its mask, for every day of the
+  // week, before the days are prepared.
+  void PreparerMotif(const TMasqueCours* masque, int semaine, TJourEvalue& d) const;
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
-                          const TMasqueCours* masque, TJourEvalue& d);
+                          TJourEvalue& d);
   // The entry of the day's values, emptied when it held another day's.
   void PreparerValeursJour(TJourEvalue& d);
   // The day without the course, once the day is prepared.
