@@ -31,22 +31,6 @@ void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
 
 // TViolable
 
-void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) {
-  Descripteur_ = TDescripteurViolation{};
-  Descripteur_.TypeContrainte = TypeViolation_;
-  Descripteur_.PremierJour = 0;
-  Descripteur_.DernierJour = 6;
-  Descripteur_.Plage = 0;
-  if (const TContexteContraintesCours* c = valeurs.Contexte()) {
-    Descripteur_.GenreRessource = c->Genre;
-    Descripteur_.Ressource = c->Ressource;
-  }
-  Descripteur_.Semaines = semaines;
-  Descripteur_.LongueurDP = valeurs.Geometrie().PlacesParSemaine;
-  Penalite = {1, 0};
-  valeurs.DefinirViolable(this);
-}
-
 void TViolable::DefinirExcedents(const std::array<std::int32_t, 4>& excedents) {
   bool respecte = true;
   std::array<std::uint32_t, 4> octets{};

@@ -36,6 +36,7 @@
 #include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinRechercheCousins.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 
@@ -103,8 +104,9 @@ class TViolable {
 
   // The descriptor of the context's current resource for the weeks, over
   // the whole week; the penalty (1, 0). The values are told which limit is
-  // now being applied, for a relaxed evaluation.
-  void Initialiser(TValeursPlaces& valeurs, TSemaines semaines);
+  // now being applied, for a relaxed evaluation. Inline: every rule calls it
+  // for every resource, and the rules of the links for every link.
+  inline void Initialiser(TValeursPlaces& valeurs, TSemaines semaines);
   // The extent: places premiere to derniere, a lunch window (none when
   // debutFenetre is -1; the lunch period when finFenetre is below it; none
   // when they are equal; else debutFenetre to finFenetre within the day of
@@ -142,6 +144,22 @@ class TViolable {
   TContrainte* Contrainte_;
   TDescripteurViolation Descripteur_;
 };
+
+inline void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) {
+  Descripteur_ = TDescripteurViolation{};
+  Descripteur_.TypeContrainte = TypeViolation_;
+  Descripteur_.PremierJour = 0;
+  Descripteur_.DernierJour = 6;
+  Descripteur_.Plage = 0;
+  if (const TContexteContraintesCours* c = valeurs.Contexte()) {
+    Descripteur_.GenreRessource = c->Genre;
+    Descripteur_.Ressource = c->Ressource;
+  }
+  Descripteur_.Semaines = semaines;
+  Descripteur_.LongueurDP = valeurs.Geometrie().PlacesParSemaine;
+  Penalite = {1, 0};
+  valeurs.DefinirViolable(this);
+}
 
 // A direct rule of a course: applied once to the course (level 1) or to
 // each of its resources (level 2).

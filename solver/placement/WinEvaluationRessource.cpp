@@ -113,8 +113,15 @@ JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, in
   const TParametresRegles& p = Modele_->Parametres;
   JourEvaluation j;
   const std::int32_t n = Geometrie_.PlacesParJour;
-  for (std::int32_t q = 0; q < n; ++q)
-    if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  if (n <= 64) {
+    // A day of one word: its places counted without a branch at each.
+    std::uint64_t mot = 0;
+    for (std::int32_t q = 0; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
+    j.Occupees.Mots[0] = mot;
+  } else {
+    for (std::int32_t q = 0; q < n; ++q)
+      if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
+  }
   // As MarquerOccupation leaves the day once every place is marked: a
   // course before the lunch range, after it, in it.
   const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
@@ -226,12 +233,12 @@ void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,
   }
 }
 
-TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) const {
+inline TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) const {
   // The settings CalculerJour reads, as it reads them.
   const TParametresRegles& p = Modele_->Parametres;
   TCleJour cle;
   cle.Jour = jour;
-  cle.Midi = p.RegrouperMiJournee;
+  cle.Midi = p.RegrouperMiJournee ? 1 : 0;
   if (cle.Midi) {
     const auto d = static_cast<std::size_t>(std::clamp(jour, 0, 6));
     cle.DebutMidi = Parametres_->BornesDemiPensionJour[d];
@@ -242,7 +249,7 @@ TEvaluationRessource::TCleJour TEvaluationRessource::ReglagesJour(int jour) cons
   cle.DemiJourneeMaximale = DemiJourneeMaximale;
   cle.PlacesParJour = Geometrie_.PlacesParJour;
   cle.PlacesParHeure = Geometrie_.PlacesParHeure;
-  cle.HeuresPleines = p.HeuresPleines;
+  cle.HeuresPleines = p.HeuresPleines ? 1 : 0;
   cle.DebutDemiPension = p.DebutDemiPension;
   cle.FinDemiPension = p.FinDemiPension;
   return cle;
@@ -465,8 +472,7 @@ BilanJour TEvaluationRessource::CalculerJour(const TEnsemble256& O, const TEnsem
 }
 
 void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
-                                              int semaineAppariee, int jour,
-                                              const TMasqueCours* masque, TJourEvalue& d) {
+                                              int semaineAppariee, int jour, TJourEvalue& d) {
   const JourEvaluation& j = Jour(semaine, jour);
   d.Jour = &j;
   d.Indisponibles = Union(j.Indisponibles, j.IndisponiblesSouples);
@@ -494,12 +500,16 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
     d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
                         d.Indisponibles.Mots[0]);
   }
-  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
-  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
-  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
   d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
   d.SansCoursPret = false;
   PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::PreparerMotif(const TMasqueCours* masque, int semaine,
+                                         TJourEvalue& d) const {
+  d.Decalages = masque != nullptr ? masque->NombreDecalages() : 0;
+  d.MotifCourt = masque != nullptr && d.Decalages <= 64;
+  d.Motif = d.MotifCourt ? masque->MotifSemaine(semaine) : 0;
 }
 
 void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
@@ -581,7 +591,25 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   e.Minimum = Parametres_->MinimumParRessource;
   e.Maximum = Parametres_->MaximumParRessource;
   if (PoidsPrets_ && e == EntreesPoids_) return;
-  PreparerPoids(cours, JourEvalue_);
+  TJourEvalue& d = JourEvalue_;
+  TPoidsPrepares& k = JoursMemorises_->PoidsPrepares[static_cast<std::size_t>(
+      Melanger({e.Genre, e.Occupation, e.Duree}) & (TaillePoidsPrepares - 1))];
+  if (k.Pret && k.Entrees == e) {
+    d.Poids = k.Poids;
+    d.Termes = k.Termes;
+    d.NombreTermes = k.NombreTermes;
+    d.PoidsPetits = k.PoidsPetits;
+    d.NumeroPoids = k.NumeroPoids;
+  } else {
+    PreparerPoids(cours, d);
+    k.Entrees = e;
+    k.Pret = true;
+    k.Poids = d.Poids;
+    k.Termes = d.Termes;
+    k.NombreTermes = d.NombreTermes;
+    k.PoidsPetits = d.PoidsPetits;
+    k.NumeroPoids = d.NumeroPoids;
+  }
   EntreesPoids_ = e;
   PoidsPrets_ = true;
 }
@@ -712,7 +740,8 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
   PreparerPoids(cours, d);
-  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, masque, d);
+  PreparerMotif(masque, semaine, d);
+  PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
   PreparerSansCours(d);
   return EvaluerDansJour(d, cours, semaine, masque, place % n);
 }
@@ -736,8 +765,25 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
   if (!unePlace) PreparerPoidsEvalues(cours);
+  const int n = Geometrie_.PlacesParJour;
+  // The possible starts the resources weighed before on the same table found,
+  // while none of its impossible places can have come back.
+  TPossibles& connues = JoursMemorises_->Possibles;
+  if (!unePlace && n <= 64 &&
+      !(connues.Valeurs == &valeurs && connues.Remise == valeurs.Remise() &&
+        connues.Forme == valeurs.Forme() && connues.PlacesParJour == n &&
+        connues.NombreJours == Geometrie_.NombreJours)) {
+    connues.Valeurs = &valeurs;
+    connues.Remise = valeurs.Remise();
+    connues.Forme = valeurs.Forme();
+    connues.PlacesParJour = n;
+    connues.NombreJours = Geometrie_.NombreJours;
+    connues.Connues = 0;
+  }
+  // A single week faces none but itself.
+  const bool uneSemaine = (semaines & (semaines - 1)) == 0;
   Hebdo::PourChaque(w, [&](int i) {
-    const int apparie = SemaineAppariee(i, semaines);
+    const int apparie = uneSemaine ? i : SemaineAppariee(i, semaines);
     if (unePlace) {
       if (Hebdo::Contient(semainesPlace, i) && valeurs.EstSemainePossible(i, placeEvaluee))
         valeurs.AjouterValeur(i, placeEvaluee, true, 0,
@@ -745,8 +791,9 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
       return;
     }
     // What a day gives every start of it is worked out once, for a day with
-    // a start still possible.
-    const int n = Geometrie_.PlacesParJour;
+    // a start still possible; the course's places in the week once for its
+    // days.
+    PreparerMotif(masque, i, JourEvalue_);
     const int rang = valeurs.Index().Rang(i);
     // The day without the course is worked out at the first start that is
     // not kept: a day whose starts all are needs none.
@@ -759,7 +806,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // every value read from the entry, a word of starts at a time rather
     // than a test at each.
     const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
-      PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+      PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
       TJourValeurs* gardees = JourEvalue_.Valeurs;
       if (gardees == nullptr) {
         for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
@@ -790,22 +837,40 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // The places day by day, in order. Most are impossible already: a day
     // of 64 places at most finds its possible ones in one word, without a
     // branch at each place.
+    // A week the resources before found keeps at most their starts: only
+    // they are read again.
+    const bool connue = Hebdo::Contient(connues.Connues, i);
     for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
       if (n <= 64) {
-        const std::uint64_t possibles = valeurs.PlacesPossibles(i, jour * n, n);
+        std::uint64_t& mot =
+            connues.Mots[static_cast<std::size_t>(i) * JoursMaximum + static_cast<std::size_t>(jour)];
+        std::uint64_t possibles = 0;
+        if (connue) {
+          possibles = mot;
+          for (std::uint64_t p = mot; p != 0; p &= p - 1) {
+            const int q = std::countr_zero(p);
+            if (!valeurs.EstSemainePossible(i, jour * n + q)) possibles &= ~(std::uint64_t{1} << q);
+          }
+          ZEM_ASSERT_MSG(possibles == valeurs.PlacesPossibles(i, jour * n, n),
+                         "a place impossible stays so while the table's Remise holds");
+        } else {
+          possibles = valeurs.PlacesPossibles(i, jour * n, n);
+        }
+        mot = possibles;
         if (possibles != 0) ajouterJour(jour, possibles);
       } else {
         bool prepare = false;
         for (int q = 0; q < n; ++q) {
           if (!valeurs.EstSemainePossible(i, jour * n + q)) continue;
           if (!prepare) {
-            PreparerJourEvalue(cours, i, apparie, jour, masque, JourEvalue_);
+            PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
             prepare = true;
           }
           valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));
         }
       }
     }
+    if (n <= 64) connues.Connues |= Hebdo::Seule(i);
   });
 }
 

@@ -22,8 +22,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -257,20 +259,25 @@ class TEvaluationRessource {
   BilanJour CalculerJour(const TEnsemble256& O, const TEnsemble256& P, int jour,
                          const TEnsemble256& V, const TEnsemble256& U) const;
   // The settings a day's counters are worked out from, besides its sets.
+  // Words of 32 bits without padding (the flags 0 or 1), compared as their
+  // bytes: every day prepared compares them with its kept ones.
   struct TCleJour {
     std::int32_t Jour = -1;
     std::int32_t DebutMidi = 0;
     std::int32_t FinMidi = 0;
     std::int32_t Service = 0;
-    bool Midi = false;
+    std::int32_t Midi = 0;
     std::uint32_t DemiJourneeMaximale = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParHeure = 0;
     // Read by a start's half-hour gap.
-    bool HeuresPleines = false;
+    std::int32_t HeuresPleines = 0;
     std::int32_t DebutDemiPension = 0;
     std::int32_t FinDemiPension = 0;
-    friend constexpr bool operator==(const TCleJour&, const TCleJour&) = default;
+    friend bool operator==(const TCleJour& a, const TCleJour& b) {
+      static_assert(std::has_unique_object_representations_v<TCleJour>);
+      return std::memcmp(&a, &b, sizeof(TCleJour)) == 0;
+    }
   };
   // Everything a start's value reads besides its day: the weights of the
   // resource and the counters its kind weighs, the course's duration and
@@ -303,7 +310,10 @@ class TEvaluationRessource {
     std::uint32_t Calculees = 0;
     std::array<std::int32_t, PlacesJourValeurs> Valeurs{};
   };
-  static constexpr std::size_t TailleJoursValeurs = 512;
+  // Sized for the days a school of 900 courses weighs again: with 512 of
+  // them, a sixth of the days its evaluations prepared found their entry
+  // holding another day's, twice as many as with 4,096.
+  static constexpr std::size_t TailleJoursValeurs = 4096;
   // A day worked out, kept for days whose places all lie in the first word
   // of the sets (a day of 64 places at most): the word of each set, its
   // settings by their number among those met (0: the entry holds nothing)
@@ -337,17 +347,63 @@ class TEvaluationRessource {
     std::uint32_t Premier = 1;
     std::uint32_t Numero(const Cle& cle, std::uint64_t hache);
   };
+  // The possible starts of the table of values weighed last, by week (1 to
+  // 52) and day, for the weeks of Connues (days of 64 places at most). The
+  // resources of one course are weighed one after another on the same table,
+  // whose impossible places stay so while its Remise and Forme hold: a start
+  // kept possible is read again, the others need not be.
+  struct TPossibles {
+    const TValeursPlaces* Valeurs = nullptr;
+    std::uint64_t Remise = 0;
+    std::uint64_t Forme = 0;
+    std::int32_t PlacesParJour = 0;
+    std::int32_t NombreJours = 0;
+    TSemaines Connues = 0;
+    std::array<std::uint64_t, 53 * JoursMaximum> Mots{};
+  };
+  // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
+  // links of a resource weighed one after another mostly read the same.
+  // Compared in the order of the fields: first those that differ most often
+  // from one resource or course to the next.
+  struct TEntreesPoids {
+    std::int32_t Occupation = 0;
+    std::int32_t Duree = 0;
+    std::uint8_t Genre = 0;
+    std::int32_t NombreHeures = 0;
+    std::int32_t NombreJours = 0;
+    std::int32_t Minimum = 0;
+    std::int32_t Maximum = 0;
+    std::array<std::int32_t, 11> Criteres{};
+    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
+  };
+  // The weights PreparerPoids gives for its inputs, with their number in
+  // the table that keeps them: the resources of one course, weighed each by
+  // its own picture, mostly share them (every class of a course), and a
+  // number is never given to another key.
+  struct TPoidsPrepares {
+    TEntreesPoids Entrees;
+    bool Pret = false;
+    std::array<std::int32_t, 11> Poids{};
+    std::array<std::int32_t, 7> Termes{};
+    std::int32_t NombreTermes = 0;
+    bool PoidsPetits = false;
+    std::uint32_t NumeroPoids = 0;
+  };
+  static constexpr std::size_t TaillePoidsPrepares = 16;
   struct TJoursMemorises {
     std::vector<TJourMemorise> Jours;
     TNumerotation<TCleJour> Reglages;
     // The days' values of the starts, and their weights.
     std::vector<TJourValeurs> Valeurs;
     TNumerotation<TClePoids> Poids;
+    TPossibles Possibles;
+    std::array<TPoidsPrepares, TaillePoidsPrepares> PoidsPrepares{};
   };
   // Shared with the pictures that took it (PartagerJoursMemorises).
   std::shared_ptr<TJoursMemorises> JoursMemorises_;
   // The day's settings, and their number in the shared table.
-  TCleJour ReglagesJour(int jour) const;
+  // Inline: every day prepared asks for them.
+  [[gnu::always_inline]] inline TCleJour ReglagesJour(int jour) const;
   std::uint32_t NumeroReglages(const TCleJour& reglages) const;
   // The last settings numbered for each day, with their number (0: none),
   // in the table shared now.
@@ -364,23 +420,10 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   TPoidsNumerotes PoidsNumerotes_{};
-  // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
-  // links of a resource weighed one after another mostly read the same.
-  struct TEntreesPoids {
-    std::array<std::int32_t, 11> Criteres{};
-    std::uint8_t Genre = 0;
-    std::int32_t Occupation = 0;
-    std::int32_t NombreHeures = 0;
-    std::int32_t NombreJours = 0;
-    std::int32_t Duree = 0;
-    std::int32_t Minimum = 0;
-    std::int32_t Maximum = 0;
-    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
-  };
   TEntreesPoids EntreesPoids_{};
   bool PoidsPrets_ = false;
   // PreparerPoids into JourEvalue_, unless it holds the weights of the same
-  // inputs already.
+  // inputs already, or the table shared now keeps them.
   void PreparerPoidsEvalues(std::uint32_t cours);
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
@@ -429,8 +472,11 @@ class TEvaluationRessource {
   TJourEvalue JourEvalue_;
   // The weights of the resource for the course: the same for all its days.
   void PreparerPoids(std::uint32_t cours, TJourEvalue& d);
+  // The course's places in the week from its mask, for every day of the
+  // week, before the days are prepared.
+  void PreparerMotif(const TMasqueCours* masque, int semaine, TJourEvalue& d) const;
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
-                          const TMasqueCours* masque, TJourEvalue& d);
+                          TJourEvalue& d);
   // The entry of the day's values, emptied when it held another day's.
   void PreparerValeursJour(TJourEvalue& d);
   // The day without the course, once the day is prepared.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -466,6 +467,80 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
     // The change moves some value: the case asks something.
     EXPECT_NE(avant, attendues) << c.nom;
   }
+}
+
+// Pictures sharing their kept days share the weights they worked out too:
+// each still weighs its own resource's days with the weights of its inputs,
+// whatever the other weighed before (teachers of many occupations here).
+TEST(EvaluationRessource, WeightsSharedBetweenPicturesFollowEachOnesInputs) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreProfesseur);
+  ecole.Place(GenreProfesseur, 4, 1);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  const auto valeursDe = [&](TEvaluationRessource& x, std::int32_t occupation) {
+    x.OccupationsProfesseurs = {0, occupation};
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    std::vector<std::int32_t> v;
+    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+      v.push_back(valeurs.Valeur(1, place));
+    return v;
+  };
+  // A free day weighs by the days a teacher may still lose: five kinds of
+  // occupation, each a few times over.
+  const std::int32_t jour = 30 * 5 * ecole.m.Geometrie.NombreHeures / 5;
+  std::vector<std::int32_t> occupations;
+  for (std::int32_t k = 0; k < 5; ++k)
+    for (std::int32_t j = 0; j < 8; ++j) occupations.push_back(k * jour + j);
+  TEvaluationRessource premiere(ecole.m, ecole.p, S({1}));
+  TEvaluationRessource seconde(ecole.m, ecole.p, S({1}));
+  seconde.PartagerJoursMemorises(premiere);
+  for (const std::int32_t o : occupations) valeursDe(premiere, o);
+  std::vector<std::vector<std::int32_t>> vues;
+  for (auto it = occupations.rbegin(); it != occupations.rend(); ++it) {
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve, *it);
+    EXPECT_EQ(valeursDe(seconde, *it), attendues) << "occupation " << *it;
+    if (std::find(vues.begin(), vues.end(), attendues) == vues.end()) vues.push_back(attendues);
+  }
+  // The occupations weigh differently: the case asks something.
+  EXPECT_EQ(vues.size(), 5u);
+}
+
+// The possible starts a table of values gave the resources weighed before on
+// it are read again only while none of its impossible places can have come
+// back: a table emptied between two evaluations has its starts found anew.
+TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAgain) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  const auto valeursDe = [&](const TValeursPlaces& v) {
+    std::vector<std::int32_t> r;
+    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+      r.push_back(v.Valeur(1, place));
+    return r;
+  };
+  TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
+  TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+  neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+  // The place made impossible first weighs something once possible again.
+  ASSERT_NE(attendues.Valeur(1, 2), 0);
+
+  TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+  TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+  valeurs.MarquerPlaceImpossible(1, 2, TIdentifiantsSource{}, true, 10);
+  e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+  EXPECT_EQ(valeurs.Valeur(1, 2), ValeurPlace::Impossible);
+  // A new table's values and impossible places, in the same table.
+  const TValeursPlaces vide(ecole.m.Geometrie, index, reserve);
+  valeurs.Copier(vide);
+  e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+  EXPECT_EQ(valeursDe(valeurs), valeursDe(attendues));
 }
 
 // The cache answers for the picture it was computed on: every change of the
