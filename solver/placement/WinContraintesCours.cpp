@@ -1048,7 +1048,25 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
         const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-        if (comptes) {
+        // Where the evaluated course leaves cousins out, the picture they
+        // leave is kept for it.
+        TCousinsPlaces::TImageSans* sans = nullptr;
+        if (comptes && !Exclus_.empty()) {
+          const auto rang = static_cast<std::size_t>(Exclus_.front() - gardes.data());
+          if (k->ImagesSans.size() < gardes.size()) k->ImagesSans.resize(gardes.size());
+          sans = &k->ImagesSans[rang];
+          if (sans->Cours != evalue || sans->Changements != k->Changements ||
+              sans->Refaits != k->Refaits) {
+            sans->Cours = evalue;
+            sans->Changements = UINT64_MAX;
+          }
+        }
+        if (sans != nullptr && sans->Changements != UINT64_MAX) {
+          // Nothing of the list nor of its counts changed since: the picture
+          // kept holds every change the counts had.
+          ZEM_ASSERT(!k->ImageAReprendre);
+          jours->ReprendreImage(sans->Image);
+        } else if (comptes) {
           jours->ReprendreImage(k->Image);
           if (k->ImageAReprendre) {
             // The days whose counts moved with cousins since the picture was
@@ -1079,7 +1097,12 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             }
             for (const TCousinPlace* e : Exclus_)
               CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
+            jours->CopierImage(sans->Image);
+            sans->Changements = k->Changements;
+            sans->Refaits = k->Refaits;
           }
+        }
+        if (comptes) {
 #ifdef ZEM_INVARIANTS
           // The days put back are the ones the marks give.
           jours->CopierImage(ImageReprise_);
@@ -1105,6 +1128,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           k->JoursAReprendre.fill(0);
           k->ImageAReprendre = false;
           k->ComptesValides = true;
+          ++k->Refaits;
           k->SemainesComptees = semaines;
           k->SemainesCouvertes = couvertes;
           k->Reglages = ReglagesImage();
@@ -1243,6 +1267,7 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     k.ImageAReprendre = false;
     k.JoursAReprendre.fill(0);
     k.Dernier.Valide = false;
+    k.ImagesSans.clear();
     k.Vue = vue;
     k.Structure = m.GenerationStructure();
   } else if (k.Vue != vue) {

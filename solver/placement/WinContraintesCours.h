@@ -615,8 +615,22 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<JourEvaluation> Image;
     std::array<std::uint8_t, 64> JoursAReprendre{};
     bool ImageAReprendre = false;
-    // How many times a cousin of the list changed since it was built.
+    // How many times a cousin of the list changed since it was built, and
+    // how many times its counts were made.
     std::uint64_t Changements = 0;
+    std::uint64_t Refaits = 0;
+    // The picture of the days a walk leaves once the evaluated course's
+    // spans are taken off it, kept by the rank of the first cousin the walk
+    // leaves out, while neither the list nor its counts change: the same
+    // courses are evaluated again and again between two changes of the
+    // courses of their resources.
+    struct TImageSans {
+      std::uint32_t Cours = 0;
+      std::uint64_t Changements = UINT64_MAX;
+      std::uint64_t Refaits = 0;
+      std::vector<JourEvaluation> Image;
+    };
+    std::vector<TImageSans> ImagesSans;
     // What a walk of the list that marks no picture and adds no record to
     // the table of linked courses retains of it over some weeks, before the
     // evaluated course and its children are left out: while none of the
