@@ -777,7 +777,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &masque;
-  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
+  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus());
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
     if (&masque == &Masque_) {
@@ -829,11 +829,11 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
       CollecterCoursLies(w, GenreSalle, g);
       c.Masque = &masqueGroupe;
-      AppliquerNiveauIndirect(4, *Valeurs_, LiensRessource_, w);
+      AppliquerNiveauIndirect(4, *Valeurs_, LiensRetenus(), w);
     }
   }
   c.Masque = nullptr;
-  LiensRessource_.clear();
+  NombreLiens_ = 0;
   NombrePrepares_ = 0;
   return false;
 }
@@ -877,7 +877,7 @@ void TJeuDeContraintesCours::EvaluerJours() {
 
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
                                                 std::uint32_t ressource) {
-  LiensRessource_.clear();
+  NombreLiens_ = 0;
   ClasseCourante_ =
       Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
           ? ressource
@@ -931,7 +931,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                            k->SemainesCouvertes == jours->Semaines() &&
                            k->Reglages == ReglagesImage();
       if (comptes) marquer = false;
-      LiensRessource_.resize(gardes.size());
+      if (LiensRessource_.size() < gardes.size()) LiensRessource_.resize(gardes.size());
       TCousinsPlaces::TParcoursGarde& dernier = k->Dernier;
       const std::uint32_t evalue = c.Cours;
       const bool garde = !marquer && !ajouter && dernier.Valide &&
@@ -1135,12 +1135,12 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         }
       }
     }
-    LiensRessource_.resize(retenus);
+    NombreLiens_ = retenus;
     if (!ajouter) {
       // Each number once, in increasing order, as below.
       if (!prepares) {
         PreparerLiens();
-      } else if (!LiensRessource_.empty()) {
+      } else if (NombreLiens_ != 0) {
         // As PreparerLiens leaves the context without a table to search.
         contexte.PositionnerLien(-1);
       }
@@ -1153,9 +1153,10 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     }
   }
   // In increasing order, each number once: sorted once gathered.
-  std::sort(LiensRessource_.begin(), LiensRessource_.end());
-  LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
-                        LiensRessource_.end());
+  const auto debut = LiensRessource_.begin();
+  const auto fin = debut + static_cast<std::ptrdiff_t>(NombreLiens_);
+  std::sort(debut, fin);
+  NombreLiens_ = static_cast<std::size_t>(std::unique(debut, fin) - debut);
   PreparerLiens();
 }
 
@@ -1335,13 +1336,13 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
 void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
-  PlacePrepares(LiensRessource_.size());
-  NombrePrepares_ = LiensRessource_.size();
+  PlacePrepares(NombreLiens_);
+  NombrePrepares_ = NombreLiens_;
   // Without records in the table of linked courses, no link has one (the
   // search would say so link by link).
   const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;
-  if (!table && !LiensRessource_.empty()) c.PositionnerLien(-1);
-  for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
+  if (!table && NombreLiens_ != 0) c.PositionnerLien(-1);
+  for (std::size_t i = 0; i < NombreLiens_; ++i) {
     const std::uint32_t lien = LiensRessource_[i];
     TLienPrepare& p = Prepares_[i];
     p = TLienPrepare{};
@@ -1366,7 +1367,7 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   if (!c.ParentNonPlace && !place) return;
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
-  LiensRessource_.push_back(lien);
+  RetenirLien(lien);
   if (RessourcePreparee_) {
     // The cousin's span in the picture of the resource's days.
     const std::int32_t p = c.PlaceCours(cours);

@@ -354,7 +354,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint64_t Evaluation() const { return Emploi_; }
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
-  const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
+  std::span<const std::uint32_t> LiensRessource() const { return LiensRetenus(); }
   using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
@@ -437,7 +437,21 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TValeursPlaces* Valeurs_ = nullptr;
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
+  // The links kept for the current resource are the first NombreLiens_:
+  // the table only grows, so that a walk writes them in place without
+  // making them first.
   std::vector<std::uint32_t> LiensRessource_;
+  std::size_t NombreLiens_ = 0;
+  std::span<const std::uint32_t> LiensRetenus() const {
+    return {LiensRessource_.data(), NombreLiens_};
+  }
+  void RetenirLien(std::uint32_t lien) {
+    if (NombreLiens_ == LiensRessource_.size())
+      LiensRessource_.push_back(lien);
+    else
+      LiensRessource_[NombreLiens_] = lien;
+    ++NombreLiens_;
+  }
   // The prepared links are the first NombrePrepares_: the table only grows,
   // so that a walk writes them in place without making them first.
   std::vector<TLienPrepare> Prepares_;
