@@ -1083,6 +1083,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           if (!Exclus_.empty()) {
             // The evaluated course's spans taken off the counts, the days
             // they touch put back from them, the counts then as they were.
+            // The picture kept for the course is the list's with those days.
+            sans->Image = k->Image;
             for (const TCousinPlace* e : Exclus_)
               CompterCousin(k->Comptes, *e, semaines, couvertes, -1);
             for (const TCousinPlace* e : Exclus_) {
@@ -1091,13 +1093,18 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
               const std::int32_t derniere =
                   std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
               Hebdo::PourChaque(v, [&](int w) {
-                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+                // The week's days in the picture, weeks covered in order.
+                const auto debut =
+                    static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
+                    static_cast<std::size_t>(g.NombreJours);
+                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
                   jours->ReprendreJour(k->Comptes, w, d);
+                  sans->Image[debut + static_cast<std::size_t>(d)] = jours->Jour(w, d);
+                }
               });
             }
             for (const TCousinPlace* e : Exclus_)
               CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
-            jours->CopierImage(sans->Image);
             sans->Changements = k->Changements;
             sans->Refaits = k->Refaits;
           }
