@@ -969,13 +969,36 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                 dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
             }
             dernier.Cles.push_back({e.Cours, rang, position});
-            if (e.Parente == CoursFils) dernier.Cles.push_back({e.CoursPere, rang, position});
+            if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
           }
           dernier.Liens.resize(n);
           dernier.Prepares.resize(prepares ? n : 0);
-          std::sort(dernier.Cles.begin(), dernier.Cles.end(), [](const TCle& x, const TCle& y) {
+          // The cousins' courses and the children's parents, each in the
+          // order of the list, are most often each in increasing order
+          // already: then merged, else sorted together (no two keys are the
+          // same, so that either way gives the one order).
+          const auto avant = [](const TCle& x, const TCle& y) {
             return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
-          });
+          };
+          if (std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+              std::is_sorted(ClesPeres_.begin(), ClesPeres_.end(), avant)) {
+            ClesFusionnees_.resize(dernier.Cles.size() + ClesPeres_.size());
+            std::merge(dernier.Cles.begin(), dernier.Cles.end(), ClesPeres_.begin(),
+                       ClesPeres_.end(), ClesFusionnees_.begin(), avant);
+            dernier.Cles.swap(ClesFusionnees_);
+          } else {
+            dernier.Cles.insert(dernier.Cles.end(), ClesPeres_.begin(), ClesPeres_.end());
+            std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
+          }
+          ClesPeres_.clear();
+#ifdef ZEM_INVARIANTS
+          ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+                             std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),
+                                                [](const TCle& x, const TCle& y) {
+                                                  return x.Cours == y.Cours && x.Rang == y.Rang;
+                                                }) == dernier.Cles.end(),
+                         "the keys of a walk kept are in order, each once");
+#endif
         }
         // The evaluated course's cousins left out, the others taken back in
         // their order.

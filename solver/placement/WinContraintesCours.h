@@ -683,6 +683,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
+  // Scratch of the keys of a walk kept: the children's parents', and the
+  // keys merged.
+  std::vector<TCousinsPlaces::TCleParcours> ClesPeres_;
+  std::vector<TCousinsPlaces::TCleParcours> ClesFusionnees_;
   // What is kept for the resource, or nullptr when its list is not kept now.
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);
