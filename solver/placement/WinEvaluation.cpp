@@ -833,7 +833,6 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   for (const std::uint32_t f : m.Enfants(tete)) d.Famille.push_back(f);
   if (std::find(d.Famille.begin(), d.Famille.end(), cours) == d.Famille.end())
     d.Famille.push_back(cours);
-  if (!Proches_) Proches_ = std::make_unique<TRechercheCousins>(m);
   const auto mot = [](std::uint8_t genre, std::uint32_t r) {
     return (std::uint64_t{genre} << 32) | r;
   };
@@ -843,9 +842,8 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   // those classes and parts.
   std::vector<std::uint64_t> premiers;
   const auto collecter = [&](std::uint8_t genre, std::uint32_t r, std::vector<std::uint64_t>& vers) {
-    Proches_->Collecter(genre, r, true);
-    for (std::uint8_t g = 0; g < 5; ++g)
-      for (const std::uint32_t x : Proches_->Collectees(g)) vers.push_back(mot(g, x));
+    const std::vector<std::uint64_t>& proches = Proches(genre, r);
+    vers.insert(vers.end(), proches.begin(), proches.end());
   };
   for (const std::uint32_t f : d.Famille)
     for (const std::uint32_t l : m.LiensDuCours(f)) {
@@ -863,6 +861,36 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   std::sort(d.Ressources.begin(), d.Ressources.end());
   d.Ressources.erase(std::unique(d.Ressources.begin(), d.Ressources.end()), d.Ressources.end());
   return d;
+}
+
+const std::vector<std::uint64_t>& TEvaluation::Proches(std::uint8_t genre, std::uint32_t r) {
+  const TModelePlacement& m = Modele_;
+  if (!Proches_) Proches_ = std::make_unique<TRechercheCousins>(m);
+  const auto ecrire = [&](std::vector<std::uint64_t>& mots) {
+    mots.clear();
+    Proches_->Collecter(genre, r, true);
+    for (std::uint8_t g = 0; g < 5; ++g)
+      for (const std::uint32_t x : Proches_->Collectees(g))
+        mots.push_back((std::uint64_t{g} << 32) | x);
+  };
+  if (genre >= ProchesGardes_.size()) {
+    ecrire(ProchesHorsGenre_);
+    return ProchesHorsGenre_;
+  }
+  std::vector<TProches>& liste = ProchesGardes_[genre];
+  if (liste.size() <= r) liste.resize(static_cast<std::size_t>(r) + 1);
+  TProches& k = liste[r];
+  const std::uint64_t structure = m.GenerationStructure();
+  if (k.Structure != structure || structure == 0) {
+    ecrire(k.Mots);
+    k.Structure = structure;
+  }
+#ifdef ZEM_INVARIANTS
+  ecrire(ProchesHorsGenre_);
+  ZEM_ASSERT_MSG(ProchesHorsGenre_ == k.Mots,
+                 "the resources kept as linked to a resource are those the search collects");
+#endif
+  return k.Mots;
 }
 
 std::uint64_t TEvaluation::Signature(std::uint32_t cours) {

@@ -267,6 +267,16 @@ class TEvaluation {
   std::vector<TDependances> Dependances_;
   std::unique_ptr<TRechercheCousins> Proches_;
   const TDependances& Dependances(std::uint32_t cours);
+  // The resources linked to a resource (genre and number in one word, as
+  // the search of cousins collects them), kept for the model's structure:
+  // the dependences of every course of the resource read them.
+  struct TProches {
+    std::uint64_t Structure = 0;
+    std::vector<std::uint64_t> Mots;
+  };
+  std::array<std::vector<TProches>, 5> ProchesGardes_;
+  std::vector<std::uint64_t> ProchesHorsGenre_;
+  const std::vector<std::uint64_t>& Proches(std::uint8_t genre, std::uint32_t ressource);
   // The values tables kept for GarderValeurs, the least recently used of a
   // course given up first.
   struct TValeursGardees {
