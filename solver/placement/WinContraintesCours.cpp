@@ -738,7 +738,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   } finDeParcours{c};
   c.Genre = genre;
   c.Ressource = ressource;
-  c.MaxLiens = m.NombreMaxLiens(c.Cours, genre, ressource, semaines);
+  c.MaxLiens = NombreMaxLiens(c.Cours, genre, ressource, semaines);
   RessourceAjoutee_ = 0;
   // The mask counts the course's own links to the resource; it covers the
   // places of the resource, or, for a resource given to the course, those of
@@ -1410,6 +1410,47 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
     c.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
 }
 
+std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
+                                                    std::uint32_t ressource, TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return m.NombreMaxLiens(cours, genre, ressource, semaines);
+  if (MaxLiensGardes_.size() <= cours)
+    MaxLiensGardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+  TMaxLiensDuCours& k = MaxLiensGardes_[cours];
+  std::vector<TMaxLiensGarde>& liste = k.Gardes;
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.VersionCours(cours);
+  TMaxLiensGarde* garde = nullptr;
+  const std::size_t n = liste.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t x = k.Suivant + j < n ? k.Suivant + j : k.Suivant + j - n;
+    TMaxLiensGarde& g = liste[x];
+    if (g.Ressource == ressource && g.Genre == genre && g.Semaines == semaines) {
+      garde = &g;
+      k.Suivant = x + 1 < n ? x + 1 : 0;
+      break;
+    }
+  }
+  if (garde == nullptr) {
+    if (n >= MaxLiensGardesParCours) return m.NombreMaxLiens(cours, genre, ressource, semaines);
+    garde = &liste.emplace_back();
+    garde->Genre = genre;
+    garde->Ressource = ressource;
+    garde->Semaines = semaines;
+    k.Suivant = 0;
+  } else if (garde->Structure == structure && garde->Version == version && structure != 0) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(garde->Nombre == m.NombreMaxLiens(cours, genre, ressource, semaines),
+                   "the most links kept of a course to a resource are those the model counts");
+#endif
+    return garde->Nombre;
+  }
+  garde->Nombre = m.NombreMaxLiens(cours, genre, ressource, semaines);
+  garde->Structure = structure;
+  garde->Version = version;
+  return garde->Nombre;
+}
+
 void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
@@ -1424,7 +1465,7 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
         std::find(c.Matieres.begin(), c.Matieres.end(), m.Matiere[cours]) == c.Matieres.end())
       c.Matieres.push_back(m.Matiere[cours]);
     if (multiple)
-      c.MaxLiens = std::max(c.MaxLiens, m.NombreMaxLiens(cours, genre, ressource, semaines) +
+      c.MaxLiens = std::max(c.MaxLiens, NombreMaxLiens(cours, genre, ressource, semaines) +
                                             (remplacement && !avecRemplacee ? 1 : 0));
   };
   if (c.Parente == CoursParent) {

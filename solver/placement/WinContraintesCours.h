@@ -428,6 +428,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void PreparerLiens();
   void CollecterMatieres(TSemaines semaines);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
+  // The model's count of the most links the course has to the resource in
+  // one of the weeks, kept by course while the structure and the course's
+  // version hold (a change of its links' weeks moves it): a course is
+  // evaluated again and again, through the same resources, between two of
+  // its moves, and the count walks every week.
+  std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                              TSemaines semaines);
+  struct TMaxLiensGarde {
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
+    TSemaines Semaines = 0;
+    std::uint32_t Ressource = 0;
+    std::uint8_t Genre = 0;
+    std::int32_t Nombre = 0;
+  };
+  // An evaluation asks for them in the order of the last one: the search
+  // starts after the last found.
+  struct TMaxLiensDuCours {
+    std::vector<TMaxLiensGarde> Gardes;
+    std::size_t Suivant = 0;
+  };
+  static constexpr std::size_t MaxLiensGardesParCours = 64;
+  std::vector<TMaxLiensDuCours> MaxLiensGardes_;
 
   struct TRessourceCours {
     std::uint8_t Genre;
