@@ -421,8 +421,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   };
   if (hebdo) {
     for (int i = 0; i < aucune; ++i) {
-      TCandidat c{0, i, distance(i), SemaineAB, false};
+      TCandidat c{0, i, 0, SemaineAB, false};
       if (!valeurDe(s[2], i, c.Valeur)) continue;
+      // The nearness only of a start to consider.
+      c.Distance = distance(i);
       if (v.EstPossibleSansViolation(s[2], i))
         ++possibles;
       else
