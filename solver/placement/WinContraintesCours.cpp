@@ -722,7 +722,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   } finDeParcours{c};
   c.Genre = genre;
   c.Ressource = ressource;
-  c.MaxLiens = m.NombreMaxLiens(c.Cours, genre, ressource, semaines);
+  c.MaxLiens = NombreMaxLiens(c.Cours, genre, ressource, semaines);
   RessourceAjoutee_ = 0;
   // The mask counts the course's own links to the resource; it covers the
   // places of the resource, or, for a resource given to the course, those of
@@ -761,7 +761,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &masque;
-  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
+  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus());
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
     if (&masque == &Masque_) {
@@ -813,11 +813,11 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
       CollecterCoursLies(w, GenreSalle, g);
       c.Masque = &masqueGroupe;
-      AppliquerNiveauIndirect(4, *Valeurs_, LiensRessource_, w);
+      AppliquerNiveauIndirect(4, *Valeurs_, LiensRetenus(), w);
     }
   }
   c.Masque = nullptr;
-  LiensRessource_.clear();
+  NombreLiens_ = 0;
   NombrePrepares_ = 0;
   return false;
 }
@@ -861,7 +861,7 @@ void TJeuDeContraintesCours::EvaluerJours() {
 
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
                                                 std::uint32_t ressource) {
-  LiensRessource_.clear();
+  NombreLiens_ = 0;
   ClasseCourante_ =
       Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
           ? ressource
@@ -915,7 +915,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                            k->SemainesCouvertes == jours->Semaines() &&
                            k->Reglages == ReglagesImage();
       if (comptes) marquer = false;
-      LiensRessource_.resize(gardes.size());
+      if (LiensRessource_.size() < gardes.size()) LiensRessource_.resize(gardes.size());
       TCousinsPlaces::TParcoursGarde& dernier = k->Dernier;
       const std::uint32_t evalue = c.Cours;
       const bool garde = !marquer && !ajouter && dernier.Valide &&
@@ -953,13 +953,36 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                 dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
             }
             dernier.Cles.push_back({e.Cours, rang, position});
-            if (e.Parente == CoursFils) dernier.Cles.push_back({e.CoursPere, rang, position});
+            if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
           }
           dernier.Liens.resize(n);
           dernier.Prepares.resize(prepares ? n : 0);
-          std::sort(dernier.Cles.begin(), dernier.Cles.end(), [](const TCle& x, const TCle& y) {
+          // The cousins' courses and the children's parents, each in the
+          // order of the list, are most often each in increasing order
+          // already: then merged, else sorted together (no two keys are the
+          // same, so that either way gives the one order).
+          const auto avant = [](const TCle& x, const TCle& y) {
             return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
-          });
+          };
+          if (std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+              std::is_sorted(ClesPeres_.begin(), ClesPeres_.end(), avant)) {
+            ClesFusionnees_.resize(dernier.Cles.size() + ClesPeres_.size());
+            std::merge(dernier.Cles.begin(), dernier.Cles.end(), ClesPeres_.begin(),
+                       ClesPeres_.end(), ClesFusionnees_.begin(), avant);
+            dernier.Cles.swap(ClesFusionnees_);
+          } else {
+            dernier.Cles.insert(dernier.Cles.end(), ClesPeres_.begin(), ClesPeres_.end());
+            std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
+          }
+          ClesPeres_.clear();
+#ifdef ZEM_INVARIANTS
+          ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+                             std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),
+                                                [](const TCle& x, const TCle& y) {
+                                                  return x.Cours == y.Cours && x.Rang == y.Rang;
+                                                }) == dernier.Cles.end(),
+                         "the keys of a walk kept are in order, each once");
+#endif
         }
         // The evaluated course's cousins left out, the others taken back in
         // their order.
@@ -1032,7 +1055,25 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         const TGeometrie& g = c.Geometrie;
         const TSemaines couvertes = jours->Semaines();
         const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-        if (comptes) {
+        // Where the evaluated course leaves cousins out, the picture they
+        // leave is kept for it.
+        TCousinsPlaces::TImageSans* sans = nullptr;
+        if (comptes && !Exclus_.empty()) {
+          const auto rang = static_cast<std::size_t>(Exclus_.front() - gardes.data());
+          if (k->ImagesSans.size() < gardes.size()) k->ImagesSans.resize(gardes.size());
+          sans = &k->ImagesSans[rang];
+          if (sans->Cours != evalue || sans->Changements != k->Changements ||
+              sans->Refaits != k->Refaits) {
+            sans->Cours = evalue;
+            sans->Changements = UINT64_MAX;
+          }
+        }
+        if (sans != nullptr && sans->Changements != UINT64_MAX) {
+          // Nothing of the list nor of its counts changed since: the picture
+          // kept holds every change the counts had.
+          ZEM_ASSERT(!k->ImageAReprendre);
+          jours->ReprendreImage(sans->Image);
+        } else if (comptes) {
           jours->ReprendreImage(k->Image);
           if (k->ImageAReprendre) {
             // The days whose counts moved with cousins since the picture was
@@ -1049,6 +1090,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           if (!Exclus_.empty()) {
             // The evaluated course's spans taken off the counts, the days
             // they touch put back from them, the counts then as they were.
+            // The picture kept for the course is the list's with those days.
+            sans->Image = k->Image;
             for (const TCousinPlace* e : Exclus_)
               CompterCousin(k->Comptes, *e, semaines, couvertes, -1);
             for (const TCousinPlace* e : Exclus_) {
@@ -1057,13 +1100,23 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
               const std::int32_t derniere =
                   std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
               Hebdo::PourChaque(v, [&](int w) {
-                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+                // The week's days in the picture, weeks covered in order.
+                const auto debut =
+                    static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
+                    static_cast<std::size_t>(g.NombreJours);
+                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
                   jours->ReprendreJour(k->Comptes, w, d);
+                  sans->Image[debut + static_cast<std::size_t>(d)] = jours->Jour(w, d);
+                }
               });
             }
             for (const TCousinPlace* e : Exclus_)
               CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
+            sans->Changements = k->Changements;
+            sans->Refaits = k->Refaits;
           }
+        }
+        if (comptes) {
 #ifdef ZEM_INVARIANTS
           // The days put back are the ones the marks give.
           jours->CopierImage(ImageReprise_);
@@ -1089,18 +1142,19 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           k->JoursAReprendre.fill(0);
           k->ImageAReprendre = false;
           k->ComptesValides = true;
+          ++k->Refaits;
           k->SemainesComptees = semaines;
           k->SemainesCouvertes = couvertes;
           k->Reglages = ReglagesImage();
         }
       }
     }
-    LiensRessource_.resize(retenus);
+    NombreLiens_ = retenus;
     if (!ajouter) {
       // Each number once, in increasing order, as below.
       if (!prepares) {
         PreparerLiens();
-      } else if (!LiensRessource_.empty()) {
+      } else if (NombreLiens_ != 0) {
         // As PreparerLiens leaves the context without a table to search.
         contexte.PositionnerLien(-1);
       }
@@ -1113,9 +1167,10 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
     }
   }
   // In increasing order, each number once: sorted once gathered.
-  std::sort(LiensRessource_.begin(), LiensRessource_.end());
-  LiensRessource_.erase(std::unique(LiensRessource_.begin(), LiensRessource_.end()),
-                        LiensRessource_.end());
+  const auto debut = LiensRessource_.begin();
+  const auto fin = debut + static_cast<std::ptrdiff_t>(NombreLiens_);
+  std::sort(debut, fin);
+  NombreLiens_ = static_cast<std::size_t>(std::unique(debut, fin) - debut);
   PreparerLiens();
 }
 
@@ -1227,6 +1282,7 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     k.ImageAReprendre = false;
     k.JoursAReprendre.fill(0);
     k.Dernier.Valide = false;
+    k.ImagesSans.clear();
     k.Vue = vue;
     k.Structure = m.GenerationStructure();
   } else if (k.Vue != vue) {
@@ -1294,13 +1350,13 @@ const std::vector<std::uint32_t>& TJeuDeContraintesCours::CoursDeLaClasse() cons
 void TJeuDeContraintesCours::PreparerLiens() {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
-  PlacePrepares(LiensRessource_.size());
-  NombrePrepares_ = LiensRessource_.size();
+  PlacePrepares(NombreLiens_);
+  NombrePrepares_ = NombreLiens_;
   // Without records in the table of linked courses, no link has one (the
   // search would say so link by link).
   const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;
-  if (!table && !LiensRessource_.empty()) c.PositionnerLien(-1);
-  for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
+  if (!table && NombreLiens_ != 0) c.PositionnerLien(-1);
+  for (std::size_t i = 0; i < NombreLiens_; ++i) {
     const std::uint32_t lien = LiensRessource_[i];
     TLienPrepare& p = Prepares_[i];
     p = TLienPrepare{};
@@ -1325,7 +1381,7 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   if (!c.ParentNonPlace && !place) return;
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
-  LiensRessource_.push_back(lien);
+  RetenirLien(lien);
   if (RessourcePreparee_) {
     // The cousin's span in the picture of the resource's days.
     const std::int32_t p = c.PlaceCours(cours);
@@ -1336,6 +1392,47 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
        c.Parente == CoursParent) &&
       !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))
     c.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
+}
+
+std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
+                                                    std::uint32_t ressource, TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return m.NombreMaxLiens(cours, genre, ressource, semaines);
+  if (MaxLiensGardes_.size() <= cours)
+    MaxLiensGardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+  TMaxLiensDuCours& k = MaxLiensGardes_[cours];
+  std::vector<TMaxLiensGarde>& liste = k.Gardes;
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.VersionCours(cours);
+  TMaxLiensGarde* garde = nullptr;
+  const std::size_t n = liste.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t x = k.Suivant + j < n ? k.Suivant + j : k.Suivant + j - n;
+    TMaxLiensGarde& g = liste[x];
+    if (g.Ressource == ressource && g.Genre == genre && g.Semaines == semaines) {
+      garde = &g;
+      k.Suivant = x + 1 < n ? x + 1 : 0;
+      break;
+    }
+  }
+  if (garde == nullptr) {
+    if (n >= MaxLiensGardesParCours) return m.NombreMaxLiens(cours, genre, ressource, semaines);
+    garde = &liste.emplace_back();
+    garde->Genre = genre;
+    garde->Ressource = ressource;
+    garde->Semaines = semaines;
+    k.Suivant = 0;
+  } else if (garde->Structure == structure && garde->Version == version && structure != 0) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(garde->Nombre == m.NombreMaxLiens(cours, genre, ressource, semaines),
+                   "the most links kept of a course to a resource are those the model counts");
+#endif
+    return garde->Nombre;
+  }
+  garde->Nombre = m.NombreMaxLiens(cours, genre, ressource, semaines);
+  garde->Structure = structure;
+  garde->Version = version;
+  return garde->Nombre;
 }
 
 void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
@@ -1352,7 +1449,7 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
         std::find(c.Matieres.begin(), c.Matieres.end(), m.Matiere[cours]) == c.Matieres.end())
       c.Matieres.push_back(m.Matiere[cours]);
     if (multiple)
-      c.MaxLiens = std::max(c.MaxLiens, m.NombreMaxLiens(cours, genre, ressource, semaines) +
+      c.MaxLiens = std::max(c.MaxLiens, NombreMaxLiens(cours, genre, ressource, semaines) +
                                             (remplacement && !avecRemplacee ? 1 : 0));
   };
   if (c.Parente == CoursParent) {

@@ -372,7 +372,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint64_t Evaluation() const { return Emploi_; }
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
-  const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
+  std::span<const std::uint32_t> LiensRessource() const { return LiensRetenus(); }
   using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
@@ -446,6 +446,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void PreparerLiens();
   void CollecterMatieres(TSemaines semaines);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
+  // The model's count of the most links the course has to the resource in
+  // one of the weeks, kept by course while the structure and the course's
+  // version hold (a change of its links' weeks moves it): a course is
+  // evaluated again and again, through the same resources, between two of
+  // its moves, and the count walks every week.
+  std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                              TSemaines semaines);
+  struct TMaxLiensGarde {
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
+    TSemaines Semaines = 0;
+    std::uint32_t Ressource = 0;
+    std::uint8_t Genre = 0;
+    std::int32_t Nombre = 0;
+  };
+  // An evaluation asks for them in the order of the last one: the search
+  // starts after the last found.
+  struct TMaxLiensDuCours {
+    std::vector<TMaxLiensGarde> Gardes;
+    std::size_t Suivant = 0;
+  };
+  static constexpr std::size_t MaxLiensGardesParCours = 64;
+  std::vector<TMaxLiensDuCours> MaxLiensGardes_;
 
   struct TRessourceCours {
     std::uint8_t Genre;
@@ -455,7 +478,21 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TValeursPlaces* Valeurs_ = nullptr;
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
+  // The links kept for the current resource are the first NombreLiens_:
+  // the table only grows, so that a walk writes them in place without
+  // making them first.
   std::vector<std::uint32_t> LiensRessource_;
+  std::size_t NombreLiens_ = 0;
+  std::span<const std::uint32_t> LiensRetenus() const {
+    return {LiensRessource_.data(), NombreLiens_};
+  }
+  void RetenirLien(std::uint32_t lien) {
+    if (NombreLiens_ == LiensRessource_.size())
+      LiensRessource_.push_back(lien);
+    else
+      LiensRessource_[NombreLiens_] = lien;
+    ++NombreLiens_;
+  }
   // The prepared links are the first NombrePrepares_: the table only grows,
   // so that a walk writes them in place without making them first.
   std::vector<TLienPrepare> Prepares_;
@@ -633,8 +670,22 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<JourEvaluation> Image;
     std::array<std::uint8_t, 64> JoursAReprendre{};
     bool ImageAReprendre = false;
-    // How many times a cousin of the list changed since it was built.
+    // How many times a cousin of the list changed since it was built, and
+    // how many times its counts were made.
     std::uint64_t Changements = 0;
+    std::uint64_t Refaits = 0;
+    // The picture of the days a walk leaves once the evaluated course's
+    // spans are taken off it, kept by the rank of the first cousin the walk
+    // leaves out, while neither the list nor its counts change: the same
+    // courses are evaluated again and again between two changes of the
+    // courses of their resources.
+    struct TImageSans {
+      std::uint32_t Cours = 0;
+      std::uint64_t Changements = UINT64_MAX;
+      std::uint64_t Refaits = 0;
+      std::vector<JourEvaluation> Image;
+    };
+    std::vector<TImageSans> ImagesSans;
     // What a walk of the list that marks no picture and adds no record to
     // the table of linked courses retains of it over some weeks, before the
     // evaluated course and its children are left out: while none of the
@@ -673,6 +724,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   };
   // By genre (6: rooms searched through their outermost group) and order.
   std::array<std::vector<TCousinsPlaces>, 12> CousinsPlaces_;
+  // Scratch of the keys of a walk kept: the children's parents', and the
+  // keys merged.
+  std::vector<TCousinsPlaces::TCleParcours> ClesPeres_;
+  std::vector<TCousinsPlaces::TCleParcours> ClesFusionnees_;
   // What is kept for the resource, or nullptr when its list is not kept now.
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);

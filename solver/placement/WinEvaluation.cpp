@@ -346,7 +346,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     // The state itself stands for the versions, which a course lifted and
     // put back moves.
     cle.Signature = 0;
-    LongueurEtatCourant_ = EcrireEtatDependances(cours, EtatCourant_);
+    PreparerEtat(cours);
     reprise = ValeursGardees(cours, cle);
     if (reprise != nullptr) {
       ++NombreEvaluationsReprises;
@@ -421,8 +421,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   };
   if (hebdo) {
     for (int i = 0; i < aucune; ++i) {
-      TCandidat c{0, i, distance(i), SemaineAB, false};
+      TCandidat c{0, i, 0, SemaineAB, false};
       if (!valeurDe(s[2], i, c.Valeur)) continue;
+      // The nearness only of a start to consider.
+      c.Distance = distance(i);
       if (v.EstPossibleSansViolation(s[2], i))
         ++possibles;
       else
@@ -606,6 +608,52 @@ void TEvaluation::OublierResultatsGardes() {
   NombreValeursGardees_ = 0;
 }
 
+std::uint32_t* TEvaluation::EcrireFamille(const std::vector<std::uint32_t>& famille,
+                                          std::uint32_t* e) const {
+  const TModelePlacement& m = Modele_;
+  // Every field whose change moves the course's version and its resources'.
+  for (const std::uint32_t c : famille) {
+    *e++ = c;
+    if (!m.EstCours(c)) continue;
+    *e++ = static_cast<std::uint32_t>(m.Place[c]);
+    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
+    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
+    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c]);
+    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c] >> 32);
+  }
+  return e;
+}
+
+std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e) const {
+  const TModelePlacement& m = Modele_;
+  const auto semaines = [&](TSemaines s) {
+    *e++ = static_cast<std::uint32_t>(s);
+    *e++ = static_cast<std::uint32_t>(s >> 32);
+  };
+  const auto champs = [&](std::uint32_t c) {
+    *e++ = c;
+    if (!m.EstCours(c)) return;
+    *e++ = static_cast<std::uint32_t>(m.Place[c]);
+    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
+    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
+    semaines(m.DomaineCours[c]);
+  };
+  semaines(m.LienSemaines[l]);
+  const std::uint32_t c = m.LienCours[l];
+  champs(c);
+  // A parent's change moves the resources of its children's links.
+  if (m.EstCours(c) && m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c]))
+    champs(m.CoursPere[c]);
+  return e;
+}
+
+std::uint32_t* TEvaluation::EcrireLiensRessource(std::uint64_t x, std::uint32_t* e) const {
+  for (const std::uint32_t l : Modele_.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
+                                                        static_cast<std::uint32_t>(x)))
+    e = EcrireLien(l, e);
+  return e;
+}
+
 std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
                                                std::vector<std::uint32_t>& etat) {
   const TModelePlacement& m = Modele_;
@@ -617,39 +665,126 @@ std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
                                      static_cast<std::uint32_t>(x))
                       .size();
   if (etat.size() < borne) etat.resize(borne);
-  std::uint32_t* e = etat.data();
-  const auto semaines = [&](TSemaines s) {
-    *e++ = static_cast<std::uint32_t>(s);
-    *e++ = static_cast<std::uint32_t>(s >> 32);
-  };
-  // Every field whose change moves the course's version and its resources'.
-  const auto champs = [&](std::uint32_t c) {
-    *e++ = c;
-    if (!m.EstCours(c)) return;
-    *e++ = static_cast<std::uint32_t>(m.Place[c]);
-    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
-    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
-    semaines(m.DomaineCours[c]);
-  };
-  for (const std::uint32_t f : d.Famille) champs(f);
-  for (const std::uint64_t x : d.Ressources)
-    for (const std::uint32_t l :
-         m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))) {
-      semaines(m.LienSemaines[l]);
-      const std::uint32_t c = m.LienCours[l];
-      champs(c);
-      // A parent's change moves the resources of its children's links.
-      if (m.EstCours(c) && m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c]))
-        champs(m.CoursPere[c]);
-    }
+  std::uint32_t* e = EcrireFamille(d.Famille, etat.data());
+  for (const std::uint64_t x : d.Ressources) e = EcrireLiensRessource(x, e);
   return static_cast<std::size_t>(e - etat.data());
+}
+
+const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
+  const TModelePlacement& m = Modele_;
+  const auto genre = static_cast<std::uint8_t>(x >> 32);
+  const auto ressource = static_cast<std::uint32_t>(x);
+  std::vector<TEtatRessource>& liste = EtatsRessources_[genre % EtatsRessources_.size()];
+  if (liste.size() <= ressource) liste.resize(static_cast<std::size_t>(ressource) + 1);
+  TEtatRessource& k = liste[ressource];
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.VersionRessource(genre, ressource);
+  if (k.Structure == structure && structure != 0) {
+    if (k.Version == version) return k;
+    // Only the links whose course's version moved are written again, in
+    // place, their words taken off the print and the new ones added.
+    const std::size_t n = k.Liens.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      TLienEcrit& t = k.Liens[i];
+      if (t.Suivi) {
+        const std::uint64_t v = m.VersionCours(t.Cours);
+        if (v == t.Version) continue;
+        t.Version = v;
+      }
+      const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
+      const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
+      k.Empreinte.Retirer(t.Empreinte);
+      [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data());
+      ZEM_ASSERT(e == mots.data() + mots.size());
+      t.Empreinte = TEmpreinte{};
+      t.Empreinte.Ajouter(mots);
+      k.Empreinte.Ajouter(t.Empreinte);
+    }
+    k.Version = version;
+    return k;
+  }
+  // Every link written, where it starts noted.
+  const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
+  k.Mots.resize(14 * liens.size());
+  k.Liens.resize(liens.size());
+  std::uint32_t* e = k.Mots.data();
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const std::uint32_t c = m.LienCours[liens[i]];
+    TLienEcrit& t = k.Liens[i];
+    t = {m.VersionCours(c), liens[i], c, static_cast<std::uint32_t>(e - k.Mots.data()),
+         m.EstCours(c), TEmpreinte{}};
+    e = EcrireLien(liens[i], e);
+    t.Empreinte.Ajouter(std::span<const std::uint32_t>(k.Mots.data() + t.Debut, e));
+  }
+  k.Mots.resize(static_cast<std::size_t>(e - k.Mots.data()));
+  k.Empreinte = TEmpreinte{};
+  for (const TLienEcrit& t : k.Liens) k.Empreinte.Ajouter(t.Empreinte);
+  k.Structure = structure;
+  k.Version = version;
+  return k;
+}
+
+void TEvaluation::PreparerEtat(std::uint32_t cours) {
+  TEtatCourant& t = EtatCourant_;
+  const TDependances& d = Dependances(cours);
+  t.Cours = cours;
+  t.Famille.resize(6 * d.Famille.size());
+  t.Famille.resize(
+      static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data()) - t.Famille.data()));
+  TEmpreinte famille;
+  famille.Ajouter(t.Famille);
+  t.Empreinte = famille.Valeur();
+  t.Longueur = t.Famille.size();
+  for (const std::uint64_t x : d.Ressources) {
+    const TEtatRessource& r = EtatRessource(x);
+    t.Empreinte = AjouterEmpreinte(t.Empreinte, r.Empreinte.Valeur());
+    t.Longueur += r.Mots.size();
+  }
+#ifdef ZEM_INVARIANTS
+  // The words kept of each resource are those the model gives now.
+  VerificationEtat_.resize(EcrireEtatDependances(cours, VerificationEtat_));
+  std::vector<std::uint32_t> assemble;
+  CopierEtatCourant(assemble);
+  ZEM_ASSERT_MSG(assemble == VerificationEtat_,
+                 "the state of a course's dependences, kept by resource, is the one the model "
+                 "gives");
+  for (const std::uint64_t x : d.Ressources) {
+    TEmpreinte empreinte;
+    empreinte.Ajouter(EtatRessourceConnu(x).Mots);
+    ZEM_ASSERT_MSG(empreinte.Valeur() == EtatRessourceConnu(x).Empreinte.Valeur(),
+                   "the print kept of a resource's words is theirs");
+  }
+#endif
+}
+
+void TEvaluation::CopierEtatCourant(std::vector<std::uint32_t>& etat) const {
+  const TEtatCourant& t = EtatCourant_;
+  etat.assign(t.Famille.begin(), t.Famille.end());
+  for (const std::uint64_t x : Dependances_[t.Cours].Ressources) {
+    const std::span<const std::uint32_t> mots = EtatRessourceConnu(x).Etat();
+    etat.insert(etat.end(), mots.begin(), mots.end());
+  }
+}
+
+bool TEvaluation::EstEtatCourant(const TValeursGardees& g) const {
+  const TEtatCourant& t = EtatCourant_;
+  if (g.Empreinte != t.Empreinte || g.Etat.size() != t.Longueur) return false;
+  const std::uint32_t* e = g.Etat.data();
+  if (!std::equal(t.Famille.begin(), t.Famille.end(), e)) return false;
+  e += t.Famille.size();
+  for (const std::uint64_t x : Dependances_[t.Cours].Ressources) {
+    const std::span<const std::uint32_t> mots = EtatRessourceConnu(x).Etat();
+    if (!std::equal(mots.begin(), mots.end(), e)) return false;
+    e += mots.size();
+  }
+  return true;
 }
 
 TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
                                                           const TResultatGarde& cle) {
   if (ValeursGardees_.size() <= cours) return nullptr;
   for (TValeursGardees& g : ValeursGardees_[cours])
-    if (MemeCle(g.Garde, cle) && std::ranges::equal(g.Etat, EtatCourant())) return &g;
+    if (MemeCle(g.Garde, cle) && EstEtatCourant(g)) return &g;
   return nullptr;
 }
 
@@ -674,7 +809,8 @@ void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& gar
     }
   }
   g->Garde = garde;
-  g->Etat.assign(EtatCourant().begin(), EtatCourant().end());
+  CopierEtatCourant(g->Etat);
+  g->Empreinte = EtatCourant_.Empreinte;
   if (!g->Valeurs) g->Valeurs = TValeursPlaces::CreerDepuis(Valeurs_);
   g->Valeurs->CopierTout(Valeurs_);
   g->Usage = ++UsageValeurs_;
@@ -699,7 +835,6 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   for (const std::uint32_t f : m.Enfants(tete)) d.Famille.push_back(f);
   if (std::find(d.Famille.begin(), d.Famille.end(), cours) == d.Famille.end())
     d.Famille.push_back(cours);
-  if (!Proches_) Proches_ = std::make_unique<TRechercheCousins>(m);
   const auto mot = [](std::uint8_t genre, std::uint32_t r) {
     return (std::uint64_t{genre} << 32) | r;
   };
@@ -709,9 +844,8 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   // those classes and parts.
   std::vector<std::uint64_t> premiers;
   const auto collecter = [&](std::uint8_t genre, std::uint32_t r, std::vector<std::uint64_t>& vers) {
-    Proches_->Collecter(genre, r, true);
-    for (std::uint8_t g = 0; g < 5; ++g)
-      for (const std::uint32_t x : Proches_->Collectees(g)) vers.push_back(mot(g, x));
+    const std::vector<std::uint64_t>& proches = Proches(genre, r);
+    vers.insert(vers.end(), proches.begin(), proches.end());
   };
   for (const std::uint32_t f : d.Famille)
     for (const std::uint32_t l : m.LiensDuCours(f)) {
@@ -729,6 +863,36 @@ const TEvaluation::TDependances& TEvaluation::Dependances(std::uint32_t cours) {
   std::sort(d.Ressources.begin(), d.Ressources.end());
   d.Ressources.erase(std::unique(d.Ressources.begin(), d.Ressources.end()), d.Ressources.end());
   return d;
+}
+
+const std::vector<std::uint64_t>& TEvaluation::Proches(std::uint8_t genre, std::uint32_t r) {
+  const TModelePlacement& m = Modele_;
+  if (!Proches_) Proches_ = std::make_unique<TRechercheCousins>(m);
+  const auto ecrire = [&](std::vector<std::uint64_t>& mots) {
+    mots.clear();
+    Proches_->Collecter(genre, r, true);
+    for (std::uint8_t g = 0; g < 5; ++g)
+      for (const std::uint32_t x : Proches_->Collectees(g))
+        mots.push_back((std::uint64_t{g} << 32) | x);
+  };
+  if (genre >= ProchesGardes_.size()) {
+    ecrire(ProchesHorsGenre_);
+    return ProchesHorsGenre_;
+  }
+  std::vector<TProches>& liste = ProchesGardes_[genre];
+  if (liste.size() <= r) liste.resize(static_cast<std::size_t>(r) + 1);
+  TProches& k = liste[r];
+  const std::uint64_t structure = m.GenerationStructure();
+  if (k.Structure != structure || structure == 0) {
+    ecrire(k.Mots);
+    k.Structure = structure;
+  }
+#ifdef ZEM_INVARIANTS
+  ecrire(ProchesHorsGenre_);
+  ZEM_ASSERT_MSG(ProchesHorsGenre_ == k.Mots,
+                 "the resources kept as linked to a resource are those the search collects");
+#endif
+  return k.Mots;
 }
 
 std::uint64_t TEvaluation::Signature(std::uint32_t cours) {

@@ -255,39 +255,6 @@ class TEvaluation {
     std::array<std::int32_t, 7> PlacesPossiblesParJour{};
   };
   std::vector<TResultatGarde> Gardes_;
-  // The values tables kept for GarderValeurs, the least recently used of a
-  // course given up first.
-  struct TValeursGardees {
-    TResultatGarde Garde;
-    std::vector<std::uint32_t> Etat;
-    std::unique_ptr<TValeursPlaces> Valeurs;
-    std::uint64_t Usage = 0;
-  };
-  // A few per course, and a bound on them all (their memory grows with the
-  // school): past it they are all given up and kept anew.
-  static constexpr std::size_t ValeursGardeesParCours = 16;
-  static constexpr std::size_t ValeursGardeesEnTout = 4096;
-  std::vector<std::vector<TValeursGardees>> ValeursGardees_;
-  std::size_t NombreValeursGardees_ = 0;
-  // The state of the course evaluated: its first LongueurEtatCourant_
-  // words (the buffer only grows, so that writing a state clears nothing).
-  std::vector<std::uint32_t> EtatCourant_;
-  std::size_t LongueurEtatCourant_ = 0;
-  std::span<const std::uint32_t> EtatCourant() const {
-    return {EtatCourant_.data(), LongueurEtatCourant_};
-  }
-  std::uint64_t UsageValeurs_ = 0;
-  // What moves a version the course's evaluation reads, as it stands: the
-  // fields of its family, and for each resource it depends on, the weeks of
-  // each link and the fields of the link's course (and of a child's parent).
-  // Written at the start of etat, grown as needed and never shrunk: the
-  // number of words written.
-  std::size_t EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
-  TValeursGardees* ValeursGardees(std::uint32_t cours, const TResultatGarde& cle);
-  // What a kept evaluation found, given back as the course's, then concluded.
-  void Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
-                 const TResultatGarde& garde);
-  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
   // The resources (genre and number in one word) whose courses an
   // evaluation of each course may read, and its family, worked out once
   // for the model's structure.
@@ -300,6 +267,126 @@ class TEvaluation {
   std::vector<TDependances> Dependances_;
   std::unique_ptr<TRechercheCousins> Proches_;
   const TDependances& Dependances(std::uint32_t cours);
+  // The resources linked to a resource (genre and number in one word, as
+  // the search of cousins collects them), kept for the model's structure:
+  // the dependences of every course of the resource read them.
+  struct TProches {
+    std::uint64_t Structure = 0;
+    std::vector<std::uint64_t> Mots;
+  };
+  std::array<std::vector<TProches>, 5> ProchesGardes_;
+  std::vector<std::uint64_t> ProchesHorsGenre_;
+  const std::vector<std::uint64_t>& Proches(std::uint8_t genre, std::uint32_t ressource);
+  // The values tables kept for GarderValeurs, the least recently used of a
+  // course given up first.
+  struct TValeursGardees {
+    TResultatGarde Garde;
+    std::vector<std::uint32_t> Etat;
+    // The print of Etat, as PreparerEtat works it out, compared before its
+    // words.
+    std::uint64_t Empreinte = 0;
+    std::unique_ptr<TValeursPlaces> Valeurs;
+    std::uint64_t Usage = 0;
+  };
+  // A few per course, and a bound on them all (their memory grows with the
+  // school): past it they are all given up and kept anew.
+  static constexpr std::size_t ValeursGardeesParCours = 16;
+  static constexpr std::size_t ValeursGardeesEnTout = 4096;
+  std::vector<std::vector<TValeursGardees>> ValeursGardees_;
+  std::size_t NombreValeursGardees_ = 0;
+  std::uint64_t UsageValeurs_ = 0;
+  // What moves a version the course's evaluation reads, as it stands: the
+  // fields of its family, and for each resource it depends on, the weeks of
+  // each link and the fields of the link's course (and of a child's parent).
+  // Written at the start of etat, grown as needed and never shrunk: the
+  // number of words written.
+  std::size_t EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
+  // The words of the family's fields, of a link (its weeks, its course's
+  // fields, a child's parent's), of a resource's links, written at e (room
+  // for six words per course, fourteen per link): past the last.
+  std::uint32_t* EcrireFamille(const std::vector<std::uint32_t>& famille, std::uint32_t* e) const;
+  std::uint32_t* EcrireLien(std::uint32_t lien, std::uint32_t* e) const;
+  std::uint32_t* EcrireLiensRessource(std::uint64_t ressource, std::uint32_t* e) const;
+  // A print of words, cheap to work out and to bring up to date as some of
+  // them change: two states of different prints differ, two of the same
+  // print are compared word by word.
+  struct TEmpreinte {
+    std::uint32_t Somme = 0;
+    std::uint32_t Ou = 0;
+    void Ajouter(std::span<const std::uint32_t> mots) {
+      for (const std::uint32_t w : mots) {
+        Somme += w;
+        Ou ^= w;
+      }
+    }
+    void Ajouter(const TEmpreinte& e) {
+      Somme += e.Somme;
+      Ou ^= e.Ou;
+    }
+    void Retirer(const TEmpreinte& e) {
+      Somme -= e.Somme;
+      Ou ^= e.Ou;
+    }
+    std::uint64_t Valeur() const { return (std::uint64_t{Somme} << 32) | Ou; }
+  };
+  // The print of pieces end to end, from the print of each.
+  static std::uint64_t AjouterEmpreinte(std::uint64_t empreinte, std::uint64_t suite) {
+    return (empreinte ^ suite) * 0x100000001b3ull;
+  }
+  // The words of a resource's links, kept while the structure holds and
+  // brought up to date link by link: they are the same for every course
+  // that depends on the resource, and a link's words (whose count follows
+  // from the structure) change only with its course's version, which every
+  // change of the course, of its parent or children, or of the weeks of
+  // its links moves. A link of no course is written again at each change of
+  // the resource's version.
+  struct TLienEcrit {
+    std::uint64_t Version = 0;
+    std::uint32_t Lien = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t Debut = 0;
+    bool Suivi = false;
+    // The print of the link's words.
+    TEmpreinte Empreinte;
+  };
+  struct TEtatRessource {
+    std::uint64_t Structure = 0;
+    std::uint64_t Version = 0;
+    TEmpreinte Empreinte;
+    std::vector<std::uint32_t> Mots;
+    // Each link's words, from Debut to the next link's (the last's to the end).
+    std::vector<TLienEcrit> Liens;
+    std::span<const std::uint32_t> Etat() const { return Mots; }
+  };
+  std::array<std::vector<TEtatRessource>, 5> EtatsRessources_;
+  const TEtatRessource& EtatRessource(std::uint64_t ressource);
+  const TEtatRessource& EtatRessourceConnu(std::uint64_t ressource) const {
+    return EtatsRessources_[(ressource >> 32) % EtatsRessources_.size()]
+                           [static_cast<std::uint32_t>(ressource)];
+  }
+  // The state of the course evaluated, as EcrireEtatDependances writes it:
+  // its family's words, then those kept of each resource it depends on, in
+  // the order of its dependences, and their print.
+  struct TEtatCourant {
+    std::uint32_t Cours = 0;
+    std::vector<std::uint32_t> Famille;
+    std::uint64_t Empreinte = 0;
+    std::size_t Longueur = 0;
+  };
+  TEtatCourant EtatCourant_;
+  void PreparerEtat(std::uint32_t cours);
+  // The current state's words end to end, into etat.
+  void CopierEtatCourant(std::vector<std::uint32_t>& etat) const;
+  // Whether a kept state's words are the current state's.
+  bool EstEtatCourant(const TValeursGardees& g) const;
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> VerificationEtat_;
+#endif
+  TValeursGardees* ValeursGardees(std::uint32_t cours, const TResultatGarde& cle);
+  // What a kept evaluation found, given back as the course's, then concluded.
+  void Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
+                 const TResultatGarde& garde);
+  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
   // The latest version among those the course's evaluation reads: every
   // version is drawn afresh from one counter at each change, so that it
   // moves as soon as one of them does.

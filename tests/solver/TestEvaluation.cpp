@@ -206,6 +206,72 @@ TEST(EvaluationCours, KeptValuesComeBackOnlyWhenEveryNeighbourStandsAsBefore) {
   }
 }
 
+// Two courses of one teacher read the same words of the teacher's links,
+// brought up to date as the teacher's courses move: each course gets its
+// values back only in a state of the teacher's courses it was evaluated in
+// itself, whichever of the two was evaluated in between. A link's words
+// follow its course's fields, its weeks and, for a child, its parent's.
+TEST(EvaluationCours, KeptValuesFollowTheNeighboursOfEachCourseSharingAResource) {
+  struct Cas {
+    std::string nom;
+    // One of the teacher's courses moved off the base state: the simple
+    // course (with its link), or the parent of a child of the teacher.
+    std::function<void(TModelePlacement&, std::uint32_t, std::uint32_t, std::uint32_t)> ecarter;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"a course of the teacher moved",
+            [](TModelePlacement& m, std::uint32_t autre, std::uint32_t, std::uint32_t) {
+              m.DefinirPlacementCours(autre, Pose, 1, SemaineAB, Hebdo::Annee);
+            }},
+           {"the weeks of a link of the teacher",
+            [](TModelePlacement& m, std::uint32_t, std::uint32_t lien, std::uint32_t) {
+              m.DefinirSemainesLien(lien, Hebdo::Seule(1));
+            }},
+           {"the parent of a child of the teacher moved",
+            [](TModelePlacement& m, std::uint32_t, std::uint32_t, std::uint32_t pere) {
+              m.DefinirPlacementCours(pere, Pose, 20, SemaineAB, Hebdo::Annee);
+            }},
+       }) {
+    BancEvaluation b;
+    const std::uint32_t premier = b.Cours({.Place = 50});
+    const std::uint32_t second = b.Cours({.Place = 50});
+    const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+    const std::uint32_t lien = b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+    // A course of the teacher that never moves.
+    const std::uint32_t fixe = b.m.AjouterCours({.Place = 30, .Etat = Pose});
+    b.m.AjouterLien(fixe, GenreProfesseur, 1, Hebdo::Annee);
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = 50});
+    const std::uint32_t fils = b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+    b.m.AjouterLien(fils, GenreProfesseur, 1, Hebdo::Annee);
+    b.Preparer();
+    const auto base = [&] {
+      b.m.DefinirPlacementCours(autre, Pose, 0, SemaineAB, Hebdo::Annee);
+      b.m.DefinirSemainesLien(lien, Hebdo::Annee);
+      b.m.DefinirPlacementCours(pere, Pose, 12, SemaineAB, Hebdo::Annee);
+    };
+    base();
+    b.evaluation->ValeursGardables = true;
+    b.evaluation->GarderValeurs = true;
+    const auto reprises = [&] { return b.evaluation->NombreEvaluationsReprises; };
+    b.Evaluer(premier);
+    b.Evaluer(second);
+    EXPECT_EQ(reprises(), 0u) << c.nom;
+    c.ecarter(b.m, autre, lien, pere);
+    b.Evaluer(premier);
+    EXPECT_EQ(reprises(), 0u) << c.nom << ": a state of the teacher's courses not seen yet";
+    base();
+    b.Evaluer(second);
+    EXPECT_EQ(reprises(), 1u) << c.nom << ": the second course's own state, back";
+    b.Evaluer(premier);
+    EXPECT_EQ(reprises(), 2u) << c.nom;
+    c.ecarter(b.m, autre, lien, pere);
+    b.Evaluer(second);
+    EXPECT_EQ(reprises(), 2u) << c.nom << ": a state only the first course was evaluated in";
+    b.Evaluer(premier);
+    EXPECT_EQ(reprises(), 3u) << c.nom;
+  }
+}
+
 // Values are kept only while both the run allows it and the evaluation asks
 // it, and for a few states of a course at most, the least recently used
 // given up first.

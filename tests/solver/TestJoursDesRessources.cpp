@@ -79,7 +79,8 @@ TEST(JoursDesRessources, AResourceDaysHoldTheCoursesOfItsCousins) {
 // next follows its cousins: evaluated again after each change of a cousin
 // (its place, its state, its link's weeks, its duration), and after the
 // evaluation of the cousin itself (which its own picture leaves out), the
-// course gets the values a new engine on the same model gives it.
+// course and the cousin get the values a new engine on the same model gives
+// them.
 TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext) {
   TModelePlacement m = ModeleDeTest();
   m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
@@ -129,12 +130,16 @@ TEST(JoursDesRessources, AResourceDaysFollowItsCousinsFromOneEvaluationToTheNext
   for (const Etape& e : etapes) {
     e.changer(m);
     // The cousin evaluated in between leaves itself out of its resources'
-    // pictures.
-    valeurs(calcul, cousin);
+    // pictures, as a new engine's does, again and again while nothing
+    // moves.
+    const std::vector<std::int32_t> duCousin = valeurs(calcul, cousin);
     const std::vector<std::int32_t> obtenues = valeurs(calcul, cours);
     TModelePlacement copie = m;
     TCalcul neuf(copie, parametres, hote);
     EXPECT_EQ(obtenues, valeurs(neuf, cours)) << e.nom;
+    TModelePlacement copieCousin = m;
+    TCalcul neufCousin(copieCousin, parametres, hote);
+    EXPECT_EQ(duCousin, valeurs(neufCousin, cousin)) << e.nom << ", the cousin";
   }
 }
 

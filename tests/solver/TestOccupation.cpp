@@ -403,6 +403,41 @@ TEST(TContrainteNonSimultaneiteGroupeDeSalles, SeveralOccurrencesCountTheCourses
   }
 }
 
+// The course's links to the resource are counted in the evaluated weeks at
+// each evaluation, as their weeks change in between: a course needing two
+// of a room's three occurrences beside two other courses there fits once
+// one of its links leaves the evaluated weeks, and no longer once it comes
+// back.
+TEST(TContrainteNonSimultaneiteGroupeDeSalles, TheCourseTakesTheOccurrencesOfItsLinksAtEachEvaluation) {
+  BancRegles b;
+  b.m.DefinirOccurrences(GenreSalle, 1, 3);
+  const std::uint32_t cours = b.m.AjouterCours({});
+  b.m.AjouterLien(cours, GenreSalle, 1, Hebdo::Annee);
+  const std::uint32_t second = b.m.AjouterLien(cours, GenreSalle, 1, Hebdo::Annee);
+  for (int i = 0; i < 2; ++i) {
+    const std::uint32_t x = b.m.AjouterCours(
+        {.Place = 23, .Etat = i == 0 ? Impose : Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(x, GenreSalle, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  struct Etape {
+    std::string nom;
+    TSemaines semaines;  // of the course's second link
+    bool possible;
+  };
+  for (const Etape& e : std::vector<Etape>{
+           {"both links in the weeks", Hebdo::Annee, false},
+           {"the second link out of them", S({5}), true},
+           {"unchanged", S({5}), true},
+           {"the second link back", Hebdo::Annee, false},
+       }) {
+    b.m.DefinirSemainesLien(second, e.semaines);
+    b.Evaluer(cours);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 23), e.possible) << e.nom;
+    EXPECT_TRUE(b.valeurs->EstSemainePossible(1, 24)) << e.nom;
+  }
+}
+
 // Room 1 in group 2 in group 3 (each group of 2 occurrences); the
 // evaluated course is in room 1 (one occurrence).
 struct EcoleSalles {
