@@ -1379,6 +1379,84 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   }
 }
 
+void TContrainteCumulDemiJournee::InitialiserEtMarquerJournees(
+    TValeursPlaces& valeurs, TSemaines semaines, TSemaines semainesInitiales,
+    std::int32_t limiteJour, int raisonMatinOuSoir, int raisonApresMidi, int raisonMatin,
+    int raisonJour) {
+  TContexteContraintesCours& c = ContexteCours();
+  // Values that keep the limits they meet, mark their own way or note
+  // diagnostics take the tables as they are written.
+  ParJourDemande_ = (c.Drapeaux & EvaluationDiagnostic) == 0 && Variante_ != 1 &&
+                    !valeurs.RetientViolations() && !valeurs.MarqueSesPlaces() &&
+                    valeurs.Diagnostics() == nullptr;
+  Initialiser(0, 0, false, semainesInitiales, limiteJour);
+  ParJourDemande_ = false;
+  if (!DecomptesParJour_) {
+    MarquerDepassements(valeurs, semaines, raisonMatinOuSoir, raisonApresMidi, raisonMatin,
+                        raisonJour);
+    return;
+  }
+  PorteeLue_ = valeurs.RetientViolations();
+  MarquerJourneesParJour(*Table(TableJournee), semaines, SourceDepassements(),
+                         c.RaisonEffective(raisonJour));
+  DecomptesParJour_ = false;
+}
+
+void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires& journee,
+                                                         TSemaines semaines,
+                                                         TIdentifiantsSource source, int raison) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const auto places = static_cast<std::size_t>(std::max(g.PlacesParJour, 0));
+  ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
+  for (int jour = 0; jour < g.NombreJours; ++jour) {
+    if (!c.EstJourEvalue(jour)) continue;
+    const std::int32_t s0 = jour * g.PlacesParJour;
+    const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::int32_t debut = DebutsDesJours_[cellule];
+      const std::span<const std::int32_t> initiales =
+          debut < 0 ? std::span<const std::int32_t>{}
+                    : std::span<const std::int32_t>{DebutsJournee_}.subspan(
+                          static_cast<std::size_t>(debut), NombreDebuts_);
+      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
+      // A day its cumul was never added to holds 0 at every place.
+      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
+                                                                    static_cast<int>(cellule));
+      const int kc = cumul.Index().Rang(w);
+      const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      bool uniforme = true;
+      for (std::int32_t s = s0 + 1; cumulee && uniforme && s <= s1; ++s)
+        uniforme = cumul.ValeurAuRang(kc, s) == montant;
+#ifdef ZEM_INVARIANTS
+      // The tables are written as well in this build: the counters kept by
+      // day are theirs, and a day never added to holds nothing.
+      bool egaux = true;
+      for (std::int32_t s = s0; s <= s1; ++s) {
+        const auto o = static_cast<std::size_t>(s - s0);
+        egaux = egaux &&
+                journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
+                (cumulee || cumul.ValeurAuRang(kc, s) == 0);
+      }
+      ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+#endif
+      if (uniforme) {
+        journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
+                                       montant);
+        return;
+      }
+      LigneJour_.assign(places, 1);
+      std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
+      journee.AffecterPlaces(w, s0, LigneJour_);
+      journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
+    });
+  }
+}
+
 void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermediaires& journee,
                                                               TSemaines semaines,
                                                               TIdentifiantsSource source,
