@@ -120,6 +120,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
     }
   }
   CumulsEcrits_ = 0;
+  PartiesVides_ = false;
   JourneesCumulees_ = {};
 }
 
@@ -578,10 +579,14 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
+  // Adding nothing changes no sum: most parts of a linked course are empty,
+  // and their cumul needs no emptying at the next preparation.
+  if (montant == 0) {
+    PartiesVides_ = true;
+    return;
+  }
   CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
-  // Adding nothing changes no sum: most parts of a linked course are empty.
-  if (montant != 0)
-    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,

@@ -97,7 +97,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // morning or afternoon's with both half-days' (all four by default).
   void DefinirTables(bool matin, bool apresMidi, bool jour);
   // Whether a linked course was added to a cumul since the preparation.
-  bool CumulsEcrits() const { return CumulsEcrits_ != 0; }
+  bool CumulsEcrits() const { return CumulsEcrits_ != 0 || PartiesVides_; }
   // The linked course's parts added to the cumuls of its day, for the weeks
   // it has not yet been counted in: a course the walk meets through several
   // links (its class's and that of a group holding the class) is counted
@@ -299,6 +299,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Bit k: something was added to cumul k since it was last emptied. Most
   // rules add to few of them, and each preparation empties only those.
   std::uint8_t CumulsEcrits_ = 0x3F;
+  // Whether a linked course's empty part was handed to a cumul since the
+  // preparation: it counts as added, but leaves the cumul empty. A rule
+  // without a half-day limit hands five such parts with each course.
+  bool PartiesVides_ = false;
   // The weeks each linked course was counted in since the preparation.
   TSemainesParCours Comptes_;
   TSemaines SemainesEvaluees_ = 0;
