@@ -733,7 +733,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
 #endif
   const std::size_t nombreJours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   // The offset in DebutsJournee_ of the values of the starts now in
-  // ValeursDebuts_ (-1: not yet copied there).
+  // ValeursDebuts_ (-1: not yet copied there; -2: all at 1, not copied).
   std::int32_t debutsCopies = -1;
   // The least counter of a day of those values.
   std::int32_t minimumCopie = 1;
@@ -888,11 +888,18 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         }
       }
       if (DecomptesParJour_ && !longueurs) {
-        if (debutsCopies < 0) {
-          debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
+        if (debutsCopies == -1) {
           const std::vector<std::int32_t>& v = ValeursDesDebuts()[TableJournee];
           ZEM_ASSERT(v.size() == NombreDebuts_);
-          DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          // Values all at 1 are those of a day given none (-2: so copied),
+          // whose count reads no value: a subject pair's same-day rule
+          // weighs its course present at every start.
+          if (std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == 1; })) {
+            debutsCopies = -2;
+          } else {
+            debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
+            DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          }
           // The places past the last start keep 1.
           minimumCopie = std::min(
               v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
@@ -902,7 +909,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         }
         const std::size_t cellule =
             static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
-        DebutsDesJours_[cellule] = debutsCopies;
+        DebutsDesJours_[cellule] = std::max(debutsCopies, -1);
         MinimumsDesJours_[cellule] = minimumCopie;
       }
       if (ecrireTables)
