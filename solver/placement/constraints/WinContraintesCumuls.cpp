@@ -1397,8 +1397,10 @@ void TContrainteCumulDemiJournee::InitialiserEtMarquerJournees(
     int raisonJour) {
   TContexteContraintesCours& c = ContexteCours();
   // Values that keep the limits they meet, mark their own way or note
-  // diagnostics take the tables as they are written.
-  ParJourDemande_ = (c.Drapeaux & EvaluationDiagnostic) == 0 && Variante_ != 1 &&
+  // diagnostics take the tables as they are written, and so do weeks
+  // marked that the counters were not set for.
+  ParJourDemande_ = semaines == semainesInitiales && (c.Drapeaux & EvaluationDiagnostic) == 0 &&
+                    Variante_ != 1 &&
                     !valeurs.RetientViolations() && !valeurs.MarqueSesPlaces() &&
                     valeurs.Diagnostics() == nullptr;
   Initialiser(0, 0, false, semainesInitiales, limiteJour);
