@@ -120,6 +120,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
     }
   }
   CumulsEcrits_ = 0;
+  PartiesVides_ = false;
   JourneesCumulees_ = {};
 }
 
@@ -578,10 +579,14 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
+  // Adding nothing changes no sum: most parts of a linked course are empty,
+  // and their cumul needs no emptying at the next preparation.
+  if (montant == 0) {
+    PartiesVides_ = true;
+    return;
+  }
   CumulsEcrits_ |= static_cast<std::uint8_t>(1u << k);
-  // Adding nothing changes no sum: most parts of a linked course are empty.
-  if (montant != 0)
-    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
 }
 
 void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
@@ -728,7 +733,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
 #endif
   const std::size_t nombreJours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   // The offset in DebutsJournee_ of the values of the starts now in
-  // ValeursDebuts_ (-1: not yet copied there).
+  // ValeursDebuts_ (-1: not yet copied there; -2: all at 1, not copied).
   std::int32_t debutsCopies = -1;
   // The least counter of a day of those values.
   std::int32_t minimumCopie = 1;
@@ -883,11 +888,18 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         }
       }
       if (DecomptesParJour_ && !longueurs) {
-        if (debutsCopies < 0) {
-          debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
+        if (debutsCopies == -1) {
           const std::vector<std::int32_t>& v = ValeursDesDebuts()[TableJournee];
           ZEM_ASSERT(v.size() == NombreDebuts_);
-          DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          // Values all at 1 are those of a day given none (-2: so copied),
+          // whose count reads no value: a subject pair's same-day rule
+          // weighs its course present at every start.
+          if (std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == 1; })) {
+            debutsCopies = -2;
+          } else {
+            debutsCopies = static_cast<std::int32_t>(DebutsJournee_.size());
+            DebutsJournee_.insert(DebutsJournee_.end(), v.begin(), v.end());
+          }
           // The places past the last start keep 1.
           minimumCopie = std::min(
               v.size() < static_cast<std::size_t>(std::max(g.PlacesParJour, 0))
@@ -897,7 +909,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
         }
         const std::size_t cellule =
             static_cast<std::size_t>(rangSemaine) * nombreJours + static_cast<std::size_t>(jour);
-        DebutsDesJours_[cellule] = debutsCopies;
+        DebutsDesJours_[cellule] = std::max(debutsCopies, -1);
         MinimumsDesJours_[cellule] = minimumCopie;
       }
       if (ecrireTables)
@@ -1375,6 +1387,86 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
         }
       }
+    });
+  }
+}
+
+void TContrainteCumulDemiJournee::InitialiserEtMarquerJournees(
+    TValeursPlaces& valeurs, TSemaines semaines, TSemaines semainesInitiales,
+    std::int32_t limiteJour, int raisonMatinOuSoir, int raisonApresMidi, int raisonMatin,
+    int raisonJour) {
+  TContexteContraintesCours& c = ContexteCours();
+  // Values that keep the limits they meet, mark their own way or note
+  // diagnostics take the tables as they are written, and so do weeks
+  // marked that the counters were not set for.
+  ParJourDemande_ = semaines == semainesInitiales && (c.Drapeaux & EvaluationDiagnostic) == 0 &&
+                    Variante_ != 1 &&
+                    !valeurs.RetientViolations() && !valeurs.MarqueSesPlaces() &&
+                    valeurs.Diagnostics() == nullptr;
+  Initialiser(0, 0, false, semainesInitiales, limiteJour);
+  ParJourDemande_ = false;
+  if (!DecomptesParJour_) {
+    MarquerDepassements(valeurs, semaines, raisonMatinOuSoir, raisonApresMidi, raisonMatin,
+                        raisonJour);
+    return;
+  }
+  PorteeLue_ = valeurs.RetientViolations();
+  MarquerJourneesParJour(*Table(TableJournee), semaines, SourceDepassements(),
+                         c.RaisonEffective(raisonJour));
+  DecomptesParJour_ = false;
+}
+
+void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires& journee,
+                                                         TSemaines semaines,
+                                                         TIdentifiantsSource source, int raison) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const auto places = static_cast<std::size_t>(std::max(g.PlacesParJour, 0));
+  ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
+  for (int jour = 0; jour < g.NombreJours; ++jour) {
+    if (!c.EstJourEvalue(jour)) continue;
+    const std::int32_t s0 = jour * g.PlacesParJour;
+    const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::int32_t debut = DebutsDesJours_[cellule];
+      const std::span<const std::int32_t> initiales =
+          debut < 0 ? std::span<const std::int32_t>{}
+                    : std::span<const std::int32_t>{DebutsJournee_}.subspan(
+                          static_cast<std::size_t>(debut), NombreDebuts_);
+      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
+      // A day its cumul was never added to holds 0 at every place.
+      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
+                                                                    static_cast<int>(cellule));
+      const int kc = cumul.Index().Rang(w);
+      const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      bool uniforme = true;
+      for (std::int32_t s = s0 + 1; cumulee && uniforme && s <= s1; ++s)
+        uniforme = cumul.ValeurAuRang(kc, s) == montant;
+#ifdef ZEM_INVARIANTS
+      // The tables are written as well in this build: the counters kept by
+      // day are theirs, and a day never added to holds nothing.
+      bool egaux = true;
+      for (std::int32_t s = s0; s <= s1; ++s) {
+        const auto o = static_cast<std::size_t>(s - s0);
+        egaux = egaux &&
+                journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
+                (cumulee || cumul.ValeurAuRang(kc, s) == 0);
+      }
+      ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+#endif
+      if (uniforme) {
+        journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
+                                       montant);
+        return;
+      }
+      LigneJour_.assign(places, 1);
+      std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
+      journee.AffecterPlaces(w, s0, LigneJour_);
+      journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
     });
   }
 }

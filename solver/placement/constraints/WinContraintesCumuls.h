@@ -97,7 +97,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // morning or afternoon's with both half-days' (all four by default).
   void DefinirTables(bool matin, bool apresMidi, bool jour);
   // Whether a linked course was added to a cumul since the preparation.
-  bool CumulsEcrits() const { return CumulsEcrits_ != 0; }
+  bool CumulsEcrits() const { return CumulsEcrits_ != 0 || PartiesVides_; }
   // The linked course's parts added to the cumuls of its day, for the weeks
   // it has not yet been counted in: a course the walk meets through several
   // links (its class's and that of a group holding the class) is counted
@@ -107,6 +107,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // reasons of the morning or afternoon, afternoon, morning and day.
   void MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines, int raisonMatinOuSoir,
                            int raisonApresMidi, int raisonMatin, int raisonJour);
+  // A daily limit alone whose counters are set only at the conclusion, the
+  // linked courses added to the cumuls place by place: Initialiser for the
+  // weeks of the preparation, then MarquerDepassements. Where nobody reads
+  // the counters afterwards they are kept by day, never written, and each
+  // day is counted from its cumul's amount.
+  void InitialiserEtMarquerJournees(TValeursPlaces& valeurs, TSemaines semaines,
+                                    TSemaines semainesInitiales, std::int32_t limiteJour,
+                                    int raisonMatinOuSoir, int raisonApresMidi, int raisonMatin,
+                                    int raisonJour);
   // The identifiers the forbidden starts are noted with (the diagnostics
   // keep them as the cause of the reason): none here.
   virtual TIdentifiantsSource SourceDepassements() const { return {}; }
@@ -290,6 +299,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Bit k: something was added to cumul k since it was last emptied. Most
   // rules add to few of them, and each preparation empties only those.
   std::uint8_t CumulsEcrits_ = 0x3F;
+  // Whether a linked course's empty part was handed to a cumul since the
+  // preparation: it counts as added, but leaves the cumul empty. A rule
+  // without a half-day limit hands five such parts with each course.
+  bool PartiesVides_ = false;
   // The weeks each linked course was counted in since the preparation.
   TSemainesParCours Comptes_;
   TSemaines SemainesEvaluees_ = 0;
@@ -388,6 +401,13 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // week counted by the cumul, except those that cannot refuse.
   void MarquerDepassementsJournees(TValeursIntermediaires& journee, TSemaines semaines,
                                    TIdentifiantsSource source, int raison);
+  // The same with the counters kept by day: a day's cumul holds one amount
+  // at every place but where a link's day table kept weeks out of some,
+  // and only such a day has its counters written (from LigneJour_) and
+  // counted place by place.
+  void MarquerJourneesParJour(TValeursIntermediaires& journee, TSemaines semaines,
+                              TIdentifiantsSource source, int raison);
+  std::vector<std::int32_t> LigneJour_;
   // Whether the values being marked keep the limits they meet, and so read
   // the extent of the violation given before each count (set as the marking
   // starts). Nothing else reads it, and a new application starts it afresh:

@@ -611,7 +611,10 @@ void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlac
       TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
       return;
     }
-    Initialiser(0, 0, false, SemainesDifferees_, LimiteJour());
+    InitialiserEtMarquerJournees(valeurs, semaines, SemainesDifferees_, LimiteJour(), 18, 17, 16,
+                                 15);
+    TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+    return;
   }
   MarquerDepassements(valeurs, semaines, 18, 17, 16, 15);
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
