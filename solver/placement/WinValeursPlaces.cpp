@@ -204,9 +204,17 @@ TSemaines TValeursPlaces::MarquerSemainesImpossibles(TSemaines semaines, int pla
                                                      TIdentifiantsSource source, bool parRessource,
                                                      int raison) {
   if (semaines == 0) return 0;
-  EcrireSemaines(semaines, place, ValeurPlace::Impossible);
+  // The values and the reasons of the weeks in one walk; no reason beyond
+  // the last one is noted.
+  std::int32_t* ligne = Ligne(place);
+  const TRaisons bit = raison >= 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : 0;
+  TRaisons* raisons =
+      TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
+  Index_.PourChaque(semaines, [&](int, int k) {
+    ligne[k] = ValeurPlace::Impossible;
+    raisons[k] |= bit;
+  });
   AjouterAuxTables(semaines, place, true);
-  AjouterRaison(semaines, place, raison);
   if (Diagnostics_ != nullptr)
     Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, source.Cause,
                                       source.Detail);

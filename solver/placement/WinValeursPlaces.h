@@ -446,6 +446,21 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     if (Diagnostics_ != nullptr) NoterValeur(semaine, place, parRessource, raison);
   }
+  // AjouterValeurAuRang at every place of [premiere, derniere] in increasing
+  // order: the week's cells one row apart, the row's size read once.
+  void AjouterValeurAuRangPlaces(int semaine, int rang, int premiere, int derniere,
+                                 bool parRessource, int raison, std::int32_t montant) {
+    if (Diagnostics_ != nullptr) {
+      for (int s = premiere; s <= derniere; ++s)
+        AjouterValeurAuRang(semaine, rang, s, parRessource, raison, montant);
+      return;
+    }
+    if (rang < 0 || premiere > derniere) return;
+    ZEM_ASSERT(premiere >= 0 && derniere < NombrePlaces_);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    std::int32_t* v = Ligne(premiere) + rang;
+    for (int s = premiere; s <= derniere; ++s, v += pas) *v = ValeurPlace::Ajouter(*v, montant);
+  }
   // Inline, as AjouterSemaines.
   void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
                              std::int32_t montant) {

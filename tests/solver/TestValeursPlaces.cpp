@@ -427,6 +427,57 @@ TEST(TValeursPlaces, AddingOverCoveringStartsNotesTheReason) {
   EXPECT_EQ(v.Valeur(1, 16), 5);
 }
 
+// An amount added over a run of places of one week leaves the values and the
+// notes an addition at each place in turn leaves: the week's cells of an
+// index of several weeks, the marker kept, the saturation, the ends of the
+// run, a week outside the index.
+TEST(TValeursPlaces, AddingOverARunOfPlacesAsAtEachInTurn) {
+  struct Cas {
+    TSemaines indexees;
+    int semaine, premiere, derniere;
+    std::int32_t montant;
+    bool notes;
+  };
+  const std::vector<Cas> cas = {
+      {S({1, 2, 3}), 2, 10, 14, 7, false},
+      {S({1, 2, 3}), 3, 10, 14, -7, true},
+      {S({1, 2, 3}), 1, 12, 12, ValeurPlace::PlusGrande, false},
+      {S({4}), 4, 0, 5, -3, false},
+      {S({1, 2, 3}), 2, 14, 13, 9, false},  // an empty run
+      {S({1, 2, 3}), 5, 10, 14, 9, true},   // a week without values
+      {S({1, 2, 3}), 5, 10, 14, 9, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.indexees) + " week " + std::to_string(c.semaine) + " " +
+                 std::to_string(c.premiere) + ".." + std::to_string(c.derniere));
+    const TIndexSemaines index(c.indexees);
+    TDiagnosticsNotes notesEnSuite, notesUneAUne;
+    Banc enSuite(1, index), uneAUne(1, index);
+    enSuite.Initialiser(c.indexees, c.notes ? &notesEnSuite : nullptr);
+    uneAUne.Initialiser(c.indexees, c.notes ? &notesUneAUne : nullptr);
+    for (Banc* b : {&enSuite, &uneAUne}) {
+      for (int p = 9; p <= 15; ++p) b->valeurs.Affecter(c.semaine, p, 100 * p);
+      b->valeurs.Affecter(c.semaine, 11, Imp);
+      b->valeurs.Affecter(c.semaine, 13, ValeurPlace::PlusGrande - 1);
+    }
+    notesEnSuite.Notes.clear();
+    notesUneAUne.Notes.clear();
+    const int rang = index.Rang(c.semaine);
+    enSuite.valeurs.AjouterValeurAuRangPlaces(c.semaine, rang, c.premiere, c.derniere, true, 3,
+                                              c.montant);
+    for (int p = c.premiere; p <= c.derniere; ++p)
+      uneAUne.valeurs.AjouterValeurAuRang(c.semaine, rang, p, true, 3, c.montant);
+    for (int w : {1, 2, 3, 4, 5}) {
+      for (int p = 0; p < GrilleDeTest().PlacesParSemaine; ++p) {
+        ASSERT_EQ(enSuite.valeurs.Valeur(w, p), uneAUne.valeurs.Valeur(w, p))
+            << "week " << w << " place " << p;
+      }
+    }
+    EXPECT_EQ(notesEnSuite.Notes, notesUneAUne.Notes);
+    EXPECT_EQ(notesEnSuite.Notes.empty(), !c.notes || c.premiere > c.derniere);
+  }
+}
+
 // A course of 3 places placed at place 12 forbids the other starts whose
 // course would overlap it.
 TEST(TValeursPlaces, InterdireChevauchements) {

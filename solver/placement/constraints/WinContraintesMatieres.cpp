@@ -60,9 +60,8 @@ void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t p
   const std::int32_t jour = g.DebutJour(premiere);
   const std::int32_t premier = duree == 0 ? premiere : std::max(premiere - duree + 1, jour);
   const std::int32_t dernier = std::min(derniere, jour + g.PlacesParJour - duree);
-  const int rang = valeurs.Index().Rang(semaine);
-  for (std::int32_t s = premier; s <= dernier; ++s)
-    valeurs.AjouterValeurAuRang(semaine, rang, s, true, 0, montant);
+  valeurs.AjouterValeurAuRangPlaces(semaine, valeurs.Index().Rang(semaine), premier, dernier, true,
+                                    0, montant);
 }
 
 TRaisons Plage(int premiere, int derniere) {

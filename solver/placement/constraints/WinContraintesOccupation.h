@@ -94,11 +94,27 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // are all forgotten.
   bool MarquesValables(const TValeursPlaces& valeurs, const TContexteContraintesCours& c,
                        const TRaisonsEffectives& raisons) {
-    return (&valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
-            JeuCours().Evaluation() == EvaluationMarquee_ && raisons == RaisonsMarquees_ &&
-            c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_ &&
-            (c.Masque != nullptr ? c.Masque->Construction() : 0) == ConstructionMarquee_) ||
-           ComparerMarques(valeurs, c, raisons);
+    if (&valeurs == ValeursMarquees_ && valeurs.Remise() == RemiseMarquee_ &&
+        JeuCours().Evaluation() == EvaluationMarquee_ && raisons == RaisonsMarquees_ &&
+        c.Duree == DureeMarquee_ && (c.Masque != nullptr) == AvecMasque_) {
+      if (c.Masque == nullptr || c.Masque->Construction() == ConstructionMarquee_) return true;
+      // Each resource of the evaluated course has a mask of its own, most
+      // often holding the same weeks at each offset as the one the marks
+      // were noted for: the marks stand for it as well.
+      if (MemeMasqueMarque(*c.Masque)) {
+        ConstructionMarquee_ = c.Masque->Construction();
+        return true;
+      }
+    }
+    return ComparerMarques(valeurs, c, raisons);
+  }
+  // Whether the mask holds at each offset of the marks' length the weeks
+  // noted with the marks.
+  bool MemeMasqueMarque(const TMasqueCours& masque) const {
+    const std::size_t n = MasqueMarque_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (masque.Semaines(static_cast<int>(i)) != MasqueMarque_[i]) return false;
+    return true;
   }
   // The same, the mask compared by its contents; the state of the marks
   // brought up to date.
