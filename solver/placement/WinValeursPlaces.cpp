@@ -22,6 +22,11 @@ constexpr TRaisons RaisonsNoteesSansCouverture =
 
 constexpr int RaisonFinDeJournee = 53;
 
+// The bit a reason notes at a cell (none for 0 or a reason out of the sets).
+TRaisons BitDeRaison(int r) {
+  return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
+}
+
 }  // namespace
 
 // TValeursHebdoParPlace
@@ -330,54 +335,76 @@ TSemaines TValeursPlaces::InterdireCouvrantSemaines(TSemaines semaines, int prem
   return sortie;
 }
 
+TValeursPlaces::TDeuxRaisonsPreparees TValeursPlaces::PreparerDeuxRaisons(
+    int autreRaison, const TMasqueCours* masque, int duree) const {
+  TDeuxRaisonsPreparees p;
+  p.Masque = masque;
+  p.Duree = duree;
+  p.AutreRaison = autreRaison;
+  p.Simple = Diagnostics_ == nullptr && !MarqueSesPlaces();
+  for (int i = 0; masque != nullptr && i < duree; ++i) p.Communes &= masque->Semaines(i);
+  p.AutreBit = BitDeRaison(autreRaison);
+  return p;
+}
+
 TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere,
                                                                int raison, int autreRaison,
                                                                const TMasqueCours* masque,
                                                                int duree, int derniere) {
-  if (Diagnostics_ != nullptr || MarqueSesPlaces())
+  return InterdireCouvrantSemainesDeuxRaisons(PreparerDeuxRaisons(autreRaison, masque, duree),
+                                              semaines, premiere, raison, derniere);
+}
+
+TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(
+    const TDeuxRaisonsPreparees& preparees, TSemaines semaines, int premiere, int raison,
+    int derniere) {
+  const TMasqueCours* const masque = preparees.Masque;
+  const int duree = preparees.Duree;
+  ZEM_ASSERT_MSG(preparees.Simple == (Diagnostics_ == nullptr && !MarqueSesPlaces()),
+                 "the values mark their starts as they did when the call was prepared");
+#ifdef ZEM_INVARIANTS
+  const TSemaines communes = PreparerDeuxRaisons(preparees.AutreRaison, masque, duree).Communes;
+  ZEM_ASSERT_MSG(preparees.Communes == communes,
+                 "the mask holds the weeks it held when the call was prepared");
+#endif
+  if (!preparees.Simple)
     return InterdireCouvrantSemaines(semaines, premiere, {}, true, true, raison, {}, masque, duree,
                                      derniere) |
-           InterdireCouvrantSemaines(semaines, premiere, {}, true, true, autreRaison, {}, masque,
-                                     duree, derniere);
-  if (raison == 0 && autreRaison == 0) return 0;
+           InterdireCouvrantSemaines(semaines, premiere, {}, true, true, preparees.AutreRaison, {},
+                                     masque, duree, derniere);
+  if (raison == 0 && preparees.AutreRaison == 0) return 0;
   ReinitialiserEtape();
   // Both reasons mark the same cells impossible: one pass writes them and
   // notes both.
-  const auto bit = [](int r) {
-    return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
-  };
-  const TRaisons raisons = bit(raison) | bit(autreRaison);
+  const TRaisons raisons = BitDeRaison(raison) | preparees.AutreBit;
   const auto n = static_cast<std::size_t>(Index_.Nombre());
-  if (semaines != 0 && duree >= 1 && premiere <= derniere) {
-    // Every start of the walk covers the range at one offset at least; when
-    // every offset of the mask holds all the weeks, each start is marked in
-    // all of them, and the same cells of each start's row are written.
-    TSemaines communes = semaines;
-    for (int i = 0; masque != nullptr && i < duree; ++i) communes &= masque->Semaines(i);
-    if (communes == semaines) {
-      const int jour = Geometrie_.DebutJour(premiere);
-      const int fin = DernierDebutDuJour(derniere, duree, jour);
-      int s = PremierDebutDuJour(premiere, duree, jour);
-      if (s > fin) return 0;
-      const bool toutes = (semaines & Index_.Semaines()) == Index_.Semaines();
-      for (; s <= fin; ++s) {
-        std::int32_t* ligne = Ligne(s);
-        TRaisons* r = TableRaisons_.data() + Case(s) * n;
-        if (toutes) {
-          for (std::size_t k = 0; k < n; ++k) {
-            ligne[k] = ValeurPlace::Impossible;
-            r[k] |= raisons;
-          }
-        } else {
-          Index_.PourChaque(semaines, [&](int, int k) {
-            ligne[k] = ValeurPlace::Impossible;
-            r[k] |= raisons;
-          });
+  // Every start of the walk covers the range at one offset at least; when
+  // every offset of the mask holds all the weeks, each start is marked in
+  // all of them, and the same cells of each start's row are written.
+  if (semaines != 0 && duree >= 1 && premiere <= derniere &&
+      (semaines & ~preparees.Communes) == 0) {
+    const int jour = Geometrie_.DebutJour(premiere);
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    int s = PremierDebutDuJour(premiere, duree, jour);
+    if (s > fin) return 0;
+    const bool toutes = (semaines & Index_.Semaines()) == Index_.Semaines();
+    for (; s <= fin; ++s) {
+      std::int32_t* ligne = Ligne(s);
+      TRaisons* r = TableRaisons_.data() + Case(s) * n;
+      if (toutes) {
+        for (std::size_t k = 0; k < n; ++k) {
+          ligne[k] = ValeurPlace::Impossible;
+          r[k] |= raisons;
         }
-        AjouterAuxTables(semaines, s, true);
+      } else {
+        Index_.PourChaque(semaines, [&](int, int k) {
+          ligne[k] = ValeurPlace::Impossible;
+          r[k] |= raisons;
+        });
       }
-      return semaines;
+      AjouterAuxTables(semaines, s, true);
     }
+    return semaines;
   }
   return ParcourirDebutsSemaines(
       semaines, premiere,
@@ -398,10 +425,7 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
 bool TValeursPlaces::CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison,
                                                 int autreRaison, const TMasqueCours* masque,
                                                 int duree, int derniere) const {
-  const auto bit = [](int r) {
-    return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
-  };
-  const TRaisons raisons = bit(raison) | bit(autreRaison);
+  const TRaisons raisons = BitDeRaison(raison) | BitDeRaison(autreRaison);
   bool marquees = true;
   ParcourirDebutsSemaines(
       semaines, premiere,

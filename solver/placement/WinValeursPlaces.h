@@ -341,6 +341,26 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TSemaines InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere, int raison,
                                                  int autreRaison, const TMasqueCours* masque,
                                                  int duree, int derniere);
+  // What that call reads of the values, of the mask and of the second
+  // reason, whatever the weeks, the range and the first reason: a walk of
+  // many linked courses with one mask, one duration and one reason of an
+  // occupied place takes it once. It stands as long as the diagnostics, the
+  // way of marking and the mask's weeks stay those it was taken with.
+  struct TDeuxRaisonsPreparees {
+    const TMasqueCours* Masque = nullptr;
+    int Duree = 0;
+    int AutreRaison = 0;
+    // The starts marked by this class's own walk, without diagnostics.
+    bool Simple = false;
+    // The weeks every offset of the mask holds (all without a mask).
+    TSemaines Communes = ~TSemaines{0};
+    TRaisons AutreBit = 0;
+  };
+  TDeuxRaisonsPreparees PreparerDeuxRaisons(int autreRaison, const TMasqueCours* masque,
+                                            int duree) const;
+  TSemaines InterdireCouvrantSemainesDeuxRaisons(const TDeuxRaisonsPreparees& preparees,
+                                                 TSemaines semaines, int premiere, int raison,
+                                                 int derniere);
   // Whether every start the same call would mark is impossible in its weeks
   // with both reasons already.
   bool CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison, int autreRaison,

@@ -374,6 +374,78 @@ TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
   }
 }
 
+// Prepared once for a mask, a duration and the reason of an occupied place,
+// the two reasons' walk marks a run of ranges, weeks and first reasons as
+// the two separate walks of each do.
+TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t simple = m.AjouterCours({.Duree = 3});
+  m.AjouterLien(simple, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
+  const std::uint32_t f0 =
+      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f1 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
+  m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(1, 6));
+  m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(3, 8));
+  m.Indexer();
+  const TIndexSemaines index(Hebdo::Intervalle(1, 8));
+  const TMasqueCours plein(m, index, simple, Hebdo::Annee, false);
+  const TMasqueCours partiel(m, index, pere, Hebdo::Annee, false);
+  const TSemaines toutes = Hebdo::Intervalle(1, 8);
+  struct Appel {
+    TSemaines semaines;
+    int premiere;
+    int derniere;
+    int raison;
+  };
+  // Weeks every offset of the partial mask holds and weeks it does not,
+  // overlapping ranges, a first reason of 0 and one out of the sets.
+  const Appel appels[] = {
+      {toutes, 13, 14, 47},
+      {Hebdo::Intervalle(3, 6), 10, 11, 48},
+      {S({1, 2}), 12, 12, 49},
+      {S({2, 7, 20}), 18, 19, 0},
+      {toutes, 20, 20, 60},
+      {Hebdo::Intervalle(4, 8), 14, 13, 47},
+      {Hebdo::Intervalle(4, 8), 15, 16, 48},
+  };
+  for (const TMasqueCours* masque : {static_cast<const TMasqueCours*>(nullptr), &plein, &partiel}) {
+    for (int occupe : {45, 0}) {
+      Banc une(3, index);
+      Banc deux(3, index);
+      une.Initialiser(toutes);
+      deux.Initialiser(toutes);
+      const TValeursPlaces::TDeuxRaisonsPreparees preparees =
+          une.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
+      for (const Appel& a : appels) {
+        const TSemaines r1 = une.valeurs.InterdireCouvrantSemainesDeuxRaisons(
+            preparees, a.semaines, a.premiere, a.raison, a.derniere);
+        TSemaines r2 = deux.valeurs.InterdireCouvrantSemaines(
+            a.semaines, a.premiere, {}, true, true, a.raison, {}, masque, 3, a.derniere);
+        r2 |= deux.valeurs.InterdireCouvrantSemaines(a.semaines, a.premiere, {}, true, true, occupe,
+                                                     {}, masque, 3, a.derniere);
+        EXPECT_EQ(r1, r2) << "range " << a.premiere << "-" << a.derniere << ", reason " << a.raison
+                          << ", occupied " << occupe;
+      }
+      for (int p = 0; p < une.valeurs.NombrePlaces(); ++p) {
+        EXPECT_EQ(une.valeurs.SemainesImpossibles(p), deux.valeurs.SemainesImpossibles(p))
+            << "place " << p << ", occupied " << occupe;
+        EXPECT_EQ(une.valeurs.SemainesImpossiblesOuAssouplies(p),
+                  deux.valeurs.SemainesImpossiblesOuAssouplies(p))
+            << "place " << p << ", occupied " << occupe;
+        for (int w = 1; w <= 8; ++w) {
+          EXPECT_EQ(une.valeurs.Valeur(w, p), deux.valeurs.Valeur(w, p))
+              << "place " << p << ", week " << w << ", occupied " << occupe;
+          EXPECT_EQ(une.valeurs.Raisons(p, Hebdo::Seule(w)),
+                    deux.valeurs.Raisons(p, Hebdo::Seule(w)))
+              << "place " << p << ", week " << w << ", occupied " << occupe;
+        }
+      }
+    }
+  }
+}
+
 // The possible places of a range in one word are those EstSemainePossible
 // answers for, place by place.
 TEST(TValeursPlaces, PossiblePlacesOfARangeInOneWord) {

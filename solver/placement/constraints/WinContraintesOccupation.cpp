@@ -67,15 +67,15 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
 // Inline: the linked courses not found marked all come here.
 [[gnu::always_inline]] inline void TContrainteNonSimultaneiteRessource::MarquerEtendue(
     TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, TSemaines v, std::int32_t d,
-    std::int32_t f, int r, const TRaisonsEffectives& raisons) {
-  const TContexteContraintesCours& c = ContexteCours();
+    std::int32_t f, int r, const TRaisonsEffectives& raisons,
+    const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
   TEtendue* etendue = Etendue(d, f, r);
   if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
     ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
                    "a linked course of a span marked finds its starts marked impossible");
     return;
   }
-  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+  valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
   if (etendue != nullptr) {
     etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
     etendue->Generation = Generation_;
@@ -128,7 +128,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
                    "a linked course met again finds its starts marked impossible");
     return;
   }
-  MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
+  MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons,
+                 valeurs.PreparerDeuxRaisons(occupe, c.Masque, c.Duree));
   // The weeks outside the linked course's own mark nothing: noted with
   // those met.
   NoterMarque(lie, semaines | ~propres);
@@ -140,7 +141,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // nor permutation tried.
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
     TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
-    const TRaisonsEffectives& raisons) {
+    const TRaisonsEffectives& raisons, const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
   const TContexteContraintesCours& c = ContexteCours();
   ZEM_ASSERT(d >= 0 && d < c.Geometrie.PlacesParSemaine && c.EstPlaceDuJourEvalue(d) &&
              ValablesConnues_ && MarquesValables(valeurs, c, raisons));
@@ -153,9 +154,9 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
-      MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons);
+      MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons, preparees);
     else
-      valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, raisons.Occupe, c.Masque, c.Duree, f);
+      valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
   }
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met.
@@ -220,6 +221,12 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // them again nor moves their generation or their table.
   MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
+  // The values, the mask and the reason of an occupied place are those of
+  // the whole walk: the part of the linked courses' marks they decide is
+  // taken once, at the first linked course to mark (most walks find them
+  // all marked).
+  TValeursPlaces::TDeuxRaisonsPreparees preparees;
+  bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
   // course is one. Without marks, every link met goes to the values.
   const TModelePlacement& m = c.Modele();
@@ -246,7 +253,10 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const auto parcourir = [&]<bool Marques>() {
     for (const TLienPrepare* p = suivant.template operator()<Marques>(prepares.data()); p != fin;
          p = suivant.template operator()<Marques>(p + 1)) {
-      AppliquerAuCoursNonMarque(valeurs, semaines & p->Semaines, p->Cours, p->Place, raisons);
+      if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
+      prepare = true;
+      AppliquerAuCoursNonMarque(valeurs, semaines & p->Semaines, p->Cours, p->Place, raisons,
+                                preparees);
       ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }

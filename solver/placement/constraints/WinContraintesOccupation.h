@@ -68,15 +68,18 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
                         std::int32_t d, const TRaisonsEffectives& raisons);
   // The same in a walk of its own where no placed course may be displaced
   // and no permutation is tried, for a linked course not found marked.
+  // The values' marks of the occupation are prepared for the walk.
   void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
-                                 std::int32_t d, const TRaisonsEffectives& raisons);
+                                 std::int32_t d, const TRaisonsEffectives& raisons,
+                                 const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
-  // to date.
+  // to date. The marks are prepared with the reason of an occupied place.
   void MarquerEtendue(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                       TSemaines v, std::int32_t d, std::int32_t f, int r,
-                      const TRaisonsEffectives& raisons);
+                      const TRaisonsEffectives& raisons,
+                      const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
   // A course held by several classes meets most of its linked courses once
   // per class, and would mark the same starts impossible again with the
   // same reasons. What was marked is noted by linked course (the weeks it
