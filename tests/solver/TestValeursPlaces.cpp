@@ -292,6 +292,28 @@ TEST(TValeursPlaces, MaskedWalksTakeTheWeeksOfEveryOffsetInTheRange) {
   }
 }
 
+// A course of three places linked every week, and a parent whose two
+// children are linked in weeks 1 to 6 and 3 to 8, over eight weeks: the
+// first's mask holds every week at each offset, the parent's only some.
+struct MasquesDeuxRaisons {
+  TModelePlacement m = ModeleDeTest();
+  std::uint32_t simple = 0;
+  std::uint32_t pere = 0;
+  TIndexSemaines index{Hebdo::Intervalle(1, 8)};
+  MasquesDeuxRaisons() {
+    simple = m.AjouterCours({.Duree = 3});
+    m.AjouterLien(simple, GenreProfesseur, 1, Hebdo::Annee);
+    pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
+    const std::uint32_t f0 =
+        m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+    const std::uint32_t f1 =
+        m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
+    m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(1, 6));
+    m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(3, 8));
+    m.Indexer();
+  }
+};
+
 // Two reasons marked at the starts covering a range in one walk leave the
 // values, the reasons, the impossible weeks of the evaluation and of the
 // step and the answer as two walks one after the other leave them: with no
@@ -299,20 +321,12 @@ TEST(TValeursPlaces, MaskedWalksTakeTheWeeksOfEveryOffsetInTheRange) {
 // evaluated week or some, with weeks outside the index, at the ends of a
 // day, for one start and for none.
 TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
-  TModelePlacement m = ModeleDeTest();
-  const std::uint32_t simple = m.AjouterCours({.Duree = 3});
-  m.AjouterLien(simple, GenreProfesseur, 1, Hebdo::Annee);
-  const std::uint32_t pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
-  const std::uint32_t f0 =
-      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
-  const std::uint32_t f1 =
-      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
-  m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(1, 6));
-  m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(3, 8));
-  m.Indexer();
-  const TIndexSemaines index(Hebdo::Intervalle(1, 8));
+  const MasquesDeuxRaisons modele;
+  const TModelePlacement& m = modele.m;
+  const TIndexSemaines& index = modele.index;
+  const std::uint32_t simple = modele.simple;
   const TMasqueCours plein(m, index, simple, Hebdo::Annee, false);
-  const TMasqueCours partiel(m, index, pere, Hebdo::Annee, false);
+  const TMasqueCours partiel(m, index, modele.pere, Hebdo::Annee, false);
   const TMasqueCours unique(m, index, simple, Hebdo::Annee, true);
   ASSERT_EQ(plein.Semaines(2) & Hebdo::Intervalle(1, 8), Hebdo::Intervalle(1, 8));
   ASSERT_EQ(partiel.Semaines(2), Hebdo::Intervalle(3, 8));
@@ -378,20 +392,12 @@ TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
 // the two reasons' walk marks a run of ranges, weeks and first reasons as
 // the two separate walks of each do.
 TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
-  TModelePlacement m = ModeleDeTest();
-  const std::uint32_t simple = m.AjouterCours({.Duree = 3});
-  m.AjouterLien(simple, GenreProfesseur, 1, Hebdo::Annee);
-  const std::uint32_t pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
-  const std::uint32_t f0 =
-      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
-  const std::uint32_t f1 =
-      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
-  m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(1, 6));
-  m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(3, 8));
-  m.Indexer();
-  const TIndexSemaines index(Hebdo::Intervalle(1, 8));
+  const MasquesDeuxRaisons modele;
+  const TModelePlacement& m = modele.m;
+  const TIndexSemaines& index = modele.index;
+  const std::uint32_t simple = modele.simple;
   const TMasqueCours plein(m, index, simple, Hebdo::Annee, false);
-  const TMasqueCours partiel(m, index, pere, Hebdo::Annee, false);
+  const TMasqueCours partiel(m, index, modele.pere, Hebdo::Annee, false);
   const TSemaines toutes = Hebdo::Intervalle(1, 8);
   struct Appel {
     TSemaines semaines;
