@@ -39,14 +39,6 @@ TEnsemble256 Intersection(const TEnsemble256& a, const TEnsemble256& b) {
   return i;
 }
 
-// Positions debut to fin - 1 of a day.
-TEnsemble256 Plage(int debut, int fin) {
-  TEnsemble256 e;
-  for (int q = std::max(debut, 0); q < fin && q < TGeometrie::MaxPlacesParJour; ++q)
-    Ensemble256::Inclure(e, q);
-  return e;
-}
-
 }  // namespace
 
 TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
@@ -100,12 +92,12 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
 }
 
 void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const {
+  // A week's days lie in a row: each week copied at once.
   image.clear();
+  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   Hebdo::PourChaque(Semaines_, [&](int w) {
-    for (int d = 0; d < Geometrie_.NombreJours; ++d)
-      image.push_back(Jours_[static_cast<std::size_t>(w) *
-                                 static_cast<std::size_t>(Geometrie_.NombreJours) +
-                             static_cast<std::size_t>(d)]);
+    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+    image.insert(image.end(), debut, debut + static_cast<std::ptrdiff_t>(jours));
   });
 }
 
@@ -175,20 +167,26 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
                                        TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Voeux, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.Voeux, plage);
+          });
 }
 
 void TEvaluationRessource::MarquerIndisponibiliteSouple(std::int32_t premiere,
                                                         std::int32_t derniere,
                                                         TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.IndisponiblesSouples, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.IndisponiblesSouples, plage);
+          });
 }
 
 void TEvaluationRessource::MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere,
                                                   TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Indisponibles, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.Indisponibles, plage);
+          });
 }
 
 void TEvaluationRessource::ReserverMidi(JourEvaluation& j) const {
@@ -527,7 +525,7 @@ void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
   d.SansCoursPret = true;
 }
 
-void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
+void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TPonderation& d) {
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
   std::array<std::int32_t, 11>& w = d.Poids;
@@ -595,20 +593,12 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   TPoidsPrepares& k = JoursMemorises_->PoidsPrepares[static_cast<std::size_t>(
       Melanger({e.Genre, e.Occupation, e.Duree}) & (TaillePoidsPrepares - 1))];
   if (k.Pret && k.Entrees == e) {
-    d.Poids = k.Poids;
-    d.Termes = k.Termes;
-    d.NombreTermes = k.NombreTermes;
-    d.PoidsPetits = k.PoidsPetits;
-    d.NumeroPoids = k.NumeroPoids;
+    d.Ponderation = k.Ponderation;
   } else {
-    PreparerPoids(cours, d);
+    PreparerPoids(cours, d.Ponderation);
     k.Entrees = e;
     k.Pret = true;
-    k.Poids = d.Poids;
-    k.Termes = d.Termes;
-    k.NombreTermes = d.NombreTermes;
-    k.PoidsPetits = d.PoidsPetits;
-    k.NumeroPoids = d.NumeroPoids;
+    k.Ponderation = d.Ponderation;
   }
   EntreesPoids_ = e;
   PoidsPrets_ = true;
@@ -616,7 +606,7 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
 
 void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   d.Valeurs = nullptr;
-  if (!d.PremierMot || !d.MotifCourt || d.NumeroPoids == 0 ||
+  if (!d.PremierMot || !d.MotifCourt || d.Ponderation.NumeroPoids == 0 ||
       Geometrie_.PlacesParJour > PlacesJourValeurs)
     return;
   std::vector<TJourValeurs>& table = JoursMemorises_->Valeurs;
@@ -624,10 +614,10 @@ void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   const JourEvaluation& j = *d.Jour;
   const std::uint64_t o = j.Occupees.Mots[0];
   const std::uint64_t dures = j.Indisponibles.Mots[0];
-  std::uint64_t h = d.Hache ^ (std::uint64_t{d.NumeroPoids} << 40);
+  std::uint64_t h = d.Hache ^ (std::uint64_t{d.Ponderation.NumeroPoids} << 40);
   for (const std::uint64_t mot : {o, dures, d.Motif}) h = (h ^ mot) * 0x100000001B3ull;
   TJourValeurs& v = table[static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1))];
-  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.NumeroPoids && v.Occupees == o &&
+  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.Ponderation.NumeroPoids && v.Occupees == o &&
         v.Appariees == d.Appariees.Mots[0] && v.Voeux == j.Voeux.Mots[0] &&
         v.Indisponibles == d.Indisponibles.Mots[0] && v.IndisponiblesDures == dures &&
         v.Motif == d.Motif)) {
@@ -638,7 +628,7 @@ void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
     v.IndisponiblesDures = dures;
     v.Motif = d.Motif;
     v.Reglages = d.NumeroReglages;
-    v.Poids = d.NumeroPoids;
+    v.Poids = d.Ponderation.NumeroPoids;
     v.Calculees = 0;
   }
   d.Valeurs = &v;
@@ -683,10 +673,11 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
                    : 0;
     }
   }
-  const std::array<std::int32_t, 11>& w = d.Poids;
+  const TPonderation& ponderation = d.Ponderation;
+  const std::array<std::int32_t, 11>& w = ponderation.Poids;
   const bool professeur = Genre_ == GenreProfesseur;
   const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
-  if (d.PoidsPetits) {
+  if (ponderation.PoidsPetits) {
     // Weights and counters are small on every school: away from the bounds
     // the saturating sums below are plain sums, done at once in 64 bits.
     constexpr std::int64_t petit = std::int64_t{1} << 27;
@@ -704,8 +695,8 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
       return t;
     };
     std::int64_t somme = ajouter(1) / 100;
-    for (int i = 0; i < d.NombreTermes; ++i)
-      somme += ajouter(d.Termes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < ponderation.NombreTermes; ++i)
+      somme += ajouter(ponderation.Termes[static_cast<std::size_t>(i)]);
     if (exacte) {
       const auto valeur = static_cast<std::int32_t>(somme);
       return std::min(std::max(valeur, Parametres_->MinimumParRessource),
@@ -739,7 +730,7 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
-  PreparerPoids(cours, d);
+  PreparerPoids(cours, d.Ponderation);
   PreparerMotif(masque, semaine, d);
   PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
   PreparerSansCours(d);

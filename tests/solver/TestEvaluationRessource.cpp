@@ -700,21 +700,31 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
   };
   for (const Grille& g : {Grille{&m, &cas}, Grille{&large, &casLarges}}) {
     for (const Cas& c : *g.cas) {
-      TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
-      TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
-      for (TEvaluationRessource* e : {&duree, &places}) {
-        e->Reinitialiser(GenreClasse, 1);
-        e->MarquerVoeu(10, 19, S({1, 2}));
-        e->MarquerVoeu(30, 39, S({2}));
-        for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+      // A course's span, and the same span as an availability of each kind.
+      using Marquage = void (TEvaluationRessource::*)(std::int32_t, std::int32_t, TSemaines);
+      const std::pair<const char*, Marquage> marquages[] = {
+          {"course", &TEvaluationRessource::MarquerOccupation},
+          {"wish", &TEvaluationRessource::MarquerVoeu},
+          {"soft unavailability", &TEvaluationRessource::MarquerIndisponibiliteSouple},
+          {"hard unavailability", &TEvaluationRessource::MarquerIndisponibilite},
+      };
+      for (const auto& [genre, marquer] : marquages) {
+        TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
+        TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
+        for (TEvaluationRessource* e : {&duree, &places}) {
+          e->Reinitialiser(GenreClasse, 1);
+          e->MarquerVoeu(10, 19, S({1, 2}));
+          e->MarquerVoeu(30, 39, S({2}));
+          for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+        }
+        (duree.*marquer)(c.duree.premiere, c.duree.derniere, c.duree.semaines);
+        for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
+          (places.*marquer)(q, q, c.duree.semaines);
+        for (int w = 1; w <= 3; ++w)
+          for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
+            EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
+                << c.nom << ", " << genre << ", week " << w << ", day " << d;
       }
-      duree.MarquerOccupation(c.duree.premiere, c.duree.derniere, c.duree.semaines);
-      for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
-        places.MarquerOccupation(q, q, c.duree.semaines);
-      for (int w = 1; w <= 3; ++w)
-        for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
-          EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
-              << c.nom << ", week " << w << ", day " << d;
     }
   }
 }
