@@ -477,23 +477,37 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.Appariees = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
                     ? Jour(semaineAppariee, jour).Occupees
                     : TEnsemble256{};
-  d.Reglages = ReglagesJour(jour);
   std::uint64_t ailleurs = 0;
   for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{
            &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
   d.PremierMot = ailleurs == 0;
-  if (d.PremierMot) {
-    // A day's settings seldom change: their number is kept by day.
-    if (jour >= 0 && jour < JoursMaximum) {
-      TReglagesNumerotes& r = ReglagesNumerotes_[static_cast<std::size_t>(jour)];
-      if (r.Numero == 0 || !(r.Reglages == d.Reglages)) {
-        r.Reglages = d.Reglages;
-        r.Numero = NumeroReglages(d.Reglages);
+  // A day's settings seldom change: they are kept by day, with their number
+  // once asked, and built again only when what they read moved.
+  TReglagesNumerotes* r = nullptr;
+  if (jour >= 0 && jour < JoursMaximum) {
+    r = &ReglagesNumerotes_[static_cast<std::size_t>(jour)];
+    const auto bit = static_cast<std::uint8_t>(1u << jour);
+    if ((JoursRegles_ & bit) == 0) {
+      const TCleJour reglages = ReglagesJour(jour);
+      if (!(r->Reglages == reglages)) {
+        r->Reglages = reglages;
+        r->Numero = 0;
       }
-      d.NumeroReglages = r.Numero;
-    } else {
+      JoursRegles_ |= bit;
+    }
+    ZEM_ASSERT_MSG(r->Reglages == ReglagesJour(jour),
+                   "the settings kept for a day are those it has");
+    d.Reglages = r->Reglages;
+  } else {
+    d.Reglages = ReglagesJour(jour);
+  }
+  if (d.PremierMot) {
+    if (r == nullptr) {
       d.NumeroReglages = NumeroReglages(d.Reglages);
+    } else {
+      if (r->Numero == 0) r->Numero = NumeroReglages(r->Reglages);
+      d.NumeroReglages = r->Numero;
     }
     d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
                         d.Indisponibles.Mots[0]);
@@ -501,6 +515,23 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
   d.SansCoursPret = false;
   PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::ValiderReglages() {
+  const TParametresRegles& p = Modele_->Parametres;
+  TEntreesReglages e;
+  e.Bornes = Parametres_->BornesDemiPensionJour;
+  e.Midi = p.RegrouperMiJournee ? 1 : 0;
+  e.DemiPension = p.DemiPension ? 1 : 0;
+  e.DebutService = p.ServicesDemiPension[0].DebutService;
+  e.FinService = p.ServicesDemiPension[0].FinService;
+  e.HeuresPleines = p.HeuresPleines ? 1 : 0;
+  e.DebutDemiPension = p.DebutDemiPension;
+  e.FinDemiPension = p.FinDemiPension;
+  e.DemiJourneeMaximale = DemiJourneeMaximale;
+  if (e == EntreesReglages_) return;
+  EntreesReglages_ = e;
+  JoursRegles_ = 0;
 }
 
 void TEvaluationRessource::PreparerMotif(const TMasqueCours* masque, int semaine,
@@ -730,6 +761,7 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
+  ValiderReglages();
   PreparerPoids(cours, d.Ponderation);
   PreparerMotif(masque, semaine, d);
   PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
@@ -755,7 +787,10 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
-  if (!unePlace) PreparerPoidsEvalues(cours);
+  if (!unePlace) {
+    PreparerPoidsEvalues(cours);
+    ValiderReglages();
+  }
   const int n = Geometrie_.PlacesParJour;
   // The possible starts the resources weighed before on the same table found,
   // while none of its impossible places can have come back.
@@ -939,6 +974,7 @@ void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& au
   JoursMemorises_ = autre.JoursMemorises_;
   // The numbers of the settings are those of the table left.
   ReglagesNumerotes_.fill(TReglagesNumerotes{});
+  JoursRegles_ = 0;
   PoidsNumerotes_ = TPoidsNumerotes{};
   PoidsPrets_ = false;
 }

@@ -446,6 +446,41 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
+  // What the days' settings read besides the day (the grid's apart, which
+  // a picture keeps from its creation), as ReglagesJour reads it. While it
+  // holds, the settings kept for day d are the day's when bit d of
+  // JoursRegles_ is set: every day prepared would build and compare them.
+  struct TEntreesReglages {
+    std::array<std::int32_t, 14> Bornes{};
+    std::int32_t Midi = 0;
+    std::int32_t DemiPension = 0;
+    std::int32_t DebutService = 0;
+    std::int32_t FinService = 0;
+    std::int32_t HeuresPleines = 0;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    std::uint32_t DemiJourneeMaximale = 0;
+    // Compared as their words of 64 bits, inline: every resource weighed
+    // compares them.
+    friend bool operator==(const TEntreesReglages& a, const TEntreesReglages& b) {
+      static_assert(std::has_unique_object_representations_v<TEntreesReglages> &&
+                    sizeof(TEntreesReglages) % 8 == 0);
+      std::uint64_t ecart = 0;
+      for (std::size_t i = 0; i < sizeof(TEntreesReglages); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + i, 8);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + i, 8);
+        ecart |= x ^ y;
+      }
+      return ecart == 0;
+    }
+  };
+  TEntreesReglages EntreesReglages_;
+  std::uint8_t JoursRegles_ = 0;
+  // Before days are prepared: the settings kept for the days are forgotten
+  // when what they read moved since they were built.
+  void ValiderReglages();
   // The last weights numbered, with their number (0: none), in the table
   // shared now: the courses of a resource weighed in a row mostly share
   // them, and a number is never given to another key.
