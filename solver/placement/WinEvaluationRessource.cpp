@@ -854,11 +854,8 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         gardees->Valeurs[static_cast<std::size_t>(q)] = evaluer(q);
       }
       gardees->Calculees |= static_cast<std::uint32_t>(manquantes);
-      for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
-        const int q = std::countr_zero(p);
-        valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0,
-                                    gardees->Valeurs[static_cast<std::size_t>(q)]);
-      }
+      valeurs.AjouterValeursAuRangMot(i, rang, jour * n, possibles, true, 0,
+                                      gardees->Valeurs.data());
     };
     // The places day by day, in order. Most are impossible already: a day
     // of 64 places at most finds its possible ones in one word, without a
