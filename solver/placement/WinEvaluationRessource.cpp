@@ -610,16 +610,29 @@ void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TPonderation& d) {
 
 void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   const TModelePlacement& m = *Modele_;
+  const std::int32_t occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  const std::int32_t duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  // The inputs kept compared where they stand, most often differing first,
+  // without building the entries: the links of a resource weighed one after
+  // another mostly read the same (the grid's are the picture's own).
+  if (PoidsPrets_ && EntreesPoids_.Occupation == occupation && EntreesPoids_.Duree == duree &&
+      EntreesPoids_.Genre == Genre_ &&
+      EntreesPoids_.Minimum == Parametres_->MinimumParRessource &&
+      EntreesPoids_.Maximum == Parametres_->MaximumParRessource &&
+      EntreesPoids_.Criteres == m.Parametres.Criteres) {
+    ZEM_ASSERT(EntreesPoids_.NombreHeures == Geometrie_.NombreHeures &&
+               EntreesPoids_.NombreJours == Geometrie_.NombreJours);
+    return;
+  }
   TEntreesPoids e;
   e.Criteres = m.Parametres.Criteres;
   e.Genre = Genre_;
-  e.Occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  e.Occupation = occupation;
   e.NombreHeures = Geometrie_.NombreHeures;
   e.NombreJours = Geometrie_.NombreJours;
-  e.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  e.Duree = duree;
   e.Minimum = Parametres_->MinimumParRessource;
   e.Maximum = Parametres_->MaximumParRessource;
-  if (PoidsPrets_ && e == EntreesPoids_) return;
   TJourEvalue& d = JourEvalue_;
   TPoidsPrepares& k = JoursMemorises_->PoidsPrepares[static_cast<std::size_t>(
       Melanger({e.Genre, e.Occupation, e.Duree}) & (TaillePoidsPrepares - 1))];
