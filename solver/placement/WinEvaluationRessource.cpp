@@ -39,14 +39,6 @@ TEnsemble256 Intersection(const TEnsemble256& a, const TEnsemble256& b) {
   return i;
 }
 
-// Positions debut to fin - 1 of a day.
-TEnsemble256 Plage(int debut, int fin) {
-  TEnsemble256 e;
-  for (int q = std::max(debut, 0); q < fin && q < TGeometrie::MaxPlacesParJour; ++q)
-    Ensemble256::Inclure(e, q);
-  return e;
-}
-
 }  // namespace
 
 TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
@@ -100,12 +92,12 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
 }
 
 void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const {
+  // A week's days lie in a row: each week copied at once.
   image.clear();
+  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   Hebdo::PourChaque(Semaines_, [&](int w) {
-    for (int d = 0; d < Geometrie_.NombreJours; ++d)
-      image.push_back(Jours_[static_cast<std::size_t>(w) *
-                                 static_cast<std::size_t>(Geometrie_.NombreJours) +
-                             static_cast<std::size_t>(d)]);
+    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+    image.insert(image.end(), debut, debut + static_cast<std::ptrdiff_t>(jours));
   });
 }
 
@@ -175,20 +167,26 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
                                        TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Voeux, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.Voeux, plage);
+          });
 }
 
 void TEvaluationRessource::MarquerIndisponibiliteSouple(std::int32_t premiere,
                                                         std::int32_t derniere,
                                                         TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.IndisponiblesSouples, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.IndisponiblesSouples, plage);
+          });
 }
 
 void TEvaluationRessource::MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere,
                                                   TSemaines semaines) {
   Marquer(premiere, derniere, semaines,
-          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Indisponibles, q); });
+          [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
+            Ensemble256::Unir(j.Indisponibles, plage);
+          });
 }
 
 void TEvaluationRessource::ReserverMidi(JourEvaluation& j) const {
@@ -479,23 +477,37 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.Appariees = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
                     ? Jour(semaineAppariee, jour).Occupees
                     : TEnsemble256{};
-  d.Reglages = ReglagesJour(jour);
   std::uint64_t ailleurs = 0;
   for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{
            &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
   d.PremierMot = ailleurs == 0;
-  if (d.PremierMot) {
-    // A day's settings seldom change: their number is kept by day.
-    if (jour >= 0 && jour < JoursMaximum) {
-      TReglagesNumerotes& r = ReglagesNumerotes_[static_cast<std::size_t>(jour)];
-      if (r.Numero == 0 || !(r.Reglages == d.Reglages)) {
-        r.Reglages = d.Reglages;
-        r.Numero = NumeroReglages(d.Reglages);
+  // A day's settings seldom change: they are kept by day, with their number
+  // once asked, and built again only when what they read moved.
+  TReglagesNumerotes* r = nullptr;
+  if (jour >= 0 && jour < JoursMaximum) {
+    r = &ReglagesNumerotes_[static_cast<std::size_t>(jour)];
+    const auto bit = static_cast<std::uint8_t>(1u << jour);
+    if ((JoursRegles_ & bit) == 0) {
+      const TCleJour reglages = ReglagesJour(jour);
+      if (!(r->Reglages == reglages)) {
+        r->Reglages = reglages;
+        r->Numero = 0;
       }
-      d.NumeroReglages = r.Numero;
-    } else {
+      JoursRegles_ |= bit;
+    }
+    ZEM_ASSERT_MSG(r->Reglages == ReglagesJour(jour),
+                   "the settings kept for a day are those it has");
+    d.Reglages = r->Reglages;
+  } else {
+    d.Reglages = ReglagesJour(jour);
+  }
+  if (d.PremierMot) {
+    if (r == nullptr) {
       d.NumeroReglages = NumeroReglages(d.Reglages);
+    } else {
+      if (r->Numero == 0) r->Numero = NumeroReglages(r->Reglages);
+      d.NumeroReglages = r->Numero;
     }
     d.Hache = HacheJour(d.NumeroReglages, d.Appariees.Mots[0], j.Voeux.Mots[0],
                         d.Indisponibles.Mots[0]);
@@ -503,6 +515,23 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
   d.SansCoursPret = false;
   PreparerValeursJour(d);
+}
+
+void TEvaluationRessource::ValiderReglages() {
+  const TParametresRegles& p = Modele_->Parametres;
+  TEntreesReglages e;
+  e.Bornes = Parametres_->BornesDemiPensionJour;
+  e.Midi = p.RegrouperMiJournee ? 1 : 0;
+  e.DemiPension = p.DemiPension ? 1 : 0;
+  e.DebutService = p.ServicesDemiPension[0].DebutService;
+  e.FinService = p.ServicesDemiPension[0].FinService;
+  e.HeuresPleines = p.HeuresPleines ? 1 : 0;
+  e.DebutDemiPension = p.DebutDemiPension;
+  e.FinDemiPension = p.FinDemiPension;
+  e.DemiJourneeMaximale = DemiJourneeMaximale;
+  if (e == EntreesReglages_) return;
+  EntreesReglages_ = e;
+  JoursRegles_ = 0;
 }
 
 void TEvaluationRessource::PreparerMotif(const TMasqueCours* masque, int semaine,
@@ -527,7 +556,7 @@ void TEvaluationRessource::PreparerSansCours(TJourEvalue& d) {
   d.SansCoursPret = true;
 }
 
-void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
+void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TPonderation& d) {
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
   std::array<std::int32_t, 11>& w = d.Poids;
@@ -581,34 +610,39 @@ void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TJourEvalue& d) {
 
 void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   const TModelePlacement& m = *Modele_;
+  const std::int32_t occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  const std::int32_t duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  // The inputs kept compared where they stand, most often differing first,
+  // without building the entries: the links of a resource weighed one after
+  // another mostly read the same (the grid's are the picture's own).
+  if (PoidsPrets_ && EntreesPoids_.Occupation == occupation && EntreesPoids_.Duree == duree &&
+      EntreesPoids_.Genre == Genre_ &&
+      EntreesPoids_.Minimum == Parametres_->MinimumParRessource &&
+      EntreesPoids_.Maximum == Parametres_->MaximumParRessource &&
+      EntreesPoids_.Criteres == m.Parametres.Criteres) {
+    ZEM_ASSERT(EntreesPoids_.NombreHeures == Geometrie_.NombreHeures &&
+               EntreesPoids_.NombreJours == Geometrie_.NombreJours);
+    return;
+  }
   TEntreesPoids e;
   e.Criteres = m.Parametres.Criteres;
   e.Genre = Genre_;
-  e.Occupation = Genre_ == GenreProfesseur ? Occupation : 0;
+  e.Occupation = occupation;
   e.NombreHeures = Geometrie_.NombreHeures;
   e.NombreJours = Geometrie_.NombreJours;
-  e.Duree = m.EstCours(cours) ? m.Duree[cours] : 1;
+  e.Duree = duree;
   e.Minimum = Parametres_->MinimumParRessource;
   e.Maximum = Parametres_->MaximumParRessource;
-  if (PoidsPrets_ && e == EntreesPoids_) return;
   TJourEvalue& d = JourEvalue_;
   TPoidsPrepares& k = JoursMemorises_->PoidsPrepares[static_cast<std::size_t>(
       Melanger({e.Genre, e.Occupation, e.Duree}) & (TaillePoidsPrepares - 1))];
   if (k.Pret && k.Entrees == e) {
-    d.Poids = k.Poids;
-    d.Termes = k.Termes;
-    d.NombreTermes = k.NombreTermes;
-    d.PoidsPetits = k.PoidsPetits;
-    d.NumeroPoids = k.NumeroPoids;
+    d.Ponderation = k.Ponderation;
   } else {
-    PreparerPoids(cours, d);
+    PreparerPoids(cours, d.Ponderation);
     k.Entrees = e;
     k.Pret = true;
-    k.Poids = d.Poids;
-    k.Termes = d.Termes;
-    k.NombreTermes = d.NombreTermes;
-    k.PoidsPetits = d.PoidsPetits;
-    k.NumeroPoids = d.NumeroPoids;
+    k.Ponderation = d.Ponderation;
   }
   EntreesPoids_ = e;
   PoidsPrets_ = true;
@@ -616,7 +650,7 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
 
 void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   d.Valeurs = nullptr;
-  if (!d.PremierMot || !d.MotifCourt || d.NumeroPoids == 0 ||
+  if (!d.PremierMot || !d.MotifCourt || d.Ponderation.NumeroPoids == 0 ||
       Geometrie_.PlacesParJour > PlacesJourValeurs)
     return;
   std::vector<TJourValeurs>& table = JoursMemorises_->Valeurs;
@@ -624,10 +658,10 @@ void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   const JourEvaluation& j = *d.Jour;
   const std::uint64_t o = j.Occupees.Mots[0];
   const std::uint64_t dures = j.Indisponibles.Mots[0];
-  std::uint64_t h = d.Hache ^ (std::uint64_t{d.NumeroPoids} << 40);
+  std::uint64_t h = d.Hache ^ (std::uint64_t{d.Ponderation.NumeroPoids} << 40);
   for (const std::uint64_t mot : {o, dures, d.Motif}) h = (h ^ mot) * 0x100000001B3ull;
   TJourValeurs& v = table[static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1))];
-  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.NumeroPoids && v.Occupees == o &&
+  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.Ponderation.NumeroPoids && v.Occupees == o &&
         v.Appariees == d.Appariees.Mots[0] && v.Voeux == j.Voeux.Mots[0] &&
         v.Indisponibles == d.Indisponibles.Mots[0] && v.IndisponiblesDures == dures &&
         v.Motif == d.Motif)) {
@@ -638,7 +672,7 @@ void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
     v.IndisponiblesDures = dures;
     v.Motif = d.Motif;
     v.Reglages = d.NumeroReglages;
-    v.Poids = d.NumeroPoids;
+    v.Poids = d.Ponderation.NumeroPoids;
     v.Calculees = 0;
   }
   d.Valeurs = &v;
@@ -683,10 +717,11 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
                    : 0;
     }
   }
-  const std::array<std::int32_t, 11>& w = d.Poids;
+  const TPonderation& ponderation = d.Ponderation;
+  const std::array<std::int32_t, 11>& w = ponderation.Poids;
   const bool professeur = Genre_ == GenreProfesseur;
   const bool classe = Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse;
-  if (d.PoidsPetits) {
+  if (ponderation.PoidsPetits) {
     // Weights and counters are small on every school: away from the bounds
     // the saturating sums below are plain sums, done at once in 64 bits.
     constexpr std::int64_t petit = std::int64_t{1} << 27;
@@ -704,8 +739,8 @@ std::int32_t TEvaluationRessource::EvaluerDansJour(const TJourEvalue& d, std::ui
       return t;
     };
     std::int64_t somme = ajouter(1) / 100;
-    for (int i = 0; i < d.NombreTermes; ++i)
-      somme += ajouter(d.Termes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < ponderation.NombreTermes; ++i)
+      somme += ajouter(ponderation.Termes[static_cast<std::size_t>(i)]);
     if (exacte) {
       const auto valeur = static_cast<std::int32_t>(somme);
       return std::min(std::max(valeur, Parametres_->MinimumParRessource),
@@ -739,7 +774,8 @@ std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine
                                                 std::int32_t place) {
   const int n = Geometrie_.PlacesParJour;
   TJourEvalue d;
-  PreparerPoids(cours, d);
+  ValiderReglages();
+  PreparerPoids(cours, d.Ponderation);
   PreparerMotif(masque, semaine, d);
   PreparerJourEvalue(cours, semaine, semaineAppariee, place / n, d);
   PreparerSansCours(d);
@@ -764,7 +800,10 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
-  if (!unePlace) PreparerPoidsEvalues(cours);
+  if (!unePlace) {
+    PreparerPoidsEvalues(cours);
+    ValiderReglages();
+  }
   const int n = Geometrie_.PlacesParJour;
   // The possible starts the resources weighed before on the same table found,
   // while none of its impossible places can have come back.
@@ -828,11 +867,8 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         gardees->Valeurs[static_cast<std::size_t>(q)] = evaluer(q);
       }
       gardees->Calculees |= static_cast<std::uint32_t>(manquantes);
-      for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
-        const int q = std::countr_zero(p);
-        valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0,
-                                    gardees->Valeurs[static_cast<std::size_t>(q)]);
-      }
+      valeurs.AjouterValeursAuRangMot(i, rang, jour * n, possibles, true, 0,
+                                      gardees->Valeurs.data());
     };
     // The places day by day, in order. Most are impossible already: a day
     // of 64 places at most finds its possible ones in one word, without a
@@ -948,6 +984,7 @@ void TEvaluationRessource::PartagerJoursMemorises(const TEvaluationRessource& au
   JoursMemorises_ = autre.JoursMemorises_;
   // The numbers of the settings are those of the table left.
   ReglagesNumerotes_.fill(TReglagesNumerotes{});
+  JoursRegles_ = 0;
   PoidsNumerotes_ = TPoidsNumerotes{};
   PoidsPrets_ = false;
 }

@@ -102,20 +102,24 @@ class TEvaluationRessource {
   // Inline: every cousin of every evaluation is marked.
   void MarquerOccupation(std::int32_t premiere, std::int32_t derniere, TSemaines semaines) {
     const TParametresRegles& p = Modele_->Parametres;
-    Marquer(premiere, derniere, semaines, [this, &p](JourEvaluation& j, int jour, int q) {
-      if (!(j.Matin && j.ApresMidi)) {
-        j.Matin = j.Matin || q < p.DebutDemiPension;
-        j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
-        // A class at school both morning and afternoon of a half-board day
-        // eats there: its lunch range is kept free.
-        if (p.DemiPension && jour < 7 &&
-            p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] && j.Matin &&
-            j.ApresMidi)
-          ReserverMidi(j);
-      }
-      j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
-      Ensemble256::Inclure(j.Occupees, q);
-    });
+    Marquer(premiere, derniere, semaines,
+            [this, &p](JourEvaluation& j, int jour, int q0, int q1, const TEnsemble256& plage) {
+              if (!(j.Matin && j.ApresMidi)) {
+                // A place of the span before the lunch range, one after it.
+                j.Matin = j.Matin || q0 < p.DebutDemiPension;
+                j.ApresMidi = j.ApresMidi || q1 >= p.FinDemiPension;
+                // A class at school both morning and afternoon of a half-board
+                // day eats there: its lunch range is kept free.
+                if (p.DemiPension && jour < 7 &&
+                    p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] && j.Matin &&
+                    j.ApresMidi)
+                  ReserverMidi(j);
+              }
+              // A place of the span in the lunch range.
+              j.MiJournee = j.MiJournee || (std::max(q0, p.DebutDemiPension) <=
+                                            std::min(q1, p.FinDemiPension - 1));
+              Ensemble256::Unir(j.Occupees, plage);
+            });
   }
   // The days of the weeks the pictures cover, as they are now, in order of
   // week then day.
@@ -207,6 +211,9 @@ class TEvaluationRessource {
                       static_cast<std::size_t>(Geometrie_.NombreJours) +
                   static_cast<std::size_t>(jour)];
   }
+  // marque(day's picture, day, first and last place of the day's share of
+  // the span, the set of those places) for each day the span touches and
+  // each week of the set covered: a span marks its places of a day at once.
   template <class Marque>
   void Marquer(std::int32_t premiere, std::int32_t derniere, TSemaines semaines, Marque&& marque) {
     const TSemaines w = semaines & Semaines_;
@@ -214,12 +221,31 @@ class TEvaluationRessource {
     const std::int32_t n = Geometrie_.PlacesParJour;
     premiere = std::max(premiere, 0);
     derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
-    for (std::int32_t place = premiere; place <= derniere; ++place) {
-      const int jour = place / n;
-      const int q = place % n;
+    if (premiere > derniere) return;
+    int jour = premiere / n;
+    for (std::int32_t debut = jour * n; debut <= derniere; ++jour, debut += n) {
+      const int q0 = std::max(premiere - debut, 0);
+      const int q1 = std::min(derniere - debut, n - 1);
       if (Cle_.Jour == jour && Cle_.Genre == Genre_ && Cle_.Ressource == Numero_) InvaliderCache();
-      Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q); });
+      const TEnsemble256 plage = Plage(q0, q1 + 1);
+      Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q0, q1, plage); });
     }
+  }
+  // Places debut to fin - 1 of a day (within 0..255), a word at a time:
+  // those of each word below fin less those below debut.
+  static TEnsemble256 Plage(int debut, int fin) {
+    const auto sous = [](int x) {
+      return x <= 0 ? std::uint64_t{0} : x >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << x) - 1;
+    };
+    TEnsemble256 e;
+    // A day of one word, as most are.
+    if (fin <= 64) {
+      e.Mots[0] = sous(fin) & ~sous(debut);
+      return e;
+    }
+    for (int k = 0; k < 4; ++k)
+      e.Mots[static_cast<std::size_t>(k)] = sous(fin - 64 * k) & ~sous(debut - 64 * k);
+    return e;
   }
   // The day from the counts of its places.
   JourEvaluation JourOccupe(const std::uint16_t* comptes, int jour) const;
@@ -380,14 +406,22 @@ class TEvaluationRessource {
   // the table that keeps them: the resources of one course, weighed each by
   // its own picture, mostly share them (every class of a course), and a
   // number is never given to another key.
-  struct TPoidsPrepares {
-    TEntreesPoids Entrees;
-    bool Pret = false;
+  // The weights of the resource for a course, as its days read them: the
+  // weight of each counter; the counters the kind of resource weighs
+  // besides the first, those of weight 0 left out; whether every weight is
+  // away from the bounds; the weights' number. One structure, copied whole
+  // into and out of the table that keeps them.
+  struct TPonderation {
     std::array<std::int32_t, 11> Poids{};
     std::array<std::int32_t, 7> Termes{};
     std::int32_t NombreTermes = 0;
     bool PoidsPetits = false;
     std::uint32_t NumeroPoids = 0;
+  };
+  struct TPoidsPrepares {
+    TEntreesPoids Entrees;
+    bool Pret = false;
+    TPonderation Ponderation;
   };
   static constexpr std::size_t TaillePoidsPrepares = 16;
   struct TJoursMemorises {
@@ -412,6 +446,41 @@ class TEvaluationRessource {
     std::uint32_t Numero = 0;
   };
   std::array<TReglagesNumerotes, JoursMaximum> ReglagesNumerotes_{};
+  // What the days' settings read besides the day (the grid's apart, which
+  // a picture keeps from its creation), as ReglagesJour reads it. While it
+  // holds, the settings kept for day d are the day's when bit d of
+  // JoursRegles_ is set: every day prepared would build and compare them.
+  struct TEntreesReglages {
+    std::array<std::int32_t, 14> Bornes{};
+    std::int32_t Midi = 0;
+    std::int32_t DemiPension = 0;
+    std::int32_t DebutService = 0;
+    std::int32_t FinService = 0;
+    std::int32_t HeuresPleines = 0;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    std::uint32_t DemiJourneeMaximale = 0;
+    // Compared as their words of 64 bits, inline: every resource weighed
+    // compares them.
+    friend bool operator==(const TEntreesReglages& a, const TEntreesReglages& b) {
+      static_assert(std::has_unique_object_representations_v<TEntreesReglages> &&
+                    sizeof(TEntreesReglages) % 8 == 0);
+      std::uint64_t ecart = 0;
+      for (std::size_t i = 0; i < sizeof(TEntreesReglages); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + i, 8);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + i, 8);
+        ecart |= x ^ y;
+      }
+      return ecart == 0;
+    }
+  };
+  TEntreesReglages EntreesReglages_;
+  std::uint8_t JoursRegles_ = 0;
+  // Before days are prepared: the settings kept for the days are forgotten
+  // when what they read moved since they were built.
+  void ValiderReglages();
   // The last weights numbered, with their number (0: none), in the table
   // shared now: the courses of a resource weighed in a row mostly share
   // them, and a number is never given to another key.
@@ -456,13 +525,7 @@ class TEvaluationRessource {
     std::int32_t Decalages = 0;
     std::uint64_t Motif = 0;
     BilanJour SansCours;
-    std::array<std::int32_t, 11> Poids{};
-    // The counters the kind of resource weighs besides the first, those of
-    // weight 0 left out; whether every weight is away from the bounds.
-    std::array<std::int32_t, 7> Termes{};
-    std::int32_t NombreTermes = 0;
-    bool PoidsPetits = false;
-    std::uint32_t NumeroPoids = 0;
+    TPonderation Ponderation;
     // The day's values kept, when it has its entry.
     TJourValeurs* Valeurs = nullptr;
     // The key of the day without the course, and whether SansCours holds it.
@@ -471,7 +534,7 @@ class TEvaluationRessource {
   };
   TJourEvalue JourEvalue_;
   // The weights of the resource for the course: the same for all its days.
-  void PreparerPoids(std::uint32_t cours, TJourEvalue& d);
+  void PreparerPoids(std::uint32_t cours, TPonderation& d);
   // The course's places in the week from its mask, for every day of the
   // week, before the days are prepared.
   void PreparerMotif(const TMasqueCours* masque, int semaine, TJourEvalue& d) const;

@@ -481,6 +481,28 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     std::int32_t* v = Ligne(premiere) + rang;
     for (int s = premiere; s <= derniere; ++s, v += pas) *v = ValeurPlace::Ajouter(*v, montant);
   }
+  // AjouterValeurAuRang at the place premiere + q of each bit q of places
+  // in increasing order, the amount montants[q]: a day's values added a
+  // word of starts at a time, the row's size read once.
+  void AjouterValeursAuRangMot(int semaine, int rang, int premiere, std::uint64_t places,
+                               bool parRessource, int raison, const std::int32_t* montants) {
+    if (Diagnostics_ != nullptr || rang < 0 || places == 0) {
+      for (std::uint64_t p = places; p != 0; p &= p - 1) {
+        const int q = std::countr_zero(p);
+        AjouterValeurAuRang(semaine, rang, premiere + q, parRessource, raison, montants[q]);
+      }
+      return;
+    }
+    ZEM_ASSERT(premiere >= 0 && premiere + 63 - std::countl_zero(places) < NombrePlaces_);
+    const auto pas = static_cast<std::size_t>(Index_.Nombre());
+    std::int32_t* v = Valeurs_.data() + static_cast<std::size_t>(premiere) * pas +
+                      static_cast<std::size_t>(rang);
+    for (std::uint64_t p = places; p != 0; p &= p - 1) {
+      const int q = std::countr_zero(p);
+      std::int32_t& c = v[static_cast<std::size_t>(q) * pas];
+      c = ValeurPlace::Ajouter(c, montants[q]);
+    }
+  }
   // Inline, as AjouterSemaines.
   void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
                              std::int32_t montant) {

@@ -229,5 +229,40 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, HalfDaysTheEstablishmentDoesNo
   EXPECT_FALSE(b.valeurs->EstSemainePossible(1, 13));
 }
 
+// One half-day closed, and no other, is enough for the closed half-days to
+// be looked at: a morning of the first day, an afternoon of the last.
+TEST(TContrainteIndisponibilitesEtVoeuxRessource, OneHalfDayNotWorkedIsEnough) {
+  const TRaisons r52 = R({52});
+  struct Cas {
+    const char* nom;
+    bool matin;
+    int jour;
+    std::vector<Attendu> attendus;
+  };
+  const std::vector<Cas> cas{
+      {"the first day's morning",
+       true,
+       0,
+       {{1, 0, Imp, r52}, {2, 3, Imp, r52}, {1, 4, 0}, {1, 10, 0}}},
+      {"the last day's afternoon",
+       false,
+       4,
+       {{1, 45, 0}, {1, 46, Imp, r52}, {2, 49, Imp, r52}, {1, 36, 0}}},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    TParametresRegles& p = b.m.Parametres;
+    p.DebutDemiPension = 4;
+    p.FinDemiPension = 6;
+    (k.matin ? p.MatinsNonTravailles : p.ApresMidisNonTravailles)[static_cast<std::size_t>(k.jour)] =
+        true;
+    const std::uint32_t c = b.m.AjouterCours({});
+    b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(c);
+    b.Verifier(k.attendus, k.nom);
+  }
+}
+
 }  // namespace
 }  // namespace zem

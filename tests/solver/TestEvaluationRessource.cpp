@@ -469,6 +469,89 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
   }
 }
 
+// The settings of the days changed between two evaluations of the same
+// picture, one after another: each evaluation gives the values a picture
+// made for the settings of the moment gives, never those kept under others.
+TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
+  struct Etape {
+    std::string nom;
+    std::function<void(EcoleJours&, std::uint32_t&)> changer;
+  };
+  const std::vector<Etape> etapes{
+      {"plain", [](EcoleJours&, std::uint32_t&) {}},
+      {"midday grouped",
+       [](EcoleJours& ecole, std::uint32_t&) { ecole.m.Parametres.RegrouperMiJournee = true; }},
+      {"the lunch range of day 2 begins earlier",
+       [](EcoleJours& ecole, std::uint32_t&) { ecole.p.BornesDemiPensionJour[2] = 2; }},
+      {"the lunch range of day 1 ends later",
+       [](EcoleJours& ecole, std::uint32_t&) { ecole.p.BornesDemiPensionJour[8] = 8; }},
+      {"a half-board service",
+       [](EcoleJours& ecole, std::uint32_t&) {
+         ecole.m.Parametres.DemiPension = true;
+         ecole.m.Parametres.ServicesDemiPension[0].DebutService = 0;
+         ecole.m.Parametres.ServicesDemiPension[0].FinService = 1;
+       }},
+      {"a longer service",
+       [](EcoleJours& ecole, std::uint32_t&) {
+         ecole.m.Parametres.ServicesDemiPension[0].FinService = 2;
+       }},
+      {"a shorter longest hole", [](EcoleJours&, std::uint32_t& plusLongTrou) { plusLongTrou = 2; }},
+      // Whole hours move a half-hour gap after a lunch range of an odd end,
+      // and the range's end then moves it again.
+      {"whole hours, after a lunch range of an odd end",
+       [](EcoleJours& ecole, std::uint32_t&) {
+         ecole.m.Parametres.DebutDemiPension = 3;
+         ecole.m.Parametres.FinDemiPension = 7;
+         ecole.m.Parametres.HeuresPleines = true;
+       }},
+      {"the lunch range ends on an even place again",
+       [](EcoleJours& ecole, std::uint32_t&) { ecole.m.Parametres.FinDemiPension = 6; }},
+      {"plain again",
+       [](EcoleJours& ecole, std::uint32_t& plusLongTrou) {
+         ecole.m.Parametres = EcoleJours().m.Parametres;
+         ecole.m.Parametres.Criteres[4] = -200;
+         ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+         plusLongTrou = 4;
+       }},
+  };
+  EcoleJours ecole;
+  ecole.m.Parametres.Criteres[4] = -200;
+  ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+  const std::uint32_t cours = ecole.Cours(GenreClasse, 1);
+  ecole.Place(GenreClasse, 1, 1);
+  ecole.Place(GenreClasse, 8, 1);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  std::uint32_t plusLongTrou = 4;
+  const auto valeursDe = [&](TEvaluationRessource& x) {
+    x.DemiJourneeMaximale = plusLongTrou;
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    std::vector<std::int32_t> v;
+    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+      v.push_back(valeurs.Valeur(1, place));
+    return v;
+  };
+  TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+  std::vector<std::int32_t> precedentes;
+  for (const Etape& etape : etapes) {
+    etape.changer(ecole, plusLongTrou);
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve);
+    // Asked twice: worked out under the new settings, then read from what
+    // was kept for them.
+    EXPECT_EQ(valeursDe(e), attendues) << etape.nom;
+    EXPECT_EQ(valeursDe(e), attendues) << etape.nom << ", again";
+    // Every step moves some value: each asks something.
+    if (!precedentes.empty()) {
+      EXPECT_NE(attendues, precedentes) << etape.nom;
+    }
+    precedentes = attendues;
+  }
+}
+
 // Pictures sharing their kept days share the weights they worked out too:
 // each still weighs its own resource's days with the weights of its inputs,
 // whatever the other weighed before (teachers of many occupations here).
@@ -700,21 +783,31 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
   };
   for (const Grille& g : {Grille{&m, &cas}, Grille{&large, &casLarges}}) {
     for (const Cas& c : *g.cas) {
-      TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
-      TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
-      for (TEvaluationRessource* e : {&duree, &places}) {
-        e->Reinitialiser(GenreClasse, 1);
-        e->MarquerVoeu(10, 19, S({1, 2}));
-        e->MarquerVoeu(30, 39, S({2}));
-        for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+      // A course's span, and the same span as an availability of each kind.
+      using Marquage = void (TEvaluationRessource::*)(std::int32_t, std::int32_t, TSemaines);
+      const std::pair<const char*, Marquage> marquages[] = {
+          {"course", &TEvaluationRessource::MarquerOccupation},
+          {"wish", &TEvaluationRessource::MarquerVoeu},
+          {"soft unavailability", &TEvaluationRessource::MarquerIndisponibiliteSouple},
+          {"hard unavailability", &TEvaluationRessource::MarquerIndisponibilite},
+      };
+      for (const auto& [genre, marquer] : marquages) {
+        TEvaluationRessource duree(*g.modele, p, S({1, 2, 3}));
+        TEvaluationRessource places(*g.modele, p, S({1, 2, 3}));
+        for (TEvaluationRessource* e : {&duree, &places}) {
+          e->Reinitialiser(GenreClasse, 1);
+          e->MarquerVoeu(10, 19, S({1, 2}));
+          e->MarquerVoeu(30, 39, S({2}));
+          for (const Marque& a : c.avant) e->MarquerOccupation(a.premiere, a.derniere, a.semaines);
+        }
+        (duree.*marquer)(c.duree.premiere, c.duree.derniere, c.duree.semaines);
+        for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
+          (places.*marquer)(q, q, c.duree.semaines);
+        for (int w = 1; w <= 3; ++w)
+          for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
+            EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
+                << c.nom << ", " << genre << ", week " << w << ", day " << d;
       }
-      duree.MarquerOccupation(c.duree.premiere, c.duree.derniere, c.duree.semaines);
-      for (std::int32_t q = c.duree.premiere; q <= c.duree.derniere; ++q)
-        places.MarquerOccupation(q, q, c.duree.semaines);
-      for (int w = 1; w <= 3; ++w)
-        for (int d = 0; d < g.modele->Geometrie.NombreJours; ++d)
-          EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
-              << c.nom << ", week " << w << ", day " << d;
     }
   }
 }

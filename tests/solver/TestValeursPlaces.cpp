@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -553,6 +555,62 @@ TEST(TValeursPlaces, AddingOverARunOfPlacesAsAtEachInTurn) {
     }
     EXPECT_EQ(notesEnSuite.Notes, notesUneAUne.Notes);
     EXPECT_EQ(notesEnSuite.Notes.empty(), !c.notes || c.premiere > c.derniere);
+  }
+}
+
+// Amounts added at the starts of a word of one week leave the values and the
+// notes an addition at each start in turn leaves: the week's cells of an
+// index of several weeks, the marker kept, the saturation either way, an
+// amount of 0, an empty word, a week outside the index.
+TEST(TValeursPlaces, AddingAtAWordOfStartsAsAtEachInTurn) {
+  struct Cas {
+    TSemaines indexees;
+    int semaine, premiere;
+    std::uint64_t places;
+    bool notes;
+  };
+  const std::vector<Cas> cas = {
+      {S({1, 2, 3}), 2, 9, 0b1111111, false},
+      {S({1, 2, 3}), 3, 9, 0b1010110, true},
+      {S({4}), 4, 9, 0b0101001, false},
+      {S({1, 2, 3}), 2, 9, 0, false},      // no start
+      {S({1, 2, 3}), 5, 9, 0b111, true},   // a week without values
+      {S({1, 2, 3}), 5, 9, 0b111, false},
+  };
+  const std::array<std::int32_t, 7> montants{7, -5, ValeurPlace::PlusGrande, 0, -3, 4,
+                                             -2147483647};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.indexees) + " week " + std::to_string(c.semaine) + " starts " +
+                 std::to_string(c.places));
+    const TIndexSemaines index(c.indexees);
+    TDiagnosticsNotes notesMot, notesUneAUne;
+    Banc mot(1, index), uneAUne(1, index);
+    mot.Initialiser(c.indexees, c.notes ? &notesMot : nullptr);
+    uneAUne.Initialiser(c.indexees, c.notes ? &notesUneAUne : nullptr);
+    for (Banc* b : {&mot, &uneAUne}) {
+      for (int p = 9; p <= 15; ++p) b->valeurs.Affecter(c.semaine, p, 100 * p);
+      b->valeurs.Affecter(c.semaine, 10, Imp);
+      b->valeurs.Affecter(c.semaine, 11, ValeurPlace::PlusGrande - 1);
+      b->valeurs.Affecter(c.semaine, 13, ValeurPlace::PlusPetite + 1);
+    }
+    notesMot.Notes.clear();
+    notesUneAUne.Notes.clear();
+    const int rang = index.Rang(c.semaine);
+    mot.valeurs.AjouterValeursAuRangMot(c.semaine, rang, c.premiere, c.places, true, 3,
+                                        montants.data());
+    for (std::uint64_t p = c.places; p != 0; p &= p - 1) {
+      const int q = std::countr_zero(p);
+      uneAUne.valeurs.AjouterValeurAuRang(c.semaine, rang, c.premiere + q, true, 3,
+                                          montants[static_cast<std::size_t>(q)]);
+    }
+    for (int w : {1, 2, 3, 4, 5}) {
+      for (int p = 0; p < GrilleDeTest().PlacesParSemaine; ++p) {
+        ASSERT_EQ(mot.valeurs.Valeur(w, p), uneAUne.valeurs.Valeur(w, p))
+            << "week " << w << " place " << p;
+      }
+    }
+    EXPECT_EQ(notesMot.Notes, notesUneAUne.Notes);
+    EXPECT_EQ(notesMot.Notes.empty(), !c.notes || c.places == 0);
   }
 }
 

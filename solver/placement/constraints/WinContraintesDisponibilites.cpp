@@ -139,10 +139,17 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
         break;
     }
   }
-  // The half-days the establishment does not work.
+  // The half-days the establishment does not work: most establishments
+  // work them all, and every resource of every evaluation asks.
   const TGeometrie& g = c.Geometrie;
+  const int jours7 = g.NombreJours < 7 ? g.NombreJours : 7;
+  bool nonTravailles = false;
+  for (int jour = 0; jour < jours7; ++jour)
+    nonTravailles = nonTravailles || m.Parametres.MatinsNonTravailles[static_cast<std::size_t>(jour)] ||
+                    m.Parametres.ApresMidisNonTravailles[static_cast<std::size_t>(jour)];
+  if (!nonTravailles) return;
   const int raison = c.RaisonEffective(52);
-  for (int jour = 0; jour < g.NombreJours && jour < 7; ++jour) {
+  for (int jour = 0; jour < jours7; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     const WinContraintesDisponibilites::TJourNonTravaille j =
         WinContraintesDisponibilites::JourNonTravaille(g, m.Parametres, jour);

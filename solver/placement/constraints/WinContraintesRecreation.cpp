@@ -135,13 +135,13 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
     const std::int32_t bonus =
         g.PlacesParHeure > 0 ? static_cast<std::int32_t>(2 * ecart) / g.PlacesParHeure : 0;
     if (bonus == 0) return;
-    // Without diagnostics, the week's cell found once for every place (a
-    // week outside the values' weeks has none: nothing is added).
+    // Without diagnostics, the week's cell found once for every place and
+    // the places walked one row apart (a week outside the values' weeks has
+    // none: nothing is added).
     if (valeurs.Diagnostics() == nullptr) {
       const int rang = valeurs.Index().Rang(w);
       if (rang < 0) return;
-      for (std::int32_t x = 0; x < g.PlacesParSemaine; ++x)
-        valeurs.AjouterValeurAuRang(w, rang, x, true, 0, bonus);
+      valeurs.AjouterValeurAuRangPlaces(w, rang, 0, g.PlacesParSemaine - 1, true, 0, bonus);
       return;
     }
     for (std::int32_t x = 0; x < g.PlacesParSemaine; ++x)
