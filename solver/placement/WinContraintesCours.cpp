@@ -87,31 +87,11 @@ TContrainteCours::TContrainteCours(TRaisons raisons, TContrainte* parent,
                                    std::uint8_t typeViolation)
     : TContrainte(raisons, parent), Violable(typeViolation, this) {}
 
-void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  TContrainte::Appliquer(valeurs, semaines);
-  Violable.Initialiser(valeurs, semaines);
-}
-
 // TContrainteIndirecteCours
 
 TContrainteIndirecteCours::TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent,
                                                      std::uint8_t typeViolation)
     : TContrainteIndirecte(raisons, parent), Violable(typeViolation, this) {}
-
-void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                             TSemaines semaines) {
-  TContrainteIndirecte::PrendreValeursIntermediaires(valeurs, semaines);
-  ViderTablesJours();
-}
-
-void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                            TSemaines semaines) {
-  // Only a day loaded holds weeks: with none loaded the tables are empty.
-  if (JoursCharges_ != 0) std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
-  JoursCharges_ = 0;
-  Violable.ValeursIntermediaires = nullptr;
-  TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
-}
 
 void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
                                                        std::int32_t finFenetre,
@@ -119,14 +99,6 @@ void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, st
                                                        std::uint8_t plage) {
   Violable.DefinirPortee(ContexteCours().Geometrie, premiere, derniere, finFenetre, debutFenetre,
                          plage);
-}
-
-void TContrainteIndirecteCours::ViderTablesJours() {
-  const TGeometrie& g = ContexteCours().Geometrie;
-  const std::size_t n =
-      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour);
-  if (JoursCharges_ != 0 || TablesJours_.size() != n) TablesJours_.assign(n, 0);
-  JoursCharges_ = 0;
 }
 
 std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {

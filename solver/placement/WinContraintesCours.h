@@ -20,6 +20,7 @@
 // is handed to an indirect rule with its link. An evaluation allocates
 // nothing once its lists have grown to their size.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -166,8 +167,12 @@ inline void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) 
 class TContrainteCours : public TContrainte {
  public:
   TContrainteCours(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
-  // Initialises the violation record; the rules call it first.
-  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Initialises the violation record; the rules call it first. Inline: it
+  // runs for every resource.
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override {
+    TContrainte::Appliquer(valeurs, semaines);
+    Violable.Initialiser(valeurs, semaines);
+  }
   TContexteContraintesCours& ContexteCours() const;
   TJeuDeContraintesCours& JeuCours() const;
 
@@ -198,8 +203,10 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // weeks; concludes.
   void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                              TSemaines semaines) override;
-  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
-  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Inline, as ViderTablesJours: every rule of the links takes and gives
+  // back its tables at every resource.
+  inline void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  inline void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   virtual void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
                                       std::int32_t finFenetre, std::int32_t debutFenetre,
                                       std::uint8_t plage);
@@ -213,7 +220,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   }
 
   // The week tables of the days (one week set per place of each day).
-  void ViderTablesJours();
+  inline void ViderTablesJours();
   std::span<const TSemaines> TableJour(int jour) const;
   // The same, empty when no linked course's weeks were loaded into it (a
   // table of empty sets): a walk given it tests no place.
@@ -762,6 +769,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
   TValeursPlaces& ValeursRemplacement();
 };
+
+inline void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                    TSemaines semaines) {
+  TContrainteIndirecte::PrendreValeursIntermediaires(valeurs, semaines);
+  ViderTablesJours();
+}
+
+inline void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                   TSemaines semaines) {
+  // Only a day loaded holds weeks: with none loaded the tables are empty.
+  if (JoursCharges_ != 0) std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  JoursCharges_ = 0;
+  Violable.ValeursIntermediaires = nullptr;
+  TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+inline void TContrainteIndirecteCours::ViderTablesJours() {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const std::size_t n =
+      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour);
+  if (JoursCharges_ != 0 || TablesJours_.size() != n) TablesJours_.assign(n, 0);
+  JoursCharges_ = 0;
+}
 
 // Inline: every rule reaches its context at each linked course.
 inline TContexteContraintesCours& TContrainteCours::ContexteCours() const {
