@@ -451,7 +451,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
   void PreparerLiens();
-  void CollecterMatieres(TSemaines semaines);
+  // The context's subjects for the resource (c.Matieres) and the most links
+  // of a resource of several occurrences; garde: what is kept of the course
+  // for the resource and weeks (nullptr: nothing), which keeps its subjects.
+  struct TMaxLiensGarde;
+  void CollecterMatieres(TSemaines semaines, TMaxLiensGarde* garde);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
   // The model's count of the most links the course has to the resource in
   // one of the weeks, kept by course while the structure and the course's
@@ -467,7 +471,18 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint32_t Ressource = 0;
     std::uint8_t Genre = 0;
     std::int32_t Nombre = 0;
+    // The subjects the course teaches to the resource in the weeks, kept
+    // once asked: read of the structure alone but for a parent, which reads
+    // its children's links' weeks, as its version follows them.
+    std::uint64_t MatieresStructure = 0;
+    std::uint64_t MatieresVersion = 0;
+    std::vector<std::uint32_t> Matieres;
   };
+  // What NombreMaxLiens last found or kept (nullptr: nothing kept).
+  TMaxLiensGarde* DerniereGarde_ = nullptr;
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> VerificationMatieres_;
+#endif
   // An evaluation asks for them in the order of the last one: the search
   // starts after the last found.
   struct TMaxLiensDuCours {
