@@ -23,28 +23,12 @@ bool TContrainte::EstActive(TSemaines) const {
   return (Raisons & ~contexte->RaisonsAssouplies) != 0;
 }
 
-void TContrainte::Appliquer(TValeursPlaces&, TSemaines) {}
-
 // TContrainteIndirecte
 
 TContrainteIndirecte::~TContrainteIndirecte() { DefinirNombreValeursIntermediaires(0); }
 
 void TContrainteIndirecte::DefinirNombreValeursIntermediaires(int n) {
   Valeurs_.resize(static_cast<std::size_t>(std::max(n, 0)), nullptr);
-}
-
-TValeursIntermediaires* TContrainteIndirecte::ValeurIntermediaire(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < Valeurs_.size()
-             ? Valeurs_[static_cast<std::size_t>(i)]
-             : nullptr;
-}
-
-void TContrainteIndirecte::PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines) {
-  for (TValeursIntermediaires*& v : Valeurs_) v = valeurs.ValeursIntermediaires();
-}
-
-void TContrainteIndirecte::RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines) {
-  for (TValeursIntermediaires*& v : Valeurs_) valeurs.RendreValeursIntermediaires(v);
 }
 
 // TJeuDeContraintes

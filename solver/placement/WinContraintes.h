@@ -14,12 +14,11 @@
 
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintes.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 
 class TJeuDeContraintes;
-class TValeursIntermediaires;
-class TValeursPlaces;
 
 class TContrainte {
  public:
@@ -35,7 +34,7 @@ class TContrainte {
   // False without a set; true when it marks with no reason, or when its
   // reasons are not all relaxed.
   virtual bool EstActive(TSemaines semaines) const;
-  virtual void Appliquer(TValeursPlaces& valeurs, TSemaines semaines);
+  virtual void Appliquer(TValeursPlaces&, TSemaines) {}
 
   // The reasons this constraint marks with.
   TRaisons Raisons;
@@ -51,13 +50,22 @@ class TContrainteIndirecte : public TContrainte {
   void DefinirNombreValeursIntermediaires(int n);
   int NombreValeursIntermediaires() const { return static_cast<int>(Valeurs_.size()); }
   // The i-th table of counters; nullptr out of range or while none is taken.
-  TValeursIntermediaires* ValeurIntermediaire(int i) const;
+  // Inline, as the two below: the rules reach them at every resource.
+  TValeursIntermediaires* ValeurIntermediaire(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < Valeurs_.size()
+               ? Valeurs_[static_cast<std::size_t>(i)]
+               : nullptr;
+  }
   TValeursIntermediaires* PremiereValeurIntermediaire() const { return ValeurIntermediaire(0); }
   // Each slot takes a table lent by the value table, or gives it back.
-  virtual void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines);
+  virtual void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines) {
+    for (TValeursIntermediaires*& v : Valeurs_) v = valeurs.ValeursIntermediaires();
+  }
   virtual void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                                      TSemaines semaines) = 0;
-  virtual void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines);
+  virtual void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines) {
+    for (TValeursIntermediaires*& v : Valeurs_) valeurs.RendreValeursIntermediaires(v);
+  }
 
  private:
   std::vector<TValeursIntermediaires*> Valeurs_;

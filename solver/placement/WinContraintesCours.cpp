@@ -87,31 +87,11 @@ TContrainteCours::TContrainteCours(TRaisons raisons, TContrainte* parent,
                                    std::uint8_t typeViolation)
     : TContrainte(raisons, parent), Violable(typeViolation, this) {}
 
-void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  TContrainte::Appliquer(valeurs, semaines);
-  Violable.Initialiser(valeurs, semaines);
-}
-
 // TContrainteIndirecteCours
 
 TContrainteIndirecteCours::TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent,
                                                      std::uint8_t typeViolation)
     : TContrainteIndirecte(raisons, parent), Violable(typeViolation, this) {}
-
-void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                             TSemaines semaines) {
-  TContrainteIndirecte::PrendreValeursIntermediaires(valeurs, semaines);
-  ViderTablesJours();
-}
-
-void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                            TSemaines semaines) {
-  // Only a day loaded holds weeks: with none loaded the tables are empty.
-  if (JoursCharges_ != 0) std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
-  JoursCharges_ = 0;
-  Violable.ValeursIntermediaires = nullptr;
-  TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
-}
 
 void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
                                                        std::int32_t finFenetre,
@@ -119,14 +99,6 @@ void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, st
                                                        std::uint8_t plage) {
   Violable.DefinirPortee(ContexteCours().Geometrie, premiere, derniere, finFenetre, debutFenetre,
                          plage);
-}
-
-void TContrainteIndirecteCours::ViderTablesJours() {
-  const TGeometrie& g = ContexteCours().Geometrie;
-  const std::size_t n =
-      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour);
-  if (JoursCharges_ != 0 || TablesJours_.size() != n) TablesJours_.assign(n, 0);
-  JoursCharges_ = 0;
 }
 
 std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {
@@ -723,6 +695,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   c.Genre = genre;
   c.Ressource = ressource;
   c.MaxLiens = NombreMaxLiens(c.Cours, genre, ressource, semaines);
+  TMaxLiensGarde* const garde = DerniereGarde_;
   RessourceAjoutee_ = 0;
   // The mask counts the course's own links to the resource; it covers the
   // places of the resource, or, for a resource given to the course, those of
@@ -752,7 +725,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (masque.EstVide()) return false;
   TSemaines utiles = 0;
   for (int i = 0; i < c.Duree; ++i) utiles |= masque.Semaines(i) & semaines;
-  CollecterMatieres(semaines);
+  CollecterMatieres(semaines, garde);
   // A full evaluation weighs the days of a teacher, a class or a part of a
   // class: its picture is filled as its cousins are found and its rules
   // applied, then the course is tried at each place still possible.
@@ -1397,6 +1370,7 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
 std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
                                                     std::uint32_t ressource, TSemaines semaines) {
   const TModelePlacement& m = Modele();
+  DerniereGarde_ = nullptr;
   if (!m.EstCours(cours)) return m.NombreMaxLiens(cours, genre, ressource, semaines);
   if (MaxLiensGardes_.size() <= cours)
     MaxLiensGardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
@@ -1427,15 +1401,17 @@ std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours, std::ui
     ZEM_ASSERT_MSG(garde->Nombre == m.NombreMaxLiens(cours, genre, ressource, semaines),
                    "the most links kept of a course to a resource are those the model counts");
 #endif
+    DerniereGarde_ = garde;
     return garde->Nombre;
   }
   garde->Nombre = m.NombreMaxLiens(cours, genre, ressource, semaines);
   garde->Structure = structure;
   garde->Version = version;
+  DerniereGarde_ = garde;
   return garde->Nombre;
 }
 
-void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
+void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGarde* garde) {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   const bool remplacement = Drapeau(RemplacementRessource);
@@ -1460,8 +1436,32 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
   } else {
     considerer(c.Cours);
   }
-  if (!remplacement)
+  if (remplacement) return;
+  if (garde == nullptr) {
     m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, c.Matieres, semaines);
+    return;
+  }
+  // What is kept for the course, resource and weeks: the subjects kept are
+  // those the model gives while the structure holds, and for a parent its
+  // version.
+  ZEM_ASSERT(garde->Genre == c.Genre && garde->Ressource == c.Ressource &&
+             garde->Semaines == semaines);
+  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t version = m.Parente[c.Cours] == CoursParent ? m.VersionCours(c.Cours) : 0;
+  if (garde->MatieresStructure != structure || garde->MatieresVersion != version ||
+      structure == 0) {
+    m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, garde->Matieres, semaines);
+    garde->MatieresStructure = structure;
+    garde->MatieresVersion = version;
+  }
+  // Most courses teach one subject to a resource: copied one by one.
+  c.Matieres.clear();
+  for (const std::uint32_t matiere : garde->Matieres) c.Matieres.push_back(matiere);
+#ifdef ZEM_INVARIANTS
+  m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, VerificationMatieres_, semaines);
+  ZEM_ASSERT_MSG(VerificationMatieres_ == c.Matieres,
+                 "the subjects kept of a course for a resource are those the model gives");
+#endif
 }
 
 }  // namespace zem

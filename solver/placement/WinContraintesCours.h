@@ -20,6 +20,7 @@
 // is handed to an indirect rule with its link. An evaluation allocates
 // nothing once its lists have grown to their size.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -166,8 +167,12 @@ inline void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) 
 class TContrainteCours : public TContrainte {
  public:
   TContrainteCours(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
-  // Initialises the violation record; the rules call it first.
-  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Initialises the violation record; the rules call it first. Inline: it
+  // runs for every resource.
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override {
+    TContrainte::Appliquer(valeurs, semaines);
+    Violable.Initialiser(valeurs, semaines);
+  }
   TContexteContraintesCours& ContexteCours() const;
   TJeuDeContraintesCours& JeuCours() const;
 
@@ -198,8 +203,10 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // weeks; concludes.
   void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                              TSemaines semaines) override;
-  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
-  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Inline, as ViderTablesJours: every rule of the links takes and gives
+  // back its tables at every resource.
+  inline void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  inline void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   virtual void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
                                       std::int32_t finFenetre, std::int32_t debutFenetre,
                                       std::uint8_t plage);
@@ -213,7 +220,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   }
 
   // The week tables of the days (one week set per place of each day).
-  void ViderTablesJours();
+  inline void ViderTablesJours();
   std::span<const TSemaines> TableJour(int jour) const;
   // The same, empty when no linked course's weeks were loaded into it (a
   // table of empty sets): a walk given it tests no place.
@@ -444,7 +451,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
   void PreparerLiens();
-  void CollecterMatieres(TSemaines semaines);
+  // The context's subjects for the resource (c.Matieres) and the most links
+  // of a resource of several occurrences; garde: what is kept of the course
+  // for the resource and weeks (nullptr: nothing), which keeps its subjects.
+  struct TMaxLiensGarde;
+  void CollecterMatieres(TSemaines semaines, TMaxLiensGarde* garde);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
   // The model's count of the most links the course has to the resource in
   // one of the weeks, kept by course while the structure and the course's
@@ -460,7 +471,18 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint32_t Ressource = 0;
     std::uint8_t Genre = 0;
     std::int32_t Nombre = 0;
+    // The subjects the course teaches to the resource in the weeks, kept
+    // once asked: read of the structure alone but for a parent, which reads
+    // its children's links' weeks, as its version follows them.
+    std::uint64_t MatieresStructure = 0;
+    std::uint64_t MatieresVersion = 0;
+    std::vector<std::uint32_t> Matieres;
   };
+  // What NombreMaxLiens last found or kept (nullptr: nothing kept).
+  TMaxLiensGarde* DerniereGarde_ = nullptr;
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> VerificationMatieres_;
+#endif
   // An evaluation asks for them in the order of the last one: the search
   // starts after the last found.
   struct TMaxLiensDuCours {
@@ -762,6 +784,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
   TValeursPlaces& ValeursRemplacement();
 };
+
+inline void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                    TSemaines semaines) {
+  TContrainteIndirecte::PrendreValeursIntermediaires(valeurs, semaines);
+  ViderTablesJours();
+}
+
+inline void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                   TSemaines semaines) {
+  // Only a day loaded holds weeks: with none loaded the tables are empty.
+  if (JoursCharges_ != 0) std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  JoursCharges_ = 0;
+  Violable.ValeursIntermediaires = nullptr;
+  TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+inline void TContrainteIndirecteCours::ViderTablesJours() {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const std::size_t n =
+      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour);
+  if (JoursCharges_ != 0 || TablesJours_.size() != n) TablesJours_.assign(n, 0);
+  JoursCharges_ = 0;
+}
 
 // Inline: every rule reaches its context at each linked course.
 inline TContexteContraintesCours& TContrainteCours::ContexteCours() const {

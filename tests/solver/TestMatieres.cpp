@@ -225,6 +225,51 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
   }
 }
 
+// A parent teaches a class the subjects of its children linked to the class
+// in the evaluated weeks, worked out anew as their links' weeks change
+// between two evaluations: its French child's offset is kept out of the
+// morning of a Maths course only while that child's link is in the
+// evaluated weeks (1 and 2).
+TEST(TContraintesMatieres, AParentsSubjectsFollowItsChildrensLinksBetweenEvaluations) {
+  BancRegles b;
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
+  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
+  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  std::uint32_t lienFrancais = 0;
+  std::int32_t decalage = 0;
+  for (std::uint32_t matiere : {Physique, Francais}) {
+    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                 .Parente = CoursFils,
+                                                 .CoursPere = pere,
+                                                 .Place = decalage++,
+                                                 .Matiere = matiere});
+    lienFrancais = b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+  }
+  const std::uint32_t autre = b.m.AjouterCours(
+      {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Maths});
+  b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  struct Etape {
+    std::string nom;
+    TSemaines semaines;  // of the French child's link
+    bool refusee;        // the start at 3, its French offset at 4, for the pair
+  };
+  for (const Etape& e : std::vector<Etape>{
+           {"both children linked", Hebdo::Annee, true},
+           {"the French child's link out of them", S({5}), false},
+           {"unchanged", S({5}), false},
+           {"linked again", Hebdo::Annee, true},
+       }) {
+    b.m.DefinirSemainesLien(lienFrancais, e.semaines);
+    b.Evaluer(pere);
+    EXPECT_EQ((b.valeurs->Raisons(3, Hebdo::Seule(1)) & R({16})) != 0, e.refusee) << e.nom;
+    EXPECT_EQ((b.valeurs->Raisons(12, Hebdo::Seule(1)) & R({16})) != 0, false) << e.nom;
+  }
+}
+
 // A subject pair's maximum of a day that the evaluated course passes alone
 // refuses each of its starts on every day, the days holding no course of the
 // pair as much as the one that does; a course within it, only that day.
