@@ -222,6 +222,48 @@ TEST(TContrainteMaxHeureRessource, EachCourseIsWeighedByItsOwnLengthWhateverCame
   }
 }
 
+// A placed course evaluated again is weighed without its own place, whole
+// and at one place, its day holding it or not.
+TEST(TContrainteMaxHeureRessource, APlacedCourseIsWeighedWithoutItsOwnPlace) {
+  struct Cas {
+    const char* nom;
+    std::int32_t place;
+    // Whether it may take 15 (day 1 holding two others).
+    bool a15;
+  };
+  const std::vector<Cas> cas{
+      {"placed on day 1", 14, true},
+      {"placed on day 2", 24, true},
+      {"not placed", -1, true},
+  };
+  for (const Cas& e : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    for (std::int32_t place : {12, 13}) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    const std::uint32_t cours =
+        e.place < 0 ? b.m.AjouterCours({.Duree = 1})
+                    : b.m.AjouterCours(
+                          {.Duree = 1, .Place = e.place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(cours);
+    for (int semaine : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 15), e.a15) << e.nom << " " << semaine;
+    }
+    b.EvaluerAPlace(cours, 15);
+    for (int semaine : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 15), e.a15) << e.nom << " at 15 alone";
+    }
+  }
+}
+
 TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   // Weeks 1 and 2 paired; a morning of 4 holding 2 places every week. Each
   // week alone the course of 3 is forbidden by the weekly maximum (9);

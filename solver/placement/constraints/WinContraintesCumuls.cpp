@@ -561,9 +561,15 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
     // course adds the same, whichever order its links come in (each week
     // once, the same amount whichever link brings it, and two weeks
     // together taken at its first link).
+    // A course not placed adds nothing by any of its links: most often the
+    // evaluated course is not, and its links, many for a course of several
+    // classes and groups, are not walked.
     const auto duCours = [&](std::uint32_t x) {
-      for (const std::uint32_t l : m.LiensDuCours(x))
+      if (!m.EstCours(x) || !EstEtatPlace(m.Etat[x])) return;
+      for (const std::uint32_t l : m.LiensDuCours(x)) {
+        ZEM_ASSERT(m.LienCours[l] == x);
         if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource) compter(l);
+      }
     };
     if (m.EstCours(c.Cours)) {
       duCours(c.Cours);
