@@ -750,6 +750,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // children's runs make its part, keeps the days' own way.
   const bool longueurs =
       DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
+  // Without half-board the course's part of a day is the same at every
+  // start: so are the values of the starts of each day.
+  DebutsEgaux_ = longueurs && !c.Modele().Parametres.DemiPension;
   // Whether the values by day of a preparation before stand for these.
   bool joursRepris = false;
 #ifdef ZEM_INVARIANTS
@@ -1667,8 +1670,12 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
                 : journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant)
     return;
   DonnerPortee(s0, s1, -1, -1, PlageJour);
-  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
-                                 montant);
+  if (DebutsEgaux_)
+    journee.AppliquerDecomptesJour<true>(semaine, s0, s1, source, true, raison, initiales,
+                                         plusPetite, montant);
+  else
+    journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
+                                   montant);
 }
 
 // Maximum hours of a teacher or a class

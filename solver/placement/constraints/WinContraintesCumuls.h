@@ -382,6 +382,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool JoursSansDemiPension(TSemaines semaines, bool paires, std::int32_t minimumFin);
   // By evaluated week, the course's part of a day there (-1: none).
   std::vector<std::int32_t> PartiesDesSemaines_;
+  // Whether the values of the starts of each day are all the same (worked
+  // out without half-board from the course's length).
+  bool DebutsEgaux_ = false;
   // The course's part of a day of the week without half-board, at any
   // start (-1: it holds none there), two weeks of a fortnight counted
   // together taking a course of every week twice.
