@@ -1548,15 +1548,28 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
     c.Index().PourChaque(semaines, [&](int w, int rang) {
       const std::size_t cellule =
           static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
+      // A day its cumul was never added to holds 0 at every place.
+      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
+                                                                    static_cast<int>(cellule));
+      // Most days of a subject pair's class hold no course of the other
+      // subject: nothing added and every counter at 1 or more, the count
+      // refuses nothing and only takes the owner's choice to ignore the
+      // tables, as AppliquerDecomptesJour would. (The invariants' build
+      // checks such a day's counters first.)
+      const bool sansRefus =
+          !cumulee && plusPetite > 0 && journee.Index().Rang(w) >= 0 && places <= 64;
+#ifndef ZEM_INVARIANTS
+      if (sansRefus) {
+        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+        return;
+      }
+#endif
       const std::int32_t debut = DebutsDesJours_[cellule];
       const std::span<const std::int32_t> initiales =
           debut < 0 ? std::span<const std::int32_t>{}
                     : std::span<const std::int32_t>{DebutsJournee_}.subspan(
                           static_cast<std::size_t>(debut), NombreDebuts_);
-      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
-      // A day its cumul was never added to holds 0 at every place.
-      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
-                                                                    static_cast<int>(cellule));
       const int kc = cumul.Index().Rang(w);
       const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
       bool uniforme = true;
@@ -1573,6 +1586,12 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                 (cumulee || cumul.ValeurAuRang(kc, s) == 0);
       }
       ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+#endif
+#ifdef ZEM_INVARIANTS
+      if (sansRefus) {
+        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+        return;
+      }
 #endif
       if (uniforme) {
         journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
