@@ -719,6 +719,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // derniere), which its caller keeps with the values.
   // Inline: a daily maximum counts each day it may refuse this way, and
   // most such days are marked plainly, their places told in one word.
+  // Egales: the values given are all the same (a daily maximum without
+  // half-board gives every start of a day one value), and the places they
+  // refuse are told from the first.
+  template <bool Egales = false>
   bool AppliquerDecomptesJour(int semaine, int premiere, int derniere, TIdentifiantsSource source,
                               bool parRessource, int raison,
                               std::span<const std::int32_t> initiales, std::int32_t plusPetite,
@@ -726,6 +730,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     ZEM_ASSERT(!CompteursRelus());
 #ifdef ZEM_ASSERTIONS
     VerifierPlusPetite(premiere, derniere, initiales, plusPetite);
+    ZEM_ASSERT(!Egales || std::all_of(initiales.begin(), initiales.end(), [&](std::int32_t x) {
+                 return x == initiales.front();
+               }));
 #endif
     const int k = Index_.Rang(semaine);
     const int nombre = derniere - premiere + 1;
@@ -751,8 +758,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
         std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0)));
     // From the last place to the first, each a bit further down.
     std::uint64_t refusees = 0;
-    for (std::size_t q = donnees; q-- > 0;)
-      refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
+    if constexpr (Egales) {
+      if (donnees > 0 && initiales.front() <= montant)
+        refusees = ~std::uint64_t{0} >> (64 - donnees);
+    } else {
+      for (std::size_t q = donnees; q-- > 0;)
+        refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
+    }
     if (donnees < static_cast<std::size_t>(std::max(nombre, 0)) && montant >= 1)
       refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
     proprietaire.MarquerPlacesSansEtapes(semaine, proprietaire.Index().Rang(semaine), premiere,

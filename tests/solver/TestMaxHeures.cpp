@@ -157,6 +157,113 @@ TEST(TContrainteMaxHeureRessource, EachClassOfACourseHasItsOwnLimit) {
   }
 }
 
+// Courses of several lengths held by two classes of their own daily limits,
+// evaluated in turn, whole and at one place: each is weighed by its own
+// length against each class's limit, whatever course or class was weighed
+// before.
+TEST(TContrainteMaxHeureRessource, EachCourseIsWeighedByItsOwnLengthWhateverCameBefore) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  b.m.DefinirLimitesHoraires(GenreClasse, 2, {.MaxHeuresParJour = 4});
+  // Class 1 holds two places on day 1, class 2 two on day 2.
+  for (const auto& [classe, place] : {std::pair{1u, 12}, {1u, 13}, {2u, 22}, {2u, 23}}) {
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreClasse, classe, Hebdo::Annee);
+  }
+  const auto deuxClasses = [&](std::int32_t duree) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = duree});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(c, GenreClasse, 2, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t un = deuxClasses(1);
+  const std::uint32_t deux = deuxClasses(2);
+  const std::uint32_t trois = b.m.AjouterCours({.Duree = 3});
+  b.m.AjouterLien(trois, GenreClasse, 2, Hebdo::Annee);
+  b.Preparer();
+  struct Etape {
+    const char* nom;
+    std::uint32_t cours;
+    // -1: a whole evaluation; otherwise the place evaluated alone.
+    int place;
+    // Whether the course may start at 15 (day 1) and at 25 (day 2).
+    bool a15;
+    bool a25;
+  };
+  const std::vector<Etape> etapes{
+      {"one place fits both days", un, -1, true, true},
+      {"two places pass class 1's day of 3", deux, -1, false, true},
+      {"one place again", un, -1, true, true},
+      {"three places pass class 2's day of 4 only", trois, -1, true, false},
+      {"two places at 15 alone", deux, 15, false, true},
+      {"two places at 25 alone", deux, 25, false, true},
+      {"one place at 25 alone", un, 25, true, true},
+      {"three places at 25 alone", trois, 25, true, false},
+      {"two places whole", deux, -1, false, true},
+      {"one place at 15 alone", un, 15, true, true},
+  };
+  for (const Etape& e : etapes) {
+    if (e.place < 0)
+      b.Evaluer(e.cours);
+    else
+      b.EvaluerAPlace(e.cours, e.place);
+    for (int semaine : {1, 2}) {
+      if (e.place != 25) {
+        EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 15), e.a15) << e.nom << " " << semaine;
+      }
+      if (e.place != 15) {
+        EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 25), e.a25) << e.nom << " " << semaine;
+      }
+    }
+  }
+}
+
+// A placed course evaluated again is weighed without its own place, whole
+// and at one place, its day holding it or not.
+TEST(TContrainteMaxHeureRessource, APlacedCourseIsWeighedWithoutItsOwnPlace) {
+  struct Cas {
+    const char* nom;
+    std::int32_t place;
+    // Whether it may take 15 (day 1 holding two others).
+    bool a15;
+  };
+  const std::vector<Cas> cas{
+      {"placed on day 1", 14, true},
+      {"placed on day 2", 24, true},
+      {"not placed", -1, true},
+  };
+  for (const Cas& e : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    for (std::int32_t place : {12, 13}) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    const std::uint32_t cours =
+        e.place < 0 ? b.m.AjouterCours({.Duree = 1})
+                    : b.m.AjouterCours(
+                          {.Duree = 1, .Place = e.place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(cours);
+    for (int semaine : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 15), e.a15) << e.nom << " " << semaine;
+    }
+    b.EvaluerAPlace(cours, 15);
+    for (int semaine : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, 15), e.a15) << e.nom << " at 15 alone";
+    }
+  }
+}
+
 TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   // Weeks 1 and 2 paired; a morning of 4 holding 2 places every week. Each
   // week alone the course of 3 is forbidden by the weekly maximum (9);

@@ -418,6 +418,12 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
        0, {21}},
       {"an impossible value, a large amount", {2147483647, ValeurPlace::Impossible, 9, 9, 9, 9, 9},
        2147483646, {21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"every value the same, equal to the amount", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3,
+       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"every value the same, just above the amount", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, {}},
+      {"the same values for the first starts, equal to the amount", {2, 2, 2, 2, 2, 2, 2}, 2,
+       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"no values given, something added", {}, 1, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
   };
   for (const Cas& c : cas) {
     BancCompteurs parJour;
@@ -444,6 +450,23 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
       EXPECT_EQ(parJour.valeurs.SemainesImpossibles(p), parTable.valeurs.SemainesImpossibles(p))
           << c.nom << " " << p;
       EXPECT_EQ(parJour.valeurs.Raisons(p, S({3})), refusee ? R({9}) : 0u) << c.nom << " " << p;
+    }
+    // Values all the same may be told so: the same places refused, with
+    // the same reason.
+    if (std::all_of(c.initiales.begin(), c.initiales.end(),
+                    [&](std::int32_t x) { return x == c.initiales.front(); })) {
+      BancCompteurs egales;
+      TValeursIntermediaires& e = *egales.valeurs.ValeursIntermediaires();
+      EXPECT_EQ(e.AppliquerDecomptesJour<true>(3, 20, 29, {}, false, 9, c.initiales, plusPetite,
+                                               c.montant),
+                refusParJour)
+          << c.nom;
+      for (int p = 19; p <= 30; ++p) {
+        EXPECT_EQ(egales.valeurs.SemainesImpossibles(p), parJour.valeurs.SemainesImpossibles(p))
+            << c.nom << " " << p;
+        EXPECT_EQ(egales.valeurs.Raisons(p, S({3})), parJour.valeurs.Raisons(p, S({3})))
+            << c.nom << " " << p;
+      }
     }
     cumuls.Rendre(cumul);
   }

@@ -561,9 +561,15 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
     // course adds the same, whichever order its links come in (each week
     // once, the same amount whichever link brings it, and two weeks
     // together taken at its first link).
+    // A course not placed adds nothing by any of its links: most often the
+    // evaluated course is not, and its links, many for a course of several
+    // classes and groups, are not walked.
     const auto duCours = [&](std::uint32_t x) {
-      for (const std::uint32_t l : m.LiensDuCours(x))
+      if (!m.EstCours(x) || !EstEtatPlace(m.Etat[x])) return;
+      for (const std::uint32_t l : m.LiensDuCours(x)) {
+        ZEM_ASSERT(m.LienCours[l] == x);
         if (m.LienGenre[l] == c.Genre && m.LienRessource[l] == c.Ressource) compter(l);
+      }
     };
     if (m.EstCours(c.Cours)) {
       duCours(c.Cours);
@@ -737,13 +743,43 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   std::int32_t debutsCopies = -1;
   // The least counter of a day of those values.
   std::int32_t minimumCopie = 1;
+  // Counted by day, the values of the starts of a rule whose parts are the
+  // course's places are the limit less its length in the week: worked out
+  // week by week, without the days' keys. (The invariants' build writes the
+  // tables as well, and checks them against these.) A parent, whose
+  // children's runs make its part, keeps the days' own way.
+  const bool longueurs =
+      DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
+  // Without half-board the course's part of a day is the same at every
+  // start: so are the values of the starts of each day.
+  DebutsEgaux_ = longueurs && !c.Modele().Parametres.DemiPension;
+  // Whether the values by day of a preparation before stand for these.
+  bool joursRepris = false;
+#ifdef ZEM_INVARIANTS
+  bool joursVerifies = false;
+#endif
   if (DecomptesParJour_) {
-    DebutsJournee_.clear();
-    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
-    DebutsDesJours_.resize(cellules);
-    MinimumsDesJours_.resize(cellules);
-    Remplir(DebutsDesJours_.data(), -1, MinimumsDesJours_.data(), 1, cellules);
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
+    joursRepris = longueurs && ReprendreJours(semaines, paires);
+#ifdef ZEM_INVARIANTS
+    // The values taken again are checked against those worked out afresh.
+    joursVerifies = joursRepris;
+    if (joursRepris) {
+      DebutsVerifies_ = DebutsJournee_;
+      DebutsDesJoursVerifies_ = DebutsDesJours_;
+      MinimumsVerifies_ = MinimumsDesJours_;
+      joursRepris = false;
+    }
+#endif
+    if (!joursRepris) {
+      // Written below: the values held stand for no key any more.
+      JoursCourants_.Connus = false;
+      DebutsJournee_.clear();
+      const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
+      DebutsDesJours_.resize(cellules);
+      MinimumsDesJours_.resize(cellules);
+      Remplir(DebutsDesJours_.data(), -1, MinimumsDesJours_.data(), 1, cellules);
+    }
   }
   for (int t = 0; t < 4; ++t) {
     if (!enUsage[static_cast<std::size_t>(t)]) continue;
@@ -753,21 +789,20 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
-  // Counted by day, the values of the starts of a rule whose parts are the
-  // course's places are the limit less its length in the week: worked out
-  // week by week, without the days' keys. (The invariants' build writes the
-  // tables as well, and checks them against these.) A parent, whose
-  // children's runs make its part, keeps the days' own way.
-  const bool longueurs =
-      DecomptesParJour_ && ContributionEstRepartition() && c.Parente != CoursParent;
-  // Whether the two weeks of each pair were given their shared values too.
-  bool partagesParLongueurs = false;
   if (longueurs) {
-    partagesParLongueurs = DebuterJoursParLongueurs(semaines, paires);
-    if (!ecrireTables) {
-      if (paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
-      return;
+    if (!joursRepris) {
+      // The two weeks of each pair share their values here, the tables'
+      // loop below leaving the values by day alone.
+      if (!DebuterJoursParLongueurs(semaines, paires) && paires) PartagerDebutsDesJours(semaines);
+      GarderJours();
     }
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(!joursVerifies || (DebutsVerifies_ == DebutsJournee_ &&
+                                      DebutsDesJoursVerifies_ == DebutsDesJours_ &&
+                                      MinimumsVerifies_ == MinimumsDesJours_),
+                   "the values by day kept from a preparation before are those worked out again");
+#endif
+    if (!ecrireTables) return;
   }
   // The tables in use and their numbers, walked at every day of every week.
   std::array<TValeursIntermediaires*, 4> tables{};
@@ -921,7 +956,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       if (MinimumDebutsJournee_ < 1) SemainesSures_ &= ~Hebdo::Seule(w);
     }
   });
-  if (DecomptesParJour_ && paires && !partagesParLongueurs) PartagerDebutsDesJours(semaines);
+  if (DecomptesParJour_ && paires && !longueurs) PartagerDebutsDesJours(semaines);
   // Counters kept by day leave the tables alone.
   if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the
@@ -1063,18 +1098,7 @@ bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool 
   // whatever the half-day bounds: the places from its first to its last, as
   // PartiesDansDemiJournees counts a course that is not a parent; -1 where
   // it holds none.
-  const auto partieDe = [&](int w) -> std::int32_t {
-    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return -1;
-    const int paire = SemaineAppariee(w);
-    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(evaluees, paire);
-    std::int32_t premier = 0;
-    std::int32_t dernier = c.Duree - 1;
-    if (c.Masque != nullptr) {
-      premier = c.Masque->PremierDecalage(w);
-      dernier = c.Masque->DernierDecalage(w);
-    }
-    return (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
-  };
+  const auto partieDe = [&](int w) { return PartieSansDemiPension(w, evaluees, hebdomadaire); };
   // Read once for every week when the weeks pair, each reading its pair's.
   if (symetriques) {
     PartiesDesSemaines_.assign(static_cast<std::size_t>(c.Index().Nombre()), -1);
@@ -1135,6 +1159,98 @@ bool TContrainteCumulDemiJournee::JoursSansDemiPension(TSemaines semaines, bool 
     if (appariee) ecrire(static_cast<std::size_t>(rangPaire));
   });
   return symetriques;
+}
+
+std::int32_t TContrainteCumulDemiJournee::PartieSansDemiPension(int w, TSemaines evaluees,
+                                                                bool hebdomadaire) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return -1;
+  const int paire = SemaineAppariee(w);
+  const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(evaluees, paire);
+  std::int32_t premier = 0;
+  std::int32_t dernier = c.Duree - 1;
+  if (c.Masque != nullptr) {
+    premier = c.Masque->PremierDecalage(w);
+    dernier = c.Masque->DernierDecalage(w);
+  }
+  return (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
+}
+
+bool TContrainteCumulDemiJournee::ReprendreJours(TSemaines semaines, bool paires) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  JoursGardables_ = false;
+  // With half-board a day may keep a split of its own, set afresh at each
+  // evaluation: its values are worked out each time. So are those of more
+  // evaluated weeks than the key holds, or of a longer day.
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  if (c.Modele().Parametres.DemiPension || std::popcount(evaluees) > TCleJours::SemainesGardees ||
+      g.PlacesParJour < 0 || g.PlacesParJour > 255 || g.NombreJours < 0 || g.NombreJours > 255 ||
+      c.Duree < 0 || c.Duree > 255)
+    return false;
+  // What the values by day are worked out from, in a few words: the
+  // limit, the weeks and days evaluated, the grid, the course's length and
+  // week kind, and, week by week, the course's first and last places there
+  // by its mask (all bits of the first: none) and, for two weeks counted
+  // together, the week's pair and its pair's.
+  const auto u = [](auto x) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)); };
+  const bool unePlace = c.EstEvaluationUnePlace();
+  const TMasqueCours* masque = c.Masque;
+  TCleJours& cle = CleJoursAttendue_;
+  cle.Mots[0] = semaines;
+  cle.Mots[1] = c.Index().Semaines();
+  cle.Mots[2] = u(LimiteJour_) | u(c.Duree) << 32 | u(g.PlacesParJour) << 40 |
+                u(g.NombreJours) << 48 | u(c.Periode) << 56;
+  // The evaluated day counts only at one place.
+  cle.Mots[3] = u(unePlace ? c.JourEvalue : 0) | u(paires) << 32 | u(unePlace) << 33 |
+                u(masque != nullptr) << 34;
+  std::uint64_t places = 0;
+  std::uint64_t paires2 = 0;
+  int decalage = 0;
+  c.Index().PourChaque(evaluees, [&](int w, int) {
+    if (masque != nullptr) {
+      const std::uint64_t premier =
+          masque->OccupationsSemaine(w) == 0 ? 0xFFu : u(masque->PremierDecalage(w)) & 0xFFu;
+      places |= (premier | (u(masque->DernierDecalage(w)) & 0xFFu) << 8) << decalage;
+    }
+    if (Variante_ == 1) {
+      const int paire = SemaineAppariee(w);
+      paires2 |= (u(paire) | u(SemaineAppariee(paire)) << 8) << decalage;
+    }
+    decalage += 16;
+  });
+  cle.Mots[4] = places;
+  cle.Mots[5] = paires2;
+  JoursGardables_ = true;
+  // The values now held, then those of the few preparations before: the
+  // rule serves the teachers and the classes of a course in turn, each with
+  // a limit of its own.
+  if (JoursCourants_.Connus && JoursCourants_.Cle == cle) return true;
+  const auto echanger = [&](TJoursGardes& j) {
+    std::swap(JoursCourants_.Connus, j.Connus);
+    std::swap(JoursCourants_.Cle, j.Cle);
+    DebutsJournee_.swap(j.Debuts);
+    DebutsDesJours_.swap(j.DebutsDesJours);
+    MinimumsDesJours_.swap(j.Minimums);
+  };
+  for (TJoursGardes& j : JoursGardes_)
+    if (j.Connus && j.Cle == cle) {
+      echanger(j);
+      return true;
+    }
+  // The values now held are kept in place of the oldest.
+  if (JoursCourants_.Connus) {
+    echanger(JoursGardes_[JoursSuivants_]);
+    JoursSuivants_ = (JoursSuivants_ + 1) % JoursGardes_.size();
+  }
+  JoursCourants_.Connus = false;
+  return false;
+}
+
+void TContrainteCumulDemiJournee::GarderJours() {
+  if (!JoursGardables_) return;
+  JoursCourants_.Cle = CleJoursAttendue_;
+  JoursCourants_.Connus = true;
 }
 
 void TContrainteCumulDemiJournee::PartagerDebutsDesJours(TSemaines semaines) {
@@ -1432,15 +1548,28 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
     c.Index().PourChaque(semaines, [&](int w, int rang) {
       const std::size_t cellule =
           static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
+      // A day its cumul was never added to holds 0 at every place.
+      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
+                                                                    static_cast<int>(cellule));
+      // Most days of a subject pair's class hold no course of the other
+      // subject: nothing added and every counter at 1 or more, the count
+      // refuses nothing and only takes the owner's choice to ignore the
+      // tables, as AppliquerDecomptesJour would. (The invariants' build
+      // checks such a day's counters first.)
+      const bool sansRefus =
+          !cumulee && plusPetite > 0 && journee.Index().Rang(w) >= 0 && places <= 64;
+#ifndef ZEM_INVARIANTS
+      if (sansRefus) {
+        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+        return;
+      }
+#endif
       const std::int32_t debut = DebutsDesJours_[cellule];
       const std::span<const std::int32_t> initiales =
           debut < 0 ? std::span<const std::int32_t>{}
                     : std::span<const std::int32_t>{DebutsJournee_}.subspan(
                           static_cast<std::size_t>(debut), NombreDebuts_);
-      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
-      // A day its cumul was never added to holds 0 at every place.
-      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
-                                                                    static_cast<int>(cellule));
       const int kc = cumul.Index().Rang(w);
       const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
       bool uniforme = true;
@@ -1457,6 +1586,12 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                 (cumulee || cumul.ValeurAuRang(kc, s) == 0);
       }
       ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+#endif
+#ifdef ZEM_INVARIANTS
+      if (sansRefus) {
+        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+        return;
+      }
 #endif
       if (uniforme) {
         journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
@@ -1554,8 +1689,12 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
                 : journee.Index().Rang(semaine) >= 0 && montant >= 0 && plusPetite > montant)
     return;
   DonnerPortee(s0, s1, -1, -1, PlageJour);
-  journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
-                                 montant);
+  if (DebutsEgaux_)
+    journee.AppliquerDecomptesJour<true>(semaine, s0, s1, source, true, raison, initiales,
+                                         plusPetite, montant);
+  else
+    journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
+                                   montant);
 }
 
 // Maximum hours of a teacher or a class

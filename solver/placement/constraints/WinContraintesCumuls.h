@@ -382,6 +382,49 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool JoursSansDemiPension(TSemaines semaines, bool paires, std::int32_t minimumFin);
   // By evaluated week, the course's part of a day there (-1: none).
   std::vector<std::int32_t> PartiesDesSemaines_;
+  // Whether the values of the starts of each day are all the same (worked
+  // out without half-board from the course's length).
+  bool DebutsEgaux_ = false;
+  // The course's part of a day of the week without half-board, at any
+  // start (-1: it holds none there), two weeks of a fortnight counted
+  // together taking a course of every week twice.
+  std::int32_t PartieSansDemiPension(int w, TSemaines evaluees, bool hebdomadaire) const;
+  // What the values by day of a rule whose parts are the course's places
+  // (DebutsJournee_, DebutsDesJours_, MinimumsDesJours_) are worked out
+  // from without half-board, packed in words that compare at once (the
+  // first few evaluated weeks).
+  struct TCleJours {
+    static constexpr int SemainesGardees = 4;
+    std::array<std::uint64_t, 6> Mots{};
+    friend bool operator==(const TCleJours&, const TCleJours&) = default;
+  };
+  // The values by day and their key.
+  struct TJoursGardes {
+    bool Connus = false;
+    TCleJours Cle;
+    std::vector<std::int32_t> Debuts;
+    std::vector<std::int32_t> DebutsDesJours;
+    std::vector<std::int32_t> Minimums;
+  };
+  // The key of the values now held (their vectors are the members above).
+  TJoursGardes JoursCourants_;
+  // Those of the last few preparations, exchanged with the values held when
+  // their key comes back.
+  std::array<TJoursGardes, 4> JoursGardes_;
+  std::size_t JoursSuivants_ = 0;
+  // The key of this preparation, while it may be kept.
+  bool JoursGardables_ = false;
+  TCleJours CleJoursAttendue_;
+  // Whether the values by day of the preparation's key are held, taken from
+  // those kept if need be; the values held kept otherwise.
+  bool ReprendreJours(TSemaines semaines, bool paires);
+  // The values just worked out held with the preparation's key.
+  void GarderJours();
+#ifdef ZEM_INVARIANTS
+  std::vector<std::int32_t> DebutsVerifies_;
+  std::vector<std::int32_t> DebutsDesJoursVerifies_;
+  std::vector<std::int32_t> MinimumsVerifies_;
+#endif
   // The two weeks of each evaluated pair given, at each evaluated day, the
   // sums of their values of the starts less 1, as their counters shared.
   void PartagerDebutsDesJours(TSemaines semaines);
