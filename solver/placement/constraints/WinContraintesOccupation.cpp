@@ -75,7 +75,7 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
                    "a linked course of a span marked finds its starts marked impossible");
     return;
   }
-  valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
+  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   if (etendue != nullptr) {
     etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
     etendue->Generation = Generation_;
@@ -156,7 +156,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
     if (noter)
       MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons, preparees);
     else
-      valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
+      valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   }
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met.
