@@ -378,10 +378,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     ZEM_ASSERT_MSG(preparees.Simple == MarquageSimple(),
                    "the values mark their starts as they did when the call was prepared");
 #ifdef ZEM_INVARIANTS
-    ZEM_ASSERT_MSG(
-        preparees.Communes ==
-            PreparerDeuxRaisons(preparees.AutreRaison, preparees.Masque, duree).Communes,
-        "the mask holds the weeks it held when the call was prepared");
+    ZEM_ASSERT_MSG(preparees.Communes ==
+                       PreparerDeuxRaisons(preparees.AutreRaison, preparees.Masque, duree).Communes,
+                   "the mask holds the weeks it held when the call was prepared");
 #endif
     ReinitialiserEtape();
     // The day's first place from the table: the range lies in one day.

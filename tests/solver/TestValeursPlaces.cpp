@@ -430,7 +430,8 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
       if (etape) {
         EXPECT_EQ(a.SemainesImpossiblesEtape(p), b.SemainesImpossiblesEtape(p))
             << nom << ", place " << p;
-        EXPECT_EQ(a.SemainesImpossiblesOuAssoupliesEtape(p), b.SemainesImpossiblesOuAssoupliesEtape(p))
+        EXPECT_EQ(a.SemainesImpossiblesOuAssoupliesEtape(p),
+                  b.SemainesImpossiblesOuAssoupliesEtape(p))
             << nom << ", place " << p;
       }
       for (int w = 1; w <= 8; ++w) {
@@ -456,8 +457,7 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
         const TValeursPlaces::TDeuxRaisonsPreparees preparees3 =
             enLigne.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
         const std::string nom = std::string(masque == nullptr ? "no mask" : "a mask") +
-                                ", occupied " + std::to_string(occupe) +
-                                (notes ? ", noted" : "");
+                                ", occupied " + std::to_string(occupe) + (notes ? ", noted" : "");
         for (const Appel& a : appels) {
           const TSemaines r1 = une.valeurs.InterdireCouvrantSemainesDeuxRaisons(
               preparees, a.semaines, a.premiere, a.raison, a.derniere);
@@ -465,10 +465,10 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
               a.semaines, a.premiere, {}, true, true, a.raison, {}, masque, 3, a.derniere);
           r2 |= deux.valeurs.InterdireCouvrantSemaines(a.semaines, a.premiere, {}, true, true,
                                                        occupe, {}, masque, 3, a.derniere);
-          enLigne.valeurs.InterdireCouvrantDeuxRaisons(preparees3, a.semaines, a.premiere,
-                                                       a.raison, a.derniere);
-          EXPECT_EQ(r1, r2) << nom << ", range " << a.premiere << "-" << a.derniere
-                            << ", reason " << a.raison;
+          enLigne.valeurs.InterdireCouvrantDeuxRaisons(preparees3, a.semaines, a.premiere, a.raison,
+                                                       a.derniere);
+          EXPECT_EQ(r1, r2) << nom << ", range " << a.premiere << "-" << a.derniere << ", reason "
+                            << a.raison;
           memes(enLigne.valeurs, une.valeurs, true,
                 nom + ", inline after range " + std::to_string(a.premiere));
         }
