@@ -138,7 +138,9 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // Out of the walk, which keeps its own state in registers: most linked
 // courses are found marked there. The walk has passed the links off the
 // grid or the evaluated day and asked the marks; no course is displaced
-// nor permutation tried.
+// nor permutation tried. With Marques, the walk reads the marks, which
+// hold every course: the linked course's marks are noted.
+template <bool Marques>
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
     TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
     const TRaisonsEffectives& raisons, const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
@@ -150,7 +152,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  const bool noter = Rapide_ && lie < Marques_.size();
+  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.size()));
+  const bool noter = Marques || (Rapide_ && lie < Marques_.size());
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
@@ -255,8 +258,8 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
          p = suivant.template operator()<Marques>(p + 1)) {
       if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      AppliquerAuCoursNonMarque(valeurs, semaines & p->Semaines, p->Cours, p->Place, raisons,
-                                preparees);
+      AppliquerAuCoursNonMarque<Marques>(valeurs, semaines & p->Semaines, p->Cours, p->Place,
+                                         raisons, preparees);
       ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }

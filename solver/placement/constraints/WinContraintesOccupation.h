@@ -69,6 +69,7 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // The same in a walk of its own where no placed course may be displaced
   // and no permutation is tried, for a linked course not found marked.
   // The values' marks of the occupation are prepared for the walk.
+  template <bool Marques>
   void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                                  std::int32_t d, const TRaisonsEffectives& raisons,
                                  const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
