@@ -291,13 +291,17 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
-  for (const std::uint32_t matiere : MatieresCouples_) DansCouples_[matiere] = 0;
+  for (const std::uint32_t matiere : MatieresCouples_)
+    if (matiere != 0) DansCouples_[matiere] = 0;
   MatieresCouples_.clear();
   for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
     MatieresCouples_.push_back(liste[r.second].Matiere1);
     MatieresCouples_.push_back(liste[r.second].Matiere2);
   }
+  // The entry of no subject (0) is never set, as DansCouples answers for
+  // it: the walk of the linked courses reads it as any other.
   for (const std::uint32_t matiere : MatieresCouples_) {
+    if (matiere == 0) continue;
     if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
     DansCouples_[matiere] = 1;
   }
@@ -443,7 +447,8 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
       if ((semaines & p.Semaines) == 0) continue;
       ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
       const std::uint32_t matiere = matieres[p.Cours];
-      if (matiere != 0 && matiere < nombreMatieres && dansCouples[matiere] != 0) break;
+      ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
+      if (matiere < nombreMatieres && dansCouples[matiere] != 0) break;
       if constexpr (Lignes)
         if (m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_)) break;
       ZEM_ASSERT(!Concerne(p.Cours, false));
