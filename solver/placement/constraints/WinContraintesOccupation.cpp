@@ -142,12 +142,13 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // hold every course: the linked course's marks are noted.
 template <bool Marques>
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
-    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
-    const TRaisonsEffectives& raisons, const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
-  const TContexteContraintesCours& c = ContexteCours();
-  ZEM_ASSERT(d >= 0 && d < c.Geometrie.PlacesParSemaine && c.EstPlaceDuJourEvalue(d) &&
-             ValablesConnues_ && MarquesValables(valeurs, c, raisons));
-  const TModelePlacement& m = c.Modele();
+    TValeursPlaces& valeurs, const TModelePlacement& m, TSemaines semaines, std::uint32_t lie,
+    std::int32_t d, const TRaisonsEffectives& raisons,
+    const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
+  ZEM_ASSERT(&m == &ContexteCours().Modele() && d >= 0 &&
+             d < ContexteCours().Geometrie.PlacesParSemaine &&
+             ContexteCours().EstPlaceDuJourEvalue(d) && ValablesConnues_ &&
+             MarquesValables(valeurs, ContexteCours(), raisons));
   const std::uint8_t etat = m.Etat[lie];
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
@@ -258,7 +259,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
          p = suivant.template operator()<Marques>(p + 1)) {
       if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      AppliquerAuCoursNonMarque<Marques>(valeurs, semaines & p->Semaines, p->Cours, p->Place,
+      AppliquerAuCoursNonMarque<Marques>(valeurs, m, semaines & p->Semaines, p->Cours, p->Place,
                                          raisons, preparees);
       ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
