@@ -150,6 +150,13 @@ void TValeursPlaces::DimensionnerTables() {
   Etapes_.assign(n, TEtapePlace{});
   Etape_ = 1;
   TableRaisons_.assign(n * static_cast<std::size_t>(Index_.Nombre()), 0);
+  CalculerDebutsJours();
+}
+
+void TValeursPlaces::CalculerDebutsJours() {
+  DebutsJours_.resize(static_cast<std::size_t>(NombrePlaces_));
+  for (int p = 0; p < NombrePlaces_; ++p)
+    DebutsJours_[static_cast<std::size_t>(p)] = Geometrie_.DebutJour(p);
 }
 
 void TValeursPlaces::Initialiser(TContexteContraintesCours* contexte,
@@ -232,8 +239,11 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
     DimensionnerTables();
   }
   NoterRemise();
-  if (!(Geometrie_ == autre.Geometrie_)) NoterForme();
-  Geometrie_ = autre.Geometrie_;
+  if (!(Geometrie_ == autre.Geometrie_)) {
+    NoterForme();
+    Geometrie_ = autre.Geometrie_;
+    CalculerDebutsJours();
+  }
   Valeurs_ = autre.Valeurs_;
   DomaineImpossible_ = autre.DomaineImpossible_;
   DomaineImpossibleOuAssoupli_ = autre.DomaineImpossibleOuAssoupli_;

@@ -361,6 +361,54 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TSemaines InterdireCouvrantSemainesDeuxRaisons(const TDeuxRaisonsPreparees& preparees,
                                                  TSemaines semaines, int premiere, int raison,
                                                  int derniere);
+  // The same, answering nothing, inline where the call would write the
+  // cells itself: the starts marked by this class's own walk, in weeks that
+  // every offset of the mask holds. A walk of many linked courses marks
+  // most of them so, a start or two each, which the call's fixed part would
+  // outweigh; the others go to the call.
+  [[gnu::always_inline]] void InterdireCouvrantDeuxRaisons(const TDeuxRaisonsPreparees& preparees,
+                                                           TSemaines semaines, int premiere,
+                                                           int raison, int derniere) {
+    const int duree = preparees.Duree;
+    if (!preparees.Simple || semaines == 0 || duree < 1 || premiere > derniere ||
+        (semaines & ~preparees.Communes) != 0 || (raison == 0 && preparees.AutreRaison == 0)) {
+      InterdireCouvrantSemainesDeuxRaisons(preparees, semaines, premiere, raison, derniere);
+      return;
+    }
+    ZEM_ASSERT_MSG(preparees.Simple == MarquageSimple(),
+                   "the values mark their starts as they did when the call was prepared");
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(preparees.Communes ==
+                       PreparerDeuxRaisons(preparees.AutreRaison, preparees.Masque, duree).Communes,
+                   "the mask holds the weeks it held when the call was prepared");
+#endif
+    ReinitialiserEtape();
+    // The day's first place from the table: the range lies in one day.
+    const int jour = DebutsJours_[Case(premiere)];
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    int s = PremierDebutDuJour(premiere, duree, jour);
+    if (s > fin) return;
+    // Both reasons mark the same cells impossible: one pass writes them and
+    // notes both.
+    const TRaisons raisons =
+        (raison > 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : TRaisons{0}) |
+        preparees.AutreBit;
+    // A start's cells week by week: a linked course meets a few evaluated
+    // weeks, whose cells a loop over them all would take longer to set up
+    // than to write.
+    const auto n = static_cast<std::size_t>(Index_.Nombre());
+    const TSemaines indexees = semaines & Index_.Semaines();
+    std::int32_t* ligne = Ligne(s);
+    TRaisons* r = TableRaisons_.data() + Case(s) * n;
+    for (; s <= fin; ++s, ligne += n, r += n) {
+      for (TSemaines x = indexees; x != 0; x &= x - 1) {
+        const auto k = static_cast<std::size_t>(Index_.Rang(std::countr_zero(x)));
+        ligne[k] = ValeurPlace::Impossible;
+        r[k] |= raisons;
+      }
+      AjouterAuxTables(semaines, s, true);
+    }
+  }
   // Whether every start the same call would mark is impossible in its weeks
   // with both reasons already.
   bool CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison, int autreRaison,
@@ -634,6 +682,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                   std::uint64_t refusees, int raison);
   std::uint32_t Etape_ = 1;
   std::vector<TRaisons> TableRaisons_;
+  // By place, the first place of its day, as the grid gives it.
+  std::vector<std::int32_t> DebutsJours_;
+  void CalculerDebutsJours();
   TCustomDiagnostics* Diagnostics_ = nullptr;
   TCustomDiagnostics* DiagnosticsAssouplis_ = nullptr;
   bool PermettreIgnorerDomaine_ = false;

@@ -392,7 +392,9 @@ TEST(TValeursPlaces, TwoReasonsInOneWalkAsInTwo) {
 
 // Prepared once for a mask, a duration and the reason of an occupied place,
 // the two reasons' walk marks a run of ranges, weeks and first reasons as
-// the two separate walks of each do.
+// the two separate walks of each do; its inline form marks them as the
+// call does, the step of the last call included, in a plain table and in
+// one whose diagnostics are noted.
 TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
   const MasquesDeuxRaisons modele;
   const TModelePlacement& m = modele.m;
@@ -408,7 +410,8 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
     int raison;
   };
   // Weeks every offset of the partial mask holds and weeks it does not,
-  // overlapping ranges, a first reason of 0 and one out of the sets.
+  // overlapping ranges, a first reason of 0 and one out of the sets, at the
+  // ends of days, and no week.
   const Appel appels[] = {
       {toutes, 13, 14, 47},
       {Hebdo::Intervalle(3, 6), 10, 11, 48},
@@ -417,41 +420,95 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
       {toutes, 20, 20, 60},
       {Hebdo::Intervalle(4, 8), 14, 13, 47},
       {Hebdo::Intervalle(4, 8), 15, 16, 48},
+      {S({3, 4}), 29, 29, 49},
+      {0, 33, 34, 47},
+  };
+  const auto memes = [](const TValeursPlaces& a, const TValeursPlaces& b, bool etape,
+                        const std::string& nom) {
+    for (int p = 0; p < a.NombrePlaces(); ++p) {
+      EXPECT_EQ(a.SemainesImpossibles(p), b.SemainesImpossibles(p)) << nom << ", place " << p;
+      EXPECT_EQ(a.SemainesImpossiblesOuAssouplies(p), b.SemainesImpossiblesOuAssouplies(p))
+          << nom << ", place " << p;
+      if (etape) {
+        EXPECT_EQ(a.SemainesImpossiblesEtape(p), b.SemainesImpossiblesEtape(p))
+            << nom << ", place " << p;
+        EXPECT_EQ(a.SemainesImpossiblesOuAssoupliesEtape(p),
+                  b.SemainesImpossiblesOuAssoupliesEtape(p))
+            << nom << ", place " << p;
+      }
+      for (int w = 1; w <= 8; ++w) {
+        EXPECT_EQ(a.Valeur(w, p), b.Valeur(w, p)) << nom << ", place " << p << ", week " << w;
+        EXPECT_EQ(a.Raisons(p, Hebdo::Seule(w)), b.Raisons(p, Hebdo::Seule(w)))
+            << nom << ", place " << p << ", week " << w;
+      }
+    }
   };
   for (const TMasqueCours* masque : {static_cast<const TMasqueCours*>(nullptr), &plein, &partiel}) {
     for (int occupe : {45, 0}) {
-      Banc une(3, index);
-      Banc deux(3, index);
-      une.Initialiser(toutes);
-      deux.Initialiser(toutes);
-      const TValeursPlaces::TDeuxRaisonsPreparees preparees =
-          une.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
-      for (const Appel& a : appels) {
-        const TSemaines r1 = une.valeurs.InterdireCouvrantSemainesDeuxRaisons(
-            preparees, a.semaines, a.premiere, a.raison, a.derniere);
-        TSemaines r2 = deux.valeurs.InterdireCouvrantSemaines(
-            a.semaines, a.premiere, {}, true, true, a.raison, {}, masque, 3, a.derniere);
-        r2 |= deux.valeurs.InterdireCouvrantSemaines(a.semaines, a.premiere, {}, true, true, occupe,
-                                                     {}, masque, 3, a.derniere);
-        EXPECT_EQ(r1, r2) << "range " << a.premiere << "-" << a.derniere << ", reason " << a.raison
-                          << ", occupied " << occupe;
-      }
-      for (int p = 0; p < une.valeurs.NombrePlaces(); ++p) {
-        EXPECT_EQ(une.valeurs.SemainesImpossibles(p), deux.valeurs.SemainesImpossibles(p))
-            << "place " << p << ", occupied " << occupe;
-        EXPECT_EQ(une.valeurs.SemainesImpossiblesOuAssouplies(p),
-                  deux.valeurs.SemainesImpossiblesOuAssouplies(p))
-            << "place " << p << ", occupied " << occupe;
-        for (int w = 1; w <= 8; ++w) {
-          EXPECT_EQ(une.valeurs.Valeur(w, p), deux.valeurs.Valeur(w, p))
-              << "place " << p << ", week " << w << ", occupied " << occupe;
-          EXPECT_EQ(une.valeurs.Raisons(p, Hebdo::Seule(w)),
-                    deux.valeurs.Raisons(p, Hebdo::Seule(w)))
-              << "place " << p << ", week " << w << ", occupied " << occupe;
+      for (const bool notes : {false, true}) {
+        Banc une(3, index);
+        Banc deux(3, index);
+        Banc enLigne(3, index);
+        TDiagnosticsNotes d1;
+        TDiagnosticsNotes d3;
+        une.Initialiser(toutes, notes ? &d1 : nullptr);
+        deux.Initialiser(toutes);
+        enLigne.Initialiser(toutes, notes ? &d3 : nullptr);
+        const TValeursPlaces::TDeuxRaisonsPreparees preparees =
+            une.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
+        const TValeursPlaces::TDeuxRaisonsPreparees preparees3 =
+            enLigne.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
+        const std::string nom = std::string(masque == nullptr ? "no mask" : "a mask") +
+                                ", occupied " + std::to_string(occupe) + (notes ? ", noted" : "");
+        for (const Appel& a : appels) {
+          const TSemaines r1 = une.valeurs.InterdireCouvrantSemainesDeuxRaisons(
+              preparees, a.semaines, a.premiere, a.raison, a.derniere);
+          TSemaines r2 = deux.valeurs.InterdireCouvrantSemaines(
+              a.semaines, a.premiere, {}, true, true, a.raison, {}, masque, 3, a.derniere);
+          r2 |= deux.valeurs.InterdireCouvrantSemaines(a.semaines, a.premiere, {}, true, true,
+                                                       occupe, {}, masque, 3, a.derniere);
+          enLigne.valeurs.InterdireCouvrantDeuxRaisons(preparees3, a.semaines, a.premiere, a.raison,
+                                                       a.derniere);
+          EXPECT_EQ(r1, r2) << nom << ", range " << a.premiere << "-" << a.derniere << ", reason "
+                            << a.raison;
+          memes(enLigne.valeurs, une.valeurs, true,
+                nom + ", inline after range " + std::to_string(a.premiere));
         }
+        if (!notes) memes(une.valeurs, deux.valeurs, false, nom);
+        EXPECT_EQ(d3.Notes, d1.Notes) << nom;
       }
     }
   }
+}
+
+// A table that takes the shape of another of a grid with days of another
+// length finds the starts covering a range within the days of that grid.
+TEST(TValeursPlaces, TwoReasonsInlineInTheDaysOfACopiedGrid) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1, 2}));
+  // The same number of places as the test grid, days of 5.
+  const TGeometrie courte = TGeometrie::De(10, 5, 5);
+  ASSERT_EQ(courte.PlacesParSemaine, GrilleDeTest().PlacesParSemaine);
+  TValeursPlaces autre(courte, index, reserve);
+  autre.Initialiser(nullptr, nullptr, false, S({1, 2}));
+  TValeursPlaces v(GrilleDeTest(), index, reserve);
+  TValeursPlaces attendu(courte, index, reserve);
+  v.Copier(autre);
+  attendu.Copier(autre);
+  ASSERT_EQ(v.Geometrie(), courte);
+  const TValeursPlaces::TDeuxRaisonsPreparees p = v.PreparerDeuxRaisons(45, nullptr, 3);
+  const TValeursPlaces::TDeuxRaisonsPreparees q = attendu.PreparerDeuxRaisons(45, nullptr, 3);
+  // Place 15 begins a day of 5 places: no start before it covers 16.
+  v.InterdireCouvrantDeuxRaisons(p, S({1, 2}), 16, 47, 17);
+  attendu.InterdireCouvrantSemainesDeuxRaisons(q, S({1, 2}), 16, 47, 17);
+  for (int place = 0; place < v.NombrePlaces(); ++place) {
+    EXPECT_EQ(v.SemainesImpossibles(place), attendu.SemainesImpossibles(place)) << place;
+    EXPECT_EQ(v.Raisons(place, S({1, 2})), attendu.Raisons(place, S({1, 2}))) << place;
+  }
+  EXPECT_EQ(v.SemainesImpossibles(14), 0u);
+  EXPECT_EQ(v.SemainesImpossibles(15), S({1, 2}));
+  EXPECT_EQ(v.SemainesImpossibles(17), S({1, 2}));
+  EXPECT_EQ(v.SemainesImpossibles(18), 0u);
 }
 
 // The possible places of a range in one word are those EstSemainePossible

@@ -53,15 +53,21 @@ const TEntreeCouple EntreeVide{};
 
 // What AjouterCouvrant adds for one week without a table nor a mask, the
 // week's cell found once: the amount at every start of the day of premiere
-// covering [premiere, derniere], in increasing order.
-void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
-                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
+// (its first place jour) covering [premiere, derniere], in increasing order.
+void AjouterCouvrantSemaineDuJour(TValeursPlaces& valeurs, int semaine, std::int32_t jour,
+                                  std::int32_t premiere, std::int32_t derniere, std::int32_t duree,
+                                  std::int32_t montant) {
   const TGeometrie& g = valeurs.Geometrie();
-  const std::int32_t jour = g.DebutJour(premiere);
+  ZEM_ASSERT(jour == g.DebutJour(premiere));
   const std::int32_t premier = duree == 0 ? premiere : std::max(premiere - duree + 1, jour);
   const std::int32_t dernier = std::min(derniere, jour + g.PlacesParJour - duree);
   valeurs.AjouterValeurAuRangPlaces(semaine, valeurs.Index().Rang(semaine), premier, dernier, true,
                                     0, montant);
+}
+void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
+                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
+  AjouterCouvrantSemaineDuJour(valeurs, semaine, valeurs.Geometrie().DebutJour(premiere), premiere,
+                               derniere, duree, montant);
 }
 
 TRaisons Plage(int premiere, int derniere) {
@@ -291,13 +297,17 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = Retenues_.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
-  for (const std::uint32_t matiere : MatieresCouples_) DansCouples_[matiere] = 0;
+  for (const std::uint32_t matiere : MatieresCouples_)
+    if (matiere != 0) DansCouples_[matiere] = 0;
   MatieresCouples_.clear();
   for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
     MatieresCouples_.push_back(liste[r.second].Matiere1);
     MatieresCouples_.push_back(liste[r.second].Matiere2);
   }
+  // The entry of no subject (0) is never set, as DansCouples answers for
+  // it: the walk of the linked courses reads it as any other.
   for (const std::uint32_t matiere : MatieresCouples_) {
+    if (matiere == 0) continue;
     if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
     DansCouples_[matiere] = 1;
   }
@@ -443,7 +453,8 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
       if ((semaines & p.Semaines) == 0) continue;
       ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
       const std::uint32_t matiere = matieres[p.Cours];
-      if (matiere != 0 && matiere < nombreMatieres && dansCouples[matiere] != 0) break;
+      ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
+      if (matiere < nombreMatieres && dansCouples[matiere] != 0) break;
       if constexpr (Lignes)
         if (m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_)) break;
       ZEM_ASSERT(!Concerne(p.Cours, false));
@@ -579,9 +590,14 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
         ajouter(s0, s0 + t.DebutApresMidi - 1, 4 * b[RDJ::PartieApresMidi]);
       if (b[RDJ::PartieEntre] != 0) ajouter(s0, s1, 4 * b[RDJ::PartieEntre]);
     }
+    // Each of them whole, from its first place: no division to find it.
     const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
-    if (jour > 0) ajouter(s0 - g.PlacesParJour, s0 - 1, voisin);
-    if (jour < g.NombreJours - 1) ajouter(s1 + 1, s1 + g.PlacesParJour, voisin);
+    if (jour > 0)
+      AjouterCouvrantSemaineDuJour(*valeurs, semaine, s0 - g.PlacesParJour, s0 - g.PlacesParJour,
+                                   s0 - 1, c.Duree, voisin);
+    if (jour < g.NombreJours - 1)
+      AjouterCouvrantSemaineDuJour(*valeurs, semaine, s1 + 1, s1 + 1, s1 + g.PlacesParJour, c.Duree,
+                                   voisin);
   }
   TRepartitionDemiJournees a = b;
   EnPresences(a);

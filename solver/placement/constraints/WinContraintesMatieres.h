@@ -218,7 +218,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::vector<std::uint32_t> MatieresCoursLie_;
   // The two subjects of each pair of the evaluation.
   std::vector<std::uint32_t> MatieresCouples_;
-  // By subject number, 1 for those of MatieresCouples_ (0 is no subject).
+  // By subject number, 1 for those of MatieresCouples_ (0, no subject, stays 0).
   std::vector<std::uint8_t> DansCouples_;
   bool DansCouples(std::uint32_t matiere) const {
     return matiere != 0 && matiere < DansCouples_.size() && DansCouples_[matiere] != 0;

@@ -75,7 +75,7 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
                    "a linked course of a span marked finds its starts marked impossible");
     return;
   }
-  valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
+  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   if (etendue != nullptr) {
     etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
     etendue->Generation = Generation_;
@@ -138,25 +138,29 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // Out of the walk, which keeps its own state in registers: most linked
 // courses are found marked there. The walk has passed the links off the
 // grid or the evaluated day and asked the marks; no course is displaced
-// nor permutation tried.
+// nor permutation tried. With Marques, the walk reads the marks, which
+// hold every course: the linked course's marks are noted.
+template <bool Marques>
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
-    TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie, std::int32_t d,
-    const TRaisonsEffectives& raisons, const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
-  const TContexteContraintesCours& c = ContexteCours();
-  ZEM_ASSERT(d >= 0 && d < c.Geometrie.PlacesParSemaine && c.EstPlaceDuJourEvalue(d) &&
-             ValablesConnues_ && MarquesValables(valeurs, c, raisons));
-  const TModelePlacement& m = c.Modele();
+    TValeursPlaces& valeurs, const TModelePlacement& m, TSemaines semaines, std::uint32_t lie,
+    std::int32_t d, const TRaisonsEffectives& raisons,
+    const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
+  ZEM_ASSERT(&m == &ContexteCours().Modele() && d >= 0 &&
+             d < ContexteCours().Geometrie.PlacesParSemaine &&
+             ContexteCours().EstPlaceDuJourEvalue(d) && ValablesConnues_ &&
+             MarquesValables(valeurs, ContexteCours(), raisons));
   const std::uint8_t etat = m.Etat[lie];
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  const bool noter = Rapide_ && lie < Marques_.size();
+  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.size()));
+  const bool noter = Marques || (Rapide_ && lie < Marques_.size());
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
       MarquerEtendue(valeurs, semaines, lie, v, d, f, r, raisons, preparees);
     else
-      valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, v, d, r, f);
+      valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   }
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met.
@@ -255,8 +259,8 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
          p = suivant.template operator()<Marques>(p + 1)) {
       if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      AppliquerAuCoursNonMarque(valeurs, semaines & p->Semaines, p->Cours, p->Place, raisons,
-                                preparees);
+      AppliquerAuCoursNonMarque<Marques>(valeurs, m, semaines & p->Semaines, p->Cours, p->Place,
+                                         raisons, preparees);
       ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }

@@ -69,8 +69,11 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // The same in a walk of its own where no placed course may be displaced
   // and no permutation is tried, for a linked course not found marked.
   // The values' marks of the occupation are prepared for the walk.
-  void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
-                                 std::int32_t d, const TRaisonsEffectives& raisons,
+  // The model is the context's, as the walk holds it.
+  template <bool Marques>
+  void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, const TModelePlacement& m,
+                                 TSemaines semaines, std::uint32_t lie, std::int32_t d,
+                                 const TRaisonsEffectives& raisons,
                                  const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
