@@ -239,6 +239,8 @@ class TEvaluation {
   struct TResultatGarde {
     bool Connu = false;
     std::uint64_t Structure = 0;
+    // The model's last version when it was evaluated (none for a values
+    // table kept, whose state stands for the versions).
     std::uint64_t Signature = 0;
     TSemaines Evaluees = 0;
     TSemaines SemainesEvaluees = 0;
@@ -386,13 +388,17 @@ class TEvaluation {
   // What a kept evaluation found, given back as the course's, then concluded.
   void Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
                  const TResultatGarde& garde);
-  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
-  // The latest version among those the course's evaluation reads: every
-  // version is drawn afresh from one counter at each change, so that it
-  // moves as soon as one of them does.
-  std::uint64_t Signature(std::uint32_t cours);
-  // The key of an evaluation of the course over the weeks, its result left empty.
+  // The values table kept as the course's under the key, in g when the
+  // search found one (ValeursGardees(cours, garde)).
+  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde, TValeursGardees* g);
+  // No version the course's evaluation reads is above the one given: every
+  // version is drawn afresh from one counter at each change, so that none
+  // of them moved since the model's last version was that one.
+  bool Inchangee(std::uint32_t cours, std::uint64_t version);
+  // The key of an evaluation of the course over the weeks, its result left
+  // empty, its signature the model's last version.
   TResultatGarde CleGarde(std::uint32_t cours, TSemaines evaluees);
+  // The same key but for the signature, which Inchangee reads.
   static bool MemeCle(const TResultatGarde& a, const TResultatGarde& b);
   // What an evaluation in mode 0 does once its result is known, whether
   // found or kept: the urgency written, the course noted to move, taken
