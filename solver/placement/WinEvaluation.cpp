@@ -725,13 +725,14 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     // Only the links whose course's version moved are written again, in
     // place, their words taken off the print and the new ones added.
     const std::size_t n = k.Liens.size();
+    const std::uint32_t* const cours = k.CoursLiens.data();
+    std::uint64_t* const versions = k.VersionsLiens.data();
     for (std::size_t i = 0; i < n; ++i) {
+      // A link of no course has no version: no course's version is it.
+      const std::uint64_t v = m.VersionCours(cours[i]);
+      if (v == versions[i]) continue;
+      if (versions[i] != TEtatRessource::SansVersion) versions[i] = v;
       TLienEcrit& t = k.Liens[i];
-      if (t.Suivi) {
-        const std::uint64_t v = m.VersionCours(t.Cours);
-        if (v == t.Version) continue;
-        t.Version = v;
-      }
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
       k.Empreinte.Retirer(t.Empreinte);
@@ -748,12 +749,16 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
   const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
   k.Mots.resize(14 * liens.size());
   k.Liens.resize(liens.size());
+  k.CoursLiens.resize(liens.size());
+  k.VersionsLiens.resize(liens.size());
   std::uint32_t* e = k.Mots.data();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t c = m.LienCours[liens[i]];
+    const bool suivi = m.EstCours(c);
+    k.CoursLiens[i] = suivi ? c : 0;
+    k.VersionsLiens[i] = suivi ? m.VersionCours(c) : TEtatRessource::SansVersion;
     TLienEcrit& t = k.Liens[i];
-    t = {m.VersionCours(c), liens[i], c, static_cast<std::uint32_t>(e - k.Mots.data()),
-         m.EstCours(c), TEmpreinte{}};
+    t = {liens[i], static_cast<std::uint32_t>(e - k.Mots.data()), TEmpreinte{}};
     e = EcrireLien(liens[i], e);
     t.Empreinte.Ajouter(std::span<const std::uint32_t>(k.Mots.data() + t.Debut, e));
   }

@@ -343,11 +343,8 @@ class TEvaluation {
   // its links moves. A link of no course is written again at each change of
   // the resource's version.
   struct TLienEcrit {
-    std::uint64_t Version = 0;
     std::uint32_t Lien = 0;
-    std::uint32_t Cours = 0;
     std::uint32_t Debut = 0;
-    bool Suivi = false;
     // The print of the link's words.
     TEmpreinte Empreinte;
   };
@@ -358,6 +355,12 @@ class TEvaluation {
     std::vector<std::uint32_t> Mots;
     // Each link's words, from Debut to the next link's (the last's to the end).
     std::vector<TLienEcrit> Liens;
+    // By link, its course (0 for a link of no course) and the course's
+    // version its words were written at (none for a link of no course): the
+    // walk for the links to write again reads them alone, side by side.
+    std::vector<std::uint32_t> CoursLiens;
+    std::vector<std::uint64_t> VersionsLiens;
+    static constexpr std::uint64_t SansVersion = UINT64_MAX;
     std::span<const std::uint32_t> Etat() const { return Mots; }
   };
   std::array<std::vector<TEtatRessource>, 5> EtatsRessources_;
