@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluation.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -92,7 +93,14 @@ TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement&
   const std::array<TSemaines, 3> t{semaines & modele.SemainesFrequences[0],
                                    semaines & modele.SemainesFrequences[1],
                                    semaines & modele.SemainesFrequences[2]};
+  // No week to choose among: every place offers none.
+  if (t[0] == 0) return 0;
   for (int p = 0; p < valeurs.NombrePlaces(); ++p) {
+    // A place that suits every week, or none, answers at once, as the
+    // weeks possible there would.
+    const TSemaines impossibles = t[0] & valeurs.SemainesImpossibles(p);
+    if (impossibles == 0) return t[0];
+    if (impossibles == t[0]) continue;
     const TSemaines r =
         SemainesPossiblesPlace(valeurs, modele, p, t[0], single, periodes, avecPeriodes);
     if (r == 0 || r == choix) continue;
@@ -268,7 +276,9 @@ TEvaluation::TCandidat TEvaluation::CandidatVide() const {
 
 // c is better than b: not worse on violation, then a higher value, a
 // shorter distance, an earlier position in the day.
-bool TEvaluation::Meilleur(const TCandidat& c, const TCandidat& b) const {
+// Inline: the walks of the starts ask it at each start to consider.
+[[gnu::always_inline]] inline bool TEvaluation::Meilleur(const TCandidat& c,
+                                                        const TCandidat& b) const {
   if (!(b.Violation || !c.Violation)) return false;
   if (c.Valeur != b.Valeur) return c.Valeur > b.Valeur;
   if (c.Distance != b.Distance) return c.Distance < b.Distance;
@@ -344,7 +354,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   if (valeurs) {
     cle = CleGarde(cours, we);
     // The state itself stands for the versions, which a course lifted and
-    // put back moves.
+    // put back moves: the signature is not read.
     cle.Signature = 0;
     PreparerEtat(cours);
     reprise = ValeursGardees(cours, cle);
@@ -363,7 +373,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     cle = CleGarde(cours, we);
     if (Gardes_.size() <= cours) Gardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
     const TResultatGarde& k = Gardes_[cours];
-    if (k.Connu && MemeCle(k, cle)) {
+    if (k.Connu && MemeCle(k, cle) && Inchangee(cours, k.Signature)) {
       ++NombreEvaluationsGardees;
 #ifdef ZEM_INVARIANTS
       // The test build evaluates all the same and checks it finds the same.
@@ -403,10 +413,23 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   TCandidat meilleur = CandidatVide();
   TCandidat second = CandidatVide();
   std::int32_t possibles = 0;
-  // The value of a start in the weeks, or nothing to consider.
-  auto valeurDe = [&](TSemaines w, int i, std::int32_t& valeur) {
-    if (i % ppj + duree > ppj) return false;
-    valeur = w == 0 ? ValeurPlace::Impossible : v.Minimum(w, i);
+  // The cell of the one evaluated week of the weeks, or -1 for none or
+  // several: a value over one week is its cell's, read without the walk of
+  // the minimum (the weeks of a kind are most often one week).
+  const TIndexSemaines& index = v.Index();
+  const auto rangSeul = [&](TSemaines w) {
+    const TSemaines x = w & index.Semaines();
+    return x != 0 && (x & (x - 1)) == 0 ? index.Rang(std::countr_zero(x)) : -1;
+  };
+  const std::array<int, 3> rangs{rangSeul(s[0]), rangSeul(s[1]), rangSeul(s[2])};
+  // The value of a start in the weeks s[k], or nothing to consider: the
+  // walks below pass over the starts whose course would run past their day.
+  auto valeurDe = [&](std::size_t k, int i, std::int32_t& valeur) {
+    const TSemaines w = s[k];
+    valeur = w == 0        ? ValeurPlace::Impossible
+             : rangs[k] >= 0 ? v.ValeurAuRang(rangs[k], i)
+                             : v.Minimum(w, i);
+    ZEM_ASSERT(w == 0 || valeur == v.Minimum(w, i));
     if (valeur == ValeurPlace::Impossible) return false;
     return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
   };
@@ -419,10 +442,25 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
     return static_cast<std::uint32_t>(pos - midi);
   };
+  // The starts in order, their position in the day followed as they go
+  // (rather than worked out by a division at each), each day's last
+  // starts the course does not fit in passed over.
+  const auto parcourirDebuts = [&](auto&& f) {
+    for (int i = 0, pos = 0; i < aucune;) {
+      if (pos + duree > ppj) {
+        i += ppj - pos;
+        pos = 0;
+        continue;
+      }
+      f(i);
+      ++i;
+      if (++pos == ppj) pos = 0;
+    }
+  };
   if (hebdo) {
-    for (int i = 0; i < aucune; ++i) {
+    parcourirDebuts([&](int i) {
       TCandidat c{0, i, 0, SemaineAB, false};
-      if (!valeurDe(s[2], i, c.Valeur)) continue;
+      if (!valeurDe(2, i, c.Valeur)) return;
       // The nearness only of a start to consider.
       c.Distance = distance(i);
       if (v.EstPossibleSansViolation(s[2], i))
@@ -430,19 +468,19 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
       else
         c.Violation = true;
       const bool prefere = meilleur.Violation && !c.Violation;
-      if (!Meilleur(c, second) && !prefere) continue;
+      if (!Meilleur(c, second) && !prefere) return;
       if (Meilleur(c, meilleur) || prefere) {
         second = meilleur;
         meilleur = c;
       } else {
         second = c;
       }
-    }
+    });
   } else {
     for (std::uint8_t k = 0; k < 2; ++k)
-      for (int i = 0; i < aucune; ++i) {
+      parcourirDebuts([&](int i) {
         TCandidat c{0, i, 0, k, false};
-        if (!valeurDe(s[k], i, c.Valeur)) continue;
+        if (!valeurDe(k, i, c.Valeur)) return;
         if (v.EstPossibleSansViolation(s[k], i))
           ++possibles;
         else
@@ -450,7 +488,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
         if (!((second.Violation || !c.Violation) &&
               (c.Valeur > second.Valeur ||
                (c.Valeur == second.Valeur && i / ppj == second.Place / ppj))))
-          continue;
+          return;
         if ((meilleur.Violation || !c.Violation) &&
             (c.Valeur > meilleur.Valeur ||
              (c.Valeur == meilleur.Valeur && i != meilleur.Place &&
@@ -460,7 +498,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
         } else {
           second = c;
         }
-      }
+      });
   }
 
   // A placed course keeps its place against another of equal value.
@@ -564,7 +602,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     garde.JoursAExclure = p.JoursAExclure;
     garde.JoursAExclureJeu = Jeu_.JoursAExclure;
     garde.PlacesPossiblesParJour = p.PlacesPossiblesParJour;
-    if (valeurs) GarderValeursDe(cours, garde);
+    // The kept values the search found before the evaluation (none unless
+    // the test build checks them): the evaluation changes nothing of the
+    // state they were found by, nor of their key.
+    if (valeurs) GarderValeursDe(cours, garde, reprise);
   }
   Conclure(cours, mode, semaines, autres, urgence);
   return true;
@@ -684,13 +725,14 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     // Only the links whose course's version moved are written again, in
     // place, their words taken off the print and the new ones added.
     const std::size_t n = k.Liens.size();
+    const std::uint32_t* const cours = k.CoursLiens.data();
+    std::uint64_t* const versions = k.VersionsLiens.data();
     for (std::size_t i = 0; i < n; ++i) {
+      // A link of no course has no version: no course's version is it.
+      const std::uint64_t v = m.VersionCours(cours[i]);
+      if (v == versions[i]) continue;
+      if (versions[i] != TEtatRessource::SansVersion) versions[i] = v;
       TLienEcrit& t = k.Liens[i];
-      if (t.Suivi) {
-        const std::uint64_t v = m.VersionCours(t.Cours);
-        if (v == t.Version) continue;
-        t.Version = v;
-      }
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
       k.Empreinte.Retirer(t.Empreinte);
@@ -707,12 +749,16 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
   const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
   k.Mots.resize(14 * liens.size());
   k.Liens.resize(liens.size());
+  k.CoursLiens.resize(liens.size());
+  k.VersionsLiens.resize(liens.size());
   std::uint32_t* e = k.Mots.data();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t c = m.LienCours[liens[i]];
+    const bool suivi = m.EstCours(c);
+    k.CoursLiens[i] = suivi ? c : 0;
+    k.VersionsLiens[i] = suivi ? m.VersionCours(c) : TEtatRessource::SansVersion;
     TLienEcrit& t = k.Liens[i];
-    t = {m.VersionCours(c), liens[i], c, static_cast<std::uint32_t>(e - k.Mots.data()),
-         m.EstCours(c), TEmpreinte{}};
+    t = {liens[i], static_cast<std::uint32_t>(e - k.Mots.data()), TEmpreinte{}};
     e = EcrireLien(liens[i], e);
     t.Empreinte.Ajouter(std::span<const std::uint32_t>(k.Mots.data() + t.Debut, e));
   }
@@ -783,20 +829,27 @@ bool TEvaluation::EstEtatCourant(const TValeursGardees& g) const {
 TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
                                                           const TResultatGarde& cle) {
   if (ValeursGardees_.size() <= cours) return nullptr;
+  // Most kept states differ from the current one in their print: told
+  // apart here, before the key's fields and the words.
+  const TEtatCourant& t = EtatCourant_;
   for (TValeursGardees& g : ValeursGardees_[cours])
-    if (MemeCle(g.Garde, cle) && EstEtatCourant(g)) return &g;
+    if (g.Empreinte == t.Empreinte && g.Etat.size() == t.Longueur && MemeCle(g.Garde, cle) &&
+        EstEtatCourant(g))
+      return &g;
   return nullptr;
 }
 
-void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde) {
-  if (NombreValeursGardees_ >= ValeursGardeesEnTout && ValeursGardees(cours, garde) == nullptr) {
+void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde,
+                                  TValeursGardees* g) {
+  ZEM_ASSERT_MSG(g == ValeursGardees(cours, garde),
+                 "the values kept found before the evaluation are those its key finds after it");
+  if (NombreValeursGardees_ >= ValeursGardeesEnTout && g == nullptr) {
     ValeursGardees_.clear();
     NombreValeursGardees_ = 0;
   }
   if (ValeursGardees_.size() <= cours)
     ValeursGardees_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
   std::vector<TValeursGardees>& liste = ValeursGardees_[cours];
-  TValeursGardees* g = ValeursGardees(cours, garde);
   if (g == nullptr) {
     if (liste.size() < ValeursGardeesParCours) {
       g = &liste.emplace_back();
@@ -895,15 +948,17 @@ const std::vector<std::uint64_t>& TEvaluation::Proches(std::uint8_t genre, std::
   return k.Mots;
 }
 
-std::uint64_t TEvaluation::Signature(std::uint32_t cours) {
+bool TEvaluation::Inchangee(std::uint32_t cours, std::uint64_t version) {
   const TModelePlacement& m = Modele_;
   const TDependances& d = Dependances(cours);
-  std::uint64_t s = 0;
-  for (const std::uint32_t f : d.Famille) s = std::max(s, m.VersionCours(f));
+  // A version above the one kept was drawn since: the first found answers.
+  for (const std::uint32_t f : d.Famille)
+    if (m.VersionCours(f) > version) return false;
   for (const std::uint64_t x : d.Ressources)
-    s = std::max(s, m.VersionRessource(static_cast<std::uint8_t>(x >> 32),
-                                       static_cast<std::uint32_t>(x)));
-  return s;
+    if (m.VersionRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x)) >
+        version)
+      return false;
+  return true;
 }
 
 TEvaluation::TResultatGarde TEvaluation::CleGarde(std::uint32_t cours, TSemaines evaluees) {
@@ -911,7 +966,8 @@ TEvaluation::TResultatGarde TEvaluation::CleGarde(std::uint32_t cours, TSemaines
   const TParametresEvaluation& p = Parametres_;
   TResultatGarde k;
   k.Structure = m.GenerationStructure();
-  k.Signature = Signature(cours);
+  // Every version the evaluation reads is at most the model's last one.
+  k.Signature = m.VersionPlacements();
   k.Evaluees = evaluees;
   k.SemainesEvaluees = p.SemainesEvaluees;
   k.Potentiel = m.DomainePotentiel[cours];
@@ -923,7 +979,7 @@ TEvaluation::TResultatGarde TEvaluation::CleGarde(std::uint32_t cours, TSemaines
 }
 
 bool TEvaluation::MemeCle(const TResultatGarde& a, const TResultatGarde& b) {
-  return a.Structure == b.Structure && a.Signature == b.Signature && a.Evaluees == b.Evaluees &&
+  return a.Structure == b.Structure && a.Evaluees == b.Evaluees &&
          a.SemainesEvaluees == b.SemainesEvaluees && a.Potentiel == b.Potentiel &&
          a.Raisons == b.Raisons && a.PeriodesEntieres == b.PeriodesEntieres &&
          a.Volatils == b.Volatils && a.ChoixSemaine == b.ChoixSemaine;

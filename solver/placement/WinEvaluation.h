@@ -239,6 +239,8 @@ class TEvaluation {
   struct TResultatGarde {
     bool Connu = false;
     std::uint64_t Structure = 0;
+    // The model's last version when it was evaluated (none for a values
+    // table kept, whose state stands for the versions).
     std::uint64_t Signature = 0;
     TSemaines Evaluees = 0;
     TSemaines SemainesEvaluees = 0;
@@ -341,11 +343,8 @@ class TEvaluation {
   // its links moves. A link of no course is written again at each change of
   // the resource's version.
   struct TLienEcrit {
-    std::uint64_t Version = 0;
     std::uint32_t Lien = 0;
-    std::uint32_t Cours = 0;
     std::uint32_t Debut = 0;
-    bool Suivi = false;
     // The print of the link's words.
     TEmpreinte Empreinte;
   };
@@ -356,6 +355,12 @@ class TEvaluation {
     std::vector<std::uint32_t> Mots;
     // Each link's words, from Debut to the next link's (the last's to the end).
     std::vector<TLienEcrit> Liens;
+    // By link, its course (0 for a link of no course) and the course's
+    // version its words were written at (none for a link of no course): the
+    // walk for the links to write again reads them alone, side by side.
+    std::vector<std::uint32_t> CoursLiens;
+    std::vector<std::uint64_t> VersionsLiens;
+    static constexpr std::uint64_t SansVersion = UINT64_MAX;
     std::span<const std::uint32_t> Etat() const { return Mots; }
   };
   std::array<std::vector<TEtatRessource>, 5> EtatsRessources_;
@@ -386,13 +391,17 @@ class TEvaluation {
   // What a kept evaluation found, given back as the course's, then concluded.
   void Reprendre(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
                  const TResultatGarde& garde);
-  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde);
-  // The latest version among those the course's evaluation reads: every
-  // version is drawn afresh from one counter at each change, so that it
-  // moves as soon as one of them does.
-  std::uint64_t Signature(std::uint32_t cours);
-  // The key of an evaluation of the course over the weeks, its result left empty.
+  // The values table kept as the course's under the key, in g when the
+  // search found one (ValeursGardees(cours, garde)).
+  void GarderValeursDe(std::uint32_t cours, const TResultatGarde& garde, TValeursGardees* g);
+  // No version the course's evaluation reads is above the one given: every
+  // version is drawn afresh from one counter at each change, so that none
+  // of them moved since the model's last version was that one.
+  bool Inchangee(std::uint32_t cours, std::uint64_t version);
+  // The key of an evaluation of the course over the weeks, its result left
+  // empty, its signature the model's last version.
   TResultatGarde CleGarde(std::uint32_t cours, TSemaines evaluees);
+  // The same key but for the signature, which Inchangee reads.
   static bool MemeCle(const TResultatGarde& a, const TResultatGarde& b);
   // What an evaluation in mode 0 does once its result is known, whether
   // found or kept: the urgency written, the course noted to move, taken
