@@ -9,8 +9,9 @@
 // prefix) in key order in pieces of at most kEntreesMorceauXi entries, with
 // a directory of the pieces, the rank before each one and its first prefix:
 // an insert or a delete moves the entries of one piece and the directory's
-// ranks, never the whole index. A full piece splits in two; a piece left
-// with few entries joins a neighbour.
+// ranks, never the whole index. A full piece splits in two, but for an
+// entry past the index's end, which starts a new piece after it; a piece
+// left with few entries joins a neighbour.
 //
 // Invariants (checked by VerifierInvariants):
 //  1. TailleArticle is even; ArticlesParBloc = TailleBloc div TailleArticle,
@@ -432,10 +433,19 @@ void InsererEntree(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
         TMorceauXi& plein = *index.Morceaux[c];
         TMorceauXi* nouveau = index.Reserve;
         index.Reserve = nullptr;
-        constexpr std::uint32_t moitie = kPlein / 2;
-        DeplacerFin(plein, moitie, *nouveau);
-        PlacerMorceau(index, c + 1, nouveau, index.Debuts[c] + moitie);
-        if (p - index.Debuts[c] > moitie) ++c;
+        if (c + 1 == index.NombreMorceaux && p == index.Debuts[c] + plein.Nombre) {
+          // Past the end of the index: a piece of its own after the full one.
+          // Records made in key order (new numbers, new Idents) then leave
+          // every piece full, where halves would leave them half empty and
+          // move half a piece at each split.
+          PlacerMorceau(index, c + 1, nouveau, p);
+          ++c;
+        } else {
+          constexpr std::uint32_t moitie = kPlein / 2;
+          DeplacerFin(plein, moitie, *nouveau);
+          PlacerMorceau(index, c + 1, nouveau, index.Debuts[c] + moitie);
+          if (p - index.Debuts[c] > moitie) ++c;
+        }
       } else {
         c = Decaler(index, c, p);
       }
