@@ -30,6 +30,19 @@ void* AllouerZone(std::size_t taille) {
   return zone;
 }
 
+void* AllouerZoneBrute(std::size_t taille) {
+  if (taille == 0) return nullptr;
+  // The system's blocks without their zeros; another allocator's as it gives them.
+  void* zone = Allocateur() == &AllocationSysteme ? std::malloc(taille) : Allocateur()(taille);
+  if (!zone) throw std::bad_alloc();
+#ifdef ZEM_INVARIANTS
+  // Bytes that are not zeros, the same at every run: whatever reads one
+  // before writing it shows in the tests.
+  std::memset(zone, 0xA5, taille);
+#endif
+  return zone;
+}
+
 void RedimensionnerZone(void*& zone, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
   if (ancienneTaille == nouvelleTaille) return;
   void* nouvelle = AllouerZone(nouvelleTaille);

@@ -257,6 +257,14 @@ void ReserverRepertoire(TIndexXi& index, std::uint64_t places) {
   index.MorceauxAlloues = alloues;
 }
 
+// A new piece, empty. Its places are written before they are read, so that
+// its five kilobytes need no zeros first. Raises std::bad_alloc.
+TMorceauXi* NouveauMorceau() {
+  TMorceauXi* morceau = Memoire::AllouerZoneBruteDe<TMorceauXi>(1);
+  morceau->Nombre = 0;
+  return morceau;
+}
+
 void LibererMorceau(TMorceauXi*& morceau) { Memoire::LibererZone(morceau, sizeof(TMorceauXi)); }
 
 bool Plein(const TIndexXi& index, std::uint32_t c) { return index.Morceaux[c]->Nombre >= kPlein; }
@@ -954,7 +962,7 @@ void Copier(const void* source, void*& copie) {
       if (si.NombreMorceaux != 0) {
         ReserverRepertoire(ci, si.NombreMorceaux);
         for (std::uint32_t m = 0; m < si.NombreMorceaux; ++m) {
-          ci.Morceaux[m] = Memoire::AllouerZoneDe<TMorceauXi>(1);
+          ci.Morceaux[m] = Memoire::AllouerZoneBruteDe<TMorceauXi>(1);
           ++ci.NombreMorceaux;
           std::memcpy(ci.Morceaux[m], si.Morceaux[m], sizeof(TMorceauXi));
         }
@@ -1287,7 +1295,7 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
       }
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
-        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+        index.Reserve = NouveauMorceau();
       }
     }
     while (numero > s.Capacite) AjouterBloc(s);
@@ -1451,7 +1459,7 @@ bool Modifier(void* handle) {
     if (FautUnMorceau(index, p) && !VoisinAvecPlace(index, p)) {
       try {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
-        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+        index.Reserve = NouveauMorceau();
       } catch (const std::bad_alloc&) {
         index.Reserve = nullptr;
       }
