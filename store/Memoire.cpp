@@ -45,9 +45,14 @@ void* AllouerZoneBrute(std::size_t taille) {
 
 void RedimensionnerZone(void*& zone, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
   if (ancienneTaille == nouvelleTaille) return;
-  void* nouvelle = AllouerZone(nouvelleTaille);
-  const std::size_t commun = ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille;
-  if (commun != 0 && zone) std::memcpy(nouvelle, zone, commun);
+  // The bytes kept are copied and only the others zeroed, rather than the
+  // whole block zeroed first.
+  void* nouvelle = AllouerZoneBrute(nouvelleTaille);
+  std::size_t commun = ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille;
+  if (!zone) commun = 0;
+  if (commun != 0) std::memcpy(nouvelle, zone, commun);
+  if (nouvelleTaille > commun)
+    std::memset(static_cast<char*>(nouvelle) + commun, 0, nouvelleTaille - commun);
   std::free(zone);
   zone = nouvelle;
 }
