@@ -9,6 +9,10 @@ namespace zem::Memoire {
 
 // A new zero-filled block of that size; nil for size 0.
 void* AllouerZone(std::size_t taille);
+// A new block of that size whose bytes are left as they come (zeros or
+// not), for what writes every byte before it reads it; nil for size 0. The
+// same allocator gives it, so that a test's refusal covers it too.
+void* AllouerZoneBrute(std::size_t taille);
 // When the sizes differ, a new zero-filled block of the new size receives the
 // first min(ancienne, nouvelle) bytes of the old one, which is freed; equal
 // sizes change nothing. On failure the old block is left as it was.
@@ -19,6 +23,10 @@ void LibererZone(void*& zone, std::size_t taille);
 template <class T>
 T* AllouerZoneDe(std::size_t nombre) {
   return static_cast<T*>(AllouerZone(nombre * sizeof(T)));
+}
+template <class T>
+T* AllouerZoneBruteDe(std::size_t nombre) {
+  return static_cast<T*>(AllouerZoneBrute(nombre * sizeof(T)));
 }
 template <class T>
 void RedimensionnerZone(T*& zone, std::size_t ancienneTaille, std::size_t nouvelleTaille) {

@@ -46,8 +46,10 @@ TStockage::~TStockage() { Vider(); }
 
 void TStockage::Ajouter(std::uint32_t valeur) {
   if (nombre_ + 1 > tranches_ * kTaille) {
-    Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille),
-                                Octets(tranches_ + 1, kTaille));
+    // An empty storage that kept its first chunk (see Retirer) takes it back.
+    if (tranches_ != 0 || !valeurs_)
+      Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille),
+                                  Octets(tranches_ + 1, kTaille));
     ++tranches_;
   }
   valeurs_[nombre_++] = valeur;
@@ -72,6 +74,13 @@ std::uint32_t TStockage::Retirer() {
   --nombre_;
   valeurs_[nombre_] = 0;
   if (tranches_ * kTaille - kTaille >= nombre_) {
+    // The last chunk of a storage left empty stays behind its capacity of
+    // nothing, zeros again: a stack that is pushed and emptied by turns (a
+    // store's saved positions) then asks for no memory at each push.
+    if (tranches_ == 1) {
+      tranches_ = 0;
+      return valeur;
+    }
     // Giving memory back is an economy: when it cannot be done, the storage
     // keeps its larger array.
     try {

@@ -5,12 +5,15 @@
 // blocks of TailleBloc bytes (at most 256 KiB); record N is in block
 // (N-1) div ArticlesParBloc at ((N-1) mod ArticlesParBloc) x TailleArticle.
 // Blocks are added as numbers grow and freed only from the end, so a stored
-// record never moves. Each index keeps its entries (record number and key
+// record never moves. A block comes without zeros: a slot above the highest
+// number is never read, and is written (the record, or zeros for a free
+// number) when the highest number reaches it. Each index keeps its entries (record number and key
 // prefix) in key order in pieces of at most kEntreesMorceauXi entries, with
 // a directory of the pieces, the rank before each one and its first prefix:
 // an insert or a delete moves the entries of one piece and the directory's
-// ranks, never the whole index. A full piece splits in two; a piece left
-// with few entries joins a neighbour.
+// ranks, never the whole index. A full piece splits in two, but for an
+// entry past the index's end, which starts a new piece after it; a piece
+// left with few entries joins a neighbour.
 //
 // Invariants (checked by VerifierInvariants):
 //  1. TailleArticle is even; ArticlesParBloc = TailleBloc div TailleArticle,
@@ -19,7 +22,8 @@
 //     NombreArticles + number of free numbers; the free list is sorted,
 //     without repeats, and every free number is below the highest live one.
 //  3. The blocks are exactly those that hold numbers up to the highest live
-//     one; each block counts its live records; a free slot is all zeros.
+//     one; each block counts its live records; a free slot below the
+//     highest live number is all zeros (the slots above it hold anything).
 //  4. Each index holds every live number once, in key order, equal keys by
 //     record number; a unique index holds no two equal keys. Its pieces hold
 //     1 to kEntreesMorceauXi entries each (none when the store is empty),
@@ -256,6 +260,14 @@ void ReserverRepertoire(TIndexXi& index, std::uint64_t places) {
   index.MorceauxAlloues = alloues;
 }
 
+// A new piece, empty. Its places are written before they are read, so that
+// its five kilobytes need no zeros first. Raises std::bad_alloc.
+TMorceauXi* NouveauMorceau() {
+  TMorceauXi* morceau = Memoire::AllouerZoneBruteDe<TMorceauXi>(1);
+  morceau->Nombre = 0;
+  return morceau;
+}
+
 void LibererMorceau(TMorceauXi*& morceau) { Memoire::LibererZone(morceau, sizeof(TMorceauXi)); }
 
 bool Plein(const TIndexXi& index, std::uint32_t c) { return index.Morceaux[c]->Nombre >= kPlein; }
@@ -432,10 +444,19 @@ void InsererEntree(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
         TMorceauXi& plein = *index.Morceaux[c];
         TMorceauXi* nouveau = index.Reserve;
         index.Reserve = nullptr;
-        constexpr std::uint32_t moitie = kPlein / 2;
-        DeplacerFin(plein, moitie, *nouveau);
-        PlacerMorceau(index, c + 1, nouveau, index.Debuts[c] + moitie);
-        if (p - index.Debuts[c] > moitie) ++c;
+        if (c + 1 == index.NombreMorceaux && p == index.Debuts[c] + plein.Nombre) {
+          // Past the end of the index: a piece of its own after the full one.
+          // Records made in key order (new numbers, new Idents) then leave
+          // every piece full, where halves would leave them half empty and
+          // move half a piece at each split.
+          PlacerMorceau(index, c + 1, nouveau, p);
+          ++c;
+        } else {
+          constexpr std::uint32_t moitie = kPlein / 2;
+          DeplacerFin(plein, moitie, *nouveau);
+          PlacerMorceau(index, c + 1, nouveau, index.Debuts[c] + moitie);
+          if (p - index.Debuts[c] > moitie) ++c;
+        }
       } else {
         c = Decaler(index, c, p);
       }
@@ -685,7 +706,7 @@ void AjouterBloc(TStockXi& s) {
     Agrandir(index.Numeros, index.NumerosAlloues, capacite, 0xFFFFFFFEu);
   }
   Agrandir(s.Blocs, s.BlocsAlloues, static_cast<std::uint64_t>(s.NombreBlocs) + 1, 0xFFFFFFFEu);
-  std::uint8_t* donnees = Memoire::AllouerZoneDe<std::uint8_t>(s.TailleBloc);
+  std::uint8_t* donnees = Memoire::AllouerZoneBruteDe<std::uint8_t>(s.TailleBloc);
   s.Blocs[s.NombreBlocs] = TBlocXi{0, donnees, detail::OrigineDe(s, s.NombreBlocs, donnees)};
   ++s.NombreBlocs;
   s.Capacite = static_cast<std::uint32_t>(capacite);
@@ -944,7 +965,7 @@ void Copier(const void* source, void*& copie) {
       if (si.NombreMorceaux != 0) {
         ReserverRepertoire(ci, si.NombreMorceaux);
         for (std::uint32_t m = 0; m < si.NombreMorceaux; ++m) {
-          ci.Morceaux[m] = Memoire::AllouerZoneDe<TMorceauXi>(1);
+          ci.Morceaux[m] = Memoire::AllouerZoneBruteDe<TMorceauXi>(1);
           ++ci.NombreMorceaux;
           std::memcpy(ci.Morceaux[m], si.Morceaux[m], sizeof(TMorceauXi));
         }
@@ -956,7 +977,7 @@ void Copier(const void* source, void*& copie) {
     c->Blocs = Memoire::AllouerZoneDe<TBlocXi>(src.NombreBlocs);
     c->BlocsAlloues = src.NombreBlocs;
     for (std::uint32_t b = 0; b < src.NombreBlocs; ++b) {
-      c->Blocs[b].Donnees = Memoire::AllouerZoneDe<std::uint8_t>(src.TailleBloc);
+      c->Blocs[b].Donnees = Memoire::AllouerZoneBruteDe<std::uint8_t>(src.TailleBloc);
       std::memcpy(c->Blocs[b].Donnees, src.Blocs[b].Donnees, src.TailleBloc);
       c->Blocs[b].NombreArticles = src.Blocs[b].NombreArticles;
       c->Blocs[b].Origine = detail::OrigineDe(*c, b, c->Blocs[b].Donnees);
@@ -1277,7 +1298,7 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
       }
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
-        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+        index.Reserve = NouveauMorceau();
       }
     }
     while (numero > s.Capacite) AjouterBloc(s);
@@ -1290,6 +1311,11 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
     return false;
   }
   if (rangLibre != 0) Traces::SupprimerAuRang(rangLibre, s.NumerosLibres);
+  // The numbers passed over become free: their slots, above the highest
+  // until now, get their zeros.
+  if (libresDepuis != 0)
+    for (std::uint32_t m = libresDepuis; m < numero; ++m)
+      std::memset(Adresse(s, m), 0, s.TailleArticle);
 
   std::uint8_t* article = Adresse(s, numero);
   std::memcpy(article, s.Tampon, s.TailleArticle);
@@ -1441,7 +1467,7 @@ bool Modifier(void* handle) {
     if (FautUnMorceau(index, p) && !VoisinAvecPlace(index, p)) {
       try {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
-        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+        index.Reserve = NouveauMorceau();
       } catch (const std::bad_alloc&) {
         index.Reserve = nullptr;
       }
@@ -1845,7 +1871,7 @@ std::string VerifierInvariants(const void* handle) {
     etat[numero] = 2;
   }
 
-  // 3. Blocks hold exactly the numbers up to the highest; free slots are zeros.
+  // 3. Blocks hold exactly the numbers up to the highest; free slots below it are zeros.
   const std::uint32_t blocsAttendus = (plusHaut + s.ArticlesParBloc - 1) / s.ArticlesParBloc;
   if (s.NombreBlocs != blocsAttendus)
     return nombre(s.NombreBlocs) + " blocs au lieu de " + nombre(blocsAttendus);
@@ -1857,6 +1883,7 @@ std::string VerifierInvariants(const void* handle) {
         ++vivants;
         continue;
       }
+      if (numero > plusHaut) continue;
       const std::uint8_t* article = Adresse(s, numero);
       for (std::uint32_t o = 0; o < s.TailleArticle; ++o)
         if (article[o] != 0) return "place libre non nulle : " + nombre(numero);

@@ -114,7 +114,7 @@ struct TIndexXi {
 
 struct TBlocXi {
   std::uint32_t NombreArticles;  // live records of the block
-  std::uint8_t* Donnees;         // TailleBloc bytes, zero-filled when allocated
+  std::uint8_t* Donnees;         // TailleBloc bytes, set only up to the highest number
   // The address of Donnees less the bytes of the records of the blocks
   // before it, as a number: record N of the block is at Origine + (N - 1) x
   // TailleArticle.

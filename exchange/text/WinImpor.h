@@ -177,6 +177,8 @@ struct TReglagesLecture {
   std::string SeparateurListe = "+";
 };
 TReglagesLecture ReglagesBaseCourante();
+// The same read into a value kept from one read to the next.
+void LireReglagesBaseCourante(TReglagesLecture& reglages);
 // Its separator of the elements of a list alone (SeparateurListe), which a
 // cell of a list reads without the rest of the settings.
 std::string SeparateurListeBaseCourante();

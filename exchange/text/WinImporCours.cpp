@@ -473,7 +473,7 @@ class TImportCours final : public TGenreImport {
   }
 
   void DebutDeLigne(bool) override {
-    reglages_ = ReglagesBaseCourante();
+    LireReglagesBaseCourante(reglages_);
     const TReglagesLecture& r = reglages_;
     l_ = TLigneCours{};
     l_.Ponderation = r.PonderationsEnSoixantiemes ? 60 : 1000;

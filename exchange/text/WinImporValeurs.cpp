@@ -105,6 +105,14 @@ std::string Rogner(std::string_view texte) {
 
 TReglagesLecture ReglagesBaseCourante() {
   TReglagesLecture r;
+  LireReglagesBaseCourante(r);
+  return r;
+}
+
+void LireReglagesBaseCourante(TReglagesLecture& r) {
+  // Every field written, as a new value would have it: the texts and the
+  // list of hours keep the room they had.
+  r.PonderationsEnSoixantiemes = TReglagesLecture{}.PonderationsEnSoixantiemes;
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
   r.PlacesParHeure = g.PlacesParHeure;
@@ -118,15 +126,21 @@ TReglagesLecture ReglagesBaseCourante() {
   r.DebutApresMidi = p.DemiPension.FinDemiPension;
   r.DenominateurAlternance = p.DenominateurAlternance > 0 ? p.DenominateurAlternance : 36;
   const auto base = static_cast<std::size_t>(NetBase::BaseCourante);
+  std::size_t heures = 0;
   if (base < WinOuverture::DonneesBases.size())
-    for (const THorairePlace& h : WinOuverture::DonneesBases[base].Horaires1)
-      r.HeuresDebut.push_back(h.Heure.str());
+    for (const THorairePlace& h : WinOuverture::DonneesBases[base].Horaires1) {
+      if (heures < r.HeuresDebut.size())
+        r.HeuresDebut[heures].assign(h.Heure.vue());
+      else
+        r.HeuresDebut.emplace_back(h.Heure.vue());
+      ++heures;
+    }
+  r.HeuresDebut.resize(heures);
   if (static_cast<std::int32_t>(r.HeuresDebut.size()) > r.PlacesParJour)
     r.HeuresDebut.resize(static_cast<std::size_t>(std::max(r.PlacesParJour, 0)));
   for (std::size_t i = 0; i < r.NomsPeriodes.size(); ++i)
     r.NomsPeriodes[i] = WinFrequence::LibellesSemaine[i];
-  r.SeparateurListe = SeparateurListeBaseCourante();
-  return r;
+  r.SeparateurListe.assign(WinImportExport::ParametresImportExport().SeparateurRessources.vue());
 }
 
 std::string SeparateurListeBaseCourante() {

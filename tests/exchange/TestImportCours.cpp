@@ -359,6 +359,41 @@ TEST_F(ImportCours, ACourseThatCannotBeMadeIsSkippedWithItsRows) {
       << m.Texte;
 }
 
+// A row reads the base's settings into the value the rows before it used:
+// it must end as a fresh read, whatever that value held, hours included
+// when the base has fewer of them than before.
+TEST_F(ImportCours, SettingsReadIntoAValueInUseAreThoseOfAFreshRead) {
+  const auto decrire = [](const TReglagesLecture& r) {
+    std::string s = Format("%d %d %d %d %d %d %d", r.PlacesParHeure, r.PlacesParJour,
+                           r.PlacesParSemaine, r.FinMatin, r.DebutApresMidi,
+                           r.DenominateurAlternance, r.PonderationsEnSoixantiemes ? 1 : 0);
+    for (const bool j : r.JoursOuvres) s += j ? " O" : " N";
+    for (const std::string& h : r.HeuresDebut) s += " h:" + h;
+    for (const std::string& n : r.NomsJours) s += " j:" + n;
+    for (const std::string& n : r.NomsPeriodes) s += " p:" + n;
+    return s + " s:" + r.SeparateurListe;
+  };
+  TReglagesLecture lu;
+  lu.PlacesParHeure = lu.PlacesParJour = lu.PlacesParSemaine = -7;
+  lu.JoursOuvres.fill(false);
+  lu.HeuresDebut.assign(40, "99h99");
+  lu.NomsJours.fill("jour d'avant");
+  lu.NomsPeriodes.fill("période d'avant");
+  lu.PonderationsEnSoixantiemes = true;
+  lu.SeparateurListe = "séparateur d'avant";
+  auto& horaires = WinOuverture::DonneesBases[0].Horaires1;
+  for (const std::size_t heures : {horaires.size(), std::size_t{3}, std::size_t{0}}) {
+    horaires.resize(heures);
+    LireReglagesBaseCourante(lu);
+    const TReglagesLecture frais = ReglagesBaseCourante();
+    EXPECT_EQ(decrire(lu), decrire(frais)) << heures;
+    ASSERT_EQ(frais.HeuresDebut.size(), std::min(heures, static_cast<std::size_t>(parJour_)));
+    if (heures != 0) {
+      EXPECT_EQ(frais.HeuresDebut.front(), "08h00");
+    }
+  }
+}
+
 TEST(MessageFinImport, TheFirstCountLeadsAndTheLastCommaBecomesAFullStop) {
   using P = std::vector<std::pair<std::int32_t, int>>;
   struct Cas {

@@ -489,6 +489,17 @@ TEST(Stockage, TranchesDeDix) {
   EXPECT_EQ(pile.Capacite(), 10u);
   while (pile.NonVide()) pile.Retirer();
   EXPECT_EQ(pile.Capacite(), 0u);
+  {
+    // Emptied, it keeps its first chunk: filled again up to ten, it asks
+    // for no memory.
+    EchecAllocation echec(0);
+    for (std::uint32_t v = 1; v <= 10; ++v) pile.Ajouter(v);
+    EXPECT_EQ(pile.Capacite(), 10u);
+    EXPECT_THROW(pile.Ajouter(11), std::bad_alloc);
+    EXPECT_EQ(pile.Nombre(), 10u);
+    EXPECT_EQ(pile.Retirer(), 10u);
+  }
+  while (pile.NonVide()) pile.Retirer();
   pile.Ajouter(1);
   pile.Vider();
   EXPECT_EQ(pile.Nombre(), 0u);

@@ -85,6 +85,30 @@ TEST(XiJournal, ChangesOverTwoStoresAreUndoneLastFirstWithTheirNumbers) {
   }
 }
 
+// A record put back above the highest, into a block obtained again, leaves
+// the numbers it passes over free with zeros in their slots, as every free
+// slot holds, though the block came without them.
+TEST(XiJournal, ARecordPutBackAboveTheHighestMakesTheNumbersBelowItFreeAndZero) {
+  TableTest t(0, 4096);  // 64 records to a block
+  for (std::uint32_t i = 1; i <= 66; ++i) t.Inserer(i, "x", static_cast<std::int32_t>(i));
+  ASSERT_TRUE(Xi::AllerA(t.h, 65));
+  ASSERT_TRUE(Xi::Supprimer(t.h));
+  const Etat avant = EtatDe(t.h);
+  ASSERT_EQ(t.Libres(), (std::vector<std::uint32_t>{65}));
+  {
+    Xi::TJournal journal;
+    // The highest record goes, and 65 with it from the free numbers: the
+    // second block is given back.
+    ASSERT_TRUE(Xi::AllerA(t.h, 66));
+    ASSERT_TRUE(Xi::Supprimer(t.h));
+    ASSERT_EQ(Xi::Entete(t.h)->NombreBlocs, 1u);
+    ASSERT_TRUE(t.Libres().empty());
+    journal.Annuler();
+  }
+  EXPECT_EQ(EtatDe(t.h), avant);
+  Invariants(t.h);
+}
+
 TEST(XiJournal, ANestedJournalUndoesOnlyItsOwnChanges) {
   TableTest t;
   for (std::uint32_t i = 1; i <= 5; ++i) t.Inserer(i, "x");

@@ -262,13 +262,30 @@ TEST_P(SequencesXiMorceaux, SuiventLeModele) {
   b.Parcourir();
 }
 
-// Appends 700 keys: the last piece splits each time it is full.
+// Appends 700 keys: each full last piece is followed by a new one, so that
+// in index 1, as in index 0 by number, every piece but the last is full.
 void Croissantes(Banc& b) {
   for (std::int32_t i = 0; i < 700; ++i) {
     b.Inserer(i * 10, static_cast<std::uint16_t>(i % 3));
     ASSERT_NO_FATAL_FAILURE(b.VerifierParfois());
   }
-  EXPECT_GE(b.Morceaux(1), 4u);
+  for (const std::uint32_t k : {0u, 1u}) {
+    ASSERT_EQ(b.Morceaux(k), 3u) << "index " << k;
+    EXPECT_EQ(b.Taille(k, 0), kB) << "index " << k;
+    EXPECT_EQ(b.Taille(k, 1), kB) << "index " << k;
+    EXPECT_EQ(b.Taille(k, 2), 700 - 2 * kB) << "index " << k;
+  }
+}
+
+// Keys 0, 1000, 2000... up to 895,000 in index 1 in pieces of kB / 2, the
+// last one full: the largest key first, so that each of the others goes just
+// before the end and the full last piece splits in halves.
+void MorceauxAMoitiePleins(Banc& b) {
+  b.Inserer(895 * 1000);
+  for (std::int32_t i = 0; i < 895; ++i) b.Inserer(i * 1000);
+  ASSERT_EQ(b.Morceaux(1), 6u);
+  for (std::uint32_t c = 0; c < 5; ++c) ASSERT_EQ(b.Taille(1, c), kB / 2);
+  ASSERT_EQ(b.Taille(1, 5), kB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,11 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                 tests::EchecAllocationXi refus(0);
                 b.Modifier(numero, cle, groupe);
               };
-              // Keys 0, 1000, 2000...: pieces of 128, the last one full.
-              for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
-              ASSERT_EQ(b.Morceaux(1), 6u);
-              for (std::uint32_t c = 0; c < 5; ++c) ASSERT_EQ(b.Taille(1, c), kB / 2);
-              ASSERT_EQ(b.Taille(1, 5), kB);
+              ASSERT_NO_FATAL_FAILURE(MorceauxAMoitiePleins(b));
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
               // Pieces 1 to 4 full, piece 0 with room. A record of the
               // last piece moves into piece 2: entries pass from piece 0.
@@ -416,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                    // entry to a neighbour with room, or else splits it; no entry
                    // passes through the pieces between the entry's old and new
                    // places.
-                   for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
+                   ASSERT_NO_FATAL_FAILURE(MorceauxAMoitiePleins(b));
                    for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
                    const auto tailles = [&] {
                      Numeros v;
