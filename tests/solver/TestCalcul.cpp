@@ -17,6 +17,7 @@
 #include "ModeleDeTest.h"
 #include "VerificateurEmploiDuTemps.h"
 #include "solver/placement/WinCalcu.h"
+#include "support/DossierTemporaire.h"
 #include "tests/generateur/EcolesPlacables.h"
 #include "tests/generateur/EmpreinteCalcul.h"
 
@@ -95,9 +96,12 @@ TEST(Calcul, TheSameSchoolGivesTheSameTimetable) {
     return;
   }
   const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+  // A folder of its own: two runs of the suite at once do not read each
+  // other's timetables.
+  const DossierTemporaire dossier;
   for (int processus = 0; processus < 2; ++processus) {
     const std::string fichier =
-        testing::TempDir() + "empreinte-calcul-" + std::to_string(processus) + ".txt";
+        dossier.fichier("empreinte-calcul-" + std::to_string(processus) + ".txt");
     const std::string commande = "ZEM_EMPREINTE_CALCUL='" + fichier + "' '" + programme +
                                  "' --gtest_filter=Calcul.TheSameSchoolGivesTheSameTimetable"
                                  " > /dev/null 2>&1";
