@@ -310,9 +310,108 @@ void TEvaluation::EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaine
   }
   ++NombreEvaluationsPlace;
   // The set evaluates the weeks that stand for the course's periods met by
-  // the weeks given; the resources are counted over them.
-  PreparerVariables(cours, Jeu_.SemainesAEvaluer(cours, semaines));
+  // the weeks given; the resources are counted over them. The variables are
+  // what the evaluation leaves besides its table, for the kept one too.
+  const TSemaines evaluees = Jeu_.SemainesAEvaluer(cours, semaines);
+  PreparerVariables(cours, evaluees);
+  // As for the whole evaluations' kept values: not for tables that mark
+  // their own places, nor where the run keeps none (diagnostics, counted
+  // lunch services, outside a run).
+  if (!ValeursGardables || Valeurs_.MarqueSesPlaces()) {
+    if (PlacesGardeesPrises_ != 0) OublierPlacesGardees();
+    Jeu_.EvaluerCoursAPlace(cours, semaines, place, nullptr, RaisonsIgnorees, Valeurs_);
+    return;
+  }
+  TPlaceGardee cle;
+  cle.Cle = CleGarde(cours, evaluees);
+  // The state itself stands for the versions.
+  cle.Cle.Signature = 0;
+  cle.Place = place;
+  cle.Semaines = semaines;
+  cle.JoursAExclureJeu = Jeu_.JoursAExclure;
+  PreparerEtat(cours);
+  if (TPlaceGardee* g = PlaceGardee(cours, cle)) {
+    ++NombreEvaluationsPlaceReprises_;
+    g->Usage = ++UsagePlaces_;
+#ifdef ZEM_INVARIANTS
+    // The test build evaluates all the same and checks it finds the same.
+    Jeu_.EvaluerCoursAPlace(cours, semaines, place, nullptr, RaisonsIgnorees, Valeurs_);
+    ZEM_ASSERT_MSG(g->Valeurs->MemesValeurs(Valeurs_),
+                   "a course's kept one-place evaluation is the one its unchanged inputs give");
+#endif
+    Valeurs_.CopierTout(*g->Valeurs);
+    return;
+  }
   Jeu_.EvaluerCoursAPlace(cours, semaines, place, nullptr, RaisonsIgnorees, Valeurs_);
+  GarderPlace(cours, cle);
+}
+
+bool TEvaluation::MemeClePlace(const TPlaceGardee& a, const TPlaceGardee& b) {
+  return a.Place == b.Place && a.Semaines == b.Semaines &&
+         a.JoursAExclureJeu == b.JoursAExclureJeu && MemeCle(a.Cle, b.Cle);
+}
+
+bool TEvaluation::EstEtatCourant(std::uint64_t empreinte,
+                                 const std::vector<std::uint32_t>& etat) const {
+  const TEtatCourant& t = EtatCourant_;
+  if (empreinte != t.Empreinte || etat.size() != t.Longueur) return false;
+  const std::uint32_t* e = etat.data();
+  if (!std::equal(t.Famille.begin(), t.Famille.end(), e)) return false;
+  e += t.Famille.size();
+  for (const std::uint64_t x : Dependances_[t.Cours].Ressources) {
+    const std::span<const std::uint32_t> mots = EtatRessourceConnu(x).Etat();
+    if (!std::equal(mots.begin(), mots.end(), e)) return false;
+    e += mots.size();
+  }
+  return true;
+}
+
+TEvaluation::TPlaceGardee* TEvaluation::PlaceGardee(std::uint32_t cours, const TPlaceGardee& cle) {
+  if (PlacesGardeesDuCours_.size() <= cours) return nullptr;
+  for (const std::uint32_t i : PlacesGardeesDuCours_[cours]) {
+    TPlaceGardee& g = PlacesGardees_[i];
+    if (MemeClePlace(g, cle) && EstEtatCourant(g.Empreinte, g.Etat)) return &g;
+  }
+  return nullptr;
+}
+
+void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
+  if (PlacesGardeesDuCours_.size() <= cours)
+    PlacesGardeesDuCours_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
+  std::vector<std::uint32_t>& liste = PlacesGardeesDuCours_[cours];
+  TPlaceGardee* g = nullptr;
+  if (liste.size() >= PlacesGardeesParCours) {
+    // The course's least recently used entry is written again.
+    g = &PlacesGardees_[*std::min_element(liste.begin(), liste.end(),
+                                          [&](std::uint32_t a, std::uint32_t b) {
+                                            return PlacesGardees_[a].Usage <
+                                                   PlacesGardees_[b].Usage;
+                                          })];
+  } else {
+    if (PlacesGardeesPrises_ >= PlacesGardeesEnTout) {
+      OublierPlacesGardees();
+      if (PlacesGardeesDuCours_.size() <= cours)
+        PlacesGardeesDuCours_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
+    }
+    if (PlacesGardees_.size() <= PlacesGardeesPrises_) PlacesGardees_.emplace_back();
+    PlacesGardeesDuCours_[cours].push_back(static_cast<std::uint32_t>(PlacesGardeesPrises_));
+    g = &PlacesGardees_[PlacesGardeesPrises_++];
+  }
+  g->Cle = cle.Cle;
+  g->Place = cle.Place;
+  g->Semaines = cle.Semaines;
+  g->JoursAExclureJeu = cle.JoursAExclureJeu;
+  CopierEtatCourant(g->Etat);
+  g->Empreinte = EtatCourant_.Empreinte;
+  if (!g->Valeurs) g->Valeurs = TValeursPlaces::CreerDepuis(Valeurs_);
+  g->Valeurs->CopierTout(Valeurs_);
+  g->Usage = ++UsagePlaces_;
+}
+
+void TEvaluation::OublierPlacesGardees() {
+  // The pool keeps its tables and states, written again as it is used anew.
+  for (std::vector<std::uint32_t>& liste : PlacesGardeesDuCours_) liste.clear();
+  PlacesGardeesPrises_ = 0;
 }
 
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,

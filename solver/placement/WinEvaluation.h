@@ -101,6 +101,15 @@ class TEvaluation {
   // may start there, and why not. A parent with volatile children is
   // evaluated at every place (mode 1).
   void EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
+  // While ValeursGardables is set, a one-place evaluation whose inputs stand
+  // exactly as at one of the last kept (the course, the place, the weeks
+  // given and evaluated, the relaxed reasons, the placement of its family
+  // and of every course its resources hold, compared word by word, the
+  // model's structure and the evaluation's own settings) gets that one's
+  // values table back: the failures' resolution tries a course at the same
+  // place again and again among the same few states of its neighbours.
+  // Counted among NombreEvaluationsPlace all the same, and here.
+  std::uint64_t NombreEvaluationsPlaceReprises() const { return NombreEvaluationsPlaceReprises_; }
   // Mode 0 with no other weeks.
   bool EvaluerCoursCourant(std::uint32_t cours, TSemaines semaines) {
     return EvaluerCours(cours, EvaluationChoix, semaines, 0);
@@ -408,6 +417,42 @@ class TEvaluation {
   // off the set to re-evaluate, or off the grid without weeks.
   void Conclure(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
                 std::int32_t urgence);
+
+  // The values tables of one-place evaluations, kept by the state their
+  // course read (that of its whole evaluations, PreparerEtat's) and what
+  // else the evaluation read. Apart from the whole evaluations' ones, so
+  // that the many places tried never push those out. The entries make a
+  // pool whose tables and states are written again in place: past its
+  // bound, every course's list is emptied and the pool used anew.
+  struct TPlaceGardee {
+    // The whole evaluations' key for the weeks evaluated, its versions left
+    // to the state; the place and the weeks given; what the last whole
+    // evaluation left of the set's days to exclude.
+    TResultatGarde Cle;
+    std::int32_t Place = 0;
+    TSemaines Semaines = 0;
+    std::int32_t JoursAExclureJeu = 0;
+    std::vector<std::uint32_t> Etat;
+    std::uint64_t Empreinte = 0;
+    std::unique_ptr<TValeursPlaces> Valeurs;
+    std::uint64_t Usage = 0;
+  };
+  static constexpr std::size_t PlacesGardeesParCours = 64;
+  static constexpr std::size_t PlacesGardeesEnTout = 2048;
+  std::vector<TPlaceGardee> PlacesGardees_;
+  std::size_t PlacesGardeesPrises_ = 0;
+  // The entries of each course, by their index in the pool.
+  std::vector<std::vector<std::uint32_t>> PlacesGardeesDuCours_;
+  std::uint64_t UsagePlaces_ = 0;
+  std::uint64_t NombreEvaluationsPlaceReprises_ = 0;
+  // The kept entry of the course whose key and state are those given, or none.
+  TPlaceGardee* PlaceGardee(std::uint32_t cours, const TPlaceGardee& cle);
+  static bool MemeClePlace(const TPlaceGardee& a, const TPlaceGardee& b);
+  // Whether the words kept, of that print, are the current state's.
+  bool EstEtatCourant(std::uint64_t empreinte, const std::vector<std::uint32_t>& etat) const;
+  // The values table just found kept under the key, in the current state.
+  void GarderPlace(std::uint32_t cours, const TPlaceGardee& cle);
+  void OublierPlacesGardees();
 };
 
 }  // namespace zem
