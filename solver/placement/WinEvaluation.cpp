@@ -746,6 +746,8 @@ void TEvaluation::OublierResultatsGardes() {
   for (TResultatGarde& k : Gardes_) k.Connu = false;
   ValeursGardees_.clear();
   NombreValeursGardees_ = 0;
+  // Their keys would hold them, but a run starts with nothing of another.
+  OublierPlacesGardees();
 }
 
 std::uint32_t* TEvaluation::EcrireFamille(const std::vector<std::uint32_t>& famille,
@@ -912,17 +914,7 @@ void TEvaluation::CopierEtatCourant(std::vector<std::uint32_t>& etat) const {
 }
 
 bool TEvaluation::EstEtatCourant(const TValeursGardees& g) const {
-  const TEtatCourant& t = EtatCourant_;
-  if (g.Empreinte != t.Empreinte || g.Etat.size() != t.Longueur) return false;
-  const std::uint32_t* e = g.Etat.data();
-  if (!std::equal(t.Famille.begin(), t.Famille.end(), e)) return false;
-  e += t.Famille.size();
-  for (const std::uint64_t x : Dependances_[t.Cours].Ressources) {
-    const std::span<const std::uint32_t> mots = EtatRessourceConnu(x).Etat();
-    if (!std::equal(mots.begin(), mots.end(), e)) return false;
-    e += mots.size();
-  }
-  return true;
+  return EstEtatCourant(g.Empreinte, g.Etat);
 }
 
 TEvaluation::TValeursGardees* TEvaluation::ValeursGardees(std::uint32_t cours,
