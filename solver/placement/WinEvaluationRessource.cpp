@@ -66,17 +66,27 @@ TEvaluationRessource::~TEvaluationRessource() = default;
 
 const JourEvaluation& TEvaluationRessource::Jour(int semaine, int jour) const {
   static const JourEvaluation Vide{};
-  if (semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours) return Vide;
+  // A picture still to be emptied reads as the empty one it stands for.
+  if (AVider_ || semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours)
+    return Vide;
   return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
                 static_cast<std::size_t>(jour)];
 }
 
-void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numero) {
+void TEvaluationRessource::Vider() {
   // Only the weeks covered are ever read (a paired week outside them reads
   // as empty), so only they are emptied.
+  AVider_ = false;
   Hebdo::PourChaque(Semaines_, [&](int w) {
     for (int d = 0; d < Geometrie_.NombreJours; ++d) JourModifiable(w, d) = JourEvaluation{};
   });
+}
+
+void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numero) {
+  // Emptied only when first written, reading as empty until then: a
+  // picture taken back whole from the kept counts, as most are right after,
+  // overwrites every day without their being emptied first.
+  AVider_ = true;
   Genre_ = genre;
   Numero_ = numero;
   Occupation = 0;
@@ -96,6 +106,10 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
   image.clear();
   const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   Hebdo::PourChaque(Semaines_, [&](int w) {
+    if (AVider_) {
+      image.insert(image.end(), jours, JourEvaluation{});
+      return;
+    }
     const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
     image.insert(image.end(), debut, debut + static_cast<std::ptrdiff_t>(jours));
   });
@@ -144,12 +158,40 @@ void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> co
 }
 
 void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& image) {
+#ifdef ZEM_INVARIANTS
+  // What emptying the picture, if it is still to be, then overwriting it
+  // leaves: the days given, the others empty or as they were.
+  std::vector<JourEvaluation> attendu;
+  {
+    std::size_t k = 0;
+    Hebdo::PourChaque(Semaines_, [&](int w) {
+      for (int d = 0; d < Geometrie_.NombreJours; ++d, ++k)
+        attendu.push_back(k < image.size() ? image[k] : AVider_ ? JourEvaluation{} : Jour(w, d));
+    });
+  }
+#endif
+  // A week's days lie in a row: each week written at once, its days
+  // emptied only where the picture does not overwrite them.
+  const bool vider = AVider_;
+  AVider_ = false;
+  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   std::size_t i = 0;
   Hebdo::PourChaque(Semaines_, [&](int w) {
-    for (int d = 0; d < Geometrie_.NombreJours && i < image.size(); ++d)
-      JourModifiable(w, d) = image[i++];
+    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+    const std::size_t n = std::min(jours, image.size() - i);
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
+    i += n;
+    if (vider && n < jours)
+      std::fill(debut + static_cast<std::ptrdiff_t>(n), debut + static_cast<std::ptrdiff_t>(jours),
+                JourEvaluation{});
   });
   ZEM_ASSERT_MSG(i == image.size(), "a picture taken back covers the weeks it was made for");
+#ifdef ZEM_INVARIANTS
+  std::vector<JourEvaluation> repris;
+  CopierImage(repris);
+  ZEM_ASSERT_MSG(repris == attendu,
+                 "a picture taken back is the emptied picture with the days given written over");
+#endif
 }
 
 void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes, int semaine,
@@ -161,6 +203,7 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
       static_cast<std::size_t>(jour * Geometrie_.PlacesParJour);
   ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
                  "the counts cover the weeks covered");
+  if (AVider_) Vider();
   JourModifiable(semaine, jour) = JourOccupe(comptes.data() + debut, jour);
 }
 

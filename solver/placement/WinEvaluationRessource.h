@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/Ensemble256.h"
@@ -207,6 +208,7 @@ class TEvaluationRessource {
 
  private:
   JourEvaluation& JourModifiable(int semaine, int jour) {
+    ZEM_ASSERT_MSG(!AVider_, "a picture still to be emptied is emptied before it is written");
     return Jours_[static_cast<std::size_t>(semaine) *
                       static_cast<std::size_t>(Geometrie_.NombreJours) +
                   static_cast<std::size_t>(jour)];
@@ -222,6 +224,7 @@ class TEvaluationRessource {
     premiere = std::max(premiere, 0);
     derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
     if (premiere > derniere) return;
+    if (AVider_) Vider();
     int jour = premiere / n;
     for (std::int32_t debut = jour * n; debut <= derniere; ++jour, debut += n) {
       const int q0 = std::max(premiere - debut, 0);
@@ -268,6 +271,10 @@ class TEvaluationRessource {
   std::uint32_t Numero_ = 0;
   // Weeks 0..52 by days of the grid (week 0 unused).
   std::vector<JourEvaluation> Jours_;
+  // The weeks covered stand for empty days until the first write: the
+  // picture is most often taken back whole right after it is prepared.
+  bool AVider_ = false;
+  void Vider();
   // The day without the course: its key and its counters.
   struct TCle {
     std::uint8_t Genre = 0;

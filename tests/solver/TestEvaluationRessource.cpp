@@ -812,6 +812,78 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
   }
 }
 
+TEST(EvaluationRessource, APictureMadeAgainKeepsNothingOfTheResourceBefore) {
+  TModelePlacement m = ModeleDemiHeures();
+  m.Parametres.DemiPension = true;
+  m.Parametres.JoursConcernesParDemiPension[1] = true;
+  TParametresEvaluation p;
+  const TSemaines semaines = S({1, 2, 3});
+  // The days a picture of the other resource gives, taken back whole or in part.
+  TEvaluationRessource autre(m, p, semaines);
+  autre.Reinitialiser(GenreClasse, 2);
+  autre.MarquerOccupation(12, 17, S({1, 3}));
+  autre.MarquerVoeu(30, 39, S({2}));
+  std::vector<JourEvaluation> image;
+  autre.CopierImage(image);
+  std::vector<std::uint16_t> comptes(3 * 50, 0);
+  for (int q = 21; q <= 23; ++q) comptes[static_cast<std::size_t>(50 + q)] = 1;
+  using Suite = std::function<void(TEvaluationRessource&)>;
+  const std::vector<std::pair<std::string, Suite>> cas{
+      {"read at once", [](TEvaluationRessource&) {}},
+      {"a course marked", [](TEvaluationRessource& e) { e.MarquerOccupation(2, 7, S({1})); }},
+      {"a wish marked", [](TEvaluationRessource& e) { e.MarquerVoeu(40, 44, S({3})); }},
+      {"a mark outside the weeks", [](TEvaluationRessource& e) { e.MarquerVoeu(0, 5, S({9})); }},
+      {"a picture taken back whole",
+       [&](TEvaluationRessource& e) { e.ReprendreImage(image); }},
+      {"a picture of one week taken back",
+       [&](TEvaluationRessource& e) {
+         e.ReprendreImage(std::vector<JourEvaluation>(image.begin(), image.begin() + 5));
+       }},
+      {"a picture taken back, then a mark",
+       [&](TEvaluationRessource& e) {
+         e.ReprendreImage(image);
+         e.MarquerIndisponibilite(45, 46, S({2}));
+       }},
+      {"a day put back from counts",
+       [&](TEvaluationRessource& e) { e.ReprendreJour(comptes, 2, 2); }},
+  };
+  for (const auto& [nom, suite] : cas) {
+    for (const bool preparer : {false, true}) {
+      // The picture made again after another resource's, against a new one.
+      TEvaluationRessource reprise(m, p, semaines);
+      reprise.Reinitialiser(GenreProfesseur, 3);
+      reprise.MarquerOccupation(0, 49, semaines);
+      reprise.MarquerVoeu(0, 49, semaines);
+      reprise.MarquerIndisponibiliteSouple(5, 44, semaines);
+      reprise.MarquerIndisponibilite(8, 28, semaines);
+      TEvaluationRessource neuve(m, p, semaines);
+      for (TEvaluationRessource* e : {&reprise, &neuve}) {
+        if (preparer)
+          e->Preparer(GenreClasse, 1);
+        else
+          e->Reinitialiser(GenreClasse, 1);
+        suite(*e);
+      }
+      for (int w = 1; w <= 3; ++w)
+        for (int d = 0; d < m.Geometrie.NombreJours; ++d)
+          EXPECT_EQ(reprise.Jour(w, d), neuve.Jour(w, d))
+              << nom << (preparer ? ", prepared" : ", emptied") << ", week " << w << ", day " << d;
+      std::vector<JourEvaluation> a;
+      std::vector<JourEvaluation> b;
+      reprise.CopierImage(a);
+      neuve.CopierImage(b);
+      EXPECT_EQ(a, b) << nom;
+      EXPECT_EQ(reprise.EvaluerJour(reprise.Jour(1, 1).Occupees, {}, 1, reprise.Jour(1, 1).Voeux,
+                                    reprise.Jour(1, 1).Indisponibles),
+                neuve.EvaluerJour(neuve.Jour(1, 1).Occupees, {}, 1, neuve.Jour(1, 1).Voeux,
+                                  neuve.Jour(1, 1).Indisponibles))
+          << nom;
+    }
+  }
+  // The cases ask something: the pictures taken back are not empty.
+  EXPECT_NE(image[1], JourEvaluation{});
+}
+
 TEST(EvaluationRessource, UneGrilleQueLesImagesNePeuventTenirEstRefusee) {
   struct Cas {
     std::int32_t jours;
