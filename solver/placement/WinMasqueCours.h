@@ -87,6 +87,19 @@ class TMasqueCours {
   }
   std::int32_t PremierDecalage(int semaine) const { return LireSemaine(PremierDecalage_, semaine); }
   std::int32_t DernierDecalage(int semaine) const { return LireSemaine(DernierDecalage_, semaine); }
+  // The week's number of offsets occupied, first and last, its cell looked
+  // up once.
+  struct TBornesSemaine {
+    std::int32_t Occupations = 0;
+    std::int32_t Premier = 0;
+    std::int32_t Dernier = 0;
+  };
+  TBornesSemaine BornesSemaine(int semaine) const {
+    const int k = Index_.Rang(semaine);
+    if (k < 0) return {};
+    const auto i = static_cast<std::size_t>(k);
+    return {OccupationsSemaine_[i], PremierDecalage_[i], DernierDecalage_[i]};
+  }
 
  private:
   std::int32_t LireSemaine(const std::vector<std::int32_t>& v, int semaine) const {

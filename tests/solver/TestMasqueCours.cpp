@@ -234,6 +234,14 @@ TEST(TMasqueCours, OccupantsCountsAndOffsetsPerWeek) {
   // A week asked and unoccupied: the first offset is the number of offsets.
   EXPECT_EQ(masque.PremierDecalage(9), 4);
   EXPECT_EQ(masque.DernierDecalage(9), 0);
+  // The three read together are those read one by one, a week outside the
+  // index reading as 0.
+  for (int semaine : {-1, 1, 2, 3, 9, 70}) {
+    const TMasqueCours::TBornesSemaine b = masque.BornesSemaine(semaine);
+    EXPECT_EQ(b.Occupations, masque.OccupationsSemaine(semaine)) << semaine;
+    EXPECT_EQ(b.Premier, masque.PremierDecalage(semaine)) << semaine;
+    EXPECT_EQ(b.Dernier, masque.DernierDecalage(semaine)) << semaine;
+  }
   TEnsemble256 places;
   masque.PlacesOccupees(2, 20, places);
   EXPECT_EQ(Ensemble256::Cardinal(places), 2);

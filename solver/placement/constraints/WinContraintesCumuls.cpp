@@ -1184,7 +1184,11 @@ bool TContrainteCumulDemiJournee::ReprendreJours(TSemaines semaines, bool paires
   // evaluation: its values are worked out each time. So are those of more
   // evaluated weeks than the key holds, or of a longer day.
   const TSemaines evaluees = semaines & c.Index().Semaines();
-  if (c.Modele().Parametres.DemiPension || std::popcount(evaluees) > TCleJours::SemainesGardees ||
+  // More weeks than the key holds: some left once its first few are taken
+  // away (cheaper than counting them all).
+  TSemaines audela = evaluees;
+  for (int k = 0; k < TCleJours::SemainesGardees; ++k) audela &= audela - 1;
+  if (c.Modele().Parametres.DemiPension || audela != 0 ||
       g.PlacesParJour < 0 || g.PlacesParJour > 255 || g.NombreJours < 0 || g.NombreJours > 255 ||
       c.Duree < 0 || c.Duree > 255)
     return false;
@@ -1207,18 +1211,22 @@ bool TContrainteCumulDemiJournee::ReprendreJours(TSemaines semaines, bool paires
   std::uint64_t places = 0;
   std::uint64_t paires2 = 0;
   int decalage = 0;
-  c.Index().PourChaque(evaluees, [&](int w, int) {
-    if (masque != nullptr) {
-      const std::uint64_t premier =
-          masque->OccupationsSemaine(w) == 0 ? 0xFFu : u(masque->PremierDecalage(w)) & 0xFFu;
-      places |= (premier | (u(masque->DernierDecalage(w)) & 0xFFu) << 8) << decalage;
-    }
-    if (Variante_ == 1) {
+  // The mask's three values of a week read at one look-up of its cell.
+  if (masque != nullptr)
+    c.Index().PourChaque(evaluees, [&](int w, int) {
+      const TMasqueCours::TBornesSemaine b = masque->BornesSemaine(w);
+      const std::uint64_t premier = b.Occupations == 0 ? 0xFFu : u(b.Premier) & 0xFFu;
+      places |= (premier | (u(b.Dernier) & 0xFFu) << 8) << decalage;
+      decalage += 16;
+    });
+  if (Variante_ == 1) {
+    decalage = 0;
+    c.Index().PourChaque(evaluees, [&](int w, int) {
       const int paire = SemaineAppariee(w);
       paires2 |= (u(paire) | u(SemaineAppariee(paire)) << 8) << decalage;
-    }
-    decalage += 16;
-  });
+      decalage += 16;
+    });
+  }
   cle.Mots[4] = places;
   cle.Mots[5] = paires2;
   JoursGardables_ = true;
