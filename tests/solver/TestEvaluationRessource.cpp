@@ -231,6 +231,20 @@ struct EcoleJours {
         {.Duree = duree, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
     m.AjouterLien(c, genre, 1, Hebdo::Annee);
   }
+  // The values of a table at each place of week 1.
+  std::vector<std::int32_t> Semaine(const TValeursPlaces& valeurs) const {
+    std::vector<std::int32_t> v;
+    for (std::int32_t place = 0; place < m.Geometrie.PlacesParSemaine; ++place)
+      v.push_back(valeurs.Valeur(1, place));
+    return v;
+  }
+  // The values e weighs for the course's resources at each place of week 1.
+  std::vector<std::int32_t> ValeursDeLaSemaine(TEvaluationRessource& e, const TIndexSemaines& index,
+                                               TReserveVI& reserve) const {
+    TValeursPlaces valeurs(m.Geometrie, index, reserve);
+    e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    return Semaine(valeurs);
+  }
 };
 
 struct CasPlace {
@@ -436,7 +450,7 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
   for (const Cas& c : cas) {
     EcoleJours ecole;
     ecole.m.Parametres.Criteres[4] = -200;
-    const std::uint32_t cours = ecole.Cours(c.genre, c.duree);
+    ecole.Cours(c.genre, c.duree);
     ecole.Place(c.genre, 4, 1);
     ecole.m.AjouterDisponibilite({.GenreArticle =
                                       c.genre == GenreProfesseur ? ArticleProfesseur : ArticleClasse,
@@ -451,12 +465,7 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsWhatItReads) {
     TEvaluationRessource e(ecole.m, ecole.p, S({1}));
     const auto valeursDe = [&](TEvaluationRessource& x) {
       x.OccupationsProfesseurs = occupations;
-      TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
-      x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
-      std::vector<std::int32_t> v;
-      for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
-        v.push_back(valeurs.Valeur(1, place));
-      return v;
+      return ecole.ValeursDeLaSemaine(x, index, reserve);
     };
     const std::vector<std::int32_t> avant = valeursDe(e);
     c.changer(ecole, occupations);
@@ -517,7 +526,7 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
   EcoleJours ecole;
   ecole.m.Parametres.Criteres[4] = -200;
   ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
-  const std::uint32_t cours = ecole.Cours(GenreClasse, 1);
+  ecole.Cours(GenreClasse, 1);
   ecole.Place(GenreClasse, 1, 1);
   ecole.Place(GenreClasse, 8, 1);
   ecole.Place(GenreClasse, 12, 2);
@@ -527,12 +536,7 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
   std::uint32_t plusLongTrou = 4;
   const auto valeursDe = [&](TEvaluationRessource& x) {
     x.DemiJourneeMaximale = plusLongTrou;
-    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
-    x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
-    std::vector<std::int32_t> v;
-    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
-      v.push_back(valeurs.Valeur(1, place));
-    return v;
+    return ecole.ValeursDeLaSemaine(x, index, reserve);
   };
   TEvaluationRessource e(ecole.m, ecole.p, S({1}));
   std::vector<std::int32_t> precedentes;
@@ -557,19 +561,14 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
 // whatever the other weighed before (teachers of many occupations here).
 TEST(EvaluationRessource, WeightsSharedBetweenPicturesFollowEachOnesInputs) {
   EcoleJours ecole;
-  const std::uint32_t cours = ecole.Cours(GenreProfesseur);
+  ecole.Cours(GenreProfesseur);
   ecole.Place(GenreProfesseur, 4, 1);
   ecole.m.Indexer();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
   const auto valeursDe = [&](TEvaluationRessource& x, std::int32_t occupation) {
     x.OccupationsProfesseurs = {0, occupation};
-    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
-    x.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
-    std::vector<std::int32_t> v;
-    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
-      v.push_back(valeurs.Valeur(1, place));
-    return v;
+    return ecole.ValeursDeLaSemaine(x, index, reserve);
   };
   // A free day weighs by the days a teacher may still lose: five kinds of
   // occupation, each a few times over.
@@ -602,12 +601,6 @@ TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAg
   ecole.m.Indexer();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
-  const auto valeursDe = [&](const TValeursPlaces& v) {
-    std::vector<std::int32_t> r;
-    for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
-      r.push_back(v.Valeur(1, place));
-    return r;
-  };
   TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
   TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
   neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
@@ -623,7 +616,7 @@ TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAg
   const TValeursPlaces vide(ecole.m.Geometrie, index, reserve);
   valeurs.Copier(vide);
   e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
-  EXPECT_EQ(valeursDe(valeurs), valeursDe(attendues));
+  EXPECT_EQ(ecole.Semaine(valeurs), ecole.Semaine(attendues));
 }
 
 // The cache answers for the picture it was computed on: every change of the

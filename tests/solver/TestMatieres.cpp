@@ -177,6 +177,38 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
   }
 }
 
+// A parent of two places whose first child teaches Physics and whose second
+// teaches French, for class 1, which has Maths on Monday at 0; French and
+// Maths never in one half-day, the lunch range at places 4 and 5: the
+// parent and its French child's link.
+struct ParentPhysiqueFrancais {
+  std::uint32_t pere = 0;
+  std::uint32_t lienFrancais = 0;
+};
+ParentPhysiqueFrancais PreparerParentPhysiqueFrancais(BancRegles& b) {
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
+  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
+  ParentPhysiqueFrancais r;
+  r.pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  b.m.AjouterLien(r.pere, GenreClasse, 1, Hebdo::Annee);
+  std::int32_t decalage = 0;
+  for (std::uint32_t matiere : {Physique, Francais}) {
+    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                 .Parente = CoursFils,
+                                                 .CoursPere = r.pere,
+                                                 .Place = decalage++,
+                                                 .Matiere = matiere});
+    r.lienFrancais = b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+  }
+  const std::uint32_t autre = b.m.AjouterCours(
+      {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Maths});
+  b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  return r;
+}
+
 TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects) {
   // The course teaches French and, by a resource line, Maths: the day's
   // record stored both ways makes one pair, whose preference for the next
@@ -200,25 +232,7 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
   // French offset in Monday morning; the Physics offset may lie there.
   {
     BancRegles b;
-    b.m.Parametres.DebutDemiPension = 4;
-    b.m.Parametres.FinDemiPension = 6;
-    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
-    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
-    const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
-    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
-    std::int32_t decalage = 0;
-    for (std::uint32_t matiere : {Physique, Francais}) {
-      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
-                                                   .Parente = CoursFils,
-                                                   .CoursPere = pere,
-                                                   .Place = decalage++,
-                                                   .Matiere = matiere});
-      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
-    }
-    const std::uint32_t autre = b.m.AjouterCours(
-        {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Maths});
-    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
-    b.Preparer();
+    const std::uint32_t pere = PreparerParentPhysiqueFrancais(b).pere;
     b.Evaluer(pere);
     b.Verifier({{1, 3, Imp, R({16})}, {1, 4, Imp, R({16})}, {1, 5, 4}, {1, 6, 4}, {1, 12, -10}},
                "a parent");
@@ -232,26 +246,7 @@ TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects)
 // evaluated weeks (1 and 2).
 TEST(TContraintesMatieres, AParentsSubjectsFollowItsChildrensLinksBetweenEvaluations) {
   BancRegles b;
-  b.m.Parametres.DebutDemiPension = 4;
-  b.m.Parametres.FinDemiPension = 6;
-  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
-  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
-  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
-  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
-  std::uint32_t lienFrancais = 0;
-  std::int32_t decalage = 0;
-  for (std::uint32_t matiere : {Physique, Francais}) {
-    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
-                                                 .Parente = CoursFils,
-                                                 .CoursPere = pere,
-                                                 .Place = decalage++,
-                                                 .Matiere = matiere});
-    lienFrancais = b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
-  }
-  const std::uint32_t autre = b.m.AjouterCours(
-      {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Maths});
-  b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
-  b.Preparer();
+  const auto [pere, lienFrancais] = PreparerParentPhysiqueFrancais(b);
   struct Etape {
     std::string nom;
     TSemaines semaines;  // of the French child's link
