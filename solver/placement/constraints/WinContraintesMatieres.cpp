@@ -519,6 +519,19 @@ TIdentifiantsSource TContrainteCumulMatieres::SourceDepassements() const {
   return Couple_.Source();
 }
 
+void TContrainteCumulMatieres::PrendreTablesDesLimites(TValeursPlaces& valeurs, TSemaines semaines,
+                                                       bool demiJournee, bool jour) {
+  // A pair's rule meets every class of every evaluated course, most often
+  // with one limit: only the tables of its limits are taken, those of the
+  // half-days with both, as the counters use them. The values that keep
+  // the limits they meet read every table of the rule, and take the four.
+  if (valeurs.RetientViolations())
+    DefinirTables(true, true, true);
+  else
+    DefinirTables(demiJournee, demiJournee, jour);
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+}
+
 TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
     TContrainteCoupleMatieres* couple)
     : TContrainteCumulMatieres(Plage(15, 19), couple, 15, 0, MatieresMemeJournee,
@@ -526,10 +539,10 @@ TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
 
 void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                      TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   // The amounts are presences: a limit of one forbids the second subject.
   const std::int32_t demiJournee = Couple_.Numero(MatieresMemeDemiJournee) != 0 ? 1 : 0;
   const std::int32_t jour = Couple_.Numero(MatieresMemeJournee) != 0 ? 1 : 0;
+  PrendreTablesDesLimites(valeurs, semaines, demiJournee != 0, jour != 0);
   // The same day alone: the evaluated course is one presence at most under
   // a limit of one, so every start's counter begins at 1 or more and only a
   // linked course added can bring one under. The counters are set at the
@@ -615,7 +628,7 @@ void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlac
 #ifdef ZEM_INVARIANTS
       // Counters at 1 or more with nothing added to them refuse nothing.
       Initialiser(0, 0, false, SemainesDifferees_, LimiteJour());
-      const TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+      const TValeursIntermediaires* journee = Table(TableJournee);
       bool sures = journee != nullptr;
       c.Index().PourChaque(SemainesDifferees_, [&](int w, int) {
         for (std::int32_t s = 0; sures && s < c.Geometrie.PlacesParSemaine; ++s)
@@ -644,8 +657,9 @@ TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TContrainteCoupleMatier
 
 void TContrainteMaxHeuresMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   const std::int32_t demiJournee = Couple_.MaxHeures(MatieresMaxDemiJournee);
+  PrendreTablesDesLimites(valeurs, semaines, demiJournee != 0,
+                          Couple_.MaxHeures(MatieresMaxJournee) != 0);
   // The preference of respecting the subject maxima on each week takes the
   // tolerance away.
   const bool tolerance = (ContexteCours().Modele().Parametres.OptionsPlacement & (1u << 1)) == 0;

@@ -48,6 +48,10 @@ class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
  protected:
   // The pair's two subjects explain a passed limit.
   TIdentifiantsSource SourceDepassements() const override;
+  // The tables of counters of the limits set taken, then the rule
+  // prepared as a half-day cumul.
+  void PrendreTablesDesLimites(TValeursPlaces& valeurs, TSemaines semaines, bool demiJournee,
+                               bool jour);
   TContrainteCoupleMatieres& Couple_;
 
  private:
