@@ -155,12 +155,15 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
   };
   std::array<bool, NombreTypesMatieres> present{};
   for (std::size_t t = 0; t < present.size(); ++t) present[t] = NumerosParType_[t] != 0;
-  if (assoupli({15})) present[MatieresMemeJournee] = false;
-  if (assoupli({19})) present[MatieresDeuxJours] = false;
-  if (assoupli({16, 17, 18})) present[MatieresMemeDemiJournee] = false;
-  if (assoupli({14})) present[MatieresSuccessionInterdite] = false;
-  if (assoupli({21, 25})) present[MatieresMaxJournee] = false;
-  if (assoupli({22, 23, 24, 26, 27, 28})) present[MatieresMaxDemiJournee] = false;
+  // Most evaluations relax nothing.
+  if (assouplies != 0) {
+    if (assoupli({15})) present[MatieresMemeJournee] = false;
+    if (assoupli({19})) present[MatieresDeuxJours] = false;
+    if (assoupli({16, 17, 18})) present[MatieresMemeDemiJournee] = false;
+    if (assoupli({14})) present[MatieresSuccessionInterdite] = false;
+    if (assoupli({21, 25})) present[MatieresMaxJournee] = false;
+    if (assoupli({22, 23, 24, 26, 27, 28})) present[MatieresMaxDemiJournee] = false;
+  }
   NombreSousContraintes_ = 0;
   auto ajouter = [this](TContrainteIndirecteCours& sc) {
     SousContraintes_[NombreSousContraintes_++] = &sc;
@@ -403,8 +406,22 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
                                                               TSemaines semaines, bool concerne) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  if (concerne)
-    m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+  if (concerne) {
+    // Without resource lines a course that is not a parent teaches its own
+    // subject alone, to every resource: the walk meets no parent, and most
+    // models hold no lines.
+    if (m.LignesMatieres.empty() && m.EstCours(CoursLie) && m.Parente[CoursLie] != CoursParent) {
+      MatieresCoursLie_.clear();
+      if (m.Matiere[CoursLie] != 0) MatieresCoursLie_.push_back(m.Matiere[CoursLie]);
+    } else {
+      m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+    }
+#ifdef ZEM_INVARIANTS
+    m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresVerifiees_, semaines);
+    ZEM_ASSERT_MSG(MatieresVerifiees_ == MatieresCoursLie_,
+                   "the linked course's subjects are those the model gives it for the resource");
+#endif
+  }
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     couple.Violable.Initialiser(valeurs, semaines);
@@ -450,11 +467,15 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
     for (; i < n; ++i) {
       const TLienPrepare& p = prepares[i];
       ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
-      if ((semaines & p.Semaines) == 0) continue;
-      ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
+      // The subject first: most links share the weeks, few the subjects. A
+      // link without a course reads the subject of none, in no pair.
       const std::uint32_t matiere = matieres[p.Cours];
       ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
-      if (matiere < nombreMatieres && dansCouples[matiere] != 0) break;
+      const bool parSaMatiere = matiere < nombreMatieres && dansCouples[matiere] != 0;
+      if (!Lignes && !parSaMatiere) continue;
+      if ((semaines & p.Semaines) == 0) continue;
+      ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
+      if (parSaMatiere) break;
       if constexpr (Lignes)
         if (m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_)) break;
       ZEM_ASSERT(!Concerne(p.Cours, false));

@@ -220,6 +220,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
   std::vector<std::uint32_t> MatieresCoursLie_;
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> MatieresVerifiees_;
+#endif
   // The two subjects of each pair of the evaluation.
   std::vector<std::uint32_t> MatieresCouples_;
   // By subject number, 1 for those of MatieresCouples_ (0, no subject, stays 0).
