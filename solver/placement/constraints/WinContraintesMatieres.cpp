@@ -118,9 +118,6 @@ const TEntreeCouple& TContrainteCoupleMatieres::EntreeSemaine(int semaine) const
   return Entree(semaine, c.Parente == CoursParent ? c.Duree : 0);
 }
 
-bool TContrainteCoupleMatieres::CoursLieEnseigne(std::uint32_t matiere) const {
-  return Contient(Parent_.MatieresCoursLie(), matiere);
-}
 
 TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
     int semaine, const TRepartitionDemiJournees& s) const {
@@ -182,7 +179,9 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  Largeur_ = static_cast<std::size_t>(std::max(c.Duree, 0)) + 1;
+  // A course that is not a parent reads the entry of the whole week alone,
+  // at offset 0: any other offset reads the empty entry.
+  Largeur_ = c.Parente == CoursParent ? static_cast<std::size_t>(std::max(c.Duree, 0)) + 1 : 1;
   // Kept between evaluations: its memory serves again.
   Entrees_.assign(static_cast<std::size_t>(c.Index().Nombre()) * Largeur_, TEntreeCouple{});
   if (c.Parente == CoursParent) {
@@ -217,6 +216,7 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
     });
   }
   CreerSousContraintes();
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
     SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
@@ -224,6 +224,13 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  // Each rule starts its own violation record before it reads anything:
+  // the pair's tells the values which rule is applied only without rules.
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  // Whether the linked course teaches each subject, asked by every rule.
+  const std::vector<std::uint32_t>& lie = Parent_.MatieresCoursLie();
+  LieMatiere1_ = Contient(lie, Matiere1_);
+  LieMatiere2_ = Contient(lie, Matiere2_);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Initialiser(valeurs, semaines);
@@ -235,6 +242,7 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
 
 void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
     SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
@@ -320,7 +328,6 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     const TContrainteMatiereModele& x = liste[Retenues_[k].second];
     const auto [premier, apres] = deLaMatiere(x.Matiere1);
     couple.Definir(x, liste.subspan(premier, apres - premier));
-    couple.Violable.Initialiser(valeurs, semaines);
     couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
 }
@@ -424,7 +431,6 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
   }
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
-    couple.Violable.Initialiser(valeurs, semaines);
     couple.DefinirCoursLie(CoursLie, LienLie);
     couple.Appliquer(valeurs, semaines);
     couple.DefinirCoursLie(0, 0);
@@ -506,10 +512,8 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                        TSemaines semaines) {
-  for (std::size_t k = 0; k < NombreCouples_; ++k) {
-    Couples_[k]->Violable.Initialiser(valeurs, semaines);
+  for (std::size_t k = 0; k < NombreCouples_; ++k)
     Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
-  }
   NombreCouples_ = 0;
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -546,10 +550,16 @@ void TContrainteCumulMatieres::PrendreTablesDesLimites(TValeursPlaces& valeurs, 
   // with one limit: only the tables of its limits are taken, those of the
   // half-days with both, as the counters use them. The values that keep
   // the limits they meet read every table of the rule, and take the four.
-  if (valeurs.RetientViolations())
-    DefinirTables(true, true, true);
-  else
-    DefinirTables(demiJournee, demiJournee, jour);
+  const bool toutes = valeurs.RetientViolations();
+  const int prises = toutes ? 3 : (demiJournee ? 1 : 0) | (jour ? 2 : 0);
+  // The rule alone sets them: the same as the last ones, they stand.
+  if (prises != TablesPrises_) {
+    if (toutes)
+      DefinirTables(true, true, true);
+    else
+      DefinirTables(demiJournee, demiJournee, jour);
+    TablesPrises_ = prises;
+  }
   TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
 }
 
@@ -591,8 +601,8 @@ bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
-  LieMatiere1_ = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  LieMatiere2_ = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  LieMatiere1_ = Couple_.CoursLieEnseigneMatiere1();
+  LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
   JeuCours().CompterCoursApparie(ContexteCours().Modele().CoursPere[CoursLie],
@@ -693,8 +703,7 @@ TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCours(
 }
 
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
-  if (!Couple_.CoursLieEnseigne(Couple_.Matiere1()) &&
-      !Couple_.CoursLieEnseigne(Couple_.Matiere2()))
+  if (!Couple_.CoursLieEnseigneMatiere1() && !Couple_.CoursLieEnseigneMatiere2())
     return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
 }
@@ -767,8 +776,8 @@ void TContrainteDeuxJoursMatiere::PrendreValeursIntermediaires(TValeursPlaces& v
 }
 
 void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  const bool t1 = Couple_.CoursLieEnseigneMatiere1();
+  const bool t2 = Couple_.CoursLieEnseigneMatiere2();
   if (!t1 && !t2) return;
   TSemaines v = 0;
   Hebdo::PourChaque(semaines & Couple_.SemainesCouple(), [&](int w) {
@@ -895,8 +904,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines
   const TGeometrie& g = c.Geometrie;
   const std::int32_t p = c.PlaceCours(CoursLie);
   if (p < 0 || p >= g.PlacesParSemaine || !c.EstPlaceDuJourEvalue(p)) return;
-  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  const bool t1 = Couple_.CoursLieEnseigneMatiere1();
+  const bool t2 = Couple_.CoursLieEnseigneMatiere2();
   if (!t1 && !t2) return;
   const TSemaines v = semaines & Couple_.SemainesCouple();
   const std::int32_t ppj = g.PlacesParJour;

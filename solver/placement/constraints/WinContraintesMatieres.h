@@ -55,6 +55,9 @@ class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
   TContrainteCoupleMatieres& Couple_;
 
  private:
+  // The tables PrendreTablesDesLimites last set (bit 0 the half-days', bit
+  // 1 the day's, 3 all four; -1 none yet).
+  int TablesPrises_ = -1;
   std::uint8_t GenreJournee_;
   std::uint8_t GenreDemiJournee_;
 };
@@ -159,8 +162,10 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // The split of the evaluated course in a week reduced to its offsets that
   // teach one of the two subjects (a parent); the split itself otherwise.
   TRepartitionDemiJournees PartiesMatieres(int semaine, const TRepartitionDemiJournees& s) const;
-  // Whether the linked course teaches the subject to the current resource.
-  bool CoursLieEnseigne(std::uint32_t matiere) const;
+  // Whether the linked course teaches each subject to the current
+  // resource, while the pair is applied to it.
+  bool CoursLieEnseigneMatiere1() const { return LieMatiere1_; }
+  bool CoursLieEnseigneMatiere2() const { return LieMatiere2_; }
   // The subjects as the source of a mark.
   TIdentifiantsSource Source() const {
     return {static_cast<std::int32_t>(Matiere1_), static_cast<std::int32_t>(Matiere2_)};
@@ -179,6 +184,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // entry of the whole week.
   std::vector<TEntreeCouple> Entrees_;
   std::size_t Largeur_ = 1;
+  bool LieMatiere1_ = false;
+  bool LieMatiere2_ = false;
   TContrainteMaxHeuresMatiere MaxHeuresQuinzaine_;
   TContrainteMaxHeuresMatiere MaxHeures_;
   TContrainteDeuxJoursMatiere DeuxJours_;
