@@ -104,6 +104,14 @@ void TContrainteCoupleMatieres::Definir(const TContrainteMatiereModele& contrain
     MaxHeuresParType_[x.Incompatibilite] = x.MaxHeures;
     NumerosParType_[x.Incompatibilite] = x.Numero;
   }
+  CreerSousContraintes();
+}
+
+bool TContrainteCoupleMatieres::InactifSansCoursLie() const {
+  // The same day alone counts the linked courses at its conclusion only,
+  // and without one added reads nothing there.
+  return NombreSousContraintes_ == 1 && SousContraintes_[0] == &Incompatibilite_ &&
+         Numero(MatieresMemeDemiJournee) == 0 && Numero(MatieresMemeJournee) != 0;
 }
 
 const TEntreeCouple& TContrainteCoupleMatieres::Entree(int semaine, int decalage) const {
@@ -215,12 +223,12 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
   }
-  CreerSousContraintes();
   if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
     SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
   }
+  Pret_ = true;
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
@@ -248,7 +256,16 @@ void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& vale
     SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
   }
   NombreSousContraintes_ = 0;
+  Pret_ = false;
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteCoupleMatieres::PasserSansCoursLie(TValeursPlaces& valeurs, TSemaines semaines) {
+  ZEM_ASSERT(!Pret_ && InactifSansCoursLie());
+  // Its rule's conclusion would start its violation record and then leave
+  // everything as it was.
+  Incompatibilite_.Violable.Initialiser(valeurs, semaines);
+  NombreSousContraintes_ = 0;
 }
 
 // The subjects of a class
@@ -322,13 +339,20 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
     DansCouples_[matiere] = 1;
   }
+  // A pair that does nothing without a linked course of its subjects, in
+  // values that read nothing of a rule that added nothing, is prepared at
+  // the first such course: most classes hold none for most pairs.
+  SemainesPreparees_ = semaines;
+  const bool differables = (c.Drapeaux & EvaluationDiagnostic) == 0 &&
+                           !valeurs.MarqueSesPlaces() && valeurs.Diagnostics() == nullptr;
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     // The kinds of its pair are among the records of its first subject.
     const TContrainteMatiereModele& x = liste[Retenues_[k].second];
     const auto [premier, apres] = deLaMatiere(x.Matiere1);
     couple.Definir(x, liste.subspan(premier, apres - premier));
-    couple.PrendreValeursIntermediaires(valeurs, semaines);
+    if (!differables || !couple.InactifSansCoursLie())
+      couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
 }
 
@@ -431,6 +455,7 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
   }
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
+    if (!couple.Pret()) couple.PrendreValeursIntermediaires(valeurs, SemainesPreparees_);
     couple.DefinirCoursLie(CoursLie, LienLie);
     couple.Appliquer(valeurs, semaines);
     couple.DefinirCoursLie(0, 0);
@@ -512,8 +537,12 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                        TSemaines semaines) {
-  for (std::size_t k = 0; k < NombreCouples_; ++k)
-    Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
+  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+    if (Couples_[k]->Pret())
+      Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
+    else
+      Couples_[k]->PasserSansCoursLie(valeurs, semaines);
+  }
   NombreCouples_ = 0;
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }

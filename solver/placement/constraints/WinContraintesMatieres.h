@@ -140,9 +140,17 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent);
   ~TContrainteCoupleMatieres() override;
 
-  // The pair of the record, and every kind the class records for it.
+  // The pair of the record, every kind the class records for it, and the
+  // rules of those kinds not relaxed.
   void Definir(const TContrainteMatiereModele& contrainte,
                std::span<const TContrainteMatiereModele> deLaClasse);
+  // Whether the pair's rules, prepared and concluded without a linked course
+  // applied, leave the values as they were, where the values read nothing
+  // of a rule that added nothing: it may then be prepared at the first
+  // linked course (Pret), or its conclusion passed (PasserSansCoursLie).
+  bool InactifSansCoursLie() const;
+  bool Pret() const { return Pret_; }
+  void PasserSansCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -186,6 +194,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   std::size_t Largeur_ = 1;
   bool LieMatiere1_ = false;
   bool LieMatiere2_ = false;
+  // Prepared, until its conclusion.
+  bool Pret_ = false;
   TContrainteMaxHeuresMatiere MaxHeuresQuinzaine_;
   TContrainteMaxHeuresMatiere MaxHeures_;
   TContrainteDeuxJoursMatiere DeuxJours_;
@@ -223,6 +233,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;
+  // The weeks of the preparation, for the pairs prepared at their first
+  // linked course.
+  TSemaines SemainesPreparees_ = 0;
   // The records taken (record number, rank in the class's records), by
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
