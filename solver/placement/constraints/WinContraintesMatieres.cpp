@@ -494,15 +494,24 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // weeks. Most are not concerned: the search runs apart from the call,
   // with nothing of the walk to keep across it, and reads the resource
   // lines only where the model has some.
+  const auto deSesMatieres = [&](std::size_t i) {
+    const std::uint32_t matiere = matieres[prepares[i].Cours];
+    return matiere < nombreMatieres && dansCouples[matiere] != 0;
+  };
   const auto suivant = [&]<bool Lignes>(std::size_t i) {
     for (; i < n; ++i) {
+      // Without resource lines, two links at a time past those whose
+      // subject is in no pair.
+      if constexpr (!Lignes) {
+        while (i + 1 < n && !deSesMatieres(i) && !deSesMatieres(i + 1)) i += 2;
+        if (i >= n) break;
+      }
       const TLienPrepare& p = prepares[i];
       ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
       // The subject first: most links share the weeks, few the subjects. A
       // link without a course reads the subject of none, in no pair.
-      const std::uint32_t matiere = matieres[p.Cours];
       ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
-      const bool parSaMatiere = matiere < nombreMatieres && dansCouples[matiere] != 0;
+      const bool parSaMatiere = deSesMatieres(i);
       if (!Lignes && !parSaMatiere) continue;
       if ((semaines & p.Semaines) == 0) continue;
       ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
