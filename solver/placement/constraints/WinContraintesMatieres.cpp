@@ -236,9 +236,9 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
   // the pair's tells the values which rule is applied only without rules.
   if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
-  const std::vector<std::uint32_t>& lie = Parent_.MatieresCoursLie();
-  LieMatiere1_ = Contient(lie, Matiere1_);
-  LieMatiere2_ = Contient(lie, Matiere2_);
+  const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
+  LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
+  LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Initialiser(valeurs, semaines);
@@ -442,14 +442,16 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     // subject alone, to every resource: the walk meets no parent, and most
     // models hold no lines.
     if (m.LignesMatieres.empty() && m.EstCours(CoursLie) && m.Parente[CoursLie] != CoursParent) {
-      MatieresCoursLie_.clear();
-      if (m.Matiere[CoursLie] != 0) MatieresCoursLie_.push_back(m.Matiere[CoursLie]);
+      MatiereSeule_ = m.Matiere[CoursLie];
+      MatieresLie_ = {&MatiereSeule_, MatiereSeule_ != 0 ? 1u : 0u};
     } else {
       m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+      MatieresLie_ = MatieresCoursLie_;
     }
 #ifdef ZEM_INVARIANTS
     m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresVerifiees_, semaines);
-    ZEM_ASSERT_MSG(MatieresVerifiees_ == MatieresCoursLie_,
+    ZEM_ASSERT_MSG(std::equal(MatieresVerifiees_.begin(), MatieresVerifiees_.end(),
+                              MatieresLie_.begin(), MatieresLie_.end()),
                    "the linked course's subjects are those the model gives it for the resource");
 #endif
   }
@@ -461,6 +463,7 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
+  MatieresLie_ = {};
 }
 
 void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,

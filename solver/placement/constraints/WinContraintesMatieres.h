@@ -217,7 +217,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
   // The subjects the linked course teaches to the current resource.
-  const std::vector<std::uint32_t>& MatieresCoursLie() const { return MatieresCoursLie_; }
+  std::span<const std::uint32_t> MatieresCoursLie() const { return MatieresLie_; }
 
  protected:
   void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
@@ -239,7 +239,12 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // The records taken (record number, rank in the class's records), by
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
+  // Those the model lists (MatieresPourRessource), or the linked course's
+  // own subject alone where the model holds no resource lines: the
+  // subjects are those of MatieresLie_.
   std::vector<std::uint32_t> MatieresCoursLie_;
+  std::uint32_t MatiereSeule_ = 0;
+  std::span<const std::uint32_t> MatieresLie_;
 #ifdef ZEM_INVARIANTS
   std::vector<std::uint32_t> MatieresVerifiees_;
 #endif
