@@ -10,7 +10,9 @@
 // resource, one TContrainteCoupleMatieres per pair; a pair runs the rules of
 // the kinds recorded for it, in a fixed order, around each linked course.
 // The pairs and their rules are kept from one evaluation to the next, so
-// that an evaluation allocates nothing once they are made.
+// that an evaluation allocates nothing once they are made; a pair whose
+// rules do nothing without a linked course of its subjects is prepared at
+// the first one the walk meets.
 
 #include <array>
 #include <cstdint>
