@@ -22,6 +22,8 @@ struct CoursPose {
   std::uint32_t matiere;
   std::int32_t place;
   std::int32_t duree;
+  // The weeks of its link to the class.
+  TSemaines semaines = Hebdo::Annee;
 };
 
 struct CasMatieres {
@@ -83,6 +85,20 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
        {},
        Maths,
        {{1, 0, 0}, {1, 7, 0}, {2, 3, 0}, {1, 12, 0}, {1, 49, 0}}},
+      // The class holds French in week 1 only: the pair, whose rule is
+      // prepared at that course, keeps Maths off Monday in that week alone.
+      {"not on the same day, the other subject in one week",
+       {Paire(Francais, Maths, MatieresMemeJournee)},
+       {{Francais, 0, 2, S({1})}},
+       Maths,
+       {{1, 7, Imp, R({15})}, {2, 7, 0}, {2, 3, 0}, {1, 12, -10}, {2, 12, 0}}},
+      // Two pairs of the same day, a course of the second one's subject
+      // alone: only the second keeps Maths off its day.
+      {"not on the same day, two pairs, a course of the second",
+       {Paire(Francais, Maths, MatieresMemeJournee), Paire(Physique, Maths, MatieresMemeJournee)},
+       {{Physique, 10, 1}},
+       Maths,
+       {{1, 12, Imp, R({15})}, {2, 17, Imp, R({15})}, {1, 3, -10}, {1, 22, -10}, {1, 32, 0}}},
       {"not on the same day, a course of another subject",
        {Paire(Francais, Maths, MatieresMemeJournee)},
        {{Physique, 0, 2}},
@@ -169,7 +185,7 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
                                                     .Etat = Pose,
                                                     .DomaineCours = Hebdo::Annee,
                                                     .Matiere = p.matiere});
-      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+      b.m.AjouterLien(autre, GenreClasse, 1, p.semaines);
     }
     b.Preparer();
     b.Evaluer(cours, ModeNormal, c.assouplies);

@@ -104,6 +104,14 @@ void TContrainteCoupleMatieres::Definir(const TContrainteMatiereModele& contrain
     MaxHeuresParType_[x.Incompatibilite] = x.MaxHeures;
     NumerosParType_[x.Incompatibilite] = x.Numero;
   }
+  CreerSousContraintes();
+}
+
+bool TContrainteCoupleMatieres::InactifSansCoursLie() const {
+  // The same day alone counts the linked courses at its conclusion only,
+  // and without one added reads nothing there.
+  return NombreSousContraintes_ == 1 && SousContraintes_[0] == &Incompatibilite_ &&
+         Numero(MatieresMemeDemiJournee) == 0 && Numero(MatieresMemeJournee) != 0;
 }
 
 const TEntreeCouple& TContrainteCoupleMatieres::Entree(int semaine, int decalage) const {
@@ -118,9 +126,6 @@ const TEntreeCouple& TContrainteCoupleMatieres::EntreeSemaine(int semaine) const
   return Entree(semaine, c.Parente == CoursParent ? c.Duree : 0);
 }
 
-bool TContrainteCoupleMatieres::CoursLieEnseigne(std::uint32_t matiere) const {
-  return Contient(Parent_.MatieresCoursLie(), matiere);
-}
 
 TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
     int semaine, const TRepartitionDemiJournees& s) const {
@@ -155,12 +160,15 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
   };
   std::array<bool, NombreTypesMatieres> present{};
   for (std::size_t t = 0; t < present.size(); ++t) present[t] = NumerosParType_[t] != 0;
-  if (assoupli({15})) present[MatieresMemeJournee] = false;
-  if (assoupli({19})) present[MatieresDeuxJours] = false;
-  if (assoupli({16, 17, 18})) present[MatieresMemeDemiJournee] = false;
-  if (assoupli({14})) present[MatieresSuccessionInterdite] = false;
-  if (assoupli({21, 25})) present[MatieresMaxJournee] = false;
-  if (assoupli({22, 23, 24, 26, 27, 28})) present[MatieresMaxDemiJournee] = false;
+  // Most evaluations relax nothing.
+  if (assouplies != 0) {
+    if (assoupli({15})) present[MatieresMemeJournee] = false;
+    if (assoupli({19})) present[MatieresDeuxJours] = false;
+    if (assoupli({16, 17, 18})) present[MatieresMemeDemiJournee] = false;
+    if (assoupli({14})) present[MatieresSuccessionInterdite] = false;
+    if (assoupli({21, 25})) present[MatieresMaxJournee] = false;
+    if (assoupli({22, 23, 24, 26, 27, 28})) present[MatieresMaxDemiJournee] = false;
+  }
   NombreSousContraintes_ = 0;
   auto ajouter = [this](TContrainteIndirecteCours& sc) {
     SousContraintes_[NombreSousContraintes_++] = &sc;
@@ -179,7 +187,9 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  Largeur_ = static_cast<std::size_t>(std::max(c.Duree, 0)) + 1;
+  // A course that is not a parent reads the entry of the whole week alone,
+  // at offset 0: any other offset reads the empty entry.
+  Largeur_ = c.Parente == CoursParent ? static_cast<std::size_t>(std::max(c.Duree, 0)) + 1 : 1;
   // Kept between evaluations: its memory serves again.
   Entrees_.assign(static_cast<std::size_t>(c.Index().Nombre()) * Largeur_, TEntreeCouple{});
   if (c.Parente == CoursParent) {
@@ -213,14 +223,22 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
   }
-  CreerSousContraintes();
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
     SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
   }
+  Pret_ = true;
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  // Each rule starts its own violation record before it reads anything:
+  // the pair's tells the values which rule is applied only without rules.
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  // Whether the linked course teaches each subject, asked by every rule.
+  const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
+  LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
+  LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Initialiser(valeurs, semaines);
@@ -232,12 +250,22 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
 
 void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
+  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
     SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
   }
   NombreSousContraintes_ = 0;
+  Pret_ = false;
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteCoupleMatieres::PasserSansCoursLie(TValeursPlaces& valeurs, TSemaines semaines) {
+  ZEM_ASSERT(!Pret_ && InactifSansCoursLie());
+  // Its rule's conclusion would start its violation record and then leave
+  // everything as it was.
+  Incompatibilite_.Violable.Initialiser(valeurs, semaines);
+  NombreSousContraintes_ = 0;
 }
 
 // The subjects of a class
@@ -311,14 +339,20 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
     DansCouples_[matiere] = 1;
   }
+  // A pair that does nothing without a linked course of its subjects, in
+  // values that read nothing of a rule that added nothing, is prepared at
+  // the first such course: most classes hold none for most pairs.
+  SemainesPreparees_ = semaines;
+  const bool differables = (c.Drapeaux & EvaluationDiagnostic) == 0 &&
+                           !valeurs.MarqueSesPlaces() && valeurs.Diagnostics() == nullptr;
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     // The kinds of its pair are among the records of its first subject.
     const TContrainteMatiereModele& x = liste[Retenues_[k].second];
     const auto [premier, apres] = deLaMatiere(x.Matiere1);
     couple.Definir(x, liste.subspan(premier, apres - premier));
-    couple.Violable.Initialiser(valeurs, semaines);
-    couple.PrendreValeursIntermediaires(valeurs, semaines);
+    if (!differables || !couple.InactifSansCoursLie())
+      couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
 }
 
@@ -403,16 +437,33 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
                                                               TSemaines semaines, bool concerne) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  if (concerne)
-    m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+  if (concerne) {
+    // Without resource lines a course that is not a parent teaches its own
+    // subject alone, to every resource: the walk meets no parent, and most
+    // models hold no lines.
+    if (m.LignesMatieres.empty() && m.EstCours(CoursLie) && m.Parente[CoursLie] != CoursParent) {
+      MatiereSeule_ = m.Matiere[CoursLie];
+      MatieresLie_ = {&MatiereSeule_, MatiereSeule_ != 0 ? 1u : 0u};
+    } else {
+      m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+      MatieresLie_ = MatieresCoursLie_;
+    }
+#ifdef ZEM_INVARIANTS
+    m.MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresVerifiees_, semaines);
+    ZEM_ASSERT_MSG(std::equal(MatieresVerifiees_.begin(), MatieresVerifiees_.end(),
+                              MatieresLie_.begin(), MatieresLie_.end()),
+                   "the linked course's subjects are those the model gives it for the resource");
+#endif
+  }
   for (std::size_t k = 0; concerne && k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
-    couple.Violable.Initialiser(valeurs, semaines);
+    if (!couple.Pret()) couple.PrendreValeursIntermediaires(valeurs, SemainesPreparees_);
     couple.DefinirCoursLie(CoursLie, LienLie);
     couple.Appliquer(valeurs, semaines);
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
+  MatieresLie_ = {};
 }
 
 void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
@@ -446,15 +497,28 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // weeks. Most are not concerned: the search runs apart from the call,
   // with nothing of the walk to keep across it, and reads the resource
   // lines only where the model has some.
+  const auto deSesMatieres = [&](std::size_t i) {
+    const std::uint32_t matiere = matieres[prepares[i].Cours];
+    return matiere < nombreMatieres && dansCouples[matiere] != 0;
+  };
   const auto suivant = [&]<bool Lignes>(std::size_t i) {
     for (; i < n; ++i) {
+      // Without resource lines, two links at a time past those whose
+      // subject is in no pair.
+      if constexpr (!Lignes) {
+        while (i + 1 < n && !deSesMatieres(i) && !deSesMatieres(i + 1)) i += 2;
+        if (i >= n) break;
+      }
       const TLienPrepare& p = prepares[i];
       ZEM_ASSERT(p.Cours != 0 || p.Semaines == 0);
+      // The subject first: most links share the weeks, few the subjects. A
+      // link without a course reads the subject of none, in no pair.
+      ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
+      const bool parSaMatiere = deSesMatieres(i);
+      if (!Lignes && !parSaMatiere) continue;
       if ((semaines & p.Semaines) == 0) continue;
       ZEM_ASSERT(m.EstCours(p.Cours) && m.Parente[p.Cours] != CoursParent);
-      const std::uint32_t matiere = matieres[p.Cours];
-      ZEM_ASSERT(nombreMatieres == 0 || dansCouples[0] == 0);
-      if (matiere < nombreMatieres && dansCouples[matiere] != 0) break;
+      if (parSaMatiere) break;
       if constexpr (Lignes)
         if (m.EnseigneUneMatiere(p.Cours, c.Genre, c.Ressource, MatieresCouples_)) break;
       ZEM_ASSERT(!Concerne(p.Cours, false));
@@ -486,8 +550,10 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                        TSemaines semaines) {
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
-    Couples_[k]->Violable.Initialiser(valeurs, semaines);
-    Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
+    if (Couples_[k]->Pret())
+      Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
+    else
+      Couples_[k]->PasserSansCoursLie(valeurs, semaines);
   }
   NombreCouples_ = 0;
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
@@ -519,6 +585,25 @@ TIdentifiantsSource TContrainteCumulMatieres::SourceDepassements() const {
   return Couple_.Source();
 }
 
+void TContrainteCumulMatieres::PrendreTablesDesLimites(TValeursPlaces& valeurs, TSemaines semaines,
+                                                       bool demiJournee, bool jour) {
+  // A pair's rule meets every class of every evaluated course, most often
+  // with one limit: only the tables of its limits are taken, those of the
+  // half-days with both, as the counters use them. The values that keep
+  // the limits they meet read every table of the rule, and take the four.
+  const bool toutes = valeurs.RetientViolations();
+  const int prises = toutes ? 3 : (demiJournee ? 1 : 0) | (jour ? 2 : 0);
+  // The rule alone sets them: the same as the last ones, they stand.
+  if (prises != TablesPrises_) {
+    if (toutes)
+      DefinirTables(true, true, true);
+    else
+      DefinirTables(demiJournee, demiJournee, jour);
+    TablesPrises_ = prises;
+  }
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+}
+
 TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
     TContrainteCoupleMatieres* couple)
     : TContrainteCumulMatieres(Plage(15, 19), couple, 15, 0, MatieresMemeJournee,
@@ -526,10 +611,10 @@ TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
 
 void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                      TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   // The amounts are presences: a limit of one forbids the second subject.
   const std::int32_t demiJournee = Couple_.Numero(MatieresMemeDemiJournee) != 0 ? 1 : 0;
   const std::int32_t jour = Couple_.Numero(MatieresMemeJournee) != 0 ? 1 : 0;
+  PrendreTablesDesLimites(valeurs, semaines, demiJournee != 0, jour != 0);
   // The same day alone: the evaluated course is one presence at most under
   // a limit of one, so every start's counter begins at 1 or more and only a
   // linked course added can bring one under. The counters are set at the
@@ -557,8 +642,8 @@ bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
-  LieMatiere1_ = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  LieMatiere2_ = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  LieMatiere1_ = Couple_.CoursLieEnseigneMatiere1();
+  LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
   JeuCours().CompterCoursApparie(ContexteCours().Modele().CoursPere[CoursLie],
@@ -615,7 +700,7 @@ void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlac
 #ifdef ZEM_INVARIANTS
       // Counters at 1 or more with nothing added to them refuse nothing.
       Initialiser(0, 0, false, SemainesDifferees_, LimiteJour());
-      const TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+      const TValeursIntermediaires* journee = Table(TableJournee);
       bool sures = journee != nullptr;
       c.Index().PourChaque(SemainesDifferees_, [&](int w, int) {
         for (std::int32_t s = 0; sures && s < c.Geometrie.PlacesParSemaine; ++s)
@@ -644,8 +729,9 @@ TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TContrainteCoupleMatier
 
 void TContrainteMaxHeuresMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                TSemaines semaines) {
-  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
   const std::int32_t demiJournee = Couple_.MaxHeures(MatieresMaxDemiJournee);
+  PrendreTablesDesLimites(valeurs, semaines, demiJournee != 0,
+                          Couple_.MaxHeures(MatieresMaxJournee) != 0);
   // The preference of respecting the subject maxima on each week takes the
   // tolerance away.
   const bool tolerance = (ContexteCours().Modele().Parametres.OptionsPlacement & (1u << 1)) == 0;
@@ -658,8 +744,7 @@ TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCours(
 }
 
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
-  if (!Couple_.CoursLieEnseigne(Couple_.Matiere1()) &&
-      !Couple_.CoursLieEnseigne(Couple_.Matiere2()))
+  if (!Couple_.CoursLieEnseigneMatiere1() && !Couple_.CoursLieEnseigneMatiere2())
     return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
 }
@@ -732,8 +817,8 @@ void TContrainteDeuxJoursMatiere::PrendreValeursIntermediaires(TValeursPlaces& v
 }
 
 void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  const bool t1 = Couple_.CoursLieEnseigneMatiere1();
+  const bool t2 = Couple_.CoursLieEnseigneMatiere2();
   if (!t1 && !t2) return;
   TSemaines v = 0;
   Hebdo::PourChaque(semaines & Couple_.SemainesCouple(), [&](int w) {
@@ -860,8 +945,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines
   const TGeometrie& g = c.Geometrie;
   const std::int32_t p = c.PlaceCours(CoursLie);
   if (p < 0 || p >= g.PlacesParSemaine || !c.EstPlaceDuJourEvalue(p)) return;
-  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
-  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  const bool t1 = Couple_.CoursLieEnseigneMatiere1();
+  const bool t2 = Couple_.CoursLieEnseigneMatiere2();
   if (!t1 && !t2) return;
   const TSemaines v = semaines & Couple_.SemainesCouple();
   const std::int32_t ppj = g.PlacesParJour;

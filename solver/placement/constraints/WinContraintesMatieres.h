@@ -10,7 +10,9 @@
 // resource, one TContrainteCoupleMatieres per pair; a pair runs the rules of
 // the kinds recorded for it, in a fixed order, around each linked course.
 // The pairs and their rules are kept from one evaluation to the next, so
-// that an evaluation allocates nothing once they are made.
+// that an evaluation allocates nothing once they are made; a pair whose
+// rules do nothing without a linked course of its subjects is prepared at
+// the first one the walk meets.
 
 #include <array>
 #include <cstdint>
@@ -48,9 +50,16 @@ class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
  protected:
   // The pair's two subjects explain a passed limit.
   TIdentifiantsSource SourceDepassements() const override;
+  // The tables of counters of the limits set taken, then the rule
+  // prepared as a half-day cumul.
+  void PrendreTablesDesLimites(TValeursPlaces& valeurs, TSemaines semaines, bool demiJournee,
+                               bool jour);
   TContrainteCoupleMatieres& Couple_;
 
  private:
+  // The tables PrendreTablesDesLimites last set (bit 0 the half-days', bit
+  // 1 the day's, 3 all four; -1 none yet).
+  int TablesPrises_ = -1;
   std::uint8_t GenreJournee_;
   std::uint8_t GenreDemiJournee_;
 };
@@ -133,9 +142,17 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent);
   ~TContrainteCoupleMatieres() override;
 
-  // The pair of the record, and every kind the class records for it.
+  // The pair of the record, every kind the class records for it, and the
+  // rules of those kinds not relaxed.
   void Definir(const TContrainteMatiereModele& contrainte,
                std::span<const TContrainteMatiereModele> deLaClasse);
+  // Whether the pair's rules, prepared and concluded without a linked course
+  // applied, leave the values as they were, where the values read nothing
+  // of a rule that added nothing: it may then be prepared at the first
+  // linked course (Pret), or its conclusion passed (PasserSansCoursLie).
+  bool InactifSansCoursLie() const;
+  bool Pret() const { return Pret_; }
+  void PasserSansCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -155,8 +172,10 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // The split of the evaluated course in a week reduced to its offsets that
   // teach one of the two subjects (a parent); the split itself otherwise.
   TRepartitionDemiJournees PartiesMatieres(int semaine, const TRepartitionDemiJournees& s) const;
-  // Whether the linked course teaches the subject to the current resource.
-  bool CoursLieEnseigne(std::uint32_t matiere) const;
+  // Whether the linked course teaches each subject to the current
+  // resource, while the pair is applied to it.
+  bool CoursLieEnseigneMatiere1() const { return LieMatiere1_; }
+  bool CoursLieEnseigneMatiere2() const { return LieMatiere2_; }
   // The subjects as the source of a mark.
   TIdentifiantsSource Source() const {
     return {static_cast<std::int32_t>(Matiere1_), static_cast<std::int32_t>(Matiere2_)};
@@ -175,6 +194,10 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // entry of the whole week.
   std::vector<TEntreeCouple> Entrees_;
   std::size_t Largeur_ = 1;
+  bool LieMatiere1_ = false;
+  bool LieMatiere2_ = false;
+  // Prepared, until its conclusion.
+  bool Pret_ = false;
   TContrainteMaxHeuresMatiere MaxHeuresQuinzaine_;
   TContrainteMaxHeuresMatiere MaxHeures_;
   TContrainteDeuxJoursMatiere DeuxJours_;
@@ -196,7 +219,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
   // The subjects the linked course teaches to the current resource.
-  const std::vector<std::uint32_t>& MatieresCoursLie() const { return MatieresCoursLie_; }
+  std::span<const std::uint32_t> MatieresCoursLie() const { return MatieresLie_; }
 
  protected:
   void ParcourirLiensPrepares(std::span<const TLienPrepare> prepares,
@@ -212,10 +235,21 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;
+  // The weeks of the preparation, for the pairs prepared at their first
+  // linked course.
+  TSemaines SemainesPreparees_ = 0;
   // The records taken (record number, rank in the class's records), by
   // record number.
   std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
+  // Those the model lists (MatieresPourRessource), or the linked course's
+  // own subject alone where the model holds no resource lines: the
+  // subjects are those of MatieresLie_.
   std::vector<std::uint32_t> MatieresCoursLie_;
+  std::uint32_t MatiereSeule_ = 0;
+  std::span<const std::uint32_t> MatieresLie_;
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> MatieresVerifiees_;
+#endif
   // The two subjects of each pair of the evaluation.
   std::vector<std::uint32_t> MatieresCouples_;
   // By subject number, 1 for those of MatieresCouples_ (0, no subject, stays 0).
