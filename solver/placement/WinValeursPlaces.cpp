@@ -338,6 +338,21 @@ TSemaines TValeursPlaces::InterdireCouvrantSemaines(TSemaines semaines, int prem
     // MarquerSemainesImpossibles of this class at each start, which notes
     // nothing here: its writes without a call for each.
     const TRaisons bit = BitNote(raison);
+    if (semaines != 0 && duree >= 1 && premiere <= derniere && (table.empty() || IgnorerDomaine)) {
+      TSemaines communes = ~TSemaines{0};
+      for (int i = 0; masque != nullptr && i < duree; ++i) communes &= masque->Semaines(i);
+      if ((semaines & ~communes) == 0) {
+        // Every start of the walk covers the range at one offset at least,
+        // each of which holds all the weeks: every start is marked in them
+        // all, and the walk need not ask the mask at each.
+        const int jour = Geometrie_.DebutJour(premiere);
+        const int fin = DernierDebutDuJour(derniere, duree, jour);
+        int s = PremierDebutDuJour(premiere, duree, jour);
+        if (s > fin) return 0;
+        for (; s <= fin; ++s) EcrireSemainesImpossibles(semaines, s, bit);
+        return semaines;
+      }
+    }
     return ParcourirDebutsSemaines(
         semaines, premiere,
         [&](TSemaines w, int s) {

@@ -531,15 +531,17 @@ class TValeursParAppels : public TValeursPlaces {
 };
 
 // Marks of a week set at a place and at the starts covering a range, with
-// and without a mask or a table of weeks to pass, the table ignored or not,
-// a new step or not, weeks outside the index and a reason beyond the
-// reason sets: a plain table leaves the values, the reasons and the
+// and without a mask (whose offsets hold the weeks or not) or a table of
+// weeks to pass, the table ignored or not, a new step or not, weeks outside
+// the index, a reason beyond the reason sets, an empty range: a plain
+// table leaves the values, the reasons and the
 // impossible weeks of the evaluation and of the step, and answers the
 // weeks, as the calls of the marking routine at each place leave them.
 TEST(TValeursPlaces, MarksWrittenInPlaceAsByTheMarkingCalls) {
   const MasquesDeuxRaisons modele;
   const TIndexSemaines& index = modele.index;
   const TMasqueCours partiel(modele.m, index, modele.pere, Hebdo::Annee, false);
+  const TMasqueCours plein(modele.m, index, modele.simple, Hebdo::Annee, false);
   const TSemaines toutes = Hebdo::Intervalle(1, 8);
   std::vector<TSemaines> table(10, 0);
   table[1] = S({4});
@@ -564,6 +566,12 @@ TEST(TValeursPlaces, MarksWrittenInPlaceAsByTheMarkingCalls) {
       {"covering, no mask", true, toutes, 12, 13, 42, true, nullptr, false, false},
       {"covering, same step", true, S({2, 3, 20}), 15, 15, 44, false, nullptr, false, false},
       {"covering, a mask", true, toutes, 13, 14, 45, true, &partiel, false, false},
+      {"covering, the weeks of every offset of a mask", true, Hebdo::Intervalle(3, 6), 13, 14, 46,
+       true, &partiel, false, false},
+      {"covering, a full mask", true, S({1, 8, 20}), 10, 11, 47, false, &plein, false, false},
+      {"covering, weeks of the first offsets alone", true, S({1, 2}), 13, 13, 48, true, &partiel,
+       false, false},
+      {"covering, an empty range", true, toutes, 14, 13, 44, true, nullptr, false, false},
       {"covering, a table", true, S({3, 4, 5}), 12, 13, 47, true, nullptr, true, false},
       {"covering, a table ignored", true, S({3, 4, 5}), 12, 13, 48, true, nullptr, true, true},
       {"covering, a mask and a table", true, toutes, 12, 12, 49, true, &partiel, true, false},
