@@ -542,6 +542,8 @@ TEST(TValeursPlaces, MarksWrittenInPlaceAsByTheMarkingCalls) {
   const TIndexSemaines& index = modele.index;
   const TMasqueCours partiel(modele.m, index, modele.pere, Hebdo::Annee, false);
   const TMasqueCours plein(modele.m, index, modele.simple, Hebdo::Annee, false);
+  const TMasqueCours unique(modele.m, index, modele.simple, Hebdo::Annee, true);
+  ASSERT_EQ(unique.NombreDecalages(), 1);
   const TSemaines toutes = Hebdo::Intervalle(1, 8);
   std::vector<TSemaines> table(10, 0);
   table[1] = S({4});
@@ -571,6 +573,7 @@ TEST(TValeursPlaces, MarksWrittenInPlaceAsByTheMarkingCalls) {
       {"covering, a full mask", true, S({1, 8, 20}), 10, 11, 47, false, &plein, false, false},
       {"covering, weeks of the first offsets alone", true, S({1, 2}), 13, 13, 48, true, &partiel,
        false, false},
+      {"covering, a mask of one offset", true, toutes, 13, 14, 49, true, &unique, false, false},
       {"covering, an empty range", true, toutes, 14, 13, 44, true, nullptr, false, false},
       {"covering, a table", true, S({3, 4, 5}), 12, 13, 47, true, nullptr, true, false},
       {"covering, a table ignored", true, S({3, 4, 5}), 12, 13, 48, true, nullptr, true, true},
