@@ -216,17 +216,7 @@ TSemaines TValeursPlaces::MarquerSemainesImpossibles(TSemaines semaines, int pla
                                                      TIdentifiantsSource source, bool parRessource,
                                                      int raison) {
   if (semaines == 0) return 0;
-  // The values and the reasons of the weeks in one walk; no reason beyond
-  // the last one is noted.
-  std::int32_t* ligne = Ligne(place);
-  const TRaisons bit = raison >= 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : 0;
-  TRaisons* raisons =
-      TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
-  Index_.PourChaque(semaines, [&](int, int k) {
-    ligne[k] = ValeurPlace::Impossible;
-    raisons[k] |= bit;
-  });
-  AjouterAuxTables(semaines, place, true);
+  EcrireSemainesImpossibles(semaines, place, BitNote(raison));
   if (Diagnostics_ != nullptr)
     Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, source.Cause,
                                       source.Detail);
@@ -275,8 +265,13 @@ bool TValeursPlaces::MemesValeurs(const TValeursPlaces& autre) const {
 
 TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
   TValeursIntermediaires* v = Reserve_->Prendre(*this);
-  if (v == nullptr) v = Reserve_->Inserer(std::make_unique<TValeursIntermediaires>(this));
-  return v;
+  if (v != nullptr) [[likely]]
+    return v;
+  return NouvellesValeursIntermediaires();
+}
+
+TValeursIntermediaires* TValeursPlaces::NouvellesValeursIntermediaires() {
+  return Reserve_->Inserer(std::make_unique<TValeursIntermediaires>(this));
 }
 
 void TValeursPlaces::ViderReserve() { Reserve_->Vider(); }
@@ -306,6 +301,11 @@ void TValeursPlaces::InterdireSemaines(TSemaines semaines, int place, TIdentifia
                                        bool reinitialiser, bool parRessource, int raison) {
   if (raison == 0) return;
   if (reinitialiser) ReinitialiserEtape();
+  if (MarquageSimple()) {
+    // MarquerSemainesImpossibles of this class, which notes nothing here.
+    if (semaines != 0) EcrireSemainesImpossibles(semaines, place, BitNote(raison));
+    return;
+  }
   MarquerSemainesImpossibles(semaines, place, source, parRessource, raison);
   if (Diagnostics_ != nullptr && reinitialiser)
     NoterDiagnostics(semaines, place, parRessource, raison, SansDuree, place);
@@ -334,6 +334,33 @@ TSemaines TValeursPlaces::InterdireCouvrantSemaines(TSemaines semaines, int prem
                                                     int derniere) {
   if (raison == 0) return 0;
   if (reinitialiser) ReinitialiserEtape();
+  if (MarquageSimple()) {
+    // MarquerSemainesImpossibles of this class at each start, which notes
+    // nothing here: its writes without a call for each.
+    const TRaisons bit = BitNote(raison);
+    if (semaines != 0 && duree >= 1 && premiere <= derniere && (table.empty() || IgnorerDomaine)) {
+      TSemaines communes = ~TSemaines{0};
+      for (int i = 0; masque != nullptr && i < duree; ++i) communes &= masque->Semaines(i);
+      if ((semaines & ~communes) == 0) {
+        // Every start of the walk covers the range at one offset at least,
+        // each of which holds all the weeks: every start is marked in them
+        // all, and the walk need not ask the mask at each.
+        const int jour = Geometrie_.DebutJour(premiere);
+        const int fin = DernierDebutDuJour(derniere, duree, jour);
+        int s = PremierDebutDuJour(premiere, duree, jour);
+        if (s > fin) return 0;
+        for (; s <= fin; ++s) EcrireSemainesImpossibles(semaines, s, bit);
+        return semaines;
+      }
+    }
+    return ParcourirDebutsSemaines(
+        semaines, premiere,
+        [&](TSemaines w, int s) {
+          EcrireSemainesImpossibles(w, s, bit);
+          return w;
+        },
+        table, masque, duree, derniere);
+  }
   const TSemaines sortie = ParcourirDebutsSemaines(
       semaines, premiere,
       [&](TSemaines w, int s) {

@@ -638,6 +638,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     return static_cast<std::size_t>(place);
   }
   void DimensionnerTables();
+  // A new intermediate value of the pool, lent: apart from the lending of a
+  // free one, which every rule asks for at every resource.
+  [[gnu::noinline]] TValeursIntermediaires* NouvellesValeursIntermediaires();
   // The reason of a value added, in the diagnostics.
   void NoterValeur(int semaine, int place, bool parRessource, int raison);
   void NoterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison);
@@ -667,6 +670,26 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                       static_cast<std::size_t>(rang)] |= RaisonSeule(raison);
     }
     AjouterAuxTables(Hebdo::Seule(semaine), place, true);
+  }
+  // The reason's bit as the reason sets note it: none past the last reason.
+  static TRaisons BitNote(int raison) {
+    return raison >= 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : TRaisons{0};
+  }
+  // The place impossible in the weeks (not empty): the values, the reason's
+  // bit at the cells and the impossible weeks of the evaluation and of the
+  // step, in one walk of the weeks. What this class's
+  // MarquerSemainesImpossibles writes, diagnostics aside; inline where a
+  // walk of the starts marks each so.
+  [[gnu::always_inline]] void EcrireSemainesImpossibles(TSemaines semaines, int place,
+                                                        TRaisons bit) {
+    std::int32_t* ligne = Ligne(place);
+    TRaisons* raisons =
+        TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
+    Index_.PourChaque(semaines, [&](int, int k) {
+      ligne[k] = ValeurPlace::Impossible;
+      raisons[k] |= bit;
+    });
+    AjouterAuxTables(semaines, place, true);
   }
   // The reason (55 or less) in the reason sets of the weeks at the place.
   void AjouterRaison(TSemaines semaines, int place, int raison);

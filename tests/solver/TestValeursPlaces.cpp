@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -509,6 +510,119 @@ TEST(TValeursPlaces, TwoReasonsInlineInTheDaysOfACopiedGrid) {
   EXPECT_EQ(v.SemainesImpossibles(15), S({1, 2}));
   EXPECT_EQ(v.SemainesImpossibles(17), S({1, 2}));
   EXPECT_EQ(v.SemainesImpossibles(18), 0u);
+}
+
+// A table that marks its places its own way: a week set week by week, by
+// the plain table's marking of one week. The marks a plain table writes in
+// place for a week set are those.
+class TValeursParAppels : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  bool MarqueSesPlaces() const override { return true; }
+  TSemaines MarquerSemainesImpossibles(TSemaines semaines, int place, TIdentifiantsSource source,
+                                       bool parRessource, int raison) override {
+    ++Appels;
+    Hebdo::PourChaque(semaines, [&](int w) {
+      TValeursPlaces::MarquerPlaceImpossible(w, place, source, parRessource, raison);
+    });
+    return semaines;
+  }
+  int Appels = 0;
+};
+
+// Marks of a week set at a place and at the starts covering a range, with
+// and without a mask (whose offsets hold the weeks or not) or a table of
+// weeks to pass, the table ignored or not, a new step or not, weeks outside
+// the index, a reason beyond the reason sets, an empty range: a plain
+// table leaves the values, the reasons and the
+// impossible weeks of the evaluation and of the step, and answers the
+// weeks, as the calls of the marking routine at each place leave them.
+TEST(TValeursPlaces, MarksWrittenInPlaceAsByTheMarkingCalls) {
+  const MasquesDeuxRaisons modele;
+  const TIndexSemaines& index = modele.index;
+  const TMasqueCours partiel(modele.m, index, modele.pere, Hebdo::Annee, false);
+  const TMasqueCours plein(modele.m, index, modele.simple, Hebdo::Annee, false);
+  const TMasqueCours unique(modele.m, index, modele.simple, Hebdo::Annee, true);
+  ASSERT_EQ(unique.NombreDecalages(), 1);
+  const TSemaines toutes = Hebdo::Intervalle(1, 8);
+  std::vector<TSemaines> table(10, 0);
+  table[1] = S({4});
+  table[3] = S({3, 5});
+  struct Cas {
+    const char* nom;
+    bool couvrant;
+    TSemaines semaines;
+    int premiere;
+    int derniere;
+    int raison;
+    bool reinitialiser;
+    const TMasqueCours* masque;
+    bool avecTable;
+    bool ignorer;
+  };
+  const Cas cas[] = {
+      {"a place", false, S({2, 5}), 12, 12, 44, true, nullptr, false, false},
+      {"a place, weeks outside", false, S({1, 30}), 17, 17, 47, false, nullptr, false, false},
+      {"a place, a reason past the sets", false, toutes, 18, 18, 60, true, nullptr, false, false},
+      {"a place, no week", false, 0, 19, 19, 44, true, nullptr, false, false},
+      {"covering, no mask", true, toutes, 12, 13, 42, true, nullptr, false, false},
+      {"covering, same step", true, S({2, 3, 20}), 15, 15, 44, false, nullptr, false, false},
+      {"covering, a mask", true, toutes, 13, 14, 45, true, &partiel, false, false},
+      {"covering, the weeks of every offset of a mask", true, Hebdo::Intervalle(3, 6), 13, 14, 46,
+       true, &partiel, false, false},
+      {"covering, a full mask", true, S({1, 8, 20}), 10, 11, 47, false, &plein, false, false},
+      {"covering, weeks of the first offsets alone", true, S({1, 2}), 13, 13, 48, true, &partiel,
+       false, false},
+      {"covering, a mask of one offset", true, toutes, 13, 14, 49, true, &unique, false, false},
+      {"covering, an empty range", true, toutes, 14, 13, 44, true, nullptr, false, false},
+      {"covering, a table", true, S({3, 4, 5}), 12, 13, 47, true, nullptr, true, false},
+      {"covering, a table ignored", true, S({3, 4, 5}), 12, 13, 48, true, nullptr, true, true},
+      {"covering, a mask and a table", true, toutes, 12, 12, 49, true, &partiel, true, false},
+      {"covering, the end of a day", true, toutes, 19, 19, 60, true, nullptr, false, false},
+      {"covering, no week", true, 0, 12, 13, 44, true, nullptr, false, false},
+  };
+  for (const Cas& c : cas) {
+    TReserveVI reserve;
+    TContexteContraintesCours contexte(GrilleDeTest(), modele.m, index);
+    contexte.Cours = 7;
+    contexte.Duree = 3;
+    contexte.JourEvalue = GrilleDeTest().NombreJours;
+    TValeursPlaces plaine(GrilleDeTest(), index, reserve);
+    TValeursParAppels appels(GrilleDeTest(), index, reserve);
+    TValeursPlaces* tables[] = {&plaine, &appels};
+    TSemaines sorties[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      TValeursPlaces& v = *tables[i];
+      v.Initialiser(&contexte, nullptr, true, toutes);
+      v.DefinirIgnorerDomaine(c.ignorer);
+      // A mark before, of another reason, in the step the case may go on.
+      v.InterdireSemaines(S({2, 3}), 13, {}, true, true, 41);
+      if (c.couvrant)
+        sorties[i] = v.InterdireCouvrantSemaines(
+            c.semaines, c.premiere, {}, c.reinitialiser, true, c.raison,
+            c.avecTable ? std::span<const TSemaines>(table) : std::span<const TSemaines>{},
+            c.masque, 3, c.derniere);
+      else
+        v.InterdireSemaines(c.semaines, c.premiere, {}, c.reinitialiser, true, c.raison);
+    }
+    EXPECT_GT(appels.Appels, 0) << c.nom;
+    EXPECT_EQ(sorties[0], sorties[1]) << c.nom;
+    for (int p = 0; p < plaine.NombrePlaces(); ++p) {
+      EXPECT_EQ(plaine.SemainesImpossibles(p), appels.SemainesImpossibles(p))
+          << c.nom << ", place " << p;
+      EXPECT_EQ(plaine.SemainesImpossiblesOuAssouplies(p),
+                appels.SemainesImpossiblesOuAssouplies(p))
+          << c.nom << ", place " << p;
+      EXPECT_EQ(plaine.SemainesImpossiblesEtape(p), appels.SemainesImpossiblesEtape(p))
+          << c.nom << ", place " << p;
+      for (int w = 1; w <= 8; ++w) {
+        EXPECT_EQ(plaine.Valeur(w, p), appels.Valeur(w, p))
+            << c.nom << ", place " << p << ", week " << w;
+        EXPECT_EQ(plaine.Raisons(p, Hebdo::Seule(w)), appels.Raisons(p, Hebdo::Seule(w)))
+            << c.nom << ", place " << p << ", week " << w;
+      }
+    }
+  }
 }
 
 // The possible places of a range in one word are those EstSemainePossible
