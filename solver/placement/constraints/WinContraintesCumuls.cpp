@@ -1531,6 +1531,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
   const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
   const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const auto places = static_cast<std::size_t>(std::max(g.PlacesParJour, 0));
+  // The rule writes its cumuls by whole days only.
+  const bool inegaux = cumul.JoursInegaux();
   ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
@@ -1563,8 +1565,11 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                           static_cast<std::size_t>(debut), NombreDebuts_);
       const int kc = cumul.Index().Rang(w);
       const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      // Only a part added to some places of a day, a link's day table
+      // leaving the others out, makes a day's amounts differ: without one,
+      // every day holds one amount at all its places.
       bool uniforme = true;
-      for (std::int32_t s = s0 + 1; cumulee && uniforme && s <= s1; ++s)
+      for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
         uniforme = cumul.ValeurAuRang(kc, s) == montant;
 #ifdef ZEM_INVARIANTS
       // The tables are written as well in this build: the counters kept by
@@ -1574,9 +1579,12 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
         const auto o = static_cast<std::size_t>(s - s0);
         egaux = egaux &&
                 journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
-                (cumulee || cumul.ValeurAuRang(kc, s) == 0);
+                (cumulee || cumul.ValeurAuRang(kc, s) == 0) &&
+                (!uniforme || cumul.ValeurAuRang(kc, s) == montant);
       }
-      ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+      ZEM_ASSERT_MSG(egaux,
+                     "the counters of a daily limit kept by day are those of its tables, and a "
+                     "day no part left a place out of holds one amount");
 #endif
 #ifdef ZEM_INVARIANTS
       if (sansRefus) {
