@@ -651,7 +651,10 @@ void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
   const TSemaines bit = Hebdo::Seule(semaine);
   for (int i = 0; i < ppj; ++i, v += pas) {
     const auto j = static_cast<std::size_t>(i);
-    if (j < table.size() && (table[j] & bit) != 0) continue;
+    if (j < table.size() && (table[j] & bit) != 0) {
+      JoursInegaux_ = true;
+      continue;
+    }
     *v = ValeurPlace::Ajouter(*v, montant);
   }
 }

@@ -728,11 +728,20 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // The amount added at every place of the day in the week, except at the
   // positions whose element of the table holds the week.
   void AjouterJour(int semaine, int jour, std::int32_t montant, std::span<const TSemaines> table);
+  // Whether an amount was left out of some places of a day it was added to
+  // since the sums were last emptied here: until then, sums written by
+  // AjouterJour alone hold one amount at every place of each day.
+  bool JoursInegaux() const { return JoursInegaux_; }
+  void Vider() {
+    TValeursHebdoParPlace::Vider();
+    JoursInegaux_ = false;
+  }
 
  private:
   // The counters decreased by a day's sums read them row by row.
   friend class TValeursIntermediaires;
   TGeometrie Geometrie_;
+  bool JoursInegaux_ = false;
 };
 
 // The counters of an indirect constraint: per place and week, what is still

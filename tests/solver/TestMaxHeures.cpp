@@ -87,6 +87,25 @@ TEST(TContrainteMaxHeureRessource, NoMoreHoursThanTheLimits) {
        3,
        {12},
        {{1, 0, Imp, R({8})}, {2, 7, Imp, R({8})}, {1, 14, Imp, R({8})}, {2, 47, Imp, R({8})}}},
+      // A day holding anything refuses the place past the last start of a
+      // course longer than one place, whose counter starts at 1, with the
+      // limit's reason (beside the day's end and the fortnight's), whether
+      // its starts pass or not; a day holding nothing refuses it for the
+      // day's end alone.
+      {"a class's day of 4 holding 1 or 3 refuses its place past the last start",
+       GenreClasse,
+       {.MaxHeuresParJour = 4},
+       2,
+       {12, 20, 21, 22},
+       {{1, 10, 0},
+        {2, 18, 0},
+        {1, 19, Imp, R({4, 8, 53})},
+        {2, 19, Imp, R({4, 8, 53})},
+        {1, 23, Imp, R({8})},
+        {2, 28, Imp, R({8})},
+        {1, 29, Imp, R({4, 8, 53})},
+        {1, 38, 0},
+        {1, 39, Imp, R({53})}}},
       {"a class's full day of 3 refuses a course of 1 at every start",
        GenreClasse,
        {.MaxHeuresParJour = 3},

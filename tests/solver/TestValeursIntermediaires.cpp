@@ -472,6 +472,46 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
   }
 }
 
+// Sums added by whole days tell whether an amount was left out of some
+// places of a day: a daily limit counts a day from its first place alone
+// while none was. Emptied, the sums tell none again.
+TEST(TCumulParPlace, TellWhetherAnAmountWasLeftOutOfSomePlacesOfADay) {
+  struct Cas {
+    const char* nom;
+    int semaine;
+    std::int32_t montant;
+    std::vector<TSemaines> table;
+    bool inegaux;
+    std::int32_t a23;  // the amount at place 23, the day's fourth
+  };
+  const std::vector<Cas> cas{
+      {"no table", 3, 5, {}, false, 5},
+      {"a table leaving out another week", 3, 5, {0, 0, 0, S({4})}, false, 5},
+      {"a table leaving out the week at one place", 3, 5, {0, 0, 0, S({3})}, true, 0},
+      {"a table shorter than the day, leaving out its first place", 3, 5, {S({3})}, true, 5},
+      {"nothing added", 3, 0, {0, 0, 0, S({3})}, false, 0},
+      {"a week not indexed", 9, 5, {0, 0, 0, S({9})}, false, 0},
+  };
+  const TIndexSemaines index(Hebdo::Intervalle(1, 4));
+  TReserveCumuls cumuls;
+  for (const Cas& c : cas) {
+    std::unique_ptr<TCumulParPlace> cumul = cumuls.Prendre(GrilleDeTest(), index);
+    cumul->AjouterJour(1, 0, 2, {});
+    cumul->AjouterJour(c.semaine, 2, c.montant, c.table);
+    EXPECT_EQ(cumul->JoursInegaux(), c.inegaux) << c.nom;
+    EXPECT_EQ(cumul->Valeur(c.semaine, 23), c.a23) << c.nom;
+    // The places no table leaves out take the amount whatever the others.
+    EXPECT_EQ(cumul->Valeur(c.semaine, 25), index.Rang(c.semaine) >= 0 ? c.montant : 0) << c.nom;
+    EXPECT_EQ(cumul->Valeur(c.semaine, 30), 0) << c.nom;
+    cumul->Vider();
+    EXPECT_FALSE(cumul->JoursInegaux()) << c.nom;
+    cumul->AjouterJour(c.semaine, 2, c.montant, c.table);
+    // Lent again from the pool, as a new preparation takes them.
+    cumuls.Rendre(cumul);
+    EXPECT_FALSE(cumuls.Prendre(GrilleDeTest(), index)->JoursInegaux()) << c.nom;
+  }
+}
+
 TEST(TReserveCumuls, LentOutOfThePoolAndGivenBackZeroed) {
   TReserveCumuls cumuls;
   const TIndexSemaines index(S({1, 2}));

@@ -1397,46 +1397,29 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
                                                       int raisonMatin, int raisonJour) {
   TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
-  const int rMatinOuSoir = c.RaisonEffective(raisonMatinOuSoir);
-  const int rApresMidi = c.RaisonEffective(raisonApresMidi);
-  const int rMatin = c.RaisonEffective(raisonMatin);
   const int rJour = c.RaisonEffective(raisonJour);
   const bool diagnostic = (c.Drapeaux & EvaluationDiagnostic) != 0;
   const TIdentifiantsSource source = SourceDepassements();
-  TValeursIntermediaires* matin = Table(TableMatin);
-  TValeursIntermediaires* apresMidi = Table(TableApresMidi);
-  TValeursIntermediaires* matinOuSoir = Table(TableMatinOuSoir);
   TValeursIntermediaires* journee = Table(TableJournee);
   // The tables were lent by these values, the only ones that may read the
   // extent as they mark.
   PorteeLue_ = valeurs.RetientViolations();
 #ifdef ZEM_ASSERTIONS
-  for (const TValeursIntermediaires* t : {matin, apresMidi, matinOuSoir, journee})
-    ZEM_ASSERT(t == nullptr || t->Proprietaire() == &valeurs);
+  for (int t = 0; t < 4; ++t)
+    ZEM_ASSERT(Table(t) == nullptr || Table(t)->Proprietaire() == &valeurs);
 #endif
   if (DecomptesParJour_ && !diagnostic) {
     // A daily maximum alone, counted by day: no half-day is counted, so the
     // days' counts are all there is to do, in the same order.
-    const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
-    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
-    for (int jour = 0; jour < g.NombreJours; ++jour) {
-      if (!c.EstJourEvalue(jour)) continue;
-      c.Index().PourChaque(semaines, [&](int w, int rang) {
-        // Most days refuse nothing: told here at once. (The invariants'
-        // build has every day's counters checked against the tables.)
-        if (JourSansRefus(*journee, w,
-                          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour),
-                          cellules)) {
-#ifdef ZEM_INVARIANTS
-          MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
-#endif
-          return;
-        }
-        MarquerDepassementsJour(*journee, w, rang, jour, source, rJour);
-      });
-    }
+    MarquerDepassementsParJour(*journee, semaines, source, rJour);
     return;
   }
+  const int rMatinOuSoir = c.RaisonEffective(raisonMatinOuSoir);
+  const int rApresMidi = c.RaisonEffective(raisonApresMidi);
+  const int rMatin = c.RaisonEffective(raisonMatin);
+  TValeursIntermediaires* matin = Table(TableMatin);
+  TValeursIntermediaires* apresMidi = Table(TableApresMidi);
+  TValeursIntermediaires* matinOuSoir = Table(TableMatinOuSoir);
   if (LimiteMatin_ == 0 && LimiteApresMidi_ == 0 && LimiteJour_ != 0 && !diagnostic &&
       journee != nullptr && !journee->CompteursRelus()) {
     // Nothing but the day's count is done at a day then.
@@ -1548,6 +1531,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
   const TCumulParPlace& cumul = *Cumuls_[CumulJournee];
   const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const auto places = static_cast<std::size_t>(std::max(g.PlacesParJour, 0));
+  // The rule writes its cumuls by whole days only.
+  const bool inegaux = cumul.JoursInegaux();
   ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
@@ -1580,8 +1565,11 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                           static_cast<std::size_t>(debut), NombreDebuts_);
       const int kc = cumul.Index().Rang(w);
       const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      // Only a part added to some places of a day, a link's day table
+      // leaving the others out, makes a day's amounts differ: without one,
+      // every day holds one amount at all its places.
       bool uniforme = true;
-      for (std::int32_t s = s0 + 1; cumulee && uniforme && s <= s1; ++s)
+      for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
         uniforme = cumul.ValeurAuRang(kc, s) == montant;
 #ifdef ZEM_INVARIANTS
       // The tables are written as well in this build: the counters kept by
@@ -1591,9 +1579,12 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
         const auto o = static_cast<std::size_t>(s - s0);
         egaux = egaux &&
                 journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
-                (cumulee || cumul.ValeurAuRang(kc, s) == 0);
+                (cumulee || cumul.ValeurAuRang(kc, s) == 0) &&
+                (!uniforme || cumul.ValeurAuRang(kc, s) == montant);
       }
-      ZEM_ASSERT_MSG(egaux, "the counters of a daily limit kept by day are those of its tables");
+      ZEM_ASSERT_MSG(egaux,
+                     "the counters of a daily limit kept by day are those of its tables, and a "
+                     "day no part left a place out of holds one amount");
 #endif
 #ifdef ZEM_INVARIANTS
       if (sansRefus) {
@@ -1656,6 +1647,130 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJournees(TValeursIntermedia
     DonnerPortee(laisse * g.PlacesParJour, (laisse + 1) * g.PlacesParJour - 1, -1, -1, PlageJour);
 }
 
+void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediaires& journee,
+                                                             TSemaines semaines,
+                                                             TIdentifiantsSource source,
+                                                             int raison) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const int nombreJours = std::max(g.NombreJours, 0);
+  const auto jours = static_cast<std::size_t>(nombreJours);
+  const int nombreSemaines = c.Index().Nombre();
+  const std::size_t cellules = static_cast<std::size_t>(nombreSemaines) * jours;
+  // More days than a word holds bits (or no week): each day of each week in
+  // turn.
+  if (nombreSemaines <= 0 || nombreJours * nombreSemaines > 64) {
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      c.Index().PourChaque(semaines, [&](int w, int rang) {
+        // Most days refuse nothing: told here at once. (The invariants'
+        // build has every day's counters checked against the tables.)
+        if (JourSansRefus(journee, w,
+                          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour),
+                          cellules)) {
+#ifdef ZEM_INVARIANTS
+          MarquerDepassementsJour(journee, w, rang, jour, source, raison);
+#endif
+          return;
+        }
+        MarquerDepassementsJour(journee, w, rang, jour, source, raison);
+      });
+    }
+    return;
+  }
+  // Most days refuse nothing, their sum under their least counter: the days
+  // that may refuse are found first, in one walk of the sums and least
+  // counters of each week, as bits by day then week rank; only those are
+  // then marked, day after day and week after week as the count goes.
+  std::uint64_t joursEvalues = 0;
+  for (int jour = 0; jour < nombreJours; ++jour)
+    if (c.EstJourEvalue(jour)) joursEvalues |= std::uint64_t{1} << jour;
+  const std::int64_t* sommes =
+      SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
+  const std::int32_t* minimums = MinimumsDesJours_.data();
+  std::uint64_t aMarquer = 0;
+#ifdef ZEM_INVARIANTS
+  std::uint64_t comptes = 0;
+#endif
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+    const std::size_t ligne = static_cast<std::size_t>(rang) * jours;
+    const bool indexee = journee.Index().Rang(w) >= 0;
+    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
+      const int jour = std::countr_zero(j);
+      const std::size_t cellule = ligne + static_cast<std::size_t>(jour);
+      const std::int64_t somme = sommes[cellule];
+      // As JourSansRefus tells it.
+      const bool sansRefus = indexee && somme >= 0 && minimums[cellule] > somme;
+      ZEM_ASSERT(sansRefus == JourSansRefus(journee, w, cellule, cellules));
+      const int bit = jour * nombreSemaines + rang;
+      aMarquer |= std::uint64_t{!sansRefus} << bit;
+#ifdef ZEM_INVARIANTS
+      comptes |= std::uint64_t{1} << bit;
+#endif
+    }
+  });
+#ifdef ZEM_INVARIANTS
+  // Every day's counters are checked against the tables in this build.
+  std::uint64_t reste = comptes;
+#else
+  std::uint64_t reste = aMarquer;
+#endif
+  if (reste == 0) return;
+  TValeursPlaces& proprietaire = *journee.Proprietaire();
+  const int places = g.PlacesParJour;
+  // Every start of a day given one value, values that mark the plain way
+  // and a day of a word of places: a day that may refuse is marked here
+  // from its sum and its first value alone, what AppliquerDecomptesJour
+  // would tell of it after asking again all that is the same at every day
+  // of the marking. The places past the last start hold 1, refused by any
+  // amount of 1 or more; a day given no values holds 1 at every place.
+  const bool directs = DebutsEgaux_ && proprietaire.MarquageSimple() && places > 0 && places <= 64;
+  const std::uint64_t tous = ~std::uint64_t{0} >> (64 - std::clamp(places, 1, 64));
+  const auto donnees =
+      static_cast<int>(std::min(NombreDebuts_, static_cast<std::size_t>(std::clamp(places, 0, 64))));
+  const std::uint64_t premieres = donnees > 0 ? ~std::uint64_t{0} >> (64 - donnees) : 0;
+  const std::uint64_t dernieres = tous & ~premieres;
+  const std::uint64_t semainesDuJour = ~std::uint64_t{0} >> (64 - std::max(nombreSemaines, 1));
+  while (reste != 0) {
+    const int jour = std::countr_zero(reste) / std::max(nombreSemaines, 1);
+    const int decalage = jour * nombreSemaines;
+    const std::uint64_t duJour = reste >> decalage & semainesDuJour;
+    reste &= ~(semainesDuJour << decalage);
+    const std::int32_t s0 = jour * places;
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      if ((duJour >> rang & 1U) == 0) return;
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      const std::int64_t somme = sommes[cellule];
+      if ((aMarquer >> (decalage + rang) & 1U) == 0 || !directs || somme < 0 ||
+          journee.Index().Rang(w) < 0) {
+        MarquerDepassementsJour(journee, w, rang, jour, source, raison);
+        return;
+      }
+#ifdef ZEM_INVARIANTS
+      VerifierJourParJour(journee, w, rang, jour);
+#endif
+      const auto montant =
+          static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
+      const std::int32_t debut = DebutsDesJours_[cellule];
+      // The day's least counter is not above the amount (it is no day
+      // without refusal): the places of the values given are refused
+      // together, their first not above the amount.
+      std::uint64_t refusees;
+      if (debut < 0) {
+        refusees = montant >= 1 ? tous : 0;
+      } else {
+        refusees = DebutsJournee_[static_cast<std::size_t>(debut)] <= montant ? premieres : 0;
+        if (montant >= 1) refusees |= dernieres;
+      }
+      DonnerPortee(s0, s0 + places - 1, -1, -1, PlageJour);
+      journee.IgnorerDomaine = proprietaire.IgnorerDomaine;
+      proprietaire.MarquerPlacesSansEtapes(w, proprietaire.Index().Rang(w), s0, places, refusees,
+                                           raison);
+    });
+  }
+}
+
 void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires& journee,
                                                           int semaine, int rang, int jour,
                                                           TIdentifiantsSource source, int raison) {
@@ -1678,15 +1793,7 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
   const std::int32_t s0 = jour * g.PlacesParJour;
   const std::int32_t s1 = s0 + g.PlacesParJour - 1;
 #ifdef ZEM_INVARIANTS
-  // The table and the cumul were written as well: the counters kept by day
-  // are theirs.
-  bool egaux = true;
-  for (std::int32_t s = s0; s <= s1; ++s) {
-    const auto o = static_cast<std::size_t>(s - s0);
-    egaux = egaux && journee.Valeur(semaine, s) == (o < initiales.size() ? initiales[o] : 1) &&
-            Cumuls_[CumulJournee]->Valeur(semaine, s) == montant;
-  }
-  ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
+  VerifierJourParJour(journee, semaine, rang, jour);
 #endif
   const std::int32_t plusPetite = rang >= 0 ? MinimumsDesJours_[cellule] : 1;
   // A day whose sum leaves every counter at 1 or more refuses nothing, as
@@ -1704,6 +1811,37 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
     journee.AppliquerDecomptesJour(semaine, s0, s1, source, true, raison, initiales, plusPetite,
                                    montant);
 }
+
+#ifdef ZEM_INVARIANTS
+void TContrainteCumulDemiJournee::VerifierJourParJour(const TValeursIntermediaires& journee,
+                                                      int semaine, int rang, int jour) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  const std::size_t cellule =
+      static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+  const std::int64_t somme =
+      rang >= 0 ? SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule] : 0;
+  const auto montant =
+      static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
+  const std::int32_t debut = rang >= 0 ? DebutsDesJours_[cellule] : -1;
+  const std::span<const std::int32_t> initiales =
+      debut < 0 ? std::span<const std::int32_t>{}
+                : std::span<const std::int32_t>{DebutsJournee_}.subspan(
+                      static_cast<std::size_t>(debut), NombreDebuts_);
+  // The table and the cumul were written as well: the counters kept by day
+  // are theirs.
+  const std::int32_t s0 = jour * g.PlacesParJour;
+  bool egaux = true;
+  for (std::int32_t s = s0; s < s0 + g.PlacesParJour; ++s) {
+    const auto o = static_cast<std::size_t>(s - s0);
+    egaux = egaux && journee.Valeur(semaine, s) == (o < initiales.size() ? initiales[o] : 1) &&
+            Cumuls_[CumulJournee]->Valeur(semaine, s) == montant;
+  }
+  ZEM_ASSERT_MSG(egaux, "the counters of a daily maximum kept by day are those of its tables");
+}
+#endif
 
 // Maximum hours of a teacher or a class
 

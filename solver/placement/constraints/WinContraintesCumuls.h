@@ -430,6 +430,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void PartagerDebutsDesJours(TSemaines semaines);
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
+  // Every evaluated day of every week of the set counted by day, in that
+  // order, each day that may refuse marked as MarquerDepassementsJour
+  // marks it.
+  void MarquerDepassementsParJour(TValeursIntermediaires& journee, TSemaines semaines,
+                                  TIdentifiantsSource source, int raison);
+#ifdef ZEM_INVARIANTS
+  // The day's counters kept by day, and its sum, against the table and the
+  // cumul written as well in this build.
+  void VerifierJourParJour(const TValeursIntermediaires& journee, int semaine, int rang,
+                           int jour) const;
+#endif
   // Whether the day of the cell (evaluated week then day, of the cellules
   // of a counter) refuses nothing, its sum under its least counter, while
   // counted by day. The sums are never negative and the counters 32-bit:
