@@ -547,8 +547,38 @@ class TEvaluationRessource {
   void PreparerMotif(const TMasqueCours* masque, int semaine, TJourEvalue& d) const;
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
                           TJourEvalue& d);
+  // The settings kept for the day (nullptr for a day beyond the week's
+  // seven), built again only when what they read moved.
+  TReglagesNumerotes* ReglagesDuJour(int jour);
   // The entry of the day's values, emptied when it held another day's.
   void PreparerValeursJour(TJourEvalue& d);
+  // Where the values of a day's starts are kept, from the words of its
+  // sets, the course's places in the week and the weights' number; and
+  // whether the entry holds that day's.
+  static std::size_t CaseValeurs(std::uint64_t hache, std::uint32_t poids, std::uint64_t occupees,
+                                 std::uint64_t dures, std::uint64_t motif) {
+    std::uint64_t h = hache ^ (std::uint64_t{poids} << 40);
+    for (const std::uint64_t mot : {occupees, dures, motif}) h = (h ^ mot) * 0x100000001B3ull;
+    return static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1));
+  }
+  static bool MemeJourValeurs(const TJourValeurs& v, std::uint32_t reglages, std::uint32_t poids,
+                              std::uint64_t occupees, std::uint64_t appariees,
+                              std::uint64_t voeux, std::uint64_t indisponibles,
+                              std::uint64_t dures, std::uint64_t motif) {
+    return v.Reglages == reglages && v.Poids == poids && v.Occupees == occupees &&
+           v.Appariees == appariees && v.Voeux == voeux && v.Indisponibles == indisponibles &&
+           v.IndisponiblesDures == dures && v.Motif == motif;
+  }
+  // The entry of the day's values when it holds the day's and every start
+  // among the possible ones, else nullptr, from the day's picture and the
+  // paired week's (nullptr for none), the course's places in the week and
+  // the weights already in JourEvalue_, and the day's settings once
+  // numbered: a re-evaluated course meets most days of its resources as it
+  // left them, and reads them without preparing the day. Nothing written.
+  // Inline: every day with a possible start asks for it.
+  [[gnu::always_inline]] inline TJourValeurs* ValeursJourCompletes(
+      const JourEvaluation& j, const JourEvaluation* apparie, int jour,
+      std::uint64_t possibles);
   // The day without the course, once the day is prepared.
   void PreparerSansCours(TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,

@@ -556,6 +556,78 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
   }
 }
 
+// A day whose kept values hold every start asked for is read from them at
+// once: a change of its picture, or of the paired week's day, between two
+// evaluations gives the values a picture made anew gives, the days left
+// as they were read again.
+TEST(EvaluationRessource, ADayReadFromItsKeptValuesFollowsItsPictureAndThePairedWeeks) {
+  struct Cas {
+    std::string nom;
+    std::function<void(EcoleJours&)> changer;
+  };
+  const auto disponibilite = [](std::uint8_t genre, std::int32_t debut, std::int32_t fin) {
+    return [genre, debut, fin](EcoleJours& ecole) {
+      ecole.m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                                    .NumeroArticle = 1,
+                                    .GenreDisponibilite = genre,
+                                    .PlaceDebut = debut,
+                                    .PlaceFin = fin,
+                                    .Semaines = S({1})});
+    };
+  };
+  // A course of the class placed at the place in the weeks given.
+  const auto placer = [](std::int32_t place, TSemaines semaines) {
+    return [place, semaines](EcoleJours& ecole) {
+      const std::uint32_t c = ecole.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = semaines});
+      ecole.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    };
+  };
+  const std::vector<Cas> cas{
+      {"a course placed that day", placer(17, S({1, 2}))},
+      {"a course placed that day of the paired week only", placer(37, S({2}))},
+      {"a wish", disponibilite(Voeu, 16, 18)},
+      {"a soft unavailability", disponibilite(IndisponibiliteSouple, 18, 18)},
+      {"a hard unavailability", disponibilite(IndisponibiliteDure, 18, 18)},
+  };
+  for (const Cas& c : cas) {
+    EcoleJours ecole;
+    ecole.p.SemainesAppariees[1] = 2;
+    ecole.p.SemainesAppariees[2] = 1;
+    ecole.Cours(GenreClasse, 1);
+    ecole.Place(GenreClasse, 4, 1);
+    ecole.Place(GenreClasse, 12, 2);
+    ecole.m.Indexer();
+    const TIndexSemaines index(S({1, 2}));
+    TReserveVI reserve;
+    // The values of both weeks, each place of a week in a row.
+    const auto valeursDe = [&](TEvaluationRessource& x) {
+      TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+      x.EvaluerRessourcesDuCours(ecole.cours, S({1, 2}), valeurs);
+      std::vector<std::int32_t> v;
+      for (int w : {1, 2})
+        for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+          v.push_back(valeurs.Valeur(w, place));
+      return v;
+    };
+    TEvaluationRessource e(ecole.m, ecole.p, S({1, 2}));
+    const std::vector<std::int32_t> avant = valeursDe(e);
+    // Asked again unchanged: every day read from what was kept.
+    EXPECT_EQ(valeursDe(e), avant) << c.nom;
+    c.changer(ecole);
+    ecole.m.Indexer();
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1, 2}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve);
+    EXPECT_EQ(valeursDe(e), attendues) << c.nom;
+    // The change moves some value of week 1 (through the paired week's day
+    // alone for the course of week 2): the case asks something.
+    const auto semaine1 = [&](const std::vector<std::int32_t>& v) {
+      return std::vector<std::int32_t>(v.begin(), v.begin() + ecole.m.Geometrie.PlacesParSemaine);
+    };
+    EXPECT_NE(semaine1(avant), semaine1(attendues)) << c.nom;
+  }
+}
+
 // Pictures sharing their kept days share the weights they worked out too:
 // each still weighs its own resource's days with the weights of its inputs,
 // whatever the other weighed before (teachers of many occupations here).
