@@ -115,32 +115,52 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
   });
 }
 
-JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d) const {
+void TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d, JourEvaluation& j) const {
   const TParametresRegles& p = Modele_->Parametres;
-  JourEvaluation j;
+  j = JourEvaluation{};
   const std::int32_t n = Geometrie_.PlacesParJour;
   if (n <= 64) {
-    // A day of one word: its places counted without a branch at each.
+    // A day of one word: its places counted without a branch at each, four
+    // counts of 16 bits read at once where the memory lays them out from
+    // the lowest byte.
     std::uint64_t mot = 0;
-    for (std::int32_t q = 0; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
+    std::int32_t q = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; q + 4 <= n; q += 4) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, comptes + q, sizeof x);
+        // Bit 15 of each count set where the count is not 0 (no carry
+        // leaves a count), then the four bits brought to bits 45 to 48.
+        const std::uint64_t hauts =
+            (((x & 0x7FFF7FFF7FFF7FFFull) + 0x7FFF7FFF7FFF7FFFull) | x) & 0x8000800080008000ull;
+        mot |= (((hauts >> 15) * 0x0000200040008001ull) >> 45 & 0xFu) << q;
+      }
+    }
+    for (; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
     j.Occupees.Mots[0] = mot;
+    // As MarquerOccupation leaves the day once every place is marked: a
+    // course before the lunch range, after it, in it.
+    if (mot != 0) {
+      j.Matin = std::countr_zero(mot) < p.DebutDemiPension;
+      j.ApresMidi = 63 - std::countl_zero(mot) >= p.FinDemiPension;
+      const int debut = std::max(p.DebutDemiPension, 0);
+      const std::uint64_t apres = debut >= 64 ? 0 : mot & (~std::uint64_t{0} << debut);
+      j.MiJournee = apres != 0 && std::countr_zero(apres) < p.FinDemiPension;
+    }
   } else {
     for (std::int32_t q = 0; q < n; ++q)
       if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
-  }
-  // As MarquerOccupation leaves the day once every place is marked: a
-  // course before the lunch range, after it, in it.
-  const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
-  if (premiere < n) {
-    j.Matin = premiere < p.DebutDemiPension;
-    j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
-    const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
-    j.MiJournee = midi < n && midi < p.FinDemiPension;
+    const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
+    if (premiere < n) {
+      j.Matin = premiere < p.DebutDemiPension;
+      j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
+      const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
+      j.MiJournee = midi < n && midi < p.FinDemiPension;
+    }
   }
   if (p.DemiPension && d < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(d)] &&
       j.Matin && j.ApresMidi)
     ReserverMidi(j);
-  return j;
 }
 
 void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> comptes,
@@ -151,8 +171,8 @@ void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> co
   Hebdo::PourChaque(Semaines_, [&](int) {
     ZEM_ASSERT_MSG(debut + parSemaine <= comptes.size(), "the counts cover the weeks covered");
     for (int d = 0; d < Geometrie_.NombreJours; ++d)
-      image.push_back(JourOccupe(
-          comptes.data() + debut + static_cast<std::size_t>(d * Geometrie_.PlacesParJour), d));
+      JourOccupe(comptes.data() + debut + static_cast<std::size_t>(d * Geometrie_.PlacesParJour), d,
+                 image.emplace_back());
     debut += parSemaine;
   });
 }
@@ -204,7 +224,7 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
   ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
                  "the counts cover the weeks covered");
   if (AVider_) Vider();
-  JourModifiable(semaine, jour) = JourOccupe(comptes.data() + debut, jour);
+  JourOccupe(comptes.data() + debut, jour, JourModifiable(semaine, jour));
 }
 
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,

@@ -250,8 +250,8 @@ class TEvaluationRessource {
       e.Mots[static_cast<std::size_t>(k)] = sous(fin - 64 * k) & ~sous(debut - 64 * k);
     return e;
   }
-  // The day from the counts of its places.
-  JourEvaluation JourOccupe(const std::uint16_t* comptes, int jour) const;
+  // The day from the counts of its places, written over j.
+  void JourOccupe(const std::uint16_t* comptes, int jour, JourEvaluation& j) const;
   // The lunch range of a half-board day reserved in its picture.
   void ReserverMidi(JourEvaluation& j) const;
   // For each teacher, class and part of class of the course in the weeks:

@@ -877,6 +877,58 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
   }
 }
 
+// A day put back from the counts of its places is the day the marks of
+// those places give: the counts read a few at a time, the places at the
+// ends of those runs, any count that is not 0 (the highest bit alone too),
+// the lunch range reserved on a half-board day worked morning and afternoon.
+TEST(EvaluationRessource, ADayPutBackFromItsCountsIsTheOneItsMarksGive) {
+  struct Cas {
+    std::string nom;
+    // Counts of the places of day 2 of week 2 (10 places a day).
+    std::vector<std::pair<int, std::uint16_t>> comptes;
+  };
+  const std::vector<Cas> cas{
+      {"an empty day", {}},
+      {"the first place", {{0, 1}}},
+      {"the two sides of a run of four", {{3, 1}, {4, 2}}},
+      {"the last places, after the runs", {{8, 3}, {9, 1}}},
+      {"the highest bit alone, and the lowest", {{1, 0x8000}, {6, 0x0100}, {7, 1}}},
+      {"every place", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+      {"the lunch range alone", {{4, 1}, {5, 1}}},
+      {"morning and afternoon", {{1, 1}, {8, 1}}},
+  };
+  for (const bool demiPension : {false, true}) {
+    TModelePlacement m = ModeleDemiHeures();
+    m.Parametres.DemiPension = demiPension;
+    m.Parametres.JoursConcernesParDemiPension[2] = true;
+    TParametresEvaluation p;
+    const TSemaines semaines = S({1, 2, 3});
+    for (const Cas& c : cas) {
+      std::vector<std::uint16_t> comptes(3 * 50, 0);
+      TEvaluationRessource marques(m, p, semaines);
+      marques.Reinitialiser(GenreClasse, 1);
+      for (const auto& [q, n] : c.comptes) {
+        comptes[static_cast<std::size_t>(50 + 20 + q)] = n;
+        marques.MarquerOccupation(20 + q, 20 + q, S({2}));
+      }
+      TEvaluationRessource reprise(m, p, semaines);
+      reprise.Reinitialiser(GenreClasse, 1);
+      reprise.ReprendreJour(comptes, 2, 2);
+      const std::string nom = c.nom + (demiPension ? ", half-board" : "");
+      EXPECT_EQ(reprise.Jour(2, 2), marques.Jour(2, 2)) << nom;
+      // The same day from the counts of a whole picture.
+      std::vector<JourEvaluation> image;
+      reprise.ImageDesOccupations(comptes, image);
+      ASSERT_EQ(image.size(), 15u) << nom;
+      EXPECT_EQ(image[7], marques.Jour(2, 2)) << nom;
+      for (std::size_t k = 0; k < image.size(); ++k)
+        if (k != 7) {
+          EXPECT_EQ(image[k], JourEvaluation{}) << nom << ", day " << k;
+        }
+    }
+  }
+}
+
 TEST(EvaluationRessource, APictureMadeAgainKeepsNothingOfTheResourceBefore) {
   TModelePlacement m = ModeleDemiHeures();
   m.Parametres.DemiPension = true;
