@@ -682,7 +682,7 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
       EntreesPoids_.Genre == Genre_ &&
       EntreesPoids_.Minimum == Parametres_->MinimumParRessource &&
       EntreesPoids_.Maximum == Parametres_->MaximumParRessource &&
-      EntreesPoids_.Criteres == m.Parametres.Criteres) {
+      TEntreesPoids::MemesMots(EntreesPoids_.Criteres, m.Parametres.Criteres)) {
     ZEM_ASSERT(EntreesPoids_.NombreHeures == Geometrie_.NombreHeures &&
                EntreesPoids_.NombreJours == Geometrie_.NombreJours);
     return;

@@ -408,7 +408,22 @@ class TEvaluationRessource {
     std::int32_t Minimum = 0;
     std::int32_t Maximum = 0;
     std::array<std::int32_t, 11> Criteres{};
-    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
+    // Two arrays of words compared at once, without a branch at each.
+    template <std::size_t N>
+    static bool MemesMots(const std::array<std::int32_t, N>& a,
+                          const std::array<std::int32_t, N>& b) {
+      std::uint32_t ecart = 0;
+      for (std::size_t i = 0; i < N; ++i)
+        ecart |= static_cast<std::uint32_t>(a[i]) ^ static_cast<std::uint32_t>(b[i]);
+      return ecart == 0;
+    }
+    // Inline, the criteria as one run of words: every resource weighed
+    // compares them, where the array's own comparison calls the library.
+    friend bool operator==(const TEntreesPoids& a, const TEntreesPoids& b) {
+      return a.Occupation == b.Occupation && a.Duree == b.Duree && a.Genre == b.Genre &&
+             a.NombreHeures == b.NombreHeures && a.NombreJours == b.NombreJours &&
+             a.Minimum == b.Minimum && a.Maximum == b.Maximum && MemesMots(a.Criteres, b.Criteres);
+    }
   };
   // The weights PreparerPoids gives for its inputs, with their number in
   // the table that keeps them: the resources of one course, weighed each by
