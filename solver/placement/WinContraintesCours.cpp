@@ -248,7 +248,7 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   ++Emploi_;
 }
 
-const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
+const TMasqueCours& TJeuDeContraintesCours::ChercherMasqueCours(
     std::uint32_t cours, TSemaines semaines, bool decalageUnique, std::uint8_t genreCompte,
     std::uint32_t ressourceComptee, std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
     TMasqueCours& brouillon) {
@@ -646,6 +646,72 @@ void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPl
   EvaluerJours();
   valeurs.MemoriserCle();
   Valeurs_ = nullptr;
+}
+
+inline std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours,
+                                                           std::uint8_t genre,
+                                                           std::uint32_t ressource,
+                                                           TSemaines semaines) {
+  // What the search finds first when the count kept where it starts is
+  // the resource's and holds.
+  const TModelePlacement& m = Modele();
+  if (m.EstCours(cours) && cours < MaxLiensGardes_.size()) {
+    TMaxLiensDuCours& k = MaxLiensGardes_[cours];
+    const std::size_t n = k.Gardes.size();
+    const std::size_t x = k.Suivant;
+    const std::uint64_t structure = m.GenerationStructure();
+    if (x < n) {
+      TMaxLiensGarde& g = k.Gardes[x];
+      if (g.Ressource == ressource && g.Genre == genre && g.Semaines == semaines &&
+          g.Structure == structure && g.Version == m.VersionCours(cours) && structure != 0) {
+#ifdef ZEM_INVARIANTS
+        ZEM_ASSERT_MSG(g.Nombre == m.NombreMaxLiens(cours, genre, ressource, semaines),
+                       "the most links kept of a course to a resource are those the model counts");
+#endif
+        k.Suivant = x + 1 < n ? x + 1 : 0;
+        DerniereGarde_ = &g;
+        return g.Nombre;
+      }
+    }
+  }
+  return ChercherNombreMaxLiens(cours, genre, ressource, semaines);
+}
+
+inline const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
+    std::uint32_t cours, TSemaines semaines, bool decalageUnique, std::uint8_t genreCompte,
+    std::uint32_t ressourceComptee, std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
+    TMasqueCours& brouillon) {
+  // What the search finds first when the mask kept where it starts is the
+  // one asked for and holds, and what the course's masks read of it has not
+  // been looked at again since.
+  const TModelePlacement& m = Modele();
+  if (m.EstCours(cours) && cours < MasquesGardes_.size()) {
+    TMasquesDuCours& k = MasquesGardes_[cours];
+    const std::size_t n = k.Gardes.size();
+    const std::size_t x = k.Suivant;
+    const std::uint64_t structure = m.GenerationStructure();
+    if (x < n && k.VersionVue == m.VersionCours(cours) && k.StructureVue == structure) {
+      TMasqueGarde& g = k.Gardes[x];
+      if (g.Semaines == semaines && g.Index == ContexteCours().Index().Semaines() &&
+          g.RessourceComptee == ressourceComptee && g.RessourceRetenue == ressourceRetenue &&
+          g.GenreCompte == genreCompte && g.GenreRetenu == genreRetenu &&
+          g.DecalageUnique == decalageUnique && g.Structure == structure &&
+          g.Version == k.VersionMasques) {
+#ifdef ZEM_INVARIANTS
+        VerificationMasque_.Construire(m, ContexteCours().Index(), cours, semaines, decalageUnique,
+                                       genreCompte, ressourceComptee, genreRetenu,
+                                       ressourceRetenue);
+        ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[x]),
+                       "a course's mask kept for a resource is the one its fields give");
+#endif
+        g.Emploi = Emploi_;
+        k.Suivant = x + 1 < n ? x + 1 : 0;
+        return *k.Masques[x];
+      }
+    }
+  }
+  return ChercherMasqueCours(cours, semaines, decalageUnique, genreCompte, ressourceComptee,
+                             genreRetenu, ressourceRetenue, brouillon);
 }
 
 bool TJeuDeContraintesCours::EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource,
@@ -1367,8 +1433,10 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
     c.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
 }
 
-std::int32_t TJeuDeContraintesCours::NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
-                                                    std::uint32_t ressource, TSemaines semaines) {
+std::int32_t TJeuDeContraintesCours::ChercherNombreMaxLiens(std::uint32_t cours,
+                                                            std::uint8_t genre,
+                                                            std::uint32_t ressource,
+                                                            TSemaines semaines) {
   const TModelePlacement& m = Modele();
   DerniereGarde_ = nullptr;
   if (!m.EstCours(cours)) return m.NombreMaxLiens(cours, genre, ressource, semaines);

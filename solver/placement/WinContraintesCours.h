@@ -462,8 +462,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // version hold (a change of its links' weeks moves it): a course is
   // evaluated again and again, through the same resources, between two of
   // its moves, and the count walks every week.
-  std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                              TSemaines semaines);
+  // Inline: the count kept where the last search left, asked for every
+  // resource of every evaluation; any other case is the whole search's.
+  inline std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
+                                     std::uint32_t ressource, TSemaines semaines);
+  std::int32_t ChercherNombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
+                                      std::uint32_t ressource, TSemaines semaines);
   struct TMaxLiensGarde {
     std::uint64_t Structure = 0;
     std::uint64_t Version = 0;
@@ -620,10 +624,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The course's mask for the weeks and resources (as TMasqueCours::
   // Construire takes them): the one kept, or, when none can be kept, the
   // one built into the scratch mask given.
-  const TMasqueCours& MasqueCours(std::uint32_t cours, TSemaines semaines, bool decalageUnique,
-                                  std::uint8_t genreCompte, std::uint32_t ressourceComptee,
-                                  std::uint8_t genreRetenu, std::uint32_t ressourceRetenue,
-                                  TMasqueCours& brouillon);
+  // Inline as NombreMaxLiens: the mask kept where the last search left.
+  inline const TMasqueCours& MasqueCours(std::uint32_t cours, TSemaines semaines,
+                                         bool decalageUnique, std::uint8_t genreCompte,
+                                         std::uint32_t ressourceComptee, std::uint8_t genreRetenu,
+                                         std::uint32_t ressourceRetenue, TMasqueCours& brouillon);
+  const TMasqueCours& ChercherMasqueCours(std::uint32_t cours, TSemaines semaines,
+                                          bool decalageUnique, std::uint8_t genreCompte,
+                                          std::uint32_t ressourceComptee, std::uint8_t genreRetenu,
+                                          std::uint32_t ressourceRetenue, TMasqueCours& brouillon);
 #ifdef ZEM_INVARIANTS
   TMasqueCours VerificationMasque_;
 #endif

@@ -115,32 +115,52 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
   });
 }
 
-JourEvaluation TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d) const {
+void TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d, JourEvaluation& j) const {
   const TParametresRegles& p = Modele_->Parametres;
-  JourEvaluation j;
+  j = JourEvaluation{};
   const std::int32_t n = Geometrie_.PlacesParJour;
   if (n <= 64) {
-    // A day of one word: its places counted without a branch at each.
+    // A day of one word: its places counted without a branch at each, four
+    // counts of 16 bits read at once where the memory lays them out from
+    // the lowest byte.
     std::uint64_t mot = 0;
-    for (std::int32_t q = 0; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
+    std::int32_t q = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; q + 4 <= n; q += 4) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, comptes + q, sizeof x);
+        // Bit 15 of each count set where the count is not 0 (no carry
+        // leaves a count), then the four bits brought to bits 45 to 48.
+        const std::uint64_t hauts =
+            (((x & 0x7FFF7FFF7FFF7FFFull) + 0x7FFF7FFF7FFF7FFFull) | x) & 0x8000800080008000ull;
+        mot |= (((hauts >> 15) * 0x0000200040008001ull) >> 45 & 0xFu) << q;
+      }
+    }
+    for (; q < n; ++q) mot |= std::uint64_t{comptes[q] != 0} << q;
     j.Occupees.Mots[0] = mot;
+    // As MarquerOccupation leaves the day once every place is marked: a
+    // course before the lunch range, after it, in it.
+    if (mot != 0) {
+      j.Matin = std::countr_zero(mot) < p.DebutDemiPension;
+      j.ApresMidi = 63 - std::countl_zero(mot) >= p.FinDemiPension;
+      const int debut = std::max(p.DebutDemiPension, 0);
+      const std::uint64_t apres = debut >= 64 ? 0 : mot & (~std::uint64_t{0} << debut);
+      j.MiJournee = apres != 0 && std::countr_zero(apres) < p.FinDemiPension;
+    }
   } else {
     for (std::int32_t q = 0; q < n; ++q)
       if (comptes[q] != 0) Ensemble256::Inclure(j.Occupees, q);
-  }
-  // As MarquerOccupation leaves the day once every place is marked: a
-  // course before the lunch range, after it, in it.
-  const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
-  if (premiere < n) {
-    j.Matin = premiere < p.DebutDemiPension;
-    j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
-    const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
-    j.MiJournee = midi < n && midi < p.FinDemiPension;
+    const int premiere = Ensemble256::PremierDans(j.Occupees, 0);
+    if (premiere < n) {
+      j.Matin = premiere < p.DebutDemiPension;
+      j.ApresMidi = Ensemble256::DernierDans(j.Occupees, n - 1) >= p.FinDemiPension;
+      const int midi = Ensemble256::PremierDans(j.Occupees, std::max(p.DebutDemiPension, 0));
+      j.MiJournee = midi < n && midi < p.FinDemiPension;
+    }
   }
   if (p.DemiPension && d < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(d)] &&
       j.Matin && j.ApresMidi)
     ReserverMidi(j);
-  return j;
 }
 
 void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> comptes,
@@ -151,8 +171,8 @@ void TEvaluationRessource::ImageDesOccupations(std::span<const std::uint16_t> co
   Hebdo::PourChaque(Semaines_, [&](int) {
     ZEM_ASSERT_MSG(debut + parSemaine <= comptes.size(), "the counts cover the weeks covered");
     for (int d = 0; d < Geometrie_.NombreJours; ++d)
-      image.push_back(JourOccupe(
-          comptes.data() + debut + static_cast<std::size_t>(d * Geometrie_.PlacesParJour), d));
+      JourOccupe(comptes.data() + debut + static_cast<std::size_t>(d * Geometrie_.PlacesParJour), d,
+                 image.emplace_back());
     debut += parSemaine;
   });
 }
@@ -204,7 +224,7 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
   ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
                  "the counts cover the weeks covered");
   if (AVider_) Vider();
-  JourModifiable(semaine, jour) = JourOccupe(comptes.data() + debut, jour);
+  JourOccupe(comptes.data() + debut, jour, JourModifiable(semaine, jour));
 }
 
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
@@ -525,26 +545,8 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
            &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
     ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
   d.PremierMot = ailleurs == 0;
-  // A day's settings seldom change: they are kept by day, with their number
-  // once asked, and built again only when what they read moved.
-  TReglagesNumerotes* r = nullptr;
-  if (jour >= 0 && jour < JoursMaximum) {
-    r = &ReglagesNumerotes_[static_cast<std::size_t>(jour)];
-    const auto bit = static_cast<std::uint8_t>(1u << jour);
-    if ((JoursRegles_ & bit) == 0) {
-      const TCleJour reglages = ReglagesJour(jour);
-      if (!(r->Reglages == reglages)) {
-        r->Reglages = reglages;
-        r->Numero = 0;
-      }
-      JoursRegles_ |= bit;
-    }
-    ZEM_ASSERT_MSG(r->Reglages == ReglagesJour(jour),
-                   "the settings kept for a day are those it has");
-    d.Reglages = r->Reglages;
-  } else {
-    d.Reglages = ReglagesJour(jour);
-  }
+  TReglagesNumerotes* r = ReglagesDuJour(jour);
+  d.Reglages = r != nullptr ? r->Reglages : ReglagesJour(jour);
   if (d.PremierMot) {
     if (r == nullptr) {
       d.NumeroReglages = NumeroReglages(d.Reglages);
@@ -558,6 +560,24 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.CleSansCours = TCle{Genre_, Numero_, cours, jour, semaine};
   d.SansCoursPret = false;
   PreparerValeursJour(d);
+}
+
+TEvaluationRessource::TReglagesNumerotes* TEvaluationRessource::ReglagesDuJour(int jour) {
+  // A day's settings seldom change: they are kept by day, with their number
+  // once asked, and built again only when what they read moved.
+  if (jour < 0 || jour >= JoursMaximum) return nullptr;
+  TReglagesNumerotes* r = &ReglagesNumerotes_[static_cast<std::size_t>(jour)];
+  const auto bit = static_cast<std::uint8_t>(1u << jour);
+  if ((JoursRegles_ & bit) == 0) {
+    const TCleJour reglages = ReglagesJour(jour);
+    if (!(r->Reglages == reglages)) {
+      r->Reglages = reglages;
+      r->Numero = 0;
+    }
+    JoursRegles_ |= bit;
+  }
+  ZEM_ASSERT_MSG(r->Reglages == ReglagesJour(jour), "the settings kept for a day are those it has");
+  return r;
 }
 
 void TEvaluationRessource::ValiderReglages() {
@@ -662,7 +682,7 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
       EntreesPoids_.Genre == Genre_ &&
       EntreesPoids_.Minimum == Parametres_->MinimumParRessource &&
       EntreesPoids_.Maximum == Parametres_->MaximumParRessource &&
-      EntreesPoids_.Criteres == m.Parametres.Criteres) {
+      TEntreesPoids::MemesMots(EntreesPoids_.Criteres, m.Parametres.Criteres)) {
     ZEM_ASSERT(EntreesPoids_.NombreHeures == Geometrie_.NombreHeures &&
                EntreesPoids_.NombreJours == Geometrie_.NombreJours);
     return;
@@ -701,13 +721,9 @@ void TEvaluationRessource::PreparerValeursJour(TJourEvalue& d) {
   const JourEvaluation& j = *d.Jour;
   const std::uint64_t o = j.Occupees.Mots[0];
   const std::uint64_t dures = j.Indisponibles.Mots[0];
-  std::uint64_t h = d.Hache ^ (std::uint64_t{d.Ponderation.NumeroPoids} << 40);
-  for (const std::uint64_t mot : {o, dures, d.Motif}) h = (h ^ mot) * 0x100000001B3ull;
-  TJourValeurs& v = table[static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1))];
-  if (!(v.Reglages == d.NumeroReglages && v.Poids == d.Ponderation.NumeroPoids && v.Occupees == o &&
-        v.Appariees == d.Appariees.Mots[0] && v.Voeux == j.Voeux.Mots[0] &&
-        v.Indisponibles == d.Indisponibles.Mots[0] && v.IndisponiblesDures == dures &&
-        v.Motif == d.Motif)) {
+  TJourValeurs& v = table[CaseValeurs(d.Hache, d.Ponderation.NumeroPoids, o, dures, d.Motif)];
+  if (!MemeJourValeurs(v, d.NumeroReglages, d.Ponderation.NumeroPoids, o, d.Appariees.Mots[0],
+                       j.Voeux.Mots[0], d.Indisponibles.Mots[0], dures, d.Motif)) {
     v.Occupees = o;
     v.Appariees = d.Appariees.Mots[0];
     v.Voeux = j.Voeux.Mots[0];
@@ -839,6 +855,36 @@ int TEvaluationRessource::SemaineAppariee(int semaine, TSemaines semaines) const
   return Hebdo::Contient(semaines, c) ? c : semaine;
 }
 
+inline TEvaluationRessource::TJourValeurs* TEvaluationRessource::ValeursJourCompletes(
+    const JourEvaluation& j, const JourEvaluation* apparie, int jour, std::uint64_t possibles) {
+  // What PreparerJourEvalue then PreparerValeursJour find, read from the
+  // first words of the sets alone: the day's sets must lie there, and its
+  // settings be numbered already.
+  std::uint64_t ailleurs = 0;
+  for (std::size_t k = 1; k < 4; ++k)
+    ailleurs |= j.Occupees.Mots[k] | j.Voeux.Mots[k] | j.Indisponibles.Mots[k] |
+                j.IndisponiblesSouples.Mots[k] |
+                (apparie != nullptr ? apparie->Occupees.Mots[k] : 0);
+  if (ailleurs != 0 || jour < 0 || jour >= JoursMaximum ||
+      (JoursRegles_ & (1u << jour)) == 0)
+    return nullptr;
+  const std::uint32_t reglages = ReglagesNumerotes_[static_cast<std::size_t>(jour)].Numero;
+  if (reglages == 0) return nullptr;
+  const TJourEvalue& d = JourEvalue_;
+  const std::uint64_t o = j.Occupees.Mots[0];
+  const std::uint64_t appariees = apparie != nullptr ? apparie->Occupees.Mots[0] : 0;
+  const std::uint64_t dures = j.Indisponibles.Mots[0];
+  const std::uint64_t indisponibles = dures | j.IndisponiblesSouples.Mots[0];
+  const std::uint64_t hache = HacheJour(reglages, appariees, j.Voeux.Mots[0], indisponibles);
+  TJourValeurs& v =
+      JoursMemorises_->Valeurs[CaseValeurs(hache, d.Ponderation.NumeroPoids, o, dures, d.Motif)];
+  if ((possibles & ~std::uint64_t{v.Calculees}) != 0 ||
+      !MemeJourValeurs(v, reglages, d.Ponderation.NumeroPoids, o, appariees, j.Voeux.Mots[0],
+                       indisponibles, dures, d.Motif))
+    return nullptr;
+  return &v;
+}
+
 void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
@@ -877,6 +923,22 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // days.
     PreparerMotif(masque, i, JourEvalue_);
     const int rang = valeurs.Index().Rang(i);
+    // The week's days and the paired week's, when a day's entry of values
+    // may be read without preparing it (the conditions PreparerValeursJour
+    // gives a day an entry on, besides the day's own).
+    const JourEvaluation* ligne = nullptr;
+    const JourEvaluation* ligneAppariee = nullptr;
+    const auto ligneDe = [&](int s) {
+      return Jours_.data() +
+             static_cast<std::size_t>(s) * static_cast<std::size_t>(Geometrie_.NombreJours);
+    };
+    const bool appariee = apparie != i && Hebdo::Contient(Semaines_, apparie);
+    if (JourEvalue_.MotifCourt && JourEvalue_.Ponderation.NumeroPoids != 0 &&
+        n <= PlacesJourValeurs && !AVider_ && !JoursMemorises_->Valeurs.empty() && i >= 1 &&
+        i <= 52 && (!appariee || (apparie >= 1 && apparie <= 52))) {
+      ligne = ligneDe(i);
+      if (appariee) ligneAppariee = ligneDe(apparie);
+    }
     // The day without the course is worked out at the first start that is
     // not kept: a day whose starts all are needs none.
     const auto evaluer = [&](int q) {
@@ -888,28 +950,52 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // every value read from the entry, a word of starts at a time rather
     // than a test at each.
     const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
-      PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
-      TJourValeurs* gardees = JourEvalue_.Valeurs;
-      if (gardees == nullptr) {
+      // A day whose entry keeps every start asked for is read from it
+      // without being prepared.
+      TJourValeurs* const completes =
+          ligne == nullptr ? nullptr
+                           : ValeursJourCompletes(
+                                 ligne[jour], ligneAppariee != nullptr ? ligneAppariee + jour : nullptr,
+                                 jour, possibles);
+      TJourValeurs* gardees = completes;
+#ifdef ZEM_INVARIANTS
+      // The day prepared finds the same entry, each value it keeps the one
+      // the day gives.
+      if (gardees != nullptr) {
+        PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
+        ZEM_ASSERT_MSG(JourEvalue_.Valeurs == gardees,
+                       "a day read from its entry is the one its preparation finds");
         for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
           const int q = std::countr_zero(p);
-          valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));
+          ZEM_ASSERT_MSG(gardees->Valeurs[static_cast<std::size_t>(q)] == evaluer(q),
+                         "a start's value read from its day's entry is the one the day gives");
         }
-        return;
-      }
-      const std::uint64_t manquantes = possibles & ~std::uint64_t{gardees->Calculees};
-#ifdef ZEM_INVARIANTS
-      for (std::uint64_t p = possibles & ~manquantes; p != 0; p &= p - 1) {
-        const int q = std::countr_zero(p);
-        ZEM_ASSERT_MSG(gardees->Valeurs[static_cast<std::size_t>(q)] == evaluer(q),
-                       "a start's value kept for its day is the one the day gives");
       }
 #endif
-      for (std::uint64_t p = manquantes; p != 0; p &= p - 1) {
-        const int q = std::countr_zero(p);
-        gardees->Valeurs[static_cast<std::size_t>(q)] = evaluer(q);
+      if (gardees == nullptr) {
+        PreparerJourEvalue(cours, i, apparie, jour, JourEvalue_);
+        gardees = JourEvalue_.Valeurs;
+        if (gardees == nullptr) {
+          for (std::uint64_t p = possibles; p != 0; p &= p - 1) {
+            const int q = std::countr_zero(p);
+            valeurs.AjouterValeurAuRang(i, rang, jour * n + q, true, 0, evaluer(q));
+          }
+          return;
+        }
+        const std::uint64_t manquantes = possibles & ~std::uint64_t{gardees->Calculees};
+#ifdef ZEM_INVARIANTS
+        for (std::uint64_t p = possibles & ~manquantes; p != 0; p &= p - 1) {
+          const int q = std::countr_zero(p);
+          ZEM_ASSERT_MSG(gardees->Valeurs[static_cast<std::size_t>(q)] == evaluer(q),
+                         "a start's value kept for its day is the one the day gives");
+        }
+#endif
+        for (std::uint64_t p = manquantes; p != 0; p &= p - 1) {
+          const int q = std::countr_zero(p);
+          gardees->Valeurs[static_cast<std::size_t>(q)] = evaluer(q);
+        }
+        gardees->Calculees |= static_cast<std::uint32_t>(manquantes);
       }
-      gardees->Calculees |= static_cast<std::uint32_t>(manquantes);
       valeurs.AjouterValeursAuRangMot(i, rang, jour * n, possibles, true, 0,
                                       gardees->Valeurs.data());
     };

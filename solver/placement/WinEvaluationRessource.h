@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -250,8 +251,8 @@ class TEvaluationRessource {
       e.Mots[static_cast<std::size_t>(k)] = sous(fin - 64 * k) & ~sous(debut - 64 * k);
     return e;
   }
-  // The day from the counts of its places.
-  JourEvaluation JourOccupe(const std::uint16_t* comptes, int jour) const;
+  // The day from the counts of its places, written over j.
+  void JourOccupe(const std::uint16_t* comptes, int jour, JourEvaluation& j) const;
   // The lunch range of a half-board day reserved in its picture.
   void ReserverMidi(JourEvaluation& j) const;
   // For each teacher, class and part of class of the course in the weeks:
@@ -407,7 +408,22 @@ class TEvaluationRessource {
     std::int32_t Minimum = 0;
     std::int32_t Maximum = 0;
     std::array<std::int32_t, 11> Criteres{};
-    friend constexpr bool operator==(const TEntreesPoids&, const TEntreesPoids&) = default;
+    // Two arrays of words compared at once, without a branch at each.
+    template <std::size_t N>
+    static bool MemesMots(const std::array<std::int32_t, N>& a,
+                          const std::array<std::int32_t, N>& b) {
+      std::uint32_t ecart = 0;
+      for (std::size_t i = 0; i < N; ++i)
+        ecart |= static_cast<std::uint32_t>(a[i]) ^ static_cast<std::uint32_t>(b[i]);
+      return ecart == 0;
+    }
+    // Inline, the criteria as one run of words: every resource weighed
+    // compares them, where the array's own comparison calls the library.
+    friend bool operator==(const TEntreesPoids& a, const TEntreesPoids& b) {
+      return a.Occupation == b.Occupation && a.Duree == b.Duree && a.Genre == b.Genre &&
+             a.NombreHeures == b.NombreHeures && a.NombreJours == b.NombreJours &&
+             a.Minimum == b.Minimum && a.Maximum == b.Maximum && MemesMots(a.Criteres, b.Criteres);
+    }
   };
   // The weights PreparerPoids gives for its inputs, with their number in
   // the table that keeps them: the resources of one course, weighed each by
@@ -547,8 +563,38 @@ class TEvaluationRessource {
   void PreparerMotif(const TMasqueCours* masque, int semaine, TJourEvalue& d) const;
   void PreparerJourEvalue(std::uint32_t cours, int semaine, int semaineAppariee, int jour,
                           TJourEvalue& d);
+  // The settings kept for the day (nullptr for a day beyond the week's
+  // seven), built again only when what they read moved.
+  TReglagesNumerotes* ReglagesDuJour(int jour);
   // The entry of the day's values, emptied when it held another day's.
   void PreparerValeursJour(TJourEvalue& d);
+  // Where the values of a day's starts are kept, from the words of its
+  // sets, the course's places in the week and the weights' number; and
+  // whether the entry holds that day's.
+  static std::size_t CaseValeurs(std::uint64_t hache, std::uint32_t poids, std::uint64_t occupees,
+                                 std::uint64_t dures, std::uint64_t motif) {
+    std::uint64_t h = hache ^ (std::uint64_t{poids} << 40);
+    for (const std::uint64_t mot : {occupees, dures, motif}) h = (h ^ mot) * 0x100000001B3ull;
+    return static_cast<std::size_t>((h ^ (h >> 31)) & (TailleJoursValeurs - 1));
+  }
+  static bool MemeJourValeurs(const TJourValeurs& v, std::uint32_t reglages, std::uint32_t poids,
+                              std::uint64_t occupees, std::uint64_t appariees,
+                              std::uint64_t voeux, std::uint64_t indisponibles,
+                              std::uint64_t dures, std::uint64_t motif) {
+    return v.Reglages == reglages && v.Poids == poids && v.Occupees == occupees &&
+           v.Appariees == appariees && v.Voeux == voeux && v.Indisponibles == indisponibles &&
+           v.IndisponiblesDures == dures && v.Motif == motif;
+  }
+  // The entry of the day's values when it holds the day's and every start
+  // among the possible ones, else nullptr, from the day's picture and the
+  // paired week's (nullptr for none), the course's places in the week and
+  // the weights already in JourEvalue_, and the day's settings once
+  // numbered: a re-evaluated course meets most days of its resources as it
+  // left them, and reads them without preparing the day. Nothing written.
+  // Inline: every day with a possible start asks for it.
+  [[gnu::always_inline]] inline TJourValeurs* ValeursJourCompletes(
+      const JourEvaluation& j, const JourEvaluation* apparie, int jour,
+      std::uint64_t possibles);
   // The day without the course, once the day is prepared.
   void PreparerSansCours(TJourEvalue& d);
   std::int32_t EvaluerDansJour(const TJourEvalue& d, std::uint32_t cours, int semaine,

@@ -556,6 +556,78 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
   }
 }
 
+// A day whose kept values hold every start asked for is read from them at
+// once: a change of its picture, or of the paired week's day, between two
+// evaluations gives the values a picture made anew gives, the days left
+// as they were read again.
+TEST(EvaluationRessource, ADayReadFromItsKeptValuesFollowsItsPictureAndThePairedWeeks) {
+  struct Cas {
+    std::string nom;
+    std::function<void(EcoleJours&)> changer;
+  };
+  const auto disponibilite = [](std::uint8_t genre, std::int32_t debut, std::int32_t fin) {
+    return [genre, debut, fin](EcoleJours& ecole) {
+      ecole.m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                                    .NumeroArticle = 1,
+                                    .GenreDisponibilite = genre,
+                                    .PlaceDebut = debut,
+                                    .PlaceFin = fin,
+                                    .Semaines = S({1})});
+    };
+  };
+  // A course of the class placed at the place in the weeks given.
+  const auto placer = [](std::int32_t place, TSemaines semaines) {
+    return [place, semaines](EcoleJours& ecole) {
+      const std::uint32_t c = ecole.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = semaines});
+      ecole.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    };
+  };
+  const std::vector<Cas> cas{
+      {"a course placed that day", placer(17, S({1, 2}))},
+      {"a course placed that day of the paired week only", placer(37, S({2}))},
+      {"a wish", disponibilite(Voeu, 16, 18)},
+      {"a soft unavailability", disponibilite(IndisponibiliteSouple, 18, 18)},
+      {"a hard unavailability", disponibilite(IndisponibiliteDure, 18, 18)},
+  };
+  for (const Cas& c : cas) {
+    EcoleJours ecole;
+    ecole.p.SemainesAppariees[1] = 2;
+    ecole.p.SemainesAppariees[2] = 1;
+    ecole.Cours(GenreClasse, 1);
+    ecole.Place(GenreClasse, 4, 1);
+    ecole.Place(GenreClasse, 12, 2);
+    ecole.m.Indexer();
+    const TIndexSemaines index(S({1, 2}));
+    TReserveVI reserve;
+    // The values of both weeks, each place of a week in a row.
+    const auto valeursDe = [&](TEvaluationRessource& x) {
+      TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+      x.EvaluerRessourcesDuCours(ecole.cours, S({1, 2}), valeurs);
+      std::vector<std::int32_t> v;
+      for (int w : {1, 2})
+        for (std::int32_t place = 0; place < ecole.m.Geometrie.PlacesParSemaine; ++place)
+          v.push_back(valeurs.Valeur(w, place));
+      return v;
+    };
+    TEvaluationRessource e(ecole.m, ecole.p, S({1, 2}));
+    const std::vector<std::int32_t> avant = valeursDe(e);
+    // Asked again unchanged: every day read from what was kept.
+    EXPECT_EQ(valeursDe(e), avant) << c.nom;
+    c.changer(ecole);
+    ecole.m.Indexer();
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1, 2}));
+    const std::vector<std::int32_t> attendues = valeursDe(neuve);
+    EXPECT_EQ(valeursDe(e), attendues) << c.nom;
+    // The change moves some value of week 1 (through the paired week's day
+    // alone for the course of week 2): the case asks something.
+    const auto semaine1 = [&](const std::vector<std::int32_t>& v) {
+      return std::vector<std::int32_t>(v.begin(), v.begin() + ecole.m.Geometrie.PlacesParSemaine);
+    };
+    EXPECT_NE(semaine1(avant), semaine1(attendues)) << c.nom;
+  }
+}
+
 // Pictures sharing their kept days share the weights they worked out too:
 // each still weighs its own resource's days with the weights of its inputs,
 // whatever the other weighed before (teachers of many occupations here).
@@ -801,6 +873,58 @@ TEST(EvaluationRessource, UneDureeMarqueeCommeSesPlacesUneAUne) {
             EXPECT_EQ(duree.Jour(w, d), places.Jour(w, d))
                 << c.nom << ", " << genre << ", week " << w << ", day " << d;
       }
+    }
+  }
+}
+
+// A day put back from the counts of its places is the day the marks of
+// those places give: the counts read a few at a time, the places at the
+// ends of those runs, any count that is not 0 (the highest bit alone too),
+// the lunch range reserved on a half-board day worked morning and afternoon.
+TEST(EvaluationRessource, ADayPutBackFromItsCountsIsTheOneItsMarksGive) {
+  struct Cas {
+    std::string nom;
+    // Counts of the places of day 2 of week 2 (10 places a day).
+    std::vector<std::pair<int, std::uint16_t>> comptes;
+  };
+  const std::vector<Cas> cas{
+      {"an empty day", {}},
+      {"the first place", {{0, 1}}},
+      {"the two sides of a run of four", {{3, 1}, {4, 2}}},
+      {"the last places, after the runs", {{8, 3}, {9, 1}}},
+      {"the highest bit alone, and the lowest", {{1, 0x8000}, {6, 0x0100}, {7, 1}}},
+      {"every place", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+      {"the lunch range alone", {{4, 1}, {5, 1}}},
+      {"morning and afternoon", {{1, 1}, {8, 1}}},
+  };
+  for (const bool demiPension : {false, true}) {
+    TModelePlacement m = ModeleDemiHeures();
+    m.Parametres.DemiPension = demiPension;
+    m.Parametres.JoursConcernesParDemiPension[2] = true;
+    TParametresEvaluation p;
+    const TSemaines semaines = S({1, 2, 3});
+    for (const Cas& c : cas) {
+      std::vector<std::uint16_t> comptes(3 * 50, 0);
+      TEvaluationRessource marques(m, p, semaines);
+      marques.Reinitialiser(GenreClasse, 1);
+      for (const auto& [q, n] : c.comptes) {
+        comptes[static_cast<std::size_t>(50 + 20 + q)] = n;
+        marques.MarquerOccupation(20 + q, 20 + q, S({2}));
+      }
+      TEvaluationRessource reprise(m, p, semaines);
+      reprise.Reinitialiser(GenreClasse, 1);
+      reprise.ReprendreJour(comptes, 2, 2);
+      const std::string nom = c.nom + (demiPension ? ", half-board" : "");
+      EXPECT_EQ(reprise.Jour(2, 2), marques.Jour(2, 2)) << nom;
+      // The same day from the counts of a whole picture.
+      std::vector<JourEvaluation> image;
+      reprise.ImageDesOccupations(comptes, image);
+      ASSERT_EQ(image.size(), 15u) << nom;
+      EXPECT_EQ(image[7], marques.Jour(2, 2)) << nom;
+      for (std::size_t k = 0; k < image.size(); ++k)
+        if (k != 7) {
+          EXPECT_EQ(image[k], JourEvaluation{}) << nom << ", day " << k;
+        }
     }
   }
 }
