@@ -153,6 +153,7 @@ std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
       k.Lien = lien;
       k.Cours = m.LienCours[lien];
       if (m.Parente[k.Cours] == CoursFils) k.Pere = m.CoursPere[k.Cours];
+      k.Salle = m.LienGenre[lien] == GenreSalle;
       Relire(k, m.VersionCours(k.Cours));
     }
     p.Nombre = static_cast<std::uint32_t>(Cousins_.size()) - p.Debut;
@@ -218,6 +219,9 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
   for (TCousin& k : cousins) {
     const std::uint32_t x = k.Cours;
     if (x == cours || k.Pere == pere) {
+      // The course and its family are in no one's way on a teacher's or a
+      // class's link; only a room's counts them.
+      if (!k.Salle) continue;
       const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
       if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
         return true;

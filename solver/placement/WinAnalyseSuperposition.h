@@ -89,9 +89,9 @@ class TAnalyseurSuperposition {
   };
 
   // A cousin's link as the analysis walks it: its course (and the parent
-  // of a child, AucunPere otherwise), and the places the course took (an
-  // empty range when it was not placed) at the version of the course read
-  // last.
+  // of a child, AucunPere otherwise), whether the link is a room's, and the
+  // places the course took (an empty range when it was not placed) at the
+  // version of the course read last.
   static constexpr std::uint32_t AucunPere = 0xFFFFFFFFu;
   struct TCousin {
     std::uint32_t Lien = 0;
@@ -99,6 +99,7 @@ class TAnalyseurSuperposition {
     std::uint32_t Pere = AucunPere;
     std::int32_t Debut = 0;
     std::int32_t Fin = 0;
+    bool Salle = false;
     std::uint64_t Version = 0;
   };
   struct TPlageCousins {

@@ -183,5 +183,42 @@ TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClass
   }
 }
 
+// A parent's children are in no one's way and stand in none of each
+// other's, but they fill the rooms they take: parent 1 wants place 10 with
+// its two children, each of teacher 1 and room 9; course 2 of teacher 2 is
+// there on room 9, or on teacher 1 alone.
+TEST(AnalyseurSuperposition, AParentsChildrenFillTheirRoomsButHideNoOneElse) {
+  struct Cas {
+    const char* nom;
+    std::int32_t occurrences;  // of room 9
+    bool surLaSalle;           // course 2 takes room 9, else teacher 1
+    std::uint8_t analyse;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"two children and the other course in a room of two", 2, true, SuperpositionGenant},
+           {"two children and the other course in a room of three", 3, true, 0},
+           {"the other course of the children's teacher", 3, false, SuperpositionGenant},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, c.occurrences);
+    const std::uint32_t pere = m.AjouterCours({.Parente = CoursParent});
+    const std::uint32_t autre =
+        m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(autre, c.surLaSalle ? GenreSalle : GenreProfesseur, c.surLaSalle ? 9u : 1u,
+                  Hebdo::Annee);
+    for (int i = 0; i < 2; ++i) {
+      const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+      m.AjouterLien(fils, GenreProfesseur, 1, Hebdo::Annee);
+      m.AjouterLien(fils, GenreSalle, 9, Hebdo::Annee);
+    }
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(pere, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
+    EXPECT_EQ(a.CoursGenants(), c.analyse != 0 ? std::vector<std::uint32_t>{autre}
+                                               : std::vector<std::uint32_t>{})
+        << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace zem
