@@ -378,6 +378,20 @@ void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std:
 
 namespace {
 
+// A sweep of the overlap analyser open for as long as it lives.
+class TBalayagePlaces {
+ public:
+  explicit TBalayagePlaces(TAnalyseurSuperposition& analyseur) : Analyseur_(analyseur) {
+    Analyseur_.OuvrirBalayage();
+  }
+  ~TBalayagePlaces() { Analyseur_.FermerBalayage(); }
+  TBalayagePlaces(const TBalayagePlaces&) = delete;
+  TBalayagePlaces& operator=(const TBalayagePlaces&) = delete;
+
+ private:
+  TAnalyseurSuperposition& Analyseur_;
+};
+
 // The courses of an attempt are kept by number: a course joins its list in
 // order, once, so that the search places the one of highest number first.
 void AjouterParNumero(std::vector<std::uint32_t>& liste, std::uint32_t cours) {
@@ -713,6 +727,10 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
   std::vector<std::uint32_t>& echecsDuJour = etage.EchecsDuJour;
   echecsDuJour.clear();
   const std::size_t dejaDansTentative = liste.size() + CoursEnDeplacement.size() - 1;
+  // Every place tried is put back before the next one (a place that works
+  // ends the phase): the analyses of the places one after another find the
+  // model as the phase found it.
+  const TBalayagePlaces balayage(Analyseur_);
   for (std::uint8_t k = premierGenre; k <= dernierGenre && !(trouve && !liste3); ++k)
     for (std::int32_t j = debut; j <= fin; ++j) {
       const int jour = j / ppj;

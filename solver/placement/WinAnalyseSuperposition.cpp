@@ -246,6 +246,95 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
   return false;
 }
 
+void TAnalyseurSuperposition::OuvrirBalayage() {
+  if (Balayages_.size() <= NombreBalayages_) Balayages_.emplace_back();
+  TBalayage& b = Balayages_[NombreBalayages_++];
+  b.Vues.clear();
+  b.Cousins.clear();
+}
+
+void TAnalyseurSuperposition::FermerBalayage() {
+  ZEM_ASSERT(NombreBalayages_ > 0);
+  if (NombreBalayages_ > 0) --NombreBalayages_;
+}
+
+std::span<const TAnalyseurSuperposition::TCousinVu> TAnalyseurSuperposition::Vue(
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+    std::span<TCousin> cousins) {
+  const TModelePlacement& m = Modele_;
+  TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  const std::uint64_t structure = m.GenerationStructure();
+  TVueCousins* vue = nullptr;
+  for (TVueCousins& v : b.Vues)
+    if (v.Cours == cours && v.Genre == genre && v.Ressource == ressource) {
+      vue = &v;
+      break;
+    }
+  // Indexed again since (a split or a merge put back): the links are the
+  // same, but looked at anew.
+  if (vue == nullptr || vue->Structure != structure) {
+    if (vue == nullptr) vue = &b.Vues.emplace_back();
+    vue->Cours = cours;
+    vue->Genre = genre;
+    vue->Ressource = ressource;
+    vue->Structure = structure;
+    vue->Debut = static_cast<std::uint32_t>(b.Cousins.size());
+    const std::uint32_t pere = CoursPere_;
+    for (std::size_t i = 0; i < cousins.size(); ++i) {
+      TCousin& k = cousins[i];
+      const bool famille = k.Cours == cours || k.Pere == pere;
+      // The family stands in no one's way but on a room.
+      if (famille && !k.Salle) continue;
+      if (!famille) {
+        const std::uint64_t version = m.VersionCours(k.Cours);
+        if (k.Version != version) Relire(k, version);
+        // Not placed: its range is empty whatever the place tried.
+        if (k.Debut == std::numeric_limits<std::int32_t>::max() &&
+            k.Fin == std::numeric_limits<std::int32_t>::min())
+          continue;
+      }
+      b.Cousins.push_back({static_cast<std::uint32_t>(i), k.Debut, k.Fin, famille});
+    }
+    vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
+  }
+  return {b.Cousins.data() + vue->Debut, vue->Nombre};
+}
+
+bool TAnalyseurSuperposition::ParcourirVue(std::span<const TCousinVu> vue,
+                                           std::span<TCousin> cousins, std::uint32_t cours,
+                                           const TPlacementEssai& placement, TSemaines w,
+                                           std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const std::int32_t debut = placement.Place;
+  const std::int32_t fin = placement.Place + placement.Duree;
+  // The walk of ParcourirCousins over the cousins the view kept, with
+  // their places as they were when the sweep opened, which they are again.
+  for (const TCousinVu& v : vue) {
+    const TCousin& k = cousins[v.Rang];
+    if (v.Famille) {
+      const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
+      if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
+        return true;
+      continue;
+    }
+    const std::uint32_t x = k.Cours;
+#ifdef ZEM_INVARIANTS
+    {
+      TCousin lu = k;
+      Relire(lu, m.VersionCours(x));
+      ZEM_ASSERT_MSG(lu.Debut == v.Debut && lu.Fin == v.Fin,
+                     "the model is at each analysis of a sweep as it was when the sweep opened");
+    }
+#endif
+    if (v.Debut >= fin || v.Fin <= debut) continue;
+    const TSemaines communes =
+        m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+    if (communes != 0 && Retenir(cours, placement, k.Lien, x, false, v.Debut, communes, genres))
+      return true;
+  }
+  return false;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -264,8 +353,11 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    if (ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
-                         genres)) {
+    const std::span<TCousin> cousins = Cousins(m.LienGenre[l], m.LienRessource[l]);
+    if (NombreBalayages_ > 0
+            ? ParcourirVue(Vue(cours, m.LienGenre[l], m.LienRessource[l], cousins), cousins,
+                           cours, placement, w, genres)
+            : ParcourirCousins(cousins, cours, placement, w, genres)) {
       arret = true;
       break;
     }

@@ -58,6 +58,15 @@ class TAnalyseurSuperposition {
   // The courses in the way found by the last analysis, sorted.
   const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
 
+  // A sweep of places: while it is the innermost one open, its caller holds
+  // that at each analysis the model is as it was when the sweep opened
+  // (whatever changed in between put back exactly), so that the analyses,
+  // one place after another, read each resource's cousins as they found
+  // them the first time: the placed ones only, without asking each course
+  // whether it moved. Sweeps nest; each closes in the reverse order.
+  void OuvrirBalayage();
+  void FermerBalayage();
+
   // The courses counted on a room of several occurrences: per course (its
   // parent for a child), its kinds and, per offset of the placement and per
   // week, how many of its places lie there.
@@ -111,6 +120,34 @@ class TAnalyseurSuperposition {
   // The links an analysis walks from the resource, in the order of a search
   // of cousins, the groups' links left out; they hold until the next call.
   std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
+  // What a sweep keeps of one resource's cousins for the course analysed:
+  // in their order, the course's family (Famille) and the other courses
+  // that were placed, with their places then.
+  struct TCousinVu {
+    std::uint32_t Rang = 0;
+    std::int32_t Debut = 0;
+    std::int32_t Fin = 0;
+    bool Famille = false;
+  };
+  struct TVueCousins {
+    std::uint32_t Cours = 0;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint64_t Structure = 0;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+  };
+  struct TBalayage {
+    std::vector<TVueCousins> Vues;
+    std::vector<TCousinVu> Cousins;
+  };
+  // The innermost sweep's view of the resource's cousins for the course,
+  // taken at its first analysis.
+  std::span<const TCousinVu> Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                 std::span<TCousin> cousins);
+  bool ParcourirVue(std::span<const TCousinVu> vue, std::span<TCousin> cousins,
+                    std::uint32_t cours, const TPlacementEssai& placement, TSemaines w,
+                    std::uint8_t& genres);
   [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
   // The cousins of one resource of the course met over the weeks w: true
@@ -157,6 +194,10 @@ class TAnalyseurSuperposition {
   // reaches the room's links once per own link, and each must count once.
   std::vector<TSemaines> SemainesComptees_;
   std::vector<std::uint32_t> LiensComptes_;
+  // The sweeps open, the innermost last, and the number of them (the
+  // entries beyond keep their memory for the next ones).
+  std::vector<TBalayage> Balayages_;
+  std::size_t NombreBalayages_ = 0;
 };
 
 }  // namespace zem
