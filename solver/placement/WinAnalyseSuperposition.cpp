@@ -251,6 +251,9 @@ void TAnalyseurSuperposition::OuvrirBalayage() {
   TBalayage& b = Balayages_[NombreBalayages_++];
   b.Vues.clear();
   b.Cousins.clear();
+  b.DebutsPlaces.clear();
+  b.Places.clear();
+  b.Familles.clear();
 }
 
 void TAnalyseurSuperposition::FermerBalayage() {
@@ -258,7 +261,7 @@ void TAnalyseurSuperposition::FermerBalayage() {
   if (NombreBalayages_ > 0) --NombreBalayages_;
 }
 
-std::span<const TAnalyseurSuperposition::TCousinVu> TAnalyseurSuperposition::Vue(
+const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Vue(
     std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
     std::span<TCousin> cousins) {
   const TModelePlacement& m = Modele_;
@@ -266,72 +269,120 @@ std::span<const TAnalyseurSuperposition::TCousinVu> TAnalyseurSuperposition::Vue
   const std::uint64_t structure = m.GenerationStructure();
   TVueCousins* vue = nullptr;
   for (TVueCousins& v : b.Vues)
-    if (v.Cours == cours && v.Genre == genre && v.Ressource == ressource) {
+    if (v.Cours == cours && v.Ressource == ressource && v.Genre == genre) {
       vue = &v;
       break;
     }
+  if (vue != nullptr && vue->Structure == structure) return *vue;
   // Indexed again since (a split or a merge put back): the links are the
   // same, but looked at anew.
-  if (vue == nullptr || vue->Structure != structure) {
-    if (vue == nullptr) vue = &b.Vues.emplace_back();
-    vue->Cours = cours;
-    vue->Genre = genre;
-    vue->Ressource = ressource;
-    vue->Structure = structure;
-    vue->Debut = static_cast<std::uint32_t>(b.Cousins.size());
-    const std::uint32_t pere = CoursPere_;
-    for (std::size_t i = 0; i < cousins.size(); ++i) {
-      TCousin& k = cousins[i];
-      const bool famille = k.Cours == cours || k.Pere == pere;
-      // The family stands in no one's way but on a room.
-      if (famille && !k.Salle) continue;
-      if (!famille) {
-        const std::uint64_t version = m.VersionCours(k.Cours);
-        if (k.Version != version) Relire(k, version);
-        // Not placed: its range is empty whatever the place tried.
-        if (k.Debut == std::numeric_limits<std::int32_t>::max() &&
-            k.Fin == std::numeric_limits<std::int32_t>::min())
-          continue;
-      }
-      b.Cousins.push_back({static_cast<std::uint32_t>(i), k.Debut, k.Fin, famille});
+  if (vue == nullptr) vue = &b.Vues.emplace_back();
+  vue->Cours = cours;
+  vue->Genre = genre;
+  vue->Ressource = ressource;
+  vue->Structure = structure;
+  vue->Debut = static_cast<std::uint32_t>(b.Cousins.size());
+  const std::uint32_t pere = CoursPere_;
+  const std::int32_t places = m.Geometrie.PlacesParSemaine;
+  bool dansLaSemaine = places > 0;
+  for (std::size_t i = 0; i < cousins.size(); ++i) {
+    TCousin& k = cousins[i];
+    const bool famille = k.Cours == cours || k.Pere == pere;
+    // The family stands in no one's way but on a room.
+    if (famille && !k.Salle) continue;
+    if (!famille) {
+      const std::uint64_t version = m.VersionCours(k.Cours);
+      if (k.Version != version) Relire(k, version);
+      // Not placed: its range is empty whatever the place tried.
+      if (k.Debut == std::numeric_limits<std::int32_t>::max() &&
+          k.Fin == std::numeric_limits<std::int32_t>::min())
+        continue;
+      dansLaSemaine = dansLaSemaine && k.Debut >= 0 && k.Debut < k.Fin && k.Fin <= places;
     }
-    vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
+    b.Cousins.push_back({static_cast<std::uint32_t>(i), k.Debut, k.Fin, famille});
   }
-  return {b.Cousins.data() + vue->Debut, vue->Nombre};
+  vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
+  vue->DebutFamille = static_cast<std::uint32_t>(b.Familles.size());
+  for (std::uint32_t r = 0; r < vue->Nombre; ++r)
+    if (b.Cousins[vue->Debut + r].Famille) b.Familles.push_back(r);
+  vue->NombreFamille = static_cast<std::uint32_t>(b.Familles.size()) - vue->DebutFamille;
+  vue->ParPlace = dansLaSemaine;
+  if (dansLaSemaine) {
+    // Each place's entries, counted, then written in the view's order.
+    const auto n = static_cast<std::size_t>(places);
+    vue->DebutPlaces = static_cast<std::uint32_t>(b.DebutsPlaces.size());
+    b.DebutsPlaces.resize(b.DebutsPlaces.size() + n + 1, 0);
+    std::uint32_t* debuts = b.DebutsPlaces.data() + vue->DebutPlaces;
+    const std::span<const TCousinVu> vus(b.Cousins.data() + vue->Debut, vue->Nombre);
+    for (const TCousinVu& v : vus)
+      if (!v.Famille)
+        for (std::int32_t p = v.Debut; p < v.Fin; ++p) ++debuts[p + 1];
+    const auto base = static_cast<std::uint32_t>(b.Places.size());
+    debuts[0] = base;
+    for (std::size_t p = 1; p <= n; ++p) debuts[p] += debuts[p - 1];
+    b.Places.resize(debuts[n]);
+    std::vector<std::uint32_t> suivant(debuts, debuts + n);
+    for (std::uint32_t r = 0; r < vus.size(); ++r)
+      if (!vus[r].Famille)
+        for (std::int32_t p = vus[r].Debut; p < vus[r].Fin; ++p)
+          b.Places[suivant[static_cast<std::size_t>(p)]++] = r;
+  }
+  return *vue;
 }
 
-bool TAnalyseurSuperposition::ParcourirVue(std::span<const TCousinVu> vue,
-                                           std::span<TCousin> cousins, std::uint32_t cours,
-                                           const TPlacementEssai& placement, TSemaines w,
-                                           std::uint8_t& genres) {
+bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::span<TCousin> cousins,
+                                        std::uint32_t cours, const TPlacementEssai& placement,
+                                        TSemaines w, std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
+  const TCousin& k = cousins[v.Rang];
+  if (v.Famille) {
+    const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
+    return semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres);
+  }
+  const std::uint32_t x = k.Cours;
+#ifdef ZEM_INVARIANTS
+  {
+    TCousin lu = k;
+    Relire(lu, m.VersionCours(x));
+    ZEM_ASSERT_MSG(lu.Debut == v.Debut && lu.Fin == v.Fin,
+                   "the model is at each analysis of a sweep as it was when the sweep opened");
+  }
+#endif
+  if (v.Debut >= placement.Place + placement.Duree || v.Fin <= placement.Place) return false;
+  const TSemaines communes =
+      m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  return communes != 0 && Retenir(cours, placement, k.Lien, x, false, v.Debut, communes, genres);
+}
+
+bool TAnalyseurSuperposition::ParcourirVue(const TVueCousins& vue, std::span<TCousin> cousins,
+                                           std::uint32_t cours, const TPlacementEssai& placement,
+                                           TSemaines w, std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  const std::span<const TCousinVu> vus(b.Cousins.data() + vue.Debut, vue.Nombre);
   const std::int32_t debut = placement.Place;
   const std::int32_t fin = placement.Place + placement.Duree;
-  // The walk of ParcourirCousins over the cousins the view kept, with
-  // their places as they were when the sweep opened, which they are again.
-  for (const TCousinVu& v : vue) {
-    const TCousin& k = cousins[v.Rang];
-    if (v.Famille) {
-      const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
-      if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
-        return true;
-      continue;
+  // Without a mask nothing stops the analysis, and what it retains of a
+  // cousin (a course in the way, the weeks a room counts of a link) does not
+  // hang on the order the cousins come in: the cousins that take a place of
+  // the placement are met from the places, each at the first one it takes,
+  // then the family; otherwise every cousin kept, in order.
+  if (Masque_ == 0 && vue.ParPlace && debut >= 0 && debut < fin &&
+      fin <= m.Geometrie.PlacesParSemaine) {
+    const std::uint32_t* debuts = b.DebutsPlaces.data() + vue.DebutPlaces;
+    for (std::int32_t p = debut; p < fin; ++p) {
+      const auto q = static_cast<std::size_t>(p);
+      for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
+        const TCousinVu& v = vus[b.Places[i]];
+        if (std::max(v.Debut, debut) == p) VisiterVu(v, cousins, cours, placement, w, genres);
+      }
     }
-    const std::uint32_t x = k.Cours;
-#ifdef ZEM_INVARIANTS
-    {
-      TCousin lu = k;
-      Relire(lu, m.VersionCours(x));
-      ZEM_ASSERT_MSG(lu.Debut == v.Debut && lu.Fin == v.Fin,
-                     "the model is at each analysis of a sweep as it was when the sweep opened");
-    }
-#endif
-    if (v.Debut >= fin || v.Fin <= debut) continue;
-    const TSemaines communes =
-        m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-    if (communes != 0 && Retenir(cours, placement, k.Lien, x, false, v.Debut, communes, genres))
-      return true;
+    for (std::uint32_t i = 0; i < vue.NombreFamille; ++i)
+      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cousins, cours, placement, w, genres);
+    return false;
   }
+  for (const TCousinVu& v : vus)
+    if (VisiterVu(v, cousins, cours, placement, w, genres)) return true;
   return false;
 }
 

@@ -122,7 +122,9 @@ class TAnalyseurSuperposition {
   std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
   // What a sweep keeps of one resource's cousins for the course analysed:
   // in their order, the course's family (Famille) and the other courses
-  // that were placed, with their places then.
+  // that were placed, with their places then; and, for each place of the
+  // week, the placed ones that take it (ParPlace, when every one lies
+  // within the week).
   struct TCousinVu {
     std::uint32_t Rang = 0;
     std::int32_t Debut = 0;
@@ -136,18 +138,29 @@ class TAnalyseurSuperposition {
     std::uint64_t Structure = 0;
     std::uint32_t Debut = 0;
     std::uint32_t Nombre = 0;
+    bool ParPlace = false;
+    std::uint32_t DebutPlaces = 0;
+    std::uint32_t DebutFamille = 0;
+    std::uint32_t NombreFamille = 0;
   };
   struct TBalayage {
     std::vector<TVueCousins> Vues;
     std::vector<TCousinVu> Cousins;
+    // By view, the first of each place's entries in Places, one more for
+    // the end; the entries are the ranks of the cousins in the view.
+    std::vector<std::uint32_t> DebutsPlaces;
+    std::vector<std::uint32_t> Places;
+    // By view, the ranks of the family's entries.
+    std::vector<std::uint32_t> Familles;
   };
   // The innermost sweep's view of the resource's cousins for the course,
   // taken at its first analysis.
-  std::span<const TCousinVu> Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                                 std::span<TCousin> cousins);
-  bool ParcourirVue(std::span<const TCousinVu> vue, std::span<TCousin> cousins,
-                    std::uint32_t cours, const TPlacementEssai& placement, TSemaines w,
-                    std::uint8_t& genres);
+  const TVueCousins& Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         std::span<TCousin> cousins);
+  bool ParcourirVue(const TVueCousins& vue, std::span<TCousin> cousins, std::uint32_t cours,
+                    const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
+  bool VisiterVu(const TCousinVu& v, std::span<TCousin> cousins, std::uint32_t cours,
+                 const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
   [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
   // The cousins of one resource of the course met over the weeks w: true

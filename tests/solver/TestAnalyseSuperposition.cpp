@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -181,6 +182,60 @@ TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClass
                                                : std::vector<std::uint32_t>{})
         << c.nom;
   }
+}
+
+// The analyses of a sweep, place after place with changes put back in
+// between, find what an analyser without a sweep finds, for a course of one
+// place and one of two, with and without a mask: course 1 of teacher 1 and
+// class 1; teacher 1 teaches at 10 and, for two places, at 13; a part of
+// class 1 at 16; a course not placed; course 6 is moved away and back
+// before each analysis.
+TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFinds) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(2, 1);
+  const std::uint32_t cours = m.AjouterCours({});
+  m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t long2 = m.AjouterCours({.Duree = 2});
+  m.AjouterLien(long2, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterLien(long2, GenreClasse, 1, Hebdo::Annee);
+  const auto place = [&](std::uint32_t x, std::int32_t p) {
+    m.DefinirPlacementCours(x, Pose, p, SemaineAB, Hebdo::Annee);
+  };
+  std::vector<std::uint32_t> autres;
+  for (const auto& [genre, ressource, duree] :
+       std::vector<std::tuple<std::uint8_t, std::uint32_t, std::int32_t>>{
+           {GenreProfesseur, 1, 1}, {GenreProfesseur, 1, 2}, {GenrePartieDeClasse, 2, 1},
+           {GenreProfesseur, 1, 1}}) {
+    autres.push_back(m.AjouterCours({.Duree = duree}));
+    m.AjouterLien(autres.back(), genre, ressource, Hebdo::Annee);
+  }
+  m.Indexer();
+  place(autres[0], 10);
+  place(autres[1], 13);
+  place(autres[2], 16);
+  TAnalyseurSuperposition balaye(m);
+  for (const std::uint32_t c : {cours, long2})
+    for (const std::uint8_t masque : {std::uint8_t{0}, std::uint8_t{SuperpositionGenant}}) {
+      balaye.OuvrirBalayage();
+      for (std::int32_t p = 8; p <= 18; ++p) {
+        // Moved there and back: its version moves, its place does not.
+        place(autres[0], 30);
+        place(autres[0], 10);
+        const TPlacementEssai essai{p, m.Duree[c], SemaineAB, Hebdo::Annee};
+        TAnalyseurSuperposition neuf(m);
+        EXPECT_EQ(balaye.Analyser(c, essai, masque), neuf.Analyser(c, essai, masque))
+            << c << " at " << p;
+        EXPECT_EQ(balaye.CoursGenants(), neuf.CoursGenants()) << c << " at " << p;
+      }
+      balaye.FermerBalayage();
+    }
+  // Closed, the analyser follows the model again.
+  place(autres[3], 11);
+  TAnalyseurSuperposition neuf(m);
+  const TPlacementEssai essai{11, 1, SemaineAB, Hebdo::Annee};
+  EXPECT_EQ(balaye.Analyser(cours, essai, 0), neuf.Analyser(cours, essai, 0));
+  EXPECT_EQ(balaye.CoursGenants(), std::vector<std::uint32_t>{autres[3]});
 }
 
 // A parent's children are in no one's way and stand in none of each
