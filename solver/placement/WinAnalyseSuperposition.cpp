@@ -250,6 +250,7 @@ void TAnalyseurSuperposition::OuvrirBalayage() {
   if (Balayages_.size() <= NombreBalayages_) Balayages_.emplace_back();
   TBalayage& b = Balayages_[NombreBalayages_++];
   b.Vues.clear();
+  b.Suivante = 0;
   b.Cousins.clear();
   b.DebutsPlaces.clear();
   b.Places.clear();
@@ -262,21 +263,37 @@ void TAnalyseurSuperposition::FermerBalayage() {
 }
 
 const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Vue(
-    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-    std::span<TCousin> cousins) {
-  const TModelePlacement& m = Modele_;
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
   TBalayage& b = Balayages_[NombreBalayages_ - 1];
-  const std::uint64_t structure = m.GenerationStructure();
+  const std::uint64_t structure = Modele_.GenerationStructure();
+  auto est = [&](const TVueCousins& v) {
+    return v.Cours == cours && v.Ressource == ressource && v.Genre == genre;
+  };
   TVueCousins* vue = nullptr;
-  for (TVueCousins& v : b.Vues)
-    if (v.Cours == cours && v.Ressource == ressource && v.Genre == genre) {
-      vue = &v;
-      break;
-    }
-  if (vue != nullptr && vue->Structure == structure) return *vue;
+  if (b.Suivante < b.Vues.size() && est(b.Vues[b.Suivante])) {
+    vue = &b.Vues[b.Suivante];
+  } else {
+    for (TVueCousins& v : b.Vues)
+      if (est(v)) {
+        vue = &v;
+        break;
+      }
+  }
   // Indexed again since (a split or a merge put back): the links are the
   // same, but looked at anew.
+  if (vue == nullptr || vue->Structure != structure) return Voir(vue, cours, genre, ressource);
+  b.Suivante = static_cast<std::size_t>(vue - b.Vues.data()) + 1;
+  return *vue;
+}
+
+const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Voir(
+    TVueCousins* vue, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+  const TModelePlacement& m = Modele_;
+  TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  const std::span<TCousin> cousins = Cousins(genre, ressource);
+  const std::uint64_t structure = m.GenerationStructure();
   if (vue == nullptr) vue = &b.Vues.emplace_back();
+  b.Suivante = static_cast<std::size_t>(vue - b.Vues.data()) + 1;
   vue->Cours = cours;
   vue->Genre = genre;
   vue->Ressource = ressource;
@@ -285,8 +302,7 @@ const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Vue(
   const std::uint32_t pere = CoursPere_;
   const std::int32_t places = m.Geometrie.PlacesParSemaine;
   bool dansLaSemaine = places > 0;
-  for (std::size_t i = 0; i < cousins.size(); ++i) {
-    TCousin& k = cousins[i];
+  for (TCousin& k : cousins) {
     const bool famille = k.Cours == cours || k.Pere == pere;
     // The family stands in no one's way but on a room.
     if (famille && !k.Salle) continue;
@@ -299,7 +315,7 @@ const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Vue(
         continue;
       dansLaSemaine = dansLaSemaine && k.Debut >= 0 && k.Debut < k.Fin && k.Fin <= places;
     }
-    b.Cousins.push_back({static_cast<std::uint32_t>(i), k.Debut, k.Fin, famille});
+    b.Cousins.push_back({k.Lien, k.Cours, k.Debut, k.Fin, famille});
   }
   vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
   vue->DebutFamille = static_cast<std::uint32_t>(b.Familles.size());
@@ -330,19 +346,19 @@ const TAnalyseurSuperposition::TVueCousins& TAnalyseurSuperposition::Vue(
   return *vue;
 }
 
-bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::span<TCousin> cousins,
-                                        std::uint32_t cours, const TPlacementEssai& placement,
-                                        TSemaines w, std::uint8_t& genres) {
+bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::uint32_t cours,
+                                        const TPlacementEssai& placement, TSemaines w,
+                                        std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
-  const TCousin& k = cousins[v.Rang];
   if (v.Famille) {
-    const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
-    return semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres);
+    const TSemaines semainesLien = m.LienSemaines[v.Lien] & w;
+    return semainesLien != 0 && VisiterFamille(cours, placement, v.Lien, semainesLien, genres);
   }
-  const std::uint32_t x = k.Cours;
+  const std::uint32_t x = v.Cours;
 #ifdef ZEM_INVARIANTS
   {
-    TCousin lu = k;
+    TCousin lu;
+    lu.Cours = x;
     Relire(lu, m.VersionCours(x));
     ZEM_ASSERT_MSG(lu.Debut == v.Debut && lu.Fin == v.Fin,
                    "the model is at each analysis of a sweep as it was when the sweep opened");
@@ -350,13 +366,13 @@ bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::span<TCousin> c
 #endif
   if (v.Debut >= placement.Place + placement.Duree || v.Fin <= placement.Place) return false;
   const TSemaines communes =
-      m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-  return communes != 0 && Retenir(cours, placement, k.Lien, x, false, v.Debut, communes, genres);
+      m.LienSemaines[v.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  return communes != 0 && Retenir(cours, placement, v.Lien, x, false, v.Debut, communes, genres);
 }
 
-bool TAnalyseurSuperposition::ParcourirVue(const TVueCousins& vue, std::span<TCousin> cousins,
-                                           std::uint32_t cours, const TPlacementEssai& placement,
-                                           TSemaines w, std::uint8_t& genres) {
+bool TAnalyseurSuperposition::ParcourirVue(const TVueCousins& vue, std::uint32_t cours,
+                                           const TPlacementEssai& placement, TSemaines w,
+                                           std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
   const TBalayage& b = Balayages_[NombreBalayages_ - 1];
   const std::span<const TCousinVu> vus(b.Cousins.data() + vue.Debut, vue.Nombre);
@@ -374,15 +390,15 @@ bool TAnalyseurSuperposition::ParcourirVue(const TVueCousins& vue, std::span<TCo
       const auto q = static_cast<std::size_t>(p);
       for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
         const TCousinVu& v = vus[b.Places[i]];
-        if (std::max(v.Debut, debut) == p) VisiterVu(v, cousins, cours, placement, w, genres);
+        if (std::max(v.Debut, debut) == p) VisiterVu(v, cours, placement, w, genres);
       }
     }
     for (std::uint32_t i = 0; i < vue.NombreFamille; ++i)
-      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cousins, cours, placement, w, genres);
+      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cours, placement, w, genres);
     return false;
   }
   for (const TCousinVu& v : vus)
-    if (VisiterVu(v, cousins, cours, placement, w, genres)) return true;
+    if (VisiterVu(v, cours, placement, w, genres)) return true;
   return false;
 }
 
@@ -404,11 +420,11 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    const std::span<TCousin> cousins = Cousins(m.LienGenre[l], m.LienRessource[l]);
     if (NombreBalayages_ > 0
-            ? ParcourirVue(Vue(cours, m.LienGenre[l], m.LienRessource[l], cousins), cousins,
-                           cours, placement, w, genres)
-            : ParcourirCousins(cousins, cours, placement, w, genres)) {
+            ? ParcourirVue(Vue(cours, m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
+                           genres)
+            : ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
+                               genres)) {
       arret = true;
       break;
     }

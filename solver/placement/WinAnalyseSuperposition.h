@@ -126,7 +126,8 @@ class TAnalyseurSuperposition {
   // week, the placed ones that take it (ParPlace, when every one lies
   // within the week).
   struct TCousinVu {
-    std::uint32_t Rang = 0;
+    std::uint32_t Lien = 0;
+    std::uint32_t Cours = 0;
     std::int32_t Debut = 0;
     std::int32_t Fin = 0;
     bool Famille = false;
@@ -145,6 +146,9 @@ class TAnalyseurSuperposition {
   };
   struct TBalayage {
     std::vector<TVueCousins> Vues;
+    // The view after the one found last: the analyses of one course ask
+    // for their views in the same order each time.
+    std::size_t Suivante = 0;
     std::vector<TCousinVu> Cousins;
     // By view, the first of each place's entries in Places, one more for
     // the end; the entries are the ranks of the cousins in the view.
@@ -155,12 +159,13 @@ class TAnalyseurSuperposition {
   };
   // The innermost sweep's view of the resource's cousins for the course,
   // taken at its first analysis.
-  const TVueCousins& Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                         std::span<TCousin> cousins);
-  bool ParcourirVue(const TVueCousins& vue, std::span<TCousin> cousins, std::uint32_t cours,
-                    const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
-  bool VisiterVu(const TCousinVu& v, std::span<TCousin> cousins, std::uint32_t cours,
-                 const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
+  const TVueCousins& Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
+  [[gnu::noinline]] const TVueCousins& Voir(TVueCousins* vue, std::uint32_t cours,
+                                            std::uint8_t genre, std::uint32_t ressource);
+  bool ParcourirVue(const TVueCousins& vue, std::uint32_t cours, const TPlacementEssai& placement,
+                    TSemaines w, std::uint8_t& genres);
+  bool VisiterVu(const TCousinVu& v, std::uint32_t cours, const TPlacementEssai& placement,
+                 TSemaines w, std::uint8_t& genres);
   [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
   // The cousins of one resource of the course met over the weeks w: true
