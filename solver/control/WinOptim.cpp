@@ -378,18 +378,25 @@ void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std:
 
 namespace {
 
-// A sweep of the overlap analyser open for as long as it lives.
+// The sweeps of the places of a course open for as long as it lives: the
+// search's own analyses, and the placement's.
 class TBalayagePlaces {
  public:
-  explicit TBalayagePlaces(TAnalyseurSuperposition& analyseur) : Analyseur_(analyseur) {
-    Analyseur_.OuvrirBalayage();
+  TBalayagePlaces(TAnalyseurSuperposition& analyseur, TPlacement& placement, std::uint32_t cours)
+      : Analyseur_(analyseur), Placement_(placement) {
+    Analyseur_.OuvrirBalayage(cours);
+    Placement_.OuvrirBalayage(cours);
   }
-  ~TBalayagePlaces() { Analyseur_.FermerBalayage(); }
+  ~TBalayagePlaces() {
+    Placement_.FermerBalayage();
+    Analyseur_.FermerBalayage();
+  }
   TBalayagePlaces(const TBalayagePlaces&) = delete;
   TBalayagePlaces& operator=(const TBalayagePlaces&) = delete;
 
  private:
   TAnalyseurSuperposition& Analyseur_;
+  TPlacement& Placement_;
 };
 
 // The courses of an attempt are kept by number: a course joins its list in
@@ -729,8 +736,9 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
   const std::size_t dejaDansTentative = liste.size() + CoursEnDeplacement.size() - 1;
   // Every place tried is put back before the next one (a place that works
   // ends the phase): the analyses of the places one after another find the
-  // model as the phase found it.
-  const TBalayagePlaces balayage(Analyseur_);
+  // model as the phase found it, and the placement of C at a place finds it
+  // so but for the courses lifted for it.
+  const TBalayagePlaces balayage(Analyseur_, placement, c);
   for (std::uint8_t k = premierGenre; k <= dernierGenre && !(trouve && !liste3); ++k)
     for (std::int32_t j = debut; j <= fin; ++j) {
       const int jour = j / ppj;

@@ -58,13 +58,16 @@ class TAnalyseurSuperposition {
   // The courses in the way found by the last analysis, sorted.
   const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
 
-  // A sweep of places: while it is the innermost one open, its caller holds
-  // that at each analysis the model is as it was when the sweep opened
-  // (whatever changed in between put back exactly), so that the analyses,
-  // one place after another, read each resource's cousins as they found
-  // them the first time: the placed ones only, without asking each course
-  // whether it moved. Sweeps nest; each closes in the reverse order.
-  void OuvrirBalayage();
+  // A sweep of the places of one course: while it is the innermost one
+  // open, its caller holds that at each analysis of the course the model is
+  // as it was when the sweep opened but for courses taken off since
+  // (whatever else changed in between put back exactly), so that the
+  // analyses, one place after another, read each resource's cousins as the
+  // opening found them: the placed ones only, without asking each course
+  // whether it moved, only those at the place whether they are still
+  // placed. The analyses of other courses are made as without a sweep.
+  // Sweeps nest; each closes in the reverse order.
+  void OuvrirBalayage(std::uint32_t cours);
   void FermerBalayage();
 
   // The courses counted on a room of several occurrences: per course (its
@@ -140,11 +143,13 @@ class TAnalyseurSuperposition {
     std::uint32_t Debut = 0;
     std::uint32_t Nombre = 0;
     bool ParPlace = false;
+    bool PlacesPretes = false;
     std::uint32_t DebutPlaces = 0;
     std::uint32_t DebutFamille = 0;
     std::uint32_t NombreFamille = 0;
   };
   struct TBalayage {
+    std::uint32_t Cours = 0;
     std::vector<TVueCousins> Vues;
     // The view after the one found last: the analyses of one course ask
     // for their views in the same order each time.
@@ -159,10 +164,13 @@ class TAnalyseurSuperposition {
   };
   // The innermost sweep's view of the resource's cousins for the course,
   // taken at its first analysis.
-  const TVueCousins& Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
-  [[gnu::noinline]] const TVueCousins& Voir(TVueCousins* vue, std::uint32_t cours,
-                                            std::uint8_t genre, std::uint32_t ressource);
-  bool ParcourirVue(const TVueCousins& vue, std::uint32_t cours, const TPlacementEssai& placement,
+  // The innermost sweep's view, none when the model was indexed again since
+  // the sweep opened.
+  TVueCousins* Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
+  void Voir(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
+  // The view's entries by place, made at the first analysis that reads them.
+  [[gnu::noinline]] void PreparerPlaces(TVueCousins& vue);
+  bool ParcourirVue(TVueCousins& vue, std::uint32_t cours, const TPlacementEssai& placement,
                     TSemaines w, std::uint8_t& genres);
   bool VisiterVu(const TCousinVu& v, std::uint32_t cours, const TPlacementEssai& placement,
                  TSemaines w, std::uint8_t& genres);
@@ -216,6 +224,9 @@ class TAnalyseurSuperposition {
   // entries beyond keep their memory for the next ones).
   std::vector<TBalayage> Balayages_;
   std::size_t NombreBalayages_ = 0;
+  // The analysis in hand is of the innermost sweep's course.
+  bool Balaye_ = false;
+  std::vector<std::uint32_t> Suivants_;
 };
 
 }  // namespace zem

@@ -562,7 +562,8 @@ bool TPlacement::AUnHomonyme(std::uint32_t a) {
   if (h.Identifiant != identifiant) {
     const auto memes = m.CoursDeMemeIdentifiant(identifiant);
     h.Identifiant = identifiant;
-    h.Homonyme = std::any_of(memes.begin(), memes.end(), [a](const auto& e) { return e.second != a; });
+    h.Homonyme =
+        std::any_of(memes.begin(), memes.end(), [a](const auto& e) { return e.second != a; });
   }
   return h.Homonyme;
 }

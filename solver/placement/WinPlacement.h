@@ -135,6 +135,13 @@ class TPlacement {
   bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
                     std::uint8_t semaine, TSemaines semaines);
 
+  // A sweep of the places of the course for the analysis that frees them
+  // (as TAnalyseurSuperposition::OuvrirBalayage), for a search that places
+  // the course at place after place, every trial put back before the next
+  // and each place freed before by taking courses off only.
+  void OuvrirBalayage(std::uint32_t cours) { Analyseur_.OuvrirBalayage(cours); }
+  void FermerBalayage() { Analyseur_.FermerBalayage(); }
+
   // The trail.
   std::size_t PointDeReprise() const { return Trace_.size(); }
   void RevenirA(std::size_t point);

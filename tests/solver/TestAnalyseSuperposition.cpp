@@ -185,11 +185,13 @@ TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClass
 }
 
 // The analyses of a sweep, place after place with changes put back in
-// between, find what an analyser without a sweep finds, for a course of one
-// place and one of two, with and without a mask: course 1 of teacher 1 and
-// class 1; teacher 1 teaches at 10 and, for two places, at 13; a part of
-// class 1 at 16; a course not placed; course 6 is moved away and back
-// before each analysis.
+// between and some courses taken off, find what an analyser without a
+// sweep finds, for a course of one place and one of two, with and without a
+// mask; the other course's analyses in the sweep follow the model whatever
+// moved: course 1 of teacher 1 and class 1; teacher 1 teaches at 10 and,
+// for two places, at 13; a part of class 1 at 16; a course not placed;
+// course 6 is moved away and back before each analysis, course 7 taken off
+// for one analysis in two.
 TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFinds) {
   TModelePlacement m = ModeleDeTest();
   m.DefinirPartie(2, 1);
@@ -205,7 +207,9 @@ TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFind
   std::vector<std::uint32_t> autres;
   for (const auto& [genre, ressource, duree] :
        std::vector<std::tuple<std::uint8_t, std::uint32_t, std::int32_t>>{
-           {GenreProfesseur, 1, 1}, {GenreProfesseur, 1, 2}, {GenrePartieDeClasse, 2, 1},
+           {GenreProfesseur, 1, 1},
+           {GenreProfesseur, 1, 2},
+           {GenrePartieDeClasse, 2, 1},
            {GenreProfesseur, 1, 1}}) {
     autres.push_back(m.AjouterCours({.Duree = duree}));
     m.AjouterLien(autres.back(), genre, ressource, Hebdo::Annee);
@@ -215,26 +219,33 @@ TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFind
   place(autres[1], 13);
   place(autres[2], 16);
   TAnalyseurSuperposition balaye(m);
+  const auto comparer = [&](std::uint32_t c, std::int32_t p, std::uint8_t masque) {
+    const TPlacementEssai essai{p, m.Duree[c], SemaineAB, Hebdo::Annee};
+    TAnalyseurSuperposition neuf(m);
+    EXPECT_EQ(balaye.Analyser(c, essai, masque), neuf.Analyser(c, essai, masque))
+        << c << " at " << p;
+    EXPECT_EQ(balaye.CoursGenants(), neuf.CoursGenants()) << c << " at " << p;
+  };
   for (const std::uint32_t c : {cours, long2})
     for (const std::uint8_t masque : {std::uint8_t{0}, std::uint8_t{SuperpositionGenant}}) {
-      balaye.OuvrirBalayage();
+      balaye.OuvrirBalayage(c);
       for (std::int32_t p = 8; p <= 18; ++p) {
         // Moved there and back: its version moves, its place does not.
         place(autres[0], 30);
         place(autres[0], 10);
-        const TPlacementEssai essai{p, m.Duree[c], SemaineAB, Hebdo::Annee};
-        TAnalyseurSuperposition neuf(m);
-        EXPECT_EQ(balaye.Analyser(c, essai, masque), neuf.Analyser(c, essai, masque))
-            << c << " at " << p;
-        EXPECT_EQ(balaye.CoursGenants(), neuf.CoursGenants()) << c << " at " << p;
+        if (p % 2 == 0) m.DefinirPlacementCours(autres[1], NonPlace, 13, SemaineAB, Hebdo::Annee);
+        comparer(c, p, masque);
+        place(autres[1], 13);
+        // The other course, with a course placed where it was not.
+        place(autres[3], p);
+        comparer(c == cours ? long2 : cours, p, masque);
+        m.DefinirPlacementCours(autres[3], NonPlace, 0, SemaineAB, 0);
       }
       balaye.FermerBalayage();
     }
   // Closed, the analyser follows the model again.
   place(autres[3], 11);
-  TAnalyseurSuperposition neuf(m);
-  const TPlacementEssai essai{11, 1, SemaineAB, Hebdo::Annee};
-  EXPECT_EQ(balaye.Analyser(cours, essai, 0), neuf.Analyser(cours, essai, 0));
+  comparer(cours, 11, 0);
   EXPECT_EQ(balaye.CoursGenants(), std::vector<std::uint32_t>{autres[3]});
 }
 
@@ -269,8 +280,8 @@ TEST(AnalyseurSuperposition, AParentsChildrenFillTheirRoomsButHideNoOneElse) {
     m.Indexer();
     TAnalyseurSuperposition a(m);
     EXPECT_EQ(a.Analyser(pere, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
-    EXPECT_EQ(a.CoursGenants(), c.analyse != 0 ? std::vector<std::uint32_t>{autre}
-                                               : std::vector<std::uint32_t>{})
+    EXPECT_EQ(a.CoursGenants(),
+              c.analyse != 0 ? std::vector<std::uint32_t>{autre} : std::vector<std::uint32_t>{})
         << c.nom;
   }
 }
