@@ -378,6 +378,27 @@ void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std:
 
 namespace {
 
+// The sweeps of the places of a course open for as long as it lives: the
+// search's own analyses, and the placement's.
+class TBalayagePlaces {
+ public:
+  TBalayagePlaces(TAnalyseurSuperposition& analyseur, TPlacement& placement, std::uint32_t cours)
+      : Analyseur_(analyseur), Placement_(placement) {
+    Analyseur_.OuvrirBalayage(cours);
+    Placement_.OuvrirBalayage(cours);
+  }
+  ~TBalayagePlaces() {
+    Placement_.FermerBalayage();
+    Analyseur_.FermerBalayage();
+  }
+  TBalayagePlaces(const TBalayagePlaces&) = delete;
+  TBalayagePlaces& operator=(const TBalayagePlaces&) = delete;
+
+ private:
+  TAnalyseurSuperposition& Analyseur_;
+  TPlacement& Placement_;
+};
+
 // The courses of an attempt are kept by number: a course joins its list in
 // order, once, so that the search places the one of highest number first.
 void AjouterParNumero(std::vector<std::uint32_t>& liste, std::uint32_t cours) {
@@ -713,6 +734,11 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
   std::vector<std::uint32_t>& echecsDuJour = etage.EchecsDuJour;
   echecsDuJour.clear();
   const std::size_t dejaDansTentative = liste.size() + CoursEnDeplacement.size() - 1;
+  // Every place tried is put back before the next one (a place that works
+  // ends the phase): the analyses of the places one after another find the
+  // model as the phase found it, and the placement of C at a place finds it
+  // so but for the courses lifted for it.
+  const TBalayagePlaces balayage(Analyseur_, placement, c);
   for (std::uint8_t k = premierGenre; k <= dernierGenre && !(trouve && !liste3); ++k)
     for (std::int32_t j = debut; j <= fin; ++j) {
       const int jour = j / ppj;

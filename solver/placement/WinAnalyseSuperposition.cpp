@@ -32,6 +32,9 @@ std::uint8_t TAnalyseurSuperposition::Analyser(std::uint32_t cours, TPlacementEs
   if (!m.EstCours(cours)) return 0;
   Masque_ = masque;
   Cours_ = cours;
+  Balaye_ =
+      NombreBalayages_ > 0 && Balayages_[NombreBalayages_ - 1].Cours ==
+                                  (m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours);
   placement.Semaines &= m.DomainePotentiel[cours] & m.DomaineDeSemaine(placement.Semaine);
   switch (m.Parente[cours]) {
     case CoursParent:
@@ -153,6 +156,7 @@ std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
       k.Lien = lien;
       k.Cours = m.LienCours[lien];
       if (m.Parente[k.Cours] == CoursFils) k.Pere = m.CoursPere[k.Cours];
+      k.Salle = m.LienGenre[lien] == GenreSalle;
       Relire(k, m.VersionCours(k.Cours));
     }
     p.Nombre = static_cast<std::uint32_t>(Cousins_.size()) - p.Debut;
@@ -218,6 +222,9 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
   for (TCousin& k : cousins) {
     const std::uint32_t x = k.Cours;
     if (x == cours || k.Pere == pere) {
+      // The course and its family are in no one's way on a teacher's or a
+      // class's link; only a room's counts them.
+      if (!k.Salle) continue;
       const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
       if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
         return true;
@@ -242,6 +249,198 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
   return false;
 }
 
+void TAnalyseurSuperposition::OuvrirBalayage(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  if (Balayages_.size() <= NombreBalayages_) Balayages_.emplace_back();
+  TBalayage& b = Balayages_[NombreBalayages_++];
+  // A child's analyses are its parent's.
+  if (m.EstCours(cours) && m.Parente[cours] == CoursFils) cours = m.CoursPere[cours];
+  b.Cours = cours;
+  b.Vues.clear();
+  b.Suivante = 0;
+  b.Cousins.clear();
+  b.DebutsPlaces.clear();
+  b.Places.clear();
+  b.Familles.clear();
+  if (!m.EstCours(cours)) return;
+  // The views of every resource the analyses of the course walk, as the
+  // model is now.
+  const std::uint32_t pere = CoursPere_;
+  auto voir = [&](std::uint32_t c) {
+    for (const std::uint32_t l : m.LiensDuCours(c))
+      if (m.LienGenre[l] != GenreGroupe && Vue(c, m.LienGenre[l], m.LienRessource[l]) == nullptr)
+        Voir(c, m.LienGenre[l], m.LienRessource[l]);
+  };
+  if (m.Parente[cours] == CoursParent) {
+    CoursPere_ = cours;
+    for (const std::uint32_t f : m.Enfants(cours)) voir(f);
+  } else {
+    CoursPere_ = 0;
+    voir(cours);
+  }
+  CoursPere_ = pere;
+  b.Suivante = 0;
+}
+
+void TAnalyseurSuperposition::FermerBalayage() {
+  ZEM_ASSERT(NombreBalayages_ > 0);
+  if (NombreBalayages_ > 0) --NombreBalayages_;
+}
+
+TAnalyseurSuperposition::TVueCousins* TAnalyseurSuperposition::Vue(std::uint32_t cours,
+                                                                   std::uint8_t genre,
+                                                                   std::uint32_t ressource) {
+  TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  auto est = [&](const TVueCousins& v) {
+    return v.Cours == cours && v.Ressource == ressource && v.Genre == genre;
+  };
+  TVueCousins* vue = nullptr;
+  if (b.Suivante < b.Vues.size() && est(b.Vues[b.Suivante])) {
+    vue = &b.Vues[b.Suivante];
+  } else {
+    for (TVueCousins& v : b.Vues)
+      if (est(v)) {
+        vue = &v;
+        break;
+      }
+  }
+  // Indexed again since (a split or a merge): the view no longer tells.
+  if (vue == nullptr || vue->Structure != Modele_.GenerationStructure()) return nullptr;
+  b.Suivante = static_cast<std::size_t>(vue - b.Vues.data()) + 1;
+  return vue;
+}
+
+void TAnalyseurSuperposition::Voir(std::uint32_t cours, std::uint8_t genre,
+                                   std::uint32_t ressource) {
+  const TModelePlacement& m = Modele_;
+  TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  const std::span<TCousin> cousins = Cousins(genre, ressource);
+  const std::uint64_t structure = m.GenerationStructure();
+  TVueCousins* vue = &b.Vues.emplace_back();
+  vue->Cours = cours;
+  vue->Genre = genre;
+  vue->Ressource = ressource;
+  vue->Structure = structure;
+  vue->Debut = static_cast<std::uint32_t>(b.Cousins.size());
+  const std::uint32_t pere = CoursPere_;
+  const std::int32_t places = m.Geometrie.PlacesParSemaine;
+  bool dansLaSemaine = places > 0;
+  for (TCousin& k : cousins) {
+    const bool famille = k.Cours == cours || k.Pere == pere;
+    // The family stands in no one's way but on a room.
+    if (famille && !k.Salle) continue;
+    if (!famille) {
+      const std::uint64_t version = m.VersionCours(k.Cours);
+      if (k.Version != version) Relire(k, version);
+      // Not placed: its range is empty whatever the place tried.
+      if (k.Debut == std::numeric_limits<std::int32_t>::max() &&
+          k.Fin == std::numeric_limits<std::int32_t>::min())
+        continue;
+      dansLaSemaine = dansLaSemaine && k.Debut >= 0 && k.Debut < k.Fin && k.Fin <= places;
+    }
+    b.Cousins.push_back({k.Lien, k.Cours, k.Debut, k.Fin, famille});
+  }
+  vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
+  vue->DebutFamille = static_cast<std::uint32_t>(b.Familles.size());
+  for (std::uint32_t r = 0; r < vue->Nombre; ++r)
+    if (b.Cousins[vue->Debut + r].Famille) b.Familles.push_back(r);
+  vue->NombreFamille = static_cast<std::uint32_t>(b.Familles.size()) - vue->DebutFamille;
+  vue->ParPlace = dansLaSemaine;
+  vue->PlacesPretes = false;
+}
+
+void TAnalyseurSuperposition::PreparerPlaces(TVueCousins& vue) {
+  const TModelePlacement& m = Modele_;
+  TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  // Each place's entries, counted, then written in the view's order.
+  const auto n = static_cast<std::size_t>(m.Geometrie.PlacesParSemaine);
+  vue.DebutPlaces = static_cast<std::uint32_t>(b.DebutsPlaces.size());
+  b.DebutsPlaces.resize(b.DebutsPlaces.size() + n + 1, 0);
+  std::uint32_t* debuts = b.DebutsPlaces.data() + vue.DebutPlaces;
+  const std::span<const TCousinVu> vus(b.Cousins.data() + vue.Debut, vue.Nombre);
+  for (const TCousinVu& v : vus)
+    if (!v.Famille)
+      for (std::int32_t p = v.Debut; p < v.Fin; ++p) ++debuts[p + 1];
+  debuts[0] = static_cast<std::uint32_t>(b.Places.size());
+  for (std::size_t p = 1; p <= n; ++p) debuts[p] += debuts[p - 1];
+  b.Places.resize(debuts[n]);
+  Suivants_.assign(debuts, debuts + n);
+  for (std::uint32_t r = 0; r < vus.size(); ++r)
+    if (!vus[r].Famille)
+      for (std::int32_t p = vus[r].Debut; p < vus[r].Fin; ++p)
+        b.Places[Suivants_[static_cast<std::size_t>(p)]++] = r;
+  vue.PlacesPretes = true;
+}
+
+bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::uint32_t cours,
+                                        const TPlacementEssai& placement, TSemaines w,
+                                        std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  if (v.Famille) {
+    const TSemaines semainesLien = m.LienSemaines[v.Lien] & w;
+    return semainesLien != 0 && VisiterFamille(cours, placement, v.Lien, semainesLien, genres);
+  }
+  const std::uint32_t x = v.Cours;
+  if (v.Debut >= placement.Place + placement.Duree || v.Fin <= placement.Place) return false;
+  // Taken off since the sweep opened.
+  if (!EstCoursPlace(m, x)) return false;
+  const TSemaines communes =
+      m.LienSemaines[v.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  return communes != 0 && Retenir(cours, placement, v.Lien, x, false, v.Debut, communes, genres);
+}
+
+bool TAnalyseurSuperposition::ParcourirVue(TVueCousins& vue, std::uint32_t cours,
+                                           const TPlacementEssai& placement, TSemaines w,
+                                           std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const TBalayage& b = Balayages_[NombreBalayages_ - 1];
+  const std::span<const TCousinVu> vus(b.Cousins.data() + vue.Debut, vue.Nombre);
+  const std::int32_t debut = placement.Place;
+  const std::int32_t fin = placement.Place + placement.Duree;
+#ifdef ZEM_INVARIANTS
+  {
+    // Every cousin placed now is where the view has it.
+    TCousin lu;
+    for (const TCousin& k : Cousins(vue.Genre, vue.Ressource)) {
+      if (k.Cours == cours || k.Pere == CoursPere_) continue;
+      lu.Cours = k.Cours;
+      Relire(lu, m.VersionCours(k.Cours));
+      if (lu.Debut > lu.Fin) continue;
+      ZEM_ASSERT_MSG(std::any_of(vus.begin(), vus.end(),
+                                 [&](const TCousinVu& v) {
+                                   return v.Lien == k.Lien && v.Debut == lu.Debut &&
+                                          v.Fin == lu.Fin;
+                                 }),
+                     "at each analysis of a sweep's course, the model is as it was when the "
+                     "sweep opened but for courses taken off");
+    }
+  }
+#endif
+  // Without a mask nothing stops the analysis, and what it retains of a
+  // cousin (a course in the way, the weeks a room counts of a link) does not
+  // hang on the order the cousins come in: the cousins that take a place of
+  // the placement are met from the places, each at the first one it takes,
+  // then the family; otherwise every cousin kept, in order.
+  if (Masque_ == 0 && vue.ParPlace && debut >= 0 && debut < fin &&
+      fin <= m.Geometrie.PlacesParSemaine) {
+    if (!vue.PlacesPretes) PreparerPlaces(vue);
+    const std::uint32_t* debuts = b.DebutsPlaces.data() + vue.DebutPlaces;
+    for (std::int32_t p = debut; p < fin; ++p) {
+      const auto q = static_cast<std::size_t>(p);
+      for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
+        const TCousinVu& v = vus[b.Places[i]];
+        if (std::max(v.Debut, debut) == p) VisiterVu(v, cours, placement, w, genres);
+      }
+    }
+    for (std::uint32_t i = 0; i < vue.NombreFamille; ++i)
+      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cours, placement, w, genres);
+    return false;
+  }
+  for (const TCousinVu& v : vus)
+    if (VisiterVu(v, cours, placement, w, genres)) return true;
+  return false;
+}
+
 std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
@@ -260,8 +459,10 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & placement.Semaines;
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
-    if (ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours, placement, w,
-                         genres)) {
+    TVueCousins* vue = Balaye_ ? Vue(cours, m.LienGenre[l], m.LienRessource[l]) : nullptr;
+    if (vue != nullptr ? ParcourirVue(*vue, cours, placement, w, genres)
+                       : ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours,
+                                          placement, w, genres)) {
       arret = true;
       break;
     }

@@ -58,6 +58,18 @@ class TAnalyseurSuperposition {
   // The courses in the way found by the last analysis, sorted.
   const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
 
+  // A sweep of the places of one course: while it is the innermost one
+  // open, its caller holds that at each analysis of the course the model is
+  // as it was when the sweep opened but for courses taken off since
+  // (whatever else changed in between put back exactly), so that the
+  // analyses, one place after another, read each resource's cousins as the
+  // opening found them: the placed ones only, without asking each course
+  // whether it moved, only those at the place whether they are still
+  // placed. The analyses of other courses are made as without a sweep.
+  // Sweeps nest; each closes in the reverse order.
+  void OuvrirBalayage(std::uint32_t cours);
+  void FermerBalayage();
+
   // The courses counted on a room of several occurrences: per course (its
   // parent for a child), its kinds and, per offset of the placement and per
   // week, how many of its places lie there.
@@ -89,9 +101,9 @@ class TAnalyseurSuperposition {
   };
 
   // A cousin's link as the analysis walks it: its course (and the parent
-  // of a child, AucunPere otherwise), and the places the course took (an
-  // empty range when it was not placed) at the version of the course read
-  // last.
+  // of a child, AucunPere otherwise), whether the link is a room's, and the
+  // places the course took (an empty range when it was not placed) at the
+  // version of the course read last.
   static constexpr std::uint32_t AucunPere = 0xFFFFFFFFu;
   struct TCousin {
     std::uint32_t Lien = 0;
@@ -99,6 +111,7 @@ class TAnalyseurSuperposition {
     std::uint32_t Pere = AucunPere;
     std::int32_t Debut = 0;
     std::int32_t Fin = 0;
+    bool Salle = false;
     std::uint64_t Version = 0;
   };
   struct TPlageCousins {
@@ -110,6 +123,57 @@ class TAnalyseurSuperposition {
   // The links an analysis walks from the resource, in the order of a search
   // of cousins, the groups' links left out; they hold until the next call.
   std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
+  // What a sweep keeps of one resource's cousins for the course analysed:
+  // in their order, the course's family (Famille) and the other courses
+  // that were placed, with their places then; and, for each place of the
+  // week, the placed ones that take it (ParPlace, when every one lies
+  // within the week).
+  struct TCousinVu {
+    std::uint32_t Lien = 0;
+    std::uint32_t Cours = 0;
+    std::int32_t Debut = 0;
+    std::int32_t Fin = 0;
+    bool Famille = false;
+  };
+  struct TVueCousins {
+    std::uint32_t Cours = 0;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint64_t Structure = 0;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+    bool ParPlace = false;
+    bool PlacesPretes = false;
+    std::uint32_t DebutPlaces = 0;
+    std::uint32_t DebutFamille = 0;
+    std::uint32_t NombreFamille = 0;
+  };
+  struct TBalayage {
+    std::uint32_t Cours = 0;
+    std::vector<TVueCousins> Vues;
+    // The view after the one found last: the analyses of one course ask
+    // for their views in the same order each time.
+    std::size_t Suivante = 0;
+    std::vector<TCousinVu> Cousins;
+    // By view, the first of each place's entries in Places, one more for
+    // the end; the entries are the ranks of the cousins in the view.
+    std::vector<std::uint32_t> DebutsPlaces;
+    std::vector<std::uint32_t> Places;
+    // By view, the ranks of the family's entries.
+    std::vector<std::uint32_t> Familles;
+  };
+  // The innermost sweep's view of the resource's cousins for the course,
+  // taken at its first analysis.
+  // The innermost sweep's view, none when the model was indexed again since
+  // the sweep opened.
+  TVueCousins* Vue(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
+  void Voir(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);
+  // The view's entries by place, made at the first analysis that reads them.
+  [[gnu::noinline]] void PreparerPlaces(TVueCousins& vue);
+  bool ParcourirVue(TVueCousins& vue, std::uint32_t cours, const TPlacementEssai& placement,
+                    TSemaines w, std::uint8_t& genres);
+  bool VisiterVu(const TCousinVu& v, std::uint32_t cours, const TPlacementEssai& placement,
+                 TSemaines w, std::uint8_t& genres);
   [[gnu::noinline]] void Relire(TCousin& cousin, std::uint64_t version) const;
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
   // The cousins of one resource of the course met over the weeks w: true
@@ -156,6 +220,13 @@ class TAnalyseurSuperposition {
   // reaches the room's links once per own link, and each must count once.
   std::vector<TSemaines> SemainesComptees_;
   std::vector<std::uint32_t> LiensComptes_;
+  // The sweeps open, the innermost last, and the number of them (the
+  // entries beyond keep their memory for the next ones).
+  std::vector<TBalayage> Balayages_;
+  std::size_t NombreBalayages_ = 0;
+  // The analysis in hand is of the innermost sweep's course.
+  bool Balaye_ = false;
+  std::vector<std::uint32_t> Suivants_;
 };
 
 }  // namespace zem

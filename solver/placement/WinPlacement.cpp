@@ -550,10 +550,28 @@ bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b,
   return std::all_of(pris.begin(), pris.end(), [](std::uint8_t p) { return p != 0; });
 }
 
+bool TPlacement::AUnHomonyme(std::uint32_t a) {
+  const TModelePlacement& m = Modele_;
+  if (StructureHomonymes_ != m.GenerationStructure()) {
+    Homonymes_.clear();
+    StructureHomonymes_ = m.GenerationStructure();
+  }
+  if (a >= Homonymes_.size()) Homonymes_.resize(static_cast<std::size_t>(a) + 1);
+  THomonymes& h = Homonymes_[a];
+  const std::uint32_t identifiant = m.IdentifiantCours[a];
+  if (h.Identifiant != identifiant) {
+    const auto memes = m.CoursDeMemeIdentifiant(identifiant);
+    h.Identifiant = identifiant;
+    h.Homonyme =
+        std::any_of(memes.begin(), memes.end(), [a](const auto& e) { return e.second != a; });
+  }
+  return h.Homonyme;
+}
+
 void TPlacement::Compacter(std::uint32_t a) {
   TModelePlacement& m = Modele_;
   if (SuspensionCompactage_ > 0 || !m.EstCours(a) || m.Parente[a] == CoursFils ||
-      m.IdentifiantCours[a] == 0)
+      m.IdentifiantCours[a] == 0 || !AUnHomonyme(a))
     return;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> paires;
   for (;;) {

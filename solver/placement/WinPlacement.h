@@ -135,6 +135,13 @@ class TPlacement {
   bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
                     std::uint8_t semaine, TSemaines semaines);
 
+  // A sweep of the places of the course for the analysis that frees them
+  // (as TAnalyseurSuperposition::OuvrirBalayage), for a search that places
+  // the course at place after place, every trial put back before the next
+  // and each place freed before by taking courses off only.
+  void OuvrirBalayage(std::uint32_t cours) { Analyseur_.OuvrirBalayage(cours); }
+  void FermerBalayage() { Analyseur_.FermerBalayage(); }
+
   // The trail.
   std::size_t PointDeReprise() const { return Trace_.size(); }
   void RevenirA(std::size_t point);
@@ -261,6 +268,9 @@ class TPlacement {
   // indexed again.
   void FusionnerPartie(std::uint32_t a, std::uint32_t b, bool fils);
   void AnnulerForme();
+  // Whether the course has a namesake it could be merged with: a course of
+  // the same identifier, as the model's structure holds it.
+  bool AUnHomonyme(std::uint32_t cours);
   // The course of the model the course was split from, through its splits.
   std::uint32_t Origine(std::uint32_t cours) const {
     return cours < Origine_.size() && Origine_[cours] != 0 ? Origine_[cours] : cours;
@@ -277,6 +287,15 @@ class TPlacement {
   std::vector<TForme> Formes_;
   std::vector<std::uint32_t> Origine_;
   std::vector<std::uint32_t> Touches_;
+  // By course, the identifier its namesakes were looked for under (0: not
+  // looked for) and whether it has one, for the structure they were looked
+  // for in: most courses have none, and every placement asks.
+  struct THomonymes {
+    std::uint32_t Identifiant = 0;
+    bool Homonyme = false;
+  };
+  std::vector<THomonymes> Homonymes_;
+  std::uint64_t StructureHomonymes_ = 0;
   TRechercheCousins Cousins_;
   std::vector<std::uint32_t> Collectes_;
   std::vector<std::uint32_t> CollecteAuTour_;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -179,6 +180,108 @@ TEST(AnalyseurSuperposition, ACourseMetThroughAGroupIsInTheWayThroughItsOwnClass
     EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
     EXPECT_EQ(a.CoursGenants(), c.analyse != 0 ? std::vector<std::uint32_t>{autre}
                                                : std::vector<std::uint32_t>{})
+        << c.nom;
+  }
+}
+
+// The analyses of a sweep, place after place with changes put back in
+// between and some courses taken off, find what an analyser without a
+// sweep finds, for a course of one place and one of two, with and without a
+// mask; the other course's analyses in the sweep follow the model whatever
+// moved: course 1 of teacher 1 and class 1; teacher 1 teaches at 10 and,
+// for two places, at 13; a part of class 1 at 16; a course not placed;
+// course 6 is moved away and back before each analysis, course 7 taken off
+// for one analysis in two.
+TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFinds) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(2, 1);
+  const std::uint32_t cours = m.AjouterCours({});
+  m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t long2 = m.AjouterCours({.Duree = 2});
+  m.AjouterLien(long2, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterLien(long2, GenreClasse, 1, Hebdo::Annee);
+  const auto place = [&](std::uint32_t x, std::int32_t p) {
+    m.DefinirPlacementCours(x, Pose, p, SemaineAB, Hebdo::Annee);
+  };
+  std::vector<std::uint32_t> autres;
+  for (const auto& [genre, ressource, duree] :
+       std::vector<std::tuple<std::uint8_t, std::uint32_t, std::int32_t>>{
+           {GenreProfesseur, 1, 1},
+           {GenreProfesseur, 1, 2},
+           {GenrePartieDeClasse, 2, 1},
+           {GenreProfesseur, 1, 1}}) {
+    autres.push_back(m.AjouterCours({.Duree = duree}));
+    m.AjouterLien(autres.back(), genre, ressource, Hebdo::Annee);
+  }
+  m.Indexer();
+  place(autres[0], 10);
+  place(autres[1], 13);
+  place(autres[2], 16);
+  TAnalyseurSuperposition balaye(m);
+  const auto comparer = [&](std::uint32_t c, std::int32_t p, std::uint8_t masque) {
+    const TPlacementEssai essai{p, m.Duree[c], SemaineAB, Hebdo::Annee};
+    TAnalyseurSuperposition neuf(m);
+    EXPECT_EQ(balaye.Analyser(c, essai, masque), neuf.Analyser(c, essai, masque))
+        << c << " at " << p;
+    EXPECT_EQ(balaye.CoursGenants(), neuf.CoursGenants()) << c << " at " << p;
+  };
+  for (const std::uint32_t c : {cours, long2})
+    for (const std::uint8_t masque : {std::uint8_t{0}, std::uint8_t{SuperpositionGenant}}) {
+      balaye.OuvrirBalayage(c);
+      for (std::int32_t p = 8; p <= 18; ++p) {
+        // Moved there and back: its version moves, its place does not.
+        place(autres[0], 30);
+        place(autres[0], 10);
+        if (p % 2 == 0) m.DefinirPlacementCours(autres[1], NonPlace, 13, SemaineAB, Hebdo::Annee);
+        comparer(c, p, masque);
+        place(autres[1], 13);
+        // The other course, with a course placed where it was not.
+        place(autres[3], p);
+        comparer(c == cours ? long2 : cours, p, masque);
+        m.DefinirPlacementCours(autres[3], NonPlace, 0, SemaineAB, 0);
+      }
+      balaye.FermerBalayage();
+    }
+  // Closed, the analyser follows the model again.
+  place(autres[3], 11);
+  comparer(cours, 11, 0);
+  EXPECT_EQ(balaye.CoursGenants(), std::vector<std::uint32_t>{autres[3]});
+}
+
+// A parent's children are in no one's way and stand in none of each
+// other's, but they fill the rooms they take: parent 1 wants place 10 with
+// its two children, each of teacher 1 and room 9; course 2 of teacher 2 is
+// there on room 9, or on teacher 1 alone.
+TEST(AnalyseurSuperposition, AParentsChildrenFillTheirRoomsButHideNoOneElse) {
+  struct Cas {
+    const char* nom;
+    std::int32_t occurrences;  // of room 9
+    bool surLaSalle;           // course 2 takes room 9, else teacher 1
+    std::uint8_t analyse;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"two children and the other course in a room of two", 2, true, SuperpositionGenant},
+           {"two children and the other course in a room of three", 3, true, 0},
+           {"the other course of the children's teacher", 3, false, SuperpositionGenant},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, c.occurrences);
+    const std::uint32_t pere = m.AjouterCours({.Parente = CoursParent});
+    const std::uint32_t autre =
+        m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(autre, c.surLaSalle ? GenreSalle : GenreProfesseur, c.surLaSalle ? 9u : 1u,
+                  Hebdo::Annee);
+    for (int i = 0; i < 2; ++i) {
+      const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+      m.AjouterLien(fils, GenreProfesseur, 1, Hebdo::Annee);
+      m.AjouterLien(fils, GenreSalle, 9, Hebdo::Annee);
+    }
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(pere, {10, 1, SemaineAB, Hebdo::Annee}, 0), c.analyse) << c.nom;
+    EXPECT_EQ(a.CoursGenants(),
+              c.analyse != 0 ? std::vector<std::uint32_t>{autre} : std::vector<std::uint32_t>{})
         << c.nom;
   }
 }
