@@ -451,12 +451,18 @@ void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules) {
 std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne) {
   if (!erreurs) return std::nullopt;
   Xi::SauverPosition(erreurs);
-  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
-  erreurs->Ligne = ligne;
-  erreurs->Colonne = colonne;
-  Xi::Chercher(erreurs, IndexLigneColonne);
+  // The cell read where the index holds it, without making it current and
+  // copying it into the buffer only to give the buffer back: a preview
+  // reads every cell of every line.
+  TErreurCelluleImport cle{};
+  cle.Ligne = ligne;
+  cle.Colonne = colonne;
+  Xi::TCurseurXi curseur(erreurs, IndexLigneColonne);
   std::optional<TErreurCelluleImport> r;
-  if (Xi::Statut == Xi::StatutTrouve) r = *erreurs;
+  if (curseur.Chercher(&cle)) {
+    const auto* cellule = static_cast<const TErreurCelluleImport*>(curseur.Article());
+    if (cellule->Ligne == ligne && cellule->Colonne == colonne) r = *cellule;
+  }
   Xi::RestaurerPosition(erreurs);
   return r;
 }
