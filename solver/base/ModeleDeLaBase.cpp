@@ -438,9 +438,17 @@ void LireCours(TModelePlacement& m) {
   std::uint32_t lignesAutreMatiere = 0;
   TPoidsDesClasses poidsDesClasses;
   std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> liensAvecLignes;
-  WinRelationCoursRessource::ParcourirRelations(WinRelationCoursRessource::IndexCours, [&] {
-    const TRelationCoursRessource& l = *WinRelationCoursRessource::Unite().Tampon();
-    if (!m.EstCours(l.Cours)) return false;
+  // The links read where they are stored, in the order of the index of
+  // courses, rather than each made current and copied into the table's
+  // buffer; the table's current record is given back at the end, as a
+  // walk gives it.
+  void* const liens = WinRelationCoursRessource::Unite().Handle();
+  Xi::SauverPosition(liens);
+  TCurseurTable<TRelationCoursRessource> lien =
+      WinRelationCoursRessource::Unite().Vue().Curseur(WinRelationCoursRessource::IndexCours);
+  for (lien.Premier(); lien.Valide(); lien.Suivant()) {
+    const TRelationCoursRessource& l = *lien;
+    if (!m.EstCours(l.Cours)) continue;
     if (l.GenreRessource == GenreProfesseur && l.Matiere != 0 && l.Matiere != matiereParDefaut)
       avecLignes = l.Cours;
     if (l.GenreRessource == GenreProfesseur && l.Matiere != matiereParDefaut)
@@ -465,9 +473,9 @@ void LireCours(TModelePlacement& m) {
       }
     }
     m.AjouterLien(l.Cours, l.GenreRessource, l.Ressource, Hebdo::DepuisDomaine(l.DomaineRelation),
-                  poids, WinRelationCoursRessource::Unite().NumeroCourant(), l.Matiere);
-    return false;
-  });
+                  poids, lien.Numero(), l.Matiere);
+  }
+  Xi::RestaurerPosition(liens);
   LireLignesMatieres(m, liensAvecLignes);
   LireSitesDesPrecisions(m);
   WinDisponibilite::ParcourirDisponibilites(0, [&] {
