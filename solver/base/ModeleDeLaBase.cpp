@@ -138,6 +138,19 @@ void LireParametres(TModelePlacement& m) {
   m.SemainesFeriees = Hebdo::DepuisDomaine(p.SemainesFeriees);
 }
 
+// Every record of the table in the order of the index, read where it is
+// stored (lire(record, number)) rather than made current and copied into
+// the table's buffer as a walk does; the table's current record is given
+// back at the end, as a walk gives it. The records must not change meanwhile.
+template <class Rec, class F>
+void LireEnPlace(TTableDe<Rec>& table, std::uint32_t index, F&& lire) {
+  void* const h = table.Handle();
+  Xi::SauverPosition(h);
+  TCurseurTable<Rec> c = table.Vue().Curseur(index);
+  for (c.Premier(); c.Valide(); c.Suivant()) lire(*c, c.Numero());
+  Xi::RestaurerPosition(h);
+}
+
 // A name given to a record number.
 void Nommer(std::vector<std::string>& noms, std::uint32_t numero, std::string nom) {
   if (noms.size() <= numero) noms.resize(static_cast<std::size_t>(numero) + 1);
@@ -283,13 +296,12 @@ void LireRessources(TModelePlacement& m) {
 void LireContraintesMatieres(TModelePlacement& m) {
   namespace CMC = WinContrainteMatiereClasse;
   TGardePosition garde(CMC::Unite());
-  CMC::ParcourirContraintesMatiereClasse(CMC::IndexClasse, [&] {
-    const TContrainteMatiereClasse& k = *CMC::Unite().Tampon();
-    m.AjouterContrainteMatiere({CMC::Unite().NumeroCourant(), k.Classe, k.Matiere1, k.Matiere2,
-                                static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
-                                k.MaxHeures});
-    return false;
-  });
+  LireEnPlace(CMC::Unite(), CMC::IndexClasse,
+              [&](const TContrainteMatiereClasse& k, std::uint32_t numero) {
+                m.AjouterContrainteMatiere({numero, k.Classe, k.Matiere1, k.Matiere2,
+                                            static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
+                                            k.MaxHeures});
+              });
 }
 
 // The subjects a course teaches to one of its resources besides its own:
@@ -438,17 +450,8 @@ void LireCours(TModelePlacement& m) {
   std::uint32_t lignesAutreMatiere = 0;
   TPoidsDesClasses poidsDesClasses;
   std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> liensAvecLignes;
-  // The links read where they are stored, in the order of the index of
-  // courses, rather than each made current and copied into the table's
-  // buffer; the table's current record is given back at the end, as a
-  // walk gives it.
-  void* const liens = WinRelationCoursRessource::Unite().Handle();
-  Xi::SauverPosition(liens);
-  TCurseurTable<TRelationCoursRessource> lien =
-      WinRelationCoursRessource::Unite().Vue().Curseur(WinRelationCoursRessource::IndexCours);
-  for (lien.Premier(); lien.Valide(); lien.Suivant()) {
-    const TRelationCoursRessource& l = *lien;
-    if (!m.EstCours(l.Cours)) continue;
+  const auto lireLien = [&](const TRelationCoursRessource& l, std::uint32_t numero) {
+    if (!m.EstCours(l.Cours)) return;
     if (l.GenreRessource == GenreProfesseur && l.Matiere != 0 && l.Matiere != matiereParDefaut)
       avecLignes = l.Cours;
     if (l.GenreRessource == GenreProfesseur && l.Matiere != matiereParDefaut)
@@ -473,18 +476,16 @@ void LireCours(TModelePlacement& m) {
       }
     }
     m.AjouterLien(l.Cours, l.GenreRessource, l.Ressource, Hebdo::DepuisDomaine(l.DomaineRelation),
-                  poids, lien.Numero(), l.Matiere);
-  }
-  Xi::RestaurerPosition(liens);
+                  poids, numero, l.Matiere);
+  };
+  LireEnPlace(WinRelationCoursRessource::Unite(), WinRelationCoursRessource::IndexCours, lireLien);
   LireLignesMatieres(m, liensAvecLignes);
   LireSitesDesPrecisions(m);
-  WinDisponibilite::ParcourirDisponibilites(0, [&] {
-    const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
+  LireEnPlace(WinDisponibilite::Unite(), 0, [&](const TDisponibilite& d, std::uint32_t) {
     m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,
                             static_cast<std::int32_t>(d.PlaceDebut),
                             static_cast<std::int32_t>(d.PlaceFin),
                             Hebdo::DepuisDomaine(d.DomaineDisponibilite)});
-    return false;
   });
 }
 
